@@ -281,6 +281,28 @@ void clsUser::signInDefaultUser()
     m_activeSession = true;
 }
 
+namespace {
+
+clsUser::SignInDialog& installedSignInDialog()
+{
+    static clsUser::SignInDialog dialog;
+    return dialog;
+}
+
+globals::ResetRegistrar resetSignInDialog([] { installedSignInDialog() = nullptr; });
+
+} // namespace
+
+void clsUser::setSignInDialog(SignInDialog showDialog)
+{
+    installedSignInDialog() = std::move(showDialog);
+}
+
+const clsUser::SignInDialog& clsUser::signInDialog()
+{
+    return installedSignInDialog();
+}
+
 void clsUser::Authenticate(const SignInDialog& showDialog)
 {
     m_activeUsers = OpenCompanyRecordset(u"SELECT * FROM Users WHERE Inactive = False"_s, db::CursorType::Static,

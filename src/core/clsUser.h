@@ -66,6 +66,9 @@ public:
     // Signs in: the implicit default user when the company has no active users, otherwise through
     // the dialog. A cashier signed in gets the open shift looked up or opened.
     void Authenticate(const SignInDialog& showDialog);
+    // The sign-in dialog of the program, installed by the windows layer; empty until then.
+    static void setSignInDialog(SignInDialog showDialog);
+    static const SignInDialog& signInDialog();
     // The password as typed, tested against each active user's stored form in turn.
     SignInAnswer AcceptClick(const QString& password);
     // The tag code, compared as text with each active user's TagCode.
