@@ -5,6 +5,7 @@
 #include "platform/db/SqliteFunctions.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -83,6 +84,21 @@ bool onlySpace(const char* p)
     return *p == '\0';
 }
 
+// SQLite names an unaliased column of a derived table as written ("T1.CustCode"); Jet names it
+// by the column alone.
+QString jetColumnName(const QString& name)
+{
+    static const QRegularExpression qualified(
+        QStringLiteral(R"re(^(?:"[^"]+"|\[[^\]]+\]|\w+)\.(?:"([^"]+)"|\[([^\]]+)\]|(\w+))$)re"));
+    const QRegularExpressionMatch m = qualified.match(name);
+    if (!m.hasMatch())
+        return name;
+    for (int part = 1; part <= 3; ++part)
+        if (!m.captured(part).isEmpty())
+            return m.captured(part);
+    return name;
+}
+
 class SqliteStatement final : public Statement {
 public:
     SqliteStatement(sqlite3* db, sqlite3_stmt* st) : m_db(db), m_st(st)
@@ -91,7 +107,7 @@ public:
         m_columns.reserve(n);
         for (int i = 0; i < n; ++i) {
             ColumnInfo c;
-            c.name = QString::fromUtf8(sqlite3_column_name(st, i));
+            c.name = jetColumnName(QString::fromUtf8(sqlite3_column_name(st, i)));
             if (const char* d = sqlite3_column_decltype(st, i))
                 c.declaredType = QString::fromUtf8(d);
             if (const char* t = sqlite3_column_table_name(st, i))

@@ -80,6 +80,16 @@ TEST_F(FileRecordset, ComputedColumnsComeBackByStorageClass)
     EXPECT_EQ(rs->value("Last"), Variant("b"));
 }
 
+TEST_F(FileRecordset, QualifiedColumnsOfADerivedTableAreNamedByTheColumn)
+{
+    db->execute("INSERT INTO Journal (Line, Amount) VALUES ('a', 0.1)");
+    auto rs = db->openRecordset("SELECT T1.Line, T1.[Total], T1.Line AS [Full.Name] FROM "
+                                "(SELECT Line, SUM(Amount) AS Total FROM Journal GROUP BY Line) T1");
+    EXPECT_EQ(rs->field(0).name(), QStringLiteral("Line"));
+    EXPECT_EQ(rs->field(1).name(), QStringLiteral("Total"));
+    EXPECT_EQ(rs->value("Line"), Variant("a"));
+}
+
 TEST_F(FileRecordset, ForwardOnlyStreamsAndStaticCounts)
 {
     seedItems();
