@@ -563,7 +563,11 @@ void ctlFlexGrid::setForeColor(std::int32_t colour)
     m_model->allChanged();
 }
 
-void ctlFlexGrid::setGridColor(std::int32_t colour) { m_gridColor = colour; }
+void ctlFlexGrid::setGridColor(std::int32_t colour)
+{
+    m_gridColor = colour;
+    applyLook();
+}
 void ctlFlexGrid::setGridColorFixed(std::int32_t colour) { m_gridColorFixed = colour; }
 
 void ctlFlexGrid::setGridLines(std::int32_t lines)
@@ -796,6 +800,9 @@ void ctlFlexGrid::applyLook()
     else
         m_view->setFrameStyle(m_appearance == 0 ? (QFrame::Box | QFrame::Plain) : (QFrame::StyledPanel | QFrame::Sunken));
     m_view->setShowGrid(m_gridLines != 0);
+    // The grid draws no focus rectangle of its own.
+    m_view->setStyleSheet(QStringLiteral("QTableView { outline: 0; gridline-color: %1; }")
+                              .arg(vbColourToQColor(m_gridColor).name()));
     QPalette palette = m_view->palette();
     palette.setColor(QPalette::Base, vbColourToQColor(m_backColorBkg));
     m_view->setPalette(palette);

@@ -27,6 +27,9 @@ void setSort(QTreeWidget& list, int key, std::int32_t direction)
         view->SortNow();
         return;
     }
+    // A plain tree sorts once here: Qt's dynamic sorting would re-sort by text as the cells are
+    // written back after a number or date sort.
+    list.setSortingEnabled(false);
     Qt::SortOrder order = list.header()->sortIndicatorOrder();
     if (direction == 0)
         order = Qt::AscendingOrder;

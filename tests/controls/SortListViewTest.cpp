@@ -99,3 +99,18 @@ TEST(ListView, AddedRowsTakeTheirPlaceWhileSortingIsOn)
     EXPECT_EQ(list.ListItems(4)->Index(), 4);
     EXPECT_EQ(list.SelectedItem(), nullptr);
 }
+
+TEST(SortListView, APlainTreeSortsByValueToo)
+{
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    tree.setSortingEnabled(true);
+    for (const char* value : {"100", "5", "12.5"}) {
+        auto* item = new QTreeWidgetItem(&tree);
+        item->setText(1, QString::fromLatin1(value));
+    }
+    EXPECT_TRUE(SortListViewColumn(tree, 2, 0, sortkind::Number));
+    EXPECT_EQ(tree.topLevelItem(0)->text(1), QStringLiteral("5"));
+    EXPECT_EQ(tree.topLevelItem(1)->text(1), QStringLiteral("12.5"));
+    EXPECT_EQ(tree.topLevelItem(2)->text(1), QStringLiteral("100"));
+}
