@@ -76,6 +76,9 @@ public:
     void setSortKey(int key);
     int SortOrder() const { return m_sortOrder; }
     void setSortOrder(int order);
+    // The list's width on its window, in twips.
+    float Width() const { return static_cast<float>(width()) * 15.0f; }
+
     // Sorts now by the sort key and order, whatever Sorted says.
     void SortNow();
 

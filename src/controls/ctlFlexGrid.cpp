@@ -64,6 +64,15 @@ private:
     bool m_was;
 };
 
+// Runs the handling of one platform event; a failure skips the rest of that handling only.
+template <class F> void guarded(F&& handle)
+{
+    try {
+        handle();
+    } catch (const std::exception&) {
+    }
+}
+
 // A generic sort key compares numbers as numbers when both cells hold one.
 int compareCells(const QString& a, const QString& b, int sort)
 {
@@ -127,10 +136,11 @@ ctlFlexGrid::ctlFlexGrid(QWidget* parent) : QWidget(parent)
     m_txtCell->installEventFilter(this);
     m_cboCell->installEventFilter(this);
 
-    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { flexGrid_Scroll(); });
-    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { flexGrid_Scroll(); });
-    connect(m_txtCell, &QLineEdit::textChanged, this, [this] { txtCell_Change(); });
-    connect(m_cboCell, &QComboBox::activated, this, [this] { cboCell_Click(); });
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { guarded([this] { flexGrid_Scroll(); }); });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { guarded([this] { flexGrid_Scroll(); }); });
+    connect(m_txtCell, &QLineEdit::textChanged, this, [this] { guarded([this] { txtCell_Change(); }); });
+    connect(m_cboCell, &QComboBox::activated, this, [this] { guarded([this] { cboCell_Click(); }); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         applyWidths();
         applyMerges();

@@ -19,6 +19,16 @@ namespace qb {
 
 namespace {
 constexpr int TwipsPerPixel = 15;
+
+// A failure inside the handling of one user action ends that handling only.
+template <class F> void guarded(F&& handle)
+{
+    try {
+        handle();
+    } catch (const std::exception&) {
+    }
+}
+
 constexpr int MinimumTwips = 5000;
 constexpr int RowsPerStep = 20;
 } // namespace
@@ -57,10 +67,10 @@ ctlSelectGrid::ctlSelectGrid(QWidget* parent) : QWidget(parent)
 
     txtSearch->installEventFilter(this);
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
-    connect(cboSort, &QComboBox::activated, this, [this] { cboSort_Click(); });
+    connect(cboSort, &QComboBox::activated, this, [this] { guarded([this] { cboSort_Click(); }); });
     connect(cfgGrid, &ctlFlexGrid::ItemClick, this, [this](std::int16_t row) { Q_EMIT ItemClicked(row); });
     connect(cfgGrid, &ctlFlexGrid::DblClick, this, [this] { Q_EMIT ItemDoubleClicked(); });
-    connect(cfgGrid, &ctlFlexGrid::VScroll, this, [this] { cfgGrid_VScroll(); });
+    connect(cfgGrid, &ctlFlexGrid::VScroll, this, [this] { guarded([this] { cfgGrid_VScroll(); }); });
 
     setMinimumSize(MinimumTwips / TwipsPerPixel + 1, MinimumTwips / TwipsPerPixel + 1);
     resize(MinimumTwips / TwipsPerPixel + 1, MinimumTwips / TwipsPerPixel + 1);

@@ -35,6 +35,8 @@ public:
     void Display();
 
     ListView* ColumnHeaders() const { return lvGrid; }
+    // The list control itself, whose width callers use to size their columns.
+    ListView* List() const { return lvGrid; }
     bool GridLines() const;
     void setGridLines(bool gridLines);
     // The rows, the first 1, for reading the selections after Display.

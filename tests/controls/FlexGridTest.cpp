@@ -302,6 +302,10 @@ TEST(FlexGrid, ClickingSelectsDataRowsOnly)
     EXPECT_EQ(g.clicks, (std::vector<std::int16_t>{2, 3}));
     g.doubleClickAt(g.cells(), g.cellCentre(3, 2));
     EXPECT_EQ(g.doubleClicks, 1);
+    // Right of the last column, beside a data row: the row, and the column stays.
+    QTest::mousePress(g.cells(), Qt::LeftButton, {}, QPoint(g.cells()->width() - 5, g.cellCentre(1, 0).y()));
+    EXPECT_EQ(g.grid.SelectedRow(), 1);
+    EXPECT_EQ(g.grid.SelectedCol(), 1);
 
     // Selection off: nothing is selected, no double-click.
     g.grid.setAllowSelection(false);

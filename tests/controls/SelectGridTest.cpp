@@ -265,3 +265,11 @@ TEST(SelectGrid, AnOrderByCaptionTakesEffectWhenItsColumnIsAdded)
     EXPECT_EQ(select.grid()->TextMatrix(1, 0), QStringLiteral("SMITH"));
     EXPECT_THROW(select.setListImage(QStringLiteral("/no/such/picture.bmp")), Error);
 }
+
+TEST(SelectGrid, AnEmptyFirstKeyIsSelectedWithoutASearch)
+{
+    Picker p({{QStringLiteral("4"), QStringLiteral("Dube")}, {QStringLiteral("9"), QString()}}, QStringLiteral("Name"));
+    EXPECT_EQ(p.select.SelectedRow(), 0);
+    EXPECT_EQ(p.select.TextMatrix(0, 0), QStringLiteral("9"));
+    EXPECT_FALSE(p.clicks.empty());
+}
