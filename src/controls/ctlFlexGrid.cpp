@@ -657,7 +657,7 @@ bool ctlFlexGrid::RowIsVisible(std::int32_t index) const
 {
     checkRow(index);
     if (index < FixedRows())
-        return m_view->horizontalHeader()->isVisible() || !m_view->isVisible();
+        return true;   // the fixed rows never scroll away
     const int vr = index - FixedRows();
     const int y = m_view->rowViewportPosition(vr);
     return y >= 0 && y < m_view->viewport()->height();
