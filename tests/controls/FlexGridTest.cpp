@@ -340,6 +340,11 @@ TEST(FlexGrid, TheTextEditorWritesEveryChangeIntoTheCellBeforeCellChange)
     g.click(3, 1);
     EXPECT_EQ(g.grid.SelectedRow(), 3);
     EXPECT_FALSE(box->isVisible());
+    // A scroll re-places the editor without looking at the cell's flag.
+    g.grid.flexGrid_Scroll();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("r3c1"));
+    EXPECT_EQ(g.changes, 6);
 }
 
 TEST(FlexGrid, TheTextEditorTakesTheColumnsAlignment)
