@@ -1,0 +1,163 @@
+#include "controls/ListView.h"
+
+#include "controls/VbColour.h"
+
+#include <QHeaderView>
+
+namespace qb {
+
+namespace {
+constexpr float TwipsPerPixel = 15.0f;
+}
+
+ListItem::ListItem(const QString& text) { QTreeWidgetItem::setText(0, text); }
+
+void ListItem::setForeColor(std::int32_t colour) { setForeground(0, vbColourToQColor(colour)); }
+
+void ListItem::setSubItemForeColor(int k, std::int32_t colour) { setForeground(k, vbColourToQColor(colour)); }
+
+int ListItem::Index() const
+{
+    QTreeWidget* list = treeWidget();
+    return list ? list->indexOfTopLevelItem(const_cast<ListItem*>(this)) + 1 : 0;
+}
+
+void ListItem::EnsureVisible()
+{
+    if (QTreeWidget* list = treeWidget())
+        list->scrollToItem(this);
+}
+
+bool ListItem::operator<(const QTreeWidgetItem& other) const
+{
+    const QTreeWidget* list = treeWidget();
+    const int column = list ? list->sortColumn() : 0;
+    return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+}
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setColumnCount(0);
+    header()->setSectionsClickable(true);
+    header()->setStretchLastSection(false);
+}
+
+int ListView::AddColumnHeader(const QString& caption, float widthTwips, int alignment)
+{
+    ++m_columns;
+    setColumnCount(m_columns);
+    QTreeWidgetItem* head = headerItem();
+    head->setText(m_columns - 1, caption);
+    const Qt::Alignment align = alignment == ColumnRight ? Qt::AlignRight : (alignment == ColumnCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+    head->setTextAlignment(m_columns - 1, align | Qt::AlignVCenter);
+    setColumnWidth(m_columns - 1, static_cast<int>(widthTwips / TwipsPerPixel));
+    return m_columns;
+}
+
+void ListView::RemoveColumnHeader(int number)
+{
+    if (number < 1 || number > m_columns)
+        return;
+    QTreeWidgetItem* head = headerItem();
+    for (int c = number - 1; c + 1 < m_columns; ++c) {
+        head->setText(c, head->text(c + 1));
+        setColumnWidth(c, columnWidth(c + 1));
+    }
+    --m_columns;
+    setColumnCount(m_columns);
+}
+
+QString ListView::ColumnHeaderText(int number) const { return headerItem()->text(number - 1); }
+
+float ListView::ColumnHeaderWidth(int number) const { return static_cast<float>(columnWidth(number - 1)) * TwipsPerPixel; }
+
+ListItem* ListView::AddListItem(const QString& text)
+{
+    auto* item = new ListItem(text);
+    if (!m_sorted) {
+        addTopLevelItem(item);
+        return item;
+    }
+    // Placed by the sort: after every row that does not sort after it.
+    int low = 0;
+    int high = topLevelItemCount();
+    const bool descending = m_sortOrder == SortDescending;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        const QTreeWidgetItem* at = topLevelItem(mid);
+        const int byKey = item->text(m_sortKey).compare(at->text(m_sortKey), Qt::CaseInsensitive);
+        const bool after = descending ? byKey > 0 : byKey < 0;
+        if (after)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    insertTopLevelItem(low, item);
+    return item;
+}
+
+void ListView::ClearListItems() { clear(); }
+
+ListItem* ListView::ListItems(int index) const { return dynamic_cast<ListItem*>(topLevelItem(index - 1)); }
+
+ListItem* ListView::SelectedItem() const { return dynamic_cast<ListItem*>(currentItem()); }
+
+void ListView::setSelectedItem(ListItem* item)
+{
+    if (!item) {
+        setCurrentItem(nullptr);
+        return;
+    }
+    setCurrentItem(item, 0, m_multiSelect ? QItemSelectionModel::Select | QItemSelectionModel::Rows
+                                          : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ListView::setMultiSelect(bool multiSelect)
+{
+    m_multiSelect = multiSelect;
+    setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void ListView::setGridLines(bool gridLines)
+{
+    m_gridLines = gridLines;
+    setStyleSheet(gridLines ? QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
+                                             "border-bottom: 1px solid palette(mid); }")
+                            : QString());
+}
+
+void ListView::setSorted(bool sorted)
+{
+    m_sorted = sorted;
+    if (sorted)
+        SortNow();
+}
+
+void ListView::setSortKey(int key)
+{
+    m_sortKey = key;
+    if (m_sorted)
+        SortNow();
+}
+
+void ListView::setSortOrder(int order)
+{
+    m_sortOrder = order;
+    if (m_sorted)
+        SortNow();
+}
+
+void ListView::SortNow()
+{
+    const Qt::SortOrder order = m_sortOrder == SortDescending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    header()->setSortIndicator(m_sortKey, order);
+    sortItems(m_sortKey, order);
+}
+
+} // namespace qb

@@ -1,0 +1,94 @@
+#pragma once
+// The report-style list of the windows: column headers with widths in twips, rows with a text
+// and sub-items 1, 2, ..., a Selected flag per row and a current row (SelectedItem), and the
+// list's own text sort on one column (Sorted, SortKey, SortOrder), which compares without
+// regard to case. Sorting happens when it is switched on, when its key or order changes and
+// when a row is added, not when a cell's text changes.
+
+#include <QString>
+#include <QTreeWidget>
+
+#include <cstdint>
+
+namespace qb {
+
+class ListView;
+
+class ListItem : public QTreeWidgetItem {
+public:
+    explicit ListItem(const QString& text);
+
+    QString Text() const { return text(0); }
+    void setText(const QString& value) { QTreeWidgetItem::setText(0, value); }
+    // Sub-item k is column k (the first is 1); reading one the row does not have gives "".
+    QString SubItems(int k) const { return text(k); }
+    void setSubItems(int k, const QString& value) { QTreeWidgetItem::setText(k, value); }
+    bool Selected() const { return isSelected(); }
+    void setSelected(bool selected) { QTreeWidgetItem::setSelected(selected); }
+    // The fore colour (VB colour number) of the row's text, or of one sub-item.
+    void setForeColor(std::int32_t colour);
+    void setSubItemForeColor(int k, std::int32_t colour);
+    void setToolTipText(const QString& text) { setToolTip(0, text); }
+    void setSubItemToolTipText(int k, const QString& text) { setToolTip(k, text); }
+    // The row's position in the list, the first 1.
+    int Index() const;
+    void EnsureVisible();
+
+    bool operator<(const QTreeWidgetItem& other) const override;
+};
+
+class ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    static constexpr int ColumnLeft = 0;
+    static constexpr int ColumnRight = 1;
+    static constexpr int ColumnCenter = 2;
+    static constexpr int SortAscending = 0;
+    static constexpr int SortDescending = 1;
+
+    explicit ListView(QWidget* parent = nullptr);
+
+    // Column headers: appended at the right; returns the new column's number (the first 1).
+    int AddColumnHeader(const QString& caption, float widthTwips = 1440, int alignment = ColumnLeft);
+    void RemoveColumnHeader(int number);
+    int ColumnHeaderCount() const { return m_columns; }
+    QString ColumnHeaderText(int number) const;
+    float ColumnHeaderWidth(int number) const;
+
+    // Rows: appended (or placed by the sort when it is on); the first row is 1.
+    ListItem* AddListItem(const QString& text);
+    void ClearListItems();
+    int ListItemCount() const { return topLevelItemCount(); }
+    ListItem* ListItems(int index) const;
+
+    // The current row; nullptr when none.
+    ListItem* SelectedItem() const;
+    void setSelectedItem(ListItem* item);
+
+    bool MultiSelect() const { return m_multiSelect; }
+    void setMultiSelect(bool multiSelect);
+    bool GridLines() const { return m_gridLines; }
+    void setGridLines(bool gridLines);
+
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool sorted);
+    int SortKey() const { return m_sortKey; }
+    void setSortKey(int key);
+    int SortOrder() const { return m_sortOrder; }
+    void setSortOrder(int order);
+    // The list's width on its window, in twips.
+    float Width() const { return static_cast<float>(width()) * 15.0f; }
+
+    // Sorts now by the sort key and order, whatever Sorted says.
+    void SortNow();
+
+private:
+    int m_columns = 0;
+    bool m_multiSelect = false;
+    bool m_gridLines = false;
+    bool m_sorted = false;
+    int m_sortKey = 0;
+    int m_sortOrder = SortAscending;
+};
+
+} // namespace qb
