@@ -114,8 +114,10 @@ bool LedgerParametersEvo::IsPeriodBlockedGlobal(const DateTime& date) const
         throw Error(IntegrationError,
                     u"Kestra Integration Error: No Period Information Loaded For Evolution Company"_s,
                     u"LedgerParametersEvo"_s);
+    // Whole days: a time of day on a period's last day still belongs to it.
+    const QDate day = date.date();
     for (const clsEvoPeriod& p : m_periods) {
-        if (p.PeriodStart.toOle() <= date.toOle() && p.PeriodEnd.toOle() >= date.toOle())
+        if (p.PeriodStart.date() <= day && p.PeriodEnd.date() >= day)
             return p.GlobalBlocked;
     }
     throw Error(IntegrationError, u"Kestra Integration Error: Period Not Found"_s, u"LedgerParametersEvo"_s);
