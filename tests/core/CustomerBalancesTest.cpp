@@ -187,3 +187,21 @@ TEST_F(CustomerBalancesTest, BranchCodesAreSetAgainFromLinesInvoicesAndContracts
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(CustomerBalanceSql, SqlServerGetsAnAliasOnEveryDerivedTable)
+{
+    const QString code = u"O'B"_s;
+    const QString jet = CustomerBalanceSql(&code);
+    EXPECT_TRUE(jet.startsWith(u"SELECT (T1.Debit) As Debit, (T1.Credit) As Credit, (T1.Debit - T1.Credit) As Balance, "_s
+                               u"T1.CustCode FROM (SELECT SUM(AverageDebit) As Debit, SUM(AverageCredit) As Credit, "_s
+                               u"CustCode FROM (SELECT "_s));
+    EXPECT_TRUE(jet.contains(u"WHERE CustCode = 'O''B' GROUP BY CustCode, TransactionType, Price1, ID) GROUP BY CustCode) T1"_s));
+    SqlServerMode() = 1;
+    EXPECT_TRUE(CustomerBalanceSql(&code).endsWith(u"GROUP BY CustCode, TransactionType, Price1, ID) TS2 GROUP BY TS2.CustCode) T1"_s));
+}
+
+} // namespace
+} // namespace qb
