@@ -240,6 +240,34 @@ TEST_F(AccountingStartTest, TheWorkstationChoiceSetsTheInterfaceState)
     EXPECT_EQ(TaxTypes()[0].TaxDescription, u"Tax Type 0"_s);
 }
 
+TEST_F(AccountingStartTest, TheSharedObjectsReadTheirTables)
+{
+    ExecuteCompanySql(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (1, ' VAT ', 15, 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (5, 'Half', 12.5, 3)"_s);
+    ExecuteCompanySql(u"INSERT INTO PastelEvoTransactionTypes (KestraTT, EvoTTCode) VALUES (14, 'INV')"_s);
+    clsPastelTax tax;
+    const auto entry = [](int n) {
+        const TaxType& t = TaxTypes()[static_cast<std::size_t>(n)];
+        return QStringList{t.TaxCode, t.TaxDescription, t.TaxPercentage, t.TaxIndex};
+    };
+    EXPECT_EQ(entry(0), (QStringList{u"0"_s, u"Tax Type 0"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(entry(1), (QStringList{u"1"_s, u"VAT"_s, u"15"_s, u"1"_s}));
+    EXPECT_EQ(entry(2), (QStringList{u"2"_s, QString(), u"0"_s, u"0"_s}));
+    EXPECT_EQ(entry(5), (QStringList{u"5"_s, u"Half"_s, u"12.5"_s, u"3"_s}));
+
+    clsEvoTransactionTypes types;
+    EXPECT_EQ(types.EvoCode(14), u"INV"_s);
+    EXPECT_EQ(types.EvoCode(0), QString());
+
+    PrepareAccountingObjects();
+    clsPastelParameter* kept = PastelParameters().get();
+    PrepareAccountingObjects();                 // only missing objects are made
+    EXPECT_EQ(PastelParameters().get(), kept);
+    ReleaseAccountingObjects();
+    EXPECT_FALSE(PastelParameters());
+    EXPECT_FALSE(DepositParameters());
+}
+
 TEST_F(AccountingStartTest, TheOlderValueIsMigrated)
 {
     const auto older = [](const QString& value) {
