@@ -1,5 +1,6 @@
 #include "core/AccountingWorkstation.h"
 
+#include "core/clsXeroSettings.h"
 #include "platform/system/Globals.h"
 
 namespace qb {
@@ -9,8 +10,12 @@ namespace {
 struct AccountingWorkstationState {
     std::int32_t tpInterfaceType = 0;
     bool usePastelInterface = false;
+    bool pervasiveEngineAvailable = false;
     bool evolution = false;
     bool xero = false;
+    double evolutionVersion = 0;
+    std::shared_ptr<clsXeroSettings> xeroSettings;
+    std::shared_ptr<ledgerlink::XeroInfo> xeroInfo;
 };
 
 AccountingWorkstationState& state()
@@ -25,7 +30,11 @@ const globals::ResetRegistrar reset([] { state() = AccountingWorkstationState{};
 
 std::int32_t& TPInterfaceType() { return state().tpInterfaceType; }
 bool& UsePastelInterface() { return state().usePastelInterface; }
+bool& PervasiveEngineAvailable() { return state().pervasiveEngineAvailable; }
 bool& EvolutionInterface() { return state().evolution; }
 bool& XeroInterface() { return state().xero; }
+double& EvolutionVersion() { return state().evolutionVersion; }
+std::shared_ptr<clsXeroSettings>& ActiveXeroSettings() { return state().xeroSettings; }
+std::shared_ptr<ledgerlink::XeroInfo>& ActiveXeroInfo() { return state().xeroInfo; }
 
 } // namespace qb

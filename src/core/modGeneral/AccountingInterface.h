@@ -3,11 +3,15 @@
 // accounting-link library learns of Evolution and Xero, and the database set of the open company
 // database.
 
+#include "core/AccountingLink.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace qb {
+
+class clsXeroSettings;
 
 // The name of the database set whose company database is the open one.
 QString& CurrentDatabaseSetName();
@@ -17,6 +21,20 @@ QString& CurrentDatabaseSetName();
 void SetEvolutionFlags(std::int16_t mode);
 // The same for "XeroInt".
 void SetXeroFlag(std::int16_t mode);
+
+// Writes the workstation's choice back to "Third Party Interface" of "Software\Quellbay" ("Kestra",
+// "Pastel", "PastelEVO", "Xero" or "MYOB") and writes or deletes the accounting link's values to match.
+void SaveInterfaceChoice();
+// The package's name for captions: "Evolution", "Xero", "Pastel" or "Kestra".
+QString InterfaceName();
+
+// A cache-settings object of the Xero cache component for the settings' cache database.
+ledgerlink::XeroCacheSettingsPtr NewXeroCacheSettings(const clsXeroSettings& settings);
+// The organisation of the active Xero settings' tenant, through the organisation cache. Errors of
+// the cache component (and missing active settings) reach the caller.
+ledgerlink::XeroOrganisationPtr GetXeroOrganisation();
+// False for no organisation, otherwise its active flag.
+bool IsXeroOrganisationActive(const ledgerlink::XeroOrganisationPtr& organisation);
 
 // Sets CurrentDatabaseSetName to the first set, by name, whose company database is
 // CompanyDatabasePath exactly and which fits the interface (UsePastelInterface, EvolutionInterface,

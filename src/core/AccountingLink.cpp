@@ -1,0 +1,156 @@
+#include "core/AccountingLink.h"
+
+#include "platform/system/Globals.h"
+#include "platform/types/Error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb::ledgerlink {
+
+namespace {
+
+const QString kMissing = u"ActiveX component can't create object"_s;
+
+Error componentMissing(const QString& source)
+{
+    return Error(ComponentMissing, kMissing, source);
+}
+
+// The built-in objects: no accounting package is installed with this program.
+class UnavailableConnector : public PastelEvolutionConnector {
+public:
+    QString ConnectPastelEvolution() override
+    {
+        const QString missing = missingValueText();
+        if (!missing.isEmpty())
+            return missing;
+        return u"Error Occurred: "_s + QString::number(ComponentMissing) + u" - "_s + kMissing;
+    }
+    void ConnectKesPasEVO() override { throw componentMissing(u"PastelEvolutionConnector"_s); }
+};
+
+class UnavailableEvoInfo : public clsPastelEvoInfo {
+public:
+    double GetPastelEvoVer() override { throw componentMissing(u"clsPastelEvoInfo"_s); }
+};
+
+class UnavailableLedgerParameters : public LedgerParametersEvo {
+protected:
+    std::optional<std::vector<PeriodRow>> readPeriodRows() override { return std::nullopt; }
+};
+
+class UnavailableCacheChecker : public XeroCacheChecker {
+public:
+    void SetCacheSettings(const XeroCacheSettingsPtr&) override {}
+    bool CanConnect() override { return false; }
+    bool DatabaseExists() override { return false; }
+};
+
+class UnavailableOrganisationCache : public XeroOrganisationCache {
+public:
+    void Connect(const XeroCacheSettingsPtr&) override { throw componentMissing(u"XeroOrganisationCache"_s); }
+    XeroOrganisationPtr GetOrganisation(const QString&) override
+    {
+        throw componentMissing(u"XeroOrganisationCache"_s);
+    }
+};
+
+Factory& factory()
+{
+    static Factory f;
+    return f;
+}
+
+const globals::ResetRegistrar reset([] { factory() = Factory{}; });
+
+template <class T, class Fallback>
+std::unique_ptr<T> make(const std::function<std::unique_ptr<T>()>& maker)
+{
+    if (maker)
+        return maker();
+    return std::make_unique<Fallback>();
+}
+
+} // namespace
+
+QString PastelEvolutionConnector::missingValueText() const
+{
+    if (EvoCommonConnString.isEmpty() || EvoCommonDBName.isEmpty())
+        return u"Error Occurred: Invalid Evolution Common Connection String or Database Name"_s;
+    if (CompanyConnString.isEmpty() || CompanyDBName.isEmpty())
+        return u"Error Occurred: Invalid Company Data Connection String or Database Name"_s;
+    return QString();
+}
+
+void LedgerParametersEvo::Load()
+{
+    std::optional<std::vector<PeriodRow>> rows = readPeriodRows();
+    if (!rows)
+        throw Error(IntegrationError, u"Kestra Integration Error: No Period Information Found For Evolution Company"_s,
+                    u"LedgerParametersEvo"_s);
+    m_periods.clear();
+    std::int16_t number = 0;
+    for (const PeriodRow& row : *rows) {
+        clsEvoPeriod p;
+        p.PeriodId = row.idPeriod;
+        p.PeriodNumber = ++number;
+        p.GlobalBlocked = row.bBlocked;
+        p.PeriodEnd = row.dPeriodDate;
+        p.PeriodFinancialYear = row.iYearID;
+        if (m_periods.empty()) {
+            const QDate end = row.dPeriodDate.date();
+            p.PeriodStart = DateTime::fromDate(QDate(end.year(), end.month(), 1));
+        } else {
+            p.PeriodStart = DateTime::fromDate(m_periods.back().PeriodEnd.date().addDays(1));
+        }
+        m_periods.push_back(p);
+    }
+    m_loaded = true;
+}
+
+bool LedgerParametersEvo::IsPeriodBlockedGlobal(const DateTime& date) const
+{
+    if (!m_loaded)
+        throw Error(IntegrationError,
+                    u"Kestra Integration Error: No Period Information Loaded For Evolution Company"_s,
+                    u"LedgerParametersEvo"_s);
+    // Whole days: a time of day on a period's last day still belongs to it.
+    const QDate day = date.date();
+    for (const clsEvoPeriod& p : m_periods) {
+        if (p.PeriodStart.date() <= day && p.PeriodEnd.date() >= day)
+            return p.GlobalBlocked;
+    }
+    throw Error(IntegrationError, u"Kestra Integration Error: Period Not Found"_s, u"LedgerParametersEvo"_s);
+}
+
+void setFactory(Factory f)
+{
+    factory() = std::move(f);
+}
+
+std::unique_ptr<PastelEvolutionConnector> NewPastelEvolutionConnector()
+{
+    return make<PastelEvolutionConnector, UnavailableConnector>(factory().evolutionConnector);
+}
+
+std::unique_ptr<clsPastelEvoInfo> NewPastelEvoInfo()
+{
+    return make<clsPastelEvoInfo, UnavailableEvoInfo>(factory().evolutionInfo);
+}
+
+std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo()
+{
+    return make<LedgerParametersEvo, UnavailableLedgerParameters>(factory().ledgerParametersEvo);
+}
+
+std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker()
+{
+    return make<XeroCacheChecker, UnavailableCacheChecker>(factory().xeroCacheChecker);
+}
+
+std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache()
+{
+    return make<XeroOrganisationCache, UnavailableOrganisationCache>(factory().xeroOrganisationCache);
+}
+
+} // namespace qb::ledgerlink

@@ -1,0 +1,149 @@
+#pragma once
+// What the main program calls of the accounting-link library and of the Xero cache component:
+// the Evolution connector, version and periods, the Xero context and the cache checks. The
+// packages' client libraries are not part of this program; the objects are made through a
+// factory whose built-in makers answer that the package is not available, so that every caller
+// takes its failure path. A linked build (or a test) installs makers of its own.
+
+#include "platform/types/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qb::ledgerlink {
+
+// The Xero cache component's connection settings (its properties 1 to 4).
+struct XeroCacheSettings {
+    QString Server;
+    QString DatabaseName;
+    QString UserId;
+    QString Password;
+};
+using XeroCacheSettingsPtr = std::shared_ptr<XeroCacheSettings>;
+
+// The Xero context handed to the accounting link's Xero calls.
+struct XeroInfo {
+    std::int16_t KestraProduct = 0;
+    QString KestraDataSetName;
+    QString XeroTenantID;
+    XeroCacheSettingsPtr XeroDBCredentialsInstance;
+};
+
+// One Xero organisation of the cache.
+struct XeroOrganisation {
+    QString Name;
+    bool Active = false;
+};
+using XeroOrganisationPtr = std::shared_ptr<XeroOrganisation>;
+
+// Connects the accounting link to the Evolution company and common databases.
+class PastelEvolutionConnector {
+public:
+    virtual ~PastelEvolutionConnector() = default;
+    QString CompanyConnString;
+    QString CompanyDBName;
+    QString EvoCommonConnString;
+    QString EvoCommonDBName;
+    // The empty text on success, otherwise what went wrong ("Error Occurred: ...").
+    virtual QString ConnectPastelEvolution() = 0;
+    // Hands the four values on to the Evolution connection component.
+    virtual void ConnectKesPasEVO() = 0;
+
+protected:
+    // The library's own checks of the values, made before any connection: the failure text, or
+    // the empty text when all four are given.
+    QString missingValueText() const;
+};
+
+class clsPastelEvoInfo {
+public:
+    virtual ~clsPastelEvoInfo() = default;
+    // The Evolution company's application version; a database failure raises an Error.
+    virtual double GetPastelEvoVer() = 0;
+};
+
+struct clsEvoPeriod {
+    std::int32_t PeriodId = 0;
+    std::int16_t PeriodNumber = 0;
+    bool GlobalBlocked = false;
+    DateTime PeriodStart;
+    DateTime PeriodEnd;
+    std::int32_t PeriodFinancialYear = 0;
+};
+
+// The Evolution company's ledger periods.
+class LedgerParametersEvo {
+public:
+    // One row of the period table, in the order of financial year and period date.
+    struct PeriodRow {
+        std::int32_t idPeriod = 0;
+        DateTime dPeriodDate;
+        bool bBlocked = false;
+        std::int32_t iYearID = 0;
+    };
+
+    virtual ~LedgerParametersEvo() = default;
+    // Reads the periods: each ends on its period date and starts the day after the previous one
+    // ends (the first on the first of its month). Error 3696 when the periods cannot be read.
+    void Load();
+    const std::vector<clsEvoPeriod>& EvoPeriodsColl() const { return m_periods; }
+    // The blocked flag of the first period holding the date; error 3696 when nothing was
+    // loaded or no period holds it.
+    bool IsPeriodBlockedGlobal(const DateTime& date) const;
+
+protected:
+    // The period rows of the Evolution company, or nothing when the query gave no recordset.
+    virtual std::optional<std::vector<PeriodRow>> readPeriodRows() = 0;
+
+private:
+    std::vector<clsEvoPeriod> m_periods;
+    bool m_loaded = false;
+};
+
+// The Xero cache component's checker: given the cache settings, can a connection be made, and
+// does the cache database exist.
+class XeroCacheChecker {
+public:
+    virtual ~XeroCacheChecker() = default;
+    virtual void SetCacheSettings(const XeroCacheSettingsPtr& settings) = 0;
+    virtual bool CanConnect() = 0;
+    virtual bool DatabaseExists() = 0;
+};
+
+// The Xero cache component's organisations.
+class XeroOrganisationCache {
+public:
+    virtual ~XeroOrganisationCache() = default;
+    // Errors (component missing, cache not reachable, unknown tenant) raise an Error.
+    virtual void Connect(const XeroCacheSettingsPtr& settings) = 0;
+    virtual XeroOrganisationPtr GetOrganisation(const QString& tenantId) = 0;
+};
+
+// The makers of the objects above. A member left empty makes the built-in object, which reports
+// the package as not available.
+struct Factory {
+    std::function<std::unique_ptr<PastelEvolutionConnector>()> evolutionConnector;
+    std::function<std::unique_ptr<clsPastelEvoInfo>()> evolutionInfo;
+    std::function<std::unique_ptr<LedgerParametersEvo>()> ledgerParametersEvo;
+    std::function<std::unique_ptr<XeroCacheChecker>()> xeroCacheChecker;
+    std::function<std::unique_ptr<XeroOrganisationCache>()> xeroOrganisationCache;
+};
+void setFactory(Factory factory);
+
+std::unique_ptr<PastelEvolutionConnector> NewPastelEvolutionConnector();
+std::unique_ptr<clsPastelEvoInfo> NewPastelEvoInfo();
+std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo();
+std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker();
+std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache();
+
+// The error number of a package component that is not installed ("ActiveX component can't
+// create object"), and the integration error of the Evolution periods.
+constexpr std::int32_t ComponentMissing = 429;
+constexpr std::int32_t IntegrationError = 3696;
+
+} // namespace qb::ledgerlink
