@@ -366,5 +366,68 @@ TEST_F(SignInDialogTest, CapsLockNarrowsThePasswordBoxOnlyWhileOnAndReleased)
     EXPECT_EQ(w.findChild<QLabel*>(u"imgCaps"_s)->toolTip(), u"CAPSLOCK IS ON"_s);
 }
 
+TEST_F(SignInDialogTest, ThePasswordWindowRefusesANewPasswordByTheRulesInOrder)
+{
+    const std::int16_t ann = addUser(u"Ann"_s, u"Ann1!x"_s);
+    addUser(u"Bob"_s, u"Bob2@x"_s);
+    ExecuteCompanySql(u"UPDATE Users SET Inactive = True WHERE UserName = 'Bob'"_s);   // removed users count
+    Parameters()->setPasswordLength(6);
+    Parameters()->setPasswordForceStrong(true);
+    const QString unique = u"An user with the same password already exists.\r\rPlease enter an unique password."_s;
+    const QString same = u"New Password is the Same As Current Password"_s;
+    const QString length = u"Incorrect Password Length. Password must be 6 Characters."_s;
+    const QString strong =
+        u"Strong Password Required (At least one Upper Case, Lower Case, Numerical and Special Character)"_s;
+    const struct {
+        QString typed;
+        QString refusal;   // empty: accepted
+        ui::Icon icon;
+    } cases[] = {
+        {u" Bob2@x "_s, unique, ui::Icon::Exclamation},   // compared without the blanks
+        {u"Ann1!x"_s, same, ui::Icon::Critical},
+        {u"An1!x"_s, length, ui::Icon::Critical},
+        {u"an1!xy"_s, strong, ui::Icon::Critical},
+        {u"Ann1-xy"_s, strong, ui::Icon::Critical},        // a hyphen is no special character
+        {u" Ab1!x"_s, QString(), ui::Icon::None},         // the blank counts towards the length
+    };
+    clsUser user;
+    user.setId(ann);
+    frmPassword w(user);
+    w.setCurrentPassword(u"Ann1!x"_s);
+    const auto* rules = w.findChild<QLabel*>(u"lblPasswordFormat"_s);
+    EXPECT_TRUE(rules->isVisibleTo(&w));
+    EXPECT_EQ(rules->text(), u"Password Length: 6. Strong Password Required: At least one Upper Case, Lower Case, "_s
+                             u"Numerical and Special Character."_s);
+    for (const auto& c : cases) {
+        // The retype box first: Accept waits until both agree.
+        box(w, "txtRetypePassword").setText(c.typed);
+        EXPECT_FALSE(button(w, "btnAccept").isEnabled());
+        box(w, "txtNewPassword").setText(c.typed);
+        ASSERT_TRUE(button(w, "btnAccept").isEnabled());
+        if (!c.refusal.isEmpty())
+            test::prompts().expectMsgBox(c.refusal).withTitle(u"Quellbay"_s);
+        w.btnAccept_Click();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(test::prompts().recorded().back().icon, c.icon) << c.typed.toStdString();
+            EXPECT_TRUE(box(w, "txtNewPassword").text().isEmpty());
+            EXPECT_TRUE(box(w, "txtRetypePassword").text().isEmpty());
+            EXPECT_TRUE(clsUser::PasswordMatches(u"Ann1!x"_s, column(ann, u"Password"_s).toString()));
+        }
+    }
+    EXPECT_TRUE(clsUser::PasswordMatches(u"Ab1!x"_s, column(ann, u"Password"_s).toString()));
+}
+
+TEST_F(SignInDialogTest, WithoutRulesThePasswordWindowIsShorter)
+{
+    clsUser user;
+    frmPassword plain(user);
+    EXPECT_FALSE(plain.findChild<QLabel*>(u"lblPasswordFormat"_s)->isVisibleTo(&plain));
+    Parameters()->setPasswordLength(4);
+    frmPassword withRules(user);
+    EXPECT_TRUE(withRules.findChild<QLabel*>(u"lblPasswordFormat"_s)->isVisibleTo(&withRules));
+    EXPECT_LT(plain.height(), withRules.height());
+    EXPECT_EQ(withRules.windowTitle(), u"Change Password "_s);
+}
+
 } // namespace
 } // namespace qb
