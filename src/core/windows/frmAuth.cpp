@@ -131,6 +131,7 @@ frmAuth::frmAuth(clsUser& user, QWidget* parent) : QDialog(parent), m_user(user)
         move(outer.left() + (outer.width() - own.width()) / 2, outer.top() + (outer.height() - own.height()) / 2);
     }
     ShowCapsState();
+    txtPassword->setFocus();
 }
 
 frmAuth::~frmAuth()
@@ -173,7 +174,14 @@ bool frmAuth::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmAuth::closeEvent(QCloseEvent* event) { event->ignore(); }
+void frmAuth::closeEvent(QCloseEvent* event)
+{
+    // The person leaves through the buttons only; the program may still close the window.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
 
 void frmAuth::reject() {}
 

@@ -129,7 +129,7 @@ void frmPassword::btnCancel_Click()
 
 void frmPassword::closeEvent(QCloseEvent* event)
 {
-    if (m_changeRequired)
+    if (m_changeRequired && event->spontaneous())
         event->ignore();
     else
         QDialog::closeEvent(event);

@@ -47,7 +47,13 @@ bool frmSelectUserDept::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void frmSelectUserDept::closeEvent(QCloseEvent* event) { event->ignore(); }
+void frmSelectUserDept::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
 
 void frmSelectUserDept::reject() {}
 
