@@ -119,6 +119,22 @@ std::optional<QSerialPort::Parity> parityOf(const QString& letter)
     return std::nullopt;
 }
 
+// Text equality that takes the same time wherever the texts differ, so that a tag code cannot
+// be found one character at a time.
+bool sameTagCode(const QString& stored, const QString& read)
+{
+    ensureSodium();
+    const QByteArray a = stored.toUtf8();
+    const QByteArray b = read.toUtf8();
+    unsigned char ha[crypto_generichash_BYTES];
+    unsigned char hb[crypto_generichash_BYTES];
+    crypto_generichash(ha, sizeof ha, reinterpret_cast<const unsigned char*>(a.constData()),
+                       static_cast<unsigned long long>(a.size()), nullptr, 0);
+    crypto_generichash(hb, sizeof hb, reinterpret_cast<const unsigned char*>(b.constData()),
+                       static_cast<unsigned long long>(b.size()), nullptr, 0);
+    return sodium_memcmp(ha, hb, sizeof ha) == 0;
+}
+
 } // namespace
 
 std::shared_ptr<clsUser>& CurrentUser()
@@ -375,8 +391,10 @@ clsUser::SignInAnswer clsUser::TagRead(const QString& tagCode)
     const bool ownRows = rows != m_activeUsers;
     if (!rows->eof() || !rows->bof())
         rows->moveFirst();
-    for (; !rows->eof(); rows->moveNext()) {
-        if (text(rows->value(u"TagCode"_s)) == tagCode) {
+    // "0" (and the empty text) is the code of a user without a tag: it opens no account.
+    const bool usable = !tagCode.isEmpty() && tagCode != u"0"_s;
+    for (; usable && !rows->eof(); rows->moveNext()) {
+        if (sameTagCode(text(rows->value(u"TagCode"_s)), tagCode)) {
             LoadFromRS(*rows);
             m_activeSession = true;
             answer.ValidLogin = true;

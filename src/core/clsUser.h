@@ -71,7 +71,8 @@ public:
     static const SignInDialog& signInDialog();
     // The password as typed, tested against each active user's stored form in turn.
     SignInAnswer AcceptClick(const QString& password);
-    // The tag code, compared as text with each active user's TagCode.
+    // The tag code, compared as text with each active user's TagCode, in constant time. "0" (the
+    // code of a user without a tag) and the empty text match nobody.
     SignInAnswer TagRead(const QString& tagCode);
     void SignOut();
 

@@ -162,5 +162,19 @@ TEST_F(UserSignInTest, AUserStillSignedInElsewhereIsRefusedByPasswordButNotByTag
     EXPECT_FALSE(activeMark(cy));
 }
 
+TEST_F(UserSignInTest, TheCodeOfAUserWithoutATagOpensNoAccount)
+{
+    addUser(u"Ann"_s, u"Ann1!"_s);                          // no tag: "0"
+    const std::int16_t bob = addUser(u"Bob"_s, u"Bob2@"_s, false, false, u"00"_s);
+    for (const QString& code : {u"0"_s, QString(), u"000"_s}) {
+        clsUser user;
+        EXPECT_FALSE(user.TagRead(code).ValidLogin) << code.toStdString();
+        EXPECT_FALSE(user.ActiveSession());
+    }
+    clsUser user;
+    EXPECT_TRUE(user.TagRead(u"00"_s).ValidLogin);          // a stored code is compared as text
+    EXPECT_EQ(user.Id(), bob);
+}
+
 } // namespace
 } // namespace qb
