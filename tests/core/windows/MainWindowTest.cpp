@@ -13,6 +13,7 @@
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modStartUp.h"
 #include "core/windows/frmAbout.h"
+#include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
@@ -45,7 +46,8 @@ namespace {
 struct Company {
     explicit Company(std::int32_t businessType = 2, bool hideCashTotals = false, bool quoteLayout = false)
     {
-        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        path = test::freshCompanyDatabase();
+        CompanyConnection() = db::openFileDatabase(path, test::companyDatabasePassword());
         CompanyDatabasePath() = QStringLiteral("/data/Quellbay.mdb");
         BusinessType() = businessType;
         Captions() = std::make_unique<clsCaptions>();
@@ -59,7 +61,17 @@ struct Company {
         ExecuteCompanySql(QStringLiteral("INSERT INTO Branch (City, Country, Colour, IsCashierBranch) "
                                          "VALUES ('Windhoek', 'Namibia', 6, False)"));
         LoadBranchTable();
+        // An item, so that a reload does not ask for one.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code) VALUES ('X1')"));
     }
+    // A copy of the company database under that name, for a database set to switch to.
+    QString copy(const QString& name) const
+    {
+        const QString to = test::scratchFolder() + QLatin1Char('/') + name;
+        db::copyDatabase(path, to, test::companyDatabasePassword());
+        return to;
+    }
+    QString path;
 };
 
 std::shared_ptr<clsUser> signIn(const QString& name, std::int32_t permission, std::int32_t branch)
@@ -243,12 +255,24 @@ TEST(MainWindow, ButtonsWithoutACommandAreNotOffered)
     EXPECT_TRUE(w.ButtonEnabled(3));
     EXPECT_FALSE(w.ToolbarButton(3)->isEnabled());
     EXPECT_FALSE(w.ButtonMenuEntry(5, QStringLiteral("Sales (POS)"))->isEnabled());
+    // The POS drop-down still offers the account payments of the customer browser.
+    EXPECT_TRUE(w.ButtonMenuEntry(5, QStringLiteral("Account Payments"))->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(5)->isEnabled());
+    EXPECT_FALSE(w.ToolbarButton(14)->isEnabled());
     // The database-set drop-down is the window's own.
     EXPECT_TRUE(w.ToolbarButton(7)->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(2)->isEnabled());
 
     int opened = 0;
-    w.setButtonCommand(3, [&opened] { ++opened; });
+    mainWindowTargets().itemSetup = [&opened] {
+        ++opened;
+        return false;
+    };
+    mainWindowTargets().hireQuotation = [](std::int32_t) {};
+    w.RefreshCommands();
     ASSERT_TRUE(w.ToolbarButton(3)->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(14)->isEnabled());
+    EXPECT_TRUE(w.ButtonMenuEntry(14, QStringLiteral("Daily"))->isEnabled());
     w.ToolbarButton(3)->trigger();
     EXPECT_EQ(opened, 1);
 }
@@ -378,11 +402,12 @@ TEST(MainWindow, DatabaseSetDropDownFromTheFile)
 TEST(MainWindow, ChoosingADatabaseSetAsksForEachOfItsNameInTurn)
 {
     DatabaseSets f;
-    f.write({{QStringLiteral("Twin"), QStringLiteral("/db/one.mdb"), {}, {}, {}, QStringLiteral("1")},
-             {QStringLiteral("Twin"), QStringLiteral("/db/two.mdb"), {}, {}, {}, QStringLiteral("3")}});
+    const QString one = f.copy(QStringLiteral("one.mdb"));
+    const QString two = f.copy(QStringLiteral("two.mdb"));
+    f.write({{QStringLiteral("Twin"), one, {}, {}, {}, QStringLiteral("1")},
+             {QStringLiteral("Twin"), two, {}, {}, {}, QStringLiteral("3")}});
     SetRegistryValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quellbay"), QStringLiteral("Path"), QStringLiteral("/db/old.mdb"));
-    int reloads = 0;
-    setReloadCompanyDatabase([&reloads] { ++reloads; });
+    const auto oldParameters = Parameters();
     frmMDIMain w;
     w.ToolbarMain_ButtonDropDown(frmMDIMain::DatabaseSetButton);
 
@@ -390,7 +415,7 @@ TEST(MainWindow, ChoosingADatabaseSetAsksForEachOfItsNameInTurn)
     test::prompts().expectMsgBox(QStringLiteral("Select Database Set: 'Twin' ?")).answer(ui::vbNo);
     w.ToolbarMain_ButtonMenuClick(QStringLiteral(" Twin "));
     EXPECT_EQ(registryValue("Path"), QStringLiteral("/db/old.mdb"));
-    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(Parameters(), oldParameters);
     ASSERT_EQ(test::prompts().recorded().size(), 2u);
     EXPECT_EQ(test::prompts().recorded()[0].icon, ui::Icon::Question);
 
@@ -398,14 +423,20 @@ TEST(MainWindow, ChoosingADatabaseSetAsksForEachOfItsNameInTurn)
     test::prompts().expectMsgBox(QStringLiteral("Select Database Set: 'Twin' ?")).answer(ui::vbNo);
     test::prompts().expectMsgBox(QStringLiteral("Select Database Set: 'Twin' ?")).answer(ui::vbYes);
     w.ToolbarMain_ButtonMenuClick(QStringLiteral("Twin"));
-    EXPECT_EQ(registryValue("Path"), QStringLiteral("/db/two.mdb"));
+    EXPECT_EQ(registryValue("Path"), two);
     EXPECT_EQ(registryValue("Interface"), QStringLiteral("3"));
     EXPECT_EQ(registryValue("Third Party Interface"), QStringLiteral("Xero"));
     EXPECT_TRUE(XeroInterface());
     EXPECT_FALSE(user->Active());
     EXPECT_NE(CurrentUser(), user);
     EXPECT_TRUE(w.Panel(3)->isHidden());
-    EXPECT_EQ(reloads, 1);
+    // The reload opened the chosen set's database with fresh objects and left the window signed out.
+    EXPECT_EQ(CompanyDatabasePath(), two);
+    EXPECT_TRUE(CompanyConnection() && CompanyConnection()->isOpen());
+    EXPECT_NE(Parameters(), oldParameters);
+    EXPECT_EQ(w.Panel(2)->text(), QStringLiteral("Database Path : ") + two);
+    EXPECT_TRUE(w.TimerLogin()->isActive());
+    EXPECT_TRUE(w.ToolbarMain()->isHidden());
 }
 
 TEST(MainWindow, InterfaceCodeOfTheChosenSet)
@@ -421,10 +452,11 @@ TEST(MainWindow, InterfaceCodeOfTheChosenSet)
         {"1", "", "Pastel", 1, false, false},    {"0", "/pastel", "Kestra", 0, false, false},
         {"", "/pastel", "Pastel", 1, false, false}, {"", "", "Kestra", 0, false, false},
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code + std::string("/") + c.trust);
         DatabaseSets f;
-        f.write({{QStringLiteral("Set"), QStringLiteral("/db/set.mdb"), QString::fromLatin1(c.trust), {}, {},
+        f.write({{QStringLiteral("Set"), f.copy(QStringLiteral("set%1.mdb").arg(++n)), QString::fromLatin1(c.trust), {}, {},
                   QString::fromLatin1(c.code)}});
         EvolutionInterface() = !c.evolution;
         XeroInterface() = !c.xero;
@@ -468,8 +500,10 @@ TEST(MainWindow, ClosingAsksOnlyOnceTheChartIsFilled)
 TEST(MainWindow, LoginTimerWaitsUntilTheMainWindowItselfIsActive)
 {
     Company company;
+    // The login command is the sign-in completion: each run shows the sign-in dialog.
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Users (UserName, Inactive) VALUES ('anna', False)"));
     int logins = 0;
-    setLoginCommand([&logins] { ++logins; });
+    clsUser::setSignInDialog([&logins](clsUser&) { ++logins; });
     frmMDIMain w;
     w.TimerLogin()->start();
     w.TimerLogin_Timer();
@@ -554,7 +588,8 @@ TEST(AboutWindow, CentredOnTheMainWindowsSizeNotItsPlace)
 TEST(MainWindow, OpeningTheDatabaseSetMenuFillsItAndAnEntryChoosesTheSet)
 {
     DatabaseSets f;
-    f.write({{QStringLiteral("Head Office"), QStringLiteral("/db/ho.mdb"), {}, {}, QStringLiteral("/db/sync.mdb"), {}}});
+    const QString headOffice = f.copy(QStringLiteral("ho.mdb"));
+    f.write({{QStringLiteral("Head Office"), headOffice, {}, {}, QStringLiteral("/db/sync.mdb"), {}}});
     frmMDIMain w;
     QMenu* menu = w.ToolbarButton(frmMDIMain::DatabaseSetButton)->menu();
     ASSERT_NE(menu, nullptr);
@@ -562,7 +597,7 @@ TEST(MainWindow, OpeningTheDatabaseSetMenuFillsItAndAnEntryChoosesTheSet)
     ASSERT_EQ(menu->actions().size(), 1);
     test::prompts().expectMsgBox(QStringLiteral("Select Database Set: 'Head Office' ?")).answer(ui::vbYes);
     menu->actions().front()->trigger();
-    EXPECT_EQ(registryValue("Path"), QStringLiteral("/db/ho.mdb"));
+    EXPECT_EQ(registryValue("Path"), headOffice);
     EXPECT_EQ(registryValue("PathKestraSync"), QStringLiteral("/db/sync.mdb"));
     EXPECT_EQ(registryValue("Third Party Interface"), QStringLiteral("Kestra"));
 }
