@@ -361,7 +361,7 @@ void frmMDIMain::buildControls()
     m_timerLogin = new QTimer(this);
     m_timerLogin->setObjectName(QStringLiteral("TimerLogin"));
     m_timerLogin->setInterval(25);
-    connect(m_timerLogin, &QTimer::timeout, this, &frmMDIMain::TimerLogin_Timer);
+    connect(m_timerLogin, &QTimer::timeout, this, [this] { fromEventLoop([this] { TimerLogin_Timer(); }); });
 
     resize(1024, 768);
 }
