@@ -15,9 +15,9 @@ namespace qb {
 class frmCustomersKestra;
 class frmSuppliersKestra;
 
+// The sale window frmPOSSales is the one the sign-in routes to as well: signInWindows().posSales.
 struct MainWindowTargets {
     // Shown with no property set and left loaded.
-    std::function<void()> posSales;              // frmPOSSales
     std::function<void()> posDepartures;         // frmPOSDepartures
     std::function<void()> posDeposits;           // frmPOSDeposits
     std::function<void()> posPayouts;            // frmPOSPayouts

@@ -759,6 +759,32 @@ void frmMDIMain::closeEvent(QCloseEvent* event)
 
 namespace qb {
 
+namespace {
+
+// The window a POS drop-down entry opens; null for an entry that opens none of these.
+const std::function<void()>* posEntryOpener(const QString& text)
+{
+    const MainWindowTargets& t = mainWindowTargets();
+    const std::pair<const char*, const std::function<void()>*> entries[] = {
+        {"Sales (POS)", &signInWindows().posSales},
+        {"Payments", &t.posDepartures},
+        {"Deposits", &t.posDeposits},
+        {"Payouts Supplier / Credit Notes", &t.posPayouts},
+        {"POS Credit Note from Invoice", &t.posCreditNote},
+        {"Receipt Refund", &t.posNegativeReceipts},
+        {"POS Credit Note Payout/Link", &t.posCreditNotePayOut},
+        {"Shift Cash Up", &t.posCashUp},
+        {"Shift Summary", &t.posSupervisor},
+        {"Supplier Debit Note (Supervisor ONLY!)", &t.posDebitNote},
+    };
+    for (const auto& [entry, opener] : entries)
+        if (text == QLatin1String(entry))
+            return opener;
+    return nullptr;
+}
+
+} // namespace
+
 bool frmMDIMain::CommandAvailable(int button) const
 {
     const MainWindowTargets& t = mainWindowTargets();
@@ -775,7 +801,7 @@ bool frmMDIMain::CommandAvailable(int button) const
     case 4:
         return static_cast<bool>(t.chartJumpToToday);
     case PosButton:
-        return static_cast<bool>(t.posSales);
+        return static_cast<bool>(signInWindows().posSales);
     case 6:
         return static_cast<bool>(t.waitingListSearch);
     case DatabaseSetButton:
@@ -798,21 +824,8 @@ bool frmMDIMain::entryAvailable(int button, const QString& text) const
         return static_cast<bool>(t.hireQuotation);
     if (button != PosButton)
         return true;
-    const std::pair<const char*, const std::function<void()>*> entries[] = {
-        {"Sales (POS)", &t.posSales},
-        {"Payments", &t.posDepartures},
-        {"Deposits", &t.posDeposits},
-        {"Payouts Supplier / Credit Notes", &t.posPayouts},
-        {"POS Credit Note from Invoice", &t.posCreditNote},
-        {"Receipt Refund", &t.posNegativeReceipts},
-        {"POS Credit Note Payout/Link", &t.posCreditNotePayOut},
-        {"Shift Cash Up", &t.posCashUp},
-        {"Shift Summary", &t.posSupervisor},
-        {"Supplier Debit Note (Supervisor ONLY!)", &t.posDebitNote},
-    };
-    for (const auto& [entry, opener] : entries)
-        if (text == QLatin1String(entry))
-            return static_cast<bool>(*opener);
+    if (const std::function<void()>* opener = posEntryOpener(text))
+        return static_cast<bool>(*opener);
     return text == QStringLiteral("Account Payments");
 }
 
@@ -888,7 +901,7 @@ void frmMDIMain::ToolbarMain_ButtonClick(int button)
         break;
     }
     case PosButton:
-        open(t.posSales);
+        open(signInWindows().posSales);
         break;
     case 6:
         open(t.waitingListSearch);
@@ -947,32 +960,14 @@ void frmMDIMain::ToolbarMain_ButtonClick(int button)
 
 void frmMDIMain::posEntry(const QString& text)
 {
-    const MainWindowTargets& t = mainWindowTargets();
     if (text == QStringLiteral("Account Payments")) {
         showDefaultCustomerBrowser({.NewContract = false, .IsCashContract = false, .Payment = true, .Search = true,
                                     .EnableEdit = false, .EnableIsInactive = false, .DisplayActive = true},
                                    false);
         return;
     }
-    const std::pair<const char*, const std::function<void()>*> entries[] = {
-        {"Sales (POS)", &t.posSales},
-        {"Payments", &t.posDepartures},
-        {"Deposits", &t.posDeposits},
-        {"Payouts Supplier / Credit Notes", &t.posPayouts},
-        {"POS Credit Note from Invoice", &t.posCreditNote},
-        {"Receipt Refund", &t.posNegativeReceipts},
-        {"POS Credit Note Payout/Link", &t.posCreditNotePayOut},
-        {"Shift Cash Up", &t.posCashUp},
-        {"Shift Summary", &t.posSupervisor},
-        {"Supplier Debit Note (Supervisor ONLY!)", &t.posDebitNote},
-    };
-    for (const auto& [entry, opener] : entries) {
-        if (text == QLatin1String(entry)) {
-            if (*opener)
-                (*opener)();
-            return;
-        }
-    }
+    if (const std::function<void()>* opener = posEntryOpener(text); opener && *opener)
+        (*opener)();
 }
 
 void frmMDIMain::quotationEntry(const QString& text)

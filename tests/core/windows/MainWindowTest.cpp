@@ -673,7 +673,7 @@ TEST(MainWindowCommands, ToolbarActsOnlyOverTheChartTheMainWindowOrNoActiveWindo
     signIn(QStringLiteral("Anna"), 0, 5);
     Openings o;
     mainWindowTargets().chartJumpToToday = o.record("today");
-    mainWindowTargets().posSales = o.record("sales");
+    signInWindows().posSales = o.record("sales");
     int suppliers = 0;
     mainWindowTargets().showSupplierList = [&suppliers](frmSuppliersKestra& list) {
         ++suppliers;
@@ -830,7 +830,7 @@ TEST(MainWindowCommands, PosEntriesOpenTheirWindowsWhateverWindowIsActive)
     signIn(QStringLiteral("Anna"), 0, 5);
     Openings o;
     MainWindowTargets& t = mainWindowTargets();
-    t.posSales = o.record("sales");
+    signInWindows().posSales = o.record("sales");
     t.posDepartures = o.record("departures");
     t.posDeposits = o.record("deposits");
     t.posPayouts = o.record("payouts");
