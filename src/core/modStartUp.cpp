@@ -18,6 +18,7 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/RegistryAndFiles.h"
+#include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/Workstation.h"
 #include "platform/db/Connection.h"
@@ -102,11 +103,6 @@ void ShowDateCheck()
     ShowDateCheckWindow();
 }
 
-void CompleteLogin()
-{
-    // Comes with the sign-in dialog; until then the main window is shown signed out.
-}
-
 void ShowItemSetup()
 {
     // The quick item list comes with the item windows.
@@ -114,7 +110,9 @@ void ShowItemSetup()
 
 void LoadBookingChart()
 {
-    // The booking chart comes with its own issue.
+    // The booking chart is installed by its own windows; until then there is none to load.
+    if (const auto& chart = signInWindows().bookingChart)
+        chart();
 }
 
 void ReleaseGlobalObjects()

@@ -14,7 +14,14 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/RegistryAndFiles.h"
+#include "core/modGeneral/ComponentClasses.h"
 #include "core/modStartUp.h"
+#include "core/windows/ControlHelpers.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
+#include "core/windows/frmSuppliersKestra.h"
+#include "platform/system/Process.h"
+#include "platform/types/Error.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Globals.h"
 #include "platform/system/RegistryStore.h"
@@ -26,6 +33,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -34,6 +43,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 namespace qb {
 
@@ -41,8 +52,6 @@ namespace {
 
 struct MainWindowHooks {
     frmMDIMain* window = nullptr;
-    std::function<void()> login;
-    std::function<void()> reload;
 };
 
 MainWindowHooks& hooks()
@@ -50,11 +59,6 @@ MainWindowHooks& hooks()
     static MainWindowHooks h;
     return h;
 }
-
-const globals::ResetRegistrar reset([] {
-    hooks().login = nullptr;
-    hooks().reload = nullptr;
-});
 
 const QString kQuellbayKey = QStringLiteral("Software\\Quellbay");
 
@@ -144,27 +148,95 @@ QString withoutPasswords(const QString& text)
     return kept.join(QLatin1Char(';'));
 }
 
+// A command run from Qt's event loop: an error that no step trapped is reported with its number
+// and description, and the end of the program ends the event loop.
+template <typename Command>
+void fromEventLoop(Command&& command)
+{
+    try {
+        command();
+    } catch (const ProgramEnd& end) {
+        QCoreApplication::exit(end.exitCode());
+    } catch (const Error& e) {
+        ui::prompts().msgBox(QStringLiteral("Run-time error '%1':").arg(e.number()) + QStringLiteral("\r\n\r\n") +
+                                 e.description(),
+                             ui::vbCritical);
+    }
+}
+
+// The steps of a toolbar command: a step that fails is skipped and the next one runs.
+void skipFailures(std::initializer_list<std::function<void()>> steps)
+{
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const ProgramEnd&) {
+            throw;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// The customer browser's properties that a command sets; the others keep the window's values.
+struct CustomerBrowserMode {
+    std::optional<bool> NewContract, IsCashContract, Payment, Search, EnableEdit, EnableIsInactive, DisplayActive;
+};
+
+void applyMode(frmCustomersKestra& w, const CustomerBrowserMode& mode)
+{
+    const auto set = [](bool& property, const std::optional<bool>& value) {
+        if (value)
+            property = *value;
+    };
+    set(w.NewContract, mode.NewContract);
+    set(w.IsCashContract, mode.IsCashContract);
+    set(w.Payment, mode.Payment);
+    set(w.Search, mode.Search);
+    set(w.EnableEdit, mode.EnableEdit);
+    set(w.EnableIsInactive, mode.EnableIsInactive);
+    set(w.DisplayActive, mode.DisplayActive);
+}
+
+// The program's default customer browser: set, shown, then unloaded, so the next opening starts
+// from a fresh window. With skipping, each step on its own.
+void showDefaultCustomerBrowser(const CustomerBrowserMode& mode, bool skipping)
+{
+    QPointer<frmCustomersKestra> form;
+    const std::function<void()> steps[] = {
+        [&form] { form = &GetCustomerForm(); },
+        [&form, &mode] {
+            if (form)
+                applyMode(*form, mode);
+        },
+        [&form] {
+            if (form)
+                mainWindowTargets().showCustomerBrowser(*form);
+        },
+        [&form] { delete form.data(); },
+    };
+    if (skipping) {
+        skipFailures({steps[0], steps[1], steps[2], steps[3]});
+        return;
+    }
+    for (const auto& step : steps)
+        step();
+}
+
+// A customer browser of its own, not the default one: shown, then unloaded.
+void showNewCustomerBrowser(QWidget* owner, const CustomerBrowserMode& mode)
+{
+    QPointer<frmCustomersKestra> form = new frmCustomersKestra(owner);
+    applyMode(*form, mode);
+    mainWindowTargets().showCustomerBrowser(*form);
+    delete form.data();
+}
+
+const QString BookingChartName = QStringLiteral("frmGridItem");
+
 } // namespace
 
 frmMDIMain* MainWindow() { return hooks().window; }
 
-void setLoginCommand(std::function<void()> command) { hooks().login = std::move(command); }
-
-void RunLoginCommand()
-{
-    // Sign-in completion is not built yet; nothing stands in for it.
-    if (hooks().login)
-        hooks().login();
-}
-
-void setReloadCompanyDatabase(std::function<void()> reload) { hooks().reload = std::move(reload); }
-
-void ReloadCompanyDatabase()
-{
-    // The reload routine is not built yet; nothing stands in for it.
-    if (hooks().reload)
-        hooks().reload();
-}
 
 QString frmMDIMain::ProductTitle(std::int32_t databaseManages)
 {
@@ -184,11 +256,22 @@ QString frmMDIMain::ClientProgramDefaultPath()
     return programFolder() + QStringLiteral("/") + ClientProgramFileName();
 }
 
+QString frmMDIMain::ClientProgramPath()
+{
+    const QString folder = GetRegistryValue(HKEY_CURRENT_USER, ClientProgramRegistryKey(),
+                                            QStringLiteral("Application Path"))
+                               .toString();
+    if (!folder.isEmpty() && folder != QStringLiteral("0"))
+        return fromWindowsPath(folder) + ClientProgramFileName();
+    return ClientProgramDefaultPath();
+}
+
 frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMDIMain"));
     buildControls();
     hooks().window = this;
+    SessionWindow() = this;
 
     // Loading.
     m_loaded = true;
@@ -208,6 +291,8 @@ frmMDIMain::~frmMDIMain()
 {
     if (hooks().window == this)
         hooks().window = nullptr;
+    if (SessionWindow() == static_cast<SessionMainWindow*>(this))
+        SessionWindow() = nullptr;
 }
 
 void frmMDIMain::buildControls()
@@ -220,10 +305,10 @@ void frmMDIMain::buildControls()
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     m_mnuLogin = m_mnuFile->addAction(QStringLiteral("&Login"));
     m_mnuLogin->setObjectName(QStringLiteral("mnuLogin"));
-    connect(m_mnuLogin, &QAction::triggered, this, [] { RunLoginCommand(); });
+    connect(m_mnuLogin, &QAction::triggered, this, [this] { fromEventLoop([this] { mnuLogin_Click(); }); });
     m_mnuExit = m_mnuFile->addAction(QStringLiteral("E&xit"));
     m_mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(m_mnuExit, &QAction::triggered, this, [this] { close(); });
+    connect(m_mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
 
     m_toolbar = addToolBar(QStringLiteral("ToolbarMain"));
     m_toolbar->setObjectName(QStringLiteral("ToolbarMain"));
@@ -236,10 +321,7 @@ void frmMDIMain::buildControls()
         action->setToolTip(QString::fromLatin1(design.tooltip));
         m_buttons[static_cast<std::size_t>(i)] = action;
         m_enabled[static_cast<std::size_t>(i)] = true;
-        connect(action, &QAction::triggered, this, [this, i] {
-            if (const auto& command = m_commands[static_cast<std::size_t>(i)])
-                command();
-        });
+        connect(action, &QAction::triggered, this, [this, i] { fromEventLoop([this, i] { ToolbarMain_ButtonClick(i); }); });
         if (isDropDownButton(i) || !design.entries.empty()) {
             auto* menu = new QMenu(this);
             menu->setObjectName(QStringLiteral("Button%1Menu").arg(i));
@@ -248,14 +330,15 @@ void frmMDIMain::buildControls()
                     menu->addSeparator();
                     continue;
                 }
-                // The entries' commands are not built yet: offered, but not usable.
-                menu->addAction(QString::fromLatin1(entry))->setEnabled(false);
+                menu->addAction(QString::fromLatin1(entry));
             }
             connect(menu, &QMenu::aboutToShow, this, [this, i] { ToolbarMain_ButtonDropDown(i); });
-            if (i == DatabaseSetButton)
-                connect(menu, &QMenu::triggered, this, [this](QAction* chosen) {
-                    ToolbarMain_ButtonMenuClick(chosen->text());
-                });
+            // The entry belongs to the menu it was chosen from.
+            connect(menu, &QMenu::triggered, this, [this, i](QAction* chosen) {
+                m_lastDropDown = i;
+                const QString text = chosen->text();
+                fromEventLoop([this, text] { ToolbarMain_ButtonMenuClick(text); });
+            });
             m_menus[static_cast<std::size_t>(i)] = menu;
         }
         m_toolbar->addAction(action);
@@ -278,7 +361,7 @@ void frmMDIMain::buildControls()
     m_timerLogin = new QTimer(this);
     m_timerLogin->setObjectName(QStringLiteral("TimerLogin"));
     m_timerLogin->setInterval(25);
-    connect(m_timerLogin, &QTimer::timeout, this, &frmMDIMain::TimerLogin_Timer);
+    connect(m_timerLogin, &QTimer::timeout, this, [this] { fromEventLoop([this] { TimerLogin_Timer(); }); });
 
     resize(1024, 768);
 }
@@ -303,40 +386,43 @@ bool frmMDIMain::ButtonEnabled(int button) const
     return button >= 1 && button <= ButtonCount && m_enabled[static_cast<std::size_t>(button)];
 }
 
-void frmMDIMain::setButtonCommand(int button, std::function<void()> command)
-{
-    if (button < 1 || button > ButtonCount)
-        return;
-    m_commands[static_cast<std::size_t>(button)] = std::move(command);
-    applyButtonState(button);
-}
-
 void frmMDIMain::setButtonEnabled(int button, bool enabled)
 {
     m_enabled[static_cast<std::size_t>(button)] = enabled;
     applyButtonState(button);
 }
 
-// A button is usable when the rules enable it and a command stands behind it; the Database Set
-// button's drop-down is its own, so without a command the button opens the drop-down.
+// A button is usable when the rules enable it and the window its command opens exists, or its
+// drop-down offers an entry that can be chosen. The database-set drop-down is the window's own.
 void frmMDIMain::applyButtonState(int button)
 {
     QAction* action = m_buttons[static_cast<std::size_t>(button)];
-    const bool hasCommand = static_cast<bool>(m_commands[static_cast<std::size_t>(button)]);
+    const bool hasCommand = CommandAvailable(button);
     const bool enabled = m_enabled[static_cast<std::size_t>(button)];
     QMenu* menu = m_menus[static_cast<std::size_t>(button)];
     const bool dropDown = menu && (button != 1 || action->menu());
-    if (button == DatabaseSetButton) {
-        action->setEnabled(enabled);
-    } else {
-        action->setEnabled(enabled && hasCommand);
+    bool menuUsable = button == DatabaseSetButton;
+    if (dropDown && button != DatabaseSetButton) {
+        for (QAction* entry : menu->actions()) {
+            if (entry->isSeparator())
+                continue;
+            entry->setEnabled(entryAvailable(button, entry->text()));
+            menuUsable = menuUsable || (entry->isEnabled() && entry->isVisible());
+        }
     }
+    action->setEnabled(enabled && (hasCommand || (dropDown && menuUsable)));
     if (dropDown && !action->menu() && button != 1)
         action->setMenu(menu);
     if (auto* tool = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(action))) {
         if (action->menu())
             tool->setPopupMode(hasCommand ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
     }
+}
+
+void frmMDIMain::RefreshCommands()
+{
+    for (int i = 1; i <= ButtonCount; ++i)
+        applyButtonState(i);
 }
 
 void frmMDIMain::setEntryVisible(int button, const QString& text, bool visible)
@@ -397,13 +483,7 @@ void frmMDIMain::ConfigureToolbar()
     }
     applyButtonState(1);
 
-    QString clientProgram = ClientProgramDefaultPath();
-    const QString folder = GetRegistryValue(HKEY_CURRENT_USER, ClientProgramRegistryKey(),
-                                            QStringLiteral("Application Path"))
-                               .toString();
-    if (!folder.isEmpty() && folder != QStringLiteral("0"))
-        clientProgram = fromWindowsPath(folder) + ClientProgramFileName();
-    if (!QFileInfo(clientProgram).isFile())
+    if (!QFileInfo(ClientProgramPath()).isFile())
         m_buttons[8]->setVisible(false);
 }
 
@@ -435,6 +515,7 @@ void frmMDIMain::setLoggedIn(bool loggedIn)
             if (UserBranchIsCashier())
                 setButtonEnabled(PosButton, false);
         }
+        RefreshCommands();
         m_toolbar->setVisible(true);
         m_mnuLogin->setVisible(false);
         m_mnuExit->setVisible(true);
@@ -534,7 +615,7 @@ void frmMDIMain::TimerLogin_Timer()
     if (QApplication::activeWindow() != this || m_mdiArea->activeSubWindow() != nullptr)
         return;
     m_timerLogin->stop();
-    RunLoginCommand();
+    mnuLogin_Click();
 }
 
 void frmMDIMain::LoadDatabaseSetList()
@@ -563,6 +644,8 @@ void frmMDIMain::ToolbarMain_ButtonDropDown(int button)
     LoadDatabaseSetList();
     if (button == DatabaseSetButton)
         fillDatabaseSetMenu();
+    else if (button >= 1 && button <= ButtonCount)
+        applyButtonState(button);
 }
 
 void frmMDIMain::fillDatabaseSetMenu()
@@ -578,8 +661,22 @@ void frmMDIMain::fillDatabaseSetMenu()
 
 void frmMDIMain::ToolbarMain_ButtonMenuClick(const QString& text)
 {
-    if (m_lastDropDown == DatabaseSetButton)
+    switch (m_lastDropDown) {
+    case DatabaseSetButton:
         SelectDatabaseSet(text.trimmed());
+        break;
+    case PosButton:
+        posEntry(text);
+        break;
+    case QuotationButton:
+        quotationEntry(text);
+        break;
+    case 1:
+        customerEntry(text);
+        break;
+    default:
+        break;
+    }
 }
 
 void frmMDIMain::SelectDatabaseSet(const QString& setName)
@@ -656,6 +753,296 @@ void frmMDIMain::closeEvent(QCloseEvent* event)
     event->accept();
     if (m_loaded)
         Form_Unload();
+}
+
+} // namespace qb
+
+namespace qb {
+
+namespace {
+
+// The window a POS drop-down entry opens; null for an entry that opens none of these.
+const std::function<void()>* posEntryOpener(const QString& text)
+{
+    const MainWindowTargets& t = mainWindowTargets();
+    const std::pair<const char*, const std::function<void()>*> entries[] = {
+        {"Sales (POS)", &signInWindows().posSales},
+        {"Payments", &t.posDepartures},
+        {"Deposits", &t.posDeposits},
+        {"Payouts Supplier / Credit Notes", &t.posPayouts},
+        {"POS Credit Note from Invoice", &t.posCreditNote},
+        {"Receipt Refund", &t.posNegativeReceipts},
+        {"POS Credit Note Payout/Link", &t.posCreditNotePayOut},
+        {"Shift Cash Up", &t.posCashUp},
+        {"Shift Summary", &t.posSupervisor},
+        {"Supplier Debit Note (Supervisor ONLY!)", &t.posDebitNote},
+    };
+    for (const auto& [entry, opener] : entries)
+        if (text == QLatin1String(entry))
+            return opener;
+    return nullptr;
+}
+
+} // namespace
+
+bool frmMDIMain::CommandAvailable(int button) const
+{
+    const MainWindowTargets& t = mainWindowTargets();
+    switch (button) {
+    case 1:
+    case 2:
+    case 8:
+    case 10:
+    case 11:
+    case 15:
+        return true;
+    case 3:
+        return static_cast<bool>(t.itemSetup);
+    case 4:
+        return static_cast<bool>(t.chartJumpToToday);
+    case PosButton:
+        return static_cast<bool>(signInWindows().posSales);
+    case 6:
+        return static_cast<bool>(t.waitingListSearch);
+    case DatabaseSetButton:
+        return static_cast<bool>(t.databaseSet);
+    case 9:
+        return static_cast<bool>(t.userList);
+    case 12:
+        return static_cast<bool>(t.contract);
+    case 13:
+        return static_cast<bool>(t.contractsAllBranches);
+    default:
+        return false;
+    }
+}
+
+bool frmMDIMain::entryAvailable(int button, const QString& text) const
+{
+    const MainWindowTargets& t = mainWindowTargets();
+    if (button == QuotationButton)
+        return static_cast<bool>(t.hireQuotation);
+    if (button != PosButton)
+        return true;
+    if (const std::function<void()>* opener = posEntryOpener(text))
+        return static_cast<bool>(*opener);
+    return text == QStringLiteral("Account Payments");
+}
+
+// Toolbar buttons act over the booking chart, the main window itself, or no active window.
+bool frmMDIMain::activeWindowAllowsToolbar() const
+{
+    const QString name = activeWindowName();
+    return name.isEmpty() || name == BookingChartName || name == objectName();
+}
+
+bool frmMDIMain::refusedByBranchRule() const
+{
+    const std::shared_ptr<clsUser>& user = CurrentUser();
+    if (user && user->BranchID() != AllBranchesId)
+        return false;
+    ui::prompts().msgBox(QStringLiteral("Option only allowed when Branch selected. Please Login with a selected Branch."),
+                         ui::vbExclamation, QStringLiteral("Quellbay"));
+    return true;
+}
+
+void frmMDIMain::ToolbarMain_ButtonClick(int button)
+{
+    // The quotation button acts only through its drop-down entries.
+    if (button == QuotationButton || button < 1 || button > ButtonCount)
+        return;
+    if (!activeWindowAllowsToolbar())
+        return;
+    const MainWindowTargets& t = mainWindowTargets();
+    const auto open = [](const std::function<void()>& opener) {
+        skipFailures({[&opener] {
+            if (opener)
+                opener();
+        }});
+    };
+
+    switch (button) {
+    case 1:
+        showDefaultCustomerBrowser({.NewContract = false, .Payment = false, .Search = false, .EnableEdit = true,
+                                    .EnableIsInactive = false},
+                                   true);
+        break;
+    case 2: {
+        QPointer<frmSuppliersKestra> form;
+        skipFailures({[&form] { form = &GetSupplierForm(); },
+                      [&form] {
+                          if (form)
+                              form->Search = false;
+                      },
+                      [&form] {
+                          if (form)
+                              mainWindowTargets().showSupplierList(*form);
+                      },
+                      [&form] { delete form.data(); }});
+        break;
+    }
+    case 3: {
+        bool refresh = false;
+        skipFailures({[&t, &refresh] {
+                          if (t.itemSetup)
+                              refresh = t.itemSetup();
+                      },
+                      [this, &t, &refresh] {
+                          // Only a chart that is active once the list has closed reloads now.
+                          if (refresh && activeWindowName() == BookingChartName && t.chartReloadItems)
+                              t.chartReloadItems();
+                      }});
+        break;
+    }
+    case 4: {
+        const QString active = activeWindowName();
+        if (active == BookingChartName || active == objectName())
+            open(t.chartJumpToToday);
+        break;
+    }
+    case PosButton:
+        open(signInWindows().posSales);
+        break;
+    case 6:
+        open(t.waitingListSearch);
+        break;
+    case DatabaseSetButton:
+        skipFailures({[&t] {
+            if (t.databaseSet)
+                t.databaseSet(false);
+        }});
+        break;
+    case 8:
+        skipFailures({[] {
+            const QString program = ClientProgramPath();
+            if (QFileInfo(program).isFile())
+                process::startDetached(program, QFileInfo(program).absolutePath());
+        }});
+        break;
+    case 9:
+        skipFailures({[&t] {
+            if (t.userList)
+                t.userList(QStringLiteral("Registered Users"));
+        }});
+        break;
+    case 10:
+    case 11:
+        if (refusedByBranchRule())
+            return;
+        showDefaultCustomerBrowser({.NewContract = true, .IsCashContract = button == 10, .Payment = false,
+                                    .Search = true, .EnableEdit = true, .EnableIsInactive = false,
+                                    .DisplayActive = true},
+                                   true);
+        break;
+    case 12:
+        skipFailures({[&t] {
+            if (t.contract)
+                t.contract(false, true);
+        }});
+        break;
+    case 13:
+        skipFailures({[&t] {
+            if (t.contractsAllBranches)
+                t.contractsAllBranches(false);
+        }});
+        break;
+    case 15:
+        skipFailures({[] {
+            // Started, not awaited; the instance is released at once.
+            std::unique_ptr<ComponentObject> starter = CreateComponentObject(TallywayStarterClassId);
+            starter->Invoke(1, {});
+        }});
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMDIMain::posEntry(const QString& text)
+{
+    if (text == QStringLiteral("Account Payments")) {
+        showDefaultCustomerBrowser({.NewContract = false, .IsCashContract = false, .Payment = true, .Search = true,
+                                    .EnableEdit = false, .EnableIsInactive = false, .DisplayActive = true},
+                                   false);
+        return;
+    }
+    if (const std::function<void()>* opener = posEntryOpener(text); opener && *opener)
+        (*opener)();
+}
+
+void frmMDIMain::quotationEntry(const QString& text)
+{
+    const std::pair<const char*, std::int32_t> modes[] = {{"Daily", 0}, {"Weekly", 1}, {"Monthly", 2}};
+    for (const auto& [entry, mode] : modes) {
+        if (text != QLatin1String(entry))
+            continue;
+        if (refusedByBranchRule())
+            return;
+        if (const auto& quotation = mainWindowTargets().hireQuotation)
+            quotation(mode);
+        return;
+    }
+}
+
+void frmMDIMain::customerEntry(const QString& text)
+{
+    if (BusinessType() != 4 && BusinessType() != 32)
+        return;
+    const QList<QAction*> entries = m_menus[1]->actions();
+    if (entries.size() < 2)
+        return;
+    if (text == entries[0]->text()) {
+        showNewCustomerBrowser(this, {.Search = false, .EnableEdit = true, .EnableIsInactive = false});
+    } else if (text == entries[1]->text() && BusinessType() == 4) {
+        showNewCustomerBrowser(this, {.Search = false, .EnableIsInactive = true, .DisplayActive = false});
+    }
+}
+
+void frmMDIMain::mnuLogin_Click() { CompleteLogin(); }
+
+void frmMDIMain::mnuExit_Click() { close(); }
+
+void frmMDIMain::enableLoginTimer() { m_timerLogin->start(); }
+
+QString frmMDIMain::activeWindowName() const
+{
+    if (QApplication::activeWindow() == this) {
+        if (const QMdiSubWindow* child = m_mdiArea->activeSubWindow())
+            return child->widget() ? child->widget()->objectName() : child->objectName();
+    }
+    return ActiveFormName();
+}
+
+namespace {
+
+std::vector<QPointer<QWidget>> windowsNamed(const QMainWindow& main, const QMdiArea& area, const QString& name)
+{
+    std::vector<QPointer<QWidget>> found;
+    if (name.isEmpty())
+        return found;
+    for (QMdiSubWindow* child : area.subWindowList())
+        if (child->widget() && child->widget()->objectName() == name)
+            found.emplace_back(child);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &main && top->objectName() == name)
+            found.emplace_back(top);
+    return found;
+}
+
+} // namespace
+
+void frmMDIMain::hideWindow(const QString& name)
+{
+    for (const QPointer<QWidget>& w : windowsNamed(*this, *m_mdiArea, name))
+        if (w)
+            w->hide();
+}
+
+void frmMDIMain::unloadWindow(const QString& name)
+{
+    for (const QPointer<QWidget>& w : windowsNamed(*this, *m_mdiArea, name))
+        if (w)
+            w->close();
 }
 
 } // namespace qb

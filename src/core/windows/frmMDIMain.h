@@ -4,6 +4,7 @@
 // user, database, accounting company and branch, the login timer and the database-set switch.
 
 #include "core/collDatabaseSets.h"
+#include "core/modGeneral/SignIn.h"
 
 #include <QMainWindow>
 
@@ -21,7 +22,7 @@ class QToolBar;
 
 namespace qb {
 
-class frmMDIMain : public QMainWindow {
+class frmMDIMain : public QMainWindow, public SessionMainWindow {
     Q_OBJECT
 public:
     static constexpr int ButtonCount = 15;
@@ -41,12 +42,20 @@ public:
     void AdjustXeroInterface();
     std::int16_t BorderWidth() const { return m_borderWidth; }
     bool IsLoaded() const { return m_loaded; }
-    void setLoggedIn(bool loggedIn);
-    void setShowActiveUser(bool show);
+    void setLoggedIn(bool loggedIn) override;
+    void setShowActiveUser(bool show) override;
     void setSetQuotationMode(bool show);
-    void setShowDatabasePath(bool show);
+    void setShowDatabasePath(bool show) override;
     void setShowPastelPath(bool show);
-    void setShowBranch(bool show);
+    void setShowBranch(bool show) override;
+
+    // What the session asks of the main window.
+    void enableLoginTimer() override;
+    // The program's active window, or the active child window when that is the main window.
+    QString activeWindowName() const override;
+    // The top-level or child windows of that name are hidden, or closed.
+    void hideWindow(const QString& name) override;
+    void unloadWindow(const QString& name) override;
 
     // Handlers.
     void Form_Activate();
@@ -59,6 +68,11 @@ public:
     void ToolbarMain_ButtonDropDown(int button);
     // An entry of the drop-down last opened was chosen.
     void ToolbarMain_ButtonMenuClick(const QString& text);
+    // The button (1 to 15) itself was clicked. A failing step is skipped without a message.
+    void ToolbarMain_ButtonClick(int button);
+    // File menu: sign-in completion; closing the window.
+    void mnuLogin_Click();
+    void mnuExit_Click();
 
     void ConfigureToolbar();
     void LoadDatabaseSetList();
@@ -71,10 +85,11 @@ public:
     QAction* ToolbarButton(int button) const;
     QAction* ButtonMenuEntry(int button, const QString& text) const;
     // The enabled state the window's rules give the button; the button itself is usable only
-    // when a command stands behind it too.
+    // when the window its command opens exists too.
     bool ButtonEnabled(int button) const;
-    // Installs the command behind a button; a button without one is not offered.
-    void setButtonCommand(int button, std::function<void()> command);
+    bool CommandAvailable(int button) const;
+    // Offers the buttons and drop-down entries whose windows are installed (mainWindowTargets).
+    void RefreshCommands();
 
     QToolBar* ToolbarMain() const { return m_toolbar; }
     QTimer* TimerLogin() const { return m_timerLogin; }
@@ -90,6 +105,9 @@ public:
     static QString ClientProgramRegistryKey();
     static QString ClientProgramFileName();
     static QString ClientProgramDefaultPath();
+    // Where the companion program is: the default path, or the folder of the key's value
+    // "Application Path" when that is neither empty nor "0", followed by the file name.
+    static QString ClientProgramPath();
 
 protected:
     bool event(QEvent* event) override;
@@ -101,6 +119,12 @@ private:
     void applyButtonState(int button);
     void setEntryVisible(int button, const QString& text, bool visible);
     void fillDatabaseSetMenu();
+    bool entryAvailable(int button, const QString& text) const;
+    bool activeWindowAllowsToolbar() const;
+    bool refusedByBranchRule() const;
+    void posEntry(const QString& text);
+    void quotationEntry(const QString& text);
+    void customerEntry(const QString& text);
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolbar = nullptr;
@@ -111,7 +135,6 @@ private:
     std::array<QAction*, ButtonCount + 1> m_buttons{};
     std::array<QMenu*, ButtonCount + 1> m_menus{};
     std::array<bool, ButtonCount + 1> m_enabled{};
-    std::array<std::function<void()>, ButtonCount + 1> m_commands{};
     std::array<QLabel*, 5> m_panels{};
 
     bool m_loaded = false;
@@ -122,17 +145,5 @@ private:
 
 // The program's main window while one exists, else null.
 frmMDIMain* MainWindow();
-
-// The Login command run by the login timer once no child window is active. Sign-in completion
-// is not built yet: until the program installs it, the tick only stops the timer.
-void setLoginCommand(std::function<void()> command);
-void RunLoginCommand();
-
-// The reload after a database-set switch (closes the connections, opens the new company
-// database, rebuilds the shared objects, signs the user out). Not built yet: until the program
-// installs it, a switch writes the registry and signs the user out, and the new set is opened at
-// the next start.
-void setReloadCompanyDatabase(std::function<void()> reload);
-void ReloadCompanyDatabase();
 
 } // namespace qb

@@ -13,9 +13,15 @@
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modStartUp.h"
 #include "core/windows/frmAbout.h"
+#include "core/modGeneral/ComponentClasses.h"
+#include "core/windows/ControlHelpers.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
+#include "core/windows/frmSuppliersKestra.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -30,6 +36,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
+#include <QThread>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -45,7 +53,8 @@ namespace {
 struct Company {
     explicit Company(std::int32_t businessType = 2, bool hideCashTotals = false, bool quoteLayout = false)
     {
-        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        path = test::freshCompanyDatabase();
+        CompanyConnection() = db::openFileDatabase(path, test::companyDatabasePassword());
         CompanyDatabasePath() = QStringLiteral("/data/Quellbay.mdb");
         BusinessType() = businessType;
         Captions() = std::make_unique<clsCaptions>();
@@ -59,7 +68,17 @@ struct Company {
         ExecuteCompanySql(QStringLiteral("INSERT INTO Branch (City, Country, Colour, IsCashierBranch) "
                                          "VALUES ('Windhoek', 'Namibia', 6, False)"));
         LoadBranchTable();
+        // An item, so that a reload does not ask for one.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code) VALUES ('X1')"));
     }
+    // A copy of the company database under that name, for a database set to switch to.
+    QString copy(const QString& name) const
+    {
+        const QString to = test::scratchFolder() + QLatin1Char('/') + name;
+        db::copyDatabase(path, to, test::companyDatabasePassword());
+        return to;
+    }
+    QString path;
 };
 
 std::shared_ptr<clsUser> signIn(const QString& name, std::int32_t permission, std::int32_t branch)
@@ -243,12 +262,24 @@ TEST(MainWindow, ButtonsWithoutACommandAreNotOffered)
     EXPECT_TRUE(w.ButtonEnabled(3));
     EXPECT_FALSE(w.ToolbarButton(3)->isEnabled());
     EXPECT_FALSE(w.ButtonMenuEntry(5, QStringLiteral("Sales (POS)"))->isEnabled());
+    // The POS drop-down still offers the account payments of the customer browser.
+    EXPECT_TRUE(w.ButtonMenuEntry(5, QStringLiteral("Account Payments"))->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(5)->isEnabled());
+    EXPECT_FALSE(w.ToolbarButton(14)->isEnabled());
     // The database-set drop-down is the window's own.
     EXPECT_TRUE(w.ToolbarButton(7)->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(2)->isEnabled());
 
     int opened = 0;
-    w.setButtonCommand(3, [&opened] { ++opened; });
+    mainWindowTargets().itemSetup = [&opened] {
+        ++opened;
+        return false;
+    };
+    mainWindowTargets().hireQuotation = [](std::int32_t) {};
+    w.RefreshCommands();
     ASSERT_TRUE(w.ToolbarButton(3)->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(14)->isEnabled());
+    EXPECT_TRUE(w.ButtonMenuEntry(14, QStringLiteral("Daily"))->isEnabled());
     w.ToolbarButton(3)->trigger();
     EXPECT_EQ(opened, 1);
 }
@@ -378,11 +409,12 @@ TEST(MainWindow, DatabaseSetDropDownFromTheFile)
 TEST(MainWindow, ChoosingADatabaseSetAsksForEachOfItsNameInTurn)
 {
     DatabaseSets f;
-    f.write({{QStringLiteral("Twin"), QStringLiteral("/db/one.mdb"), {}, {}, {}, QStringLiteral("1")},
-             {QStringLiteral("Twin"), QStringLiteral("/db/two.mdb"), {}, {}, {}, QStringLiteral("3")}});
+    const QString one = f.copy(QStringLiteral("one.mdb"));
+    const QString two = f.copy(QStringLiteral("two.mdb"));
+    f.write({{QStringLiteral("Twin"), one, {}, {}, {}, QStringLiteral("1")},
+             {QStringLiteral("Twin"), two, {}, {}, {}, QStringLiteral("3")}});
     SetRegistryValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quellbay"), QStringLiteral("Path"), QStringLiteral("/db/old.mdb"));
-    int reloads = 0;
-    setReloadCompanyDatabase([&reloads] { ++reloads; });
+    const auto oldParameters = Parameters();
     frmMDIMain w;
     w.ToolbarMain_ButtonDropDown(frmMDIMain::DatabaseSetButton);
 
@@ -390,7 +422,7 @@ TEST(MainWindow, ChoosingADatabaseSetAsksForEachOfItsNameInTurn)
     test::prompts().expectMsgBox(QStringLiteral("Select Database Set: 'Twin' ?")).answer(ui::vbNo);
     w.ToolbarMain_ButtonMenuClick(QStringLiteral(" Twin "));
     EXPECT_EQ(registryValue("Path"), QStringLiteral("/db/old.mdb"));
-    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(Parameters(), oldParameters);
     ASSERT_EQ(test::prompts().recorded().size(), 2u);
     EXPECT_EQ(test::prompts().recorded()[0].icon, ui::Icon::Question);
 
@@ -398,14 +430,20 @@ TEST(MainWindow, ChoosingADatabaseSetAsksForEachOfItsNameInTurn)
     test::prompts().expectMsgBox(QStringLiteral("Select Database Set: 'Twin' ?")).answer(ui::vbNo);
     test::prompts().expectMsgBox(QStringLiteral("Select Database Set: 'Twin' ?")).answer(ui::vbYes);
     w.ToolbarMain_ButtonMenuClick(QStringLiteral("Twin"));
-    EXPECT_EQ(registryValue("Path"), QStringLiteral("/db/two.mdb"));
+    EXPECT_EQ(registryValue("Path"), two);
     EXPECT_EQ(registryValue("Interface"), QStringLiteral("3"));
     EXPECT_EQ(registryValue("Third Party Interface"), QStringLiteral("Xero"));
     EXPECT_TRUE(XeroInterface());
     EXPECT_FALSE(user->Active());
     EXPECT_NE(CurrentUser(), user);
     EXPECT_TRUE(w.Panel(3)->isHidden());
-    EXPECT_EQ(reloads, 1);
+    // The reload opened the chosen set's database with fresh objects and left the window signed out.
+    EXPECT_EQ(CompanyDatabasePath(), two);
+    EXPECT_TRUE(CompanyConnection() && CompanyConnection()->isOpen());
+    EXPECT_NE(Parameters(), oldParameters);
+    EXPECT_EQ(w.Panel(2)->text(), QStringLiteral("Database Path : ") + two);
+    EXPECT_TRUE(w.TimerLogin()->isActive());
+    EXPECT_TRUE(w.ToolbarMain()->isHidden());
 }
 
 TEST(MainWindow, InterfaceCodeOfTheChosenSet)
@@ -421,10 +459,11 @@ TEST(MainWindow, InterfaceCodeOfTheChosenSet)
         {"1", "", "Pastel", 1, false, false},    {"0", "/pastel", "Kestra", 0, false, false},
         {"", "/pastel", "Pastel", 1, false, false}, {"", "", "Kestra", 0, false, false},
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code + std::string("/") + c.trust);
         DatabaseSets f;
-        f.write({{QStringLiteral("Set"), QStringLiteral("/db/set.mdb"), QString::fromLatin1(c.trust), {}, {},
+        f.write({{QStringLiteral("Set"), f.copy(QStringLiteral("set%1.mdb").arg(++n)), QString::fromLatin1(c.trust), {}, {},
                   QString::fromLatin1(c.code)}});
         EvolutionInterface() = !c.evolution;
         XeroInterface() = !c.xero;
@@ -468,8 +507,10 @@ TEST(MainWindow, ClosingAsksOnlyOnceTheChartIsFilled)
 TEST(MainWindow, LoginTimerWaitsUntilTheMainWindowItselfIsActive)
 {
     Company company;
+    // The login command is the sign-in completion: each run shows the sign-in dialog.
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Users (UserName, Inactive) VALUES ('anna', False)"));
     int logins = 0;
-    setLoginCommand([&logins] { ++logins; });
+    clsUser::setSignInDialog([&logins](clsUser&) { ++logins; });
     frmMDIMain w;
     w.TimerLogin()->start();
     w.TimerLogin_Timer();
@@ -554,7 +595,8 @@ TEST(AboutWindow, CentredOnTheMainWindowsSizeNotItsPlace)
 TEST(MainWindow, OpeningTheDatabaseSetMenuFillsItAndAnEntryChoosesTheSet)
 {
     DatabaseSets f;
-    f.write({{QStringLiteral("Head Office"), QStringLiteral("/db/ho.mdb"), {}, {}, QStringLiteral("/db/sync.mdb"), {}}});
+    const QString headOffice = f.copy(QStringLiteral("ho.mdb"));
+    f.write({{QStringLiteral("Head Office"), headOffice, {}, {}, QStringLiteral("/db/sync.mdb"), {}}});
     frmMDIMain w;
     QMenu* menu = w.ToolbarButton(frmMDIMain::DatabaseSetButton)->menu();
     ASSERT_NE(menu, nullptr);
@@ -562,7 +604,332 @@ TEST(MainWindow, OpeningTheDatabaseSetMenuFillsItAndAnEntryChoosesTheSet)
     ASSERT_EQ(menu->actions().size(), 1);
     test::prompts().expectMsgBox(QStringLiteral("Select Database Set: 'Head Office' ?")).answer(ui::vbYes);
     menu->actions().front()->trigger();
-    EXPECT_EQ(registryValue("Path"), QStringLiteral("/db/ho.mdb"));
+    EXPECT_EQ(registryValue("Path"), headOffice);
     EXPECT_EQ(registryValue("PathKestraSync"), QStringLiteral("/db/sync.mdb"));
     EXPECT_EQ(registryValue("Third Party Interface"), QStringLiteral("Kestra"));
+}
+
+namespace {
+
+// Records which target windows the commands open and with what.
+struct Openings {
+    QStringList opened;
+
+    std::function<void()> record(const char* name)
+    {
+        return [this, name] { opened << QString::fromLatin1(name); };
+    }
+    QString take()
+    {
+        const QString all = opened.join(QLatin1Char(','));
+        opened.clear();
+        return all;
+    }
+};
+
+struct BrowserSeen {
+    bool NewContract, IsCashContract, Payment, Search, EnableEdit, EnableIsInactive, DisplayActive;
+    bool defaultWindow;
+    bool operator==(const BrowserSeen&) const = default;
+};
+
+// The customer browser as the command showed it.
+struct BrowserRecorder {
+    std::vector<BrowserSeen> seen;
+    BrowserRecorder()
+    {
+        mainWindowTargets().showCustomerBrowser = [this](frmCustomersKestra& w) {
+            seen.push_back({w.NewContract, w.IsCashContract, w.Payment, w.Search, w.EnableEdit, w.EnableIsInactive,
+                            w.DisplayActive, &w == &GetCustomerForm()});
+        };
+    }
+};
+
+QMdiSubWindow* activateChild(frmMDIMain& w, const char* name)
+{
+    auto* widget = new QLabel(QString::fromLatin1(name));
+    widget->setObjectName(QString::fromLatin1(name));
+    QMdiSubWindow* child = w.mdiArea()->addSubWindow(widget);
+    child->show();
+    w.mdiArea()->setActiveSubWindow(child);
+    return child;
+}
+
+void showActive(frmMDIMain& w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+}
+
+const QString BranchMessage =
+    QStringLiteral("Option only allowed when Branch selected. Please Login with a selected Branch.");
+
+} // namespace
+
+TEST(MainWindowCommands, ToolbarActsOnlyOverTheChartTheMainWindowOrNoActiveWindow)
+{
+    Company company;
+    signIn(QStringLiteral("Anna"), 0, 5);
+    Openings o;
+    mainWindowTargets().chartJumpToToday = o.record("today");
+    signInWindows().posSales = o.record("sales");
+    int suppliers = 0;
+    mainWindowTargets().showSupplierList = [&suppliers](frmSuppliersKestra& list) {
+        ++suppliers;
+        EXPECT_FALSE(list.Search);
+    };
+    frmMDIMain w;
+
+    // No active window: the supplier list opens, but the chart cannot be moved.
+    ASSERT_EQ(w.activeWindowName(), QString());
+    w.ToolbarMain_ButtonClick(4);
+    w.ToolbarMain_ButtonClick(2);
+    EXPECT_EQ(o.take(), QString());
+    EXPECT_EQ(suppliers, 1);
+
+    showActive(w);
+    EXPECT_EQ(w.activeWindowName(), QStringLiteral("frmMDIMain"));
+    w.ToolbarMain_ButtonClick(4);
+    EXPECT_EQ(o.take(), QStringLiteral("today"));
+
+    QMdiSubWindow* chart = activateChild(w, "frmGridItem");
+    EXPECT_EQ(w.activeWindowName(), QStringLiteral("frmGridItem"));
+    w.ToolbarMain_ButtonClick(4);
+    w.ToolbarMain_ButtonClick(5);
+    w.ToolbarMain_ButtonClick(2);
+    EXPECT_EQ(o.take(), QStringLiteral("today,sales"));
+    EXPECT_EQ(suppliers, 2);
+
+    // Another child window active: no toolbar button acts; the drop-down entries still do.
+    activateChild(w, "frmAddItem");
+    EXPECT_EQ(w.activeWindowName(), QStringLiteral("frmAddItem"));
+    for (int button = 1; button <= frmMDIMain::ButtonCount; ++button)
+        w.ToolbarMain_ButtonClick(button);
+    EXPECT_EQ(o.take(), QString());
+    EXPECT_EQ(suppliers, 2);
+    w.ToolbarMain_ButtonDropDown(frmMDIMain::PosButton);
+    w.ToolbarMain_ButtonMenuClick(QStringLiteral("Sales (POS)"));
+    EXPECT_EQ(o.take(), QStringLiteral("sales"));
+
+    // The reload closes the chart when it is the active window.
+    w.mdiArea()->setActiveSubWindow(chart);
+    QPointer<QMdiSubWindow> watched = chart;
+    w.unloadWindow(QStringLiteral("frmGridItem"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST(MainWindowCommands, ContractAndQuotationCommandsNeedAWorkingBranch)
+{
+    Company company;
+    Openings o;
+    std::vector<std::int32_t> modes;
+    mainWindowTargets().hireQuotation = [&modes](std::int32_t mode) { modes.push_back(mode); };
+    mainWindowTargets().contract = [&o](bool newContract, bool search) {
+        o.opened << QStringLiteral("contract %1 %2").arg(newContract).arg(search);
+    };
+    mainWindowTargets().contractsAllBranches = [&o](bool fromWo) { o.opened << QStringLiteral("all %1").arg(fromWo); };
+    BrowserRecorder browsers;
+    frmMDIMain w;
+
+    signIn(QStringLiteral("Anna"), 0, AllBranchesId);
+    for (int i = 0; i < 5; ++i)
+        test::prompts().expectMsgBox(BranchMessage).withTitle(QStringLiteral("Quellbay")).answer(ui::vbOK);
+    w.ToolbarMain_ButtonClick(10);
+    w.ToolbarMain_ButtonClick(11);
+    w.ToolbarMain_ButtonDropDown(frmMDIMain::QuotationButton);
+    for (const char* entry : {"Daily", "Weekly", "Monthly"})
+        w.ToolbarMain_ButtonMenuClick(QString::fromLatin1(entry));
+    EXPECT_EQ(test::prompts().recorded().at(0).icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(browsers.seen.empty());
+    EXPECT_TRUE(modes.empty());
+    w.ToolbarMain_ButtonClick(12);
+    w.ToolbarMain_ButtonClick(13);
+    EXPECT_EQ(o.take(), QStringLiteral("contract 0 1,all 0"));
+
+    signIn(QStringLiteral("Anna"), 0, 5);
+    w.ToolbarMain_ButtonClick(10);
+    w.ToolbarMain_ButtonClick(11);
+    const BrowserSeen cash{true, true, false, true, true, false, true, true};
+    BrowserSeen account = cash;
+    account.IsCashContract = false;
+    EXPECT_EQ(browsers.seen, (std::vector<BrowserSeen>{cash, account}));
+    // Its main part does nothing; its entries choose the hire unit.
+    w.ToolbarMain_ButtonClick(frmMDIMain::QuotationButton);
+    w.ToolbarMain_ButtonDropDown(frmMDIMain::QuotationButton);
+    for (const char* entry : {"Weekly", "Monthly", "Daily"})
+        w.ToolbarMain_ButtonMenuClick(QString::fromLatin1(entry));
+    EXPECT_EQ(modes, (std::vector<std::int32_t>{1, 2, 0}));
+}
+
+TEST(MainWindowCommands, CustomerBrowserModesAndTheBusinessTypeEntries)
+{
+    for (const std::int32_t type : {2, 4, 32}) {
+        SCOPED_TRACE(type);
+        Company company(type);
+        signIn(QStringLiteral("Anna"), 0, 5);
+        BrowserRecorder browsers;
+        frmMDIMain w;
+
+        // The default window's other properties stay as they were; it is unloaded afterwards.
+        QPointer<frmCustomersKestra> before = &GetCustomerForm();
+        before->DisplayActive = true;
+        before->IsCashContract = true;
+        w.ToolbarMain_ButtonClick(1);
+        ASSERT_EQ(browsers.seen.size(), 1u);
+        EXPECT_EQ(browsers.seen[0], (BrowserSeen{false, true, false, false, true, false, true, true}));
+        EXPECT_TRUE(before.isNull());
+
+        w.ToolbarMain_ButtonDropDown(frmMDIMain::PosButton);
+        w.ToolbarMain_ButtonMenuClick(QStringLiteral("Account Payments"));
+        ASSERT_EQ(browsers.seen.size(), 2u);
+        EXPECT_EQ(browsers.seen[1], (BrowserSeen{false, false, true, true, false, false, true, true}));
+
+        browsers.seen.clear();
+        QMenu* menu = w.ToolbarButton(1)->menu();
+        ASSERT_EQ(menu != nullptr, type != 2);
+        if (!menu)
+            continue;
+        w.ToolbarMain_ButtonDropDown(1);
+        for (QAction* entry : menu->actions())
+            w.ToolbarMain_ButtonMenuClick(entry->text());
+        // Each entry opens a browser of its own, not the default one.
+        std::vector<BrowserSeen> expected{{false, false, false, false, true, false, false, false}};
+        if (type == 4)
+            expected.push_back({false, false, false, false, false, true, false, false});
+        EXPECT_EQ(browsers.seen, expected);
+    }
+}
+
+TEST(MainWindowCommands, ItemListRefreshesTheChartOnlyWhenTheChartIsActive)
+{
+    Company company;
+    signIn(QStringLiteral("Anna"), PermissionTable()[0].Bit, 5);
+    bool changed = false;
+    int reloads = 0;
+    mainWindowTargets().itemSetup = [&changed] { return changed; };
+    mainWindowTargets().chartReloadItems = [&reloads] { ++reloads; };
+    frmMDIMain w;
+
+    changed = true;
+    w.ToolbarMain_ButtonClick(3);   // no chart active
+    showActive(w);
+    activateChild(w, "frmGridItem");
+    changed = false;
+    w.ToolbarMain_ButtonClick(3);
+    EXPECT_EQ(reloads, 0);
+    changed = true;
+    w.ToolbarMain_ButtonClick(3);
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST(MainWindowCommands, PosEntriesOpenTheirWindowsWhateverWindowIsActive)
+{
+    Company company;
+    signIn(QStringLiteral("Anna"), 0, 5);
+    Openings o;
+    MainWindowTargets& t = mainWindowTargets();
+    signInWindows().posSales = o.record("sales");
+    t.posDepartures = o.record("departures");
+    t.posDeposits = o.record("deposits");
+    t.posPayouts = o.record("payouts");
+    t.posCreditNote = o.record("creditnote");
+    t.posNegativeReceipts = o.record("negative");
+    t.posCreditNotePayOut = o.record("creditpayout");
+    t.posCashUp = o.record("cashup");
+    t.posSupervisor = o.record("supervisor");
+    t.posDebitNote = o.record("debitnote");
+    frmMDIMain w;
+    showActive(w);
+    activateChild(w, "frmAddItem");
+    w.ToolbarMain_ButtonDropDown(frmMDIMain::PosButton);
+    for (const char* entry : {"Sales (POS)", "Payments", "Deposits", "Payouts Supplier / Credit Notes",
+                              "POS Credit Note from Invoice", "Receipt Refund", "POS Credit Note Payout/Link", "-",
+                              "Shift Cash Up", "Shift Summary", "History", "Supplier Debit Note (Supervisor ONLY!)"})
+        w.ToolbarMain_ButtonMenuClick(QString::fromLatin1(entry));
+    EXPECT_EQ(o.take(), QStringLiteral("sales,departures,deposits,payouts,creditnote,negative,creditpayout,cashup,"
+                                       "supervisor,debitnote"));
+    EXPECT_TRUE(w.ButtonMenuEntry(frmMDIMain::PosButton, QStringLiteral("Payments"))->isEnabled());
+}
+
+namespace {
+
+struct FakeStarter : ComponentObject {
+    explicit FakeStarter(std::vector<std::int32_t>& calls) : calls(calls) {}
+    Variant Invoke(std::int32_t dispatchId, const std::vector<Variant>& arguments) override
+    {
+        EXPECT_TRUE(arguments.empty());
+        calls.push_back(dispatchId);
+        return {};
+    }
+    std::vector<std::int32_t>& calls;
+};
+
+} // namespace
+
+TEST(MainWindowCommands, FailingStepsOfAToolbarCommandAreSkippedSilently)
+{
+    Company company;
+    signIn(QStringLiteral("Anna"), 0, 5);
+    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra&) {
+        throw Error(3021, QStringLiteral("Either BOF or EOF is True"));
+    };
+    mainWindowTargets().userList = [](const QString& caption) {
+        EXPECT_EQ(caption, QStringLiteral("Registered Users"));
+        throw Error(5, QStringLiteral("Invalid procedure call or argument"));
+    };
+    frmMDIMain w;
+    QPointer<frmCustomersKestra> browser = &GetCustomerForm();
+    w.ToolbarMain_ButtonClick(1);
+    w.ToolbarMain_ButtonClick(9);
+    // The unload after the failed showing still ran.
+    EXPECT_TRUE(browser.isNull());
+
+    // No Tallyway starter class: the button does nothing.
+    w.ToolbarMain_ButtonClick(15);
+    std::vector<std::int32_t> calls;
+    registerComponentClass(TallywayStarterClassId.toLower(),
+                           [&calls] { return std::make_unique<FakeStarter>(calls); });
+    w.ToolbarMain_ButtonClick(15);
+    EXPECT_EQ(calls, (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(test::prompts().recorded().empty());
+}
+
+TEST(MainWindowCommands, CompanionProgramStartsWhenItsFileExists)
+{
+    Company company;
+    signIn(QStringLiteral("Anna"), 0, 5);
+    frmMDIMain w;
+    const QString program = frmMDIMain::ClientProgramDefaultPath();
+    const QString started = QFileInfo(program).absolutePath() + QStringLiteral("/clients-started");
+    w.ToolbarMain_ButtonClick(8);   // not installed: nothing
+
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/clients-started\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    w.ToolbarMain_ButtonClick(8);
+    for (int i = 0; i < 100 && !QFileInfo::exists(started); ++i)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFileInfo::exists(started));
+}
+
+TEST(MainWindowCommands, FileMenuLogsInAndExits)
+{
+    Company company;
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Users (UserName, Inactive) VALUES ('anna', False)"));
+    int dialogs = 0;
+    clsUser::setSignInDialog([&dialogs](clsUser&) { ++dialogs; });
+    frmMDIMain w;
+    w.findChild<QAction*>(QStringLiteral("mnuLogin"))->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(SessionSignIn());
+    EXPECT_TRUE(w.ToolbarMain()->isHidden());
+
+    w.show();
+    w.mnuExit_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.IsLoaded());
 }
