@@ -40,7 +40,9 @@ frmAddKestraTax::frmAddKestraTax(QWidget* parent) : QDialog(parent), m_record(st
     txtTaxPercentage = textBox(this, "txtTaxPercentage");
     btnAccept = button(this, "btnAccept", u"Accept"_s);
     btnCancel = button(this, "btnCancel", u"Cancel"_s);
+    // Enter presses neither button.
     btnAccept->setAutoDefault(false);
+    btnCancel->setAutoDefault(false);
     btnAccept->setEnabled(false);
 
     auto* grid = new QGridLayout(this);

@@ -1,7 +1,6 @@
 #include "core/windows/frmSetupAreas.h"
 
 #include "core/AreaRecords.h"
-#include "core/windows/ControlHelpers.h"
 #include "core/windows/TextBox.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/types/Error.h"
@@ -49,7 +48,8 @@ TextBox* editor(QWidget* parent, const char* name, int maxLength)
     box->setFont(font);
     box->setFrame(false);
     box->hide();
-    box->onGotFocus = [box] { SelectAllText(*box); };
+    // The code box too, although it is locked while an area is edited.
+    box->onGotFocus = [box] { box->selectAll(); };
     return box;
 }
 

@@ -151,6 +151,19 @@ TEST_F(SetupCompanyHireTest, CancelWritesNothing)
     EXPECT_FALSE(again.box("chkDemoMode")->isChecked());
 }
 
+TEST_F(SetupCompanyHireTest, AcceptWithABadNumberWritesNothingAndStaysOpen)
+{
+    Window f;
+    f.w.show();
+    f.box("chkDemoMode")->click();
+    f.text("txtDays")->setText(u"99999"_s);
+    test::prompts().expectMsgBox(u"Error 6 - Overflow"_s);
+    f.w.btnAccept_Click();
+    EXPECT_TRUE(f.w.isVisible());
+    EXPECT_FALSE(stored().DemoMode());
+    EXPECT_EQ(Overlap(), 1);
+}
+
 TEST_F(SetupCompanyHireTest, StoredSettingsThatTickSeveralBoxesOfADayOpenWithOne)
 {
     store([](clsParameters& p) {
