@@ -69,19 +69,21 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
     m_durationCharged = money(rs, u"DurationCharged"_s);
     m_itemPrice = money(rs, u"ItemPrice"_s);
     m_item.reset();
+    m_changed = false;
 }
 
 void clsReservation::Save()
 {
-    ExecuteCompanySql(u"UPDATE Bookings SET Status = "_s + SqlString(m_status) +
-                      u", ArrivalDate = "_s + SqlDateTime(m_arrivalDate) +
-                      u", DepartureDate = "_s + SqlDateTime(m_departureDate) +
-                      u", Holiday = "_s + SqlNumber(m_holiday) + u", Sunday = "_s + SqlNumber(std::int32_t{m_sunday}) +
+    if (!m_changed)
+        return;
+    ExecuteCompanySql(u"UPDATE Bookings SET Holiday = "_s + SqlNumber(m_holiday) +
+                      u", Sunday = "_s + SqlNumber(std::int32_t{m_sunday}) +
                       u", Saturday = "_s + SqlNumber(m_saturday) +
                       u", NumberOfRainDay = "_s + SqlNumber(m_numberOfRainDay) +
                       u", DurationCharged = "_s + SqlNumber(m_durationCharged) +
                       u", ItemPrice = "_s + SqlNumber(m_itemPrice) + u" WHERE BookingNumber = "_s +
                       SqlNumber(m_bookingNumber));
+    m_changed = false;
 }
 
 } // namespace qb

@@ -51,29 +51,30 @@ public:
     Currency AdjustTimeQTY() const { return m_adjustTimeQty; }
     void setAdjustTimeQTY(Currency value) { m_adjustTimeQty = value; }
     Currency NumberOfRainDay() const { return m_numberOfRainDay; }
-    void setNumberOfRainDay(Currency value) { m_numberOfRainDay = value; }
+    void setNumberOfRainDay(Currency value) { m_numberOfRainDay = value; m_changed = true; }
     Currency PricePerItem() const { return m_pricePerItem; }
     void setPricePerItem(Currency value) { m_pricePerItem = value; }
     Currency QtyMain() const { return m_qtyMain; }
     void setQtyMain(Currency value) { m_qtyMain = value; }
 
     Currency Holiday() const { return m_holiday; }
-    void setHoliday(Currency value) { m_holiday = value; }
+    void setHoliday(Currency value) { m_holiday = value; m_changed = true; }
     std::int16_t Sunday() const { return m_sunday; }
-    void setSunday(std::int16_t value) { m_sunday = value; }
+    void setSunday(std::int16_t value) { m_sunday = value; m_changed = true; }
     Currency Saturday() const { return m_saturday; }
-    void setSaturday(Currency value) { m_saturday = value; }
+    void setSaturday(Currency value) { m_saturday = value; m_changed = true; }
     Currency DurationCharged() const { return m_durationCharged; }
-    void setDurationCharged(Currency value) { m_durationCharged = value; }
+    void setDurationCharged(Currency value) { m_durationCharged = value; m_changed = true; }
     Currency ItemPrice() const { return m_itemPrice; }
-    void setItemPrice(Currency value) { m_itemPrice = value; }
+    void setItemPrice(Currency value) { m_itemPrice = value; m_changed = true; }
 
     // The line's item, loaded by its code on first use.
     clsItem& Item();
 
     // Fills the line from the current row of a Bookings recordset.
     void LoadFromRS(db::Recordset& rs);
-    // Writes the line's period, day counts, quantities and price back to its Bookings row.
+    // Writes the line's day counts, charged duration and price back to its Bookings row, when
+    // one of them was set since the line was read.
     void Save();
 
 private:
@@ -99,6 +100,7 @@ private:
     Currency m_durationCharged;
     Currency m_itemPrice;
     std::unique_ptr<clsItem> m_item;
+    bool m_changed = false;
 };
 
 } // namespace qb

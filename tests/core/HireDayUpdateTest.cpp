@@ -133,6 +133,8 @@ TEST_F(HireDayUpdateTest, WritesTheDefaultsIntoOpenContractsAndRepricesTheirLine
     line({.number = 10, .group = 300, .status = "D", .item = "PLANT01", .arrival = 15, .departure = 18,
           .pricePerItem = 100, .qty = 2});
 
+    ExecuteCompanySql(u"UPDATE Bookings SET Holiday = Null WHERE BookingNumber = 4"_s);
+
     EXPECT_EQ(UpdateOpenContractsHireDays(*Parameters()), 2);
 
     const std::array<bool, 4> defaults{false, true, true, false};
@@ -151,6 +153,7 @@ TEST_F(HireDayUpdateTest, WritesTheDefaultsIntoOpenContractsAndRepricesTheirLine
         EXPECT_EQ(duration(e.number), cur(e.duration));
         EXPECT_EQ(price(e.number), cur(e.price));
     }
+    EXPECT_TRUE(bookingValue(4, u"Holiday"_s).isNull());  // a line left alone is not written
     EXPECT_EQ(bookingValue(1, u"Sunday"_s).toInt32(), 1);
     EXPECT_EQ(bookingValue(1, u"Saturday"_s).toCurrency(), cur(0.5));
     EXPECT_EQ(bookingValue(6, u"Holiday"_s).toCurrency(), cur(1));
