@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -107,6 +108,10 @@ void frmSetupAreas::Form_Load()
     flexAreas->verticalHeader()->setDefaultSectionSize(RowHeightTwips / TwipsPerPixel);
     flexAreas->setColumnWidth(0, 1700 / TwipsPerPixel);
     flexAreas->setColumnWidth(1, 3700 / TwipsPerPixel);
+    // Wide enough for both columns, so that the editors lie inside the grid.
+    flexAreas->setMinimumWidth((1700 + 3700) / TwipsPerPixel + 2 * flexAreas->frameWidth() +
+                               flexAreas->verticalScrollBar()->sizeHint().width());
+    flexAreas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     flexAreas->setSelectionMode(QAbstractItemView::NoSelection);
     flexAreas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexAreas->setFocusPolicy(Qt::NoFocus);

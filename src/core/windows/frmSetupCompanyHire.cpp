@@ -115,10 +115,15 @@ QWidget* row(QWidget* parent, std::initializer_list<std::variant<QWidget*, const
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     for (const auto& part : parts) {
-        if (std::holds_alternative<QWidget*>(part))
-            layout->addWidget(std::get<QWidget*>(part));
-        else
+        if (std::holds_alternative<QWidget*>(part)) {
+            QWidget* widget = std::get<QWidget*>(part);
+            if (qobject_cast<QLineEdit*>(widget))
+                widget->setFixedWidth(70);
+            layout->addWidget(widget);
+        }
+        else {
             layout->addWidget(new QLabel(QString::fromUtf8(std::get<const char*>(part)), holder));
+        }
     }
     layout->addStretch();
     return holder;
@@ -358,6 +363,8 @@ void frmSetupCompanyHire::buildControls()
     // The contract-level panel: outside the column's layout, laid over a day's frame when shown.
     frameHireDay = new QGroupBox(u"Contract Level Hire Day Update"_s, rightColumn);
     frameHireDay->setObjectName(u"frameHireDay"_s);
+    // It covers the frame beneath it.
+    frameHireDay->setAutoFillBackground(true);
     auto* panel = new QVBoxLayout(frameHireDay);
     lblContractDefault = new QLabel(u"Contract Level Hire Day Update/Default"_s, frameHireDay);
     lblContractDefault->setObjectName(u"lblContractDefault"_s);
@@ -794,7 +801,7 @@ void frmSetupCompanyHire::btnContractLevel_Click(int Index)
     lblContractDefault->setText(u"Contract Level Hire Day Update/Contract Default"_s);
     const QRect day = dayFrames[static_cast<std::size_t>(Index)]->geometry();
     frameHireDay->setGeometry(day.left(), day.top(), std::max(day.width(), frameHireDay->sizeHint().width()),
-                              day.height());
+                              std::max(day.height(), frameHireDay->sizeHint().height()));
     frameHireDay->show();
     frameHireDay->raise();
 }
