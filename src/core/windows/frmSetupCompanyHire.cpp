@@ -589,6 +589,8 @@ void frmSetupCompanyHire::boundedLeave(TextBox* box, std::int16_t upper, bool& c
 
 void frmSetupCompanyHire::LoadHireSettings()
 {
+    if (!Parameters() || !POSParameter())
+        throw Error(91, u"Object variable or With block variable not set"_s);
     clsParameters& p = *Parameters();
     clsPOSParameter& pos = *POSParameter();
     p.Refresh();
