@@ -1,0 +1,103 @@
+#include "core/clsPublicHoliday.h"
+
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/system/Regional.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+clsPublicHoliday::clsPublicHoliday() : m_date(DateTime::fromDate(clock::today())) {}
+
+void clsPublicHoliday::setId(std::int32_t value)
+{
+    if (value != m_id) {
+        m_id = value;
+        m_changed = true;
+    }
+}
+
+void clsPublicHoliday::setHolidayDate(const DateTime& value)
+{
+    if (value != m_date) {
+        m_date = value;
+        m_changed = true;
+    }
+}
+
+void clsPublicHoliday::setDescription(const QString& value)
+{
+    if (value != m_description) {
+        m_description = value;
+        m_changed = true;
+    }
+}
+
+void clsPublicHoliday::BeginEdit() { m_kept = {m_id, m_date, m_description, m_new, m_changed}; }
+
+void clsPublicHoliday::CancelEdit()
+{
+    m_id = m_kept.id;
+    m_date = m_kept.date;
+    m_description = m_kept.description;
+    m_new = m_kept.isNew;
+    m_changed = m_kept.changed;
+}
+
+bool clsPublicHoliday::LoadFromId(std::int32_t id)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM PublicHolidays WHERE ID = "_s + SqlNumber(id),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    if (found) {
+        m_id = id;
+        const Variant date = rs->value(u"HolidayDate"_s);
+        m_date = date.isNull() ? DateTime() : date.toDate();
+        m_description = NzTyped(rs->value(u"Description"_s), u"STRING"_s).toString();
+        m_new = false;
+        m_changed = false;
+    }
+    rs->close();
+    return found;
+}
+
+bool clsPublicHoliday::PublicHolidaysExits(const DateTime& date)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID FROM PublicHolidays WHERE HolidayDate = "_s +
+                                                         SqlDate(date),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
+std::int32_t clsPublicHoliday::HighestId()
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT TOP 1 [ID] FROM PublicHolidays ORDER BY [ID] DESC"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::int32_t highest = 0;
+    if (!rs->eof()) {
+        const Variant id = rs->value(u"ID"_s);
+        highest = id.isNull() ? 0 : id.toInt32();
+    }
+    rs->close();
+    return highest;
+}
+
+void clsPublicHoliday::Save()
+{
+    if (!m_changed)
+        return;
+    if (m_new)
+        ExecuteCompanySql(u"INSERT INTO PublicHolidays (Description, HolidayDate, ID) VALUES ("_s +
+                          SqlString(m_description) + u", "_s + SqlDate(m_date) + u", "_s + SqlNumber(m_id) + u")"_s);
+    else
+        ExecuteCompanySql(u"UPDATE PublicHolidays SET Description = "_s + SqlString(m_description) +
+                          u", HolidayDate = "_s + SqlDate(m_date) + u" WHERE ID = "_s + SqlNumber(m_id));
+    m_new = false;
+    m_changed = false;
+}
+
+} // namespace qb

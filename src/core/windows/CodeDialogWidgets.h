@@ -1,0 +1,56 @@
+#pragma once
+// What the small add and edit dialogs of code lists build their controls with.
+
+#include "core/windows/TextBox.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include <exception>
+
+namespace qb::codedialog {
+
+inline TextBox* textBox(QWidget* parent, const char* name, int maxLength = 0)
+{
+    auto* box = new TextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+inline QLabel* label(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+inline QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+inline QCheckBox* check(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+// A database failure, told to the user; the dialog stays open.
+inline void reportError(const std::exception& e)
+{
+    if (const auto* error = dynamic_cast<const Error*>(&e))
+        ui::prompts().msgBox(QStringLiteral("Error %1 - %2").arg(error->number()).arg(error->description()),
+                             ui::vbCritical);
+    else
+        ui::prompts().msgBox(QString::fromUtf8(e.what()), ui::vbCritical);
+}
+
+} // namespace qb::codedialog

@@ -1,0 +1,180 @@
+#include "core/windows/frmAddHygieneConsumables.h"
+
+#include "core/clsHygieneConsumables.h"
+#include "core/windows/CodeDialogWidgets.h"
+#include "core/windows/frmMDIMain.h"
+#include "platform/system/Globals.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+using namespace codedialog;
+
+namespace {
+
+frmAddHygieneConsumables::ChargePickList& pickList()
+{
+    static frmAddHygieneConsumables::ChargePickList pick;
+    return pick;
+}
+const globals::ResetRegistrar reset([] { pickList() = nullptr; });
+
+std::optional<ChargeChoice> plainChargeList(QWidget* parent)
+{
+    QDialog list(parent);
+    list.setWindowTitle(u"Select Charge"_s);
+    auto* tree = new QTreeWidget(&list);
+    tree->setObjectName(u"lvwCharges"_s);
+    tree->setHeaderLabels({u"Code"_s, u"Description"_s});
+    tree->setRootIsDecorated(false);
+    std::vector<ChargeChoice> charges;
+    try {
+        charges = ConsumableCharges();
+    } catch (const std::exception& e) {
+        reportError(e);
+        return std::nullopt;
+    }
+    for (const ChargeChoice& charge : charges)
+        new QTreeWidgetItem(tree, {charge.Code, charge.Description});
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &list);
+    auto* layout = new QVBoxLayout(&list);
+    layout->addWidget(tree);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &list, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &list, &QDialog::reject);
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &list, &QDialog::accept);
+    if (list.exec() != QDialog::Accepted || !tree->currentItem())
+        return std::nullopt;
+    return ChargeChoice{tree->currentItem()->text(0), tree->currentItem()->text(1)};
+}
+
+} // namespace
+
+void frmAddHygieneConsumables::setChargePickList(ChargePickList pick) { pickList() = std::move(pick); }
+
+frmAddHygieneConsumables::frmAddHygieneConsumables(std::shared_ptr<clsHygieneConsumables> record, QWidget* parent)
+    : QDialog(parent), HygieneConsumable(std::move(record))
+{
+    setObjectName(u"frmAddHygieneConsumables"_s);
+    if (frmMDIMain* main = MainWindow())
+        setWindowIcon(main->windowIcon());
+    btnSearchCharge = button(this, "btnSearchCharge", QString());
+    btnSearchCharge->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnSearchCharge->setToolTip(u"Search"_s);
+    btnSearchCharge->setAutoDefault(false);
+    txtCode = textBox(this, "txtCode");
+    txtCode->setLocked(true);
+    txtCode->setFocusPolicy(Qt::ClickFocus);
+    txtDescription = textBox(this, "txtDescription");
+    txtAbbreviation = textBox(this, "txtAbbreviation", 15);
+    btnAccept = button(this, "btnAccept", u"Accept"_s);
+    btnCancel = button(this, "btnCancel", u"Cancel"_s);
+    btnAccept->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label(this, "lblCode", u"Code"_s), 0, 0);
+    grid->addWidget(txtCode, 0, 1);
+    grid->addWidget(btnSearchCharge, 0, 2);
+    grid->addWidget(label(this, "lblDescription", u"Description"_s), 1, 0);
+    grid->addWidget(txtDescription, 1, 1, 1, 2);
+    grid->addWidget(label(this, "lblAbbreviation", u"Abbreviation"_s), 2, 0);
+    grid->addWidget(txtAbbreviation, 2, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnAccept);
+    buttons->addWidget(btnCancel);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    setTabOrder(btnSearchCharge, txtAbbreviation);
+    setTabOrder(txtAbbreviation, btnAccept);
+    setTabOrder(btnAccept, btnCancel);
+    setTabOrder(btnCancel, txtDescription);
+
+    connect(btnSearchCharge, &QPushButton::clicked, this, [this] { btnSearchCharge_Click(); });
+    connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+
+    m_add = HygieneConsumable->IsNew();
+    setWindowTitle(m_add ? u"Add Hygiene Consumable"_s : u"Edit Hygiene Consumable"_s);
+    if (!m_add)
+        HygieneConsumable->BeginEdit();
+    btnSearchCharge->setVisible(m_add);
+    txtCode->setText(HygieneConsumable->Code());
+    txtDescription->setText(HygieneConsumable->Description());
+    txtAbbreviation->setText(HygieneConsumable->Abbreviation());
+}
+
+void frmAddHygieneConsumables::btnSearchCharge_Click()
+{
+    const std::optional<ChargeChoice> chosen = pickList() ? pickList()(this) : plainChargeList(this);
+    if (chosen && !chosen->Code.isEmpty()) {
+        txtCode->setText(chosen->Code);
+        txtDescription->setText(chosen->Description);
+    }
+}
+
+void frmAddHygieneConsumables::btnAccept_Click()
+{
+    const QString code = txtCode->text();
+    const QString description = txtDescription->text();
+    const QString abbreviation = txtAbbreviation->text();
+    std::optional<EntryRefusal> refusal;
+    try {
+        refusal = CheckCodeEntry({u"Code is required in field."_s, u"Description is a required field."_s}, code,
+                                 description, m_add, &clsHygieneConsumables::CodeExists);
+        if (!refusal) {
+            if (auto tooLong = ColumnTooSmall(description, 100))
+                refusal = EntryRefusal{EntryField::Second, *tooLong};
+        }
+    } catch (const std::exception& e) {
+        reportError(e);
+        return;
+    }
+    if (refusal) {
+        ui::prompts().msgBox(refusal->message, ui::vbExclamation, u"Quellbay"_s);
+        (refusal->field == EntryField::Code ? txtCode : txtDescription)->setFocus();
+        return;
+    }
+
+    const clsHygieneConsumables before = *HygieneConsumable;
+    bool saved = false;
+    try {
+        saved = SaveIfKeyFree(
+            m_add, [&] { return clsHygieneConsumables::CodeExists(code); },
+            [&] {
+                HygieneConsumable->setCode(code);
+                HygieneConsumable->setDescription(description);
+                HygieneConsumable->setAbbreviation(abbreviation);
+                HygieneConsumable->Save();
+            });
+    } catch (const std::exception& e) {
+        *HygieneConsumable = before;
+        reportError(e);
+        return;
+    }
+    if (!saved) {
+        ui::prompts().msgBox(CodeInUseText(), ui::vbExclamation, u"Quellbay"_s);
+        txtCode->setFocus();
+        return;
+    }
+    accept();
+}
+
+void frmAddHygieneConsumables::btnCancel_Click()
+{
+    if (!m_add)
+        HygieneConsumable->CancelEdit();
+    QDialog::reject();
+}
+
+void frmAddHygieneConsumables::reject() { btnCancel_Click(); }
+
+} // namespace qb
