@@ -59,7 +59,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         bool replaced = false;
         for (; end < lines.size() && sectionOf(lines[end]).isNull(); ++end) {
             if (keyIs(lines[end], key)) {
-                lines[end] = entry;
+                // The key keeps the name it was written with.
+                lines[end] = lines[end].left(lines[end].indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
                 replaced = true;
                 break;
             }
