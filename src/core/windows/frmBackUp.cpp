@@ -6,6 +6,7 @@
 #include "core/SpltFile.h"
 #include "core/clsUser.h"
 #include "core/windows/TextBox.h"
+#include "core/windows/frmBackupSQL.h"
 #include "core/windows/frmDiskFormat.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/db/Connection.h"
@@ -683,6 +684,17 @@ void frmBackUp::btnRestore_Click()
     release();
     setBusy(false);
     ReloadCompanyDatabase();
+}
+
+void ShowBackupDatabaseWindow()
+{
+    if (SqlServerMode() == 1) {
+        frmBackupSQL window(MainWindow());
+        window.exec();
+        return;
+    }
+    frmBackUp window(MainWindow());
+    window.exec();
 }
 
 void InstallBackupWindows()

@@ -105,4 +105,8 @@ private:
 // Installs the windows of the backup (the disk window the split backup shows).
 void InstallBackupWindows();
 
+// "Backup Database": this window for a company database file, the SQL Server backup window in
+// SQL Server mode; shown modally.
+void ShowBackupDatabaseWindow();
+
 } // namespace qb

@@ -486,4 +486,11 @@ void frmSetupDatabaseSet::btnZoomBusiness_Click()
     txtBusinessCompany->setText(ui::prompts().browseFolder(ui::FolderRequest{}));
 }
 
+void ShowDatabaseSetWindow(bool setupSelect)
+{
+    frmSetupDatabaseSet window(MainWindow());
+    window.SetupSelect = setupSelect;
+    window.exec();
+}
+
 } // namespace qb

@@ -97,4 +97,8 @@ private:
     bool m_filling = false;
 };
 
+// Opens the window modally: set-up mode (the Setup menu's "Database Set") or selection mode (the
+// main window's button).
+void ShowDatabaseSetWindow(bool setupSelect);
+
 } // namespace qb

@@ -7,6 +7,7 @@
 #include "core/modDataAccess.h"
 #include "core/modStartUp.h"
 #include "core/windows/frmBackUp.h"
+#include "core/windows/frmDiskFormat.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Drives.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -396,4 +398,33 @@ TEST_F(BackupWindow, BackupRoutesByTheDrivesKindAndSize)
     w.btnBackup_Click();
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(QFileInfo::exists(TempFolder() + "DBTemp"));
+}
+
+TEST_F(BackupWindow, TheDiskWindowAnswersRetryOrCancelAndResetsTheProgress)
+{
+    frmBackUp backup;
+    {
+        frmDiskFormat w;
+        EXPECT_EQ(w.windowTitle(), "Not Enough Space");
+        EXPECT_EQ(w.findChild<QLabel*>("Label1")->text(), "Insufficient Space on Disk. Format the current Disk or insert another.");
+        EXPECT_EQ(DiskPromptResponse(), 0);
+        w.cmdRetry_Click();
+        EXPECT_EQ(DiskPromptResponse(), 1);
+    }
+    frmDiskFormat w;
+    test::prompts()
+        .expectMsgBox("Clicking Cancel will Terminate the BackUp Process, Continue?")
+        .withTitle("Stop BackUp Process?")
+        .answer(ui::vbNo);
+    w.cmdCancel_Click();
+    EXPECT_EQ(DiskPromptResponse(), 0);
+    test::prompts().expectMsgBox("Clicking Cancel will Terminate the BackUp Process, Continue?").answer(ui::vbYes);
+    w.cmdCancel_Click();
+    EXPECT_EQ(DiskPromptResponse(), 2);
+    EXPECT_EQ(backup.findChild<QProgressBar*>("pbBackup")->value(), 0);
+    EXPECT_EQ(backup.findChild<QProgressBar*>("pbRestore")->value(), 0);
+
+    // Format asks for a removable drive first.
+    test::prompts().expectMsgBox("Please Select a Removable Drive");
+    w.cmdFormat_Click();
 }

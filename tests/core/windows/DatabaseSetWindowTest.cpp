@@ -353,3 +353,22 @@ TEST_F(DatabaseSets, DatabaseTypeDialogReportsOnlyUsableChoices)
         EXPECT_FALSE(d.Changed());
     }
 }
+
+TEST_F(DatabaseSets, AFileThatCannotBeReadIsReportedAndNotWrittenOver)
+{
+    QDir().mkpath(SettingsFolder());
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<xml>not a rowset");
+    }
+    frmSetupDatabaseSet w;
+    w.SetupSelect = true;
+    test::prompts().expectMsgBox(ui::TextMatch::any());
+    w.Form_Load();
+    EXPECT_EQ(combo(w, "cboDatabaseSet")->count(), 0);
+    w.btnClose_Click();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "<xml>not a rowset");
+}
