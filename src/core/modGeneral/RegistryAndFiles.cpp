@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/OdbcDriver.h"
 #include "platform/system/DatabasePassword.h"
+#include "platform/system/Drives.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
@@ -18,7 +19,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace qb {
 
@@ -79,23 +79,6 @@ void copyFolder(const QString& from, const QString& to)
 bool isNetworkPath(const QString& path)
 {
     return path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//"));
-}
-
-// True when the block device (or the disk it is a partition of) says it is removable.
-bool isRemovableDevice(const QByteArray& device)
-{
-    if (!device.startsWith("/dev/"))
-        return false;
-    const QString name = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath().mid(5);
-    if (name.isEmpty() || name.contains(QLatin1Char('/')))
-        return false;
-    const QString block = QStringLiteral("/sys/class/block/") + name;
-    for (const QString& candidate : {block + QStringLiteral("/removable"), block + QStringLiteral("/../removable")}) {
-        QFile f(candidate);
-        if (f.open(QIODevice::ReadOnly))
-            return f.readAll().trimmed() == "1";
-    }
-    return false;
 }
 
 constexpr std::int32_t DRIVE_NO_ROOT_DIR = 1;
@@ -216,20 +199,7 @@ std::int32_t GetDriveType(const QString& path)
             return DRIVE_NO_ROOT_DIR;
         place = QFileInfo(parent);
     }
-    const QStorageInfo storage(place.absoluteFilePath());
-    if (!storage.isValid())
-        return DRIVE_NO_ROOT_DIR;
-    const QByteArray type = storage.fileSystemType().toLower();
-    if (type == "nfs" || type == "nfs4" || type == "cifs" || type == "smbfs" || type == "smb3"
-        || type.startsWith("fuse.sshfs") || type == "9p" || type == "afs")
-        return DRIVE_REMOTE;
-    if (type == "iso9660" || type == "udf")
-        return DRIVE_CDROM;
-    if (type == "tmpfs" || type == "ramfs")
-        return DRIVE_RAMDISK;
-    if (isRemovableDevice(storage.device()))
-        return DRIVE_REMOVABLE;
-    return DRIVE_FIXED;
+    return drives::DriveTypeOfMount(place.absoluteFilePath());
 }
 
 QString DriveTypeText(const QString& path)

@@ -1,5 +1,6 @@
 #include "dbpatch/run/UpdateRun.h"
 
+#include "core/DatabaseInUse.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "dbpatch/ladder/VersionLadder.h"
 #include "dbpatch/run/StatementRunner.h"
@@ -175,15 +176,7 @@ bool IsUpdateNeeded()
 
 bool OtherUsersConnected()
 {
-    // The file database keeps no lock file: a program that has it open holds SQLite's lock, which
-    // also ends with that program, so a workstation that stopped without closing blocks nobody.
-    const QString path = filePath(RunState().DatabasePath);
-    try {
-        db::openFileDatabase(path, databasePassword(), db::OpenMode::Exclusive)->close();
-        return false;
-    } catch (const Error& e) {
-        return e.number() == err::AdoFail && QFileInfo::exists(path);
-    }
+    return DatabaseFileInUse(filePath(RunState().DatabasePath), databasePassword());
 }
 
 void BackUpDatabaseFile()

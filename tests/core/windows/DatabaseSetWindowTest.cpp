@@ -1,0 +1,374 @@
+#include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
+#include "core/SqlConnectionComponent.h"
+#include "core/clsCaptions.h"
+#include "core/clsUser.h"
+#include "core/collDatabaseSets.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "core/modStartUp.h"
+#include "core/windows/TextBox.h"
+#include "core/windows/frmMDIMain.h"
+#include "core/windows/frmSelectDatabase.h"
+#include "core/windows/frmSetupDatabaseSet.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/RegistryStore.h"
+#include "support/CompanyDatabaseFixture.h"
+#include "support/ScriptedPromptsFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+
+namespace {
+
+const QString kSqlServer = QStringLiteral("Provider=SQLOLEDB;Data Source=srv;Initial Catalog=Co;User ID=u;Password=p");
+
+// The SQL Server connection component: records the installer path it was given and returns the
+// connection string it was told to.
+struct FakeComponent : SqlConnectionComponent {
+    QString* seenAppPath;
+    std::optional<QString> result;
+    std::optional<QString> CreateSqlConnection() override
+    {
+        *seenAppPath = AppPath;
+        return result;
+    }
+};
+
+class DatabaseSets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SettingsFolder() = test::scratchFolder() + "/settings";
+        file = SettingsFolder() + "/Database Sets.xml";
+        BusinessType() = 2;
+        setReloadCompanyDatabase([this] { ++reloads; });
+    }
+
+    void useComponent(std::optional<QString> result)
+    {
+        setSqlConnectionComponentFactory([this, result] {
+            auto c = std::make_unique<FakeComponent>();
+            c->seenAppPath = &appPath;
+            c->result = result;
+            return c;
+        });
+    }
+
+    template <typename T>
+    static T* child(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    static TextBox* box(QWidget& w, const char* name) { return child<TextBox>(w, name); }
+    static QComboBox* combo(QWidget& w, const char* name) { return child<QComboBox>(w, name); }
+    static QPushButton* button(QWidget& w, const char* name) { return child<QPushButton>(w, name); }
+
+    static QString registry(const char* name)
+    {
+        return GetRegistryValue(HKEY_CURRENT_USER, "Software\\Quellbay", QString::fromLatin1(name)).toString();
+    }
+
+    static QStringList descriptions(const std::vector<DatabaseSetRecord>& sets)
+    {
+        QStringList d;
+        for (const DatabaseSetRecord& s : sets)
+            d.append(s.SetDescription);
+        return d;
+    }
+
+    QString file;
+    QString appPath = "<unset>";
+    int reloads = 0;
+};
+
+} // namespace
+
+TEST_F(DatabaseSets, AddsAJetFileAndASqlServerEntryToASetAndSwitches)
+{
+    // The company database the SQL Server entry is tested against.
+    const QString company = test::freshCompanyDatabase();
+    setConnectionStringOpener([company](const QString& text) {
+        EXPECT_EQ(text, kSqlServer);
+        return db::openFileDatabase(company, test::companyDatabasePassword());
+    });
+    useComponent(kSqlServer);
+
+    {
+        frmSetupDatabaseSet w;
+        w.SetupSelect = true;
+        w.Form_Load();
+        EXPECT_EQ(w.windowTitle(), "Database Set");
+        EXPECT_EQ(child<QGroupBox>(w, "FrameSetup")->title(), "Setup Database Set");
+        EXPECT_EQ(combo(w, "cboDatabaseSet")->count(), 0);
+        EXPECT_FALSE(box(w, "txtKestraDb")->isEnabled());
+
+        w.btnNew_Click();
+        EXPECT_TRUE(w.Editing());
+        EXPECT_FALSE(button(w, "btnNew")->isEnabled());
+        box(w, "txtAddNew")->setText("  Main Office ");
+        frmSelectDatabase::setStandIn([](frmSelectDatabase& d) {
+            test::prompts().expect(ui::PromptKind::OpenFile, "Select Kestra Database").answer("/data/Main.mdb");
+            d.btnAccess_Click();
+        });
+        w.btnZoomKestra_Click();
+        EXPECT_EQ(box(w, "txtKestraDb")->text(), "/data/Main.mdb");
+        frmSelectDatabase::setStandIn([](frmSelectDatabase& d) { d.btnSQLServer_Click(); });
+        w.btnZoomKestraSync_Click();
+        EXPECT_EQ(box(w, "txtKestraDBSync")->text(), kSqlServer);
+        w.btnSave_Click();
+        EXPECT_FALSE(w.Editing());
+        EXPECT_EQ(combo(w, "cboDatabaseSet")->currentText(), "Main Office");
+
+        w.btnNew_Click();
+        box(w, "txtAddNew")->setText("Remote");
+        box(w, "txtTrustCompany")->setText("/pastel/old");
+        combo(w, "cboInterface")->setCurrentIndex(2);
+        EXPECT_FALSE(box(w, "txtTrustCompany")->isEnabled());
+        w.btnZoomKestra_Click();
+        EXPECT_EQ(box(w, "txtKestraDb")->text(), kSqlServer);
+        w.btnSave_Click();
+        w.btnClose_Click();
+    }
+    const std::vector<DatabaseSetRecord> saved = ReadDatabaseSetsFile(file);
+    ASSERT_EQ(descriptions(saved), QStringList({"Main Office", "Remote"}));
+    EXPECT_EQ(saved[0].KestraDb, "/data/Main.mdb");
+    EXPECT_EQ(saved[0].KestraDBSync, kSqlServer);
+    EXPECT_EQ(saved[0].Interface, "0");
+    EXPECT_EQ(saved[1].KestraDb, kSqlServer);
+    EXPECT_EQ(saved[1].PastelTrust, "");
+    EXPECT_EQ(saved[1].Interface, "2");
+
+    // Selection mode switches to the SQL Server set.
+    CompanyConnection() = db::openFileDatabase(company, test::companyDatabasePassword());
+    ExecuteCompanySql("DELETE FROM Users");
+    ExecuteCompanySql("INSERT INTO Users (UserName, Active) VALUES ('anna', True)");
+    auto user = std::make_shared<clsUser>();
+    db::RecordsetPtr rs = OpenCompanyRecordset("SELECT UserId FROM Users", db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    user->LoadFromId(rs->value("UserId").toInt32());
+    rs->close();
+    CurrentUser() = user;
+
+    frmSetupDatabaseSet w;
+    w.SetupSelect = false;
+    w.Form_Load();
+    EXPECT_EQ(child<QGroupBox>(w, "FrameSetup")->title(), "Select Database Set");
+    EXPECT_TRUE(button(w, "btnSelect")->isEnabled());
+    EXPECT_TRUE(button(w, "btnNew")->isHidden());
+    combo(w, "cboDatabaseSet")->setCurrentIndex(1);
+    EXPECT_EQ(combo(w, "cboInterface")->currentText(), "Evolution");
+    test::prompts().expectMsgBox("Select Database Set: 'Remote'").answer(ui::vbNo);
+    w.btnSelect_Click();
+    EXPECT_EQ(reloads, 0);
+    test::prompts().expectMsgBox("Select Database Set: 'Remote'").answer(ui::vbYes);
+    w.btnSelect_Click();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(registry("Path"), kSqlServer);
+    EXPECT_EQ(registry("PastelPath"), "");
+    EXPECT_EQ(registry("PathKestraSync"), "");
+    EXPECT_EQ(registry("Interface"), "2");
+    EXPECT_EQ(registry("Third Party Interface"), "PastelEVO");
+    EXPECT_EQ(TPInterfaceType(), 1);
+    EXPECT_TRUE(EvolutionInterface());
+    EXPECT_FALSE(XeroInterface());
+    EXPECT_EQ(CurrentUser()->Id(), 0);
+    rs = OpenCompanyRecordset("SELECT Active FROM Users", db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    EXPECT_FALSE(rs->value("Active").toBool());
+    rs->close();
+    EXPECT_EQ(descriptions(ReadDatabaseSetsFile(file)), QStringList({"Main Office", "Remote"}));
+}
+
+TEST_F(DatabaseSets, SaveChecksTrimAndKeepCaseDistinctDescriptions)
+{
+    frmSetupDatabaseSet w;
+    w.SetupSelect = true;
+    w.Form_Load();
+    test::prompts().expectMsgBox("Select a Database Set to Edit.");
+    w.btnEdit_Click();
+    test::prompts().expectMsgBox("Select a Database Set to Delete.");
+    w.btnDelete_Click();
+
+    w.btnNew_Click();
+    box(w, "txtAddNew")->setText("Main");
+    test::prompts().expectMsgBox("All fields must be populated.");
+    w.btnSave_Click();
+    box(w, "txtKestraDb")->setText("  /db/a.mdb ");
+    combo(w, "cboInterface")->setCurrentIndex(1);
+    test::prompts().expectMsgBox("All fields must be populated.");
+    w.btnSave_Click();
+    box(w, "txtTrustCompany")->setText(" /pastel ");
+    w.btnSave_Click();
+    ASSERT_EQ(w.Sets().size(), 1u);
+    EXPECT_EQ(w.Sets()[0].KestraDb, "/db/a.mdb");
+    EXPECT_EQ(w.Sets()[0].PastelTrust, "/pastel");
+    EXPECT_EQ(w.Sets()[0].Interface, "1");
+
+    w.btnNew_Click();
+    box(w, "txtAddNew")->setText(" Main ");
+    box(w, "txtKestraDb")->setText("/db/b.mdb");
+    test::prompts().expectMsgBox("A Database Set with this description already exists.");
+    w.btnSave_Click();
+    box(w, "txtAddNew")->setText("main");
+    w.btnSave_Click();
+    EXPECT_EQ(descriptions(w.Sets()), QStringList({"Main", "main"}));
+
+    // Editing stores into the set chosen in the list, its name unchanged; a Xero set loses its Pastel path.
+    combo(w, "cboDatabaseSet")->setCurrentIndex(0);
+    w.btnEdit_Click();
+    box(w, "txtKestraDb")->clear();
+    test::prompts().expectMsgBox("All fields must be populated.");
+    w.btnSave_Click();
+    box(w, "txtKestraDb")->setText("/db/c.mdb");
+    combo(w, "cboInterface")->setCurrentIndex(3);
+    w.btnSave_Click();
+    EXPECT_EQ(w.Sets()[0].SetDescription, "Main");
+    EXPECT_EQ(w.Sets()[0].KestraDb, "/db/c.mdb");
+    EXPECT_EQ(w.Sets()[0].PastelTrust, "");
+    EXPECT_EQ(w.Sets()[0].Interface, "3");
+
+    // Cancel stores nothing.
+    w.btnEdit_Click();
+    box(w, "txtKestraDb")->setText("/db/never.mdb");
+    w.btnCancel_Click();
+    EXPECT_EQ(w.Sets()[0].KestraDb, "/db/c.mdb");
+
+    test::prompts().expectMsgBox("Delete Set: 'Main'?").answer(ui::vbNo);
+    w.btnDelete_Click();
+    test::prompts().expectMsgBox("Delete Set: 'Main'?").answer(ui::vbYes);
+    w.btnDelete_Click();
+    EXPECT_EQ(combo(w, "cboDatabaseSet")->currentText(), "main");
+    EXPECT_EQ(box(w, "txtKestraDb")->text(), "/db/b.mdb");
+    test::prompts().expectMsgBox("Delete Set: 'main'?").answer(ui::vbYes);
+    w.btnDelete_Click();
+    EXPECT_EQ(combo(w, "cboDatabaseSet")->count(), 0);
+    EXPECT_TRUE(box(w, "txtKestraDb")->text().isEmpty());
+    EXPECT_EQ(combo(w, "cboInterface")->currentText(), "Kestra");
+    w.btnClose_Click();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(ReadDatabaseSetsFile(file).empty());
+}
+
+TEST_F(DatabaseSets, AnOlderFileWithoutInterfaceShowsKestraAndTheBusinessPathFollowsTheBusinessType)
+{
+    db::Recordset rs;
+    for (const char* name : {"SetDescription", "KestraDb", "PastelTrust", "PastelBusiness"})
+        rs.appendField(QString::fromLatin1(name), db::DataType::VarChar, 250);
+    rs.open(db::CursorType::Static, db::LockType::Optimistic);
+    rs.addNew();
+    rs.setValue("SetDescription", "Old");
+    rs.setValue("KestraDb", "/db/old.mdb");
+    rs.setValue("PastelTrust", "/pastel/trust");
+    rs.setValue("PastelBusiness", "/pastel/business");
+    rs.update();
+    QDir().mkpath(SettingsFolder());
+    rs.save(file);
+    rs.close();
+
+    {
+        frmSetupDatabaseSet w;
+        w.Form_Load();
+        EXPECT_EQ(combo(w, "cboInterface")->currentText(), "Kestra");
+        EXPECT_EQ(child<QLabel>(w, "lblTrustCompany")->text(), "Pastel Company Path");
+        EXPECT_TRUE(box(w, "txtBusinessCompany")->isHidden());
+        test::prompts().expectMsgBox("Select Database Set: 'Old'").answer(ui::vbYes);
+        w.btnSelect_Click();
+    }
+    EXPECT_EQ(registry("Interface"), "0");
+    EXPECT_EQ(registry("Third Party Interface"), "Kestra");
+    EXPECT_EQ(registry("PastelPathBusinessCompany"), "/pastel/business");
+    EXPECT_EQ(TPInterfaceType(), 0);
+    EXPECT_EQ(ReadDatabaseSetsFile(file).at(0).Interface, "");
+
+    BusinessType() = 32;
+    frmSetupDatabaseSet w;
+    w.SetupSelect = true;
+    w.Form_Load();
+    EXPECT_EQ(child<QLabel>(w, "lblTrustCompany")->text(), "Pastel Trust Company Path");
+    EXPECT_FALSE(box(w, "txtBusinessCompany")->isHidden());
+    w.btnClose_Click();
+    // Closing without a change writes the same sets, now with every field.
+    EXPECT_EQ(ReadDatabaseSetsFile(file).at(0).PastelBusiness, "/pastel/business");
+}
+
+TEST_F(DatabaseSets, WithoutAFileSelectionOffersNothing)
+{
+    frmSetupDatabaseSet w;
+    w.Form_Load();
+    EXPECT_FALSE(button(w, "btnSelect")->isEnabled());
+    EXPECT_FALSE(button(w, "btnSelect")->isHidden());
+    w.btnClose_Click();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+}
+
+TEST_F(DatabaseSets, DatabaseTypeDialogReportsOnlyUsableChoices)
+{
+    {
+        frmSelectDatabase d;
+        EXPECT_EQ(d.windowTitle(), "Select Database");
+        test::prompts().expect(ui::PromptKind::OpenFile).cancel();
+        d.btnAccess_Click();
+        EXPECT_FALSE(d.Changed());
+        EXPECT_TRUE(d.Path().isEmpty());
+    }
+    {
+        frmSelectDatabase d;
+        d.btnCancel_Click();
+        EXPECT_FALSE(d.Changed());
+    }
+    // The installer path is given only when the installer is delivered.
+    const QString empty = test::scratchFolder() + "/empty.mdb";
+    db::createFileDatabase(empty, test::companyDatabasePassword())->close();
+    setConnectionStringOpener([empty](const QString&) { return db::openFileDatabase(empty, test::companyDatabasePassword()); });
+    useComponent(kSqlServer);
+    {
+        frmSelectDatabase d;
+        d.btnSQLServer_Click();
+        EXPECT_EQ(appPath, "");
+        EXPECT_EQ(d.Path(), kSqlServer);
+        EXPECT_FALSE(d.Changed());   // no table Parameter
+    }
+    QDir().mkpath(AppFolder() + "SQL Client");
+    QFile installer(AppFolder() + "SQL Client/sqlncli.msi");
+    ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+    installer.close();
+    useComponent(std::nullopt);
+    {
+        frmSelectDatabase d;
+        d.btnSQLServer_Click();
+        EXPECT_EQ(appPath, AppFolder() + "SQL Client/sqlncli.msi");
+        EXPECT_TRUE(d.Path().isEmpty());
+        EXPECT_FALSE(d.Changed());
+    }
+}
+
+TEST_F(DatabaseSets, AFileThatCannotBeReadIsReportedAndNotWrittenOver)
+{
+    QDir().mkpath(SettingsFolder());
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<xml>not a rowset");
+    }
+    frmSetupDatabaseSet w;
+    w.SetupSelect = true;
+    test::prompts().expectMsgBox(ui::TextMatch::any());
+    w.Form_Load();
+    EXPECT_EQ(combo(w, "cboDatabaseSet")->count(), 0);
+    w.btnClose_Click();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "<xml>not a rowset");
+}
