@@ -4,6 +4,7 @@
 #include "core/clsPastelParameter.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/system/Globals.h"
 
@@ -118,6 +119,13 @@ void PrepareAccountingObjects()
     if (EvolutionInterface() && !EvoTransactionTypes())
         EvoTransactionTypes() = std::make_unique<clsEvoTransactionTypes>();
 }
+
+namespace {
+
+// A reload of the company database releases them; the next interface start makes them again.
+[[maybe_unused]] const bool releasedOnReload = (registerReloadRelease(ReleaseAccountingObjects), true);
+
+} // namespace
 
 void ReleaseAccountingObjects()
 {

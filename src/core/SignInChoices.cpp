@@ -23,17 +23,6 @@ std::int16_t integer(const Variant& v) { return NzTyped(v, u"INTEGER"_s).toInt16
 
 } // namespace
 
-bool HasLinkedUsers(std::int16_t userId)
-{
-    const db::RecordsetPtr rows = OpenCompanyRecordset(
-        u"SELECT UserID FROM Users WHERE MasterUserID = "_s + SqlNumber(std::int32_t{userId}) +
-            u" AND Inactive = False"_s,
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool any = !rows->eof();
-    rows->close();
-    return any;
-}
-
 std::vector<DepartmentEntry> DepartmentEntries(std::int16_t masterUserId)
 {
     const QString id = SqlNumber(std::int32_t{masterUserId});

@@ -15,9 +15,6 @@ namespace qb {
 
 class clsUser;
 
-// True when a user not removed names the user as its master.
-bool HasLinkedUsers(std::int16_t userId);
-
 // The department list of a master user: the master and its linked users not removed, in the order
 // read, each of profile Shop ("<id> - Shop : First Last") or Custom ("<id> - Custom : First
 // Last"); other profiles are left out.

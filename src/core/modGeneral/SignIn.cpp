@@ -36,6 +36,7 @@ struct SignInState {
     bool sessionSignIn = false;
     SessionMainWindow* mainWindow = nullptr;
     SignInWindows windows;
+    std::function<void()> reloadStandIn;
 };
 
 SignInState& state()
@@ -236,8 +237,17 @@ void SignOut()
     }
 }
 
+void setReloadCompanyDatabase(std::function<void()> standIn)
+{
+    state().reloadStandIn = std::move(standIn);
+}
+
 void ReloadCompanyDatabase()
 {
+    if (const auto& standIn = state().reloadStandIn) {
+        standIn();
+        return;
+    }
     if (SessionMainWindow* main = SessionWindow()) {
         const QString active = main->activeWindowName();
         static const QStringList setUpWindows{u"frmSetupPastel"_s,   u"frmSetupPastelInterface"_s,

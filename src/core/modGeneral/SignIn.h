@@ -63,6 +63,8 @@ void SignOut();
 // Closes what depends on the open company database, opens it again from the workstation's
 // registry, rebuilds the global objects and signs the user out.
 void ReloadCompanyDatabase();
+// Tests of the windows that ask for a reload install a stand-in here; empty runs the real one.
+void setReloadCompanyDatabase(std::function<void()> standIn);
 
 // Status of that shift (matched as a key with LIKE); false when there is no such shift.
 bool IsShiftOpen(const QString& shiftNumber);

@@ -1,6 +1,7 @@
 #include "core/windows/frmSelectUserDept.h"
 
 #include "core/SignInChoices.h"
+#include "core/modGeneral/SignIn.h"
 #include "core/clsUser.h"
 #include "core/windows/ModalHook.h"
 #include "platform/system/Globals.h"
@@ -60,7 +61,7 @@ void frmSelectUserDept::reject() {}
 void frmSelectUserDept::Form_Activate()
 {
     const std::shared_ptr<clsUser>& user = CurrentUser();
-    if (!user || !HasLinkedUsers(user->Id()))
+    if (!user || !UserHasSubUsers(user->Id()))
         return;
     cboUserDept->clear();
     int own = -1;
