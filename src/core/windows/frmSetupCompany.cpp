@@ -1067,7 +1067,9 @@ void frmSetupCompany::SaveSettings()
     p.setPasswordLength(ToInteger(txtPasswordLength->text()));
     p.setPasswordExpireDays(ToInteger(txtPasswordExpireDays->text()));
     p.setPasswordForceStrong(ticked(chkPasswordForceStrong));
-    p.setInterface(static_cast<std::int16_t>(cboInterface->currentIndex()));
+    // A list left without a choice (a stored position it does not have) keeps the stored value.
+    if (cboInterface->currentIndex() >= 0)
+        p.setInterface(static_cast<std::int16_t>(cboInterface->currentIndex()));
 
     const bool monthly = radUseMonthlyBilling->isChecked();
     WriteWorkstationFlag(u"MonthlyBilling"_s, monthly);
@@ -1088,15 +1090,14 @@ void frmSetupCompany::SaveSettings()
     p.setForceAgentCommission(forceCommission);
     ForceAgentCommission() = forceCommission;
 
-    QString odometer = p.OdometerUnit();
+    // The unit passes through the vocabulary object, which keeps it for the rest of the run.
+    QString odometer = Captions() ? Captions()->OdometerUnit() : p.OdometerUnit();
     if (radOdoKM->isChecked())
         odometer = u"KM"_s;
     else if (radOdoMi->isChecked())
         odometer = u"MI"_s;
-    if (Captions()) {
+    if (Captions())
         Captions()->setOdometerUnit(odometer);
-        odometer = Captions()->OdometerUnit();
-    }
     p.setOdometerUnit(odometer);
 
     p.setUniqueRateDesc(ticked(chkUniqueRateDesc));
@@ -1129,8 +1130,10 @@ void frmSetupCompany::SaveSettings()
     p.setNextCustInvNum(txtCustInvNum->text());
     p.setNextSuppInvNum(txtSuppInvNum->text());
     p.setInvoiceAdjective(txtInvoiceAdjective->text());
-    p.setCustInvDate(cboCustInvDate->currentIndex());
-    p.setSuppInvDate(cboSuppInvDate->currentIndex());
+    if (cboCustInvDate->currentIndex() >= 0)
+        p.setCustInvDate(cboCustInvDate->currentIndex());
+    if (cboSuppInvDate->currentIndex() >= 0)
+        p.setSuppInvDate(cboSuppInvDate->currentIndex());
     p.setNextCNNum(txtCustCNNum->text());
     p.setRoundSellingTo(money(txtRoundSellingTo->text()));
     p.setMarkupPerc(money(txtMarkupPerc->text()));
@@ -1179,7 +1182,8 @@ void frmSetupCompany::SaveSettings()
     }
     p.setSyncMaster(ticked(chkSyncMaster));
     p.setSyncSlave(ticked(chkSyncSlave));
-    p.setThisDatabaseManages(cboDatabaseManager->currentIndex());
+    if (cboDatabaseManager->currentIndex() >= 0)
+        p.setThisDatabaseManages(cboDatabaseManager->currentIndex());
     p.setAdminStockTakeReport(ticked(chkAdminStockTake));
     if (POSParameter())
         POSParameter()->setDisplayExclUnitOnQuote(ticked(chkDisplayExclUnitOnQuote));
@@ -1496,11 +1500,13 @@ QString frmSetupCompany::BrowseForLogoPicture()
     request.filter = u"JPEG (*.JPG, *.JPEG)|*.JPG|GIF (*.GIF)|*.GIF|Bitmap Files (*.BMP)|*.BMP"_s;
     request.filterIndex = 2;
     request.flags = cdlOFNHideReadOnly;
+    QString file;
     try {
-        return prompts().openFile(request);
-    } catch (const Error&) {
-        return QString();
+        file = prompts().openFile(request);
+    } catch (const std::exception&) {
+        // A failure of the dialog is passed over: the name obtained so far stands.
     }
+    return file;
 }
 
 void frmSetupCompany::btnSplashImagePath_Click()

@@ -237,7 +237,10 @@ TEST_F(SetupCompanyTest, AcceptWritesTheSettingsBack)
 TEST_F(SetupCompanyTest, UnchangedSettingsKeepTheirMarkersAndDates)
 {
     WriteWorkstationValue(u"ImagesPath"_s, u"/pics"_s);
+    Parameters()->setInterface(9);             // no such list position
+    Parameters()->Save();
     frmSetupCompany w;
+    EXPECT_EQ(w.cboInterface->currentIndex(), -1);
     EXPECT_EQ(w.OpeningImagesPath(), u"/pics"_s);
     w.btnAccept_Click();
     EXPECT_TRUE(w.Accept());
@@ -246,6 +249,26 @@ TEST_F(SetupCompanyTest, UnchangedSettingsKeepTheirMarkersAndDates)
     EXPECT_EQ(Parameters()->PasTaxCode(), u"0"_s);
     EXPECT_EQ(stored(u"DefaultBillingInterval"_s).toInt32(), 25);
     EXPECT_EQ(ReadWorkstationValue(u"MonthlyBilling"_s), u"False"_s);
+    EXPECT_EQ(stored(u"Interface"_s).toInt32(), 9);
+}
+
+TEST_F(SetupCompanyTest, SqlServerDatabaseOffersTheQuoteLayout)
+{
+    Parameters()->setUseQuoteImageLayout(true);
+    Parameters()->setSyncDataBasePath(u"/central.mdb"_s);
+    Parameters()->Save();
+    SqlServerMode() = 1;
+    frmSetupCompany w;
+    EXPECT_TRUE(w.chkUseQuoteImageLayout->isEnabled());
+    EXPECT_TRUE(w.chkUseQuoteImageLayout->isChecked());
+    EXPECT_TRUE(w.chkDisplayExclUnitOnQuote->isChecked());
+    EXPECT_TRUE(w.txtSQLBackupPath->isEnabled());
+    EXPECT_FALSE(w.frameSyncDatabase->isEnabled());
+    EXPECT_EQ(w.txtSyncDataBasePath->text(), QString());
+    w.btnAccept_Click();
+    EXPECT_TRUE(w.Accept());
+    EXPECT_TRUE(stored(u"UseQuoteImageLayout"_s).toBool());
+    EXPECT_TRUE(POSParameter()->DisplayExclUnitOnQuote());
 }
 
 TEST_F(SetupCompanyTest, AFailedCheckWritesNothing)
