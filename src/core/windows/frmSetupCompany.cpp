@@ -363,7 +363,7 @@ void frmSetupCompany::buildControls()
         int col = 0;
         auto place = [&](QWidget* w) {
             grid->addWidget(w, row, col, Qt::AlignTop);
-            if (++col == 2) {
+            if (++col == 1) {
                 col = 0;
                 ++row;
             }
@@ -570,7 +570,7 @@ void frmSetupCompany::buildControls()
     txtCustCNNum->setTag(u"AA000000"_s);
     txtSuppInvNum->setTag(u"AA000000"_s);
     txtInvoiceAdjective->setTag(u"AA 000000"_s);
-    resize(900, 640);
+    resize(1180, 760);
 }
 
 void frmSetupCompany::connectHandlers()
@@ -984,7 +984,7 @@ void frmSetupCompany::btnAccept_Click()
     entries.branchText = cboBranches->currentText();
     entries.itemCategoryCode = txtItemCategoryCode->text();
     if (const std::optional<Message> failed = FirstFailedCheck(entries)) {
-        show(*failed);
+        showMessage(*failed);
         return;
     }
 
@@ -1006,12 +1006,12 @@ void frmSetupCompany::btnAccept_Click()
     if (branchChosen())
         numbers.push_back({u"Sub-Hire Item Category"_s, txtItemCategoryCode->text(), NumberKind::Long});
     if (const std::optional<Message> failed = FirstUnconvertibleEntry(numbers)) {
-        show(*failed);
+        showMessage(*failed);
         return;
     }
 
     if (AsksGasCylinderQuestion(Parameters()->ThisDatabaseManages(), cboDatabaseManager->currentIndex()) &&
-        show(GasCylinderQuestion()) == vbNo)
+        showMessage(GasCylinderQuestion()) == vbNo)
         return;
 
     m_accept = true;
@@ -1023,7 +1023,7 @@ void frmSetupCompany::btnAccept_Click()
         return;
     }
     if (m_changesMade)
-        show(RestartMessage());
+        showMessage(RestartMessage());
     try {
         RenewPOSParameter();
     } catch (const std::exception& e) {
@@ -1156,7 +1156,7 @@ void frmSetupCompany::SaveSettings()
         p.setImagePathChange(ImagePathChangeMarker(m_openingImagesPath, imagesPath, p.ImagePathChange()));
         p.setImagePath(imagesPath);
     } else {
-        show(ImagePathTooLongMessage());
+        showMessage(ImagePathTooLongMessage());
         p.setImagePath(QString());
         p.setImagePathChange(u"Y"_s);
     }
@@ -1518,7 +1518,7 @@ void frmSetupCompany::btnSplashImagePath_Click()
 
 // ---- Field rules ----
 
-int frmSetupCompany::show(const Message& message)
+int frmSetupCompany::showMessage(const Message& message)
 {
     if (message.posBox)
         return POSMessageBox(message.text, 0, 0);
@@ -1534,7 +1534,7 @@ bool frmSetupCompany::apply(TextBox& box, const FieldVerdict& verdict)
     if (textFirst && verdict.newText)
         box.setText(*verdict.newText);
     if (verdict.message)
-        show(*verdict.message);
+        showMessage(*verdict.message);
     if (!textFirst && verdict.newText)
         box.setText(*verdict.newText);
     if (verdict.selectAllAfter)
@@ -1552,7 +1552,7 @@ void frmSetupCompany::documentNumberCheck(TextBox& box, const std::function<bool
     guarded([&] {
         if (!used(box.text()))
             return;
-        show(message);
+        showMessage(message);
         // The stored number is put back without checking it again, so a stored number that is itself
         // used cannot start the check without end.
         m_restoringNumber = true;

@@ -264,7 +264,7 @@ private:
     // The pick list of a kind: the chosen code and description, both empty when none was chosen.
     std::pair<QString, QString> pick(const QString& itemType);
     // Shows a message of the rules; the answer of the box.
-    int show(const company_setup::Message& message);
+    int showMessage(const company_setup::Message& message);
     // Applies a field rule's verdict to its box; whether the value was accepted.
     bool apply(TextBox& box, const company_setup::FieldVerdict& verdict);
     // The document-number check of a box: refuse a used number and restore the stored one.
