@@ -280,7 +280,6 @@ void frmSetupCompany::buildControls()
         subHireForm->addRow(new QLabel(u"Sub-Hire Branch (Activate - Select Sub-Hire Branch | Deactivate - Select No Branch)"_s, this));
         subHireForm->addRow(cboBranches);
         txtItemCategoryCode = b.text(nullptr, "txtItemCategoryCode", QString());
-        txtItemCategoryCode->setLocked(true);
         lblItemCategoryH = b.label("lblItemCategoryH");
         btnSearchItemCategory = b.button("btnSearchItemCategory", QString());
         btnClearSHItemCategory = b.button("btnClearSHItemCategory", u"Clear"_s);
@@ -1649,7 +1648,7 @@ void ShowCompanySetup()
 {
     bool accepted = false;
     bool changes = false;
-    {
+    try {
         frmSetupCompany window(MainWindow());
         if (setupHook())
             setupHook()(window);
@@ -1657,6 +1656,10 @@ void ShowCompanySetup()
             window.exec();
         accepted = window.Accept();
         changes = window.ChangesMade();
+    } catch (const std::exception& e) {
+        // The window could not be filled (the database failed while it loaded): nothing was written.
+        prompts().msgBox(QString::fromUtf8(e.what()), vbCritical);
+        return;
     }
     if (accepted && changes) {
         if (const std::shared_ptr<clsUser>& user = CurrentUser()) {

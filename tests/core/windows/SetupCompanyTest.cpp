@@ -461,3 +461,35 @@ TEST_F(SetupCompanyTest, TheProgramReloadsAfterARestartSetting)
 }
 
 } // namespace
+
+TEST_F(SetupCompanyTest, XeroKeepsTheCashCategoryAndALongImagesPathIsRefused)
+{
+    Parameters()->setForceAgentCommission(true);
+    Parameters()->Save();
+    XeroInterface() = true;
+    TPInterfaceType() = 1;
+    ForceAgentCommission() = true;
+    frmSetupCompany w;
+    const QString longPath = u"/"_s + QString(230, u'p');
+    w.txtImagesPath->setText(u" "_s + longPath + u" "_s);
+    test::prompts()
+        .expectMsgBox(u"Limitation of 220 characters in total for Path. Web Image Path not saved."_s)
+        .withTitle(u"Invalid Input"_s);
+    w.btnAccept_Click();
+    EXPECT_TRUE(w.Accept());
+    EXPECT_FALSE(stored(u"ForceAgentCommission"_s).toBool());
+    EXPECT_FALSE(ForceAgentCommission());
+    EXPECT_EQ(stored(u"DefaultCashCategory"_s).toString(), u"TR"_s);
+    EXPECT_EQ(stored(u"ImagePath"_s).toString(), QString());
+    EXPECT_EQ(stored(u"ImagePathChange"_s).toString(), u"Y"_s);
+    EXPECT_EQ(ReadWorkstationValue(u"ImagesPath"_s), longPath);
+}
+
+TEST_F(SetupCompanyTest, ANewImagesPathFromNoneIsMarkedNew)
+{
+    frmSetupCompany w;
+    w.txtImagesPath->setText(u"/pictures"_s);
+    w.btnAccept_Click();
+    EXPECT_EQ(stored(u"ImagePathChange"_s).toString(), u"N"_s);
+    EXPECT_EQ(stored(u"ImagePath"_s).toString(), u"/pictures"_s);
+}
