@@ -1,0 +1,23 @@
+#pragma once
+// The tax-table object of the accounting side: creating it fills the program's tax table
+// (TaxTypes, modGeneral/TaxArithmetic.h) from the own tax codes of KestraTax.
+
+#include <memory>
+
+namespace qb {
+
+class clsPastelTax {
+public:
+    // Fills the table at once; a database failure reaches the caller.
+    clsPastelTax();
+    // Entry 0 is code 0 "Tax Type 0" at 0%; entry n takes the description, percentage (as text in
+    // the regional number format) and index of the own tax code n, and without one has an empty
+    // description, percentage 0 and index 0.
+    void RefreshTaxDetails();
+};
+
+// The program's tax-table object: empty until the accounting start or a window that needs the
+// table creates it.
+std::unique_ptr<clsPastelTax>& PastelTax();
+
+} // namespace qb
