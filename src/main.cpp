@@ -2,6 +2,7 @@
 #include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
 #include "core/windows/frmDateCheck.h"
+#include "core/windows/ProgramWindows.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/widgets/QtPrompts.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     };
     qb::setStartUpWindows(std::move(windows));
     qb::InstallDateCheckWindow();
+    qb::InstallProgramWindows();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
     if (const std::optional<int> ended = qb::StartProgram())

@@ -18,7 +18,6 @@ struct Objects {
     std::unique_ptr<clsDepositParameter> depositParameters;
     std::unique_ptr<clsPastelFields> pastelFields;
     std::unique_ptr<clsEvoTransactionTypes> evoTransactionTypes;
-    std::unique_ptr<clsPastelTax> pastelTax;
 };
 
 Objects& objects()
@@ -70,39 +69,9 @@ QString clsEvoTransactionTypes::EvoCode(std::int32_t transactionType) const
     return it == m_codes.end() ? QString() : it->second;
 }
 
-clsPastelTax::clsPastelTax()
-{
-    RefreshTaxDetails();
-}
-
-void clsPastelTax::RefreshTaxDetails()
-{
-    std::array<TaxType, TaxTypeCount> table;
-    for (int n = 0; n < TaxTypeCount; ++n)
-        table[static_cast<std::size_t>(n)] = {QString::number(n), QString(), u"0"_s, u"0"_s};
-    table[0].TaxDescription = u"Tax Type 0"_s;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT TaxCode, TaxDescription, TaxPercentage, TaxIndex FROM KestraTax"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        const Variant code = rs->value(u"TaxCode"_s);
-        if (code.isNull())
-            continue;
-        const std::int32_t n = code.toInt32();
-        if (n < 1 || n >= TaxTypeCount)
-            continue;
-        TaxType& entry = table[static_cast<std::size_t>(n)];
-        entry.TaxDescription = NzTyped(rs->value(u"TaxDescription"_s), u"STRING"_s).toString();
-        entry.TaxPercentage = Variant(NzTyped(rs->value(u"TaxPercentage"_s), u"CURRENCY"_s).toCurrency()).toString();
-        entry.TaxIndex = QString::number(NzTyped(rs->value(u"TaxIndex"_s), u"INTEGER"_s).toInt16());
-    }
-    rs->close();
-    TaxTypes() = table;
-}
-
 std::unique_ptr<clsDepositParameter>& DepositParameters() { return objects().depositParameters; }
 std::unique_ptr<clsPastelFields>& PastelFields() { return objects().pastelFields; }
 std::unique_ptr<clsEvoTransactionTypes>& EvoTransactionTypes() { return objects().evoTransactionTypes; }
-std::unique_ptr<clsPastelTax>& PastelTax() { return objects().pastelTax; }
 
 void PrepareAccountingObjects()
 {

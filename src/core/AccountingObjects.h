@@ -4,6 +4,8 @@
 // (ReleaseAccountingObjects). Each reads the interface state when it is created or loaded.
 // The posting parameters (clsPastelParameter) have a header of their own.
 
+#include "core/clsPastelTax.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -53,19 +55,10 @@ private:
     std::map<std::int32_t, QString> m_codes;
 };
 
-// Keeper of the program's tax table (TaxTypes): creating it fills the table.
-class clsPastelTax {
-public:
-    clsPastelTax();
-    // Entry 0 is "Tax Type 0" at 0 percent; entry n takes description, percentage and index of
-    // the own tax code n, or an empty description, percentage 0 and index 0 without one.
-    static void RefreshTaxDetails();
-};
 
 std::unique_ptr<clsDepositParameter>& DepositParameters();
 std::unique_ptr<clsPastelFields>& PastelFields();
 std::unique_ptr<clsEvoTransactionTypes>& EvoTransactionTypes();
-std::unique_ptr<clsPastelTax>& PastelTax();
 
 // Creates, each only when missing: the deposit parameters (loaded), the package fields, the
 // posting parameters (loaded) and, while EvolutionInterface is set, the Evolution transaction types.

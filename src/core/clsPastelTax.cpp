@@ -5,6 +5,8 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/system/Globals.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -20,25 +22,26 @@ clsPastelTax::clsPastelTax() { RefreshTaxDetails(); }
 
 void clsPastelTax::RefreshTaxDetails()
 {
-    auto& table = TaxTypes();
-    const QString zero = Variant(Currency()).toString();
+    std::array<TaxType, TaxTypeCount> table;
     for (int n = 0; n < TaxTypeCount; ++n)
-        table[static_cast<std::size_t>(n)] = TaxType{QString::number(n), QString(), zero, u"0"_s};
+        table[static_cast<std::size_t>(n)] = {QString::number(n), QString(), u"0"_s, u"0"_s};
     table[0].TaxDescription = u"Tax Type 0"_s;
-
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM KestraTax ORDER BY TaxCode"_s,
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT TaxCode, TaxDescription, TaxPercentage, TaxIndex FROM KestraTax"_s,
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    while (!rs->eof()) {
-        const std::int32_t code = NzTyped(rs->value(u"TaxCode"_s), u"LONG"_s).toInt32();
-        if (code >= 1 && code < TaxTypeCount) {
-            TaxType& entry = table[static_cast<std::size_t>(code)];
-            entry.TaxDescription = NzTyped(rs->value(u"TaxDescription"_s), u"STRING"_s).toString();
-            entry.TaxPercentage = Variant(NzTyped(rs->value(u"TaxPercentage"_s), u"CURRENCY"_s).toCurrency()).toString();
-            entry.TaxIndex = QString::number(NzTyped(rs->value(u"TaxIndex"_s), u"INTEGER"_s).toInt32());
-        }
-        rs->moveNext();
+    for (; !rs->eof(); rs->moveNext()) {
+        const Variant code = rs->value(u"TaxCode"_s);
+        if (code.isNull())
+            continue;
+        const std::int32_t n = code.toInt32();
+        if (n < 1 || n >= TaxTypeCount)
+            continue;
+        TaxType& entry = table[static_cast<std::size_t>(n)];
+        entry.TaxDescription = NzTyped(rs->value(u"TaxDescription"_s), u"STRING"_s).toString();
+        entry.TaxPercentage = Variant(NzTyped(rs->value(u"TaxPercentage"_s), u"CURRENCY"_s).toCurrency()).toString();
+        entry.TaxIndex = QString::number(NzTyped(rs->value(u"TaxIndex"_s), u"INTEGER"_s).toInt16());
     }
     rs->close();
+    TaxTypes() = table;
 }
 
 std::unique_ptr<clsPastelTax>& PastelTax() { return g_pastelTax; }

@@ -1,0 +1,34 @@
+#include "core/windows/ProgramWindows.h"
+
+#include "controls/frmSelectListView.h"
+#include "core/modGeneral/SignIn.h"
+#include "core/windows/AccountingStartInstall.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmAuth.h"
+#include "core/windows/frmBackUp.h"
+#include "core/windows/frmSelectAdminBranch.h"
+#include "core/windows/frmSelectUserDept.h"
+#include "core/windows/frmSetupAreas.h"
+#include "core/windows/frmSetupDatabaseSet.h"
+#include "core/windows/frmUserCorrespondence.h"
+
+namespace qb {
+
+void InstallProgramWindows()
+{
+    InstallSignInDialog();
+    InstallAccountingInterfaceStart();
+    InstallBackupWindows();
+
+    SignInWindows& signIn = signInWindows();
+    signIn.selectUserDept = ShowSelectUserDept;
+    signIn.selectAdminBranch = ShowSelectAdminBranch;
+
+    MainWindowTargets& targets = mainWindowTargets();
+    targets.databaseSet = ShowDatabaseSetWindow;
+    targets.userList = ShowUserCorrespondence;
+
+    frmSelectListView::setAreasSetupWindow([] { ShowSetupAreas(); });
+}
+
+} // namespace qb
