@@ -44,11 +44,6 @@ protected:
     void SetUp() override
     {
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
-        // The ledger parameters copied from Pastel Partner: a year of twelve months from March.
-        QString columns = u"ID Text(10), NumPeriodsThis Integer"_s;
-        for (int n = 1; n <= 13; ++n)
-            columns += u", PerStartThis%1 DateTime, PerEndThis%1 DateTime"_s.arg(n);
-        ExecuteCompanySql(u"CREATE TABLE AccParameters ("_s + columns + u")"_s);
     }
 
     static void fillYear()

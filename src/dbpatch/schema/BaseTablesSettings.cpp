@@ -405,6 +405,19 @@ Table reminderParameterTable()
     return t;
 }
 
+// The ledger's financial periods of the current year, copied from the accounting package: one
+// row, room for 13 periods.
+Table accountingParametersTable()
+{
+    Table t{.name = u"AccParameters"_s};
+    t.columns = join({
+        {{.name = u"ID"_s, .jetType = Text, .primaryKey = true}, {.name = u"NumPeriodsThis"_s, .jetType = Integer}},
+        numbered(u"PerStartThis"_s, 1, 13, 1, Date),
+        numbered(u"PerEndThis"_s, 1, 13, 1, Date),
+    });
+    return t;
+}
+
 } // namespace
 
 void appendSettingsTables(std::vector<Table>& out)
@@ -414,6 +427,7 @@ void appendSettingsTables(std::vector<Table>& out)
     out.push_back(pastelParameterTable());
     out.push_back(depositParameterTable());
     out.push_back(reminderParameterTable());
+    out.push_back(accountingParametersTable());
 }
 
 } // namespace base
