@@ -41,6 +41,7 @@ public:
     Recordset& parent() { return *m_parent; }
     RecordsetPtr parentPtr() const { return m_parent; }
     const QString& parentAlias() const { return m_command.parentAlias; }
+    const ShapeCommand& command() const { return m_command; }
     QStringList chapterNames() const;
     // The chapter of the parent's current row: a new in-memory, read-only set positioned on its
     // first row. An unknown name raises 3265; no current parent row raises 3021.
