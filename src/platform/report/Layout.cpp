@@ -195,6 +195,42 @@ const Layout* Layout::findSubreport(const QString& subName) const
     return it == subreports.end() ? nullptr : &it->second;
 }
 
+QStringList Layout::missingNames(const QStringList& sectionNames, const QStringList& objectNames) const
+{
+    QStringList missing;
+    const auto layoutOf = [this](QString& name) -> const Layout* {
+        const qsizetype colon = name.indexOf(u':');
+        if (colon < 0)
+            return this;
+        const Layout* sub = findSubreport(name.left(colon));
+        name = name.mid(colon + 1);
+        return sub;
+    };
+    for (const QString& full : sectionNames) {
+        QString name = full;
+        const Layout* layout = layoutOf(name);
+        if (!layout || !layout->findSection(name))
+            missing << full;
+    }
+    for (const QString& full : objectNames) {
+        QString name = full;
+        const Layout* layout = layoutOf(name);
+        bool found = false;
+        if (layout) {
+            const qsizetype dot = name.indexOf(u'.');
+            if (dot >= 0) {
+                const Section* s = layout->findSection(name.left(dot));
+                found = s && s->findObject(name.mid(dot + 1));
+            } else {
+                found = const_cast<Layout*>(layout)->findObject(name) != nullptr;
+            }
+        }
+        if (!found)
+            missing << full;
+    }
+    return missing;
+}
+
 int Layout::contentWidth() const { return pageWidthOriented() - marginLeft - marginRight; }
 
 Layout Layout::fromFile(const QString& path)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -99,6 +100,11 @@ struct Layout {
     // The first object of that name in any section.
     ReportObject* findObject(const QString& name);
     const Layout* findSubreport(const QString& name) const;
+
+    // The names of the list that the layout lacks, for the test of each layout that every section
+    // and object its code touches exists. An object is "Section.Object" or a bare object name
+    // (found in any section); subreports' names are "Subreport:Section.Object".
+    QStringList missingNames(const QStringList& sectionNames, const QStringList& objectNames) const;
 
     int contentWidth() const;
     int pageWidthOriented() const { return landscape ? pageHeight : pageWidth; }

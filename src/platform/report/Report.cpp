@@ -398,7 +398,8 @@ ReportObject& Report::object(const QString& name)
 {
     if (ReportObject* o = m_layout.findObject(name))
         return *o;
-    return m_layout.section(1).object(name);   // raises 3265 with the name
+    throw Error(err::AdoItemNotFound,
+                u"Item cannot be found in the collection corresponding to the requested name or ordinal."_s, name);
 }
 
 void Report::setDataSource(db::RecordsetPtr recordset)

@@ -50,6 +50,12 @@ TEST(ReportLayoutTest, NamesAreFoundWithoutRegardToCaseOrByPosition)
     EXPECT_EQ(errorOf([&] { layout.section(u"Nowhere"_s); }), err::AdoItemNotFound);
     EXPECT_EQ(errorOf([&] { layout.section(99); }), err::AdoItemNotFound);
     EXPECT_EQ(errorOf([&] { layout.section(u"Detail"_s).object(u"txtNone"_s); }), err::AdoItemNotFound);
+    EXPECT_EQ(layout.missingNames({u"detail"_s, u"PageHeader"_s, u"Notes:NotesDetail"_s, u"Summary"_s},
+                                  {u"Detail.txtCode"_s, u"lblPage"_s, u"Notes:NotesDetail.txtNote"_s,
+                                   u"PageHeader.txtCode"_s, u"Nope:NotesDetail.txtNote"_s}),
+              (QStringList{u"Summary"_s, u"PageHeader.txtCode"_s, u"Nope:NotesDetail.txtNote"_s}));
+    EXPECT_EQ(errorOf([] { Report(Layout()).object(u"x"_s); }), err::AdoItemNotFound);
+
     EXPECT_EQ(errorOf([] { Layout::fromJson("{ not json"); }), err::AdoFail);
     EXPECT_EQ(errorOf([] { Layout::fromJson(R"({"sections": [{"kind": "middle", "name": "x"}]})"); }), err::AdoFail);
     EXPECT_EQ(errorOf([] { Layout::fromFile(u"/nonexistent/layout.json"_s); }), err::AdoFail);
