@@ -18,6 +18,7 @@ struct ExportOptionsData {
     int FormatType = 0;
     int DestinationType = 0;
     QString DiskFileName;
+    bool PDFExportAllPages = true;
 };
 
 class CrystalReport;
@@ -58,6 +59,8 @@ public:
     CrystalDatabase& Database() { return m_database; }
 
     QString ReportTitle;
+    // Nothing shows progress here; kept for the callers that switch it off.
+    bool DisplayProgressDialog = true;
     int PaperOrientation() const { return layout().landscape ? crLandscape : crPortrait; }
     void setPaperOrientation(int orientation) { layout().landscape = orientation == crLandscape; }
 

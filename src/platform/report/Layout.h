@@ -47,7 +47,8 @@ struct ReportObject {
     bool canGrow = false;    // a text that needs more lines makes its section taller
     int lineWidth = 15;
     QImage picture;
-    // Crop of the picture, in twips of its natural size (15 twips to the pixel).
+    // Crop of the picture, in twips of its natural size (15 twips to the pixel): the part left is
+    // drawn at that size from the object's top-left corner.
     int cropLeft = 0;
     int cropTop = 0;
     int cropRight = 0;
@@ -84,7 +85,7 @@ struct Section {
 struct Layout {
     QString name;
     int pageWidth = 11906;     // A4
-    int pageHeight = 16838;
+    int pageHeight = 16838;    // 0: one page as long as its contents (a receipt roll)
     int marginLeft = 567;
     int marginTop = 567;
     int marginRight = 567;

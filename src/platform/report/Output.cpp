@@ -107,9 +107,13 @@ void paintPage(QPainter& painter, const Page& page)
             painter.drawRect(item.rect);
             break;
         case ItemKind::Picture:
-            if (!item.picture.isNull())
-                painter.drawImage(QRectF(item.rect), item.picture,
-                                  item.source.isNull() ? QRectF(item.picture.rect()) : QRectF(item.source));
+            if (item.picture.isNull())
+                break;
+            if (item.source.isNull()) {
+                painter.drawImage(QRectF(item.rect), item.picture, QRectF(item.picture.rect()));
+            } else {
+                painter.drawImage(QRectF(item.rect), item.picture, QRectF(item.source));
+            }
             break;
         }
     }

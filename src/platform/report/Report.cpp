@@ -23,6 +23,10 @@ struct DataRow {
             return *it;
         return parent ? parent->value(field) : Variant();
     }
+    bool has(const QString& field) const
+    {
+        return values.contains(field.toLower()) || (parent && parent->has(field));
+    }
 };
 
 Variant FormatEvent::value(const QString& field) const { return row ? row->value(field) : Variant(); }
@@ -62,6 +66,9 @@ QString fieldText(const ReportObject& obj, const DataRow* row)
 {
     if (obj.dataField.isEmpty())
         return obj.text;
+    // A field bound to a column its data does not have is the layout's fault: say which.
+    if (row && !row->has(obj.dataField))
+        throw Error(err::AdoItemNotFound, u"DataField '"_s + obj.dataField + u"' not found"_s, obj.name);
     const Variant v = row ? row->value(obj.dataField) : Variant();
     if (v.isNull() || v.isEmpty())
         return QString();
@@ -266,8 +273,9 @@ private:
                 if (!obj.picture.isNull() && (obj.cropLeft || obj.cropTop || obj.cropRight || obj.cropBottom)) {
                     constexpr int twipsPerPixel = 15;
                     item.source = QRect(obj.cropLeft / twipsPerPixel, obj.cropTop / twipsPerPixel,
-                                        obj.picture.width() - (obj.cropLeft + obj.cropRight) / twipsPerPixel,
-                                        obj.picture.height() - (obj.cropTop + obj.cropBottom) / twipsPerPixel);
+                                        std::max(0, obj.picture.width() - (obj.cropLeft + obj.cropRight) / twipsPerPixel),
+                                        std::max(0, obj.picture.height() - (obj.cropTop + obj.cropBottom) / twipsPerPixel));
+                    item.rect.setSize(item.source.size() * twipsPerPixel);
                 }
                 break;
             }
@@ -336,8 +344,9 @@ private:
         page.height = m_layout.pageHeightOriented();
         m_left = m_layout.marginLeft;
         m_y = m_layout.marginTop;
-        m_bottom = page.height - m_layout.marginBottom
-            - (m_pageFooter && m_pageFooter->visible ? m_pageFooter->height : 0);
+        m_bottom = continuousPage() ? INT_MAX
+                                    : page.height - m_layout.marginBottom
+                - (m_pageFooter && m_pageFooter->visible ? m_pageFooter->height : 0);
         m_bodyTop = INT_MAX;   // nothing breaks a page before its headers are down
         if (first)
             for (Section* s : m_reportHeaders)
@@ -347,16 +356,26 @@ private:
         m_bodyTop = m_y;
     }
 
+    // A page height of 0 is a roll of paper: one page as long as what is on it.
+    bool continuousPage() const { return m_layout.pageHeight <= 0; }
+
     void endPage(const DataRow* row)
     {
-        if (!m_paged || !m_pageFooter)
+        if (!m_paged)
+            return;
+        Page& page = m_doc.pages.back();
+        if (continuousPage())
+            page.height = m_y + m_layout.marginBottom;
+        if (!m_pageFooter)
             return;
         Section& footer = *m_pageFooter;
         fire(footer, row, Variant());
         if (!footer.visible)
             return;
         Block block = build(footer, row);
-        place(block, m_left, m_doc.pages.back().height - m_layout.marginBottom - footer.height);
+        if (continuousPage())
+            page.height += block.height;
+        place(block, m_left, page.height - m_layout.marginBottom - block.height);
     }
 
     void fillPageCounts()

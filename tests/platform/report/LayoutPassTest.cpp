@@ -228,6 +228,55 @@ TEST(ReportLayoutPassTest, ASubreportIsLaidOutInsideItsObjectAndGrowsItsSection)
     EXPECT_EQ(page.find(u"txtHeading"_s)->rect.top(), 720 + 600);
 }
 
+TEST(ReportLayoutPassTest, APictureIsCroppedToWhatIsLeftAtItsNaturalSize)
+{
+    Layout layout = sampleLayout();
+    ReportObject logo;
+    logo.kind = ObjectKind::Picture;
+    logo.name = u"imgLogo"_s;
+    logo.width = 3000;
+    logo.height = 1500;
+    layout.section(u"PageHeader"_s).objects.push_back(logo);
+    Report report(std::move(layout));
+    // A 3000 x 1500 twip canvas whose picture fills 2400 x 900 of it.
+    QImage canvas(200, 100, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    report.onFormat(u"PageHeader"_s, [&](FormatEvent& e) {
+        ReportObject& o = e.section.object(u"imgLogo"_s);
+        o.picture = canvas;
+        o.cropRight = 600;
+        o.cropBottom = 600;
+    });
+    const PageItem* item = report.layoutPages().pages[0].find(u"imgLogo"_s);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->kind, ItemKind::Picture);
+    EXPECT_EQ(item->source, QRect(0, 0, 160, 60));
+    EXPECT_EQ(item->rect, QRect(720, 1120, 2400, 900));
+}
+
+TEST(ReportLayoutPassTest, AReceiptRollIsOnePageAsLongAsItsContents)
+{
+    Layout layout = sampleLayout();
+    layout.pageHeight = 0;
+    Report report(std::move(layout));
+    report.setDataSource(itemRows(200));
+    const Document doc = report.layoutPages();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const Page& page = doc.pages[0];
+    EXPECT_EQ(page.findAll(u"txtCode"_s).size(), 200u);
+    const PageItem* footer = page.find(u"lblPage"_s);
+    EXPECT_EQ(footer->rect.top(), page.find(u"lblEnd"_s)->rect.top() + 300);
+    EXPECT_EQ(page.height, footer->rect.top() + 300 + 720);
+}
+
+TEST(ReportLayoutPassTest, AFieldBoundToAColumnTheDataLacksIsAnError)
+{
+    Report report(sampleLayout());
+    report.section(u"Detail"_s).object(u"txtAmount"_s).dataField = u"Price"_s;
+    report.setDataSource(itemRows(1));
+    EXPECT_EQ(errorOf([&] { report.layoutPages(); }), err::AdoItemNotFound);
+}
+
 class ShapeReportTest : public db::test::FileDatabase {};
 
 TEST_F(ShapeReportTest, ParentRowsDriveTheGroupAndTheirChaptersTheDetails)
@@ -243,6 +292,7 @@ TEST_F(ShapeReportTest, ParentRowsDriveTheGroupAndTheirChaptersTheDetails)
     layout.section(u"GroupHeader1"_s).object(u"txtCategory"_s).dataField = u"Description"_s;
     layout.section(u"Detail"_s).object(u"txtCode"_s).dataField = u"ItemCode"_s;
     layout.section(u"Detail"_s).object(u"txtDescription"_s).dataField = u"Qty"_s;
+    layout.section(u"Detail"_s).object(u"txtAmount"_s).visible = false;
     DataReport report(std::move(layout));
     report.setDataSource(db::openShapeRecordset(db,
         u"SHAPE {SELECT * FROM Item ORDER BY Code} AS Items "
