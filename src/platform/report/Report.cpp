@@ -121,6 +121,7 @@ private:
     struct Block {
         std::vector<PageItem> items;
         int height = 0;
+        bool splittable = false;   // holds a subreport, which may run on over pages
     };
 
     void readData()
@@ -291,6 +292,7 @@ private:
                     block.items.push_back(std::move(subItem));
                 }
                 bottom = std::max(bottom, obj.top + std::max(obj.height, inner.height()));
+                block.splittable = true;
                 continue;
             }
             }
@@ -321,8 +323,52 @@ private:
             endPage(row);
             startPage(row, false);
         }
+        while (m_paged && block.splittable && m_y + block.height > m_bottom) {
+            Block rest = splitAt(block, m_bottom - m_y);
+            if (block.items.empty()) {
+                block = std::move(rest);   // nothing fits above the cut: it goes down as it is
+                break;
+            }
+            place(block, m_left, m_y);
+            endPage(row);
+            startPage(row, false);
+            block = std::move(rest);
+        }
         place(block, m_left, m_y);
         m_y += block.height;
+    }
+
+    // Keeps in block the items that end above the cut (moved up to the first item that crosses
+    // it) and gives the others, moved up by the cut, as the rest.
+    static Block splitAt(Block& block, int room)
+    {
+        int cut = room;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const PageItem& item : block.items)
+                if (item.rect.top() < cut && item.rect.top() + item.rect.height() > cut) {
+                    cut = item.rect.top();
+                    moved = true;
+                }
+        }
+        Block rest;
+        rest.splittable = true;
+        rest.height = block.height - cut;
+        std::vector<PageItem> kept;
+        if (cut > 0)
+            for (PageItem& item : block.items) {
+                if (item.rect.top() < cut) {
+                    kept.push_back(std::move(item));
+                } else {
+                    item.rect.translate(0, -cut);
+                    rest.items.push_back(std::move(item));
+                }
+            }
+        else
+            rest = block;
+        block.items = std::move(kept);
+        block.height = cut;
+        return rest;
     }
 
     void startPage(const DataRow* row, bool first)

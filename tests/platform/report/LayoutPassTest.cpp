@@ -277,6 +277,32 @@ TEST(ReportLayoutPassTest, AFieldBoundToAColumnTheDataLacksIsAnError)
     EXPECT_EQ(errorOf([&] { report.layoutPages(); }), err::AdoItemNotFound);
 }
 
+TEST(ReportLayoutPassTest, ALongSubreportRunsOnOverPages)
+{
+    Report report(sampleLayout());
+    auto notes = std::make_shared<db::Recordset>();
+    notes->appendField(u"Note"_s, db::DataType::VarWChar, 50);
+    notes->open(db::CursorType::Static, db::LockType::Optimistic);
+    for (int i = 1; i <= 150; ++i) {
+        notes->addNew();
+        notes->setValue(u"Note"_s, u"Note %1"_s.arg(i));
+        notes->update();
+    }
+    report.subreport(u"Notes"_s).setDataSource(notes);
+    const Document doc = report.layoutPages();
+    ASSERT_GE(doc.pageCount(), 3);
+    QStringList seen;
+    for (const Page& page : doc.pages)
+        for (const PageItem* note : page.findAll(u"txtNote"_s)) {
+            EXPECT_LE(note->rect.top() + note->rect.height(), 16838 - 720 - 300);
+            seen << note->text;
+        }
+    ASSERT_EQ(seen.size(), 150);
+    EXPECT_EQ(seen.last(), u"Note 150"_s);
+    // Page two continues under its page header.
+    EXPECT_EQ(doc.pages[1].findAll(u"txtNote"_s).front()->rect.top(), 720 + 300);
+}
+
 class ShapeReportTest : public db::test::FileDatabase {};
 
 TEST_F(ShapeReportTest, ParentRowsDriveTheGroupAndTheirChaptersTheDetails)
