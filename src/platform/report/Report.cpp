@@ -319,15 +319,21 @@ private:
         if (!section.visible)
             return;
         Block block = build(section, row);
-        if (m_paged && m_y + block.height > m_bottom && m_y > m_bodyTop) {
+        // A section that does not fit starts a new page; one with a subreport starts here and
+        // runs on.
+        if (m_paged && !block.splittable && m_y + block.height > m_bottom && m_y > m_bodyTop) {
             endPage(row);
             startPage(row, false);
         }
         while (m_paged && block.splittable && m_y + block.height > m_bottom) {
             Block rest = splitAt(block, m_bottom - m_y);
             if (block.items.empty()) {
-                block = std::move(rest);   // nothing fits above the cut: it goes down as it is
-                break;
+                block = std::move(rest);
+                if (m_y <= m_bodyTop)
+                    break;   // not even a fresh page holds its first line: it goes down as it is
+                endPage(row);
+                startPage(row, false);
+                continue;
             }
             place(block, m_left, m_y);
             endPage(row);

@@ -301,6 +301,23 @@ TEST(ReportLayoutPassTest, ALongSubreportRunsOnOverPages)
     EXPECT_EQ(seen.last(), u"Note 150"_s);
     // Page two continues under its page header.
     EXPECT_EQ(doc.pages[1].findAll(u"txtNote"_s).front()->rect.top(), 720 + 300);
+
+    // Further down a page, the subreport starts where its section does.
+    Layout layout = sampleLayout();
+    Section& header = layout.section(u"ReportHeader"_s);
+    ReportObject sub = header.object(u"subNotes"_s);
+    header.objects.pop_back();
+    layout.section(u"GroupFooter1"_s).objects.push_back(sub);
+    Report lower(std::move(layout));
+    lower.setDataSource(itemRows(1));
+    lower.subreport(u"Notes"_s).setDataSource(notes);
+    const Document lowerDoc = lower.layoutPages();
+    const Page& first = lowerDoc.pages[0];
+    EXPECT_EQ(first.findAll(u"txtNote"_s).front()->rect.top(), first.find(u"txtGroupTotal"_s)->rect.top());
+    int total = 0;
+    for (const Page& page : lowerDoc.pages)
+        total += static_cast<int>(page.findAll(u"txtNote"_s).size());
+    EXPECT_EQ(total, 150);
 }
 
 class ShapeReportTest : public db::test::FileDatabase {};

@@ -85,7 +85,7 @@ TEST(ReportPdfTest, AnExportedReportHasItsPagesAndTexts)
     EXPECT_FALSE(text.contains(u"hidden"_s));
 }
 
-TEST(ReportPdfTest, ExportRefusesOtherFormatsAndKeepsTheOldFileOnFailure)
+TEST(ReportPdfTest, ExportRefusesOtherFormatsAndUnwritablePaths)
 {
     CrystalReport report(sampleLayout());
     report.ExportOptions().FormatType = 14;   // a word-processor format
