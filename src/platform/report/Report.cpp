@@ -115,8 +115,6 @@ private:
     struct Line {
         const DataRow* row = nullptr;
         bool detail = true;
-        std::vector<QString> keys;
-        std::vector<Variant> values;
     };
     struct Block {
         std::vector<PageItem> items;

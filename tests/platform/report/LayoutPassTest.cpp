@@ -190,6 +190,39 @@ TEST(ReportLayoutPassTest, FormatHandlersSeeThePageAndTheGroupAndChangeTheLayout
     EXPECT_EQ(page.findAll(u"txtCode"_s).size(), 2u);
 }
 
+TEST(ReportLayoutPassTest, NestedGroupsCloseInnerFirstAndRestartUnderANewOuterGroup)
+{
+    const Layout layout = Layout::fromJson(R"({"sections": [
+        {"kind": "groupHeader", "name": "RegionHeader", "height": 100, "groupField": "Region"},
+        {"kind": "groupHeader", "name": "TownHeader", "height": 100, "groupField": "Town"},
+        {"kind": "detail", "name": "Detail", "height": 100},
+        {"kind": "groupFooter", "name": "TownFooter", "height": 100},
+        {"kind": "groupFooter", "name": "RegionFooter", "height": 100}]})");
+    Report report(layout);
+    auto rs = std::make_shared<db::Recordset>();
+    rs->appendField(u"Region"_s, db::DataType::VarWChar, 10);
+    rs->appendField(u"Town"_s, db::DataType::VarWChar, 10);
+    rs->open(db::CursorType::Static, db::LockType::Optimistic);
+    for (const auto& [region, town] : {std::pair{"N", "A"}, {"n", "a"}, {"N", "B"}, {"S", "B"}}) {
+        rs->addNew();
+        rs->setValue(u"Region"_s, region);
+        rs->setValue(u"Town"_s, town);
+        rs->update();
+    }
+    report.setDataSource(rs);
+    QStringList seen;
+    for (const QString& name : {u"RegionHeader"_s, u"TownHeader"_s, u"Detail"_s, u"TownFooter"_s, u"RegionFooter"_s})
+        report.onFormat(name, [&seen, name](FormatEvent& e) {
+            seen << (e.groupValue.isEmpty() ? name : name + u":"_s + e.groupValue.toString());
+        });
+    report.layoutPages();
+    // Group values compare as text does in the database, without regard to case.
+    EXPECT_EQ(seen, (QStringList{u"RegionHeader:N"_s, u"TownHeader:A"_s, u"Detail"_s, u"Detail"_s, u"TownFooter:a"_s,
+                                 u"TownHeader:B"_s, u"Detail"_s, u"TownFooter:B"_s, u"RegionFooter:N"_s,
+                                 u"RegionHeader:S"_s, u"TownHeader:B"_s, u"Detail"_s, u"TownFooter:B"_s,
+                                 u"RegionFooter:S"_s}));
+}
+
 TEST(ReportLayoutPassTest, NoDataLaysTheDetailOutOnceAndAnEmptySetNotAtAll)
 {
     Report report(sampleLayout());
