@@ -226,13 +226,17 @@ RecordsetPtr ShapeRecordset::firstChapter() const
     return chapter(m_children.front().relation.chapterName);
 }
 
-ShapeRecordsetPtr openShapeRecordset(const ConnectionPtr& connection, const QString& shapeText)
+ShapeRecordsetPtr openShapeRecordset(const ConnectionPtr& connection, const QString& shapeText,
+                                     const std::function<QString(const QString&)>& rewrite)
 {
+    const auto statement = [&](const QString& sql) { return rewrite ? rewrite(sql) : sql; };
     auto shape = std::make_shared<ShapeRecordset>();
     shape->m_command = parseShapeCommand(shapeText);
-    shape->m_parent = connection->openRecordset(shape->m_command.parentSql, CursorType::Static, LockType::ReadOnly);
+    shape->m_parent =
+        connection->openRecordset(statement(shape->m_command.parentSql), CursorType::Static, LockType::ReadOnly);
     for (const ShapeRelation& rel : shape->m_command.relations) {
-        ShapeRecordset::Child child{rel, connection->openRecordset(rel.sql, CursorType::Static, LockType::ReadOnly)};
+        ShapeRecordset::Child child{rel,
+                                    connection->openRecordset(statement(rel.sql), CursorType::Static, LockType::ReadOnly)};
         child.rows->field(rel.childField);    // an unknown relation field fails here, not later
         shape->m_children.push_back(std::move(child));
     }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
     RecordsetPtr firstChapter() const;
 
 private:
-    friend std::shared_ptr<ShapeRecordset> openShapeRecordset(const std::shared_ptr<Connection>&, const QString&);
+    friend std::shared_ptr<ShapeRecordset> openShapeRecordset(const std::shared_ptr<Connection>&, const QString&,
+                                                              const std::function<QString(const QString&)>&);
     struct Child {
         ShapeRelation relation;
         RecordsetPtr rows;   // every child row, static
@@ -62,7 +64,9 @@ private:
 
 using ShapeRecordsetPtr = std::shared_ptr<ShapeRecordset>;
 
-// Runs the parent and every child statement on the connection (in its Jet dialect).
-ShapeRecordsetPtr openShapeRecordset(const std::shared_ptr<Connection>& connection, const QString& shapeText);
+// Runs the parent and every child statement on the connection (in its Jet dialect), each first
+// through rewrite when one is given (the SQL Server mode's rewrites of the data access).
+ShapeRecordsetPtr openShapeRecordset(const std::shared_ptr<Connection>& connection, const QString& shapeText,
+                                     const std::function<QString(const QString&)>& rewrite = {});
 
 } // namespace qb::db

@@ -64,6 +64,18 @@ TEST_F(FileDatabase, ShapeChaptersHoldTheRelatedChildRows)
     EXPECT_EQ(errorOf([&] { shape->chapter(u"Nope"_s); }), err::AdoItemNotFound);
     EXPECT_EQ(errorOf([&] { shape->chapter(u"ItemBookings"_s); }), err::AdoNoCurrentRecord);
 
+    // Each statement goes through the rewrite first.
+    QStringList rewritten;
+    const ShapeRecordsetPtr vans = openShapeRecordset(
+        db, u"SHAPE {SELECT * FROM Item WHERE Code = 'X'} APPEND ({SELECT * FROM Bookings} RELATE Code TO ItemCode)"_s,
+        [&](const QString& sql) {
+            rewritten << sql;
+            return QString(sql).replace(u"'X'"_s, u"'VAN'"_s);
+        });
+    EXPECT_EQ(rewritten.size(), 2);
+    EXPECT_EQ(vans->parent().value(u"Description"_s).toString(), u"Van"_s);
+    EXPECT_TRUE(vans->firstChapter()->eof());
+
     EXPECT_EQ(errorOf([&] {
                   openShapeRecordset(db, u"SHAPE {SELECT * FROM Item} APPEND ({SELECT * FROM Bookings} RELATE Code TO Missing)"_s);
               }),
