@@ -3,6 +3,8 @@
 #include "core/modGeneral/Printing.h"
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QToolButton>
@@ -74,9 +78,12 @@ ReportViewerControl::ReportViewerControl(QWidget* parent) : QWidget(parent)
     cmdPrevious = toolButton(this, u"cmdPrevious"_s, u"<"_s);
     cmdNext = toolButton(this, u"cmdNext"_s, u">"_s);
     cmdLast = toolButton(this, u"cmdLast"_s, u">|"_s);
+    cmdPrint = toolButton(this, u"cmdPrint"_s, u"Print"_s);
+    cmdExport = toolButton(this, u"cmdExport"_s, u"Export"_s);
     lblPage = new QLabel(this);
     lblPage->setObjectName(u"lblPage"_s);
-    for (QWidget* w : {static_cast<QWidget*>(cmdFirst), static_cast<QWidget*>(cmdPrevious),
+    for (QWidget* w : {static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdExport),
+                       static_cast<QWidget*>(cmdFirst), static_cast<QWidget*>(cmdPrevious),
                        static_cast<QWidget*>(lblPage), static_cast<QWidget*>(cmdNext), static_cast<QWidget*>(cmdLast)})
         bar->addWidget(w);
     bar->addStretch();
@@ -96,6 +103,8 @@ ReportViewerControl::ReportViewerControl(QWidget* parent) : QWidget(parent)
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
 
+    connect(cmdPrint, &QToolButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdExport, &QToolButton::clicked, this, [this] { cmdExport_Click(); });
     connect(cmdFirst, &QToolButton::clicked, this, [this] { cmdFirst_Click(); });
     connect(cmdPrevious, &QToolButton::clicked, this, [this] { cmdPrevious_Click(); });
     connect(cmdNext, &QToolButton::clicked, this, [this] { cmdNext_Click(); });
@@ -135,6 +144,43 @@ void ReportViewerControl::showPage(int page)
     cmdPrevious->setEnabled(m_page > 1);
     cmdNext->setEnabled(m_page > 0 && m_page < count);
     cmdLast->setEnabled(m_page > 0 && m_page < count);
+}
+
+void ReportViewerControl::cmdPrint_Click()
+{
+    if (pageCount() == 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_document.title);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printOn(printer))
+        ui::prompts().msgBox(u"Print failed."_s, ui::vbExclamation);
+}
+
+bool ReportViewerControl::printOn(QPrinter& printer) { return report::printDocumentOn(printer, m_document); }
+
+void ReportViewerControl::cmdExport_Click()
+{
+    if (pageCount() == 0)
+        return;
+    ui::FileDialogRequest request;
+    request.title = u"Export"_s;
+    request.filter = u"PDF Files (*.pdf)|*.pdf"_s;
+    request.fileName = window()->windowTitle().isEmpty() ? u"Report.pdf"_s : window()->windowTitle() + u".pdf"_s;
+    QString path = ui::prompts().saveFile(request);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(u".pdf"_s, Qt::CaseInsensitive))
+        path += u".pdf"_s;
+    try {
+        report::exportPdf(m_document, path);
+    } catch (const Error& e) {
+        ui::prompts().msgBox(e.description() + u": "_s + e.source(), ui::vbExclamation);
+    }
 }
 
 void ReportViewerControl::fillGroupTree()

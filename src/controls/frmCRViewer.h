@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPrinter;
 class QScrollArea;
 class QToolButton;
 class QTreeWidget;
@@ -41,6 +42,12 @@ public:
     void cmdPrevious_Click() { showPage(m_page - 1); }
     void cmdNext_Click() { showPage(m_page + 1); }
     void cmdLast_Click() { showPage(pageCount()); }
+    // Prints through the print dialog, where the user chooses the printer, copies and pages.
+    void cmdPrint_Click();
+    // Exports to a PDF file that the user names; a failure is told.
+    void cmdExport_Click();
+    // What the print dialog's choice leads to.
+    bool printOn(QPrinter& printer);
 
 private:
     void fillGroupTree();
@@ -52,6 +59,8 @@ private:
     QToolButton* cmdPrevious = nullptr;
     QToolButton* cmdNext = nullptr;
     QToolButton* cmdLast = nullptr;
+    QToolButton* cmdPrint = nullptr;
+    QToolButton* cmdExport = nullptr;
     QLabel* lblPage = nullptr;
     QTreeWidget* tvwGroups = nullptr;
     QScrollArea* scrPage = nullptr;

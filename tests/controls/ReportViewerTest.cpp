@@ -15,6 +15,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "support/ScriptedPromptsFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +85,35 @@ TEST(ReportViewerTest, TheReportIsDisplayedAtOnceAndPagedThrough)
     EXPECT_TRUE(rv->displayGroupTree());
     viewer.setDisplayGroupTree(false);
     EXPECT_FALSE(rv->displayGroupTree());
+}
+
+TEST(ReportViewerTest, TheViewersOwnPrintAndExportTakeTheWholeReport)
+{
+    auto report = groupedReport(8);
+    frmCRViewer viewer;
+    viewer.setReportCaption(u"Statement"_s);
+    viewer.setReport(report.get());
+
+    // The print dialog's choice: a printer (here one that writes PDF), two copies of page 2 to 3.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = QDir(test::scratchFolder()).filePath(u"printed.pdf"_s);
+    printer.setOutputFileName(printed);
+    printer.setCopyCount(2);
+    printer.setFromTo(2, 3);
+    ASSERT_TRUE(viewer.rvReport->printOn(printer));
+    QFile file(printed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("/Count 4"));
+
+    const QString exported = QDir(test::scratchFolder()).filePath(u"Statement"_s);
+    test::prompts().expect(ui::PromptKind::SaveFile).answer(exported);
+    viewer.rvReport->cmdExport_Click();
+    EXPECT_TRUE(QFile::exists(exported + u".pdf"_s));
+
+    test::prompts().expect(ui::PromptKind::SaveFile).answer(u"/nonexistent-folder/x.pdf"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Path/File access error"_s));
+    viewer.rvReport->cmdExport_Click();
 }
 
 TEST(ReportViewerTest, TheViewerKeepsFillingTheWindow)

@@ -153,19 +153,37 @@ bool printDocument(const Document& document, const QString& printerName, int cop
         state().printers.openPrinter ? state().printers.openPrinter(name) : openSystemPrinter(name);
     if (!printer)
         return false;
-    printer->setFullPage(true);
-    printer->setPageLayout(pageLayoutOf(document));
     printer->setDocName(document.title);
-    copies = std::max(1, copies);
-    int passes = copies;
-    if (printer->supportsMultipleCopies()) {
-        printer->setCopyCount(copies);
-        passes = 1;
+    printer->setCopyCount(std::max(1, copies));
+    if (fromPage > 0 || toPage > 0) {
+        const int from = std::max(1, fromPage);
+        const int to = toPage > 0 ? std::min(toPage, document.pageCount()) : document.pageCount();
+        if (from > to)
+            return true;   // no page in the range
+        printer->setFromTo(from, to);
     }
+    return printDocumentOn(*printer, document);
+}
+
+bool printDocumentOn(QPrinter& printer, const Document& document)
+{
+    if (document.pages.empty())
+        return true;
+    int passes = 1;
+    if (!printer.supportsMultipleCopies()) {
+        passes = std::max(1, printer.copyCount());
+        printer.setCopyCount(1);
+    }
+    const int from = printer.fromPage();
+    const int to = printer.toPage();
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayoutOf(document));
+    if (printer.docName().isEmpty())
+        printer.setDocName(document.title);
     QPainter painter;
-    if (!painter.begin(printer.get()))
+    if (!painter.begin(&printer))
         return false;
-    paintPages(painter, *printer, document, passes, fromPage, toPage);
+    paintPages(painter, printer, document, passes, from, to);
     return painter.end();
 }
 

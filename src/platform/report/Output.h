@@ -40,6 +40,10 @@ bool printerExists(const QString& name);
 bool printDocument(const Document& document, const QString& printerName, int copies = 1, int fromPage = 0,
                    int toPage = 0);
 
+// Prints the pages on a printer already set up (by the preview's print dialog): its copy count
+// and page range (0 for all) apply.
+bool printDocumentOn(QPrinter& printer, const Document& document);
+
 // Writes the pages to a PDF file, replacing it only once the whole file is written. Raises 75
 // (path/file access error) with the file's name when it cannot be written.
 void exportPdf(const Document& document, const QString& path);
