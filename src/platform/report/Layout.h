@@ -91,6 +91,8 @@ struct Layout {
     int marginRight = 567;
     int marginBottom = 567;
     bool landscape = false;    // swaps the page's width and height when laid out
+    // In the designer's order, which is also their 1-based position: report header, page header,
+    // group headers (outer first), details, group footers (inner first), report footer, page footer.
     std::vector<Section> sections;
     std::map<QString, Layout> subreports;   // keyed by lower-case name
 
@@ -111,7 +113,8 @@ struct Layout {
     int pageWidthOriented() const { return landscape ? pageHeight : pageWidth; }
     int pageHeightOriented() const { return landscape ? pageWidth : pageHeight; }
 
-    // Reads a layout file; a missing file or bad JSON raises 0x80004005 naming the file.
+    // Reads a layout file (a Qt resource path too); a missing file or bad JSON raises 0x80004005
+    // naming the file.
     static Layout fromFile(const QString& path);
     // {"name", "page": {"width", "height", "margins": [l, t, r, b], "orientation"},
     //  "sections": [{"kind", "name", "height", "visible", "canGrow", "groupField",
