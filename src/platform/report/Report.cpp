@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 struct DataRow {
     QHash<QString, Variant> values;   // lower-case field names
     const DataRow* parent = nullptr;
+    bool emptyChapter = false;        // a parent row's stand-in for the child it does not have
 
     Variant value(const QString& field) const
     {
@@ -67,7 +68,7 @@ QString fieldText(const ReportObject& obj, const DataRow* row)
     if (obj.dataField.isEmpty())
         return obj.text;
     // A field bound to a column its data does not have is the layout's fault: say which.
-    if (row && !row->has(obj.dataField))
+    if (row && !row->emptyChapter && !row->has(obj.dataField))
         throw Error(err::AdoItemNotFound, u"DataField '"_s + obj.dataField + u"' not found"_s, obj.name);
     const Variant v = row ? row->value(obj.dataField) : Variant();
     if (v.isNull() || v.isEmpty())
@@ -139,8 +140,12 @@ private:
                         any = true;
                     });
                 }
-                if (!any)
-                    addLine(parent, false, parentIndex, parentKey);
+                if (!any) {
+                    DataRow& none = m_rows.emplace_back();
+                    none.parent = parent;
+                    none.emptyChapter = true;
+                    addLine(&none, false, parentIndex, parentKey);
+                }
                 ++parentIndex;
             });
             m_hasData = true;

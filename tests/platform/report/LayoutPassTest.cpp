@@ -385,6 +385,19 @@ TEST_F(ShapeReportTest, ParentRowsDriveTheGroupAndTheirChaptersTheDetails)
     // A parent without children still has its group header.
     EXPECT_EQ(seen, (QStringList{u"Chairs"_s, u"50"_s, u"Tents"_s, u"1"_s, u"2"_s, u"Vans"_s}));
     EXPECT_EQ(page.findAll(u"txtGroupTotal"_s).size(), 3u);
+
+    // A footer field of the child rows is blank under a parent without any.
+    ReportObject last;
+    last.kind = ObjectKind::Field;
+    last.name = u"txtLastQty"_s;
+    last.dataField = u"Qty"_s;
+    last.width = 1000;
+    last.height = 200;
+    report.section(u"GroupFooter1"_s).objects.push_back(last);
+    const auto lastQty = report.layoutPages().pages[0].findAll(u"txtLastQty"_s);
+    ASSERT_EQ(lastQty.size(), 3u);
+    EXPECT_EQ(lastQty[1]->text, u"2"_s);
+    EXPECT_EQ(lastQty[2]->text, QString());
 }
 
 } // namespace qb::report::test
