@@ -4,6 +4,7 @@
 
 #include "platform/report/Layout.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
