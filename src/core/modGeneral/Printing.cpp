@@ -1,11 +1,28 @@
 #include "core/modGeneral/Printing.h"
 
+#include "core/clsINIFiler.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "core/modGeneral/Validation.h"
+#include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
+#include "platform/report/CrystalReport.h"
+#include "platform/report/DataReport.h"
+#include "platform/report/Output.h"
 #include "platform/system/Globals.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
 
 namespace qb {
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+const QString kScreenPrint = u"Screen Print"_s;
+const QString kUnableToIdentify = u"Unable to identify"_s;
 
 std::function<void(const QString&)>& documentOpener()
 {
@@ -14,6 +31,67 @@ std::function<void(const QString&)>& documentOpener()
 }
 
 globals::ResetRegistrar resetDocumentOpener([] { documentOpener() = nullptr; });
+
+void printFailedMessage() { ui::prompts().msgBox(u"Print failed."_s, ui::vbExclamation); }
+
+void showDataReport(report::DataReport& report) { report.Show(report::vbModal); }
+
+void showInViewer(report::CrystalReport& report, const QString& caption)
+{
+    report::showPreview(report::PreviewRequest{&report, caption, false});
+}
+
+// Lets other windows work while a data report's jobs are still being prepared.
+void waitForPrintJobs(const report::DataReport& report)
+{
+    while (report.AsyncCount() > 0)
+        QCoreApplication::processEvents();
+}
+
+bool isPrinterError(const Error& e) { return e.number() == 482; }
+
+// The printer name as this session knows it: the session's name in a remote session.
+QString sessionPrinterName(const QString& name)
+{
+    if (!IsRemoteSession())
+        return name;
+    return TerminalSessionPrinterName(name, WindowsVersionName(), RemoveControlChars(GetTerminalClientName()),
+                                      CurrentSessionId());
+}
+
+// The decisions both workstation printing procedures share. The show callback takes the viewer
+// caption and the message to give first.
+enum class Route { Print, Shown };
+
+Route routeToPrinter(QString& name, const QString& acceptedA, const QString& acceptedB,
+                     const std::function<void(const QString& caption)>& show)
+{
+    const auto& printers = WorkstationPrinters();
+    if (printers[3] == kScreenPrint) {
+        show(kScreenPrint);
+        return Route::Shown;
+    }
+    if (name.isEmpty()) {
+        show(u"No Printer"_s);
+        return Route::Shown;
+    }
+    if (name == kScreenPrint) {
+        show(u"Consolidated Invoice"_s);
+        return Route::Shown;
+    }
+    if (name != acceptedA && name != acceptedB) {
+        printFailedMessage();
+        show(u"Print failed"_s);
+        return Route::Shown;
+    }
+    name = sessionPrinterName(name);
+    if (name == kUnableToIdentify) {
+        ui::prompts().msgBox(u"Unable to identify TS Printer."_s, ui::vbExclamation);
+        show(u"Unable to identify TS Printer"_s);
+        return Route::Shown;
+    }
+    return Route::Print;
+}
 
 } // namespace
 
@@ -24,13 +102,169 @@ QString TempReportPath()
 
 void OpenDocument(const QString& pathOrAddress)
 {
-    if (const auto& open = documentOpener())
-        open(pathOrAddress);
+    // With or without the browser option the desktop's program shows it: there is no browser to
+    // automate here, which the option's own fallback also comes to.
+    try {
+        if (const auto& open = documentOpener())
+            open(pathOrAddress);
+    } catch (const std::exception&) {
+        // The caller is never told; the document simply is not shown.
+    }
 }
 
 void setDocumentOpener(std::function<void(const QString&)> open)
 {
     documentOpener() = std::move(open);
+}
+
+bool clsSetDefaultPrinter::SetPrinterAsDefault(const QString& printerName)
+{
+    if (!report::printerExists(printerName))
+        return false;
+    m_printerName = printerName;
+    return true;
+}
+
+QString RolePrinterKey(std::int32_t role)
+{
+    static const QString keys[] = {u"SupervisorPrinter"_s, u"WaitronPrinter"_s, u"KitchenPrinter"_s,
+                                   u"BarPrinter"_s,        u"FrontDeskPrinter"_s, u"ShopPrinter"_s};
+    if (role < 0 || role > 5)
+        return QString();
+    return keys[role];
+}
+
+void PrintReportOnRolePrinter(report::DataReport& report, std::int32_t role)
+{
+    QString printerName;
+    {
+        clsINIFiler ini;
+        ini.OpenDefaultINIFile();
+        if (ini.ReadValue(u"General"_s, u"DemoPrint"_s) == u"True"_s) {
+            showDataReport(report);
+            return;
+        }
+        const QString key = RolePrinterKey(role);
+        printerName = key.isEmpty() ? QString() : ini.ReadValue(u"General"_s, key);
+    }
+    clsSetDefaultPrinter printer;
+    bool printed = false;
+    if (printer.SetPrinterAsDefault(printerName)) {
+        report.setPrinterName(printer.PrinterName());
+        try {
+            report.PrintReport(false, report::rptRangeAllPages);
+            waitForPrintJobs(report);
+            printed = true;
+        } catch (const Error& e) {
+            // A printer that fails once the job starts is treated as one that cannot be used, so
+            // that the slip is not lost.
+            if (!isPrinterError(e))
+                throw;
+        }
+    }
+    if (!printed) {
+        printFailedMessage();
+        showDataReport(report);
+    }
+    report.Unload();
+}
+
+void PrintReportOnPrinter(report::DataReport& report, const QString& printerName)
+{
+    QString name = printerName;
+    const auto& printers = WorkstationPrinters();
+    const Route route = routeToPrinter(name, printers[1], printers[2], [&](const QString&) { showDataReport(report); });
+    if (route == Route::Shown) {
+        report.Unload();
+        return;
+    }
+    clsSetDefaultPrinter printer;
+    bool printed = false;
+    if (printer.SetPrinterAsDefault(name)) {
+        report.setPrinterName(name);
+        try {
+            report.PrintReport(false, report::rptRangeAllPages);
+            waitForPrintJobs(report);
+            printed = true;
+        } catch (const Error& e) {
+            if (!isPrinterError(e))
+                throw;
+        }
+    }
+    if (!printed) {
+        // An accepted printer that cannot print: said, and shown, rather than nothing at all.
+        printFailedMessage();
+        showDataReport(report);
+    }
+    report.Unload();
+}
+
+void PrintOutOnPrinter(report::CrystalReport& report, const QString& printerName, std::int16_t& copies)
+{
+    QString name = printerName;
+    const auto& printers = WorkstationPrinters();
+    const Route route =
+        routeToPrinter(name, printers[0], printers[2], [&](const QString& caption) { showInViewer(report, caption); });
+    if (route == Route::Shown) {
+        report.unload();
+        return;
+    }
+    clsSetDefaultPrinter printer;
+    bool printed = false;
+    if (printer.SetPrinterAsDefault(name)) {
+        report.setPrinterName(name);
+        try {
+            report.PrintOut(false, copies);
+            printed = true;
+        } catch (const Error& e) {
+            if (!isPrinterError(e))
+                throw;
+        }
+    }
+    if (!printed) {
+        printFailedMessage();
+        showInViewer(report, u"Print failed"_s);
+    }
+    report.unload();
+}
+
+QString TerminalSessionPrinterName(const QString& printer, const QString& versionName, const QString& clientName,
+                                   const QString& sessionId)
+{
+    if (versionName == u"Windows 2000"_s)
+        return printer + u"/"_s + clientName + u"/Session "_s + sessionId;
+    if (versionName == u"Windows Server 2003"_s)
+        return printer + u" (from "_s + clientName + u") in session "_s + sessionId;
+    if (versionName == u"Windows Vista/Server 2008"_s || versionName == u"Windows 7/Server 2008 R2"_s
+        || versionName == u"Windows 8/Server 2012"_s)
+        return printer + u" (redirected "_s + sessionId + u")"_s;
+    return kUnableToIdentify;
+}
+
+QString GetInvoicePicturePath()
+{
+    clsINIFiler ini;
+    ini.OpenDefaultINIFile();
+    const QString path = ini.ReadValue(u"ItemGrid"_s, u"InvoicePicturePath"_s);
+    return DoesFileExist(path) ? path : QString();
+}
+
+std::optional<QImage> LoadInvoicePicture()
+{
+    const QString path = GetInvoicePicturePath();
+    if (path.isEmpty())
+        return std::nullopt;
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw Error(481, u"Invalid picture"_s, path);
+    return picture;
+}
+
+QString TextBeforeNull(const QString& text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
 }
 
 } // namespace qb
