@@ -1,5 +1,6 @@
 #include "core/windows/ProgramWindows.h"
 
+#include "controls/frmCRViewer.h"
 #include "controls/frmSelectListView.h"
 #include "core/modGeneral/SignIn.h"
 #include "core/windows/AccountingStartInstall.h"
@@ -19,6 +20,7 @@ void InstallProgramWindows()
     InstallSignInDialog();
     InstallAccountingInterfaceStart();
     InstallBackupWindows();
+    InstallReportViewer();
 
     SignInWindows& signIn = signInWindows();
     signIn.selectUserDept = ShowSelectUserDept;
