@@ -1,6 +1,6 @@
 #include "controls/FlexGridModel.h"
 
-#include "controls/VbColour.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "platform/types/Variant.h"
 
 #include <algorithm>

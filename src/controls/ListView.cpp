@@ -1,6 +1,6 @@
 #include "controls/ListView.h"
 
-#include "controls/VbColour.h"
+#include "platform/ui/widgets/VbColour.h"
 
 #include <QHeaderView>
 

@@ -1,7 +1,7 @@
 #include "controls/ctlFlexGrid.h"
 
 #include "controls/FlexGridModel.h"
-#include "controls/VbColour.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 

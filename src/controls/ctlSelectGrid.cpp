@@ -1,6 +1,6 @@
 #include "controls/ctlSelectGrid.h"
 
-#include "controls/VbColour.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/types/Error.h"
 

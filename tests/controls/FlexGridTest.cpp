@@ -1,5 +1,5 @@
 #include "controls/FlexGridModel.h"
-#include "controls/VbColour.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/types/Error.h"
 

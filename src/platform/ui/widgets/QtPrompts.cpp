@@ -1,5 +1,7 @@
 #include "platform/ui/widgets/QtPrompts.h"
 
+#include "platform/ui/widgets/VbColour.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
@@ -112,11 +114,9 @@ int QtPrompts::answerFor(QMessageBox::StandardButton button)
 
 QColor QtPrompts::fromVbColour(std::int32_t colour)
 {
-    const auto value = static_cast<std::uint32_t>(colour);
-    if (value & 0xFF000000u)
+    if (static_cast<std::uint32_t>(colour) & 0xFF000000u)
         return QColor();   // a system colour or no colour at all
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+    return vbColourToQColor(colour);
 }
 
 std::int32_t QtPrompts::toVbColour(const QColor& colour)

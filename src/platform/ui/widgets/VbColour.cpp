@@ -1,4 +1,4 @@
-#include "controls/VbColour.h"
+#include "platform/ui/widgets/VbColour.h"
 
 #include <QGuiApplication>
 #include <QPalette>
