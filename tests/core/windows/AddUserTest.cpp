@@ -8,6 +8,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/clsPOSParameter.h"
+#include "core/clsPastelParameter.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -616,6 +617,82 @@ TEST(AddUserWindow, UnlinkingTheMasterBoxIsRefusedWhileUsersAreLinked)
     test::prompts().expectMsgBox(u"Linked Users Must First be Remove to Change the Setting."_s).withTitle(u"Quellbay"_s);
     w.chkIsMasterUser->click();
     EXPECT_TRUE(w.chkIsMasterUser->isChecked());
+}
+
+TEST(AddUserWindow, TheAccountingPageUnderEvolution)
+{
+    Company company(2);
+    UsePastelInterface() = true;
+    EvolutionInterface() = true;
+    CurrentUser()->setUsePastel(true);
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->setMultiStoreDefault(u"EV1"_s);
+    ExecuteCompanySql(u"UPDATE Branch SET MultiStoreCode = 'M1', MultiStoreCode2 = 'M2' WHERE Colour = 5"_s);
+    AccountUsers() = [](const QString&) {
+        return std::vector<AccountUserEntry>{{1, QString(), u" Till "_s}, {2, QString(QChar(1)), u"Hidden"_s},
+                                             {3, u"x"_s, u"Smith"_s}};
+    };
+    frmAddUser w;
+    EXPECT_TRUE(w.ssTab1->isTabVisible(2));
+    EXPECT_EQ(w.ssTab1->tabText(2), u"Evolution"_s);
+    EXPECT_EQ(w.chkUsePastel->text(), u"Link to Evolution Database"_s);
+    EXPECT_FALSE(w.chkUsePastel->isEnabled());
+    w.setUserId(0);
+    EXPECT_TRUE(w.chkUsePastel->isChecked());
+    // A user whose password begins with the character of code 1 is not offered; user 1 is preselected.
+    ASSERT_EQ(w.cboCustPastelUser->count(), 2);
+    EXPECT_EQ(w.cboCustPastelUser->itemText(1), u"03 - Smith"_s);
+    EXPECT_EQ(w.cboCustPastelUser->currentText(), u"01 - Till"_s);
+    EXPECT_EQ(w.txtMultiStoreCode->text(), u"EV1"_s);   // no warehouses: the package's default code
+
+    // Choosing a branch takes its codes; one without both codes is refused at Accept.
+    fillNames(w, u"ann"_s, u"pw"_s);
+    focus(w, w.cboProfiles);
+    w.cboProfiles->setCurrentIndex(1);
+    w.cboBranches->setCurrentIndex(1);
+    EXPECT_EQ(w.txtMultiStoreCode->text(), u"M1"_s);
+    EXPECT_EQ(w.txtMultiStoreCode2->text(), u"M2"_s);
+    EXPECT_TRUE(w.MultiStoreOK());
+    test::prompts().expectMsgBox(u"Branch Multi-Store and Maintenance Multi-Store not setup."_s);
+    w.cboBranches->setCurrentIndex(2);
+    EXPECT_FALSE(w.MultiStoreOK());
+    test::prompts().expectMsgBox(u"Branch Multi-Store and Maintenance Multi-Store not setup."_s);
+    w.btnAccept_Click();
+    EXPECT_EQ(w.UserName(), QString());
+
+    w.cboBranches->setCurrentIndex(1);
+    w.cboSuppPastelUser->setCurrentIndex(1);
+    w.btnAccept_Click();
+    ASSERT_EQ(w.UserName(), u"ann"_s);
+    const db::RecordsetPtr row = userRow(u"UserName = 'ann'"_s);
+    EXPECT_TRUE(row->value(u"UsePastel"_s).toBool());
+    EXPECT_EQ(row->value(u"PasCustUserId"_s).toInt32(), 1);
+    EXPECT_EQ(row->value(u"PasSuppUserId"_s).toInt32(), 3);
+    EXPECT_EQ(row->value(u"MultiStoreCode"_s).toString(), u"M1"_s);
+    EXPECT_EQ(row->value(u"BranchID"_s).toInt32(), 5);
+}
+
+TEST(AddUserWindow, UnderXeroThePageIsHiddenAndTheStorePickersDoNothing)
+{
+    Company company(2);
+    UsePastelInterface() = true;
+    XeroInterface() = true;
+    CurrentUser()->setUsePastel(true);
+    frmAddUser::setPickList([](const QString&) -> PickResult {
+        ADD_FAILURE() << "no pick list under Xero";
+        return {};
+    });
+    frmAddUser w;
+    EXPECT_FALSE(w.ssTab1->isTabVisible(2));
+    w.setUserId(0);
+    EXPECT_EQ(w.cboCustPastelUser->count(), 0);
+    w.txtMultiStoreCode->setText(u"K"_s);
+    w.btnMultiStore_Click();
+    w.btnMultiStore2_Click();
+    EXPECT_EQ(w.txtMultiStoreCode->text(), u"K"_s);
+    w.cboBranches->setCurrentIndex(2);   // no codes, but Xero needs none
+    EXPECT_TRUE(w.MultiStoreOK());
+    EXPECT_EQ(w.txtMultiStoreCode->text(), u"K"_s);
 }
 
 } // namespace
