@@ -59,7 +59,11 @@ constexpr int kShop = 13;
 constexpr int kManager = 18;
 
 frmAddUser::PickList g_pickList;
-const globals::ResetRegistrar reset([] { g_pickList = {}; });
+std::function<void(frmAddUser&)> g_showHook;
+const globals::ResetRegistrar reset([] {
+    g_pickList = {};
+    g_showHook = {};
+});
 
 std::int32_t bitOf(int index) { return std::int32_t(1) << index; }
 
@@ -180,6 +184,20 @@ void setBack(QWidget* w, std::int32_t colour)
 void frmAddUser::setPickList(PickList pickList)
 {
     g_pickList = std::move(pickList);
+}
+
+void frmAddUser::setShowHook(std::function<void(frmAddUser&)> hook)
+{
+    g_showHook = std::move(hook);
+}
+
+void frmAddUser::ShowModal()
+{
+    if (g_showHook) {
+        g_showHook(*this);
+        return;
+    }
+    exec();
 }
 
 std::int32_t frmAddUser::ShapeColour(const QFrame* shape)

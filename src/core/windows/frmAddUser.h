@@ -49,6 +49,11 @@ public:
     const QString& UserName() const { return m_UserName; }
     QString ProfileDescription(std::int32_t permission) const;
 
+    // Shows the window modally; returns once it is hidden. Tests stand in for the person through
+    // the hook, which then runs in place of the modal loop.
+    void ShowModal();
+    static void setShowHook(std::function<void(frmAddUser&)> hook);
+
     // The universal pick list for a list kind ("MultiStore", "RateNoTax", "Balance Sheet Accounts").
     // Tests stand in for the person here; by default a list of the company's records.
     using PickList = std::function<PickResult(const QString& itemType)>;
