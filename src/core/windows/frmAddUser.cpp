@@ -18,8 +18,10 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/PermissionTable.h"
+#include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/Validation.h"
+#include "core/windows/ControlHelpers.h"
 #include "core/windows/TextBox.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/system/Globals.h"
@@ -177,6 +179,39 @@ void setBack(QWidget* w, std::int32_t colour)
     p.setColor(QPalette::Base, vbColourToQColor(colour));
     w->setPalette(p);
     w->setProperty("BackColor", colour);
+}
+
+// The reader's serial settings: "Tag Reader Setup.xml" of the settings folder, else the defaults.
+struct TagReaderSettings {
+    int PortNumber = 1;
+    std::int32_t BitsPerSec = 9600;
+    int DataBits = 8;
+    QString Parity = u"None"_s;
+    float StopBits = 1;
+};
+
+TagReaderSettings ReadTagReaderSettings()
+{
+    TagReaderSettings settings;
+    const QString path = GetSettingsFolder() + u"/Tag Reader Setup.xml"_s;
+    if (!DoesFileExist(path)) {
+        return settings;
+    }
+    try {
+        db::Recordset rs;
+        rs.openFile(path);
+        if (!rs.eof()) {
+            settings.PortNumber = rs.value(u"PortNumber"_s).toInt32();
+            settings.BitsPerSec = rs.value(u"BitsPerSec"_s).toInt32();
+            settings.DataBits = rs.value(u"DataBits"_s).toInt32();
+            settings.Parity = rs.value(u"Parity"_s).toString();
+            settings.StopBits = float(rs.value(u"StopBits"_s).toDouble());
+        }
+        rs.close();
+    } catch (const Error&) {
+        // An unreadable file leaves the defaults; the window works without the reader.
+    }
+    return settings;
 }
 
 } // namespace
@@ -446,6 +481,9 @@ frmAddUser::frmAddUser(QWidget* parent) : QDialog(parent)
     connect(btnCancel, &QPushButton::clicked, this, &frmAddUser::btnCancel_Click);
     for (TextBox* box : {txtUserName, txtPassword, txtGratuityRateCode, txtGratuityAccount}) {
         connect(box, &QLineEdit::textChanged, this, [this] { updateAccept(); });
+    }
+    for (TextBox* box : {txtUserName, txtPassword, txtTagCode}) {
+        box->onGotFocus = [box] { SelectAllText(*box); };
     }
 
     Form_Load();
@@ -1748,13 +1786,32 @@ void frmAddUser::closeEvent(QCloseEvent* event)
 
 void frmAddUser::OpenTagReaderPort()
 {
-    // The reader's default settings: port 1 at 9600,N,8,1, request-to-send on.
+    const TagReaderSettings settings = ReadTagReaderSettings();
     QSerialPort& port = *m_objTagReader;
-    port.setPortName(SerialPortDevice(1));
-    port.setBaudRate(9600);
-    port.setParity(QSerialPort::NoParity);
-    port.setDataBits(QSerialPort::Data8);
-    port.setStopBits(QSerialPort::OneStop);
+    port.setPortName(SerialPortDevice(settings.PortNumber));
+    port.setBaudRate(settings.BitsPerSec);
+    switch (settings.Parity.isEmpty() ? u'N' : settings.Parity.at(0).toUpper().unicode()) {
+    case u'E':
+        port.setParity(QSerialPort::EvenParity);
+        break;
+    case u'O':
+        port.setParity(QSerialPort::OddParity);
+        break;
+    case u'M':
+        port.setParity(QSerialPort::MarkParity);
+        break;
+    case u'S':
+        port.setParity(QSerialPort::SpaceParity);
+        break;
+    default:
+        port.setParity(QSerialPort::NoParity);
+        break;
+    }
+    port.setDataBits(settings.DataBits >= 5 && settings.DataBits <= 8 ? QSerialPort::DataBits(settings.DataBits)
+                                                                      : QSerialPort::Data8);
+    port.setStopBits(settings.StopBits >= 2.0f   ? QSerialPort::TwoStop
+                     : settings.StopBits > 1.0f ? QSerialPort::OneAndHalfStop
+                                                : QSerialPort::OneStop);
     if (port.open(QIODevice::ReadOnly)) {
         port.setRequestToSend(true);
         connect(&port, &QSerialPort::readyRead, this, [this] {
