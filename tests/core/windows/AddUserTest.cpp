@@ -168,6 +168,25 @@ TEST(AddUserWindow, TheProfilesOfEveryBusinessTypeGrantTheirBitsThroughTheGrid)
             }
         }
         EXPECT_EQ(headings, c.headings);
+        // Every offered right, read back through the boxes over its grid row, against the first profile.
+        const std::int32_t granted = c.profiles.front().second;
+        for (int r = 0; r < w.Flex->Rows(); ++r) {
+            const QString entry = w.Flex->TextMatrix(r, 3);
+            if (entry.isEmpty()) {
+                continue;
+            }
+            const PermissionEntry& right = PermissionTable()[std::size_t(entry.toInt())];
+            const int box = boxOver(w, r);
+            const bool held = (granted & right.Bit) != 0;
+            SCOPED_TRACE(right.Name.toStdString());
+            if (right.Group == -1) {
+                EXPECT_EQ(w.chkPermission[std::size_t(box)]->isHidden(), held);
+                EXPECT_EQ(w.PermissionBoxText(box), held ? QString() : u"u"_s);
+            } else {
+                EXPECT_EQ(w.PermissionBoxText(box), held ? u"a"_s : QString());
+                EXPECT_EQ(w.chkPermission[std::size_t(box)]->isHidden(), (granted & (1 << right.Group)) == 0);
+            }
+        }
         if (c.headings.empty()) {
             EXPECT_EQ(w.Flex->Rows(), 0);
             for (int i = 0; i < frmAddUser::PermissionBoxCount; ++i) {
