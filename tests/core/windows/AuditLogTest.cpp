@@ -4,9 +4,11 @@
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
+#include "core/modStartUp.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -84,6 +86,7 @@ TEST(AuditLogWindow, ABookingsEntriesByTimeWithTheirUsers)
 TEST(AuditLogWindow, AUsersEntriesAndTheEscapedReport)
 {
     Log log;
+    TempFolder() = test::scratchFolder() + u'/';
     QString opened;
     setDocumentOpener([&opened](const QString& path) { opened = path; });
     frmAuditLog w;
