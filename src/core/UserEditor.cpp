@@ -167,6 +167,11 @@ UserConflict FindConflictingUser(std::int16_t editedUserId, const QString& trimm
     return conflict;
 }
 
+bool UserNameTaken(std::int16_t editedUserId, const QString& trimmedName)
+{
+    return FindConflictingUser(editedUserId, trimmedName, QString()).found;
+}
+
 void WriteUserRow(std::int16_t userId, const UserRowValues& v)
 {
     QList<QPair<QString, QString>> columns = {

@@ -56,6 +56,9 @@ struct UserConflict {
 };
 UserConflict FindConflictingUser(std::int16_t editedUserId, const QString& trimmedName,
                                  const QString& trimmedPassword);
+// The same test of the name alone (no password hashing), cheap enough to repeat under the
+// write lock of the save.
+bool UserNameTaken(std::int16_t editedUserId, const QString& trimmedName);
 
 // The values of the Users row the editor writes.
 struct UserRowValues {

@@ -5,6 +5,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectListView.h"
 #include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
 #include "core/CashDrawerPorts.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -24,6 +25,7 @@
 #include "core/windows/ControlHelpers.h"
 #include "core/windows/TextBox.h"
 #include "core/windows/frmMDIMain.h"
+#include "platform/db/Connection.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -1725,9 +1727,6 @@ void frmAddUser::btnAccept_Click()
             row.PasSuppUserId = cboSuppPastelUser->currentText().left(2).toInt();
         }
     }
-    qb::SaveLinkedUsers(m_UserId, m_LinkedUsers);
-    chkIsMasterUser->setChecked(m_UserId != 0 && HasLinkedUsers(m_UserId));
-
     row.UserName = txtUserName->text().trimmed();
     row.Password = txtPassword->text().trimmed();
     row.Profile = std::int16_t(cboProfiles->currentIndex());
@@ -1747,9 +1746,12 @@ void frmAddUser::btnAccept_Click()
     row.LoadGrid = chkLoadGrid->isChecked();
     row.LinkToSync = chkLinkToSync->isChecked();
     row.DisplayAllMaintWO = chkDisplayAllMaintWO->isChecked();
-    row.IsMasterUser = chkIsMasterUser->isChecked();
     row.MasterUserID = lblMasterUserID->text().toInt();
-    WriteUserRow(m_UserId, row);
+    if (!writeUser(row)) {
+        // Another workstation took the name meanwhile.
+        ValidateUniqueUser();
+        return;
+    }
 
     if (CurrentUser() && CurrentUser()->Id() == m_UserId && m_UserId != 0) {
         CurrentUser()->setId(m_UserId);
@@ -1759,6 +1761,22 @@ void frmAddUser::btnAccept_Click()
         FlagSyncChange(13);
     }
     hide();
+}
+
+bool frmAddUser::writeUser(UserRowValues& row)
+{
+    // The name is tested again under the write lock, so that two workstations cannot both take
+    // it; the links and the row are written together or not at all.
+    db::TransactionGuard transaction(CompanyConnection());
+    if (UserNameTaken(m_UserId, row.UserName)) {
+        return false;
+    }
+    qb::SaveLinkedUsers(m_UserId, m_LinkedUsers);
+    row.IsMasterUser = m_UserId != 0 && HasLinkedUsers(m_UserId);
+    WriteUserRow(m_UserId, row);
+    transaction.commit();
+    chkIsMasterUser->setChecked(row.IsMasterUser);
+    return true;
 }
 
 void frmAddUser::btnCancel_Click()

@@ -154,6 +154,7 @@ private:
     bool anyLinkedUserKept() const;
 
     bool ValidateUniqueUser();
+    bool writeUser(UserRowValues& row);
     void OpenTagReaderPort();
     void CloseTagReaderPort();
 
