@@ -1,7 +1,10 @@
 #include "core/windows/frmAddUser.h"
 
+#include "core/clsTagReader.h"
+#include "core/windows/frmSerialConn.h"
+
 #include "controls/ListView.h"
-#include "controls/VbColour.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectListView.h"
 #include "core/AccountingWorkstation.h"
@@ -39,7 +42,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSerialPort>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -181,39 +183,6 @@ void setBack(QWidget* w, std::int32_t colour)
     p.setColor(QPalette::Base, vbColourToQColor(colour));
     w->setPalette(p);
     w->setProperty("BackColor", colour);
-}
-
-// The reader's serial settings: "Tag Reader Setup.xml" of the settings folder, else the defaults.
-struct TagReaderSettings {
-    int PortNumber = 1;
-    std::int32_t BitsPerSec = 9600;
-    int DataBits = 8;
-    QString Parity = u"None"_s;
-    float StopBits = 1;
-};
-
-TagReaderSettings ReadTagReaderSettings()
-{
-    TagReaderSettings settings;
-    const QString path = GetSettingsFolder() + u"/Tag Reader Setup.xml"_s;
-    if (!DoesFileExist(path)) {
-        return settings;
-    }
-    try {
-        db::Recordset rs;
-        rs.openFile(path);
-        if (!rs.eof()) {
-            settings.PortNumber = rs.value(u"PortNumber"_s).toInt32();
-            settings.BitsPerSec = rs.value(u"BitsPerSec"_s).toInt32();
-            settings.DataBits = rs.value(u"DataBits"_s).toInt32();
-            settings.Parity = rs.value(u"Parity"_s).toString();
-            settings.StopBits = float(rs.value(u"StopBits"_s).toDouble());
-        }
-        rs.close();
-    } catch (const Error&) {
-        // An unreadable file leaves the defaults; the window works without the reader.
-    }
-    return settings;
 }
 
 } // namespace
@@ -511,7 +480,10 @@ void frmAddUser::Form_Load()
         lblSuppPastelUser->setText(u"Import Supplier Documents to Evolution User"_s);
     }
 
-    m_objTagReader = std::make_unique<QSerialPort>();
+    m_objTagReader = std::make_unique<SerialCommControl>();
+    connect(m_objTagReader.get(), &SerialCommControl::commEvent, this, [this] {
+        m_objTagReader_OnComm(m_objTagReader->CommEvent(), QString::fromLatin1(m_objTagReader->Input()));
+    });
     if (tagReaderBusiness()) {
         OpenTagReaderPort();
     }
@@ -1804,52 +1776,29 @@ void frmAddUser::closeEvent(QCloseEvent* event)
 
 void frmAddUser::OpenTagReaderPort()
 {
-    const TagReaderSettings settings = ReadTagReaderSettings();
-    QSerialPort& port = *m_objTagReader;
-    port.setPortName(SerialPortDevice(settings.PortNumber));
-    port.setBaudRate(settings.BitsPerSec);
-    switch (settings.Parity.isEmpty() ? u'N' : settings.Parity.at(0).toUpper().unicode()) {
-    case u'E':
-        port.setParity(QSerialPort::EvenParity);
-        break;
-    case u'O':
-        port.setParity(QSerialPort::OddParity);
-        break;
-    case u'M':
-        port.setParity(QSerialPort::MarkParity);
-        break;
-    case u'S':
-        port.setParity(QSerialPort::SpaceParity);
-        break;
-    default:
-        port.setParity(QSerialPort::NoParity);
-        break;
-    }
-    port.setDataBits(settings.DataBits >= 5 && settings.DataBits <= 8 ? QSerialPort::DataBits(settings.DataBits)
-                                                                      : QSerialPort::Data8);
-    port.setStopBits(settings.StopBits >= 2.0f   ? QSerialPort::TwoStop
-                     : settings.StopBits > 1.0f ? QSerialPort::OneAndHalfStop
-                                                : QSerialPort::OneStop);
-    if (port.open(QIODevice::ReadOnly)) {
-        port.setRequestToSend(true);
-        connect(&port, &QSerialPort::readyRead, this, [this] {
-            if (m_objTagReader->bytesAvailable() >= 14) {
-                m_objTagReader_OnComm(2, QString::fromLatin1(m_objTagReader->readAll()));
-            }
-        });
+    clsTagReader reader;
+    try {
+        reader.LoadTagReaderSetup();
+        SerialCommControl& comm = *m_objTagReader;
+        comm.setCommPort(reader.PortNumber());
+        comm.setRThreshold(14);
+        comm.setRTSEnable(true);
+        comm.setSettings(reader.SettingsText());
+        comm.setPortOpen(true);
+    } catch (const Error&) {
+        // A missing, busy or wrongly set reader leaves the tag code to be typed.
     }
 }
 
 void frmAddUser::CloseTagReaderPort()
 {
-    if (m_objTagReader && m_objTagReader->isOpen()) {
-        m_objTagReader->close();
-    }
+    if (m_objTagReader && m_objTagReader->PortOpen())
+        m_objTagReader->setPortOpen(false);
 }
 
 bool frmAddUser::TagReaderOpen() const
 {
-    return m_objTagReader && m_objTagReader->isOpen();
+    return m_objTagReader && m_objTagReader->PortOpen();
 }
 
 void frmAddUser::m_objTagReader_OnComm(int commEvent, const QString& input)

@@ -20,10 +20,11 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSerialPort;
 class QTabBar;
 
 namespace qb {
+
+class SerialCommControl;
 
 class TextBox;
 class ctlFlexGrid;
@@ -233,7 +234,7 @@ public:
     QPushButton* btnCancel = nullptr;
 
     // The window's own tag reader port.
-    std::unique_ptr<QSerialPort> m_objTagReader;
+    std::unique_ptr<SerialCommControl> m_objTagReader;
 
 private:
     std::int16_t m_UserId = 0;
