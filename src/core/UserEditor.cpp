@@ -1,5 +1,7 @@
 #include "core/UserEditor.h"
 
+#include "core/clsTagReader.h"
+
 #include "core/AccountingWorkstation.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
@@ -117,13 +119,7 @@ std::vector<PermissionGridRow> PermissionGridRows(std::int32_t businessType)
 
 QString ExtractTagNumber(const QString& input)
 {
-    const QString digits = input.mid(1, 10);
-    bool ok = false;
-    const qlonglong number = digits.trimmed().toLongLong(&ok);
-    if (!ok || digits.isEmpty() || number < 0) {
-        return {};
-    }
-    return QString::number(number);
+    return TagCodeFromRead(input.toLatin1()).value_or(QString());
 }
 
 QString StoredGratuityAccount(const QString& shown)
