@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -215,4 +216,15 @@ TEST_F(SelectListViewTest, AddNewAreaReloadsTheAreasTable)
     EXPECT_EQ(window.ListItems(2)->SubItems(1), QStringLiteral("North"));
     EXPECT_EQ(window.SelectedItem(), nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Available areas"));
+}
+
+TEST(SelectListView, TheWindowTakesTheMainWindowsIcon)
+{
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("frmMDIMain"));
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    main.setWindowIcon(QIcon(pixmap));
+    frmSelectListView window;
+    EXPECT_EQ(window.windowIcon().pixmap(16, 16).toImage(), pixmap.toImage());
 }
