@@ -228,3 +228,14 @@ TEST(SelectListView, TheWindowTakesTheMainWindowsIcon)
     frmSelectListView window;
     EXPECT_EQ(window.windowIcon().pixmap(16, 16).toImage(), pixmap.toImage());
 }
+
+TEST(SelectListView, CallersReachTheListToSizeTheirColumns)
+{
+    frmSelectListView window;
+    window.resize(600, 400);
+    ASSERT_EQ(window.lvGrid, window.findChild<ListView*>(QStringLiteral("lvGrid")));
+    const float quarter = window.lvGrid->Width() / 4;
+    ASSERT_GT(quarter, 0.0f);
+    window.AddColumnHeader(QStringLiteral("Code"), quarter, 0);
+    EXPECT_NEAR(window.lvGrid->ColumnHeaderWidth(1), quarter, 15.0f);
+}
