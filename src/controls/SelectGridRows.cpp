@@ -97,7 +97,9 @@ void SelectGridRows::sort(std::int32_t sortOrder)
 {
     const std::int16_t sortCol = sortColumn();
     const std::size_t count = m_rows.size();
-    if (sortCol < 0 || count < 2)
+    // Only 1 and -1 order the rows: with any other value no comparison result can ask for a swap,
+    // and 0 would swap equal keys back and forth without end.
+    if (sortCol < 0 || count < 2 || (sortOrder != 1 && sortOrder != -1))
         return;
     const std::int32_t dataType = m_columns[static_cast<std::size_t>(sortCol)].dataType;
     const auto key = static_cast<std::size_t>(sortCol);

@@ -46,7 +46,8 @@ public:
 
     // The search box's text as the sort column compares it.
     QString searchValue(const QString& boxText) const;
-    // Sorts the rows by the sort column: 1 ascending, -1 descending. A number column whose text
+    // Sorts the rows by the sort column: 1 ascending, -1 descending; any other value leaves the
+    // rows in their order. A number column whose text
     // is not a whole 32-bit number fails with the type-mismatch or overflow error.
     void sort(std::int32_t sortOrder);
     // The first row at or beyond the value in the current order; -1 when none.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,7 +115,14 @@ frmSelectListView::frmSelectListView(QWidget* parent) : QDialog(parent)
 
 void frmSelectListView::Form_Load()
 {
-    setWindowIcon(QApplication::windowIcon());
+    // The main window's icon (the controls library cannot reach the main window's class).
+    QIcon icon = QApplication::windowIcon();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmMDIMain")) {
+            icon = top->windowIcon();
+            break;
+        }
+    setWindowIcon(icon);
     btnAccept->setEnabled(false);
     lvGrid->setGridLines(true);
     lvGrid->setMultiSelect(false);

@@ -60,6 +60,9 @@ public:
 
     bool BarcodeMode() const;
 
+    // The list; callers size their columns by its Width.
+    ListView* lvGrid = nullptr;
+
     // The best row for a search text among the cells of the search column, in list order:
     // outside barcode mode the longest common beginning among the cells that start with the
     // text's first character (the earlier row on a tie), in barcode mode the first cell equal
@@ -87,7 +90,6 @@ private:
     QComboBox* cboSortOrder = nullptr;
     QLabel* lblSearchFor = nullptr;
     QLineEdit* txtSearch = nullptr;
-    ListView* lvGrid = nullptr;
     QPushButton* btnAddArea = nullptr;
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;

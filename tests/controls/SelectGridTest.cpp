@@ -87,6 +87,10 @@ TEST(SelectGridRows, SortsByTheDataTypeOfTheSortColumn)
         {1, 1, {"b", "B", "a", "Ab"}, {"Ab", "B", "a", "b"}},
         {2, 1, {"c", "a", "b"}, {"c", "a", "b"}},
         {1, 0, {"c", "a", "b"}, {"c", "a", "b"}},
+        // Other sort orders leave the rows as added and must end, equal keys included.
+        {1, 0, {"b", "a", "a"}, {"b", "a", "a"}},
+        {2, 0, {"c", "a", "b"}, {"c", "a", "b"}},
+        {0, 2, {"9", "1", "9"}, {"9", "1", "9"}},
     };
     for (const Case& c : cases) {
         SelectGridRows rows = rowsOf(c.dataType, c.keys);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -215,4 +216,26 @@ TEST_F(SelectListViewTest, AddNewAreaReloadsTheAreasTable)
     EXPECT_EQ(window.ListItems(2)->SubItems(1), QStringLiteral("North"));
     EXPECT_EQ(window.SelectedItem(), nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Available areas"));
+}
+
+TEST(SelectListView, TheWindowTakesTheMainWindowsIcon)
+{
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("frmMDIMain"));
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    main.setWindowIcon(QIcon(pixmap));
+    frmSelectListView window;
+    EXPECT_EQ(window.windowIcon().pixmap(16, 16).toImage(), pixmap.toImage());
+}
+
+TEST(SelectListView, CallersReachTheListToSizeTheirColumns)
+{
+    frmSelectListView window;
+    window.resize(600, 400);
+    ASSERT_EQ(window.lvGrid, window.findChild<ListView*>(QStringLiteral("lvGrid")));
+    const float quarter = window.lvGrid->Width() / 4;
+    ASSERT_GT(quarter, 0.0f);
+    window.AddColumnHeader(QStringLiteral("Code"), quarter, 0);
+    EXPECT_NEAR(window.lvGrid->ColumnHeaderWidth(1), quarter, 15.0f);
 }
