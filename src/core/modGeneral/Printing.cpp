@@ -134,6 +134,30 @@ QString RolePrinterKey(std::int32_t role)
     return keys[role];
 }
 
+// Prints the report on the printer; a printer that cannot be chosen, or fails once the job has
+// started, is said and the report shown instead, so that nothing is lost. Unloads the report.
+static void printDataReportOn(report::DataReport& report, const QString& printerName)
+{
+    clsSetDefaultPrinter printer;
+    bool printed = false;
+    if (printer.SetPrinterAsDefault(printerName)) {
+        report.setPrinterName(printer.PrinterName());
+        try {
+            report.PrintReport(false, report::rptRangeAllPages);
+            waitForPrintJobs(report);
+            printed = true;
+        } catch (const Error& e) {
+            if (!isPrinterError(e))
+                throw;
+        }
+    }
+    if (!printed) {
+        printFailedMessage();
+        showDataReport(report);
+    }
+    report.Unload();
+}
+
 void PrintReportOnRolePrinter(report::DataReport& report, std::int32_t role)
 {
     QString printerName;
@@ -147,26 +171,7 @@ void PrintReportOnRolePrinter(report::DataReport& report, std::int32_t role)
         const QString key = RolePrinterKey(role);
         printerName = key.isEmpty() ? QString() : ini.ReadValue(u"General"_s, key);
     }
-    clsSetDefaultPrinter printer;
-    bool printed = false;
-    if (printer.SetPrinterAsDefault(printerName)) {
-        report.setPrinterName(printer.PrinterName());
-        try {
-            report.PrintReport(false, report::rptRangeAllPages);
-            waitForPrintJobs(report);
-            printed = true;
-        } catch (const Error& e) {
-            // A printer that fails once the job starts is treated as one that cannot be used, so
-            // that the slip is not lost.
-            if (!isPrinterError(e))
-                throw;
-        }
-    }
-    if (!printed) {
-        printFailedMessage();
-        showDataReport(report);
-    }
-    report.Unload();
+    printDataReportOn(report, printerName);
 }
 
 void PrintReportOnPrinter(report::DataReport& report, const QString& printerName)
@@ -178,25 +183,7 @@ void PrintReportOnPrinter(report::DataReport& report, const QString& printerName
         report.Unload();
         return;
     }
-    clsSetDefaultPrinter printer;
-    bool printed = false;
-    if (printer.SetPrinterAsDefault(name)) {
-        report.setPrinterName(name);
-        try {
-            report.PrintReport(false, report::rptRangeAllPages);
-            waitForPrintJobs(report);
-            printed = true;
-        } catch (const Error& e) {
-            if (!isPrinterError(e))
-                throw;
-        }
-    }
-    if (!printed) {
-        // An accepted printer that cannot print: said, and shown, rather than nothing at all.
-        printFailedMessage();
-        showDataReport(report);
-    }
-    report.Unload();
+    printDataReportOn(report, name);
 }
 
 void PrintOutOnPrinter(report::CrystalReport& report, const QString& printerName, std::int16_t& copies)
