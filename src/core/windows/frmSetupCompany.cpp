@@ -24,6 +24,7 @@
 #include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSelectAgent.h"
 #include "core/windows/frmSettlementDiscountScale.h"
+#include "platform/db/Connection.h"
 #include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
@@ -1019,6 +1020,14 @@ void frmSetupCompany::btnAccept_Click()
     } catch (const std::exception& e) {
         m_accept = false;
         prompts().msgBox(QString::fromUtf8(e.what()), vbCritical);
+        // The objects in memory go back to what is stored, so that no later save writes the values
+        // that were just refused.
+        try {
+            Parameters()->Refresh();
+            RenewPOSParameter();
+        } catch (const std::exception&) {
+            // The database is out of reach; the message above has said so.
+        }
         return;
     }
     if (m_changesMade)
@@ -1190,10 +1199,16 @@ void frmSetupCompany::SaveSettings()
     if (const std::optional<std::int16_t> interval = BillingIntervalAt(cboBillingInterval->currentIndex()))
         p.setDefaultBillingInterval(*interval);
 
-    p.Save();
-    if (POSParameter())
-        POSParameter()->SaveProps();
-    reminders.Save();
+    {
+        // The record's two statements, the point-of-sale row and the reminder row are stored together
+        // or not at all, so that a failure leaves no half-saved setup.
+        db::TransactionGuard transaction(CompanyConnection());
+        p.Save();
+        if (POSParameter())
+            POSParameter()->SaveProps();
+        reminders.Save();
+        transaction.commit();
+    }
 
     WriteWorkstationValue(u"ImagesPath"_s, txtImagesPath->text().trimmed());
     ini.WriteValue(u"General"_s, u"PhotoPath"_s, txtPhotoPath->text().trimmed());

@@ -493,3 +493,17 @@ TEST_F(SetupCompanyTest, ANewImagesPathFromNoneIsMarkedNew)
     EXPECT_EQ(stored(u"ImagePathChange"_s).toString(), u"N"_s);
     EXPECT_EQ(stored(u"ImagePath"_s).toString(), u"/pictures"_s);
 }
+
+TEST_F(SetupCompanyTest, AFailedWriteStoresNoneOfTheSetup)
+{
+    frmSetupCompany w;
+    w.txtCompanyName->setText(u"Changed"_s);
+    w.chkDisplayExclUnitOnQuote->setChecked(true);
+    // The point-of-sale row is written after the record's statements; its table is gone.
+    ExecuteCompanySql(u"DROP TABLE POSParameter"_s);
+    test::prompts().expectMsgBox(TextMatch::contains(u"POSParameter"_s));
+    w.btnAccept_Click();
+    EXPECT_FALSE(w.Accept());
+    EXPECT_EQ(stored(u"CompanyName"_s).toString(), u"Acme Hire"_s);
+    EXPECT_EQ(Parameters()->CompanyName(), u"Acme Hire"_s);
+}
