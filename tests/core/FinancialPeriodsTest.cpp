@@ -165,7 +165,14 @@ TEST_F(FinancialPeriodsTest, ShiftPostingMarksAndPaymentDates)
     };
     shift("SFT00001", true, true);
     shift("SFT00002", false, true);
+    const auto postingBegun = [](const char* number) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT PastelBeforeUpdate FROM TransactionShift WHERE ShiftNumber = '"_s +
+                                                             QString::fromLatin1(number) + u"'"_s,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        return rs->value(u"PastelBeforeUpdate"_s).toBool();
+    };
     ResetShiftPostingFlags(u"SFT0000_"_s);                     // a number, not a pattern
+    EXPECT_TRUE(postingBegun("SFT00001"));
     ResetShiftPostingFlags(u"SFT00002"_s);                     // posting not begun: left alone
     ResetShiftPostingFlags(u"sft00001"_s);
     const db::RecordsetPtr rs =
