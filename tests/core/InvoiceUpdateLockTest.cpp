@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -149,8 +150,13 @@ TEST(InvoiceLockTaker, TakesAndReleasesTheLockOnASharedDatabase)
     int taken = 0;
     for (int round = 0; round < rounds; ++round) {
         std::int32_t result = 0;
-        for (int attempt = 0; attempt < 1000000 && result != -1; ++attempt)
+        // A short pause between tries, as a workstation waits between its retries: without it six
+        // processes spinning on the write lock can starve one past the busy timeout on a loaded machine.
+        for (int attempt = 0; attempt < 1000000 && result != -1; ++attempt) {
             result = LockInvoiceUpdate(user);
+            if (result != -1)
+                QThread::usleep(500);
+        }
         ASSERT_EQ(result, -1) << "the lock never came free";
         ++taken;
         CompanyConnection()->executeNative(u"INSERT INTO LockTrace (Who, What) VALUES (?, 'in')"_s, {Variant(user)});
