@@ -50,21 +50,6 @@ bool SaveIfKeyFree(bool isAdd, const std::function<bool()>& keyTaken, const std:
     return true;
 }
 
-std::vector<ChargeChoice> ConsumableCharges()
-{
-    std::vector<ChargeChoice> charges;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Code, Description FROM Rates WHERE Blocked = False AND Item = False ORDER BY Code"_s,
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    while (!rs->eof()) {
-        charges.push_back({NzTyped(rs->value(u"Code"_s), u"STRING"_s).toString(),
-                           NzTyped(rs->value(u"Description"_s), u"STRING"_s).toString()});
-        rs->moveNext();
-    }
-    rs->close();
-    return charges;
-}
-
 std::optional<QString> TaxCodeTypingRefusal(const QString& text)
 {
     const std::optional<double> value = numberOf(text);

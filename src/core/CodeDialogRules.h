@@ -37,13 +37,6 @@ std::optional<EntryRefusal> CheckCodeEntry(const CodeEntryTexts& texts, const QS
 // that two workstations cannot both take the same key. False, nothing written, when it was taken.
 bool SaveIfKeyFree(bool isAdd, const std::function<bool()>& keyTaken, const std::function<void()>& save);
 
-// A charge that a hygiene consumable may stand for: neither blocked nor a hire item.
-struct ChargeChoice {
-    QString Code;
-    QString Description;
-};
-std::vector<ChargeChoice> ConsumableCharges();
-
 // The own tax code box while it is typed: nullopt for a number from 0 to 99, otherwise the
 // message ("Numerical value required!" or "Tax Code range from 1 to 99").
 std::optional<QString> TaxCodeTypingRefusal(const QString& text);

@@ -3,63 +3,17 @@
 #include "core/clsHygieneConsumables.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "core/windows/frmMDIMain.h"
-#include "platform/system/Globals.h"
+#include "core/windows/frmSelectAgent.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QStyle>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace qb {
 
 using namespace codedialog;
-
-namespace {
-
-frmAddHygieneConsumables::ChargePickList& pickList()
-{
-    static frmAddHygieneConsumables::ChargePickList pick;
-    return pick;
-}
-const globals::ResetRegistrar reset([] { pickList() = nullptr; });
-
-std::optional<ChargeChoice> plainChargeList(QWidget* parent)
-{
-    QDialog list(parent);
-    list.setWindowTitle(u"Select Charge"_s);
-    auto* tree = new QTreeWidget(&list);
-    tree->setObjectName(u"lvwCharges"_s);
-    tree->setHeaderLabels({u"Code"_s, u"Description"_s});
-    tree->setRootIsDecorated(false);
-    std::vector<ChargeChoice> charges;
-    try {
-        charges = ConsumableCharges();
-    } catch (const std::exception& e) {
-        reportError(e);
-        return std::nullopt;
-    }
-    for (const ChargeChoice& charge : charges)
-        new QTreeWidgetItem(tree, {charge.Code, charge.Description});
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &list);
-    auto* layout = new QVBoxLayout(&list);
-    layout->addWidget(tree);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &list, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &list, &QDialog::reject);
-    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &list, &QDialog::accept);
-    if (list.exec() != QDialog::Accepted || !tree->currentItem())
-        return std::nullopt;
-    return ChargeChoice{tree->currentItem()->text(0), tree->currentItem()->text(1)};
-}
-
-} // namespace
-
-void frmAddHygieneConsumables::setChargePickList(ChargePickList pick) { pickList() = std::move(pick); }
 
 frmAddHygieneConsumables::frmAddHygieneConsumables(std::shared_ptr<clsHygieneConsumables> record, QWidget* parent)
     : QDialog(parent), HygieneConsumable(std::move(record))
@@ -114,10 +68,17 @@ frmAddHygieneConsumables::frmAddHygieneConsumables(std::shared_ptr<clsHygieneCon
 
 void frmAddHygieneConsumables::btnSearchCharge_Click()
 {
-    const std::optional<ChargeChoice> chosen = pickList() ? pickList()(this) : plainChargeList(this);
-    if (chosen && !chosen->Code.isEmpty()) {
-        txtCode->setText(chosen->Code);
-        txtDescription->setText(chosen->Description);
+    frmSelectAgent list(this);
+    list.ItemType = u"Rate"_s;
+    try {
+        list.ShowModal();
+    } catch (const std::exception& e) {
+        reportError(e);
+        return;
+    }
+    if (!list.Code.isEmpty()) {
+        txtCode->setText(list.Code);
+        txtDescription->setText(list.Description);
     }
 }
 

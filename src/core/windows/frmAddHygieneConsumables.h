@@ -8,9 +8,7 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 class QPushButton;
 
@@ -33,10 +31,6 @@ public:
 
     std::shared_ptr<clsHygieneConsumables> HygieneConsumable;
 
-    // The pick list of charges (kind "Rate") that the search button shows: the charge chosen, or
-    // nullopt when the list was closed without one. Without one set, a plain list of the charges.
-    using ChargePickList = std::function<std::optional<ChargeChoice>(QWidget* parent)>;
-    static void setChargePickList(ChargePickList pick);
 
 private:
     bool m_add = false;

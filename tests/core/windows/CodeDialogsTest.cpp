@@ -12,6 +12,7 @@
 #include "core/windows/frmAddMenuCategory.h"
 #include "core/windows/frmAddPublicHoliday.h"
 #include "core/windows/frmAddServiceAgent.h"
+#include "core/windows/frmSelectAgent.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -21,6 +22,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -128,8 +130,18 @@ TEST_F(CodeDialogsTest, MenuCategoryAddAndEdit)
 
 TEST_F(CodeDialogsTest, HygieneConsumableTakesItsCodeFromAChosenCharge)
 {
-    std::optional<ChargeChoice> choice;
-    frmAddHygieneConsumables::setChargePickList([&](QWidget*) { return choice; });
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Blocked, Item) VALUES ('SOAP', 'Hand soap', False, "
+                      u"False)"_s);
+    bool choose = false;
+    setSelectAgentHook([&](frmSelectAgent& list) {
+        EXPECT_EQ(list.ItemType, u"Rate"_s);
+        if (!choose) {
+            list.cmdCancel_Click();
+            return;
+        }
+        list.lvwList->setCurrentItem(list.lvwList->topLevelItem(0));
+        list.cmdOK_Click();
+    });
     auto consumable = std::make_shared<clsHygieneConsumables>();
     frmAddHygieneConsumables dialog(consumable);
     EXPECT_EQ(dialog.windowTitle(), u"Add Hygiene Consumable"_s);
@@ -141,7 +153,7 @@ TEST_F(CodeDialogsTest, HygieneConsumableTakesItsCodeFromAChosenCharge)
     dialog.btnAccept_Click();
     dialog.btnSearchCharge_Click();  // the list closed without a charge
     EXPECT_TRUE(text(dialog, "txtCode")->text().isEmpty());
-    choice = ChargeChoice{u"SOAP"_s, u"Hand soap"_s};
+    choose = true;
     dialog.btnSearchCharge_Click();
     EXPECT_EQ(text(dialog, "txtCode")->text(), u"SOAP"_s);
     EXPECT_EQ(text(dialog, "txtDescription")->text(), u"Hand soap"_s);
@@ -155,14 +167,16 @@ TEST_F(CodeDialogsTest, HygieneConsumableTakesItsCodeFromAChosenCharge)
     EXPECT_TRUE(find<QPushButton>(edit, "btnSearchCharge")->isHidden());
 }
 
-TEST_F(CodeDialogsTest, ThePlainChargeListOffersChargesThatAreNeitherBlockedNorItems)
+TEST_F(CodeDialogsTest, TheChargePickListOffersChargesThatAreNeitherBlockedNorItems)
 {
     ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Blocked, Item) VALUES ('SOAP', 'Soap', False, False)"_s);
     ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Blocked, Item) VALUES ('OLD', 'Old', True, False)"_s);
     ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Blocked, Item) VALUES ('HIRE', 'Hire', False, True)"_s);
-    const std::vector<ChargeChoice> charges = ConsumableCharges();
-    ASSERT_EQ(charges.size(), 1u);
-    EXPECT_EQ(charges.front().Code, u"SOAP"_s);
+    frmSelectAgent list;
+    list.ItemType = u"Rate"_s;
+    list.Form_Load();
+    ASSERT_EQ(list.lvwList->topLevelItemCount(), 1);
+    EXPECT_EQ(list.lvwList->topLevelItem(0)->text(0), u"SOAP"_s);
 }
 
 TEST_F(CodeDialogsTest, PublicHolidaysAreNumberedAndKeptOffEachOthersDates)
