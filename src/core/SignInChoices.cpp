@@ -81,7 +81,10 @@ std::optional<BranchRefusal> ManagerBranchRefusal(const clsUser& user, std::opti
 {
     if (!chosenBranchId)
         return BranchRefusal{u"Please select a Branch"_s, ui::vbExclamation};
-    if (*chosenBranchId != GetUserBranchSubHireBranch() && *chosenBranchId != user.BranchID())
+    // A sub-hire branch of 0 means none; it must not admit a branch whose colour is 0 (black).
+    const std::int32_t subHire = GetUserBranchSubHireBranch();
+    const bool isSubHire = subHire != 0 && *chosenBranchId == subHire;
+    if (!isSubHire && *chosenBranchId != user.BranchID())
         return BranchRefusal{u"Please select Own Branch or Sub-Hire Branch. If necessary close this form and ask the "
                              u"Administrator to link your Branch."_s,
                              ui::vbInformation};

@@ -6,6 +6,7 @@
 #include "core/windows/ModalHook.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/system/Globals.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -23,12 +24,6 @@ namespace qb {
 namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmSelectAdminBranch>() = nullptr; });
-
-// A VB colour number holds red in its low byte.
-QColor vbColour(std::int32_t value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 } // namespace
 
@@ -108,7 +103,7 @@ void frmSelectAdminBranch::cboBranches_Click()
     const BranchEntry& entry = table[static_cast<std::size_t>(index)];
     m_fillColor = entry.Id;
     QPalette fill = shapeBranch->palette();
-    fill.setColor(QPalette::Window, vbColour(entry.Id));
+    fill.setColor(QPalette::Window, vbColourToQColor(entry.Id));
     shapeBranch->setPalette(fill);
     if (const std::shared_ptr<clsUser>& user = CurrentUser()) {
         user->setMultiStoreCode(BranchMultiStoreCode(entry.MultiStoreCode));

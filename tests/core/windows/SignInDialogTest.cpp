@@ -194,6 +194,29 @@ TEST_F(SignInDialogTest, ATagReadOnTheSerialPortSignsInWithoutAPasswordChange)
     EXPECT_FALSE(column(bob, u"Active"_s).toBool());   // a tag sets no mark
 }
 
+TEST_F(SignInDialogTest, ASecondDialogCannotTakeThePortAndTagsKeepReachingTheFirst)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.follower().isEmpty());
+    namePort(u"COM1"_s, pty.follower());
+    BusinessType() = 128;
+    const std::int16_t bob = addUser(u"Bob"_s, u"Bob2@"_s, u"42"_s);
+
+    clsUser first;
+    clsUser second;
+    frmAuth outer(first);
+    ASSERT_TRUE(outer.TagReader()->MSComm->PortOpen());
+    {
+        frmAuth inner(second);   // opening the busy port fails without a message
+        EXPECT_FALSE(inner.TagReader()->MSComm->PortOpen());
+        pty.send("\x02" "0000000042\r\n\x03");
+        EXPECT_TRUE(waitFor([&] { return first.ActiveSession(); }));
+        EXPECT_FALSE(second.ActiveSession());
+    }
+    EXPECT_EQ(first.Id(), bob);
+    EXPECT_TRUE(outer.TagReader()->MSComm->PortOpen());
+}
+
 TEST_F(SignInDialogTest, AUserStillSignedInElsewhereIsAskedToEndThatSessionAndTheProgramEnds)
 {
     const QString question = u"User active on a Workstation. \r\rWould you like to end the pervious session\r\r"_s

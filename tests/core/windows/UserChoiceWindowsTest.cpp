@@ -275,5 +275,28 @@ TEST_F(UserChoiceWindowsTest, AManagerMayChooseOnlyTheManagerBranchOrItsSubHireB
     EXPECT_EQ(column(id, u"BranchID"_s).toInt32(), 7);
 }
 
+TEST_F(UserChoiceWindowsTest, AManagerBranchWithoutASubHireBranchLeavesOnlyTheManagerBranch)
+{
+    addBranch(u"Durban"_s, u"South Africa"_s, 5, u"1"_s, 0);
+    addBranch(u"Black Rock"_s, u"Ireland"_s, 0, u"4"_s);   // colour 0, the same number as "no sub-hire branch"
+    LoadBranchTable();
+    const std::int16_t id = addUser({.first = u"Man"_s, .profile = 2, .branch = 5,
+                                     .permission = PermissionTable()[18].Bit, .managerBranch = 5});
+    signIn(id);
+    const QString foreign = u"Please select Own Branch or Sub-Hire Branch. If necessary close this form and ask the "_s
+                            u"Administrator to link your Branch."_s;
+    modalHook<frmSelectAdminBranch>() = [&](frmSelectAdminBranch& w) {
+        auto& box = *w.findChild<QComboBox*>(u"cboBranches"_s);
+        ASSERT_EQ(box.itemText(1), u"Black Rock,  Ireland"_s);
+        box.setCurrentIndex(1);
+        test::prompts().expectMsgBox(foreign).withTitle(u"Quellbay"_s);
+        w.btnAccept_Click();
+        box.setCurrentIndex(2);   // Durban, the manager branch
+        w.btnAccept_Click();
+    };
+    ShowSelectAdminBranch();
+    EXPECT_EQ(column(id, u"BranchID"_s).toInt32(), 5);
+}
+
 } // namespace
 } // namespace qb
