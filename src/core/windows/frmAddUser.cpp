@@ -1776,18 +1776,8 @@ void frmAddUser::closeEvent(QCloseEvent* event)
 
 void frmAddUser::OpenTagReaderPort()
 {
-    clsTagReader reader;
-    try {
-        reader.LoadTagReaderSetup();
-        SerialCommControl& comm = *m_objTagReader;
-        comm.setCommPort(reader.PortNumber());
-        comm.setRThreshold(14);
-        comm.setRTSEnable(true);
-        comm.setSettings(reader.SettingsText());
-        comm.setPortOpen(true);
-    } catch (const Error&) {
-        // A missing, busy or wrongly set reader leaves the tag code to be typed.
-    }
+    // A reader that cannot be opened leaves the tag code to be typed.
+    OpenTagReader(*m_objTagReader);
 }
 
 void frmAddUser::CloseTagReaderPort()

@@ -142,18 +142,8 @@ frmAuth::~frmAuth()
 
 void frmAuth::openTagReader()
 {
-    clsTagReader reader;
-    try {
-        reader.LoadTagReaderSetup();
-        SerialCommControl& comm = *m_objTagReader->MSComm;
-        comm.setCommPort(reader.PortNumber());
-        comm.setRThreshold(14);
-        comm.setRTSEnable(true);
-        comm.setSettings(reader.SettingsText());
-        comm.setPortOpen(true);
-    } catch (const Error&) {
-        // A missing, busy or wrongly set reader leaves the sign-in to the password.
-    }
+    // A reader that cannot be opened leaves the sign-in to the password.
+    OpenTagReader(*m_objTagReader->MSComm);
 }
 
 void frmAuth::ShowCapsState()

@@ -1,5 +1,7 @@
 #include "core/windows/frmSerialConn.h"
 
+#include "core/clsTagReader.h"
+
 #include "core/CashDrawerPorts.h"
 #include "platform/types/Error.h"
 
@@ -145,6 +147,20 @@ frmSerialConn::frmSerialConn(QObject* parent) : QObject(parent), MSComm(new Seri
     setObjectName(u"frmSerialConn"_s);
     MSComm->setObjectName(u"MSComm"_s);
     connect(MSComm, &SerialCommControl::commEvent, this, &frmSerialConn::OnComm);
+}
+
+void OpenTagReader(SerialCommControl& comm)
+{
+    clsTagReader reader;
+    try {
+        reader.LoadTagReaderSetup();
+        comm.setCommPort(reader.PortNumber());
+        comm.setRThreshold(14);
+        comm.setRTSEnable(true);
+        comm.setSettings(reader.SettingsText());
+        comm.setPortOpen(true);
+    } catch (const Error&) {
+    }
 }
 
 } // namespace qb

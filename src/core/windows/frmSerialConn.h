@@ -53,6 +53,11 @@ private:
     std::int16_t m_commEvent = 0;
 };
 
+// Opens this workstation's tag reader on the control: port and settings from "Tag Reader
+// Setup.xml", a receive threshold of one tag frame (14 characters), request-to-send on. A missing,
+// busy or wrongly set reader leaves the port closed.
+void OpenTagReader(SerialCommControl& comm);
+
 class frmSerialConn : public QObject {
     Q_OBJECT
 public:
