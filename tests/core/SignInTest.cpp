@@ -177,6 +177,21 @@ TEST_F(SignInTest, ASessionMarksThisWorkstationsRowsReleasesTheUsersLockAndFills
     EXPECT_EQ(GetRegistryValue(HKEY_CURRENT_USER, u"Software\\Quellbay"_s, u"DefaultGridOpen"_s).toString(), u"0"_s);
 }
 
+TEST_F(SignInTest, WithoutAComputerNameOnlyTheUnnamedWorkstationRowTakesTheBranch)
+{
+    WorkstationComputerName().clear();
+    ExecuteCompanySql(u"INSERT INTO RegionalSettings (ComputerName, Active, UserID) VALUES ('', False, 0)"_s);
+    ExecuteCompanySql(u"INSERT INTO WorkstationSetup (ComputerName, LastBranch) VALUES ('', 0)"_s);
+    CurrentUser() = std::make_shared<clsUser>();
+    completeLoginAs({.name = u"anna"_s, .password = u"pw-anna"_s, .branch = 6});
+    ASSERT_TRUE(CurrentUser()->ActiveSession());
+    // The regional-settings row is marked only for a named workstation; the branch is recorded
+    // on the rows that match the name as it is.
+    EXPECT_FALSE(scalar(u"SELECT Active FROM RegionalSettings WHERE ComputerName = ''"_s).toBool());
+    EXPECT_EQ(scalar(u"SELECT LastBranch FROM WorkstationSetup WHERE ComputerName = ''"_s).toInt32(), 6);
+    EXPECT_EQ(scalar(u"SELECT LastBranch FROM WorkstationSetup WHERE ComputerName = 'DESK_1'"_s).toInt32(), 0);
+}
+
 TEST_F(SignInTest, StoreCodesFromTheUsersBranchUnderEachInterface)
 {
     struct Case {

@@ -214,9 +214,8 @@ void CompleteLogin()
             OpenInvoiceUserShift(invoiceUser);
     }
 
-    if (!WorkstationComputerName().isEmpty())
-        ExecuteCompanySql(u"UPDATE WorkstationSetup SET LastBranch = "_s + SqlNumber(user->BranchID()) +
-                          likeComputerName());
+    ExecuteCompanySql(u"UPDATE WorkstationSetup SET LastBranch = "_s + SqlNumber(user->BranchID()) +
+                      likeComputerName());
 
     if (SessionMainWindow* main = SessionWindow()) {
         main->setShowActiveUser(true);

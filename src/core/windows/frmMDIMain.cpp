@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -357,6 +358,14 @@ void frmMDIMain::buildControls()
         bar->addWidget(label, 1);
         m_panels[i + 1] = label;
     }
+
+    QStyle* look = style();
+    ImageListCommon.insert(QStringLiteral("Search"), look->standardIcon(QStyle::SP_FileDialogContentsView));
+    ImageListCommon.insert(QStringLiteral("Right"), look->standardIcon(QStyle::SP_ArrowRight));
+    ImageListCommon.insert(QStringLiteral("Left"), look->standardIcon(QStyle::SP_ArrowLeft));
+    ImageListCommon.insert(QStringLiteral("Logo"), QApplication::windowIcon().isNull()
+                                                       ? look->standardIcon(QStyle::SP_ComputerIcon)
+                                                       : QApplication::windowIcon());
 
     m_timerLogin = new QTimer(this);
     m_timerLogin->setObjectName(QStringLiteral("TimerLogin"));

@@ -6,7 +6,9 @@
 #include "core/collDatabaseSets.h"
 #include "core/modGeneral/SignIn.h"
 
+#include <QIcon>
 #include <QMainWindow>
+#include <QMap>
 
 #include <array>
 #include <cstdint>
@@ -37,6 +39,9 @@ public:
 
     // True once the booking chart has been filled; while true, closing asks first.
     bool ProgramLoadComplete = false;
+
+    // The pictures other windows borrow, keyed "Search", "Right", "Left" and "Logo".
+    QMap<QString, QIcon> ImageListCommon;
 
     void SetCaption();
     void AdjustXeroInterface();

@@ -148,6 +148,12 @@ TEST(MainWindow, LoadsSignedOutWithItsNamedControls)
     EXPECT_FALSE(w.Panel(2)->isHidden());
     EXPECT_FALSE(w.Panel(3)->isHidden());
     EXPECT_TRUE(w.Panel(4)->isHidden());
+
+    // The shared pictures other windows take for their search buttons and logo.
+    EXPECT_EQ(w.ImageListCommon.keys(),
+              (QList<QString>{QStringLiteral("Left"), QStringLiteral("Logo"), QStringLiteral("Right"), QStringLiteral("Search")}));
+    for (const QIcon& picture : w.ImageListCommon)
+        EXPECT_FALSE(picture.isNull());
 }
 
 TEST(MainWindow, CaptionByWhatTheDatabaseManages)
