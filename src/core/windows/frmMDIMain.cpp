@@ -280,7 +280,7 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
     SetCaption();
     if (XeroInterface())
         AdjustXeroInterface();
-    m_buttons[3]->setToolTip(QStringLiteral("Edit ") + itemsPlural());
+    setButtonToolTip(3, QStringLiteral("Edit ") + itemsPlural());
     m_toolbar->setVisible(false);
     setShowActiveUser(false);
     setShowDatabasePath(true);
@@ -317,10 +317,10 @@ void frmMDIMain::buildControls()
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int i = 1; i <= ButtonCount; ++i) {
         const ButtonDesign& design = buttonDesign()[static_cast<std::size_t>(i)];
-        auto* action = new QAction(QString::number(i), this);
+        auto* action = new QAction(this);
         action->setObjectName(QStringLiteral("Button%1").arg(i));
-        action->setToolTip(QString::fromLatin1(design.tooltip));
         m_buttons[static_cast<std::size_t>(i)] = action;
+        setButtonToolTip(i, QString::fromLatin1(design.tooltip));
         m_enabled[static_cast<std::size_t>(i)] = true;
         connect(action, &QAction::triggered, this, [this, i] { fromEventLoop([this, i] { ToolbarMain_ButtonClick(i); }); });
         if (isDropDownButton(i) || !design.entries.empty()) {
@@ -428,6 +428,14 @@ void frmMDIMain::applyButtonState(int button)
     }
 }
 
+// The buttons have no pictures here: each shows its tool tip as its caption.
+void frmMDIMain::setButtonToolTip(int button, const QString& text)
+{
+    QAction* action = m_buttons[static_cast<std::size_t>(button)];
+    action->setToolTip(text);
+    action->setText(text);
+}
+
 void frmMDIMain::RefreshCommands()
 {
     for (int i = 1; i <= ButtonCount; ++i)
@@ -447,9 +455,9 @@ QLabel* frmMDIMain::Panel(int index) const
 
 void frmMDIMain::ConfigureToolbar()
 {
-    m_buttons[1]->setToolTip(QStringLiteral("Edit ") + customersPlural());
-    m_buttons[2]->setToolTip(QStringLiteral("Edit ") + suppliersPlural());
-    m_buttons[3]->setToolTip(QStringLiteral("Edit ") + itemsPlural());
+    setButtonToolTip(1, QStringLiteral("Edit ") + customersPlural());
+    setButtonToolTip(2, QStringLiteral("Edit ") + suppliersPlural());
+    setButtonToolTip(3, QStringLiteral("Edit ") + itemsPlural());
 
     // Button 1 starts as a plain button.
     m_buttons[1]->setMenu(nullptr);

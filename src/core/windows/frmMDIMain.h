@@ -121,6 +121,7 @@ protected:
 private:
     void buildControls();
     void setButtonEnabled(int button, bool enabled);
+    void setButtonToolTip(int button, const QString& text);
     void applyButtonState(int button);
     void setEntryVisible(int button, const QString& text, bool visible);
     void fillDatabaseSetMenu();
