@@ -1376,7 +1376,8 @@ std::pair<QString, QString> frmSetupCompany::pick(const QString& itemType)
     return {list.Code, list.Description};
 }
 
-void frmSetupCompany::PickServiceChargeCode()
+// Both service-charge codes are charges whose tax flag follows the service-charge tax box.
+void frmSetupCompany::PickServiceCharge(TextBox* codeBox, QLabel* descriptionLabel)
 {
     const bool taxed = tickedOne(chkTaxOnServiceCharge);
     prompts().msgBox(taxed ? u"Note - Only Rates with Allow Tax checked are displayed"_s
@@ -1384,32 +1385,19 @@ void frmSetupCompany::PickServiceChargeCode()
                      vbOKOnly);
     const auto [code, description] = pick(taxed ? u"RateTax"_s : u"RateNoTax"_s);
     if (!code.isEmpty()) {
-        txtServiceChargeCode->setText(code);
-        lblServiceChargeDesc->setText(description);
-    }
-}
-
-void frmSetupCompany::PickInvoicedServiceChargeCode()
-{
-    const bool taxed = tickedOne(chkTaxOnServiceCharge);
-    prompts().msgBox(taxed ? u"Note - Only Rates with Allow Tax checked are displayed"_s
-                           : u"Note - Only Rates with Allow Tax un-checked are displayed"_s,
-                     vbOKOnly);
-    const auto [code, description] = pick(taxed ? u"RateTax"_s : u"RateNoTax"_s);
-    if (!code.isEmpty()) {
-        txtSCInvoicedCode->setText(code);
-        lblSCInvoicedDesc->setText(description);
+        codeBox->setText(code);
+        descriptionLabel->setText(description);
     }
 }
 
 void frmSetupCompany::btnServiceCharge_Click()
 {
-    guarded([this] { PickServiceChargeCode(); });
+    guarded([this] { PickServiceCharge(txtServiceChargeCode, lblServiceChargeDesc); });
 }
 
 void frmSetupCompany::btnSCInvoiced_Click()
 {
-    guarded([this] { PickInvoicedServiceChargeCode(); });
+    guarded([this] { PickServiceCharge(txtSCInvoicedCode, lblSCInvoicedDesc); });
 }
 
 void frmSetupCompany::btnClearService_Click()

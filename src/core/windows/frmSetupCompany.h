@@ -254,8 +254,7 @@ private:
     void FillPhotoFileTypeList();
     void FillInterfaceList();
     void FillCashCategoryList();
-    void PickServiceChargeCode();
-    void PickInvoicedServiceChargeCode();
+    void PickServiceCharge(TextBox* codeBox, QLabel* descriptionLabel);
     QString ChooseFolder();
     QString BrowseForLogoPicture();
     void EnableSplashImageControls(bool enable);
