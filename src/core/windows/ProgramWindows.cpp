@@ -8,6 +8,7 @@
 #include "core/windows/frmAuth.h"
 #include "core/windows/frmBackUp.h"
 #include "core/windows/frmSelectAdminBranch.h"
+#include "core/windows/frmSelectContractAll.h"
 #include "core/windows/frmSelectUserDept.h"
 #include "core/windows/frmSetupAreas.h"
 #include "core/windows/frmSetupDatabaseSet.h"
@@ -29,6 +30,7 @@ void InstallProgramWindows()
     MainWindowTargets& targets = mainWindowTargets();
     targets.databaseSet = ShowDatabaseSetWindow;
     targets.userList = ShowUserCorrespondence;
+    targets.contractsAllBranches = ShowSelectContractAll;
 
     frmSelectListView::setAreasSetupWindow([] { ShowSetupAreas(); });
 }

@@ -1,5 +1,7 @@
 #include "core/windows/frmSelectContractAll.h"
 
+#include "platform/db/SqliteFunctions.h"
+
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
@@ -43,6 +45,16 @@ QString shown(const Variant& value)
     if (value.isNull() || value.isEmpty())
         return QString();
     return value.toString();
+}
+
+bool isLikePattern(const QString& text)
+{
+    try {
+        db::JetPattern pattern(text);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 db::RecordsetPtr openRead(const QString& sql)
@@ -263,6 +275,14 @@ void frmSelectContractAll::txtSearch_KeyPress(std::int16_t& keyAscii)
 void frmSelectContractAll::btnSearch_Click()
 {
     const QString text = txtSearch->text();
+    // The typed text is a LIKE pattern: its wildcards widen the match, and a malformed one
+    // matches nothing.
+    if (!radWOSearch->isChecked() && !isLikePattern(text)) {
+        showView(frameNoResult);
+        txtSearch->setFocus();
+        SelectAllText(*txtSearch);
+        return;
+    }
     if (radContractSearch->isChecked())
         searchContract(text);
     else if (radItemSearch->isChecked())
@@ -286,7 +306,7 @@ void frmSelectContractAll::searchContract(const QString& text)
     const db::RecordsetPtr rs = openRead(
         u"SELECT Number, ContractID, ClientCode, DateStart, DateEnd, ClientDescription, BranchID FROM Groups "
         u"WHERE Number LIKE '"_s +
-        SqlLikeKey(text) + u"' ORDER BY ContractID DESC"_s);
+        SqlQuote(text) + u"' ORDER BY ContractID DESC"_s);
     if (rs->eof()) {
         rs->close();
         showView(frameNoResult);
@@ -306,7 +326,7 @@ void frmSelectContractAll::searchContract(const QString& text)
 void frmSelectContractAll::searchItem(const QString& text)
 {
     const db::RecordsetPtr rs = openRead(u"SELECT Code, PlantNumber, Description, Type, Branch FROM Item WHERE Code LIKE '"_s +
-                                         SqlLikeKey(text) + u"' ORDER BY Code DESC"_s);
+                                         SqlQuote(text) + u"' ORDER BY Code DESC"_s);
     lblFormatH->clear();
     if (rs->eof()) {
         rs->close();
@@ -328,7 +348,7 @@ void frmSelectContractAll::searchInvoice(const QString& text, bool creditNote)
 {
     const db::RecordsetPtr rs =
         openRead(u"SELECT InvoiceNum, PaymentDate, CustCode, MultiStoreCode FROM TransactionHeader WHERE InvoiceNum LIKE '"_s +
-                 SqlLikeKey(text) + u"' ORDER BY InvoiceNum DESC"_s);
+                 SqlQuote(text) + u"' ORDER BY InvoiceNum DESC"_s);
     if (!creditNote)
         lblFormatH->clear();
     if (rs->eof()) {
@@ -352,7 +372,7 @@ void frmSelectContractAll::searchPlantNumber(const QString& text)
 {
     const db::RecordsetPtr rs =
         openRead(u"SELECT Code, PlantNumber, Description, Type, Branch FROM Item WHERE PlantNumber LIKE '"_s +
-                 SqlLikeKey(text) + u"' ORDER BY Code DESC"_s);
+                 SqlQuote(text) + u"' ORDER BY Code DESC"_s);
     lblFormatH->clear();
     if (rs->eof()) {
         rs->close();
@@ -378,7 +398,7 @@ void frmSelectContractAll::searchPOSSerial(const QString& text)
 {
     const db::RecordsetPtr rs =
         openRead(u"SELECT UserID, SerialNumber, TransDate, CustCode, InvNo FROM SerialTracker WHERE SerialNumber LIKE '"_s +
-                 SqlLikeKey(text) + u"' ORDER BY SerialNumber"_s);
+                 SqlQuote(text) + u"' ORDER BY SerialNumber"_s);
     lblFormatH->clear();
     if (rs->eof()) {
         rs->close();

@@ -14,6 +14,7 @@
 #include "core/windows/TextBox.h"
 #include "core/windows/frmAuth.h"
 #include "core/windows/frmMDIMain.h"
+#include "core/windows/frmSelectContractAll.h"
 #include "core/windows/frmUserCorrespondence.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -28,7 +29,7 @@ namespace {
 
 // The program's own wiring: the real main window, the sign-in dialog behind the sign-in
 // completion, and the user list behind the toolbar.
-TEST(ProgramWindows, ASignInThroughTheDialogOpensTheToolbarAndItsUserList)
+TEST(ProgramWindows, ASignInThroughTheDialogOpensTheToolbarAndItsWindows)
 {
     CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
     ExecuteCompanySql(u"DELETE FROM Users"_s);
@@ -64,6 +65,15 @@ TEST(ProgramWindows, ASignInThroughTheDialogOpensTheToolbarAndItsUserList)
     modalHook<frmUserCorrespondence>() = [&](frmUserCorrespondence& w) { caption = w.windowTitle(); };
     main.ToolbarMain_ButtonClick(9);
     EXPECT_EQ(caption, u"Registered Users"_s);
+
+    bool fromWorkOrders = true;
+    modalHook<frmSelectContractAll>() = [&](frmSelectContractAll& w) {
+        caption = w.windowTitle();
+        fromWorkOrders = w.FromWo;
+    };
+    main.ToolbarMain_ButtonClick(13);
+    EXPECT_EQ(caption, u"Select All Branches"_s);
+    EXPECT_FALSE(fromWorkOrders);
 }
 
 } // namespace

@@ -178,18 +178,20 @@ TEST(SelectContractAll, NothingFoundShowsNoResultsForEveryKind)
     }
 }
 
-TEST(SelectContractAll, QuotesAndWildcardsInTheSearchTextMatchOnlyThemselves)
+TEST(SelectContractAll, QuotesMatchThemselvesAndTypedWildcardsWidenTheSearch)
 {
     Company company;
     frmSelectContractAll w;
     w.Form_Load();
-    search(w, w.radItemSearch, u"A'B%"_s);
-    EXPECT_EQ(rowTexts(w.frameItemView, false).mid(0, 3), (QStringList{u"A'B%"_s, u"P'1_"_s, u"Odd one"_s}));
+    search(w, w.radItemSearch, u"A'B%"_s);   // the highest code beginning A'B
+    EXPECT_EQ(rowTexts(w.frameItemView, false).mid(0, 3), (QStringList{u"A'BC"_s, u"P'1X"_s, u"Wider"_s}));
     search(w, w.radPlantNumberSearch, u"P'1_"_s);
-    EXPECT_EQ(rowTexts(w.framePlantNumberView, false).mid(0, 2), (QStringList{u"P'1_"_s, u"A'B%"_s}));
-    // A wildcard typed alone finds nothing rather than the highest number it would cover.
+    EXPECT_EQ(rowTexts(w.framePlantNumberView, false).mid(0, 2), (QStringList{u"P'1X"_s, u"A'BC"_s}));
+    search(w, w.radInvoiceSearch, u"IN%"_s);   // the highest invoice number beginning IN
+    EXPECT_EQ(rowTexts(w.frameInvoiceView, false).mid(0, 1), QStringList{u"IN000002"_s});
+    // A quote cannot end the text early, and a malformed pattern finds nothing.
     for (QRadioButton* kind : {w.radInvoiceSearch, w.radItemSearch, w.radContractSearch}) {
-        for (const QString& text : {u"IN%"_s, u"%"_s, u"_"_s, u"[A-Z]*"_s, u"' OR ''='"_s}) {
+        for (const QString& text : {u"' OR ''='"_s, u"[A-Z"_s}) {
             search(w, kind, text);
             EXPECT_EQ(visibleViews(w), QStringList{u"frameNoResult"_s}) << kind->objectName().toStdString() << ' '
                                                                          << text.toStdString();
