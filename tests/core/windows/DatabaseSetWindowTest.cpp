@@ -417,6 +417,26 @@ TEST_F(DatabaseSets, DatabaseTypeDialogReportsOnlyUsableChoices)
     }
 }
 
+TEST_F(DatabaseSets, TheTypedConnectionStringMustNameSqlServerAsTheProgramRecognisesIt)
+{
+    // Without an installed component the connection string is typed; the test opens the company database.
+    const QString company = test::freshCompanyDatabase();
+    setConnectionStringOpener([company](const QString&) { return db::openFileDatabase(company, test::companyDatabasePassword()); });
+    {
+        frmSelectDatabase d;
+        test::prompts().expect(ui::PromptKind::InputBox).answer("Provider=sqloledb;Data Source=srv");
+        test::prompts().expectMsgBox(ui::TextMatch::contains("SQLOLEDB")).withTitle("SQL Server Connection");
+        d.btnSQLServer_Click();
+        EXPECT_FALSE(d.Changed());
+        EXPECT_TRUE(d.Path().isEmpty());
+    }
+    frmSelectDatabase d;
+    test::prompts().expect(ui::PromptKind::InputBox).answer(" Provider=SQLOLEDB;Data Source=srv ");
+    d.btnSQLServer_Click();
+    EXPECT_TRUE(d.Changed());
+    EXPECT_EQ(d.Path(), "Provider=SQLOLEDB;Data Source=srv");
+}
+
 TEST_F(DatabaseSets, AFileThatCannotBeReadIsReportedAndNotWrittenOver)
 {
     QDir().mkpath(SettingsFolder());
