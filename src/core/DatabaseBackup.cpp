@@ -177,14 +177,19 @@ RestoreResult RestoreArchive(const QString& archivePath, const QString& destinat
     }
     if (beforeReplace)
         beforeReplace();
-    for (const auto& [beside, target] : moves) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const auto& [beside, target] = moves[i];
         // The old database's journal files belong to it alone.
         QFile::remove(target + QStringLiteral("-wal"));
         QFile::remove(target + QStringLiteral("-shm"));
         std::error_code ec;
         std::filesystem::rename(beside.toStdString(), target.toStdString(), ec);
-        if (ec)
+        if (ec) {
+            // The copies not yet put in place go; the files they were to replace stay as they are.
+            for (std::size_t j = i; j < moves.size(); ++j)
+                QFile::remove(moves[j].first);
             fileError(target);
+        }
     }
     return RestoreResult::Restored;
 }

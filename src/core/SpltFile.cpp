@@ -198,21 +198,26 @@ std::int16_t SplitArchiveToDisks(const QString& archivePath, const QString& work
 
 void FormatRemovableDisk()
 {
-    const QString root = driveRoot();
-    if (root.isEmpty() || !root.endsWith(QLatin1Char('/'))) {
-        ui::prompts().msgBox(QStringLiteral("Please Select a Removable Drive"), ui::vbInformation,
-                             QStringLiteral("No Drive Selected"));
-        return;
+    try {
+        const QString root = driveRoot();
+        if (root.isEmpty() || !root.endsWith(QLatin1Char('/'))) {
+            ui::prompts().msgBox(QStringLiteral("Please Select a Removable Drive"), ui::vbInformation,
+                                 QStringLiteral("No Drive Selected"));
+            return;
+        }
+        const drives::DriveInfo drive = drives::DriveOf(root);
+        if (!drive.isReady)
+            return;
+        if (drive.driveType == drives::DRIVE_REMOVABLE) {
+            drives::FormatDrive(drive.rootPath);
+            return;
+        }
+        ui::prompts().msgBox(QStringLiteral("Can only Format Removable Disks. Select other Drive."), ui::vbCritical,
+                             QStringLiteral("Fixed Disk"));
+    } catch (const Error& e) {
+        ui::prompts().msgBox(e.description() + QLatin1Char(' ') + QString::number(e.number()), ui::vbCritical,
+                             QStringLiteral("Error Number: ") + QString::number(e.number()));
     }
-    const drives::DriveInfo drive = drives::DriveOf(root);
-    if (!drive.isReady)
-        return;
-    if (drive.driveType == drives::DRIVE_REMOVABLE) {
-        drives::FormatDrive(drive.rootPath);
-        return;
-    }
-    ui::prompts().msgBox(QStringLiteral("Can only Format Removable Disks. Select other Drive."), ui::vbCritical,
-                         QStringLiteral("Fixed Disk"));
 }
 
 void ClearFolder(const QString& folder)

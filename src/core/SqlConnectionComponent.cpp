@@ -33,6 +33,14 @@ public:
                                  .trimmed();
         if (text.isEmpty())
             return std::nullopt;
+        // The rest of the program knows a SQL Server database by these capitals in its location;
+        // a text without them would later be opened as a database file.
+        if (!text.contains(QLatin1String("SQL"), Qt::CaseSensitive)) {
+            ui::prompts().msgBox(QStringLiteral("The connection string must name a SQL Server provider or driver in "
+                                                "capitals, such as Provider=SQLOLEDB."),
+                                 ui::vbExclamation, QStringLiteral("SQL Server Connection"));
+            return std::nullopt;
+        }
         return text;
     }
 };

@@ -54,4 +54,11 @@ TEST(DatabaseBackup, AnArchiveMadeWhileTheDatabaseIsOpenRestoresElsewhereWithout
     replacing = false;
     EXPECT_THROW(RestoreArchive(archive, elsewhere, work, password + "x", [&] { replacing = true; }), Error);
     EXPECT_FALSE(replacing);
+
+    // A file that cannot be put in place leaves no copy of it beside its place.
+    const QString blocked = test::scratchFolder() + "/blocked";
+    QDir().mkpath(blocked + "/Quellbay.mdb/inside");
+    EXPECT_THROW(RestoreArchive(archive, blocked, work, password), Error);
+    EXPECT_EQ(QDir(blocked).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(QFileInfo(blocked + "/Quellbay.mdb/inside").isDir());
 }

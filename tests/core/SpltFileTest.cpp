@@ -239,6 +239,19 @@ TEST_F(SplitTest, FormatOffersOnlyARemovableDiskThatIsReady)
     FormatRemovableDisk();
 }
 
+TEST_F(SplitTest, AFormatThatFailsIsReportedWithItsNumber)
+{
+    // A drive whose format fails with a run-time error.
+    struct FailingFormat : drives::FolderDrives {
+        bool format(const QString&) override { throw Error(71, "Disk not ready"); }
+    };
+    auto failing = std::make_shared<FailingFormat>();
+    failing->addDrive(drive, drives::DRIVE_REMOVABLE, 1'000'000);
+    drives::setDriveSource(failing);
+    test::prompts().expectMsgBox("Disk not ready 71").withTitle("Error Number: 71");
+    FormatRemovableDisk();
+}
+
 TEST_F(SplitTest, FileListsAndClearingAFolder)
 {
     const QString root = base + "/list";

@@ -624,6 +624,7 @@ void frmBackUp::btnRestore_Click()
                                  ui::vbCritical, QStringLiteral("Unable to Restore"));
         else
             restoreErrorPath(e.number(), e.description());
+        btnRestore->setEnabled(false);
         ReloadCompanyDatabase();
         return;
     }
@@ -637,6 +638,7 @@ void frmBackUp::btnRestore_Click()
     if (ui::prompts().msgBox(QStringLiteral("Restore Backup: ") + lblBackName->text() + QStringLiteral(" ?"),
                              ui::vbOKCancel | ui::vbInformation, QStringLiteral("Restore Backup")) == ui::vbCancel) {
         release();
+        btnRestore->setEnabled(false);
         ReloadCompanyDatabase();
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/windows/TextBox.h"
 #include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSelectDatabase.h"
+#include "platform/db/OdbcDriver.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -18,8 +19,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace qb {
 
@@ -33,6 +37,20 @@ QString setsFile()
     // The start-up's settings folder; before the start-up has run, the one the registry names.
     const QString folder = SettingsFolder().isEmpty() ? GetSettingsFolder() : SettingsFolder();
     return folder + QStringLiteral("/Database Sets.xml");
+}
+
+// The password setting's value as written (quotes included) in a connection string; null when it
+// has none.
+std::optional<QString> passwordValue(const QString& connectionString)
+{
+    static const QRegularExpression setting(
+        QStringLiteral("(?:^|;)\\s*(?:password|pwd)\\s*=\\s*"
+                       "(\"(?:[^\"]|\"\")*\"|'(?:[^']|'')*'|\\{(?:[^}]|\\}\\})*\\}|[^;]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = setting.match(connectionString);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).trimmed();
 }
 
 QString errorText(const Error& e)
@@ -241,23 +259,48 @@ void frmSetupDatabaseSet::showSet(const QString& description)
     }
     int position = 0;
     if (shown) {
-        txtKestraDb->setText(shown->KestraDb);
+        setDatabaseBox(txtKestraDb, shown->KestraDb);
         txtTrustCompany->setText(shown->PastelTrust);
         txtBusinessCompany->setText(shown->PastelBusiness);
-        txtKestraDBSync->setText(shown->KestraDBSync);
+        setDatabaseBox(txtKestraDBSync, shown->KestraDBSync);
         bool numeric = false;
         const int value = shown->Interface.trimmed().toInt(&numeric);
         // A number outside the list shows the own ledger.
         if (numeric && value >= 0 && value < cboInterface->count())
             position = value;
     } else {
-        txtKestraDb->clear();
+        setDatabaseBox(txtKestraDb, QString());
         txtTrustCompany->clear();
         txtBusinessCompany->clear();
-        txtKestraDBSync->clear();
+        setDatabaseBox(txtKestraDBSync, QString());
     }
     cboInterface->setCurrentIndex(position);
     cboInterface_Click();
+}
+
+void frmSetupDatabaseSet::setDatabaseBox(TextBox* box, const QString& value)
+{
+    (box == txtKestraDb ? m_kestraDbValue : m_kestraDbSyncValue) = value;
+    box->setText(db::withoutPassword(value));
+}
+
+QString frmSetupDatabaseSet::databaseBoxValue(const TextBox* box) const
+{
+    const QString& value = box == txtKestraDb ? m_kestraDbValue : m_kestraDbSyncValue;
+    const QString shown = box->text();
+    if (shown == db::withoutPassword(value))
+        return value;
+    // Edited around the hidden password: the password stays the one the box stood for.
+    const std::optional<QString> password = passwordValue(value);
+    if (!password)
+        return shown;
+    static const QRegularExpression hidden(QStringLiteral("((?:^|;)\\s*(?:password|pwd)\\s*=\\s*)\\*\\*\\*(\\s*(?:;|$))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString restored = shown;
+    const QRegularExpressionMatch m = hidden.match(shown);
+    if (m.hasMatch())
+        restored.replace(m.capturedStart(0), m.capturedLength(0), m.captured(1) + *password + m.captured(2));
+    return restored;
 }
 
 void frmSetupDatabaseSet::cboDatabaseSet_Click()
@@ -277,10 +320,10 @@ void frmSetupDatabaseSet::btnNew_Click()
 {
     m_adding = true;
     txtAddNew->clear();
-    txtKestraDb->clear();
+    setDatabaseBox(txtKestraDb, QString());
     txtTrustCompany->clear();
     txtBusinessCompany->clear();
-    txtKestraDBSync->clear();
+    setDatabaseBox(txtKestraDBSync, QString());
     cboInterface->setCurrentIndex(0);
     cboDatabaseSet->hide();
     txtAddNew->show();
@@ -347,10 +390,10 @@ void frmSetupDatabaseSet::btnSave_Click()
         txtTrustCompany->clear();
 
     DatabaseSetRecord values;
-    values.KestraDb = txtKestraDb->text().trimmed();
+    values.KestraDb = databaseBoxValue(txtKestraDb).trimmed();
     values.PastelTrust = txtTrustCompany->text().trimmed();
     values.PastelBusiness = txtBusinessCompany->text().trimmed();
-    values.KestraDBSync = txtKestraDBSync->text().trimmed();
+    values.KestraDBSync = databaseBoxValue(txtKestraDBSync).trimmed();
     values.Interface = QString::number(interfacePosition());
     if (m_adding) {
         values.SetDescription = description;
@@ -431,10 +474,10 @@ void frmSetupDatabaseSet::btnSelect_Click()
     CurrentUser() = std::make_shared<clsUser>();
 
     const int position = interfacePosition();
-    SetRegistryValue(HKEY_CURRENT_USER, kQuellbayKey, QStringLiteral("Path"), txtKestraDb->text());
+    SetRegistryValue(HKEY_CURRENT_USER, kQuellbayKey, QStringLiteral("Path"), databaseBoxValue(txtKestraDb));
     SetRegistryValue(HKEY_CURRENT_USER, kQuellbayKey, QStringLiteral("PastelPath"), txtTrustCompany->text());
     SetRegistryValue(HKEY_CURRENT_USER, kQuellbayKey, QStringLiteral("PastelPathBusinessCompany"), txtBusinessCompany->text());
-    SetRegistryValue(HKEY_CURRENT_USER, kQuellbayKey, QStringLiteral("PathKestraSync"), txtKestraDBSync->text());
+    SetRegistryValue(HKEY_CURRENT_USER, kQuellbayKey, QStringLiteral("PathKestraSync"), databaseBoxValue(txtKestraDBSync));
     SetRegistryValue(HKEY_CURRENT_USER, kQuellbayKey, QStringLiteral("Interface"), QString::number(position));
 
     QString name = QStringLiteral("Kestra");
@@ -465,7 +508,7 @@ void frmSetupDatabaseSet::btnZoomKestra_Click()
     frmSelectDatabase dialog(this);
     dialog.ShowModal();
     if (dialog.Changed())
-        txtKestraDb->setText(dialog.Path());
+        setDatabaseBox(txtKestraDb, dialog.Path());
 }
 
 void frmSetupDatabaseSet::btnZoomKestraSync_Click()
@@ -473,7 +516,7 @@ void frmSetupDatabaseSet::btnZoomKestraSync_Click()
     frmSelectDatabase dialog(this);
     dialog.ShowModal();
     if (dialog.Changed())
-        txtKestraDBSync->setText(dialog.Path());
+        setDatabaseBox(txtKestraDBSync, dialog.Path());
 }
 
 void frmSetupDatabaseSet::btnZoomTrust_Click()

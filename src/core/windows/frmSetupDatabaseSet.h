@@ -61,6 +61,9 @@ private:
     bool evolutionOrXero() const;
     void hideAddNew();
     void unload();
+    // The database boxes show a connection string without its password; the value itself is kept.
+    void setDatabaseBox(TextBox* box, const QString& value);
+    QString databaseBoxValue(const TextBox* box) const;
 
     QGroupBox* FrameSetup = nullptr;
     QLabel* lblDatabaseSet = nullptr;
@@ -89,6 +92,8 @@ private:
     QPushButton* btnClose = nullptr;
 
     std::vector<DatabaseSetRecord> m_sets;
+    QString m_kestraDbValue;
+    QString m_kestraDbSyncValue;
     bool m_loaded = false;
     bool m_loadFailed = false;
     bool m_unloaded = false;

@@ -257,6 +257,7 @@ TEST_F(BackupWindow, ARestoreIsRefusedWhileAnotherWorkstationHoldsTheFile)
     w.btnRestore_Click();
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(CurrentUser()->Id(), 0);
+    EXPECT_FALSE(w.findChild<QPushButton*>("btnRestore")->isEnabled());
     otherWorkstation->close();
     EXPECT_EQ(userNames(), QStringList({"anna", "ben"}));
 
@@ -267,6 +268,7 @@ TEST_F(BackupWindow, ARestoreIsRefusedWhileAnotherWorkstationHoldsTheFile)
     w.btnRestore_Click();
     EXPECT_EQ(reloads, 2);
     EXPECT_EQ(userNames(), QStringList({"anna", "ben"}));
+    EXPECT_FALSE(w.findChild<QPushButton*>("btnRestore")->isEnabled());
 }
 
 TEST_F(BackupWindow, ARestoreThatFailsMidwayLeavesTheOldDatabaseIntact)

@@ -33,6 +33,8 @@ using namespace qb;
 namespace {
 
 const QString kSqlServer = QStringLiteral("Provider=SQLOLEDB;Data Source=srv;Initial Catalog=Co;User ID=u;Password=p");
+// The window shows a connection string without its password.
+const QString kSqlServerShown = QStringLiteral("Provider=SQLOLEDB;Data Source=srv;Initial Catalog=Co;User ID=u;Password=***");
 
 // The SQL Server connection component: records the installer path it was given and returns the
 // connection string it was told to.
@@ -128,7 +130,7 @@ TEST_F(DatabaseSets, AddsAJetFileAndASqlServerEntryToASetAndSwitches)
         EXPECT_EQ(box(w, "txtKestraDb")->text(), "/data/Main.mdb");
         frmSelectDatabase::setStandIn([](frmSelectDatabase& d) { d.btnSQLServer_Click(); });
         w.btnZoomKestraSync_Click();
-        EXPECT_EQ(box(w, "txtKestraDBSync")->text(), kSqlServer);
+        EXPECT_EQ(box(w, "txtKestraDBSync")->text(), kSqlServerShown);
         w.btnSave_Click();
         EXPECT_FALSE(w.Editing());
         EXPECT_EQ(combo(w, "cboDatabaseSet")->currentText(), "Main Office");
@@ -139,7 +141,7 @@ TEST_F(DatabaseSets, AddsAJetFileAndASqlServerEntryToASetAndSwitches)
         combo(w, "cboInterface")->setCurrentIndex(2);
         EXPECT_FALSE(box(w, "txtTrustCompany")->isEnabled());
         w.btnZoomKestra_Click();
-        EXPECT_EQ(box(w, "txtKestraDb")->text(), kSqlServer);
+        EXPECT_EQ(box(w, "txtKestraDb")->text(), kSqlServerShown);
         w.btnSave_Click();
         w.btnClose_Click();
     }
@@ -313,6 +315,67 @@ TEST_F(DatabaseSets, WithoutAFileSelectionOffersNothing)
     EXPECT_TRUE(QFileInfo(file).isFile());
 }
 
+TEST_F(DatabaseSets, AConnectionStringIsShownWithoutItsPasswordAndKeepsIt)
+{
+    // Passwords as the connection strings write them; an edit around the hidden one keeps it.
+    struct Case {
+        const char* stored;
+        const char* shown;
+        const char* edited;
+        const char* saved;
+    } cases[] = {
+        {"Provider=SQLOLEDB;Data Source=a;Password=s3cret", "Provider=SQLOLEDB;Data Source=a;Password=***",
+         "Provider=SQLOLEDB;Data Source=b;Password=***", "Provider=SQLOLEDB;Data Source=b;Password=s3cret"},
+        {"Provider=SQLOLEDB;PWD='it''s;x';Data Source=a", "Provider=SQLOLEDB;PWD=***;Data Source=a",
+         "Provider=SQLOLEDB;PWD=***;Data Source=c", "Provider=SQLOLEDB;PWD='it''s;x';Data Source=c"},
+        {"Provider=SQLOLEDB;Data Source=a;Integrated Security=SSPI", "Provider=SQLOLEDB;Data Source=a;Integrated Security=SSPI",
+         "Provider=SQLOLEDB;Data Source=d;Integrated Security=SSPI", "Provider=SQLOLEDB;Data Source=d;Integrated Security=SSPI"},
+        {"/data/Main.mdb", "/data/Main.mdb", "/data/Other.mdb", "/data/Other.mdb"},
+    };
+    std::vector<DatabaseSetRecord> sets;
+    for (const Case& c : cases) {
+        DatabaseSetRecord set;
+        set.SetDescription = QStringLiteral("Set %1").arg(sets.size() + 1);
+        set.KestraDb = QString::fromLatin1(c.stored);
+        set.KestraDBSync = QString::fromLatin1(c.stored);
+        set.Interface = "0";
+        sets.push_back(set);
+    }
+    QDir().mkpath(SettingsFolder());
+    WriteDatabaseSetsFile(file, sets);
+
+    {
+        frmSetupDatabaseSet w;
+        w.SetupSelect = true;
+        w.Form_Load();
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            SCOPED_TRACE(cases[i].stored);
+            combo(w, "cboDatabaseSet")->setCurrentIndex(i);
+            EXPECT_EQ(box(w, "txtKestraDb")->text().toStdString(), cases[i].shown);
+            EXPECT_EQ(box(w, "txtKestraDBSync")->text().toStdString(), cases[i].shown);
+            w.btnEdit_Click();
+            box(w, "txtKestraDb")->setText(cases[i].edited);
+            w.btnSave_Click();
+        }
+        w.btnClose_Click();
+    }
+    const std::vector<DatabaseSetRecord> saved = ReadDatabaseSetsFile(file);
+    ASSERT_EQ(saved.size(), std::size(cases));
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(saved[i].KestraDb.toStdString(), cases[i].saved);
+        EXPECT_EQ(saved[i].KestraDBSync.toStdString(), cases[i].stored);   // untouched, so kept whole
+    }
+
+    // Selecting writes the whole connection string.
+    frmSetupDatabaseSet w;
+    w.SetupSelect = false;
+    w.Form_Load();
+    test::prompts().expectMsgBox(ui::TextMatch::any()).answer(ui::vbYes);
+    w.btnSelect_Click();
+    EXPECT_EQ(registry("Path").toStdString(), cases[0].saved);
+    EXPECT_EQ(registry("PathKestraSync").toStdString(), cases[0].stored);
+}
+
 TEST_F(DatabaseSets, DatabaseTypeDialogReportsOnlyUsableChoices)
 {
     {
@@ -352,6 +415,26 @@ TEST_F(DatabaseSets, DatabaseTypeDialogReportsOnlyUsableChoices)
         EXPECT_TRUE(d.Path().isEmpty());
         EXPECT_FALSE(d.Changed());
     }
+}
+
+TEST_F(DatabaseSets, TheTypedConnectionStringMustNameSqlServerAsTheProgramRecognisesIt)
+{
+    // Without an installed component the connection string is typed; the test opens the company database.
+    const QString company = test::freshCompanyDatabase();
+    setConnectionStringOpener([company](const QString&) { return db::openFileDatabase(company, test::companyDatabasePassword()); });
+    {
+        frmSelectDatabase d;
+        test::prompts().expect(ui::PromptKind::InputBox).answer("Provider=sqloledb;Data Source=srv");
+        test::prompts().expectMsgBox(ui::TextMatch::contains("SQLOLEDB")).withTitle("SQL Server Connection");
+        d.btnSQLServer_Click();
+        EXPECT_FALSE(d.Changed());
+        EXPECT_TRUE(d.Path().isEmpty());
+    }
+    frmSelectDatabase d;
+    test::prompts().expect(ui::PromptKind::InputBox).answer(" Provider=SQLOLEDB;Data Source=srv ");
+    d.btnSQLServer_Click();
+    EXPECT_TRUE(d.Changed());
+    EXPECT_EQ(d.Path(), "Provider=SQLOLEDB;Data Source=srv");
 }
 
 TEST_F(DatabaseSets, AFileThatCannotBeReadIsReportedAndNotWrittenOver)
