@@ -280,7 +280,8 @@ TEST(ReportLayoutPassTest, APictureIsCroppedToWhatIsLeftAtItsNaturalSize)
         o.cropRight = 600;
         o.cropBottom = 600;
     });
-    const PageItem* item = report.layoutPages().pages[0].find(u"imgLogo"_s);
+    const Page page = report.layoutPages().pages[0];
+    const PageItem* item = page.find(u"imgLogo"_s);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->kind, ItemKind::Picture);
     EXPECT_EQ(item->source, QRect(0, 0, 160, 60));
@@ -394,7 +395,8 @@ TEST_F(ShapeReportTest, ParentRowsDriveTheGroupAndTheirChaptersTheDetails)
     last.width = 1000;
     last.height = 200;
     report.section(u"GroupFooter1"_s).objects.push_back(last);
-    const auto lastQty = report.layoutPages().pages[0].findAll(u"txtLastQty"_s);
+    const Page again = report.layoutPages().pages[0];
+    const auto lastQty = again.findAll(u"txtLastQty"_s);
     ASSERT_EQ(lastQty.size(), 3u);
     EXPECT_EQ(lastQty[1]->text, u"2"_s);
     EXPECT_EQ(lastQty[2]->text, QString());
