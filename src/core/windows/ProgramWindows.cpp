@@ -10,7 +10,9 @@
 #include "core/windows/frmSelectAdminBranch.h"
 #include "core/windows/frmSelectUserDept.h"
 #include "core/windows/frmSetupAreas.h"
+#include "core/windows/frmSetupCompanyHire.h"
 #include "core/windows/frmSetupDatabaseSet.h"
+#include "core/windows/frmSetupPublicHoliday.h"
 #include "core/windows/frmUserCorrespondence.h"
 
 namespace qb {
@@ -31,6 +33,7 @@ void InstallProgramWindows()
     targets.userList = ShowUserCorrespondence;
 
     frmSelectListView::setAreasSetupWindow([] { ShowSetupAreas(); });
+    frmSetupCompanyHire::setPublicHolidayListWindow([](QWidget* parent) { ShowSetupPublicHoliday(parent); });
 }
 
 } // namespace qb
