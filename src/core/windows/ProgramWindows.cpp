@@ -11,7 +11,9 @@
 #include "core/windows/frmSelectContractAll.h"
 #include "core/windows/frmSelectUserDept.h"
 #include "core/windows/frmSetupAreas.h"
+#include "core/windows/frmSetupCompanyHire.h"
 #include "core/windows/frmSetupDatabaseSet.h"
+#include "core/windows/frmSetupPublicHoliday.h"
 #include "core/windows/frmUserCorrespondence.h"
 
 namespace qb {
@@ -33,6 +35,7 @@ void InstallProgramWindows()
     targets.contractsAllBranches = ShowSelectContractAll;
 
     frmSelectListView::setAreasSetupWindow([] { ShowSetupAreas(); });
+    frmSetupCompanyHire::setPublicHolidayListWindow([](QWidget* parent) { ShowSetupPublicHoliday(parent); });
 }
 
 } // namespace qb
