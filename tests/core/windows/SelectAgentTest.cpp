@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,32 @@ TEST_F(SelectAgentTest, AcceptReturnsTheChosenRowAndCancelReturnsNothing)
     empty.ItemType = u"RateNoTax"_s;
     empty.btnAccept_Click();
     EXPECT_TRUE(empty.Code.isEmpty());
+}
+
+TEST_F(SelectAgentTest, TheCloseBoxAndEscapeCancelAndTypedLettersAreUpperCase)
+{
+    addCharge(u"'VAT', 'Taxed', 115, True, 1, 0, False, False"_s);
+    frmSelectAgent list;
+    list.ItemType = u"Rate"_s;
+    for (int way = 0; way < 2; ++way) {
+        list.show();
+        choose(list, 1);
+        list.Code = u"VAT"_s;
+        list.Description = u"Taxed"_s;
+        if (way == 0)
+            list.close();
+        else
+            QTest::keyClick(&list, Qt::Key_Escape);
+        EXPECT_TRUE(list.isHidden());
+        EXPECT_TRUE(list.Code.isEmpty());
+        EXPECT_TRUE(list.Description.isEmpty());
+        EXPECT_EQ(list.SelectedItem(), nullptr);
+    }
+    EXPECT_EQ(list.lvAgents->ListItemCount(), 1);  // hidden, not unloaded
+
+    list.txtSearch->typeKey('v');
+    EXPECT_EQ(list.txtSearch->text(), u"V"_s);
+    EXPECT_EQ(list.SelectedItem()->Text(), u"VAT"_s);
 }
 
 TEST_F(SelectAgentTest, AStoreCodeIsTrimmedAndTheShowRunsTheHook)
