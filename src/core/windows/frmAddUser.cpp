@@ -28,6 +28,7 @@
 #include "core/windows/ControlHelpers.h"
 #include "core/windows/TextBox.h"
 #include "core/windows/frmMDIMain.h"
+#include "core/windows/frmSelectAgent.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
@@ -84,40 +85,14 @@ bool isShopOrCustom(const QString& profile)
     return profile == u"Shop"_s || profile == u"Custom"_s;
 }
 
-// The company's lists that the editor's pickers offer, shown in the generic list window.
+// The company's lists that the editor's pickers offer ("MultiStore", "RateNoTax"), shown in the
+// universal pick list; an empty Code when the user cancelled.
 PickResult defaultPick(const QString& itemType)
 {
-    frmSelectListView list;
-    QString sql;
-    if (itemType == u"MultiStore"_s) {
-        list.setWindowTitle(u"Select Warehouse"_s);
-        if (!XeroInterface()) {
-            sql = u"SELECT WHCode AS Code, Description FROM Warehouse ORDER BY WHCode"_s;
-        }
-    } else if (itemType == u"RateNoTax"_s) {
-        list.setWindowTitle(u"Select Charge"_s);
-        sql = u"SELECT Code, Description FROM Rates WHERE (Blocked = False OR Blocked IS NULL) AND "
-              u"(AllowTax = False OR AllowTax IS NULL) AND (Item = False OR Item IS NULL) ORDER BY Code"_s;
-    } else {
-        list.setWindowTitle(itemType);
-    }
-    list.AddColumnHeader(u"Code"_s, 1500);
-    list.AddColumnHeader(u"Description"_s, 3500);
-    if (!sql.isEmpty()) {
-        const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        for (; !rs->eof(); rs->moveNext()) {
-            ListItem* item = list.AddListItem(NzTyped(rs->value(u"Code"_s), u"STRING"_s).toString());
-            item->setSubItems(1, NzTyped(rs->value(u"Description"_s), u"STRING"_s).toString());
-        }
-        rs->close();
-    }
-    list.Display();
-    PickResult result;
-    if (ListItem* chosen = list.SelectedItem()) {
-        result.Code = chosen->Text();
-        result.Description = chosen->SubItems(1);
-    }
-    return result;
+    frmSelectAgent list;
+    list.ItemType = itemType;
+    list.ShowModal();
+    return {list.Code, list.Description};
 }
 
 PickResult pick(const QString& itemType)

@@ -136,11 +136,11 @@ TEST_F(CodeDialogsTest, HygieneConsumableTakesItsCodeFromAChosenCharge)
     setSelectAgentHook([&](frmSelectAgent& list) {
         EXPECT_EQ(list.ItemType, u"Rate"_s);
         if (!choose) {
-            list.cmdCancel_Click();
+            list.btnCancel_Click();
             return;
         }
-        list.lvwList->setCurrentItem(list.lvwList->topLevelItem(0));
-        list.cmdOK_Click();
+        list.lvAgents->setCurrentItem(list.lvAgents->topLevelItem(0));
+        list.btnAccept_Click();
     });
     auto consumable = std::make_shared<clsHygieneConsumables>();
     frmAddHygieneConsumables dialog(consumable);
@@ -175,8 +175,8 @@ TEST_F(CodeDialogsTest, TheChargePickListOffersChargesThatAreNeitherBlockedNorIt
     frmSelectAgent list;
     list.ItemType = u"Rate"_s;
     list.Form_Load();
-    ASSERT_EQ(list.lvwList->topLevelItemCount(), 1);
-    EXPECT_EQ(list.lvwList->topLevelItem(0)->text(0), u"SOAP"_s);
+    ASSERT_EQ(list.lvAgents->topLevelItemCount(), 1);
+    EXPECT_EQ(list.lvAgents->topLevelItem(0)->text(0), u"SOAP"_s);
 }
 
 TEST_F(CodeDialogsTest, PublicHolidaysAreNumberedAndKeptOffEachOthersDates)

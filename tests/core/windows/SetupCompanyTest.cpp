@@ -410,8 +410,8 @@ TEST_F(SetupCompanyTest, PickersAndFolders)
     frmSetupCompany w;
     setSelectAgentHook([](frmSelectAgent& list) {
         EXPECT_EQ(list.ItemType, u"RateNoTax"_s);
-        list.lvwList->setCurrentItem(list.lvwList->topLevelItem(0));
-        list.cmdOK_Click();
+        list.lvAgents->setCurrentItem(list.lvAgents->topLevelItem(0));
+        list.btnAccept_Click();
     });
     test::prompts().expectMsgBox(u"Note - Only Rates with Allow Tax un-checked are displayed"_s);
     w.btnServiceCharge_Click();

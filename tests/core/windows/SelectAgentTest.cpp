@@ -1,0 +1,322 @@
+#include "controls/ListView.h"
+#include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsPOSParameter.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/PermissionTable.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "core/windows/TextBox.h"
+#include "core/windows/frmAddUser.h"
+#include "core/windows/frmSelectAgent.h"
+#include "platform/db/Connection.h"
+#include "platform/types/Error.h"
+#include "support/CompanyDatabaseFixture.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace qb;
+
+namespace {
+
+class SelectAgentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        BusinessType() = 2;
+        Captions() = std::make_unique<clsCaptions>();
+        for (int i = 0; i < TaxTypeCount; ++i)
+            TaxTypes()[i] = {QString::number(i), QString(), u"0"_s, u"0"_s};
+        TaxTypes()[1] = {u"1"_s, u"VAT"_s, u"15"_s, u"1"_s};
+        TaxTypes()[2] = {u"2"_s, u"Old VAT"_s, u"14"_s, u"2"_s};
+        for (const char* table : {"Rates", "ItemCategory", "Warehouse"})
+            ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
+    }
+
+    static void addCharge(const QString& values)
+    {
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, AllowTax, TaxCode, SuppTaxCode, Blocked, "
+                          u"Item) VALUES ("_s +
+                          values + u")"_s);
+    }
+
+    static QStringList headers(const frmSelectAgent& list)
+    {
+        QStringList out;
+        for (int c = 1; c <= list.lvAgents->ColumnHeaderCount(); ++c)
+            out << list.lvAgents->ColumnHeaderText(c);
+        return out;
+    }
+
+    // Each row as its cells joined with '|'.
+    static QStringList rows(const frmSelectAgent& list)
+    {
+        QStringList out;
+        for (int r = 1; r <= list.lvAgents->ListItemCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < list.lvAgents->ColumnHeaderCount(); ++c)
+                cells << list.lvAgents->ListItems(r)->text(c);
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+
+    static void choose(frmSelectAgent& list, int row) { list.lvAgents->setSelectedItem(list.lvAgents->ListItems(row)); }
+};
+
+TEST_F(SelectAgentTest, EachKindHasItsCaptionColumnsAndRows)
+{
+    addCharge(u"'SVC', 'Service', 250, False, 1, 0, False, False"_s);
+    addCharge(u"'VAT', 'Taxed', 115, True, 1, 0, False, False"_s);
+    addCharge(u"'OLD', 'Blocked', 10, False, 0, 0, True, False"_s);
+    addCharge(u"'HIRE', 'Hire item', 10, False, 0, 0, False, True"_s);
+    ExecuteCompanySql(u"INSERT INTO ItemCategory (ItemCategoryCode, Description) VALUES (7, 'Tents')"_s);
+    ExecuteCompanySql(u"INSERT INTO ItemCategory (ItemCategoryCode, Description) VALUES (3, 'Chairs')"_s);
+    ExecuteCompanySql(u"INSERT INTO Warehouse (WHCode, Description) VALUES ('MAIN', ' Main store ')"_s);
+
+    const QStringList chargeColumns{u"Code"_s, u"Description"_s, u"Excl"_s, u"Tax"_s, u"Incl"_s};
+    const QString svc = u"SVC|Service|250.00|0.00|250.00"_s;
+    const QString vat = u"VAT|Taxed|100.00|15.00|115.00"_s;
+    struct Case {
+        QString kind;
+        bool evolution;
+        QString caption;
+        QStringList columns;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {u"Rate"_s, false, u"Select Charge"_s, chargeColumns, {svc, vat}},
+        {u"RateTax"_s, false, u"Select Charge"_s, chargeColumns, {vat}},
+        {u"RateNoTax"_s, false, u"Select Charge"_s, chargeColumns, {svc}},
+        {u"List Item Category"_s, false, u"Select Item Category"_s, {u"Code"_s, u"Description"_s},
+         {u"3|Chairs"_s, u"7|Tents"_s}},
+        {u"MultiStore"_s, false, u"Select Multi-Store"_s, {u"Code"_s, u"Description"_s}, {u"MAIN|Main store"_s}},
+        {u"MultiStore"_s, true, u"Select Warehouse"_s, {u"Code"_s, u"Description"_s}, {u"MAIN|Main store"_s}},
+        // A kind of the system whose list is not built here: no columns, no rows, no error.
+        {u"Users"_s, false, u"Select Agent"_s, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        EvolutionInterface() = c.evolution;
+        frmSelectAgent list;
+        list.ItemType = c.kind;
+        EXPECT_EQ(list.ItemType, c.kind);
+        EXPECT_EQ(list.windowTitle(), c.caption);
+        EXPECT_EQ(headers(list), c.columns);
+        EXPECT_EQ(rows(list), c.rows);
+        EXPECT_EQ(list.cboSearchBy->count(), c.columns.size());
+    }
+}
+
+TEST_F(SelectAgentTest, ChargeAmountsAreSplitByTheChargesTaxCode)
+{
+    addCharge(u"'A', 'Old rate', 100, True, 2, 2, False, False"_s);
+    addCharge(u"'B', 'No price', Null, True, 1, 1, False, False"_s);
+    addCharge(u"'C', 'Supplier tax', 115, True, 0, 1, False, False"_s);
+    struct Case {
+        bool xero;
+        bool supplierTax;
+        QString priceOfC;
+    };
+    for (const Case& c : {Case{false, true, u"C|Supplier tax|115.00|0.00|115.00"_s},
+                          Case{true, false, u"C|Supplier tax|115.00|0.00|115.00"_s},
+                          Case{true, true, u"C|Supplier tax|100.00|15.00|115.00"_s}}) {
+        XeroInterface() = c.xero;
+        frmSelectAgent list;
+        list.UseRateSuppTaxCode = c.supplierTax;
+        list.ItemType = u"Rate"_s;
+        EXPECT_EQ(rows(list), (QStringList{u"A|Old rate|87.72|12.28|100.00"_s, u"B|No price|0.00|0.00|0.00"_s,
+                                           c.priceOfC}));
+    }
+}
+
+TEST_F(SelectAgentTest, WidthsFollowTheWindowWidthOfTheKind)
+{
+    frmSelectAgent list;
+    EXPECT_DOUBLE_EQ(list.ListWidth(), 4845);
+    list.ItemType = u"Rate"_s;
+    EXPECT_DOUBLE_EQ(list.ListWidth(), 8350);
+    // The list keeps its widths in whole pixels, 15 twips each.
+    EXPECT_NEAR(list.lvAgents->ColumnHeaderWidth(1), 835, 15);
+    EXPECT_NEAR(list.lvAgents->ColumnHeaderWidth(2), 3674, 15);
+    EXPECT_NEAR(list.lvAgents->ColumnHeaderWidth(5), 1169, 15);
+    // A second kind on the same window shows only its own columns.
+    list.ItemType = u"MultiStore"_s;
+    EXPECT_EQ(headers(list), (QStringList{u"Code"_s, u"Description"_s}));
+    EXPECT_NEAR(list.lvAgents->ColumnHeaderWidth(1), 1905, 15);
+    EXPECT_NEAR(list.lvAgents->ColumnHeaderWidth(2), 4113, 15);  // 65 % of 6350 is 4127.5, to even, less 15
+    EXPECT_GT(list.btnAccept->x(), list.lvAgents->x() + list.lvAgents->width());
+    EXPECT_EQ(list.btnCancel->x(), list.btnAccept->x());
+}
+
+TEST_F(SelectAgentTest, ItemCategoriesOfferNoSearchAndKeepTheQueryOrder)
+{
+    ExecuteCompanySql(u"INSERT INTO ItemCategory (ItemCategoryCode, Description) VALUES (1, 'Zebra')"_s);
+    ExecuteCompanySql(u"INSERT INTO ItemCategory (ItemCategoryCode, Description) VALUES (2, 'Apple')"_s);
+    frmSelectAgent list;
+    list.ItemType = u"List Item Category"_s;
+    EXPECT_TRUE(list.frameSearch->isHidden());
+    EXPECT_TRUE(list.FrameRadio->isHidden());
+    EXPECT_FALSE(list.lvAgents->Sorted());
+    EXPECT_EQ(rows(list), (QStringList{u"2|Apple"_s, u"1|Zebra"_s}));
+}
+
+TEST_F(SelectAgentTest, SearchChoosesTheRowAgreeingInMostCharactersOfTheSearchedColumn)
+{
+    addCharge(u"'SMALL', 'Tent', 1, False, 0, 0, False, False"_s);
+    addCharge(u"'SMITH', 'Awning', 1, False, 0, 0, False, False"_s);
+    addCharge(u"'BOX', 'Smoke', 1, False, 0, 0, False, False"_s);
+    frmSelectAgent list;
+    list.ItemType = u"Rate"_s;
+    struct Step {
+        QString typed;
+        QString chosen;
+    };
+    for (const Step& s : {Step{u"sm"_s, u"SMALL"_s}, Step{u"SMI"_s, u"SMITH"_s}, Step{u"SMITHS"_s, u"SMITH"_s},
+                          Step{u"X"_s, u"SMITH"_s}, Step{QString(), u"SMITH"_s}}) {
+        SCOPED_TRACE(s.typed.toStdString());
+        list.txtSearch->setText(s.typed);
+        ASSERT_NE(list.SelectedItem(), nullptr);
+        EXPECT_EQ(list.SelectedItem()->Text(), s.chosen);
+    }
+
+    // Searching the description column sorts by it and matches there.
+    list.cboSearchBy->setCurrentIndex(1);
+    list.cboSearchBy_Click();
+    EXPECT_EQ(list.lvAgents->SortKey(), 1);
+    EXPECT_EQ(rows(list).first(), u"SMITH|Awning|1.00|0.00|1.00"_s);
+    list.txtSearch->setText(u"smo"_s);
+    EXPECT_EQ(list.SelectedItem()->Text(), u"BOX"_s);
+}
+
+TEST_F(SelectAgentTest, AcceptReturnsTheChosenRowAndCancelReturnsNothing)
+{
+    addCharge(u"'VAT', 'Taxed', 115, True, 1, 0, False, False"_s);
+    frmSelectAgent list;
+    list.ItemType = u"Rate"_s;
+    test::prompts().expectMsgBox(u"You must select an agent"_s).withTitle(u"Select Agent"_s);
+    list.btnAccept_Click();
+    EXPECT_TRUE(list.Code.isEmpty());
+
+    choose(list, 1);
+    list.btnAccept_Click();
+    EXPECT_EQ(list.Code, u"VAT"_s);
+    EXPECT_EQ(list.Description, u"Taxed"_s);
+    EXPECT_EQ(list.PriceItem, u"115.00"_s);
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+
+    list.btnCancel_Click();
+    EXPECT_TRUE(list.Code.isEmpty());
+    EXPECT_TRUE(list.Description.isEmpty());
+    EXPECT_EQ(list.SelectedItem(), nullptr);
+    EXPECT_EQ(list.result(), QDialog::Rejected);
+
+    // Other charge kinds leave the price alone; an empty list accepts nothing and asks nothing.
+    frmSelectAgent untaxed;
+    untaxed.ItemType = u"RateTax"_s;
+    choose(untaxed, 1);
+    untaxed.btnAccept_Click();
+    EXPECT_EQ(untaxed.Code, u"VAT"_s);
+    EXPECT_TRUE(untaxed.PriceItem.isEmpty());
+    frmSelectAgent empty;
+    empty.ItemType = u"RateNoTax"_s;
+    empty.btnAccept_Click();
+    EXPECT_TRUE(empty.Code.isEmpty());
+}
+
+TEST_F(SelectAgentTest, TheCloseBoxAndEscapeCancelAndTypedLettersAreUpperCase)
+{
+    addCharge(u"'VAT', 'Taxed', 115, True, 1, 0, False, False"_s);
+    frmSelectAgent list;
+    list.ItemType = u"Rate"_s;
+    for (int way = 0; way < 2; ++way) {
+        list.show();
+        choose(list, 1);
+        list.Code = u"VAT"_s;
+        list.Description = u"Taxed"_s;
+        if (way == 0)
+            list.close();
+        else
+            QTest::keyClick(&list, Qt::Key_Escape);
+        EXPECT_TRUE(list.isHidden());
+        EXPECT_TRUE(list.Code.isEmpty());
+        EXPECT_TRUE(list.Description.isEmpty());
+        EXPECT_EQ(list.SelectedItem(), nullptr);
+    }
+    EXPECT_EQ(list.lvAgents->ListItemCount(), 1);  // hidden, not unloaded
+
+    list.txtSearch->typeKey('v');
+    EXPECT_EQ(list.txtSearch->text(), u"V"_s);
+    EXPECT_EQ(list.SelectedItem()->Text(), u"VAT"_s);
+}
+
+TEST_F(SelectAgentTest, AStoreCodeIsTrimmedAndTheShowRunsTheHook)
+{
+    ExecuteCompanySql(u"INSERT INTO Warehouse (WHCode, Description) VALUES ('  W2 ', 'Second')"_s);
+    setSelectAgentHook([](frmSelectAgent& list) {
+        list.lvAgents->setSelectedItem(list.lvAgents->ListItems(1));
+        list.lvAgents_DblClick();
+    });
+    frmSelectAgent list;
+    list.ItemType = u"MultiStore"_s;
+    list.ShowModal();
+    EXPECT_EQ(list.Code, u"W2"_s);
+    EXPECT_EQ(list.Description, u"Second"_s);
+}
+
+TEST_F(SelectAgentTest, AnUnknownKindOrAStoreListUnderXeroIsAnInvalidValue)
+{
+    auto failsWith380 = [](const QString& kind) {
+        frmSelectAgent list;
+        try {
+            list.ItemType = kind;
+        } catch (const Error& e) {
+            return e.number() == 380;
+        }
+        return false;
+    };
+    EXPECT_TRUE(failsWith380(u"NoSuchKind"_s));
+    EXPECT_TRUE(failsWith380(u"rate"_s));  // kinds compare with case
+    XeroInterface() = true;
+    EXPECT_TRUE(failsWith380(u"MultiStore"_s));
+    EXPECT_FALSE(failsWith380(u"Rate"_s));
+}
+
+TEST_F(SelectAgentTest, TheUserEditorPicksStoresAndChargesFromThePickList)
+{
+    Parameters() = std::make_shared<clsParameters>();
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    BuildPermissionTable();
+    LoadBranchTable();
+    CurrentUser() = std::make_shared<clsUser>();
+    ExecuteCompanySql(u"INSERT INTO Warehouse (WHCode, Description) VALUES ('W1', 'First')"_s);
+    addCharge(u"'TIP', 'Gratuity', 0, False, 0, 0, False, False"_s);
+    QStringList kinds;
+    setSelectAgentHook([&](frmSelectAgent& list) {
+        kinds << list.ItemType.value();
+        list.lvAgents->setSelectedItem(list.lvAgents->ListItems(1));
+        list.btnAccept_Click();
+    });
+    frmAddUser w;
+    w.btnMultiStore_Click();
+    EXPECT_EQ(w.txtMultiStoreCode->text(), u"W1"_s);
+    EXPECT_EQ(w.lblMultiStoreDesc->text(), u"First"_s);
+    test::prompts().expectMsgBox(u"Note - Only Rates with Allow Tax un-checked are displayed"_s);
+    w.btnGratuityRate_Click();
+    EXPECT_EQ(w.txtGratuityRateCode->text(), u"TIP"_s);
+    EXPECT_EQ(kinds, (QStringList{u"MultiStore"_s, u"RateNoTax"_s}));
+}
+
+} // namespace
