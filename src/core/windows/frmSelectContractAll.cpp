@@ -20,8 +20,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <array>
 #include <vector>
-
 
 using namespace Qt::StringLiterals;
 
@@ -368,6 +368,14 @@ void frmSelectContractAll::searchInvoice(const QString& text, bool creditNote)
     showView(frameInvoiceView);
 }
 
+// The plant-number view serves the plant numbers and the POS serial numbers, each with its captions.
+void frmSelectContractAll::setPlantViewCaptions(const std::array<QString, 5>& captions)
+{
+    const std::array<QLabel*, 5> labels{lblPlantPlant, lblItemNoPlant, lblDescriptionPlant, lblTypePlant, lblBranchPlant};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setText(captions[i]);
+}
+
 void frmSelectContractAll::searchPlantNumber(const QString& text)
 {
     const db::RecordsetPtr rs =
@@ -379,11 +387,7 @@ void frmSelectContractAll::searchPlantNumber(const QString& text)
         showView(frameNoResult);
         return;
     }
-    lblPlantPlant->setText(u"Plant Number"_s);
-    lblItemNoPlant->setText(u"Item No."_s);
-    lblDescriptionPlant->setText(u"Description"_s);
-    lblTypePlant->setText(u"Type"_s);
-    lblBranchPlant->setText(u"Branch"_s);
+    setPlantViewCaptions({u"Plant Number"_s, u"Item No."_s, u"Description"_s, u"Type"_s, u"Branch"_s});
     lblPlantPlantH->setText(shown(rs->value(u"PlantNumber"_s)));
     lblItemPlantH->setText(shown(rs->value(u"Code"_s)));
     lblDescriptionH->setText(shown(rs->value(u"Description"_s)));
@@ -405,11 +409,7 @@ void frmSelectContractAll::searchPOSSerial(const QString& text)
         showView(frameNoResult);
         return;
     }
-    lblPlantPlant->setText(u"Date"_s);
-    lblItemNoPlant->setText(u"Customer"_s);
-    lblDescriptionPlant->setText(u"Serial #"_s);
-    lblTypePlant->setText(u"User"_s);
-    lblBranchPlant->setText(u"Document"_s);
+    setPlantViewCaptions({u"Date"_s, u"Customer"_s, u"Serial #"_s, u"User"_s, u"Document"_s});
     lblPlantPlantH->setText(shown(rs->value(u"TransDate"_s)));
     lblItemPlantH->setText(shown(rs->value(u"CustCode"_s)));
     lblDescriptionH->setText(shown(rs->value(u"SerialNumber"_s)));

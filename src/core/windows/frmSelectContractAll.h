@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 #include <cstdint>
 
 class QGroupBox;
@@ -100,6 +102,7 @@ private:
     void searchContract(const QString& text);
     void searchItem(const QString& text);
     void searchInvoice(const QString& text, bool creditNote);
+    void setPlantViewCaptions(const std::array<QString, 5>& captions);
     void searchPlantNumber(const QString& text);
     void searchPOSSerial(const QString& text);
     void searchWorkOrder();
