@@ -550,7 +550,10 @@ TEST(MainWindow, ScreenshotOfTheSignedInWindow)
     w.setShowBranch(true);
     w.show();
     const QPixmap shot = w.grab();
-    const QString path = test::scratchFolder() + QStringLiteral("/frmMDIMain.png");
+    // Kept beside the test program (build/tests/screenshots) so that it can be looked at after the run.
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/frmMDIMain.png");
     ASSERT_TRUE(shot.save(path));
     const QImage image(path);
     ASSERT_FALSE(image.isNull());
