@@ -109,7 +109,7 @@ void frmAuditLog::Form_Load()
             const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT UserName FROM Users"_s,
                                                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
             for (; !rs->eof(); rs->moveNext()) {
-                cboUsers->addItem(NzTyped(rs->value(u"UserName"_s), u"STRING"_s).toString());
+                cboUsers->addItem(NzTyped(rs->value(u"UserName"_s), u"STRING"_s).toString().trimmed());
             }
             rs->close();
             cboUsers->setCurrentIndex(-1);
@@ -154,8 +154,9 @@ void frmAuditLog::cboUsers_Click()
     if (cboUsers->currentIndex() < 0) {
         return;
     }
+    // The names are offered trimmed, so a stored name with stray spaces is matched trimmed too.
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT a.* FROM AuditLog a INNER JOIN Users u ON a.UserId = u.UserId WHERE u.UserName = "_s +
+        u"SELECT a.* FROM AuditLog a INNER JOIN Users u ON a.UserId = u.UserId WHERE Trim(u.UserName) = "_s +
             SqlString(cboUsers->currentText()),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {

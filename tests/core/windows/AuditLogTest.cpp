@@ -128,4 +128,27 @@ TEST(AuditLogWindow, AUsersEntriesAndTheEscapedReport)
     EXPECT_EQ(w.fgAudit->Rows(), 2);
 }
 
+TEST(AuditLogWindow, UserNamesAreOfferedTrimmedAndMatchedWithoutRegardToCase)
+{
+    Log log;
+    ExecuteCompanySql(u"INSERT INTO Users (UserName) VALUES ('  Bob ')"_s);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT MAX(UserId) AS Id FROM Users"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const int bob = rs->value(u"Id"_s).toInt32();
+    rs->close();
+    Log::add(9, bob, 1, u"#19 March 2024#"_s, u"'bobs'"_s);
+    frmAuditLog w;
+    w.setUserOrBooking(true);
+    w.Form_Load();
+    ASSERT_EQ(w.cboUsers->count(), 2);
+    EXPECT_EQ(w.cboUsers->itemText(1), u"Bob"_s);
+    w.cboUsers->setCurrentIndex(1);
+    ASSERT_EQ(w.fgAudit->Rows(), 2);
+    EXPECT_EQ(row(w, 1)[2], u"9"_s);
+    EXPECT_EQ(row(w, 1)[3], u"bobs"_s);
+    w.cboUsers->setItemText(1, u"BOB"_s);
+    w.cboUsers_Click();
+    EXPECT_EQ(w.fgAudit->Rows(), 2);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/ListView.h"
 #include "controls/ctlFlexGrid.h"
+#include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -205,6 +206,63 @@ TEST(SetupUsersWindow, ALinkedBranchDatabaseRefusesAddAndDeleteAndOffersTheLink)
     test::prompts().expectMsgBox(u"Central Database Sync: Accept Not Allowed."_s);
     frmAddUser::setShowHook([](frmAddUser& editor) { editor.btnAccept_Click(); });
     w.btnEdit_Click();
+}
+
+TEST(SetupUsersWindow, TheGroupColumnNarrowsForTheEighthUserAndWidensAtSeven)
+{
+    Company company;
+    for (int i = 0; i < 7; ++i) {
+        addUser(u"user"_s + QString::number(i), 1 << 13, u"pw"_s + QString::number(i));
+    }
+    frmSetupUsers w;
+    EXPECT_EQ(w.lvUsers->columnWidth(1), 2000 / 15);
+    frmAddUser::setShowHook([](frmAddUser& editor) {
+        editor.txtUserName->setText(u"User7"_s);
+        editor.txtPassword->setText(u"pw7"_s);
+        editor.txtFirstName->setText(u"F"_s);
+        editor.txtLastName->setText(u"L"_s);
+        editor.cboBranches->setCurrentIndex(0);
+        editor.btnAccept_Click();
+    });
+    w.btnAdd_Click();
+    ASSERT_EQ(w.lvUsers->ListItemCount(), 8);
+    EXPECT_EQ(w.lvUsers->SelectedItem()->Text(), u"User7"_s);
+    EXPECT_EQ(w.lvUsers->columnWidth(1), 1750 / 15);
+    w.lvUsers_ItemClick(1);
+    test::prompts().expectMsgBox(u"You have chosen to remove user 'user0'.\r\rDo you wish to continue ?"_s).answer(ui::vbYes);
+    w.btnDel_Click();
+    EXPECT_EQ(w.lvUsers->ListItemCount(), 7);
+    EXPECT_EQ(w.lvUsers->columnWidth(1), 2000 / 15);
+}
+
+TEST(SetupUsersWindow, AMasterDatabaseAndTheAccountingLink)
+{
+    Company company;
+    addUser(u"amy"_s, kAdmin);
+    addUser(u"bob"_s, 1 << 13, u"secret"_s);
+    Parameters()->setSyncMaster(true);
+    frmSetupUsers w;
+    w.lvUsers_ItemClick(2);
+    test::prompts().expectMsgBox(u"Central Database Sync: Delete Not Allowed."_s);
+    w.btnDel_Click();
+    int shown = 0;
+    frmAddUser::setShowHook([&shown](frmAddUser& editor) {
+        ++shown;
+        editor.btnCancel_Click();
+    });
+    w.btnAdd_Click();
+    w.btnEdit_Click();
+    EXPECT_EQ(shown, 2);
+
+    // With the accounting link on and the signed-in user not linked, Add and Edit are refused.
+    UsePastelInterface() = true;
+    const QString refused = u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s;
+    test::prompts().expectMsgBox(refused);
+    w.btnAdd_Click();
+    test::prompts().expectMsgBox(refused);
+    w.btnEdit_Click();
+    EXPECT_EQ(shown, 2);
+    UsePastelInterface() = false;
 }
 
 } // namespace
