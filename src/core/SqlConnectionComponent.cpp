@@ -21,16 +21,19 @@ ComponentState& state()
 
 const globals::ResetRegistrar reset([] { state() = ComponentState{}; });
 
+// Asks for the connection string, then for its password in a box that does not show it, so that
+// the password is never on screen.
 class InputBoxComponent : public SqlConnectionComponent {
 public:
     std::optional<QString> CreateSqlConnection() override
     {
-        const QString text = ui::prompts()
-                                 .inputBox(QStringLiteral("Connection string of the SQL Server database "
-                                                          "(Provider=SQLOLEDB;Data Source=...;Initial Catalog=...;"
-                                                          "User ID=...;Password=...):"),
-                                           QStringLiteral("SQL Server Connection"))
-                                 .trimmed();
+        const QString title = QStringLiteral("SQL Server Connection");
+        QString text = ui::prompts()
+                           .inputBox(QStringLiteral("Connection string of the SQL Server database, without its "
+                                                    "password (Provider=SQLOLEDB;Data Source=...;Initial Catalog=...;"
+                                                    "User ID=...):"),
+                                     title)
+                           .trimmed();
         if (text.isEmpty())
             return std::nullopt;
         // The rest of the program knows a SQL Server database by these capitals in its location;
@@ -38,8 +41,15 @@ public:
         if (!text.contains(QLatin1String("SQL"), Qt::CaseSensitive)) {
             ui::prompts().msgBox(QStringLiteral("The connection string must name a SQL Server provider or driver in "
                                                 "capitals, such as Provider=SQLOLEDB."),
-                                 ui::vbExclamation, QStringLiteral("SQL Server Connection"));
+                                 ui::vbExclamation, title);
             return std::nullopt;
+        }
+        const QString password = ui::prompts().hiddenInputBox(
+            QStringLiteral("Password of the SQL Server sign-in (empty for none):"), title);
+        if (!password.isEmpty()) {
+            if (!text.endsWith(QLatin1Char(';')))
+                text += QLatin1Char(';');
+            text += QStringLiteral("Password=") + password;
         }
         return text;
     }

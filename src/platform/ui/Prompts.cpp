@@ -173,6 +173,12 @@ QString PromptService::inputBox(const QString& prompt, const QString& title,
     return showInputBox(request).value_or(QString());
 }
 
+QString PromptService::hiddenInputBox(const QString& prompt, const QString& title)
+{
+    InputBoxRequest request{prompt, titleOrApplication(title), QString(), true};
+    return showInputBox(request).value_or(QString());
+}
+
 QString PromptService::openFile(const FileDialogRequest& request) { return showOpenFile(request); }
 
 QString PromptService::saveFile(const FileDialogRequest& request) { return showSaveFile(request); }

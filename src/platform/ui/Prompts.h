@@ -77,6 +77,7 @@ struct InputBoxRequest {
     QString prompt;
     QString title;                  // never empty, as above
     QString defaultText;
+    bool hidden = false;            // the typed text is not shown (a password)
 };
 
 struct FileDialogRequest {
@@ -118,6 +119,8 @@ public:
     // InputBox: returns the text typed, or the empty text when cancelled.
     QString inputBox(const QString& prompt, const QString& title = QString(),
                      const QString& defaultText = QString());
+    // As inputBox, but what is typed is not shown.
+    QString hiddenInputBox(const QString& prompt, const QString& title = QString());
     // The chosen file's full path, or the empty text when cancelled.
     QString openFile(const FileDialogRequest& request);
     QString saveFile(const FileDialogRequest& request);

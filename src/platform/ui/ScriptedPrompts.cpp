@@ -186,6 +186,7 @@ std::optional<QString> ScriptedPrompts::showInputBox(const InputBoxRequest& requ
     p.text = request.prompt;
     p.title = request.title;
     p.defaultText = request.defaultText;
+    p.hidden = request.hidden;
     p.cancelled = true;
     if (std::optional<Expectation> e = take(p, problem)) {
         p.cancelled = e->m_cancel;

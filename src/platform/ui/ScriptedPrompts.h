@@ -43,6 +43,7 @@ struct RecordedPrompt {
     Buttons buttons = Buttons::OK;
     int defaultButton = 0;
     QString defaultText;            // input box default; file dialog's proposed name
+    bool hidden = false;            // input box: the typed text is not shown
     QString filter;                 // file dialogs
     int filterIndex = 1;
     QString initialFolder;          // file and folder dialogs

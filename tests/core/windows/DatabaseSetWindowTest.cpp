@@ -430,11 +430,22 @@ TEST_F(DatabaseSets, TheTypedConnectionStringMustNameSqlServerAsTheProgramRecogn
         EXPECT_FALSE(d.Changed());
         EXPECT_TRUE(d.Path().isEmpty());
     }
+    {
+        frmSelectDatabase d;
+        test::prompts().expect(ui::PromptKind::InputBox).answer(" Provider=SQLOLEDB;Data Source=srv ");
+        test::prompts().expect(ui::PromptKind::InputBox).answer("");
+        d.btnSQLServer_Click();
+        EXPECT_TRUE(d.Changed());
+        EXPECT_EQ(d.Path(), "Provider=SQLOLEDB;Data Source=srv");
+    }
+    // The password is asked for in a box that does not show it, and joins the connection string.
     frmSelectDatabase d;
-    test::prompts().expect(ui::PromptKind::InputBox).answer(" Provider=SQLOLEDB;Data Source=srv ");
+    test::prompts().expect(ui::PromptKind::InputBox).answer("Provider=SQLOLEDB;Data Source=srv;User ID=sa");
+    test::prompts().expect(ui::PromptKind::InputBox).answer("s3cret");
     d.btnSQLServer_Click();
-    EXPECT_TRUE(d.Changed());
-    EXPECT_EQ(d.Path(), "Provider=SQLOLEDB;Data Source=srv");
+    EXPECT_FALSE(test::prompts().recorded().at(test::prompts().recorded().size() - 2).hidden);
+    EXPECT_TRUE(test::prompts().recorded().back().hidden);
+    EXPECT_EQ(d.Path(), "Provider=SQLOLEDB;Data Source=srv;User ID=sa;Password=s3cret");
 }
 
 TEST_F(DatabaseSets, AFileThatCannotBeReadIsReportedAndNotWrittenOver)
