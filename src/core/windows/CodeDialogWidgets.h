@@ -1,6 +1,7 @@
 #pragma once
 // What the small add and edit dialogs of code lists build their controls with.
 
+#include "core/CodeDialogRules.h"
 #include "core/windows/TextBox.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 namespace qb::codedialog {
 
@@ -51,6 +53,28 @@ inline void reportError(const std::exception& e)
                              ui::vbCritical);
     else
         ui::prompts().msgBox(QString::fromUtf8(e.what()), ui::vbCritical);
+}
+
+// Saves a record of a code list: the code is tested again inside the write, a failure restores the
+// record as it was and is told, a code taken meanwhile is told and its box focused. True when saved.
+template <class Record>
+bool saveCodeRecord(Record& record, bool isAdd, const std::function<bool()>& codeTaken,
+                    const std::function<void()>& write, QWidget* codeBox)
+{
+    const Record before = record;
+    bool saved = false;
+    try {
+        saved = SaveIfKeyFree(isAdd, codeTaken, write);
+    } catch (const std::exception& e) {
+        record = before;
+        reportError(e);
+        return false;
+    }
+    if (!saved) {
+        ui::prompts().msgBox(CodeInUseText(), ui::vbExclamation, QStringLiteral("Quellbay"));
+        codeBox->setFocus();
+    }
+    return saved;
 }
 
 } // namespace qb::codedialog

@@ -105,27 +105,15 @@ void frmAddHygieneConsumables::btnAccept_Click()
         return;
     }
 
-    const clsHygieneConsumables before = *HygieneConsumable;
-    bool saved = false;
-    try {
-        saved = SaveIfKeyFree(
-            m_add, [&] { return clsHygieneConsumables::CodeExists(code); },
-            [&] {
-                HygieneConsumable->setCode(code);
-                HygieneConsumable->setDescription(description);
-                HygieneConsumable->setAbbreviation(abbreviation);
-                HygieneConsumable->Save();
-            });
-    } catch (const std::exception& e) {
-        *HygieneConsumable = before;
-        reportError(e);
+    if (!saveCodeRecord(*HygieneConsumable, m_add, [&] { return clsHygieneConsumables::CodeExists(code); },
+                        [&] {
+                            HygieneConsumable->setCode(code);
+                            HygieneConsumable->setDescription(description);
+                            HygieneConsumable->setAbbreviation(abbreviation);
+                            HygieneConsumable->Save();
+                        },
+                        txtCode))
         return;
-    }
-    if (!saved) {
-        ui::prompts().msgBox(CodeInUseText(), ui::vbExclamation, u"Quellbay"_s);
-        txtCode->setFocus();
-        return;
-    }
     accept();
 }
 

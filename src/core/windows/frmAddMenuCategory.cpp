@@ -80,27 +80,15 @@ void frmAddMenuCategory::btnAccept_Click()
         return;
     }
 
-    const clsMenuCategory before = *MenuCategory;
-    bool saved = false;
-    try {
-        saved = SaveIfKeyFree(
-            m_add, [&] { return clsMenuCategory::MenuCategoryExits(code); },
-            [&] {
-                MenuCategory->setCode(code);
-                MenuCategory->setDescription(description);
-                MenuCategory->setIsExtra(chkExtra->isChecked());
-                MenuCategory->Save();
-            });
-    } catch (const std::exception& e) {
-        *MenuCategory = before;
-        reportError(e);
+    if (!saveCodeRecord(*MenuCategory, m_add, [&] { return clsMenuCategory::MenuCategoryExits(code); },
+                        [&] {
+                            MenuCategory->setCode(code);
+                            MenuCategory->setDescription(description);
+                            MenuCategory->setIsExtra(chkExtra->isChecked());
+                            MenuCategory->Save();
+                        },
+                        txtCode))
         return;
-    }
-    if (!saved) {
-        ui::prompts().msgBox(CodeInUseText(), ui::vbExclamation, u"Quellbay"_s);
-        txtCode->setFocus();
-        return;
-    }
     accept();
 }
 

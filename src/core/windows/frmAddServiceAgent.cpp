@@ -86,27 +86,15 @@ void frmAddServiceAgent::btnAccept_Click()
         return;
     }
 
-    const clsServiceAgent before = *ServiceAgent;
-    bool saved = false;
-    try {
-        saved = SaveIfKeyFree(
-            m_add, [&] { return clsServiceAgent::AgentCodeExists(code); },
-            [&] {
-                ServiceAgent->setAgentCode(code);
-                ServiceAgent->setAgentName(name);
-                ServiceAgent->setIsActive(chkActive->isChecked());
-                ServiceAgent->Save();
-            });
-    } catch (const std::exception& e) {
-        *ServiceAgent = before;
-        reportError(e);
+    if (!saveCodeRecord(*ServiceAgent, m_add, [&] { return clsServiceAgent::AgentCodeExists(code); },
+                        [&] {
+                            ServiceAgent->setAgentCode(code);
+                            ServiceAgent->setAgentName(name);
+                            ServiceAgent->setIsActive(chkActive->isChecked());
+                            ServiceAgent->Save();
+                        },
+                        txtAgentCode))
         return;
-    }
-    if (!saved) {
-        ui::prompts().msgBox(CodeInUseText(), ui::vbExclamation, u"Quellbay"_s);
-        txtAgentCode->setFocus();
-        return;
-    }
     accept();
 }
 
