@@ -307,11 +307,8 @@ void frmSelectContractAll::searchContract(const QString& text)
         u"SELECT Number, ContractID, ClientCode, DateStart, DateEnd, ClientDescription, BranchID FROM Groups "
         u"WHERE Number LIKE '"_s +
         SqlQuote(text) + u"' ORDER BY ContractID DESC"_s);
-    if (rs->eof()) {
-        rs->close();
-        showView(frameNoResult);
+    if (showsNoResult(*rs))
         return;
-    }
     lblVolH->setText(shown(rs->value(u"Number"_s)));
     lblContH->setText(shown(rs->value(u"ContractID"_s)));
     lblCustCodeH->setText(shown(rs->value(u"ClientCode"_s)));
@@ -328,11 +325,8 @@ void frmSelectContractAll::searchItem(const QString& text)
     const db::RecordsetPtr rs = openRead(u"SELECT Code, PlantNumber, Description, Type, Branch FROM Item WHERE Code LIKE '"_s +
                                          SqlQuote(text) + u"' ORDER BY Code DESC"_s);
     lblFormatH->clear();
-    if (rs->eof()) {
-        rs->close();
-        showView(frameNoResult);
+    if (showsNoResult(*rs))
         return;
-    }
     lblPlantNo->setText(u"Plant Number"_s);
     lblItemNumH->setText(shown(rs->value(u"Code"_s)));
     lblPlantNumH->setText(shown(rs->value(u"PlantNumber"_s)));
@@ -351,11 +345,8 @@ void frmSelectContractAll::searchInvoice(const QString& text, bool creditNote)
                  SqlQuote(text) + u"' ORDER BY InvoiceNum DESC"_s);
     if (!creditNote)
         lblFormatH->clear();
-    if (rs->eof()) {
-        rs->close();
-        showView(frameNoResult);
+    if (showsNoResult(*rs))
         return;
-    }
     lblInvNum->setText(creditNote ? u"C/Note No."_s : u"Inv No."_s);
     lblInvNumH->setText(shown(rs->value(u"InvoiceNum"_s)));
     lblInvDateH->setText(shown(rs->value(u"PaymentDate"_s)));
@@ -366,6 +357,16 @@ void frmSelectContractAll::searchInvoice(const QString& text, bool creditNote)
     lblICustDescH->setText(GetCustomerDescription(customer));
     lblInvBranchH->setText(branchTextByMultiStoreCode(multiStoreCode));
     showView(frameInvoiceView);
+}
+
+// An empty lookup is closed and shows "No Results Found".
+bool frmSelectContractAll::showsNoResult(db::Recordset& rs)
+{
+    if (!rs.eof())
+        return false;
+    rs.close();
+    showView(frameNoResult);
+    return true;
 }
 
 // The plant-number view serves the plant numbers and the POS serial numbers, each with its captions.
@@ -382,11 +383,8 @@ void frmSelectContractAll::searchPlantNumber(const QString& text)
         openRead(u"SELECT Code, PlantNumber, Description, Type, Branch FROM Item WHERE PlantNumber LIKE '"_s +
                  SqlQuote(text) + u"' ORDER BY Code DESC"_s);
     lblFormatH->clear();
-    if (rs->eof()) {
-        rs->close();
-        showView(frameNoResult);
+    if (showsNoResult(*rs))
         return;
-    }
     setPlantViewCaptions({u"Plant Number"_s, u"Item No."_s, u"Description"_s, u"Type"_s, u"Branch"_s});
     lblPlantPlantH->setText(shown(rs->value(u"PlantNumber"_s)));
     lblItemPlantH->setText(shown(rs->value(u"Code"_s)));
@@ -404,11 +402,8 @@ void frmSelectContractAll::searchPOSSerial(const QString& text)
         openRead(u"SELECT UserID, SerialNumber, TransDate, CustCode, InvNo FROM SerialTracker WHERE SerialNumber LIKE '"_s +
                  SqlQuote(text) + u"' ORDER BY SerialNumber"_s);
     lblFormatH->clear();
-    if (rs->eof()) {
-        rs->close();
-        showView(frameNoResult);
+    if (showsNoResult(*rs))
         return;
-    }
     setPlantViewCaptions({u"Date"_s, u"Customer"_s, u"Serial #"_s, u"User"_s, u"Document"_s});
     lblPlantPlantH->setText(shown(rs->value(u"TransDate"_s)));
     lblItemPlantH->setText(shown(rs->value(u"CustCode"_s)));
@@ -437,11 +432,8 @@ void frmSelectContractAll::searchWorkOrder()
     }
     const db::RecordsetPtr rs = openRead(u"SELECT * FROM WorkOrderHeader WHERE Number = "_s + number + u" ORDER BY Number"_s);
     lblFormatH->clear();
-    if (rs->eof()) {
-        rs->close();
-        showView(frameNoResult);
+    if (showsNoResult(*rs))
         return;
-    }
     lblPlantNo->setText(u"Status"_s);
     lblItemNumH->setText(shown(rs->value(u"ItemID"_s)));
     lblPlantNumH->setText(shown(rs->value(u"Status"_s)));

@@ -16,6 +16,10 @@ class QRadioButton;
 
 namespace qb {
 
+namespace db {
+class Recordset;
+}
+
 class TextBox;
 
 class frmSelectContractAll : public QDialog {
@@ -102,6 +106,7 @@ private:
     void searchContract(const QString& text);
     void searchItem(const QString& text);
     void searchInvoice(const QString& text, bool creditNote);
+    bool showsNoResult(db::Recordset& rs);
     void setPlantViewCaptions(const std::array<QString, 5>& captions);
     void searchPlantNumber(const QString& text);
     void searchPOSSerial(const QString& text);
