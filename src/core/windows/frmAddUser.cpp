@@ -100,6 +100,16 @@ PickResult pick(const QString& itemType)
     return g_pickList ? g_pickList(itemType) : defaultPick(itemType);
 }
 
+// The chosen code and its description go into the box and its label; nothing changes when none is chosen.
+void pickInto(const QString& itemType, TextBox* codeBox, QLabel* descriptionLabel)
+{
+    const PickResult chosen = pick(itemType);
+    if (!chosen.Code.isEmpty()) {
+        codeBox->setText(chosen.Code);
+        descriptionLabel->setText(chosen.Description);
+    }
+}
+
 QLabel* label(const QString& text, QWidget* parent, const QString& name = QString())
 {
     auto* l = new QLabel(text, parent);
@@ -1279,11 +1289,7 @@ void frmAddUser::btnMultiStore_Click()
     if (XeroInterface()) {
         return;
     }
-    const PickResult chosen = pick(u"MultiStore"_s);
-    if (!chosen.Code.isEmpty()) {
-        txtMultiStoreCode->setText(chosen.Code);
-        lblMultiStoreDesc->setText(chosen.Description);
-    }
+    pickInto(u"MultiStore"_s, txtMultiStoreCode, lblMultiStoreDesc);
 }
 
 void frmAddUser::btnMultiStore2_Click()
@@ -1291,30 +1297,18 @@ void frmAddUser::btnMultiStore2_Click()
     if (XeroInterface()) {
         return;
     }
-    const PickResult chosen = pick(u"MultiStore"_s);
-    if (!chosen.Code.isEmpty()) {
-        txtMultiStoreCode2->setText(chosen.Code);
-        lblMultiStoreDesc2->setText(chosen.Description);
-    }
+    pickInto(u"MultiStore"_s, txtMultiStoreCode2, lblMultiStoreDesc2);
 }
 
 void frmAddUser::btnGratuityRate_Click()
 {
     ui::prompts().msgBox(u"Note - Only Rates with Allow Tax un-checked are displayed"_s, ui::vbOKOnly);
-    const PickResult chosen = pick(u"RateNoTax"_s);
-    if (!chosen.Code.isEmpty()) {
-        txtGratuityRateCode->setText(chosen.Code);
-        lblGratuityRateDesc->setText(chosen.Description);
-    }
+    pickInto(u"RateNoTax"_s, txtGratuityRateCode, lblGratuityRateDesc);
 }
 
 void frmAddUser::btnSelectGratuityAccount_Click()
 {
-    const PickResult chosen = pick(u"Balance Sheet Accounts"_s);
-    if (!chosen.Code.isEmpty()) {
-        txtGratuityAccount->setText(chosen.Code);
-        lblGratuityAccountDesc->setText(chosen.Description);
-    }
+    pickInto(u"Balance Sheet Accounts"_s, txtGratuityAccount, lblGratuityAccountDesc);
 }
 
 void frmAddUser::btnClearGratuity_Click()
