@@ -29,4 +29,13 @@ std::shared_ptr<db::Connection>& CompanyConnection() { return state().companyCon
 std::shared_ptr<db::Connection>& ShapeConnection() { return state().shapeConnection; }
 std::shared_ptr<db::Connection>& SyncConnection() { return state().syncConnection; }
 
+void closeAndRelease(std::shared_ptr<db::Connection>& connection)
+{
+    if (!connection)
+        return;
+    if (connection->isOpen())
+        connection->close();
+    connection.reset();
+}
+
 } // namespace qb

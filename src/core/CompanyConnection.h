@@ -22,5 +22,7 @@ std::shared_ptr<db::Connection>& CompanyConnection();
 std::shared_ptr<db::Connection>& ShapeConnection();
 // The central-sync database of a branch network.
 std::shared_ptr<db::Connection>& SyncConnection();
+// Closes the connection when it is open and lets it go; an empty one is left as it is.
+void closeAndRelease(std::shared_ptr<db::Connection>& connection);
 
 } // namespace qb

@@ -142,15 +142,6 @@ void routeToFirstWindow(const clsUser& user)
     }
 }
 
-void closeAndRelease(std::shared_ptr<db::Connection>& connection)
-{
-    if (!connection)
-        return;
-    if (connection->isOpen())
-        connection->close();
-    connection.reset();
-}
-
 } // namespace
 
 bool& SessionSignIn() { return state().sessionSignIn; }

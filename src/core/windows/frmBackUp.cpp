@@ -68,11 +68,8 @@ void signInMark(bool active)
 
 void closeCompanyConnections()
 {
-    for (std::shared_ptr<db::Connection>* c : {&CompanyConnection(), &ShapeConnection()}) {
-        if (*c && (*c)->isOpen())
-            (*c)->close();
-        c->reset();
-    }
+    closeAndRelease(CompanyConnection());
+    closeAndRelease(ShapeConnection());
     QCoreApplication::processEvents();
 }
 
