@@ -1,4 +1,4 @@
-#include "core/clsItem.h"
+#include "items/clsItem.h"
 
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
