@@ -1,0 +1,63 @@
+#pragma once
+// A dated note on a customer, one row of CustomerNotes, and collCustomerNote, the notes of one
+// customer newest first. A note learns the ID the database gave its row when it is inserted, so
+// that it can be edited or deleted before the list is loaded again.
+
+#include "customers/EditableRecord.h"
+#include "customers/RecordList.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace qb {
+
+struct CustomerNoteValues {
+    std::int32_t Id = 0;
+    QString ClientCode;
+    std::int32_t UserId = 0;
+    QString CustomerNote;
+    DateTime NoteDate;
+};
+
+class clsCustomerNote : public EditableRecord<CustomerNoteValues> {
+public:
+    // Id 0, no customer, user 0, no text and today's date; the flags stay as they are.
+    void CreateCustomerNote();
+    // Deletes the note's row, unless the note is new.
+    void Delete();
+    // Loads the current row of an open recordset of CustomerNotes (the date without its time);
+    // the set is not moved.
+    void GetCustomerNote(db::Recordset& rs);
+    // The text of the customer's note with that ID; empty when there is none.
+    static QString GetSpecificCustomerNote(const QString& clientCode, std::int32_t id);
+    // Inserts a new note (taking the ID its row was given) or writes the text and date of the
+    // row, when the note has unsaved changes. The customer and user of a saved row never change.
+    void Save();
+
+    std::int32_t Id() const { return m_values.Id; }
+    void setId(std::int32_t value) { assign(m_values.Id, value); }
+    const QString& ClientCode() const { return m_values.ClientCode; }
+    void setClientCode(const QString& value) { assign(m_values.ClientCode, value); }
+    std::int32_t UserId() const { return m_values.UserId; }
+    void setUserId(std::int32_t value) { assign(m_values.UserId, value); }
+    const QString& CustomerNote() const { return m_values.CustomerNote; }
+    void setCustomerNote(const QString& value) { assign(m_values.CustomerNote, value); }
+    const DateTime& NoteDate() const { return m_values.NoteDate; }
+    void setNoteDate(const DateTime& value) { assign(m_values.NoteDate, value); }
+};
+
+class collCustomerNote : public RecordList<clsCustomerNote> {
+public:
+    // A new note appended at the end; nothing is written.
+    Ptr AddNew();
+    // Appends the customer's notes, newest date first.
+    void GetCustomerNote(const QString& clientCode);
+    // Deletes the note's row, then takes it out of the list.
+    void Remove(int position);
+    void Save(clsCustomerNote& note) { note.Save(); }
+};
+
+} // namespace qb
