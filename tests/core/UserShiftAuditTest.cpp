@@ -198,7 +198,8 @@ TEST_F(UserShiftAuditTest, WorkstationsSigningInOneUserAtOnceOpenOneShift)
     for (int round = 0; round < rounds; ++round) {
         ASSERT_TRUE(test::meetAt(barrier, u"go"_s + QString::number(round), helpers + 1));
         ASSERT_TRUE(test::meetAt(barrier, u"done"_s + QString::number(round), helpers + 1));
-        const db::RecordsetPtr open = rows(u"SELECT ShiftNumber FROM TransactionShift WHERE UserId = 7 AND Status = True"_s);
+        const db::RecordsetPtr open =
+            rows(u"SELECT ShiftNumber FROM TransactionShift WHERE UserId = 7 AND Status = True"_s);
         EXPECT_EQ(open->recordCount(), 1) << "round " << round;
         opened.push_back(open->eof() ? QString() : open->value(u"ShiftNumber"_s).toString());
         clsUser::CloseShift(opened.back(), 0.0f, 0.0f);   // the cash-up before the next round

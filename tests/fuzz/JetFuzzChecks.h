@@ -76,8 +76,8 @@ inline QString checkStatement(const QString& sql)
     if (joined != sql)
         return QStringLiteral("the tokens do not rebuild the input");
 
-    // A marker no other part of the statement can give, and a value that tries every way out of its quotes
-    // (no LIKE wildcard in either, as a plain LIKE pattern is translated apart).
+    // A marker that no other part of the statement can give, and a value that tries every way out
+    // of its quotes (no LIKE wildcard in either: a plain LIKE pattern is translated apart).
     char16_t marker = 0xE000;
     while (sql.contains(QChar(marker)))
         ++marker;

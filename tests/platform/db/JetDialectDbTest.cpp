@@ -122,6 +122,7 @@ TEST_F(JetDialectDb, UnicodeBlanksSeparateAndANulInAValueIsRefusedBeforeTheDatab
     }
     EXPECT_TRUE(column(QStringLiteral("SELECT Code FROM Item WHERE Code = 'N5'")).isEmpty());
     // A bound value may hold one: it never becomes statement text.
-    db->execute(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('N6', ?)"), {Variant(QStringLiteral("a%1b").arg(QChar(u'\0')))});
+    db->execute(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('N6', ?)"),
+                {Variant(QStringLiteral("a%1b").arg(QChar(u'\0')))});
     EXPECT_EQ(column(QStringLiteral("SELECT Name FROM Item WHERE Code = 'N6'")).value(0).size(), 3);
 }

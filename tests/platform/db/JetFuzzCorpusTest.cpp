@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using qb::db::jet::fuzz::checkStatement;
+using qb::db::jet::fuzz::statementOf;
 
 namespace {
 
@@ -37,10 +38,8 @@ TEST(JetFuzzCorpus, TheInputsThatFoundFaultsKeepEveryProperty)
         QFile input(regression.filePath(name));
         ASSERT_TRUE(input.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray bytes = input.readAll();
-        EXPECT_EQ(checkStatement(qb::db::jet::fuzz::statementOf(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-                      .toStdString(),
-                  "")
-            << name.toStdString();
+        const QString sql = statementOf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        EXPECT_EQ(checkStatement(sql).toStdString(), "") << name.toStdString();
     }
 }
 
