@@ -16,6 +16,10 @@ void clsRate::LoadFromId(const QString& code)
     } else {
         m_code = NzTyped(rs->value(QStringLiteral("Code")), QStringLiteral("STRING")).toString();
         m_description = NzTyped(rs->value(QStringLiteral("Description")), QStringLiteral("STRING")).toString();
+        m_allowTax = NzTyped(rs->value(QStringLiteral("AllowTax")), QStringLiteral("BOOLEAN")).toBool();
+        m_taxCode = NzTyped(rs->value(QStringLiteral("TaxCode")), QStringLiteral("INTEGER")).toInt16();
+        m_serviceChargeItem =
+            NzTyped(rs->value(QStringLiteral("ServiceChargeItem")), QStringLiteral("BOOLEAN")).toBool();
     }
     rs->close();
 }

@@ -1,6 +1,6 @@
 #include "core/windows/frmSetupCompanyHire.h"
 
-#include "core/HireDayUpdate.h"
+#include "contracts/HireDayUpdate.h"
 #include "core/HireSettingsRules.h"
 #include "core/WorkstationSettings.h"
 #include "core/clsCaptions.h"

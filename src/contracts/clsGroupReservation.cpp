@@ -1,4 +1,4 @@
-#include "core/clsGroupReservation.h"
+#include "contracts/clsGroupReservation.h"
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"

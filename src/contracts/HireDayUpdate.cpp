@@ -1,9 +1,9 @@
-#include "core/HireDayUpdate.h"
+#include "contracts/HireDayUpdate.h"
 
-#include "core/clsGroupReservation.h"
-#include "core/clsItem.h"
+#include "contracts/clsGroupReservation.h"
+#include "items/clsItem.h"
 #include "core/clsParameters.h"
-#include "core/clsReservation.h"
+#include "bookings/clsReservation.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/RentalDays.h"
 #include "platform/db/Recordset.h"
@@ -57,15 +57,17 @@ bool RepriceLineForHireDays(clsReservation& line, const clsGroupReservation& con
     const DateTime& departure = line.DepartureDate();
     const Currency days = Currency::fromInt(DaysBetween(arrival, departure));
     const Rule rule = ruleFor(line, settings);
+    const HireDayFlags lineFlags = line.ChargeFlags();
+    const HireDayFlags contractFlags = contract.ChargeFlags();
     switch (rule) {
     case Rule::Container:
         line.setDurationCharged(days + Currency::fromInt(1));
         line.setItemPrice(Currency());
         break;
     case Rule::Weekday:
-        line.setHoliday(UnchargedHolidays(&line, &contract, arrival, departure));
-        line.setSunday(UnchargedSundays(&line, &contract, arrival, departure, false));
-        line.setSaturday(UnchargedSaturdays(&line, &contract, arrival, departure, false));
+        line.setHoliday(UnchargedHolidays(&lineFlags, &contractFlags, arrival, departure));
+        line.setSunday(UnchargedSundays(&lineFlags, &contractFlags, arrival, departure, false));
+        line.setSaturday(UnchargedSaturdays(&lineFlags, &contractFlags, arrival, departure, false));
         line.setDurationCharged(notNegative(days - Currency::fromInt(line.Sunday()) - line.Saturday() -
                                             line.Holiday() - line.NumberOfRainDay() + line.AdjustQTY() +
                                             line.AdjustTimeQTY()));

@@ -1,6 +1,6 @@
-#include "core/clsReservation.h"
+#include "bookings/clsReservation.h"
 
-#include "core/clsItem.h"
+#include "items/clsItem.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"

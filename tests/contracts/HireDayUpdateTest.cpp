@@ -1,9 +1,9 @@
-#include "core/HireDayUpdate.h"
+#include "contracts/HireDayUpdate.h"
 
 #include "core/CompanyConnection.h"
-#include "core/clsGroupReservation.h"
+#include "contracts/clsGroupReservation.h"
 #include "core/clsParameters.h"
-#include "core/clsReservation.h"
+#include "bookings/clsReservation.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"

@@ -3,7 +3,7 @@
 // read, loading by number with the contract's lines, and a save of the flags and the lines; the
 // contract dialogs complete it in place.
 
-#include "core/clsReservation.h"
+#include "bookings/clsReservation.h"
 
 #include <QString>
 
@@ -25,6 +25,11 @@ public:
     void setSaturdayHalfDay(bool value) { m_saturdayHalfDay = value; }
     bool ChargePublicHoliday() const { return m_chargePublicHoliday; }
     void setChargePublicHoliday(bool value) { m_chargePublicHoliday = value; }
+    // The four flags as the rental day counters read them.
+    HireDayFlags ChargeFlags() const
+    {
+        return {m_chargeSunday, m_chargeSaturday, m_saturdayHalfDay, m_chargePublicHoliday};
+    }
 
     std::int32_t Number() const { return m_number; }
     const QString& Status() const { return m_status; }

@@ -3,6 +3,7 @@
 // read, and the period, quantities, day counts and price that the contract-level hire-day update
 // reads and writes; the reservation model completes it in place.
 
+#include "core/modGeneral/RentalDays.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -33,6 +34,11 @@ public:
     void setChargeSaturdayHalf(bool value) { m_chargeSaturdayHalf = value; }
     bool ChargeHoliday() const { return m_chargeHoliday; }
     void setChargeHoliday(bool value) { m_chargeHoliday = value; }
+    // The four flags as the rental day counters read them.
+    HireDayFlags ChargeFlags() const
+    {
+        return {m_chargeSunday, m_chargeSaturday, m_chargeSaturdayHalf, m_chargeHoliday};
+    }
 
     std::int32_t BookingNumber() const { return m_bookingNumber; }
     std::int32_t GroupNumber() const { return m_groupNumber; }
