@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace qb {
 
 namespace {
