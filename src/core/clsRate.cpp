@@ -171,7 +171,8 @@ bool clsRate::RateInCashup(const QString& code) const
         u"SELECT TransactionSupervisorShift.Status FROM ((TransactionLines INNER JOIN TransactionHeader ON "
         u"TransactionLines.TransID = TransactionHeader.ID) INNER JOIN TransactionShift ON "
         u"TransactionHeader.ShiftNumber = TransactionShift.ShiftNumber) INNER JOIN TransactionSupervisorShift ON "
-        u"TransactionShift.SupervisorShiftNumber = TransactionSupervisorShift.Number WHERE TransactionLines.Rate LIKE "_s +
+        u"TransactionShift.SupervisorShiftNumber = TransactionSupervisorShift.Number "
+        u"WHERE TransactionLines.Rate LIKE "_s +
             likeKey(code),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     bool result = true;

@@ -57,8 +57,9 @@ const clsSeason::Detail& clsSeason::detail(std::int16_t i) const
 
 void clsSeason::SaveSeason()
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Seasons WHERE Code = "_s + SqlNumber(Variant(m_code)),
-                                                     db::CursorType::ForwardOnly, db::LockType::Optimistic);
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT * FROM Seasons WHERE Code = "_s + SqlNumber(Variant(m_code)),
+                             db::CursorType::ForwardOnly, db::LockType::Optimistic);
     const bool added = rs->eof();
     if (added)
         rs->addNew();

@@ -19,7 +19,8 @@ protected:
     {
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Item, POSItem) VALUES ('B', 'Bravo', False, True)"_s);
-        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Item, POSItem) VALUES ('A', 'Alpha', False, False)"_s);
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Item, POSItem) VALUES "
+                          u"('A', 'Alpha', False, False)"_s);
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Item) VALUES ('ITEM1', 'Hire item', True)"_s);
     }
 

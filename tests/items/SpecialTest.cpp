@@ -61,6 +61,7 @@ TEST(ScheduleItemTest, InEffectWithTheClockPinned)
     specific.setSpecifiedDate(at(2024, 3, 15));
     // Stored times play no part in a date-to-date entry.
     const clsScheduleItem range = entry(schedule::DateToDate, at(2024, 3, 1, 18), at(2024, 3, 3, 6));
+    const clsScheduleItem lastDay = entry(schedule::LastDayOfMonth, time(0, 0), time(23, 59));
     const std::vector<EffectCase> cases{
         {"daily at its start", entry(schedule::Daily, time(8, 0), time(17, 0)), at(2024, 3, 15, 8), true},
         {"daily at its end", entry(schedule::Daily, time(8, 0), time(17, 0)), at(2024, 3, 15, 17), true},
@@ -70,9 +71,9 @@ TEST(ScheduleItemTest, InEffectWithTheClockPinned)
         {"weekly 1 on a Monday", entry(schedule::Weekly, time(0, 0), time(23, 59), 1), at(2024, 3, 18, 12), false},
         {"monthly on its day", entry(schedule::Monthly, time(0, 0), time(23, 59), 15), at(2024, 3, 15, 12), true},
         {"monthly off its day", entry(schedule::Monthly, time(0, 0), time(23, 59), 15), at(2024, 3, 16, 12), false},
-        {"last day, leap February", entry(schedule::LastDayOfMonth, time(0, 0), time(23, 59)), at(2024, 2, 29, 9), true},
-        {"last day, plain February", entry(schedule::LastDayOfMonth, time(0, 0), time(23, 59)), at(2023, 2, 28, 9), true},
-        {"28 February of a leap year", entry(schedule::LastDayOfMonth, time(0, 0), time(23, 59)), at(2024, 2, 28, 9), false},
+        {"last day, leap February", lastDay, at(2024, 2, 29, 9), true},
+        {"last day, plain February", lastDay, at(2023, 2, 28, 9), true},
+        {"28 February of a leap year", lastDay, at(2024, 2, 28, 9), false},
         {"specific date", specific, at(2024, 3, 15, 9), true},
         {"another date", specific, at(2024, 3, 16, 9), false},
         {"first day of a range", range, at(2024, 3, 1, 0), true},
@@ -107,7 +108,8 @@ TEST(ScheduleItemTest, DisplayTexts)
     EXPECT_EQ(entry(schedule::Weekly, time(0, 0), time(1, 0), 1).Description(), u"Sunday (Weekly)"_s);
     EXPECT_EQ(entry(schedule::Weekly, time(0, 0), time(1, 0), 7).Description(), u"Saturday (Weekly)"_s);
     EXPECT_EQ(entry(schedule::LastDayOfMonth, time(0, 0), time(1, 0)).Description(), u"End Of Every Month"_s);
-    EXPECT_EQ(entry(schedule::DateToDate, at(2024, 3, 1, 18), at(2024, 3, 3)).Description(), u"01/03/2024 To 03/03/2024"_s);
+    EXPECT_EQ(entry(schedule::DateToDate, at(2024, 3, 1, 18), at(2024, 3, 3)).Description(),
+              u"01/03/2024 To 03/03/2024"_s);
     clsScheduleItem specific = entry(schedule::SpecificDate, time(0, 0), time(1, 0));
     specific.setSpecifiedDate(at(2024, 3, 5));
     EXPECT_EQ(specific.Description(), u"05 March 2024"_s);
