@@ -8,11 +8,11 @@
 #include "customers/clsCustomer.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/HelperProcesses.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
-#include <QCoreApplication>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -305,19 +305,20 @@ TEST(CustomerCodes, APersonsIdNumberFindsItsCustomer)
     EXPECT_EQ(CustomerCodes::FindPersonCustomerByIdNumber(u"80%"_s), QString());
 }
 
-// Run as a helper process of the test below: reserves codes in the shared central database and
-// prints each one.
+// A helper of the test below: with the others, reserves codes in the shared central database
+// and prints each one.
 TEST(CustomerCodesReserver, ReservesCentralCodes)
 {
-    const QString central = qEnvironmentVariable("QB_TEST_CENTRAL_DATABASE");
-    if (central.isEmpty())
-        GTEST_SKIP() << "runs only as a second process of the cross-process reservation test";
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the cross-process reservation test";
     openCompany(QString());
-    Parameters()->setSyncDataBasePath(central);
+    Parameters()->setSyncDataBasePath(qEnvironmentVariable("QB_TEST_CENTRAL"));
     clsCustomer customer;
     CustomerCodes codes(customer);
     codes.Description = u"Anderson"_s;
-    const int rounds = qEnvironmentVariableIntValue("QB_TEST_CENTRAL_ROUNDS");
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"go"_s,
+                             qEnvironmentVariableIntValue("QB_TEST_PARTIES")));
+    const int rounds = qEnvironmentVariableIntValue("QB_TEST_ROUNDS");
     for (int i = 0; i < rounds; ++i) {
         codes.Number.clear();
         ASSERT_TRUE(codes.AssignNewCustomerCode(u"btnAccept"_s));
@@ -329,26 +330,19 @@ TEST(CustomerCodes, ProcessesReservingCentralCodesNeverShareOne)
 {
     openCompany(QString());
     const QString central = makeCentral();
-    constexpr int processes = 4;
+    constexpr int helpers = 4;
     constexpr int rounds = 25;
-    std::vector<std::unique_ptr<QProcess>> reservers;
-    for (int p = 0; p < processes; ++p) {
-        auto reserver = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QB_TEST_CENTRAL_DATABASE"_s, central);
-        env.insert(u"QB_TEST_CENTRAL_ROUNDS"_s, QString::number(rounds));
-        reserver->setProcessEnvironment(env);
-        reserver->start(QCoreApplication::applicationFilePath(),
-                        {u"--gtest_filter=CustomerCodesReserver.*"_s, u"--gtest_brief=1"_s});
-        reservers.push_back(std::move(reserver));
-    }
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_CENTRAL"_s, central);
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    env.insert(u"QB_TEST_PARTIES"_s, QString::number(helpers));
+    env.insert(u"QB_TEST_ROUNDS"_s, QString::number(rounds));
+    test::HelperProcesses reservers(helpers, u"CustomerCodesReserver.*"_s, env);
+
     QSet<QString> seen;
     int handedOut = 0;
-    for (auto& reserver : reservers) {
-        ASSERT_TRUE(reserver->waitForFinished(180000));
-        const QString out = QString::fromUtf8(reserver->readAllStandardOutput());
-        EXPECT_EQ(reserver->exitCode(), 0) << out.toStdString();
-        for (const QString& line : out.split(u'\n')) {
+    for (const QStringList& lines : reservers.finish(180000)) {
+        for (const QString& line : lines) {
             if (!line.startsWith(u"code "_s))
                 continue;
             const QString code = line.mid(5).trimmed();
@@ -357,10 +351,10 @@ TEST(CustomerCodes, ProcessesReservingCentralCodesNeverShareOne)
             ++handedOut;
         }
     }
-    EXPECT_EQ(handedOut, processes * rounds);
+    EXPECT_EQ(handedOut, helpers * rounds);
     const db::ConnectionPtr c = db::openFileDatabase(central, test::companyDatabasePassword());
     const db::RecordsetPtr rs = c->openRecordset(u"SELECT COUNT(*) FROM CustomerMaster"_s);
-    EXPECT_EQ(rs->field(0).value().toInt32(), processes * rounds);
+    EXPECT_EQ(rs->field(0).value().toInt32(), helpers * rounds);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 
 #include <QEvent>
 #include <QGroupBox>
