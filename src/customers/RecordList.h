@@ -1,16 +1,35 @@
 #pragma once
 // The ordered list behind the customer's row collections: members addressed by position from 1,
-// shared with the callers that hold them, walked in order by range-for.
+// shared with the callers that hold them, walked in order by range-for; and the indexed lines
+// (address lines, references) of the customer's records.
 
 #include "platform/types/Error.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace qb {
+
+inline Error subscriptOutOfRange() { return Error(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range")); }
+
+// Line index of a fixed set of lines, from 0; any other index is the subscript-out-of-range error.
+template <class T, std::size_t N>
+T& lineAt(std::array<T, N>& lines, int index)
+{
+    if (index < 0 || index >= static_cast<int>(N))
+        throw subscriptOutOfRange();
+    return lines[static_cast<std::size_t>(index)];
+}
+
+template <class T, std::size_t N>
+const T& lineAt(const std::array<T, N>& lines, int index)
+{
+    return lineAt(const_cast<std::array<T, N>&>(lines), index);
+}
 
 template <class Record>
 class RecordList {
@@ -33,7 +52,7 @@ private:
     std::size_t index(int position) const
     {
         if (position < 1 || position > static_cast<int>(m_items.size()))
-            throw Error(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+            throw subscriptOutOfRange();
         return static_cast<std::size_t>(position - 1);
     }
 

@@ -16,23 +16,16 @@ namespace {
 
 QString text(db::Recordset& rs, const QString& column) { return NzTyped(rs.value(column), u"STRING"_s).toString(); }
 
-QString& addressLine(std::array<QString, 5>& lines, std::int16_t index)
-{
-    if (index < 0 || index > 4)
-        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
-    return lines[static_cast<std::size_t>(index)];
-}
-
 } // namespace
 
 const QString& clsCustDelivAddress::DelAddress(std::int16_t index) const
 {
-    return addressLine(const_cast<std::array<QString, 5>&>(m_values.DelAddress), index);
+    return lineAt(m_values.DelAddress, index);
 }
 
 void clsCustDelivAddress::setDelAddress(std::int16_t index, const QString& value)
 {
-    assign(addressLine(m_values.DelAddress, index), value);
+    assign(lineAt(m_values.DelAddress, index), value);
 }
 
 void clsCustDelivAddress::CreateCustDelivAddress() { m_values = CustDelivAddressValues{}; }

@@ -4,6 +4,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/FieldReading.h"
+#include "customers/RecordList.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
@@ -32,18 +33,6 @@ DateTime readDate(const Variant& v) { return NzTyped(v, u"DATE"_s).toDate(); }
 #define QB_CUSTOMER_READ_Int32 readInt32
 #define QB_CUSTOMER_READ_Date readDate
 
-QString& line(std::array<QString, 5>& lines, std::int16_t index)
-{
-    if (index < 0 || index > 4)
-        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
-    return lines[static_cast<std::size_t>(index)];
-}
-
-const QString& line(const std::array<QString, 5>& lines, std::int16_t index)
-{
-    return line(const_cast<std::array<QString, 5>&>(lines), index);
-}
-
 db::RecordsetPtr selectByNumber(const QString& sql, const QString& number, db::CursorType cursor, db::LockType lock)
 {
     return OpenCompanyRecordset(sql, {Variant(number)}, cursor, lock);
@@ -51,12 +40,12 @@ db::RecordsetPtr selectByNumber(const QString& sql, const QString& number, db::C
 
 } // namespace
 
-QString clsCustomerKestra::Address(std::int16_t index) const { return line(m_address, index); }
-void clsCustomerKestra::setAddress(std::int16_t index, const QString& value) { line(m_address, index) = value; }
-QString clsCustomerKestra::DelivAddress(std::int16_t index) const { return line(m_delivAddress, index); }
-void clsCustomerKestra::setDelivAddress(std::int16_t index, const QString& value) { line(m_delivAddress, index) = value; }
-QString clsCustomerKestra::UserDefined(std::int16_t index) const { return line(m_userDefined, index); }
-void clsCustomerKestra::setUserDefined(std::int16_t index, const QString& value) { line(m_userDefined, index) = value; }
+QString clsCustomerKestra::Address(std::int16_t index) const { return lineAt(m_address, index); }
+void clsCustomerKestra::setAddress(std::int16_t index, const QString& value) { lineAt(m_address, index) = value; }
+QString clsCustomerKestra::DelivAddress(std::int16_t index) const { return lineAt(m_delivAddress, index); }
+void clsCustomerKestra::setDelivAddress(std::int16_t index, const QString& value) { lineAt(m_delivAddress, index) = value; }
+QString clsCustomerKestra::UserDefined(std::int16_t index) const { return lineAt(m_userDefined, index); }
+void clsCustomerKestra::setUserDefined(std::int16_t index, const QString& value) { lineAt(m_userDefined, index) = value; }
 
 void clsCustomerKestra::setNumber(const QString& value)
 {

@@ -29,28 +29,16 @@ Variant stored(std::int32_t v) { return Variant(v); }
 Variant stored(Currency v) { return Variant(v); }
 Variant stored(bool v) { return Variant(v); }
 
-QString& reference(std::array<QString, 3>& refs, std::int16_t position)
-{
-    if (position < 0 || position > 2)
-        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
-    return refs[static_cast<std::size_t>(position)];
-}
-
-const QString& reference(const std::array<QString, 3>& refs, std::int16_t position)
-{
-    return reference(const_cast<std::array<QString, 3>&>(refs), position);
-}
-
 QString likeKey(const QString& key) { return u"LIKE '"_s + SqlLikeKey(key) + u'\''; }
 
 } // namespace
 
-const QString& clsPerson::RefName(std::int16_t p) const { return reference(m_values.RefName, p); }
-void clsPerson::setRefName(std::int16_t p, const QString& v) { assign(reference(m_values.RefName, p), v); }
-const QString& clsPerson::RefAddress(std::int16_t p) const { return reference(m_values.RefAddress, p); }
-void clsPerson::setRefAddress(std::int16_t p, const QString& v) { assign(reference(m_values.RefAddress, p), v); }
-const QString& clsPerson::RefTel(std::int16_t p) const { return reference(m_values.RefTel, p); }
-void clsPerson::setRefTel(std::int16_t p, const QString& v) { assign(reference(m_values.RefTel, p), v); }
+const QString& clsPerson::RefName(std::int16_t p) const { return lineAt(m_values.RefName, p); }
+void clsPerson::setRefName(std::int16_t p, const QString& v) { assign(lineAt(m_values.RefName, p), v); }
+const QString& clsPerson::RefAddress(std::int16_t p) const { return lineAt(m_values.RefAddress, p); }
+void clsPerson::setRefAddress(std::int16_t p, const QString& v) { assign(lineAt(m_values.RefAddress, p), v); }
+const QString& clsPerson::RefTel(std::int16_t p) const { return lineAt(m_values.RefTel, p); }
+void clsPerson::setRefTel(std::int16_t p, const QString& v) { assign(lineAt(m_values.RefTel, p), v); }
 
 void clsPerson::CreatePersons()
 {

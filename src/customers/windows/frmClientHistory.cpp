@@ -1,12 +1,14 @@
 #include "customers/windows/frmClientHistory.h"
 
 #include "controls/ListView.h"
+#include "controls/ModalHook.h"
+#include "controls/TextBox.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
-#include "controls/TextBox.h"
+#include "platform/system/Globals.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -18,6 +20,8 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
+
+const globals::ResetRegistrar reset([] { modalHook<frmClientHistory>() = nullptr; });
 
 constexpr int TwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / TwipsPerPixel; }
