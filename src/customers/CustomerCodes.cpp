@@ -61,31 +61,54 @@ QString branchAdjective()
     return QString();
 }
 
+int tenTo(int power)
+{
+    int value = 1;
+    for (int i = 0; i < power; ++i)
+        value *= 10;
+    return value;
+}
+
+struct SeriesStep {
+    QString code;
+    int number = 0;
+    int maximum = 0;
+    bool restarted = false;   // moved on to a series of fewer digits
+};
+
+// The code after one whose number part `tail` has `width` digits, in the series of that width:
+// the number counted up, and at the series' end the next letter series (the letter before the
+// digits stepped on, or a letter added before fewer digits when it is Z or there is none).
+SeriesStep nextInSeries(const QString& code, const QString& tail, int width)
+{
+    const QString upper = code.toUpper();
+    const int prefixLength = static_cast<int>(CodeLength) - width;
+    SeriesStep step;
+    step.maximum = tenTo(width) - 1;
+    step.number = tail.toInt() + 1;
+    if (step.number <= step.maximum) {
+        step.code = upper.left(prefixLength) + digits(step.number, width);
+        return step;
+    }
+    step.number = 1;
+    const int letter = prefixLength - 1;
+    if (width < 4 && upper.mid(letter, 1) != u"Z"_s) {
+        step.code = upper.left(letter) + NextCodeLetter(upper.mid(letter, 1) + digits(1, width));
+        return step;
+    }
+    step.restarted = true;
+    step.maximum = tenTo(width - 1) - 1;
+    step.code = width == 1 ? u"XA0001"_s : upper.left(prefixLength) + u'A' + digits(1, width - 1);
+    return step;
+}
+
 // The code after the highest one found, from the numeric tail of H; empty when no tail is numeric.
 QString nextAfterHighest(const QString& h)
 {
-    const QString upper = h.toUpper();
-    if (isNumeric(h.mid(2, 4))) {
-        const int n = h.mid(2, 4).toInt() + 1;
-        return n == 10000 ? upper.left(2) + u"A001"_s : upper.left(2) + digits(n, 4);
-    }
-    if (isNumeric(h.mid(3, 3))) {
-        const int n = h.mid(3, 3).toInt() + 1;
-        if (n < 1000)
-            return upper.left(3) + digits(n, 3);
-        return upper[2] != u'Z' ? upper.left(2) + NextCodeLetter(upper.mid(2, 1) + u"001"_s) : upper.left(3) + u"A01"_s;
-    }
-    if (isNumeric(h.mid(4, 2))) {
-        const int n = h.mid(4, 2).toInt() + 1;
-        if (n < 100)
-            return upper.left(4) + digits(n, 2);
-        return upper[3] != u'Z' ? upper.left(3) + NextCodeLetter(upper.mid(3, 1) + u"01"_s) : upper.left(4) + u"A1"_s;
-    }
-    if (isNumeric(h.mid(5, 1))) {
-        const int n = h.mid(5, 1).toInt() + 1;
-        if (n < 10)
-            return upper.left(5) + digits(n, 1);
-        return upper[4] != u'Z' ? upper.left(4) + NextCodeLetter(upper.mid(4, 1) + u"1"_s) : u"XA0001"_s;
+    for (const int width : {4, 3, 2, 1}) {
+        const QString tail = h.mid(CodeLength - width, width);
+        if (isNumeric(tail))
+            return nextInSeries(h, tail, width).code;
     }
     return QString();
 }
@@ -254,66 +277,25 @@ QString CustomerCodes::CreateCode(Where where)
     int maximum = 0;
     bool free = false;
     do {
-        const QString c = candidate;
-        const qsizetype length = c.size();
-        QString prefixPart;
-        QString numberPart;
-        if (length >= 4 && isNumeric(c.right(4))) {
-            prefixPart = c.left(2).toUpper();
-            number = c.right(4).toInt() + 1;
-            maximum = 9999;
-            if (number == 10000) {
-                prefixPart += u'A';
-                number = 1;
-                numberPart = u"001"_s;
-                maximum = 999;
-                counter = 0;
-            } else {
-                numberPart = digits(number, 4);
+        int width = 0;
+        for (const int w : {4, 3, 2}) {
+            if (candidate.size() >= w && isNumeric(candidate.right(w))) {
+                width = w;
+                break;
             }
-        } else if (length >= 3 && isNumeric(c.right(3))) {
-            prefixPart = c.left(3).toUpper();
-            number = c.right(3).toInt() + 1;
-            maximum = 999;
-            if (number == 1000) {
-                number = 1;
-                if (c[2] != u'Z') {
-                    prefixPart = c.left(2).toUpper();
-                    numberPart = NextCodeLetter(c.mid(2, 1) + u"001"_s);
-                } else {
-                    prefixPart += u'A';
-                    numberPart = u"01"_s;
-                    maximum = 99;
-                    counter = 0;
-                }
-            } else {
-                numberPart = digits(number, 3);
-            }
-        } else if (length >= 2 && isNumeric(c.right(2))) {
-            prefixPart = c.left(4).toUpper();
-            number = c.right(2).toInt() + 1;
-            maximum = 99;
-            if (number == 100) {
-                number = 1;
-                if (c[3] != u'Z') {
-                    prefixPart = c.left(3).toUpper();
-                    numberPart = NextCodeLetter(c.mid(3, 1) + u"01"_s);
-                } else {
-                    prefixPart += u'A';
-                    numberPart = u"1"_s;
-                    maximum = 9;
-                    counter = 0;
-                }
-            } else {
-                numberPart = digits(number, 2);
-            }
-        } else {
-            prefixPart = u"XA"_s;
-            number = counter + 1;
-            numberPart = digits(number, 4);
-            maximum = 9999;
         }
-        candidate = prefixPart + numberPart;
+        if (width == 0) {
+            number = counter + 1;
+            maximum = 9999;
+            candidate = u"XA"_s + digits(number, 4);
+        } else {
+            const SeriesStep step = nextInSeries(candidate, candidate.right(width), width);
+            candidate = step.code;
+            number = step.number;
+            maximum = step.maximum;
+            if (step.restarted)
+                counter = 0;
+        }
         free = CandidateIsFree(where, candidate);
         ++counter;
     } while (counter < maximum - number + 1 && !free);

@@ -211,6 +211,44 @@ TEST(CustomerCodes, TheCentralGeneratorReservesItsCodeAndSkipsLocalOnes)
     EXPECT_EQ(codes.Number, u"AN0004"_s);
 }
 
+TEST(CustomerCodes, TheCentralSearchGoesOnPastCodesTheCompanyDatabaseHas)
+{
+    struct Case {
+        const char* adjective;
+        const char* description;
+        const char* centralHighest;
+        QStringList local;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "Anderson", "AN0041", {u"AN0042"_s, u"AN0043"_s}, "AN0044"},
+        {"", "Anderson", "AN9998", {u"AN9999"_s}, "ANA001"},
+        {"JH", "Smith", "JHS998", {u"JHS999"_s}, "JHT001"},
+        {"JH", "Zed", "JHZ998", {u"JHZ999"_s}, "JHZA01"},
+        {"JHB", "Smith", "JHBS98", {u"JHBS99"_s, u"JHBT01"_s}, "JHBT02"},
+        {"JHB", "Zed", "JHBZ98", {u"JHBZ99"_s}, "JHBZA1"},
+        // No pass for a one-digit series: a taken one goes on in the XA series.
+        {"", "Anderson", "ANZZA0", {u"ANZZA1"_s, u"XA0001"_s}, "XA0002"},
+    };
+    openCompany(QString());
+    const QString central = makeCentral();
+    Parameters()->setSyncDataBasePath(central);
+    const db::ConnectionPtr c = db::openFileDatabase(central, test::companyDatabasePassword());
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.centralHighest);
+        BranchTable().back().BranchAdjective = QString::fromLatin1(k.adjective);
+        clearCustomers(*CompanyConnection());
+        clearCustomers(*c);
+        addCodes(*c, {QString::fromLatin1(k.centralHighest)});
+        addCodes(*CompanyConnection(), k.local);
+        clsCustomer customer;
+        CustomerCodes codes(customer);
+        codes.Description = QString::fromLatin1(k.description);
+        ASSERT_TRUE(codes.AssignNewCustomerCode(u"btnAccept"_s));
+        EXPECT_EQ(codes.Number, QString::fromLatin1(k.expected));
+    }
+}
+
 TEST(CustomerCodes, TheCentralLoopGivesUpWhenEveryCodeOfTheSeriesIsTaken)
 {
     openCompany(QString());
