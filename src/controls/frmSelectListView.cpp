@@ -1,5 +1,6 @@
 #include "controls/frmSelectListView.h"
 
+#include "controls/WindowSize.h"
 #include "controls/ListView.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
@@ -99,7 +100,6 @@ frmSelectListView::frmSelectListView(QWidget* parent) : QDialog(parent)
     layout->addWidget(frameSearch);
     layout->addWidget(lvGrid, 1);
     layout->addLayout(buttons);
-    resize(540, 420);
 
     connect(btnAccept, &QPushButton::clicked, this, &frmSelectListView::btnAccept_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmSelectListView::btnCancel_Click);
@@ -111,6 +111,7 @@ frmSelectListView::frmSelectListView(QWidget* parent) : QDialog(parent)
     txtSearch->installEventFilter(this);
 
     Form_Load();
+    SetFirstSize(*this);
 }
 
 void frmSelectListView::Form_Load()

@@ -1,5 +1,6 @@
 #include "core/windows/frmAbout.h"
 
+#include "controls/WindowSize.h"
 #include "core/ProgramVersion.h"
 #include "core/clsFileVersion.h"
 #include "core/clsParameters.h"
@@ -47,9 +48,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameMain);
     layout->addWidget(btnClose, 0, Qt::AlignRight);
-    resize(360, 200);
 
     Form_Load();
+    SetFirstSize(*this);
 }
 
 void frmAbout::Form_Load()

@@ -1,5 +1,7 @@
 #include "core/windows/frmSelectContractAll.h"
 
+#include "controls/Pictures.h"
+#include "controls/WindowSize.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include "core/modDataAccess.h"
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include <array>
 #include <vector>
@@ -231,13 +232,14 @@ frmSelectContractAll::frmSelectContractAll(QWidget* parent) : QDialog(parent)
         std::int16_t key = KeyEnter;
         txtSearch_KeyPress(key);
     });
+    SetFirstSize(*this);
 }
 
 void frmSelectContractAll::Form_Load()
 {
     if (const frmMDIMain* main = MainWindow())
         setWindowIcon(main->windowIcon());
-    btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnSearch->setIcon(Picture(u"Search"_s));
     for (QGroupBox* view : {frameContractView, frameItemView, frameInvoiceView, framePlantNumberView, frameNoResult})
         view->move(px(ViewLeft), px(ViewTop));
     if (FromWo) {

@@ -1,5 +1,6 @@
 #include "core/windows/frmSetupCompanyHire.h"
 
+#include "controls/WindowSize.h"
 #include "core/HireDayUpdate.h"
 #include "core/HireSettingsRules.h"
 #include "core/WorkstationSettings.h"
@@ -167,6 +168,7 @@ frmSetupCompanyHire::frmSetupCompanyHire(QWidget* parent) : QDialog(parent)
     connectRules();
     frameHireDay->hide();
     LoadHireSettings();
+    SetFirstSize(*this);
 }
 
 void frmSetupCompanyHire::buildControls()

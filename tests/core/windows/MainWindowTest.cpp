@@ -268,13 +268,14 @@ TEST(MainWindow, ButtonsWithoutACommandAreNotOffered)
     EXPECT_TRUE(w.ButtonEnabled(3));
     EXPECT_FALSE(w.ToolbarButton(3)->isEnabled());
     EXPECT_FALSE(w.ButtonMenuEntry(5, QStringLiteral("Sales (POS)"))->isEnabled());
-    // The POS drop-down still offers the account payments of the customer browser.
-    EXPECT_TRUE(w.ButtonMenuEntry(5, QStringLiteral("Account Payments"))->isEnabled());
-    EXPECT_TRUE(w.ToolbarButton(5)->isEnabled());
-    EXPECT_FALSE(w.ToolbarButton(14)->isEnabled());
+    // The customer browser and the supplier list are not built: their commands are not offered,
+    // and the POS button has no entry left to offer.
+    EXPECT_FALSE(w.ButtonMenuEntry(5, QStringLiteral("Account Payments"))->isEnabled());
+    EXPECT_FALSE(w.ToolbarButton(5)->isEnabled());
+    for (int button : {1, 2, 10, 11, 14})
+        EXPECT_FALSE(w.ToolbarButton(button)->isEnabled()) << button;
     // The database-set drop-down is the window's own.
     EXPECT_TRUE(w.ToolbarButton(7)->isEnabled());
-    EXPECT_TRUE(w.ToolbarButton(2)->isEnabled());
 
     int opened = 0;
     mainWindowTargets().itemSetup = [&opened] {
@@ -282,10 +283,15 @@ TEST(MainWindow, ButtonsWithoutACommandAreNotOffered)
         return false;
     };
     mainWindowTargets().hireQuotation = [](std::int32_t) {};
+    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra&) {};
+    mainWindowTargets().showSupplierList = [](frmSuppliersKestra&) {};
     w.RefreshCommands();
     ASSERT_TRUE(w.ToolbarButton(3)->isEnabled());
     EXPECT_TRUE(w.ToolbarButton(14)->isEnabled());
     EXPECT_TRUE(w.ButtonMenuEntry(14, QStringLiteral("Daily"))->isEnabled());
+    EXPECT_TRUE(w.ButtonMenuEntry(5, QStringLiteral("Account Payments"))->isEnabled());
+    for (int button : {1, 2, 5, 10, 11})
+        EXPECT_TRUE(w.ToolbarButton(button)->isEnabled()) << button;
     w.ToolbarButton(3)->trigger();
     EXPECT_EQ(opened, 1);
 }
