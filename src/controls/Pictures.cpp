@@ -1,5 +1,7 @@
 #include "controls/Pictures.h"
 
+#include "platform/system/Globals.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QStyle>
@@ -48,21 +50,36 @@ bool& themeChosen()
     return chosen;
 }
 
+// Qt's own search path with the system's icon folder, as it stood before the program chose one.
+const QStringList& defaultSearchPaths()
+{
+    static const QStringList paths = [] {
+        QStringList found = QIcon::themeSearchPaths();
+        const QString system = u"/usr/share/icons"_s;
+        if (!found.contains(system) && QDir(system).exists())
+            found.append(system);
+        return found;
+    }();
+    return paths;
+}
+
 void ensureTheme()
 {
-    if (themeChosen())
-        return;
-    QStringList paths = QIcon::themeSearchPaths();
-    const QString system = u"/usr/share/icons"_s;
-    if (!paths.contains(system) && QDir(system).exists())
-        paths.append(system);
-    SetPictureTheme(paths, u"breeze"_s);
+    if (!themeChosen())
+        SetPictureTheme(defaultSearchPaths(), u"breeze"_s);
 }
+
+// A test that pointed the theme elsewhere leaves the program's own for the next.
+const globals::ResetRegistrar resetTheme([] {
+    if (themeChosen())
+        SetPictureTheme(defaultSearchPaths(), u"breeze"_s);
+});
 
 } // namespace
 
 void SetPictureTheme(const QStringList& searchPaths, const QString& themeName)
 {
+    defaultSearchPaths();
     themeChosen() = true;
     QIcon::setThemeSearchPaths(searchPaths);
     QIcon::setThemeName(themeName);

@@ -19,7 +19,7 @@ QStringList PictureKeys();
 QIcon ProgramIcon();
 
 // Where the icon theme is looked for and its name; set before the first picture is made. The
-// default is the system's icon folders and "breeze".
+// default is the system's icon folders and "breeze", set again when the globals are reset.
 void SetPictureTheme(const QStringList& searchPaths, const QString& themeName);
 
 } // namespace qb

@@ -44,7 +44,7 @@ int columnsWidth(QAbstractItemView* view, QHeaderView* header)
 }
 
 // Lists laid out by their window grow no narrower than their columns. The control that sits in
-// the layout may be a wrapper around the list (the flex grid).
+// the layout may be a wrapper that the list fills (the flex grid).
 void widenLists(QWidget& window)
 {
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
@@ -56,11 +56,13 @@ void widenLists(QWidget& window)
             placed = placed->parentWidget();
         if (placed == &window || !placed->parentWidget())
             continue;
-        const int extra = placed == view ? 0 : std::max(0, placed->width() - view->width());
-        const int needed = columnsWidth(view, header) + extra;
+        const int needed = columnsWidth(view, header);
         if (placed->minimumWidth() < needed)
             placed->setMinimumWidth(needed);
     }
+    // A control not yet shown does not tell its layout that its minimum changed.
+    for (QLayout* layout : window.findChildren<QLayout*>())
+        layout->invalidate();
 }
 
 // What the content needs: its layout's minimum, or the extent of the controls placed on it.
@@ -131,7 +133,13 @@ void fit(QWidget& window, QSize wanted)
 
 class FirstShow : public QObject {
 public:
-    explicit FirstShow(QWidget& window) : QObject(&window), m_window(&window) { window.installEventFilter(this); }
+    static constexpr const char* Name = "qbFirstShow";
+
+    explicit FirstShow(QWidget& window) : QObject(&window), m_window(&window)
+    {
+        setObjectName(QLatin1String(Name));
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -171,7 +179,7 @@ void SetFirstSize(QWidget& window, int designWidthTwips, int designHeightTwips)
             wanted.setHeight(std::max(hint.height(), 0));
     }
     fit(window, wanted);
-    if (!window.findChild<FirstShow*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window.findChild<QObject*>(QLatin1String(FirstShow::Name), Qt::FindDirectChildrenOnly))
         new FirstShow(window);
 }
 

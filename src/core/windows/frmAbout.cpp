@@ -50,7 +50,6 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     layout->addWidget(btnClose, 0, Qt::AlignRight);
 
     Form_Load();
-    SetFirstSize(*this);
 }
 
 void frmAbout::Form_Load()
@@ -62,15 +61,17 @@ void frmAbout::Form_Load()
     setAutoFillBackground(true);
     btnClose->setPalette(face);
 
-    // Centred on the main window's size, not its position: over it only when it is maximised.
-    if (const frmMDIMain* main = MainWindow())
-        move(main->width() / 2 - width() / 2, main->height() / 2 - height() / 2);
-
     lblHeader->setText(QStringLiteral("Quellbay"));
     lblVersion->setText(QStringLiteral("Version ") + ProgramVersionText());
     const QString schema = Parameters() ? Parameters()->Version() : QString();
     lblDBVersion->setText(QStringLiteral("Database Version ") + vbFormat(Variant(schema), QStringLiteral("0.000")));
     lblLedgerlinkVersion->setText(QStringLiteral("Ledgerlink.dll Version ") + GetLedgerlinkVersion());
+
+    // Sized to its texts, then centred on the main window's size, not its position: over it only
+    // when it is maximised.
+    SetFirstSize(*this);
+    if (const frmMDIMain* main = MainWindow())
+        move(main->width() / 2 - width() / 2, main->height() / 2 - height() / 2);
 }
 
 QString frmAbout::GetLedgerlinkVersion()
