@@ -106,7 +106,25 @@ void scrollContent(QWidget& window, const QSize& content)
     area->setVisible(true);
 }
 
-void fit(QWidget& window, QSize wanted)
+// How much more room the window's own scroll areas (a tab page that scrolls) need to show
+// their content whole at the window's present size.
+QSize scrolledShortfall(QWidget& window)
+{
+    window.layout()->activate();
+    QSize more(0, 0);
+    for (QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        if (!area->widget() || !area->isVisibleTo(&window))
+            continue;
+        const QSize need = area->widget()->sizeHint().expandedTo(area->widget()->minimumSizeHint());
+        more = more.expandedTo(need - area->viewport()->size());
+    }
+    return more;
+}
+
+// The sides not given by a design show their content whole where the screen has room; the
+// content of scroll areas once they are laid out (when the window is shown: a tab page is placed
+// only then).
+void fit(QWidget& window, QSize wanted, Qt::Orientations fromContent, bool shown)
 {
     widenLists(window);
     const bool fixed = window.minimumSize() == window.maximumSize() && window.minimumWidth() > 0;
@@ -114,8 +132,18 @@ void fit(QWidget& window, QSize wanted)
     wanted = wanted.expandedTo(content);
     const QSize room = WindowRoom(window);
     if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
-        if (!fixed)
-            window.resize(wanted);
+        if (fixed)
+            return;
+        window.resize(wanted);
+        if (!shown || !window.layout() || fromContent == Qt::Orientations())
+            return;
+        const QSize more = scrolledShortfall(window);
+        QSize grown = window.size();
+        if (fromContent & Qt::Horizontal)
+            grown.rwidth() += std::max(0, more.width());
+        if (fromContent & Qt::Vertical)
+            grown.rheight() += std::max(0, more.height());
+        window.resize(grown.boundedTo(room.expandedTo(window.size())));
         return;
     }
     const QSize bounded = wanted.boundedTo(room);
@@ -135,7 +163,8 @@ class FirstShow : public QObject {
 public:
     static constexpr const char* Name = "qbFirstShow";
 
-    explicit FirstShow(QWidget& window) : QObject(&window), m_window(&window)
+    FirstShow(QWidget& window, Qt::Orientations fromContent)
+        : QObject(&window), m_window(&window), m_fromContent(fromContent)
     {
         setObjectName(QLatin1String(Name));
         window.installEventFilter(this);
@@ -146,7 +175,7 @@ protected:
     {
         if (watched == m_window && event->type() == QEvent::Show) {
             m_window->removeEventFilter(this);
-            fit(*m_window, m_window->size());
+            fit(*m_window, m_window->size(), m_fromContent, true);
             deleteLater();
         }
         return false;
@@ -154,6 +183,7 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
+    Qt::Orientations m_fromContent;
 };
 
 } // namespace
@@ -168,19 +198,24 @@ QSize WindowRoom(const QWidget& window)
 
 void SetFirstSize(QWidget& window, int designWidthTwips, int designHeightTwips)
 {
+    Qt::Orientations fromContent;
+    if (designWidthTwips <= 0)
+        fromContent |= Qt::Horizontal;
+    if (designHeightTwips <= 0)
+        fromContent |= Qt::Vertical;
     QSize wanted(designWidthTwips / kTwipsPerPixel, designHeightTwips / kTwipsPerPixel);
-    if (designWidthTwips <= 0 || designHeightTwips <= 0) {
+    if (fromContent != Qt::Orientations()) {
         widenLists(window);
         // A window that places its controls itself has sized itself to them.
         const QSize hint = window.layout() ? window.sizeHint() : window.size();
-        if (designWidthTwips <= 0)
+        if (fromContent & Qt::Horizontal)
             wanted.setWidth(std::max(hint.width(), 0));
-        if (designHeightTwips <= 0)
+        if (fromContent & Qt::Vertical)
             wanted.setHeight(std::max(hint.height(), 0));
     }
-    fit(window, wanted);
+    fit(window, wanted, fromContent, false);
     if (!window.findChild<QObject*>(QLatin1String(FirstShow::Name), Qt::FindDirectChildrenOnly))
-        new FirstShow(window);
+        new FirstShow(window, fromContent);
 }
 
 } // namespace qb
