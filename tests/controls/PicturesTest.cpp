@@ -3,6 +3,8 @@
 #include "controls/ListView.h"
 #include "controls/Pictures.h"
 #include "controls/frmCRViewer.h"
+#include "controls/frmImageViewer.h"
+#include "controls/frmInput.h"
 #include "controls/frmPOSDialogBox.h"
 #include "controls/frmSelectListView.h"
 #include "support/TestEnvironment.h"
@@ -67,4 +69,17 @@ TEST(ControlWindows, OpenWholeWithinTheScreen)
 
     frmCRViewer viewer;
     test::checkFirstSize(viewer, QStringLiteral("frmCRViewer"), QSize(800 * 15, 600 * 15));
+
+    frmInput input;
+    input.setWindowTitle(QStringLiteral("Number of Copies"));
+    test::checkFirstSize(input, QStringLiteral("frmInput"));
+
+    const QString picture = test::scratchFolder() + QStringLiteral("/photo.png");
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(picture));
+    frmImageViewer image;
+    image.FilePath = picture;
+    image.Form_Load();
+    test::checkFirstSize(image, QStringLiteral("frmImageViewer"));
 }

@@ -1,9 +1,7 @@
 #include "core/modGeneral/RentalDays.h"
 
 #include "core/CompanyConnection.h"
-#include "core/clsGroupReservation.h"
 #include "core/clsParameters.h"
-#include "core/clsReservation.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
@@ -66,14 +64,14 @@ protected:
         p.setIncrementHoliday(r.incHol);
         p.setHolidayItemLevel(r.holItem);
         p.setHolidayContractLevel(r.holContract);
-        booking.setChargeSunday(r.bookSun);
-        booking.setChargeSaturday(r.bookSat);
-        booking.setChargeSaturdayHalf(r.bookSatHalf);
-        booking.setChargeHoliday(r.bookHol);
-        contract.setChargeSunday(r.grpSun);
-        contract.setChargeSaturday(r.grpSat);
-        contract.setSaturdayHalfDay(r.grpSatHalf);
-        contract.setChargePublicHoliday(r.grpHol);
+        booking.chargeSunday = r.bookSun;
+        booking.chargeSaturday = r.bookSat;
+        booking.saturdayHalfDay = r.bookSatHalf;
+        booking.chargeHoliday = r.bookHol;
+        contract.chargeSunday = r.grpSun;
+        contract.chargeSaturday = r.grpSat;
+        contract.saturdayHalfDay = r.grpSatHalf;
+        contract.chargeHoliday = r.grpHol;
     }
 
     static void holiday(int day)
@@ -90,8 +88,8 @@ protected:
                               .arg(QString::fromLatin1(qty), QString::fromLatin1(status)));
     }
 
-    clsReservation booking;
-    clsGroupReservation contract;
+    HireDayFlags booking;
+    HireDayFlags contract;
 };
 
 TEST(DaysBetween, CountsMidnightsCrossed)

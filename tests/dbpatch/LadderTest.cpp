@@ -1,4 +1,5 @@
 #include "dbpatch/ladder/DataConversions.h"
+#include "core/modGeneral/CodeLetters.h"
 #include "dbpatch/ladder/VersionLadder.h"
 #include "dbpatch/run/StatementRunner.h"
 #include "dbpatch/schema/Catalogue.h"
@@ -167,13 +168,13 @@ TEST_F(LadderDb, TablesStandingAlreadyKeepTheirRowsAndReplacedOnesStartAgainFrom
     EXPECT_EQ(RunState().CurrentVersion, u"7.209"_s);
 }
 
-TEST(LinkItemCodes, AdvanceFirstLetter)
+TEST(LinkItemCodes, NextCodeLetter)
 {
-    EXPECT_EQ(AdvanceFirstLetter(u"B01"_s), u"C01"_s);
-    EXPECT_EQ(AdvanceFirstLetter(u"Y01"_s), u"A01"_s);
-    EXPECT_EQ(AdvanceFirstLetter(u""_s), u""_s);
-    EXPECT_EQ(AdvanceFirstLetter(u"B0B"_s), u"C0C"_s);  // every occurrence of the first letter
-    EXPECT_EQ(AdvanceFirstLetter(u"Z01"_s), u"A01"_s);  // the letters start again after Z too
+    EXPECT_EQ(NextCodeLetter(u"B01"_s), u"C01"_s);
+    EXPECT_EQ(NextCodeLetter(u"Y01"_s), u"A01"_s);
+    EXPECT_EQ(NextCodeLetter(u""_s), u""_s);
+    EXPECT_EQ(NextCodeLetter(u"B0B"_s), u"C0C"_s);  // every occurrence of the first letter
+    EXPECT_EQ(NextCodeLetter(u"Z01"_s), u"A01"_s);  // the letters start again after Z too
 }
 
 TEST(LinkItemCodes, FirstCandidateCountsOnFromTheSubCategorysHighestCode)

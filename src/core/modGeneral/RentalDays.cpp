@@ -1,8 +1,6 @@
 #include "core/modGeneral/RentalDays.h"
 
-#include "core/clsGroupReservation.h"
 #include "core/clsParameters.h"
-#include "core/clsReservation.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
@@ -37,49 +35,49 @@ const clsParameters& settings()
 // Sunday 1 to Saturday 7; Qt numbers Monday 1 to Sunday 7.
 int weekday(const DateTime& day) { return day.date().dayOfWeek() % 7 + 1; }
 
-bool sundayCharged(const clsReservation* booking, const clsGroupReservation* contract)
+bool sundayCharged(const HireDayFlags* booking, const HireDayFlags* contract)
 {
     const clsParameters& p = settings();
     if (p.IncrementSunday())
         return true;
     if (p.SundayItemLevel())
-        return required(booking).ChargeSunday();
+        return required(booking).chargeSunday;
     if (p.SundayContractLevel())
-        return required(contract).ChargeSunday();
+        return required(contract).chargeSunday;
     return false;
 }
 
 enum class SaturdayCharge { Charged, HalfDay, Uncharged };
 
-SaturdayCharge saturdayCharge(const clsReservation* booking, const clsGroupReservation* contract)
+SaturdayCharge saturdayCharge(const HireDayFlags* booking, const HireDayFlags* contract)
 {
     const clsParameters& p = settings();
     if (p.IncrementSaturday())
         return p.SaturdayHalfDay() ? SaturdayCharge::HalfDay : SaturdayCharge::Charged;
     if (p.SaturdayItemLevel()) {
-        const clsReservation& b = required(booking);
-        if (!b.ChargeSaturday())
+        const HireDayFlags& b = required(booking);
+        if (!b.chargeSaturday)
             return SaturdayCharge::Uncharged;
-        return b.ChargeSaturdayHalf() ? SaturdayCharge::HalfDay : SaturdayCharge::Charged;
+        return b.saturdayHalfDay ? SaturdayCharge::HalfDay : SaturdayCharge::Charged;
     }
     if (p.SaturdayContractLevel()) {
-        const clsGroupReservation& c = required(contract);
-        if (!c.ChargeSaturday())
+        const HireDayFlags& c = required(contract);
+        if (!c.chargeSaturday)
             return SaturdayCharge::Uncharged;
-        return c.SaturdayHalfDay() ? SaturdayCharge::HalfDay : SaturdayCharge::Charged;
+        return c.saturdayHalfDay ? SaturdayCharge::HalfDay : SaturdayCharge::Charged;
     }
     return SaturdayCharge::Uncharged;
 }
 
-bool holidaysCharged(const clsReservation* booking, const clsGroupReservation* contract)
+bool holidaysCharged(const HireDayFlags* booking, const HireDayFlags* contract)
 {
     const clsParameters& p = settings();
     if (p.IncrementHoliday())
         return true;
     if (p.HolidayItemLevel())
-        return required(booking).ChargeHoliday();
+        return required(booking).chargeHoliday;
     if (p.HolidayContractLevel())
-        return required(contract).ChargePublicHoliday();
+        return required(contract).chargeHoliday;
     return false;
 }
 
@@ -136,7 +134,7 @@ std::int16_t DaysBetween(const DateTime& fromDate, const DateTime& toDate)
     return static_cast<std::int16_t>(days);
 }
 
-std::int16_t UnchargedSundays(const clsReservation* booking, const clsGroupReservation* contract,
+std::int16_t UnchargedSundays(const HireDayFlags* booking, const HireDayFlags* contract,
                               const DateTime& startDate, const DateTime& endDate, bool singleDay)
 {
     std::int16_t count = 0;
@@ -148,7 +146,7 @@ std::int16_t UnchargedSundays(const clsReservation* booking, const clsGroupReser
     return count;
 }
 
-Currency UnchargedSaturdays(const clsReservation* booking, const clsGroupReservation* contract,
+Currency UnchargedSaturdays(const HireDayFlags* booking, const HireDayFlags* contract,
                             const DateTime& startDate, const DateTime& endDate, bool singleDay)
 {
     Currency count;
@@ -170,7 +168,7 @@ Currency UnchargedSaturdays(const clsReservation* booking, const clsGroupReserva
     return count;
 }
 
-Currency SaturdayHalfDayDeduction(const clsReservation* booking, const clsGroupReservation* contract,
+Currency SaturdayHalfDayDeduction(const HireDayFlags* booking, const HireDayFlags* contract,
                                   const DateTime& startDate, const DateTime& endDate, bool /*singleDay*/)
 {
     Currency deduction;
@@ -181,7 +179,7 @@ Currency SaturdayHalfDayDeduction(const clsReservation* booking, const clsGroupR
     return deduction;
 }
 
-Currency UnchargedHolidays(const clsReservation* booking, const clsGroupReservation* contract,
+Currency UnchargedHolidays(const HireDayFlags* booking, const HireDayFlags* contract,
                            const DateTime& startDate, const DateTime& endDate)
 {
     Currency count;

@@ -2,7 +2,7 @@
 
 #include "controls/WindowSize.h"
 #include "core/AreaRecords.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"

@@ -1,4 +1,5 @@
 #include "dbpatch/ladder/DataConversions.h"
+#include "core/modGeneral/CodeLetters.h"
 
 #include "dbpatch/run/StatementRunner.h"
 #include "platform/system/Regional.h"
@@ -316,20 +317,6 @@ QString GetLastItemCodeInSubCategory(const QString& category, const QString& sub
                              {category.toInt(), subCategory.toInt()}));
 }
 
-QString AdvanceFirstLetter(const QString& text)
-{
-    if (text.isEmpty())
-        return text;
-    const QChar first = text.at(0);
-    QChar next(first.unicode() + 1);
-    // After Y comes A, never Z; Z itself starts the letters again too.
-    if (next == u'Z' || first == u'Z')
-        next = u'A';
-    QString out = text;
-    out.replace(first, next, Qt::CaseSensitive);
-    return out;
-}
-
 bool ItemCodeExists(const QString& code)
 {
     RecordsetPtr rs = query(u"SELECT Code FROM Item WHERE Code = ?"_s, {code});
@@ -355,7 +342,7 @@ QString FirstLinkItemCandidate(const QString& head, const QString& last)
     if (allDigits(two) && last.size() > 5) {
         const QString letter = last.mid(5, 1);
         const int m = two.toInt() + 1;
-        return m < 100 ? head + letter + padded(m, 2) : head + AdvanceFirstLetter(letter + u"01"_s);
+        return m < 100 ? head + letter + padded(m, 2) : head + NextCodeLetter(letter + u"01"_s);
     }
     return QString();
 }

@@ -45,7 +45,6 @@ void CopyUnallocatedReceipts();
 QString GetItemLinkCode(const QString& itemCode);
 QString ItemOfLinkCode(const QString& linkCode);
 QString GetLastItemCodeInSubCategory(const QString& category, const QString& subCategory);
-QString AdvanceFirstLetter(const QString& text);
 bool ItemCodeExists(const QString& code);
 bool ChargeCodeExists(const QString& code);
 // The first link-item code to try for an item in the sub-category whose highest code is `last`

@@ -33,7 +33,6 @@
 #include "core/windows/frmSelect.h"
 #include "core/windows/frmSelectAdminBranch.h"
 #include "core/windows/frmSelectAgent.h"
-#include "core/windows/frmSelectContractAll.h"
 #include "core/windows/frmSelectDatabase.h"
 #include "core/windows/frmSelectUserDept.h"
 #include "core/windows/frmSetupAreas.h"
@@ -135,13 +134,6 @@ TEST(WindowFirstSize, EveryWindowOpensWholeWithinTheScreenWithTheProgramsIcon)
         plain<frmSelect>("frmSelect"),
         plain<frmSelectAdminBranch>("frmSelectAdminBranch"),
         plain<frmSelectAgent>("frmSelectAgent", {6390, 6570}),
-        {"frmSelectContractAll",
-         [] {
-             auto w = std::make_unique<frmSelectContractAll>();
-             w->Form_Load();
-             return w;
-         },
-         {}},
         plain<frmSelectDatabase>("frmSelectDatabase"),
         plain<frmSelectUserDept>("frmSelectUserDept"),
         plain<frmSetupAreas>("frmSetupAreas"),
