@@ -23,7 +23,6 @@ constexpr int kTwipsPerPixel = 15;
 // The borders and title bar that the window manager adds around the client area.
 const QSize kFrameRoom(16, 40);
 
-
 QHeaderView* columnsOf(QAbstractItemView* view)
 {
     if (auto* tree = qobject_cast<QTreeView*>(view))

@@ -4,8 +4,6 @@
 
 namespace qb {
 
-MainWindowTargets::MainWindowTargets() = default;
-
 MainWindowTargets& mainWindowTargets()
 {
     static MainWindowTargets targets;

@@ -50,8 +50,6 @@ struct MainWindowTargets {
     // built; until then their commands are not offered. Tests stand in for the user here.
     std::function<void(frmCustomersKestra&)> showCustomerBrowser;
     std::function<void(frmSuppliersKestra&)> showSupplierList;
-
-    MainWindowTargets();
 };
 
 // Reset between tests to the defaults: no opener.
