@@ -24,7 +24,6 @@ using namespace codedialog;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr std::int32_t EquipmentHire = 2;
 
 void critical(const QString& text) { ui::prompts().msgBox(text, ui::vbCritical, u"Quellbay"_s); }
