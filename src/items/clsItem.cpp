@@ -8,6 +8,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "items/RecordFields.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -23,6 +24,8 @@ namespace qb {
 
 namespace {
 
+using namespace fields;
+
 // The business type whose items carry their own tax flag.
 constexpr std::int32_t PropertyManagement = 32;
 // The kind of master data that FlagSyncChange marks for charges.
@@ -36,27 +39,11 @@ const clsParameters& settings()
     return *p;
 }
 
-QString readText(const Variant& v) { return NzTyped(v, u"STRING"_s).toString(); }
-QString readPlain(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
-bool readBool(const Variant& v) { return NzTyped(v, u"BOOLEAN"_s).toBool(); }
-bool readTaxFlag(const Variant& v) { return BusinessType() == PropertyManagement ? readBool(v) : settings().TaxAllow(); }
-std::int16_t readInt16(const Variant& v) { return NzTyped(v, u"INTEGER"_s).toInt16(); }
-std::int32_t readInt32(const Variant& v) { return NzTyped(v, u"LONG"_s).toInt32(); }
-Currency readMoney(const Variant& v) { return NzTyped(v, u"CURRENCY"_s).toCurrency(); }
-DateTime readDay(const Variant& v) { return NzTyped(v, u"DATE"_s).toDate(); }
-DateTime readStamp(const Variant& v) { return readDay(v); }
-
-QString sqlText(const QString& v) { return SqlString(v); }
-QString sqlPlain(const QString& v) { return SqlString(v); }
-QString sqlBool(bool v) { return SqlBoolean(v); }
-QString sqlTaxFlag(bool v) { return SqlBoolean(v); }
-QString sqlInt16(std::int16_t v) { return QString::number(v); }
-QString sqlInt32(std::int32_t v) { return QString::number(v); }
-QString sqlMoney(Currency v) { return SqlNumber(v); }
-QString sqlDay(const DateTime& v) { return SqlDate(v); }
-QString sqlStamp(const DateTime& v) { return SqlDateTime(v); }
-
-QString whereCode(const QString& code) { return u" WHERE Code LIKE '"_s + SqlLikeKey(code) + u'\''; }
+bool readTaxFlag(const Variant& v)
+{
+    return BusinessType() == PropertyManagement ? fields::readBool(v) : settings().TaxAllow();
+}
+QString sqlTaxFlag(bool v) { return fields::sqlBool(v); }
 
 Error subscriptOutOfRange() { return Error(err::SubscriptOutOfRange, u"Subscript out of range"_s); }
 

@@ -1,0 +1,28 @@
+#include "items/RecordFields.h"
+
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb::fields {
+
+QString readText(const Variant& v) { return NzTyped(v, u"STRING"_s).toString(); }
+QString readPlain(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
+bool readBool(const Variant& v) { return NzTyped(v, u"BOOLEAN"_s).toBool(); }
+std::int16_t readInt16(const Variant& v) { return NzTyped(v, u"INTEGER"_s).toInt16(); }
+std::int32_t readInt32(const Variant& v) { return NzTyped(v, u"LONG"_s).toInt32(); }
+Currency readMoney(const Variant& v) { return NzTyped(v, u"CURRENCY"_s).toCurrency(); }
+DateTime readDate(const Variant& v) { return NzTyped(v, u"DATE"_s).toDate(); }
+
+QString sqlText(const QString& v) { return SqlString(v); }
+QString sqlBool(bool v) { return SqlBoolean(v); }
+QString sqlInt16(std::int16_t v) { return QString::number(v); }
+QString sqlInt32(std::int32_t v) { return QString::number(v); }
+QString sqlMoney(Currency v) { return SqlNumber(v); }
+QString sqlDay(const DateTime& v) { return SqlDate(v); }
+QString sqlStamp(const DateTime& v) { return SqlDateTime(v); }
+
+QString whereCode(const QString& code) { return u" WHERE Code LIKE '"_s + SqlLikeKey(code) + u'\''; }
+
+} // namespace qb::fields

@@ -1,0 +1,38 @@
+#pragma once
+// How the record classes read a column into a value of their own and write a value into SQL
+// text, one function per kind of value. Reading goes through NzTyped, so Null gives the type's
+// empty value; writing goes through the system's SQL helpers.
+
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace qb::fields {
+
+QString readText(const Variant& v);       // trimmed ("STRING")
+QString readPlain(const Variant& v);      // as stored; Null as the empty text
+bool readBool(const Variant& v);
+std::int16_t readInt16(const Variant& v);
+std::int32_t readInt32(const Variant& v);
+Currency readMoney(const Variant& v);
+DateTime readDate(const Variant& v);      // Null as today
+inline DateTime readDay(const Variant& v) { return readDate(v); }
+inline DateTime readStamp(const Variant& v) { return readDate(v); }
+
+QString sqlText(const QString& v);
+inline QString sqlPlain(const QString& v) { return sqlText(v); }
+QString sqlBool(bool v);
+QString sqlInt16(std::int16_t v);
+QString sqlInt32(std::int32_t v);
+QString sqlMoney(Currency v);
+QString sqlDay(const DateTime& v);        // the calendar date only
+QString sqlStamp(const DateTime& v);      // with the time of day
+
+// " WHERE Code LIKE '...'", the code matching only itself.
+QString whereCode(const QString& code);
+
+} // namespace qb::fields
