@@ -1,6 +1,7 @@
 #pragma once
 // The shape the record lists share: an unkeyed ordered list of shared records, counted from 1.
 
+#include "core/modDataAccess.h"
 #include "platform/types/Error.h"
 
 #include <cstdint>
@@ -32,6 +33,17 @@ protected:
         if (position < 1 || static_cast<std::size_t>(position) > m_members.size())
             throw Error(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         return static_cast<std::size_t>(position - 1);
+    }
+    // Appends a record per row of the query, each filled by its loader from the current row.
+    void appendRows(const QString& sql, void (Record::*load)(db::Recordset&))
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            auto record = std::make_shared<Record>();
+            ((*record).*load)(*rs);
+            m_members.push_back(std::move(record));
+        }
+        rs->close();
     }
     void removeAt(std::int32_t position)
     {

@@ -1,0 +1,120 @@
+#include "items/clsItemSubCategory.h"
+
+#include "core/modDataAccess.h"
+#include "items/RecordFields.h"
+#include "platform/db/DbError.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+using namespace fields;
+
+std::int32_t readKey(const Variant& v) { return v.toInt32(); }
+QString sqlKey(std::int32_t v) { return sqlInt32(v); }
+// Description has no default for a Null, as the codes have none.
+QString readStrictPlain(const Variant& v) { return v.toString(); }
+
+} // namespace
+
+void clsItemSubCategory::BeginEdit() { m_snapshot = State{m_values, m_isNew, m_isDirty}; }
+
+void clsItemSubCategory::CancelEdit()
+{
+    if (!m_snapshot)
+        throw Error(91, u"Object variable or With block variable not set"_s);
+    m_values = m_snapshot->values;
+    m_isNew = m_snapshot->isNew;
+    m_isDirty = m_snapshot->isDirty;
+}
+
+void clsItemSubCategory::CreateItemSubCategory()
+{
+#define QB_SUBCATEGORY_CLEAR(kind, name, cleared) m_values.name = cleared;
+    QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_CLEAR)
+#undef QB_SUBCATEGORY_CLEAR
+}
+
+QString clsItemSubCategory::whereKey() const
+{
+    return u" WHERE ItemSubCategoryCode = "_s + sqlKey(m_values.ItemSubCategoryCode) + u" AND ItemCategoryCode = "_s +
+           sqlKey(m_values.ItemCategoryCode);
+}
+
+void clsItemSubCategory::Delete()
+{
+    if (m_isNew)
+        return;
+    ExecuteCompanySql(u"DELETE FROM ItemSubCategory"_s + whereKey());
+}
+
+void clsItemSubCategory::GetItemSubCategory(db::Recordset& prsItemSubCategory)
+{
+    // Column by column, so that a failure part-way leaves the earlier columns taken over.
+    const auto readPlain = readStrictPlain;
+#define QB_SUBCATEGORY_READ(kind, name, cleared) m_values.name = read##kind(prsItemSubCategory.value(QStringLiteral(#name)));
+    QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_READ)
+#undef QB_SUBCATEGORY_READ
+    m_isNew = false;
+    m_isDirty = false;
+}
+
+bool clsItemSubCategory::ItemSubCategoryExits(std::int32_t itemCategoryCode, std::int32_t itemSubCategoryCode)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT ItemSubCategoryCode FROM ItemSubCategory WHERE ItemCategoryCode = "_s + sqlKey(itemCategoryCode) +
+            u" AND ItemSubCategoryCode = "_s + sqlKey(itemSubCategoryCode),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
+bool clsItemSubCategory::ItemSubCategoryLinkedToItem() const
+{
+    if (m_isNew)
+        return false;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT COUNT(CategoryName) FROM Categories WHERE ItemSubCategory = "_s +
+            sqlKey(m_values.ItemSubCategoryCode) + u" AND ItemCategory = "_s + sqlKey(m_values.ItemCategoryCode),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool linked = rs->field(0).value().toInt32() > 0;
+    rs->close();
+    return linked;
+}
+
+void clsItemSubCategory::Save()
+{
+    if (!m_isDirty)
+        return;
+    if (m_isNew) {
+        // On the company connection, so that a caller's transaction holds the insert too.
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM ItemSubCategory WHERE True = False"_s,
+                                                         db::CursorType::Static, db::LockType::Optimistic);
+        rs->addNew();
+#define QB_SUBCATEGORY_FIELD(kind, name, cleared) rs->setValue(QStringLiteral(#name), m_values.name);
+        QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_FIELD)
+#undef QB_SUBCATEGORY_FIELD
+        rs->update();
+        rs->close();
+    } else {
+        QStringList assignments;
+#define QB_SUBCATEGORY_ASSIGN(kind, name, cleared)                                                                   \
+    if (QLatin1StringView(#name) != "ItemSubCategoryCode")                                                           \
+        assignments.append(QStringLiteral(#name " = ") + sql##kind(m_values.name));
+        QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_ASSIGN)
+#undef QB_SUBCATEGORY_ASSIGN
+        if (ExecuteCompanySql(u"UPDATE ItemSubCategory SET "_s + assignments.join(u", "_s) + whereKey()) == 0)
+            throw db::rowCannotBeLocated();
+    }
+    m_isNew = false;
+    m_isDirty = false;
+}
+
+} // namespace qb

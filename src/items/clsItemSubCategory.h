@@ -1,0 +1,121 @@
+#pragma once
+// An item sub-category: one row of ItemSubCategory, keyed by its item category and sub-category
+// codes (chosen by the callers), with the defaults its items take over. Writing a property a value
+// it does not hold marks the record dirty; Save writes only a dirty record. BeginEdit keeps a
+// snapshot that CancelEdit returns to.
+
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace qb {
+
+namespace db {
+class Recordset;
+}
+
+// (kind, property = column, cleared value), in the order of the table. Kinds as in the field
+// helpers; Key (a code) and Plain (Description) have no default for a Null on load.
+#define QB_ITEM_SUBCATEGORY_COLUMNS(X)                                                                               \
+    X(Key, ItemSubCategoryCode, 0)                                                                                   \
+    X(Key, ItemCategoryCode, 0)                                                                                      \
+    X(Plain, Description, QString())                                                                                 \
+    X(Money, Price, Currency())                                                                                      \
+    X(Text, DetailedDescription, QString())                                                                          \
+    X(Money, PricePerHour, Currency())                                                                               \
+    X(Money, PricePerWeek, Currency())                                                                               \
+    X(Money, PricePerMonth, Currency())                                                                              \
+    X(Money, PricePerService, Currency())                                                                            \
+    X(Int16, TaxCode, 0)                                                                                             \
+    X(Bool, RainDayItem, false)                                                                                      \
+    X(Bool, Saturday, false)                                                                                         \
+    X(Bool, Sunday, false)                                                                                           \
+    X(Bool, Holiday, false)                                                                                          \
+    X(Bool, SaturdayHalfDay, false)                                                                                  \
+    X(Bool, WeeklyRates, false)                                                                                      \
+    X(Bool, IsRecurringMaintenance, false)                                                                           \
+    X(Money, RecurringMaintenanceValue, Currency())                                                                  \
+    X(Bool, UpdateDefaultToItem, false)                                                                              \
+    X(Bool, PriceUpdate, false)                                                                                      \
+    X(Money, DepositIndex, Currency())                                                                               \
+    X(Text, Unit, QString())                                                                                         \
+    X(Text, HygieneServiceRateCode, QString())                                                                       \
+    X(Bool, PriceChange, false)                                                                                      \
+    X(Money, Weight, Currency())                                                                                     \
+    X(Stamp, ChangeTimeStamp, clock::now())                                                                          \
+    X(Money, SuppPriceIncl, Currency())                                                                              \
+    X(Money, SuppPriceExcl, Currency())                                                                              \
+    X(Bool, SuppTax, false)                                                                                          \
+    X(Text, InsuranceRateCode, QString())
+
+namespace subcategory_column {
+using Key = std::int32_t;
+using Plain = QString;
+using Text = QString;
+using Money = Currency;
+using Int16 = std::int16_t;
+using Bool = bool;
+using Stamp = DateTime;
+} // namespace subcategory_column
+
+class clsItemSubCategory {
+public:
+    // Takes the snapshot of every value and both flags; CancelEdit puts it back (again and again).
+    // CancelEdit without a snapshot is an error.
+    void BeginEdit();
+    void CancelEdit();
+    // Clears the values for a new sub-category (the time stamp now); the flags stay.
+    void CreateItemSubCategory();
+    // Deletes the row of a stored record; nothing for a new one.
+    void Delete();
+    // Fills the record from the current row of an open recordset over ItemSubCategory (not
+    // moved): then neither new nor dirty. A Null code or description fails the load.
+    void GetItemSubCategory(db::Recordset& prsItemSubCategory);
+    static bool ItemSubCategoryExits(std::int32_t itemCategoryCode, std::int32_t itemSubCategoryCode);
+    // Whether an item tariff (Categories) names this sub-category of this category; False for a
+    // new record, without a query.
+    bool ItemSubCategoryLinkedToItem() const;
+    // Inserts a new record, updates a stored one; nothing when not dirty. An update that finds no
+    // row is an error. A failure leaves the flags as they were.
+    void Save();
+
+#define QB_SUBCATEGORY_ACCESSORS(kind, name, cleared)                                                                \
+    const subcategory_column::kind& name() const { return m_values.name; }                                           \
+    void set##name(const subcategory_column::kind& value)                                                            \
+    {                                                                                                                \
+        if (!(m_values.name == value)) {                                                                             \
+            m_values.name = value;                                                                                   \
+            m_isDirty = true;                                                                                        \
+        }                                                                                                            \
+    }
+    QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_ACCESSORS)
+#undef QB_SUBCATEGORY_ACCESSORS
+
+    bool IsNew() const { return m_isNew; }
+    bool IsDirty() const { return m_isDirty; }
+
+private:
+    struct Values {
+#define QB_SUBCATEGORY_VALUE(kind, name, cleared) subcategory_column::kind name{};
+        QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_VALUE)
+#undef QB_SUBCATEGORY_VALUE
+    };
+    struct State {
+        Values values;
+        bool isNew;
+        bool isDirty;
+    };
+
+    QString whereKey() const;
+
+    Values m_values;
+    bool m_isNew = true;
+    bool m_isDirty = true;
+    std::optional<State> m_snapshot;
+};
+
+} // namespace qb
