@@ -45,6 +45,24 @@ protected:
         }
         rs->close();
     }
+    // Appends a new record, made ready by its reset, and returns it; nothing is written.
+    Member appendNew(void (Record::*reset)())
+    {
+        auto record = std::make_shared<Record>();
+        ((*record).*reset)();
+        m_members.push_back(record);
+        return record;
+    }
+    // Deletes the record's row and drops it from the list, unless it is in use: then nothing
+    // happens at all.
+    void removeUnlessInUse(std::int32_t position, bool (Record::*inUse)() const, void (Record::*erase)())
+    {
+        const Member record = Item(position);
+        if (((*record).*inUse)())
+            return;
+        ((*record).*erase)();
+        removeAt(position);
+    }
     void removeAt(std::int32_t position)
     {
         m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(index(position)));

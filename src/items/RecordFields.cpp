@@ -2,10 +2,15 @@
 
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modDataAccess.h"
+#include "platform/system/Regional.h"
 
 using namespace Qt::StringLiterals;
 
 namespace qb::fields {
+
+DateTime today() { return DateTime::fromDate(clock::today()); }
+DateTime now() { return clock::now(); }
 
 QString readText(const Variant& v) { return NzTyped(v, u"STRING"_s).toString(); }
 QString readPlain(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
@@ -24,5 +29,30 @@ QString sqlDay(const DateTime& v) { return SqlDate(v); }
 QString sqlStamp(const DateTime& v) { return SqlDateTime(v); }
 
 QString whereCode(const QString& code) { return u" WHERE Code LIKE '"_s + SqlLikeKey(code) + u'\''; }
+
+namespace {
+
+db::RecordsetPtr openRead(const QString& sql)
+{
+    return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
+} // namespace
+
+bool hasRow(const QString& sql)
+{
+    const db::RecordsetPtr rs = openRead(sql);
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
+std::int32_t firstNumber(const QString& sql)
+{
+    const db::RecordsetPtr rs = openRead(sql);
+    const std::int32_t n = rs->field(0).value().toInt32();
+    rs->close();
+    return n;
+}
 
 } // namespace qb::fields

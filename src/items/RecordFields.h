@@ -13,6 +13,22 @@
 
 namespace qb::fields {
 
+// The kinds of value a record's column list names, as the types that hold them.
+namespace kinds {
+using Text = QString;     // trimmed on load
+using Plain = QString;    // as stored
+using Bool = bool;
+using Int16 = std::int16_t;
+using Int32 = std::int32_t;
+using Money = Currency;
+using Day = DateTime;     // a calendar date, stored without its time
+using Stamp = DateTime;   // a date with its time
+} // namespace kinds
+
+// The values that new records start from: today at midnight, and the clock's date and time.
+DateTime today();
+DateTime now();
+
 QString readText(const Variant& v);       // trimmed ("STRING")
 QString readPlain(const Variant& v);      // as stored; Null as the empty text
 bool readBool(const Variant& v);
@@ -34,5 +50,10 @@ QString sqlStamp(const DateTime& v);      // with the time of day
 
 // " WHERE Code LIKE '...'", the code matching only itself.
 QString whereCode(const QString& code);
+
+// Whether the query returns a row.
+bool hasRow(const QString& sql);
+// The first column of the query's first row as a whole number (a count).
+std::int32_t firstNumber(const QString& sql);
 
 } // namespace qb::fields

@@ -12,7 +12,6 @@
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 
@@ -58,9 +57,6 @@ template <class Array> auto& at(Array& values, std::int16_t index)
 
 clsItem::clsItem() { ClearItem(); }
 clsItem::~clsItem() = default;
-
-DateTime clsItem::today() { return DateTime::fromDate(clock::today()); }
-DateTime clsItem::now() { return clock::now(); }
 
 void clsItem::setCode(const QString& value)
 {
@@ -122,21 +118,13 @@ void clsItem::ClearItem()
 
 bool clsItem::ItemExist(const QString& pstrCode)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Code FROM Item"_s + whereCode(pstrCode),
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
+    return hasRow(u"SELECT Code FROM Item"_s + whereCode(pstrCode));
 }
 
 bool clsItem::RateExist(const QString& pstrRateCode)
 {
     try {
-        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Code FROM Rates"_s + whereCode(pstrRateCode),
-                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const bool found = !rs->eof();
-        rs->close();
-        return found;
+        return hasRow(u"SELECT Code FROM Rates"_s + whereCode(pstrRateCode));
     } catch (const Error& e) {
         // A check that could not be made must not let a code in use through: tell the user, and
         // let the caller stop.
@@ -220,7 +208,7 @@ void clsItem::SaveRate()
     rs->setValue(u"AllowTax"_s, true);
     rs->setValue(u"TaxCode"_s, m_TaxCode);
     rs->setValue(u"PhysicalQty"_s, std::int16_t(1));
-    rs->setValue(u"ChangeTimeStamp"_s, clock::now());
+    rs->setValue(u"ChangeTimeStamp"_s, now());
     rs->update();
     rs->close();
     if (settings().SyncMaster())

@@ -3,8 +3,7 @@
 // charge under the same code) and, once asked for, its vehicle details. Whether Save inserts or
 // updates is decided from the item's code alone; nothing marks the object as new or changed.
 
-#include "platform/types/Currency.h"
-#include "platform/types/DateTime.h"
+#include "items/RecordFields.h"
 
 #include <QString>
 
@@ -35,7 +34,7 @@ class clsItemDetailsVehicle;
     X(Int32, Branch, "Branch", 0)                                                                                    \
     X(Text, Category, "Category", QString())                                                                         \
     X(Money, CostPrice, "CostPrice", Currency())                                                                     \
-    X(Day, DateOfPurchase, "DateOfPurchase", today())                                                                \
+    X(Day, DateOfPurchase, "DateOfPurchase", fields::today())                                                                \
     X(Bool, Disposed, "Disposed", false)                                                                             \
     X(Money, EntranceHeight, "EntranceHeight", Currency())                                                           \
     X(Money, EntranceWidth, "EntranceWidth", Currency())                                                             \
@@ -58,8 +57,8 @@ class clsItemDetailsVehicle;
     X(Text, SupplierCode, "SupplierCode", QString())                                                                 \
     X(Text, SupplierDesc, "SupplierDesc", QString())                                                                 \
     X(Text, ItemType, "Type", QString())                                                                             \
-    X(Day, UDFReminder1, "UDFReminder1", today())                                                                    \
-    X(Day, UDFReminder2, "UDFReminder2", today())                                                                    \
+    X(Day, UDFReminder1, "UDFReminder1", fields::today())                                                                    \
+    X(Day, UDFReminder2, "UDFReminder2", fields::today())                                                                    \
     X(Money, UnitDepth, "UnitDepth", Currency())                                                                     \
     X(Int16, ItemCount, "ItemCount", 0)                                                                              \
     X(Day, CountDate, "CountDate", DateTime())                                                                       \
@@ -108,7 +107,7 @@ class clsItemDetailsVehicle;
     X(Money, KitItemQty, "KitItemQty", Currency())                                                                   \
     X(Bool, ForceHourReading, "ForceHourReading", false)                                                             \
     X(Text, barcode, "Barcode", QString())                                                                           \
-    X(Stamp, ChangeTimeStamp, "ChangeTimeStamp", now())                                                              \
+    X(Stamp, ChangeTimeStamp, "ChangeTimeStamp", fields::now())                                                              \
     X(Bool, ToSyncMaster, "ToSyncMaster", false)                                                                     \
     X(Money, SuppPriceIncl, "SuppPriceIncl", Currency())                                                             \
     X(Money, SuppPriceExcl, "SuppPriceExcl", Currency())                                                             \
@@ -119,15 +118,8 @@ class clsItemDetailsVehicle;
     X(Text, ItemDimensions, "ItemDimensions", QString())
 
 namespace item_column {
-using Text = QString;
-using Plain = QString;
-using Bool = bool;
+using namespace fields::kinds;
 using TaxFlag = bool;
-using Int16 = std::int16_t;
-using Int32 = std::int32_t;
-using Money = Currency;
-using Day = DateTime;
-using Stamp = DateTime;
 } // namespace item_column
 
 class clsItem {
@@ -194,9 +186,6 @@ private:
     void ClearItem();
     void SaveRate();
     void write(const QString& newCode);
-
-    static DateTime today();
-    static DateTime now();
 
     QString m_code;
 #define QB_ITEM_MEMBER(kind, name, column, reset) item_column::kind m_##name{};

@@ -3,7 +3,6 @@
 #include "core/modDataAccess.h"
 #include "items/RecordFields.h"
 #include "platform/db/DbError.h"
-#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +11,7 @@ namespace qb {
 
 void clsItemCategory::CreateItemCategory()
 {
-    m_values = Values{0, QString(), 0, clock::now()};
+    m_values = Values{0, QString(), 0, fields::now()};
 }
 
 void clsItemCategory::GetItemCategory(db::Recordset& prsItemCategory)
@@ -65,24 +64,16 @@ void clsItemCategory::Delete()
 
 bool clsItemCategory::ItemCategoryExits(std::int32_t plngItemCategoryCode)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT ItemCategoryCode FROM ItemCategory WHERE ItemCategoryCode = "_s + fields::sqlInt32(plngItemCategoryCode),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
+    return fields::hasRow(u"SELECT ItemCategoryCode FROM ItemCategory WHERE ItemCategoryCode = "_s +
+                          fields::sqlInt32(plngItemCategoryCode));
 }
 
 bool clsItemCategory::ItemCategoryLinkedToItem() const
 {
     if (m_isNew)
         return false;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT COUNT(Code) FROM Item WHERE ItemCategoryCode = "_s + fields::sqlInt32(m_values.code),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool linked = rs->field(0).value().toInt32() > 0;
-    rs->close();
-    return linked;
+    return fields::firstNumber(u"SELECT COUNT(Code) FROM Item WHERE ItemCategoryCode = "_s +
+                               fields::sqlInt32(m_values.code)) > 0;
 }
 
 void clsItemCategory::BeginEdit() { m_snapshot = State{m_values, m_isNew, m_isDirty}; }

@@ -3,15 +3,12 @@
 #include "core/modDataAccess.h"
 #include "items/RecordFields.h"
 #include "platform/db/DbError.h"
-#include "platform/system/Regional.h"
 
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace qb {
-
-DateTime clsItemDetailsVehicle::today() { return DateTime::fromDate(clock::today()); }
 
 void clsItemDetailsVehicle::setCode(const QString& value)
 {

@@ -2,8 +2,7 @@
 // The maintenance and vehicle details of one hire item: one row of ItemDetailsVehicle, keyed by
 // the item's code. A new-record flag decides whether Save inserts or updates.
 
-#include "platform/types/Currency.h"
-#include "platform/types/DateTime.h"
+#include "items/RecordFields.h"
 
 #include <QString>
 
@@ -20,19 +19,14 @@ namespace qb {
     X(Text, Tyre, QString())                                                                                         \
     X(Text, Spare, QString())                                                                                        \
     X(Text, Battery, QString())                                                                                      \
-    X(Day, License, today())                                                                                         \
-    X(Day, DateSold, today())                                                                                        \
-    X(Day, FirstMaintenanceDate, today())                                                                            \
+    X(Day, License, fields::today())                                                                                         \
+    X(Day, DateSold, fields::today())                                                                                        \
+    X(Day, FirstMaintenanceDate, fields::today())                                                                            \
     X(Text, Schedule, QString())                                                                                     \
     X(Text, Unit, QString())                                                                                         \
     X(Money, Weight, Currency())
 
-namespace vehicle_detail {
-using Money = Currency;
-using Bool = bool;
-using Text = QString;
-using Day = DateTime;
-} // namespace vehicle_detail
+namespace vehicle_detail = fields::kinds;
 
 class clsItemDetailsVehicle {
 public:
@@ -58,7 +52,6 @@ public:
 
 private:
     void load();
-    static DateTime today();
 
     QString m_code;
     bool m_isNew = false;

@@ -3,7 +3,6 @@
 #include "core/modDataAccess.h"
 #include "items/RecordFields.h"
 #include "platform/db/DbError.h"
-#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
 #include <QStringList>
@@ -67,26 +66,17 @@ void clsItemSubCategory::GetItemSubCategory(db::Recordset& prsItemSubCategory)
 
 bool clsItemSubCategory::ItemSubCategoryExits(std::int32_t itemCategoryCode, std::int32_t itemSubCategoryCode)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT ItemSubCategoryCode FROM ItemSubCategory WHERE ItemCategoryCode = "_s + sqlKey(itemCategoryCode) +
-            u" AND ItemSubCategoryCode = "_s + sqlKey(itemSubCategoryCode),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
+    return hasRow(u"SELECT ItemSubCategoryCode FROM ItemSubCategory WHERE ItemCategoryCode = "_s +
+                  sqlKey(itemCategoryCode) + u" AND ItemSubCategoryCode = "_s + sqlKey(itemSubCategoryCode));
 }
 
 bool clsItemSubCategory::ItemSubCategoryLinkedToItem() const
 {
     if (m_isNew)
         return false;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT COUNT(CategoryName) FROM Categories WHERE ItemSubCategory = "_s +
-            sqlKey(m_values.ItemSubCategoryCode) + u" AND ItemCategory = "_s + sqlKey(m_values.ItemCategoryCode),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool linked = rs->field(0).value().toInt32() > 0;
-    rs->close();
-    return linked;
+    return firstNumber(u"SELECT COUNT(CategoryName) FROM Categories WHERE ItemSubCategory = "_s +
+                       sqlKey(m_values.ItemSubCategoryCode) + u" AND ItemCategory = "_s +
+                       sqlKey(m_values.ItemCategoryCode)) > 0;
 }
 
 void clsItemSubCategory::Save()

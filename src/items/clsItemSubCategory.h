@@ -4,8 +4,7 @@
 // it does not hold marks the record dirty; Save writes only a dirty record. BeginEdit keeps a
 // snapshot that CancelEdit returns to.
 
-#include "platform/types/Currency.h"
-#include "platform/types/DateTime.h"
+#include "items/RecordFields.h"
 
 #include <QString>
 
@@ -46,20 +45,15 @@ class Recordset;
     X(Text, HygieneServiceRateCode, QString())                                                                       \
     X(Bool, PriceChange, false)                                                                                      \
     X(Money, Weight, Currency())                                                                                     \
-    X(Stamp, ChangeTimeStamp, clock::now())                                                                          \
+    X(Stamp, ChangeTimeStamp, fields::now())                                                                          \
     X(Money, SuppPriceIncl, Currency())                                                                              \
     X(Money, SuppPriceExcl, Currency())                                                                              \
     X(Bool, SuppTax, false)                                                                                          \
     X(Text, InsuranceRateCode, QString())
 
 namespace subcategory_column {
+using namespace fields::kinds;
 using Key = std::int32_t;
-using Plain = QString;
-using Text = QString;
-using Money = Currency;
-using Int16 = std::int16_t;
-using Bool = bool;
-using Stamp = DateTime;
 } // namespace subcategory_column
 
 class clsItemSubCategory {

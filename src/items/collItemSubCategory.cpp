@@ -18,21 +18,4 @@ void collItemSubCategory::GetItemSubCategoryOneItemCategory(std::int32_t pItemCa
                &clsItemSubCategory::GetItemSubCategory);
 }
 
-collItemSubCategory::Member collItemSubCategory::AddNew()
-{
-    auto subCategory = std::make_shared<clsItemSubCategory>();
-    subCategory->CreateItemSubCategory();
-    m_members.push_back(subCategory);
-    return subCategory;
-}
-
-void collItemSubCategory::Remove(std::int16_t position)
-{
-    const Member subCategory = Item(position);
-    if (subCategory->ItemSubCategoryLinkedToItem())
-        return;
-    subCategory->Delete();
-    removeAt(position);
-}
-
 } // namespace qb

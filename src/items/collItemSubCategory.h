@@ -13,10 +13,13 @@ public:
     void GetItemSubCategory();
     void GetItemSubCategoryOneItemCategory(std::int32_t pItemCategoryCode);
     // Appends a new sub-category with its cleared values and returns it; nothing is written.
-    Member AddNew();
+    Member AddNew() { return appendNew(&clsItemSubCategory::CreateItemSubCategory); }
     // Deletes the sub-category's row and drops it from the list, unless an item tariff uses it:
     // then nothing happens at all.
-    void Remove(std::int16_t position);
+    void Remove(std::int16_t position)
+    {
+        removeUnlessInUse(position, &clsItemSubCategory::ItemSubCategoryLinkedToItem, &clsItemSubCategory::Delete);
+    }
     void Save(clsItemSubCategory& pobjItemSubCategory) { pobjItemSubCategory.Save(); }
 };
 
