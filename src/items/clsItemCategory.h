@@ -3,12 +3,12 @@
 // it does not hold marks the record dirty; Save writes only a dirty record. BeginEdit keeps a
 // snapshot that CancelEdit returns to.
 
+#include "items/EditableValues.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 namespace qb {
 
@@ -35,17 +35,17 @@ public:
     // Back to the snapshot, flags included; without one, an error and nothing changes.
     void CancelEdit();
 
-    std::int32_t ItemCategoryCode() const { return m_values.code; }
-    void setItemCategoryCode(std::int32_t value) { change(m_values.code, value); }
-    const QString& Description() const { return m_values.description; }
-    void setDescription(const QString& value) { change(m_values.description, value); }
-    std::int16_t InventoryCategoryCode() const { return m_values.inventoryCategoryCode; }
-    void setInventoryCategoryCode(std::int16_t value) { change(m_values.inventoryCategoryCode, value); }
-    const DateTime& ChangeTimeStamp() const { return m_values.changeTimeStamp; }
-    void setChangeTimeStamp(const DateTime& value) { change(m_values.changeTimeStamp, value); }
+    std::int32_t ItemCategoryCode() const { return m_record.values().code; }
+    void setItemCategoryCode(std::int32_t value) { m_record.change(&Values::code, value); }
+    const QString& Description() const { return m_record.values().description; }
+    void setDescription(const QString& value) { m_record.change(&Values::description, value); }
+    std::int16_t InventoryCategoryCode() const { return m_record.values().inventoryCategoryCode; }
+    void setInventoryCategoryCode(std::int16_t value) { m_record.change(&Values::inventoryCategoryCode, value); }
+    const DateTime& ChangeTimeStamp() const { return m_record.values().changeTimeStamp; }
+    void setChangeTimeStamp(const DateTime& value) { m_record.change(&Values::changeTimeStamp, value); }
 
-    bool IsNew() const { return m_isNew; }
-    bool IsDirty() const { return m_isDirty; }
+    bool IsNew() const { return m_record.isNew(); }
+    bool IsDirty() const { return m_record.isDirty(); }
 
 private:
     struct Values {
@@ -54,24 +54,8 @@ private:
         std::int16_t inventoryCategoryCode = 0;
         DateTime changeTimeStamp;
     };
-    struct State {
-        Values values;
-        bool isNew;
-        bool isDirty;
-    };
 
-    template <class T> void change(T& held, const T& value)
-    {
-        if (!(held == value)) {
-            held = value;
-            m_isDirty = true;
-        }
-    }
-
-    Values m_values;
-    bool m_isNew = true;
-    bool m_isDirty = true;
-    std::optional<State> m_snapshot;
+    EditableValues<Values> m_record;
 };
 
 } // namespace qb

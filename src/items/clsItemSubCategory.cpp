@@ -3,7 +3,6 @@
 #include "core/modDataAccess.h"
 #include "items/RecordFields.h"
 #include "platform/db/DbError.h"
-#include "platform/types/Error.h"
 
 #include <QStringList>
 
@@ -22,33 +21,25 @@ QString readStrictPlain(const Variant& v) { return v.toString(); }
 
 } // namespace
 
-void clsItemSubCategory::BeginEdit() { m_snapshot = State{m_values, m_isNew, m_isDirty}; }
-
-void clsItemSubCategory::CancelEdit()
-{
-    if (!m_snapshot)
-        throw Error(91, u"Object variable or With block variable not set"_s);
-    m_values = m_snapshot->values;
-    m_isNew = m_snapshot->isNew;
-    m_isDirty = m_snapshot->isDirty;
-}
+void clsItemSubCategory::BeginEdit() { m_record.beginEdit(); }
+void clsItemSubCategory::CancelEdit() { m_record.cancelEdit(); }
 
 void clsItemSubCategory::CreateItemSubCategory()
 {
-#define QB_SUBCATEGORY_CLEAR(kind, name, cleared) m_values.name = cleared;
+#define QB_SUBCATEGORY_CLEAR(kind, name, cleared) m_record.values().name = cleared;
     QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_CLEAR)
 #undef QB_SUBCATEGORY_CLEAR
 }
 
 QString clsItemSubCategory::whereKey() const
 {
-    return u" WHERE ItemSubCategoryCode = "_s + sqlKey(m_values.ItemSubCategoryCode) + u" AND ItemCategoryCode = "_s +
-           sqlKey(m_values.ItemCategoryCode);
+    return u" WHERE ItemSubCategoryCode = "_s + sqlKey(m_record.values().ItemSubCategoryCode) + u" AND ItemCategoryCode = "_s +
+           sqlKey(m_record.values().ItemCategoryCode);
 }
 
 void clsItemSubCategory::Delete()
 {
-    if (m_isNew)
+    if (m_record.isNew())
         return;
     ExecuteCompanySql(u"DELETE FROM ItemSubCategory"_s + whereKey());
 }
@@ -57,11 +48,11 @@ void clsItemSubCategory::GetItemSubCategory(db::Recordset& prsItemSubCategory)
 {
     // Column by column, so that a failure part-way leaves the earlier columns taken over.
     const auto readPlain = readStrictPlain;
-#define QB_SUBCATEGORY_READ(kind, name, cleared) m_values.name = read##kind(prsItemSubCategory.value(QStringLiteral(#name)));
+#define QB_SUBCATEGORY_READ(kind, name, cleared)                                                                     \
+    m_record.values().name = read##kind(prsItemSubCategory.value(QStringLiteral(#name)));
     QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_READ)
 #undef QB_SUBCATEGORY_READ
-    m_isNew = false;
-    m_isDirty = false;
+    m_record.markClean();
 }
 
 bool clsItemSubCategory::ItemSubCategoryExits(std::int32_t itemCategoryCode, std::int32_t itemSubCategoryCode)
@@ -72,23 +63,23 @@ bool clsItemSubCategory::ItemSubCategoryExits(std::int32_t itemCategoryCode, std
 
 bool clsItemSubCategory::ItemSubCategoryLinkedToItem() const
 {
-    if (m_isNew)
+    if (m_record.isNew())
         return false;
     return firstNumber(u"SELECT COUNT(CategoryName) FROM Categories WHERE ItemSubCategory = "_s +
-                       sqlKey(m_values.ItemSubCategoryCode) + u" AND ItemCategory = "_s +
-                       sqlKey(m_values.ItemCategoryCode)) > 0;
+                       sqlKey(m_record.values().ItemSubCategoryCode) + u" AND ItemCategory = "_s +
+                       sqlKey(m_record.values().ItemCategoryCode)) > 0;
 }
 
 void clsItemSubCategory::Save()
 {
-    if (!m_isDirty)
+    if (!m_record.isDirty())
         return;
-    if (m_isNew) {
+    if (m_record.isNew()) {
         // On the company connection, so that a caller's transaction holds the insert too.
         const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM ItemSubCategory WHERE True = False"_s,
                                                          db::CursorType::Static, db::LockType::Optimistic);
         rs->addNew();
-#define QB_SUBCATEGORY_FIELD(kind, name, cleared) rs->setValue(QStringLiteral(#name), m_values.name);
+#define QB_SUBCATEGORY_FIELD(kind, name, cleared) rs->setValue(QStringLiteral(#name), m_record.values().name);
         QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_FIELD)
 #undef QB_SUBCATEGORY_FIELD
         rs->update();
@@ -97,14 +88,13 @@ void clsItemSubCategory::Save()
         QStringList assignments;
 #define QB_SUBCATEGORY_ASSIGN(kind, name, cleared)                                                                   \
     if (QLatin1StringView(#name) != "ItemSubCategoryCode")                                                           \
-        assignments.append(QStringLiteral(#name " = ") + sql##kind(m_values.name));
+        assignments.append(QStringLiteral(#name " = ") + sql##kind(m_record.values().name));
         QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_ASSIGN)
 #undef QB_SUBCATEGORY_ASSIGN
         if (ExecuteCompanySql(u"UPDATE ItemSubCategory SET "_s + assignments.join(u", "_s) + whereKey()) == 0)
             throw db::rowCannotBeLocated();
     }
-    m_isNew = false;
-    m_isDirty = false;
+    m_record.markClean();
 }
 
 } // namespace qb

@@ -4,12 +4,12 @@
 // it does not hold marks the record dirty; Save writes only a dirty record. BeginEdit keeps a
 // snapshot that CancelEdit returns to.
 
+#include "items/EditableValues.h"
 #include "items/RecordFields.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 namespace qb {
 
@@ -78,19 +78,13 @@ public:
     void Save();
 
 #define QB_SUBCATEGORY_ACCESSORS(kind, name, cleared)                                                                \
-    const subcategory_column::kind& name() const { return m_values.name; }                                           \
-    void set##name(const subcategory_column::kind& value)                                                            \
-    {                                                                                                                \
-        if (!(m_values.name == value)) {                                                                             \
-            m_values.name = value;                                                                                   \
-            m_isDirty = true;                                                                                        \
-        }                                                                                                            \
-    }
+    const subcategory_column::kind& name() const { return m_record.values().name; }                                           \
+    void set##name(const subcategory_column::kind& value) { m_record.change(&Values::name, value); }
     QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_ACCESSORS)
 #undef QB_SUBCATEGORY_ACCESSORS
 
-    bool IsNew() const { return m_isNew; }
-    bool IsDirty() const { return m_isDirty; }
+    bool IsNew() const { return m_record.isNew(); }
+    bool IsDirty() const { return m_record.isDirty(); }
 
 private:
     struct Values {
@@ -98,18 +92,10 @@ private:
         QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_VALUE)
 #undef QB_SUBCATEGORY_VALUE
     };
-    struct State {
-        Values values;
-        bool isNew;
-        bool isDirty;
-    };
 
     QString whereKey() const;
 
-    Values m_values;
-    bool m_isNew = true;
-    bool m_isDirty = true;
-    std::optional<State> m_snapshot;
+    EditableValues<Values> m_record;
 };
 
 } // namespace qb
