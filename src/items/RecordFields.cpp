@@ -30,6 +30,19 @@ QString sqlStamp(const DateTime& v) { return SqlDateTime(v); }
 
 QString whereCode(const QString& code) { return u" WHERE Code LIKE '"_s + SqlLikeKey(code) + u'\''; }
 
+QString insertInto(const QString& table, const QStringList& columns, const QStringList& values)
+{
+    return u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s) + u") VALUES ("_s + values.join(u", "_s) + u')';
+}
+
+QString assignments(const QStringList& columns, const QStringList& values)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        out.append(columns.at(i) + u" = "_s + values.at(i));
+    return out.join(u", "_s);
+}
+
 namespace {
 
 db::RecordsetPtr openRead(const QString& sql)

@@ -8,6 +8,7 @@
 #include "platform/types/Variant.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -50,6 +51,11 @@ QString sqlStamp(const DateTime& v);      // with the time of day
 
 // " WHERE Code LIKE '...'", the code matching only itself.
 QString whereCode(const QString& code);
+
+// Columns with their values as written into SQL: "INSERT INTO table (a, b) VALUES (x, y)", and the
+// "a = x, b = y" of an UPDATE.
+QString insertInto(const QString& table, const QStringList& columns, const QStringList& values);
+QString assignments(const QStringList& columns, const QStringList& values);
 
 // Whether the query returns a row.
 bool hasRow(const QString& sql);

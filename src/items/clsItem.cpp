@@ -4,8 +4,6 @@
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/FieldReading.h"
-#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/RecordFields.h"
@@ -14,8 +12,6 @@
 #include "platform/db/DbError.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
-
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -178,15 +174,11 @@ void clsItem::write(const QString& newCode)
     if (!m_code.isEmpty()) {
         if (!newCode.isEmpty())
             m_code = newCode;
-        QStringList assignments;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            assignments.append(names.at(i) + u" = "_s + values.at(i));
-        if (ExecuteCompanySql(u"UPDATE Item SET "_s + assignments.join(u", "_s) + whereCode(m_code)) == 0)
+        if (ExecuteCompanySql(u"UPDATE Item SET "_s + assignments(names, values) + whereCode(m_code)) == 0)
             throw db::rowCannotBeLocated();
     } else {
         m_code = newCode;
-        ExecuteCompanySql(u"INSERT INTO Item (Code, "_s + names.join(u", "_s) + u") VALUES ("_s + SqlString(m_code) +
-                          u", "_s + values.join(u", "_s) + u')');
+        ExecuteCompanySql(insertInto(u"Item"_s, QStringList{u"Code"_s} + names, QStringList{sqlText(m_code)} + values));
     }
 }
 

@@ -28,13 +28,13 @@ class clsItemDetailsVehicle;
 // its time). AX marks where an array's columns stand.
 #define QB_ITEM_COLUMNS(X, AX)                                                                                       \
     X(Plain, Description, "Description", QString())                                                                  \
-    X(TaxFlag, AllowTax, "AllowTax", true)                                                                              \
+    X(TaxFlag, AllowTax, "AllowTax", true)                                                                           \
     X(Int16, BedsDouble, "BedsDouble", 0)                                                                            \
     X(Int16, BedsSingle, "BedsSingle", 0)                                                                            \
     X(Int32, Branch, "Branch", 0)                                                                                    \
     X(Text, Category, "Category", QString())                                                                         \
     X(Money, CostPrice, "CostPrice", Currency())                                                                     \
-    X(Day, DateOfPurchase, "DateOfPurchase", fields::today())                                                                \
+    X(Day, DateOfPurchase, "DateOfPurchase", fields::today())                                                        \
     X(Bool, Disposed, "Disposed", false)                                                                             \
     X(Money, EntranceHeight, "EntranceHeight", Currency())                                                           \
     X(Money, EntranceWidth, "EntranceWidth", Currency())                                                             \
@@ -57,13 +57,13 @@ class clsItemDetailsVehicle;
     X(Text, SupplierCode, "SupplierCode", QString())                                                                 \
     X(Text, SupplierDesc, "SupplierDesc", QString())                                                                 \
     X(Text, ItemType, "Type", QString())                                                                             \
-    X(Day, UDFReminder1, "UDFReminder1", fields::today())                                                                    \
-    X(Day, UDFReminder2, "UDFReminder2", fields::today())                                                                    \
+    X(Day, UDFReminder1, "UDFReminder1", fields::today())                                                            \
+    X(Day, UDFReminder2, "UDFReminder2", fields::today())                                                            \
     X(Money, UnitDepth, "UnitDepth", Currency())                                                                     \
     X(Int16, ItemCount, "ItemCount", 0)                                                                              \
     X(Day, CountDate, "CountDate", DateTime())                                                                       \
     AX(UserDefined)                                                                                                  \
-    X(Text, Year, "Year", QString())                                                                               \
+    X(Text, Year, "Year", QString())                                                                                 \
     X(Text, PasRentalIncomeTrust, "PasRentalIncomeTrust", QString())                                                 \
     X(Text, PasCommCOSTrust, "PasCommCOSTrust", QString())                                                           \
     X(Text, PasCCTrust, "PasCCTrust", QString())                                                                     \
@@ -107,7 +107,7 @@ class clsItemDetailsVehicle;
     X(Money, KitItemQty, "KitItemQty", Currency())                                                                   \
     X(Bool, ForceHourReading, "ForceHourReading", false)                                                             \
     X(Text, barcode, "Barcode", QString())                                                                           \
-    X(Stamp, ChangeTimeStamp, "ChangeTimeStamp", fields::now())                                                              \
+    X(Stamp, ChangeTimeStamp, "ChangeTimeStamp", fields::now())                                                      \
     X(Bool, ToSyncMaster, "ToSyncMaster", false)                                                                     \
     X(Money, SuppPriceIncl, "SuppPriceIncl", Currency())                                                             \
     X(Money, SuppPriceExcl, "SuppPriceExcl", Currency())                                                             \

@@ -4,8 +4,6 @@
 #include "items/RecordFields.h"
 #include "platform/db/DbError.h"
 
-#include <QStringList>
-
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -54,15 +52,13 @@ void clsItemDetailsVehicle::Save(const QString& code)
 #undef QB_VEHICLE_WRITE
 
     if (m_isNew) {
-        ExecuteCompanySql(u"INSERT INTO ItemDetailsVehicle (Code, "_s + names.join(u", "_s) + u") VALUES ("_s +
-                          fields::sqlText(code) + u", "_s + values.join(u", "_s) + u')');
+        ExecuteCompanySql(fields::insertInto(u"ItemDetailsVehicle"_s, QStringList{u"Code"_s} + names,
+                                             QStringList{fields::sqlText(code)} + values));
         m_code = code;
     } else {
         const QString target = code.isEmpty() ? m_code : code;
-        QStringList assignments;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            assignments.append(names.at(i) + u" = "_s + values.at(i));
-        if (ExecuteCompanySql(u"UPDATE ItemDetailsVehicle SET "_s + assignments.join(u", "_s) + fields::whereCode(target)) == 0)
+        if (ExecuteCompanySql(u"UPDATE ItemDetailsVehicle SET "_s + fields::assignments(names, values) +
+                              fields::whereCode(target)) == 0)
             throw db::rowCannotBeLocated();
         m_code = target;
     }

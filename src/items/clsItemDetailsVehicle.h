@@ -19,9 +19,9 @@ namespace qb {
     X(Text, Tyre, QString())                                                                                         \
     X(Text, Spare, QString())                                                                                        \
     X(Text, Battery, QString())                                                                                      \
-    X(Day, License, fields::today())                                                                                         \
-    X(Day, DateSold, fields::today())                                                                                        \
-    X(Day, FirstMaintenanceDate, fields::today())                                                                            \
+    X(Day, License, fields::today())                                                                                 \
+    X(Day, DateSold, fields::today())                                                                                \
+    X(Day, FirstMaintenanceDate, fields::today())                                                                    \
     X(Text, Schedule, QString())                                                                                     \
     X(Text, Unit, QString())                                                                                         \
     X(Money, Weight, Currency())

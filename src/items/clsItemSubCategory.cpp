@@ -33,8 +33,9 @@ void clsItemSubCategory::CreateItemSubCategory()
 
 QString clsItemSubCategory::whereKey() const
 {
-    return u" WHERE ItemSubCategoryCode = "_s + sqlKey(m_record.values().ItemSubCategoryCode) + u" AND ItemCategoryCode = "_s +
-           sqlKey(m_record.values().ItemCategoryCode);
+    const Values& values = m_record.values();
+    return u" WHERE ItemSubCategoryCode = "_s + sqlKey(values.ItemSubCategoryCode) + u" AND ItemCategoryCode = "_s +
+           sqlKey(values.ItemCategoryCode);
 }
 
 void clsItemSubCategory::Delete()

@@ -45,7 +45,7 @@ class Recordset;
     X(Text, HygieneServiceRateCode, QString())                                                                       \
     X(Bool, PriceChange, false)                                                                                      \
     X(Money, Weight, Currency())                                                                                     \
-    X(Stamp, ChangeTimeStamp, fields::now())                                                                          \
+    X(Stamp, ChangeTimeStamp, fields::now())                                                                         \
     X(Money, SuppPriceIncl, Currency())                                                                              \
     X(Money, SuppPriceExcl, Currency())                                                                              \
     X(Bool, SuppTax, false)                                                                                          \
@@ -78,7 +78,7 @@ public:
     void Save();
 
 #define QB_SUBCATEGORY_ACCESSORS(kind, name, cleared)                                                                \
-    const subcategory_column::kind& name() const { return m_record.values().name; }                                           \
+    const subcategory_column::kind& name() const { return m_record.values().name; }                                  \
     void set##name(const subcategory_column::kind& value) { m_record.change(&Values::name, value); }
     QB_ITEM_SUBCATEGORY_COLUMNS(QB_SUBCATEGORY_ACCESSORS)
 #undef QB_SUBCATEGORY_ACCESSORS

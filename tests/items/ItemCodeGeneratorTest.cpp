@@ -20,7 +20,10 @@ protected:
                 .arg(category)
                 .arg(subCategory));
     }
-    static void charge(const QString& code) { sql(u"INSERT INTO Rates (Code, Description) VALUES ('%1', 'c')"_s.arg(code)); }
+    static void charge(const QString& code)
+    {
+        sql(u"INSERT INTO Rates (Code, Description) VALUES ('%1', 'c')"_s.arg(code));
+    }
 };
 
 TEST_F(ItemCodeGeneratorTest, TheNextCodeFollowsTheHighestCodeOfTheSubCategory)
