@@ -2,8 +2,8 @@
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/FieldReading.h"
-#include "core/modGeneral/SqlText.h"
+#include "customers/IndexedLines.h"
+#include "items/RecordFields.h"
 #include "platform/db/Connection.h"
 
 #include <QStringList>
@@ -14,25 +14,27 @@ namespace qb {
 
 namespace {
 
-QString text(db::Recordset& rs, const QString& column) { return NzTyped(rs.value(column), u"STRING"_s).toString(); }
+QString text(db::Recordset& rs, const QString& column) { return fields::readText(rs.value(column)); }
+
+QString whereId(const QString& id) { return u" WHERE ID = "_s + fields::sqlText(id); }
 
 } // namespace
 
 const QString& clsCustDelivAddress::DelAddress(std::int16_t index) const
 {
-    return lineAt(m_values.DelAddress, index);
+    return lineAt(m_state.values().DelAddress, index);
 }
 
 void clsCustDelivAddress::setDelAddress(std::int16_t index, const QString& value)
 {
-    assign(lineAt(m_values.DelAddress, index), value);
+    m_state.change(&CustDelivAddressValues::DelAddress, withLine(m_state.values().DelAddress, index, value));
 }
 
-void clsCustDelivAddress::CreateCustDelivAddress() { m_values = CustDelivAddressValues{}; }
+void clsCustDelivAddress::CreateCustDelivAddress() { m_state.values() = CustDelivAddressValues{}; }
 
 void clsCustDelivAddress::GetCustDelivAddress(db::Recordset& rs)
 {
-    CustDelivAddressValues& v = m_values;
+    CustDelivAddressValues& v = m_state.values();
     v.Id = text(rs, u"ID"_s);
     v.ClientCode = text(rs, u"ClientCode"_s);
     v.CustDelivCode = text(rs, u"CustDelivCode"_s);
@@ -42,107 +44,72 @@ void clsCustDelivAddress::GetCustDelivAddress(db::Recordset& rs)
     v.Cell = text(rs, u"Cell"_s);
     v.Fax = text(rs, u"Fax"_s);
     v.AreaCode = text(rs, u"AreaCode"_s);
-    v.DeliverySequence = NzTyped(rs.value(u"DeliverySequence"_s), u"INTEGER"_s).toInt16();
+    v.DeliverySequence = fields::readInt16(rs.value(u"DeliverySequence"_s));
     for (std::size_t i = 0; i < 5; ++i)
         v.DelAddress[i] = text(rs, u"DelAddress"_s + QString::number(i + 1));
     v.email = text(rs, u"Email"_s);
     v.GPS1 = text(rs, u"GPS1"_s);
     v.GPS2 = text(rs, u"GPS2"_s);
-    markClean();
+    m_state.markClean();
 }
 
 void clsCustDelivAddress::Save()
 {
     if (!IsDirty())
         return;
-    const CustDelivAddressValues& v = m_values;
+    const CustDelivAddressValues& v = m_state.values();
     QStringList columns{u"ID"_s, u"ClientCode"_s, u"CustDelivCode"_s, u"Site"_s, u"Contact"_s, u"Telephone"_s,
                         u"Cell"_s, u"Fax"_s};
-    QStringList values{SqlString(v.Id), SqlString(v.ClientCode), SqlString(v.CustDelivCode), SqlString(v.Site),
-                       SqlString(v.Contact), SqlString(v.Telephone), SqlString(v.Cell), SqlString(v.Fax)};
+    QStringList values;
+    for (const QString* t : {&v.Id, &v.ClientCode, &v.CustDelivCode, &v.Site, &v.Contact, &v.Telephone, &v.Cell, &v.Fax})
+        values << fields::sqlText(*t);
     for (std::size_t i = 0; i < 5; ++i) {
         columns << u"DelAddress"_s + QString::number(i + 1);
-        values << SqlString(v.DelAddress[i]);
+        values << fields::sqlText(v.DelAddress[i]);
     }
     columns << u"Email"_s << u"AreaCode"_s << u"DeliverySequence"_s << u"GPS1"_s << u"GPS2"_s;
-    values << SqlString(v.email) << SqlString(v.AreaCode) << SqlNumber(std::int32_t(v.DeliverySequence))
-           << SqlString(v.GPS1) << SqlString(v.GPS2);
-    if (IsNew()) {
-        ExecuteCompanySql(u"INSERT INTO CustDeliveryAddresses ("_s + columns.join(u", "_s) + u") VALUES ("_s +
-                          values.join(u", "_s) + u')');
-    } else {
-        QStringList sets;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            sets << columns[i] + u" = "_s + values[i];
-        ExecuteCompanySql(u"UPDATE CustDeliveryAddresses SET "_s + sets.join(u", "_s) + u" WHERE ID = "_s +
-                          SqlString(v.Id));
-    }
-    markClean();
+    values << fields::sqlText(v.email) << fields::sqlText(v.AreaCode) << fields::sqlInt16(v.DeliverySequence)
+           << fields::sqlText(v.GPS1) << fields::sqlText(v.GPS2);
+    if (IsNew())
+        ExecuteCompanySql(fields::insertInto(u"CustDeliveryAddresses"_s, columns, values));
+    else
+        ExecuteCompanySql(u"UPDATE CustDeliveryAddresses SET "_s + fields::assignments(columns, values) + whereId(v.Id));
+    m_state.markClean();
 }
 
 void clsCustDelivAddress::Delete()
 {
     if (IsNew())
         return;
-    ExecuteCompanySql(u"DELETE FROM CustDeliveryAddresses WHERE ID = "_s + SqlString(m_values.Id));
+    ExecuteCompanySql(u"DELETE FROM CustDeliveryAddresses"_s + whereId(m_state.values().Id));
 }
 
 bool clsCustDelivAddress::CustDelivAddressExits(const QString& id)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID FROM CustDeliveryAddresses WHERE ID = "_s + SqlString(id),
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
+    return fields::hasRow(u"SELECT ID FROM CustDeliveryAddresses"_s + whereId(id));
 }
 
 bool clsCustDelivAddress::CustDelivAddressLinkedToContract() const
 {
     if (IsNew())
         return false;
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT COUNT(Number) FROM Groups WHERE SiteNumber = "_s + SqlString(m_values.Id),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool linked = rs->field(0).value().toInt32() > 0;
-    rs->close();
-    return linked;
-}
-
-collCustDelivAddress::Ptr collCustDelivAddress::AddNew()
-{
-    auto site = std::make_shared<clsCustDelivAddress>();
-    site->CreateCustDelivAddress();
-    append(site);
-    return site;
+    return fields::firstNumber(u"SELECT COUNT(Number) FROM Groups WHERE SiteNumber = "_s +
+                               fields::sqlText(m_state.values().Id)) > 0;
 }
 
 void collCustDelivAddress::GetCustDelivAddress(const QString& customerCode)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM CustDeliveryAddresses WHERE ClientCode = "_s +
-                                                         SqlString(customerCode) + u" ORDER BY Site"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        auto site = std::make_shared<clsCustDelivAddress>();
-        site->GetCustDelivAddress(*rs);
-        append(site);
-    }
-    rs->close();
+    appendRows(u"SELECT * FROM CustDeliveryAddresses WHERE ClientCode = "_s + fields::sqlText(customerCode) +
+                   u" ORDER BY Site"_s,
+               &clsCustDelivAddress::GetCustDelivAddress);
 }
 
-void collCustDelivAddress::Remove(int position)
+void collCustDelivAddress::Remove(std::int32_t position)
 {
-    const Ptr site = Item(position);
-    if (!site->IsNew()) {
-        // A contract that names the site between the check and the delete must keep it.
-        db::TransactionGuard guard(CompanyConnection());
-        const bool linked = site->CustDelivAddressLinkedToContract();
-        if (!linked)
-            site->Delete();
-        guard.commit();
-        if (linked)
-            return;
-    }
-    removeAt(position);
+    // A contract that names the site between the check and the delete must keep it.
+    db::TransactionGuard guard(CompanyConnection());
+    removeUnlessInUse(position, &clsCustDelivAddress::CustDelivAddressLinkedToContract, &clsCustDelivAddress::Delete);
+    guard.commit();
 }
 
 } // namespace qb

@@ -4,8 +4,8 @@
 // code; hire contracts name their site by it (Groups.SiteNumber). collCustDelivAddress holds the
 // sites of one customer in order of their names.
 
-#include "customers/EditableRecord.h"
-#include "customers/RecordList.h"
+#include "core/RecordList.h"
+#include "items/EditableValues.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -23,8 +23,14 @@ struct CustDelivAddressValues {
     QString GPS1, GPS2;
 };
 
-class clsCustDelivAddress : public EditableRecord<CustDelivAddressValues> {
+class clsCustDelivAddress {
 public:
+    bool IsNew() const { return m_state.isNew(); }
+    bool IsDirty() const { return m_state.isDirty(); }
+    // A copy of the values and flags that CancelEdit puts back.
+    void BeginEdit() { m_state.beginEdit(); }
+    void CancelEdit() { m_state.cancelEdit(); }
+
     // Every text empty and the sequence 0; the flags stay as they are.
     void CreateCustDelivAddress();
     // Deletes the site's row at once, unless the site is new.
@@ -38,9 +44,9 @@ public:
     // Inserts a new site or updates the row of Id, when the site has unsaved changes.
     void Save();
 
-#define QB_SITE_TEXT(name)                                      \
-    const QString& name() const { return m_values.name; }       \
-    void set##name(const QString& value) { assign(m_values.name, value); }
+#define QB_SITE_TEXT(name)                                        \
+    const QString& name() const { return m_state.values().name; }  \
+    void set##name(const QString& value) { m_state.change(&CustDelivAddressValues::name, value); }
     QB_SITE_TEXT(Id)
     QB_SITE_TEXT(ClientCode)
     QB_SITE_TEXT(CustDelivCode)
@@ -58,19 +64,22 @@ public:
     // subscript-out-of-range error.
     const QString& DelAddress(std::int16_t index) const;
     void setDelAddress(std::int16_t index, const QString& value);
-    std::int16_t DeliverySequence() const { return m_values.DeliverySequence; }
-    void setDeliverySequence(std::int16_t value) { assign(m_values.DeliverySequence, value); }
+    std::int16_t DeliverySequence() const { return m_state.values().DeliverySequence; }
+    void setDeliverySequence(std::int16_t value) { m_state.change(&CustDelivAddressValues::DeliverySequence, value); }
+
+private:
+    EditableValues<CustDelivAddressValues> m_state;
 };
 
 class collCustDelivAddress : public RecordList<clsCustDelivAddress> {
 public:
     // A new, empty site appended at the end.
-    Ptr AddNew();
+    Member AddNew() { return appendNew(&clsCustDelivAddress::CreateCustDelivAddress); }
     // Appends the customer's sites, ordered by site name.
     void GetCustDelivAddress(const QString& customerCode);
     // Deletes the site's row and takes it out of the list, unless a contract names it: then the
     // site stays and nothing is said. The check and the delete run in one transaction.
-    void Remove(int position);
+    void Remove(std::int32_t position);
     // Saves the one site given.
     void Save(clsCustDelivAddress& site) { site.Save(); }
 };

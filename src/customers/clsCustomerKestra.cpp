@@ -3,10 +3,9 @@
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
-#include "core/modGeneral/FieldReading.h"
-#include "customers/RecordList.h"
+#include "customers/IndexedLines.h"
+#include "items/RecordFields.h"
 #include "platform/db/Connection.h"
-#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 
@@ -20,18 +19,6 @@ namespace qb {
 namespace {
 
 constexpr qsizetype CodeLength = 6;
-
-QString readText(const Variant& v) { return NzTyped(v, u"STRING"_s).toString(); }
-bool readBool(const Variant& v) { return NzTyped(v, u"BOOLEAN"_s).toBool(); }
-std::int16_t readInt16(const Variant& v) { return NzTyped(v, u"INTEGER"_s).toInt16(); }
-std::int32_t readInt32(const Variant& v) { return NzTyped(v, u"LONG"_s).toInt32(); }
-DateTime readDate(const Variant& v) { return NzTyped(v, u"DATE"_s).toDate(); }
-
-#define QB_CUSTOMER_READ_Text readText
-#define QB_CUSTOMER_READ_Bool readBool
-#define QB_CUSTOMER_READ_Int16 readInt16
-#define QB_CUSTOMER_READ_Int32 readInt32
-#define QB_CUSTOMER_READ_Date readDate
 
 db::RecordsetPtr selectByNumber(const QString& sql, const QString& number, db::CursorType cursor, db::LockType lock)
 {
@@ -75,22 +62,22 @@ void clsCustomerKestra::LoadFromId(const QString& code)
         return;
     }
     m_Number = rs->value(u"Number"_s).toString();
-#define QB_CUSTOMER_LOAD(kind, name, column) m_##name = QB_CUSTOMER_READ_##kind(rs->value(QStringLiteral(column)));
+#define QB_CUSTOMER_LOAD(kind, name, column) m_##name = fields::read##kind(rs->value(QStringLiteral(column)));
     QB_CUSTOMER_FIELDS(QB_CUSTOMER_LOAD)
 #undef QB_CUSTOMER_LOAD
     for (std::size_t i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
-        m_address[i] = readText(rs->value(u"Address"_s + n));
-        m_userDefined[i] = readText(rs->value(u"UserDefined"_s + n));
-        m_delivAddress[i] = readText(rs->value(u"DAddress"_s + n));
+        m_address[i] = fields::readText(rs->value(u"Address"_s + n));
+        m_userDefined[i] = fields::readText(rs->value(u"UserDefined"_s + n));
+        m_delivAddress[i] = fields::readText(rs->value(u"DAddress"_s + n));
     }
-    m_blockedPastel = readBool(rs->value(u"BlockedPastel"_s));
+    m_blockedPastel = fields::readBool(rs->value(u"BlockedPastel"_s));
     rs->close();
 
     CheckMonthlyBilling();
     const db::RecordsetPtr tax = selectByNumber(u"SELECT RefNum FROM CustomerTaxRef WHERE Number = ?"_s, m_Number,
                                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    m_taxRefNum = tax->eof() ? QString() : readText(tax->value(u"RefNum"_s));
+    m_taxRefNum = tax->eof() ? QString() : fields::readText(tax->value(u"RefNum"_s));
     tax->close();
 }
 
@@ -105,7 +92,7 @@ void clsCustomerKestra::CheckMonthlyBilling()
 
 void clsCustomerKestra::NewCustomer()
 {
-    const DateTime today = DateTime::fromDate(clock::today());
+    const DateTime today = fields::today();
     m_Number.clear();
 #define QB_CUSTOMER_RESET(kind, name, column) m_##name = QB_CUSTOMER_TYPE_##kind{};
     QB_CUSTOMER_FIELDS(QB_CUSTOMER_RESET)
@@ -119,7 +106,7 @@ void clsCustomerKestra::NewCustomer()
     m_BlockedDate = today;
     m_CreationDate = today;
     m_EmailCaptureDate = today;
-    m_ChangeTimeStamp = clock::now();
+    m_ChangeTimeStamp = fields::now();
     m_useMonthlyBilling = false;
     m_taxRefNum.clear();
     m_blockedPastel = false;

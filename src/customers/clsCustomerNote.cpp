@@ -1,9 +1,8 @@
 #include "customers/clsCustomerNote.h"
 
 #include "core/modDataAccess.h"
-#include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
-#include "platform/system/Regional.h"
+#include "items/RecordFields.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,25 +20,26 @@ QString whereNote(const QString& clientCode, std::int32_t id)
 
 void clsCustomerNote::CreateCustomerNote()
 {
-    m_values = CustomerNoteValues{};
-    m_values.NoteDate = DateTime::fromDate(clock::today());
+    m_state.values() = CustomerNoteValues{};
+    m_state.values().NoteDate = fields::today();
 }
 
 void clsCustomerNote::GetCustomerNote(db::Recordset& rs)
 {
-    m_values.Id = rs.value(u"ID"_s).toInt32();
-    m_values.ClientCode = rs.value(u"ClientCode"_s).toString();
-    m_values.UserId = rs.value(u"UserID"_s).toInt32();
-    m_values.CustomerNote = rs.value(u"CustomerNote"_s).toString();
-    m_values.NoteDate = DateTime::fromDate(rs.value(u"NoteDate"_s).toDate().date());
-    markClean();
+    CustomerNoteValues& v = m_state.values();
+    v.Id = rs.value(u"ID"_s).toInt32();
+    v.ClientCode = rs.value(u"ClientCode"_s).toString();
+    v.UserId = rs.value(u"UserID"_s).toInt32();
+    v.CustomerNote = rs.value(u"CustomerNote"_s).toString();
+    v.NoteDate = DateTime::fromDate(rs.value(u"NoteDate"_s).toDate().date());
+    m_state.markClean();
 }
 
 QString clsCustomerNote::GetSpecificCustomerNote(const QString& clientCode, std::int32_t id)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT CustomerNote FROM CustomerNotes"_s + whereNote(clientCode, id),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const QString note = rs->eof() ? QString() : NzTyped(rs->value(u"CustomerNote"_s), u"STRING"_s).toString();
+    const QString note = rs->eof() ? QString() : fields::readText(rs->value(u"CustomerNote"_s));
     rs->close();
     return note;
 }
@@ -48,53 +48,41 @@ void clsCustomerNote::Save()
 {
     if (!IsDirty())
         return;
+    CustomerNoteValues& v = m_state.values();
     if (IsNew()) {
         const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM CustomerNotes WHERE True = False"_s,
                                                          db::CursorType::Static, db::LockType::Optimistic);
         rs->addNew();
-        rs->setValue(u"ClientCode"_s, m_values.ClientCode);
-        rs->setValue(u"UserID"_s, m_values.UserId);
-        rs->setValue(u"CustomerNote"_s, m_values.CustomerNote);
-        rs->setValue(u"NoteDate"_s, DateTime::fromDate(m_values.NoteDate.date()));
+        rs->setValue(u"ClientCode"_s, v.ClientCode);
+        rs->setValue(u"UserID"_s, v.UserId);
+        rs->setValue(u"CustomerNote"_s, v.CustomerNote);
+        rs->setValue(u"NoteDate"_s, DateTime::fromDate(v.NoteDate.date()));
         rs->update();
-        m_values.Id = rs->value(u"ID"_s).toInt32();
+        // The row's number, so that an edit or delete before the next load finds the row.
+        v.Id = rs->value(u"ID"_s).toInt32();
         rs->close();
     } else {
-        ExecuteCompanySql(u"UPDATE CustomerNotes SET CustomerNote = "_s + SqlString(m_values.CustomerNote) +
-                          u", NoteDate = "_s + SqlDate(m_values.NoteDate) + whereNote(m_values.ClientCode, m_values.Id));
+        ExecuteCompanySql(u"UPDATE CustomerNotes SET CustomerNote = "_s + fields::sqlText(v.CustomerNote) +
+                          u", NoteDate = "_s + fields::sqlDay(v.NoteDate) + whereNote(v.ClientCode, v.Id));
     }
-    markClean();
+    m_state.markClean();
 }
 
 void clsCustomerNote::Delete()
 {
     if (IsNew())
         return;
-    ExecuteCompanySql(u"DELETE FROM CustomerNotes"_s + whereNote(m_values.ClientCode, m_values.Id));
-}
-
-collCustomerNote::Ptr collCustomerNote::AddNew()
-{
-    auto note = std::make_shared<clsCustomerNote>();
-    note->CreateCustomerNote();
-    append(note);
-    return note;
+    ExecuteCompanySql(u"DELETE FROM CustomerNotes"_s + whereNote(m_state.values().ClientCode, m_state.values().Id));
 }
 
 void collCustomerNote::GetCustomerNote(const QString& clientCode)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM CustomerNotes WHERE ClientCode LIKE '"_s +
-                                                         SqlLikeKey(clientCode) + u"' ORDER BY NoteDate DESC"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        auto note = std::make_shared<clsCustomerNote>();
-        note->GetCustomerNote(*rs);
-        append(note);
-    }
-    rs->close();
+    appendRows(u"SELECT * FROM CustomerNotes WHERE ClientCode LIKE '"_s + SqlLikeKey(clientCode) +
+                   u"' ORDER BY NoteDate DESC"_s,
+               &clsCustomerNote::GetCustomerNote);
 }
 
-void collCustomerNote::Remove(int position)
+void collCustomerNote::Remove(std::int32_t position)
 {
     Item(position)->Delete();
     removeAt(position);

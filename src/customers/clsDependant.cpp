@@ -2,19 +2,13 @@
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
+#include "items/RecordFields.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
 
 namespace qb {
-
-namespace {
-
-QString text(db::Recordset& rs, const QString& column) { return NzTyped(rs.value(column), u"STRING"_s).toString(); }
-
-} // namespace
 
 void clsDependant::clear() { *this = clsDependant(); }
 
@@ -22,11 +16,11 @@ void clsDependant::PopulateDependantDetails(db::Recordset& rs)
 {
     m_id = rs.value(u"Id"_s).toInt32();
     m_personId = rs.value(u"PersonId"_s).toString();
-    m_firstName = text(rs, u"FirstName"_s);
-    m_lastName = text(rs, u"LastName"_s);
-    m_relationship = text(rs, u"Relationship"_s);
-    m_age = NzTyped(rs.value(u"Age"_s), u"INTEGER"_s).toInt16();
-    m_idNumber = text(rs, u"IdNumber"_s);
+    m_firstName = fields::readText(rs.value(u"FirstName"_s));
+    m_lastName = fields::readText(rs.value(u"LastName"_s));
+    m_relationship = fields::readText(rs.value(u"Relationship"_s));
+    m_age = fields::readInt16(rs.value(u"Age"_s));
+    m_idNumber = fields::readText(rs.value(u"IdNumber"_s));
 }
 
 void clsDependant::setId(std::int32_t value)
@@ -72,23 +66,16 @@ void clsDependant::Save()
 void collDependants::setPersonId(const QString& value)
 {
     m_personId.clear();
-    clearAll();
+    m_members.clear();
     m_removedIds.clear();
     if (value.isEmpty())
         return;
     m_personId = value;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Dependants WHERE PersonId LIKE '"_s +
-                                                         SqlLikeKey(value) + u"' ORDER BY Id"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        auto dependant = std::make_shared<clsDependant>();
-        dependant->PopulateDependantDetails(*rs);
-        append(dependant);
-    }
-    rs->close();
+    appendRows(u"SELECT * FROM Dependants WHERE PersonId LIKE '"_s + SqlLikeKey(value) + u"' ORDER BY Id"_s,
+               &clsDependant::PopulateDependantDetails);
 }
 
-void collDependants::Remove(int position)
+void collDependants::Remove(std::int32_t position)
 {
     const std::int32_t id = Item(position)->Id();
     if (id != 0)
@@ -101,7 +88,7 @@ void collDependants::Save(const QString& personId)
     if (!personId.isEmpty())
         m_personId = personId;
     db::TransactionGuard guard(CompanyConnection());
-    for (const Ptr& dependant : *this) {
+    for (const Member& dependant : *this) {
         dependant->setPersonId(m_personId);
         dependant->Save();
     }

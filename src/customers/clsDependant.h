@@ -3,7 +3,7 @@
 // (by the person's ID). A dependant without a row has Id 0; saving it inserts the row and takes
 // the Id the database gave it.
 
-#include "customers/RecordList.h"
+#include "core/RecordList.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -52,9 +52,9 @@ private:
 class collDependants : public RecordList<clsDependant> {
 public:
     // Appends the very dependant given; nothing is written.
-    void Add(Ptr dependant) { append(std::move(dependant)); }
+    void Add(Member dependant) { m_members.push_back(std::move(dependant)); }
     // Takes the dependant out of the list; a saved one's row goes at the next Save.
-    void Remove(int position);
+    void Remove(std::int32_t position);
     // Under the person (the one given, when not empty): saves every dependant and deletes the
     // rows of those removed, in one transaction.
     void Save(const QString& personId);
@@ -62,8 +62,8 @@ public:
     const QString& PersonId() const { return m_personId; }
     // Empties the collection and, for a person's ID, loads that person's dependants.
     void setPersonId(const QString& value);
-    const Ptr& Dependant(int position) const { return Item(position); }
-    void setDependant(int position, Ptr dependant) { replaceAt(position, std::move(dependant)); }
+    Member Dependant(std::int32_t position) const { return Item(position); }
+    void setDependant(std::int32_t position, Member dependant) { m_members[index(position)] = std::move(dependant); }
 
 private:
     QString m_personId;

@@ -4,8 +4,8 @@
 // customer code, "/" and the three-digit person code. collPersons holds the persons of one
 // customer in identity-number order.
 
-#include "customers/EditableRecord.h"
-#include "customers/RecordList.h"
+#include "core/RecordList.h"
+#include "items/EditableValues.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -61,8 +61,14 @@ struct PersonValues {
     std::array<QString, 3> RefName, RefAddress, RefTel;
 };
 
-class clsPerson : public EditableRecord<PersonValues> {
+class clsPerson {
 public:
+    bool IsNew() const { return m_state.isNew(); }
+    bool IsDirty() const { return m_state.isDirty(); }
+    // A copy of the values and flags that CancelEdit puts back.
+    void BeginEdit() { m_state.beginEdit(); }
+    void CancelEdit() { m_state.cancelEdit(); }
+
     // Empty texts, 0, False and today for the three dates; the flags stay as they are.
     void CreatePersons();
     // Deletes the person's row, unless the person is new; values and flags stay.
@@ -77,9 +83,9 @@ public:
     // Whether any person, of any customer, has the identity number.
     static bool IdNumberExists(const QString& idNumber);
 
-#define QB_PERSON_ACCESSORS(kind, name)                                          \
-    const QB_PERSON_TYPE_##kind& name() const { return m_values.name; }         \
-    void set##name(const QB_PERSON_TYPE_##kind& value) { assign(m_values.name, value); }
+#define QB_PERSON_ACCESSORS(kind, name)                                               \
+    const QB_PERSON_TYPE_##kind& name() const { return m_state.values().name; }       \
+    void set##name(const QB_PERSON_TYPE_##kind& value) { m_state.change(&PersonValues::name, value); }
     QB_PERSON_FIELDS(QB_PERSON_ACCESSORS)
 #undef QB_PERSON_ACCESSORS
 
@@ -91,16 +97,19 @@ public:
     void setRefAddress(std::int16_t position, const QString& value);
     const QString& RefTel(std::int16_t position) const;
     void setRefTel(std::int16_t position, const QString& value);
+
+private:
+    EditableValues<PersonValues> m_state;
 };
 
 class collPersons : public RecordList<clsPerson> {
 public:
     // A new person appended at the end; nothing is written.
-    Ptr AddNew();
+    Member AddNew() { return appendNew(&clsPerson::CreatePersons); }
     // Appends the customer's persons, in identity-number order.
     void GetPersons(const QString& clientCode);
     // Deletes the person's row, then takes it out of the list.
-    void Remove(int position);
+    void Remove(std::int32_t position);
     void Save(clsPerson& person) { person.Save(); }
 };
 

@@ -7,6 +7,7 @@
 #include "controls/TextBox.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -108,12 +109,14 @@ TEST_F(ClientHistoryWindowTest, ACustomerWithoutOtherBookingsOffersNothingToAcce
     EXPECT_EQ(w.txtCustDesc->text(), u"Customer not found"_s);
 }
 
-TEST_F(ClientHistoryWindowTest, SelfStorageHeadsTheLastColumnWithTheItemWord)
+TEST_F(ClientHistoryWindowTest, SelfStorageHeadsTheLastColumnWithTheItemWordAndTheWindowOpensWhole)
 {
     BusinessType() = 4;
     Captions() = std::make_unique<clsCaptions>();
     frmClientHistory w;
     EXPECT_EQ(w.lvCustomerView->ColumnHeaderText(4), Captions()->ItemCaption());
+    w.SetClientCode(u"A_1"_s);
+    test::checkFirstSize(w, u"frmClientHistory"_s);
 }
 
 } // namespace

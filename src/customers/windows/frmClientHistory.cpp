@@ -3,6 +3,7 @@
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/WindowSize.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
@@ -71,6 +72,7 @@ frmClientHistory::frmClientHistory(QWidget* parent) : QDialog(parent)
     connect(lvCustomerView, &QTreeWidget::itemDoubleClicked, this, &frmClientHistory::btnAccept_Click);
 
     Form_Load();
+    SetFirstSize(*this);
 }
 
 bool frmClientHistory::event(QEvent* event)
