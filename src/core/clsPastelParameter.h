@@ -20,8 +20,13 @@ public:
     const QString& MultiStoreDefault() const { return m_multiStoreDefault; }
     void setMultiStoreDefault(const QString& code) { m_multiStoreDefault = code; }
 
+    // Bookings are invoiced when they are returned.
+    bool UpdateInvoiceOnDeparture() const { return m_updateInvoiceOnDeparture; }
+    void setUpdateInvoiceOnDeparture(bool value) { m_updateInvoiceOnDeparture = value; }
+
 private:
     QString m_multiStoreDefault;
+    bool m_updateInvoiceOnDeparture = false;
     AccountingImplementation m_implementation = AccountingImplementation::PastelPartner;
 };
 
