@@ -109,8 +109,8 @@ void clsDeposits::SaveRow(std::int32_t resNum)
 {
     if (resNum != -1)
         m_resNum = resNum;
-    if (m_rowExists) {
-        ExecuteCompanySql(u"UPDATE Deposits SET Amount = "_s + SqlNumber(m_amount) + u", Raised = "_s +
+    // By ResNum whatever was read: a booking saved as a copy takes its deposit to the new number.
+    const std::int32_t updated = ExecuteCompanySql(u"UPDATE Deposits SET Amount = "_s + SqlNumber(m_amount) + u", Raised = "_s +
                           SqlBoolean(m_raised) + u", Applied = "_s + SqlBoolean(m_applied) + u", RefundAmount = "_s +
                           SqlNumber(m_refundAmount) + u", Refunded = "_s + SqlBoolean(m_refunded) +
                           u", ForfeitAmount = "_s + SqlNumber(m_forfeitAmount) + u", ForfeitPerc = "_s +
@@ -119,7 +119,7 @@ void clsDeposits::SaveRow(std::int32_t resNum)
                           u", AmountPaid = "_s + SqlNumber(m_amountPaid) + u", RefundAndCancel = "_s +
                           SqlBoolean(m_refundAndCancel) + u", DateDue = "_s + SqlDate(m_dateDue) +
                           u" WHERE ResNum = "_s + SqlNumber(m_resNum));
-    } else {
+    if (updated == 0) {
         ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Amount, Raised, Applied, Refunded, ForfeitAmount, "
                           u"ForfeitPerc, DateRaised, DateCompleted, InvNum, AmountPaid, DateDue, RefundAndCancel, "
                           u"RefundAmount) VALUES ("_s +

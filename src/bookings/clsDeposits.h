@@ -17,8 +17,8 @@ class clsDeposits {
 public:
     clsDeposits();
 
-    // Writes the row under the number (-1 keeps ResNum): an update once the row was read or
-    // saved, an insert before. A failure is shown to the user, then raised.
+    // Writes the row of the number (-1 keeps ResNum), updating it when there is one and
+    // inserting it otherwise. A failure is shown to the user, then raised.
     void Save(std::int32_t resNum = -1);
     // As Save, without the message: for a caller that writes the deposit inside its own
     // transaction and shows the failure once it has ended (ShowSaveError).
@@ -66,10 +66,8 @@ public:
     const DateTime& DateDue() const { return m_dateDue; }
     void setDateDue(const DateTime& value) { m_dateDue = value; }
 
-    // Whether the next save updates (the row was read or saved) rather than inserts; a caller
-    // whose transaction rolled back sets it back to what it was.
+    // The row was read from the table or written by this object.
     bool RowExists() const { return m_rowExists; }
-    void setRowExists(bool value) { m_rowExists = value; }
 
 private:
     void reset();

@@ -526,7 +526,6 @@ void clsReservation::Save(std::int32_t newBookingNumber)
 {
     const BookingRow rowBefore = m_row;
     bool inserted = false;
-    const bool depositRowBefore = m_deposit && m_deposit->RowExists();
     bool depositFailed = false;
     try {
         db::TransactionGuard guard(CompanyConnection());
@@ -576,8 +575,6 @@ void clsReservation::Save(std::int32_t newBookingNumber)
     } catch (const Error& e) {
         // Nothing was written: the booking stands as before, its number included.
         m_row = rowBefore;
-        if (m_deposit)
-            m_deposit->setRowExists(depositRowBefore);
         if (depositFailed)
             clsDeposits::ShowSaveError(e);
         throw;
