@@ -830,3 +830,87 @@ Currency clsReservation::GetDepositForfeitTotal()
 }
 
 } // namespace qb
+
+// --- Status rules ---
+
+namespace qb {
+
+namespace {
+
+// The bit of each status table entry by its code; the codes are fixed by position.
+std::int16_t statusBits(std::initializer_list<const char16_t*> codes)
+{
+    std::int16_t bits = 0;
+    for (const char16_t* code : codes) {
+        for (int i = 0; i < StatusCount; ++i) {
+            if (StatusTable()[static_cast<std::size_t>(i)].Code == QStringView(code)) {
+                bits = static_cast<std::int16_t>(bits | (1 << i));
+                break;
+            }
+        }
+    }
+    return bits;
+}
+
+std::int16_t presentStatusBit(const QString& status)
+{
+    for (int i = 0; i < StatusCount; ++i)
+        if (StatusTable()[static_cast<std::size_t>(i)].Code == status)
+            return static_cast<std::int16_t>(1 << i);
+    return 0;
+}
+
+} // namespace
+
+std::int16_t clsReservation::GetAvailableStatuses()
+{
+    const std::int16_t present = presentStatusBit(m_row.Status);
+    const auto with = [present](std::initializer_list<const char16_t*> codes) {
+        return static_cast<std::int16_t>(present | statusBits(codes));
+    };
+    const bool invoiced = m_row.Invoiced;
+    if (IsReservationFullyPaid())
+        return invoiced ? with({u"A", u"R"}) : with({u"A", u"R", u"L"});
+    const clsDeposits& deposit = Deposit();
+    if (deposit.Applied())
+        return invoiced ? with({u"A"}) : with({u"A", u"L"});
+    if (deposit.Refunded()) {
+        if (deposit.RefundAndCancel())
+            return with({u"C"});
+        return invoiced ? with({u"A"}) : with({u"C", u"D", u"L", u"A"});
+    }
+    if (deposit.Raised()) {
+        if (deposit.AmountPaid() > Currency())
+            return CurrentShiftNumber().isEmpty() ? with({u"D"}) : with({u"C", u"D", u"L"});
+        return with({u"C", u"P", u"D", u"L"});
+    }
+    return invoiced ? with({u"A"}) : with({u"C", u"P", u"D", u"L", u"N", u"A"});
+}
+
+std::int16_t clsReservation::GetAvailableGroupStatuses()
+{
+    const std::int16_t present = presentStatusBit(m_row.Status);
+    const auto with = [present](std::initializer_list<const char16_t*> codes) {
+        return static_cast<std::int16_t>(present | statusBits(codes));
+    };
+    const bool invoiced = m_row.Invoiced;
+    const clsDeposits& deposit = Deposit();
+    if (deposit.Applied())
+        return invoiced ? with({u"A"}) : with({u"A", u"L"});
+    if (deposit.Refunded()) {
+        if (deposit.RefundAndCancel())
+            return with({u"C"});
+        return invoiced ? with({u"A"}) : with({u"C", u"D", u"L", u"A"});
+    }
+    if (deposit.Raised()) {
+        if (deposit.AmountPaid() > Currency()) {
+            if (CurrentShiftNumber().isEmpty())
+                return with({u"D"});
+            return deposit.AmountPaid() == deposit.Amount() ? with({u"C", u"D", u"L"}) : with({u"C", u"D"});
+        }
+        return with({u"C", u"P"});
+    }
+    return invoiced ? with({u"A"}) : with({u"C", u"P", u"D", u"L", u"N", u"A"});
+}
+
+} // namespace qb
