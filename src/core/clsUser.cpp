@@ -187,6 +187,9 @@ std::int32_t clsUser::GetActionPerformed(const QString& text)
 QString clsUser::ShiftNumber() const
 {
     const QString idText = QString::number(m_id);
+    // The open-shift test, the highest number and the insert run under one write lock, so that
+    // two workstations signing in the same user cannot both find no open shift, nor take one number.
+    db::TransactionGuard transaction(CompanyConnection());
     {
         const db::RecordsetPtr open = OpenCompanyRecordset(
             u"SELECT ShiftNumber FROM TransactionShift WHERE UserId = "_s + idText + u" AND Status = True"_s,
@@ -194,14 +197,12 @@ QString clsUser::ShiftNumber() const
         if (!open->eof()) {
             const QString number = text(open->value(u"ShiftNumber"_s));
             open->close();
+            transaction.commit();   // only read: ending it uncommitted would spoil an outer guard
             return number;
         }
         open->close();
     }
 
-    // The highest number is read under the write lock, so that no other workstation takes the
-    // same number between the read and the insert.
-    db::TransactionGuard transaction(CompanyConnection());
     const db::RecordsetPtr last =
         OpenCompanyRecordset(u"SELECT MAX(ShiftNumber) AS LastNumber FROM TransactionShift"_s,
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -216,8 +217,10 @@ QString clsUser::ShiftNumber() const
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     const QString supervisorShift = supervisor->eof() ? QString() : text(supervisor->value(u"Number"_s));
     supervisor->close();
-    if (supervisorShift.isEmpty())
+    if (supervisorShift.isEmpty()) {
+        transaction.commit();
         return QString();
+    }
 
     ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, "_s +
                       u"ShiftStart, SupervisorShiftNumber, PastelBeforeUpdate, PastelAfterUpdate) VALUES ('"_s +

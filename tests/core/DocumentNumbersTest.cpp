@@ -4,17 +4,17 @@
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -99,75 +99,77 @@ TEST_F(DocumentNumbers, LastBranchGroupNumberLooksOnlyAtTheUsersBranch)
     EXPECT_EQ(LastBranchGroupNumber(), 0);
 }
 
-// The second process of the concurrent test: takes numbers from the database named in its
-// environment and prints each one, or "conflict" for an update that lost to another process.
-TEST(DocumentNumberTaker, TakesBookingNumbersFromASharedDatabase)
+// A helper of the concurrent numbering test: with the others, takes numbers from a new series
+// and then from an existing one on the shared database, and prints "key number" for each, or
+// "error" with the description.
+TEST(DocumentNumberTaker, TakesNumbersWithTheOthers)
 {
-    const QString shared = qEnvironmentVariable("QB_TEST_NUMBERS_DATABASE");
-    if (shared.isEmpty())
-        GTEST_SKIP() << "runs only as a second process of the concurrent numbering test";
-    CompanyConnection() = db::openFileDatabase(shared, qEnvironmentVariable("QB_TEST_NUMBERS_PASSWORD"));
-    const int count = qEnvironmentVariableIntValue("QB_TEST_NUMBERS_COUNT");
-    for (int i = 0; i < count; ++i) {
-        try {
-            std::cout << NextBookingNumber() << std::endl;
-        } catch (const Error& e) {
-            const bool conflict = e.number() == err::AdoFail &&
-                                  e.description() == db::rowCannotBeLocated().description();
-            std::cout << (conflict ? "conflict " : "error ") << e.number() << ' ' << e.description().toStdString()
-                      << std::endl;
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the concurrent numbering test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    const int count = qEnvironmentVariableIntValue("QB_TEST_COUNT");
+    for (const QString& key : {u"GroupNumber"_s, u"BookingNumber"_s}) {
+        ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), key,
+                                 qEnvironmentVariableIntValue("QB_TEST_PARTIES")));
+        for (int i = 0; i < count; ++i) {
+            try {
+                const std::int32_t number = NextDocumentNumber(key);
+                std::cout << key.toStdString() << ' ' << number << std::endl;
+            } catch (const Error& e) {
+                std::cout << "error " << e.number() << ' ' << e.description().toStdString() << std::endl;
+            }
         }
     }
 }
 
-TEST_F(DocumentNumbers, ProcessesTakingNumbersAtOnceNeverShareOne)
+TEST_F(DocumentNumbers, WorkstationsTakingNumbersAtOnceGetEachNumberOnceWithoutGaps)
 {
-    constexpr int processes = 4;
-    constexpr int perProcess = 150;
-    CompanyConnection()->close();
+    constexpr int helpers = 8;
+    constexpr int perHelper = 25;
+    // GroupNumber is a new series, BookingNumber an existing one.
+    ExecuteCompanySql(u"DELETE FROM DocumentNumberMaster WHERE DocumentKey = 'GroupNumber'"_s);
+    ExecuteCompanySql(u"UPDATE DocumentNumberMaster SET CurrentNumber = 100 WHERE DocumentKey = 'BookingNumber'"_s);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, path);
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    env.insert(u"QB_TEST_PARTIES"_s, QString::number(helpers));
+    env.insert(u"QB_TEST_COUNT"_s, QString::number(perHelper));
+    test::HelperProcesses takers(helpers, u"DocumentNumberTaker.*"_s, env);
 
-    std::vector<std::unique_ptr<QProcess>> takers;
-    for (int p = 0; p < processes; ++p) {
-        auto taker = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QB_TEST_NUMBERS_DATABASE"_s, path);
-        env.insert(u"QB_TEST_NUMBERS_PASSWORD"_s, test::companyDatabasePassword());
-        env.insert(u"QB_TEST_NUMBERS_COUNT"_s, QString::number(perProcess));
-        taker->setProcessEnvironment(env);
-        taker->start(QCoreApplication::applicationFilePath(),
-                     {u"--gtest_filter=DocumentNumberTaker.*"_s, u"--gtest_brief=1"_s});
-        takers.push_back(std::move(taker));
-    }
-
-    std::multiset<int> handedOut;
-    int conflicts = 0;
-    for (auto& taker : takers) {
-        ASSERT_TRUE(taker->waitForFinished(120000));
-        EXPECT_EQ(taker->exitCode(), 0) << taker->readAllStandardError().toStdString();
-        const QStringList lines = QString::fromUtf8(taker->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    std::map<QString, std::multiset<int>> handedOut;
+    for (const QStringList& lines : takers.finish()) {
         for (const QString& line : lines) {
-            bool isNumber = false;
-            const int n = line.toInt(&isNumber);
-            if (isNumber)
-                handedOut.insert(n);
-            else if (line.startsWith(u"conflict"_s))
-                ++conflicts;
+            const QStringList parts = line.split(u' ');
+            if (parts.size() == 2 && (parts[0] == u"GroupNumber"_s || parts[0] == u"BookingNumber"_s))
+                handedOut[parts[0]].insert(parts[1].toInt());
             else if (line.startsWith(u"error"_s))
                 ADD_FAILURE() << line.toStdString();
         }
     }
 
-    CompanyConnection() = db::openFileDatabase(path, test::companyDatabasePassword());
-    const std::set<int> distinct(handedOut.begin(), handedOut.end());
-    EXPECT_EQ(distinct.size(), handedOut.size()) << "a number was handed out twice";
-    EXPECT_EQ(static_cast<int>(handedOut.size()) + conflicts, processes * perProcess);
-    // Every number handed out was stored, and a conflict stored nothing: no gaps, no repeats.
-    EXPECT_EQ(storedCounter(u"BookingNumber"_s), Variant(static_cast<std::int32_t>(handedOut.size())));
-    if (!handedOut.empty()) {
-        EXPECT_EQ(*handedOut.begin(), 1);
-        EXPECT_EQ(*handedOut.rbegin(), static_cast<int>(handedOut.size()));
+    for (const auto& [key, first] : {std::pair{u"GroupNumber"_s, 1}, std::pair{u"BookingNumber"_s, 101}}) {
+        SCOPED_TRACE(key.toStdString());
+        const int last = first + helpers * perHelper - 1;
+        std::vector<int> twice;
+        std::vector<int> never;
+        for (int n = first; n <= last; ++n) {
+            const std::size_t times = handedOut[key].count(n);
+            if (times == 0)
+                never.push_back(n);
+            else if (times > 1)
+                twice.push_back(n);
+        }
+        EXPECT_EQ(handedOut[key].size(), static_cast<std::size_t>(helpers * perHelper));
+        EXPECT_TRUE(twice.empty()) << "handed out more than once: " << ::testing::PrintToString(twice);
+        EXPECT_TRUE(never.empty()) << "never handed out: " << ::testing::PrintToString(never);
+        EXPECT_EQ(storedCounter(key).toInt32(), last);
+        EXPECT_EQ(OpenCompanyRecordset(u"SELECT * FROM DocumentNumberMaster WHERE DocumentKey = '"_s + key + u"'"_s,
+                                       db::CursorType::Static, db::LockType::ReadOnly)
+                      ->recordCount(),
+                  1);
     }
-    std::cout << "conflicts: " << conflicts << std::endl;
 }
 
 TEST(NextAlphaNumericCodeTest, StepsTheCodeWithCarriesAndKeepsItsLength)

@@ -6,9 +6,15 @@
 #include "core/modGeneral/StatusTable.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -147,6 +153,74 @@ TEST_F(UserShiftAuditTest, ActionCodesAndTheirTextsGoBothWays)
     StatusTable()[2].Text.clear();                 // "D"
     EXPECT_EQ(clsUser::GetActionPerformed(StatusText(u"C"_s)), 1);
     EXPECT_EQ(clsUser::GetActionPerformed(QString()), 3);
+}
+
+// A helper of the concurrent shift test: signs in as cashier 7 on the shared database in every
+// round, all helpers at one moment, and prints "round number".
+TEST(ShiftTaker, AsksForTheSameUsersShiftWithTheOthers)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the concurrent shift test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    const QString barrier = qEnvironmentVariable("QB_TEST_BARRIER");
+    const int parties = qEnvironmentVariableIntValue("QB_TEST_PARTIES");
+    const int rounds = qEnvironmentVariableIntValue("QB_TEST_ROUNDS");
+    clsUser user;
+    user.LoadFromId(7);
+    for (int round = 0; round < rounds; ++round) {
+        ASSERT_TRUE(test::meetAt(barrier, u"go"_s + QString::number(round), parties));
+        try {
+            std::cout << round << ' ' << user.ShiftNumber().toStdString() << std::endl;
+        } catch (const Error& e) {
+            std::cout << "error " << e.description().toStdString() << std::endl;
+        }
+        ASSERT_TRUE(test::meetAt(barrier, u"done"_s + QString::number(round), parties));
+    }
+}
+
+TEST_F(UserShiftAuditTest, WorkstationsSigningInOneUserAtOnceOpenOneShift)
+{
+    constexpr int helpers = 8;
+    constexpr int rounds = 10;
+    openSupervisorShift();
+    cashier(7);
+    const QString barrier = test::scratchFolder();
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, barrier);
+    env.insert(u"QB_TEST_PARTIES"_s, QString::number(helpers + 1));
+    env.insert(u"QB_TEST_ROUNDS"_s, QString::number(rounds));
+    test::HelperProcesses takers(helpers, u"ShiftTaker.*"_s, env);
+
+    std::vector<QString> opened;
+    for (int round = 0; round < rounds; ++round) {
+        ASSERT_TRUE(test::meetAt(barrier, u"go"_s + QString::number(round), helpers + 1));
+        ASSERT_TRUE(test::meetAt(barrier, u"done"_s + QString::number(round), helpers + 1));
+        const db::RecordsetPtr open =
+            rows(u"SELECT ShiftNumber FROM TransactionShift WHERE UserId = 7 AND Status = True"_s);
+        EXPECT_EQ(open->recordCount(), 1) << "round " << round;
+        opened.push_back(open->eof() ? QString() : open->value(u"ShiftNumber"_s).toString());
+        clsUser::CloseShift(opened.back(), 0.0f, 0.0f);   // the cash-up before the next round
+    }
+
+    // Every workstation of a round was given that round's one shift.
+    for (const QStringList& lines : takers.finish()) {
+        int round = 0;
+        for (const QString& line : lines) {
+            if (line.startsWith(u"error"_s))
+                ADD_FAILURE() << line.toStdString();
+            const QStringList parts = line.split(u' ');
+            if (parts.size() == 2 && parts[0] == QString::number(round) && round < rounds) {
+                EXPECT_EQ(parts[1], opened[static_cast<std::size_t>(round)]) << "round " << round;
+                ++round;
+            }
+        }
+        EXPECT_EQ(round, rounds);
+    }
+    EXPECT_EQ(std::set<QString>(opened.begin(), opened.end()).size(), opened.size());
+    EXPECT_EQ(rows(u"SELECT * FROM TransactionShift WHERE UserId = 7"_s)->recordCount(), rounds);
 }
 
 } // namespace

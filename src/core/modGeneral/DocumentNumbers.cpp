@@ -1,8 +1,10 @@
 #include "core/modGeneral/DocumentNumbers.h"
 
+#include "core/CompanyConnection.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 
 #include <limits>
@@ -22,6 +24,9 @@ bool isDigit(QChar c)
 
 std::int32_t NextDocumentNumber(const QString& documentKey)
 {
+    // Read, step and write under the write lock: a second workstation waits for the first and
+    // then gets the next number, and a missing counter row is added only once.
+    db::TransactionGuard transaction(CompanyConnection());
     const db::RecordsetPtr rs =
         OpenCompanyRecordset(u"SELECT DocumentKey, CurrentNumber FROM "_s + u"DocumentNumberMaster WHERE DocumentKey = '"_s +
                                  SqlQuote(documentKey) + u"'"_s,
@@ -42,6 +47,7 @@ std::int32_t NextDocumentNumber(const QString& documentKey)
     rs->setValue(u"CurrentNumber"_s, Variant(next));
     rs->update();
     rs->close();
+    transaction.commit();
     return next;
 }
 

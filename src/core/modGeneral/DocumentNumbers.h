@@ -8,10 +8,10 @@
 namespace qb {
 
 // Each takes the next value of its counter ("BookingNumber", "GroupNumber", "LCHVMainID"): a
-// missing counter row is added and hands out 1. The value is read and written back through one
-// recordset under optimistic locking; when another workstation changed the row meanwhile the
-// update fails with the database error 0x80004005 and nothing is handed out. A stored value of
-// 2147483647 raises the overflow error before anything is written.
+// missing counter row is added and hands out 1. The value is read and written back in one write
+// transaction, so a workstation taking a number at the same moment as another waits for it (up
+// to the database's busy timeout, then a database error) and gets the next one. A stored value
+// of 2147483647 raises the overflow error before anything is written.
 std::int32_t NextBookingNumber();
 std::int32_t NextGroupNumber();
 std::int32_t NextLCHVMainId();

@@ -306,12 +306,17 @@ void OpenInvoiceUserShift(std::int32_t userId)
                                                            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         const bool hasOpenShift = !open->eof();
         open->close();
-        if (hasOpenShift)
+        // Nothing to write: commit the read so that a caller's transaction is not rolled back.
+        if (hasOpenShift) {
+            transaction.commit();
             return;
+        }
     }
     const QString supervisorShift = SupervisorShiftOfUser(userId);
-    if (supervisorShift.isEmpty())
+    if (supervisorShift.isEmpty()) {
+        transaction.commit();
         return;
+    }
     const QString number = NextAlphaNumericCode(LastShiftNumber());
     SaveNextShiftNumber(number);
     InsertInvoiceUserShift(userId, number, supervisorShift);

@@ -79,6 +79,10 @@ public:
                                      : t.kind == TokenKind::Name ? QStringLiteral("name")
                                                                  : QStringLiteral("date"),
                                      text(i)));
+            // SQLite would end the statement's text at the NUL and name no cause.
+            if (isQuotedKind(t.kind) && text(i).contains(QChar(u'\0')))
+                syntaxError(QStringLiteral("A quoted value holds a NUL character (code 0), which the database "
+                                           "cannot store."));
             if (t.kind == TokenKind::Word) {
                 info(i).kw = keyword(text(i));
             } else if (t.kind == TokenKind::OpenParen) {
@@ -372,7 +376,7 @@ private:
                 emit(out, text(i));
                 break;
             case TokenKind::Space:
-                out += text(i);
+                space(i, out);
                 break;
             default:
                 emit(out, text(i));
@@ -380,6 +384,15 @@ private:
             }
         }
         flushLimit(end, out);
+    }
+
+    // SQLite knows only ASCII blanks: a no-break space or U+3000 is written as a space.
+    void space(qsizetype i, QString& out) const
+    {
+        for (const QChar c : text(i)) {
+            const bool sqliteBlank = c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+            out += sqliteBlank ? c : QChar(u' ');
+        }
     }
 
     void flushLimit(qsizetype i, QString& out)

@@ -20,12 +20,13 @@ inline bool isWordChar(QChar c)
     return c.isLetterOrNumber();
 }
 
+// Unicode white space too: a no-break or wide space pasted between words separates them.
 inline bool isBlank(QChar c)
 {
     const char16_t u = c.unicode();
     if (u < 0x80)
         return u == u' ' || (u >= u'\t' && u <= u'\r');
-    return isBlank(c);
+    return c.isSpace();
 }
 
 bool isAsciiDigit(QChar c)

@@ -10,7 +10,7 @@
 namespace qb::db::jet {
 
 enum class TokenKind {
-    Space,       // blanks, tabs, line breaks
+    Space,       // blanks, tabs, line breaks, and Unicode white space (no-break space, U+3000)
     String,      // 'text' with '' for one apostrophe, or "text" with "" for one quote
     Name,        // [bracketed name]
     Date,        // #date literal#
@@ -23,6 +23,11 @@ enum class TokenKind {
     Comma,
 };
 
+constexpr bool isQuotedKind(TokenKind kind)
+{
+    return kind == TokenKind::String || kind == TokenKind::Name || kind == TokenKind::Date;
+}
+
 struct Token {
     TokenKind kind = TokenKind::Space;
     QString text;            // the source text, delimiters included
@@ -32,10 +37,7 @@ struct Token {
 
     // A Word (or Operator) equal to the given text, ignoring case.
     bool is(QStringView word) const;
-    bool isQuoted() const
-    {
-        return kind == TokenKind::String || kind == TokenKind::Name || kind == TokenKind::Date;
-    }
+    bool isQuoted() const { return isQuotedKind(kind); }
     // The content of a quoted token without its delimiters, doubled quotes made single;
     // for every other kind the text itself.
     QString value() const;

@@ -106,3 +106,23 @@ TEST_F(JetDialectDb, AKeyComparedWithLikeIsServedByTheIndex)
         detail += plan->field(plan->fieldCount() - 1).value().toString();
     EXPECT_TRUE(detail.contains(QLatin1String("INDEX BookingsItem"))) << detail.toStdString();
 }
+
+TEST_F(JetDialectDb, UnicodeBlanksSeparateAndANulInAValueIsRefusedBeforeTheDatabase)
+{
+    EXPECT_EQ(column(QStringLiteral("SELECT 1 +\u00A02\u3000AS\u2003n FROM Item WHERE Code = 'B2'")), QStringList{"3"});
+
+    const QString nul = QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('N5', 'a%1b')").arg(QChar(u'\0'));
+    try {
+        db->execute(nul);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::AdoSyntax);
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("A quoted value holds a NUL character (code 0), which the database cannot store."));
+    }
+    EXPECT_TRUE(column(QStringLiteral("SELECT Code FROM Item WHERE Code = 'N5'")).isEmpty());
+    // A bound value may hold one: it never becomes statement text.
+    db->execute(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('N6', ?)"),
+                {Variant(QStringLiteral("a%1b").arg(QChar(u'\0')))});
+    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM Item WHERE Code = 'N6'")).value(0).size(), 3);
+}

@@ -76,6 +76,9 @@ const Case kCases[] = {
     {"INSERT INTO t VALUES (1.25, ?, @Code, NULL)", "INSERT INTO t VALUES (1.25, ?, @Code, NULL)"},
     {"SELECT a FROM t INNER JOIN u ON t.k = u.k WHERE a <> b AND c IS NOT NULL",
      "SELECT a FROM t INNER JOIN u ON t.k = u.k WHERE a <> b AND c IS NOT NULL"},
+    // blanks SQLite does not know become spaces, but never inside a value
+    {"SELECT 1 +\u00A02,\u3000x\u2003FROM t WHERE a = '\u00A0'\v",
+     "SELECT 1 + 2, x FROM t WHERE a = '\u00A0' COLLATE JETCI "},
 };
 
 } // namespace
@@ -111,6 +114,21 @@ TEST(JetDialect, RefusesWhatJetRefuses)
         } catch (const qb::Error& e) {
             EXPECT_EQ(e.number(), qb::err::AdoSyntax);
             EXPECT_FALSE(e.description().isEmpty());
+        }
+    }
+}
+
+TEST(JetDialect, RefusesANulCharacterInAQuotedValue)
+{
+    for (const QString& sql : {QStringLiteral("INSERT INTO t (a) VALUES ('x%1y')").arg(QChar(u'\0')),
+                               QStringLiteral("SELECT [a%1] FROM t").arg(QChar(u'\0'))}) {
+        try {
+            toSqlite(sql);
+            ADD_FAILURE() << "no error";
+        } catch (const qb::Error& e) {
+            EXPECT_EQ(e.number(), qb::err::AdoSyntax);
+            EXPECT_EQ(e.description(), QStringLiteral("A quoted value holds a NUL character (code 0), which the "
+                                                      "database cannot store."));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace qb::db::jet;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,4 +73,26 @@ TEST(JetTokenizer, ValuesAndOpenLiterals)
     }
     EXPECT_TRUE(one("select").is(u"SELECT"));
     EXPECT_FALSE(one("'select'").is(u"SELECT"));
+}
+
+TEST(JetTokenizer, UnicodeWhiteSpaceIsBlank)
+{
+    const struct {
+        const char* name;
+        char16_t blank;
+    } blanks[] = {{"space", u' '}, {"tab", u'\t'}, {"no-break space", u'\u00A0'}, {"em space", u'\u2003'},
+                  {"ideographic space", u'\u3000'}};
+    for (const auto& b : blanks) {
+        SCOPED_TRACE(b.name);
+        const QString blank(QChar(b.blank));
+        const auto tokens = tokenize(u"SELECT 1 +"_s + blank + blank + u"2 AND '"_s + blank + u"'"_s);
+        ASSERT_EQ(tokens.size(), 11u);
+        EXPECT_EQ(tokens[5].kind, TokenKind::Space);
+        EXPECT_EQ(tokens[5].text, blank + blank);
+        EXPECT_EQ(tokens[6].kind, TokenKind::Number);
+        EXPECT_EQ(tokens[10].kind, TokenKind::String);   // inside quotes it is part of the value
+        EXPECT_EQ(tokens[10].value(), blank);
+    }
+    // A letter beyond ASCII is still part of a word.
+    EXPECT_EQ(sig(u"a\u00A0\u00E9t\u00E9"_s), (std::vector<std::string>{"word:a", "word:\u00E9t\u00E9"}));
 }
