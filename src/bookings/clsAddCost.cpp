@@ -29,7 +29,6 @@ void clsAddCost::priceFromCharge() { m_amount = m_qty * charge().RateIncl(); }
 void clsAddCost::setRate(std::shared_ptr<clsRate> rate)
 {
     m_rate = std::move(rate);
-    m_writtenCode.clear();
     priceFromCharge();
 }
 
@@ -76,21 +75,12 @@ void clsAddCost::setExcl(Currency value)
     m_amount = Currency::fromDouble(value.toDouble() * ((100.0 + p) / 100.0));
 }
 
-QString clsAddCost::RateCode() const
-{
-    const QString code = charge().Code();
-    return code.isEmpty() ? m_writtenCode : code;
-}
+QString clsAddCost::RateCode() const { return charge().Code(); }
 
 void clsAddCost::setRateCode(const QString& code)
 {
     charge();
-    clsRate& rate = *m_rate;
-    if (code.isEmpty())
-        rate = clsRate{};
-    else
-        rate.LoadFromId(code);
-    m_writtenCode = code;
+    m_rate->setCode(code);
     priceFromCharge();
 }
 

@@ -90,8 +90,6 @@ private:
     std::int32_t m_id = 0;
     std::int32_t m_type = ChargeLine;
     std::shared_ptr<clsRate> m_rate;
-    // The code last written through RateCode, kept when no charge has it.
-    QString m_writtenCode;
     Currency m_qty;
     Currency m_amount;
     Currency m_taxAmount;

@@ -62,9 +62,12 @@ TEST_F(AddCostTest, TheQuantityPricesTheLineFromItsCharge)
     clsAddCost line;
     line.setRateCode(u"TAXED"_s);
     line.setQty(Currency::fromInt(3));
-    if (line.Rate()->RateIncl() == Currency())
-        GTEST_SKIP() << "the charge record does not read its inclusive price yet";
-    EXPECT_EQ(line.Amount(), line.Rate()->RateIncl() * Currency::fromInt(3));
+    EXPECT_EQ(line.Amount(), cur(150));
+    line.setRate(rate(u"PLAIN"_s));
+    EXPECT_EQ(line.Amount(), cur(30));
+    // A negotiated price is written after the quantity and the charge.
+    line.setAmount(cur(25));
+    EXPECT_EQ(line.Amount(), cur(25));
 }
 
 TEST_F(AddCostTest, LinesWithoutACharge)

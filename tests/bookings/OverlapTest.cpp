@@ -5,10 +5,8 @@
 #include "bookings/collReservations.h"
 #include "core/modStartUp.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QProcess>
-#include <QThread>
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,44 +102,51 @@ TEST_F(OverlapTest, TheBookingCollectionKeepsTheQueryOrder)
     EXPECT_EQ(all.Count(), 5);
 }
 
-// Two programs book the same item for the same period at the same moment: one of them wins.
-TEST_F(OverlapTest, TwoWorkstationsRacingKeepOneBooking)
+// A helper of the racing test: in every round, at one moment with the others, books the item
+// for that round's week.
+TEST(OverlapRacer, BooksTheRoundsWeekWithTheOthers)
 {
-    const QString exe = QCoreApplication::applicationFilePath();
-    const qint64 start = QDateTime::currentMSecsSinceEpoch() + 1500;
-    std::vector<std::unique_ptr<QProcess>> children;
-    for (int i = 0; i < 2; ++i) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QB_RACE_DATABASE"_s, CompanyConnection()->path());
-        env.insert(u"QB_RACE_PASSWORD"_s, test::companyDatabasePassword());
-        env.insert(u"QB_RACE_START"_s, QString::number(start));
-        p->setProcessEnvironment(env);
-        p->start(exe, {u"--gtest_filter=OverlapRaceChild.*"_s});
-        children.push_back(std::move(p));
-    }
-    for (auto& p : children) {
-        ASSERT_TRUE(p->waitForFinished(60000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-    }
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'RACE'"_s), 1);
-}
-
-TEST(OverlapRaceChild, BookTheRacedItem)
-{
-    const QString path = qEnvironmentVariable("QB_RACE_DATABASE");
-    if (path.isEmpty())
-        GTEST_SKIP() << "run by TwoWorkstationsRacingKeepOneBooking";
-    CompanyConnection() = db::openFileDatabase(path, qEnvironmentVariable("QB_RACE_PASSWORD"));
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the racing test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
     CurrentUser() = std::make_shared<clsUser>();
     Overlap() = 1;
-    clsReservation r;
-    r.setItemCode(u"RACE"_s);
-    r.setArrivalDate(day(10, 7));
-    r.setDepartureDate(day(20, 7));
-    while (QDateTime::currentMSecsSinceEpoch() < qEnvironmentVariable("QB_RACE_START").toLongLong())
-        QThread::usleep(200);
-    SaveUnlessOverlapping(r);
+    const QString barrier = qEnvironmentVariable("QB_TEST_BARRIER");
+    const int parties = qEnvironmentVariableIntValue("QB_TEST_PARTIES");
+    const int rounds = qEnvironmentVariableIntValue("QB_TEST_ROUNDS");
+    for (int round = 0; round < rounds; ++round) {
+        ASSERT_TRUE(test::meetAt(barrier, u"go"_s + QString::number(round), parties));
+        clsReservation r;
+        r.setItemCode(u"RACE"_s);
+        r.setArrivalDate(day(1 + 7 * round, 7));
+        r.setDepartureDate(day(5 + 7 * round, 7));
+        SaveUnlessOverlapping(r);
+        ASSERT_TRUE(test::meetAt(barrier, u"done"_s + QString::number(round), parties));
+    }
+}
+
+TEST_F(OverlapTest, WorkstationsRacingToBookOnePeriodKeepOneBooking)
+{
+    constexpr int helpers = 4;
+    constexpr int rounds = 4;
+    const QString barrier = test::scratchFolder();
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, barrier);
+    env.insert(u"QB_TEST_PARTIES"_s, QString::number(helpers + 1));
+    env.insert(u"QB_TEST_ROUNDS"_s, QString::number(rounds));
+    test::HelperProcesses racers(helpers, u"OverlapRacer.*"_s, env);
+    for (int round = 0; round < rounds; ++round) {
+        ASSERT_TRUE(test::meetAt(barrier, u"go"_s + QString::number(round), helpers + 1));
+        ASSERT_TRUE(test::meetAt(barrier, u"done"_s + QString::number(round), helpers + 1));
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'RACE' AND ArrivalDate = "_s +
+                        SqlDate(day(1 + 7 * round, 7))),
+                  1)
+            << "round " << round;
+    }
+    racers.finish();
 }
 
 } // namespace
