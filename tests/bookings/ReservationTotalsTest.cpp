@@ -3,6 +3,7 @@
 #include "bookings/BookingFixture.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsPastelParameter.h"
+#include "core/modGeneral/SyncFlags.h"
 #include "items/clsItem.h"
 
 using namespace Qt::StringLiterals;
@@ -170,6 +171,20 @@ TEST_F(ReservationTotalsTest, CompanionsAreMadeOnFirstUseAndDroppedWithTheirKey)
     EXPECT_NE(r.AddCostsObject(), before);
     EXPECT_EQ(r.AddCosts().Count(), 1);
     EXPECT_EQ(r.AddCostsObject(), r.AddCostsObject());
+}
+
+TEST_F(ReservationTotalsTest, TheCostLinesListedInMemory)
+{
+    clsReservation r;
+    r.AddCosts().AddAddCost(0, u"R1"_s, Currency::fromInt(2), cur(115), QString());
+    r.AddCosts().AddAddCost(1, QString(), Currency(), Currency(), u"Note"_s);
+    const auto costs = std::static_pointer_cast<db::Recordset>(AddCostsRecordset(r).toObject());
+    ASSERT_FALSE(costs->eof());
+    costs->moveFirst();
+    EXPECT_EQ(costs->value(u"Code"_s).toString(), u"R1"_s);
+    EXPECT_EQ(costs->value(u"InclAmount"_s).toString(), u"115.00"_s);
+    costs->moveNext();
+    EXPECT_EQ(costs->value(u"Description"_s).toString(), u"Note"_s);
 }
 
 TEST_F(ReservationTotalsTest, AnInvoiceIsUpdatedAutomaticallyOnlyOnAFreshReturn)
