@@ -178,10 +178,10 @@ public:
     clsReservation(const clsReservation&) = delete;
     clsReservation& operator=(const clsReservation&) = delete;
 
-    // Money: what the invoice comes to, with and without
-    // tax, the accommodation (the item's tariff) alone, and what was received, refunded and
-    // forfeited. A booking in a contract carries only the part its two contract-share flags give
-    // it, unless the group argument asks for the whole.
+    // Money: what the invoice comes to, with and without tax, the accommodation (the item's
+    // tariff) alone, and what was received, refunded and forfeited. A booking in a contract
+    // carries only the part its two contract-share flags give it, unless the group argument asks
+    // for the whole.
     bool IsReservationFullyPaid();
     // The statuses the booking may move to, bit i for entry i of the status table.
     std::int16_t GetAvailableStatuses();
@@ -198,6 +198,7 @@ public:
     Currency GetDepositRefundTotal();
     Currency GetDepositForfeitTotal();
     // The number of a booking of the same item whose period collides with this one's, or 0.
+    // A booking that must not collide is saved through SaveUnlessOverlapping.
     std::int32_t CheckOverlap();
 
     // Fills the booking from its row; a number that no row has leaves the object untouched.
