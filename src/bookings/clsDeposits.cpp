@@ -1,6 +1,8 @@
 #include "bookings/clsDeposits.h"
 
+#include "core/CompanyConnection.h"
 #include "core/clsUser.h"
+#include "platform/db/Connection.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
@@ -138,16 +140,18 @@ void clsDeposits::Save(std::int32_t resNum)
     try {
         SaveRow(resNum);
     } catch (const Error& e) {
-        ShowSaveError(e);
-        throw;
+        RaiseDepositSaveError(e);
     }
 }
 
-void clsDeposits::ShowSaveError(const Error& error)
+void RaiseDepositSaveError(const Error& error)
 {
+    if (CompanyConnection() && CompanyConnection()->transactionDepth() > 0)
+        throw DepositSaveError(error);
     ui::prompts().msgBox(u"The following error occurred while saving to the Deposit table :\n"_s +
                              QString::number(error.number()) + u"  -  "_s + error.description(),
                          ui::vbCritical, u"Quellbay"_s);
+    throw Error(error.number(), error.description(), error.source());
 }
 
 } // namespace qb

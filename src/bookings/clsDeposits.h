@@ -4,6 +4,7 @@
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Error.h"
 
 #include <QString>
 
@@ -11,7 +12,16 @@
 
 namespace qb {
 
-class Error;
+// A deposit that could not be written while a write transaction was open: the routine that ends
+// the transaction shows it (RaiseDepositSaveError), so that no message waits under the lock.
+class DepositSaveError : public Error {
+public:
+    explicit DepositSaveError(const Error& error) : Error(error) {}
+};
+
+// Shows the deposit failure "The following error occurred while saving to the Deposit table :"
+// and raises it; inside a write transaction it is raised as a DepositSaveError instead, unshown.
+[[noreturn]] void RaiseDepositSaveError(const Error& error);
 
 class clsDeposits {
 public:
@@ -21,9 +31,8 @@ public:
     // inserting it otherwise. A failure is shown to the user, then raised.
     void Save(std::int32_t resNum = -1);
     // As Save, without the message: for a caller that writes the deposit inside its own
-    // transaction and shows the failure once it has ended (ShowSaveError).
+    // transaction and reports the failure through RaiseDepositSaveError.
     void SaveRow(std::int32_t resNum = -1);
-    static void ShowSaveError(const Error& error);
 
     // A positive amount raises the deposit on that date; any other clears the raised state.
     // Returns false: raising is never refused.

@@ -1,5 +1,6 @@
 #include "bookings/clsResOverlapChecker.h"
 
+#include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
 #include "core/CompanyConnection.h"
@@ -60,12 +61,16 @@ std::int32_t clsReservation::CheckOverlap()
 
 std::int32_t SaveUnlessOverlapping(clsReservation& reservation, std::int32_t newBookingNumber)
 {
-    db::TransactionGuard guard(CompanyConnection());
-    const std::int32_t other = reservation.CheckOverlap();
-    if (other == 0)
-        reservation.Save(newBookingNumber);
-    guard.commit();
-    return other;
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        const std::int32_t other = reservation.CheckOverlap();
+        if (other == 0)
+            reservation.Save(newBookingNumber);
+        guard.commit();
+        return other;
+    } catch (const DepositSaveError& e) {
+        RaiseDepositSaveError(e);
+    }
 }
 
 } // namespace qb

@@ -576,7 +576,7 @@ void clsReservation::Save(std::int32_t newBookingNumber)
         // Nothing was written: the booking stands as before, its number included.
         m_row = rowBefore;
         if (depositFailed)
-            clsDeposits::ShowSaveError(e);
+            RaiseDepositSaveError(e);
         throw;
     }
     if (inserted)

@@ -6,6 +6,7 @@
 #include "core/modStartUp.h"
 
 #include "support/HelperProcesses.h"
+#include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
 using namespace Qt::StringLiterals;
@@ -81,6 +82,22 @@ TEST_F(OverlapTest, ACheckedSaveWritesNothingWhenItCollides)
     EXPECT_EQ(SaveUnlessOverlapping(r), 0);
     EXPECT_NE(r.BookingNumber(), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'ITEM'"_s), 3);
+}
+
+TEST_F(OverlapTest, ADepositFailureIsShownOnceTheCheckedSaveHasRolledBack)
+{
+    ExecuteCompanySql(u"DROP TABLE Deposits"_s);
+    test::prompts()
+        .expectMsgBox(ui::TextMatch::contains(u"The following error occurred while saving to the Deposit table :"_s))
+        .answer(ui::vbOK);
+    clsReservation r;
+    r.setItemCode(u"ITEM"_s);
+    r.setArrivalDate(day(10));
+    r.setDepartureDate(day(12));
+    EXPECT_THROW(SaveUnlessOverlapping(r), Error);
+    EXPECT_EQ(CompanyConnection()->transactionDepth(), 0);
+    EXPECT_EQ(r.BookingNumber(), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 5);
 }
 
 TEST_F(OverlapTest, TheBookingCollectionKeepsTheQueryOrder)
