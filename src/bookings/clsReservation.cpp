@@ -525,6 +525,7 @@ void clsReservation::insertRow()
 void clsReservation::Save(std::int32_t newBookingNumber)
 {
     const BookingRow rowBefore = m_row;
+    const QString notesBefore = m_statusNotes;
     bool inserted = false;
     bool depositFailed = false;
     try {
@@ -575,6 +576,7 @@ void clsReservation::Save(std::int32_t newBookingNumber)
     } catch (const Error& e) {
         // Nothing was written: the booking stands as before, its number included.
         m_row = rowBefore;
+        m_statusNotes = notesBefore;
         if (depositFailed)
             RaiseDepositSaveError(e);
         throw;
