@@ -1,5 +1,7 @@
 #include "items/clsItem.h"
 
+#include "core/clsRate.h"
+
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -119,18 +121,7 @@ bool clsItem::ItemExist(const QString& pstrCode)
 
 bool clsItem::RateExist(const QString& pstrRateCode)
 {
-    try {
-        return hasRow(u"SELECT Code FROM Rates"_s + whereCode(pstrRateCode));
-    } catch (const Error& e) {
-        // A check that could not be made must not let a code in use through: tell the user, and
-        // let the caller stop.
-        ui::prompts().msgBox(u"The following error occurred while checking to see whether "_s
-                                 u"the new code is already in use : \r\nError "_s +
-                                 QString::number(e.number()) + u"  -  "_s + e.description() +
-                                 u"\r\nIt is assumed that the new code can be used."_s,
-                             ui::vbOKOnly);
-        throw;
-    }
+    return clsRate().RateExist(pstrRateCode);
 }
 
 void clsItem::Save(const QString& pstrNewCode)

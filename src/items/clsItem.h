@@ -138,8 +138,8 @@ public:
     // end of the set nothing changes. The recordset is neither moved nor closed.
     void LoadFromRS(db::Recordset& prsItem);
 
-    // Whether an item, or a charge, has the code. A failing check is an error, never "free":
-    // RateExist tells the user what failed and then raises the error again.
+    // Whether an item, or a charge, has the code. A failing check raises its error, never
+    // answering "free".
     static bool ItemExist(const QString& pstrCode);
     static bool RateExist(const QString& pstrRateCode);
 

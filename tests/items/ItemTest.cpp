@@ -271,12 +271,10 @@ TEST_F(ItemTest, TheVehicleDetailsAreMadeOnFirstUseAndSavedWithTheItem)
     EXPECT_EQ(count(u"ItemDetailsVehicle"_s), 1);
 }
 
-TEST_F(ItemTest, AFailingChargeCheckIsShownAndNeverCountsAsFree)
+TEST_F(ItemTest, AFailingChargeCheckNeverCountsAsFree)
 {
     CompanyConnection()->executeNative(u"DROP TABLE Rates"_s);
-    test::prompts().expectMsgBox(ui::TextMatch::contains(u"the new code is already in use : \r\nError "_s));
     EXPECT_NE(errorNumber([] { clsItem::RateExist(u"X1"_s); }), 0);
-    EXPECT_EQ(test::prompts().recorded().back().title, u"Quellbay"_s);
 }
 
 } // namespace
