@@ -227,6 +227,15 @@ void ctlFlexGrid::growFlags(std::int32_t count, std::int32_t position)
     }
 }
 
+void ctlFlexGrid::moveFlags(const std::function<void(std::vector<bool>&)>& move)
+{
+    // The flags travel with their rows; a row with no flag yet counts as disabled, as before.
+    for (auto& column : m_columns) {
+        column.enabled.resize(static_cast<std::size_t>(Rows()), false);
+        move(column.enabled);
+    }
+}
+
 void ctlFlexGrid::removeFlagsAt(std::int32_t index)
 {
     for (auto& column : m_columns) {
@@ -677,6 +686,12 @@ void ctlFlexGrid::setRowPosition(std::int32_t index, std::int32_t position)
 {
     checkRow(index);
     checkRow(position);
+    if (index != position)
+        moveFlags([index, position](std::vector<bool>& flags) {
+            const bool moved = flags[static_cast<std::size_t>(index)];
+            flags.erase(flags.begin() + index);
+            flags.insert(flags.begin() + position, moved);
+        });
     m_model->moveRow(index, position);
     applyMerges();
     lookUpSelectedRow(false);
@@ -737,6 +752,11 @@ void ctlFlexGrid::setSort(std::int16_t sort)
         std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
             const int result = compareCells(m_model->cell(a, col).text, m_model->cell(b, col).text, sort);
             return descending ? result > 0 : result < 0;
+        });
+        moveFlags([&order, first](std::vector<bool>& flags) {
+            const std::vector<bool> old = flags;
+            for (std::size_t i = 0; i < order.size(); ++i)
+                flags[static_cast<std::size_t>(first) + i] = old[static_cast<std::size_t>(order[i])];
         });
         m_model->reorderRows(order);
     }
@@ -946,8 +966,9 @@ void ctlFlexGrid::flexGrid_Scroll()
     }
     if (m_selectedRow == -1 || m_selectedCol == -1)
         return;
-    if (m_selectedRow < Rows() && m_selectedCol < Cols() && ColIsVisible(m_selectedCol) && RowIsVisible(m_selectedRow)
-        && ColEdit(m_selectedCol)) {
+    // The same checks as the mouse release: a scroll must not open a cell its host disabled.
+    if (m_enabled && m_selectedRow < Rows() && m_selectedCol < Cols() && ColIsVisible(m_selectedCol)
+        && RowIsVisible(m_selectedRow) && ColEdit(m_selectedCol) && cellIsEnabled(m_selectedRow, m_selectedCol)) {
         m_suppressChange = true;
         ShowEditor(m_selectedRow, m_selectedCol);
         m_suppressChange = false;

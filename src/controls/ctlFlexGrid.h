@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -213,6 +214,7 @@ private:
     bool cellIsEnabled(std::int32_t row, std::int32_t col) const;
     void growFlags(std::int32_t count, std::int32_t position);
     void removeFlagsAt(std::int32_t index);
+    void moveFlags(const std::function<void(std::vector<bool>&)>& move);
     void lookUpSelectedRow(bool quiet);
     void HideEditors();
     void ShowEditor(std::int32_t row, std::int32_t col);

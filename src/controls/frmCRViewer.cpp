@@ -1,5 +1,6 @@
 #include "controls/frmCRViewer.h"
 
+#include "controls/ControlHelpers.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
@@ -218,13 +219,7 @@ frmCRViewer::frmCRViewer(QWidget* parent) : QDialog(parent)
 
 void frmCRViewer::Form_Load()
 {
-    QIcon icon = QApplication::windowIcon();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == u"frmMDIMain"_s) {
-            icon = top->windowIcon();
-            break;
-        }
-    setWindowIcon(icon);
+    setWindowIcon(MainWindowIcon());
     Form_Resize();
 }
 

@@ -1,5 +1,6 @@
 #include "controls/frmPOSDialogBox.h"
 
+#include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
 #include "platform/ui/Prompts.h"
 
@@ -22,13 +23,7 @@ namespace qb {
 
 namespace {
 
-std::function<void(frmPOSDialogBox&)>& dialogHook()
-{
-    static std::function<void(frmPOSDialogBox&)> hook;
-    return hook;
-}
-
-const globals::ResetRegistrar resetHook([] { dialogHook() = nullptr; });
+const globals::ResetRegistrar resetHook([] { modalHook<frmPOSDialogBox>() = nullptr; });
 
 constexpr int px(int twips) { return twips / frmPOSDialogBox::TwipsPerPixel; }
 
@@ -165,10 +160,7 @@ int frmPOSDialogBox::ButtonLeft(const QPushButton* button) const
 std::int16_t frmPOSDialogBox::ShowModal()
 {
     Form_Load();
-    if (dialogHook())
-        dialogHook()(*this);
-    else
-        exec();
+    showModal(*this);
     return PosMsgResult;
 }
 
@@ -198,11 +190,6 @@ std::int16_t POSMessageBox(const QString& prompt, std::int16_t picture, std::int
     box.PosMsgPicture = picture;
     box.PosPrompt = prompt;
     return box.ShowModal();
-}
-
-void setPOSDialogBoxHook(std::function<void(frmPOSDialogBox&)> hook)
-{
-    dialogHook() = std::move(hook);
 }
 
 } // namespace qb

@@ -89,8 +89,4 @@ private:
 // button pressed.
 std::int16_t POSMessageBox(const QString& prompt, std::int16_t picture, std::int16_t buttons);
 
-// Tests stand in for the user here: the hook gets the laid-out box in place of the modal show and
-// presses a button (or leaves the result as it is). Reset between tests.
-void setPOSDialogBoxHook(std::function<void(frmPOSDialogBox&)> hook);
-
 } // namespace qb

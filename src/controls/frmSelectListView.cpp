@@ -1,13 +1,14 @@
 #include "controls/frmSelectListView.h"
 
+#include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
+#include "controls/ModalHook.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,18 +27,16 @@ namespace {
 const QString ChargeCaption = QStringLiteral("Select Charge");
 const QString BarcodeColumn = QStringLiteral("Barcode");
 
-struct Hooks {
-    std::function<void(frmSelectListView&)> display;
-    std::function<void()> areasSetup;
-};
-
-Hooks& hooks()
+std::function<void()>& areasSetupWindow()
 {
-    static Hooks h;
-    return h;
+    static std::function<void()> show;
+    return show;
 }
 
-const globals::ResetRegistrar reset([] { hooks() = Hooks(); });
+const globals::ResetRegistrar reset([] {
+    modalHook<frmSelectListView>() = nullptr;
+    areasSetupWindow() = nullptr;
+});
 
 bool barcodeScanningOn()
 {
@@ -47,9 +46,7 @@ bool barcodeScanningOn()
 
 } // namespace
 
-void frmSelectListView::setDisplayHook(std::function<void(frmSelectListView&)> hook) { hooks().display = std::move(hook); }
-
-void frmSelectListView::setAreasSetupWindow(std::function<void()> show) { hooks().areasSetup = std::move(show); }
+void frmSelectListView::setAreasSetupWindow(std::function<void()> show) { areasSetupWindow() = std::move(show); }
 
 frmSelectListView::frmSelectListView(QWidget* parent) : QDialog(parent)
 {
@@ -115,14 +112,7 @@ frmSelectListView::frmSelectListView(QWidget* parent) : QDialog(parent)
 
 void frmSelectListView::Form_Load()
 {
-    // The main window's icon (the controls library cannot reach the main window's class).
-    QIcon icon = QApplication::windowIcon();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QStringLiteral("frmMDIMain")) {
-            icon = top->windowIcon();
-            break;
-        }
-    setWindowIcon(icon);
+    setWindowIcon(MainWindowIcon());
     btnAccept->setEnabled(false);
     lvGrid->setGridLines(true);
     lvGrid->setMultiSelect(false);
@@ -166,10 +156,7 @@ void frmSelectListView::Display()
         cboSortOrder->setCurrentIndex(m_sortOrder);
     cboSortOrder_Click();
 
-    if (hooks().display)
-        hooks().display(*this);
-    else
-        exec();
+    showModal(*this);
 }
 
 void frmSelectListView::cboSortOrder_Click()
@@ -268,8 +255,8 @@ void frmSelectListView::btnCancel_Click()
 
 void frmSelectListView::btnAddArea_Click()
 {
-    if (hooks().areasSetup)
-        hooks().areasSetup();
+    if (areasSetupWindow())
+        areasSetupWindow()();
     setWindowTitle(QStringLiteral("Available areas"));
     lvGrid->ClearListItems();
     try {

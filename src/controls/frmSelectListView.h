@@ -69,8 +69,6 @@ public:
     // to the whole text. Both ignore case and the blanks around the text; -1 when none.
     static int FindBestRow(const QStringList& cells, const QString& searchText, bool barcode);
 
-    // How Display shows the window; tests stand in for the user here. Empty: shown modally.
-    static void setDisplayHook(std::function<void(frmSelectListView&)> hook);
     // The areas set-up window that "Add New Area" opens modally; nothing when none is installed.
     static void setAreasSetupWindow(std::function<void()> show);
 

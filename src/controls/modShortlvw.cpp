@@ -3,14 +3,14 @@
 #include "controls/ListView.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
-#include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
-#include <cmath>
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 namespace qb {
 
@@ -27,8 +27,7 @@ void setSort(QTreeWidget& list, int key, std::int32_t direction)
         view->SortNow();
         return;
     }
-    // A plain tree sorts once here: Qt's dynamic sorting would re-sort by text as the cells are
-    // written back after a number or date sort.
+    // A plain tree sorts once here: Qt's dynamic sorting would re-sort by text later.
     list.setSortingEnabled(false);
     Qt::SortOrder order = list.header()->sortIndicatorOrder();
     if (direction == 0)
@@ -39,78 +38,71 @@ void setSort(QTreeWidget& list, int key, std::int32_t direction)
     list.sortItems(key, order);
 }
 
-class Hidden {
-public:
-    explicit Hidden(QTreeWidget& list) : m_list(list) { m_list.setUpdatesEnabled(false); }
-    ~Hidden() { m_list.setUpdatesEnabled(true); }
-    Hidden(const Hidden&) = delete;
-    Hidden& operator=(const Hidden&) = delete;
-
-private:
-    QTreeWidget& m_list;
+// What a row sorts by: numbers and dates by value, a date column's cells that are no dates after
+// every date, by their text.
+struct SortKey {
+    bool text = false;
+    double value = 0;
+    QString cell;
 };
 
-void sortNumbers(QTreeWidget& list, int key, std::int32_t direction)
+bool before(const SortKey& a, const SortKey& b)
 {
-    const int count = list.topLevelItemCount();
-    std::unordered_map<QTreeWidgetItem*, double> values;
-    std::unordered_map<QTreeWidgetItem*, int> integerLengths;
-    int longest = 0;
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* item = list.topLevelItem(i);
-        const QString cell = item->text(key);
-        if (cell.isEmpty())
-            continue;
-        const double value = Variant(cell).toDouble();
-        values[item] = value;
-        const int length = static_cast<int>(Variant(std::floor(value)).toString().size());
-        integerLengths[item] = length;
-        if (length > longest)
-            longest = length;
-    }
-    Hidden hidden(list);
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* item = list.topLevelItem(i);
-        const QString cell = item->text(key);
-        if (cell.isEmpty()) {
-            item->setText(key, QStringLiteral("0"));
-            values[item] = 0;
-        } else if (integerLengths[item] < longest) {
-            item->setText(key, QString(longest - integerLengths[item], QLatin1Char('0')) + cell);
-        }
-    }
-    setSort(list, key, direction);
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* item = list.topLevelItem(i);
-        const double value = values[item];
-        item->setText(key, value == 0 ? QString() : Variant(value).toString());
-    }
+    if (a.text != b.text)
+        return !a.text;
+    if (a.text)
+        return a.cell.compare(b.cell, Qt::CaseInsensitive) < 0;
+    return a.value < b.value;
 }
 
-void sortDates(QTreeWidget& list, int key, std::int32_t direction)
+SortKey numberKey(const QString& cell)
 {
-    const int count = list.topLevelItemCount();
-    const QString keyFormat = key == 0 ? QStringLiteral("YYYY MM DD hh:mm:ss") : QStringLiteral("yyyy/mm/dd hh:mm:ss");
-    std::unordered_map<QTreeWidgetItem*, DateTime> dates;
-    Hidden hidden(list);
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* item = list.topLevelItem(i);
-        DateTime date;
-        try {
-            date = Variant(item->text(key)).toDate();
-        } catch (const Error&) {
-            continue;   // not a date: the cell stays as it is
-        }
-        dates[item] = date;
-        item->setText(key, vbFormat(Variant(date), keyFormat));
+    // An empty cell sorts as zero; a cell that is not a number raises the type mismatch.
+    return {.value = cell.isEmpty() ? 0.0 : Variant(cell).toDouble()};
+}
+
+SortKey dateKey(const QString& cell)
+{
+    DateTime date;
+    try {
+        date = Variant(cell).toDate();
+    } catch (const Error&) {
+        return {.text = true, .cell = cell};
     }
+    // By calendar day and time of day: an OLE number before 1900 does not order its time.
+    return {.value = static_cast<double>(date.date().toJulianDay()) * 86400.0
+                     + date.time().msecsSinceStartOfDay() / 1000.0};
+}
+
+// Puts the rows in the order of their keys (equal keys keep their order) after the list's own
+// sort has set its key and direction; no cell's text is touched, the selection stays.
+void sortByKeys(QTreeWidget& list, int key, std::int32_t direction, SortKey (*keyOf)(const QString&))
+{
+    std::vector<std::pair<SortKey, QTreeWidgetItem*>> rows;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list.topLevelItem(i);
+        rows.emplace_back(keyOf(item->text(key)), item);
+    }
+
+    list.setUpdatesEnabled(false);
     setSort(list, key, direction);
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* item = list.topLevelItem(i);
-        const auto found = dates.find(item);
-        if (found != dates.end())
-            item->setText(key, vbFormat(Variant(found->second), QStringLiteral("yyyy/mm/dd")));
-    }
+    const bool descending = list.header()->sortIndicatorOrder() == Qt::DescendingOrder;
+    std::stable_sort(rows.begin(), rows.end(), [descending](const auto& a, const auto& b) {
+        return descending ? before(b.first, a.first) : before(a.first, b.first);
+    });
+
+    const QSignalBlocker blocker(&list);
+    QTreeWidgetItem* current = list.currentItem();
+    const QList<QTreeWidgetItem*> selected = list.selectedItems();
+    list.invisibleRootItem()->takeChildren();
+    for (const auto& row : rows)
+        list.addTopLevelItem(row.second);
+    if (current)
+        list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    list.clearSelection();
+    for (QTreeWidgetItem* item : selected)
+        item->setSelected(true);
+    list.setUpdatesEnabled(true);
 }
 
 } // namespace
@@ -121,8 +113,8 @@ bool SortListViewColumn(QTreeWidget& list, std::int16_t column, std::int32_t dir
     try {
         switch (kind) {
         case sortkind::Text: setSort(list, key, direction); break;
-        case sortkind::Number: sortNumbers(list, key, direction); break;
-        case sortkind::DateTime: sortDates(list, key, direction); break;
+        case sortkind::Number: sortByKeys(list, key, direction, numberKey); break;
+        case sortkind::DateTime: sortByKeys(list, key, direction, dateKey); break;
         default: break;
         }
         return true;

@@ -1,7 +1,6 @@
 #pragma once
 // Sorting a report-style list on one column when the user clicks its header: text by the list's
-// own sort; numbers and dates through keys whose text order is their value order, written into
-// the cells for the sort and written back in a plain form afterwards.
+// own sort; numbers by value and dates by date and time, every cell keeping its text.
 
 #include <cstdint>
 

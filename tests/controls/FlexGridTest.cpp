@@ -340,10 +340,16 @@ TEST(FlexGrid, TheTextEditorWritesEveryChangeIntoTheCellBeforeCellChange)
     g.click(3, 1);
     EXPECT_EQ(g.grid.SelectedRow(), 3);
     EXPECT_FALSE(box->isVisible());
-    // A scroll re-places the editor without looking at the cell's flag.
+    // A scroll makes the release's checks: neither the disabled cell nor, with the grid switched
+    // off, an enabled one opens.
     g.grid.flexGrid_Scroll();
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->text(), QStringLiteral("r3c1"));
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(g.grid.TextMatrix(3, 1), QStringLiteral("r3c1"));
+    g.click(2, 1);
+    ASSERT_TRUE(box->isVisible());
+    g.grid.setEnabled(false);
+    g.grid.flexGrid_Scroll();
+    EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(g.changes, 6);
 }
 
@@ -468,4 +474,32 @@ TEST(FlexGrid, SortAndRowPositionFindTheSelectedRowAgain)
     EXPECT_EQ(g.grid.TextMatrix(1, 0), QStringLiteral("30"));
     EXPECT_EQ(g.grid.SelectedRow(), 1);
     EXPECT_EQ(g.clicks, (std::vector<std::int16_t>{1}));
+}
+
+TEST(FlexGrid, DisabledFlagsMoveWithTheirRows)
+{
+    Grid g(2, 0);
+    for (const char* code : {"30", "4", "100"})
+        g.grid.AddItem(QString::fromLatin1(code) + QStringLiteral("\tx"));
+    g.disable(1, 1);   // the "30" row's second cell
+    g.grid.setCol(0);
+    g.grid.setSort(flexsort::NumericAscending);   // 4, 30, 100
+    EXPECT_TRUE(g.enabled(1, 1));
+    EXPECT_FALSE(g.enabled(2, 1));
+    EXPECT_TRUE(g.enabled(3, 1));
+
+    g.grid.setRowPosition(2, 3);   // 4, 100, 30
+    EXPECT_EQ(g.grid.TextMatrix(3, 0), QStringLiteral("30"));
+    EXPECT_TRUE(g.enabled(2, 1));
+    EXPECT_FALSE(g.enabled(3, 1));
+    g.grid.setRowPosition(3, 1);   // 30, 4, 100
+    EXPECT_FALSE(g.enabled(1, 1));
+    EXPECT_TRUE(g.enabled(3, 1));
+
+    // The moved flag is the one the editor obeys.
+    g.grid.setColEdit(1, true);
+    g.click(1, 1);
+    EXPECT_FALSE(g.grid.txtCell()->isVisible());
+    g.click(2, 1);
+    EXPECT_TRUE(g.grid.txtCell()->isVisible());
 }

@@ -1,3 +1,4 @@
+#include "controls/ModalHook.h"
 #include "controls/frmPOSDialogBox.h"
 
 #include <QPushButton>
@@ -25,7 +26,7 @@ Shown show(const QString& prompt, std::int16_t picture, std::int16_t buttons, co
            const QString& title = QString())
 {
     Shown shown;
-    setPOSDialogBoxHook([&](frmPOSDialogBox& box) {
+    modalHook<frmPOSDialogBox>() = [&](frmPOSDialogBox& box) {
         shown.caption = box.windowTitle();
         std::vector<std::pair<int, QPushButton*>> visible;
         for (QPushButton* b : {box.btnYes, box.btnNo, box.btnOk, box.btnCancel})
@@ -47,7 +48,7 @@ Shown show(const QString& prompt, std::int16_t picture, std::int16_t buttons, co
         for (const auto& entry : visible)
             if (entry.second->text() == press)
                 entry.second->click();
-    });
+    };
     if (title.isEmpty()) {
         shown.result = POSMessageBox(prompt, picture, buttons);
     } else {

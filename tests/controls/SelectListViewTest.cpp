@@ -1,4 +1,5 @@
 #include "controls/ListView.h"
+#include "controls/ModalHook.h"
 #include "controls/frmSelectListView.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -38,7 +39,7 @@ struct Charges {
         add("BROOM", "Broom hire", "6001");
         add("BAR", "Crow bar", "6002");
         add("BRICK", "Brick saw", "600");
-        frmSelectListView::setDisplayHook([this](frmSelectListView&) { ++shown; });
+        modalHook<frmSelectListView>() = [this](frmSelectListView&) { ++shown; };
     }
     void add(const char* code, const char* description, const char* barcode)
     {

@@ -36,28 +36,33 @@ struct List {
 
 } // namespace
 
-TEST(SortListView, NumbersSortByValueAndComeBackPlain)
+TEST(SortListView, NumbersSortByValueAndKeepTheirTexts)
 {
-    List l({"100", "5", "12.50", "", "0"});
+    List l({"100", "5", "12.50", "", "0", "-3.25"});
     EXPECT_TRUE(SortListViewColumn(l.list, 2, 0, sortkind::Number));
-    EXPECT_EQ(l.column(1), (QStringList{"", "", "5", "12.5", "100"}));
-    EXPECT_EQ(l.list.ListItems(3)->Text(), QStringLiteral("r2"));
+    EXPECT_EQ(l.column(1), (QStringList{"-3.25", "", "0", "5", "12.50", "100"}));
+    EXPECT_EQ(l.list.ListItems(4)->Text(), QStringLiteral("r2"));
     EXPECT_TRUE(l.list.Sorted());
     EXPECT_EQ(l.list.SortKey(), 1);
 
     EXPECT_TRUE(SortListViewColumn(l.list, 2, 1, sortkind::Number));
-    EXPECT_EQ(l.column(1).mid(0, 3), (QStringList{"100", "12.5", "5"}));
+    EXPECT_EQ(l.column(1), (QStringList{"100", "12.50", "5", "", "0", "-3.25"}));
     // Any other direction keeps the current one.
     EXPECT_TRUE(SortListViewColumn(l.list, 2, 2, sortkind::Number));
     EXPECT_EQ(l.list.SortOrder(), ListView::SortDescending);
     EXPECT_EQ(l.column(1).first(), QStringLiteral("100"));
 }
 
-TEST(SortListView, DatesSortByValueAndShowTheDateOnly)
+TEST(SortListView, DatesSortByDateAndTimeAndKeepTheirTexts)
 {
-    List l({"2024/03/05 14:30:00", "2023/12/31 08:00:00", "not a date"});
+    List l({"2024/03/05 14:30:00", "not a date", "2024/03/05 09:15:00", "2023/12/31 08:00:00"});
+    l.list.setSelectedItem(l.list.ListItems(3));
     EXPECT_TRUE(SortListViewColumn(l.list, 2, 0, sortkind::DateTime));
-    EXPECT_EQ(l.column(1), (QStringList{"2023/12/31", "2024/03/05", "not a date"}));
+    EXPECT_EQ(l.column(1),
+              (QStringList{"2023/12/31 08:00:00", "2024/03/05 09:15:00", "2024/03/05 14:30:00", "not a date"}));
+    // The chosen row moved with its place and stays chosen.
+    EXPECT_EQ(l.list.SelectedItem(), l.list.ListItems(2));
+    EXPECT_TRUE(l.list.ListItems(2)->isSelected());
 }
 
 TEST(SortListView, TextUsesTheListsOwnSortAndLeavesTheCells)
@@ -80,6 +85,7 @@ TEST(SortListView, ANumberColumnWithTextReportsTheError)
         .withTitle(ui::TextMatch::exact(QStringLiteral("Quellbay")));
     EXPECT_FALSE(SortListViewColumn(l.list, 2, 0, sortkind::Number));
     EXPECT_TRUE(l.list.updatesEnabled());
+    EXPECT_EQ(l.column(1), (QStringList{"10", "abc"}));
 }
 
 TEST(ListView, AddedRowsTakeTheirPlaceWhileSortingIsOn)
@@ -112,5 +118,6 @@ TEST(SortListView, APlainTreeSortsByValueToo)
     EXPECT_TRUE(SortListViewColumn(tree, 2, 0, sortkind::Number));
     EXPECT_EQ(tree.topLevelItem(0)->text(1), QStringLiteral("5"));
     EXPECT_EQ(tree.topLevelItem(1)->text(1), QStringLiteral("12.5"));
+    EXPECT_FALSE(tree.isSortingEnabled());
     EXPECT_EQ(tree.topLevelItem(2)->text(1), QStringLiteral("100"));
 }

@@ -2,7 +2,7 @@
 // What the small add and edit dialogs of code lists build their controls with.
 
 #include "core/CodeDialogRules.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 

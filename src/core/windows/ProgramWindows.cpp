@@ -8,7 +8,7 @@
 #include "core/windows/frmAuth.h"
 #include "core/windows/frmBackUp.h"
 #include "core/windows/frmSelectAdminBranch.h"
-#include "core/windows/frmSelectContractAll.h"
+#include "controls/frmSelectContractAll.h"
 #include "core/windows/frmSelectUserDept.h"
 #include "core/windows/frmSetupAreas.h"
 #include "core/windows/frmSetupCompanyHire.h"

@@ -5,7 +5,7 @@
 #include "core/clsKestraTax.h"
 #include "core/modGeneral/Validation.h"
 #include "core/windows/CodeDialogWidgets.h"
-#include "core/windows/ControlHelpers.h"
+#include "controls/ControlHelpers.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/types/Variant.h"
 

@@ -4,7 +4,7 @@
 #include "core/clsMenuCategory.h"
 #include "core/modGeneral/Validation.h"
 #include "core/windows/CodeDialogWidgets.h"
-#include "core/windows/ControlHelpers.h"
+#include "controls/ControlHelpers.h"
 #include "core/windows/frmMDIMain.h"
 
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "core/DatabaseInUse.h"
 #include "core/SpltFile.h"
 #include "core/clsUser.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmBackupSQL.h"
 #include "core/windows/frmDiskFormat.h"
 #include "core/windows/frmMDIMain.h"

@@ -1,8 +1,8 @@
 #include "core/windows/frmDateCheck.h"
 
 #include "core/DateCheckWindow.h"
-#include "core/windows/ControlHelpers.h"
-#include "core/windows/TextBox.h"
+#include "controls/ControlHelpers.h"
+#include "controls/TextBox.h"
 #include "platform/system/Regional.h"
 #include "platform/types/DateParse.h"
 #include "platform/types/Error.h"

@@ -2,9 +2,9 @@
 
 #include "core/clsUser.h"
 #include "core/modGeneral/PasswordRules.h"
-#include "core/windows/ModalHook.h"
+#include "controls/ModalHook.h"
 #include "core/windows/PasswordMask.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "platform/system/Globals.h"
 #include "platform/ui/Prompts.h"
 

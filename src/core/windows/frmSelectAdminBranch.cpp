@@ -3,7 +3,7 @@
 #include "core/SignInChoices.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/BranchTable.h"
-#include "core/windows/ModalHook.h"
+#include "controls/ModalHook.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/system/Globals.h"
 #include "platform/ui/widgets/VbColour.h"

@@ -4,7 +4,7 @@
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"

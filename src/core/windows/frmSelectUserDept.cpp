@@ -3,7 +3,7 @@
 #include "core/SignInChoices.h"
 #include "core/modGeneral/SignIn.h"
 #include "core/clsUser.h"
-#include "core/windows/ModalHook.h"
+#include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "core/windows/frmSetupAreas.h"
 
 #include "core/AreaRecords.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"

@@ -5,7 +5,7 @@
 #include "core/clsUser.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modStartUp.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSelectDatabase.h"
 #include "platform/db/OdbcDriver.h"

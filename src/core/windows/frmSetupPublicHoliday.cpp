@@ -3,7 +3,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "core/clsPublicHoliday.h"
 #include "core/windows/CodeDialogWidgets.h"
-#include "core/windows/ModalHook.h"
+#include "controls/ModalHook.h"
 #include "core/windows/frmAddPublicHoliday.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/system/Globals.h"

@@ -2,9 +2,9 @@
 
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
-#include "core/windows/ControlHelpers.h"
-#include "core/windows/ModalHook.h"
-#include "core/windows/TextBox.h"
+#include "controls/ControlHelpers.h"
+#include "controls/ModalHook.h"
+#include "controls/TextBox.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"

@@ -6,7 +6,7 @@
 #include "core/modGeneral/InvoiceUpdateLock.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
-#include "core/windows/ModalHook.h"
+#include "controls/ModalHook.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Globals.h"
 #include "platform/ui/Prompts.h"

@@ -1,6 +1,10 @@
 #include "platform/system/Regional.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 
 namespace qb {
 
@@ -69,6 +73,22 @@ DateTime now()
 QDate today() { return now().date(); }
 void pin(const DateTime& at) { state().pinned = at; }
 void unpin() { state().pinned.reset(); }
+void pause(std::int64_t milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    if (state().pinned) {
+        state().pinned = state().pinned->addDays(static_cast<double>(milliseconds) / 86400000.0);
+        return;
+    }
+    if (!QCoreApplication::instance()) {
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 } // namespace clock
 
 } // namespace qb

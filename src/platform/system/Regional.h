@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace qb {
@@ -34,6 +35,9 @@ DateTime now();                        // the local date and time
 QDate today();
 void pin(const DateTime& at);          // tests: the clock stands still at this moment
 void unpin();
+// Waits so many milliseconds, the window still painted but taking no input; with the clock
+// pinned it moves the clock on instead of waiting.
+void pause(std::int64_t milliseconds);
 } // namespace clock
 
 } // namespace qb

@@ -1,6 +1,7 @@
 #include "core/windows/frmAddUser.h"
 
 #include "controls/ListView.h"
+#include "controls/ModalHook.h"
 #include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectListView.h"
 #include "core/AccountingWorkstation.h"
@@ -13,7 +14,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/PermissionTable.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -549,7 +550,7 @@ TEST(AddUserWindow, LinkedUsersAreAddedPagedRemovedAndSaved)
 
     // The pick list offers the twelve free active users; all are chosen, one of them twice.
     int offered = 0;
-    frmSelectListView::setDisplayHook([&](frmSelectListView& list) {
+    modalHook<frmSelectListView>() = [&](frmSelectListView& list) {
         offered = list.ListItemCount();
         EXPECT_EQ(list.windowTitle(), u"Available User Departments"_s);
         EXPECT_EQ(list.ListItems(1)->SubItems(3), u"Durban, South Africa"_s);   // profile 3 shows its branch
@@ -558,7 +559,7 @@ TEST(AddUserWindow, LinkedUsersAreAddedPagedRemovedAndSaved)
             list.ListItems(i)->setSelected(true);
         }
         list.List()->setSelectedItem(list.ListItems(1));
-    });
+    };
     w.btnAddUserDept_Click();
     EXPECT_EQ(offered, 12);
     ASSERT_EQ(w.LinkedUsers().size(), 12u);

@@ -6,7 +6,7 @@
 #include "core/clsPublicHoliday.h"
 #include "core/clsServiceAgent.h"
 #include "core/modDataAccess.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmAddHygieneConsumables.h"
 #include "core/windows/frmAddKestraTax.h"
 #include "core/windows/frmAddMenuCategory.h"

@@ -7,7 +7,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modStartUp.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSelectDatabase.h"
 #include "core/windows/frmSetupDatabaseSet.h"

@@ -1,5 +1,5 @@
 #include "core/DateCheckWindow.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmDateCheck.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"

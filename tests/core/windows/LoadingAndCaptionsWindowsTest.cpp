@@ -3,7 +3,7 @@
 #include "core/clsINIFiler.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmLoading.h"
 #include "core/windows/frmSetupUDF.h"
 #include "platform/db/Connection.h"

@@ -14,7 +14,7 @@
 #include "core/modStartUp.h"
 #include "core/windows/frmAbout.h"
 #include "core/modGeneral/ComponentClasses.h"
-#include "core/windows/ControlHelpers.h"
+#include "core/windows/DefaultBrowsers.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "core/windows/frmSuppliersKestra.h"

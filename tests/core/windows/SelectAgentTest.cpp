@@ -9,7 +9,7 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmAddUser.h"
 #include "core/windows/frmSelectAgent.h"
 #include "platform/db/Connection.h"

@@ -2,7 +2,7 @@
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"

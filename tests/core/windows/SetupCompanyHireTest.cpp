@@ -8,7 +8,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modStartUp.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
 #include "support/CompanyDatabaseFixture.h"

@@ -1,3 +1,4 @@
+#include "controls/ModalHook.h"
 #include "controls/frmPOSDialogBox.h"
 #include "core/AccountingWorkstation.h"
 #include "core/BookingChartSettings.h"
@@ -11,7 +12,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modStartUp.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSelectAgent.h"
 #include "core/windows/frmSetupCompany.h"
@@ -73,10 +74,10 @@ protected:
         p.setImagePathChange(u"Y"_s);
         p.Save();
         POSParameter() = std::make_unique<clsPOSParameter>();
-        setPOSDialogBoxHook([this](frmPOSDialogBox& box) {
+        modalHook<frmPOSDialogBox>() = [this](frmPOSDialogBox& box) {
             posMessages << box.PosPrompt;
             box.btnOk_Click();
-        });
+        };
     }
 
     static Variant stored(const QString& column)

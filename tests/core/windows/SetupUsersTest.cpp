@@ -11,7 +11,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/PermissionTable.h"
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 #include "core/windows/frmAddUser.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/db/Connection.h"

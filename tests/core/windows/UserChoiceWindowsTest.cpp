@@ -4,7 +4,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/PermissionTable.h"
-#include "core/windows/ModalHook.h"
+#include "controls/ModalHook.h"
 #include "core/windows/frmSelectAdminBranch.h"
 #include "core/windows/frmSelectUserDept.h"
 #include "core/windows/frmUserCorrespondence.h"

@@ -1,14 +1,13 @@
-#include "core/windows/frmSelectContractAll.h"
+#include "controls/frmSelectContractAll.h"
 
 #include "platform/db/SqliteFunctions.h"
 
+#include "controls/ControlHelpers.h"
+#include "controls/ModalHook.h"
+#include "controls/TextBox.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
-#include "core/windows/ControlHelpers.h"
-#include "core/windows/ModalHook.h"
-#include "core/windows/TextBox.h"
-#include "core/windows/frmMDIMain.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
@@ -235,8 +234,7 @@ frmSelectContractAll::frmSelectContractAll(QWidget* parent) : QDialog(parent)
 
 void frmSelectContractAll::Form_Load()
 {
-    if (const frmMDIMain* main = MainWindow())
-        setWindowIcon(main->windowIcon());
+    setWindowIcon(MainWindowIcon());
     btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     for (QGroupBox* view : {frameContractView, frameItemView, frameInvoiceView, framePlantNumberView, frameNoResult})
         view->move(px(ViewLeft), px(ViewTop));
@@ -469,7 +467,7 @@ void frmSelectContractAll::reject() { btnCancel_Click(); }
 
 void ShowSelectContractAll(bool fromWo)
 {
-    frmSelectContractAll window(MainWindow());
+    frmSelectContractAll window(ProgramMainWindow());
     window.FromWo = fromWo;
     window.Form_Load();
     showModal(window);

@@ -1,17 +1,13 @@
-#include "core/windows/ControlHelpers.h"
+#include "controls/ControlHelpers.h"
 
+#include "controls/TextBox.h"
 #include "core/modGeneral/Validation.h"
-#include "core/windows/TextBox.h"
-#include "core/windows/frmCustomersKestra.h"
-#include "core/windows/frmSuppliersKestra.h"
-#include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTreeWidget>
 
 #include <optional>
@@ -19,23 +15,6 @@
 namespace qb {
 
 namespace {
-
-QPointer<frmCustomersKestra>& customerForm()
-{
-    static QPointer<frmCustomersKestra> form;
-    return form;
-}
-
-QPointer<frmSuppliersKestra>& supplierForm()
-{
-    static QPointer<frmSuppliersKestra> form;
-    return form;
-}
-
-globals::ResetRegistrar resetForms([] {
-    delete customerForm().data();
-    delete supplierForm().data();
-});
 
 bool acceptOrComplain(QLineEdit& box, const std::optional<QString>& accepted)
 {
@@ -131,18 +110,18 @@ QString ActiveFormName()
     return active ? active->objectName() : QString();
 }
 
-frmCustomersKestra& GetCustomerForm()
+QWidget* ProgramMainWindow()
 {
-    if (!customerForm())
-        customerForm() = new frmCustomersKestra();
-    return *customerForm();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmMDIMain"))
+            return top;
+    return nullptr;
 }
 
-frmSuppliersKestra& GetSupplierForm()
+QIcon MainWindowIcon()
 {
-    if (!supplierForm())
-        supplierForm() = new frmSuppliersKestra();
-    return *supplierForm();
+    const QWidget* main = ProgramMainWindow();
+    return main ? main->windowIcon() : QApplication::windowIcon();
 }
 
 } // namespace qb

@@ -1,18 +1,18 @@
 #pragma once
 // The shared procedures that the windows' control events call: text-box focus, key and validate
-// handlers, list-view colours and drag-and-drop reordering, and the program's default windows.
+// handlers, list-view colours and drag-and-drop reordering, and the active window's name.
 
+#include <QIcon>
 #include <QString>
 #include <cstdint>
 
 class QLineEdit;
+class QWidget;
 class QTreeWidget;
 
 namespace qb {
 
 class TextBox;
-class frmCustomersKestra;
-class frmSuppliersKestra;
 
 // Got focus: the whole text selected, unless the box is locked.
 void SelectAllText(QLineEdit& box);
@@ -36,9 +36,10 @@ void MoveListItemToDrop(QTreeWidget& list, float x, float y);
 
 // The object name of the program's active window; empty when none is active.
 QString ActiveFormName();
-// The program's one customer browser and supplier list, made on first use; after the caller
-// deletes one, the next call makes it again.
-frmCustomersKestra& GetCustomerForm();
-frmSuppliersKestra& GetSupplierForm();
-
+// The program's main window (the top-level window named "frmMDIMain"), null when none is open;
+// the shared windows cannot reach its class.
+QWidget* ProgramMainWindow();
+// The main window's icon, which the shared windows take when they load; the program's own icon
+// when no main window is open.
+QIcon MainWindowIcon();
 } // namespace qb

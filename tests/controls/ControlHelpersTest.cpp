@@ -1,12 +1,9 @@
+#include "controls/ControlHelpers.h"
+#include "controls/TextBox.h"
 #include "core/modGeneral/Validation.h"
-#include "core/windows/ControlHelpers.h"
-#include "core/windows/TextBox.h"
-#include "core/windows/frmCustomersKestra.h"
-#include "core/windows/frmSuppliersKestra.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -222,23 +219,6 @@ TEST(ControlHelpers, DropWithoutSelectionOrTargetChangesNothing)
     f.select(0);
     MoveListItemToDrop(f.list, 10.0f, 290.0f);      // below the last row
     EXPECT_EQ(rowTexts(f.list), before);
-}
-
-TEST(ControlHelpers, DefaultCustomerAndSupplierWindowsAreMadeOnce)
-{
-    frmCustomersKestra& customers = GetCustomerForm();
-    EXPECT_EQ(&GetCustomerForm(), &customers);
-    EXPECT_EQ(customers.objectName(), QStringLiteral("frmCustomersKestra"));
-    frmSuppliersKestra& suppliers = GetSupplierForm();
-    EXPECT_EQ(&GetSupplierForm(), &suppliers);
-
-    // Unloaded by its caller, it is made again on the next use.
-    QPointer<frmSuppliersKestra> old(&suppliers);
-    delete &suppliers;
-    EXPECT_TRUE(old.isNull());
-    frmSuppliersKestra& again = GetSupplierForm();
-    again.Search = true;
-    EXPECT_TRUE(GetSupplierForm().Search);
 }
 
 TEST(ControlHelpers, ActiveFormNameIsTheActiveWindowsName)

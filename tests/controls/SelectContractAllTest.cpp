@@ -1,9 +1,9 @@
-#include "core/windows/frmSelectContractAll.h"
+#include "controls/frmSelectContractAll.h"
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
-#include "core/windows/ModalHook.h"
-#include "core/windows/TextBox.h"
+#include "controls/ModalHook.h"
+#include "controls/TextBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/CompanyDatabaseFixture.h"

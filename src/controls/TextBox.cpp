@@ -1,4 +1,4 @@
-#include "core/windows/TextBox.h"
+#include "controls/TextBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

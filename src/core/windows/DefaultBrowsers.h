@@ -1,0 +1,13 @@
+#pragma once
+// The program's one customer browser and supplier list, made on first use; after the caller
+// deletes one, the next call makes it again.
+
+namespace qb {
+
+class frmCustomersKestra;
+class frmSuppliersKestra;
+
+frmCustomersKestra& GetCustomerForm();
+frmSuppliersKestra& GetSupplierForm();
+
+} // namespace qb
