@@ -1,4 +1,4 @@
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 
 #include "controls/ListView.h"
 #include "core/AccountingWorkstation.h"

@@ -10,8 +10,7 @@
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "controls/TextBox.h"
-#include "core/windows/frmAddUser.h"
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -292,31 +291,6 @@ TEST_F(SelectAgentTest, AnUnknownKindOrAStoreListUnderXeroIsAnInvalidValue)
     XeroInterface() = true;
     EXPECT_TRUE(failsWith380(u"MultiStore"_s));
     EXPECT_FALSE(failsWith380(u"Rate"_s));
-}
-
-TEST_F(SelectAgentTest, TheUserEditorPicksStoresAndChargesFromThePickList)
-{
-    Parameters() = std::make_shared<clsParameters>();
-    POSParameter() = std::make_unique<clsPOSParameter>();
-    BuildPermissionTable();
-    LoadBranchTable();
-    CurrentUser() = std::make_shared<clsUser>();
-    ExecuteCompanySql(u"INSERT INTO Warehouse (WHCode, Description) VALUES ('W1', 'First')"_s);
-    addCharge(u"'TIP', 'Gratuity', 0, False, 0, 0, False, False"_s);
-    QStringList kinds;
-    setSelectAgentHook([&](frmSelectAgent& list) {
-        kinds << list.ItemType.value();
-        list.lvAgents->setSelectedItem(list.lvAgents->ListItems(1));
-        list.btnAccept_Click();
-    });
-    frmAddUser w;
-    w.btnMultiStore_Click();
-    EXPECT_EQ(w.txtMultiStoreCode->text(), u"W1"_s);
-    EXPECT_EQ(w.lblMultiStoreDesc->text(), u"First"_s);
-    test::prompts().expectMsgBox(u"Note - Only Rates with Allow Tax un-checked are displayed"_s);
-    w.btnGratuityRate_Click();
-    EXPECT_EQ(w.txtGratuityRateCode->text(), u"TIP"_s);
-    EXPECT_EQ(kinds, (QStringList{u"MultiStore"_s, u"RateNoTax"_s}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The loaders of the pick list: each sets the caption and width, adds the columns and one row
 // per record. None traps an error: a failure reaches the code that set ItemType.
 
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 
 #include "controls/ListView.h"
 #include "core/AccountingWorkstation.h"
