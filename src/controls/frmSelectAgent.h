@@ -6,6 +6,7 @@
 // the user cancelled) and the other results.
 
 #include "controls/ListView.h"
+#include "controls/picklist/SelectAgentLists.h"
 #include "platform/types/DateTime.h"
 
 #include <QDate>
@@ -121,13 +122,7 @@ private:
     QString searchIndexKey() const;
     void selectSearchBy(int index);
     void setListHeight(int heightTwips);
-    void addColumn(const QString& caption, double widthTwips, int alignment = 0);
-    QString rateCaption() const;
-
-    // Loaders (frmSelectAgentLoaders.cpp).
-    void LoadRateList(const QString& condition);
-    void LoadItemCategories();
-    void LoadMultiStores();
+    void applyList(const SelectAgentList& list);
 
     bool m_zeroFill = false;
     int m_numberColumn = 0;

@@ -6,6 +6,7 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modStartUp.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
@@ -13,6 +14,7 @@
 #include "controls/frmSelectAgent.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -40,7 +42,9 @@ protected:
             TaxTypes()[i] = {QString::number(i), QString(), u"0"_s, u"0"_s};
         TaxTypes()[1] = {u"1"_s, u"VAT"_s, u"15"_s, u"1"_s};
         TaxTypes()[2] = {u"2"_s, u"Old VAT"_s, u"14"_s, u"2"_s};
-        for (const char* table : {"Rates", "ItemCategory", "Warehouse"})
+        for (const char* table : {"Rates", "ItemCategory", "Warehouse", "Item", "Categories", "KitItemHeader",
+                                  "KitItemLines", "Bookings", "Agents", "Areas", "Branch", "ServiceAgent",
+                                  "MenuCategories", "SupplierMaster"})
             ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
     }
 
@@ -103,8 +107,8 @@ TEST_F(SelectAgentTest, EachKindHasItsCaptionColumnsAndRows)
          {u"3|Chairs"_s, u"7|Tents"_s}},
         {u"MultiStore"_s, false, u"Select Multi-Store"_s, {u"Code"_s, u"Description"_s}, {u"MAIN|Main store"_s}},
         {u"MultiStore"_s, true, u"Select Warehouse"_s, {u"Code"_s, u"Description"_s}, {u"MAIN|Main store"_s}},
-        // A kind of the system whose list is not built here: no columns, no rows, no error.
-        {u"Users"_s, false, u"Select Agent"_s, {}, {}},
+        // The one kind that loads nothing: no columns, no rows, no error.
+        {u"List Item Sub Category"_s, false, u"Select Agent"_s, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind.toStdString());
@@ -288,9 +292,151 @@ TEST_F(SelectAgentTest, AnUnknownKindOrAStoreListUnderXeroIsAnInvalidValue)
     };
     EXPECT_TRUE(failsWith380(u"NoSuchKind"_s));
     EXPECT_TRUE(failsWith380(u"rate"_s));  // kinds compare with case
+    EXPECT_TRUE(failsWith380(u"UnpaidBookings"_s));  // a kind of the system whose list is not built here
     XeroInterface() = true;
     EXPECT_TRUE(failsWith380(u"MultiStore"_s));
     EXPECT_FALSE(failsWith380(u"Rate"_s));
+}
+
+TEST_F(SelectAgentTest, TheItemChargeAndCodeKindsHaveTheirCaptionColumnsAndRows)
+{
+    addCharge(u"'SVC', 'Service', 250, False, 1, 0, False, False"_s);
+    addCharge(u"'HIRE', 'Hire item', 10, False, 0, 0, False, True"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, Blocked, Item, MenuItem) "
+                      u"VALUES ('SOUP', 'Soup', 30, True, False, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Categories (CategoryName, Description, BuyingPrice1, BuyingPrice2, RentalPrice, "
+                      u"SubhireCategory, RateSelected) VALUES ('SH', 'Sub-hired', 80, 5, 100, True, 2), "
+                      u"('NB', 'No buying', Null, Null, 60, True, Null)"_s);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Disposed, IsLinkCode, Type) VALUES "
+                      u"('A1', ' Tent ', False, False, 'Serial'), ('D1', 'Old', True, False, 'Serial'), "
+                      u"('L1', 'Link', False, True, 'Serial'), ('N1', 'Bulk', False, False, 'Non-Serial'), "
+                      u"('ZGR1', 'Crate', False, False, 'Serial')"_s);
+    ExecuteCompanySql(u"INSERT INTO KitItemHeader (Code, Description) VALUES ('K2', 'Second'), ('K1', 'First')"_s);
+    ExecuteCompanySql(u"INSERT INTO Agents (AgentCode, Description) VALUES (' AG ', Null)"_s);
+    ExecuteCompanySql(u"INSERT INTO Areas (Code, Description) VALUES ('N', 'North')"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country) VALUES (255, 'Durban', 'South Africa'), "
+                      u"(3, 'Cape Town', Null)"_s);
+    ExecuteCompanySql(u"INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES ('S1', 'Fixit', True), "
+                      u"('S2', 'Gone', False)"_s);
+    ExecuteCompanySql(u"INSERT INTO MenuCategories (Code, Description, IsExtra) VALUES ('M2', 'Mains', False), "
+                      u"('M1', 'Starters', False), ('X1', 'Sauces', True)"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('SUP', 'Supplies')"_s);
+
+    const QStringList chargeColumns{u"Code"_s, u"Description"_s, u"Excl"_s, u"Tax"_s, u"Incl"_s};
+    const QStringList codeColumns{u"Code"_s, u"Description"_s};
+    struct Case {
+        QString kind;
+        QString caption;
+        QStringList columns;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {u"RateIncItem"_s, u"Select Charge"_s, chargeColumns,
+         {u"HIRE|Hire item|10.00|0.00|10.00"_s, u"SVC|Service|250.00|0.00|250.00"_s}},
+        {u"MenuItems"_s, u"Select Charge"_s, chargeColumns, {u"SOUP|Soup|30.00|0.00|30.00"_s}},
+        {u"Pricelist"_s, u"Select Price List"_s,
+         {u"Code"_s, u"Description"_s, u"Buying Price"_s, u"Selling Price"_s, u"Profit"_s},
+         {u"NB|No buying|0.00|60.00|60.00"_s, u"SH|Sub-hired|80.00|100.00|20.00"_s}},
+        {u"ListItems"_s, u"Select Item"_s, codeColumns, {u"A1|Tent"_s, u"D1|Old"_s, u"N1|Bulk"_s}},
+        {u"ListItemsSerial"_s, u"Select Item"_s, codeColumns, {u"A1|Tent"_s, u"D1|Old"_s, u"L1|Link"_s}},
+        {u"Item"_s, u"Select Item"_s, codeColumns, {u"A1|Tent"_s, u"D1|Old"_s, u"N1|Bulk"_s}},
+        {u"Available Item"_s, u"Available Items"_s, codeColumns,
+         {u"A1| Tent "_s, u"L1|Link"_s, u"N1|Bulk"_s, u"ZGR1|Crate"_s}},
+        {u"KitItems"_s, u"Select Kit Item"_s, codeColumns, {u"K1|First"_s, u"K2|Second"_s}},
+        {u"Properties"_s, u"Select Item"_s, codeColumns,
+         {u"A1| Tent "_s, u"D1|Old"_s, u"L1|Link"_s, u"N1|Bulk"_s, u"ZGR1|Crate"_s}},
+        {u"Category"_s, u"Select Item Tariff"_s,
+         {u"Code"_s, u"Description"_s, u"Price Per Item"_s, u"Price Per Person"_s},
+         {u"NB|No buying|0.00|0.00"_s, u"SH|Sub-hired|80.00|5.00"_s}},
+        {u"Agent"_s, u"Select Agent"_s, codeColumns, {u"AG|"_s}},
+        {u"Supplier"_s, u"Select Supplier"_s, codeColumns, {u"SUP|Supplies"_s}},
+        {u"Areas"_s, u"Select Area"_s, codeColumns, {u"N|North"_s}},
+        {u"ListBranches"_s, u"Select Branch"_s, codeColumns, {u"255|Durban - South Africa"_s, u"3|Cape Town - "_s}},
+        {u"ServiceAgent"_s, u"Select Service Agent"_s, {u"AgentCode"_s, u"AgentName"_s}, {u"S1|Fixit"_s}},
+        {u"PosMenuCategories"_s, u"POS Menu Categories"_s, codeColumns, {u"M1|Starters"_s, u"M2|Mains"_s}},
+        {u"PosExtraCategories"_s, u"POS Extra / Component Categories"_s, codeColumns, {u"X1|Sauces"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        frmSelectAgent list;
+        list.ItemType = c.kind;
+        EXPECT_EQ(list.windowTitle(), c.caption);
+        EXPECT_EQ(headers(list), c.columns);
+        EXPECT_EQ(rows(list), c.rows);
+    }
+
+    // A disposed item is offered greyed, with its tooltip.
+    frmSelectAgent items;
+    items.ItemType = u"ListItems"_s;
+    EXPECT_EQ(items.lvAgents->ListItems(2)->foreground(0).color(), vbColourToQColor(kSelectAgentGrey));
+    EXPECT_EQ(items.lvAgents->ListItems(2)->toolTip(1), u"Disposed"_s);
+    EXPECT_NE(items.lvAgents->ListItems(1)->foreground(0).color(), vbColourToQColor(kSelectAgentGrey));
+}
+
+TEST_F(SelectAgentTest, TariffPricesAreTakenByBusinessType)
+{
+    ExecuteCompanySql(u"INSERT INTO Categories (CategoryName, Description, BuyingPrice1, BuyingPrice2, BuyingPrice4, "
+                      u"RateSelected, RateUDFDesc) VALUES ('T2', 'Two', 10, 12.5, 40, 2, Null), "
+                      u"('T4', 'Four', 10, 12.5, 40, 4, 'Fortnight'), ('T7', 'Seven', 10, 12.5, 40, 7, Null), "
+                      u"('TN', 'Null', 10, 12.5, 40, Null, Null)"_s);
+    struct Case {
+        std::int32_t businessType;
+        QString kind;
+        QStringList rateColumn;
+        QString priceItem;  // of the first row
+        QString pricePerson;
+    };
+    const Case cases[] = {
+        {1, u"Category"_s, {u"12.50/ Day"_s, u"40.00/ Fortnight"_s, QString(), u"10.00/ Hour"_s}, u"12.50/ Day"_s, {}},
+        {4, u"Category"_s, {u"12.50/ Week"_s, u"40.00/ Fortnight"_s, QString(), u"10.00/ Day"_s}, {}, {}},
+        {2, u"Category"_s, {u"10.00"_s, u"10.00"_s, u"10.00"_s, u"10.00"_s}, u"10.00"_s, u"12.50"_s},
+        {1, u"SeasonCategory"_s, {u"10.00"_s, u"10.00"_s, u"10.00"_s, u"10.00"_s}, u"10.00"_s, {}},
+        {8, u"Category"_s, {QString(), QString(), QString(), QString()}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.businessType);
+        BusinessType() = c.businessType;
+        frmSelectAgent list;
+        list.ItemType = c.kind;
+        QStringList rates;
+        for (int r = 1; r <= list.lvAgents->ListItemCount(); ++r)
+            rates << list.lvAgents->ListItems(r)->SubItems(2);
+        EXPECT_EQ(rates, c.rateColumn);
+        choose(list, 1);
+        list.btnAccept_Click();
+        EXPECT_EQ(list.Code, u"T2"_s);
+        EXPECT_EQ(list.PriceItem, c.priceItem);
+        EXPECT_EQ(list.PricePerson, c.pricePerson);
+    }
+}
+
+TEST_F(SelectAgentTest, AnItemIsFreeWhenItsBookingsOnlyTouchThePeriod)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Disposed) VALUES ('ABC', 'Tent', False), "
+                      u"('B', 'Chair', False), ('C', 'Table', False), ('D', 'Gone', True)"_s);
+    auto book = [](int number, const QString& item, const QString& from, const QString& to, const QString& status) {
+        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ArrivalDate, DepartureDate, Status) "
+                          u"VALUES ("_s +
+                          QString::number(number) + u", '"_s + item + u"', #"_s + from + u"#, #"_s + to + u"#, '"_s +
+                          status + u"')"_s);
+    };
+    book(1, u"B"_s, u"1 March 2025"_s, u"10 March 2025"_s, u"B"_s);
+    book(2, u"C"_s, u"20 March 2025"_s, u"25 March 2025"_s, u"B"_s);
+    book(3, u"abc"_s, u"19 March 2025"_s, u"25 March 2025"_s, u"B"_s);  // another case, same item
+    book(4, u"C"_s, u"12 March 2025"_s, u"14 March 2025"_s, u"C"_s);    // cancelled
+    auto offered = [](int overlap) {
+        Overlap() = static_cast<std::int16_t>(overlap);
+        frmSelectAgent list;
+        list.dateStart = QDate(2025, 3, 10);
+        list.dateEnd = QDate(2025, 3, 20);
+        list.ItemType = u"Available Item"_s;
+        QStringList codes;
+        for (int r = 1; r <= list.lvAgents->ListItemCount(); ++r)
+            codes << list.lvAgents->ListItems(r)->Text();
+        return codes;
+    };
+    EXPECT_EQ(offered(1), (QStringList{u"B"_s, u"C"_s}));
+    EXPECT_EQ(offered(0), QStringList());
 }
 
 } // namespace
