@@ -347,6 +347,8 @@ void frmSelectAgent::applyList(const SelectAgentList& list)
                 row->setSubItemToolTipText(k, r.toolTip);
         }
     }
+    if (!list.codeCaption.isEmpty())
+        radCode->setText(list.codeCaption);
     if (list.numericSearch) {
         m_zeroFill = true;
         m_numberColumn = 1;

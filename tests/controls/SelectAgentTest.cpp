@@ -7,6 +7,7 @@
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modStartUp.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
@@ -17,11 +18,13 @@
 #include "platform/ui/widgets/VbColour.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,7 +47,8 @@ protected:
         TaxTypes()[2] = {u"2"_s, u"Old VAT"_s, u"14"_s, u"2"_s};
         for (const char* table : {"Rates", "ItemCategory", "Warehouse", "Item", "Categories", "KitItemHeader",
                                   "KitItemLines", "Bookings", "Agents", "Areas", "Branch", "ServiceAgent",
-                                  "MenuCategories", "SupplierMaster"})
+                                  "MenuCategories", "SupplierMaster", "TransactionHeader", "TransactionShift",
+                                  "Groups", "RecoveryContracts"})
             ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
     }
 
@@ -437,6 +441,121 @@ TEST_F(SelectAgentTest, AnItemIsFreeWhenItsBookingsOnlyTouchThePeriod)
     };
     EXPECT_EQ(offered(1), (QStringList{u"B"_s, u"C"_s}));
     EXPECT_EQ(offered(0), QStringList());
+}
+
+TEST_F(SelectAgentTest, POSDocumentsAreTheCustomersOwnOutsideContracts)
+{
+    auto document = [](int id, const QString& customer, int type, int payment, int group, int table, double outstanding,
+                       double credited, int link) {
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (ID, CustCode, TransactionType, PaymentType, GroupNum, "
+                          u"TableNum, InvoiceNum, PaymentDate, Price1, CreditNoteAmount, ReceivedTotal, Outstanding, "
+                          u"LinkTrans) VALUES ("_s +
+                          QString::number(id) + u", "_s + SqlString(customer) + u", "_s + QString::number(type) +
+                          u", "_s + QString::number(payment) + u", "_s + QString::number(group) + u", "_s +
+                          QString::number(table) + u", 'D"_s + QString::number(id) + u"', #5 March 2024#, 100, "_s +
+                          QString::number(credited) + u", 0, "_s + QString::number(outstanding) + u", "_s +
+                          QString::number(link) + u")"_s);
+    };
+    const QString customer = u"O'K%"_s;
+    document(1, customer, 0, 1, 0, 0, 100, 40, 0);      // sale on account, partly credited
+    document(2, customer, 0, 0, 0, 0, 0, 0, 0);         // cash sale paid in full
+    document(3, customer, 0, 1, 0, 9, 100, 0, 0);       // work order
+    document(4, customer, 14, 1, 0, 0, 100, 100, 0);    // contract invoice fully credited
+    document(5, customer, 0, 1, 77, 0, 100, 0, 0);      // of a contract
+    document(6, customer, 15, 0, 0, 0, 0, 0, 0);        // credit note paid out, not linked
+    document(7, customer, 7, 0, 0, 0, 0, 0, 1);         // paid out and linked
+    document(8, u"O'KX"_s, 0, 1, 0, 0, 100, 0, 0);      // another customer the wildcard would take in
+    struct Case {
+        QString kind;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {u"POSInvoice"_s, {u"1|D1|05/03/2024|100.00|40.00|0.00|60.00"_s, u"2|D2|05/03/2024|100.00|0.00|0.00|0.00"_s,
+                           u"3|D3|05/03/2024|100.00|0.00|0.00|100.00"_s}},
+        {u"POSInvoiceNotWO"_s,
+         {u"1|D1|05/03/2024|100.00|40.00|0.00|60.00"_s, u"2|D2|05/03/2024|100.00|0.00|0.00|0.00"_s}},
+        {u"POSWOInvoice"_s, {u"1|D1|05/03/2024|100.00|40.00|0.00|60.00"_s, u"3|D3|05/03/2024|100.00|0.00|0.00|100.00"_s}},
+        {u"POSNotLinkedInvoices"_s,
+         {u"1|D1|05/03/2024|100.00|40.00|0.00|100.00"_s, u"3|D3|05/03/2024|100.00|0.00|0.00|100.00"_s}},
+        {u"POSCreditNotes"_s, {u"6|D6|05/03/2024|100.00|0.00|0.00|0"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        frmSelectAgent list;
+        list.CustomerCode = customer;
+        list.ItemType = c.kind;
+        EXPECT_EQ(headers(list).size(), 7);
+        EXPECT_EQ(rows(list), c.rows);
+    }
+}
+
+TEST_F(SelectAgentTest, ReceiptsAndShiftsGiveTheirPositionsAndAnOpenShiftEndsNow)
+{
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (ID, CustCode, DocumentNum, PaymentDate, Price1, InvoiceNum, "
+                      u"BookingNum, TransactionType, LinkTrans, GroupNum) VALUES "
+                      u"(1, 'C1', 'RC001', #5 March 2024#, 50, 'INV1', 12, 1, 0, 7), "
+                      u"(2, 'C2', 'RC002', #6 March 2024#, 60, Null, 0, 2, 0, 8), "
+                      u"(3, 'C3', 'RC003', #6 March 2024#, 70, Null, 0, 2, -1, 7)"_s);
+    frmSelectAgent receipts;
+    receipts.ItemType = u"ListReceipts"_s;
+    EXPECT_EQ(rows(receipts), (QStringList{u"2|C2|RC002|06/03/2024|60.00||0|2|0"_s,
+                                           u"1|C1|RC001|05/03/2024|50.00|INV1|12|1|0"_s}));
+    frmSelectAgent group;
+    group.GroupNumber = 7;
+    group.ItemType = u"ListGroupReceipts"_s;
+    EXPECT_EQ(rows(group), (QStringList{u"1|C1|RC001|05/03/2024|50.00|INV1|12|1|0"_s}));
+
+    ExecuteCompanySql(u"INSERT INTO Users (UserName) VALUES ('cashier')"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserID, ShiftStart, ShiftEnd) "
+                      u"SELECT 'SFT00001', UserID, #14 March 2024 08:00:00#, Null FROM Users WHERE UserName = 'cashier'"_s);
+    frmSelectAgent shifts;
+    shifts.ItemType = u"Shifts"_s;
+    ASSERT_EQ(shifts.lvAgents->ListItemCount(), 1);
+    choose(shifts, 1);
+    shifts.btnAccept_Click();
+    EXPECT_EQ(shifts.Code, u"SFT00001"_s);
+    EXPECT_EQ(shifts.Description, u"cashier"_s);
+    EXPECT_EQ(shifts.ShiftStart.toQDateTime(), QDateTime(QDate(2024, 3, 14), QTime(8, 0)));
+    EXPECT_EQ(shifts.ShiftEnd.toQDateTime(), test::pinnedNow().toQDateTime());
+}
+
+TEST_F(SelectAgentTest, ContractGroupsOfTheBranchAreSearchedByTheirPaddedNumber)
+{
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->setBranchID(2);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Description, ClientCode, ClientDescription, "
+                      u"DateStart, DateEnd, BranchID) VALUES "
+                      u"(10, 123, 'Site', 'C1', ' Acme ', #1 March 2024#, #31 March 2024#, 2), "
+                      u"(11, 1234, 'Depot', 'C2', Null, #1 April 2024#, #30 April 2024#, 2), "
+                      u"(12, 124, 'Other branch', 'C3', 'Zed', #1 March 2024#, #31 March 2024#, 3)"_s);
+    ExecuteCompanySql(u"INSERT INTO RecoveryContracts (ContractNumber) VALUES (123)"_s);
+    frmSelectAgent list;
+    list.ItemType = u"Contract"_s;
+    EXPECT_EQ(list.radCode->text(), u"Number"_s);
+    EXPECT_EQ(list.cboSearchBy->currentIndex(), 1);
+    EXPECT_EQ(list.lvAgents->SortOrder(), ListView::SortDescending);
+    EXPECT_EQ(rows(list), (QStringList{u"11|00001234|30/04/2024|Depot|C2||01/04/2024"_s,
+                                       u"10|00000123|31/03/2024|Site|C1|Acme|01/03/2024"_s}));
+    list.txtSearch->setText(u"123"_s);
+    EXPECT_EQ(list.SelectedItem()->Text(), u"10"_s);
+    list.btnAccept_Click();
+    EXPECT_EQ(list.Code, u"10"_s);
+    EXPECT_EQ(list.Description, u"00000123"_s);
+
+    frmSelectAgent recovery;
+    recovery.ItemType = u"RecoveryContract"_s;
+    ASSERT_EQ(recovery.lvAgents->ListItemCount(), 1);
+    choose(recovery, 1);
+    recovery.btnAccept_Click();
+    EXPECT_EQ(recovery.Code, u"00000123"_s);
+    EXPECT_EQ(recovery.Description, u"Acme"_s);
+
+    // Running today (15 March 2024): the first group only.
+    frmSelectAgent inHouse;
+    inHouse.ItemType = u"GroupInHouse"_s;
+    EXPECT_EQ(rows(inHouse), (QStringList{u"10|Site|C1|Acme|01/03/2024|31/03/2024"_s}));
+    EXPECT_EQ(recovery.lvAgents->SortOrder(), ListView::SortDescending);
+    EXPECT_EQ(inHouse.lvAgents->SortOrder(), ListView::SortAscending);
 }
 
 } // namespace

@@ -93,6 +93,17 @@ const LoaderRow kLoaders[] = {
     {u"ListBranches", &picklist::LoadCodeList},
     {u"ServiceAgent", &picklist::LoadCodeList},
     {u"MultiStore", &picklist::LoadMultiStores},
+    {u"POSInvoice", &picklist::LoadPOSDocuments},
+    {u"POSInvoiceNotWO", &picklist::LoadPOSDocuments},
+    {u"POSWOInvoice", &picklist::LoadPOSDocuments},
+    {u"POSNotLinkedInvoices", &picklist::LoadPOSDocuments},
+    {u"POSCreditNotes", &picklist::LoadPOSDocuments},
+    {u"ListReceipts", &picklist::LoadReceipts},
+    {u"ListGroupReceipts", &picklist::LoadReceipts},
+    {u"Shifts", &picklist::LoadShifts},
+    {u"Contract", &picklist::LoadContractGroups},
+    {u"RecoveryContract", &picklist::LoadContractGroups},
+    {u"GroupInHouse", &picklist::LoadContractGroups},
 };
 
 Loader findLoader(const QString& kind)

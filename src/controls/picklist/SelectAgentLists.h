@@ -37,6 +37,7 @@ struct SelectAgentList {
     int listHeight = 0;                // 0 keeps the list's height
     std::optional<bool> sorted;        // the list's own sorting switched on or off
     bool numericSearch = false;        // second column searched, numbers padded to eight digits
+    QString codeCaption;               // a caption of its own for the code search option
     std::vector<SelectAgentRow> rows;
 
     // The list width that percentages are taken of: set by the loader from the form width.

@@ -36,4 +36,12 @@ void LoadItemCategories(const QString& kind, const SelectAgentFilters&, SelectAg
 void LoadCodeList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadMultiStores(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 
+// Point-of-sale documents, receipts and shifts.
+void LoadPOSDocuments(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadReceipts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadShifts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
+// Contract groups.
+void LoadContractGroups(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
 } // namespace qb::picklist
