@@ -341,11 +341,17 @@ void frmSelectAgent::applyList(const SelectAgentList& list)
             for (int k = 1; k <= r.subItems.size(); ++k)
                 row->setSubItemForeColor(k, kSelectAgentGrey);
         }
+        for (const auto& [k, colour] : r.cellColours)
+            row->setSubItemForeColor(k, colour);
         if (!r.toolTip.isEmpty()) {
             row->setToolTipText(r.toolTip);
             for (int k = 1; k <= r.subItems.size(); ++k)
                 row->setSubItemToolTipText(k, r.toolTip);
         }
+    }
+    if (list.listFirst) {
+        setTabOrder(lvAgents, txtSearch);
+        lvAgents->setFocus();
     }
     if (!list.codeCaption.isEmpty())
         radCode->setText(list.codeCaption);

@@ -48,7 +48,8 @@ protected:
         for (const char* table : {"Rates", "ItemCategory", "Warehouse", "Item", "Categories", "KitItemHeader",
                                   "KitItemLines", "Bookings", "Agents", "Areas", "Branch", "ServiceAgent",
                                   "MenuCategories", "SupplierMaster", "TransactionHeader", "TransactionShift",
-                                  "Groups", "RecoveryContracts"})
+                                  "Groups", "RecoveryContracts", "Specials", "SpecialScheduleItems", "Users",
+                                  "CustomerMaster", "SupplierItemPrices"})
             ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
     }
 
@@ -556,6 +557,71 @@ TEST_F(SelectAgentTest, ContractGroupsOfTheBranchAreSearchedByTheirPaddedNumber)
     EXPECT_EQ(rows(inHouse), (QStringList{u"10|Site|C1|Acme|01/03/2024|31/03/2024"_s}));
     EXPECT_EQ(recovery.lvAgents->SortOrder(), ListView::SortDescending);
     EXPECT_EQ(inHouse.lvAgents->SortOrder(), ListView::SortAscending);
+}
+
+TEST_F(SelectAgentTest, SpecialsUsersAndCustomersWithTheirFlags)
+{
+    // Now is Friday 15 March 2024, 10:30.
+    ExecuteCompanySql(u"INSERT INTO Specials (Id, Description) VALUES (1, 'Morning'), (2, 'Evening'), "
+                      u"(3, 'March'), (4, 'Fridays')"_s);
+    ExecuteCompanySql(u"INSERT INTO SpecialScheduleItems (SpecialId, Type, Detail, ScheduledStart, ScheduledEnd) VALUES "
+                      u"(1, 0, 1, #08:00:00#, #11:00:00#), (2, 0, 1, #18:00:00#, #22:00:00#), "
+                      u"(3, 5, 1, #1 March 2024#, #31 March 2024#), (4, 1, 6, #00:00:00#, #23:59:00#), "
+                      u"(4, 1, 2, #00:00:00#, #23:59:00#)"_s);
+    frmSelectAgent specials;
+    specials.ItemType = u"Specials"_s;
+    EXPECT_EQ(specials.windowTitle(), u"Select Special"_s);
+    EXPECT_EQ(rows(specials), (QStringList{u"1|Morning|Active"_s, u"2|Evening|"_s, u"3|March|Active"_s,
+                                           u"4|Fridays|Active"_s}));
+
+    ExecuteCompanySql(u"INSERT INTO Users (UserName, Inactive) VALUES ('anna', False), ('gone', True)"_s);
+    frmSelectAgent users;
+    users.ItemType = u"Users"_s;
+    ASSERT_EQ(users.lvAgents->ListItemCount(), 1);
+    EXPECT_EQ(users.lvAgents->ListItems(1)->SubItems(1), u"anna"_s);
+    EXPECT_DOUBLE_EQ(users.ListWidth(), 4850);
+
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, IsInactive) VALUES ('C1', 'Acme', False), "
+                      u"('C2', 'Old', True)"_s);
+    frmSelectAgent customers;
+    customers.ItemType = u"Customers"_s;
+    EXPECT_EQ(rows(customers), (QStringList{u"C1|Acme|True"_s, u"C2|Old|False"_s}));
+}
+
+TEST_F(SelectAgentTest, SupplierPricesAreSetAgainstTheSellingPricesWithoutTax)
+{
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('SUP', 'Supplies')"_s);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, ItemCategoryCode, ItemSubCategoryCode, Price1, PricePerQty, "
+                      u"TaxCode) VALUES ('T1', 'Tent', 3, 12, 230, 115, 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, PricePerItem, PricePerHour, TaxCode) "
+                      u"VALUES (9, 'T1', 57.5, 11.5, 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierItemPrices (SupplierCode, RateCode, HourlyBuyingPriceExcl, "
+                      u"DailyBuyingPriceExcl) VALUES ('SUP', '03012', 105, 150), ('SUP', '0312', 1, 1), "
+                      u"('SUP', '03013', 1, 1)"_s);
+    struct Case {
+        QString booking;
+        QString row;
+    };
+    for (const Case& c : {Case{QString(), u"SUP|Supplies|105.00|150.00|100.00|200.00|-5.00|50.00"_s},
+                          Case{u"77"_s, u"SUP|Supplies|105.00|150.00|100.00|200.00|-5.00|50.00"_s},
+                          Case{u"9"_s, u"SUP|Supplies|105.00|150.00|10.00|50.00|-95.00|-100.00"_s}}) {
+        SCOPED_TRACE(c.booking.toStdString());
+        frmSelectAgent list;
+        list.SupplierCode = u"SUP"_s;
+        list.Item = u"T1"_s;
+        list.Booking = c.booking;
+        list.ItemType = u"ListSupplierPrices"_s;
+        EXPECT_EQ(headers(list).size(), 8);
+        ASSERT_EQ(rows(list), QStringList{c.row});
+        const bool hourlyLoss = c.row.contains(u"-5.00"_s) || c.row.contains(u"-95.00"_s);
+        EXPECT_EQ(list.lvAgents->ListItems(1)->foreground(6).color(), vbColourToQColor(hourlyLoss ? 255 : 65280));
+    }
+    // A supplier code with an apostrophe is a value, not SQL.
+    frmSelectAgent quoted;
+    quoted.SupplierCode = u"S'UP"_s;
+    quoted.Item = u"T1"_s;
+    quoted.ItemType = u"ListSupplierPrices"_s;
+    EXPECT_EQ(quoted.lvAgents->ListItemCount(), 0);
 }
 
 } // namespace

@@ -104,6 +104,10 @@ const LoaderRow kLoaders[] = {
     {u"Contract", &picklist::LoadContractGroups},
     {u"RecoveryContract", &picklist::LoadContractGroups},
     {u"GroupInHouse", &picklist::LoadContractGroups},
+    {u"Specials", &picklist::LoadSpecials},
+    {u"Users", &picklist::LoadUsers},
+    {u"Customers", &picklist::LoadCustomers},
+    {u"ListSupplierPrices", &picklist::LoadSupplierPrices},
 };
 
 Loader findLoader(const QString& kind)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qb {
@@ -27,6 +28,7 @@ struct SelectAgentRow {
     QStringList subItems;     // sub-items 1, 2, ... in column order
     bool grey = false;        // the row and its sub-items drawn in grey text
     QString toolTip;          // on the row and its sub-items
+    std::vector<std::pair<int, std::int32_t>> cellColours;  // sub-item and its VB text colour
 };
 
 struct SelectAgentList {
@@ -38,6 +40,7 @@ struct SelectAgentList {
     std::optional<bool> sorted;        // the list's own sorting switched on or off
     bool numericSearch = false;        // second column searched, numbers padded to eight digits
     QString codeCaption;               // a caption of its own for the code search option
+    bool listFirst = false;            // the list first in the tab order
     std::vector<SelectAgentRow> rows;
 
     // The list width that percentages are taken of: set by the loader from the form width.

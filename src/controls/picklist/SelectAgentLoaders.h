@@ -44,4 +44,10 @@ void LoadShifts(const QString& kind, const SelectAgentFilters&, SelectAgentList&
 // Contract groups.
 void LoadContractGroups(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 
+// Specials, users, customers and supplier prices.
+void LoadSpecials(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadUsers(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadCustomers(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadSupplierPrices(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
 } // namespace qb::picklist
