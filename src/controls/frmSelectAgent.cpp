@@ -5,6 +5,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
 #include "controls/TextBox.h"
+#include "controls/frmSelectListView.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -222,34 +222,20 @@ void frmSelectAgent::txtSearch_Change()
 {
     QString text = txtSearch->text().trimmed().toUpper();
     const int column = cboSearchBy->currentIndex();
-    if (m_zeroFill && column == m_numberColumn && !text.isEmpty()) {
-        bool numeric = false;
-        const qlonglong number = text.toLongLong(&numeric);
-        // Padded only when it fits a 32-bit number; anything longer is searched as typed.
-        if (numeric && number >= std::numeric_limits<std::int32_t>::min() &&
-            number <= std::numeric_limits<std::int32_t>::max())
-            text = QString::number(number).rightJustified(8, u'0');
-    }
-    if (text.isEmpty() || column < 0)
+    if (m_zeroFill && column == m_numberColumn)
+        text = ZeroFillNumber(text);
+    if (column < 0)
         return;
-    ListItem* best = nullptr;
-    int bestCount = 0;
+    QStringList cells;
     for (int i = 1; i <= lvAgents->ListItemCount(); ++i) {
         ListItem* row = lvAgents->ListItems(i);
-        const QString value = (column == 0 ? row->Text() : row->SubItems(column)).toUpper();
-        if (value.isEmpty() || value.at(0) != text.at(0))
-            continue;
-        int agree = 0;
-        while (agree < text.size() && agree < value.size() && value.at(agree) == text.at(agree))
-            ++agree;
-        if (agree > bestCount) {
-            bestCount = agree;
-            best = row;
-        }
+        cells << (column == 0 ? row->Text() : row->SubItems(column));
     }
-    if (best) {
-        lvAgents->setSelectedItem(best);
-        best->EnsureVisible();
+    const int best = frmSelectListView::FindBestRow(cells, text, false);
+    if (best >= 0) {
+        ListItem* row = lvAgents->ListItems(best + 1);
+        lvAgents->setSelectedItem(row);
+        row->EnsureVisible();
     }
 }
 

@@ -5,9 +5,12 @@
 #include "core/clsUser.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -78,3 +81,66 @@ void LoadContractGroups(const QString& kind, const SelectAgentFilters&, SelectAg
 }
 
 } // namespace qb::picklist
+
+namespace qb {
+
+std::vector<SelectAgentRow> LoadSelectContractRows(ContractStatusFilter filter)
+{
+    // Entries of the status table: provisional and confirmed, on rent, returned, returned incomplete.
+    QList<int> entries;
+    switch (filter) {
+    case ContractStatusFilter::All:
+        break;
+    case ContractStatusFilter::ProvisionalConfirmed:
+        entries = {1, 2};
+        break;
+    case ContractStatusFilter::OnRent:
+        entries = {3};
+        break;
+    case ContractStatusFilter::Returned:
+        entries = {11};
+        break;
+    case ContractStatusFilter::ReturnedIncomplete:
+        entries = {4};
+        break;
+    }
+    QString sql = u"SELECT Number, ContractID, Description, ClientCode, DateStart, DateEnd, ClientDescription, Status, "
+                  u"SiteDescription, OrderNum FROM Groups WHERE BranchID = "_s +
+                  SqlNumber(CurrentUser() ? CurrentUser()->BranchID() : 0);
+    if (!entries.isEmpty()) {
+        QStringList codes;
+        for (const int entry : entries)
+            codes << SqlString(StatusTable()[static_cast<std::size_t>(entry)].Code);
+        sql += u" AND Status IN ("_s + codes.join(u", "_s) + u')';
+    }
+    sql += u" ORDER BY Number DESC"_s;
+    std::vector<SelectAgentRow> rows;
+    const db::RecordsetPtr rs = picklist::readOnly(sql);
+    for (; !rs->eof(); rs->moveNext()) {
+        using picklist::stored;
+        const Variant contract = rs->value(u"ContractID"_s);
+        rows.push_back({stored(rs, u"Number"_s),
+                        {contract.isNull() ? QString() : vbFormat(contract, u"00000000"_s), stored(rs, u"DateEnd"_s),
+                         stored(rs, u"Description"_s), stored(rs, u"ClientCode"_s),
+                         picklist::trimmed(rs, u"ClientDescription"_s), stored(rs, u"DateStart"_s),
+                         StatusText(stored(rs, u"Status"_s)), stored(rs, u"SiteDescription"_s),
+                         stored(rs, u"OrderNum"_s)},
+                        false,
+                        QString(),
+                        {}});
+    }
+    rs->close();
+    return rows;
+}
+
+QString ZeroFillNumber(const QString& text)
+{
+    bool numeric = false;
+    const qlonglong number = text.toLongLong(&numeric);
+    if (!numeric || number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+        return text;
+    return number < 0 ? u"-"_s + QString::number(-number).rightJustified(8, u'0')
+                      : QString::number(number).rightJustified(8, u'0');
+}
+
+} // namespace qb

@@ -82,3 +82,19 @@ bool LoadSelectAgentList(const QString& kind, const SelectAgentFilters& filters,
 constexpr std::int32_t kSelectAgentGrey = static_cast<std::int32_t>(0x80000011u);
 
 } // namespace qb
+
+namespace qb {
+
+// The contract picker's status filters.
+enum class ContractStatusFilter { All, ProvisionalConfirmed, OnRent, Returned, ReturnedIncomplete };
+
+// The contracts of the signed-in user's branch under a status filter, highest number first: the
+// volume number and nine columns (contract number, end date, description, customer code and
+// name, start date, status text, site, order number).
+std::vector<SelectAgentRow> LoadSelectContractRows(ContractStatusFilter filter);
+
+// A numeric search text that fits a 32-bit number, written with at least eight digits as the
+// contract numbers show; any other text unchanged.
+QString ZeroFillNumber(const QString& text);
+
+} // namespace qb
