@@ -1,4 +1,5 @@
 #include "controls/ListView.h"
+#include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -6,6 +7,7 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modDatabase.h"
 #include "core/modStartUp.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/BranchTable.h"
@@ -49,7 +51,7 @@ protected:
                                   "KitItemLines", "Bookings", "Agents", "Areas", "Branch", "ServiceAgent",
                                   "MenuCategories", "SupplierMaster", "TransactionHeader", "TransactionShift",
                                   "Groups", "RecoveryContracts", "Specials", "SpecialScheduleItems", "Users",
-                                  "CustomerMaster", "SupplierItemPrices"})
+                                  "CustomerMaster", "SupplierItemPrices", "CashbookEntryType", "Contracts"})
             ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
     }
 
@@ -622,6 +624,112 @@ TEST_F(SelectAgentTest, SupplierPricesAreSetAgainstTheSellingPricesWithoutTax)
     quoted.Item = u"T1"_s;
     quoted.ItemType = u"ListSupplierPrices"_s;
     EXPECT_EQ(quoted.lvAgents->ListItemCount(), 0);
+}
+
+TEST_F(SelectAgentTest, LedgerAccountsAndEntryTypesOfThePackage)
+{
+    // A Pastel Partner company whose files this workstation cannot read: its tables are read
+    // from the company database under the package's names.
+    UsePastelInterface() = true;
+    TPInterfaceType() = 1;
+    PastelCompanyVersion() = 11;
+    PastelFields() = std::make_unique<clsPastelFields>();
+    ExecuteCompanySql(u"CREATE TABLE LedgerMaster (AccNumber LONG, AccDesc TEXT(50), NumberSubAccs INTEGER, "
+                      u"FinancialCategory INTEGER)"_s);
+    ExecuteCompanySql(u"INSERT INTO LedgerMaster VALUES (1000000, 'Sales', 2, 90), (1000001, 'Sales local', 0, 90), "
+                      u"(8400000, 'Bank', 0, 20)"_s);
+    struct Case {
+        QString kind;
+        QString caption;
+        QStringList rows;
+    };
+    for (const Case& c : {Case{u"Accounts"_s, u"Select Account"_s,
+                               {u"1000/000|Sales"_s, u"1000/001|Sales local"_s, u"8400/000|Bank"_s}},
+                          Case{u"Balance Sheet Accounts"_s, u"Select Balance Sheet Account"_s, {u"8400/000|Bank"_s}},
+                          Case{u"Income Statement Accounts"_s, u"Select Income Statement Account"_s,
+                               {u"1000/000|Sales"_s, u"1000/001|Sales local"_s}}}) {
+        SCOPED_TRACE(c.kind.toStdString());
+        frmSelectAgent list;
+        list.ItemType = c.kind;
+        EXPECT_EQ(list.windowTitle(), c.caption);
+        EXPECT_EQ(headers(list), (QStringList{u"Account Number"_s, u"Description"_s}));
+        EXPECT_EQ(rows(list), c.rows);
+    }
+
+    // An account with sub-accounts is grey and refused.
+    frmSelectAgent accounts;
+    accounts.ItemType = u"Accounts"_s;
+    choose(accounts, 1);
+    test::prompts()
+        .expectMsgBox(u"Please select an account with no sub accounts."_s)
+        .withTitle(u"Account contains sub accounts"_s);
+    accounts.btnAccept_Click();
+    EXPECT_NE(accounts.result(), QDialog::Accepted);
+    choose(accounts, 2);
+    accounts.btnAccept_Click();
+    EXPECT_EQ(accounts.Code, u"1000/001"_s);
+
+    // Four entry types described (the second blank) and thirty cashbooks, the first starting at 3.
+    QStringList columns;
+    for (int n = 1; n <= 4; ++n) {
+        const QString nn = QString::number(n).rightJustified(2, u'0');
+        columns << u"["_s + nn + u"EntryTypeDesc] TEXT(30)"_s << u"["_s + nn + u"EntryTypeDrCr] TEXT(1)"_s;
+    }
+    for (int h = 1; h <= 30; ++h)
+        columns << u"["_s + QString::number(h).rightJustified(2, u'0') + u"CBFirstEntryType] INTEGER"_s;
+    ExecuteCompanySql(u"CREATE TABLE LedgerParameters ("_s + columns.join(u", "_s) + u")"_s);
+    ExecuteCompanySql(u"INSERT INTO LedgerParameters ([02CBFirstEntryType]) VALUES (60)"_s);
+    QString others;
+    for (int h = 3; h <= 30; ++h)
+        others += u", ["_s + QString::number(h).rightJustified(2, u'0') + u"CBFirstEntryType] = 60"_s;
+    ExecuteCompanySql(u"UPDATE LedgerParameters SET [01EntryTypeDesc] = 'Journal', [01EntryTypeDrCr] = 'D', "
+                      u"[02EntryTypeDesc] = ' ', [02EntryTypeDrCr] = 'C', [03EntryTypeDesc] = 'Receipts', "
+                      u"[03EntryTypeDrCr] = 'C', [04EntryTypeDesc] = 'Payments', [04EntryTypeDrCr] = 'D', "
+                      u"[01CBFirstEntryType] = 3"_s + others);
+    for (const Case& c : {Case{u"EntryTypes"_s, u"Select Entry"_s,
+                               {u"1|Journal|D"_s, u"3|Receipts|C"_s, u"4|Payments|D"_s}},
+                          Case{u"JournalEntryTypes"_s, u"Select Entry"_s, {u"1|Journal|D"_s}},
+                          Case{u"CJournalEntryTypes"_s, u"Select Entry"_s, {u"1|Journal|D"_s}}}) {
+        SCOPED_TRACE(c.kind.toStdString());
+        frmSelectAgent list;
+        list.ItemType = c.kind;
+        EXPECT_EQ(headers(list), (QStringList{u"Number"_s, u"Description"_s, u"D/C"_s}));
+        EXPECT_EQ(rows(list), c.rows);
+    }
+
+    ExecuteCompanySql(u"INSERT INTO CashbookEntryType (EntryType, Description, DC, CBAcc) VALUES "
+                      u"(1, 'Cash in', 'C', '8400000'), (2, 'Cash out', 'D', '8400001'), (3, 'Either', '', Null)"_s);
+    frmSelectAgent payments;
+    payments.ItemType = u"PaymentCashbookEntryTypes"_s;
+    EXPECT_EQ(payments.windowTitle(), u"Select CB Payent Entry"_s);
+    EXPECT_EQ(rows(payments), (QStringList{u"02|Cash out|D|8400/001"_s, u"03|Either||"_s}));
+    choose(payments, 1);
+    payments.btnAccept_Click();
+    EXPECT_EQ(payments.ExtraField, u"8400/001"_s);
+    frmSelectAgent all;
+    all.ItemType = u"CBEntryTypes"_s;
+    EXPECT_EQ(all.lvAgents->ListItemCount(), 3);
+
+    // Under Xero the entry types have no list.
+    XeroInterface() = true;
+    frmSelectAgent xero;
+    EXPECT_THROW(xero.ItemType = u"EntryTypes"_s, Error);
+}
+
+TEST_F(SelectAgentTest, LongTermContractsShowTheirCustomersName)
+{
+    PastelFields() = std::make_unique<clsPastelFields>();  // no package: the own customer table
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C%', 'Percent'), "
+                      u"('CX', 'Other')"_s);
+    ExecuteCompanySql(u"INSERT INTO Contracts (Id, CustomerCode, DateStart, DateEnd, Cancelled) VALUES "
+                      u"(42, 'C%', #1 March 2024#, #31 March 2025#, False), (43, 'NONE', #1 March 2024#, Null, False), "
+                      u"(44, 'CX', #1 March 2024#, #31 March 2025#, True)"_s);
+    frmSelectAgent list;
+    list.ItemType = u"Contracts"_s;
+    EXPECT_EQ(headers(list), (QStringList{u"Contract"_s, u"Customer Code"_s, u"Customer Description"_s,
+                                          u"Start Date"_s, u"End Date"_s}));
+    EXPECT_EQ(rows(list), (QStringList{u"00042|C%|Percent|1 March 2024|31 March 2025"_s,
+                                       u"00043|NONE|Customer Not Found|1 March 2024|"_s}));
 }
 
 } // namespace

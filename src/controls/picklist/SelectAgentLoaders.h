@@ -50,4 +50,10 @@ void LoadUsers(const QString& kind, const SelectAgentFilters&, SelectAgentList&)
 void LoadCustomers(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadSupplierPrices(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 
+// Lists of the accounting package.
+void LoadAccounts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadEntryTypes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadCashbookEntryTypes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadContracts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
 } // namespace qb::picklist
