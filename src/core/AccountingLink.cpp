@@ -55,6 +55,15 @@ public:
     }
 };
 
+class UnavailableInventoryLookup : public XeroInventoryLookup {
+public:
+    void Connect(const XeroCacheSettingsPtr&) override { throw componentMissing(u"XeroInventoryLookup"_s); }
+    std::vector<InventoryItem> ListItems(const QString&) override
+    {
+        throw componentMissing(u"XeroInventoryLookup"_s);
+    }
+};
+
 Factory& factory()
 {
     static Factory f;
@@ -151,6 +160,11 @@ std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker()
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache()
 {
     return make<XeroOrganisationCache, UnavailableOrganisationCache>(factory().xeroOrganisationCache);
+}
+
+std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup()
+{
+    return make<XeroInventoryLookup, UnavailableInventoryLookup>(factory().xeroInventoryLookup);
 }
 
 } // namespace qb::ledgerlink

@@ -124,6 +124,19 @@ public:
     virtual XeroOrganisationPtr GetOrganisation(const QString& tenantId) = 0;
 };
 
+// The Xero cache component's inventory lookup: the items of one organisation, in its order.
+class XeroInventoryLookup {
+public:
+    struct InventoryItem {
+        QString Code;
+        QString Name;
+    };
+    virtual ~XeroInventoryLookup() = default;
+    // Errors (component missing, cache not reachable) raise an Error.
+    virtual void Connect(const XeroCacheSettingsPtr& settings) = 0;
+    virtual std::vector<InventoryItem> ListItems(const QString& tenantId) = 0;
+};
+
 // The makers of the objects above. A member left empty makes the built-in object, which reports
 // the package as not available.
 struct Factory {
@@ -132,6 +145,7 @@ struct Factory {
     std::function<std::unique_ptr<LedgerParametersEvo>()> ledgerParametersEvo;
     std::function<std::unique_ptr<XeroCacheChecker>()> xeroCacheChecker;
     std::function<std::unique_ptr<XeroOrganisationCache>()> xeroOrganisationCache;
+    std::function<std::unique_ptr<XeroInventoryLookup>()> xeroInventoryLookup;
 };
 void setFactory(Factory factory);
 
@@ -140,6 +154,7 @@ std::unique_ptr<clsPastelEvoInfo> NewPastelEvoInfo();
 std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo();
 std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker();
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache();
+std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup();
 
 // The error number of a package component that is not installed ("ActiveX component can't
 // create object"), and the integration error of the Evolution periods.

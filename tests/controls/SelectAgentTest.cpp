@@ -2,6 +2,7 @@
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
+#include "core/clsXeroSettings.h"
 #include "core/clsCaptions.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
@@ -51,7 +52,8 @@ protected:
                                   "KitItemLines", "Bookings", "Agents", "Areas", "Branch", "ServiceAgent",
                                   "MenuCategories", "SupplierMaster", "TransactionHeader", "TransactionShift",
                                   "Groups", "RecoveryContracts", "Specials", "SpecialScheduleItems", "Users",
-                                  "CustomerMaster", "SupplierItemPrices", "CashbookEntryType", "Contracts"})
+                                  "CustomerMaster", "SupplierItemPrices", "CashbookEntryType", "Contracts",
+                                  "CustomerCategories"})
             ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
     }
 
@@ -730,6 +732,52 @@ TEST_F(SelectAgentTest, LongTermContractsShowTheirCustomersName)
                                           u"Start Date"_s, u"End Date"_s}));
     EXPECT_EQ(rows(list), (QStringList{u"00042|C%|Percent|1 March 2024|31 March 2025"_s,
                                        u"00043|NONE|Customer Not Found|1 March 2024|"_s}));
+}
+
+TEST_F(SelectAgentTest, PackageListsWithoutAPackageAndTheXeroInventory)
+{
+    PastelFields() = std::make_unique<clsPastelFields>();
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C1', 'Acme')"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S1', 'Supplies')"_s);
+    ExecuteCompanySql(u"INSERT INTO CustomerCategories (Code, Description, CatIndex) VALUES ('5', 'Trade', 2), "
+                      u"('VIP', 'Special', 1)"_s);
+    struct Case {
+        QString kind;
+        QString caption;
+        QStringList rows;
+    };
+    for (const Case& c : {Case{u"LinkedCustomers"_s, u"Customers"_s, {u"C1|Acme"_s}},
+                          Case{u"LinkedSuppliers"_s, u"Suppliers"_s, {u"S1|Supplies"_s}},
+                          Case{u"CustomerCategories"_s, u"Select Customer Category"_s,
+                               {u"00|No category"_s, u"05|Trade"_s, u"VIP|Special"_s}}}) {
+        SCOPED_TRACE(c.kind.toStdString());
+        frmSelectAgent list;
+        list.ItemType = c.kind;
+        EXPECT_EQ(list.windowTitle(), c.caption);
+        EXPECT_EQ(rows(list), c.rows);
+    }
+
+    // Under Xero the inventory comes from the organisation's items; the bills of materials have no list.
+    class FakeLookup : public ledgerlink::XeroInventoryLookup {
+    public:
+        void Connect(const ledgerlink::XeroCacheSettingsPtr&) override {}
+        std::vector<InventoryItem> ListItems(const QString& tenant) override
+        {
+            return {{u"X1"_s, u" Widget"_s}, {u"T-"_s + tenant, u"Tenant"_s}};
+        }
+    };
+    ledgerlink::Factory factory;
+    factory.xeroInventoryLookup = [] { return std::make_unique<FakeLookup>(); };
+    ledgerlink::setFactory(factory);
+    XeroInterface() = true;
+    ActiveXeroSettings() = std::make_shared<clsXeroSettings>();
+    ActiveXeroSettings()->XeroTenantID = u"ORG"_s;
+    frmSelectAgent inventory;
+    inventory.ItemType = u"PastelInventory"_s;
+    EXPECT_EQ(inventory.windowTitle(), u"Select Xero Inventory Code"_s);
+    EXPECT_EQ(rows(inventory), (QStringList{u"T-ORG|Tenant"_s, u"X1| Widget"_s}));
+    frmSelectAgent bom;
+    EXPECT_THROW(bom.ItemType = u"BOM"_s, Error);
 }
 
 } // namespace

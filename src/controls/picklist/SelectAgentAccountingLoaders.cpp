@@ -6,8 +6,13 @@
 #include "accounting/PastelRecordset.h"
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
+#include "core/clsXeroSettings.h"
+#include "core/collCustomerCategories.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
+#include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
 
@@ -157,6 +162,85 @@ void LoadContracts(const QString&, const SelectAgentFilters&, SelectAgentList& l
     }
     customers.CloseRS();
     rs->close();
+}
+
+} // namespace qb::picklist
+
+namespace qb::picklist {
+
+namespace {
+
+// Two columns read from the package in the order it delivers them.
+void packageCodes(SelectAgentList& list, const QString& sql, const QString& code, const QString& description,
+                  bool pastelInterface, bool trimDescription)
+{
+    PastelRecordset rs;
+    rs.setPastelInterface(pastelInterface);
+    rs.setPastelPath(PastelPath());
+    rs.OpenRS(sql);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString text = asRead(rs.GetFields(description));
+        list.addRow(asRead(rs.GetFields(code)), {trimDescription ? text.trimmed() : text});
+    }
+    rs.CloseRS();
+}
+
+} // namespace
+
+void LoadPackageLists(const QString& kind, const SelectAgentFilters&, SelectAgentList& list)
+{
+    const clsPastelFields& f = fields();
+    if (kind == u"BOM"_s) {
+        list.caption = u"Item Code"_s;
+        list.setFormWidth(8000);
+        list.percentColumn(u"Item Code"_s, 30);
+        list.percentColumn(u"Description"_s, 65, SelectAgentColumn::Left, 0, 15);
+        packageCodes(list, u"SELECT "_s + f.BOMCode() + u", "_s + f.BOMDesc() + u" FROM "_s + f.BOMTableName(),
+                     f.BOMCode(), f.BOMDesc(), UsePastelInterface(), false);
+        return;
+    }
+    if (kind == u"LinkedCustomers"_s || kind == u"LinkedSuppliers"_s) {
+        const bool customers = kind == u"LinkedCustomers"_s;
+        list.caption = caption(customers ? &clsCaptions::CustomerCaptionPlural : &clsCaptions::SupplierCaptionPlural);
+        list.percentColumn(u"Number"_s, 30);
+        list.percentColumn(u"Description"_s, 70);
+        const QString code = customers ? f.CustCode() : f.SuppCode();
+        const QString name = customers ? f.CustDesc() : f.SuppDesc();
+        packageCodes(list,
+                     u"SELECT "_s + code + u", "_s + name +
+                         (customers ? u" FROM CustomerMaster"_s : u" FROM SupplierMaster"_s),
+                     code, name, UsePastelInterface(), false);
+        return;
+    }
+    if (kind == u"CustomerCategories"_s) {
+        list.caption = u"Select Customer Category"_s;
+        list.percentColumn(u"Code"_s, 23);
+        list.percentColumn(u"Description"_s, 70, SelectAgentColumn::Left, 2);
+        collCustomerCategories categories;
+        categories.GetCustomerCategoryList();
+        for (const clsCustomerCategoryInfo& category : categories) {
+            list.addRow(EvolutionInterface() ? category.Code : vbFormat(Variant(category.Code), u"00"_s),
+                        {category.Description});
+        }
+        return;
+    }
+    // The package's inventory, or under Xero the organisation's items.
+    list.percentColumn(u"Code"_s, 23);
+    list.percentColumn(u"Description"_s, 70, SelectAgentColumn::Left, 2);
+    if (kind == u"PastelInventory"_s && XeroInterface()) {
+        list.caption = u"Select Xero Inventory Code"_s;
+        if (!ActiveXeroSettings())
+            throw Error(err::ObjectRequired, u"Object required"_s, u"frmSelectAgent"_s);
+        std::unique_ptr<ledgerlink::XeroInventoryLookup> lookup = ledgerlink::NewXeroInventoryLookup();
+        lookup->Connect(NewXeroCacheSettings(*ActiveXeroSettings()));
+        for (const auto& item : lookup->ListItems(ActiveXeroSettings()->XeroTenantID))
+            list.addRow(item.Code, {item.Name});
+        return;
+    }
+    list.caption = u"Select Pastel Inventory Code"_s;
+    packageCodes(list,
+                 u"SELECT "_s + f.InvCode() + u", "_s + f.InvDesc() + u" FROM Inventory ORDER BY "_s + f.InvCode(),
+                 f.InvCode(), f.InvDesc(), true, true);
 }
 
 } // namespace qb::picklist

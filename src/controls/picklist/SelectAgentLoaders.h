@@ -55,5 +55,6 @@ void LoadAccounts(const QString& kind, const SelectAgentFilters&, SelectAgentLis
 void LoadEntryTypes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadCashbookEntryTypes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadContracts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadPackageLists(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 
 } // namespace qb::picklist
