@@ -64,6 +64,21 @@ public:
     }
 };
 
+class UnavailableAccountLookup : public XeroAccountLookup {
+public:
+    void Connect(const XeroCacheSettingsPtr&) override { throw componentMissing(u"XeroAccountLookup"_s); }
+    std::vector<Account> ListAccounts(const QString&) override { throw componentMissing(u"XeroAccountLookup"_s); }
+};
+
+class UnavailableEvolutionLists : public EvolutionLists {
+public:
+    std::optional<std::vector<TransactionType>> LoadAllTransactionCodes(std::int32_t) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::vector<GLAccount>> LoadGLAccounts(std::int32_t) override { return std::nullopt; }
+};
+
 Factory& factory()
 {
     static Factory f;
@@ -165,6 +180,16 @@ std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache()
 std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup()
 {
     return make<XeroInventoryLookup, UnavailableInventoryLookup>(factory().xeroInventoryLookup);
+}
+
+std::unique_ptr<XeroAccountLookup> NewXeroAccountLookup()
+{
+    return make<XeroAccountLookup, UnavailableAccountLookup>(factory().xeroAccountLookup);
+}
+
+std::unique_ptr<EvolutionLists> NewEvolutionLists()
+{
+    return make<EvolutionLists, UnavailableEvolutionLists>(factory().evolutionLists);
 }
 
 } // namespace qb::ledgerlink

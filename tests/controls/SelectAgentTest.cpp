@@ -780,4 +780,88 @@ TEST_F(SelectAgentTest, PackageListsWithoutAPackageAndTheXeroInventory)
     EXPECT_THROW(bom.ItemType = u"BOM"_s, Error);
 }
 
+TEST_F(SelectAgentTest, AccountingCodesOfTheOwnLedgerEvolutionAndXero)
+{
+    UsePastelInterface() = true;
+    TPInterfaceType() = 1;
+    PastelCompanyVersion() = 11;
+    PastelFields() = std::make_unique<clsPastelFields>();
+    ExecuteCompanySql(u"CREATE TABLE LedgerMaster (AccNumber LONG, AccDesc TEXT(50), FinancialCategory INTEGER)"_s);
+    ExecuteCompanySql(u"INSERT INTO LedgerMaster VALUES (4500000, 'Discount', 81), (8400000, 'Bank', 80)"_s);
+    frmSelectAgent discount;
+    discount.ItemType = u"DiscountAcc"_s;
+    EXPECT_EQ(discount.windowTitle(), u"Select Discount Account"_s);
+    ASSERT_EQ(rows(discount), QStringList{u"4500/000|Discount"_s});
+    choose(discount, 1);
+    discount.btnAccept_Click();
+    EXPECT_EQ(discount.Code, u"4500/000"_s);
+
+    ExecuteCompanySql(u"INSERT INTO Agents (AgentCode, Description) VALUES (' R1 ', ' Rep ')"_s);
+    frmSelectAgent reps;
+    reps.ItemType = u"SalesMan"_s;
+    EXPECT_EQ(rows(reps), QStringList{u"R1|Rep"_s});
+
+    // Without the link's collections the Evolution lists have their columns and no rows.
+    frmSelectAgent noCodes;
+    noCodes.ItemType = u"EvoTranTypes"_s;
+    EXPECT_EQ(headers(noCodes).size(), 5);
+    EXPECT_EQ(noCodes.lvAgents->ListItemCount(), 0);
+
+    class FakeEvolution : public ledgerlink::EvolutionLists {
+    public:
+        std::optional<std::vector<TransactionType>> LoadAllTransactionCodes(std::int32_t module) override
+        {
+            return std::vector<TransactionType>{{u"M"_s + QString::number(module), u"Sale"_s, true, u"1000"_s, u"2000"_s}};
+        }
+        std::optional<std::vector<GLAccount>> LoadGLAccounts(std::int32_t type) override
+        {
+            return std::vector<GLAccount>{{u"1000>"_s + QString::number(type), u"Sales"_s, u"Revenue"_s}};
+        }
+    };
+    class FakeXero : public ledgerlink::XeroAccountLookup {
+    public:
+        void Connect(const ledgerlink::XeroCacheSettingsPtr&) override {}
+        std::vector<Account> ListAccounts(const QString&) override
+        {
+            return {{u"200"_s, u"Sales"_s, 1, u"Revenue"_s}, {u"630"_s, u"Stock"_s, 9, u"Inventory"_s},
+                    {u"090"_s, u"Bank"_s, 2, u"Bank"_s}};
+        }
+    };
+    ledgerlink::Factory factory;
+    factory.evolutionLists = [] { return std::make_unique<FakeEvolution>(); };
+    factory.xeroAccountLookup = [] { return std::make_unique<FakeXero>(); };
+    ledgerlink::setFactory(factory);
+    frmSelectAgent codes;
+    codes.EvoModule = 3;
+    codes.ItemType = u"EvoTranTypes"_s;
+    EXPECT_EQ(rows(codes), QStringList{u"M3|Sale|D|1000|2000"_s});
+    frmSelectAgent evoAccounts;
+    evoAccounts.EvoGLTypeFilter = 0;
+    evoAccounts.ItemType = u"EvoGLAccounts"_s;
+    EXPECT_EQ(rows(evoAccounts), QStringList{u"1000>0|Sales|Revenue"_s});
+
+    // Xero accounts: none without Xero; with it all, one type, or the inventory accounts.
+    frmSelectAgent notXero;
+    notXero.ItemType = u"XeroGLAccounts"_s;
+    EXPECT_EQ(headers(notXero), (QStringList{u"Account"_s, u"Description"_s, u"Type"_s}));
+    EXPECT_EQ(notXero.lvAgents->ListItemCount(), 0);
+    XeroInterface() = true;
+    ActiveXeroSettings() = std::make_shared<clsXeroSettings>();
+    struct Case {
+        QString kind;
+        bool applyFilter;
+        QStringList rows;
+    };
+    for (const Case& c : {Case{u"XeroGLAccounts"_s, false,
+                               {u"090|Bank|Bank"_s, u"200|Sales|Revenue"_s, u"630|Stock|Inventory"_s}},
+                          Case{u"XeroGLAccounts"_s, true, {u"090|Bank|Bank"_s}},
+                          Case{u"XeroGLInventoryAccounts"_s, true, {u"630|Stock|Inventory"_s}}}) {
+        frmSelectAgent list;
+        list.XeroGLApplyFilter = c.applyFilter;
+        list.XeroGLTypeFilter = 2;
+        list.ItemType = c.kind;
+        EXPECT_EQ(rows(list), c.rows);
+    }
+}
+
 } // namespace

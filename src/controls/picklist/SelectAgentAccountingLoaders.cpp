@@ -244,3 +244,76 @@ void LoadPackageLists(const QString& kind, const SelectAgentFilters&, SelectAgen
 }
 
 } // namespace qb::picklist
+
+namespace qb::picklist {
+
+void LoadAccountCodes(const QString& kind, const SelectAgentFilters& filters, SelectAgentList& list)
+{
+    if (kind == u"DiscountAcc"_s || kind == u"SalesMan"_s) {
+        const bool discount = kind == u"DiscountAcc"_s;
+        list.caption = discount ? u"Select Discount Account"_s : u"Select Rep"_s;
+        list.setFormWidth(8000);
+        list.percentColumn(discount ? u"Account Number"_s : u"Code"_s, 30);
+        list.percentColumn(u"Description"_s, 65, SelectAgentColumn::Left, 0, 15);
+        if (!discount) {
+            const db::RecordsetPtr rs = readOnly(u"SELECT * FROM Agents"_s);
+            for (; !rs->eof(); rs->moveNext())
+                list.addRow(trimmed(rs, u"AgentCode"_s), {trimmed(rs, u"Description"_s)});
+            rs->close();
+            return;
+        }
+        const clsPastelFields& f = fields();
+        PastelRecordset rs;
+        rs.setPastelInterface(UsePastelInterface());
+        rs.OpenRS(u"SELECT "_s + f.LedgerMasterCode() + u", "_s + f.LedgerMasterDesc() +
+                  u", FinancialCategory FROM LedgerMaster"_s);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (whole(rs.GetFields(u"FinancialCategory"_s)) > 80)
+                list.addRow(vbFormat(rs.GetFields(f.LedgerMasterCode()), u"0000/000"_s),
+                            {asRead(rs.GetFields(f.LedgerMasterDesc()))});
+        }
+        rs.CloseRS();
+        return;
+    }
+    if (kind == u"EvoTranTypes"_s) {
+        list.caption = u"Select Transaction Type"_s;
+        list.setFormWidth(7500);
+        list.percentColumn(u"Code"_s, 15);
+        list.percentColumn(u"Description"_s, 40);
+        list.percentColumn(u"D/C"_s, 8, SelectAgentColumn::Centre);
+        list.percentColumn(u"Debit Acc"_s, 16, SelectAgentColumn::Right);
+        list.percentColumn(u"Credit Acc"_s, 16, SelectAgentColumn::Right);
+        if (const auto types = ledgerlink::NewEvolutionLists()->LoadAllTransactionCodes(filters.EvoModule)) {
+            for (const auto& t : *types)
+                list.addRow(t.Code, {t.Description, t.IsDebitTran ? u"D"_s : u"C"_s, t.GLDebitAccCode,
+                                     t.GLCreditAccCode});
+        }
+        return;
+    }
+    list.caption = u"Select Account"_s;
+    list.setFormWidth(8000);
+    list.percentColumn(u"Account"_s, 30);
+    list.percentColumn(u"Description"_s, 40, SelectAgentColumn::Left, 0, 15);
+    list.percentColumn(u"Type"_s, 30);
+    if (kind == u"EvoGLAccounts"_s) {
+        if (const auto accounts = ledgerlink::NewEvolutionLists()->LoadGLAccounts(filters.EvoGLTypeFilter)) {
+            for (const auto& a : *accounts)
+                list.addRow(a.CompleteCode, {a.Description, a.TypeName});
+        }
+        return;
+    }
+    if (!XeroInterface())
+        return;
+    if (!ActiveXeroSettings())
+        throw Error(err::ObjectRequired, u"Object required"_s, u"frmSelectAgent"_s);
+    const bool inventory = kind == u"XeroGLInventoryAccounts"_s;
+    std::unique_ptr<ledgerlink::XeroAccountLookup> lookup = ledgerlink::NewXeroAccountLookup();
+    lookup->Connect(NewXeroCacheSettings(*ActiveXeroSettings()));
+    for (const auto& account : lookup->ListAccounts(ActiveXeroSettings()->XeroTenantID)) {
+        if (inventory ? account.Type != 9 : filters.XeroGLApplyFilter && account.Type != filters.XeroGLTypeFilter)
+            continue;
+        list.addRow(account.Code, {account.Name, account.TypeText});
+    }
+}
+
+} // namespace qb::picklist

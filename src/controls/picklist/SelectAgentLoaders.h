@@ -56,5 +56,6 @@ void LoadEntryTypes(const QString& kind, const SelectAgentFilters&, SelectAgentL
 void LoadCashbookEntryTypes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadContracts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadPackageLists(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadAccountCodes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 
 } // namespace qb::picklist
