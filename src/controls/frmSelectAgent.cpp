@@ -149,13 +149,11 @@ void frmSelectAgent::setItemType(const QString& kind)
     while (lvAgents->ColumnHeaderCount() > 0)
         lvAgents->RemoveColumnHeader(lvAgents->ColumnHeaderCount());
 
-    SelectAgentFilters filters{CustomerCode, SupplierCode, dateStart, dateEnd, GroupNumber, TimeFrame, EvoModule,
-                               EvoGLTypeFilter, Item, Booking, XeroGLApplyFilter, XeroGLTypeFilter,
-                               UseRateSuppTaxCode, m_listWidth};
     SelectAgentList list;
+    list.listWidth = m_listWidth;
     bool loaded = false;
     try {
-        loaded = LoadSelectAgentList(kind, filters, list);
+        loaded = LoadSelectAgentList(kind, *this, list);
     } catch (...) {
         // What was read before the failure stays in the list.
         applyList(list);

@@ -9,7 +9,6 @@
 #include "controls/picklist/SelectAgentLists.h"
 #include "platform/types/DateTime.h"
 
-#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -45,7 +44,7 @@ private:
     QString m_value;
 };
 
-class frmSelectAgent : public QDialog {
+class frmSelectAgent : public QDialog, public SelectAgentFilters {
     Q_OBJECT
 public:
     explicit frmSelectAgent(QWidget* parent = nullptr);
@@ -63,21 +62,7 @@ public:
 
     SelectAgentKind ItemType{*this};
 
-    // Filters the loaders read; set them before ItemType.
-    QString CustomerCode;
-    QString SupplierCode;
-    QDate dateStart;
-    QDate dateEnd;
-    std::int32_t GroupNumber = 0;
-    std::int32_t TimeFrame = 0;
-    std::int32_t EvoModule = 0;
-    std::int32_t EvoGLTypeFilter = 0;
-    QString Item;
-    QString Booking;
-    bool XeroGLApplyFilter = false;
-    std::int32_t XeroGLTypeFilter = 0;
-    bool UseRateSuppTaxCode = false;
-
+    // The filters the loaders read are those of SelectAgentFilters: set them before ItemType.
     // The list's chosen row, or nullptr.
     ListItem* SelectedItem() const;
 

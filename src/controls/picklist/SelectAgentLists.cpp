@@ -178,7 +178,6 @@ bool LoadSelectAgentList(const QString& kind, const SelectAgentFilters& filters,
     const Loader load = findLoader(kind);
     if (!load)
         return false;
-    list.listWidth = filters.listWidth;
     load(kind, filters, list);
     return true;
 }

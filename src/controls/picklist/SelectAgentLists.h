@@ -43,7 +43,8 @@ struct SelectAgentList {
     bool listFirst = false;            // the list first in the tab order
     std::vector<SelectAgentRow> rows;
 
-    // The list width that percentages are taken of: set by the loader from the form width.
+    // The list width that percentages are taken of: the list's width before the loader, then the
+    // one that the loader's form width gives.
     double listWidth = 4845;
     void setFormWidth(int width);
     // A column of a share of the list width: whole twips, or rounded to two decimals.
@@ -68,7 +69,6 @@ struct SelectAgentFilters {
     bool XeroGLApplyFilter = false;
     std::int32_t XeroGLTypeFilter = 0;
     bool UseRateSuppTaxCode = false;
-    double listWidth = 4845;  // the list's width before the loader runs
 };
 
 // The kinds the pick list knows.
