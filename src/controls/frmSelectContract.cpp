@@ -2,6 +2,7 @@
 
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
+#include "controls/WindowSize.h"
 #include "controls/frmSelectListView.h"
 #include "controls/picklist/SelectAgentLists.h"
 #include "core/clsCaptions.h"
@@ -97,7 +98,6 @@ frmSelectContract::frmSelectContract(QWidget* parent) : QDialog(parent)
     layout->addWidget(frameStatus);
     layout->addWidget(lvContracts);
     layout->addLayout(bottom);
-    resize(1000, 500);
     setTabOrder(txtSearch, lvContracts);
 
     connect(btnAccept, &QPushButton::clicked, this, &frmSelectContract::btnAccept_Click);
@@ -106,6 +106,7 @@ frmSelectContract::frmSelectContract(QWidget* parent) : QDialog(parent)
     connect(txtSearch, &QLineEdit::textChanged, this, &frmSelectContract::txtSearch_Change);
     connect(cboSearchBy, &QComboBox::activated, this, &frmSelectContract::cboSearchBy_Click);
     txtSearch->setFocus();
+    SetFirstSize(*this);
 }
 
 frmSelectContract::~frmSelectContract()

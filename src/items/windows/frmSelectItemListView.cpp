@@ -4,6 +4,7 @@
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/WindowSize.h"
 #include "controls/frmSelectListView.h"
 #include "core/clsINIFiler.h"
 #include "core/clsParameters.h"
@@ -92,7 +93,6 @@ frmSelectItemListView::frmSelectItemListView(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvGrid);
     layout->addLayout(buttons);
-    resize(900, 450);
 
     connect(btnAccept, &QPushButton::clicked, this, &frmSelectItemListView::btnAccept_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmSelectItemListView::btnCancel_Click);
@@ -109,6 +109,7 @@ frmSelectItemListView::frmSelectItemListView(QWidget* parent) : QDialog(parent)
     lvGrid->setSortOrder(ListView::SortAscending);
     lvGrid->setSortKey(0);
     lvGrid->setSorted(true);
+    SetFirstSize(*this);
 }
 
 frmSelectItemListView::~frmSelectItemListView()
