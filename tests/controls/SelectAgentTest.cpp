@@ -568,10 +568,12 @@ TEST_F(SelectAgentTest, SpecialsUsersAndCustomersWithTheirFlags)
     // Now is Friday 15 March 2024, 10:30.
     ExecuteCompanySql(u"INSERT INTO Specials (Id, Description) VALUES (1, 'Morning'), (2, 'Evening'), "
                       u"(3, 'March'), (4, 'Fridays')"_s);
-    ExecuteCompanySql(u"INSERT INTO SpecialScheduleItems (SpecialId, Type, Detail, ScheduledStart, ScheduledEnd) VALUES "
-                      u"(1, 0, 1, #08:00:00#, #11:00:00#), (2, 0, 1, #18:00:00#, #22:00:00#), "
-                      u"(3, 5, 1, #1 March 2024#, #31 March 2024#), (4, 1, 6, #00:00:00#, #23:59:00#), "
-                      u"(4, 1, 2, #00:00:00#, #23:59:00#)"_s);
+    ExecuteCompanySql(u"INSERT INTO SpecialScheduleItems (SpecialId, Type, Detail, DateSpecified, ScheduledStart, "
+                      u"ScheduledEnd) VALUES (1, 0, 1, #1 January 2024#, #08:00:00#, #11:00:00#), "
+                      u"(2, 0, 1, #1 January 2024#, #18:00:00#, #22:00:00#), "
+                      u"(3, 5, 1, #1 January 2024#, #1 March 2024#, #31 March 2024#), "
+                      u"(4, 1, 6, #1 January 2024#, #00:00:00#, #23:59:00#), "
+                      u"(4, 1, 2, #1 January 2024#, #00:00:00#, #23:59:00#)"_s);
     frmSelectAgent specials;
     specials.ItemType = u"Specials"_s;
     EXPECT_EQ(specials.windowTitle(), u"Select Special"_s);

@@ -6,12 +6,9 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
-#include "platform/system/Regional.h"
+#include "items/clsSpecial.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
-
-#include <cmath>
-#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -22,38 +19,6 @@ namespace {
 // Text that must be there: a null one fails the loading (invalid use of Null).
 QString required(const db::RecordsetPtr& rs, const QString& field) { return rs->value(field).toString(); }
 
-// Whether one schedule entry of a special covers this moment.
-bool entryInEffect(const db::RecordsetPtr& rs, const DateTime& now)
-{
-    const std::int32_t type = NzTyped(rs->value(u"Type"_s), u"LONG"_s).toInt32();
-    const QDate today = now.date();
-    const auto dateOf = [&](const QString& field) { return DateTime::fromOle(rs->value(field).toDouble()).date(); };
-    if (type == 5)
-        return dateOf(u"ScheduledStart"_s) <= today && today <= dateOf(u"ScheduledEnd"_s);
-    const auto timeOf = [&](const QString& field) {
-        const double ole = rs->value(field).toDouble();
-        return DateTime::fromOle(ole - std::floor(ole)).toQDateTime().time();
-    };
-    const QTime time = now.toQDateTime().time();
-    if (!(timeOf(u"ScheduledStart"_s) <= time && time <= timeOf(u"ScheduledEnd"_s)))
-        return false;
-    const int detail = NzTyped(rs->value(u"Detail"_s), u"INTEGER"_s).toInt32();
-    switch (type) {
-    case 0:
-        return true;
-    case 1:
-        return today.dayOfWeek() % 7 + 1 == detail;  // 1 is Sunday
-    case 2:
-        return today.day() == detail;
-    case 3:
-        return today.day() == today.daysInMonth();
-    case 4:
-        return dateOf(u"DateSpecified"_s) == today;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void LoadSpecials(const QString&, const SelectAgentFilters&, SelectAgentList& list)
@@ -62,20 +27,12 @@ void LoadSpecials(const QString&, const SelectAgentFilters&, SelectAgentList& li
     list.fixedColumn(u"Id"_s, 0);
     list.percentColumn(u"Description"_s, 65, SelectAgentColumn::Left, 0, 15);
     list.percentColumn(u"Active"_s, 30);
-
-    const DateTime now = clock::now();
-    std::map<std::int32_t, bool> active;
-    const db::RecordsetPtr schedule = readOnly(u"SELECT * FROM SpecialScheduleItems"_s);
-    for (; !schedule->eof(); schedule->moveNext()) {
-        bool& on = active[NzTyped(schedule->value(u"SpecialId"_s), u"LONG"_s).toInt32()];
-        on = on || entryInEffect(schedule, now);
-    }
-    schedule->close();
-
     const db::RecordsetPtr rs = readOnly(u"SELECT * FROM Specials ORDER BY Id"_s);
     for (; !rs->eof(); rs->moveNext()) {
-        const std::int32_t id = rs->value(u"Id"_s).toInt32();
-        list.addRow(QString::number(id), {required(rs, u"Description"_s), active[id] ? u"Active"_s : QString()});
+        clsSpecial special;
+        special.LoadFromRS(*rs);
+        list.addRow(QString::number(special.Id()),
+                    {special.Description(), special.InEffect() ? u"Active"_s : QString()});
     }
     rs->close();
 }
