@@ -63,6 +63,7 @@ public:
     SelectAgentKind ItemType{*this};
 
     // The filters the loaders read are those of SelectAgentFilters: set them before ItemType.
+
     // The list's chosen row, or nullptr.
     ListItem* SelectedItem() const;
 
