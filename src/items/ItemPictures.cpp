@@ -89,10 +89,10 @@ QString AddPictureFile(const QString& dir, const QString& sourceFile, const Date
 
 int InsertPictureName(QStringList& names, const QString& name)
 {
-    // Character codes, as a plain comparison of the texts gives them.
-    const auto at = std::upper_bound(names.begin(), names.end(), name,
-                                     [](const QString& a, const QString& b) { return a.compare(b) < 0; });
-    const int position = static_cast<int>(at - names.begin());
+    // Moved in front of each preceding name that is greater by character codes.
+    int position = int(names.size());
+    while (position > 0 && names.at(position - 1).compare(name) > 0)
+        --position;
     names.insert(position, name);
     return position;
 }

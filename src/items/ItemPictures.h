@@ -36,7 +36,8 @@ QStringList ListPictureFiles(const QString& dir);
 // its extension. Returns the new name; raises 75 when the file cannot be copied.
 QString AddPictureFile(const QString& dir, const QString& sourceFile, const DateTime& now);
 
-// Inserts the name in ascending order of character codes and gives its position.
+// Appends the name and moves it in front of each preceding name that is greater by character
+// codes; gives its position.
 int InsertPictureName(QStringList& names, const QString& name);
 
 // Marks the item's web image as uploaded anew ("U", with the file name) or removed ("D", no

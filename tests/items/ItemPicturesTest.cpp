@@ -93,6 +93,9 @@ TEST(ItemPicturesTest, NamesAreKeptInCharacterCodeOrder)
     EXPECT_EQ(InsertPictureName(names, u"C.jpg"_s), 2);
     EXPECT_EQ(InsertPictureName(names, u"00.jpg"_s), 0);
     EXPECT_EQ(names, (QStringList{u"00.jpg"_s, u"01.jpg"_s, u"B.jpg"_s, u"C.jpg"_s, u"a.jpg"_s}));
+    // A folder listed out of order: the name stops behind the first that is not greater.
+    QStringList listed{u"zz.jpg"_s, u"00.jpg"_s};
+    EXPECT_EQ(InsertPictureName(listed, u"03.jpg"_s), 2);
 }
 
 TEST(ItemPicturesTest, ThumbnailsStandInRowsAndPicturesKeepTheirProportions)

@@ -10,7 +10,6 @@
 #include "items/ItemPictures.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
-#include "platform/ui/widgets/VbColour.h"
 
 #include <QAction>
 #include <QFile>
@@ -33,14 +32,9 @@ namespace qb {
 namespace {
 
 constexpr int BottomRowHeight = 20;
-constexpr std::int32_t ActiveTitleBar = static_cast<std::int32_t>(0x80000002u);
-constexpr std::int32_t ThreeDDarkShadow = static_cast<std::int32_t>(0x80000015u);
-constexpr std::int32_t ThreeDLight = static_cast<std::int32_t>(0x80000016u);
 constexpr int MaxWebImagePath = 250;
 
 const QString kFilter = u"Image types (*.bmp;*.jpg;*.jpeg;*.jpe)|*.bmp;*.jpg;*.jpeg;*.jpe"_s;
-
-QColor colour(std::int32_t vb) { return vbColourToQColor(vb); }
 
 void drawFrame(QPixmap& pixmap, const QColor& c)
 {
@@ -264,10 +258,10 @@ void frmImageGallery::PaintThumbnail(int index)
     QPainter painter(&pixmap);
     if (!image.isNull())
         painter.drawImage(ThumbnailPictureRect(image.size()), image);
-    painter.setPen(colour(ThreeDLight));
+    painter.setPen(palette().color(QPalette::Light));
     painter.drawLine(0, 0, 124, 0);
     painter.drawLine(0, 0, 0, 124);
-    painter.setPen(colour(ThreeDDarkShadow));
+    painter.setPen(palette().color(QPalette::Shadow));
     painter.drawLine(124, 0, 124, 124);
     painter.drawLine(0, 124, 125, 124);
     painter.setPen(palette().color(QPalette::WindowText));
@@ -284,7 +278,8 @@ void frmImageGallery::showThumbnail(int index)
     QPixmap shown = m_unmarked.at(std::size_t(index));
     if (!shown.isNull()) {
         if (index == m_selected)
-            drawFrame(shown, colour(ActiveTitleBar));
+            // The desktop has no title-bar colour of its own to take: a deeper highlight marks the choice.
+            drawFrame(shown, palette().color(QPalette::Highlight).darker(160));
         else if (index == m_highlighted)
             drawFrame(shown, palette().color(QPalette::Highlight));
     }

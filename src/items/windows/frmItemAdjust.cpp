@@ -161,6 +161,7 @@ frmItemAdjust::frmItemAdjust(QWidget* parent) : QDialog(parent)
         TextBox* count = txtAllocation[std::size_t(r)] = named(new TextBox(this), rowName("txtAllocation", r));
         count->setAlignment(Qt::AlignRight);
         count->setMaxLength(6);
+        count->setMaximumWidth(70);
         // The adjustment follows from the count; it is not typed.
         TextBox* adj = txtAllocationQty[std::size_t(r)] = named(new TextBox(this), rowName("txtAllocationQty", r));
         adj->setAlignment(Qt::AlignRight);
@@ -182,6 +183,7 @@ frmItemAdjust::frmItemAdjust(QWidget* parent) : QDialog(parent)
         connect(count, &QLineEdit::textChanged, this, [this, r] { txtAllocation_Change(r); });
         connect(chkAllocate[std::size_t(r)], &QCheckBox::clicked, this, [this, r] { chkAllocate_Click(r); });
     }
+    page->setColumnMinimumWidth(0, 30);
     page->setColumnMinimumWidth(2, 180);
 
     btnBack = button(this, "btnBack", u"<<< Previous Page"_s);
