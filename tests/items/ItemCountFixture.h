@@ -46,9 +46,9 @@ protected:
     // "ItemCount InStock Available CountDate" of an item.
     static QString itemState(const QString& code)
     {
-        const QStringList r = rows(QStringLiteral("SELECT ItemCount, InStock, Available, CountDate FROM Item WHERE Code = ") +
-                                   SqlString(code));
-        return r.value(0);
+        return rows(QStringLiteral("SELECT ItemCount, InStock, Available, CountDate FROM Item WHERE Code = ") +
+                    SqlString(code))
+            .value(0);
     }
     static QStringList history()
     {

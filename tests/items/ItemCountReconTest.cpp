@@ -48,7 +48,8 @@ TEST(ItemCountReconTest, TheLayoutShowsEveryFieldOfTheReportAndNoOther)
     for (const report::Section& s : recon.layout().sections)
         for (const report::ReportObject& o : s.objects)
             if (o.kind == report::ObjectKind::Field) {
-                EXPECT_TRUE(crItemCountRecon::FieldNames().contains(o.dataField, Qt::CaseInsensitive)) << o.name.toStdString();
+                EXPECT_TRUE(crItemCountRecon::FieldNames().contains(o.dataField, Qt::CaseInsensitive))
+                    << o.name.toStdString();
                 bound.insert(o.dataField.toLower());
             }
     for (const QString& field : crItemCountRecon::FieldNames())

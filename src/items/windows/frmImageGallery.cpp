@@ -83,7 +83,8 @@ frmImageGallery::frmImageGallery(QWidget* parent) : QDialog(parent)
     pictureFileSize->setObjectName(u"pictureFileSize"_s);
     pictureProgressBar = new QFrame(this);
     pictureProgressBar->setObjectName(u"pictureProgressBar"_s);
-    for (QFrame* panel : {static_cast<QFrame*>(pictureFileCount), static_cast<QFrame*>(pictureFileSize), pictureProgressBar})
+    for (QFrame* panel : {static_cast<QFrame*>(pictureFileCount), static_cast<QFrame*>(pictureFileSize),
+                          pictureProgressBar})
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblProgress = new QLabel(pictureProgressBar);
     lblProgress->setObjectName(u"lblProgress"_s);
@@ -227,7 +228,8 @@ void frmImageGallery::timerPopulate_Timer()
     }
     PaintThumbnail(m_loaded);
     const int room = pictureProgressBar->contentsRect().width();
-    lblProgress->resize(lblProgress->width() + (room - lblProgress->width()) / (count - m_loaded), lblProgress->height());
+    const int grown = lblProgress->width() + (room - lblProgress->width()) / (count - m_loaded);
+    lblProgress->resize(grown, lblProgress->height());
     ++m_loaded;
     lblProgressPerc->setText(QString::number(std::nearbyint(double(m_loaded) / count * 100)) + u" %"_s);
     showFileCount(m_loaded);

@@ -315,65 +315,56 @@ void frmItemAdjust::showSubselect(bool category, bool itemCode)
 void frmItemAdjust::radByCategory_Click() { showSubselect(true, false); }
 void frmItemAdjust::radByItemCode_Click() { showSubselect(false, true); }
 
-void frmItemAdjust::FillCategoryPicker(frmSelectListView& picker)
+namespace {
+
+// One row per record of the query: its code, and the description as the first sub-item.
+void fillPicker(frmSelectListView& picker, const QString& caption, const QString& sql, const QString& codeField)
 {
-    picker.setWindowTitle(u"Available Categories"_s);
+    picker.setWindowTitle(caption);
     picker.AddColumnHeader(u"Code"_s, 2000, 0);
     picker.AddColumnHeader(u"Description"_s, 5000, 0);
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(ItemCategoryPickerSql(), db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext())
-        picker.AddListItem(fields::readPlain(rs->value(u"ItemCategoryCode"_s)))
+        picker.AddListItem(fields::readPlain(rs->value(codeField)))
             ->setSubItems(1, fields::readPlain(rs->value(u"Description"_s)));
     rs->close();
+}
+
+} // namespace
+
+void frmItemAdjust::FillCategoryPicker(frmSelectListView& picker)
+{
+    fillPicker(picker, u"Available Categories"_s, ItemCategoryPickerSql(), u"ItemCategoryCode"_s);
 }
 
 void frmItemAdjust::FillItemPicker(frmSelectListView& picker)
 {
-    picker.setWindowTitle(u"Available Items"_s);
-    picker.AddColumnHeader(u"Code"_s, 2000, 0);
-    picker.AddColumnHeader(u"Description"_s, 5000, 0);
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(ItemCountPickerSql(m_branchId), db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext())
-        picker.AddListItem(fields::readPlain(rs->value(u"Code"_s)))
-            ->setSubItems(1, fields::readPlain(rs->value(u"Description"_s)));
-    rs->close();
+    fillPicker(picker, u"Available Items"_s, ItemCountPickerSql(m_branchId), u"Code"_s);
+}
+
+void frmItemAdjust::pickAndReload(void (frmItemAdjust::*fill)(frmSelectListView&), TextBox* codeBox, QLabel* description)
+{
+    try {
+        frmSelectListView picker(this);
+        (this->*fill)(picker);
+        picker.Display();
+        if (ListItem* row = picker.SelectedItem()) {
+            codeBox->setText(row->Text());
+            description->setText(row->SubItems(1));
+        }
+    } catch (const std::exception& e) {
+        reportError(e);
+        return;
+    }
+    ReloadList();
 }
 
 void frmItemAdjust::btnSearchCats_Click()
 {
-    try {
-        frmSelectListView picker(this);
-        FillCategoryPicker(picker);
-        picker.Display();
-        if (ListItem* row = picker.SelectedItem()) {
-            txtCategory->setText(row->Text());
-            lblCategoryH->setText(row->SubItems(1));
-        }
-    } catch (const std::exception& e) {
-        reportError(e);
-        return;
-    }
-    ReloadList();
+    pickAndReload(&frmItemAdjust::FillCategoryPicker, txtCategory, lblCategoryH);
 }
 
-void frmItemAdjust::btnSearchItem_Click()
-{
-    try {
-        frmSelectListView picker(this);
-        FillItemPicker(picker);
-        picker.Display();
-        if (ListItem* row = picker.SelectedItem()) {
-            txtItemCode->setText(row->Text());
-            lblItemH->setText(row->SubItems(1));
-        }
-    } catch (const std::exception& e) {
-        reportError(e);
-        return;
-    }
-    ReloadList();
-}
+void frmItemAdjust::btnSearchItem_Click() { pickAndReload(&frmItemAdjust::FillItemPicker, txtItemCode, lblItemH); }
 
 void frmItemAdjust::ReloadList()
 {

@@ -98,6 +98,9 @@ private:
     void FillItemPicker(frmSelectListView& picker);
     void FillCategoryPicker(frmSelectListView& picker);
     void ReloadList();
+    // The pick list filled by fill; a chosen row's code and description go to the boxes. The
+    // list is reloaded whether or not a row was chosen.
+    void pickAndReload(void (frmItemAdjust::*fill)(frmSelectListView&), TextBox* codeBox, QLabel* description);
     void showSubselect(bool category, bool itemCode);
     void printReconciliation();
     // The entry number the row shows, or nothing for a row without an entry.

@@ -130,8 +130,14 @@ TEST_F(ItemAdjustTest, AcceptPostsTheCountAndPrintsTheReconciliation)
     w.txtAllocation[0]->setText(u"7"_s);
     w.chkAllocate[0]->click();
 
-    test::prompts().expectMsgBox("Would you like to proceed with the Item Count processing?").withTitle("Quellbay").answer(ui::vbYes);
-    test::prompts().expectMsgBox("Would you like to print the Item Count Reconcilliation?").withTitle("Quellbay").answer(ui::vbYes);
+    test::prompts()
+        .expectMsgBox("Would you like to proceed with the Item Count processing?")
+        .withTitle("Quellbay")
+        .answer(ui::vbYes);
+    test::prompts()
+        .expectMsgBox("Would you like to print the Item Count Reconcilliation?")
+        .withTitle("Quellbay")
+        .answer(ui::vbYes);
     w.btnAccept_Click();
 
     EXPECT_EQ(w.result(), QDialog::Accepted);
