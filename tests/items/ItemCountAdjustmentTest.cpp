@@ -111,6 +111,28 @@ TEST_F(ItemCountAdjustmentTest, TickedCountsCorrectStockAndEveryListedItemKeepsI
     EXPECT_EQ(itemState(u"C3"_s), u"0:9:8:01/03/2024"_s);
 }
 
+TEST_F(ItemCountAdjustmentTest, OnlyTickedItemsAreMarkedForTheCentralDatabase)
+{
+    addItem(u"A1"_s, u"Serial"_s, {8, 3, 5});
+    addItem(u"B2"_s, u"Serial"_s, {6, 0, 6});
+    sql(u"UPDATE Item SET ChangeTimeStamp = #1 January 2020#, ToSyncMaster = False"_s);
+    ItemCountList list = loaded(CountSelection::AllItems, u"Serial"_s);
+    list.setCount(0, 7);
+    list.entry(0).Adjust = true;
+    list.setCount(1, 6);
+    const QString marks = u"SELECT Code, ToSyncMaster, ChangeTimeStamp FROM Item ORDER BY Code"_s;
+
+    Parameters()->setSyncSlave(true);
+    PostItemCount(list, countDate(), CurrentUser().get(), Branch);
+    EXPECT_EQ(rows(marks), (QStringList{u"A1:True:15/03/2024 10:30:00"_s, u"B2:False:01/01/2020"_s}));
+
+    sql(u"UPDATE Item SET ChangeTimeStamp = #1 January 2020#, ToSyncMaster = False"_s);
+    Parameters()->setSyncSlave(false);
+    Parameters()->setSyncMaster(true);
+    PostItemCount(list, countDate(), CurrentUser().get(), Branch);
+    EXPECT_EQ(rows(marks), (QStringList{u"A1:False:15/03/2024 10:30:00"_s, u"B2:False:01/01/2020"_s}));
+}
+
 TEST_F(ItemCountAdjustmentTest, ARefusedCountWritesNothing)
 {
     addItem(u"A1"_s, u"Serial"_s, {8, 3, 5});
