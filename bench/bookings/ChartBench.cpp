@@ -111,12 +111,11 @@ std::vector<std::string> chartStatements()
         u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE b.DepartureDate BETWEEN "_s + first + u" AND "_s + last,
         u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
         u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
-        u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber, s.InvoiceNum AS "
-        u"SubhireInvoiceNum, c.Number AS CustomerNumber, c.Address1, c.Address2, c.Address3, c.Address4, c.Address5, "
-        u"c.UserDefined1, c.UserDefined2, c.UserDefined3, c.UserDefined4, c.UserDefined5, c.Telephone, c.Fax, "
-        u"c.CellPhone, c.email FROM (Bookings AS b LEFT JOIN CustomerMaster AS c ON b.ClientCode = c.Number) LEFT "
-        u"JOIN Subhires AS s ON b.SubhireNum = s.Number WHERE b.DepartureDate BETWEEN "_s + first + u" AND "_s + last +
-            u" ORDER BY b.BookingNumber"_s,
+        u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber FROM Bookings AS b WHERE "
+        u"b.DepartureDate BETWEEN "_s + first + u" AND "_s + last + u" ORDER BY b.BookingNumber"_s,
+        u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, UserDefined3, "
+        u"UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s,
+        u"SELECT Number, InvoiceNum FROM Subhires WHERE InvoiceNum <> ''"_s,
     };
     std::vector<std::string> out;
     for (const QString& s : jet)
@@ -164,7 +163,7 @@ void BM_BareRead(benchmark::State& state)
 }
 BENCHMARK(BM_BareRead)->Arg(-1)->Unit(benchmark::kMillisecond);
 // Each statement alone.
-BENCHMARK(BM_BareRead)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRead)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 void signInChartUser()
 {

@@ -26,18 +26,22 @@ db::RecordsetPtr readOnly(const QString& sql, db::CursorType cursor = db::Cursor
 enum Col {
     cBookingNumber, cClientCode, cClientDescription, cArrival, cDeparture, cItemCode, cStatus, cSubhireNum,
     cRaised, cDepositPaid, cDepDateDue, cProvDateDue, cTariffToReservation, cCostToReservation, cInvoiceNum,
-    cRANumber, cReplacedBy, cGroupNumber, cSubhireInvoiceNum, cCustomerNumber, cAddress1,
-    cUserDefined1 = cAddress1 + 5, cTelephone = cUserDefined1 + 5, cFax, cCellPhone, cEmail
+    cRANumber, cReplacedBy, cGroupNumber
 };
 
+// The customers are read apart and kept once per code: a join would compare every booking's
+// client code under the case-insensitive collation, which costs more than the whole scan.
 const QString BarColumns =
     u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
     u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
-    u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber, s.InvoiceNum AS SubhireInvoiceNum, "
-    u"c.Number AS CustomerNumber, c.Address1, c.Address2, c.Address3, c.Address4, c.Address5, c.UserDefined1, "
-    u"c.UserDefined2, c.UserDefined3, c.UserDefined4, c.UserDefined5, c.Telephone, c.Fax, c.CellPhone, c.email "
-    u"FROM (Bookings AS b LEFT JOIN CustomerMaster AS c ON b.ClientCode = c.Number) "
-    u"LEFT JOIN Subhires AS s ON b.SubhireNum = s.Number WHERE "_s;
+    u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber FROM Bookings AS b WHERE "_s;
+
+const QString CustomerColumns =
+    u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, UserDefined3, "
+    u"UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s;
+
+// Client codes match customer numbers without regard to case, as the database compares them.
+QString customerKey(const QString& code) { return code.toCaseFolded(); }
 
 QString departingWithin(const ChartDateRange& range)
 {
@@ -172,23 +176,11 @@ std::int32_t ChartBars::rowOf(const QString& itemCode) const
     return m_rows ? m_rows->RowOf(itemCode) : -1;
 }
 
-std::int32_t ChartBars::customerFor(const QString& number, const std::function<ChartCustomer()>& read)
-{
-    if (number.isEmpty())
-        return -1;
-    const auto found = m_customerIndex.constFind(number);
-    if (found != m_customerIndex.constEnd())
-        return *found;
-    m_customers.push_back(read());
-    const auto index = static_cast<std::int32_t>(m_customers.size() - 1);
-    m_customerIndex.insert(number, index);
-    return index;
-}
-
 namespace {
 
 // Fills a bar from the current record; false when it covers no day.
-bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& range, const DepositSource& deposits)
+bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& range, const DepositSource& deposits,
+             const QHash<std::int32_t, QString>& subhireInvoices)
 {
     bar.BookingNumber = num(rs, cBookingNumber);
     bar.RANumber = num(rs, cRANumber);
@@ -211,7 +203,7 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.InvoiceNum = str(rs, cInvoiceNum);
     bar.ReplacedBy = num(rs, cReplacedBy);
     bar.SubhireNum = num(rs, cSubhireNum);
-    bar.SubhireInvoiceNum = str(rs, cSubhireInvoiceNum);
+    bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
     bar.Colour = StatusColour(bar.Status);
 
     // Whole day columns: the times of day play no part.
@@ -228,22 +220,57 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     return bar.DaysShown > 0;
 }
 
+// The sub-hires' own invoice numbers, so that a posted supplier invoice is never offered again;
+// read apart from the bookings, as few sub-hires carry one.
+QHash<std::int32_t, QString> subhireInvoices(const QString& filter)
+{
+    QHash<std::int32_t, QString> out;
+    const db::RecordsetPtr rs =
+        readOnly(u"SELECT Number, InvoiceNum FROM Subhires WHERE InvoiceNum <> ''"_s + filter);
+    for (; !rs->eof(); rs->moveNext())
+        out.insert(num(*rs, 0), str(*rs, 1));
+    rs->close();
+    return out;
+}
+
 ChartCustomer readCustomer(db::Recordset& rs)
 {
     ChartCustomer c;
-    c.Number = str(rs, cCustomerNumber);
+    c.Number = str(rs, 0);
     for (int i = 0; i < 5; ++i) {
-        c.Address[static_cast<std::size_t>(i)] = str(rs, cAddress1 + i);
-        c.UserDefined[static_cast<std::size_t>(i)] = str(rs, cUserDefined1 + i);
+        c.Address[static_cast<std::size_t>(i)] = str(rs, 1 + i);
+        c.UserDefined[static_cast<std::size_t>(i)] = str(rs, 6 + i);
     }
-    c.Telephone = str(rs, cTelephone);
-    c.Fax = str(rs, cFax);
-    c.CellPhone = str(rs, cCellPhone);
-    c.Email = str(rs, cEmail);
+    c.Telephone = str(rs, 11);
+    c.Fax = str(rs, 12);
+    c.CellPhone = str(rs, 13);
+    c.Email = str(rs, 14);
     return c;
 }
 
 } // namespace
+
+void ChartBars::loadCustomers(const QString& filter)
+{
+    const db::RecordsetPtr rs = readOnly(CustomerColumns + filter);
+    for (; !rs->eof(); rs->moveNext()) {
+        ChartCustomer c = readCustomer(*rs);
+        const QString key = customerKey(c.Number);
+        const auto found = m_customerIndex.constFind(key);
+        if (found != m_customerIndex.constEnd()) {
+            m_customers[static_cast<std::size_t>(*found)] = std::move(c);
+        } else {
+            m_customers.push_back(std::move(c));
+            m_customerIndex.insert(key, static_cast<std::int32_t>(m_customers.size() - 1));
+        }
+    }
+    rs->close();
+}
+
+std::int32_t ChartBars::customerOf(const QString& clientCode) const
+{
+    return clientCode.isEmpty() ? -1 : m_customerIndex.value(customerKey(clientCode), -1);
+}
 
 void ChartBars::LoadAll(const Context& context)
 {
@@ -254,7 +281,9 @@ void ChartBars::LoadAll(const Context& context)
     Clear();
     m_bars.reserve(static_cast<std::size_t>(n) + 1);
 
+    loadCustomers(QString());
     const DepositSource deposits(context.Reminders, QString());
+    const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
     const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range) + u" ORDER BY b.BookingNumber"_s);
     std::int32_t i = 0;
     for (; !rs->eof(); rs->moveNext()) {
@@ -262,10 +291,10 @@ void ChartBars::LoadAll(const Context& context)
         if (n > 0 && i % step == 0 && context.Progress)
             context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
         ChartBookingBar bar;
-        if (!fillBar(bar, *rs, context.Range, deposits))
+        if (!fillBar(bar, *rs, context.Range, deposits, invoices))
             continue;
         bar.Row = rowOf(bar.ItemCode);
-        bar.Customer = customerFor(str(*rs, cCustomerNumber), [&rs] { return readCustomer(*rs); });
+        bar.Customer = customerOf(str(*rs, cClientCode));
         m_bars.push_back(std::move(bar));
     }
     rs->close();
@@ -283,15 +312,16 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
     if (!rs->eof()) {
         const std::int32_t group = num(*rs, cGroupNumber);
         const DepositSource deposits(context.Reminders, u" AND GroupNumber = "_s + SqlNumber(group));
-        covers = fillBar(bar, *rs, context.Range, deposits);
+        const QHash<std::int32_t, QString> invoices =
+            subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
+        covers = fillBar(bar, *rs, context.Range, deposits, invoices);
         if (covers) {
             bar.Row = rowOf(bar.ItemCode);
-            // A customer's details are taken again: they may have changed.
-            const QString number = str(*rs, cCustomerNumber);
-            if (!number.isEmpty()) {
-                bar.Customer = customerFor(number, [&rs] { return readCustomer(*rs); });
-                m_customers[static_cast<std::size_t>(bar.Customer)] = readCustomer(*rs);
-            }
+            // The customer's details are taken again: they may have changed.
+            const QString client = str(*rs, cClientCode);
+            if (!client.isEmpty())
+                loadCustomers(u" WHERE Number = "_s + SqlString(client));
+            bar.Customer = customerOf(client);
         }
     }
     rs->close();

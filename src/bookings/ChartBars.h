@@ -124,7 +124,8 @@ private:
         std::int32_t LongestDays = 0;
     };
     void rebuildIndexes() const;
-    std::int32_t customerFor(const QString& number, const std::function<ChartCustomer()>& read);
+    void loadCustomers(const QString& filter);
+    std::int32_t customerOf(const QString& clientCode) const;
     std::int32_t rowOf(const QString& itemCode) const;
 
     std::vector<ChartBookingBar> m_bars = std::vector<ChartBookingBar>(1);
