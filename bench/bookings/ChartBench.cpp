@@ -112,7 +112,7 @@ std::vector<std::string> chartStatements()
         u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
         u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
         u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber FROM Bookings AS b WHERE "
-        u"b.DepartureDate BETWEEN "_s + first + u" AND "_s + last + u" ORDER BY b.BookingNumber"_s,
+        u"b.DepartureDate BETWEEN "_s + first + u" AND "_s + last,
         u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, UserDefined3, "
         u"UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s,
         u"SELECT Number, InvoiceNum FROM Subhires WHERE InvoiceNum <> ''"_s,
@@ -240,14 +240,18 @@ void BM_Memory(benchmark::State& state)
     useCompany(items, bookings);
     signInChartUser();
     for (auto _ : state) {
-        const long before = residentKilobytes();
         frmGridItem chart;
         chart.resize(1900, 700);
         chart.setGridWidth(static_cast<std::int16_t>(state.range(2)));
         chart.LoadItems(-1);
         chart.DrawBookings();
         benchmark::DoNotOptimize(chart.grab());
-        state.counters["rss_growth_kb"] = static_cast<double>(residentKilobytes() - before);
+        const ChartBars& bars = chart.BookingBars();
+        // What the loaded chart holds: a record per bar and per customer, none per day or cell.
+        state.counters["bars"] = bars.Count();
+        state.counters["held_kb"] = static_cast<double>(bars.Count() * sizeof(ChartBookingBar) +
+                                                        bars.Customers().size() * sizeof(ChartCustomer)) / 1024.0;
+        state.counters["rss_mb"] = static_cast<double>(residentKilobytes()) / 1024.0;
         state.counters["widgets"] = static_cast<double>(chart.findChildren<QWidget*>().size());
         state.counters["drawn"] = static_cast<double>(chart.DrawnBars().size());
     }

@@ -284,7 +284,9 @@ void ChartBars::LoadAll(const Context& context)
     loadCustomers(QString());
     const DepositSource deposits(context.Reminders, QString());
     const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
-    const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range) + u" ORDER BY b.BookingNumber"_s);
+    // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
+    // every wide row apart, which costs a third of the read.
+    const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range));
     std::int32_t i = 0;
     for (; !rs->eof(); rs->moveNext()) {
         ++i;
@@ -298,6 +300,9 @@ void ChartBars::LoadAll(const Context& context)
         m_bars.push_back(std::move(bar));
     }
     rs->close();
+    std::stable_sort(m_bars.begin() + 1, m_bars.end(), [](const ChartBookingBar& a, const ChartBookingBar& b) {
+        return a.BookingNumber < b.BookingNumber;
+    });
     m_indexesStale = true;
 }
 

@@ -368,6 +368,11 @@ void frmGridItem::tmrFirstPopulate_Timer()
         main->ProgramLoadComplete = true;
     }
     show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->show();
+        sub->raise();
+        Form_Activate();
+    }
 }
 
 void frmGridItem::tmrItemDesc_Timer()
@@ -511,7 +516,13 @@ frmGridItem* openChart()
         sub->setObjectName(u"frmGridItem"_s);
         sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowCloseButtonHint);
         sub->resize(c->size());
+        // Neither a close box nor a system menu: only code closes the chart's frame.
+        sub->setSystemMenu(nullptr);
         sub->hide();
+        QObject::connect(main->mdiArea(), &QMdiArea::subWindowActivated, c, [c, sub](QMdiSubWindow* active) {
+            if (active == sub)
+                c->Form_Activate();
+        });
     }
     // The first fill waits for the loading window to be on the screen.
     auto* loading = new frmLoading(main);

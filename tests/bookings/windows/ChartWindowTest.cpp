@@ -8,6 +8,11 @@
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
 #include "core/clsParameters.h"
+#include "core/clsPOSParameter.h"
+#include "core/modGeneral/SignIn.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmLoading.h"
+#include "core/windows/frmMDIMain.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -27,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -451,6 +457,40 @@ TEST_F(ChartWindowTest, ScreenshotWithBars)
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(shot.save(folder + u"/frmGridItem.png"_s));
     EXPECT_GT(shot.width(), 0);
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(ChartWindowTest, TheProgramOpensTheChartInTheMainWindow)
+{
+    items(3);
+    booking(1, 1, Today, Today.addDays(1));
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    frmMDIMain main;
+    InstallBookingChart();
+    ASSERT_TRUE(signInWindows().bookingChart);
+    signInWindows().bookingChart();
+    frmGridItem* chart = BookingChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(chart->BookingBars().Count() == 0);   // the first fill waits for the loading window
+    LoadingFirstFill()();
+    chart->tmrFirstPopulate_Timer();
+    EXPECT_EQ(chart->BookingBars().Count(), 1);
+    EXPECT_TRUE(main.ProgramLoadComplete);
+    // The toolbar's chart command and the item list's reload reach it.
+    chart->JumpToDate(Today.addDays(50));
+    mainWindowTargets().chartJumpToToday();
+    EXPECT_EQ(chart->Geometry().DayAt(0), Today);
+    EXPECT_EQ(BookingChartGridWidth(), chart->GridWidth());
+    // Unloading from code goes ahead.
+    main.unloadWindow(u"frmGridItem"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(BookingChart(), nullptr);
 }
 
 } // namespace
