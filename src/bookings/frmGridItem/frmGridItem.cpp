@@ -41,7 +41,6 @@ namespace qb {
 namespace {
 
 constexpr int Twips = 15;
-constexpr int GridLeft = 1485;
 
 QPointer<frmGridItem>& chart()
 {

@@ -145,7 +145,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class GridPainter;
     void createControls();
     void createMenus();
     void SetupMenusAndCaptions();
@@ -159,6 +158,7 @@ private:
     ChartBars::Context barContext() const;
     ChartRowsContext rowContext() const;
     ViewOption labelMode() const;
+    // The hover tip comes with the bar interactions; nothing to hide yet.
     void HideTooltip() {}
     void paintGrid(QWidget& panel);
     void paintHeaders(QWidget& panel);
