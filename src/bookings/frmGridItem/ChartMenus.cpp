@@ -28,6 +28,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -104,6 +105,34 @@ void frmGridItem::createMenus()
     for (int i = 0; i < 5; ++i)
         Menu(u"mnuSetupInterfaces"_s).setEnabled(i, false);
     add(u"mnuHelp"_s, u"&Help"_s, {{0, "About"}}, true).setHandler([this](int i) { mnuHelp_Click(i); });
+
+    // The item row menu: its commands come with the item windows; here it shows the row's state.
+    MenuArray& item = add(u"mnuItemContext"_s, QString(), {{0, "Edit Item"}, {1, "Monthly Billed Item"}}, false);
+    for (int i = 0; i < 2; ++i)
+        item.setEnabled(i, false);
+    MenuArray& branches = add(u"mnuItemContextBranchBranches"_s, u"Branch"_s, {{0, "No Branches Found"}}, false);
+    item.menu()->addMenu(branches.menu());
+    if (Captions())
+        item.setCaption(0, u"Edit "_s + Captions()->ItemCaption());
+}
+
+void frmGridItem::lblDown_MouseDown(std::int32_t index, Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    const std::int32_t row = index + vScroll1->value();
+    if (row < 0 || row >= m_rows.ItemRowCount())
+        return;
+    m_currentItemRow = row;
+    const ChartItemRow& r = m_rows.Row(row);
+    MenuArray& branches = Menu(u"mnuItemContextBranchBranches"_s);
+    for (std::size_t i = 0; i < m_branchEntries.size(); ++i)
+        branches.setChecked(static_cast<int>(i), m_branchEntries[i].second == r.Branch);
+    MenuArray& item = Menu(u"mnuItemContext"_s);
+    item.setChecked(1, r.MonthlyBilledItem);
+    // Just below the row's label, 50 twips right of its left edge.
+    const QPoint at = frameDown->mapToGlobal(QPoint((300 + 50) / 15, (m_geo.RowHeight() * (index + 1) + 15) / 15));
+    item.menu()->popup(at);
 }
 
 void frmGridItem::SetupMenusAndCaptions()
@@ -178,6 +207,14 @@ void frmGridItem::FillBranchMenu()
         m_branchEntries.emplace_back(text, NzTyped(rs->value(u"Colour"_s), u"LONG"_s).toInt32());
     }
     rs->close();
+    MenuArray& menu = Menu(u"mnuItemContextBranchBranches"_s);
+    for (std::size_t i = 0; i < m_branchEntries.size(); ++i) {
+        menu.setEntry(static_cast<int>(i), m_branchEntries[i].first);
+        // Moving an item to a branch comes with the item row commands.
+        menu.setEnabled(static_cast<int>(i), false);
+    }
+    if (m_branchEntries.empty())
+        menu.setEnabled(0, false);
 }
 
 void frmGridItem::mnuFile_Click(int index)

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,6 +127,7 @@ void frmGridItem::createControls()
     frameHolderTop->setObjectName(u"frameHolderTop"_s);
     frameAcross = new PaintedPanel(u"frameAcross"_s, frameHolderTop, [this](QWidget& w) { paintHeaders(w); });
     frameDown = new PaintedPanel(u"frameDown"_s, frameHolderTop, [this](QWidget& w) { paintRowLabels(w); });
+    frameDown->installEventFilter(this);
     frameGrid = new PaintedPanel(u"frameGrid"_s, frameHolderTop, [this](QWidget& w) { paintGrid(w); });
     frameGrid->setMouseTracking(true);
     frameItemDesc = new QFrame(frameHolderTop);
@@ -161,6 +164,16 @@ void frmGridItem::createControls()
     connect(btnNewReservation, &QPushButton::clicked, this, [this] { btnNewReservation_Click(); });
     connect(btnSearchItems, &QPushButton::clicked, this, [this] { ShowItemSearch(); });
     connect(imgAniOpenClose, &QPushButton::clicked, this, [this] { imgAniOpenClose_Click(); });
+
+    cboTooltipInfo = new QComboBox(frameHolderBottom);
+    cboTooltipInfo->setObjectName(u"cboTooltipInfo"_s);
+    cboTooltipInfo->setGeometry(690, 4, 120, 24);
+    cboTooltipInfo->addItems({u"Customer Info"_s, u"Driver Info"_s});
+    cboTooltipInfo->setCurrentIndex(0);
+    connect(cboTooltipInfo, &QComboBox::activated, this, [this] { cboTooltipInfo_Click(); });
+    frameTooltip = new QFrame(this);
+    frameTooltip->setObjectName(u"frameTooltip"_s);
+    frameTooltip->hide();
 
     txtCurrentItem = new QLineEdit(frameHolderBottom);
     txtCurrentItem->setObjectName(u"txtCurrentItem"_s);
@@ -400,6 +413,12 @@ void frmGridItem::imgAniOpenClose_Click()
     imgAniOpenClose->setText(m_itemDescClosing ? u">"_s : u"<"_s);
 }
 
+void frmGridItem::cboTooltipInfo_Click()
+{
+    // The next hover tip shows the kind chosen.
+    frameTooltip->hide();
+}
+
 void frmGridItem::tmrRefresh_Timer()
 {
     // Only while the main window is the one in front: never under a dialog of the program.
@@ -448,6 +467,12 @@ bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
     // The row scroll bar never keeps the focus, so the window's keys keep working.
     if (watched == vScroll1 && event->type() == QEvent::FocusIn)
         chkLegend[0]->setFocus();
+    if (watched == frameDown && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const int rowHeight = std::max<int>(1, m_geo.RowHeight() / Twips);
+        lblDown_MouseDown(static_cast<std::int32_t>(press->position().y()) / rowHeight, press->button());
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

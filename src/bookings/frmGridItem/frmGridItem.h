@@ -18,6 +18,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
@@ -74,6 +75,9 @@ public:
     void chkLegend_Click(int index);
     void viewOption_Click(ViewOption option);
     void imgAniOpenClose_Click();
+    // A press on row label index (0 for the top row on screen).
+    void lblDown_MouseDown(std::int32_t index, Qt::MouseButton button);
+    void cboTooltipInfo_Click();
     void tmrFirstPopulate_Timer();
     void tmrItemDesc_Timer();
     void tmrRefresh_Timer();
@@ -99,6 +103,7 @@ public:
     const ChartBars& BookingBars() const { return m_bars; }
     ChartLegend& Legend() { return m_legend; }
     std::int32_t CurrentButton() const { return m_currentButton; }
+    std::int32_t CurrentItemRow() const { return m_currentItemRow; }
     std::int32_t SelectedBar() const { return m_selectedBar; }
     ViewOption View() const { return m_view; }
     std::int16_t RefreshTicks() const { return m_refreshTicks; }
@@ -135,6 +140,8 @@ public:
     QPushButton* btnNewReservation = nullptr;
     QPushButton* btnSearchItems = nullptr;
     QPushButton* imgAniOpenClose = nullptr;
+    QComboBox* cboTooltipInfo = nullptr;
+    QFrame* frameTooltip = nullptr;
     std::array<QCheckBox*, ChartLegend::EntryCount> chkLegend{};
     std::array<QFrame*, ChartLegend::EntryCount> shpLegend{};
     QMenuBar* menuBar = nullptr;
@@ -173,6 +180,7 @@ private:
     std::unique_ptr<clsReminderParameter> m_reminders;
     std::vector<std::int32_t> m_drawn;
     std::int32_t m_currentButton = 0;
+    std::int32_t m_currentItemRow = 0;
     std::int32_t m_selectedBar = 0;
     ViewOption m_view = ViewOption::Code;
     ViewOption m_filterOption = ViewOption::Code;

@@ -495,3 +495,31 @@ TEST_F(ChartWindowTest, TheProgramOpensTheChartInTheMainWindow)
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(ChartWindowTest, ItemRowMenuShowsTheRowsState)
+{
+    items(15);
+    ExecuteCompanySql(u"INSERT INTO Branch (City, Country, Colour) VALUES ('Durban', 'South Africa', 5)"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (City, Country, Colour) VALUES ('Cape Town', '', 7)"_s);
+    ExecuteCompanySql(u"UPDATE Item SET MonthlyBilledItem = True WHERE Code = 'I005'"_s);
+    auto chart = open();
+    MenuArray& branches = chart->Menu(u"mnuItemContextBranchBranches"_s);
+    EXPECT_EQ(branches.caption(0), u"Cape Town"_s);
+    EXPECT_EQ(branches.caption(1), u"Durban, South Africa"_s);
+    chart->ScrollToRow(2);
+    chart->lblDown_MouseDown(2, Qt::LeftButton);
+    EXPECT_EQ(chart->CurrentItemRow(), 0);
+    chart->lblDown_MouseDown(2, Qt::RightButton);
+    EXPECT_EQ(chart->CurrentItemRow(), 4);
+    EXPECT_TRUE(chart->Menu(u"mnuItemContext"_s).isChecked(1));
+    EXPECT_TRUE(branches.isChecked(1));
+    EXPECT_FALSE(branches.isChecked(0));
+    chart->Menu(u"mnuItemContext"_s).menu()->hide();
+    EXPECT_EQ(chart->cboTooltipInfo->currentText(), u"Customer Info"_s);
+}
+
+} // namespace
+} // namespace qb
