@@ -195,6 +195,30 @@ void BM_Fill(benchmark::State& state)
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond);
 
+// The fill's parts: the item rows alone, and the bars alone.
+void BM_FillPart(benchmark::State& state)
+{
+    useCompany(5000, 100000);
+    signInChartUser();
+    ChartRowsContext rowContext;
+    rowContext.LoadGrid = true;
+    rowContext.UserBranch = AllBranchesId;
+    rowContext.Today = Today;
+    ChartRows rows;
+    rows.Load(AllItems, rowContext);
+    ChartBars bars;
+    ChartBars::Context context;
+    context.Range = ChartRangeFor(Today);
+    context.Rows = &rows;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            rows.Load(AllItems, rowContext);
+        else
+            bars.LoadAll(context);
+    }
+}
+BENCHMARK(BM_FillPart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One scroll and its repaint: a day, a page of days (7) or a page of rows (3).
 void BM_Scroll(benchmark::State& state)
 {

@@ -168,6 +168,7 @@ void ChartBars::Clear()
     m_bars.assign(1, ChartBookingBar());
     m_customers.clear();
     m_customerIndex.clear();
+    m_customerExact.clear();
     m_indexesStale = true;
 }
 
@@ -184,7 +185,9 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
 {
     bar.BookingNumber = num(rs, cBookingNumber);
     bar.RANumber = num(rs, cRANumber);
-    bar.ClientDescription = EscapeAmpersand(str(rs, cClientDescription));
+    bar.ClientDescription = str(rs, cClientDescription);
+    if (bar.ClientDescription.contains(u'&'))
+        bar.ClientDescription = EscapeAmpersand(bar.ClientDescription);
     bar.Status = rs.field(cStatus).value().toString();
     bar.GroupNumber = num(rs, cGroupNumber);
     if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
@@ -262,6 +265,7 @@ void ChartBars::loadCustomers(const QString& filter)
         } else {
             m_customers.push_back(std::move(c));
             m_customerIndex.insert(key, static_cast<std::int32_t>(m_customers.size() - 1));
+            m_customerExact.insert(m_customers.back().Number, static_cast<std::int32_t>(m_customers.size() - 1));
         }
     }
     rs->close();
@@ -269,7 +273,13 @@ void ChartBars::loadCustomers(const QString& filter)
 
 std::int32_t ChartBars::customerOf(const QString& clientCode) const
 {
-    return clientCode.isEmpty() ? -1 : m_customerIndex.value(customerKey(clientCode), -1);
+    if (clientCode.isEmpty())
+        return -1;
+    // Most codes are written as the customer's own: the exact key spares folding each one.
+    const auto exact = m_customerExact.constFind(clientCode);
+    if (exact != m_customerExact.constEnd())
+        return *exact;
+    return m_customerIndex.value(customerKey(clientCode), -1);
 }
 
 void ChartBars::LoadAll(const Context& context)
@@ -300,9 +310,12 @@ void ChartBars::LoadAll(const Context& context)
         m_bars.push_back(std::move(bar));
     }
     rs->close();
-    std::stable_sort(m_bars.begin() + 1, m_bars.end(), [](const ChartBookingBar& a, const ChartBookingBar& b) {
+    // The table is mostly in booking order already.
+    const auto byNumber = [](const ChartBookingBar& a, const ChartBookingBar& b) {
         return a.BookingNumber < b.BookingNumber;
-    });
+    };
+    if (!std::is_sorted(m_bars.begin() + 1, m_bars.end(), byNumber))
+        std::stable_sort(m_bars.begin() + 1, m_bars.end(), byNumber);
     m_indexesStale = true;
 }
 

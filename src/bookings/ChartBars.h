@@ -130,7 +130,8 @@ private:
 
     std::vector<ChartBookingBar> m_bars = std::vector<ChartBookingBar>(1);
     std::vector<ChartCustomer> m_customers;
-    QHash<QString, std::int32_t> m_customerIndex;
+    QHash<QString, std::int32_t> m_customerIndex;   // by the folded number
+    QHash<QString, std::int32_t> m_customerExact;   // by the number as stored
     const ChartRows* m_rows = nullptr;
     std::int32_t m_lastUpdateLogId = 0;
     mutable bool m_indexesStale = true;

@@ -174,11 +174,12 @@ protected:
 TEST_F(ChartBarsTest, RangeRuleAndParkedBars)
 {
     const QDate first = ctx.Range.FirstAvailableDate;
+    // Written first: the bars still follow the booking numbers.
+    booking(14, u"I2"_s, Today, Today.addDays(2), u"C"_s, u"A & B"_s);
     booking(10, u"I1"_s, first.addDays(-5), first.addDays(2));                 // cut at column 0
     booking(11, u"I1"_s, Today.addDays(300), ctx.Range.LastAvailableDate.addDays(1));   // departs after the range
     booking(12, u"I2"_s, Today, Today.addDays(-1));                            // departure before arrival
     booking(13, u"ZGR1"_s, Today, Today.addDays(2));                           // no row: parked
-    booking(14, u"I2"_s, Today, Today.addDays(2), u"C"_s, u"A & B"_s);
     bars.LoadAll(ctx);
     ASSERT_EQ(bars.Count(), 3);
     EXPECT_EQ(bars.Bar(1).BookingNumber, 10);
