@@ -58,13 +58,12 @@ void frmGridItem::ScrollToDate()
     ChartFirstDate() = m_geo.Range().FirstAvailableDate;
     ChartLastDate() = m_geo.Range().LastAvailableDate;
     SetVisibleDays(m_geo.GridWidth());
-    const std::int32_t firstDay = m_geo.FirstDay();
     {
         const QSignalBlocker block(hScroll1);
         hScroll1->setMaximum(m_geo.DateScrollMax());
-        hScroll1->setValue(-1);
+        hScroll1->setValue(m_geo.FirstDay());
     }
-    setScrollValue(hScroll1, firstDay);
+    // Today's column is the 21st from the left.
     hScroll1_Change();
 }
 
