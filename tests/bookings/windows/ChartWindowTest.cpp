@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -519,6 +520,33 @@ TEST_F(ChartWindowTest, ItemRowMenuShowsTheRowsState)
     EXPECT_FALSE(branches.isChecked(0));
     chart->Menu(u"mnuItemContext"_s).menu()->hide();
     EXPECT_EQ(chart->cboTooltipInfo->currentText(), u"Customer Info"_s);
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(ChartWindowTest, ItemDescriptionPanelSlidesOpenAndClosed)
+{
+    items(3);
+    auto chart = open();
+    EXPECT_FALSE(chart->ItemDescClosing());
+    chart->imgAniOpenClose_Click();
+    int ticks = 0;
+    while (chart->tmrItemDesc->isActive() && ticks < 50) {
+        chart->tmrItemDesc_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 8);   // 250 twips a tick until wider than 1900
+    EXPECT_TRUE(chart->ItemDescClosing());
+    EXPECT_TRUE(chart->frameItemDesc->isVisibleTo(chart.get()));
+    chart->imgAniOpenClose_Click();
+    while (chart->tmrItemDesc->isActive() && ticks < 50)
+        chart->tmrItemDesc_Timer();
+    EXPECT_FALSE(chart->ItemDescClosing());
+    EXPECT_FALSE(chart->frameItemDesc->isVisibleTo(chart.get()));
 }
 
 } // namespace
