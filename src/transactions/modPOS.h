@@ -1,0 +1,29 @@
+#pragma once
+// Shared point-of-sale procedures over the money documents: the one road by which every document
+// is saved, the display names of the type codes and the start of a cashier's restaurant shift.
+
+#include <QString>
+#include <cstdint>
+
+namespace qb {
+
+class clsTransaction;
+
+// Saves the document through the data layer; errors reach the caller.
+void SavePOSTransaction(clsTransaction& transaction);
+// Rewrites the stored header alone and leaves the lines as they are.
+void SavePOSZeroTransaction(clsTransaction& transaction);
+
+// The display texts of the type codes; the empty text for a code without one.
+QString OrderTypeName(std::int32_t orderType);
+QString TransactionTypeName(std::int32_t transactionType);
+QString PaymentTypeName(std::int32_t paymentType);
+
+// The supervisor the user is attached to (TransactionSupervisorChild); 0 when none.
+std::int16_t GetUserSupervisorId(std::int16_t userId);
+// Whether the user has a closed shift, not cashed up, under a supervisor shift still open.
+bool HasClosedShiftUnderOpenSupervisorShift(std::int16_t userId);
+// Opens (or takes up) the signed-in user's till shift and makes it the user's active shift.
+void OpenUserShift();
+
+} // namespace qb
