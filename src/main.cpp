@@ -4,6 +4,7 @@
 #include "core/windows/frmDateCheck.h"
 #include "core/windows/ProgramWindows.h"
 #include "core/windows/frmMDIMain.h"
+#include "transactions/windows/modPOSWindows.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     qb::setStartUpWindows(std::move(windows));
     qb::InstallDateCheckWindow();
     qb::InstallProgramWindows();
+    qb::InstallTransactionWindows();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
     if (const std::optional<int> ended = qb::StartProgram())

@@ -3,15 +3,48 @@
 #include "transactions/clsTransactionShift.h"
 #include "transactions/dlTransactions.h"
 
+#include "core/clsItemMatricesMaster.h"
+#include "core/clsPriceMatricesMaster.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
 #include "core/modGeneral/SqlText.h"
+#include "platform/report/DataReport.h"
+#include "platform/system/Globals.h"
 
 #include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace qb {
+
+namespace {
+
+struct MatrixSets {
+    std::shared_ptr<clsPriceMatricesMaster> prices;
+    std::shared_ptr<clsItemMatricesMaster> items;
+};
+
+MatrixSets g_sets;
+
+const globals::ResetRegistrar g_reset([] { g_sets = {}; });
+
+} // namespace
+
+std::shared_ptr<clsPriceMatricesMaster>& PriceMatrices() { return g_sets.prices; }
+std::shared_ptr<clsItemMatricesMaster>& ItemMatrices() { return g_sets.items; }
+
+void LoadPriceMatrices()
+{
+    g_sets.prices = std::make_shared<clsPriceMatricesMaster>();
+    g_sets.prices->Load();
+}
+
+void LoadItemMatrices()
+{
+    g_sets.items = std::make_shared<clsItemMatricesMaster>();
+    g_sets.items->Load();
+}
 
 void SavePOSTransaction(clsTransaction& transaction) { dlTransactions().SaveTransaction(transaction); }
 
@@ -72,6 +105,12 @@ bool HasClosedShiftUnderOpenSupervisorShift(std::int16_t userId)
     const bool found = !rs->eof();
     rs->close();
     return found;
+}
+
+void PrintToRolePrinter(report::DataReport& report, std::int32_t role)
+{
+    PrintReportOnRolePrinter(report, role);
+    report.Unload();
 }
 
 void OpenUserShift()

@@ -4,10 +4,16 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace qb {
 
+class clsItemMatricesMaster;
+class clsPriceMatricesMaster;
 class clsTransaction;
+namespace report {
+class DataReport;
+}
 
 // Saves the document through the data layer; errors reach the caller.
 void SavePOSTransaction(clsTransaction& transaction);
@@ -23,6 +29,16 @@ QString PaymentTypeName(std::int32_t paymentType);
 std::int16_t GetUserSupervisorId(std::int16_t userId);
 // Whether the user has a closed shift, not cashed up, under a supervisor shift still open.
 bool HasClosedShiftUnderOpenSupervisorShift(std::int16_t userId);
+// Prints a restaurant slip on the printer of its role (0 to 5), or shows it; the report is
+// unloaded afterwards.
+void PrintToRolePrinter(report::DataReport& report, std::int32_t role);
+
+// The global price-matrix sets: filled afresh by the loaders, released by their users.
+std::shared_ptr<clsPriceMatricesMaster>& PriceMatrices();
+std::shared_ptr<clsItemMatricesMaster>& ItemMatrices();
+void LoadPriceMatrices();
+void LoadItemMatrices();
+
 // Opens (or takes up) the signed-in user's till shift and makes it the user's active shift.
 void OpenUserShift();
 
