@@ -349,6 +349,7 @@ public:
     explicit SaveSnapshot(clsTransaction& t) : m_transaction(t)
     {
         m_header = {t.Id(), t.State(), t.TakeAwayNum(), t.DeliveryNumber(), t.BarSaleNumber()};
+        m_documentNum = t.DocumentNum();
         m_removed.assign(t.RemovedLines().begin(), t.RemovedLines().end());
         if (t.Lines()) {
             for (const TransactionLinePtr& line : *t.Lines()) {
@@ -367,6 +368,7 @@ public:
         t.setTakeAwayNum(m_header.takeAway);
         t.setDeliveryNumber(m_header.delivery);
         t.setBarSaleNumber(m_header.barSale);
+        t.setDocumentNum(m_documentNum);
         t.setState(m_header.state);
         t.RemovedLines().Clear();
         for (const TransactionLinePtr& line : m_removed)
@@ -414,6 +416,7 @@ private:
 
     clsTransaction& m_transaction;
     Header m_header{};
+    QString m_documentNum;
     std::vector<TransactionLinePtr> m_removed;
     std::vector<LineState> m_lines;
 };
@@ -595,11 +598,13 @@ void dlTransactions::FindTransactionLines(clsTransaction& transaction, const QSt
     transaction.setLines(lines);
 }
 
-void dlTransactions::SaveTransaction(clsTransaction& t)
+void dlTransactions::SaveTransaction(clsTransaction& t, const std::function<void(clsTransaction&)>& numbering)
 {
     SaveSnapshot before(t);
     try {
         db::TransactionGuard guard(company());
+        if (numbering)
+            numbering(t);
         if (t.State() == 0) {
             // Order numbers are drawn under the write lock, so no two orders share one.
             if (t.OrderType() == -1)

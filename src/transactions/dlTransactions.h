@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -28,8 +29,10 @@ public:
     // Writes the document with its lines, sub-lines, preparations and removed lines in one write
     // transaction. On success every record written is in state 1 and new ones carry their Id;
     // on failure nothing is stored and the records are put back as they were, so that saving
-    // again stores the document once.
-    void SaveTransaction(clsTransaction& transaction);
+    // again stores the document once. numbering, when given, runs first inside the same write
+    // transaction (the document number), and what it set is put back on failure too.
+    void SaveTransaction(clsTransaction& transaction,
+                         const std::function<void(clsTransaction&)>& numbering = {});
     // Rewrites the stored header alone, whatever the record's state; a header that is not stored
     // is the optimistic-update error.
     void SaveZeroTransaction(clsTransaction& transaction);

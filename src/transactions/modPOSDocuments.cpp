@@ -1,7 +1,7 @@
 #include "transactions/modPOSDocuments.h"
 
 #include "transactions/clsTransaction.h"
-#include "transactions/modPOS.h"
+#include "transactions/dlTransactions.h"
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
@@ -112,21 +112,7 @@ void AssignDocumentNumber(clsTransaction& transaction)
 
 void SaveNumberedTransaction(clsTransaction& transaction)
 {
-    if (!CompanyConnection())
-        throw db::objectClosed();
-    const QString numberBefore = transaction.DocumentNum();
-    const std::int32_t stateBefore = transaction.State();
-    try {
-        db::TransactionGuard guard(CompanyConnection());
-        AssignDocumentNumber(transaction);
-        SavePOSTransaction(transaction);
-        guard.commit();
-    } catch (...) {
-        // Put back before the state: the setter marks a saved record changed.
-        transaction.setDocumentNum(numberBefore);
-        transaction.setState(stateBefore);
-        throw;
-    }
+    dlTransactions().SaveTransaction(transaction, AssignDocumentNumber);
 }
 
 } // namespace qb
