@@ -107,6 +107,11 @@ bool HasClosedShiftUnderOpenSupervisorShift(std::int16_t userId)
     return found;
 }
 
+std::int32_t ScreenLayoutType(std::int32_t widthPixels, std::int32_t heightPixels)
+{
+    return (widthPixels == 800 && heightPixels == 600) ? 0 : 1;
+}
+
 void PrintToRolePrinter(report::DataReport& report, std::int32_t role)
 {
     PrintReportOnRolePrinter(report, role);

@@ -33,6 +33,10 @@ bool HasClosedShiftUnderOpenSupervisorShift(std::int16_t userId);
 // unloaded afterwards.
 void PrintToRolePrinter(report::DataReport& report, std::int32_t role);
 
+// The restaurant's button layout for a screen of that size in pixels: 0 for exactly 800 by 600,
+// 1 for any other.
+std::int32_t ScreenLayoutType(std::int32_t widthPixels, std::int32_t heightPixels);
+
 // The global price-matrix sets: filled afresh by the loaders, released by their users.
 std::shared_ptr<clsPriceMatricesMaster>& PriceMatrices();
 std::shared_ptr<clsItemMatricesMaster>& ItemMatrices();

@@ -183,6 +183,9 @@ TEST(TypeNames, TheDisplayTextsOfTheCodes)
     EXPECT_EQ(PaymentTypeName(7), u"Internal Payment"_s);
     for (int type : {6, 8, -2})
         EXPECT_EQ(PaymentTypeName(type), QString()) << type;
+    EXPECT_EQ(ScreenLayoutType(800, 600), 0);
+    EXPECT_EQ(ScreenLayoutType(1024, 768), 1);
+    EXPECT_EQ(ScreenLayoutType(800, 601), 1);
 }
 
 } // namespace

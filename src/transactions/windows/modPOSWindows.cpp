@@ -12,6 +12,9 @@
 #include "core/windows/frmMDIMain.h"
 #include "platform/system/Globals.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -23,6 +26,13 @@ std::function<void()> g_restaurant;
 const globals::ResetRegistrar g_reset([] { g_restaurant = {}; });
 
 } // namespace
+
+std::int32_t GetScreenLayoutType()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    return ScreenLayoutType(size.width(), size.height());
+}
 
 QString POSInputPrompt(const QString& prompt, const QString& preset)
 {

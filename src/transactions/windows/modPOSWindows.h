@@ -11,6 +11,9 @@ namespace qb {
 // The touch text prompt; the empty text when cancelled.
 QString POSInputPrompt(const QString& prompt, const QString& preset);
 
+// The restaurant's button layout for this screen: 0 for 800 by 600 pixels, 1 otherwise.
+std::int32_t GetScreenLayoutType();
+
 // After sign-in to the restaurant: refuses a cashier without a supervisor shift, or with a closed
 // shift under an open one; otherwise opens the cashier's shift and shows the restaurant until it
 // closes. The user is signed out in every case.
