@@ -1,6 +1,7 @@
 #pragma once
-// The accounting link's posting parameters. Only the default multi-store code, which the user
-// record falls back on, is here; the rest comes with the accounting settings.
+// The accounting link's posting parameters. Only the store settings, which the user record and the
+// charges' mark-up update read, and the invoicing of returned bookings are here; the rest comes
+// with the accounting settings.
 
 #include "core/AccountingObjects.h"
 
@@ -19,9 +20,25 @@ public:
     // The accounting package's default multi-store (warehouse) code.
     const QString& MultiStoreDefault() const { return m_multiStoreDefault; }
     void setMultiStoreDefault(const QString& code) { m_multiStoreDefault = code; }
+    // The package works with several stores.
+    bool MultiStore() const { return m_multiStore; }
+    void setMultiStore(bool v) { m_multiStore = v; }
+    // Selling and cost prices come from the one store MultiStoreCode.
+    bool UseDefaultMultiStore() const { return m_useDefaultMultiStore; }
+    void setUseDefaultMultiStore(bool v) { m_useDefaultMultiStore = v; }
+    const QString& MultiStoreCode() const { return m_multiStoreCode; }
+    void setMultiStoreCode(const QString& code) { m_multiStoreCode = code; }
+
+    // Bookings are invoiced when they are returned.
+    bool UpdateInvoiceOnDeparture() const { return m_updateInvoiceOnDeparture; }
+    void setUpdateInvoiceOnDeparture(bool value) { m_updateInvoiceOnDeparture = value; }
 
 private:
     QString m_multiStoreDefault;
+    bool m_multiStore = false;
+    bool m_useDefaultMultiStore = false;
+    QString m_multiStoreCode;
+    bool m_updateInvoiceOnDeparture = false;
     AccountingImplementation m_implementation = AccountingImplementation::PastelPartner;
 };
 

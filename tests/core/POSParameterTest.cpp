@@ -266,8 +266,8 @@ TEST_F(POSParameterTest, ChargeCodesMatchOnlyThemselves)
 
     clsRate rate;
     rate.LoadFromId(QStringLiteral("ABX1"));
-    rate.LoadFromId(QStringLiteral("NONE"));
-    EXPECT_TRUE(rate.Code().isEmpty());
+    EXPECT_FALSE(rate.LoadFromId(QStringLiteral("NONE")));
+    EXPECT_EQ(rate.Code(), QStringLiteral("ABX1"));
     EXPECT_TRUE(rate.Description().isEmpty());
 }
 
