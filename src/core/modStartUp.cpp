@@ -51,7 +51,6 @@ struct StartUpGlobals {
     QString tempFolder;
     Currency serviceCharge;
     QString serviceChargeCode;
-    QString currentShiftNumber;
     bool forceAgentCommission = false;
     std::int16_t gracePeriod = 0;
     Currency taxPercentage;
@@ -154,7 +153,6 @@ QString& ServiceChargeCode() { return state().serviceChargeCode; }
 bool& ForceAgentCommission() { return state().forceAgentCommission; }
 std::int16_t& GracePeriod() { return state().gracePeriod; }
 Currency& TaxPercentage() { return state().taxPercentage; }
-QString& CurrentShiftNumber() { return state().currentShiftNumber; }
 QString& WorkstationComputerName() { return state().workstationComputerName; }
 SingleInstance* ProgramInstance() { return state().instance.get(); }
 

@@ -35,10 +35,6 @@ std::int16_t& GracePeriod();
 // Always 0: the parameter's tax percentage is fetched but never used.
 Currency& TaxPercentage();
 
-// The shift number under which this workstation's point-of-sale windows work: set from the
-// signed-in user's shift when such a window loads; empty until then.
-QString& CurrentShiftNumber();
-
 // The name under which this computer is registered in the company database; empty until the
 // workstation registration has run.
 QString& WorkstationComputerName();

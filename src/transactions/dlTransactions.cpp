@@ -4,6 +4,7 @@
 
 #include "core/CompanyConnection.h"
 #include "core/clsRate.h"
+#include "items/collRates.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
@@ -423,16 +424,16 @@ private:
 
 } // namespace
 
+dlTransactions::dlTransactions() = default;
+dlTransactions::~dlTransactions() = default;
+
 std::shared_ptr<clsRate> dlTransactions::chargeOf(const QString& code)
 {
-    // Each code is looked up once per data-layer object; the match must be exact.
-    auto found = m_charges.find(code);
-    if (found == m_charges.end()) {
-        auto rate = std::make_shared<clsRate>();
-        rate->LoadFromId(code);
-        found = m_charges.emplace(code, rate->Code() == code && !code.isEmpty() ? rate : nullptr).first;
+    if (!m_charges) {
+        m_charges = std::make_unique<collRates>();
+        m_charges->FindItemIncl(QString(), u"Code"_s);
     }
-    return found->second;
+    return m_charges->GetRate(code);
 }
 
 TransactionPtr dlTransactions::buildTransaction(db::Recordset& rs)

@@ -10,13 +10,17 @@
 
 #include <QString>
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace qb {
 
+class collRates;
+
 class dlTransactions {
 public:
+    dlTransactions();
+    ~dlTransactions();
+
     // One record per row from the recordset's current row to its end; lines are not loaded.
     std::shared_ptr<collTransactions> FindTransactionsFromRecordset(db::Recordset& rs);
     // The open orders (Status True) of the shift and order type, by order number.
@@ -41,8 +45,8 @@ private:
     std::shared_ptr<clsRate> chargeOf(const QString& code);
     TransactionPtr buildTransaction(db::Recordset& rs);
 
-    bool m_chargesLoaded = false;
-    std::map<QString, std::shared_ptr<clsRate>> m_charges;
+    // Every charge, hire items' too, read once on the first line reading.
+    std::unique_ptr<collRates> m_charges;
 };
 
 } // namespace qb

@@ -148,14 +148,16 @@ TEST_F(TransactionsTest, ALineRecomputesItsAmountOnlyWhenChargeOrQuantityChange)
     auto l = std::make_shared<clsTransactionLine>();
     EXPECT_EQ(l->Qty(), Currency::fromInt(1));
     EXPECT_EQ(l->InclAmount(), Currency());
-    l->setInclAmount(money("70.00"));
-    l->setQty(Currency::fromInt(1));   // the same quantity leaves the amount alone
-    EXPECT_EQ(l->InclAmount(), money("70.00"));
     const auto rate = std::make_shared<test::FixedRate>(u"X"_s, true);
-    l->setRate(rate);   // the charge's price (0 in this stand-in) times the quantity
-    EXPECT_EQ(l->InclAmount(), Currency());
-    l->setInclAmount(money("70.00"));
+    rate->setRateIncl(money("25.00"));
     l->setRate(rate);
+    EXPECT_EQ(l->InclAmount(), money("25.00"));
+    l->setQty(Currency::fromInt(3));
+    EXPECT_EQ(l->InclAmount(), money("75.00"));
+    l->setInclAmount(money("70.00"));
+    EXPECT_EQ(l->InclAmount(), money("70.00"));
+    l->setQty(Currency::fromInt(3));   // the same quantity leaves the amount alone
+    l->setRate(rate);                  // and so does the same charge
     EXPECT_EQ(l->InclAmount(), money("70.00"));
 
     l->setState(1);
