@@ -38,7 +38,8 @@ void clsTransactionShift::OpenShift()
 
     rs = OpenCompanyRecordset(u"SELECT MAX(ShiftNumber) as LastShiftNumber FROM TransactionShift"_s,
                               db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const QString last = rs->eof() ? QString() : rs->value(u"LastShiftNumber"_s).toString();
+    const Variant lastValue = rs->eof() ? Variant::null() : rs->value(u"LastShiftNumber"_s);
+    const QString last = lastValue.isNull() ? QString() : lastValue.toString();
     rs->close();
     const QString number = last.isEmpty() ? u"SFT00001"_s : NextAlphaNumericCode(last);
 

@@ -189,5 +189,50 @@ TEST_F(TransactionWindows, TheMainWindowsDebitNoteEntryOpensTheWindow)
     modalHook<frmPOSDebitNote>() = {};
 }
 
+TEST_F(TransactionWindows, TheRestaurantShiftStartsOnlyUnderASupervisorShift)
+{
+    ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
+    const auto signIn = [] {
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->LoadFromId(7);
+    };
+    signIn();
+    QStringList messages;
+    modalHook<frmPOSDialogBox>() = [&messages](frmPOSDialogBox& box) {
+        messages << box.PosPrompt;
+        EXPECT_EQ(box.PosMsgPicture, 4);
+        box.btnOk_Click();
+    };
+    int shown = 0;
+    RestaurantWindowOpener() = [&shown] {
+        ++shown;
+        ASSERT_NE(CurrentUser()->ActiveShift(), nullptr);
+    };
+    StartRestaurantShift();
+    EXPECT_EQ(messages, QStringList{u"You must be a part of a supervisor shift to start your shift."_s});
+    EXPECT_EQ(shown, 0);
+
+    ExecuteCompanySql(u"INSERT INTO TransactionSupervisorShift ([Number], UserID, Status) VALUES ('SUP00001', 9, False)"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionSupervisorChild (SupervisorId, UserId) VALUES (9, 7)"_s);
+    signIn();
+    StartRestaurantShift();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(CurrentUser()->ActiveShift(), nullptr);
+    const db::RecordsetPtr shift = OpenCompanyRecordset(u"SELECT * FROM TransactionShift"_s, db::CursorType::Static,
+                                                        db::LockType::ReadOnly);
+    ASSERT_EQ(shift->recordCount(), 1);
+    EXPECT_EQ(shift->value(u"ShiftNumber"_s).toString(), u"SFT00001"_s);
+
+    // The shift is closed but not cashed up: one shift per supervisor shift.
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False, CashUpStatus = False"_s);
+    signIn();
+    StartRestaurantShift();
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], u"One shift per supervisor shift allowed. You can request the supervisor to re-open your shift again."_s);
+    modalHook<frmPOSDialogBox>() = {};
+}
+
 } // namespace
 } // namespace qb
