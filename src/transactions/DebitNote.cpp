@@ -1,5 +1,6 @@
 #include "transactions/DebitNote.h"
 
+#include "transactions/HeldReads.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
@@ -216,7 +217,7 @@ QString SaveDebitNote(const DebitNote& note, const QString& supplierCode, Curren
     t.setLines(note.BuildLines());
 
     db::TransactionGuard guard(CompanyConnection());
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT NextSupplierDebitNote FROM Parameter"_s,
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT NextSupplierDebitNote FROM "_s + heldTable(u"Parameter"_s),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     const QString number = rs->eof() ? QString() : NzTyped(rs->value(u"NextSupplierDebitNote"_s), u"STRING"_s).toString();
     rs->close();

@@ -1,5 +1,6 @@
 #include "transactions/dlTransactions.h"
 
+#include "transactions/HeldReads.h"
 #include "transactions/clsTransactionShift.h"
 
 #include "core/CompanyConnection.h"
@@ -81,7 +82,7 @@ std::int32_t nextOrderNumber(const char* column)
 {
     const QString c = QString::fromLatin1(column);
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT MAX("_s + c + u") as "_s + c + u" "_s +
-                                                         u"FROM TransactionHeader"_s,
+                                                         u"FROM "_s + heldTable(u"TransactionHeader"_s),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (rs->eof() || rs->value(c).isNull())
         return 1;

@@ -1,6 +1,7 @@
 #include "transactions/modPOSDocuments.h"
 
 #include "transactions/clsTransaction.h"
+#include "transactions/HeldReads.h"
 #include "transactions/dlTransactions.h"
 
 #include "core/CompanyConnection.h"
@@ -44,7 +45,8 @@ QString seriesCondition(const QString& series)
 bool documentNumberStored(const QString& number)
 {
     const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT Id FROM TransactionHeader WHERE DocumentNum = "_s + SqlString(number),
+        OpenCompanyRecordset(u"SELECT Id FROM "_s + heldTable(u"TransactionHeader"_s) + u" WHERE DocumentNum = "_s +
+                                 SqlString(number),
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     return !rs->eof();
 }
@@ -88,7 +90,8 @@ QString NextDocumentNumber(const clsTransaction& transaction)
     if (series.isEmpty())
         return QString();
     const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT MAX(DocumentNum) FROM TransactionHeader WHERE "_s + seriesCondition(series),
+        OpenCompanyRecordset(u"SELECT MAX(DocumentNum) FROM "_s + heldTable(u"TransactionHeader"_s) + u" WHERE "_s +
+                                 seriesCondition(series),
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     const Variant highest = rs->eof() ? Variant::null() : rs->field(0).value();
     rs->close();
