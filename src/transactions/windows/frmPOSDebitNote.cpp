@@ -192,12 +192,11 @@ void frmPOSDebitNote::Form_Load()
     m_quantityPrompt->setMax(Currency::fromInt(MaxDebitNoteQuantity));
 
     const std::shared_ptr<clsUser>& user = CurrentUser();
-    m_supervisorCashup = user && user->CheckPermission(kSupervisorCashup);
     if (user && user->CheckPermission(kProfileB))
         m_listKind = 3;
     else if (user && user->CheckPermission(kShop))
         m_listKind = 5;
-    else if (m_supervisorCashup)
+    else if (user && user->CheckPermission(kSupervisorCashup))
         m_listKind = 0;
     else
         m_listKind = 4;
@@ -251,23 +250,14 @@ bool frmPOSDebitNote::Form_Activate()
     return true;
 }
 
-void frmPOSDebitNote::setStoreControlsVisible(bool visible)
-{
-    // The store of a line is the signed-in user's; the prompt has no store box of its own yet.
-    Q_UNUSED(visible);
-}
-
 void frmPOSDebitNote::cboFilter_Click()
 {
+    // A line's store is the signed-in user's: the quantity prompt has no store box to offer.
     if (cboFilter->currentIndex() == 0) {
         LoadItemList(0);
-        setStoreControlsVisible(false);
         return;
     }
-    const std::int16_t kind = m_listKind == 0 ? 5 : m_listKind == 3 ? 2 : m_listKind == 5 ? 3 : 1;
-    LoadItemList(kind);
-    if (m_supervisorCashup)
-        setStoreControlsVisible(true);
+    LoadItemList(m_listKind == 0 ? 5 : m_listKind == 3 ? 2 : m_listKind == 5 ? 3 : 1);
 }
 
 void frmPOSDebitNote::LoadItemList(std::int16_t kind)

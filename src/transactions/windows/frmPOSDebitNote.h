@@ -81,11 +81,9 @@ private:
     bool CheckSupervisor();
     void showLines();
     void showTotal();
-    void setStoreControlsVisible(bool visible);
     int quantityFromPrompt();
 
     std::int32_t m_listKind = 4;
-    bool m_supervisorCashup = false;
     DebitNote m_note;
     std::map<QString, DebitNoteItem> m_items;
     std::unique_ptr<frmInput> m_quantityPrompt;
