@@ -1,3 +1,4 @@
+#include "transactions/clsTableTransaction.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 
@@ -168,6 +169,24 @@ TEST_F(TransactionsTest, ALineRecomputesItsAmountOnlyWhenChargeOrQuantityChange)
     EXPECT_EQ(l->State(), 1);
     l->setRemark(u"no ice"_s);
     EXPECT_EQ(l->State(), 2);
+}
+
+TEST(TableTransaction, SettingTheDocumentPointsItBackAndOwnsIt)
+{
+    auto table = std::make_shared<clsTableTransaction>();
+    auto t = std::make_shared<clsTransaction>();
+    table->setState(1);
+    table->setTransaction(t);
+    EXPECT_EQ(t->TableTransaction(), table);
+    EXPECT_EQ(table->State(), 2);
+    table->setState(1);
+    table->setTransaction(t);
+    EXPECT_EQ(table->State(), 1);
+    // The document only points back: the table order goes when its last holder lets go.
+    std::weak_ptr<clsTableTransaction> gone = table;
+    table.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(t->TableTransaction(), nullptr);
 }
 
 TEST(TypeNames, TheDisplayTextsOfTheCodes)
