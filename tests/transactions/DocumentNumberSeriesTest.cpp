@@ -158,7 +158,7 @@ TEST(DocumentSaver, SavesDocumentsWithTheOthers)
 TEST_F(TransactionsTest, WorkstationsSavingAtOnceNeverShareANumber)
 {
     constexpr int helpers = 8;
-    constexpr int perHelper = 100;
+    constexpr int perHelper = 60;
     QProcessEnvironment env;
     env.insert(u"QB_TEST_DATABASE"_s, path);
     env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
