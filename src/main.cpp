@@ -4,6 +4,8 @@
 #include "core/windows/frmDateCheck.h"
 #include "core/windows/ProgramWindows.h"
 #include "core/windows/frmMDIMain.h"
+#include "controls/Pictures.h"
+#include "platform/report/FontSubstitutes.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellbay"));
+    QApplication::setWindowIcon(qb::ProgramIcon());
+    qb::report::installFontSubstitutes();
     qb::ui::setPrompts(std::make_shared<qb::ui::QtPrompts>());
 
     std::unique_ptr<qb::frmMDIMain> window;

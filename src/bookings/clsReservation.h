@@ -1,8 +1,11 @@
 #pragma once
-// A booking line, one row of Bookings. A stand-in: the charge flags that the rental day counters
-// read, and the period, quantities, day counts and price that the contract-level hire-day update
-// reads and writes; the reservation model completes it in place.
+// A booking line, one row of Bookings: an item booked or hired by one customer for a period,
+// usually as a line of a hire contract. A new object carries the new-booking defaults; it loads
+// by number or from an open recordset, saves itself, works out its totals and the statuses it
+// may move to, and keeps its item, cost lines and deposit once they are first used.
 
+#include "bookings/AddCostCollections.h"
+#include "bookings/clsDeposits.h"
 #include "core/modGeneral/RentalDays.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -20,93 +23,521 @@ namespace db {
 class Recordset;
 }
 
+// The stored values of a booking, one per column of Bookings (named as the booking's properties).
+struct BookingRow {
+    std::int32_t BookingNumber = 0;
+    QString ItemCode;
+    Currency ItemPrice;
+    QString RequestedCategory;
+    QString Status;
+    QString OrderNum;
+    DateTime ExpiryDate;
+    QString StaffCode;
+    QString ClientCode;
+    QString ClientDescription;
+    DateTime ArrivalDate;
+    DateTime ArrivalTime;
+    DateTime DepartureDate;
+    DateTime DepartureTime;
+    std::int32_t ReturnNoteNumber = 0;
+    QString ArrivalNotes;
+    QString GeneralNotes;
+    DateTime CreationTimeStamp;
+    std::int32_t GroupNumber = 0;
+    QString RateCode;
+    Currency QtyMain;
+    QString ActualMain;
+    std::int16_t DPercentage = 0;
+    Currency CNRefundAmount;
+    QString DDateRaised;
+    QString DDateApplied;
+    QString DDatePaid;
+    bool ChargeSunday = false;
+    bool ChargeSaturday = false;
+    bool ChargeSaturdayHalf = false;
+    bool ChargeHoliday = false;
+    Currency AdjustTimeQTY;
+    bool Invoiced = false;
+    QString InvoiceNum;
+    Currency DurationCharged;
+    std::int32_t KMOut = 0;
+    std::int32_t KMIn = 0;
+    std::int32_t KMFree = 0;
+    QString Remarks;
+    QString DeliveryAddress1;
+    QString DeliveryAddress2;
+    QString DeliveryAddress3;
+    QString DeliveryAddress4;
+    QString DeliveryAddress5;
+    QString AgentCode;
+    Currency PlantHour;
+    Currency HourTotalAmount;
+    Currency PricePerHour;
+    Currency PricePerService;
+    Currency PricePerItem;
+    QString Driver1Desc;
+    QString Driver2Desc;
+    QString Driver3Desc;
+    QString Driver1IDNum;
+    QString Driver2IDNum;
+    QString Driver3IDNum;
+    QString Driver1Passport;
+    QString Driver2Passport;
+    QString Driver3Passport;
+    bool UseQtyPrice = false;
+    std::int32_t SubhireNum = 0;
+    QString UserDefined1;
+    QString UserDefined2;
+    QString Category;
+    bool MonthlyBilled = false;
+    Currency MonthlyFixedAmount;
+    Currency ARContract;
+    QString Driver1Licence;
+    QString Driver2Licence;
+    QString Driver3Licence;
+    std::int32_t ReplacedBy = 0;
+    std::int32_t ContractID = 0;
+    std::int32_t RANumber = 0;
+    DateTime NextServiceDate;
+    Currency FuelUsed;
+    Currency Discount;
+    Currency DiscountPerc;
+    DateTime LastModified;
+    QString SHItemDescription;
+    Currency MunicipalCostsTotal;
+    QString MunicipalInvNum;
+    bool Changeover = false;
+    Currency FixedCommAmount;
+    Currency FixedCommPerc;
+    std::int16_t CommissionType = 0;
+    Currency NumberOfRainDay;
+    Currency Saturday;
+    bool RefundableChargesUpdated = false;
+    QString RefundableChargesInvNum;
+    std::int32_t PriceCalculation = 0;
+    Currency TaxPerc;
+    std::int16_t TaxCode = 0;
+    bool NonStandardTax = false;
+    bool ApplyServiceCharge = false;
+    bool CostToReservation = false;
+    bool TariffToReservation = false;
+    QString WebUpdate;
+    Currency WebDeposit;
+    std::int32_t WebBookingNumber = 0;
+    DateTime WebCreationTimeStamp;
+    Currency InvoiceTotal;
+    Currency ReceiptTotal;
+    Currency ForfeitTotal;
+    Currency RefundTotal;
+    Currency DepositPaid;
+    QString NBW;
+    std::int32_t NBBookingNumber = 0;
+    DateTime NBCreationTimeStamp;
+    DateTime DepDateDue;
+    bool Raised = false;
+    DateTime ProvDateDue;
+    QString CustomerCategory;
+    std::int32_t BranchID = 0;
+    bool RainDay = false;
+    QString Issued;
+    QString siteNumber;
+    QString SiteDescription;
+    DateTime IncrementDate;
+    Currency InProcess;
+    DateTime RainDayDate;
+    bool LateReturn = false;
+    std::int16_t Sunday = 0;
+    Currency Holiday;
+    QString LateReturnAction;
+    bool ChargeOnReturnDate = false;
+    std::int16_t QtyTotal = 0;
+    Currency AdjustQTY;
+    Currency AdjustAmount;
+    std::int16_t ReplaceQTY = 0;
+    Currency ReplaceFee;
+    Currency RepairFee;
+    Currency Weight;
+    bool FixedTerm = false;
+    std::int16_t OHDStatus = 0;
+    QString OHDNote;
+    Currency SupplierPrice;
+    bool SupplierTax = false;
+    Currency Insurance;
+    Currency PricePerItemMX;
+    Currency DiscountPercMX;
+    bool MonthlyContainer = false;
+    bool MonthlyRecovery = false;
+    std::int16_t FixedTermUnit = 0;
+    Currency FixedTermRate;
+};
+
 class clsReservation {
 public:
     clsReservation();
     ~clsReservation();
+    clsReservation(const clsReservation&) = delete;
+    clsReservation& operator=(const clsReservation&) = delete;
 
-    bool ChargeSunday() const { return m_chargeSunday; }
-    void setChargeSunday(bool value) { m_chargeSunday = value; }
-    bool ChargeSaturday() const { return m_chargeSaturday; }
-    void setChargeSaturday(bool value) { m_chargeSaturday = value; }
-    // A charged Saturday counts as half a day.
-    bool ChargeSaturdayHalf() const { return m_chargeSaturdayHalf; }
-    void setChargeSaturdayHalf(bool value) { m_chargeSaturdayHalf = value; }
-    bool ChargeHoliday() const { return m_chargeHoliday; }
-    void setChargeHoliday(bool value) { m_chargeHoliday = value; }
-    // The four flags as the rental day counters read them.
+    // Money: what the invoice comes to, with and without tax, the accommodation (the item's
+    // tariff) alone, and what was received, refunded and forfeited. A booking in a contract
+    // carries only the part its two contract-share flags give it, unless the group argument asks
+    // for the whole.
+    bool IsReservationFullyPaid();
+    // The statuses the booking may move to, bit i for entry i of the status table.
+    std::int16_t GetAvailableStatuses();
+    std::int16_t GetAvailableGroupStatuses();
+    Currency GetInvoiceInclTotal(bool groupIncl, bool reset);
+    Currency GetInvTotalGroupCancel();
+    Currency GetInvoiceExclTotal(bool groupExcl);
+    Currency GetAccommodationExclTotal(bool groupExcl);
+    Currency GetAccommodationInclTotal(bool groupIncl);
+    Currency GetInvoiceTaxTotal();
+    Currency GetCurrentDue();
+    Currency GetReceiptTotal();
+    Currency GetReceiptTotalGroupCancel();
+    Currency GetDepositRefundTotal();
+    Currency GetDepositForfeitTotal();
+    // The number of a booking of the same item whose period collides with this one's, or 0.
+    // A booking that must not collide is saved through SaveUnlessOverlapping.
+    std::int32_t CheckOverlap();
+
+    // Fills the booking from its row; a number that no row has leaves the object untouched.
+    void LoadFromId(std::int32_t bookingNumber);
+    // Fills the booking from the current row of a recordset over every column of Bookings;
+    // nothing at its end. The recordset is neither moved nor closed.
+    void LoadFromRS(db::Recordset& rs);
+    // Writes the booking: -1 keeps its number (a new booking is inserted under the next free
+    // number), 0 inserts a copy under a new number, any other number updates that row. The
+    // row, its audit entries, the update log and the deposit are written whole or not at all.
+    void Save(std::int32_t newBookingNumber = -1);
+
+    // The contract-level hire-day update's own load and write: the period, charge flags,
+    // quantities, day counts and price, and back only the day counts, charged duration and
+    // price, when one of them was set since the load.
+    void LoadHireDayFields(db::Recordset& rs);
+    void SaveHireDays();
+
+    std::int32_t BookingNumber() const { return m_row.BookingNumber; }
+    // Loads that booking; 0 or less, or a number that no row has, gives a new booking
+    // (number 0) that keeps what the reset leaves alone.
+    void setBookingNumber(std::int32_t value);
+    QString ItemCode() const { return m_row.ItemCode.trimmed(); }
+    // Drops the cached item, so that the next use of Item loads the new code's item.
+    void setItemCode(const QString& value);
+    // The one-letter status code.
+    const QString& Status() const { return m_row.Status; }
+    // Keeps the first character; an empty text stores one blank.
+    void setStatus(const QString& value);
+    QString DDateRaised() const { return m_row.DDateRaised.trimmed(); }
+    QString DDateApplied() const { return m_row.DDateApplied.trimmed(); }
+    QString DDatePaid() const { return m_row.DDatePaid.trimmed(); }
+    // A text that reads as a date is kept as "yyyy-mm-dd", any other as given.
+    void setDDateRaised(const QString& value);
+    void setDDateApplied(const QString& value);
+    void setDDatePaid(const QString& value);
+
+    // Indexed from 0: five delivery lines, three drivers, two user-defined fields. An index out
+    // of range is refused with an error.
+    QString DeliveryAddress(std::int16_t index) const;
+    void setDeliveryAddress(std::int16_t index, const QString& value);
+    QString DriverDesc(std::int16_t index) const;
+    void setDriverDesc(std::int16_t index, const QString& value);
+    QString DriverIDNum(std::int16_t index) const;
+    void setDriverIDNum(std::int16_t index, const QString& value);
+    QString DriverPassport(std::int16_t index) const;
+    void setDriverPassport(std::int16_t index, const QString& value);
+    QString DriverLicence(std::int16_t index) const;
+    void setDriverLicence(std::int16_t index, const QString& value);
+    QString UserDefined(std::int16_t index) const;
+    void setUserDefined(std::int16_t index, const QString& value);
+
+    Currency ItemPrice() const { return m_row.ItemPrice; }
+    void setItemPrice(Currency value) { m_row.ItemPrice = value; m_hireDaysChanged = true; }
+    QString RequestedCategory() const { return m_row.RequestedCategory.trimmed(); }
+    void setRequestedCategory(const QString& value) { m_row.RequestedCategory = value; }
+    QString OrderNum() const { return m_row.OrderNum.trimmed(); }
+    void setOrderNum(const QString& value) { m_row.OrderNum = value; }
+    const DateTime& ExpiryDate() const { return m_row.ExpiryDate; }
+    void setExpiryDate(const DateTime& value) { m_row.ExpiryDate = value; }
+    QString StaffCode() const { return m_row.StaffCode.trimmed(); }
+    void setStaffCode(const QString& value) { m_row.StaffCode = value; }
+    QString ClientCode() const { return m_row.ClientCode.trimmed(); }
+    void setClientCode(const QString& value) { m_row.ClientCode = value; }
+    QString ClientDescription() const { return m_row.ClientDescription.trimmed(); }
+    void setClientDescription(const QString& value) { m_row.ClientDescription = value; }
+    const DateTime& ArrivalDate() const { return m_row.ArrivalDate; }
+    void setArrivalDate(const DateTime& value) { m_row.ArrivalDate = value; }
+    const DateTime& ArrivalTime() const { return m_row.ArrivalTime; }
+    void setArrivalTime(const DateTime& value) { m_row.ArrivalTime = value; }
+    const DateTime& DepartureDate() const { return m_row.DepartureDate; }
+    void setDepartureDate(const DateTime& value) { m_row.DepartureDate = value; }
+    const DateTime& DepartureTime() const { return m_row.DepartureTime; }
+    void setDepartureTime(const DateTime& value) { m_row.DepartureTime = value; }
+    std::int32_t ReturnNoteNumber() const { return m_row.ReturnNoteNumber; }
+    void setReturnNoteNumber(std::int32_t value) { m_row.ReturnNoteNumber = value; }
+    QString ArrivalNotes() const { return m_row.ArrivalNotes.trimmed(); }
+    void setArrivalNotes(const QString& value) { m_row.ArrivalNotes = value; }
+    QString GeneralNotes() const { return m_row.GeneralNotes.trimmed(); }
+    void setGeneralNotes(const QString& value) { m_row.GeneralNotes = value; }
+    const DateTime& CreationTimeStamp() const { return m_row.CreationTimeStamp; }
+    std::int32_t GroupNumber() const { return m_row.GroupNumber; }
+    void setGroupNumber(std::int32_t value) { m_row.GroupNumber = value; }
+    QString RateCode() const { return m_row.RateCode.trimmed(); }
+    void setRateCode(const QString& value) { m_row.RateCode = value; }
+    Currency QtyMain() const { return m_row.QtyMain; }
+    void setQtyMain(Currency value) { m_row.QtyMain = value; }
+    QString ActualMain() const { return m_row.ActualMain.trimmed(); }
+    void setActualMain(const QString& value) { m_row.ActualMain = value; }
+    std::int16_t DPercentage() const { return m_row.DPercentage; }
+    void setDPercentage(std::int16_t value) { m_row.DPercentage = value; }
+    Currency CNRefundAmount() const { return m_row.CNRefundAmount; }
+    void setCNRefundAmount(Currency value) { m_row.CNRefundAmount = value; }
+    bool ChargeSunday() const { return m_row.ChargeSunday; }
+    void setChargeSunday(bool value) { m_row.ChargeSunday = value; }
+    bool ChargeSaturday() const { return m_row.ChargeSaturday; }
+    void setChargeSaturday(bool value) { m_row.ChargeSaturday = value; }
+    bool ChargeSaturdayHalf() const { return m_row.ChargeSaturdayHalf; }
+    void setChargeSaturdayHalf(bool value) { m_row.ChargeSaturdayHalf = value; }
+    bool ChargeHoliday() const { return m_row.ChargeHoliday; }
+    void setChargeHoliday(bool value) { m_row.ChargeHoliday = value; }
+    Currency AdjustTimeQTY() const { return m_row.AdjustTimeQTY; }
+    void setAdjustTimeQTY(Currency value) { m_row.AdjustTimeQTY = value; }
+    bool Invoiced() const { return m_row.Invoiced; }
+    void setInvoiced(bool value) { m_row.Invoiced = value; }
+    QString InvoiceNum() const { return m_row.InvoiceNum.trimmed(); }
+    void setInvoiceNum(const QString& value) { m_row.InvoiceNum = value; }
+    Currency DurationCharged() const { return m_row.DurationCharged; }
+    void setDurationCharged(Currency value) { m_row.DurationCharged = value; m_hireDaysChanged = true; }
+    std::int32_t KMOut() const { return m_row.KMOut; }
+    void setKMOut(std::int32_t value) { m_row.KMOut = value; }
+    std::int32_t KMIn() const { return m_row.KMIn; }
+    void setKMIn(std::int32_t value) { m_row.KMIn = value; }
+    std::int32_t KMFree() const { return m_row.KMFree; }
+    void setKMFree(std::int32_t value) { m_row.KMFree = value; }
+    QString Remarks() const { return m_row.Remarks.trimmed(); }
+    void setRemarks(const QString& value) { m_row.Remarks = value; }
+    QString AgentCode() const { return m_row.AgentCode.trimmed(); }
+    void setAgentCode(const QString& value) { m_row.AgentCode = value; }
+    Currency PlantHour() const { return m_row.PlantHour; }
+    void setPlantHour(Currency value) { m_row.PlantHour = value; }
+    Currency HourTotalAmount() const { return m_row.HourTotalAmount; }
+    void setHourTotalAmount(Currency value) { m_row.HourTotalAmount = value; }
+    Currency PricePerHour() const { return m_row.PricePerHour; }
+    void setPricePerHour(Currency value) { m_row.PricePerHour = value; }
+    Currency PricePerService() const { return m_row.PricePerService; }
+    void setPricePerService(Currency value) { m_row.PricePerService = value; }
+    Currency PricePerItem() const { return m_row.PricePerItem; }
+    void setPricePerItem(Currency value) { m_row.PricePerItem = value; }
+    bool UseQtyPrice() const { return m_row.UseQtyPrice; }
+    void setUseQtyPrice(bool value) { m_row.UseQtyPrice = value; }
+    std::int32_t SubhireNum() const { return m_row.SubhireNum; }
+    void setSubhireNum(std::int32_t value) { m_row.SubhireNum = value; }
+    QString Category() const { return m_row.Category.trimmed(); }
+    void setCategory(const QString& value) { m_row.Category = value; }
+    bool MonthlyBilled() const { return m_row.MonthlyBilled; }
+    void setMonthlyBilled(bool value) { m_row.MonthlyBilled = value; }
+    Currency MonthlyFixedAmount() const { return m_row.MonthlyFixedAmount; }
+    void setMonthlyFixedAmount(Currency value) { m_row.MonthlyFixedAmount = value; }
+    Currency ARContract() const { return m_row.ARContract; }
+    void setARContract(Currency value) { m_row.ARContract = value; }
+    std::int32_t ReplacedBy() const { return m_row.ReplacedBy; }
+    void setReplacedBy(std::int32_t value) { m_row.ReplacedBy = value; }
+    std::int32_t ContractID() const { return m_row.ContractID; }
+    void setContractID(std::int32_t value) { m_row.ContractID = value; }
+    std::int32_t RANumber() const { return m_row.RANumber; }
+    void setRANumber(std::int32_t value) { m_row.RANumber = value; }
+    const DateTime& NextServiceDate() const { return m_row.NextServiceDate; }
+    void setNextServiceDate(const DateTime& value) { m_row.NextServiceDate = value; }
+    Currency FuelUsed() const { return m_row.FuelUsed; }
+    void setFuelUsed(Currency value) { m_row.FuelUsed = value; }
+    Currency Discount() const { return m_row.Discount; }
+    void setDiscount(Currency value) { m_row.Discount = value; }
+    Currency DiscountPerc() const { return m_row.DiscountPerc; }
+    void setDiscountPerc(Currency value) { m_row.DiscountPerc = value; }
+    const DateTime& LastModified() const { return m_row.LastModified; }
+    void setLastModified(const DateTime& value) { m_row.LastModified = value; }
+    QString SHItemDescription() const { return m_row.SHItemDescription.trimmed(); }
+    void setSHItemDescription(const QString& value) { m_row.SHItemDescription = value; }
+    Currency MunicipalCostsTotal() const { return m_row.MunicipalCostsTotal; }
+    void setMunicipalCostsTotal(Currency value) { m_row.MunicipalCostsTotal = value; }
+    const QString& MunicipalInvNum() const { return m_row.MunicipalInvNum; }
+    void setMunicipalInvNum(const QString& value) { m_row.MunicipalInvNum = value; }
+    bool Changeover() const { return m_row.Changeover; }
+    void setChangeover(bool value) { m_row.Changeover = value; }
+    Currency FixedCommAmount() const { return m_row.FixedCommAmount; }
+    void setFixedCommAmount(Currency value) { m_row.FixedCommAmount = value; }
+    Currency FixedCommPerc() const { return m_row.FixedCommPerc; }
+    void setFixedCommPerc(Currency value) { m_row.FixedCommPerc = value; }
+    std::int16_t CommissionType() const { return m_row.CommissionType; }
+    void setCommissionType(std::int16_t value) { m_row.CommissionType = value; }
+    Currency NumberOfRainDay() const { return m_row.NumberOfRainDay; }
+    void setNumberOfRainDay(Currency value) { m_row.NumberOfRainDay = value; m_hireDaysChanged = true; }
+    Currency Saturday() const { return m_row.Saturday; }
+    void setSaturday(Currency value) { m_row.Saturday = value; m_hireDaysChanged = true; }
+    bool RefundableChargesUpdated() const { return m_row.RefundableChargesUpdated; }
+    void setRefundableChargesUpdated(bool value) { m_row.RefundableChargesUpdated = value; }
+    const QString& RefundableChargesInvNum() const { return m_row.RefundableChargesInvNum; }
+    void setRefundableChargesInvNum(const QString& value) { m_row.RefundableChargesInvNum = value; }
+    std::int32_t PriceCalculation() const { return m_row.PriceCalculation; }
+    void setPriceCalculation(std::int32_t value) { m_row.PriceCalculation = value; }
+    Currency TaxPerc() const { return m_row.TaxPerc; }
+    void setTaxPerc(Currency value) { m_row.TaxPerc = value; }
+    std::int16_t TaxCode() const { return m_row.TaxCode; }
+    void setTaxCode(std::int16_t value) { m_row.TaxCode = value; }
+    bool NonStandardTax() const { return m_row.NonStandardTax; }
+    void setNonStandardTax(bool value) { m_row.NonStandardTax = value; }
+    bool ApplyServiceCharge() const { return m_row.ApplyServiceCharge; }
+    void setApplyServiceCharge(bool value) { m_row.ApplyServiceCharge = value; }
+    bool CostToReservation() const { return m_row.CostToReservation; }
+    void setCostToReservation(bool value) { m_row.CostToReservation = value; }
+    bool TariffToReservation() const { return m_row.TariffToReservation; }
+    void setTariffToReservation(bool value) { m_row.TariffToReservation = value; }
+    const QString& WebUpdate() const { return m_row.WebUpdate; }
+    void setWebUpdate(const QString& value) { m_row.WebUpdate = value; }
+    Currency WebDeposit() const { return m_row.WebDeposit; }
+    void setWebDeposit(Currency value) { m_row.WebDeposit = value; }
+    std::int32_t WebBookingNumber() const { return m_row.WebBookingNumber; }
+    const DateTime& WebCreationTimeStamp() const { return m_row.WebCreationTimeStamp; }
+    Currency InvoiceTotal() const { return m_row.InvoiceTotal; }
+    void setInvoiceTotal(Currency value) { m_row.InvoiceTotal = value; }
+    Currency ReceiptTotal() const { return m_row.ReceiptTotal; }
+    void setReceiptTotal(Currency value) { m_row.ReceiptTotal = value; }
+    Currency ForfeitTotal() const { return m_row.ForfeitTotal; }
+    void setForfeitTotal(Currency value) { m_row.ForfeitTotal = value; }
+    Currency RefundTotal() const { return m_row.RefundTotal; }
+    void setRefundTotal(Currency value) { m_row.RefundTotal = value; }
+    Currency DepositPaid() const { return m_row.DepositPaid; }
+    void setDepositPaid(Currency value) { m_row.DepositPaid = value; }
+    const QString& NBW() const { return m_row.NBW; }
+    void setNBW(const QString& value) { m_row.NBW = value; }
+    std::int32_t NBBookingNumber() const { return m_row.NBBookingNumber; }
+    void setNBBookingNumber(std::int32_t value) { m_row.NBBookingNumber = value; }
+    const DateTime& NBCreationTimeStamp() const { return m_row.NBCreationTimeStamp; }
+    const DateTime& DepDateDue() const { return m_row.DepDateDue; }
+    void setDepDateDue(const DateTime& value) { m_row.DepDateDue = value; }
+    bool Raised() const { return m_row.Raised; }
+    void setRaised(bool value) { m_row.Raised = value; }
+    const DateTime& ProvDateDue() const { return m_row.ProvDateDue; }
+    void setProvDateDue(const DateTime& value) { m_row.ProvDateDue = value; }
+    const QString& CustomerCategory() const { return m_row.CustomerCategory; }
+    void setCustomerCategory(const QString& value) { m_row.CustomerCategory = value; }
+    std::int32_t BranchID() const { return m_row.BranchID; }
+    void setBranchID(std::int32_t value) { m_row.BranchID = value; }
+    bool RainDay() const { return m_row.RainDay; }
+    void setRainDay(bool value) { m_row.RainDay = value; }
+    const QString& Issued() const { return m_row.Issued; }
+    void setIssued(const QString& value) { m_row.Issued = value; }
+    const QString& siteNumber() const { return m_row.siteNumber; }
+    void setSiteNumber(const QString& value) { m_row.siteNumber = value; }
+    const QString& SiteDescription() const { return m_row.SiteDescription; }
+    void setSiteDescription(const QString& value) { m_row.SiteDescription = value; }
+    const DateTime& IncrementDate() const { return m_row.IncrementDate; }
+    void setIncrementDate(const DateTime& value) { m_row.IncrementDate = value; }
+    Currency InProcess() const { return m_row.InProcess; }
+    void setInProcess(Currency value) { m_row.InProcess = value; }
+    const DateTime& RainDayDate() const { return m_row.RainDayDate; }
+    void setRainDayDate(const DateTime& value) { m_row.RainDayDate = value; }
+    bool LateReturn() const { return m_row.LateReturn; }
+    void setLateReturn(bool value) { m_row.LateReturn = value; }
+    std::int16_t Sunday() const { return m_row.Sunday; }
+    void setSunday(std::int16_t value) { m_row.Sunday = value; m_hireDaysChanged = true; }
+    Currency Holiday() const { return m_row.Holiday; }
+    void setHoliday(Currency value) { m_row.Holiday = value; m_hireDaysChanged = true; }
+    const QString& LateReturnAction() const { return m_row.LateReturnAction; }
+    void setLateReturnAction(const QString& value) { m_row.LateReturnAction = value; }
+    bool ChargeOnReturnDate() const { return m_row.ChargeOnReturnDate; }
+    void setChargeOnReturnDate(bool value) { m_row.ChargeOnReturnDate = value; }
+    std::int16_t QtyTotal() const { return m_row.QtyTotal; }
+    void setQtyTotal(std::int16_t value) { m_row.QtyTotal = value; }
+    Currency AdjustQTY() const { return m_row.AdjustQTY; }
+    void setAdjustQTY(Currency value) { m_row.AdjustQTY = value; }
+    Currency AdjustAmount() const { return m_row.AdjustAmount; }
+    void setAdjustAmount(Currency value) { m_row.AdjustAmount = value; }
+    std::int16_t ReplaceQTY() const { return m_row.ReplaceQTY; }
+    void setReplaceQTY(std::int16_t value) { m_row.ReplaceQTY = value; }
+    Currency ReplaceFee() const { return m_row.ReplaceFee; }
+    void setReplaceFee(Currency value) { m_row.ReplaceFee = value; }
+    Currency RepairFee() const { return m_row.RepairFee; }
+    void setRepairFee(Currency value) { m_row.RepairFee = value; }
+    Currency Weight() const { return m_row.Weight; }
+    void setWeight(Currency value) { m_row.Weight = value; }
+    bool FixedTerm() const { return m_row.FixedTerm; }
+    void setFixedTerm(bool value) { m_row.FixedTerm = value; }
+    std::int16_t OHDStatus() const { return m_row.OHDStatus; }
+    void setOHDStatus(std::int16_t value) { m_row.OHDStatus = value; }
+    const QString& OHDNote() const { return m_row.OHDNote; }
+    void setOHDNote(const QString& value) { m_row.OHDNote = value; }
+    Currency SupplierPrice() const { return m_row.SupplierPrice; }
+    void setSupplierPrice(Currency value) { m_row.SupplierPrice = value; }
+    bool SupplierTax() const { return m_row.SupplierTax; }
+    void setSupplierTax(bool value) { m_row.SupplierTax = value; }
+    Currency Insurance() const { return m_row.Insurance; }
+    void setInsurance(Currency value) { m_row.Insurance = value; }
+    Currency PricePerItemMX() const { return m_row.PricePerItemMX; }
+    void setPricePerItemMX(Currency value) { m_row.PricePerItemMX = value; }
+    Currency DiscountPercMX() const { return m_row.DiscountPercMX; }
+    void setDiscountPercMX(Currency value) { m_row.DiscountPercMX = value; }
+    bool MonthlyContainer() const { return m_row.MonthlyContainer; }
+    void setMonthlyContainer(bool value) { m_row.MonthlyContainer = value; }
+    bool MonthlyRecovery() const { return m_row.MonthlyRecovery; }
+    void setMonthlyRecovery(bool value) { m_row.MonthlyRecovery = value; }
+    std::int16_t FixedTermUnit() const { return m_row.FixedTermUnit; }
+    void setFixedTermUnit(std::int16_t value) { m_row.FixedTermUnit = value; }
+    Currency FixedTermRate() const { return m_row.FixedTermRate; }
+    void setFixedTermRate(Currency value) { m_row.FixedTermRate = value; }
+
+    // The note that the audit entry of a cancellation carries.
+    void setStatusNotes(const QString& value) { m_statusNotes = value; }
+
+    // The four charge flags as the rental day counters read them.
     HireDayFlags ChargeFlags() const
     {
-        return {m_chargeSunday, m_chargeSaturday, m_chargeSaturdayHalf, m_chargeHoliday};
+        return {m_row.ChargeSunday, m_row.ChargeSaturday, m_row.ChargeSaturdayHalf, m_row.ChargeHoliday};
     }
 
-    std::int32_t BookingNumber() const { return m_bookingNumber; }
-    std::int32_t GroupNumber() const { return m_groupNumber; }
-    // The one-letter status code.
-    const QString& Status() const { return m_status; }
-    void setStatus(const QString& value) { m_status = value; }
-    const QString& ItemCode() const { return m_itemCode; }
-    void setItemCode(const QString& value) { m_itemCode = value; }
-    const DateTime& ArrivalDate() const { return m_arrivalDate; }
-    void setArrivalDate(const DateTime& value) { m_arrivalDate = value; }
-    const DateTime& DepartureDate() const { return m_departureDate; }
-    void setDepartureDate(const DateTime& value) { m_departureDate = value; }
+    // The companions, made and loaded on first use: the item by ItemCode (its new-item defaults
+    // for an empty code), the cost lines and the deposit by BookingNumber (empty for a new one).
+    const std::shared_ptr<clsItem>& Item();
+    collReservationAddCosts& AddCosts();
+    clsDeposits& Deposit();
+    const std::shared_ptr<collReservationAddCosts>& AddCostsObject();
+    const std::shared_ptr<clsDeposits>& DepositObject();
 
-    Currency AdjustQTY() const { return m_adjustQty; }
-    void setAdjustQTY(Currency value) { m_adjustQty = value; }
-    Currency AdjustTimeQTY() const { return m_adjustTimeQty; }
-    void setAdjustTimeQTY(Currency value) { m_adjustTimeQty = value; }
-    Currency NumberOfRainDay() const { return m_numberOfRainDay; }
-    void setNumberOfRainDay(Currency value) { m_numberOfRainDay = value; m_changed = true; }
-    Currency PricePerItem() const { return m_pricePerItem; }
-    void setPricePerItem(Currency value) { m_pricePerItem = value; }
-    Currency QtyMain() const { return m_qtyMain; }
-    void setQtyMain(Currency value) { m_qtyMain = value; }
-
-    Currency Holiday() const { return m_holiday; }
-    void setHoliday(Currency value) { m_holiday = value; m_changed = true; }
-    std::int16_t Sunday() const { return m_sunday; }
-    void setSunday(std::int16_t value) { m_sunday = value; m_changed = true; }
-    Currency Saturday() const { return m_saturday; }
-    void setSaturday(Currency value) { m_saturday = value; m_changed = true; }
-    Currency DurationCharged() const { return m_durationCharged; }
-    void setDurationCharged(Currency value) { m_durationCharged = value; m_changed = true; }
-    Currency ItemPrice() const { return m_itemPrice; }
-    void setItemPrice(Currency value) { m_itemPrice = value; m_changed = true; }
-
-    // The line's item, loaded by its code on first use.
-    clsItem& Item();
-
-    // Fills the line from the current row of a Bookings recordset.
-    void LoadFromRS(db::Recordset& rs);
-    // Writes the line's day counts, charged duration and price back to its Bookings row, when
-    // one of them was set since the line was read.
-    void Save();
+    bool ItemAllowTax();
+    // ItemPrice and HourTotalAmount without tax, when the company and the item are taxed.
+    Currency ExclItemPrice();
+    void setExclItemPrice(Currency value);
+    Currency ExclPlantPrice();
+    void setExclPlantPrice(Currency value);
+    // The invoice total with tax, less the receipts, plus the refunds and forfeits kept on the
+    // booking; reset reads the cost lines again first.
+    Currency TotalDue(bool reset);
+    // The booking has just been returned and its invoice must be updated now.
+    bool IsAutomaticInvoiceUpdateRequired() const;
 
 private:
-    bool m_chargeSunday = false;
-    bool m_chargeSaturday = false;
-    bool m_chargeSaturdayHalf = false;
-    bool m_chargeHoliday = false;
+    void resetToDefaults();
+    bool isTaxed();
+    double taxRate() const;
+    Currency withoutTax(Currency amount);
+    Currency withTax(Currency value);
+    // The share of a money-document sum that the contract flags give the booking.
+    bool carriesOwnMoney() const;
+    Currency transactionSum(const QString& sql) const;
+    Currency receivedTotal() const;
+    void insertRow();
+    void updateRow();
 
-    std::int32_t m_bookingNumber = 0;
-    std::int32_t m_groupNumber = 0;
-    QString m_status;
-    QString m_itemCode;
-    DateTime m_arrivalDate;
-    DateTime m_departureDate;
-    Currency m_adjustQty;
-    Currency m_adjustTimeQty;
-    Currency m_numberOfRainDay;
-    Currency m_pricePerItem;
-    Currency m_qtyMain;
-    Currency m_holiday;
-    std::int16_t m_sunday = 0;
-    Currency m_saturday;
-    Currency m_durationCharged;
-    Currency m_itemPrice;
-    std::unique_ptr<clsItem> m_item;
-    bool m_changed = false;
+    BookingRow m_row;
+    QString m_loadedStatus;
+    QString m_statusNotes;
+    bool m_hireDaysChanged = false;
+    std::shared_ptr<clsItem> m_item;
+    std::shared_ptr<collReservationAddCosts> m_addCosts;
+    std::shared_ptr<clsDeposits> m_deposit;
 };
+
+// The number drawn by the latest insert of any booking.
+std::int32_t& LastInsertedBookingNumber();
 
 } // namespace qb

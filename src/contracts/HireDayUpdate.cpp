@@ -25,7 +25,7 @@ Rule ruleFor(clsReservation& line, const clsParameters& settings)
 {
     if (line.ItemCode().startsWith(u"ZGR"_s))
         return Rule::Container;
-    const QString& type = line.Item().ItemType();
+    const QString& type = line.Item()->ItemType();
     if (type == u"Serial"_s || type == u"Hygiene"_s || type == u"Non-Serial"_s || type == u"Plant"_s)
         return Rule::Weekday;
     if (type == u"Container"_s)

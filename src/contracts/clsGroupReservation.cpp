@@ -48,7 +48,7 @@ std::vector<std::shared_ptr<clsReservation>>& clsGroupReservation::Reservations(
                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
             while (!rs->eof()) {
                 auto line = std::make_shared<clsReservation>();
-                line->LoadFromRS(*rs);
+                line->LoadHireDayFields(*rs);
                 lines.push_back(std::move(line));
                 rs->moveNext();
             }
@@ -70,7 +70,7 @@ void clsGroupReservation::Save()
                       u" WHERE Number = "_s + SqlNumber(m_number));
     if (m_reservations) {
         for (const auto& line : *m_reservations)
-            line->Save();
+            line->SaveHireDays();
     }
     guard.commit();
 }

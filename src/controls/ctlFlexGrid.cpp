@@ -882,6 +882,8 @@ void ctlFlexGrid::applyMerges()
     }
 }
 
+QSize ctlFlexGrid::sizeHint() const { return m_view->sizeHint(); }
+
 void ctlFlexGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -184,6 +184,9 @@ public:
     QLineEdit* txtCell() const { return m_txtCell; }
     QComboBox* cboCell() const { return m_cboCell; }
 
+    // The grid fills the control: it asks for the room its view asks for.
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     void MouseDown(int button, int shift, float x, float y);
     void ItemClick(std::int16_t row);

@@ -1,6 +1,7 @@
 #include "controls/frmCRViewer.h"
 
 #include "controls/ControlHelpers.h"
+#include "controls/WindowSize.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
@@ -213,8 +214,8 @@ frmCRViewer::frmCRViewer(QWidget* parent) : QDialog(parent)
     setObjectName(u"frmCRViewer"_s);
     rvReport = new ReportViewerControl(this);
     rvReport->setObjectName(u"rvReport"_s);
-    resize(800, 600);
     Form_Load();
+    SetFirstSize(*this, 800 * 15, 600 * 15);
 }
 
 void frmCRViewer::Form_Load()

@@ -2,6 +2,7 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/WindowSize.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -56,6 +57,7 @@ frmImageViewer::frmImageViewer(QWidget* parent) : QDialog(parent)
     connect(scrollV, &QScrollBar::valueChanged, this, [this] { scrollV_Change(); });
     connect(scrollH, &QScrollBar::valueChanged, this, [this] { scrollH_Change(); });
     resize(640, 480);
+    SetFirstSize(*this);
 }
 
 void frmImageViewer::Form_Load()

@@ -3,6 +3,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/WindowSize.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
@@ -101,6 +102,7 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     resize(px(3000), px(WindowHeight));
     // Loaded with the defaults when made: the caller's setters come after.
     Form_Load();
+    SetFirstSize(*this);
 }
 
 void frmInput::setInputType(std::int32_t type)

@@ -1,6 +1,7 @@
 #include "controls/frmPOSDialogBox.h"
 
 #include "controls/ModalHook.h"
+#include "controls/WindowSize.h"
 #include "platform/system/Globals.h"
 #include "platform/ui/Prompts.h"
 
@@ -81,6 +82,7 @@ frmPOSDialogBox::frmPOSDialogBox(QWidget* parent) : QDialog(parent)
     connect(btnNo, &QPushButton::clicked, this, &frmPOSDialogBox::btnNo_Click);
     connect(btnOk, &QPushButton::clicked, this, &frmPOSDialogBox::btnOk_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmPOSDialogBox::btnCancel_Click);
+    SetFirstSize(*this);
 }
 
 int frmPOSDialogBox::wrappedLineCount() const

@@ -4,7 +4,9 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/Pictures.h"
 #include "controls/TextBox.h"
+#include "controls/WindowSize.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include <array>
 #include <vector>
@@ -230,12 +231,13 @@ frmSelectContractAll::frmSelectContractAll(QWidget* parent) : QDialog(parent)
         std::int16_t key = KeyEnter;
         txtSearch_KeyPress(key);
     });
+    SetFirstSize(*this);
 }
 
 void frmSelectContractAll::Form_Load()
 {
     setWindowIcon(MainWindowIcon());
-    btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnSearch->setIcon(Picture(u"Search"_s));
     for (QGroupBox* view : {frameContractView, frameItemView, frameInvoiceView, framePlantNumberView, frameNoResult})
         view->move(px(ViewLeft), px(ViewTop));
     if (FromWo) {

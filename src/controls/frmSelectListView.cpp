@@ -1,6 +1,7 @@
 #include "controls/frmSelectListView.h"
 
 #include "controls/ControlHelpers.h"
+#include "controls/WindowSize.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "core/clsParameters.h"
@@ -96,7 +97,6 @@ frmSelectListView::frmSelectListView(QWidget* parent) : QDialog(parent)
     layout->addWidget(frameSearch);
     layout->addWidget(lvGrid, 1);
     layout->addLayout(buttons);
-    resize(540, 420);
 
     connect(btnAccept, &QPushButton::clicked, this, &frmSelectListView::btnAccept_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmSelectListView::btnCancel_Click);
@@ -108,6 +108,7 @@ frmSelectListView::frmSelectListView(QWidget* parent) : QDialog(parent)
     txtSearch->installEventFilter(this);
 
     Form_Load();
+    SetFirstSize(*this);
 }
 
 void frmSelectListView::Form_Load()

@@ -2,6 +2,7 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/MonthEndLock.h"
+#include "controls/WindowSize.h"
 #include "core/CompanyConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
@@ -43,6 +44,7 @@ frmWaiting::frmWaiting(QWidget* parent) : QDialog(parent)
 
     setWindowIcon(MainWindowIcon());
     Form_Load();
+    SetFirstSize(*this);
 }
 
 void frmWaiting::Form_Load()

@@ -1,6 +1,7 @@
 #pragma once
 // The accounting link's posting parameters. Only the store settings, which the user record and the
-// charges' mark-up update read, are here; the rest comes with the accounting settings.
+// charges' mark-up update read, and the invoicing of returned bookings are here; the rest comes
+// with the accounting settings.
 
 #include "core/AccountingObjects.h"
 
@@ -28,11 +29,16 @@ public:
     const QString& MultiStoreCode() const { return m_multiStoreCode; }
     void setMultiStoreCode(const QString& code) { m_multiStoreCode = code; }
 
+    // Bookings are invoiced when they are returned.
+    bool UpdateInvoiceOnDeparture() const { return m_updateInvoiceOnDeparture; }
+    void setUpdateInvoiceOnDeparture(bool value) { m_updateInvoiceOnDeparture = value; }
+
 private:
     QString m_multiStoreDefault;
     bool m_multiStore = false;
     bool m_useDefaultMultiStore = false;
     QString m_multiStoreCode;
+    bool m_updateInvoiceOnDeparture = false;
     AccountingImplementation m_implementation = AccountingImplementation::PastelPartner;
 };
 

@@ -37,11 +37,13 @@ namespace qb {
 namespace {
 
 bool refuseSignedInUsers = false;
+QString currentShiftNumber;
 std::function<void()> accountingInterfaceStart;
 
 const globals::ResetRegistrar reset([] {
     CurrentUser().reset();
     refuseSignedInUsers = false;
+    currentShiftNumber.clear();
     accountingInterfaceStart = nullptr;
 });
 
@@ -136,6 +138,8 @@ bool sameTagCode(const QString& stored, const QString& read)
 }
 
 } // namespace
+
+QString& CurrentShiftNumber() { return currentShiftNumber; }
 
 std::shared_ptr<clsUser>& CurrentUser()
 {

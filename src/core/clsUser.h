@@ -242,6 +242,10 @@ private:
 // reload replace it with a new object.
 std::shared_ptr<clsUser>& CurrentUser();
 
+// The signed-in user's shift number as a window last took it from ShiftNumber; empty while the
+// user has no shift.
+QString& CurrentShiftNumber();
+
 // While set, a password sign-in of a user marked as signed in is refused. False at start.
 bool& RefuseSignedInUsers();
 

@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace qb {
@@ -246,7 +247,9 @@ void ReadWorkstationOptions()
     if (reg.QueryValue(QStringLiteral("Overlap"), overlap) != ERROR_SUCCESS)
         Overlap() = 1;
     else if (isNumeric(overlap.toString()))
-        Overlap() = Variant(overlap.toString().trimmed().toDouble()).toInt16();
+        // The hire settings offer 0 to 20 days; a value beyond would overflow or switch the
+        // overlap checks off.
+        Overlap() = Variant(std::clamp(overlap.toString().trimmed().toDouble(), 0.0, 20.0)).toInt16();
 
     if (state().windows.screenHeightPixels && state().windows.screenHeightPixels() * 15 < 9000)
         ui::prompts().msgBox(QStringLiteral("This program is designed to display on a minimum screen resolution of "

@@ -1,5 +1,6 @@
 // Dbpatch: brings the company database to the schema the main program expects, then ends.
 
+#include "controls/Pictures.h"
 #include "dbpatch/run/UpdateRun.h"
 #include "dbpatch/run/clsCompacter.h"
 #include "dbpatch/windows/frmProgressBar.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(qb::ProgramIcon());
     qb::ui::setApplicationTitle(QStringLiteral("Dbpatch"));
     qb::ui::setPrompts(std::make_shared<qb::ui::QtPrompts>());
     qb::dbpatch::setProgressWindowFactory([] { return std::make_unique<qb::dbpatch::frmProgressBar>(); });

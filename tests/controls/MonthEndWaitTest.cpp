@@ -5,6 +5,7 @@
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -118,6 +119,7 @@ TEST_F(MonthEndLock, AFreeLockIsTakenThreeSecondsAfterTheWindowShows)
     frmWaiting window;
     EXPECT_EQ(window.lblUpload->text(), u"Waiting - Process queued..."_s);
     EXPECT_EQ(window.size(), QSize(4080 / 15, 885 / 15));
+    test::saveScreenshot(window, u"frmWaiting"_s);
     window.show();
     window.Form_Activate();
     EXPECT_TRUE(window.HoldsLock);

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -292,4 +293,12 @@ TEST(SelectContractAll, FromTheToolbarEveryKindIsOffered)
     };
     ShowSelectContractAll(false);
     EXPECT_TRUE(shown);
+}
+
+TEST(SelectContractAll, OpensWholeWithinTheScreen)
+{
+    Company company;
+    frmSelectContractAll w;
+    w.Form_Load();
+    test::checkFirstSize(w, u"frmSelectContractAll"_s);
 }

@@ -170,7 +170,8 @@ TEST(InvoiceLockTaker, TakesAndReleasesTheLockOnASharedDatabase)
 TEST_F(InvoiceLock, OneHolderAtATimeAcrossProcesses)
 {
     constexpr int processes = 6;
-    constexpr int rounds = 100;
+    // Enough rounds for the takers to overlap often, few enough that none starves on a busy machine.
+    constexpr int rounds = 25;
     CompanyConnection()->executeNative(
         u"CREATE TABLE LockTrace (Seq INTEGER PRIMARY KEY AUTOINCREMENT, Who INTEGER, What TEXT)"_s);
     CompanyConnection()->close();

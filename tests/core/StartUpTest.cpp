@@ -176,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(StartUp, WorkstationOptions,
                                            OptionCase{"abc", 0, "True", true},
                                            OptionCase{"3", 3, "-1", true},
                                            OptionCase{" 2 ", 2, "0", false},
-                                           OptionCase{"0", 0, "maybe", false}));
+                                           OptionCase{"0", 0, "maybe", false},
+                                           // Kept to the hire settings' range of 0 to 20 days.
+                                           OptionCase{"99999", 20, nullptr, false},
+                                           OptionCase{"300", 20, nullptr, false},
+                                           OptionCase{"-4", 0, nullptr, false}));
 
 TEST(StartUp, SmallScreenIsWarnedAndTheStartUpGoesOn)
 {

@@ -8,6 +8,7 @@
 #include "dbpatch/run/UpdateRun.h"
 #include "dbpatch/run/clsCompacter.h"
 #include "dbpatch/windows/frmProgressBar.h"
+#include "support/WindowChecks.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Regional.h"
 #include "platform/system/RegistryStore.h"
@@ -383,6 +384,12 @@ TEST(Compaction, KeepsEveryRowAndRefusesALeftoverTempFileOrAnotherConnection)
     auto after = openCompany(path);
     EXPECT_EQ(after->openNativeRecordset(QStringLiteral("SELECT COUNT(*) FROM ErrorLog"))->field(0).value().toDouble(), kept);
     EXPECT_EQ(after->openNativeRecordset(QStringLiteral("PRAGMA integrity_check"))->field(0).value(), Variant("ok"));
+}
+
+TEST(ProgressWindow, OpensAtItsDesignedSizeWithinTheScreen)
+{
+    frmProgressBar w;
+    test::checkFirstSize(w, QStringLiteral("frmProgressBar"), QSize(5250, 1365));
 }
 
 TEST(ProgressWindow, FillsTheBarAndLabelsThePercentage)

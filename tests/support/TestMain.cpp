@@ -1,10 +1,12 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/report/FontSubstitutes.h"
 #include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,10 +86,30 @@ void registerSetUp(void (*hook)()) { state().setUps.push_back(hook); }
 
 } // namespace qb::test
 
+namespace {
+
+// The offscreen platform with one screen of 1024 by 768 pixels at 96 dots per inch, the smallest
+// desktop the windows are made to fit.
+QByteArray offscreenPlatform(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return "offscreen";
+    file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+               R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
+    file.close();
+    return "offscreen:configfile=" + QFile::encodeName(path);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir platformFolder;
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));
     QApplication app(argc, argv);
+    qb::report::installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new qb::test::PerTestListener);
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
@@ -40,17 +41,21 @@ db::RecordsetPtr openRead(const QString& sql)
     return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 }
 
-// The one shape of every lookup: open, read one field of the first row, close; the no-row value
-// when there is no row.
-Variant lookup(const QString& sql, const QString& field, Kind kind, const Variant& noRow)
+// The one shape of every lookup: read one field of the set's first row and close the set; the
+// no-row value when there is no row.
+Variant firstField(const db::RecordsetPtr& rs, const QString& field, Kind kind, const Variant& noRow)
 {
-    const db::RecordsetPtr rs = openRead(sql);
     Variant result = noRow;
     if (!rs->eof()) {
         result = asKind(rs->value(field), kind);
     }
     rs->close();
     return result;
+}
+
+Variant lookup(const QString& sql, const QString& field, Kind kind, const Variant& noRow)
+{
+    return firstField(openRead(sql), field, kind, noRow);
 }
 
 QString text(const QString& sql, const QString& field, const QString& noRow = QString())
@@ -290,13 +295,30 @@ QString GetItemPastelCostCode(const QString& itemCode)
     return text(select(u"PastelCostCode"_s, u"Item"_s, equalsText(u"Code"_s, itemCode)), u"PastelCostCode"_s);
 }
 
-QString GetLastItemCodeInSubCategory(const QString& categoryCode, const QString& subCategoryCode)
+namespace {
+
+// Written so that SQL Server runs it unchanged too.
+QString lastItemCodeQuery(const QString& categoryCode, const QString& subCategoryCode)
 {
     const std::int32_t category = wholeNumber(categoryCode);
     const std::int32_t subCategory = wholeNumber(subCategoryCode);
-    return stored(u"SELECT TOP 1 Code FROM Item WHERE "_s + equalsNumber(u"ItemCategoryCode"_s, category) +
-                      u" AND "_s + equalsNumber(u"ItemSubCategoryCode"_s, subCategory) + u" ORDER BY Code DESC"_s,
-                  u"Code"_s);
+    return u"SELECT TOP 1 Code FROM Item WHERE "_s + equalsNumber(u"ItemCategoryCode"_s, category) + u" AND "_s +
+           equalsNumber(u"ItemSubCategoryCode"_s, subCategory) + u" ORDER BY Code DESC"_s;
+}
+
+} // namespace
+
+QString GetLastItemCodeInSubCategory(const QString& categoryCode, const QString& subCategoryCode)
+{
+    return stored(lastItemCodeQuery(categoryCode, subCategoryCode), u"Code"_s);
+}
+
+QString GetLastItemCodeInSubCategory(db::Connection& connection, const QString& categoryCode,
+                                     const QString& subCategoryCode)
+{
+    return firstField(connection.openRecordset(lastItemCodeQuery(categoryCode, subCategoryCode)), u"Code"_s,
+                      Kind::Stored, QString())
+        .toString();
 }
 
 QString GetItemCategoryDescription(std::int32_t categoryCode)

@@ -12,6 +12,10 @@
 
 namespace qb {
 
+namespace db {
+class Connection;
+}
+
 // Branches (by Branch.Colour) and workstations.
 QString GetBranchName(std::int32_t branchId);                 // "City, Country", untrimmed
 QString GetBranchCustCode(std::int32_t branchId);
@@ -44,6 +48,9 @@ QString GetItemPastelCostCode(const QString& itemCode);
 // The highest item code of the sub-category, compared as text; both arguments must hold whole
 // numbers (type mismatch otherwise, before any query).
 QString GetLastItemCodeInSubCategory(const QString& categoryCode, const QString& subCategoryCode);
+// The same on another connection (the update tool's).
+QString GetLastItemCodeInSubCategory(db::Connection& connection, const QString& categoryCode,
+                                     const QString& subCategoryCode);
 QString GetItemCategoryDescription(std::int32_t categoryCode);
 QString GetSubCategoryDescription(std::int32_t categoryCode, std::int32_t subCategoryCode);
 Currency GetSubCategorySupplierPrice(std::int32_t categoryCode, std::int32_t subCategoryCode);

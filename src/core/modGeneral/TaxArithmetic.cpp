@@ -15,7 +15,9 @@ const globals::ResetRegistrar g_reset([] { g_taxTypes = {}; });
 
 QString amountText(Currency amount) { return Variant(amount).toString(); }
 
-double taxRate(std::int16_t taxCode)
+} // namespace
+
+double TaxRate(std::int16_t taxCode)
 {
     if (taxCode < 0 || taxCode >= TaxTypeCount)
         throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
@@ -26,14 +28,12 @@ double taxRate(std::int16_t taxCode)
     return Variant(text).toDouble();
 }
 
-} // namespace
-
 std::array<TaxType, TaxTypeCount>& TaxTypes() { return g_taxTypes; }
 
 QString ConvertTaxInclusion(const Variant& amount, std::int16_t taxCode, bool& inclusive)
 {
     const Currency a = amount.toCurrency();
-    const double rate = taxRate(taxCode);
+    const double rate = TaxRate(taxCode);
     if (inclusive) {
         const Currency hundredTimes = a * std::int64_t{100};
         return amountText(Currency::fromDouble(hundredTimes.toDouble() / (rate + 100.0)));
@@ -49,13 +49,13 @@ QString AddPercentage(Currency amount, Currency percentage)
 
 QString AddTax(Currency amount, std::int16_t taxCode)
 {
-    const Currency tax = Currency::fromDouble(amount.toDouble() * (taxRate(taxCode) / 100.0));
+    const Currency tax = Currency::fromDouble(amount.toDouble() * (TaxRate(taxCode) / 100.0));
     return amountText(amount + tax);
 }
 
 QString RemoveTax(Currency amount, std::int16_t taxCode)
 {
-    return Variant(amount.toDouble() * (100.0 / (taxRate(taxCode) + 100.0))).toString();
+    return Variant(amount.toDouble() * (100.0 / (TaxRate(taxCode) + 100.0))).toString();
 }
 
 } // namespace qb

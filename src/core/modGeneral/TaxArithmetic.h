@@ -27,6 +27,11 @@ constexpr int TaxTypeCount = 100;
 // every text is empty and reading a rate from it is the type-mismatch error.
 std::array<TaxType, TaxTypeCount>& TaxTypes();
 
+// The percentage of a tax code's entry, read as a number. A code outside 0 to 99 is the
+// subscript-out-of-range error; an entry whose text is no number (an unfilled table among them)
+// the type-mismatch error.
+double TaxRate(std::int16_t taxCode);
+
 // Inclusive is True: the amount without the tax of the code; False: the amount with it. Rounded
 // to four decimals. The flag is taken by reference and left as it is.
 QString ConvertTaxInclusion(const Variant& amount, std::int16_t taxCode, bool& inclusive);

@@ -1,16 +1,8 @@
 #include "core/windows/MainWindowTargets.h"
 
-#include "core/windows/frmCustomersKestra.h"
-#include "core/windows/frmSuppliersKestra.h"
 #include "platform/system/Globals.h"
 
 namespace qb {
-
-MainWindowTargets::MainWindowTargets()
-    : showCustomerBrowser([](frmCustomersKestra& w) { w.exec(); })
-    , showSupplierList([](frmSuppliersKestra& w) { w.exec(); })
-{
-}
 
 MainWindowTargets& mainWindowTargets()
 {

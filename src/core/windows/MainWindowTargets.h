@@ -46,15 +46,13 @@ struct MainWindowTargets {
     // frmHireQuotation with QuoteMode (0 daily, 1 weekly, 2 monthly); shown, then unloaded.
     std::function<void(std::int32_t quoteMode)> hireQuotation;
 
-    // How the customer browser and the supplier list are shown modally; they exist, so these
-    // are never empty. Tests stand in for the user here.
+    // How the customer browser and the supplier list are shown modally, once their windows are
+    // built; until then their commands are not offered. Tests stand in for the user here.
     std::function<void(frmCustomersKestra&)> showCustomerBrowser;
     std::function<void(frmSuppliersKestra&)> showSupplierList;
-
-    MainWindowTargets();
 };
 
-// Reset between tests to the defaults: no opener, and the two lists shown with exec().
+// Reset between tests to the defaults: no opener.
 MainWindowTargets& mainWindowTargets();
 
 // The Tallyway starter class, created by its class identifier; its method 1 starts Tallyway.

@@ -1,5 +1,6 @@
 #include "core/windows/frmAbout.h"
 
+#include "controls/WindowSize.h"
 #include "core/ProgramVersion.h"
 #include "core/clsFileVersion.h"
 #include "core/clsParameters.h"
@@ -47,7 +48,6 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameMain);
     layout->addWidget(btnClose, 0, Qt::AlignRight);
-    resize(360, 200);
 
     Form_Load();
 }
@@ -61,15 +61,17 @@ void frmAbout::Form_Load()
     setAutoFillBackground(true);
     btnClose->setPalette(face);
 
-    // Centred on the main window's size, not its position: over it only when it is maximised.
-    if (const frmMDIMain* main = MainWindow())
-        move(main->width() / 2 - width() / 2, main->height() / 2 - height() / 2);
-
     lblHeader->setText(QStringLiteral("Quellbay"));
     lblVersion->setText(QStringLiteral("Version ") + ProgramVersionText());
     const QString schema = Parameters() ? Parameters()->Version() : QString();
     lblDBVersion->setText(QStringLiteral("Database Version ") + vbFormat(Variant(schema), QStringLiteral("0.000")));
     lblLedgerlinkVersion->setText(QStringLiteral("Ledgerlink.dll Version ") + GetLedgerlinkVersion());
+
+    // Sized to its texts, then centred on the main window's size, not its position: over it only
+    // when it is maximised.
+    SetFirstSize(*this);
+    if (const frmMDIMain* main = MainWindow())
+        move(main->width() / 2 - width() / 2, main->height() / 2 - height() / 2);
 }
 
 QString frmAbout::GetLedgerlinkVersion()

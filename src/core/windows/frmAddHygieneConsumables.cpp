@@ -1,5 +1,7 @@
 #include "core/windows/frmAddHygieneConsumables.h"
 
+#include "controls/Pictures.h"
+#include "controls/WindowSize.h"
 #include "core/clsHygieneConsumables.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "core/windows/frmMDIMain.h"
@@ -7,7 +9,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +23,7 @@ frmAddHygieneConsumables::frmAddHygieneConsumables(std::shared_ptr<clsHygieneCon
     if (frmMDIMain* main = MainWindow())
         setWindowIcon(main->windowIcon());
     btnSearchCharge = button(this, "btnSearchCharge", QString());
-    btnSearchCharge->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnSearchCharge->setIcon(Picture(u"Search"_s));
     btnSearchCharge->setToolTip(u"Search"_s);
     btnSearchCharge->setAutoDefault(false);
     txtCode = textBox(this, "txtCode");
@@ -64,6 +65,7 @@ frmAddHygieneConsumables::frmAddHygieneConsumables(std::shared_ptr<clsHygieneCon
     txtCode->setText(HygieneConsumable->Code());
     txtDescription->setText(HygieneConsumable->Description());
     txtAbbreviation->setText(HygieneConsumable->Abbreviation());
+    SetFirstSize(*this);
 }
 
 void frmAddHygieneConsumables::btnSearchCharge_Click()

@@ -1,5 +1,6 @@
 #include "core/windows/frmAddKestraTax.h"
 
+#include "controls/WindowSize.h"
 #include "core/CodeDialogRules.h"
 #include "core/clsCaptions.h"
 #include "core/clsKestraTax.h"
@@ -23,7 +24,6 @@ using namespace codedialog;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr std::int32_t EquipmentHire = 2;
 
 void critical(const QString& text) { ui::prompts().msgBox(text, ui::vbCritical, u"Quellbay"_s); }
@@ -75,9 +75,9 @@ frmAddKestraTax::frmAddKestraTax(QWidget* parent) : QDialog(parent), m_record(st
 void frmAddKestraTax::sizeForBusinessType()
 {
     if (BusinessType() == EquipmentHire)
-        resize(7100 / TwipsPerPixel, 3540 / TwipsPerPixel);
+        SetFirstSize(*this, 7100, 3540);
     else
-        resize(4800 / TwipsPerPixel, 3405 / TwipsPerPixel);
+        SetFirstSize(*this, 4800, 3405);
 }
 
 void frmAddKestraTax::FillControls()

@@ -1,5 +1,6 @@
 #include "core/windows/frmAddMenuCategory.h"
 
+#include "controls/WindowSize.h"
 #include "core/CodeDialogRules.h"
 #include "core/clsMenuCategory.h"
 #include "core/modGeneral/Validation.h"
@@ -60,6 +61,7 @@ frmAddMenuCategory::frmAddMenuCategory(std::shared_ptr<clsMenuCategory> record, 
     txtCode->setText(MenuCategory->Code());
     txtDescription->setText(MenuCategory->Description());
     chkExtra->setChecked(MenuCategory->IsExtra());
+    SetFirstSize(*this);
 }
 
 void frmAddMenuCategory::btnAccept_Click()

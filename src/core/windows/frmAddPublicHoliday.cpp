@@ -1,5 +1,6 @@
 #include "core/windows/frmAddPublicHoliday.h"
 
+#include "controls/WindowSize.h"
 #include "core/CodeDialogRules.h"
 #include "core/clsPublicHoliday.h"
 #include "core/modGeneral/Validation.h"
@@ -65,6 +66,7 @@ frmAddPublicHoliday::frmAddPublicHoliday(std::shared_ptr<clsPublicHoliday> recor
     txtID->setText(QString::number(PublicHoliday->Id()));
     dtpHolidayDate->setDate(PublicHoliday->HolidayDate().date());
     txtDescription->setText(PublicHoliday->Description());
+    SetFirstSize(*this);
 }
 
 void frmAddPublicHoliday::btnAccept_Click()

@@ -1,5 +1,6 @@
 #include "core/windows/frmAddServiceAgent.h"
 
+#include "controls/WindowSize.h"
 #include "core/CodeDialogRules.h"
 #include "core/clsServiceAgent.h"
 #include "core/modGeneral/Validation.h"
@@ -60,6 +61,7 @@ frmAddServiceAgent::frmAddServiceAgent(std::shared_ptr<clsServiceAgent> record, 
     txtAgentCode->setText(ServiceAgent->AgentCode());
     txtAgentName->setText(ServiceAgent->AgentName());
     chkActive->setChecked(ServiceAgent->IsActive());
+    SetFirstSize(*this);
 }
 
 void frmAddServiceAgent::btnAccept_Click()

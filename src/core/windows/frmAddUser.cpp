@@ -1,5 +1,6 @@
 #include "core/windows/frmAddUser.h"
 
+#include "controls/WindowSize.h"
 #include "core/clsTagReader.h"
 #include "core/windows/frmSerialConn.h"
 
@@ -160,12 +161,15 @@ void setShapeColour(QFrame* shape, std::int32_t colour)
     shape->setPalette(p);
 }
 
-void setBack(QWidget* w, std::int32_t colour)
+// A box takes the colour as its base; a frame only as its own background, so that the boxes on
+// it keep the normal base colour.
+void setBack(QWidget* w, std::int32_t colour, bool frameOnly = false)
 {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, vbColourToQColor(colour));
-    p.setColor(QPalette::Base, vbColourToQColor(colour));
+    if (!frameOnly)
+        p.setColor(QPalette::Base, vbColourToQColor(colour));
     w->setPalette(p);
     w->setProperty("BackColor", colour);
 }
@@ -443,6 +447,7 @@ frmAddUser::frmAddUser(QWidget* parent) : QDialog(parent)
     }
 
     Form_Load();
+    SetFirstSize(*this);
 }
 
 frmAddUser::~frmAddUser()
@@ -475,7 +480,7 @@ void frmAddUser::Form_Load()
 
     m_HighlightRow = 0;
     for (QFrame* f : {frameTabGeneral, frameTabPermissions, frameTabPastel, frameTabRestaurant}) {
-        setBack(f, vbcolour::ButtonFace);
+        setBack(f, vbcolour::ButtonFace, true);
     }
     frameTabGeneral->show();
     frameTabPermissions->hide();

@@ -1,5 +1,6 @@
 #include "core/windows/frmAuditLog.h"
 
+#include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
@@ -74,6 +75,7 @@ frmAuditLog::frmAuditLog(QWidget* parent) : QDialog(parent)
     connect(cboUsers, &QComboBox::currentIndexChanged, this, [this](int) { cboUsers_Click(); });
     connect(btnReport, &QPushButton::clicked, this, &frmAuditLog::btnReport_Click);
     connect(btnClose, &QPushButton::clicked, this, &frmAuditLog::btnClose_Click);
+    SetFirstSize(*this);
 }
 
 void frmAuditLog::setUserOrBooking(bool perUser)

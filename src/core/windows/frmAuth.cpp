@@ -1,5 +1,6 @@
 #include "core/windows/frmAuth.h"
 
+#include "controls/WindowSize.h"
 #include "core/clsCaptions.h"
 #include "core/clsTagReader.h"
 #include "core/clsUser.h"
@@ -131,6 +132,7 @@ frmAuth::frmAuth(clsUser& user, QWidget* parent) : QDialog(parent), m_user(user)
     }
     ShowCapsState();
     txtPassword->setFocus();
+    SetFirstSize(*this);
 }
 
 frmAuth::~frmAuth()

@@ -1,5 +1,7 @@
 #include "core/windows/frmBackUp.h"
 
+#include "controls/PathBox.h"
+#include "controls/WindowSize.h"
 #include "core/CompanyConnection.h"
 #include "core/DatabaseBackup.h"
 #include "core/DatabaseInUse.h"
@@ -160,6 +162,8 @@ frmBackUp::frmBackUp(QWidget* parent) : QDialog(parent)
     btnSelectRestoreDestination = button("btnSelectRestoreDestination", "Restore To:");
     lblRestoreDestination = label("lblRestoreDestination", "To:");
     txtRestoreDestination = box("txtRestoreDestination");
+    for (TextBox* path : {txtBackupSource, txtBackupDestination, txtRestoreSource, txtRestoreDestination})
+        ShowAsPathBox(*path);
     fgZipFiles = grid("fgZipFiles", 1);
     FgValidation = grid("FgValidation", 1);
     FgValidation->hide();
@@ -203,6 +207,7 @@ frmBackUp::frmBackUp(QWidget* parent) : QDialog(parent)
     connect(btnRestore, &QPushButton::clicked, this, &frmBackUp::btnRestore_Click);
 
     Form_Load();
+    SetFirstSize(*this);
 }
 
 frmBackUp::~frmBackUp()

@@ -1,5 +1,6 @@
 #include "core/windows/frmBackupSQL.h"
 
+#include "controls/WindowSize.h"
 #include "core/SqlServerBackup.h"
 #include "core/clsParameters.h"
 #include "core/windows/frmMDIMain.h"
@@ -58,6 +59,7 @@ frmBackupSQL::frmBackupSQL(QWidget* parent) : QDialog(parent)
 
     if (Parameters() && !Parameters()->SQLPath().isEmpty())
         lblSQLBackupPath->setText(Parameters()->SQLPath());
+    SetFirstSize(*this);
 }
 
 void frmBackupSQL::setStatus(const QString& text, const QColor& colour)

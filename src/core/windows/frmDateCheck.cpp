@@ -1,5 +1,6 @@
 #include "core/windows/frmDateCheck.h"
 
+#include "controls/WindowSize.h"
 #include "core/DateCheckWindow.h"
 #include "controls/ControlHelpers.h"
 #include "controls/TextBox.h"
@@ -110,6 +111,7 @@ frmDateCheck::frmDateCheck(QWidget* parent) : QDialog(parent)
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
     connect(tmrRefresh, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });
     tmrRefresh->start();
+    SetFirstSize(*this);
 }
 
 bool frmDateCheck::event(QEvent* event)

@@ -1,5 +1,6 @@
 #include "core/windows/frmDiskFormat.h"
 
+#include "controls/WindowSize.h"
 #include "core/SpltFile.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/ui/Prompts.h"
@@ -43,6 +44,7 @@ frmDiskFormat::frmDiskFormat(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmDiskFormat::cmdCancel_Click);
 
     DiskPromptResponse() = 0;
+    SetFirstSize(*this);
 }
 
 void frmDiskFormat::cmdFormat_Click()

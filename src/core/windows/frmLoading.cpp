@@ -1,5 +1,6 @@
 #include "core/windows/frmLoading.h"
 
+#include "controls/WindowSize.h"
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
 #include "core/modGeneral/RegistryAndFiles.h"
@@ -130,6 +131,7 @@ frmLoading::frmLoading(QWidget* parent) : QDialog(parent)
     shpFill->raise();
     frameLoading->resize(shpBorder->width(), frameLoading->height());
     lblPercentage->move(shpBorder->width() - lblPercentage->width(), 24);
+    SetFirstSize(*this);
 }
 
 bool frmLoading::event(QEvent* event)

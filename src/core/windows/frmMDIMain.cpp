@@ -21,6 +21,8 @@
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "core/windows/frmSuppliersKestra.h"
+#include "controls/Pictures.h"
+#include "controls/WindowSize.h"
 #include "platform/system/Process.h"
 #include "platform/types/Error.h"
 #include "platform/system/Folders.h"
@@ -39,7 +41,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -67,30 +68,32 @@ const QString kQuellbayKey = QStringLiteral("Software\\Quellbay");
 struct ButtonDesign {
     const char* tooltip;
     std::vector<const char*> entries;
+    const char* picture = "";
 };
 
 const std::array<ButtonDesign, frmMDIMain::ButtonCount + 1>& buttonDesign()
 {
     static const std::array<ButtonDesign, frmMDIMain::ButtonCount + 1> design{{
         {"", {}},
-        {"Edit Customers", {"Edit Customers", "Edit Occupants"}},
-        {"Edit Suppliers", {}},
-        {"Add Item", {}},
-        {"Zoom To Today", {}},
+        {"Edit Customers", {"Edit Customers", "Edit Occupants"}, "Customers"},
+        {"Edit Suppliers", {}, "Suppliers"},
+        {"Add Item", {}, "Items"},
+        {"Zoom To Today", {}, "Today"},
         {"POS",
          {"Sales (POS)", "Payments", "Deposits", "Payouts Supplier / Credit Notes", "Account Payments",
           "POS Credit Note from Invoice", "Receipt Refund", "POS Credit Note Payout/Link", "-", "Shift Cash Up",
-          "Shift Summary", "History", "Supplier Debit Note (Supervisor ONLY!)"}},
-        {"Search Waiting List", {}},
-        {"Database Set", {}},
-        {"Quellbay Clients", {}},
-        {"Active Users", {}},
-        {"Contract Cash - New / Edit", {}},
-        {"Contract Account - New / Edit", {}},
-        {"Contract - Edit", {}},
-        {"Contracts - All branches", {}},
-        {"Contracts - Quotation", {"Daily", "Weekly", "Monthly"}},
-        {"Tallyway App", {}},
+          "Shift Summary", "History", "Supplier Debit Note (Supervisor ONLY!)"},
+         "POS"},
+        {"Search Waiting List", {}, "WaitingList"},
+        {"Database Set", {}, "DatabaseSet"},
+        {"Quellbay Clients", {}, "Clients"},
+        {"Active Users", {}, "ActiveUsers"},
+        {"Contract Cash - New / Edit", {}, "ContractCash"},
+        {"Contract Account - New / Edit", {}, "ContractAccount"},
+        {"Contract - Edit", {}, "ContractEdit"},
+        {"Contracts - All branches", {}, "ContractsAllBranches"},
+        {"Contracts - Quotation", {"Daily", "Weekly", "Monthly"}, "Quotation"},
+        {"Tallyway App", {}, "Tallyway"},
     }};
     return design;
 }
@@ -211,7 +214,7 @@ void showDefaultCustomerBrowser(const CustomerBrowserMode& mode, bool skipping)
                 applyMode(*form, mode);
         },
         [&form] {
-            if (form)
+            if (form && mainWindowTargets().showCustomerBrowser)
                 mainWindowTargets().showCustomerBrowser(*form);
         },
         [&form] { delete form.data(); },
@@ -229,7 +232,8 @@ void showNewCustomerBrowser(QWidget* owner, const CustomerBrowserMode& mode)
 {
     QPointer<frmCustomersKestra> form = new frmCustomersKestra(owner);
     applyMode(*form, mode);
-    mainWindowTargets().showCustomerBrowser(*form);
+    if (mainWindowTargets().showCustomerBrowser)
+        mainWindowTargets().showCustomerBrowser(*form);
     delete form.data();
 }
 
@@ -315,12 +319,13 @@ void frmMDIMain::buildControls()
     m_toolbar = addToolBar(QStringLiteral("ToolbarMain"));
     m_toolbar->setObjectName(QStringLiteral("ToolbarMain"));
     m_toolbar->setMovable(false);
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (int i = 1; i <= ButtonCount; ++i) {
         const ButtonDesign& design = buttonDesign()[static_cast<std::size_t>(i)];
         auto* action = new QAction(this);
         action->setObjectName(QStringLiteral("Button%1").arg(i));
         m_buttons[static_cast<std::size_t>(i)] = action;
+        action->setIcon(Picture(QString::fromLatin1(design.picture)));
         setButtonToolTip(i, QString::fromLatin1(design.tooltip));
         m_enabled[static_cast<std::size_t>(i)] = true;
         connect(action, &QAction::triggered, this, [this, i] { fromEventLoop([this, i] { ToolbarMain_ButtonClick(i); }); });
@@ -360,20 +365,16 @@ void frmMDIMain::buildControls()
         m_panels[i + 1] = label;
     }
 
-    QStyle* look = style();
-    ImageListCommon.insert(QStringLiteral("Search"), look->standardIcon(QStyle::SP_FileDialogContentsView));
-    ImageListCommon.insert(QStringLiteral("Right"), look->standardIcon(QStyle::SP_ArrowRight));
-    ImageListCommon.insert(QStringLiteral("Left"), look->standardIcon(QStyle::SP_ArrowLeft));
-    ImageListCommon.insert(QStringLiteral("Logo"), QApplication::windowIcon().isNull()
-                                                       ? look->standardIcon(QStyle::SP_ComputerIcon)
-                                                       : QApplication::windowIcon());
+    for (const char* key : {"Search", "Right", "Left", "Logo"})
+        ImageListCommon.insert(QString::fromLatin1(key), Picture(QString::fromLatin1(key)));
 
     m_timerLogin = new QTimer(this);
     m_timerLogin->setObjectName(QStringLiteral("TimerLogin"));
     m_timerLogin->setInterval(25);
     connect(m_timerLogin, &QTimer::timeout, this, [this] { fromEventLoop([this] { TimerLogin_Timer(); }); });
 
-    resize(1024, 768);
+    setWindowIcon(ProgramIcon());
+    SetFirstSize(*this, 1024 * 15, 768 * 15);
 }
 
 QAction* frmMDIMain::ToolbarButton(int button) const
@@ -429,12 +430,10 @@ void frmMDIMain::applyButtonState(int button)
     }
 }
 
-// The buttons have no pictures here: each shows its tool tip as its caption.
+// A button has no caption: its picture and tool tip only.
 void frmMDIMain::setButtonToolTip(int button, const QString& text)
 {
-    QAction* action = m_buttons[static_cast<std::size_t>(button)];
-    action->setToolTip(text);
-    action->setText(text);
+    m_buttons[static_cast<std::size_t>(button)]->setToolTip(text);
 }
 
 void frmMDIMain::RefreshCommands()
@@ -808,10 +807,12 @@ bool frmMDIMain::CommandAvailable(int button) const
     const MainWindowTargets& t = mainWindowTargets();
     switch (button) {
     case 1:
-    case 2:
-    case 8:
     case 10:
     case 11:
+        return static_cast<bool>(t.showCustomerBrowser);
+    case 2:
+        return static_cast<bool>(t.showSupplierList);
+    case 8:
     case 15:
         return true;
     case 3:
@@ -840,11 +841,13 @@ bool frmMDIMain::entryAvailable(int button, const QString& text) const
     const MainWindowTargets& t = mainWindowTargets();
     if (button == QuotationButton)
         return static_cast<bool>(t.hireQuotation);
+    if (button == 1)
+        return static_cast<bool>(t.showCustomerBrowser);
     if (button != PosButton)
         return true;
     if (const std::function<void()>* opener = posEntryOpener(text))
         return static_cast<bool>(*opener);
-    return text == QStringLiteral("Account Payments");
+    return text == QStringLiteral("Account Payments") && t.showCustomerBrowser;
 }
 
 // Toolbar buttons act over the booking chart, the main window itself, or no active window.
@@ -893,7 +896,7 @@ void frmMDIMain::ToolbarMain_ButtonClick(int button)
                               form->Search = false;
                       },
                       [&form] {
-                          if (form)
+                          if (form && mainWindowTargets().showSupplierList)
                               mainWindowTargets().showSupplierList(*form);
                       },
                       [&form] { delete form.data(); }});

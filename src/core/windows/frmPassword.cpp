@@ -1,5 +1,6 @@
 #include "core/windows/frmPassword.h"
 
+#include "controls/WindowSize.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/PasswordRules.h"
 #include "controls/ModalHook.h"
@@ -82,6 +83,7 @@ frmPassword::frmPassword(clsUser& user, QWidget* parent) : QDialog(parent), m_us
     } else {
         setFixedSize(332, 204);
     }
+    SetFirstSize(*this);
 }
 
 void frmPassword::setChangeRequired(bool required)

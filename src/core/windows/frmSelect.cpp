@@ -1,5 +1,6 @@
 #include "core/windows/frmSelect.h"
 
+#include "controls/WindowSize.h"
 #include "controls/ctlSelectGrid.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/system/Globals.h"
@@ -61,6 +62,7 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent)
 
     SetFormWidth(MinimumWidth + 2 * Margin);
     Form_Load();
+    SetFirstSize(*this);
 }
 
 void frmSelect::Form_Load()

@@ -1,5 +1,6 @@
 #include "core/windows/frmSelectAdminBranch.h"
 
+#include "controls/WindowSize.h"
 #include "core/SignInChoices.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/BranchTable.h"
@@ -83,6 +84,7 @@ frmSelectAdminBranch::frmSelectAdminBranch(QWidget* parent) : QDialog(parent)
     } else if (cboBranches->count() > 0) {
         cboBranches->setCurrentIndex(0);
     }
+    SetFirstSize(*this);
 }
 
 bool frmSelectAdminBranch::event(QEvent* event)

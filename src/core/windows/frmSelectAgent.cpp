@@ -1,5 +1,6 @@
 #include "core/windows/frmSelectAgent.h"
 
+#include "controls/WindowSize.h"
 #include "controls/ListView.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
@@ -158,6 +159,7 @@ frmSelectAgent::frmSelectAgent(QWidget* parent) : QDialog(parent)
     connect(radCode, &QRadioButton::clicked, this, &frmSelectAgent::radCode_Click);
     connect(radDesc, &QRadioButton::clicked, this, &frmSelectAgent::radDesc_Click);
     txtSearch->setFocus();
+    SetFirstSize(*this);
 }
 
 frmSelectAgent::~frmSelectAgent()

@@ -1,5 +1,6 @@
 #include "core/windows/frmSelectDatabase.h"
 
+#include "controls/WindowSize.h"
 #include "core/SqlConnectionComponent.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/windows/frmMDIMain.h"
@@ -56,6 +57,7 @@ frmSelectDatabase::frmSelectDatabase(QWidget* parent) : QDialog(parent)
     connect(btnAccess, &QPushButton::clicked, this, &frmSelectDatabase::btnAccess_Click);
     connect(btnSQLServer, &QPushButton::clicked, this, &frmSelectDatabase::btnSQLServer_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmSelectDatabase::btnCancel_Click);
+    SetFirstSize(*this);
 }
 
 void frmSelectDatabase::setStandIn(std::function<void(frmSelectDatabase&)> f) { standIn() = std::move(f); }

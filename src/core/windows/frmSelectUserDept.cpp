@@ -1,5 +1,6 @@
 #include "core/windows/frmSelectUserDept.h"
 
+#include "controls/WindowSize.h"
 #include "core/SignInChoices.h"
 #include "core/modGeneral/SignIn.h"
 #include "core/clsUser.h"
@@ -39,6 +40,7 @@ frmSelectUserDept::frmSelectUserDept(QWidget* parent) : QDialog(parent)
     layout->addWidget(cboUserDept);
     layout->addWidget(btnAccept, 0, Qt::AlignRight);
     connect(btnAccept, &QPushButton::clicked, this, &frmSelectUserDept::btnAccept_Click);
+    SetFirstSize(*this);
 }
 
 bool frmSelectUserDept::event(QEvent* event)

@@ -1,5 +1,6 @@
 #include "core/windows/frmSetupAreas.h"
 
+#include "controls/WindowSize.h"
 #include "core/AreaRecords.h"
 #include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
@@ -89,6 +90,7 @@ frmSetupAreas::frmSetupAreas(QWidget* parent) : QDialog(parent)
     flexAreas->viewport()->installEventFilter(this);
 
     Form_Load();
+    SetFirstSize(*this);
 }
 
 void frmSetupAreas::Form_Load()

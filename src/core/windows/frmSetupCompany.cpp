@@ -1,5 +1,7 @@
 #include "core/windows/frmSetupCompany.h"
 
+#include "controls/Pictures.h"
+#include "controls/WindowSize.h"
 #include "controls/frmPOSDialogBox.h"
 #include "core/AccountingWorkstation.h"
 #include "core/BookingChartSettings.h"
@@ -43,7 +45,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -159,6 +160,7 @@ frmSetupCompany::frmSetupCompany(QWidget* parent) : QDialog(parent)
     buildControls();
     connectHandlers();
     Form_Load();
+    SetFirstSize(*this);
 }
 
 frmSetupCompany::~frmSetupCompany() = default;
@@ -570,7 +572,6 @@ void frmSetupCompany::buildControls()
     txtCustCNNum->setTag(u"AA000000"_s);
     txtSuppInvNum->setTag(u"AA000000"_s);
     txtInvoiceAdjective->setTag(u"AA 000000"_s);
-    resize(1180, 760);
 }
 
 void frmSetupCompany::connectHandlers()
@@ -680,7 +681,7 @@ void frmSetupCompany::Form_Load()
         FillCashCategoryList();
     frameSettings->setAutoFillBackground(true);
     frameSettings->setPalette(frameTabGeneral->palette());
-    const QIcon search = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    const QIcon search = Picture(u"Search"_s);
     for (QPushButton* button : {btnDBPath, btnImagesPath, btnPhotoPath, btnSplashImagePath, btnServiceCharge,
                                 btnSCInvoiced, btnFindExportPath, btnSearchSettlementDiscountCharge, btnSearchItemCategory})
         button->setIcon(search);

@@ -1,6 +1,7 @@
 #include "core/windows/frmSetupCompanyHire.h"
 
 #include "contracts/HireDayUpdate.h"
+#include "controls/WindowSize.h"
 #include "core/HireSettingsRules.h"
 #include "core/WorkstationSettings.h"
 #include "core/clsCaptions.h"
@@ -167,6 +168,7 @@ frmSetupCompanyHire::frmSetupCompanyHire(QWidget* parent) : QDialog(parent)
     connectRules();
     frameHireDay->hide();
     LoadHireSettings();
+    SetFirstSize(*this);
 }
 
 void frmSetupCompanyHire::buildControls()

@@ -1,5 +1,8 @@
 #include "core/windows/frmSetupDatabaseSet.h"
 
+#include "controls/PathBox.h"
+#include "controls/Pictures.h"
+#include "controls/WindowSize.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsUser.h"
@@ -20,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -107,6 +109,9 @@ frmSetupDatabaseSet::frmSetupDatabaseSet(QWidget* parent) : QDialog(parent)
     txtBusinessCompany = box("txtBusinessCompany");
     btnZoomBusiness = button("btnZoomBusiness", "");
 
+    for (TextBox* path : {txtKestraDb, txtKestraDBSync, txtTrustCompany, txtBusinessCompany})
+        ShowAsPathBox(*path);
+
     grid->addWidget(lblDatabaseSet, 0, 0);
     grid->addWidget(cboDatabaseSet, 0, 1);
     grid->addWidget(txtAddNew, 0, 1);
@@ -158,6 +163,7 @@ frmSetupDatabaseSet::frmSetupDatabaseSet(QWidget* parent) : QDialog(parent)
     connect(btnZoomKestraSync, &QPushButton::clicked, this, &frmSetupDatabaseSet::btnZoomKestraSync_Click);
     connect(btnZoomTrust, &QPushButton::clicked, this, &frmSetupDatabaseSet::btnZoomTrust_Click);
     connect(btnZoomBusiness, &QPushButton::clicked, this, &frmSetupDatabaseSet::btnZoomBusiness_Click);
+    SetFirstSize(*this);
 }
 
 void frmSetupDatabaseSet::showEvent(QShowEvent* event)
@@ -173,7 +179,7 @@ void frmSetupDatabaseSet::Form_Load()
     m_unloaded = false;
     if (MainWindow())
         setWindowIcon(MainWindow()->windowIcon());
-    const QIcon search = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    const QIcon search = Picture(QStringLiteral("Search"));
     for (QPushButton* b : {btnZoomKestra, btnZoomKestraSync, btnZoomTrust, btnZoomBusiness})
         b->setIcon(search);
     FrameSetup->setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #include "core/windows/frmSetupPublicHoliday.h"
 
+#include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/clsPublicHoliday.h"
 #include "core/windows/CodeDialogWidgets.h"
@@ -64,6 +65,7 @@ frmSetupPublicHoliday::frmSetupPublicHoliday(QWidget* parent) : QDialog(parent)
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
 
     Form_Load();
+    SetFirstSize(*this);
 }
 
 void frmSetupPublicHoliday::SetupGrid()

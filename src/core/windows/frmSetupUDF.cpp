@@ -1,5 +1,6 @@
 #include "core/windows/frmSetupUDF.h"
 
+#include "controls/WindowSize.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "controls/ControlHelpers.h"
@@ -100,7 +101,6 @@ frmSetupUDF::frmSetupUDF(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ssTab1);
     layout->addLayout(buttons);
-    resize(520, 300);
 
     connect(ssTab1, &QTabWidget::currentChanged, this, &frmSetupUDF::ssTab1_Click);
     connect(btnAccept, &QPushButton::clicked, this, &frmSetupUDF::btnAccept_Click);
@@ -112,6 +112,7 @@ frmSetupUDF::frmSetupUDF(QWidget* parent) : QDialog(parent)
     for (QFrame* frame : frames)
         frame->setFrameShape(QFrame::NoFrame);
     LoadCaptions();
+    SetFirstSize(*this);
 }
 
 void frmSetupUDF::SetCaptions()

@@ -1,5 +1,6 @@
 #include "core/windows/frmSetupUsers.h"
 
+#include "controls/WindowSize.h"
 #include "controls/ListView.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/AccountingWorkstation.h"
@@ -121,6 +122,7 @@ frmSetupUsers::frmSetupUsers(QWidget* parent) : QDialog(parent)
     if (!m_users.empty()) {
         SelectUser(1);
     }
+    SetFirstSize(*this);
 }
 
 frmSetupUsers::~frmSetupUsers() = default;

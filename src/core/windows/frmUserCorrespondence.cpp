@@ -1,5 +1,6 @@
 #include "core/windows/frmUserCorrespondence.h"
 
+#include "controls/WindowSize.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
@@ -85,11 +86,11 @@ frmUserCorrespondence::frmUserCorrespondence(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvwUsers);
     layout->addLayout(buttons);
-    resize(620, 360);
 
     connect(btnLogOff, &QPushButton::clicked, this, &frmUserCorrespondence::btnLogOff_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUserCorrespondence::cmdClose_Click);
     connect(lvwUsers, &QTreeWidget::itemDoubleClicked, this, &frmUserCorrespondence::lvwUsers_DblClick);
+    SetFirstSize(*this);
 }
 
 bool frmUserCorrespondence::event(QEvent* event)

@@ -1,5 +1,6 @@
 #include "dbpatch/ladder/DataConversions.h"
-#include "core/modGeneral/CodeLetters.h"
+#include "core/modGeneral/ItemCodes.h"
+#include "core/modGeneral/Lookups.h"
 
 #include "dbpatch/run/StatementRunner.h"
 #include "platform/system/Regional.h"
@@ -61,16 +62,6 @@ QString textOf(const Variant& v)
 bool blank(const Variant& v)
 {
     return textOf(v).trimmed().isEmpty();
-}
-
-bool allDigits(const QString& s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!c.isDigit())
-            return false;
-    return true;
 }
 
 QString padded(int value, int width)
@@ -309,14 +300,6 @@ QString ItemOfLinkCode(const QString& linkCode)
     return textOf(firstValue(u"SELECT Code FROM Item WHERE IsLinkCode = True AND LinkCode LIKE ?"_s, {linkCode}));
 }
 
-QString GetLastItemCodeInSubCategory(const QString& category, const QString& subCategory)
-{
-    if (!allDigits(category) || !allDigits(subCategory))
-        throw Error(err::TypeMismatch, u"Type mismatch"_s);
-    return textOf(firstValue(u"SELECT MAX(Code) FROM Item WHERE ItemCategoryCode = ? AND ItemSubCategoryCode = ?"_s,
-                             {category.toInt(), subCategory.toInt()}));
-}
-
 bool ItemCodeExists(const QString& code)
 {
     RecordsetPtr rs = query(u"SELECT Code FROM Item WHERE Code = ?"_s, {code});
@@ -331,20 +314,8 @@ bool ChargeCodeExists(const QString& code)
 
 QString FirstLinkItemCandidate(const QString& head, const QString& last)
 {
-    if (last.isEmpty())
-        return head + u"001"_s;
-    const QString three = last.mid(5, 3);
-    if (allDigits(three)) {
-        const int n = three.toInt() + 1;
-        return n == 1000 ? head + u"A01"_s : head + padded(n, 3);
-    }
-    const QString two = last.mid(6, 2);
-    if (allDigits(two) && last.size() > 5) {
-        const QString letter = last.mid(5, 1);
-        const int m = two.toInt() + 1;
-        return m < 100 ? head + letter + padded(m, 2) : head + NextCodeLetter(letter + u"01"_s);
-    }
-    return QString();
+    const std::optional<QString> sequence = NextItemSequence(last);
+    return sequence ? head + *sequence : QString();
 }
 
 namespace {
@@ -352,35 +323,6 @@ namespace {
 bool codeInUse(const QString& code)
 {
     return ItemCodeExists(code) || ChargeCodeExists(code);
-}
-
-// Counts on from a candidate that an item or a charge has; "" when every try is taken.
-QString freeCandidate(QString candidate)
-{
-    int attempts = 0;
-    while (codeInUse(candidate)) {
-        const qsizetype f = candidate.size();
-        int v = 0;
-        int limit = 0;
-        if (f >= 3 && allDigits(candidate.right(3))) {
-            v = candidate.right(3).toInt() + 1;
-            limit = 999;
-            candidate = candidate.left(f - 3) + padded(v, 3);
-        } else if (f >= 2 && allDigits(candidate.right(2))) {
-            v = candidate.right(2).toInt() + 1;
-            limit = 99;
-            candidate = candidate.left(f - 2) + padded(v, 2);
-        } else {
-            const bool digit = f >= 1 && candidate.at(f - 1).isDigit();
-            v = digit ? candidate.at(f - 1).digitValue() + 1 : 1;
-            limit = digit ? 9 : 2;
-            candidate = candidate.left(f - 1) + QString::number(v);
-        }
-        ++attempts;
-        if (attempts >= limit - v + 1)
-            return codeInUse(candidate) ? QString() : candidate;
-    }
-    return candidate;
 }
 
 const QString kNonSerialItems = u"SELECT * FROM Item WHERE Type = '"_s + kNonSerial + u"' AND "_s + kNotLinkItem;
@@ -407,13 +349,14 @@ void CreateMissingLinkItems()
         const QString code = textOf(rs->value(u"Code"_s)).trimmed();
         if (code.isEmpty() || !GetItemLinkCode(code).isEmpty())
             continue;
-        const QString last = GetLastItemCodeInSubCategory(code.left(2), code.mid(2, 3));
-        QString candidate = FirstLinkItemCandidate(code.left(5), last);
-        if (candidate.isEmpty())
+        const QString last = GetLastItemCodeInSubCategory(*RunState().UpdateConnection, code.left(2), code.mid(2, 3));
+        const QString first = FirstLinkItemCandidate(code.left(5), last);
+        if (first.isEmpty())
             continue;
-        candidate = freeCandidate(candidate);
-        if (candidate.isEmpty())
+        const FreeItemCode free = FindFreeItemCode(first, codeInUse);
+        if (!free.found)
             continue;
+        const QString& candidate = free.code;
 
         // The new row copies the source item position by position.
         added->addNew();

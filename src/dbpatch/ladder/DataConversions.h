@@ -44,7 +44,6 @@ void CopyUnallocatedReceipts();
 // Item look-ups: "" when no row matches.
 QString GetItemLinkCode(const QString& itemCode);
 QString ItemOfLinkCode(const QString& linkCode);
-QString GetLastItemCodeInSubCategory(const QString& category, const QString& subCategory);
 bool ItemCodeExists(const QString& code);
 bool ChargeCodeExists(const QString& code);
 // The first link-item code to try for an item in the sub-category whose highest code is `last`

@@ -1,5 +1,7 @@
 #include "dbpatch/windows/frmProgressBar.h"
 
+#include "controls/WindowSize.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -74,6 +76,7 @@ frmProgressBar::frmProgressBar(QWidget* parent)
     lblStatistics->setObjectName(QStringLiteral("lblStatistics"));
     lblStatistics->setGeometry(twipsRect(345, 975, 4560, 285));
     lblStatistics->setVisible(false);
+    SetFirstSize(*this);
 }
 
 void frmProgressBar::SetMaxCount(std::int32_t plngValue)

@@ -15,11 +15,13 @@
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -429,4 +431,26 @@ TEST_F(BackupWindow, TheDiskWindowAnswersRetryOrCancelAndResetsTheProgress)
     // Format asks for a removable drive first.
     test::prompts().expectMsgBox("Please Select a Removable Drive");
     w.cmdFormat_Click();
+}
+
+TEST_F(BackupWindow, PathBoxesShowTheWholePathOrItsEndsWithTheWholeAsTip)
+{
+    frmBackUp w;
+    w.show();
+    auto* source = w.findChild<QLineEdit*>("txtBackupSource");
+    ASSERT_NE(source, nullptr);
+    // Room for an ordinary path: the box shows it whole and needs no tip.
+    const QString ordinary = QStringLiteral("/srv/quellbay/company/DB/Quellbay.mdb");
+    source->setText(ordinary);
+    EXPECT_GE(source->width(), source->fontMetrics().horizontalAdvance(ordinary));
+    EXPECT_TRUE(source->toolTip().isEmpty());
+
+    const QString deep = QStringLiteral("/srv/a/very/deep/folder/that/is/longer/than/any/box/the/window/can/give/"
+                                        "to/its/path/Quellbay.mdb");
+    source->setText(deep);
+    EXPECT_EQ(source->toolTip(), deep);
+    EXPECT_EQ(source->text(), deep);
+    test::saveScreenshot(w, QStringLiteral("frmBackUp-long-path"));
+    source->setText(ordinary);
+    EXPECT_TRUE(source->toolTip().isEmpty());
 }

@@ -466,3 +466,20 @@ TEST_F(DatabaseSets, AFileThatCannotBeReadIsReportedAndNotWrittenOver)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "<xml>not a rowset");
 }
+
+TEST_F(DatabaseSets, PathBoxesShowAnOrdinaryPathWholeAndALongerOneWithItsEnds)
+{
+    frmSetupDatabaseSet w;
+    w.show();
+    const QString ordinary = QStringLiteral("/srv/quellbay/company/DB/Quellbay.mdb");
+    for (const char* name : {"txtKestraDb", "txtKestraDBSync", "txtTrustCompany"}) {
+        TextBox* path = box(w, name);
+        path->setText(ordinary);
+        EXPECT_GE(path->width(), path->fontMetrics().horizontalAdvance(ordinary)) << name;
+        EXPECT_TRUE(path->toolTip().isEmpty()) << name;
+    }
+    const QString deep = QStringLiteral("/srv/a/very/deep/folder/that/is/longer/than/any/box/the/window/can/give/"
+                                        "to/its/path/Quellbay.mdb");
+    box(w, "txtKestraDb")->setText(deep);
+    EXPECT_EQ(box(w, "txtKestraDb")->toolTip(), deep);
+}

@@ -19,12 +19,15 @@
 #include "core/windows/frmCustomersKestra.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "core/windows/frmMDIMain.h"
+#include "controls/Pictures.h"
+#include "controls/WindowSize.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +45,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -268,13 +272,14 @@ TEST(MainWindow, ButtonsWithoutACommandAreNotOffered)
     EXPECT_TRUE(w.ButtonEnabled(3));
     EXPECT_FALSE(w.ToolbarButton(3)->isEnabled());
     EXPECT_FALSE(w.ButtonMenuEntry(5, QStringLiteral("Sales (POS)"))->isEnabled());
-    // The POS drop-down still offers the account payments of the customer browser.
-    EXPECT_TRUE(w.ButtonMenuEntry(5, QStringLiteral("Account Payments"))->isEnabled());
-    EXPECT_TRUE(w.ToolbarButton(5)->isEnabled());
-    EXPECT_FALSE(w.ToolbarButton(14)->isEnabled());
+    // The customer browser and the supplier list are not built: their commands are not offered,
+    // and the POS button has no entry left to offer.
+    EXPECT_FALSE(w.ButtonMenuEntry(5, QStringLiteral("Account Payments"))->isEnabled());
+    EXPECT_FALSE(w.ToolbarButton(5)->isEnabled());
+    for (int button : {1, 2, 10, 11, 14})
+        EXPECT_FALSE(w.ToolbarButton(button)->isEnabled()) << button;
     // The database-set drop-down is the window's own.
     EXPECT_TRUE(w.ToolbarButton(7)->isEnabled());
-    EXPECT_TRUE(w.ToolbarButton(2)->isEnabled());
 
     int opened = 0;
     mainWindowTargets().itemSetup = [&opened] {
@@ -282,10 +287,15 @@ TEST(MainWindow, ButtonsWithoutACommandAreNotOffered)
         return false;
     };
     mainWindowTargets().hireQuotation = [](std::int32_t) {};
+    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra&) {};
+    mainWindowTargets().showSupplierList = [](frmSuppliersKestra&) {};
     w.RefreshCommands();
     ASSERT_TRUE(w.ToolbarButton(3)->isEnabled());
     EXPECT_TRUE(w.ToolbarButton(14)->isEnabled());
     EXPECT_TRUE(w.ButtonMenuEntry(14, QStringLiteral("Daily"))->isEnabled());
+    EXPECT_TRUE(w.ButtonMenuEntry(5, QStringLiteral("Account Payments"))->isEnabled());
+    for (int button : {1, 2, 5, 10, 11})
+        EXPECT_TRUE(w.ToolbarButton(button)->isEnabled()) << button;
     w.ToolbarButton(3)->trigger();
     EXPECT_EQ(opened, 1);
 }
@@ -540,7 +550,7 @@ TEST(MainWindow, LoginTimerWaitsUntilTheMainWindowItselfIsActive)
     EXPECT_FALSE(w.TimerLogin()->isActive());
 }
 
-TEST(MainWindow, ScreenshotOfTheSignedInWindow)
+TEST(MainWindow, SignedInWindowOpensWithinTheScreenWithTheProgramsIcon)
 {
     Company company;
     signIn(QStringLiteral("Anna"), PermissionTable()[0].Bit, 6);
@@ -548,25 +558,36 @@ TEST(MainWindow, ScreenshotOfTheSignedInWindow)
     w.setLoggedIn(true);
     w.setShowActiveUser(true);
     w.setShowBranch(true);
-    w.show();
-    const QPixmap shot = w.grab();
-    // Kept beside the test program (build/tests/screenshots) so that it can be looked at after the run.
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/frmMDIMain.png");
-    ASSERT_TRUE(shot.save(path));
-    const QImage image(path);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(image.width(), 0);
-    EXPECT_GT(image.height(), 0);
-    EXPECT_GT(QFileInfo(path).size(), 0);
-    // Something is drawn: not one colour all over.
-    const QRgb first = image.pixel(0, 0);
-    bool drawn = false;
-    for (int y = 0; y < image.height() && !drawn; y += 4)
-        for (int x = 0; x < image.width() && !drawn; x += 4)
-            drawn = image.pixel(x, y) != first;
-    EXPECT_TRUE(drawn);
+    test::checkFirstSize(w, QStringLiteral("frmMDIMain"));
+    // Opened at 1024 by 768 where the screen has room, else as large as its room.
+    EXPECT_EQ(w.size(), QSize(1024, 768).boundedTo(WindowRoom(w)));
+    EXPECT_EQ(w.windowIcon().pixmap(32, 32).toImage(), ProgramIcon().pixmap(32, 32).toImage());
+    EXPECT_EQ(w.ImageListCommon.value(QStringLiteral("Logo")).pixmap(32, 32).toImage(),
+              ProgramIcon().pixmap(32, 32).toImage());
+}
+
+TEST(MainWindow, ToolbarButtonsShowAPictureAndATipButNoCaptionAlsoWithoutAnIconTheme)
+{
+    Company company;
+    for (bool theme : {true, false}) {
+        SCOPED_TRACE(theme ? "theme" : "no theme");
+        if (!theme)
+            SetPictureTheme({test::scratchFolder()}, QStringLiteral("breeze"));
+        frmMDIMain w;
+        w.setLoggedIn(true);
+        w.show();
+        for (int i = 1; i <= frmMDIMain::ButtonCount; ++i) {
+            const QAction* button = w.ToolbarButton(i);
+            EXPECT_FALSE(button->icon().pixmap(24, 24).isNull()) << i;
+            EXPECT_TRUE(button->text().isEmpty()) << i;
+            EXPECT_FALSE(button->toolTip().isEmpty()) << i;
+            const auto* tool = qobject_cast<QToolButton*>(w.ToolbarMain()->widgetForAction(w.ToolbarButton(i)));
+            ASSERT_NE(tool, nullptr) << i;
+            EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
+        }
+        for (const char* key : {"Search", "Right", "Left", "Logo"})
+            EXPECT_FALSE(w.ImageListCommon.value(QString::fromLatin1(key)).pixmap(24, 24).isNull()) << key;
+    }
 }
 
 TEST(AboutWindow, ShowsTheVersions)

@@ -4,10 +4,13 @@
 
 #include "platform/db/FileDatabaseFixture.h"
 #include "platform/report/DataReport.h"
+#include "platform/report/FontSubstitutes.h"
 #include "platform/report/Report.h"
 #include "platform/types/Error.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,30 @@ TEST(ReportLayoutPassTest, SectionsStackFromTheTopMarginAndFieldsAreFormatted)
     EXPECT_EQ(amounts[2]->text, u"31.50"_s);
     EXPECT_EQ(amounts[0]->rect.left(), 720 + 8000);
     EXPECT_EQ(page.findAll(u"txtCategory"_s)[1]->text, u"Chairs"_s);
+}
+
+TEST(ReportLayoutPassTest, TopsDoNotDependOnWhichOtherFontsTheMachineHas)
+{
+    // Every item's top, over rows whose descriptions wrap and grow their sections.
+    const auto tops = [] {
+        Report report(sampleLayout());
+        report.setDataSource(itemRows(40, u"A folding chair with a padded seat and a steel frame, hired by the dozen"_s));
+        std::vector<int> all;
+        for (const Page& page : report.layoutPages().pages)
+            for (const PageItem& item : page.items)
+                all.push_back(item.rect.top());
+        return all;
+    };
+    const std::vector<int> designed = tops();
+
+    // A machine whose other fonts answer for "Arial" with a face of other metrics moves the
+    // sections, until the program's own substitutes are set again, as it does at start.
+    QFont::removeSubstitutions(u"Arial"_s);
+    QFont::insertSubstitution(u"Arial"_s, u"DejaVu Sans Mono"_s);
+    EXPECT_NE(tops(), designed);
+    installFontSubstitutes();
+    EXPECT_EQ(tops(), designed);
+    EXPECT_EQ(QFontInfo(QFont(u"Arial"_s)).family(), u"Liberation Sans"_s);
 }
 
 TEST(ReportLayoutPassTest, RowsThatDoNotFitStartANewPageUnderItsHeader)

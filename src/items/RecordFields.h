@@ -1,0 +1,65 @@
+#pragma once
+// How the record classes read a column into a value of their own and write a value into SQL
+// text, one function per kind of value. Reading goes through NzTyped, so Null gives the type's
+// empty value; writing goes through the system's SQL helpers.
+
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace qb::fields {
+
+// The kinds of value a record's column list names, as the types that hold them.
+namespace kinds {
+using Text = QString;     // trimmed on load
+using Plain = QString;    // as stored
+using Bool = bool;
+using Int16 = std::int16_t;
+using Int32 = std::int32_t;
+using Money = Currency;
+using Day = DateTime;     // a calendar date, stored without its time
+using Stamp = DateTime;   // a date with its time
+} // namespace kinds
+
+// The values that new records start from: today at midnight, and the clock's date and time.
+DateTime today();
+DateTime now();
+
+QString readText(const Variant& v);       // trimmed ("STRING")
+QString readPlain(const Variant& v);      // as stored; Null as the empty text
+bool readBool(const Variant& v);
+std::int16_t readInt16(const Variant& v);
+std::int32_t readInt32(const Variant& v);
+Currency readMoney(const Variant& v);
+DateTime readDate(const Variant& v);      // Null as today
+inline DateTime readDay(const Variant& v) { return readDate(v); }
+inline DateTime readStamp(const Variant& v) { return readDate(v); }
+
+QString sqlText(const QString& v);
+inline QString sqlPlain(const QString& v) { return sqlText(v); }
+QString sqlBool(bool v);
+QString sqlInt16(std::int16_t v);
+QString sqlInt32(std::int32_t v);
+QString sqlMoney(Currency v);
+QString sqlDay(const DateTime& v);        // the calendar date only
+QString sqlStamp(const DateTime& v);      // with the time of day
+
+// " WHERE Code LIKE '...'", the code matching only itself.
+QString whereCode(const QString& code);
+
+// Columns with their values as written into SQL: "INSERT INTO table (a, b) VALUES (x, y)", and the
+// "a = x, b = y" of an UPDATE.
+QString insertInto(const QString& table, const QStringList& columns, const QStringList& values);
+QString assignments(const QStringList& columns, const QStringList& values);
+
+// Whether the query returns a row.
+bool hasRow(const QString& sql);
+// The first column of the query's first row as a whole number (a count).
+std::int32_t firstNumber(const QString& sql);
+
+} // namespace qb::fields

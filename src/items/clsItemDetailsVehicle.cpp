@@ -1,0 +1,68 @@
+#include "items/clsItemDetailsVehicle.h"
+
+#include "core/modDataAccess.h"
+#include "items/RecordFields.h"
+#include "platform/db/DbError.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+void clsItemDetailsVehicle::setCode(const QString& value)
+{
+    m_code = value;
+    if (m_code.isEmpty())
+        NewDetails();
+    else
+        load();
+}
+
+void clsItemDetailsVehicle::NewDetails()
+{
+#define QB_VEHICLE_FRESH(kind, name, fresh) m_##name = fresh;
+    QB_VEHICLE_DETAILS(QB_VEHICLE_FRESH)
+#undef QB_VEHICLE_FRESH
+    m_isNew = true;
+}
+
+void clsItemDetailsVehicle::load()
+{
+    m_isNew = false;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM ItemDetailsVehicle"_s + fields::whereCode(m_code),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof()) {
+        NewDetails();
+    } else {
+#define QB_VEHICLE_READ(kind, name, fresh)                                                                           \
+    m_##name = fields::read##kind(rs->value(QStringLiteral(#name)));
+        QB_VEHICLE_DETAILS(QB_VEHICLE_READ)
+#undef QB_VEHICLE_READ
+    }
+    rs->close();
+}
+
+void clsItemDetailsVehicle::Save(const QString& code)
+{
+    QStringList names;
+    QStringList values;
+#define QB_VEHICLE_WRITE(kind, name, fresh)                                                                          \
+    names.append(QStringLiteral(#name));                                                                             \
+    values.append(fields::sql##kind(m_##name));
+    QB_VEHICLE_DETAILS(QB_VEHICLE_WRITE)
+#undef QB_VEHICLE_WRITE
+
+    if (m_isNew) {
+        ExecuteCompanySql(fields::insertInto(u"ItemDetailsVehicle"_s, QStringList{u"Code"_s} + names,
+                                             QStringList{fields::sqlText(code)} + values));
+        m_code = code;
+    } else {
+        const QString target = code.isEmpty() ? m_code : code;
+        if (ExecuteCompanySql(u"UPDATE ItemDetailsVehicle SET "_s + fields::assignments(names, values) +
+                              fields::whereCode(target)) == 0)
+            throw db::rowCannotBeLocated();
+        m_code = target;
+    }
+    m_isNew = false;
+}
+
+} // namespace qb
