@@ -22,6 +22,7 @@
 #include "platform/ui/widgets/VbColour.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -573,6 +574,7 @@ void frmDateSelection::loadOpening()
                                                               frameDeposit, frameOnRent, dpSelectionTime})
                 w->hide();
             dpSelectionDate->setDate(clock::today());
+            m_dateOnly = true;
             return;
         }
         offHireLayout();
@@ -1086,7 +1088,7 @@ void frmDateSelection::offHireOut()
 
 void frmDateSelection::dpDateOut_Change()
 {
-    if (m_settingControls || !RainDayTrans)
+    if (m_settingControls || !RainDayTrans || m_dateOnly)
         return;
     offHireIn();
     m_offHire.StartDateChanged(userOn(dpDateOut));
@@ -1095,7 +1097,7 @@ void frmDateSelection::dpDateOut_Change()
 
 void frmDateSelection::dpSelectionDate_Change()
 {
-    if (m_settingControls)
+    if (m_settingControls || m_dateOnly)
         return;
     if (RainDayTrans) {
         offHireIn();
@@ -1638,5 +1640,12 @@ void frmDateSelection::btnCancelTrans_Click()
 }
 
 void frmDateSelection::reject() { btnCancelTrans_Click(); }
+
+void frmDateSelection::closeEvent(QCloseEvent* event)
+{
+    // Closing from the title bar is Cancel.
+    btnCancelTrans_Click();
+    event->accept();
+}
 
 } // namespace qb

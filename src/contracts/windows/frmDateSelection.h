@@ -15,6 +15,7 @@
 #include <memory>
 
 class QCheckBox;
+class QCloseEvent;
 class QDateEdit;
 class QFrame;
 class QGroupBox;
@@ -99,6 +100,11 @@ public:
     void btnCancelTrans_Click();
     void reject() override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+public:
+
     // Off-hire and date handlers.
     void dpDateOut_Change();
     void dpSelectionDate_Change();
@@ -167,6 +173,8 @@ private:
     bool acceptReturnAmounts();
 
     bool m_loaded = false;
+    // The move-contract layout: the date alone, no line, no off-hire handling.
+    bool m_dateOnly = false;
     bool m_changeoverAtOpening = false;
     bool m_amountGuard = false;
     bool m_settingControls = false;

@@ -125,10 +125,10 @@ TEST_F(DateSelectionTest, CancelAndTheTitleBarCloseBothCancel)
 
 TEST_F(DateSelectionTest, AReturnCountsTheHireDaysAndAcceptsTheAdjustment)
 {
-    Parameters()->setReturnCutOff(Currency::fromInt(2));
+    Parameters()->setReturnCutOff(Currency::fromInt(1));
     Parameters()->setHalfDay(Currency::fromDouble(0.5));
     auto l = line("SER01", 1, 3);
-    l->setArrivalDate(DateTime::fromDate(QDate(2024, 4, 1)));
+    l->setArrivalTime(DateTime::fromTime(QTime(8, 0)));
     frmDateSelection w;
     w.ContractToDateSelect = contract;
     w.MinDateNew = april(1);
@@ -140,9 +140,9 @@ TEST_F(DateSelectionTest, AReturnCountsTheHireDaysAndAcceptsTheAdjustment)
     w.Open(u"Select Return Date"_s);
     EXPECT_TRUE(shown(w, "frameLateReturn"));
     EXPECT_EQ(find<QDateEdit>(w, "dpSelectionDate")->date(), QDate(2024, 4, 3));
-    // Time out 00:00, return at 10:00 on the third day: two days and a whole day for the time.
+    // Out at 08:00, back at 10:00 two days later: past the cut-off, a whole day for the time.
     EXPECT_EQ(labelText(w, "lblHireDayTotal"), u"3.00"_s);
-    EXPECT_EQ(labelText(w, "lblTimeOutLessIn"), u"Time Out + 10:00"_s);
+    EXPECT_EQ(labelText(w, "lblTimeOutLessIn"), u"Time Out + 02:00"_s);
 
     find<TextBox>(w, "txtHireDayAdjustment")->setText(u"1"_s);
     EXPECT_EQ(labelText(w, "lblAdjustQTY"), u"-1.00"_s);
@@ -213,7 +213,7 @@ TEST_F(DateSelectionTest, AnAdjustmentNeedsASupervisorUnlessItReadsExactlyZero)
         }
         w.btnAccept_Click();
         EXPECT_EQ(asked, c.asks);
-        EXPECT_EQ(w.SelectionDate != DateTime(), c.accepted);
+        EXPECT_EQ(w.result() == QDialog::Accepted, c.accepted);
     }
     // The supervisor signed in elsewhere stays marked.
     const auto rs = OpenCompanyRecordset(u"SELECT Active FROM Users WHERE UserName = 'Sue'"_s,
@@ -224,6 +224,7 @@ TEST_F(DateSelectionTest, AnAdjustmentNeedsASupervisorUnlessItReadsExactlyZero)
 TEST_F(DateSelectionTest, OffHireProposesTodayAndAcceptsThePeriod)
 {
     auto l = line("SER01", 1, 10);
+    l->setIncrementDate(april(10));
     frmDateSelection w;
     w.ContractToDateSelect = contract;
     w.MinDateNew = april(2);
@@ -305,7 +306,7 @@ TEST_F(DateSelectionTest, AHygieneLineChoosesItsServiceScheduleAndMustChooseOne)
 
     test::prompts().expectMsgBox(u"Schedule options must be selected."_s).withTitle("Quellbay");
     w.btnAccept_Click();
-    EXPECT_EQ(w.SelectionDate, DateTime());
+    EXPECT_NE(w.result(), QDialog::Accepted);
 
     // The person ticks Week and then Monday, on Wednesday 3 April: the Monday five days on.
     list->ListItems(9)->setCheckState(0, Qt::Checked);
