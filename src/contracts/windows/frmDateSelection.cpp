@@ -9,11 +9,17 @@
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
 #include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/Calendar.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/RentalDays.h"
 #include "core/modGeneral/Validation.h"
 #include "core/windows/frmAuth.h"
+#include "items/clsItem.h"
+#include "items/clsItemDetailsVehicle.h"
+#include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
@@ -252,6 +258,14 @@ void frmDateSelection::buildWindow()
         txtSerialSuppRent = text(frameSerial, "txtSerialSuppRent", u"0.00"_s);
         txtSerialRemark = text(frameSerial, "txtSerialRemark");
         lblMaintDue = label(frameSerial, "lblMaintDue", u"Maintenance Now Due"_s);
+        int maintRow = 5;
+        for (const auto& [name, caption] : {std::pair{"lblMaintCRD", u"Current Item Rental Days"_s},
+                                            {"lblMaintInt", u"Maintenance Interval"_s},
+                                            {"lblMaintnext", u"Next Maintenance"_s},
+                                            {"lblMaintIn", u"Next Maintenance Due in"_s}}) {
+            g->addWidget(new QLabel(caption, frameSerial), maintRow, 0);
+            g->addWidget(label(frameSerial, name, QString()), maintRow++, 1);
+        }
         g->addWidget(lblSerialRent, 1, 0);
         g->addWidget(lblSerialRentTaxH, 1, 1);
         g->addWidget(lblSerialRentExcl, 1, 2);
@@ -290,6 +304,14 @@ void frmDateSelection::buildWindow()
                                u"Plant Rent per Day Incl."_s);
         txtPlantRemark = text(framePlant, "txtPlantRemark");
         lblPlantDue = label(framePlant, "lblPlantDue", u"Maintenance Now Due"_s);
+        int maintRow = 4;
+        for (const auto& [name, caption] : {std::pair{"lblPlantHours", u"Current Item Rental Hours"_s},
+                                            {"lblPlantInt", u"Maintenance Interval"_s},
+                                            {"lblPlantNext", u"Next Maintenance"_s},
+                                            {"lblPlantIn", u"Next Maintenance Due in"_s}}) {
+            g->addWidget(new QLabel(caption, framePlant), maintRow, 0);
+            g->addWidget(label(framePlant, name, QString()), maintRow++, 1);
+        }
         g->addWidget(txtPlantRemark, 2, 0, 1, 4);
         g->addWidget(lblPlantDue, 3, 0);
         onRent->addWidget(framePlant);
@@ -966,10 +988,23 @@ void frmDateSelection::monthlyAmounts()
 
 void frmDateSelection::maintenanceBlock(bool serial)
 {
-    // The item's maintenance state is not read yet: the warning stays hidden and nothing blinks.
-    lblMaintDue->setVisible(false);
-    lblPlantDue->setVisible(false);
-    (void)serial;
+    clsItem item;
+    item.LoadFromId(m_line.itemCode);
+    clsItemDetailsVehicle& details = item.Details();
+    const QString current = plain(details.CurrentKM());
+    const QString interval = plain(details.RecurringMaintenanceValue());
+    const QString next = plain(details.NextServiceKM());
+    const QString dueIn = plain(details.NextServiceKM() - details.CurrentKM());
+    static const char* const serialLabels[] = {"lblMaintCRD", "lblMaintInt", "lblMaintnext", "lblMaintIn"};
+    static const char* const plantLabels[] = {"lblPlantHours", "lblPlantInt", "lblPlantNext", "lblPlantIn"};
+    const QString values[] = {current, interval, next, dueIn};
+    for (int i = 0; i < 4; ++i)
+        findChild<QLabel*>(QString::fromLatin1(serial ? serialLabels[i] : plantLabels[i]))->setText(values[i]);
+    QLabel* due = serial ? lblMaintDue : lblPlantDue;
+    due->setVisible(item.MaintenanceDue());
+    // A serial item's warning blinks; a plant item's stands.
+    if (serial && item.MaintenanceDue())
+        tmrBlink->start();
 }
 
 void frmDateSelection::returnLayout()
@@ -1316,6 +1351,20 @@ void frmDateSelection::txtReplaceQTY_Change()
 
 void frmDateSelection::FindSiteServiceSchedule()
 {
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT ItemCode FROM Bookings WHERE SiteNumber = "_s + SqlString(m_line.siteNumber) +
+            u" AND ItemCode NOT LIKE 'ZGR%' AND Status = 'L' ORDER BY ItemCode"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext()) {
+        clsItem item;
+        item.LoadFromId(NzTyped(rs->value(u"ItemCode"_s), u"STRING"_s).toString());
+        if (item.ItemType() == u"Hygiene"_s && !item.Details().Schedule().isEmpty()) {
+            NextServiceDate = item.Details().FirstMaintenanceDate();
+            Schedule = item.Details().Schedule();
+            break;
+        }
+    }
+    rs->close();
     lblNextServiceIn->setText(Schedule.isEmpty()
                                   ? u"No Existing Hygiene Items at Site"_s
                                   : u"Next Service on "_s + NextServiceDate.date().toString(regional().shortDateFormat));
