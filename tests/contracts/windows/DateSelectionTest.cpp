@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,9 @@ protected:
             ExecuteCompanySql(u"INSERT INTO Item (Code, Type, Description) VALUES ('%1', '%2', 'The %1')"_s
                                   .arg(QString::fromLatin1(code), QString::fromLatin1(type)));
         contract = std::make_shared<clsGroupReservation>();
+        ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->LoadFromId(7);
     }
     void TearDown() override { clock::unpin(); }
 
@@ -316,6 +320,44 @@ TEST_F(DateSelectionTest, AHygieneLineChoosesItsServiceScheduleAndMustChooseOne)
     w.btnAccept_Click();
     EXPECT_EQ(w.Schedule, u"F,T,F,F,F,F,F,F,T,F,F,F"_s);
     EXPECT_EQ(w.NextServiceDate.date(), QDate(2024, 4, 8));
+}
+
+TEST_F(DateSelectionTest, AHygieneLineTakesTheSitesScheduleAndASerialItemDueForMaintenanceBlinks)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Type, Description) VALUES ('HYG02', 'Hygiene', 'The HYG02')"_s);
+    ExecuteCompanySql(u"INSERT INTO ItemDetailsVehicle (Code, Schedule, FirstMaintenanceDate) VALUES ('HYG02', "
+                      u"'F,T,F,F,F,F,F,F,T,F,F,F', #8 April 2024#)"_s);
+    auto onSite = line("HYG02", 1, 30);
+    onSite->setSiteNumber(u"S1"_s);
+    onSite->setStatus(u"L"_s);
+    onSite->setClientCode(u"C1"_s);
+    onSite->Save();
+
+    auto l = line("HYG01", 3, 30);
+    l->setSiteNumber(u"S1"_s);
+    frmDateSelection w;
+    w.ContractToDateSelect = contract;
+    w.ShowFrameOnRent = true;
+    w.HygieneSync = true;
+    w.ResToDateSelect = l;
+    w.Open(u"On Rent Date"_s);
+    EXPECT_EQ(w.Schedule, u"F,T,F,F,F,F,F,F,T,F,F,F"_s);
+    EXPECT_EQ(labelText(w, "lblNextServiceIn"), u"Next Service on 08/04/2024"_s);
+    EXPECT_TRUE(find<QCheckBox>(w, "chkHygieneSync")->isChecked());
+    auto* existing = find<ListView>(w, "lvScheduleSynch");
+    EXPECT_TRUE(existing->ListItems(2)->Checked() && existing->ListItems(9)->Checked());
+    EXPECT_TRUE(find<ListView>(w, "lvSchedule")->ListItems(9)->Checked());
+    // The action on 3 April is before the site's next service: that date is kept.
+    EXPECT_EQ(find<QDateEdit>(w, "dpFirstServiceDate")->date(), QDate(2024, 4, 8));
+
+    ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = True WHERE Code = 'SER01'"_s);
+    frmDateSelection serial;
+    serial.ContractToDateSelect = contract;
+    serial.ShowFrameOnRent = true;
+    serial.ResToDateSelect = line("SER01", 3, 9);
+    serial.Open(u"On Rent Date"_s);
+    EXPECT_TRUE(shown(serial, "lblMaintDue"));
+    EXPECT_TRUE(serial.findChild<QTimer*>(u"tmrBlink"_s)->isActive());
 }
 
 } // namespace
