@@ -209,8 +209,13 @@ void clsGroupReservation::Save()
             ReleaseRemovedLines();
         SaveLines();
         // A contract without a deposit container line has no deposit to store.
-        if (m_BookingContainer != 0)
-            GroupDeposit().SaveRow(m_BookingContainer);
+        if (m_BookingContainer != 0) {
+            try {
+                GroupDeposit().SaveRow(m_BookingContainer);
+            } catch (const Error& e) {
+                throw DepositSaveError(e);
+            }
+        }
         guard.commit();
     } catch (const DepositSaveError& e) {
         restore();
