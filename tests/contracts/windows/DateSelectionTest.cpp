@@ -322,6 +322,70 @@ TEST_F(DateSelectionTest, AHygieneLineChoosesItsServiceScheduleAndMustChooseOne)
     EXPECT_EQ(w.NextServiceDate.date(), QDate(2024, 4, 8));
 }
 
+TEST_F(DateSelectionTest, ABulkReturnTakesALostQuantityOnlyForTheWholeBalanceAndNeverChangesOver)
+{
+    frmDateSelection w;
+    w.ContractToDateSelect = contract;
+    w.MinDateNew = april(3);
+    w.MaxDateNew = april(3);
+    w.ShowTime = true;
+    w.SelectionTime = DateTime::fromTime(QTime(10, 0));
+    w.ShowLateReturn = true;
+    w.SelectionDate = april(3);
+    w.LCHVReturnQTY = Currency::fromInt(3);
+    w.LCHVBalanceQTY = Currency::fromInt(5);
+    w.ResToDateSelect = line("NS01", 1, 3, 10);
+    w.Open(u"Select Return Date"_s);
+    EXPECT_EQ(find<QTimeEdit>(w, "dpSelectionTime")->time(), QTime(10, 0));
+    EXPECT_FALSE(shown(w, "chkChangeover"));
+    find<QRadioButton>(w, "radAdd")->click();
+    find<TextBox>(w, "txtHireDayAdjustment")->setText(u"1"_s);
+    find<QCheckBox>(w, "chkChangeover")->setChecked(true);
+    find<TextBox>(w, "txtReplaceQTY")->setText(u"2"_s);
+    test::prompts()
+        .expectMsgBox(u"Replacement Quantity can only be added at final return."_s)
+        .withTitle("Invalid Replacement Quantity");
+    w.btnAccept_Click();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    find<TextBox>(w, "txtReplaceQTY")->setText(u"5"_s);
+    w.btnAccept_Click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(w.ReplaceQTY, 5);
+    // One day at 10.00 for the 3 returned and the 5 lost.
+    EXPECT_EQ(w.HireDayAdjustmentTotal, Currency::fromInt(80));
+    EXPECT_FALSE(w.Changeover);
+}
+
+TEST_F(DateSelectionTest, AChangeOverOfAMonthlyContainerLineIsRefusedOnTheLastDayOfTheMonth)
+{
+    const DateTime jan31 = DateTime::fromDate(QDate(2024, 1, 31));
+    auto l = line("SER01", 1, 1);
+    l->setArrivalDate(DateTime::fromDate(QDate(2024, 1, 1)));
+    l->setDepartureDate(jan31);
+    l->setMonthlyContainer(true);
+    frmDateSelection w;
+    w.ContractToDateSelect = contract;
+    w.MinDateNew = DateTime::fromDate(QDate(2024, 1, 1));
+    w.MaxDateNew = jan31;
+    w.ShowTime = true;
+    w.ShowLateReturn = true;
+    w.LCHVBalanceQTY = Currency::fromInt(1);
+    w.ResToDateSelect = l;
+    w.Open(u"Select Return Date"_s);
+    EXPECT_EQ(find<QDateEdit>(w, "dpSelectionDate")->date(), QDate(2024, 1, 31));
+    find<QCheckBox>(w, "chkChangeover")->setChecked(true);
+    test::prompts()
+        .expectMsgBox(u"Last Day of Month Can Not be Selected with Changeover if Monthly Container."_s)
+        .withTitle("Quellbay");
+    w.btnAccept_Click();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    find<QDateEdit>(w, "dpSelectionDate")->setDate(QDate(2024, 1, 30));
+    w.btnAccept_Click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_TRUE(w.Changeover);
+    EXPECT_TRUE(w.ChargeOnReturnDate);
+}
+
 TEST_F(DateSelectionTest, AHygieneLineTakesTheSitesScheduleAndASerialItemDueForMaintenanceBlinks)
 {
     ExecuteCompanySql(u"INSERT INTO Item (Code, Type, Description) VALUES ('HYG02', 'Hygiene', 'The HYG02')"_s);
