@@ -41,6 +41,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -243,6 +245,23 @@ void frmDateSelection::buildWindow()
         return in;
     };
 
+    // The four maintenance labels of a serial or plant frame, each under its heading.
+    const auto maintenance = [&](QGroupBox* owner, QGridLayout* g, int row, std::array<const char*, 4> names,
+                                 const QString& first) {
+        const QString headings[] = {first, u"Maintenance Interval"_s, u"Next Maintenance"_s,
+                                    u"Next Maintenance Due in"_s};
+        for (int i = 0; i < 4; ++i) {
+            g->addWidget(new QLabel(headings[i], owner), row + i, 0);
+            g->addWidget(label(owner, names[static_cast<std::size_t>(i)], QString()), row + i, 1);
+        }
+    };
+    // Widgets side by side from the first column of a grid row.
+    const auto inRow = [](QGridLayout* g, int row, std::initializer_list<QWidget*> widgets) {
+        int column = 0;
+        for (QWidget* w : widgets)
+            g->addWidget(w, row, column++);
+    };
+
     frameOnRent = frame(this, "frameOnRent", QString());
     auto* onRent = new QVBoxLayout(frameOnRent);
     {
@@ -258,19 +277,10 @@ void frmDateSelection::buildWindow()
         txtSerialSuppRent = text(frameSerial, "txtSerialSuppRent", u"0.00"_s);
         txtSerialRemark = text(frameSerial, "txtSerialRemark");
         lblMaintDue = label(frameSerial, "lblMaintDue", u"Maintenance Now Due"_s);
-        int maintRow = 5;
-        for (const auto& [name, caption] : {std::pair{"lblMaintCRD", u"Current Item Rental Days"_s},
-                                            {"lblMaintInt", u"Maintenance Interval"_s},
-                                            {"lblMaintnext", u"Next Maintenance"_s},
-                                            {"lblMaintIn", u"Next Maintenance Due in"_s}}) {
-            g->addWidget(new QLabel(caption, frameSerial), maintRow, 0);
-            g->addWidget(label(frameSerial, name, QString()), maintRow++, 1);
-        }
-        g->addWidget(lblSerialRent, 1, 0);
-        g->addWidget(lblSerialRentTaxH, 1, 1);
-        g->addWidget(lblSerialRentExcl, 1, 2);
-        g->addWidget(lblSerialSuppRent, 2, 0);
-        g->addWidget(txtSerialSuppRent, 2, 1);
+        maintenance(frameSerial, g, 5, {"lblMaintCRD", "lblMaintInt", "lblMaintnext", "lblMaintIn"},
+                    u"Current Item Rental Days"_s);
+        inRow(g, 1, {lblSerialRent, lblSerialRentTaxH, lblSerialRentExcl});
+        inRow(g, 2, {lblSerialSuppRent, txtSerialSuppRent});
         g->addWidget(txtSerialRemark, 3, 0, 1, 4);
         g->addWidget(lblMaintDue, 4, 0);
         onRent->addWidget(frameSerial);
@@ -287,11 +297,8 @@ void frmDateSelection::buildWindow()
         lblNonSerialSuppRent = label(frameNonSerial, "lblNonSerialSuppRent", u"NS Supplier Rent Incl."_s);
         txtNonSerialSuppRent = text(frameNonSerial, "txtNonSerialSuppRent", u"0.00"_s);
         txtNonSerialRemark = text(frameNonSerial, "txtNonSerialRemark");
-        g->addWidget(lblNonSerialRent, 1, 0);
-        g->addWidget(lblNonSerialRentTaxH, 1, 1);
-        g->addWidget(lblNonSerialRentExcl, 1, 2);
-        g->addWidget(lblNonSerialSuppRent, 2, 0);
-        g->addWidget(txtNonSerialSuppRent, 2, 1);
+        inRow(g, 1, {lblNonSerialRent, lblNonSerialRentTaxH, lblNonSerialRentExcl});
+        inRow(g, 2, {lblNonSerialSuppRent, txtNonSerialSuppRent});
         g->addWidget(txtNonSerialRemark, 3, 0, 1, 4);
         onRent->addWidget(frameNonSerial);
     }
@@ -304,14 +311,8 @@ void frmDateSelection::buildWindow()
                                u"Plant Rent per Day Incl."_s);
         txtPlantRemark = text(framePlant, "txtPlantRemark");
         lblPlantDue = label(framePlant, "lblPlantDue", u"Maintenance Now Due"_s);
-        int maintRow = 4;
-        for (const auto& [name, caption] : {std::pair{"lblPlantHours", u"Current Item Rental Hours"_s},
-                                            {"lblPlantInt", u"Maintenance Interval"_s},
-                                            {"lblPlantNext", u"Next Maintenance"_s},
-                                            {"lblPlantIn", u"Next Maintenance Due in"_s}}) {
-            g->addWidget(new QLabel(caption, framePlant), maintRow, 0);
-            g->addWidget(label(framePlant, name, QString()), maintRow++, 1);
-        }
+        maintenance(framePlant, g, 4, {"lblPlantHours", "lblPlantInt", "lblPlantNext", "lblPlantIn"},
+                    u"Current Item Rental Hours"_s);
         g->addWidget(txtPlantRemark, 2, 0, 1, 4);
         g->addWidget(lblPlantDue, 3, 0);
         onRent->addWidget(framePlant);
@@ -334,12 +335,8 @@ void frmDateSelection::buildWindow()
         lblMonthlyFixedRate = label(frameContainer, "lblMonthlyFixedRate", u"Monthly Fixed Rent"_s);
         lblContainerHireDay = label(frameContainer, "lblContainerHireDay", u"0"_s);
         txtContainerRemark = text(frameContainer, "txtContainerRemark");
-        g->addWidget(lblContainerRent, 4, 0);
-        g->addWidget(lblContainerRentTaxH, 4, 1);
-        g->addWidget(lblContainerRentExcl, 4, 2);
-        g->addWidget(lblFixedMonthlyH, 5, 0);
-        g->addWidget(lblMonthlyFixedRate, 5, 1);
-        g->addWidget(lblContainerHireDay, 5, 2);
+        inRow(g, 4, {lblContainerRent, lblContainerRentTaxH, lblContainerRentExcl});
+        inRow(g, 5, {lblFixedMonthlyH, lblMonthlyFixedRate, lblContainerHireDay});
         g->addWidget(txtContainerRemark, 6, 0, 1, 4);
         onRent->addWidget(frameContainer);
     }
