@@ -269,6 +269,44 @@ TEST_F(GroupReservationTest, StatusMasksFollowLockAndDeposit)
     EXPECT_TRUE(g.IsGroupContainerValidForReturn());
 }
 
+TEST_F(GroupReservationTest, DepositStateAndTheSuggestedDepositReadEveryLine)
+{
+    const std::int32_t number = newContract();
+    insertBooking(1, u"SER01"_s, u"D"_s, u"1 April 2024"_s, u"5 April 2024"_s, number);
+    insertBooking(2, u"SER02"_s, u"C"_s, u"1 April 2024"_s, u"5 April 2024"_s, number);
+    insertBooking(3, u"ZGR01"_s, u"D"_s, u"1 April 2024"_s, u"5 April 2024"_s, number);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Type, ItemCategoryCode, ItemSubCategoryCode) VALUES "
+                      u"('SER01', 'Serial', 1, 2)"_s);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Type, ItemCategoryCode, ItemSubCategoryCode) VALUES "
+                      u"('SER02', 'Serial', 1, 3)"_s);
+    ExecuteCompanySql(u"INSERT INTO ItemSubCategory (ItemCategoryCode, ItemSubCategoryCode, DepositIndex) VALUES "
+                      u"(1, 2, 1.5)"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET PricePerItem = 10, QtyTotal = 2, DepositPaid = 30 WHERE BookingNumber "
+                      u"<= 2"_s);
+    clsGroupReservation g;
+    g.setNumber(number);
+    // A sub-category without a row adds nothing; the cancelled line still counts.
+    EXPECT_EQ(g.GetSuggestedDeposit(), cur(30));
+    EXPECT_TRUE(g.IsDepositRefundAndCancel());
+    EXPECT_FALSE(g.IsDepositFullyPaid());
+
+    struct Case {
+        double amount;
+        double paid;
+        bool fullyPaid;
+    };
+    for (const Case& c : {Case{500, 499.99, false}, Case{500, 500, true}, Case{0, 0, true}}) {
+        ExecuteCompanySql(u"DELETE FROM Deposits"_s);
+        ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Amount, AmountPaid, Raised) VALUES (1, "_s +
+                          SqlNumber(cur(c.amount)) + u", "_s + SqlNumber(cur(c.paid)) + u", True)"_s);
+        g.setNumber(number);
+        EXPECT_EQ(g.IsDepositFullyPaid(), c.fullyPaid) << c.paid;
+        EXPECT_EQ(g.GetDepositPaidTotal(), cur(30));
+        EXPECT_FALSE(g.IsDepositRefundAndCancel());
+    }
+    EXPECT_EQ(g.GetTimeOut(), DateTime::fromTime(QTime(8, 0)));
+}
+
 TEST_F(GroupReservationTest, AFailedSaveLeavesNothingWrittenAndTakesNoNumber)
 {
     // Another contract's booking of the item stands where the contract's line would move to.

@@ -1687,6 +1687,14 @@ void frmDateSelection::btnCancelTrans_Click()
 
 void frmDateSelection::reject() { btnCancelTrans_Click(); }
 
+void frmDateSelection::changeEvent(QEvent* event)
+{
+    // The dialog shows the main window's icon whenever it becomes the active window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setWindowIcon(MainWindowIcon());
+    QDialog::changeEvent(event);
+}
+
 void frmDateSelection::closeEvent(QCloseEvent* event)
 {
     // Closing from the title bar is Cancel.
