@@ -46,7 +46,7 @@ DateSelectionLine DateSelectionLineOf(clsReservation& line)
     f.plantNumber = item.PlantNumber();
     f.subhireItem = item.SubhireItem();
     f.costPrice = item.CostPrice();
-    f.monthlyPrice = item.Price(1);
+    f.monthlyPrice = item.Price(2);
     f.categoryCode = item.ItemCategoryCode();
     f.subCategoryCode = item.ItemSubCategoryCode();
     return f;

@@ -16,6 +16,7 @@
 #include "core/windows/frmAuth.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Variant.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -290,6 +291,57 @@ TEST_F(DateSelectionTest, OnRentAmountPairsFollowTheTaxAndAcceptReadsTheLineKind
     EXPECT_EQ(w.LateReturnRemark, u"Gate code 12"_s);
     EXPECT_EQ(w.Schedule, QString());
     EXPECT_EQ(w.SelectionDate.date(), QDate(2024, 4, 2));
+}
+
+TEST_F(DateSelectionTest, OnRentContainerAndPlantLinesShowAndReturnTheirOwnRents)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Type, Description, Price3) VALUES ('CON01', 'Container', 'Box', 620)"_s);
+    struct Case {
+        const char* item;
+        bool monthlyFixedRate;
+        const char* perDay;
+        const char* monthly;
+        const char* firstMonth;
+        bool chargeFrame;
+    };
+    for (const Case& c : {Case{"CON01", true, "20.00", "620.00", "100.00", false},
+                          Case{"CON01", false, "10.00", "310.00", "50.00", true}}) {
+        SCOPED_TRACE(c.monthlyFixedRate);
+        Parameters()->setMonthlyFixedRate(c.monthlyFixedRate);
+        auto l = line(c.item, 1, 5, 10);
+        l->setArrivalDate(DateTime::fromDate(QDate(2024, 3, 1)));
+        frmDateSelection w;
+        w.ContractToDateSelect = contract;
+        w.ShowFrameOnRent = true;
+        w.ResToDateSelect = l;
+        w.Open(u"On Rent Date"_s);
+        EXPECT_TRUE(shown(w, "frameContainer"));
+        EXPECT_EQ(shown(w, "frameCharge"), c.chargeFrame);
+        EXPECT_FALSE(shown(w, "dpSelectionDate"));
+        EXPECT_EQ(find<TextBox>(w, "txtContainerRentPD")->text(), QString::fromLatin1(c.perDay));
+        EXPECT_EQ(find<TextBox>(w, "txtContainerFixedRate")->text(), QString::fromLatin1(c.monthly));
+        EXPECT_EQ(find<TextBox>(w, "txtContainerFirstFixed")->text(), QString::fromLatin1(c.firstMonth));
+        EXPECT_EQ(find<TextBox>(w, "txtContainerFirstFixed")->isEnabled(), c.monthlyFixedRate);
+        w.btnAccept_Click();
+        EXPECT_EQ(w.ItemRent, Variant(QString::fromLatin1(c.perDay)).toCurrency());
+        EXPECT_EQ(w.ContainerFixedRate, Variant(QString::fromLatin1(c.monthly)).toCurrency());
+        EXPECT_EQ(w.ContainerFirstFixed, Variant(QString::fromLatin1(c.firstMonth)).toCurrency());
+    }
+
+    auto plant = line("PLT01", 3, 9, 100);
+    plant->setPricePerHour(Currency::fromInt(25));
+    frmDateSelection w;
+    w.ContractToDateSelect = contract;
+    w.ShowFrameOnRent = true;
+    w.ResToDateSelect = plant;
+    w.Open(u"On Rent Date"_s);
+    EXPECT_TRUE(shown(w, "framePlant"));
+    EXPECT_FALSE(shown(w, "lblPlantDue"));
+    EXPECT_EQ(find<TextBox>(w, "txtPlantRent")->text(), u"25.00"_s);
+    EXPECT_EQ(find<TextBox>(w, "txtPlantRentDayExcl")->text(), u"86.96"_s);
+    w.btnAccept_Click();
+    EXPECT_EQ(w.PricePerHour, Currency::fromInt(25));
+    EXPECT_EQ(w.ItemRent, Currency::fromInt(100));
 }
 
 TEST_F(DateSelectionTest, AHygieneLineChoosesItsServiceScheduleAndMustChooseOne)
