@@ -1,5 +1,6 @@
 #include "transactions/windows/frmPOSDebitNote.h"
 
+#include "controls/WindowSize.h"
 #include "transactions/windows/modPOSWindows.h"
 
 #include "controls/ControlHelpers.h"
@@ -173,6 +174,8 @@ frmPOSDebitNote::frmPOSDebitNote(QWidget* parent) : QDialog(parent)
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     askQuantity = [this] { return quantityFromPrompt(); };
+    setWindowIcon(MainWindowIcon());
+    SetFirstSize(*this);
 }
 
 frmPOSDebitNote::~frmPOSDebitNote() = default;
