@@ -1,17 +1,340 @@
 #include "items/windows/frmAddItem.h"
 
+#include "controls/TabbedDialog.h"
+#include "controls/TextBox.h"
 #include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsPastelTax.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/ComponentClasses.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "items/ItemWindowRules.h"
 #include "items/clsItem.h"
+#include "controls/ListView.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace qb;
 
-TEST(AddItemWindowSmoke, Builds) { SUCCEED(); }
+namespace {
+
+// ---- the rules without the window -------------------------------------------------------------
+
+TEST(ItemWindowRules, PricePairsAtFifteenPercent)
+{
+    TaxTypes()[1].TaxPercentage = u"15"_s;
+    struct Case {
+        const char* typed;
+        bool includesTax;
+        const char* partner;
+        const char* tax;
+    };
+    for (const Case& c : {Case{"100", false, "115.00", "15.00"}, Case{"100", true, "86.96", "13.04"},
+                          Case{"115.00", true, "100.00", "15.00"}, Case{"10", true, "8.70", "1.30"}}) {
+        const auto pair = ConvertPricePair(QString::fromLatin1(c.typed), c.includesTax, 1);
+        ASSERT_TRUE(pair) << c.typed;
+        EXPECT_EQ(pair->partner, QString::fromLatin1(c.partner)) << c.typed;
+        EXPECT_EQ(pair->tax, QString::fromLatin1(c.tax)) << c.typed;
+    }
+    EXPECT_FALSE(ConvertPricePair(u"12a"_s, false, 1));
+    EXPECT_FALSE(ConvertPricePair(QString(), true, 1));
+    TaxTypes()[0].TaxPercentage = u"0"_s;
+    EXPECT_EQ(ConvertPricePair(u"50"_s, true, 0)->partner, u"50.00"_s);
+    EXPECT_EQ(ConvertPricePair(u"50"_s, true, 0)->tax, u"0.00"_s);
+    EXPECT_EQ(PriceWithoutTaxText(u"115.00"_s, 1), u"100.00"_s);
+}
+
+TEST(ItemWindowRules, KitPagingAtElevenAndTwelveMembers)
+{
+    using P = KitPaging;
+    const auto range = [](std::optional<KitPage> p) {
+        return p ? QString::number(p->first) + u"-"_s + QString::number(p->last) : u"none"_s;
+    };
+    // Twelve: the first page holds 0 to 10, the second 11 alone.
+    EXPECT_EQ(range(KitPageRange(0, 0, 12)), u"0-10"_s);
+    EXPECT_EQ(range(KitPageFor(P::Next, 0, 10, 12)), u"11-11"_s);
+    EXPECT_EQ(range(KitPageFor(P::Next, 11, std::nullopt, 12)), u"none"_s);
+    EXPECT_EQ(range(KitPageFor(P::Previous, 11, std::nullopt, 12)), u"0-10"_s);
+    EXPECT_EQ(range(KitPageFor(P::Last, 0, 10, 12)), u"11-11"_s);
+    EXPECT_EQ(range(KitPageFor(P::First, 11, std::nullopt, 12)), u"0-10"_s);
+    // Eleven: Next shows the same page again, Last does nothing.
+    EXPECT_EQ(range(KitPageFor(P::Next, 0, 10, 11)), u"0-10"_s);
+    EXPECT_EQ(range(KitPageFor(P::Last, 0, 10, 11)), u"none"_s);
+    // Fewer: Next does nothing.
+    EXPECT_EQ(range(KitPageFor(P::Next, 0, std::nullopt, 5)), u"none"_s);
+}
+
+TEST(ItemWindowRules, WebImageFolderTakesOnePlainName)
+{
+    EXPECT_EQ(WebImageFolder(u"/srv/img"_s, u"01002001"_s), u"/srv/img/WebImage/01002001"_s);
+    for (const char* code : {"", "..", ".", "../x", "a/b", "a\\b"})
+        EXPECT_FALSE(WebImageFolder(u"/srv/img"_s, QString::fromLatin1(code))) << code;
+}
+
+// ---- the window ----------------------------------------------------------------------------------
+
+class AddItemWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        SqlServerMode() = 0;
+        BusinessType() = 2;
+        Parameters() = std::make_shared<clsParameters>();
+        Parameters()->setBranchID(99);
+        Parameters()->setDefaultTaxType(1);
+        Parameters()->setUseQuoteImageLayout(true);
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->setBranchID(5);
+        Captions() = std::make_unique<clsCaptions>();
+        BranchTable().assign(1, BranchEntry{});
+        BranchTable().push_back(BranchEntry{5, u"Cape Town"_s, u"South Africa"_s});
+        BranchTable().push_back(BranchEntry{6, u"Durban"_s, QString()});
+        sql(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (1, 'VAT', 15, 1)"_s);
+        PastelTax().reset();
+        sql(u"INSERT INTO ItemCategory (ItemCategoryCode, Description) VALUES (1, 'Lifting')"_s);
+        sql(u"INSERT INTO ItemSubCategory (ItemCategoryCode, ItemSubCategoryCode, Description) VALUES (1, 2, 'Trailer')"_s);
+        sql(u"INSERT INTO Rates (Code, Description) VALUES ('DEL', 'Delivery')"_s);
+        sql(u"INSERT INTO Rates (Code, Description) VALUES ('INS', 'Insurance & cover')"_s);
+    }
+    void TearDown() override { PastelTax().reset(); }
+
+    static void sql(const QString& text) { ExecuteCompanySql(text); }
+    static int count(const QString& sqlText)
+    {
+        const auto rs = OpenCompanyRecordset(sqlText, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        return rs->field(0).value().toInt32();
+    }
+
+    struct Window {
+        frmAddItem w;
+        explicit Window(std::shared_ptr<clsItem> item = std::make_shared<clsItem>()) { w.setItem(std::move(item)); }
+        TextBox* box(const QString& name) { return w.findChild<TextBox*>(name); }
+        QLabel* label(const QString& name) { return w.findChild<QLabel*>(name); }
+        QComboBox* list(const QString& name) { return w.findChild<QComboBox*>(name); }
+        ListView* costs() { return w.findChild<ListView*>(u"lvwFixedAddCosts"_s); }
+        void fillNew()
+        {
+            box(u"txtItemCategoryCode"_s)->setText(u"1"_s);
+            box(u"txtItemSubCategoryCode"_s)->setText(u"2"_s);
+            box(u"txtPlantNumber"_s)->setText(u"P12"_s);
+            box(u"txtPriceIncl"_s)->setText(u"115.00"_s);
+        }
+        void addCost(const QString& code, const QString& qty)
+        {
+            box(u"txtFixedAddCostRateCode"_s)->setText(code);
+            box(u"txtFixedAddCostQty"_s)->setText(qty);
+            w.btnAddFixedAddCost_Click();
+        }
+    };
+};
+
+TEST_F(AddItemWindow, ShowsANewItemForTheUsersBranchAtTheDefaultTax)
+{
+    Window win;
+    EXPECT_EQ(win.w.windowTitle(), u"Add New Item"_s);
+    EXPECT_EQ(win.box(u"txtInStock"_s)->text(), u"1"_s);
+    EXPECT_EQ(win.box(u"txtOnRent"_s)->text(), u"0"_s);
+    EXPECT_EQ(win.list(u"cboBranches"_s)->currentText(), u"Cape Town,  South Africa"_s);
+    EXPECT_EQ(win.list(u"cboTaxCode"_s)->currentText(), u"1 - VAT (15%)"_s);
+    EXPECT_EQ(win.list(u"cboType"_s)->count(), 6);
+    auto* tabs = win.w.findChild<TabbedDialog*>(u"ssTab1"_s);
+    // No package linked: the accounting tab is hidden, the others keep their indexes.
+    EXPECT_FALSE(tabs->TabVisible(4));
+    EXPECT_EQ(tabs->TabsPerRow(), 7);
+    tabs->setTab(5);
+    EXPECT_FALSE(win.w.findChild<QWidget*>(u"frameKitItems"_s)->isHidden());
+    EXPECT_TRUE(win.w.findChild<QWidget*>(u"frameTabGeneral"_s)->isHidden());
+
+    // Typing an exclusive price fills the inclusive one and the tax.
+    win.box(u"txtPriceExcl"_s)->setText(u"100"_s);
+    EXPECT_EQ(win.box(u"txtPriceIncl"_s)->text(), u"115.00"_s);
+    EXPECT_EQ(win.label(u"lblVAT"_s)->text(), u"15.00"_s);
+    win.box(u"txtPriceIncl"_s)->setText(u"100"_s);
+    EXPECT_EQ(win.box(u"txtPriceExcl"_s)->text(), u"86.96"_s);
+    EXPECT_EQ(win.label(u"lblVAT"_s)->text(), u"13.04"_s);
+}
+
+TEST_F(AddItemWindow, AcceptRefusesInOrderAndWritesNothing)
+{
+    Window win;
+    Parameters()->setForcePlantToCostCode(true);
+    win.box(u"txtPlantNumber"_s)->clear();
+    test::prompts().expectMsgBox(u"Please select Item Category Code"_s).withTitle(u"Quellbay"_s);
+    win.w.btnAccept_Click();
+    win.box(u"txtItemCategoryCode"_s)->setText(u"1"_s);
+    win.box(u"txtItemSubCategoryCode"_s)->setText(u"0"_s);
+    test::prompts().expectMsgBox(u"Please select Item Sub-Category Code"_s);
+    win.w.btnAccept_Click();
+    win.box(u"txtItemSubCategoryCode"_s)->setText(u"2"_s);
+    test::prompts().expectMsgBox(u"Please enter a Plant Number"_s);
+    win.w.btnAccept_Click();
+
+    // An existing plant number: refused outright when plant numbers make cost codes.
+    sql(u"INSERT INTO Item (Code, PlantNumber, Manufacturer, ItemCategoryCode, ItemSubCategoryCode, Type) "
+        "VALUES ('01002001', 'P12', 'Acme', 1, 2, 'Serial')"_s);
+    win.box(u"txtPlantNumber"_s)->setText(u"P12"_s);
+    win.box(u"txtMake"_s)->setText(u"Acme"_s);
+    test::prompts()
+        .expectMsgBox(u"Manufacturer/Plant number combination exists  in the Item Table.\r\n\r\nDo you wish to continue ?"_s)
+        .withTitle(u"Save Item"_s)
+        .answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Plant number exists in the Item Table"_s);
+    win.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Rates"_s), 2);
+    EXPECT_TRUE(win.w.Item());
+}
+
+TEST_F(AddItemWindow, ANewItemGetsTheNextCodeWithItsChargeAndFixedCostsOnce)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002A99', 1, 2, 'Serial')"_s);
+    sql(u"INSERT INTO Rates (Code, Description) VALUES ('01002B01', 'taken as a charge')"_s);
+    Window win;
+    win.fillNew();
+    win.addCost(u"DEL"_s, u"2"_s);
+    win.addCost(u"INS"_s, u"1"_s);
+    win.w.btnAccept_Click();
+    ASSERT_TRUE(win.w.Item());
+    EXPECT_EQ(win.w.Item()->Code(), u"01002B02"_s);
+    EXPECT_EQ(win.box(u"txtCode"_s)->text(), u"01002B02"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Rates WHERE Code = '01002B02' AND Item = True"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ItemFixedAdditionalCosts WHERE ItemCode = '01002B02'"_s), 2);
+    EXPECT_EQ(count(u"SELECT Price1 FROM Item WHERE Code = '01002B02'"_s), 115);
+
+    // Opened again, the list shows the saved rows; saving again writes them once more, not twice.
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002B02"_s);
+    Window again(stored);
+    ASSERT_EQ(again.costs()->ListItemCount(), 2);
+    EXPECT_EQ(again.costs()->ListItems(2)->SubItems(1), u"Insurance & cover"_s);
+    again.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ItemFixedAdditionalCosts WHERE ItemCode = '01002B02'"_s), 2);
+}
+
+TEST_F(AddItemWindow, AFailureInsideTheSaveLeavesNothing)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002001', 1, 2, 'Serial')"_s);
+    sql(u"INSERT INTO ItemFixedAdditionalCosts (ItemCode, RateCode, Qty) VALUES ('01002001', 'DEL', 3)"_s);
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002001"_s);
+    Window win(stored);
+    win.addCost(u"INS"_s, u"1"_s);
+    // The item's row goes away under the window: its update fails after the fixed costs were written.
+    sql(u"DELETE * FROM Item WHERE Code = '01002001'"_s);
+    EXPECT_ANY_THROW(win.w.btnAccept_Click());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ItemFixedAdditionalCosts WHERE ItemCode = '01002001'"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Rates WHERE Code = '01002001'"_s), 0);
+    EXPECT_EQ(CompanyConnection()->transactionDepth(), 0);
+}
+
+TEST_F(AddItemWindow, NoFreeCodeStopsWithTheErrorRowOnly)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002AB1', 1, 2, 'Serial')"_s);
+    Window win;
+    win.fillNew();
+    win.addCost(u"DEL"_s, u"1"_s);
+    test::prompts().expectMsgBox(u"Details on this error available from the Error Log"_s);
+    win.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ItemFixedAdditionalCosts"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ErrorLog WHERE ReferenceNumber = '01002AB1' AND ErrorNumber = 88"_s), 1);
+    EXPECT_TRUE(win.w.Item()->Code().isEmpty());
+}
+
+TEST_F(AddItemWindow, KitMembersPageAndSaveTheirMaster)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002001', 1, 2, 'Serial')"_s);
+    for (int i = 0; i < 12; ++i)
+        sql(u"INSERT INTO Item (Code, KitItemMaster, KitItemQty, Type) VALUES ('M%1', '01002001', %2, 'Serial')"_s
+                .arg(i, 2, 10, QChar(u'0'))
+                .arg(i == 0 ? 2 : 1));
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002001"_s);
+    Window win(stored);
+    ASSERT_EQ(win.w.KitRows().size(), 12u);
+    EXPECT_TRUE(win.w.KitRowsChanged());   // the serial member stored with 2 is shown with 1
+    EXPECT_EQ(win.box(u"txtKitItemQty(0)"_s)->text(), u"1"_s);
+    EXPECT_EQ(win.label(u"lblKitItem(10)"_s)->text(), u"M10"_s);
+    win.w.btnNext_Click();
+    EXPECT_EQ(win.label(u"lblKitItem(0)"_s)->text(), u"M11"_s);
+    EXPECT_TRUE(win.label(u"lblKitItem(1)"_s)->text().isEmpty());
+    win.w.btnBack_Click();
+    EXPECT_EQ(win.label(u"lblKitItem(0)"_s)->text(), u"M00"_s);
+
+    win.w.findChild<QCheckBox*>(u"chkAllocate(1)"_s)->setChecked(true);
+    win.w.btnRemoveKitItem_Click();
+    win.box(u"txtKitItemQtyMaster"_s)->setText(u"1"_s);
+    win.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item WHERE KitItemMaster = '01002001'"_s), 11);
+    EXPECT_EQ(count(u"SELECT KitItemQty FROM Item WHERE Code = 'M00'"_s), 1);
+}
+
+TEST_F(AddItemWindow, CancelAsksAboutKitChangesAndTheCloseBoxCancels)
+{
+    Window win;
+    win.w.btnCancel_Click();
+    EXPECT_FALSE(win.w.Item());
+
+    Window closing;
+    bool cancel = false;
+    closing.w.Form_QueryUnload(cancel, 0);
+    EXPECT_TRUE(cancel);
+    EXPECT_FALSE(closing.w.Item());
+}
+
+// The quote-image store as the tests see it: what it was handed, and a stored picture.
+struct FakeQuoteImageStore : ComponentObject {
+    static inline std::vector<std::vector<Variant>> calls;
+    Variant Invoke(std::int32_t dispatchId, const std::vector<Variant>& arguments) override
+    {
+        calls.push_back(arguments);
+        calls.back().insert(calls.back().begin(), Variant(dispatchId));
+        if (dispatchId == quote_image_dispid::GetHireItemQuoteImage)
+            return Variant(QByteArray("not a picture"));
+        return Variant();
+    }
+};
+
+TEST_F(AddItemWindow, QuoteImageStatesAndTheStore)
+{
+    FakeQuoteImageStore::calls.clear();
+    registerComponentClass(QString::fromLatin1(QuoteImageStoreClassId),
+                           [] { return std::make_unique<FakeQuoteImageStore>(); });
+    Window win;
+    EXPECT_EQ(win.label(u"lblQuoteImageFileName"_s)->text(), u"None "_s);
+    EXPECT_EQ(win.label(u"lblQuoteImageSaved"_s)->text(), u"NOT SAVED"_s);
+    EXPECT_EQ(win.box(u"txtQuoteImageDimens(0)"_s)->text(), u"0"_s);
+
+    // A cancelled Browse leaves the stored picture alone.
+    test::prompts().expect(ui::PromptKind::OpenFile).cancel();
+    win.w.btnSearchQuoteImage_Click();
+    EXPECT_FALSE(win.w.QuoteImageChanged());
+
+    // A file database has no quote-image columns: the store refuses instead of dropping the picture.
+    EXPECT_ANY_THROW(SaveQuoteImage(u"01002001"_s, u"/tmp/a.jpg"_s));
+    EXPECT_TRUE(FakeQuoteImageStore::calls.empty());
+
+    // Where the columns exist the store is handed the file, the code and the database set.
+    SqlServerMode() = 1;
+    SaveQuoteImage(u"01002001"_s, u"/tmp/a.jpg"_s);
+    EXPECT_EQ(LoadQuoteImage(u"01002001"_s), QByteArray("not a picture"));
+    SqlServerMode() = 0;
+    ASSERT_EQ(FakeQuoteImageStore::calls.size(), 4u);
+    EXPECT_EQ(FakeQuoteImageStore::calls[1][0].toInt32(), quote_image_dispid::UpdateHireItemQuoteImage);
+    EXPECT_EQ(FakeQuoteImageStore::calls[1][2].toString(), u"01002001"_s);
+    EXPECT_EQ(FakeQuoteImageStore::calls[1][3].toString(), u"/tmp/a.jpg"_s);
+}
+
+} // namespace
