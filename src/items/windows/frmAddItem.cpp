@@ -180,6 +180,7 @@ void frmAddItem::buildControls()
     box(g, "txtPlantNumber", 15);
     box(g, "txtSerial", 30);
     box(g, "txtSerialRegNum", 30)->setText(u"Subhired"_s);
+    CTRL(TextBox, "txtSerialRegNum")->hide();
     box(g, "txtExternalReference", 15);
     box(g, "txtMake", 20);
     label(g, "lblHomeBranch", "Home Branch");
@@ -474,6 +475,37 @@ void frmAddItem::buildControls()
                  text != u"1"_s)
             b->setText(u"1"_s);
     });
+    connect(CTRL(QCheckBox, "chkMaintenanceItem"), &QCheckBox::stateChanged, this, [this](int state) {
+        for (const char* name : {"txtMaintenanceFirst", "txtMaintenanceRecur", "txtCurrentDist", "txtMaintenanceNext"})
+            findChild<TextBox*>(QString::fromLatin1(name))->setEnabled(state == Qt::Checked);
+    });
+    connect(CTRL(TextBox, "txtInStock"), &QLineEdit::textChanged, this, [this](const QString& text) {
+        auto* stock = CTRL(TextBox, "txtInStock");
+        const QString onRent = CTRL(TextBox, "txtOnRent")->text();
+        const QString type = CTRL(QComboBox, "cboType")->currentText();
+        if (text.isEmpty()) {
+            stock->setText(u"0"_s);
+            return;
+        }
+        if (Variant(text).isNumeric() && Variant(onRent).isNumeric())
+            CTRL(TextBox, "txtAvailable")->setText(plain(Variant(text).toCurrency() - Variant(onRent).toCurrency()));
+        else
+            stock->setText(u"0"_s);
+        if ((type == u"Serial"_s || type == u"Hygiene"_s || type == u"Plant"_s || type == u"Container"_s) &&
+            stock->text() != u"1"_s)
+            stock->setText(u"1"_s);
+    });
+    connect(CTRL(QCheckBox, "chkSubhireItem"), &QCheckBox::stateChanged, this, [this](int state) {
+        if (BusinessType() == EquipmentHire)
+            return;
+        const bool subhired = state == Qt::Checked;
+        CTRL(TextBox, "txtSerialRegNum")->setVisible(subhired);
+        CTRL(TextBox, "txtSerial")->setVisible(!subhired);
+        CTRL(TextBox, "txtExternalReference")->setVisible(!subhired);
+        CTRL(TabbedDialog, "ssTab1")->setTabEnabled(1, !subhired);
+        CTRL(QLabel, "lblSuppTaxCode")->setEnabled(subhired && XeroInterface());
+        CTRL(QComboBox, "cboSuppTaxCode")->setEnabled(subhired && XeroInterface());
+    });
     connect(CTRL(QCheckBox, "chkSaturday"), &QCheckBox::stateChanged, this, [this](int state) {
         if (state != Qt::Checked)
             tick(CTRL(QCheckBox, "chkSaturdayHalfDay"), false);
@@ -511,7 +543,11 @@ void frmAddItem::loadTimeSetUp()
     if (p.ForcePlantToCostCode())
         CTRL(TextBox, "txtPlantNumber")->setMaxLength(5);
     for (int i = 0; i < 5; ++i)
-        findChild<QLabel*>(u"lblUDF"_s + QString::number(i + 1))->setText(EscapeAmpersand(p.ItemUDFDesc(std::int16_t(i))));
+    {
+        const QString caption = EscapeAmpersand(p.ItemUDFDesc(std::int16_t(i)));
+        findChild<QLabel*>(u"lblUDF"_s + QString::number(i + 1))
+            ->setText(caption.isEmpty() ? u"User Defined Field "_s + QString::number(i + 1) : caption);
+    }
     m_exchangeRateToPound = p.ExchangeToPound().toDouble() <= 0 ? 1.0 : p.ExchangeToPound().toDouble();
     CTRL(QLabel, "lblExchangeToPound")->setText(vbFormat(Variant(m_exchangeRateToPound), u"0.00"_s));
     if (p.UseMaintenance()) {

@@ -338,3 +338,24 @@ TEST_F(AddItemWindow, QuoteImageStatesAndTheStore)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddItemWindow, EntryRulesOfStockAndCaptions)
+{
+    Window win;
+    // Bulk items count freely; the available figure follows.
+    win.list(u"cboType"_s)->setCurrentIndex(1);
+    win.box(u"txtOnRent"_s)->setText(u"2"_s);
+    win.box(u"txtInStock"_s)->setText(u"5"_s);
+    EXPECT_EQ(win.box(u"txtAvailable"_s)->text(), u"3"_s);
+    win.box(u"txtInStock"_s)->setText(u"x"_s);
+    EXPECT_EQ(win.box(u"txtInStock"_s)->text(), u"0"_s);
+    // A serial item is always one.
+    win.list(u"cboType"_s)->setCurrentIndex(0);
+    win.box(u"txtInStock"_s)->setText(u"4"_s);
+    EXPECT_EQ(win.box(u"txtInStock"_s)->text(), u"1"_s);
+    EXPECT_EQ(win.label(u"lblUDF3"_s)->text(), u"User Defined Field 3"_s);
+}
+
+} // namespace
