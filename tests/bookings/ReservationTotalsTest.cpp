@@ -138,8 +138,15 @@ TEST_F(ReservationTotalsTest, PricesWithoutTaxFollowTheCompanyAndTheItem)
     EXPECT_EQ(r.HourTotalAmount(), cur(23));
     EXPECT_EQ(r.ExclPlantPrice(), cur(20));
 
+    // The item's own flag counts only in property management; elsewhere the company's setting does.
+    r.setItemCode(u"FREE"_s);
+    EXPECT_EQ(r.ExclItemPrice(), cur(100));
+    const auto businessType = BusinessType();
+    BusinessType() = 32; // property management
+    r.setItemCode(u"TAXI"_s);
     r.setItemCode(u"FREE"_s);
     EXPECT_EQ(r.ExclItemPrice(), cur(115));
+    BusinessType() = businessType;
     r.setItemCode(u"TAXI"_s);
     Parameters()->setTaxAllow(false);
     r.setExclItemPrice(cur(80));
