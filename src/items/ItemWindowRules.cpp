@@ -4,9 +4,11 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/ComponentClasses.h"
+#include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/RecordFields.h"
+#include "items/clsItem.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
@@ -217,6 +219,43 @@ void WriteBranchTransfer(const QString& itemCode, std::int32_t branchFrom, std::
     }
     ExecuteCompanySql(u"UPDATE Item SET TransferBranch = "_s + SqlNumber(open ? branchTo : 0) + whereCode(itemCode));
     guard.commit();
+}
+
+std::optional<NewItemCode> CreateLCHVItem(clsItem& item)
+{
+    const QString code = item.Code().trimmed();
+    if (code.isEmpty() || !GetItemLinkCode(code).isEmpty())
+        return std::nullopt;
+    const NewItemCode link = MakeLinkItemCode(code);
+    if (!link.made())
+        return link;
+    db::TransactionGuard guard(CompanyConnection());
+    item.setLinkCode(link.code);
+    item.Save(code);
+    const auto own = OpenCompanyRecordset(u"SELECT * FROM Item"_s + whereCode(code), db::CursorType::Static,
+                                          db::LockType::Optimistic);
+    if (!own->eof()) {
+        const auto linked = OpenCompanyRecordset(u"SELECT * FROM Item"_s + whereCode(link.code),
+                                                 db::CursorType::Static, db::LockType::Optimistic);
+        if (linked->eof()) {
+            linked->addNew();
+            linked->setValue(u"Code"_s, link.code);
+        }
+        for (int i = 1; i < own->fieldCount(); ++i) {
+            const QString name = own->field(i).name();
+            if (name.compare(u"Code"_s, Qt::CaseInsensitive) != 0)
+                linked->setValue(name, own->field(i).value());
+        }
+        linked->setValue(u"LinkCode"_s, code);
+        linked->setValue(u"IsLinkCode"_s, true);
+        linked->setValue(u"ChangeTimeStamp"_s, now());
+        linked->setValue(u"ToSyncMaster"_s, true);
+        linked->update();
+        linked->close();
+    }
+    own->close();
+    guard.commit();
+    return std::nullopt;
 }
 
 // ---- pictures -----------------------------------------------------------------------------------

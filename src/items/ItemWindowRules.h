@@ -5,6 +5,7 @@
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "items/ItemCodeGenerator.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace qb {
+
+class clsItem;
 
 // ---- price pairs --------------------------------------------------------------------------------
 
@@ -94,6 +97,11 @@ struct PendingBranchTransfer {
 // TransferBranch to match.
 void WriteBranchTransfer(const QString& itemCode, std::int32_t branchFrom, std::int32_t branchTo,
                          const QString& transferStatus, const PendingBranchTransfer& transfer, std::int32_t userId);
+
+// The linked quantity-hire item of a "Non-Serial" item: when the item has none yet, a free code of
+// its category and sub-category becomes its LinkCode (the item is saved again) and the link item's
+// row is made or refreshed from the item's row. The failure to report, when no code was free.
+std::optional<NewItemCode> CreateLCHVItem(clsItem& item);
 
 // ---- pictures -----------------------------------------------------------------------------------
 

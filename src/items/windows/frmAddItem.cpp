@@ -12,6 +12,7 @@
 #include "core/clsPastelTax.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsPOSParameter.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -28,6 +29,7 @@
 #include "items/RecordFields.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
+#include "items/windows/frmBranchTransferInput.h"
 #include "platform/db/Connection.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
@@ -281,6 +283,8 @@ void frmAddItem::buildControls()
         box(f, b, 0);
         button(f, s, "");
     }
+    for (int i = 0; i < 3; ++i)
+        make<QPushButton>(f, indexed("btnClearCharge", i))->setText(u"Clear"_s);
     label(f, "lblExchangeToPound", "");
     label(f, "lblToPound", "To Pound(£)");
     label(f, "lblCostPrice", "Cost Price");
@@ -307,9 +311,13 @@ void frmAddItem::buildControls()
     QFrame* p = frame("frameTabPastelInterface");
     label(p, "lblPastelInvCodeH", "Pastel Inventory Code");
     box(p, "txtPastelInvCode", 0);
+    button(p, "btnSearchPastelInvCode", "");
+    button(p, "btnClearPastelInvCode", "Clear");
     label(p, "lblPastelInvDesc", "");
     label(p, "lblPastelCostCodeH", "Pastel Cost Code");
     box(p, "txtPastelCostCode", 0);
+    button(p, "btnSearchPastelCostCode", "");
+    button(p, "btnClearPastelCostCode", "Clear");
     label(p, "lblPastelCostCodeDesc", "");
 
     QFrame* k = frame("frameKitItems");
@@ -407,6 +415,45 @@ void frmAddItem::buildControls()
     connect(list, &QTreeWidget::itemClicked, this,
             [this, list](QTreeWidgetItem* item) { lvwFixedAddCosts_ItemClick(list->indexOfTopLevelItem(item) + 1); });
     tabs->onClick = [this](int) { ssTab1_Click(); };
+    for (auto [name, target] : {std::pair{"btnSearchCategory", "txtCategory"}, {"btnSearchChargeContract", "txtChargeContract"},
+                                {"btnSearchChargeInsurance", "txtChargeInsurance"}, {"btnSearchChargeKM", "txtChargeKM"}}) {
+        const QString kind = QString::fromLatin1(name) == u"btnSearchCategory"_s ? u"Category"_s : u"Rate"_s;
+        const QString targetName = QString::fromLatin1(target);
+        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this, [this, kind, targetName] {
+            const auto [code, description] = pick(kind);
+            if (!code.isEmpty())
+                findChild<TextBox*>(targetName)->setText(code + u"  -  "_s + description);
+        });
+    }
+    for (auto [i, target] : {std::pair{0, "txtChargeInsurance"}, {1, "txtChargeContract"}, {2, "txtChargeKM"}}) {
+        const QString targetName = QString::fromLatin1(target);
+        connect(findChild<QPushButton*>(indexed("btnClearCharge", i)), &QPushButton::clicked, this,
+                [this, targetName] { findChild<TextBox*>(targetName)->clear(); });
+    }
+    connect(CTRL(QPushButton, "btnSearchPastelCostCode"), &QPushButton::clicked, this,
+            &frmAddItem::btnSearchPastelCostCode_Click);
+    connect(CTRL(QPushButton, "btnClearPastelCostCode"), &QPushButton::clicked, this,
+            &frmAddItem::btnClearPastelCostCode_Click);
+    connect(CTRL(QPushButton, "btnSearchPastelInvCode"), &QPushButton::clicked, this,
+            &frmAddItem::btnSearchPastelInvCode_Click);
+    connect(CTRL(QPushButton, "btnClearPastelInvCode"), &QPushButton::clicked, this,
+            &frmAddItem::btnClearPastelInvCode_Click);
+    connect(CTRL(TextBox, "txtPastelCostCode"), &QLineEdit::textChanged, this, [this](const QString& text) {
+        CTRL(QLabel, "lblPastelCostCodeDesc")->clear();
+        CTRL(QLabel, "lblPastelCostCodeDesc")->setText(GetCostCodeDescription(text));
+    });
+    connect(CTRL(TextBox, "txtPastelInvCode"), &QLineEdit::textChanged, this,
+            [this] { CTRL(QLabel, "lblPastelInvDesc")->clear(); });
+    connect(CTRL(QComboBox, "cboSuppTaxCode"), &QComboBox::activated, this, [this] {
+        if (XeroInterface())
+            m_currentItem->setSuppTaxCode(chosenTaxType(CTRL(QComboBox, "cboSuppTaxCode")));
+    });
+    connect(CTRL(QCheckBox, "chkDisposed"), &QCheckBox::stateChanged, this, &frmAddItem::chkDisposed_Click);
+    connect(CTRL(QCheckBox, "chkDayLimitRateItem"), &QCheckBox::stateChanged, this,
+            [this] { showPeriodCaptions(CTRL(QCheckBox, "chkDayLimitRateItem")->isChecked()); });
+    connect(CTRL(QCheckBox, "chkIsKitItem"), &QCheckBox::clicked, this, [this](bool on) {
+        m_frames.at(u"frameKitItems"_s)->setEnabled(!on);
+    });
 
     for (const PricePair& pp : PricePairs) {
         auto* incl = findChild<TextBox*>(QString::fromLatin1(pp.incl));
@@ -884,6 +931,8 @@ void frmAddItem::ShowItem()
     tick(CTRL(QCheckBox, "chkPublicHoliday"), it.Holiday());
     tick(CTRL(QCheckBox, "chkWeeklyRates"), it.WeeklyRates());
     tick(CTRL(QCheckBox, "chkDayLimitRateItem"), it.DayLimitRateItem());
+    if (POSParameter())
+        showPeriodCaptions(POSParameter()->DayLimitRate() && (!POSParameter()->DayLimitRateItem() || it.DayLimitRateItem()));
     tick(CTRL(QCheckBox, "chkMaintenanceDue"), it.MaintenanceDue());
     CTRL(QCheckBox, "chkMaintenanceDue")->setVisible(it.MaintenanceDue());
 
@@ -892,7 +941,11 @@ void frmAddItem::ShowItem()
     CTRL(TextBox, "txtInStock")->setText(isNew ? u"1"_s : plain(it.InStock()));
     tick(CTRL(QCheckBox, "chkSubhireItem"), it.SubhireItem());
     tick(CTRL(QCheckBox, "chkMonthlyBilledItem"), it.MonthlyBilledItem());
-    tick(CTRL(QCheckBox, "chkDisposed"), it.Disposed());
+    {
+        const QSignalBlocker quiet(CTRL(QCheckBox, "chkDisposed"));
+        tick(CTRL(QCheckBox, "chkDisposed"), it.Disposed());
+    }
+    m_disposedTag = it.Disposed() ? u"1"_s : u"0"_s;
     CTRL(QCheckBox, "chkMonthlyBilledItem")->setEnabled(p.UseMonthlyBilling());
 
     auto* type = CTRL(QComboBox, "cboType");
@@ -961,6 +1014,14 @@ void frmAddItem::ShowItem()
     CTRL(QDateEdit, "dtUDFReminder2")->setDate(it.UDFReminder2().toQDateTime().date());
     LoadFixedCosts();
 
+    if (BusinessType() == 8) {
+        for (auto [rate, target] : {std::pair{it.RateInsurance(), "txtChargeInsurance"},
+                                    {it.RateContract(), "txtChargeContract"}, {it.RateKM(), "txtChargeKM"}}) {
+            const bool found = !rate.isEmpty() && clsItem::RateExist(rate);
+            findChild<TextBox*>(QString::fromLatin1(target))
+                ->setText(found ? rate + u"  -  "_s + GetRateDescription(rate) : QString());
+        }
+    }
     if (onSubHireBranch()) {
         tick(CTRL(QCheckBox, "chkSubhireItem"), true);
         CTRL(QCheckBox, "chkSubhireItem")->setEnabled(false);
@@ -1284,6 +1345,7 @@ bool frmAddItem::SaveItem()
     auto* code = CTRL(TextBox, "txtCode");
     const QString typedCodeBefore = code->text();
     NewItemCode failure;
+    std::optional<NewItemCode> lateFailure;
     try {
         // Everything the save writes, the new code's check included, is one write transaction.
         db::TransactionGuard guard(CompanyConnection());
@@ -1314,6 +1376,12 @@ bool frmAddItem::SaveItem()
         it.Save(code->text());
         if (p.SyncMaster())
             FlagSyncChange(SyncKindItems);
+        if (CTRL(QComboBox, "cboType")->currentText() == NonSerial) {
+            if (const auto linkFailure = CreateLCHVItem(it)) {
+                // The item stays saved without a link item; the failure is told after the commit.
+                lateFailure = *linkFailure;
+            }
+        }
         if (p.UseQuoteImageLayout() && m_quoteImageChanged)
             SaveQuoteImage(it.Code(), m_quoteImagePath);
         SaveItemChargeRow();
@@ -1332,6 +1400,8 @@ bool frmAddItem::SaveItem()
         throw;
     }
     m_pendingTransfer.Pending = false;
+    if (lateFailure)
+        ReportItemCodeFailure(*lateFailure);
     return true;
 }
 
@@ -1434,22 +1504,32 @@ void frmAddItem::cboTransferBranch_Click()
     m_transferStatus = OnTransfer;
     m_pendingTransfer.Pending = true;
     CTRL(QPushButton, "btnTransfer")->hide();
-    // Every item type moves one unit here; the quantity dialog of bulk items is not part of this
-    // program yet.
     m_pendingTransfer.TransferQty = Currency::fromInt(1);
+    const QString type = m_currentItem->ItemType();
+    if (type == u"Serial"_s || type == u"Hygiene"_s || type == u"Plant"_s || type == u"Container"_s ||
+        type == u"Recovery"_s)
+        return;
+    frmBranchTransferInput dialog(this);
+    dialog.BranchTo = chosenBranchId(CTRL(QComboBox, "cboTransferBranch"));
+    dialog.ItemToBranch = m_currentItem;
+    dialog.setWindowTitle(m_currentItem->Description());
+    showModal(dialog);
+    m_pendingTransfer.TransferQty = amount(dialog.TransferQty);
+    m_pendingTransfer.ReturnDate = dialog.ReturnDate;
+    m_pendingTransfer.TransferType = dialog.TransferType;
+    m_pendingTransfer.BranchToLCHV = dialog.BranchToCode;
 }
 
 // ---- look-ups -------------------------------------------------------------------------------------
 
 void frmAddItem::btnSearchItemCategory_Click()
 {
-    frmSelectAgent list(this);
-    list.ItemType = onSubHireBranch() && settings().SubHireItemCategory() != 0 ? u"List Item Category SubHire"_s
-                                                                               : u"List Item Category"_s;
-    list.ShowModal();
-    if (!list.Code.isEmpty()) {
-        CTRL(TextBox, "txtItemCategoryCode")->setText(QString::number(Variant(list.Code).toInt32()));
-        CTRL(QLabel, "lblItemCategoryH")->setText(list.Description);
+    const auto [code, description] = pick(onSubHireBranch() && settings().SubHireItemCategory() != 0
+                                              ? u"List Item Category SubHire"_s
+                                              : u"List Item Category"_s);
+    if (!code.isEmpty()) {
+        CTRL(TextBox, "txtItemCategoryCode")->setText(QString::number(Variant(code).toInt32()));
+        CTRL(QLabel, "lblItemCategoryH")->setText(description);
     }
     if (!CTRL(TextBox, "txtItemCategoryCode")->text().isEmpty())
         SelectItemSubCategory();
@@ -1538,6 +1618,88 @@ void frmAddItem::btnImages_Click()
     btnAccept_Click();
     if (ImageGalleryOpener())
         ImageGalleryOpener()(*folder);
+}
+
+std::pair<QString, QString> frmAddItem::pick(const QString& kind)
+{
+    frmSelectAgent list(this);
+    list.ItemType = kind;
+    list.ShowModal();
+    return {list.Code, list.Description};
+}
+
+bool frmAddItem::packageUsable(bool costCode, const QString& refusal)
+{
+    if (user().UsePastel() && PervasiveEngineAvailable() && !(costCode && XeroInterface()))
+        return true;
+    msg(u"Not available in this mode!\r\n\r\n"_s + refusal, vbExclamation);
+    return false;
+}
+
+void frmAddItem::btnSearchPastelCostCode_Click()
+{
+    if (!packageUsable(true, u"User not linked to Pervasive/Evolution database."_s))
+        return;
+    const auto [code, description] = pick(u"CostCode"_s);
+    if (!code.isEmpty()) {
+        CTRL(TextBox, "txtPastelCostCode")->setText(code);
+        CTRL(QLabel, "lblPastelCostCodeDesc")->setText(description);
+    }
+}
+
+void frmAddItem::btnClearPastelCostCode_Click()
+{
+    if (packageUsable(true, u"User not linked to Pervasive database."_s))
+        CTRL(TextBox, "txtPastelCostCode")->clear();
+}
+
+void frmAddItem::btnSearchPastelInvCode_Click()
+{
+    if (!packageUsable(false, u"User not linked to Pervasive database."_s))
+        return;
+    const auto [code, description] = pick(u"PastelInventory"_s);
+    if (!code.isEmpty())
+        CTRL(TextBox, "txtPastelInvCode")->setText(code);
+}
+
+void frmAddItem::btnClearPastelInvCode_Click()
+{
+    if (packageUsable(false, u"User not linked to Pervasive database."_s))
+        CTRL(TextBox, "txtPastelInvCode")->clear();
+}
+
+void frmAddItem::showPeriodCaptions(bool dayRanges)
+{
+    const clsPOSParameter* pos = POSParameter().get();
+    const bool ranges = dayRanges && pos;
+    CTRL(QLabel, "lblRoom")->setText(ranges ? pos->RentalCaption1() : u"Per Day"_s);
+    CTRL(QLabel, "lblPound")->setText(ranges ? pos->RentalCaption2() : u"Per Week"_s);
+    CTRL(QLabel, "lblMonth")->setText(ranges ? pos->RentalCaption3() : u"Per Month"_s);
+    CTRL(QLabel, "lblPerson")->setText(ranges ? pos->RentalCaption4() : u"Per Hour"_s);
+}
+
+void frmAddItem::chkDisposed_Click()
+{
+    auto* disposed = CTRL(QCheckBox, "chkDisposed");
+    auto* grid = CTRL(QCheckBox, "chkShowOnGrid");
+    if (!disposed->isChecked()) {
+        grid->setEnabled(true);
+        return;
+    }
+    if (m_disposedTag != u"0"_s)
+        return;
+    const bool booked = fields::hasRow(
+        u"SELECT BookingNumber, ClientCode, ClientDescription FROM Bookings WHERE ItemCode = "_s +
+        SqlString(CTRL(TextBox, "txtCode")->text()) + u" AND (Status = 'P' OR Status = 'D' OR Status = 'L')"_s);
+    if (!booked) {
+        tick(grid, false);
+        grid->setEnabled(false);
+        m_disposedTag = u"0"_s;
+        return;
+    }
+    msg(u"A "_s + itemWord().toLower() + u" cannot be disposed "_s + u"while there are active reservations on it"_s,
+        vbExclamation, QString());
+    tick(disposed, false);
 }
 
 // ---- kits ---------------------------------------------------------------------------------------
@@ -1712,12 +1874,10 @@ void frmAddItem::fixedCostEditorChanged()
 
 void frmAddItem::btnSearchFixedAddCostRate_Click()
 {
-    frmSelectAgent list(this);
-    list.ItemType = u"Rate"_s;
-    list.ShowModal();
-    if (!list.Code.isEmpty()) {
-        CTRL(TextBox, "txtFixedAddCostRateCode")->setText(list.Code);
-        CTRL(QLabel, "lblFixedAddCostRateDesc")->setText(EscapeAmpersand(list.Description));
+    const auto [code, description] = pick(u"Rate"_s);
+    if (!code.isEmpty()) {
+        CTRL(TextBox, "txtFixedAddCostRateCode")->setText(code);
+        CTRL(QLabel, "lblFixedAddCostRateDesc")->setText(EscapeAmpersand(description));
     }
 }
 

@@ -80,6 +80,12 @@ public:
 
     bool QuoteImageChanged() const { return m_quoteImageChanged; }
 
+    void btnSearchPastelCostCode_Click();
+    void btnClearPastelCostCode_Click();
+    void btnSearchPastelInvCode_Click();
+    void btnClearPastelInvCode_Click();
+    void chkDisposed_Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -110,6 +116,10 @@ private:
     void fixedCostEditorChanged();
     void RefreshQuoteImage();
     std::vector<ItemFixedCost> fixedCostRows() const;
+    // The universal pick list of a kind: (code, description), the code empty when cancelled.
+    std::pair<QString, QString> pick(const QString& kind);
+    bool packageUsable(bool costCode, const QString& refusal);
+    void showPeriodCaptions(bool dayRanges);
 
     template <class W> W* make(QWidget* parent, const QString& name);
 
@@ -123,7 +133,7 @@ private:
     PendingBranchTransfer m_pendingTransfer;
     bool m_quoteImageChanged = false;
     QString m_quoteImagePath;
-    bool m_closing = false;
+    QString m_disposedTag = QStringLiteral("0");
 
     std::map<QString, QWidget*> m_frames;
 };

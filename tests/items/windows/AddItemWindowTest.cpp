@@ -359,3 +359,101 @@ TEST_F(AddItemWindow, EntryRulesOfStockAndCaptions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddItemWindow, ANonSerialItemGetsItsLinkItem)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002005', 1, 2, 'Non-Serial')"_s);
+    Window win;
+    win.fillNew();
+    win.list(u"cboType"_s)->setCurrentIndex(1);
+    win.w.btnAccept_Click();
+    ASSERT_TRUE(win.w.Item());
+    EXPECT_EQ(win.w.Item()->Code(), u"01002006"_s);
+    EXPECT_EQ(win.w.Item()->LinkCode(), u"01002007"_s);
+    auto link = std::make_shared<clsItem>();
+    link->LoadFromId(u"01002007"_s);
+    EXPECT_EQ(link->LinkCode(), u"01002006"_s);
+    EXPECT_TRUE(link->IsLinkCode());
+    EXPECT_TRUE(link->ToSyncMaster());
+    EXPECT_EQ(link->Price(0), Currency::fromInt(115));
+}
+
+TEST_F(AddItemWindow, TransfersAreWrittenByAccept)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type, Branch) VALUES ('01002001', 1, 2, 'Serial', 5)"_s);
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002001"_s);
+    Window win(stored);
+    win.w.btnTransfer_Click();
+    win.list(u"cboTransferBranch"_s)->setCurrentIndex(1);
+    win.w.cboTransferBranch_Click();
+    win.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT TransferBranch FROM Item WHERE Code = '01002001'"_s), 6);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransferHistory WHERE Status = 'On Transfer' AND BranchTo = 6 "
+                    "AND CompletedDate = #1/1/1999#"_s),
+              1);
+
+    // Opened again it shows the transfer; cancelling it completes the open row and clears the branch.
+    auto moving = std::make_shared<clsItem>();
+    moving->LoadFromId(u"01002001"_s);
+    Window again(moving);
+    EXPECT_EQ(again.label(u"lblOnTransfer"_s)->text(), u"On Transfer"_s);
+    EXPECT_FALSE(again.list(u"cboTransferBranch"_s)->isEnabled());
+    again.w.btnCancelTrans_Click();
+    again.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT TransferBranch FROM Item WHERE Code = '01002001'"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransferHistory WHERE Status = 'Cancelled'"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransferHistory WHERE Status = 'On Transfer' AND CompletedDate = #1/1/1999#"_s), 0);
+}
+
+TEST_F(AddItemWindow, ASynchronisedCopyAddsNoItemsAndTheTypeMustFollowTheSubCategory)
+{
+    Parameters()->setSyncSlave(true);
+    Window win;
+    win.fillNew();
+    test::prompts().expectMsgBox(u"Central Database Sync: Adding Items Not Allowed."_s);
+    win.w.btnAccept_Click();
+    Parameters()->setSyncSlave(false);
+
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002001', 1, 2, 'Plant')"_s);
+    test::prompts()
+        .expectMsgBox(u"Item Type Not in Line With Last Item Created For Item Category/Sub-Category Combination."
+                      "\r\n\r\nDo you wish to continue ?"_s)
+        .answer(ui::vbNo);
+    win.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item"_s), 1);
+    EXPECT_TRUE(win.w.isVisible() || win.w.Item());
+}
+
+TEST_F(AddItemWindow, KitChangesAreConfirmedBeforeCancelAndDisposalNeedsNoBookings)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002001', 1, 2, 'Serial')"_s);
+    sql(u"INSERT INTO Item (Code, KitItemMaster, KitItemQty, Type) VALUES ('M1', '01002001', 3, 'Serial')"_s);
+    sql(u"INSERT INTO Bookings (BookingNumber, ItemCode, Status) VALUES (1, '01002001', 'P')"_s);
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002001"_s);
+    Window win(stored);
+    test::prompts().expectMsgBox(u"Kit Item Changes Not Saved! Continue?"_s).answer(ui::vbNo);
+    win.w.btnCancel_Click();
+    EXPECT_TRUE(win.w.Item());
+
+    test::prompts().expectMsgBox(u"A item cannot be disposed while there are active reservations on it"_s);
+    win.w.findChild<QCheckBox*>(u"chkDisposed"_s)->setChecked(true);
+    EXPECT_FALSE(win.w.findChild<QCheckBox*>(u"chkDisposed"_s)->isChecked());
+    sql(u"DELETE * FROM Bookings"_s);
+    win.w.findChild<QCheckBox*>(u"chkDisposed"_s)->setChecked(true);
+    EXPECT_FALSE(win.w.findChild<QCheckBox*>(u"chkShowOnGrid"_s)->isEnabled());
+}
+
+TEST_F(AddItemWindow, AccountingCodesNeedALinkedUser)
+{
+    Window win;
+    test::prompts().expectMsgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive/Evolution database."_s);
+    win.w.btnSearchPastelCostCode_Click();
+    test::prompts().expectMsgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s);
+    win.w.btnClearPastelInvCode_Click();
+}
+
+} // namespace
