@@ -112,6 +112,23 @@ void SaveKitMembers(const std::vector<KitMember>& members, const QString& master
     }
 }
 
+std::vector<AvailableKitItem> AvailableKitItems(std::int32_t branch)
+{
+    std::vector<AvailableKitItem> items;
+    for (auto rs = OpenCompanyRecordset(
+             u"SELECT Code, PlantNumber, Description, IsLinkCode, MaintenanceDue FROM Item WHERE Code NOT LIKE 'ZGR%' "
+             "AND IsKitItem = True AND KitItemMaster = '' AND Disposed = FALSE AND Branch = "_s +
+                 SqlNumber(branch) + u" ORDER BY Code"_s,
+             db::CursorType::Static, db::LockType::ReadOnly);
+         !rs->eof(); rs->moveNext()) {
+        if (readBool(rs->value(u"IsLinkCode"_s)))
+            continue;
+        items.push_back({readPlain(rs->value(u"Code"_s)), readPlain(rs->value(u"PlantNumber"_s)),
+                         readPlain(rs->value(u"Description"_s)), readBool(rs->value(u"MaintenanceDue"_s))});
+    }
+    return items;
+}
+
 KitPage KitPageRange(int first, int last, int count)
 {
     const int u = count - 1;

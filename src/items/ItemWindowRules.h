@@ -51,6 +51,16 @@ std::vector<KitMember> LoadKitMembers(const QString& masterCode, bool& changed);
 void SaveKitMembers(const std::vector<KitMember>& members, const QString& masterCode, bool plantKit,
                     bool forceHourReading, bool syncSlave);
 
+// The items a kit may take in: kit-flagged items of the branch in no kit yet, not disposed, neither
+// link items nor the contracts' deposit items, by code.
+struct AvailableKitItem {
+    QString code;
+    QString plantNumber;
+    QString description;
+    bool maintenanceDue = false;
+};
+std::vector<AvailableKitItem> AvailableKitItems(std::int32_t branch);
+
 // Eleven kit lines to a page.
 constexpr int KitLinesPerPage = 11;
 struct KitPage {

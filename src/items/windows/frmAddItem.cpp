@@ -2,6 +2,7 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
+#include "controls/frmSelectListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TabbedDialog.h"
 #include "controls/TextBox.h"
@@ -395,6 +396,7 @@ void frmAddItem::buildControls()
     connect(CTRL(QPushButton, "btnSelectAll"), &QPushButton::clicked, this, &frmAddItem::btnSelectAll_Click);
     connect(CTRL(QPushButton, "btnSelectNone"), &QPushButton::clicked, this, &frmAddItem::btnSelectNone_Click);
     connect(CTRL(QPushButton, "btnRemoveKitItem"), &QPushButton::clicked, this, &frmAddItem::btnRemoveKitItem_Click);
+    connect(CTRL(QPushButton, "btnAddKitItem"), &QPushButton::clicked, this, &frmAddItem::btnAddKitItem_Click);
     connect(CTRL(QPushButton, "btnSearchFixedAddCostRate"), &QPushButton::clicked, this,
             &frmAddItem::btnSearchFixedAddCostRate_Click);
     connect(CTRL(QPushButton, "btnAddFixedAddCost"), &QPushButton::clicked, this,
@@ -1769,6 +1771,61 @@ void frmAddItem::btnStart_Click() { page(KitPaging::First); }
 void frmAddItem::btnBack_Click() { page(KitPaging::Previous); }
 void frmAddItem::btnNext_Click() { page(KitPaging::Next); }
 void frmAddItem::btnEnd_Click() { page(KitPaging::Last); }
+
+void frmAddItem::btnAddKitItem_Click()
+{
+    frmSelectListView list(this);
+    list.setWindowTitle(u"Available Kit Items (Item)"_s);
+    list.setMultiSelect(true);
+    list.AddColumnHeader(u"Code"_s, 1500);
+    list.AddColumnHeader(u"Plant No"_s, 1500);
+    list.AddColumnHeader(u"Description"_s, 5200);
+    list.AddColumnHeader(u"Maintenance Due"_s, 1500);
+    for (const AvailableKitItem& a : AvailableKitItems(chosenBranchId(CTRL(QComboBox, "cboBranches")))) {
+        ListItem* row = list.AddListItem(a.code);
+        row->setSubItems(1, a.plantNumber);
+        row->setSubItems(2, a.description);
+        row->setSubItems(3, a.maintenanceDue ? u"Yes"_s : u"No"_s);
+        if (a.maintenanceDue) {
+            row->setForeColor(255);
+            for (int k = 1; k <= 3; ++k)
+                row->setSubItemForeColor(k, 255);
+        } else {
+            row->setSubItemForeColor(3, 0x00FF00);
+        }
+    }
+    list.Display();
+    if (!list.SelectedItem())
+        return;
+    bool appended = false;
+    for (int i = 1; i <= list.ListItemCount(); ++i) {
+        const ListItem* row = list.ListItems(i);
+        const QString code = row->Text();
+        const bool listed = std::any_of(m_kitRows.begin(), m_kitRows.end(),
+                                        [&](const KitMember& m) { return m.code == code; });
+        if (!row->Selected() || code.startsWith(u"ZGR"_s, Qt::CaseInsensitive) || listed)
+            continue;
+        clsItem member;
+        member.LoadFromId(code);
+        KitMember m;
+        m.position = static_cast<std::int16_t>(m_kitRows.size());
+        m.code = code;
+        m.description = member.Description();
+        m.branch = member.Branch();
+        m.itemType = member.ItemType();
+        m.qty = m.itemType == NonSerial ? member.KitItemQty() : Currency::fromInt(1);
+        m.inStock = member.InStock();
+        m_kitRows.push_back(m);
+        m_kitRowsChanged = true;
+        appended = true;
+    }
+    if (!appended)
+        return;
+    ClearKitRowLines();
+    ShowKitRows(0, 0);
+    btnEnd_Click();
+    CTRL(QCheckBox, "chkIsKitItem")->setEnabled(false);
+}
 
 void frmAddItem::btnSelectAll_Click()
 {

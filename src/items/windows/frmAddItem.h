@@ -69,6 +69,7 @@ public:
     void btnSelectAll_Click();
     void btnSelectNone_Click();
     void btnRemoveKitItem_Click();
+    void btnAddKitItem_Click();
     bool KitRowsChanged() const { return m_kitRowsChanged; }
     const std::vector<KitMember>& KitRows() const { return m_kitRows; }
 

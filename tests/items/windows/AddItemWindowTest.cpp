@@ -1,6 +1,9 @@
 #include "items/windows/frmAddItem.h"
 
+#include "controls/ModalHook.h"
 #include "controls/TabbedDialog.h"
+#include "controls/frmSelectListView.h"
+#include "core/WorkstationSettings.h"
 #include "controls/TextBox.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -20,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -337,9 +342,6 @@ TEST_F(AddItemWindow, QuoteImageStatesAndTheStore)
     EXPECT_EQ(FakeQuoteImageStore::calls[1][3].toString(), u"/tmp/a.jpg"_s);
 }
 
-} // namespace
-
-namespace {
 
 TEST_F(AddItemWindow, EntryRulesOfStockAndCaptions)
 {
@@ -358,9 +360,6 @@ TEST_F(AddItemWindow, EntryRulesOfStockAndCaptions)
     EXPECT_EQ(win.label(u"lblUDF3"_s)->text(), u"User Defined Field 3"_s);
 }
 
-} // namespace
-
-namespace {
 
 TEST_F(AddItemWindow, ANonSerialItemGetsItsLinkItem)
 {
@@ -454,6 +453,70 @@ TEST_F(AddItemWindow, AccountingCodesNeedALinkedUser)
     win.w.btnSearchPastelCostCode_Click();
     test::prompts().expectMsgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s);
     win.w.btnClearPastelInvCode_Click();
+}
+
+
+TEST_F(AddItemWindow, AddKitItemOffersTheBranchsFreeKitItemsOnly)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type, Branch) VALUES ('01002001', 1, 2, 'Serial', 5)"_s);
+    for (const char* values : {"'K1', True, '', False, 5, False, 'Serial', 0", "'K2', True, '', False, 5, False, 'Non-Serial', 4",
+                               "'ZGR1', True, '', False, 5, False, 'Serial', 0", "'K3', True, '', False, 6, False, 'Serial', 0",
+                               "'K4', True, '01002009', False, 5, False, 'Serial', 0", "'K5', True, '', True, 5, False, 'Serial', 0",
+                               "'K6', True, '', False, 5, True, 'Serial', 0"})
+        sql(u"INSERT INTO Item (Code, IsKitItem, KitItemMaster, Disposed, Branch, IsLinkCode, Type, KitItemQty) VALUES ("_s +
+            QString::fromLatin1(values) + u")"_s);
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002001"_s);
+    Window win(stored);
+    QStringList offered;
+    modalHook<frmSelectListView>() = [&](frmSelectListView& list) {
+        for (int i = 1; i <= list.ListItemCount(); ++i) {
+            offered << list.ListItems(i)->Text();
+            list.ListItems(i)->setSelected(true);
+        }
+        list.List()->setSelectedItem(list.ListItems(1));
+        for (int i = 1; i <= list.ListItemCount(); ++i)
+            list.ListItems(i)->setSelected(true);
+        list.btnAccept_Click();
+    };
+    win.w.btnAddKitItem_Click();
+    modalHook<frmSelectListView>() = nullptr;
+    EXPECT_EQ(offered, (QStringList{u"K1"_s, u"K2"_s}));
+    ASSERT_EQ(win.w.KitRows().size(), 2u);
+    EXPECT_EQ(win.w.KitRows()[1].qty, Currency::fromInt(4));
+    EXPECT_TRUE(win.w.KitRowsChanged());
+    EXPECT_EQ(win.label(u"lblKitItem(1)"_s)->text(), u"K2"_s);
+}
+
+TEST_F(AddItemWindow, WebImagesSaveTheItemAndOpenItsFolder)
+{
+    QTemporaryDir images;
+    QStringList opened;
+    frmAddItem::ImageGalleryOpener() = [&](const QString& folder) { opened << folder; };
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002001', 1, 2, 'Serial')"_s);
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('..', 1, 2, 'Serial')"_s);
+    Parameters()->setKestraOnlineBookings(true);
+
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002001"_s);
+    Window win(stored);
+    test::prompts().expectMsgBox(u"Invalid images path."_s);
+    win.w.btnImages_Click();
+    WriteWorkstationValue(u"ImagesPath"_s, images.path());
+    win.w.btnImages_Click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QDir(opened[0]).exists());
+    EXPECT_EQ(QDir(images.path()).relativeFilePath(opened[0]), u"WebImage/01002001"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Rates WHERE Code = '01002001'"_s), 1);
+
+    // A code that is no plain folder name makes no folder and saves nothing.
+    auto odd = std::make_shared<clsItem>();
+    odd->LoadFromId(u".."_s);
+    Window unsafe(odd);
+    unsafe.w.btnImages_Click();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Rates WHERE Code = '..'"_s), 0);
+    frmAddItem::ImageGalleryOpener() = nullptr;
 }
 
 } // namespace
