@@ -1,5 +1,6 @@
 #include "items/ItemWindowRules.h"
 
+#include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/AccountingInterface.h"
@@ -273,6 +274,24 @@ std::optional<NewItemCode> CreateLCHVItem(clsItem& item)
     own->close();
     guard.commit();
     return std::nullopt;
+}
+
+// ---- Xero tax rates -----------------------------------------------------------------------------
+
+std::optional<XeroTaxRate> LookUpXeroTaxRate(std::int16_t taxType)
+{
+    auto lookup = CreateComponentObject(QString::fromLatin1(XeroTaxRateLookupClassId));
+    const std::shared_ptr<ledgerlink::XeroInfo>& info = ActiveXeroInfo();
+    lookup->Invoke(xero_tax_dispid::SetCredentials,
+                   {Variant(std::static_pointer_cast<void>(info ? info->XeroDBCredentialsInstance : nullptr))});
+    const Variant found =
+        lookup->Invoke(xero_tax_dispid::Lookup, {info ? info->XeroTenantID : QString(), Variant(taxType)});
+    if (found.isEmpty() || found.isNull())
+        return std::nullopt;
+    const auto rate = std::static_pointer_cast<XeroTaxRate>(found.toObject());
+    if (!rate)
+        return std::nullopt;
+    return *rate;
 }
 
 // ---- pictures -----------------------------------------------------------------------------------

@@ -113,6 +113,24 @@ void WriteBranchTransfer(const QString& itemCode, std::int32_t branchFrom, std::
 // row is made or refreshed from the item's row. The failure to report, when no code was free.
 std::optional<NewItemCode> CreateLCHVItem(clsItem& item);
 
+// ---- Xero tax rates -----------------------------------------------------------------------------
+
+// The Xero tax-rate lookup, an outside component created by its class identifier. Lookup takes the
+// Xero organisation id and the system's own tax type and returns a XeroTaxRate object, or Empty
+// when the organisation has none for it.
+inline constexpr const char* XeroTaxRateLookupClassId = "KesXeroDataStore.TaxRateLookup";
+namespace xero_tax_dispid {
+constexpr std::int32_t SetCredentials = 1;   // (credentials object)
+constexpr std::int32_t Lookup = 2;           // (organisation id, tax type) -> XeroTaxRate or Empty
+} // namespace xero_tax_dispid
+struct XeroTaxRate {
+    QString displayText1;
+    QString displayText2;
+    bool usableOnSales = false;
+    bool usableOnPurchases = false;
+};
+std::optional<XeroTaxRate> LookUpXeroTaxRate(std::int16_t taxType);
+
 // ---- pictures -----------------------------------------------------------------------------------
 
 // The item's web-image folder under the images path; nothing when the code is not one plain path

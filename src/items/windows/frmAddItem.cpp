@@ -1238,12 +1238,54 @@ void frmAddItem::btnAccept_Click()
         msg(u"Please enter the Kit Quantity"_s, vbInformation);
         return;
     }
+    if (XeroInterface() && !ValidateXeroTaxRates())
+        return;
     if (!SaveItem())
         return;
     // The package import windows are not part of this program: the box stays as it was.
     if (p.SyncMaster())
         FlagSyncChange(SyncKindRates);
     accept();
+}
+
+bool frmAddItem::ValidateXeroTaxRates()
+{
+    struct Side {
+        const char* list;
+        QString name;       // "Sales", "Purchase"
+        QString thing;      // what the zero-rate question ends with
+        bool XeroTaxRate::*usable;
+        QString documents;
+    };
+    const Side sides[] = {{"cboTaxCode", u"Sales"_s, u"Item"_s, &XeroTaxRate::usableOnSales, u"Sales"_s},
+                          {"cboSuppTaxCode", u"Purchase"_s, u"Property"_s, &XeroTaxRate::usableOnPurchases,
+                           u"Purchase"_s}};
+    for (const Side& side : sides) {
+        if (&side == &sides[1] && !CTRL(QCheckBox, "chkSubhireItem")->isChecked())
+            break;
+        const std::int16_t type = chosenTaxType(findChild<QComboBox*>(QString::fromLatin1(side.list)));
+        if (type == 0) {
+            if (msg(u"Please note that you have not selected "_s + u"a specific 0% "_s + side.name +
+                        u" Tax Rate, and that an incorrect tax rate "_s + u"might automatically be selected for this "_s +
+                        side.thing + u". "_s + u"Are you sure you want to continue?"_s,
+                    vbExclamation | vbYesNo) != vbYes)
+                return false;
+            continue;
+        }
+        const std::optional<XeroTaxRate> rate = LookUpXeroTaxRate(type);
+        if (!rate) {
+            msg(u"The selected "_s + side.name + u" Tax Rate could not be found."_s, vbCritical);
+            return false;
+        }
+        if (!((*rate).*side.usable)) {
+            msg(u"The selected "_s + side.name + u" Tax Rate '"_s + rate->displayText1 + u" - "_s + rate->displayText2 +
+                    u"' cannot be used with "_s + side.documents + u" documents and transactions. "_s +
+                    u"Please select a valid "_s + side.name + u" Tax Rate and try again."_s,
+                vbCritical);
+            return false;
+        }
+    }
+    return true;
 }
 
 void frmAddItem::copyIntoItem()

@@ -100,6 +100,7 @@ private:
     void FillItemTypeList();
     void priceChanged(TextBox* source, TextBox* partner, QLabel* taxLabel, bool sourceIncludesTax);
     void rebuildDescription();
+    bool ValidateXeroTaxRates();
     bool SaveItem();
     void SaveItemChargeRow();
     void SaveLinkedItem();

@@ -5,6 +5,7 @@
 #include "controls/frmSelectListView.h"
 #include "core/WorkstationSettings.h"
 #include "controls/TextBox.h"
+#include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -113,7 +114,11 @@ protected:
         sql(u"INSERT INTO Rates (Code, Description) VALUES ('DEL', 'Delivery')"_s);
         sql(u"INSERT INTO Rates (Code, Description) VALUES ('INS', 'Insurance & cover')"_s);
     }
-    void TearDown() override { PastelTax().reset(); }
+    void TearDown() override
+    {
+        PastelTax().reset();
+        XeroInterface() = false;
+    }
 
     static void sql(const QString& text) { ExecuteCompanySql(text); }
     static int count(const QString& sqlText)
@@ -517,6 +522,45 @@ TEST_F(AddItemWindow, WebImagesSaveTheItemAndOpenItsFolder)
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Rates WHERE Code = '..'"_s), 0);
     frmAddItem::ImageGalleryOpener() = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The Xero tax-rate lookup: code 1 is a sales-only rate, others are unknown.
+struct FakeXeroLookup : ComponentObject {
+    Variant Invoke(std::int32_t dispatchId, const std::vector<Variant>& arguments) override
+    {
+        if (dispatchId != xero_tax_dispid::Lookup || arguments.at(1).toInt32() != 1)
+            return Variant();
+        auto rate = std::make_shared<XeroTaxRate>(XeroTaxRate{u"OUTPUT"_s, u"Standard 15%"_s, true, false});
+        return Variant(std::static_pointer_cast<void>(rate));
+    }
+};
+
+TEST_F(AddItemWindow, XeroTaxRatesAreCheckedBeforeTheSave)
+{
+    registerComponentClass(QString::fromLatin1(XeroTaxRateLookupClassId), [] { return std::make_unique<FakeXeroLookup>(); });
+    XeroInterface() = true;
+    Window win;
+    win.fillNew();
+    win.w.findChild<QCheckBox*>(u"chkSubhireItem"_s)->setEnabled(true);
+    win.w.findChild<QCheckBox*>(u"chkSubhireItem"_s)->setChecked(true);
+    test::prompts().expectMsgBox(u"The selected Purchase Tax Rate 'OUTPUT - Standard 15%' cannot be used with Purchase "
+                                 "documents and transactions. Please select a valid Purchase Tax Rate and try again."_s);
+    win.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item"_s), 0);
+
+    win.w.findChild<QCheckBox*>(u"chkSubhireItem"_s)->setChecked(false);
+    win.list(u"cboTaxCode"_s)->setCurrentIndex(-1);
+    test::prompts()
+        .expectMsgBox(u"Please note that you have not selected a specific 0% Sales Tax Rate, and that an incorrect tax "
+                      "rate might automatically be selected for this Item. Are you sure you want to continue?"_s)
+        .answer(ui::vbNo);
+    win.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item"_s), 0);
+    XeroInterface() = false;
 }
 
 } // namespace
