@@ -2,7 +2,7 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
-#include "controls/frmSelectListView.h"
+#include "controls/frmSelectAgent.h"
 #include "controls/ModalHook.h"
 #include "controls/TabbedDialog.h"
 #include "controls/TextBox.h"
@@ -24,13 +24,13 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modGeneral/Validation.h"
 #include "core/windows/frmSelect.h"
-#include "core/windows/frmSelectAgent.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "items/ItemCodeGenerator.h"
 #include "items/RecordFields.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "items/windows/frmBranchTransferInput.h"
+#include "items/windows/frmSelectItemListView.h"
 #include "platform/db/Connection.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
@@ -1816,7 +1816,7 @@ void frmAddItem::btnEnd_Click() { page(KitPaging::Last); }
 
 void frmAddItem::btnAddKitItem_Click()
 {
-    frmSelectListView list(this);
+    frmSelectItemListView list(this);
     list.setWindowTitle(u"Available Kit Items (Item)"_s);
     list.setMultiSelect(true);
     list.AddColumnHeader(u"Code"_s, 1500);
@@ -1840,8 +1840,8 @@ void frmAddItem::btnAddKitItem_Click()
     if (!list.SelectedItem())
         return;
     bool appended = false;
-    for (int i = 1; i <= list.ListItemCount(); ++i) {
-        const ListItem* row = list.ListItems(i);
+    for (int i = 1; i <= list.ListItems()->ListItemCount(); ++i) {
+        const ListItem* row = list.ListItems()->ListItems(i);
         const QString code = row->Text();
         const bool listed = std::any_of(m_kitRows.begin(), m_kitRows.end(),
                                         [&](const KitMember& m) { return m.code == code; });

@@ -2,7 +2,6 @@
 
 #include "controls/ModalHook.h"
 #include "controls/TabbedDialog.h"
-#include "controls/frmSelectListView.h"
 #include "core/WorkstationSettings.h"
 #include "controls/TextBox.h"
 #include "core/AccountingWorkstation.h"
@@ -17,6 +16,7 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/ItemWindowRules.h"
 #include "items/clsItem.h"
+#include "items/windows/frmSelectItemListView.h"
 #include "controls/ListView.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -474,18 +474,17 @@ TEST_F(AddItemWindow, AddKitItemOffersTheBranchsFreeKitItemsOnly)
     stored->LoadFromId(u"01002001"_s);
     Window win(stored);
     QStringList offered;
-    modalHook<frmSelectListView>() = [&](frmSelectListView& list) {
-        for (int i = 1; i <= list.ListItemCount(); ++i) {
-            offered << list.ListItems(i)->Text();
-            list.ListItems(i)->setSelected(true);
+    modalHook<frmSelectItemListView>() = [&](frmSelectItemListView& list) {
+        ListView* rows = list.ListItems();
+        rows->setSelectedItem(rows->ListItems(1));
+        for (int i = 1; i <= rows->ListItemCount(); ++i) {
+            offered << rows->ListItems(i)->Text();
+            rows->ListItems(i)->setSelected(true);
         }
-        list.List()->setSelectedItem(list.ListItems(1));
-        for (int i = 1; i <= list.ListItemCount(); ++i)
-            list.ListItems(i)->setSelected(true);
         list.btnAccept_Click();
     };
     win.w.btnAddKitItem_Click();
-    modalHook<frmSelectListView>() = nullptr;
+    modalHook<frmSelectItemListView>() = nullptr;
     EXPECT_EQ(offered, (QStringList{u"K1"_s, u"K2"_s}));
     ASSERT_EQ(win.w.KitRows().size(), 2u);
     EXPECT_EQ(win.w.KitRows()[1].qty, Currency::fromInt(4));
