@@ -599,6 +599,13 @@ void frmAddItem::loadTimeSetUp()
         findChild<QLabel*>(u"lblUDF"_s + QString::number(i + 1))
             ->setText(caption.isEmpty() ? u"User Defined Field "_s + QString::number(i + 1) : caption);
     }
+    for (int i = 0; i < 2; ++i) {
+        QString caption = EscapeAmpersand(p.ItemUDFReminderDesc(std::int16_t(i)));
+        const QString n = QString::number(i + 1);
+        if (caption == u"Room User Defined Reminder "_s + n)
+            caption = u"Item User Defined Reminder "_s + n;
+        findChild<QLabel*>(u"lblUDFReminder"_s + n + u"H"_s)->setText(caption);
+    }
     m_exchangeRateToPound = p.ExchangeToPound().toDouble() <= 0 ? 1.0 : p.ExchangeToPound().toDouble();
     CTRL(QLabel, "lblExchangeToPound")->setText(vbFormat(Variant(m_exchangeRateToPound), u"0.00"_s));
     if (p.UseMaintenance()) {
@@ -698,10 +705,15 @@ void frmAddItem::ApplyBusinessTypeLayout()
             if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
                 w->show();
     };
+    // The exchange rate and the week and month rows, which only equipment hire shows.
+    const auto hideWeekAndMonth = [&] {
+        hide({"lblExchangeToPound", "lblToPound", "lblPound", "txtPriceInclPound", "txtPriceExclPound", "lblVATPound",
+              "lblMonth", "txtPriceInclMonth", "txtPriceExclMonth", "lblVatMonth"});
+    };
     switch (BusinessType()) {
     case 1:
-        hide({"lblExchangeToPound", "lblToPound", "lblPound", "txtPriceInclPound", "txtPriceExclPound", "lblVATPound",
-              "lblMonth", "txtPriceInclMonth", "txtPriceExclMonth", "lblVatMonth", "lblPerson", "txtInclPerson",
+        hideWeekAndMonth();
+        hide({"lblPerson", "txtInclPerson",
               "txtExclPerson", "lblTaxPerson", "lblRoom", "lblType", "cboType", "lblUDFReminder1H",
               "lblUDFReminder2H", "dtUDFReminder1", "dtUDFReminder2", "btnImages"});
         HideTab(1);
@@ -719,13 +731,13 @@ void frmAddItem::ApplyBusinessTypeLayout()
         CTRL(QLabel, "lblChargedKMH")
             ->setText(u"Excess "_s + (Captions() ? Captions()->OdometerUnit() : u"KM"_s) + u" Charge"_s);
         findChild<QLabel*>(indexed("lblGeneralTabHeader", 2))->setText(u"Registration Number"_s);
-        hide({"lblExchangeToPound", "lblToPound", "lblPound", "txtPriceInclPound", "txtPriceExclPound", "lblVATPound",
-              "lblMonth", "txtPriceInclMonth", "txtPriceExclMonth", "lblVatMonth", "lblRoom", "lblPerson",
+        hideWeekAndMonth();
+        hide({"lblRoom", "lblPerson",
               "txtInclPerson", "txtExclPerson", "lblTaxPerson", "btnImages"});
         break;
     case 2048:
-        hide({"lblExchangeToPound", "lblToPound", "lblPound", "txtPriceInclPound", "txtPriceExclPound", "lblVATPound",
-              "lblMonth", "txtPriceInclMonth", "txtPriceExclMonth", "lblVatMonth", "lblRoom", "lblPerson",
+        hideWeekAndMonth();
+        hide({"lblRoom", "lblPerson",
               "txtInclPerson", "txtExclPerson", "lblTaxPerson", "lblType", "cboType", "chkMonthlyBilledItem",
               "chkMaintenanceItem", "btnImages"});
         HideTab(1);
