@@ -507,6 +507,17 @@ void frmAddItem::buildControls()
         b->onGotFocus = [b] { SelectAllText(*b); };
         b->onValidate = [b](bool& cancel) { cancel = !ValidateNumberBox(*b); };
     }
+    for (const char* name : {"txtInStock", "txtKitItemQtyMaster"}) {
+        auto* b = findChild<TextBox*>(QString::fromLatin1(name));
+        b->onGotFocus = [b] { SelectAllText(*b); };
+    }
+    {
+        auto* qty = CTRL(TextBox, "txtFixedAddCostQty");
+        qty->onGotFocus = [qty] { SelectAllText(*qty); };
+        qty->onValidate = [qty](bool& cancel) { cancel = !ValidateNumberBox(*qty); };
+    }
+    connect(CTRL(QCheckBox, "chkOnHireMaintenance"), &QCheckBox::stateChanged, this,
+            [this](int state) { showOnSiteMaintenance(state == Qt::Unchecked); });
     for (const char* name : {"txtWeight", "txtSuppPriceIncl"}) {
         auto* b = findChild<TextBox*>(QString::fromLatin1(name));
         b->onGotFocus = [b] { SelectAllText(*b); };
@@ -931,7 +942,7 @@ void frmAddItem::ShowItem()
     if (it.ItemType() != NonSerial) {
         onSite->setVisible(p.OnSiteMaintenance());
         tick(onSite, !it.OnHireMaintenance());
-        onSite->setText(it.OnHireMaintenance() ? u"On-Site Maintenance in Progress"_s : u"No Current On-Site Maintenance"_s);
+        showOnSiteMaintenance(it.OnHireMaintenance());
     } else {
         onSite->hide();
         tick(onSite, true);
@@ -1724,6 +1735,13 @@ void frmAddItem::btnClearPastelInvCode_Click()
 {
     if (packageUsable(false, u"User not linked to Pervasive database."_s))
         CTRL(TextBox, "txtPastelInvCode")->clear();
+}
+
+void frmAddItem::showOnSiteMaintenance(bool inProgress)
+{
+    auto* onSite = CTRL(QCheckBox, "chkOnHireMaintenance");
+    onSite->setText(inProgress ? u"On-Site Maintenance in Progress"_s : u"No Current On-Site Maintenance"_s);
+    onSite->setStyleSheet(inProgress ? u"background-color: rgb(255, 0, 0);"_s : QString());
 }
 
 void frmAddItem::showPeriodCaptions(bool dayRanges)

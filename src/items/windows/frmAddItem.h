@@ -122,6 +122,7 @@ private:
     std::pair<QString, QString> pick(const QString& kind);
     bool packageUsable(bool costCode, const QString& refusal);
     void showPeriodCaptions(bool dayRanges);
+    void showOnSiteMaintenance(bool inProgress);
 
     template <class W> W* make(QWidget* parent, const QString& name);
 

@@ -563,3 +563,24 @@ TEST_F(AddItemWindow, XeroTaxRatesAreCheckedBeforeTheSave)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddItemWindow, OnSiteMaintenanceIsStoredAsTheBoxsInverse)
+{
+    Parameters()->setOnSiteMaintenance(true);
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type, OnHireMaintenance) "
+        "VALUES ('01002001', 1, 2, 'Serial', True)"_s);
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002001"_s);
+    Window win(stored);
+    auto* box = win.w.findChild<QCheckBox*>(u"chkOnHireMaintenance"_s);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(box->text(), u"On-Site Maintenance in Progress"_s);
+    box->setChecked(true);
+    EXPECT_EQ(box->text(), u"No Current On-Site Maintenance"_s);
+    win.w.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item WHERE Code = '01002001' AND OnHireMaintenance = False"_s), 1);
+}
+
+} // namespace
