@@ -2,6 +2,8 @@
 
 #include "controls/ModalHook.h"
 #include "controls/TabbedDialog.h"
+#include "controls/ctlFlexGrid.h"
+#include "controls/ctlSelectGrid.h"
 #include "core/WorkstationSettings.h"
 #include "controls/TextBox.h"
 #include "core/AccountingWorkstation.h"
@@ -15,6 +17,7 @@
 #include "core/modGeneral/ComponentClasses.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/ItemWindowRules.h"
+#include "core/windows/frmSelect.h"
 #include "items/clsItem.h"
 #include "items/windows/frmSelectItemListView.h"
 #include "controls/ListView.h"
@@ -523,9 +526,6 @@ TEST_F(AddItemWindow, WebImagesSaveTheItemAndOpenItsFolder)
     frmAddItem::ImageGalleryOpener() = nullptr;
 }
 
-} // namespace
-
-namespace {
 
 // The Xero tax-rate lookup: code 1 is a sales-only rate, others are unknown.
 struct FakeXeroLookup : ComponentObject {
@@ -562,9 +562,6 @@ TEST_F(AddItemWindow, XeroTaxRatesAreCheckedBeforeTheSave)
     XeroInterface() = false;
 }
 
-} // namespace
-
-namespace {
 
 TEST_F(AddItemWindow, OnSiteMaintenanceIsStoredAsTheBoxsInverse)
 {
@@ -581,6 +578,36 @@ TEST_F(AddItemWindow, OnSiteMaintenanceIsStoredAsTheBoxsInverse)
     EXPECT_EQ(box->text(), u"No Current On-Site Maintenance"_s);
     win.w.btnAccept_Click();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item WHERE Code = '01002001' AND OnHireMaintenance = False"_s), 1);
+}
+
+
+TEST_F(AddItemWindow, ChoosingASubCategoryTakesItsPricesTaxAndDescription)
+{
+    sql(u"UPDATE ItemSubCategory SET Price = 230, PricePerWeek = 1150, TaxCode = 1 WHERE ItemSubCategoryCode = 2"_s);
+    Window win;
+    win.box(u"txtItemCategoryCode"_s)->setText(u"1"_s);
+    win.box(u"txtMake"_s)->setText(u"Acme"_s);
+    win.box(u"txtPlantNumber"_s)->setText(u"P12"_s);
+    QString caption;
+    modalHook<frmSelect>() = [&](frmSelect& select) {
+        caption = select.windowTitle();
+        select.grid()->grid()->setSelectedRow(1);
+        select.btnSelect_Click();
+    };
+    win.w.SelectItemSubCategory();
+    modalHook<frmSelect>() = nullptr;
+    EXPECT_EQ(caption, u"Item Category Lifting"_s);
+    EXPECT_EQ(win.box(u"txtItemSubCategoryCode"_s)->text(), u"2"_s);
+    EXPECT_EQ(win.box(u"txtDescription"_s)->text(), u"Trailer, Acme, P12"_s);
+    EXPECT_EQ(win.box(u"txtPriceExcl"_s)->text(), u"200.00"_s);
+    EXPECT_EQ(win.box(u"txtPriceExclPound"_s)->text(), u"1000.00"_s);
+    EXPECT_EQ(win.box(u"txtInclPerson"_s)->text(), u"0"_s);
+
+    // A category without sub-categories says so and changes nothing.
+    win.box(u"txtItemCategoryCode"_s)->setText(u"7"_s);
+    test::prompts().expectMsgBox(u"No Item Sub-Categories available for selection."_s);
+    win.w.SelectItemSubCategory();
+    EXPECT_EQ(win.box(u"txtItemSubCategoryCode"_s)->text(), u"2"_s);
 }
 
 } // namespace
