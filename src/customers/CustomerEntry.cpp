@@ -283,6 +283,32 @@ std::optional<QString> PhotoFileName(const QString& idNumber, const QString& fil
     return id + u'.' + fileType;
 }
 
+bool IsValidIdNumber(const QString& idNumber)
+{
+    if (idNumber.size() != 13)
+        return false;
+    for (const QChar c : idNumber)
+        if (c < u'0' || c > u'9')
+            return false;
+    const auto digit = [&](int position) { return idNumber.at(position - 1).digitValue(); };
+    int a = 0;
+    for (int i = 1; i <= 11; i += 2)
+        a += digit(i);
+    int b = 0;
+    for (int i = 2; i <= 12; i += 2)
+        b = b * 10 + digit(i);
+    int c = 0;
+    for (int twice = b * 2; twice > 0; twice /= 10)
+        c += twice % 10;
+    int check = (a + c) % 10;
+    if (check != 0)
+        check = 10 - check;
+    if (check != digit(13))
+        return false;
+    const int yy = idNumber.left(2).toInt(), mm = idNumber.mid(2, 2).toInt(), dd = idNumber.mid(4, 2).toInt();
+    return QDate::isValid(1900 + yy, mm, dd) || QDate::isValid(2000 + yy, mm, dd);
+}
+
 int BillingIntervalIndex(std::int16_t interval)
 {
     switch (interval) {

@@ -71,6 +71,10 @@ void SaveCustomerEntry(clsCustomer& customer, collPersons& persons, const Custom
 // character that no file name may hold).
 std::optional<QString> PhotoFileName(const QString& idNumber, const QString& fileType);
 
+// An identity number of 13 digits whose check digit fits and whose first six digits are a real
+// date in the 1900s or the 2000s.
+bool IsValidIdNumber(const QString& idNumber);
+
 // The position of a billing interval in the interval list; -1 for a value outside it.
 int BillingIntervalIndex(std::int16_t interval);
 // The stored interval of a list position ("0", "25", "28", "-1"); empty for none.

@@ -248,6 +248,19 @@ TEST_F(CustomerEntryTest, ThePhotoNameTakesOnlyOneSafeFileNameComponent)
         EXPECT_FALSE(PhotoFileName(bad, u"jpg"_s).has_value()) << bad.toStdString();
 }
 
+TEST_F(CustomerEntryTest, IdentityNumbersNeedTheirCheckDigitAndARealBirthDate)
+{
+    const struct {
+        const char* number;
+        bool valid;
+    } cases[] = {
+        {"8001015009087", true},  {"8001015009088", false}, {"800101500908", false}, {"80010150090A7", false},
+        {"8013015009082", false}, {"0002290000005", true},  {"0102290000003", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidIdNumber(QString::fromLatin1(c.number)), c.valid) << c.number;
+}
+
 TEST_F(CustomerEntryTest, BillingIntervalsMapToTheirListPositions)
 {
     for (int i = 0; i < 4; ++i)

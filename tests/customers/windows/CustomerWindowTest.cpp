@@ -1,0 +1,184 @@
+#include "customers/windows/frmAddCustomer.h"
+
+#include "controls/TextBox.h"
+#include "controls/ctlFlexGrid.h"
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/Workstation.h"
+#include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
+#include "support/CompanyDatabaseFixture.h"
+#include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+QString value(const QString& sql)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString v = rs->eof() ? u"<none>"_s : rs->field(0).value().toString();
+    rs->close();
+    return v;
+}
+
+class CustomerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyDatabasePath() = test::freshCompanyDatabase();
+        CompanyConnection() = db::openFileDatabase(CompanyDatabasePath(), test::companyDatabasePassword());
+        for (const char* table : {"CustomerMaster", "CustDeliveryAddresses", "Persons", "BankDetails",
+                                  "CustomerCategories", "CorporateCustomer"})
+            ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
+        ExecuteCompanySql(u"INSERT INTO CustomerCategories (Code, Description, CatIndex) VALUES ('RET', 'Retail', 1)"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, Category, IsCorporateCustomer, "_s
+                          u"BillingInterval, CreditLimit) VALUES ('CORP01', 'Big Co', 'RET', True, 15, 1000)"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, Category) VALUES ('CASH01', 'Ann', 'NONE')"_s);
+        ExecuteCompanySql(u"INSERT INTO Persons (ID, CustCode, PersonCode, IdNumber, LastName, FirstName, "_s
+                          u"IsDefaultPerson, IDOrigin) VALUES ('CASH01/001', 'CASH01', '001', 'P12345', 'Smith', "_s
+                          u"'Ann', True, 'Namibia')"_s);
+        BusinessType() = 2;
+        Captions() = std::make_unique<clsCaptions>();
+        Parameters() = std::make_shared<clsParameters>();
+        Parameters()->setDefaultBillingInterval(28);
+        CurrentUser() = std::make_shared<clsUser>();
+        WorkstationPrinters() = {QString(), QString(), QString(), u"Screen Print"_s};
+        clock::pin(DateTime::fromDate(QDate(2024, 3, 5), QTime(10, 0)));
+    }
+    void TearDown() override { clock::unpin(); }
+
+    // A private customer's required boxes, filled.
+    static void fillPrivate(frmAddCustomer& w)
+    {
+        w.txtDescription->setText(u"Smith Jo"_s);
+        w.txtLastName->setText(u"Smith"_s);
+        w.txtFirstName->setText(u"Jo"_s);
+        w.txtIdNumber->setText(u"8001015009087"_s);
+        w.txtAddress[0]->setText(u"1 Main Road"_s);
+        w.txtAddress[1]->setText(u"Town"_s);
+        w.txtDAddress[0]->setText(u"2 Side Street"_s);
+        w.txtDAddress[1]->setText(u"City"_s);
+        w.txtTel->setText(u"0215551234"_s);
+        w.txtMobile->setText(u"0825551234"_s);
+        w.txtContactPerson->setText(u"Jo Smith"_s);
+    }
+};
+
+TEST_F(CustomerWindowTest, ANewCustomerShowsZeroBalancesTheDefaultsAndTheCashCaption)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    EXPECT_EQ(w.windowTitle(), u"CASH CUSTOMER"_s);
+    for (QLabel* l : {w.lblAccountBalance, w.lblOnRentBalance, w.lblTotalBalance, w.lblAvailableBalance})
+        EXPECT_EQ(l->text(), u"0.00"_s);
+    EXPECT_EQ(w.lblAvailableBalance->property("ForeColor").toInt(), 16711680);
+    EXPECT_FALSE(w.chkOpenItem->isChecked());
+    EXPECT_FALSE(w.chkOpenItem->isEnabled());
+    EXPECT_EQ(w.txtBillingInterval->text(), u"28"_s);
+    EXPECT_EQ(w.cboBillingInteval->currentIndex(), 2);
+    EXPECT_EQ(w.cboCategory->itemText(0), u"0 - No category"_s);
+    EXPECT_EQ(w.cboCategory->itemText(1), u"RET - Retail"_s);
+    EXPECT_EQ(w.cboPrinter->count(), 1);
+    EXPECT_FALSE(w.ssTab1->isTabVisible(4));   // equipment hire: no banking tab
+    EXPECT_TRUE(w.ssTab1->isTabVisible(5));
+    test::checkFirstSize(w, u"frmAddCustomer"_s);
+}
+
+TEST_F(CustomerWindowTest, StoredCustomersShowTheirOwnFieldsOneAfterTheOther)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());   // the default interval 28 selects entry 2
+    w.setCustomerCode(u"CORP01"_s);
+    EXPECT_EQ(w.windowTitle(), u"ACCOUNT CUSTOMER"_s);
+    EXPECT_EQ(w.txtCompany->text(), u"Big Co"_s);
+    EXPECT_EQ(w.cboCategory->currentIndex(), 1);
+    EXPECT_EQ(w.txtBillingInterval->text(), u"15"_s);
+    EXPECT_EQ(w.cboBillingInteval->currentIndex(), 2);   // 15 is no entry: the earlier choice stays
+    EXPECT_EQ(w.lblAvailableBalance->text(), u"1000.00"_s);
+
+    w.setCustomerCode(u"CASH01"_s);
+    EXPECT_TRUE(w.txtCompany->text().isEmpty());
+    EXPECT_EQ(w.cboCategory->currentIndex(), 0);   // a category the list lacks
+    EXPECT_EQ(w.txtLastName->text(), u"Smith"_s);
+    EXPECT_EQ(w.txtIdNumber->text(), u"P12345"_s);
+    EXPECT_FALSE(w.chkRsaId->isChecked());
+    EXPECT_EQ(w.txtIDOrigin->text(), u"Namibia"_s);
+    EXPECT_EQ(w.cfgPersons->Rows(), 2);
+    EXPECT_EQ(w.cfgPersons->TextMatrix(1, 1), u"P12345"_s);
+    EXPECT_EQ(w.CustomerDescription(), u"Ann"_s);
+
+    w.btnCancel_Click();
+    EXPECT_TRUE(w.CustomerCode().isEmpty());
+    EXPECT_EQ(value(u"SELECT Description FROM CustomerMaster WHERE Number = 'CASH01'"_s), u"Ann"_s);
+}
+
+TEST_F(CustomerWindowTest, AcceptGivesANewCustomerItsCodeSiteAndDefaultPerson)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    fillPrivate(w);
+    EXPECT_EQ(w.txtInitials->text(), u"J"_s);
+    EXPECT_EQ(w.lblIDValidH->text(), u"Valid"_s);
+    w.btnAccept_Click();
+    const QString code = w.CustomerCode();
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_TRUE(w.NewContract);
+    EXPECT_EQ(value(u"SELECT Description FROM CustomerMaster WHERE Number = '"_s + code + u"'"_s), u"Smith Jo"_s);
+    EXPECT_EQ(value(u"SELECT Site FROM CustDeliveryAddresses WHERE ID = '"_s + code + u"/001'"_s), u"2 Side Street"_s);
+    EXPECT_EQ(value(u"SELECT IdNumber FROM Persons WHERE ID = '"_s + code + u"/001'"_s), u"8001015009087"_s);
+}
+
+TEST_F(CustomerWindowTest, ARefusedAcceptOrTabChangeWritesNothing)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    fillPrivate(w);
+    w.txtTel->setText(u"1234"_s);
+    test::prompts().expectMsgBox(u"Telephone Number Required"_s).answer(ui::vbOK);
+    w.btnAccept_Click();
+    test::prompts().expectMsgBox(u"Telephone Number Required"_s).answer(ui::vbOK);
+    w.ssTab1->setCurrentIndex(1);
+    EXPECT_EQ(w.ssTab1->currentIndex(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM CustomerMaster"_s), u"2"_s);
+
+    // Passing checks: the change of tab saves the new customer and lists its first site.
+    w.txtTel->setText(u"0215551234"_s);
+    w.ssTab1->setCurrentIndex(1);
+    EXPECT_EQ(w.ssTab1->currentIndex(), 1);
+    EXPECT_FALSE(w.txtNumber->text().isEmpty());
+    EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM CustomerMaster"_s), u"3"_s);
+}
+
+TEST_F(CustomerWindowTest, ABlockedAccountShowsItsReasonAndOnlyProfileZeroMayChangeIt)
+{
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET IsInactive = True, BlockedReason = 'Unpaid' WHERE Number = 'CASH01'"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    EXPECT_FALSE(w.txtBlockReason->isHidden());
+    EXPECT_EQ(w.txtBlockReason->text(), u"Unpaid"_s);
+    CurrentUser()->setProfile(u"3"_s);
+    w.Form_Activate();
+    EXPECT_FALSE(w.chkIsInActive->isEnabled());
+    EXPECT_TRUE(w.txtBlockReason->Locked());
+    w.chkIsInActive->setChecked(false);
+    EXPECT_TRUE(w.txtBlockReason->isHidden());
+}
+
+} // namespace
+} // namespace qb
