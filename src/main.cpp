@@ -5,6 +5,7 @@
 #include "core/windows/ProgramWindows.h"
 #include "core/windows/frmMDIMain.h"
 #include "controls/Pictures.h"
+#include "customers/windows/CustomerWindowsInstall.h"
 #include "platform/report/FontSubstitutes.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/widgets/QtPrompts.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     qb::setStartUpWindows(std::move(windows));
     qb::InstallDateCheckWindow();
     qb::InstallProgramWindows();
+    qb::InstallCustomerWindows();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
     if (const std::optional<int> ended = qb::StartProgram())
