@@ -5,11 +5,13 @@
 #include "core/windows/frmCustomersKestra.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "customers/windows/frmCustomers.h"
+#include "platform/capture/qt/QtCamera.h"
 
 namespace qb {
 
 void InstallCustomerWindows()
 {
+    capture::setCameraFactory(capture::makeQtCamera);
     mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& browser) {
         frmCustomers list(&browser);
         list.Search = browser.Search;

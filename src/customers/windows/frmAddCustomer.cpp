@@ -17,6 +17,7 @@
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modGeneral/Workstation.h"
 #include "customers/CustomerCodes.h"
+#include "platform/capture/Camera.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Error.h"
@@ -186,6 +187,9 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     connect(txtIdNumber, &QLineEdit::textChanged, this, &frmAddCustomer::txtIdNumber_Change);
     connect(txtCreditLimit, &QLineEdit::textEdited, this, &frmAddCustomer::txtCreditLimit_Change);
     connect(btnCopyPAddress, &QPushButton::clicked, this, &frmAddCustomer::btnCopyPAddress_Click);
+    connect(btnStartCam, &QPushButton::clicked, this, &frmAddCustomer::btnStartCam_Click);
+    connect(btnCapture, &QPushButton::clicked, this, &frmAddCustomer::btnCapture_Click);
+    connect(btnFormatCam, &QPushButton::clicked, this, &frmAddCustomer::btnFormatCam_Click);
     connect(txtDescription, &QLineEdit::textChanged, this,
             [this](const QString& text) { btnAccept->setEnabled(!text.trimmed().isEmpty()); });
     connect(txtFirstName, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -318,8 +322,23 @@ void frmAddCustomer::buildGeneralTab()
     btnNotes = button(u"btnNotes"_s, u"Notes"_s, p);
     // The notes window comes later; the button is not offered until it exists.
     btnNotes->hide();
+    picPhotoCapture = named(new QWidget(p), u"picPhotoCapture"_s);
+    picPhotoCapture->setFixedSize(picPhoto->size());
+    picPhotoCapture->hide();
+    btnStartCam = button(u"btnStartCam"_s, u"Start Camera"_s, p);
+    btnCapture = button(u"btnCapture"_s, u"Capture Image"_s, p);
+    btnFormatCam = button(u"btnFormatCam"_s, u"Format Camera"_s, p);
+    btnCapture->hide();
+    btnFormatCam->hide();
     grid->addWidget(picPhoto, row, 0, 1, 2);
-    grid->addWidget(new QLabel(u"*  Required Fields"_s, p), row, 2);
+    grid->addWidget(picPhotoCapture, row, 0, 1, 2);
+    auto* camera = new QVBoxLayout;
+    camera->addWidget(btnStartCam);
+    camera->addWidget(btnCapture);
+    camera->addWidget(btnFormatCam);
+    camera->addWidget(btnNotes);
+    grid->addLayout(camera, row, 2);
+    grid->addWidget(new QLabel(u"*  Required Fields"_s, p), row, 3);
 }
 
 void frmAddCustomer::buildOtherTabs()
@@ -1050,8 +1069,11 @@ void frmAddCustomer::SaveInterim()
 
 bool frmAddCustomer::TabChangeAllowed(int tab)
 {
-    if (tab == 0 || !mobjCustomer->Number().isEmpty())
-        return true;
+    return tab == 0 || !mobjCustomer->Number().isEmpty() || FirstSave(tab);
+}
+
+bool frmAddCustomer::FirstSave(int tab)
+{
     const CustomerEntry entry = CurrentEntry();
     if (entry.Description.trimmed().isEmpty()) {
         ui::prompts().msgBox(u"Description Required"_s, ui::vbInformation, u"Quellbay"_s);
@@ -1080,6 +1102,63 @@ bool frmAddCustomer::TabChangeAllowed(int tab)
         return false;
     }
     return !mobjCustomer->Number().isEmpty();
+}
+
+void frmAddCustomer::btnStartCam_Click()
+{
+    mstrPhotoFolder = GetPhotoPath();
+    if (mstrPhotoFolder.isEmpty() || Parameters()->PhotoFileType().isEmpty()) {
+        ui::prompts().msgBox(u"Photo Path or Photo Type not setup"_s, ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
+    if (mobjCustomer->Number().isEmpty() && !FirstSave(-1)) {
+        ssTab1->setCurrentIndex(0);
+        return;
+    }
+    if (txtIdNumber->text().isEmpty()) {
+        ui::prompts().msgBox(u"Capture of photo not possible without an ID number"_s, ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
+    // The photo is named after the ID number: one that is no plain file name is refused.
+    if (!PhotoFileName(txtIdNumber->text(), Parameters()->PhotoFileType())) {
+        ui::prompts().msgBox(u"The ID number cannot be used as the photo's file name."_s, ui::vbExclamation,
+                             u"Quellbay"_s);
+        return;
+    }
+    picPhotoCapture->show();
+    picPhoto->hide();
+    m_camera = capture::createCamera(*picPhotoCapture);
+    if (m_camera && m_camera->connectFirst()) {
+        m_camera->setPreviewRate(66);
+        m_camera->setPreview(true);
+    }
+    btnCapture->show();
+    btnFormatCam->show();
+}
+
+void frmAddCustomer::btnFormatCam_Click()
+{
+    if (m_camera)
+        m_camera->showFormatDialog();
+}
+
+void frmAddCustomer::btnCapture_Click()
+{
+    const std::optional<QString> name = PhotoFileName(txtIdNumber->text(), Parameters()->PhotoFileType());
+    const QString path = name ? mstrPhotoFolder + *name : QString();
+    if (m_camera) {
+        m_camera->setPreview(false);
+        if (!path.isEmpty())
+            m_camera->saveFrame(path);
+        m_camera->disconnect();
+    }
+    btnCapture->hide();
+    btnFormatCam->hide();
+    picPhotoCapture->hide();
+    picPhoto->clear();
+    picPhoto->show();
+    if (!path.isEmpty() && QFile::exists(path))
+        picPhoto->setPixmap(QPixmap(path).scaled(picPhoto->size(), Qt::KeepAspectRatio));
 }
 
 void frmAddCustomer::ssTab1_Click(int tab)

@@ -28,6 +28,10 @@ class QTabWidget;
 
 namespace qb {
 
+namespace capture {
+class Camera;
+}
+
 class ListView;
 class TextBox;
 class ctlFlexGrid;
@@ -66,6 +70,9 @@ public:
     void txtIdNumber_Change();
     void txtCreditLimit_Change();
     void btnCopyPAddress_Click();
+    void btnStartCam_Click();
+    void btnCapture_Click();
+    void btnFormatCam_Click();
 
     // The entry the boxes hold, as the saving roads copy it.
     CustomerEntry CurrentEntry() const;
@@ -145,6 +152,10 @@ public:
     QLabel* lblBlockDate = nullptr;
     QDateEdit* dtBlockDate = nullptr;
     QLabel* picPhoto = nullptr;
+    QWidget* picPhotoCapture = nullptr;
+    QPushButton* btnStartCam = nullptr;
+    QPushButton* btnCapture = nullptr;
+    QPushButton* btnFormatCam = nullptr;
     QPushButton* btnNotes = nullptr;
 
     // Site Details.
@@ -189,6 +200,7 @@ public:
     collCustomerCategories mcolCategories;
     bool mblnFocusPending = false;
     std::int16_t mintCurrencyCodeWidth = 0;
+    QString mstrPhotoFolder;
 
 protected:
     bool event(QEvent* event) override;
@@ -211,8 +223,11 @@ private:
     void ClearPersonFields();
     void ShowBalances();
     bool TabChangeAllowed(int tab);
+    // The checks of a new customer's first save, then the save; False when refused.
+    bool FirstSave(int tab);
     void nameChanged(TextBox* changed);
 
+    std::unique_ptr<capture::Camera> m_camera;
     bool m_tabGuard = false;
     int m_currentTab = 0;
 };

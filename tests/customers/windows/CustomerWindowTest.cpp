@@ -6,8 +6,10 @@
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
+#include "core/clsINIFiler.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Workstation.h"
+#include "platform/capture/Camera.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -15,6 +17,9 @@
 #include "support/WindowChecks.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +66,13 @@ protected:
         clock::pin(DateTime::fromDate(QDate(2024, 3, 5), QTime(10, 0)));
     }
     void TearDown() override { clock::unpin(); }
+
+    static void setPhotoFolder(const QString& folder)
+    {
+        clsINIFiler ini;   // written back when it goes
+        ini.OpenDefaultINIFile();
+        ini.WriteValue(u"General"_s, u"PhotoPath"_s, folder);
+    }
 
     // A private customer's required boxes, filled.
     static void fillPrivate(frmAddCustomer& w)
@@ -178,6 +190,52 @@ TEST_F(CustomerWindowTest, ABlockedAccountShowsItsReasonAndOnlyProfileZeroMayCha
     EXPECT_TRUE(w.txtBlockReason->Locked());
     w.chkIsInActive->setChecked(false);
     EXPECT_TRUE(w.txtBlockReason->isHidden());
+}
+
+TEST_F(CustomerWindowTest, APhotoIsTakenThroughTheCameraUnderASafeIdNumber)
+{
+    QTemporaryDir photos;
+    setPhotoFolder(photos.path());
+    Parameters()->setPhotoFileType(u"jpg"_s);
+    auto calls = std::make_shared<QStringList>();
+    capture::setCameraFactory([calls](QWidget&) { return std::make_unique<capture::FakeCamera>(calls); });
+
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    fillPrivate(w);
+    w.txtIdNumber->setText(u"../8001015009087"_s);
+    test::prompts().expectMsgBox(u"The ID number cannot be used as the photo's file name."_s).answer(ui::vbOK);
+    w.btnStartCam_Click();   // the new customer is saved first, then the unsafe number refused
+    EXPECT_TRUE(calls->isEmpty());
+    EXPECT_FALSE(w.CustomerCode().isEmpty());
+
+    w.txtIdNumber->setText(u" 8001015009087 "_s);
+    w.btnStartCam_Click();
+    EXPECT_FALSE(w.btnCapture->isHidden());
+    w.btnCapture_Click();
+    const QString file = QDir(photos.path()).filePath(u"8001015009087.jpg"_s);
+    EXPECT_EQ(*calls, (QStringList{u"connect"_s, u"rate 66"_s, u"preview on"_s, u"preview off"_s, u"save "_s + file,
+                                   u"disconnect"_s}));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(w.picPhoto->pixmap().isNull());
+    EXPECT_TRUE(w.btnCapture->isHidden());
+    capture::setCameraFactory(nullptr);
+}
+
+TEST_F(CustomerWindowTest, TheCameraNeedsItsSettingsAndANewCustomersChecks)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    test::prompts().expectMsgBox(u"Photo Path or Photo Type not setup"_s).answer(ui::vbOK);
+    w.btnStartCam_Click();
+
+    QTemporaryDir photos;
+    setPhotoFolder(photos.path());
+    Parameters()->setPhotoFileType(u"jpg"_s);
+    test::prompts().expectMsgBox(u"Description Required"_s).answer(ui::vbOK);
+    w.btnStartCam_Click();
+    EXPECT_TRUE(w.CustomerCode().isEmpty());
+    EXPECT_TRUE(w.btnCapture->isHidden());
 }
 
 } // namespace
