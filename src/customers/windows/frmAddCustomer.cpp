@@ -6,6 +6,7 @@
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
+#include "controls/frmSelectAgent.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -187,6 +188,7 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     connect(txtIdNumber, &QLineEdit::textChanged, this, &frmAddCustomer::txtIdNumber_Change);
     connect(txtCreditLimit, &QLineEdit::textEdited, this, &frmAddCustomer::txtCreditLimit_Change);
     connect(btnCopyPAddress, &QPushButton::clicked, this, &frmAddCustomer::btnCopyPAddress_Click);
+    connect(btnSelectPaymentTerms, &QPushButton::clicked, this, &frmAddCustomer::btnSelectPaymentTerms_Click);
     connect(btnStartCam, &QPushButton::clicked, this, &frmAddCustomer::btnStartCam_Click);
     connect(btnCapture, &QPushButton::clicked, this, &frmAddCustomer::btnCapture_Click);
     connect(btnFormatCam, &QPushButton::clicked, this, &frmAddCustomer::btnFormatCam_Click);
@@ -1102,6 +1104,18 @@ bool frmAddCustomer::FirstSave(int tab)
         return false;
     }
     return !mobjCustomer->Number().isEmpty();
+}
+
+void frmAddCustomer::btnSelectPaymentTerms_Click()
+{
+    frmSelectAgent list(this);
+    list.Form_Load();
+    list.ItemType = u"PaymentTerms"_s;
+    list.ShowModal();
+    if (!list.Code.isEmpty()) {
+        txtPTCode->setText(list.Code);
+        lblPaymentTermsDesc->setText(list.Description);
+    }
 }
 
 void frmAddCustomer::btnStartCam_Click()

@@ -70,6 +70,7 @@ public:
     void txtIdNumber_Change();
     void txtCreditLimit_Change();
     void btnCopyPAddress_Click();
+    void btnSelectPaymentTerms_Click();
     void btnStartCam_Click();
     void btnCapture_Click();
     void btnFormatCam_Click();

@@ -1,6 +1,7 @@
 #include "customers/windows/frmAddCustomer.h"
 
 #include "controls/TextBox.h"
+#include "controls/frmSelectAgent.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -190,6 +191,28 @@ TEST_F(CustomerWindowTest, ABlockedAccountShowsItsReasonAndOnlyProfileZeroMayCha
     EXPECT_TRUE(w.txtBlockReason->Locked());
     w.chkIsInActive->setChecked(false);
     EXPECT_TRUE(w.txtBlockReason->isHidden());
+}
+
+TEST_F(CustomerWindowTest, PaymentTermsComeFromThePickListAndAClosedListKeepsThem)
+{
+    ExecuteCompanySql(u"DELETE FROM PaymentTerms"_s);
+    ExecuteCompanySql(u"INSERT INTO PaymentTerms (PTCode, Description) VALUES ('30', 'Thirty days')"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    QString kind;
+    setSelectAgentHook([&kind](frmSelectAgent& list) {
+        kind = list.windowTitle();
+        list.Code = u"30"_s;
+        list.Description = u"Thirty days"_s;
+    });
+    w.btnSelectPaymentTerms_Click();
+    EXPECT_EQ(kind, u"Select Payment Terms"_s);
+    EXPECT_EQ(w.txtPTCode->text(), u"30"_s);
+    EXPECT_EQ(w.lblPaymentTermsDesc->text(), u"Thirty days"_s);
+    setSelectAgentHook([](frmSelectAgent&) {});
+    w.btnSelectPaymentTerms_Click();
+    EXPECT_EQ(w.txtPTCode->text(), u"30"_s);
+    setSelectAgentHook(nullptr);
 }
 
 TEST_F(CustomerWindowTest, APhotoIsTakenThroughTheCameraUnderASafeIdNumber)
