@@ -44,12 +44,27 @@ void fillPerson(clsPerson& person, const CustomerEntry& entry)
     person.setIsDefaultPerson(true);
 }
 
+QString highestCode(const QString& sql, const QString& customerCode)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, {Variant(customerCode.trimmed())}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QString code = u"0"_s;
+    if (!rs->eof())
+        code = NzTyped(rs->field(0).value(), u"STRING"_s).toString();
+    rs->close();
+    return code;
+}
+
+QString codeAfter(const QString& last)
+{
+    return last == u"0"_s ? u"001"_s : QString::number(last.toInt() + 1).rightJustified(3, u'0');
+}
+
 void AddDefaultPerson(const CustomerEntry& entry)
 {
     clsPerson person;
     person.CreatePersons();
-    const QString last = LastPersonCode(entry.Number);
-    const QString code = last == u"0"_s ? u"001"_s : QString::number(last.toInt() + 1).rightJustified(3, u'0');
+    const QString code = NextPersonCode(entry.Number);
     person.setId(entry.Number + u'/' + code);
     person.setPersonCode(code);
     person.setIdNumber(entry.IdNumber.trimmed());
@@ -236,14 +251,17 @@ void SaveDefaultPerson(collPersons& persons, const CustomerEntry& entry)
 
 QString LastPersonCode(const QString& customerCode)
 {
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT TOP 1 PersonCode FROM Persons WHERE CustCode = ? ORDER BY PersonCode DESC"_s,
-                             {Variant(customerCode.trimmed())}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    QString code = u"0"_s;
-    if (!rs->eof())
-        code = NzTyped(rs->value(u"PersonCode"_s), u"STRING"_s).toString();
-    rs->close();
-    return code;
+    return highestCode(u"SELECT TOP 1 PersonCode FROM Persons WHERE CustCode = ? ORDER BY PersonCode DESC"_s,
+                       customerCode);
+}
+
+QString NextPersonCode(const QString& customerCode) { return codeAfter(LastPersonCode(customerCode)); }
+
+QString NextSiteCode(const QString& customerCode)
+{
+    return codeAfter(highestCode(u"SELECT TOP 1 CustDelivCode FROM CustDeliveryAddresses WHERE ClientCode = ? "_s
+                                 u"ORDER BY CustDelivCode DESC"_s,
+                                 customerCode));
 }
 
 void SaveBankDetails(const CustomerEntry& entry)

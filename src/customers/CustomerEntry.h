@@ -58,6 +58,10 @@ void CreateFirstSite(const CustomerEntry& entry);
 void SaveDefaultPerson(collPersons& persons, const CustomerEntry& entry);
 // The customer's highest person code; "0" when it has none.
 QString LastPersonCode(const QString& customerCode);
+// The code after the customer's highest (three digits, "001" for the first) of its persons or
+// of its sites.
+QString NextPersonCode(const QString& customerCode);
+QString NextSiteCode(const QString& customerCode);
 // The customer's BankDetails row (SupplierOrCustomer 1), replaced by the Banking Details boxes
 // when electronic payment is ticked and removed when it is not.
 void SaveBankDetails(const CustomerEntry& entry);

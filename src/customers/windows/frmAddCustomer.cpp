@@ -17,7 +17,11 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modGeneral/Workstation.h"
+#include "controls/ModalHook.h"
 #include "customers/CustomerCodes.h"
+#include "customers/windows/frmAddCustDelivAddress.h"
+#include "customers/windows/frmAddPerson.h"
+#include "platform/system/Globals.h"
 #include "platform/capture/Camera.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Currency.h"
@@ -48,6 +52,11 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
+
+const globals::ResetRegistrar reset([] {
+    modalHook<frmAddCustDelivAddress>() = nullptr;
+    modalHook<frmAddPerson>() = nullptr;
+});
 
 constexpr std::int32_t Red = 255;
 constexpr std::int32_t Green = 65280;
@@ -350,8 +359,18 @@ void frmAddCustomer::buildOtherTabs()
     auto* sites = new QVBoxLayout(FrameTabDAddress);
     cfgCustDelivAddress = named(new ctlFlexGrid(FrameTabDAddress), u"cfgCustDelivAddress"_s);
     sites->addWidget(cfgCustDelivAddress);
+    auto* siteButtons = new QHBoxLayout;
+    sites->addLayout(siteButtons);
+    btnAdd = button(u"btnAdd"_s, u"Add"_s, FrameTabDAddress);
+    btnEdit = button(u"btnEdit"_s, u"Edit"_s, FrameTabDAddress);
+    btnDelete = button(u"btnDelete"_s, u"Delete"_s, FrameTabDAddress);
     btnNewContract = button(u"btnNewContract"_s, u"New Contract"_s, FrameTabDAddress);
-    sites->addWidget(btnNewContract);
+    for (QPushButton* siteButton : {btnAdd, btnEdit, btnDelete, btnNewContract})
+        siteButtons->addWidget(siteButton);
+    connect(btnAdd, &QPushButton::clicked, this, &frmAddCustomer::btnAdd_Click);
+    connect(btnEdit, &QPushButton::clicked, this, &frmAddCustomer::btnEdit_Click);
+    connect(btnDelete, &QPushButton::clicked, this, &frmAddCustomer::btnDelete_Click);
+    connect(cfgCustDelivAddress, &ctlFlexGrid::ItemClick, this, [this] { btnNewContract->setEnabled(true); });
 
     frameTabContractDetails = named(new QWidget, u"frameTabContractDetails"_s);
     ssTab1->addTab(frameTabContractDetails, u"Contract Details"_s);
@@ -408,7 +427,18 @@ void frmAddCustomer::buildOtherTabs()
     frameTabOccupant = named(new QWidget, u"frameTabOccupant"_s);
     ssTab1->addTab(frameTabOccupant, u"Private Customer"_s);
     cfgPersons = named(new ctlFlexGrid(frameTabOccupant), u"cfgPersons"_s);
-    (new QVBoxLayout(frameTabOccupant))->addWidget(cfgPersons);
+    auto* persons = new QVBoxLayout(frameTabOccupant);
+    persons->addWidget(cfgPersons);
+    auto* personButtons = new QHBoxLayout;
+    persons->addLayout(personButtons);
+    btnAddPerson = button(u"btnAddPerson"_s, u"Add"_s, frameTabOccupant);
+    btnEditPerson = button(u"btnEditPerson"_s, u"Edit"_s, frameTabOccupant);
+    btnDeletePerson = button(u"btnDeletePerson"_s, u"Delete"_s, frameTabOccupant);
+    for (QPushButton* personButton : {btnAddPerson, btnEditPerson, btnDeletePerson})
+        personButtons->addWidget(personButton);
+    connect(btnAddPerson, &QPushButton::clicked, this, &frmAddCustomer::btnAddPerson_Click);
+    connect(btnEditPerson, &QPushButton::clicked, this, &frmAddCustomer::btnEditPerson_Click);
+    connect(btnDeletePerson, &QPushButton::clicked, this, &frmAddCustomer::btnDeletePerson_Click);
 }
 
 bool frmAddCustomer::event(QEvent* event)
@@ -619,20 +649,155 @@ void frmAddCustomer::SetUpGrid(ctlFlexGrid& grid, const QStringList& headers)
     }
 }
 
+namespace {
+
+QStringList siteCells(const clsCustDelivAddress& site)
+{
+    return {site.Id(), site.Site(), site.Contact(), site.Cell(), site.CustDelivCode()};
+}
+
+QStringList personCells(const clsPerson& person)
+{
+    return {person.Id(), person.IdNumber(), person.LastName(), person.FirstName(), person.Title()};
+}
+
+void writeRow(ctlFlexGrid& grid, std::int32_t row, const QStringList& cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        grid.setTextMatrix(row, c, cells.at(c));
+}
+
+void appendRow(ctlFlexGrid& grid, const QStringList& cells)
+{
+    grid.AddItem(QString());
+    writeRow(grid, grid.Rows() - 1, cells);
+    grid.setRow(grid.Rows() - 1);
+}
+
+} // namespace
+
 void frmAddCustomer::FillSiteGrid()
 {
     for (const auto& site : *mcolSites)
-        cfgCustDelivAddress->AddItem(QStringList{site->Id(), site->Site(), site->Contact(), site->Cell(),
-                                                 site->CustDelivCode()}
-                                         .join(u'\t'));
+        appendRow(*cfgCustDelivAddress, siteCells(*site));
 }
 
 void frmAddCustomer::FillPersonGrid()
 {
     for (const auto& person : *mcolPersons)
-        cfgPersons->AddItem(QStringList{person->Id(), person->IdNumber(), person->LastName(), person->FirstName(),
-                                        person->Title()}
-                                .join(u'\t'));
+        appendRow(*cfgPersons, personCells(*person));
+}
+
+void frmAddCustomer::AddSiteRow(const clsCustDelivAddress& site) { appendRow(*cfgCustDelivAddress, siteCells(site)); }
+
+void frmAddCustomer::RefreshSiteRow(std::int32_t row)
+{
+    writeRow(*cfgCustDelivAddress, row, siteCells(*mcolSites->Item(row)));
+}
+
+void frmAddCustomer::AddPersonRow(const clsPerson& person) { appendRow(*cfgPersons, personCells(person)); }
+
+void frmAddCustomer::RefreshPersonRow(std::int32_t row) { writeRow(*cfgPersons, row, personCells(*mcolPersons->Item(row))); }
+
+void frmAddCustomer::EditSite(const std::shared_ptr<clsCustDelivAddress>& site)
+{
+    frmAddCustDelivAddress dialog(this);
+    dialog.CustDelivAddress = site;
+    dialog.ClientCode = mobjCustomer->Number();
+    dialog.Form_Load();
+    showModal(dialog);
+}
+
+void frmAddCustomer::EditPerson(const std::shared_ptr<clsPerson>& person)
+{
+    frmAddPerson dialog(this);
+    dialog.Person = person;
+    dialog.CustCode = mobjCustomer->Number();
+    dialog.Form_Load();
+    showModal(dialog);
+}
+
+void frmAddCustomer::btnAdd_Click()
+{
+    if (mobjCustomer->Number().isEmpty()) {
+        ui::prompts().msgBox(u"Sites can only be added after creating a new customer"_s, ui::vbExclamation,
+                             u"Quellbay"_s);
+        return;
+    }
+    const auto site = mcolSites->AddNew();
+    EditSite(site);
+    if (site->IsNew()) {
+        mcolSites->Remove(mcolSites->Count());
+        return;
+    }
+    AddSiteRow(*site);
+    cfgCustDelivAddress->setTopRow(cfgCustDelivAddress->Rows() - 1);
+}
+
+void frmAddCustomer::btnEdit_Click()
+{
+    const std::int32_t row = cfgCustDelivAddress->SelectedRow();
+    if (row == -1)
+        return;
+    EditSite(mcolSites->Item(row));
+    RefreshSiteRow(row);
+}
+
+void frmAddCustomer::btnDelete_Click()
+{
+    const std::int32_t row = cfgCustDelivAddress->SelectedRow();
+    if (row == -1)
+        return;
+    const auto site = mcolSites->Item(row);
+    if (site->CustDelivAddressLinkedToContract()) {
+        ui::prompts().msgBox(u"The selected Site cannot be deleted because it is already linked \r\nto a Contract."_s,
+                             ui::vbCritical, u"Delete Cannnot Continue"_s);
+        return;
+    }
+    if (ui::prompts().msgBox(u"Are you sure you want to remove '"_s + site->Site() + u"' ?"_s,
+                             ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s) != ui::vbYes)
+        return;
+    mcolSites->Remove(row);
+    cfgCustDelivAddress->RemoveItem(row);
+}
+
+void frmAddCustomer::btnAddPerson_Click()
+{
+    if (mobjCustomer->Number().isEmpty()) {
+        ui::prompts().msgBox(u"Persons can only be added after creating a new customer"_s, ui::vbExclamation,
+                             u"Quellbay"_s);
+        return;
+    }
+    const auto person = mcolPersons->AddNew();
+    EditPerson(person);
+    if (person->IsNew()) {
+        mcolPersons->Remove(mcolPersons->Count());
+        return;
+    }
+    AddPersonRow(*person);
+    cfgPersons->setTopRow(cfgPersons->Rows() - 1);
+}
+
+void frmAddCustomer::btnEditPerson_Click()
+{
+    const std::int32_t row = cfgPersons->SelectedRow();
+    if (row == -1)
+        return;
+    EditPerson(mcolPersons->Item(row));
+    RefreshPersonRow(row);
+}
+
+void frmAddCustomer::btnDeletePerson_Click()
+{
+    const std::int32_t row = cfgPersons->SelectedRow();
+    if (row == -1)
+        return;
+    const auto person = mcolPersons->Item(row);
+    if (ui::prompts().msgBox(u"Are you sure you want to remove '"_s + person->IdNumber() + u"' ?"_s,
+                             ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s) != ui::vbYes)
+        return;
+    mcolPersons->Remove(row);
+    cfgPersons->RemoveItem(row);
 }
 
 void frmAddCustomer::ClearPersonFields()

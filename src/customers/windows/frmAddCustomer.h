@@ -71,6 +71,12 @@ public:
     void txtCreditLimit_Change();
     void btnCopyPAddress_Click();
     void btnSelectPaymentTerms_Click();
+    void btnAdd_Click();
+    void btnEdit_Click();
+    void btnDelete_Click();
+    void btnAddPerson_Click();
+    void btnEditPerson_Click();
+    void btnDeletePerson_Click();
     void btnStartCam_Click();
     void btnCapture_Click();
     void btnFormatCam_Click();
@@ -162,6 +168,9 @@ public:
     // Site Details.
     QWidget* FrameTabDAddress = nullptr;
     ctlFlexGrid* cfgCustDelivAddress = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QPushButton* btnDelete = nullptr;
     QPushButton* btnNewContract = nullptr;
 
     // Contract Details.
@@ -193,6 +202,9 @@ public:
     // Private Customer.
     QWidget* frameTabOccupant = nullptr;
     ctlFlexGrid* cfgPersons = nullptr;
+    QPushButton* btnAddPerson = nullptr;
+    QPushButton* btnEditPerson = nullptr;
+    QPushButton* btnDeletePerson = nullptr;
 
     // The window state the Parts name.
     std::unique_ptr<clsCustomer> mobjCustomer;
@@ -220,6 +232,12 @@ private:
     void SetUpGrid(ctlFlexGrid& grid, const QStringList& headers);
     void FillSiteGrid();
     void FillPersonGrid();
+    void AddSiteRow(const clsCustDelivAddress& site);
+    void RefreshSiteRow(std::int32_t row);
+    void AddPersonRow(const clsPerson& person);
+    void RefreshPersonRow(std::int32_t row);
+    void EditSite(const std::shared_ptr<clsCustDelivAddress>& site);
+    void EditPerson(const std::shared_ptr<clsPerson>& person);
     void ShowDefaultPerson();
     void ClearPersonFields();
     void ShowBalances();

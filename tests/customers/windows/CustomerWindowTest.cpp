@@ -1,7 +1,10 @@
 #include "customers/windows/frmAddCustomer.h"
 
 #include "controls/TextBox.h"
+#include "controls/ModalHook.h"
 #include "controls/frmSelectAgent.h"
+#include "customers/windows/frmAddCustDelivAddress.h"
+#include "customers/windows/frmAddPerson.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -191,6 +194,74 @@ TEST_F(CustomerWindowTest, ABlockedAccountShowsItsReasonAndOnlyProfileZeroMayCha
     EXPECT_TRUE(w.txtBlockReason->Locked());
     w.chkIsInActive->setChecked(false);
     EXPECT_TRUE(w.txtBlockReason->isHidden());
+}
+
+TEST_F(CustomerWindowTest, SitesAreAddedEditedAndDeletedThroughTheirDialog)
+{
+    ExecuteCompanySql(u"INSERT INTO CustDeliveryAddresses (ID, ClientCode, CustDelivCode, Site) VALUES "_s
+                      u"('CASH01/001', 'CASH01', '001', 'Home')"_s);
+    ExecuteCompanySql(u"DELETE FROM Groups"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, SiteNumber) VALUES (5, 'CASH01/001')"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    test::prompts().expectMsgBox(u"Sites can only be added after creating a new customer"_s).answer(ui::vbOK);
+    w.btnAdd_Click();
+    EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 1);
+
+    w.setCustomerCode(u"CASH01"_s);
+    ASSERT_EQ(w.cfgCustDelivAddress->Rows(), 2);
+    modalHook<frmAddCustDelivAddress>() = [](frmAddCustDelivAddress& d) { d.btnCancel_Click(); };
+    w.btnAdd_Click();
+    EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 2);
+    EXPECT_EQ(w.mcolSites->Count(), 1);
+    modalHook<frmAddCustDelivAddress>() = [](frmAddCustDelivAddress& d) {
+        d.txtSite->setText(u"Farm"_s);
+        d.txtCell->setText(u"082"_s);
+        d.btnAccept_Click();
+    };
+    w.btnAdd_Click();
+    ASSERT_EQ(w.cfgCustDelivAddress->Rows(), 3);
+    EXPECT_EQ(w.cfgCustDelivAddress->TextMatrix(2, 0), u"CASH01/002"_s);
+    EXPECT_EQ(w.cfgCustDelivAddress->TextMatrix(2, 3), u"082"_s);
+    EXPECT_EQ(w.cfgCustDelivAddress->TextMatrix(2, 4), u"002"_s);
+    EXPECT_EQ(value(u"SELECT Site FROM CustDeliveryAddresses WHERE ID = 'CASH01/002'"_s), u"Farm"_s);
+
+    w.cfgCustDelivAddress->setSelectedRow(1);
+    test::prompts()
+        .expectMsgBox(u"The selected Site cannot be deleted because it is already linked \r\nto a Contract."_s)
+        .answer(ui::vbOK);
+    w.btnDelete_Click();
+    EXPECT_EQ(test::prompts().recorded().back().title, u"Delete Cannnot Continue"_s);
+    w.cfgCustDelivAddress->setSelectedRow(2);
+    test::prompts().expectMsgBox(u"Are you sure you want to remove 'Farm' ?"_s).answer(ui::vbYes);
+    w.btnDelete_Click();
+    EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM CustDeliveryAddresses WHERE ClientCode = 'CASH01'"_s), u"1"_s);
+    modalHook<frmAddCustDelivAddress>() = nullptr;
+}
+
+TEST_F(CustomerWindowTest, PersonsAreAddedWithTheNextCodeAndDeletedOnYes)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    modalHook<frmAddPerson>() = [](frmAddPerson& d) {
+        d.txtIdNumber->setText(u" X99 "_s);
+        d.txtLastName->setText(u"Jones"_s);
+        d.btnAccept_Click();
+    };
+    w.btnAddPerson_Click();
+    ASSERT_EQ(w.cfgPersons->Rows(), 3);
+    EXPECT_EQ(w.cfgPersons->TextMatrix(2, 0), u"CASH01/002"_s);
+    EXPECT_EQ(w.cfgPersons->TextMatrix(2, 1), u"X99"_s);
+    w.cfgPersons->setSelectedRow(2);
+    test::prompts().expectMsgBox(u"Are you sure you want to remove 'X99' ?"_s).answer(ui::vbNo);
+    w.btnDeletePerson_Click();
+    EXPECT_EQ(w.cfgPersons->Rows(), 3);
+    test::prompts().expectMsgBox(u"Are you sure you want to remove 'X99' ?"_s).answer(ui::vbYes);
+    w.btnDeletePerson_Click();
+    EXPECT_EQ(w.cfgPersons->Rows(), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Persons WHERE CustCode = 'CASH01'"_s), u"1"_s);
+    modalHook<frmAddPerson>() = nullptr;
 }
 
 TEST_F(CustomerWindowTest, PaymentTermsComeFromThePickListAndAClosedListKeepsThem)
