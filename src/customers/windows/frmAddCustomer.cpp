@@ -16,8 +16,13 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/RegistryAndFiles.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/Workstation.h"
 #include "controls/ModalHook.h"
+#include "controls/modShortlvw.h"
+#include "contracts/clsGroupReservation.h"
+#include "items/clsItem.h"
+#include "core/modGeneral/StatusTable.h"
 #include "customers/CustomerCodes.h"
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddPerson.h"
@@ -38,6 +43,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,7 +51,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -376,6 +385,32 @@ void frmAddCustomer::buildOtherTabs()
     ssTab1->addTab(frameTabContractDetails, u"Contract Details"_s);
     auto* contracts = new QVBoxLayout(frameTabContractDetails);
     cboPrinter = named(new QComboBox(frameTabContractDetails), u"cboPrinter"_s);
+    auto* views = named(new QGroupBox(frameTabContractDetails), u"frameViewChoice"_s);
+    auto* viewLayout = new QHBoxLayout(views);
+    radOutstandingBalances = named(new QRadioButton(u"Outstanding Contract Balances"_s, views), u"radOutstandingBalances"_s);
+    radOutstandingItems = named(new QRadioButton(u"Outstanding Items"_s, views), u"radOutstandingItems"_s);
+    radOnRentContracts = named(new QRadioButton(u"On Rent Contracts"_s, views), u"radOnRentContracts"_s);
+    radAllContracts = named(new QRadioButton(u"All Contracts"_s, views), u"radAllContracts"_s);
+    // The balances view needs the contracts' money totals, which come with the contract record.
+    radOutstandingBalances->hide();
+    for (QRadioButton* r : {radOutstandingBalances, radOutstandingItems, radOnRentContracts, radAllContracts}) {
+        viewLayout->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, &frmAddCustomer::radContractView_Click);
+    }
+    contracts->addWidget(views);
+    frameSelection = named(new QGroupBox(frameTabContractDetails), u"frameSelection"_s);
+    auto* branchLayout = new QHBoxLayout(frameSelection);
+    radAllBranches = named(new QRadioButton(u"All Branches"_s, frameSelection), u"radAllBranches"_s);
+    radCurrentBranch = named(new QRadioButton(u"Current Branch"_s, frameSelection), u"radCurrentBranch"_s);
+    radCurrentBranch->setChecked(true);
+    for (QRadioButton* r : {radAllBranches, radCurrentBranch}) {
+        branchLayout->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, &frmAddCustomer::radBranch_Click);
+    }
+    frameSelection->hide();
+    contracts->addWidget(frameSelection);
+    lblTotalDue = named(new QLabel(frameTabContractDetails), u"lblTotalDue"_s);
+    lblTotalDue->hide();
     lvContractDetails = named(new ListView(frameTabContractDetails), u"lvContractDetails"_s);
     btnExistingContract = button(u"btnExistingContract"_s, u"Edit / View"_s, frameTabContractDetails);
     btnPrintOS = button(u"btnPrintOS"_s, u"Print Contract Balances"_s, frameTabContractDetails);
@@ -384,9 +419,12 @@ void frmAddCustomer::buildOtherTabs()
     Label6 = named(new QLabel(u"Click on Column Header to sort. Click on line to select Transaction."_s,
                               frameTabContractDetails),
                    u"Label6"_s);
-    for (QWidget* w : std::initializer_list<QWidget*>{cboPrinter, lvContractDetails, btnExistingContract, btnPrintOS,
-                                                      btnPrintOSItems, btnHourReadings, Label6})
+    for (QWidget* w : std::initializer_list<QWidget*>{cboPrinter, lvContractDetails, lblTotalDue, btnExistingContract,
+                                                      btnPrintOS, btnPrintOSItems, btnHourReadings, Label6})
         contracts->addWidget(w);
+    connect(lvContractDetails->header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { lvContractDetails_ColumnClick(section + 1); });
+    connect(lvContractDetails, &QTreeWidget::itemClicked, this, &frmAddCustomer::lvContractDetails_ItemClick);
 
     FrameTabUDF = named(new QWidget, u"FrameTabUDF"_s);
     ssTab1->addTab(FrameTabUDF, u"User Defined Fields"_s);
@@ -960,6 +998,7 @@ void frmAddCustomer::ShowCustomer()
     chkUseItemTariff->setChecked(c.UseItemTariff());
     txtPTCode->setText(c.PTCode());
     lblPaymentTermsDesc->setText(GetPaymentTermsDescription(c.PTCode()));
+    SetContractListColumns();
     ShowBalances();
 }
 
@@ -1340,6 +1379,152 @@ void frmAddCustomer::btnCapture_Click()
         picPhoto->setPixmap(QPixmap(path).scaled(picPhoto->size(), Qt::KeepAspectRatio));
 }
 
+namespace {
+
+constexpr const char* OnRentCode = "L";
+
+struct ContractColumn {
+    const char* caption;
+    float width;
+    int alignment;
+};
+
+} // namespace
+
+void frmAddCustomer::SetContractListColumns()
+{
+    static const ContractColumn allColumns[] = {
+        {"Volume", 1500, ListView::ColumnLeft},     {"Contract", 1500, ListView::ColumnRight},
+        {"Start Date", 1500, ListView::ColumnLeft}, {"End Date", 1500, ListView::ColumnLeft},
+        {"Status", 1000, ListView::ColumnLeft},     {"Site Description", 2500, ListView::ColumnLeft},
+        {"Invoice #", 1200, ListView::ColumnLeft}};
+    static const ContractColumn itemColumns[] = {
+        {"Item Code", 1000, ListView::ColumnLeft},  {"Description", 2500, ListView::ColumnLeft},
+        {"Start Date", 1200, ListView::ColumnLeft}, {"Site", 1500, ListView::ColumnLeft},
+        {"Site Description", 2500, ListView::ColumnLeft}, {"Status", 1000, ListView::ColumnLeft},
+        {"Contract", 1200, ListView::ColumnLeft},   {"Contr QTY", 1000, ListView::ColumnCenter},
+        {"Ret QTY", 1000, ListView::ColumnCenter},  {"O/S QTY", 1000, ListView::ColumnCenter}};
+    while (lvContractDetails->ColumnHeaderCount() > 0)
+        lvContractDetails->RemoveColumnHeader(lvContractDetails->ColumnHeaderCount());
+    std::span<const ContractColumn> columns;
+    if (radAllContracts->isChecked())
+        columns = allColumns;
+    else if (radOnRentContracts->isChecked())
+        columns = std::span(allColumns).first(6);
+    else if (radOutstandingItems->isChecked())
+        columns = itemColumns;
+    for (const ContractColumn& c : columns)
+        lvContractDetails->AddColumnHeader(QString::fromUtf8(c.caption), c.width, c.alignment);
+    m_sortMarks.assign(columns.size(), QString());
+}
+
+void frmAddCustomer::FillContractList()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const bool items = radOutstandingItems->isChecked();
+    if (!radAllContracts->isChecked() && !radOnRentContracts->isChecked() && !items)
+        return;
+    lvContractDetails->ClearListItems();
+    lvContractDetails->setSortKey(4);   // Status, or Site Description for items
+    lvContractDetails->setSortOrder(ListView::SortDescending);
+    lvContractDetails->setSorted(true);
+    lvContractDetails->hide();
+    const QString customer = SqlString(mobjCustomer->Number());
+    const QString branch = QString::number(CurrentUser()->BranchID());
+    const QString onRent = StatusText(QString::fromLatin1(OnRentCode));
+    const auto text = [](const Variant& v) { return v.isNull() ? QString() : v.toString(); };
+    if (!items) {
+        QString sql = u"SELECT Number, ContractID, DateStart, DateEnd, Status, SiteDescription, InvoiceNum FROM Groups "_s
+                      u"WHERE BranchID = "_s + branch + u" AND ClientCode = "_s + customer;
+        if (radOnRentContracts->isChecked())
+            sql += u" AND Status = 'L'"_s;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql + u" ORDER BY DateEnd DESC"_s, db::CursorType::ForwardOnly,
+                                                         db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            ListItem* row = lvContractDetails->AddListItem(text(rs->value(u"Number"_s)));
+            row->setSubItems(1, text(rs->value(u"ContractID"_s)));
+            row->setSubItems(2, text(rs->value(u"DateStart"_s)));
+            row->setSubItems(3, text(rs->value(u"DateEnd"_s)));
+            row->setSubItems(4, StatusText(text(rs->value(u"Status"_s))));
+            row->setSubItems(5, text(rs->value(u"SiteDescription"_s)));
+            if (radAllContracts->isChecked())
+                row->setSubItems(6, NzTyped(rs->value(u"InvoiceNum"_s), u"STRING"_s).toString());
+        }
+        rs->close();
+    } else {
+        QString sql = u"SELECT * FROM Groups WHERE ClientCode = "_s + customer + u" AND Status = 'L'"_s;
+        sql += radCurrentBranch->isChecked() ? u" AND BranchID = "_s + branch + u" ORDER BY DateEnd DESC"_s
+                                             : u" ORDER BY Number DESC"_s;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            clsGroupReservation contract;
+            contract.LoadFromId(rs->value(u"Number"_s).toInt32());
+            for (const auto& line : contract.Reservations()) {
+                if (line->ItemCode().left(3) == u"ZGR"_s || line->QtyMain() == Currency())
+                    continue;
+                ListItem* row = lvContractDetails->AddListItem(line->ItemCode());
+                row->setSubItems(1, line->Item() ? line->Item()->Description() : QString());
+                row->setSubItems(2, line->ArrivalDate().date().toString(u"dd/MM/yyyy"_s));
+                row->setSubItems(3, line->siteNumber());
+                row->setSubItems(4, line->SiteDescription());
+                row->setSubItems(5, onRent);
+                row->setSubItems(6, QString::number(line->GroupNumber()));
+                row->setSubItems(7, QString::number(line->QtyTotal()));
+                row->setSubItems(8, (Currency::fromInt(line->QtyTotal()) - line->QtyMain()).toString());
+                row->setSubItems(9, line->QtyMain().toString());
+            }
+        }
+        rs->close();
+    }
+    lvContractDetails->show();
+}
+
+void frmAddCustomer::radContractView_Click()
+{
+    const bool items = radOutstandingItems->isChecked();
+    btnHourReadings->hide();
+    frameSelection->setVisible(items);
+    SetContractListColumns();
+    FillContractList();
+    lblTotalDue->hide();
+    btnPrintOS->hide();
+    btnPrintOSItems->hide();
+    cboPrinter->setVisible(items);
+}
+
+void frmAddCustomer::radBranch_Click()
+{
+    if (radOutstandingItems->isChecked())
+        radContractView_Click();
+}
+
+void frmAddCustomer::lvContractDetails_ColumnClick(int column)
+{
+    for (std::size_t i = 0; i < m_sortMarks.size(); ++i)
+        if (static_cast<int>(i) + 1 != column)
+            m_sortMarks[i].clear();
+    if (column < 1 || column > 7 || static_cast<std::size_t>(column) > m_sortMarks.size())
+        return;
+    const int kind = column <= 2 ? 1 : column <= 4 ? 2 : 0;
+    QString& mark = m_sortMarks[static_cast<std::size_t>(column - 1)];
+    const bool descending = mark == u"Down"_s;
+    mark = descending ? u"Up"_s : u"Down"_s;
+    SortListViewColumn(*lvContractDetails, static_cast<std::int16_t>(column), descending ? 1 : 0, kind);
+}
+
+void frmAddCustomer::lvContractDetails_ItemClick()
+{
+    if (!NewContract)
+        return;
+    btnExistingContract->setEnabled(true);
+    if (!radAllContracts->isChecked() && !radOnRentContracts->isChecked())
+        return;
+    const ListItem* row = lvContractDetails->SelectedItem();
+    const QString status = row ? row->SubItems(4) : QString();
+    btnHourReadings->setVisible(status == u"On Rent"_s || status == u"Returned"_s);
+}
+
 void frmAddCustomer::ssTab1_Click(int tab)
 {
     if (m_tabGuard)
@@ -1351,6 +1536,15 @@ void frmAddCustomer::ssTab1_Click(int tab)
         tab = 0;
     }
     m_currentTab = tab;
+    if (tab == 2) {
+        frameSelection->hide();
+        if (radOnRentContracts->isChecked())
+            FillContractList();
+        else {
+            radOnRentContracts->setChecked(true);
+            radContractView_Click();
+        }
+    }
 }
 
 } // namespace qb

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +71,11 @@ public:
     void txtIdNumber_Change();
     void txtCreditLimit_Change();
     void btnCopyPAddress_Click();
+    // A view option clicked: its controls, columns and rows.
+    void radContractView_Click();
+    void radBranch_Click();
+    void lvContractDetails_ColumnClick(int column);
+    void lvContractDetails_ItemClick();
     void btnSelectPaymentTerms_Click();
     void btnAdd_Click();
     void btnEdit_Click();
@@ -176,6 +182,14 @@ public:
     // Contract Details.
     QWidget* frameTabContractDetails = nullptr;
     QComboBox* cboPrinter = nullptr;
+    QRadioButton* radOutstandingBalances = nullptr;
+    QRadioButton* radOutstandingItems = nullptr;
+    QRadioButton* radOnRentContracts = nullptr;
+    QRadioButton* radAllContracts = nullptr;
+    QGroupBox* frameSelection = nullptr;
+    QRadioButton* radAllBranches = nullptr;
+    QRadioButton* radCurrentBranch = nullptr;
+    QLabel* lblTotalDue = nullptr;
     ListView* lvContractDetails = nullptr;
     QPushButton* btnExistingContract = nullptr;
     QPushButton* btnPrintOS = nullptr;
@@ -241,12 +255,15 @@ private:
     void ShowDefaultPerson();
     void ClearPersonFields();
     void ShowBalances();
+    void SetContractListColumns();
+    void FillContractList();
     bool TabChangeAllowed(int tab);
     // The checks of a new customer's first save, then the save; False when refused.
     bool FirstSave(int tab);
     void nameChanged(TextBox* changed);
 
     std::unique_ptr<capture::Camera> m_camera;
+    std::vector<QString> m_sortMarks;   // "Down", "Up" or empty per contract-list column
     bool m_tabGuard = false;
     int m_currentTab = 0;
 };

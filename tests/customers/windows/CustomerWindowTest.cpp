@@ -1,5 +1,6 @@
 #include "customers/windows/frmAddCustomer.h"
 
+#include "controls/ListView.h"
 #include "controls/TextBox.h"
 #include "controls/ModalHook.h"
 #include "controls/frmSelectAgent.h"
@@ -12,6 +13,7 @@
 #include "core/clsUser.h"
 #include "core/clsINIFiler.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Workstation.h"
 #include "platform/capture/Camera.h"
 #include "platform/db/Connection.h"
@@ -22,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
@@ -262,6 +265,42 @@ TEST_F(CustomerWindowTest, PersonsAreAddedWithTheNextCodeAndDeletedOnYes)
     EXPECT_EQ(w.cfgPersons->Rows(), 2);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Persons WHERE CustCode = 'CASH01'"_s), u"1"_s);
     modalHook<frmAddPerson>() = nullptr;
+}
+
+TEST_F(CustomerWindowTest, TheContractTabListsTheCustomersContractsOfTheBranch)
+{
+    CurrentUser()->setBranchID(3);
+    ExecuteCompanySql(u"DELETE FROM Groups"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, SiteDescription, InvoiceNum, BranchID, "_s
+                      u"ClientCode, DateEnd) VALUES (11, 'C-11', 'L', 'Yard', NULL, 3, 'CASH01', #3/1/2024#)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, SiteDescription, InvoiceNum, BranchID, "_s
+                      u"ClientCode, DateEnd) VALUES (12, 'C-12', 'I', 'Yard', 'INV7', 3, 'CASH01', #2/1/2024#)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, BranchID, ClientCode) "_s
+                      u"VALUES (13, 'C-13', 'L', 9, 'CASH01')"_s);   // another branch
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, BranchID, ClientCode) "_s
+                      u"VALUES (14, 'C-14', 'L', 3, 'OTHER')"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    w.ssTab1->setCurrentIndex(2);
+    EXPECT_TRUE(w.radOnRentContracts->isChecked());
+    ASSERT_EQ(w.lvContractDetails->ListItemCount(), 1);
+    EXPECT_EQ(w.lvContractDetails->ListItems(1)->Text(), u"11"_s);
+    EXPECT_EQ(w.lvContractDetails->ListItems(1)->SubItems(4), StatusText(u"L"_s));
+    EXPECT_EQ(w.lvContractDetails->ColumnHeaderCount(), 6);
+
+    w.radAllContracts->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_EQ(w.lvContractDetails->ColumnHeaderCount(), 7);
+    QStringList invoices;
+    for (int i = 1; i <= w.lvContractDetails->ListItemCount(); ++i)
+        invoices << w.lvContractDetails->ListItems(i)->Text() + u':' + w.lvContractDetails->ListItems(i)->SubItems(6);
+    invoices.sort();
+    EXPECT_EQ(invoices, (QStringList{u"11:"_s, u"12:INV7"_s}));
+
+    w.radOutstandingItems->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_EQ(w.lvContractDetails->ColumnHeaderCount(), 10);
+    EXPECT_FALSE(w.frameSelection->isHidden());
 }
 
 TEST_F(CustomerWindowTest, PaymentTermsComeFromThePickListAndAClosedListKeepsThem)
