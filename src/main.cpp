@@ -8,6 +8,7 @@
 #include "controls/Pictures.h"
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "platform/report/FontSubstitutes.h"
+#include "transactions/windows/modPOSWindows.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     qb::InstallDateCheckWindow();
     qb::InstallProgramWindows();
     qb::InstallBookingChart();
+    qb::InstallTransactionWindows();
     qb::InstallCustomerWindows();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
