@@ -391,8 +391,6 @@ void frmAddCustomer::buildOtherTabs()
     radOutstandingItems = named(new QRadioButton(u"Outstanding Items"_s, views), u"radOutstandingItems"_s);
     radOnRentContracts = named(new QRadioButton(u"On Rent Contracts"_s, views), u"radOnRentContracts"_s);
     radAllContracts = named(new QRadioButton(u"All Contracts"_s, views), u"radAllContracts"_s);
-    // The balances view needs the contracts' money totals, which come with the contract record.
-    radOutstandingBalances->hide();
     for (QRadioButton* r : {radOutstandingBalances, radOutstandingItems, radOnRentContracts, radAllContracts}) {
         viewLayout->addWidget(r);
         connect(r, &QRadioButton::clicked, this, &frmAddCustomer::radContractView_Click);
@@ -1398,6 +1396,12 @@ void frmAddCustomer::SetContractListColumns()
         {"Start Date", 1500, ListView::ColumnLeft}, {"End Date", 1500, ListView::ColumnLeft},
         {"Status", 1000, ListView::ColumnLeft},     {"Site Description", 2500, ListView::ColumnLeft},
         {"Invoice #", 1200, ListView::ColumnLeft}};
+    static const ContractColumn balanceColumns[] = {
+        {"Volume", 1300, ListView::ColumnLeft},       {"Contract", 1300, ListView::ColumnRight},
+        {"Start Date", 1500, ListView::ColumnLeft},   {"End Date", 1500, ListView::ColumnLeft},
+        {"Status", 1000, ListView::ColumnLeft},       {"Invoice #", 1300, ListView::ColumnLeft},
+        {"Contract Due", 1300, ListView::ColumnRight}, {"Credit Notes", 1300, ListView::ColumnRight},
+        {"Total Paid", 1300, ListView::ColumnRight},  {"Total Due", 1300, ListView::ColumnRight}};
     static const ContractColumn itemColumns[] = {
         {"Item Code", 1000, ListView::ColumnLeft},  {"Description", 2500, ListView::ColumnLeft},
         {"Start Date", 1200, ListView::ColumnLeft}, {"Site", 1500, ListView::ColumnLeft},
@@ -1411,6 +1415,8 @@ void frmAddCustomer::SetContractListColumns()
         columns = allColumns;
     else if (radOnRentContracts->isChecked())
         columns = std::span(allColumns).first(6);
+    else if (radOutstandingBalances->isChecked())
+        columns = balanceColumns;
     else if (radOutstandingItems->isChecked())
         columns = itemColumns;
     for (const ContractColumn& c : columns)
@@ -1423,10 +1429,11 @@ void frmAddCustomer::FillContractList()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const bool items = radOutstandingItems->isChecked();
-    if (!radAllContracts->isChecked() && !radOnRentContracts->isChecked() && !items)
+    const bool balances = radOutstandingBalances->isChecked();
+    if (!radAllContracts->isChecked() && !radOnRentContracts->isChecked() && !items && !balances)
         return;
     lvContractDetails->ClearListItems();
-    lvContractDetails->setSortKey(4);   // Status, or Site Description for items
+    lvContractDetails->setSortKey(balances ? 2 : 4);   // Start Date; Status, or Site Description for items
     lvContractDetails->setSortOrder(ListView::SortDescending);
     lvContractDetails->setSorted(true);
     lvContractDetails->hide();
@@ -1434,7 +1441,36 @@ void frmAddCustomer::FillContractList()
     const QString branch = QString::number(CurrentUser()->BranchID());
     const QString onRent = StatusText(QString::fromLatin1(OnRentCode));
     const auto text = [](const Variant& v) { return v.isNull() ? QString() : v.toString(); };
-    if (!items) {
+    if (balances) {
+        Currency totalDue;
+        QString sql = u"SELECT * FROM Groups WHERE ClientCode = "_s + customer +
+                      u" AND Status IN ('R', 'A', 'L', 'D')"_s;
+        if (radCurrentBranch->isChecked())
+            sql += u" AND BranchID = "_s + branch;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql + u" ORDER BY ContractID, Number DESC"_s,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            clsGroupReservation contract;
+            contract.LoadFromId(rs->value(u"Number"_s).toInt32());
+            if (contract.IsGroupInvoicedAndZeroOutstanding())
+                continue;
+            ListItem* row = lvContractDetails->AddListItem(text(rs->value(u"Number"_s)));
+            row->setSubItems(1, text(rs->value(u"ContractID"_s)));
+            row->setSubItems(2, text(rs->value(u"DateStart"_s)));
+            row->setSubItems(3, text(rs->value(u"DateEnd"_s)));
+            row->setSubItems(4, StatusText(text(rs->value(u"Status"_s))));
+            row->setSubItems(5, NzTyped(rs->value(u"InvoiceNum"_s), u"STRING"_s).toString());
+            const Currency due = contract.GetTotalDue() + contract.CNAmount();
+            row->setSubItems(6, amountText(contract.GetInvoiceInclTotal()));
+            row->setSubItems(7, amountText(contract.CNAmount()));
+            row->setSubItems(8, amountText(contract.GetReceiptTotal() - contract.GetDepositRefundTotal() -
+                                           contract.GetForfeitTotal()));
+            row->setSubItems(9, amountText(due));
+            totalDue = totalDue + due;
+        }
+        rs->close();
+        lblTotalDue->setText(u"R"_s + amountText(totalDue));
+    } else if (!items) {
         QString sql = u"SELECT Number, ContractID, DateStart, DateEnd, Status, SiteDescription, InvoiceNum FROM Groups "_s
                       u"WHERE BranchID = "_s + branch + u" AND ClientCode = "_s + customer;
         if (radOnRentContracts->isChecked())
@@ -1483,19 +1519,21 @@ void frmAddCustomer::FillContractList()
 void frmAddCustomer::radContractView_Click()
 {
     const bool items = radOutstandingItems->isChecked();
+    const bool balances = radOutstandingBalances->isChecked();
     btnHourReadings->hide();
-    frameSelection->setVisible(items);
+    frameSelection->setVisible(items || balances);
     SetContractListColumns();
     FillContractList();
-    lblTotalDue->hide();
+    lblTotalDue->setVisible(balances);
+    // The balance printouts are not offered until they exist.
     btnPrintOS->hide();
     btnPrintOSItems->hide();
-    cboPrinter->setVisible(items);
+    cboPrinter->setVisible(items || balances);
 }
 
 void frmAddCustomer::radBranch_Click()
 {
-    if (radOutstandingItems->isChecked())
+    if (radOutstandingItems->isChecked() || radOutstandingBalances->isChecked())
         radContractView_Click();
 }
 

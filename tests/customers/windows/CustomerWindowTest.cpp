@@ -272,13 +272,13 @@ TEST_F(CustomerWindowTest, TheContractTabListsTheCustomersContractsOfTheBranch)
     CurrentUser()->setBranchID(3);
     ExecuteCompanySql(u"DELETE FROM Groups"_s);
     ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, SiteDescription, InvoiceNum, BranchID, "_s
-                      u"ClientCode, DateEnd) VALUES (11, 'C-11', 'L', 'Yard', NULL, 3, 'CASH01', #3/1/2024#)"_s);
+                      u"ClientCode, DateEnd) VALUES (11, 1011, 'L', 'Yard', NULL, 3, 'CASH01', #3/1/2024#)"_s);
     ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, SiteDescription, InvoiceNum, BranchID, "_s
-                      u"ClientCode, DateEnd) VALUES (12, 'C-12', 'I', 'Yard', 'INV7', 3, 'CASH01', #2/1/2024#)"_s);
+                      u"ClientCode, DateEnd) VALUES (12, 1012, 'I', 'Yard', 'INV7', 3, 'CASH01', #2/1/2024#)"_s);
     ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, BranchID, ClientCode) "_s
-                      u"VALUES (13, 'C-13', 'L', 9, 'CASH01')"_s);   // another branch
+                      u"VALUES (13, 1013, 'L', 9, 'CASH01')"_s);   // another branch
     ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, BranchID, ClientCode) "_s
-                      u"VALUES (14, 'C-14', 'L', 3, 'OTHER')"_s);
+                      u"VALUES (14, 1014, 'L', 3, 'OTHER')"_s);
     frmAddCustomer w;
     w.setCustomerCode(u"CASH01"_s);
     w.ssTab1->setCurrentIndex(2);
@@ -301,6 +301,23 @@ TEST_F(CustomerWindowTest, TheContractTabListsTheCustomersContractsOfTheBranch)
     w.radContractView_Click();
     EXPECT_EQ(w.lvContractDetails->ColumnHeaderCount(), 10);
     EXPECT_FALSE(w.frameSelection->isHidden());
+
+    // Balances: open contracts of every branch with their money columns and the total due.
+    ExecuteCompanySql(u"UPDATE Groups SET CNAmount = -50 WHERE Number = 13"_s);
+    w.radOutstandingBalances->setChecked(true);
+    w.radAllBranches->setChecked(true);
+    w.radContractView_Click();
+    ASSERT_EQ(w.lvContractDetails->ListItemCount(), 2);   // 11 and 13; 12 is invoiced
+    QStringList rows;
+    for (int i = 1; i <= 2; ++i) {
+        const ListItem* row = w.lvContractDetails->ListItems(i);
+        rows << row->Text() + u'|' + row->SubItems(6) + u'|' + row->SubItems(7) + u'|' + row->SubItems(8) + u'|' +
+                    row->SubItems(9);
+    }
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"11|0.00|0.00|0.00|0.00"_s, u"13|0.00|-50.00|0.00|-50.00"_s}));
+    EXPECT_EQ(w.lblTotalDue->text(), u"R-50.00"_s);
+    EXPECT_FALSE(w.lblTotalDue->isHidden());
 }
 
 TEST_F(CustomerWindowTest, PaymentTermsComeFromThePickListAndAClosedListKeepsThem)
