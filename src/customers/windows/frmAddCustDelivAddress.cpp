@@ -1,14 +1,10 @@
 #include "customers/windows/frmAddCustDelivAddress.h"
 
-#include "controls/TextBox.h"
 #include "controls/WindowSize.h"
+#include "customers/windows/RecordDialogForm.h"
 #include "customers/CustomerEntry.h"
 #include "customers/clsCustDelivAddress.h"
 #include "platform/ui/Prompts.h"
-
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -20,27 +16,15 @@ frmAddCustDelivAddress::frmAddCustDelivAddress(QWidget* parent) : QDialog(parent
     setWindowTitle(u"Customer Site"_s);
     setModal(true);
     auto* form = new QFormLayout(this);
-    const auto add = [&](TextBox*& box, const QString& name, const QString& caption) {
-        box = new TextBox(this);
-        box->setObjectName(name);
-        form->addRow(caption, box);
-    };
-    add(txtSite, u"txtSite"_s, u"Site"_s);
-    add(txtContact, u"txtContact"_s, u"Contact"_s);
-    add(txtTelephone, u"txtTelephone"_s, u"Telephone"_s);
-    add(txtCell, u"txtCell"_s, u"Mobile"_s);
-    add(txtFax, u"txtFax"_s, u"Fax"_s);
-    add(txtEmail, u"txtEmail"_s, u"Email"_s);
+    txtSite = addBoxRow(*form, u"txtSite"_s, u"Site"_s);
+    txtContact = addBoxRow(*form, u"txtContact"_s, u"Contact"_s);
+    txtTelephone = addBoxRow(*form, u"txtTelephone"_s, u"Telephone"_s);
+    txtCell = addBoxRow(*form, u"txtCell"_s, u"Mobile"_s);
+    txtFax = addBoxRow(*form, u"txtFax"_s, u"Fax"_s);
+    txtEmail = addBoxRow(*form, u"txtEmail"_s, u"Email"_s);
     for (std::size_t i = 0; i < 5; ++i)
-        add(txtDelAddress[i], u"txtDelAddress_"_s + QString::number(i), i == 0 ? u"Address"_s : QString());
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* accept = buttons->addButton(u"Accept"_s, QDialogButtonBox::AcceptRole);
-    accept->setObjectName(u"btnAccept"_s);
-    QPushButton* cancel = buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole);
-    cancel->setObjectName(u"btnCancel"_s);
-    form->addRow(buttons);
-    connect(accept, &QPushButton::clicked, this, &frmAddCustDelivAddress::btnAccept_Click);
-    connect(cancel, &QPushButton::clicked, this, &frmAddCustDelivAddress::btnCancel_Click);
+        txtDelAddress[i] = addBoxRow(*form, u"txtDelAddress_"_s + QString::number(i), i == 0 ? u"Address"_s : QString());
+    addAcceptCancel(*form, *this);
     SetFirstSize(*this);
 }
 

@@ -506,8 +506,11 @@ void frmAddCustomer::Form_Load()
     FillLocalCurrencyList();
     lblLocalForeignCurrency->setVisible(EvolutionInterface());
     cboLocalForeignCurrency->setVisible(EvolutionInterface());
-    btnNewContract->setVisible(NewContract);
+    // The contract buttons hand over to the hire contract window, which comes later: until then
+    // they are not offered.
+    btnNewContract->setVisible(false);
     btnNewContract->setEnabled(false);
+    btnExistingContract->setVisible(false);
     btnExistingContract->setEnabled(false);
     btnPrintOSItems->hide();
     const clsParameters& parameters = *Parameters();
@@ -537,6 +540,7 @@ void frmAddCustomer::LockFieldsByRights()
         return;
     if (!user.CheckPermission(RightCounterStaff) && !user.CheckPermission(RightManager))
         return;
+    m_lockedByRights = true;
     for (QWidget* w : std::initializer_list<QWidget*>{
              txtExtAccountRef, txtDescription, cboCategory, chkCorporateCustomer, chkOpenItem, chkUseMonthlyBilling,
              chkUseMonthlyContainer, chkOrderNuReq, chkUseItemTariff, cboBillingInteval, radDepositReq,
@@ -1024,7 +1028,7 @@ void frmAddCustomer::Form_Activate()
     btnPrintOS->hide();
     cboPrinter->hide();
     const bool mayBlock = CurrentUser()->Profile().toInt() == 0;
-    chkIsInActive->setEnabled(mayBlock && chkIsInActive->isEnabled());
+    chkIsInActive->setEnabled(mayBlock && !m_lockedByRights);
     dtBlockDate->setEnabled(mayBlock);
     txtBlockReason->setLocked(!mayBlock);
     const std::int32_t manages = Parameters()->ThisDatabaseManages();
@@ -1553,14 +1557,9 @@ void frmAddCustomer::lvContractDetails_ColumnClick(int column)
 
 void frmAddCustomer::lvContractDetails_ItemClick()
 {
-    if (!NewContract)
-        return;
-    btnExistingContract->setEnabled(true);
-    if (!radAllContracts->isChecked() && !radOnRentContracts->isChecked())
-        return;
-    const ListItem* row = lvContractDetails->SelectedItem();
-    const QString status = row ? row->SubItems(4) : QString();
-    btnHourReadings->setVisible(status == u"On Rent"_s || status == u"Returned"_s);
+    // The hour-reading window comes later, so its button stays hidden whatever the row's status.
+    if (NewContract)
+        btnExistingContract->setEnabled(true);
 }
 
 void frmAddCustomer::ssTab1_Click(int tab)

@@ -264,6 +264,7 @@ private:
 
     std::unique_ptr<capture::Camera> m_camera;
     std::vector<QString> m_sortMarks;   // "Down", "Up" or empty per contract-list column
+    bool m_lockedByRights = false;   // LockFieldsByRights disabled the account fields for good
     bool m_tabGuard = false;
     int m_currentTab = 0;
 };

@@ -1,15 +1,12 @@
 #include "customers/windows/frmAddPerson.h"
 
-#include "controls/TextBox.h"
 #include "controls/WindowSize.h"
+#include "customers/windows/RecordDialogForm.h"
 #include "customers/CustomerEntry.h"
 #include "customers/clsPerson.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -21,28 +18,16 @@ frmAddPerson::frmAddPerson(QWidget* parent) : QDialog(parent)
     setWindowTitle(u"Person"_s);
     setModal(true);
     auto* form = new QFormLayout(this);
-    const auto add = [&](TextBox*& box, const QString& name, const QString& caption) {
-        box = new TextBox(this);
-        box->setObjectName(name);
-        form->addRow(caption, box);
-    };
-    add(txtIdNumber, u"txtIdNumber"_s, u"ID Number"_s);
+    txtIdNumber = addBoxRow(*form, u"txtIdNumber"_s, u"ID Number"_s);
     cboTitle = new QComboBox(this);
     cboTitle->setObjectName(u"cboTitle"_s);
     cboTitle->setEditable(true);
     cboTitle->addItems({u"Mr"_s, u"Ms"_s, u"Mrs"_s});
     form->addRow(u"Title"_s, cboTitle);
-    add(txtInitials, u"txtInitials"_s, u"Initials"_s);
-    add(txtLastName, u"txtLastName"_s, u"Last Name"_s);
-    add(txtFirstName, u"txtFirstName"_s, u"First Name"_s);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* accept = buttons->addButton(u"Accept"_s, QDialogButtonBox::AcceptRole);
-    accept->setObjectName(u"btnAccept"_s);
-    QPushButton* cancel = buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole);
-    cancel->setObjectName(u"btnCancel"_s);
-    form->addRow(buttons);
-    connect(accept, &QPushButton::clicked, this, &frmAddPerson::btnAccept_Click);
-    connect(cancel, &QPushButton::clicked, this, &frmAddPerson::btnCancel_Click);
+    txtInitials = addBoxRow(*form, u"txtInitials"_s, u"Initials"_s);
+    txtLastName = addBoxRow(*form, u"txtLastName"_s, u"Last Name"_s);
+    txtFirstName = addBoxRow(*form, u"txtFirstName"_s, u"First Name"_s);
+    addAcceptCancel(*form, *this);
     SetFirstSize(*this);
 }
 

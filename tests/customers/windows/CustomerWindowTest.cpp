@@ -195,6 +195,10 @@ TEST_F(CustomerWindowTest, ABlockedAccountShowsItsReasonAndOnlyProfileZeroMayCha
     w.Form_Activate();
     EXPECT_FALSE(w.chkIsInActive->isEnabled());
     EXPECT_TRUE(w.txtBlockReason->Locked());
+    CurrentUser()->setProfile(u"0"_s);
+    w.Form_Activate();
+    EXPECT_TRUE(w.chkIsInActive->isEnabled());
+    EXPECT_FALSE(w.txtBlockReason->Locked());
     w.chkIsInActive->setChecked(false);
     EXPECT_TRUE(w.txtBlockReason->isHidden());
 }
