@@ -331,19 +331,19 @@ TEST_F(CustomerWindowTest, PaymentTermsComeFromThePickListAndAClosedListKeepsThe
     frmAddCustomer w;
     w.setCustomerCode(QString());
     QString kind;
-    setSelectAgentHook([&kind](frmSelectAgent& list) {
+    modalHook<frmSelectAgent>() = [&kind](frmSelectAgent& list) {
         kind = list.windowTitle();
         list.Code = u"30"_s;
         list.Description = u"Thirty days"_s;
-    });
+    };
     w.btnSelectPaymentTerms_Click();
     EXPECT_EQ(kind, u"Select Payment Terms"_s);
     EXPECT_EQ(w.txtPTCode->text(), u"30"_s);
     EXPECT_EQ(w.lblPaymentTermsDesc->text(), u"Thirty days"_s);
-    setSelectAgentHook([](frmSelectAgent&) {});
+    modalHook<frmSelectAgent>() = [](frmSelectAgent&) {};
     w.btnSelectPaymentTerms_Click();
     EXPECT_EQ(w.txtPTCode->text(), u"30"_s);
-    setSelectAgentHook(nullptr);
+    modalHook<frmSelectAgent>() = nullptr;
 }
 
 TEST_F(CustomerWindowTest, APhotoIsTakenThroughTheCameraUnderASafeIdNumber)
