@@ -7,6 +7,7 @@
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddPerson.h"
 #include "controls/ctlFlexGrid.h"
+#include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -322,6 +323,43 @@ TEST_F(CustomerWindowTest, TheContractTabListsTheCustomersContractsOfTheBranch)
     EXPECT_EQ(rows, (QStringList{u"11|0.00|0.00|0.00|0.00"_s, u"13|0.00|-50.00|0.00|-50.00"_s}));
     EXPECT_EQ(w.lblTotalDue->text(), u"R-50.00"_s);
     EXPECT_FALSE(w.lblTotalDue->isHidden());
+}
+
+TEST_F(CustomerWindowTest, CurrencyListsTakeTheirWidthAndKeepAStoredCustomersCurrency)
+{
+    ExecuteCompanySql(u"DELETE FROM ForeignCurrency"_s);
+    {
+        frmAddCustomer w;   // no package: the home currency alone
+        EXPECT_EQ(w.cboForeignCurrency->count(), 1);
+        EXPECT_EQ(w.cboForeignCurrency->itemText(0), u"00 - Home Currency"_s);
+    }
+    EvolutionInterface() = true;
+    UsePastelInterface() = true;
+    {
+        frmAddCustomer w;
+        EXPECT_EQ(w.cboForeignCurrency->itemText(0), u"0 - Home Currency"_s);
+    }
+    for (const char* row : {"5, 'Euro'", "120, 'Yen'", "1, 'Dollar'"})
+        ExecuteCompanySql(u"INSERT INTO ForeignCurrency (CurrCode, CurrDesc) VALUES ("_s + QString::fromLatin1(row) + u')');
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET CurrencyCode = 120 WHERE Number = 'CASH01'"_s);
+    frmAddCustomer w;
+    EXPECT_EQ(w.mintCurrencyCodeWidth, 3);
+    ASSERT_EQ(w.cboForeignCurrency->count(), 4);
+    EXPECT_EQ(w.cboForeignCurrency->itemText(0), u"000 - Home Currency"_s);
+    QStringList entries;
+    for (int i = 1; i < 4; ++i)
+        entries << w.cboForeignCurrency->itemText(i);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{u"001 - Dollar"_s, u"005 - Euro"_s, u"120 - Yen"_s}));
+    w.setCustomerCode(u"CASH01"_s);
+    EXPECT_TRUE(w.cboForeignCurrency->currentText().startsWith(u"120"_s));
+    EXPECT_FALSE(w.cboForeignCurrency->isEnabled());
+    EXPECT_TRUE(w.cboLocalForeignCurrency->isEnabled());
+    w.setCustomerCode(QString());
+    EXPECT_EQ(w.cboForeignCurrency->currentIndex(), 0);
+    EXPECT_TRUE(w.cboForeignCurrency->isEnabled());
+    EvolutionInterface() = false;
+    UsePastelInterface() = false;
 }
 
 TEST_F(CustomerWindowTest, PaymentTermsComeFromThePickListAndAClosedListKeepsThem)
