@@ -277,3 +277,152 @@ QString WriteReportPage(const QString& titleWords, const QString& percentText, c
 }
 
 } // namespace qb
+
+#include "core/clsRate.h"
+
+namespace qb {
+
+namespace {
+
+const QString WorkOrderSelect = u"SELECT WL.*, WH.Number, WH.Status, WH.WOType, WH.DiscountPerc AS WHDiscountPerc FROM "
+                                u"WorkOrderLines AS WL LEFT JOIN WorkOrderHeader AS WH ON WL.WorkOrderCode = WH.Number "_s;
+
+Currency currencyOf(const db::Recordset& rs, const QString& field) { return NzTyped(rs.value(field), u"CURRENCY"_s).toCurrency(); }
+
+WorkOrderLinePrice priceWorkOrderLine(const db::Recordset& rs, clsRate& charge)
+{
+    WorkOrderLinePrice p;
+    const QString type = trimmedText(rs.value(u"WOType"_s));
+    const std::int16_t taxCode = NzTyped(rs.value(u"TaxCode"_s), u"INTEGER"_s).toInt16();
+    p.oldAmount = currencyOf(rs, u"PriceIncl"_s);
+    p.oldExcl = type == u"Internal"_s ? twoDecimals(Variant(p.oldAmount)) : exclusiveOf(p.oldAmount, taxCode);
+    const Currency qty = currencyOf(rs, u"QTY"_s);
+    const Currency linePercent = currencyOf(rs, u"DiscountPerc"_s);
+    const bool chargeFound = charge.LoadFromId(NzTyped(rs.value(u"RateCode"_s), u"STRING"_s).toString());
+    p.custom = type == u"External"_s && currencyOf(rs, u"CustomAmount"_s) != Currency();
+    const bool knownType = type == u"Internal"_s || type == u"Supplier"_s || type == u"External"_s;
+    // Never price a line at nothing because its charge or its work order's type is unknown.
+    if (p.custom || !knownType || !chargeFound) {
+        p.keepsStoredAmounts = true;
+        p.newAmount = p.oldAmount;
+        p.newExcl = p.oldExcl;
+        p.discount = currencyOf(rs, u"Discount"_s);
+        return p;
+    }
+    if (type == u"Internal"_s) {
+        p.newAmount = qty * (charge.RateExcl() - PercentOfAmount(charge.RateExcl(), linePercent));
+        p.newExcl = twoDecimals(Variant(p.newAmount));
+        return p;
+    }
+    if (type == u"Supplier"_s) {
+        p.newAmount = qty * (charge.RateIncl() - PercentOfAmount(charge.RateIncl(), linePercent));
+        p.newExcl = exclusiveOf(p.newAmount, taxCode);
+        return p;
+    }
+    const Currency gross = qty * charge.RateIncl();
+    p.discount = PercentOfAmount(gross, linePercent);
+    p.newAmount = twoDecimals(Variant(gross - p.discount));
+    const Currency headerPercent = currencyOf(rs, u"WHDiscountPerc"_s);
+    if (headerPercent != Currency()) {
+        // The work order's share is what its percentage takes off this line.
+        const Currency share = twoDecimals(Variant(PercentOfAmount(p.newAmount, headerPercent)));
+        p.newAmount = twoDecimals(Variant(p.newAmount - share));
+        p.discount = p.discount + share;
+    }
+    p.newExcl = exclusiveOf(p.newAmount, taxCode);
+    return p;
+}
+
+QString money2(Currency v) { return vbFormat(Variant(v), u"0.00"_s); }
+
+} // namespace
+
+Currency PercentOfAmount(Currency amount, Currency percentage)
+{
+    return Currency::fromDouble(amount.toDouble() * (percentage.toDouble() / 100.0));
+}
+
+std::vector<ReportColumn> WorkOrderReportColumns()
+{
+    std::vector<ReportColumn> columns{{u"WO"_s, u"left"_s, u"8%"_s},
+                                      {u"CHARGE"_s, u"left"_s, u"12%"_s},
+                                      {u"DESCRIPTION"_s, u"left"_s, u"20%"_s},
+                                      {u"QTY"_s, u"left"_s, u"4%"_s}};
+    const std::vector<ReportColumn> prices = PriceTableColumns();
+    columns.insert(columns.end(), prices.begin() + 2, prices.end());
+    return columns;
+}
+
+int UpdateWorkOrderPrices(const StepProgress& progress)
+{
+    int written = 0;
+    db::TransactionGuard guard(CompanyConnection());
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        WorkOrderSelect + u"WHERE WH.Status = 'Workshop' ORDER BY WH.Number, WL.RateCode"_s, db::CursorType::Static,
+        db::LockType::ReadOnly);
+    progress(rs->recordCount());
+    struct Totals {
+        std::int32_t number = 0;
+        Currency total, tax, discount;
+    } totals;
+    bool first = true;
+    auto writeHeader = [&totals] {
+        ExecuteCompanySql(u"UPDATE WorkOrderHeader SET TotalAmount = "_s + money2(totals.total) + u", TaxAmount = "_s +
+                          money2(totals.tax) + u", DiscountAmount = "_s + money2(totals.discount) +
+                          u" WHERE Number = "_s + SqlNumber(totals.number) + u" "_s);
+    };
+    while (!rs->eof()) {
+        clsRate charge;
+        const WorkOrderLinePrice p = priceWorkOrderLine(*rs, charge);
+        const std::int32_t number = rs->value(u"Number"_s).toInt32();
+        if (!p.keepsStoredAmounts) {
+            ExecuteCompanySql(u"UPDATE WorkOrderLines SET PriceIncl = "_s + money2(p.newAmount) + u", Discount = "_s +
+                              money2(p.discount) + u" WHERE WorkOrderCode = "_s + SqlNumber(number) +
+                              u" AND RateCode = "_s + SqlString(rs->value(u"RateCode"_s).toString()));
+            ++written;
+        }
+        if (first) {
+            totals = Totals{number, {}, {}, {}};
+            first = false;
+        } else if (number != totals.number) {
+            writeHeader();
+            totals = Totals{number, {}, {}, {}};
+        }
+        totals.total += twoDecimals(Variant(p.newAmount));
+        totals.tax += twoDecimals(Variant(p.newAmount - p.newExcl));
+        totals.discount += twoDecimals(Variant(p.discount));
+        rs->moveNext();
+        if (rs->eof())
+            writeHeader();
+        progress(-1);
+    }
+    rs->close();
+    guard.commit();
+    return written;
+}
+
+std::vector<QStringList> ReportWorkOrderPrices(const StepProgress& progress)
+{
+    std::vector<QStringList> rows;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        WorkOrderSelect + u"WHERE WH.Status = 'Workshop' ORDER BY WH.Number, WL.RateCode"_s, db::CursorType::Static,
+        db::LockType::ReadOnly);
+    progress(rs->recordCount());
+    while (!rs->eof()) {
+        clsRate charge;
+        const WorkOrderLinePrice p = priceWorkOrderLine(*rs, charge);
+        const QString description = (p.custom ? u"CUSTOM - "_s : QString()) + charge.Description();
+        rows.push_back({ReportTextCell(rs->value(u"Number"_s).toString()),
+                        ReportTextCell(trimmedText(rs->value(u"RateCode"_s))), ReportTextCell(description),
+                        ReportTextCell(vbFormat(NzTyped(rs->value(u"QTY"_s), u"CURRENCY"_s), u"0.00"_s)),
+                        ReportAmountCell(p.oldExcl), ReportAmountCell(p.newExcl),
+                        ReportAmountCell(p.oldAmount - p.oldExcl), ReportAmountCell(p.newAmount - p.newExcl),
+                        ReportAmountCell(p.oldAmount), ReportAmountCell(p.newAmount)});
+        rs->moveNext();
+        progress(-1);
+    }
+    rs->close();
+    return rows;
+}
+
+} // namespace qb

@@ -105,3 +105,31 @@ QString ReportAmountCell(Currency amount);
 QStringList PriceTableCells(const PriceReportRow& row);
 
 } // namespace qb
+
+namespace qb {
+
+// One work-order line priced again from its charge's present prices.
+struct WorkOrderLinePrice {
+    Currency oldAmount;
+    Currency oldExcl;
+    Currency newAmount;
+    Currency newExcl;
+    Currency discount;
+    // A custom-priced line, a line of a work order of no known type, or one whose charge is gone:
+    // it keeps its stored amounts.
+    bool keepsStoredAmounts = false;
+    bool custom = false;
+};
+
+// The amount times the percentage over 100, in double precision, to four decimals.
+Currency PercentOfAmount(Currency amount, Currency percentage);
+
+// The lines of the work orders in the workshop re-priced, and each work order's totals rewritten,
+// in one transaction. The number of lines written.
+int UpdateWorkOrderPrices(const StepProgress& progress);
+// The ten cells of each line of the work orders in the workshop, in the order of the update.
+std::vector<QStringList> ReportWorkOrderPrices(const StepProgress& progress);
+// The heading cells of the work-order page.
+std::vector<ReportColumn> WorkOrderReportColumns();
+
+} // namespace qb

@@ -147,3 +147,64 @@ TEST_F(SellingPriceIncreaseTest, ItemAndSubCategoryColumnsAndTheirReportPage)
 }
 
 } // namespace
+
+namespace {
+
+class WorkOrderPricesTest : public SellingPriceIncreaseTest {
+protected:
+    void SetUp() override
+    {
+        SellingPriceIncreaseTest::SetUp();
+        // R: 115 including 15 % tax.
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax, Item) VALUES "
+                          u"('R', 'Labour', 115, 1, True, False)"_s);
+        ExecuteCompanySql(u"INSERT INTO WorkOrderHeader (Number, Status, WOType, DiscountPerc) VALUES "
+                          u"(1, 'Workshop', 'Internal', 0), (2, 'Workshop', 'Supplier', 0), (3, 'Workshop', 'External', 10), "
+                          u"(4, 'Workshop', '', 0), (5, 'Completed', 'External', 0), (6, 'Workshop', 'External', 0)"_s);
+        auto line = [](int wo, const char* code, const char* qty, const char* price, const char* perc,
+                       const char* custom) {
+            ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, RateCode, QTY, PriceIncl, Discount, "
+                              u"DiscountPerc, CustomAmount, TaxCode) VALUES ("_s +
+                              QString::number(wo) + u", '"_s + QString::fromLatin1(code) + u"', "_s +
+                              QString::fromLatin1(qty) + u", "_s + QString::fromLatin1(price) + u", 1, "_s +
+                              QString::fromLatin1(perc) + u", "_s + QString::fromLatin1(custom) + u", 1)"_s);
+        };
+        line(1, "R", "2", "1", "10", "0");
+        line(2, "R", "1", "1", "0", "0");
+        line(3, "R", "1", "1", "0", "0");
+        line(4, "R", "1", "50", "0", "0");
+        line(5, "R", "1", "1", "0", "0");
+        line(6, "R", "1", "77", "0", "5");
+        line(6, "GONE", "1", "33", "0", "0");
+    }
+    Currency of(const QString& column, const QString& where)
+    {
+        return money(u"SELECT "_s + column + u" FROM WorkOrderLines WHERE "_s + where);
+    }
+};
+
+TEST_F(WorkOrderPricesTest, LinesArePricedByTheirWorkOrdersTypeAndTotalsRewritten)
+{
+    const std::vector<QStringList> report = ReportWorkOrderPrices(step);
+    EXPECT_EQ(report.size(), 6u);
+    EXPECT_EQ(UpdateWorkOrderPrices(step), 3);
+    // Internal: 2 x (100 - 10 %), no tax.
+    EXPECT_EQ(of(u"PriceIncl"_s, u"WorkOrderCode = 1"_s), cur("180"));
+    EXPECT_EQ(of(u"Discount"_s, u"WorkOrderCode = 1"_s), cur("0"));
+    EXPECT_EQ(money(u"SELECT TaxAmount FROM WorkOrderHeader WHERE Number = 1"_s), cur("0"));
+    EXPECT_EQ(of(u"PriceIncl"_s, u"WorkOrderCode = 2"_s), cur("115"));
+    EXPECT_EQ(money(u"SELECT TaxAmount FROM WorkOrderHeader WHERE Number = 2"_s), cur("15"));
+    // External with the work order's 10 %: 115 less 11.50.
+    EXPECT_EQ(of(u"PriceIncl"_s, u"WorkOrderCode = 3"_s), cur("103.5"));
+    EXPECT_EQ(of(u"Discount"_s, u"WorkOrderCode = 3"_s), cur("11.5"));
+    EXPECT_EQ(money(u"SELECT DiscountAmount FROM WorkOrderHeader WHERE Number = 3"_s), cur("11.5"));
+    // A work order of no known type, a completed one, a custom line and a line whose charge is gone
+    // keep their amounts; the last work order's total counts its stored amounts.
+    EXPECT_EQ(of(u"PriceIncl"_s, u"WorkOrderCode = 4"_s), cur("50"));
+    EXPECT_EQ(of(u"PriceIncl"_s, u"WorkOrderCode = 5"_s), cur("1"));
+    EXPECT_EQ(of(u"PriceIncl"_s, u"RateCode = 'GONE'"_s), cur("33"));
+    EXPECT_EQ(money(u"SELECT TotalAmount FROM WorkOrderHeader WHERE Number = 6"_s), cur("110"));
+    EXPECT_TRUE(report[4][2].contains(u"CUSTOM - Labour"_s) || report[5][2].contains(u"CUSTOM - Labour"_s));
+}
+
+} // namespace

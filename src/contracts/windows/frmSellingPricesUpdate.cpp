@@ -101,6 +101,8 @@ frmSellingPricesUpdate::frmSellingPricesUpdate(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{chkWorkOrder, chkHireContracts, lblContractsWO})
         contractsLayout->addWidget(w);
     frameContractsWO->hide();
+    // The hire contracts are re-priced once their record is in the program.
+    chkHireContracts->setEnabled(false);
 
     lblWarning = note(u"lblWarning",
                       u"Warning: Every time one of the Items at \"Increase Selling Price for\" is Selected and "
@@ -152,6 +154,8 @@ void frmSellingPricesUpdate::radChargesItems_Click()
     framePercentage->show();
     frameChargesItems->show();
     frameContractsWO->hide();
+    // The hire contracts are re-priced once their record is in the program.
+    chkHireContracts->setEnabled(false);
     untickAll();
     lblWarning->show();
 }
@@ -249,6 +253,8 @@ void frmSellingPricesUpdate::UpdateSellingPrices()
         runUpdate(pricelists::Items());
     if (chkItemSubCategory->isChecked())
         runUpdate(pricelists::SubCategories());
+    if (chkWorkOrder->isChecked() && ConfirmRepricing())
+        UpdateWorkOrderPrices([this](std::int32_t n) { StepProgress(n); });
 }
 
 void frmSellingPricesUpdate::ReportSellingPrices()
@@ -261,6 +267,19 @@ void frmSellingPricesUpdate::ReportSellingPrices()
         runReport(pricelists::Items());
     if (chkItemSubCategory->isChecked())
         runReport(pricelists::SubCategories());
+    if (chkWorkOrder->isChecked() && ConfirmRepricing()) {
+        const std::vector<QStringList> rows = ReportWorkOrderPrices([this](std::int32_t n) { StepProgress(n); });
+        OpenDocument(WriteReportPage(u"WORK ORDER (IN WORKSHOP)"_s, txtMarkup->text(), WorkOrderReportColumns(), rows));
+        ui::prompts().msgBox(u"Report Completed"_s, ui::vbInformation, u"Report Per Day"_s);
+    }
+}
+
+bool frmSellingPricesUpdate::ConfirmRepricing()
+{
+    return ui::prompts().msgBox(u"The Charges Must first be updated. If not, No Changes Will Take Place. Would you "
+                                u"like to proceed?"_s,
+                                ui::vbYesNo | ui::vbQuestion)
+           == ui::vbYes;
 }
 
 void frmSellingPricesUpdate::setRunning(bool running)

@@ -1,6 +1,7 @@
 #pragma once
 // "Increase Selling Prices by Percentage": raises the charges, charge price matrices, hire items
-// and item sub-categories by a percentage with optional rounding, or shows what it would change.
+// and item sub-categories by a percentage with optional rounding, re-prices the work orders in the
+// workshop from their charges, or shows what either would change.
 
 #include "contracts/SellingPriceIncrease.h"
 
@@ -63,6 +64,8 @@ private:
     std::optional<PriceIncrease> OptionsCheck();
     void runUpdate(const std::vector<PriceList>& lists);
     void runReport(const std::vector<PriceList>& lists);
+    // The question before the contract and work-order lines are re-priced from their charges.
+    bool ConfirmRepricing();
     void setRunning(bool running);
     void untickAll();
     bool percentIsNumber() const;
