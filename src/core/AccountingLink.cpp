@@ -55,6 +55,30 @@ public:
     }
 };
 
+class UnavailableInventoryLookup : public XeroInventoryLookup {
+public:
+    void Connect(const XeroCacheSettingsPtr&) override { throw componentMissing(u"XeroInventoryLookup"_s); }
+    std::vector<InventoryItem> ListItems(const QString&) override
+    {
+        throw componentMissing(u"XeroInventoryLookup"_s);
+    }
+};
+
+class UnavailableAccountLookup : public XeroAccountLookup {
+public:
+    void Connect(const XeroCacheSettingsPtr&) override { throw componentMissing(u"XeroAccountLookup"_s); }
+    std::vector<Account> ListAccounts(const QString&) override { throw componentMissing(u"XeroAccountLookup"_s); }
+};
+
+class UnavailableEvolutionLists : public EvolutionLists {
+public:
+    std::optional<std::vector<TransactionType>> LoadAllTransactionCodes(std::int32_t) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::vector<GLAccount>> LoadGLAccounts(std::int32_t) override { return std::nullopt; }
+};
+
 Factory& factory()
 {
     static Factory f;
@@ -151,6 +175,21 @@ std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker()
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache()
 {
     return make<XeroOrganisationCache, UnavailableOrganisationCache>(factory().xeroOrganisationCache);
+}
+
+std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup()
+{
+    return make<XeroInventoryLookup, UnavailableInventoryLookup>(factory().xeroInventoryLookup);
+}
+
+std::unique_ptr<XeroAccountLookup> NewXeroAccountLookup()
+{
+    return make<XeroAccountLookup, UnavailableAccountLookup>(factory().xeroAccountLookup);
+}
+
+std::unique_ptr<EvolutionLists> NewEvolutionLists()
+{
+    return make<EvolutionLists, UnavailableEvolutionLists>(factory().evolutionLists);
 }
 
 } // namespace qb::ledgerlink

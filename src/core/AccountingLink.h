@@ -124,6 +124,55 @@ public:
     virtual XeroOrganisationPtr GetOrganisation(const QString& tenantId) = 0;
 };
 
+// The Xero cache component's inventory lookup: the items of one organisation, in its order.
+class XeroInventoryLookup {
+public:
+    struct InventoryItem {
+        QString Code;
+        QString Name;
+    };
+    virtual ~XeroInventoryLookup() = default;
+    // Errors (component missing, cache not reachable) raise an Error.
+    virtual void Connect(const XeroCacheSettingsPtr& settings) = 0;
+    virtual std::vector<InventoryItem> ListItems(const QString& tenantId) = 0;
+};
+
+// The Xero cache component's account lookup: the accounts of one organisation, in its order.
+class XeroAccountLookup {
+public:
+    struct Account {
+        QString Code;
+        QString Name;
+        std::int32_t Type = 0;  // 9 is an inventory account
+        QString TypeText;
+    };
+    virtual ~XeroAccountLookup() = default;
+    // Errors (component missing, cache not reachable) raise an Error.
+    virtual void Connect(const XeroCacheSettingsPtr& settings) = 0;
+    virtual std::vector<Account> ListAccounts(const QString& tenantId) = 0;
+};
+
+// The accounting link's Evolution lists: the transaction codes of a module and the ledger
+// accounts of a type (0 for all). Nothing when the link does not create the collection.
+class EvolutionLists {
+public:
+    struct TransactionType {
+        QString Code;
+        QString Description;
+        bool IsDebitTran = false;
+        QString GLDebitAccCode;
+        QString GLCreditAccCode;
+    };
+    struct GLAccount {
+        QString CompleteCode;
+        QString Description;
+        QString TypeName;  // AccTypeToDesc of the account's type
+    };
+    virtual ~EvolutionLists() = default;
+    virtual std::optional<std::vector<TransactionType>> LoadAllTransactionCodes(std::int32_t module) = 0;
+    virtual std::optional<std::vector<GLAccount>> LoadGLAccounts(std::int32_t accountType) = 0;
+};
+
 // The makers of the objects above. A member left empty makes the built-in object, which reports
 // the package as not available.
 struct Factory {
@@ -132,6 +181,9 @@ struct Factory {
     std::function<std::unique_ptr<LedgerParametersEvo>()> ledgerParametersEvo;
     std::function<std::unique_ptr<XeroCacheChecker>()> xeroCacheChecker;
     std::function<std::unique_ptr<XeroOrganisationCache>()> xeroOrganisationCache;
+    std::function<std::unique_ptr<XeroInventoryLookup>()> xeroInventoryLookup;
+    std::function<std::unique_ptr<XeroAccountLookup>()> xeroAccountLookup;
+    std::function<std::unique_ptr<EvolutionLists>()> evolutionLists;
 };
 void setFactory(Factory factory);
 
@@ -140,6 +192,9 @@ std::unique_ptr<clsPastelEvoInfo> NewPastelEvoInfo();
 std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo();
 std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker();
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache();
+std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup();
+std::unique_ptr<XeroAccountLookup> NewXeroAccountLookup();
+std::unique_ptr<EvolutionLists> NewEvolutionLists();
 
 // The error number of a package component that is not installed ("ActiveX component can't
 // create object"), and the integration error of the Evolution periods.

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,14 +34,33 @@ private:
 };
 
 // The package's table and column names; with Evolution, the Evolution version they follow.
+// The names are chosen once, at creation, from the interface state: the company database's own
+// names without a package (or with MYOB), else those of Evolution (versions 6, 7, 10 and 11
+// only), Xero or Pastel Partner by its company version. An empty name is one the set lacks;
+// "LC" one that the package lacks, which the package's recordset reads as empty text.
+#define QB_PASTEL_FIELD_NAMES(X) \
+    X(CustCode) X(CustDesc) X(SuppCode) X(SuppDesc) X(InvCode) X(InvDesc) X(LedgerMasterCode) \
+    X(LedgerMasterDesc) X(LedgerMasterSubCount) X(LedgerMasterFinCategory) X(BOMTableName) X(BOMCode) \
+    X(BOMDesc) X(CostCodeCode) X(CostCodeDesc) X(CustCategoryCode) X(CustCategoryDesc) X(MultiStoreCode) \
+    X(MultiStoreDesc) X(SalesManCode) X(SalesManDesc)
+
 class clsPastelFields {
 public:
     // Takes the first two characters of EvolutionVersion while EvolutionInterface is set.
     clsPastelFields();
     const QString& EvolutionVersionNumber() const { return m_evolutionVersion; }
 
+#define QB_PASTEL_FIELD_ACCESSOR(name) \
+    const QString& name() const { return m_names[static_cast<std::size_t>(Name::name)]; }
+    QB_PASTEL_FIELD_NAMES(QB_PASTEL_FIELD_ACCESSOR)
+#undef QB_PASTEL_FIELD_ACCESSOR
+
 private:
+#define QB_PASTEL_FIELD_ENUM(name) name,
+    enum class Name { QB_PASTEL_FIELD_NAMES(QB_PASTEL_FIELD_ENUM) Count };
+#undef QB_PASTEL_FIELD_ENUM
     QString m_evolutionVersion;
+    std::array<QString, static_cast<std::size_t>(Name::Count)> m_names;
 };
 
 // The system's transaction types mapped to Evolution transaction codes.

@@ -289,6 +289,17 @@ std::int32_t ExecuteCompanySql(const QString& sql)
     return open(CompanyConnection()).execute(text);
 }
 
+db::RecordsetPtr OpenCompanyRecordset(const QString& sql, const QList<Variant>& params, db::CursorType cursorType,
+                                      db::LockType lockType)
+{
+    return open(CompanyConnection()).openRecordset(prepared(sql), cursorType, lockType, params);
+}
+
+std::int32_t ExecuteCompanySql(const QString& sql, const QList<Variant>& params)
+{
+    return open(CompanyConnection()).execute(prepared(sql), params);
+}
+
 db::RecordsetPtr OpenCommandRecordset(const QString& sql)
 {
     const QString text = prepared(sql);

@@ -3,6 +3,9 @@
 // written in the Jet dialect; in SQL Server mode each is first rewritten by TranslateJetSql.
 
 #include "platform/db/Recordset.h"
+#include "platform/types/Variant.h"
+
+#include <QList>
 
 #include <QString>
 #include <cstdint>
@@ -17,6 +20,10 @@ db::RecordsetPtr OpenCompanyRecordset(const QString& sql, db::CursorType cursorT
                                       int options = adCmdText, bool useShapeConnection = false);
 // Runs a statement on CompanyConnection and gives the number of records affected.
 std::int32_t ExecuteCompanySql(const QString& sql);
+// The same with values bound to the statement's `?` placeholders, in order.
+db::RecordsetPtr OpenCompanyRecordset(const QString& sql, const QList<Variant>& params, db::CursorType cursorType,
+                                      db::LockType lockType);
+std::int32_t ExecuteCompanySql(const QString& sql, const QList<Variant>& params);
 // Executes the text as a command on ShapeConnection and gives the recordset it returns.
 db::RecordsetPtr OpenCommandRecordset(const QString& sql);
 // A recordset on SyncConnection; whether to rewrite follows the company database's kind.

@@ -9,6 +9,7 @@
 #include "dbpatch/run/clsCompacter.h"
 #include "dbpatch/windows/frmProgressBar.h"
 #include "support/WindowChecks.h"
+#include "platform/db/StoredQueries.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Regional.h"
 #include "platform/system/RegistryStore.h"
@@ -119,6 +120,16 @@ TEST(StatementRunner, VersionsAreWrittenInTheirShortestForm)
     EXPECT_EQ(VersionText(7.402), QStringLiteral("7,402"));
     EXPECT_EQ(ParseVersion(QStringLiteral("7,402")), Currency::fromScaled(74020));
     EXPECT_EQ(ParseVersion(QStringLiteral("abc")), std::nullopt);
+}
+
+TEST(StoredProcedures, AreCreatedOnlyWhereMissing)
+{
+    EXPECT_EQ(CreateProcedureIfMissingSql(QStringLiteral("P1"), QStringLiteral("CREATE PROCEDURE P1 AS SELECT 'C'")),
+              QStringLiteral("IF OBJECT_ID(N'P1', N'P') IS NULL EXEC(N'CREATE PROCEDURE P1 AS SELECT ''C''')"));
+    const db::StoredQuery* overlap = db::findStoredQuery(QStringLiteral("checkoverlap"));
+    ASSERT_NE(overlap, nullptr);
+    EXPECT_TRUE(overlap->sqlServerDefinition.startsWith(QStringLiteral("CREATE PROCEDURE CheckOverlap ")));
+    EXPECT_EQ(db::storedQueries().size(), 1u);
 }
 
 TEST(StatementRunner, SqlServerRewriteFollowsItsRulesInOrder)

@@ -5,7 +5,7 @@
 #include "core/clsHygieneConsumables.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "core/windows/frmMDIMain.h"
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

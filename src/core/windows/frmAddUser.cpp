@@ -29,7 +29,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"

@@ -24,7 +24,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 #include "core/windows/frmSettlementDiscountScale.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Globals.h"

@@ -3,6 +3,7 @@
 #include "core/DatabaseInUse.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "dbpatch/ladder/VersionLadder.h"
+#include "platform/db/StoredQueries.h"
 #include "dbpatch/run/StatementRunner.h"
 #include "dbpatch/run/clsCompacter.h"
 #include "platform/db/OdbcDriver.h"
@@ -209,6 +210,22 @@ void ClearUpdateLog()
     ExecuteSchemaSql(QStringLiteral("DELETE FROM UpdateLog"));
 }
 
+QString CreateProcedureIfMissingSql(const QString& name, const QString& definition)
+{
+    const auto literal = [](QString text) {
+        return QStringLiteral("N'") + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    // CREATE PROCEDURE must be the only statement of its batch, hence EXEC.
+    return QStringLiteral("IF OBJECT_ID(") + literal(name) + QStringLiteral(", N'P') IS NULL EXEC(") +
+           literal(definition) + QLatin1Char(')');
+}
+
+void CreateMissingStoredProcedures(db::Connection& connection)
+{
+    for (const db::StoredQuery& q : db::storedQueries())
+        connection.executeNative(CreateProcedureIfMissingSql(q.name, q.sqlServerDefinition));
+}
+
 void CompactDatabaseFile(const QString& databasePath)
 {
     clsCompacter compacter;
@@ -291,6 +308,15 @@ void RunSchemaUpdate()
             return;
         if (!s.UsesSqlServer && !PathExists(s.DatabasePath))
             return;
+        // The program's stored procedures are not versioned: a database at any version gets any
+        // it lacks.
+        if (s.UsesSqlServer)
+            ignoringFailure([] {
+                if (const db::ConnectionPtr c = ConnectSqlServerDatabase(); c && c->isOpen()) {
+                    CreateMissingStoredProcedures(*c);
+                    c->close();
+                }
+            });
         if (!IsUpdateNeeded())
             return;
         if (!s.UsesSqlServer) {

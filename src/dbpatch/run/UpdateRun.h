@@ -52,6 +52,11 @@ void BackUpDatabaseFile();
 // Runs every step the stored version has not passed, writes the new version and reports it.
 void RunVersionLadder();
 void ClearUpdateLog();
+// The SQL Server statement that creates the stored procedure when the database has none of that
+// name, and leaves an existing one as it is.
+QString CreateProcedureIfMissingSql(const QString& name, const QString& definition);
+// Creates on a SQL Server database every stored procedure the program calls that it lacks.
+void CreateMissingStoredProcedures(db::Connection& connection);
 void CompactDatabaseFile(const QString& databasePath);
 
 } // namespace qb::dbpatch

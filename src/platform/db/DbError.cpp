@@ -22,6 +22,11 @@ Error duplicateKey()
                                   "redefine the index to permit duplicate entries and try again."));
 }
 
+bool isDuplicateKey(const Error& error)
+{
+    return error.number() == err::AdoFail && error.description() == duplicateKey().description();
+}
+
 Error notValidPassword() { return dbError(err::AdoAuthentication, QStringLiteral("Not a valid password.")); }
 
 Error fileNotFound(const QString& path)

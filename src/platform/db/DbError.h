@@ -23,6 +23,8 @@ Error dbError(std::int32_t number, const QString& description);
 
 Error rowCannotBeLocated();        // 0x80004005, a conflicting optimistic update or delete
 Error duplicateKey();              // 0x80004005, a unique index or primary key refused a row
+// Whether an error is that refusal (other failures share its number).
+bool isDuplicateKey(const Error& error);
 Error notValidPassword();          // 0x80040E4D
 Error fileNotFound(const QString& path);              // 0x80004005
 Error fileInUse(const QString& path);                 // 0x80004005, held exclusively elsewhere

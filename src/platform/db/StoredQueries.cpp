@@ -8,7 +8,7 @@ namespace {
 
 // "CheckOverlap": the bookings of an item, other than the given one and not cancelled, whose
 // periods reach into the given one. The item code is compared whole, not as a pattern.
-const StoredQuery storedQueries[] = {
+const StoredQuery queries[] = {
     {.name = u"CheckOverlap"_s,
      .text = u"SELECT BookingNumber FROM Bookings WHERE ItemCode = ? AND ArrivalDate <= ? AND DepartureDate >= ? "
              u"AND BookingNumber <> ? AND Status <> 'C'"_s,
@@ -24,10 +24,12 @@ const StoredQuery storedQueries[] = {
 
 const StoredQuery* findStoredQuery(const QString& name)
 {
-    for (const StoredQuery& q : storedQueries)
+    for (const StoredQuery& q : queries)
         if (q.name.compare(name, Qt::CaseInsensitive) == 0)
             return &q;
     return nullptr;
 }
+
+std::span<const StoredQuery> storedQueries() { return queries; }
 
 } // namespace qb::db

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 namespace qb::db {
 
 struct StoredQuery {
@@ -19,5 +21,7 @@ struct StoredQuery {
 
 // The query of that name (compared without regard to case); null when the program has none.
 const StoredQuery* findStoredQuery(const QString& name);
+// Every stored query the program has.
+std::span<const StoredQuery> storedQueries();
 
 } // namespace qb::db

@@ -3,6 +3,7 @@
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/ctlFlexGrid.h"
+#include "controls/frmSelectAgent.h"
 #include "controls/frmSelectListView.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
@@ -713,6 +714,30 @@ TEST(AddUserWindow, UnderXeroThePageIsHiddenAndTheStorePickersDoNothing)
     w.cboBranches->setCurrentIndex(2);   // no codes, but Xero needs none
     EXPECT_TRUE(w.MultiStoreOK());
     EXPECT_EQ(w.txtMultiStoreCode->text(), u"K"_s);
+}
+
+TEST(AddUserWindow, TheStoreAndGratuityPickersOpenThePickList)
+{
+    Company company;
+    for (const char* table : {"Rates", "Warehouse"})
+        ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
+    ExecuteCompanySql(u"INSERT INTO Warehouse (WHCode, Description) VALUES ('W1', 'First')"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, AllowTax, TaxCode, SuppTaxCode, Blocked, Item) "
+                      u"VALUES ('TIP', 'Gratuity', 0, False, 0, 0, False, False)"_s);
+    QStringList kinds;
+    setSelectAgentHook([&](frmSelectAgent& list) {
+        kinds << list.ItemType.value();
+        list.lvAgents->setSelectedItem(list.lvAgents->ListItems(1));
+        list.btnAccept_Click();
+    });
+    frmAddUser w;
+    w.btnMultiStore_Click();
+    EXPECT_EQ(w.txtMultiStoreCode->text(), u"W1"_s);
+    EXPECT_EQ(w.lblMultiStoreDesc->text(), u"First"_s);
+    test::prompts().expectMsgBox(u"Note - Only Rates with Allow Tax un-checked are displayed"_s);
+    w.btnGratuityRate_Click();
+    EXPECT_EQ(w.txtGratuityRateCode->text(), u"TIP"_s);
+    EXPECT_EQ(kinds, (QStringList{u"MultiStore"_s, u"RateNoTax"_s}));
 }
 
 } // namespace

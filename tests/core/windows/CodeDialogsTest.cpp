@@ -12,7 +12,7 @@
 #include "core/windows/frmAddMenuCategory.h"
 #include "core/windows/frmAddPublicHoliday.h"
 #include "core/windows/frmAddServiceAgent.h"
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"

@@ -14,7 +14,7 @@
 #include "core/modStartUp.h"
 #include "controls/TextBox.h"
 #include "core/windows/frmMDIMain.h"
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 #include "core/windows/frmSetupCompany.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"

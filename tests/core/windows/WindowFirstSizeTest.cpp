@@ -32,7 +32,7 @@
 #include "core/windows/frmPassword.h"
 #include "core/windows/frmSelect.h"
 #include "core/windows/frmSelectAdminBranch.h"
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 #include "core/windows/frmSelectDatabase.h"
 #include "core/windows/frmSelectUserDept.h"
 #include "core/windows/frmSetupAreas.h"

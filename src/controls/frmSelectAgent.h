@@ -6,9 +6,9 @@
 // the user cancelled) and the other results.
 
 #include "controls/ListView.h"
+#include "controls/picklist/SelectAgentLists.h"
 #include "platform/types/DateTime.h"
 
-#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -44,7 +44,7 @@ private:
     QString m_value;
 };
 
-class frmSelectAgent : public QDialog {
+class frmSelectAgent : public QDialog, public SelectAgentFilters {
     Q_OBJECT
 public:
     explicit frmSelectAgent(QWidget* parent = nullptr);
@@ -62,20 +62,7 @@ public:
 
     SelectAgentKind ItemType{*this};
 
-    // Filters the loaders read; set them before ItemType.
-    QString CustomerCode;
-    QString SupplierCode;
-    QDate dateStart;
-    QDate dateEnd;
-    std::int32_t GroupNumber = 0;
-    std::int32_t TimeFrame = 0;
-    std::int32_t EvoModule = 0;
-    std::int32_t EvoGLTypeFilter = 0;
-    QString Item;
-    QString Booking;
-    bool XeroGLApplyFilter = false;
-    std::int32_t XeroGLTypeFilter = 0;
-    bool UseRateSuppTaxCode = false;
+    // The filters the loaders read are those of SelectAgentFilters: set them before ItemType.
 
     // The list's chosen row, or nullptr.
     ListItem* SelectedItem() const;
@@ -121,13 +108,7 @@ private:
     QString searchIndexKey() const;
     void selectSearchBy(int index);
     void setListHeight(int heightTwips);
-    void addColumn(const QString& caption, double widthTwips, int alignment = 0);
-    QString rateCaption() const;
-
-    // Loaders (frmSelectAgentLoaders.cpp).
-    void LoadRateList(const QString& condition);
-    void LoadItemCategories();
-    void LoadMultiStores();
+    void applyList(const SelectAgentList& list);
 
     bool m_zeroFill = false;
     int m_numberColumn = 0;

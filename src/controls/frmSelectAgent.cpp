@@ -1,4 +1,4 @@
-#include "core/windows/frmSelectAgent.h"
+#include "controls/frmSelectAgent.h"
 
 #include "controls/WindowSize.h"
 #include "controls/ListView.h"
@@ -6,6 +6,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
 #include "controls/TextBox.h"
+#include "controls/frmSelectListView.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
@@ -19,7 +20,6 @@
 #include <QRadioButton>
 
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +36,6 @@ std::function<void(frmSelectAgent&)>& hook()
 const globals::ResetRegistrar resetHook([] { hook() = nullptr; });
 
 constexpr int kTwipsPerPixel = 15;
-constexpr std::int32_t kGreyText = static_cast<std::int32_t>(0x80000011u);
 constexpr int kDesignWidth = 6390;
 constexpr int kDesignHeight = 6570;
 
@@ -45,49 +44,6 @@ int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixe
 QRect rectOf(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
 
 Error invalidPropertyValue() { return Error(380, u"Invalid property value"_s, u"frmSelectAgent"_s); }
-
-// The kinds the dispatch knows, in its order. Kinds marked noXero load nothing under Xero.
-// Only the charge lists, the item categories and the stores have loaders here; every other kind
-// is dispatched to nothing and shows an empty list.
-struct KindRow {
-    const char16_t* kind;
-    bool noXero;
-};
-
-constexpr KindRow kKinds[] = {
-    {u"Item", false}, {u"Rate", false}, {u"RateIncItem", false}, {u"RateNoTax", false}, {u"RateTax", false},
-    {u"Users", false}, {u"PastelInventory", false}, {u"CostCode", true}, {u"Supplier", false},
-    {u"Category", false}, {u"SeasonCategory", false}, {u"Agent", false}, {u"Available Item", false},
-    {u"Pricelist", false}, {u"Accounts", false}, {u"EntryTypes", true}, {u"JournalEntryTypes", true},
-    {u"CBEntryTypes", true}, {u"PaymentCashbookEntryTypes", true}, {u"ReceiptCashbookEntryTypes", true},
-    {u"CJournalEntryTypes", true}, {u"Balance Sheet Accounts", false}, {u"Income Statement Accounts", false},
-    {u"BOM", true}, {u"Contract", false}, {u"GroupInHouse", false}, {u"GroupBookings", false},
-    {u"GroupBookingsResDepart", false}, {u"MenuItems", false}, {u"POS Accounts", false},
-    {u"Departure Accounts", false}, {u"List Reservations", false}, {u"List Item Category", false},
-    {u"List Item Category SubHire", false}, {u"List Item Sub Category", false},
-    {u"Departure Group Accounts", false}, {u"Deposits", false}, {u"GroupDeposits", false},
-    {u"ContractDeposits", false}, {u"CustomerCategories", true}, {u"KitItems", false}, {u"PaymentTerms", false},
-    {u"Shifts", false}, {u"LinkedCustomers", false}, {u"LinkedSuppliers", false}, {u"PosMenuCategories", false},
-    {u"PosExtraCategories", false}, {u"Areas", false}, {u"WaitingList", false}, {u"Properties", false},
-    {u"UnpaidBookings", false}, {u"UnpaidContracts", false}, {u"UnpaidSubhires", false},
-    {u"PastelInventoryBusiness", true}, {u"PastelCostCodesBusiness", true}, {u"ArrearsContracts", false},
-    {u"MultiStore", true}, {u"DiscountAcc", false}, {u"Contracts", false}, {u"SalesMan", true},
-    {u"Specials", false}, {u"ListItems", false}, {u"ListItemsSerial", false}, {u"ListBranches", false},
-    {u"ServiceAgent", false}, {u"POSInvoice", false}, {u"POSInvoiceNotWO", false}, {u"POSWOInvoice", false},
-    {u"POSCreditNotes", false}, {u"POSNotLinkedInvoices", false}, {u"ListReceipts", false},
-    {u"ListGroupReceipts", false}, {u"EvoTranTypes", true}, {u"EvoGLAccounts", true},
-    {u"ListSupplierPrices", false}, {u"Customers", false}, {u"RecoveryContract", false},
-    {u"XeroGLAccounts", false}, {u"XeroGLInventoryAccounts", false},
-};
-
-const KindRow* findKind(const QString& kind)
-{
-    for (const KindRow& row : kKinds) {
-        if (kind == QStringView(row.kind))
-            return &row;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -189,23 +145,26 @@ void frmSelectAgent::ShowModal()
 void frmSelectAgent::setItemType(const QString& kind)
 {
     ItemType.m_value = kind;
+    m_zeroFill = false;
+    m_numberColumn = 0;
     lvAgents->ClearListItems();
     while (lvAgents->ColumnHeaderCount() > 0)
         lvAgents->RemoveColumnHeader(lvAgents->ColumnHeaderCount());
 
-    if (const KindRow* row = findKind(kind); row && !(row->noXero && XeroInterface())) {
-        if (kind == u"Rate"_s)
-            LoadRateList(u"Blocked = False AND Item = False"_s);
-        else if (kind == u"RateNoTax"_s)
-            LoadRateList(u"Blocked = False AND AllowTax = False AND Item = False"_s);
-        else if (kind == u"RateTax"_s)
-            LoadRateList(u"Blocked = False AND AllowTax = True AND Item = False"_s);
-        else if (kind == u"List Item Category"_s)
-            LoadItemCategories();
-        else if (kind == u"MultiStore"_s)
-            LoadMultiStores();
-        // Kinds without a loader here give a list with no columns and no rows.
+    SelectAgentList list;
+    list.listWidth = m_listWidth;
+    bool loaded = false;
+    try {
+        loaded = LoadSelectAgentList(kind, *this, list);
+    } catch (...) {
+        // What was read before the failure stays in the list.
+        applyList(list);
+        throw;
     }
+    // A kind the dispatch does not know, or one with no list here, is an invalid value.
+    if (!loaded)
+        throw invalidPropertyValue();
+    applyList(list);
 
     FillSearchByList();
     if (m_numberColumn != 0) {
@@ -225,13 +184,8 @@ void frmSelectAgent::FillSearchByList()
     cboSearchBy->clear();
     for (int column = 1; column <= lvAgents->ColumnHeaderCount(); ++column)
         cboSearchBy->addItem(lvAgents->ColumnHeaderText(column));
-    // A kind that knows no columns: selecting entry 0 of an empty list is the invalid value,
-    // except for the kinds that exist and simply have no loader here.
-    if (cboSearchBy->count() == 0) {
-        if (const KindRow* row = findKind(ItemType.value()); !row || (row->noXero && XeroInterface()))
-            throw invalidPropertyValue();
+    if (cboSearchBy->count() == 0)
         return;
-    }
     selectSearchBy(0);
 }
 
@@ -268,34 +222,20 @@ void frmSelectAgent::txtSearch_Change()
 {
     QString text = txtSearch->text().trimmed().toUpper();
     const int column = cboSearchBy->currentIndex();
-    if (m_zeroFill && column == m_numberColumn && !text.isEmpty()) {
-        bool numeric = false;
-        const qlonglong number = text.toLongLong(&numeric);
-        // Padded only when it fits a 32-bit number; anything longer is searched as typed.
-        if (numeric && number >= std::numeric_limits<std::int32_t>::min() &&
-            number <= std::numeric_limits<std::int32_t>::max())
-            text = QString::number(number).rightJustified(8, u'0');
-    }
-    if (text.isEmpty() || column < 0)
+    if (m_zeroFill && column == m_numberColumn)
+        text = ZeroFillNumber(text);
+    if (column < 0)
         return;
-    ListItem* best = nullptr;
-    int bestCount = 0;
+    QStringList cells;
     for (int i = 1; i <= lvAgents->ListItemCount(); ++i) {
         ListItem* row = lvAgents->ListItems(i);
-        const QString value = (column == 0 ? row->Text() : row->SubItems(column)).toUpper();
-        if (value.isEmpty() || value.at(0) != text.at(0))
-            continue;
-        int agree = 0;
-        while (agree < text.size() && agree < value.size() && value.at(agree) == text.at(agree))
-            ++agree;
-        if (agree > bestCount) {
-            bestCount = agree;
-            best = row;
-        }
+        cells << (column == 0 ? row->Text() : row->SubItems(column));
     }
-    if (best) {
-        lvAgents->setSelectedItem(best);
-        best->EnsureVisible();
+    const int best = frmSelectListView::FindBestRow(cells, text, false);
+    if (best >= 0) {
+        ListItem* row = lvAgents->ListItems(best + 1);
+        lvAgents->setSelectedItem(row);
+        row->EnsureVisible();
     }
 }
 
@@ -338,7 +278,7 @@ void frmSelectAgent::btnAccept_Click()
     } else if (kind == u"WaitingList"_s) {
         Id = row->SubItems(3);
     } else if (kind == u"Accounts"_s) {
-        if (row->foreground(0).color() == vbColourToQColor(kGreyText)) {
+        if (row->foreground(0).color() == vbColourToQColor(kSelectAgentGrey)) {
             ui::prompts().msgBox(u"Please select an account with no sub accounts."_s, ui::vbInformation,
                                  u"Account contains sub accounts"_s);
             return;
@@ -362,6 +302,51 @@ void frmSelectAgent::reject()
     QDialog::reject();
 }
 
+void frmSelectAgent::applyList(const SelectAgentList& list)
+{
+    if (!list.caption.isEmpty())
+        setWindowTitle(list.caption);
+    if (list.formWidth > 0)
+        SetWindowWidth(list.formWidth);
+    if (list.listHeight > 0)
+        setListHeight(list.listHeight);
+    if (list.searchVisible) {
+        frameSearch->setVisible(*list.searchVisible);
+        FrameRadio->setVisible(*list.searchVisible);
+    }
+    if (list.sorted)
+        lvAgents->setSorted(*list.sorted);
+    for (const SelectAgentColumn& column : list.columns)
+        lvAgents->AddColumnHeader(column.caption, static_cast<float>(column.width), column.alignment);
+    for (const SelectAgentRow& r : list.rows) {
+        ListItem* row = lvAgents->AddListItem(r.text);
+        for (int k = 0; k < r.subItems.size(); ++k)
+            row->setSubItems(k + 1, r.subItems.at(k));
+        if (r.grey) {
+            row->setForeColor(kSelectAgentGrey);
+            for (int k = 1; k <= r.subItems.size(); ++k)
+                row->setSubItemForeColor(k, kSelectAgentGrey);
+        }
+        for (const auto& [k, colour] : r.cellColours)
+            row->setSubItemForeColor(k, colour);
+        if (!r.toolTip.isEmpty()) {
+            row->setToolTipText(r.toolTip);
+            for (int k = 1; k <= r.subItems.size(); ++k)
+                row->setSubItemToolTipText(k, r.toolTip);
+        }
+    }
+    if (list.listFirst) {
+        setTabOrder(lvAgents, txtSearch);
+        lvAgents->setFocus();
+    }
+    if (!list.codeCaption.isEmpty())
+        radCode->setText(list.codeCaption);
+    if (list.numericSearch) {
+        m_zeroFill = true;
+        m_numberColumn = 1;
+    }
+}
+
 void frmSelectAgent::SetWindowWidth(int widthTwips)
 {
     resize(px(widthTwips), height());
@@ -380,13 +365,6 @@ void frmSelectAgent::setListHeight(int heightTwips)
     list.setHeight(px(heightTwips));
     lvAgents->setGeometry(list);
 }
-
-void frmSelectAgent::addColumn(const QString& caption, double widthTwips, int alignment)
-{
-    lvAgents->AddColumnHeader(caption, static_cast<float>(widthTwips), alignment);
-}
-
-QString frmSelectAgent::rateCaption() const { return Captions() ? Captions()->RateCaption() : QString(); }
 
 QString frmSelectAgent::searchIndexKey() const
 {

@@ -1,0 +1,61 @@
+#pragma once
+// The loaders behind the pick list's kinds, and what they share. Each takes the kind it serves
+// (several kinds share a loader), the caller's filters and the list to fill.
+
+#include "controls/picklist/SelectAgentLists.h"
+#include "core/clsCaptions.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Currency.h"
+
+#include <QString>
+
+namespace qb::picklist {
+
+// Shared readings of a record's fields.
+QString stored(const db::RecordsetPtr& rs, const QString& field);   // as stored, Null as ""
+QString trimmed(const db::RecordsetPtr& rs, const QString& field);  // NzTyped "STRING"
+Currency amount(const db::RecordsetPtr& rs, const QString& field);  // NzTyped "CURRENCY"
+QString money(Currency amount);                                      // "0.00"
+db::RecordsetPtr readOnly(const QString& sql);
+db::RecordsetPtr snapshot(const QString& sql);
+QString caption(const QString& (clsCaptions::*word)() const);
+
+void LoadNothing(const QString&, const SelectAgentFilters&, SelectAgentList&);
+
+// Charges and the price list.
+void LoadRateList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadPriceList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+// Items, available items, kits; tariffs and item categories.
+void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadAvailableItems(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadKitItems(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadProperties(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadCategories(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadItemCategories(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+// Master-data code lists and the stores.
+void LoadCodeList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadMultiStores(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
+// Point-of-sale documents, receipts and shifts.
+void LoadPOSDocuments(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadReceipts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadShifts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
+// Contract groups.
+void LoadContractGroups(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
+// Specials, users, customers and supplier prices.
+void LoadSpecials(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadUsers(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadCustomers(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadSupplierPrices(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
+// Lists of the accounting package.
+void LoadAccounts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadEntryTypes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadCashbookEntryTypes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadContracts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadPackageLists(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadAccountCodes(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+
+} // namespace qb::picklist
