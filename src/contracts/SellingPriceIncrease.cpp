@@ -2,6 +2,7 @@
 
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
+#include "core/clsRate.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Calendar.h"
 #include "core/modGeneral/FieldReading.h"
@@ -275,12 +276,6 @@ QString WriteReportPage(const QString& titleWords, const QString& percentText, c
     file.close();
     return path;
 }
-
-} // namespace qb
-
-#include "core/clsRate.h"
-
-namespace qb {
 
 namespace {
 

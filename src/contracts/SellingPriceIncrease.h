@@ -104,10 +104,6 @@ QString ReportAmountCell(Currency amount);
 // The eight cells of a price-table row.
 QStringList PriceTableCells(const PriceReportRow& row);
 
-} // namespace qb
-
-namespace qb {
-
 // One work-order line priced again from its charge's present prices.
 struct WorkOrderLinePrice {
     Currency oldAmount;

@@ -50,6 +50,14 @@ QLabel* note(const char16_t* name, const QString& text, QWidget* parent)
     return l;
 }
 
+// A failed step ends the run; the rows of the lists finished before it keep their new prices.
+void showRunError(const QString& routine, const Error& e)
+{
+    ui::prompts().msgBox(u"frmSellingPricesUpdate."_s + routine + u": "_s + QString::number(e.number()) + u" "_s +
+                             e.description(),
+                         ui::vbCritical);
+}
+
 } // namespace
 
 frmSellingPricesUpdate::frmSellingPricesUpdate(QWidget* parent)
@@ -302,9 +310,7 @@ void frmSellingPricesUpdate::btnImportInventory_Click()
         UpdateSellingPrices();
     } catch (const Error& e) {
         setRunning(false);
-        ui::prompts().msgBox(u"frmSellingPricesUpdate.UpdateSellingPrices: "_s + QString::number(e.number()) + u" "_s +
-                                 e.description(),
-                             ui::vbCritical);
+        showRunError(u"UpdateSellingPrices"_s, e);
         return;
     }
     setRunning(false);
@@ -322,9 +328,7 @@ void frmSellingPricesUpdate::btnPreUpdateReport_Click()
     try {
         ReportSellingPrices();
     } catch (const Error& e) {
-        ui::prompts().msgBox(u"frmSellingPricesUpdate.ReportSellingPrices: "_s + QString::number(e.number()) + u" "_s +
-                                 e.description(),
-                             ui::vbCritical);
+        showRunError(u"ReportSellingPrices"_s, e);
     }
     setRunning(false);
     EnableCloseButton(this, true);
