@@ -9,6 +9,8 @@
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QComboBox>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +92,91 @@ TEST_F(DepositPickListTest, LongTermContractDepositsGiveARowPerItem)
     list.ItemType = u"ContractDeposits"_s;
     EXPECT_EQ(rows(list), (QStringList{u"3|C%|Customer Not Found|A|20/03/2024|30.00|0.00|30.00"_s,
                                        u"3|C%|Customer Not Found|B|20/03/2024|30.00|0.00|30.00"_s}));
+}
+
+} // namespace
+
+namespace {
+
+class UnpaidBookingsPickListTest : public DepositPickListTest {
+protected:
+    void SetUp() override
+    {
+        DepositPickListTest::SetUp();
+        ExecuteCompanySql(u"DELETE FROM Bookings"_s);
+        // 11 returned, 12 confirmed, 13 a confirmed change-over, 14 on rent, 15 of a long-term contract.
+        for (const char* values : {"11, 'A', 'C%', 0, False", "12, 'D', 'CX', 0, False", "13, 'D', 'CX', 0, True",
+                                   "14, 'L', 'CX', 0, False", "15, 'A', 'CX', 4, False"})
+            ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, Status, ClientCode, ContractId, Changeover, "
+                              u"ItemCode, DepartureDate, ItemPrice, ClientDescription, ArrivalDate, ArrivalTime, "
+                              u"DepartureTime, CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, "
+                              u"GroupNumber) VALUES ("_s +
+                              QString::fromLatin1(values) +
+                              u", 'TENT', #3/12/2024#, 0, 'Customer', #3/10/2024#, #08:00:00#, #08:00:00#, "
+                              u"#3/1/2024#, False, 0, #3/1/2024#, 0)"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerDetails (CustCode, PaymentReferenceNumber) VALUES "
+                          u"('C%', 'REF-1'), ('CX', 'REF-X')"_s);
+        ExecuteCompanySql(u"DELETE FROM CustomerMaster"_s);
+    }
+};
+
+TEST_F(UnpaidBookingsPickListTest, ReturnedAndConfirmedBookingsWithTheirPaymentReference)
+{
+    frmSelectAgent list;
+    list.ItemType = u"UnpaidBookings"_s;
+    // A code holding a wildcard takes only its own payment reference.
+    EXPECT_EQ(rows(list), (QStringList{u"TENT|11|12/03/2024|C%|Customer Not Found|REF-1"_s,
+                                       u"TENT|12|12/03/2024|CX|Customer Not Found|REF-X"_s}));
+}
+
+TEST_F(UnpaidBookingsPickListTest, TheChosenSearchColumnIsRememberedWhenTheWindowUnloads)
+{
+    {
+        frmSelectAgent list;
+        list.ItemType = u"UnpaidBookings"_s;
+        list.cboSearchBy->setCurrentIndex(5);
+    }
+    frmSelectAgent again;
+    again.ItemType = u"UnpaidBookings"_s;
+    EXPECT_EQ(again.cboSearchBy->currentIndex(), 5);
+}
+
+TEST_F(DepositPickListTest, TheWaitingListKeepsItsOrderAndHandsBackTheEntry)
+{
+    ExecuteCompanySql(u"DELETE FROM CustomerMaster"_s);
+    ExecuteCompanySql(u"INSERT INTO WaitingList (Id, CustCode, CreationTimeStamp) VALUES "
+                      u"(1, 'B', #3/2/2024#), (2, 'A', #3/5/2024#), (3, 'A', #3/1/2024#)"_s);
+    frmSelectAgent list;
+    list.ItemType = u"WaitingList"_s;
+    ASSERT_EQ(list.lvAgents->ListItemCount(), 3);
+    EXPECT_EQ(list.lvAgents->ListItems(1)->SubItems(3), u"3"_s);
+    EXPECT_EQ(list.lvAgents->ListItems(2)->SubItems(3), u"2"_s);
+    EXPECT_EQ(list.lvAgents->ListItems(1)->SubItems(1), QString());
+    list.lvAgents->setSelectedItem(list.lvAgents->ListItems(2));
+    list.btnAccept_Click();
+    EXPECT_EQ(list.Id, u"2"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnpaidBookingsPickListTest, PropertyManagementShowsTheOccupant)
+{
+    BusinessType() = 32;
+    Captions() = std::make_unique<clsCaptions>();
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'Q' WHERE BookingNumber = 14"_s);
+    ExecuteCompanySql(u"INSERT INTO Persons (Id, IdNumber, FirstName, LastName) VALUES (5, '800101', 'Ann', 'Lee')"_s);
+    ExecuteCompanySql(u"UPDATE CustomerDetails SET DefaultPersonId = '5' WHERE CustCode = 'CX'"_s);
+    frmSelectAgent list;
+    list.ItemType = u"UnpaidBookings"_s;
+    // Returned (11) and partly paid (14) are listed, a confirmed booking is not.
+    const QStringList shown = rows(list);
+    ASSERT_EQ(shown.size(), 2);
+    const QString customer = Captions()->CustomerCaption();
+    EXPECT_TRUE(shown.contains(u"TENT|11|C%|"_s + customer + u" Not Found||||REF-1"_s)) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.contains(u"TENT|14|CX|"_s + customer + u" Not Found|800101|Ann|Lee|REF-X"_s))
+        << shown.join(u'\n').toStdString();
 }
 
 } // namespace

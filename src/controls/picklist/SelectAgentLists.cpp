@@ -107,6 +107,8 @@ const LoaderRow kLoaders[] = {
     {u"GroupDeposits", &picklist::LoadGroupDepositList},
     {u"Deposits", &picklist::LoadDepositList},
     {u"ContractDeposits", &picklist::LoadContractDepositList},
+    {u"UnpaidBookings", &picklist::LoadUnpaidBookingList},
+    {u"WaitingList", &picklist::LoadWaitingList},
     {u"Specials", &picklist::LoadSpecials},
     {u"Accounts", &picklist::LoadAccounts},
     {u"Balance Sheet Accounts", &picklist::LoadAccounts},
