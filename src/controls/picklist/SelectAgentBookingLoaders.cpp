@@ -39,8 +39,14 @@ void setUp(SelectAgentList& list, const QString& title)
     list.sorted = true;
 }
 
-void amountColumns(SelectAgentList& list, double dueWidth)
+// The layout of both deposit lists but for the number column and the due date's width.
+void depositColumns(SelectAgentList& list, const QString& number, double numberWidth, double dueWidth)
 {
+    const QString customer = caption(&clsCaptions::CustomerCaption);
+    list.fixedColumn(number, numberWidth);
+    list.fixedColumn(customer + u" Code"_s, 1400);
+    list.fixedColumn(customer + u" Description"_s, 2100);
+    list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, 1400);
     list.fixedColumn(u"Date Due"_s, dueWidth);
     list.fixedColumn(u"Total Amount"_s, 1200, SelectAgentColumn::Right);
     list.fixedColumn(u"Paid Amount"_s, 1200, SelectAgentColumn::Right);
@@ -119,12 +125,7 @@ void LoadGroupDepositList(const QString&, const SelectAgentFilters&, SelectAgent
 void LoadDepositList(const QString&, const SelectAgentFilters& filters, SelectAgentList& list)
 {
     setUp(list, u"Select Hire Item"_s);
-    const QString customer = caption(&clsCaptions::CustomerCaption);
-    list.fixedColumn(u"Hire #"_s, 1000);
-    list.fixedColumn(customer + u" Code"_s, 1400);
-    list.fixedColumn(customer + u" Description"_s, 2100);
-    list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, 1400);
-    amountColumns(list, 2100);
+    depositColumns(list, u"Hire #"_s, 1000, 2100);
     const QString group = filters.GroupNumber != 0
                               ? u"Bookings.GroupNumber = "_s + SqlNumber(filters.GroupNumber)
                               : u"(Bookings.GroupNumber = 0 OR Bookings.GroupNumber IS NULL)"_s;
@@ -147,12 +148,8 @@ void LoadDepositList(const QString&, const SelectAgentFilters& filters, SelectAg
 void LoadContractDepositList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
     setUp(list, u"Select Contract"_s);
+    depositColumns(list, u"Contract Number"_s, 1300, 1200);
     const QString customer = caption(&clsCaptions::CustomerCaption);
-    list.fixedColumn(u"Contract Number"_s, 1300);
-    list.fixedColumn(customer + u" Code"_s, 1400);
-    list.fixedColumn(customer + u" Description"_s, 2100);
-    list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, 1400);
-    amountColumns(list, 1200);
     const db::RecordsetPtr rs = readOnly(
         u"SELECT ContractDeposits.ContractId, ContractDeposits.Amount, ContractDeposits.AmountPaid, "
         u"ContractDeposits.DateDue, Contracts.CustomerCode, ContractItems.ItemCode FROM (ContractDeposits INNER "
