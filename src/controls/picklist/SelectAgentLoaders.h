@@ -43,6 +43,13 @@ void LoadShifts(const QString& kind, const SelectAgentFilters&, SelectAgentList&
 
 // Contract groups.
 void LoadContractGroups(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+// Deposits raised and not paid in full.
+void LoadGroupDepositList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadDepositList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadContractDepositList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+// Bookings awaiting payment and the property waiting list.
+void LoadUnpaidBookingList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadWaitingList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 
 // Specials, users, customers and supplier prices.
 void LoadSpecials(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
