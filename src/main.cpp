@@ -1,3 +1,4 @@
+#include "bookings/frmGridItem/frmGridItem.h"
 #include "core/ProgramEnd.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
@@ -6,6 +7,7 @@
 #include "core/windows/frmMDIMain.h"
 #include "controls/Pictures.h"
 #include "platform/report/FontSubstitutes.h"
+#include "transactions/windows/modPOSWindows.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
     qb::setStartUpWindows(std::move(windows));
     qb::InstallDateCheckWindow();
     qb::InstallProgramWindows();
+    qb::InstallBookingChart();
+    qb::InstallTransactionWindows();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
     if (const std::optional<int> ended = qb::StartProgram())
