@@ -452,19 +452,20 @@ void frmAddCategory::chkSubhireCategory_Click()
 
 void frmAddCategory::btnAccept_Click()
 {
-    if (m_tariff->CategoryName().isEmpty() && m_tariff->CategoryExist(txtCode->text())) {
+    auto codeTaken = [this] {
+        if (!m_tariff->CategoryName().isEmpty() || !m_tariff->CategoryExist(txtCode->text()))
+            return false;
         ui::prompts().msgBox(u"A category with the specified code already exists."_s, ui::vbCritical, u"Quellbay"_s);
+        return true;
+    };
+    if (codeTaken())
         return;
-    }
     try {
         SaveTariff();
     } catch (const std::exception&) {
         // Another workstation saved the code in between: the same refusal as the check.
-        if (m_tariff->CategoryName().isEmpty() && m_tariff->CategoryExist(txtCode->text())) {
-            ui::prompts().msgBox(u"A category with the specified code already exists."_s, ui::vbCritical,
-                                 u"Quellbay"_s);
+        if (codeTaken())
             return;
-        }
         throw;
     }
     hide();

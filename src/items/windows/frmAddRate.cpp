@@ -945,12 +945,8 @@ void frmAddRate::btnAccept_Click()
     } catch (const std::exception& e) {
         // The insert's duplicate key is the same refusal as the code check: another workstation
         // took the code in between.
-        if (m_rate->Code().isEmpty() && clsRate().RateExist(txtCode->text())) {
-            ui::prompts().msgBox(u"A "_s + rateCaption().toLower() + u" with the specified code "_s +
-                                     u"already exists."_s,
-                                 ui::vbCritical, Title);
+        if (m_rate->Code().isEmpty() && !CodeIsFree())
             return;
-        }
         ui::prompts().msgBox(QString::fromUtf8(e.what()), ui::vbCritical, Title);
         return;
     }
