@@ -13,6 +13,7 @@
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modStartUp.h"
 #include "core/windows/MainWindowTargets.h"
@@ -30,6 +31,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -134,6 +137,7 @@ frmItemSetup::frmItemSetup(QWidget* parent) : QDialog(parent)
     connect(btnEdit, &QPushButton::clicked, this, [this] { btnEdit_Click(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDelete_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
+    connect(btnCreateCopies, &QPushButton::clicked, this, [this] { btnCreateCopies_Click(); });
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
     connect(txtPrice1, &QLineEdit::textChanged, this, [this] { showPrices(); });
     connect(txtCode, &QLineEdit::textChanged, this, [this] {
@@ -434,6 +438,44 @@ void frmItemSetup::btnDelete_Click()
             break;
         }
     btnDelete->setEnabled(false);
+    m_refreshItems = true;
+}
+
+void frmItemSetup::btnCreateCopies_Click()
+{
+    const auto& p = Parameters();
+    if (p && p->SyncSlave()) {
+        ui::prompts().msgBox(u"Central Database Sync: Not Allowed."_s, ui::vbExclamation, Title);
+        return;
+    }
+    const QString code = txtCode->text();
+    const QString word = itemWord();
+    if (!CanNumberCopies(code)) {
+        ui::prompts().msgBox(word + u" code must be at least one alphabetic "_s +
+                                 u"character followed by three numeric characters. "_s + u"\r\n"_s +
+                                 u"For example : A004, BD453 or ACA932"_s,
+                             ui::vbInformation, Title);
+        return;
+    }
+    const QString plural = Captions() ? Captions()->ItemCaptionPlural() : QString();
+    const Variant reply(ui::prompts().inputBox(u"Please enter the number of "_s + plural.toLower() +
+                                                   u" you wish to auto create "_s + u"(Min 1  -  Max 999)"_s,
+                                               u"Enter Number Of Copies"_s));
+    // Beyond 32767 the count is refused as not valid.
+    if (!reply.isNumeric() || std::abs(reply.toDouble()) > 32767) {
+        ui::prompts().msgBox(u"Not a valid value"_s, ui::vbExclamation, u"Invalid input"_s);
+        return;
+    }
+    const ItemCopies made = CreateItemCopies(code, static_cast<int>(std::nearbyint(reply.toDouble())));
+    if (made.Halted)
+        ui::prompts().msgBox(u"Auto creation halted. The range was ended in at "_s + made.HaltedAt + u". "_s +
+                                 u"Only "_s + QString::number(made.Created) + u" "_s + plural + u" "_s + u"were added"_s,
+                             ui::vbOKOnly, Title);
+    if (p && p->SyncMaster()) {
+        FlagSyncChange(4);
+        FlagSyncChange(1);
+    }
+    RefreshItemList();
     m_refreshItems = true;
 }
 

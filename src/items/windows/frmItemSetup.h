@@ -52,6 +52,7 @@ public:
     void btnAddNew_Click();
     void btnEdit_Click();
     void btnDelete_Click();
+    void btnCreateCopies_Click();
     void btnClose_Click();
     void reject() override;
     void lvItems_ItemClick(int position);

@@ -24,6 +24,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace qb;
+using qb::ui::TextMatch;
 
 namespace {
 
@@ -159,6 +160,40 @@ TEST_F(ItemSetupTest, StartUpAndToolbarOpenIt)
     EXPECT_EQ(shown, 2);
     ItemSetupOpener() = nullptr;
     mainWindowTargets().itemSetup = nullptr;
+}
+
+TEST_F(ItemSetupTest, NumberedCopiesSkipUsedCodesAndHaltPast999)
+{
+    addItem(u"BD453"_s, u"Breaker"_s);
+    addItem(u"BD454"_s, u"Breaker 2"_s);
+    // A stand-alone charge holds BD456: the copies leave it alone.
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Item, Rate) VALUES ('BD456', 'Delivery', False, 50)"_s);
+    addItem(u"A998"_s, u"Auger"_s);
+    frmItemSetup w;
+    w.lvItems_ItemClick(2);
+    ASSERT_EQ(w.txtCode->text(), u"BD453"_s);
+    test::prompts().expectInputBox(TextMatch::contains(u"you wish to auto create (Min 1  -  Max 999)"_s)).answer(u"3"_s);
+    w.btnCreateCopies_Click();
+    EXPECT_TRUE(w.RefreshItems());
+    for (const QString& code : {u"BD455"_s, u"BD457"_s, u"BD458"_s})
+        EXPECT_EQ(rows(u"Item WHERE Code = '"_s + code + u"' AND Branch = 5 AND Description = 'Breaker'"_s), 1) << code.toStdString();
+    EXPECT_EQ(rows(u"Item WHERE Code = 'BD456'"_s), 0);
+    EXPECT_EQ(rows(u"Rates WHERE Code = 'BD456' AND Description = 'Delivery' AND Item = False"_s), 1);
+    EXPECT_EQ(rows(u"Rates WHERE Code = 'BD458' AND Item = True"_s), 1);
+
+    w.lvItems_ItemClick(1);
+    ASSERT_EQ(w.txtCode->text(), u"A998"_s);
+    test::prompts().expectInputBox(TextMatch::contains(u"auto create"_s)).answer(u"3"_s);
+    test::prompts().expectMsgBox(u"Auto creation halted. The range was ended in at A1000. Only 1 "_s +
+                                 Captions()->ItemCaptionPlural() + u" were added"_s);
+    w.btnCreateCopies_Click();
+    EXPECT_EQ(rows(u"Item WHERE Code = 'A999'"_s), 1);
+
+    w.lvItems_ItemClick(2);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Branch) VALUES ('AB12', 'x', 5)"_s);
+    w.txtCode->setText(u"AB12"_s);
+    test::prompts().expectMsgBox(TextMatch::contains(u"For example : A004, BD453 or ACA932"_s));
+    w.btnCreateCopies_Click();
 }
 
 } // namespace
