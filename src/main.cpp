@@ -5,6 +5,7 @@
 #include "core/windows/frmDateCheck.h"
 #include "core/windows/ProgramWindows.h"
 #include "core/windows/frmMDIMain.h"
+#include "items/windows/frmItemSetup.h"
 #include "controls/Pictures.h"
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "platform/report/FontSubstitutes.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     qb::setStartUpWindows(std::move(windows));
     qb::InstallDateCheckWindow();
     qb::InstallProgramWindows();
+    qb::InstallItemWindows();
     qb::InstallBookingChart();
     qb::InstallTransactionWindows();
     qb::InstallCustomerWindows();

@@ -69,6 +69,18 @@ bool clsMenuCategory::MenuCategoryExits(const QString& code)
     return found;
 }
 
+QString clsMenuCategory::GetMenuCategoryDescription(const QString& code)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Description FROM MenuCategories WHERE Code = "_s +
+                                                         SqlString(code),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QString description;
+    if (!rs->eof())
+        description = NzTyped(rs->value(u"Description"_s), u"STRING"_s).toString();
+    rs->close();
+    return description;
+}
+
 void clsMenuCategory::Save()
 {
     if (!m_changed)

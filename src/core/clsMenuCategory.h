@@ -27,6 +27,8 @@ public:
     // Loads the agent with this code; false, the record unchanged, when there is none.
     bool LoadFromId(const QString& code);
     static bool MenuCategoryExits(const QString& code);
+    // The description of the category with this code; empty when there is none.
+    static QString GetMenuCategoryDescription(const QString& code);
     // A database failure reaches the caller.
     void Save();
 

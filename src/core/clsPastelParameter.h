@@ -20,6 +20,9 @@ public:
     // The accounting package's default multi-store (warehouse) code.
     const QString& MultiStoreDefault() const { return m_multiStoreDefault; }
     void setMultiStoreDefault(const QString& code) { m_multiStoreDefault = code; }
+    // Bill-of-materials (recipe) items of the package are used.
+    bool BOM() const { return m_bom; }
+    void setBOM(bool v) { m_bom = v; }
     // The package works with several stores.
     bool MultiStore() const { return m_multiStore; }
     void setMultiStore(bool v) { m_multiStore = v; }
@@ -35,6 +38,7 @@ public:
 
 private:
     QString m_multiStoreDefault;
+    bool m_bom = false;
     bool m_multiStore = false;
     bool m_useDefaultMultiStore = false;
     QString m_multiStoreCode;

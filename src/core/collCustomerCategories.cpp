@@ -30,4 +30,12 @@ const clsCustomerCategoryInfo& collCustomerCategories::Item(int position) const
     return m_items[static_cast<std::size_t>(position - 1)];
 }
 
+std::int16_t collCustomerCategories::GetItemIndex(const QString& code) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].Code == code)
+            return static_cast<std::int16_t>(i + 1);
+    return -1;
+}
+
 } // namespace qb

@@ -4,6 +4,7 @@
 
 #include "core/clsCustomerCategoryInfo.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace qb {
@@ -16,6 +17,8 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     // Counted from 1; a position outside the entries is the subscript-out-of-range error.
     const clsCustomerCategoryInfo& Item(int position) const;
+    // The position (from 1) of the first entry whose code equals the text exactly; -1 when none.
+    std::int16_t GetItemIndex(const QString& code) const;
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

@@ -40,6 +40,12 @@
 
 namespace qb {
 
+std::function<void()>& ItemSetupOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+
 namespace {
 
 struct StartUpGlobals {
@@ -106,7 +112,8 @@ void ShowDateCheck()
 
 void ShowItemSetup()
 {
-    // The quick item list comes with the item windows.
+    if (const auto& open = ItemSetupOpener())
+        open();
 }
 
 void LoadBookingChart()

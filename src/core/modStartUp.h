@@ -52,6 +52,8 @@ struct StartUpWindows {
     std::function<int()> screenHeightPixels;
 };
 void setStartUpWindows(StartUpWindows windows);
+// Shows the quick item list modally when the company has no item; installed by the item windows.
+std::function<void()>& ItemSetupOpener();
 
 // The start-up sequence. Ends the program by throwing ProgramEnd (a second instance, no database).
 void Main();
