@@ -13,7 +13,6 @@
 #include "platform/types/VbFormat.h"
 #include "transactions/dlTransactions.h"
 
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -97,7 +96,7 @@ bool clsContractDepIntMgr::IsRollPossible(QString& reason) const
     }
     const QDate today = clock::today();
     if (firstOfMonth(m_nextRollMonth) >= DateTime::fromDate(QDate(today.year(), today.month(), 1))) {
-        const QLocale locale;
+        const QLocale& locale = regional().locale;
         reason = u"The roll can only take place for past months."_s + u"\n"_s + u"For example : the interest roll for "_s +
                  locale.standaloneMonthName(1) + u" can only take place in "_s + locale.standaloneMonthName(2) +
                  u"."_s;
