@@ -192,4 +192,11 @@ std::unique_ptr<EvolutionLists> NewEvolutionLists()
     return make<EvolutionLists, UnavailableEvolutionLists>(factory().evolutionLists);
 }
 
+std::unique_ptr<Journal> NewJournal()
+{
+    if (factory().journal)
+        return factory().journal();
+    throw componentMissing(u"Journal"_s);
+}
+
 } // namespace qb::ledgerlink

@@ -5,6 +5,7 @@
 // factory whose built-in makers answer that the package is not available, so that every caller
 // takes its failure path. A linked build (or a test) installs makers of its own.
 
+#include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>
@@ -173,6 +174,25 @@ public:
     virtual std::optional<std::vector<GLAccount>> LoadGLAccounts(std::int32_t accountType) = 0;
 };
 
+// One journal line of the package: set the line's fields, then ImportDocument appends it to the
+// package user's batch of the entry type. The same object may be imported again with new values.
+class Journal {
+public:
+    virtual ~Journal() = default;
+    virtual void SetDataPath(const QString& path) = 0;
+    std::int32_t pBatchId = 0;
+    DateTime pDate;
+    QString pReference;
+    QString pDescription;
+    Currency pAmount;
+    std::int16_t pTaxType = 0;
+    QString pContraAccount;
+    QString pGDC;
+    QString pAccountNumber;
+    // "0" when the line was written, otherwise the package's error text.
+    virtual QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) = 0;
+};
+
 // The makers of the objects above. A member left empty makes the built-in object, which reports
 // the package as not available.
 struct Factory {
@@ -184,6 +204,7 @@ struct Factory {
     std::function<std::unique_ptr<XeroInventoryLookup>()> xeroInventoryLookup;
     std::function<std::unique_ptr<XeroAccountLookup>()> xeroAccountLookup;
     std::function<std::unique_ptr<EvolutionLists>()> evolutionLists;
+    std::function<std::unique_ptr<Journal>()> journal;
 };
 void setFactory(Factory factory);
 
@@ -195,6 +216,8 @@ std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache();
 std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup();
 std::unique_ptr<XeroAccountLookup> NewXeroAccountLookup();
 std::unique_ptr<EvolutionLists> NewEvolutionLists();
+// The built-in journal fails on creation with the component-missing error.
+std::unique_ptr<Journal> NewJournal();
 
 // The error number of a package component that is not installed ("ActiveX component can't
 // create object"), and the integration error of the Evolution periods.

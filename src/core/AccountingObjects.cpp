@@ -43,7 +43,33 @@ AccountingImplementation CurrentAccountingImplementation()
 void clsDepositParameter::Load()
 {
     m_implementation = CurrentAccountingImplementation();
+    const bool legacy = m_implementation == AccountingImplementation::PastelPartner;
+    QString table = u"DepositParameter"_s;
+    if (m_implementation == AccountingImplementation::Evolution)
+        table = u"DepositParameterEvo"_s;
+    else if (m_implementation == AccountingImplementation::Xero)
+        table = u"DepositParameterXero"_s;
+    m_controlAcc.clear();
+    m_interestAcc.clear();
+    m_etInterest = 0;
+    m_depositDefaultPerc = 0;
+    db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM "_s + table, db::CursorType::ForwardOnly,
+                                               db::LockType::ReadOnly);
+    if (!rs->eof()) {
+        m_controlAcc = NzTyped(rs->value(u"ControlAcc"_s), u"TEXT"_s).toString();
+        m_interestAcc = NzTyped(rs->value(u"InterestAcc"_s), u"TEXT"_s).toString();
+        if (legacy)
+            m_etInterest = NzTyped(rs->value(u"ETInterest"_s), u"INTEGER"_s).toInt16();
+        m_depositDefaultPerc =
+            NzTyped(rs->value(legacy ? u"DepositDefaultPerc"_s : u"DepDefPerc"_s), u"INTEGER"_s).toInt16();
+    }
+    rs->close();
     m_loaded = true;
+}
+
+std::int16_t clsDepositParameter::ETInterest() const
+{
+    return m_implementation == AccountingImplementation::PastelPartner ? m_etInterest : std::int16_t(-1);
 }
 
 namespace {

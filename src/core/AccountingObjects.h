@@ -23,14 +23,30 @@ AccountingImplementation CurrentAccountingImplementation();
 // The deposit posting accounts.
 class clsDepositParameter {
 public:
-    // Chooses the implementation of the linked package.
+    // Chooses the implementation of the linked package and reads its row (DepositParameter,
+    // DepositParameterEvo or DepositParameterXero); without a row every value is empty or 0.
     void Load();
+    void Refresh() { Load(); }
     AccountingImplementation Implementation() const { return m_implementation; }
     bool IsLoaded() const { return m_loaded; }
+
+    const QString& ControlAcc() const { return m_controlAcc; }
+    void setControlAcc(const QString& v) { m_controlAcc = v; }
+    const QString& InterestAcc() const { return m_interestAcc; }
+    void setInterestAcc(const QString& v) { m_interestAcc = v; }
+    // The entry type of deposit interest: Pastel Partner only, -1 otherwise.
+    std::int16_t ETInterest() const;
+    void setETInterest(std::int16_t v) { m_etInterest = v; }
+    std::int16_t DepositDefaultPerc() const { return m_depositDefaultPerc; }
+    void setDepositDefaultPerc(std::int16_t v) { m_depositDefaultPerc = v; }
 
 private:
     AccountingImplementation m_implementation = AccountingImplementation::PastelPartner;
     bool m_loaded = false;
+    QString m_controlAcc;
+    QString m_interestAcc;
+    std::int16_t m_etInterest = 0;
+    std::int16_t m_depositDefaultPerc = 0;
 };
 
 // The package's table and column names; with Evolution, the Evolution version they follow.
