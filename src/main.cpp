@@ -1,3 +1,4 @@
+#include "bookings/frmGridItem/frmGridItem.h"
 #include "core/ProgramEnd.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     qb::setStartUpWindows(std::move(windows));
     qb::InstallDateCheckWindow();
     qb::InstallProgramWindows();
+    qb::InstallBookingChart();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
     if (const std::optional<int> ended = qb::StartProgram())

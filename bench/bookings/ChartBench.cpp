@@ -1,0 +1,305 @@
+// The booking chart on a big company: 5,000 items, 2,000 customers and 100,000 bookings over the
+// chart's range. The bare read (the chart's statements as SQLite text, stepped with sqlite3,
+// every column read) against the chart's fill (rows, bars and one offscreen paint), scrolling by
+// a day, a page of days and a page of rows, and the memory of the loaded chart.
+
+#include "bookings/ChartBars.h"
+#include "bookings/ChartRows.h"
+#include "bookings/frmGridItem/frmGridItem.h"
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/SqlText.h"
+#include "dbpatch/schema/CompanyDatabase.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Driver.h"
+#include "platform/db/JetDialect.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/system/Regional.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <fstream>
+#include <string>
+
+using namespace qb;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Password = u"bench"_s;
+const QDate Today(2024, 3, 15);
+
+struct Company {
+    QTemporaryDir dir;
+    QString path;
+};
+
+// One company per size, made once.
+const QString& company(int items, int bookings)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<Company>> made;
+    auto& c = made[{items, bookings}];
+    if (!c) {
+        c = std::make_unique<Company>();
+        c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
+        schema::createCompanyDatabase(c->path, Password);
+        auto db = db::openFileDatabase(c->path, Password);
+        const ChartDateRange range = ChartRangeFor(Today);
+        const int days = range.TotalDays - 1;
+        db::TransactionGuard guard(*db);
+        for (int i = 0; i < items; ++i)
+            db->execute(u"INSERT INTO Item (Code, Description, PlantNumber, Branch, ShowOnGrid, Price1) VALUES "
+                        u"(?, ?, ?, 12648384, True, 250)"_s,
+                        {u"IT%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"Item number %1"_s.arg(i), u"PN%1"_s.arg(i)});
+        for (int i = 0; i < 2000; ++i)
+            db->execute(u"INSERT INTO CustomerMaster (Number, Description, Address1, Telephone) VALUES (?, ?, ?, ?)"_s,
+                        {u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Customer %1"_s.arg(i), u"%1 Main Road"_s.arg(i),
+                         u"555-%1"_s.arg(i)});
+        const char* statuses = "PDLACR";
+        const double first = DateTime::fromDate(range.FirstAvailableDate).toOle();
+        for (int b = 1; b <= bookings; ++b) {
+            // Spread over the items and the days of the range, 1 to 10 days each.
+            const int item = static_cast<int>((std::int64_t{b} * 7919) % items);
+            const int start = static_cast<int>((std::int64_t{b} * 104729) % days);
+            const int length = b % 10;
+            db->execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ClientCode, ClientDescription, ArrivalDate, "
+                        u"DepartureDate, Status) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                        {b, u"IT%1"_s.arg(item, 5, 10, QLatin1Char('0')), u"C%1"_s.arg(b % 2000, 4, 10, QLatin1Char('0')),
+                         u"Customer %1"_s.arg(b % 2000), DateTime::fromOle(first + start),
+                         DateTime::fromOle(first + start + length), QString(QLatin1Char(statuses[b % 6]))});
+        }
+        guard.commit();
+        db->close();
+    }
+    return c->path;
+}
+
+void useCompany(int items, int bookings)
+{
+    const QString& path = company(items, bookings);
+    if (!CompanyConnection() || CompanyConnection()->driver().dataSource() != path)
+        CompanyConnection() = db::openFileDatabase(path, Password);
+}
+
+// The chart's own statements, as the connection sends them to SQLite.
+std::vector<std::string> chartStatements()
+{
+    const ChartDateRange range = ChartRangeFor(Today);
+    const QString first = SqlDate(DateTime::fromDate(range.FirstAvailableDate));
+    const QString last = SqlDate(DateTime::fromDate(range.LastAvailableDate));
+    const QString today = SqlDate(DateTime::fromDate(Today));
+    const QString tomorrow = SqlDate(DateTime::fromDate(Today.addDays(1)));
+    const QStringList jet{
+        u"SELECT Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty, Price1, TransferBranch, "
+        u"MaintenanceDue, SubHireItem FROM Item WHERE ShowOnGrid = True ORDER BY Code"_s,
+        u"SELECT I.Code, I.OnHireMaintenance, I.UDFReminder1, I.UDFReminder2, V.IsRecurringMaintenance, V.CurrentKM, "
+        u"V.FirstMaintenance, V.NextServiceKM FROM Item AS I LEFT JOIN ItemDetailsVehicle AS V ON I.Code = V.Code "
+        u"WHERE I.SubHireItem = False AND I.ShowOnGrid = True ORDER BY I.Code"_s,
+        u"SELECT ItemCode FROM Bookings INNER JOIN CustomerMonthlyBillingDetails ON Bookings.ClientCode = "
+        u"CustomerMonthlyBillingDetails.Number WHERE ArrivalDate < "_s + tomorrow + u" AND DepartureDate >= "_s + today +
+            u" AND Status <> 'C'"_s,
+        u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE b.DepartureDate BETWEEN "_s + first + u" AND "_s + last,
+        u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
+        u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
+        u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber FROM Bookings AS b WHERE "
+        u"b.DepartureDate BETWEEN "_s + first + u" AND "_s + last,
+        u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, UserDefined3, "
+        u"UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s,
+        u"SELECT Number, InvoiceNum FROM Subhires WHERE InvoiceNum <> ''"_s,
+    };
+    std::vector<std::string> out;
+    for (const QString& s : jet)
+        out.push_back(db::jet::toSqlite(s).toStdString());
+    return out;
+}
+
+void BM_BareRead(benchmark::State& state)
+{
+    const QString& path = company(5000, 100000);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray key = Password.toUtf8();
+    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024",
+                               "PRAGMA kdf_iter = 64000", "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536"})
+        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+    db::registerJetFunctions(db);
+    std::vector<std::string> statements = chartStatements();
+    if (state.range(0) >= 0)
+        statements = {statements[static_cast<std::size_t>(state.range(0))]};
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        for (const std::string& sql : statements) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+                state.SkipWithError(sqlite3_errmsg(db));
+                return;
+            }
+            const int columns = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                ++rows;
+                for (int i = 0; i < columns; ++i) {
+                    if (sqlite3_column_type(st, i) == SQLITE_TEXT)
+                        benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+                    else
+                        benchmark::DoNotOptimize(sqlite3_column_double(st, i));
+                }
+            }
+            sqlite3_finalize(st);
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BareRead)->Arg(-1)->Unit(benchmark::kMillisecond);
+// Each statement alone.
+BENCHMARK(BM_BareRead)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+void signInChartUser()
+{
+    BusinessType() = 2;
+    if (!Captions())
+        Captions() = std::make_unique<clsCaptions>();
+    Parameters() = std::make_shared<clsParameters>();
+    auto user = std::make_shared<clsUser>();
+    user->setLoadGrid(true);
+    user->setBranchID(AllBranchesId);
+    CurrentUser() = user;
+}
+
+// The fill: rows (LoadItems(-1)), bars (DrawBookings) and one offscreen paint, at 93 columns.
+void BM_Fill(benchmark::State& state)
+{
+    useCompany(5000, 100000);
+    signInChartUser();
+    frmGridItem chart;
+    chart.resize(1900, 700);
+    chart.setGridWidth(93);
+    for (auto _ : state) {
+        chart.LoadItems(-1);
+        chart.DrawBookings();
+        benchmark::DoNotOptimize(chart.grab());
+    }
+    state.counters["bars"] = chart.BookingBars().Count();
+    state.counters["drawn"] = static_cast<double>(chart.DrawnBars().size());
+}
+BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond);
+
+// The fill's parts: the item rows alone, and the bars alone.
+void BM_FillPart(benchmark::State& state)
+{
+    useCompany(5000, 100000);
+    signInChartUser();
+    ChartRowsContext rowContext;
+    rowContext.LoadGrid = true;
+    rowContext.UserBranch = AllBranchesId;
+    rowContext.Today = Today;
+    ChartRows rows;
+    rows.Load(AllItems, rowContext);
+    ChartBars bars;
+    ChartBars::Context context;
+    context.Range = ChartRangeFor(Today);
+    context.Rows = &rows;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            rows.Load(AllItems, rowContext);
+        else
+            bars.LoadAll(context);
+    }
+}
+BENCHMARK(BM_FillPart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One scroll and its repaint: a day, a page of days (7) or a page of rows (3).
+void BM_Scroll(benchmark::State& state)
+{
+    useCompany(5000, 100000);
+    signInChartUser();
+    frmGridItem chart;
+    chart.resize(1900, 700);
+    chart.setGridWidth(93);
+    chart.LoadItems(-1);
+    chart.DrawBookings();
+    const int kind = static_cast<int>(state.range(0));
+    QPixmap target(chart.size());
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        const int sign = (step / 20) % 2 == 0 ? 1 : -1;
+        if (kind == 0)
+            chart.hScroll1->setValue(chart.hScroll1->value() + sign);
+        else if (kind == 1)
+            chart.hScroll1->setValue(chart.hScroll1->value() + 7 * sign);
+        else
+            chart.vScroll1->setValue(chart.vScroll1->value() + 3 * sign);
+        chart.render(&target);
+    }
+}
+BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// The chart's own memory: what the loaded rows and bars hold, and the resident growth of a fill.
+void BM_Memory(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    const int bookings = static_cast<int>(state.range(1));
+    useCompany(items, bookings);
+    signInChartUser();
+    for (auto _ : state) {
+        frmGridItem chart;
+        chart.resize(1900, 700);
+        chart.setGridWidth(static_cast<std::int16_t>(state.range(2)));
+        chart.LoadItems(-1);
+        chart.DrawBookings();
+        benchmark::DoNotOptimize(chart.grab());
+        const ChartBars& bars = chart.BookingBars();
+        // What the loaded chart holds: a record per bar and per customer, none per day or cell.
+        state.counters["bars"] = bars.Count();
+        state.counters["held_kb"] = static_cast<double>(bars.Count() * sizeof(ChartBookingBar) +
+                                                        bars.Customers().size() * sizeof(ChartCustomer)) / 1024.0;
+        state.counters["rss_mb"] = static_cast<double>(residentKilobytes()) / 1024.0;
+        state.counters["widgets"] = static_cast<double>(chart.findChildren<QWidget*>().size());
+        state.counters["drawn"] = static_cast<double>(chart.DrawnBars().size());
+    }
+}
+BENCHMARK(BM_Memory)
+    ->Args({1000, 20000, 31})
+    ->Args({1000, 20000, 93})
+    ->Args({5000, 100000, 31})
+    ->Args({5000, 100000, 93})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("QUELLBAY_HOME", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+    clock::pin(DateTime::fromDate(Today, QTime(10, 0)));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CompanyConnection().reset();
+    return 0;
+}

@@ -1,0 +1,451 @@
+#include "bookings/ChartBars.h"
+
+#include "bookings/ChartRows.h"
+#include "core/clsReminderParameter.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
+#include "platform/db/Recordset.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+db::RecordsetPtr readOnly(const QString& sql, db::CursorType cursor = db::CursorType::ForwardOnly)
+{
+    return OpenCompanyRecordset(sql, cursor, db::LockType::ReadOnly);
+}
+
+// The columns both loads read, by position.
+enum Col {
+    cBookingNumber, cClientCode, cClientDescription, cArrival, cDeparture, cItemCode, cStatus, cSubhireNum,
+    cRaised, cDepositPaid, cDepDateDue, cProvDateDue, cTariffToReservation, cCostToReservation, cInvoiceNum,
+    cRANumber, cReplacedBy, cGroupNumber
+};
+
+// The customers are read apart and kept once per code: a join would compare every booking's
+// client code under the case-insensitive collation, which costs more than the whole scan.
+const QString BarColumns =
+    u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
+    u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
+    u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber FROM Bookings AS b WHERE "_s;
+
+const QString CustomerColumns =
+    u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, UserDefined3, "
+    u"UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s;
+
+// Client codes match customer numbers without regard to case, as the database compares them.
+QString customerKey(const QString& code) { return code.toCaseFolded(); }
+
+QString departingWithin(const ChartDateRange& range)
+{
+    return u"b.DepartureDate BETWEEN "_s + SqlDate(DateTime::fromDate(range.FirstAvailableDate)) + u" AND "_s +
+           SqlDate(DateTime::fromDate(range.LastAvailableDate));
+}
+
+QString str(db::Recordset& rs, int col) { return NzTyped(rs.field(col).value(), u"STRING"_s).toString(); }
+std::int32_t num(db::Recordset& rs, int col) { return NzTyped(rs.field(col).value(), u"INTEGER"_s).toInt32(); }
+bool flag(db::Recordset& rs, int col) { return NzTyped(rs.field(col).value(), u"BOOLEAN"_s).toBool(); }
+QDate day(db::Recordset& rs, int col) { return NzTyped(rs.field(col).value(), u"DATE"_s).toDate().date(); }
+
+struct Deposit {
+    bool Raised = false;
+    Currency AmountPaid;
+    QDate DateDue;
+};
+
+// The deposit of a provisional booking is held by its contract's container line ("ZGR...").
+class DepositSource {
+public:
+    DepositSource(const clsReminderParameter* reminders, const QString& containerFilter)
+        : m_active(reminders && reminders->WarnForInspection)
+    {
+        if (!m_active)
+            return;
+        const db::RecordsetPtr containers = readOnly(
+            u"SELECT BookingNumber, GroupNumber FROM Bookings WHERE ItemCode LIKE 'ZGR%'"_s + containerFilter +
+            u" ORDER BY BookingNumber"_s);
+        for (; !containers->eof(); containers->moveNext()) {
+            const std::int32_t group = num(*containers, 1);
+            if (!m_containerOf.contains(group))
+                m_containerOf.insert(group, num(*containers, 0));
+        }
+        containers->close();
+        const db::RecordsetPtr deposits = readOnly(
+            u"SELECT d.AmountPaid, d.DateDue, d.Raised, d.ResNum FROM Deposits d INNER JOIN Bookings b ON "
+            u"d.ResNum = b.BookingNumber WHERE b.ItemCode LIKE 'ZGR%'"_s + containerFilter);
+        for (; !deposits->eof(); deposits->moveNext()) {
+            const std::int32_t res = num(*deposits, 3);
+            if (!m_deposits.contains(res))
+                m_deposits.insert(res, {flag(*deposits, 2), NzTyped(deposits->field(0).value(), u"CURRENCY"_s).toCurrency(),
+                                        day(*deposits, 1)});
+        }
+        deposits->close();
+    }
+
+    const Deposit* For(const QString& status, std::int32_t group) const
+    {
+        if (!m_active || status != u"P"_s)
+            return nullptr;
+        const auto container = m_containerOf.constFind(group);
+        if (container == m_containerOf.constEnd())
+            return nullptr;
+        const auto deposit = m_deposits.constFind(*container);
+        return deposit == m_deposits.constEnd() ? nullptr : &*deposit;
+    }
+
+private:
+    bool m_active;
+    QHash<std::int32_t, std::int32_t> m_containerOf;
+    QHash<std::int32_t, Deposit> m_deposits;
+};
+
+} // namespace
+
+ChartLegend::ChartLegend()
+{
+    constexpr std::array<std::int32_t, EntryCount> statuses{0, 1, 2, 3, 4, 11, 5, -1};
+    for (int j = 0; j < EntryCount; ++j) {
+        Entries[static_cast<std::size_t>(j)].StatusIndex = statuses[static_cast<std::size_t>(j)];
+        Entries[static_cast<std::size_t>(j)].Ticked = j != 0;
+    }
+}
+
+void ChartLegend::FillFromStatusTable()
+{
+    const StatusEntries& table = StatusTable();
+    for (Entry& entry : Entries) {
+        if (entry.StatusIndex < 0)
+            continue;
+        const StatusEntry& status = table[static_cast<std::size_t>(entry.StatusIndex)];
+        entry.Colour = status.Colour;
+        entry.Text = status.Text;
+    }
+}
+
+bool ChartLegend::Shows(std::int32_t colour) const
+{
+    for (const Entry& entry : Entries)
+        if (entry.Colour == colour)
+            return entry.Ticked;
+    return false;
+}
+
+BarCaption CaptionOf(const ChartBookingBar& bar, const clsReminderParameter* reminders, const QDate& today)
+{
+    if (bar.Status == u"P"_s && reminders && reminders->WarnForInspection && bar.DepositPaid == Currency() &&
+        bar.Raised && today.daysTo(bar.DepDateDue) <= reminders->DaysWarningForInspection)
+        return {QString::number(bar.BookingNumber) + u" OVERDUE DEPOSIT "_s, true};
+    if (bar.BookingNumber == 0 && bar.ClientDescription == u"New Reservation"_s)
+        return {bar.ClientDescription, false};
+    return {QString::number(bar.BookingNumber) + u' ' + bar.ClientDescription, false};
+}
+
+std::int32_t ChartBars::GetLastUpdateLogId()
+{
+    const db::RecordsetPtr rs = readOnly(u"SELECT TOP 1 ID FROM UpdateLog ORDER BY ID DESC"_s);
+    const std::int32_t id = rs->eof() ? 0 : NzTyped(rs->field(0).value(), u"LONG"_s).toInt32();
+    rs->close();
+    return id;
+}
+
+std::int32_t ChartBars::CountDepartingBookings(const ChartDateRange& range)
+{
+    const db::RecordsetPtr rs = readOnly(u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE "_s + departingWithin(range));
+    const std::int32_t n = rs->eof() ? 0 : NzTyped(rs->field(0).value(), u"LONG"_s).toInt32();
+    rs->close();
+    return n;
+}
+
+void ChartBars::Clear()
+{
+    m_bars.assign(1, ChartBookingBar());
+    m_customers.clear();
+    m_customerIndex.clear();
+    m_customerExact.clear();
+    m_indexesStale = true;
+}
+
+std::int32_t ChartBars::rowOf(const QString& itemCode) const
+{
+    return m_rows ? m_rows->RowOf(itemCode) : -1;
+}
+
+namespace {
+
+// Fills a bar from the current record; false when it covers no day.
+bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& range, const DepositSource& deposits,
+             const QHash<std::int32_t, QString>& subhireInvoices)
+{
+    bar.BookingNumber = num(rs, cBookingNumber);
+    bar.RANumber = num(rs, cRANumber);
+    bar.ClientDescription = str(rs, cClientDescription);
+    if (bar.ClientDescription.contains(u'&'))
+        bar.ClientDescription = EscapeAmpersand(bar.ClientDescription);
+    bar.Status = rs.field(cStatus).value().toString();
+    bar.GroupNumber = num(rs, cGroupNumber);
+    if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
+        bar.Raised = d->Raised;
+        bar.DepositPaid = d->AmountPaid;
+        bar.DepDateDue = d->DateDue;
+    } else {
+        bar.Raised = flag(rs, cRaised);
+        bar.DepositPaid = NzTyped(rs.field(cDepositPaid).value(), u"CURRENCY"_s).toCurrency();
+        bar.DepDateDue = day(rs, cDepDateDue);
+    }
+    bar.ProvDateDue = day(rs, cProvDateDue);
+    bar.TariffToReservation = flag(rs, cTariffToReservation);
+    bar.CostToReservation = flag(rs, cCostToReservation);
+    bar.ItemCode = rs.field(cItemCode).value().toString();
+    bar.InvoiceNum = str(rs, cInvoiceNum);
+    bar.ReplacedBy = num(rs, cReplacedBy);
+    bar.SubhireNum = num(rs, cSubhireNum);
+    bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
+    bar.Colour = StatusColour(bar.Status);
+
+    // Whole day columns: the times of day play no part.
+    const QDate arrival = day(rs, cArrival);
+    const QDate departure = day(rs, cDeparture);
+    std::int32_t days = std::max<std::int32_t>(0, static_cast<std::int32_t>(arrival.daysTo(departure)) + 1);
+    std::int32_t start = static_cast<std::int32_t>(range.FirstAvailableDate.daysTo(arrival));
+    if (start < 0) {
+        days = std::max(0, days + start);
+        start = 0;
+    }
+    bar.DaysShown = static_cast<std::int16_t>(std::min(days, 32767));
+    bar.StartColumn = start;
+    return bar.DaysShown > 0;
+}
+
+// The sub-hires' own invoice numbers, so that a posted supplier invoice is never offered again;
+// read apart from the bookings, as few sub-hires carry one.
+QHash<std::int32_t, QString> subhireInvoices(const QString& filter)
+{
+    QHash<std::int32_t, QString> out;
+    const db::RecordsetPtr rs =
+        readOnly(u"SELECT Number, InvoiceNum FROM Subhires WHERE InvoiceNum <> ''"_s + filter);
+    for (; !rs->eof(); rs->moveNext())
+        out.insert(num(*rs, 0), str(*rs, 1));
+    rs->close();
+    return out;
+}
+
+ChartCustomer readCustomer(db::Recordset& rs)
+{
+    ChartCustomer c;
+    c.Number = str(rs, 0);
+    for (int i = 0; i < 5; ++i) {
+        c.Address[static_cast<std::size_t>(i)] = str(rs, 1 + i);
+        c.UserDefined[static_cast<std::size_t>(i)] = str(rs, 6 + i);
+    }
+    c.Telephone = str(rs, 11);
+    c.Fax = str(rs, 12);
+    c.CellPhone = str(rs, 13);
+    c.Email = str(rs, 14);
+    return c;
+}
+
+} // namespace
+
+void ChartBars::loadCustomers(const QString& filter)
+{
+    const db::RecordsetPtr rs = readOnly(CustomerColumns + filter);
+    for (; !rs->eof(); rs->moveNext()) {
+        ChartCustomer c = readCustomer(*rs);
+        const QString key = customerKey(c.Number);
+        const auto found = m_customerIndex.constFind(key);
+        if (found != m_customerIndex.constEnd()) {
+            m_customers[static_cast<std::size_t>(*found)] = std::move(c);
+        } else {
+            m_customers.push_back(std::move(c));
+            m_customerIndex.insert(key, static_cast<std::int32_t>(m_customers.size() - 1));
+            m_customerExact.insert(m_customers.back().Number, static_cast<std::int32_t>(m_customers.size() - 1));
+        }
+    }
+    rs->close();
+}
+
+std::int32_t ChartBars::customerOf(const QString& clientCode) const
+{
+    if (clientCode.isEmpty())
+        return -1;
+    // Most codes are written as the customer's own: the exact key spares folding each one.
+    const auto exact = m_customerExact.constFind(clientCode);
+    if (exact != m_customerExact.constEnd())
+        return *exact;
+    return m_customerIndex.value(customerKey(clientCode), -1);
+}
+
+void ChartBars::LoadAll(const Context& context)
+{
+    m_rows = context.Rows;
+    const std::int32_t n = CountDepartingBookings(context.Range);
+    m_lastUpdateLogId = GetLastUpdateLogId();
+    const std::int32_t step = n / 100 + 1;
+    Clear();
+    m_bars.reserve(static_cast<std::size_t>(n) + 1);
+
+    loadCustomers(QString());
+    const DepositSource deposits(context.Reminders, QString());
+    const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
+    // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
+    // every wide row apart, which costs a third of the read.
+    const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range));
+    std::int32_t i = 0;
+    for (; !rs->eof(); rs->moveNext()) {
+        ++i;
+        if (n > 0 && i % step == 0 && context.Progress)
+            context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
+        ChartBookingBar bar;
+        if (!fillBar(bar, *rs, context.Range, deposits, invoices))
+            continue;
+        bar.Row = rowOf(bar.ItemCode);
+        bar.Customer = customerOf(str(*rs, cClientCode));
+        m_bars.push_back(std::move(bar));
+    }
+    rs->close();
+    // The table is mostly in booking order already.
+    const auto byNumber = [](const ChartBookingBar& a, const ChartBookingBar& b) {
+        return a.BookingNumber < b.BookingNumber;
+    };
+    if (!std::is_sorted(m_bars.begin() + 1, m_bars.end(), byNumber))
+        std::stable_sort(m_bars.begin() + 1, m_bars.end(), byNumber);
+    m_indexesStale = true;
+}
+
+std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& context)
+{
+    m_rows = context.Rows;
+    std::int32_t index = IndexOf(bookingNumber);
+    const db::RecordsetPtr rs = readOnly(BarColumns + u"b.BookingNumber = "_s + SqlNumber(bookingNumber) + u" AND "_s +
+                                         departingWithin(context.Range));
+    ChartBookingBar bar;
+    bool covers = false;
+    if (!rs->eof()) {
+        const std::int32_t group = num(*rs, cGroupNumber);
+        const DepositSource deposits(context.Reminders, u" AND GroupNumber = "_s + SqlNumber(group));
+        const QHash<std::int32_t, QString> invoices =
+            subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
+        covers = fillBar(bar, *rs, context.Range, deposits, invoices);
+        if (covers) {
+            bar.Row = rowOf(bar.ItemCode);
+            // The customer's details are taken again: they may have changed.
+            const QString client = str(*rs, cClientCode);
+            if (!client.isEmpty())
+                loadCustomers(u" WHERE Number = "_s + SqlString(client));
+            bar.Customer = customerOf(client);
+        }
+    }
+    rs->close();
+    if (!covers) {
+        if (index > 0)
+            Remove(index);
+        return 0;
+    }
+    if (index == 0) {
+        m_bars.push_back(std::move(bar));
+        index = Count();
+    } else {
+        bar.HasLabel = m_bars[static_cast<std::size_t>(index)].HasLabel;
+        m_bars[static_cast<std::size_t>(index)] = std::move(bar);
+    }
+    m_indexesStale = true;
+    return index;
+}
+
+std::vector<std::int32_t> ChartBars::RefreshChanged(const Context& context)
+{
+    // The mark is taken first: a change logged while this runs comes now or with the next refresh.
+    const std::int32_t mark = GetLastUpdateLogId();
+    const db::RecordsetPtr rs = readOnly(u"SELECT DISTINCT ResNum FROM UpdateLog WHERE ID > "_s +
+                                         SqlNumber(m_lastUpdateLogId) + u" ORDER BY ResNum"_s);
+    std::vector<std::int32_t> numbers;
+    for (; !rs->eof(); rs->moveNext())
+        numbers.push_back(NzTyped(rs->field(0).value(), u"LONG"_s).toInt32());
+    rs->close();
+    for (const std::int32_t number : numbers)
+        LoadBar(number, context);
+    m_lastUpdateLogId = mark;
+    return numbers;
+}
+
+void ChartBars::PlaceOnRows(const ChartRows& rows)
+{
+    m_rows = &rows;
+    for (std::size_t i = 1; i < m_bars.size(); ++i)
+        m_bars[i].Row = rows.RowOf(m_bars[i].ItemCode);
+    m_indexesStale = true;
+}
+
+void ChartBars::Remove(std::int32_t index)
+{
+    if (index < 1 || index > Count())
+        return;
+    m_bars.erase(m_bars.begin() + index);
+    m_indexesStale = true;
+}
+
+std::int32_t ChartBars::IndexOf(std::int32_t bookingNumber) const
+{
+    rebuildIndexes();
+    return m_byNumber.value(bookingNumber, 0);
+}
+
+const ChartCustomer* ChartBars::CustomerOf(const ChartBookingBar& bar) const
+{
+    return bar.Customer < 0 ? nullptr : &m_customers[static_cast<std::size_t>(bar.Customer)];
+}
+
+void ChartBars::rebuildIndexes() const
+{
+    if (!m_indexesStale)
+        return;
+    m_byNumber.clear();
+    m_byNumber.reserve(static_cast<qsizetype>(m_bars.size()));
+    const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
+    m_byRow.assign(rowCount, RowIndex());
+    for (std::size_t i = m_bars.size(); i-- > 1;) {
+        const ChartBookingBar& bar = m_bars[i];
+        m_byNumber.insert(bar.BookingNumber, static_cast<std::int32_t>(i));   // the lowest index wins
+        if (bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount) {
+            RowIndex& row = m_byRow[static_cast<std::size_t>(bar.Row)];
+            row.Bars.push_back(static_cast<std::int32_t>(i));
+            row.LongestDays = std::max<std::int32_t>(row.LongestDays, bar.DaysShown);
+        }
+    }
+    for (RowIndex& row : m_byRow)
+        std::sort(row.Bars.begin(), row.Bars.end(), [this](std::int32_t a, std::int32_t b) {
+            const auto& x = m_bars[static_cast<std::size_t>(a)];
+            const auto& y = m_bars[static_cast<std::size_t>(b)];
+            return x.StartColumn != y.StartColumn ? x.StartColumn < y.StartColumn : a < b;
+        });
+    m_indexesStale = false;
+}
+
+std::vector<std::int32_t> ChartBars::BarsInView(std::int32_t row, std::int32_t firstDay, std::int32_t lastDay) const
+{
+    rebuildIndexes();
+    std::vector<std::int32_t> out;
+    if (row < 0 || static_cast<std::size_t>(row) >= m_byRow.size())
+        return out;
+    const RowIndex& index = m_byRow[static_cast<std::size_t>(row)];
+    // No bar starting before firstDay - LongestDays can reach the view.
+    const std::int32_t from = firstDay - index.LongestDays;
+    const auto startColumn = [this](std::int32_t bar) { return m_bars[static_cast<std::size_t>(bar)].StartColumn; };
+    auto it = std::lower_bound(index.Bars.begin(), index.Bars.end(), from,
+                               [&](std::int32_t bar, std::int32_t value) { return startColumn(bar) < value; });
+    for (; it != index.Bars.end() && startColumn(*it) <= lastDay; ++it) {
+        const ChartBookingBar& bar = m_bars[static_cast<std::size_t>(*it)];
+        if (bar.StartColumn + bar.DaysShown > firstDay)
+            out.push_back(*it);
+    }
+    return out;
+}
+
+} // namespace qb

@@ -1,0 +1,142 @@
+#pragma once
+// The booking chart's bars: one per booking line departing within the chart's range, read in one
+// pass, reloaded one by one from the change log, with their captions and the status legend that
+// filters them. A bar keeps the index of its item row; its place on screen follows from the view.
+
+#include "bookings/ChartGeometry.h"
+#include "platform/types/Currency.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace qb {
+
+class ChartRows;
+class clsReminderParameter;
+
+// A booking's customer, kept once per customer code however many bars it has.
+struct ChartCustomer {
+    QString Number;
+    std::array<QString, 5> Address;
+    std::array<QString, 5> UserDefined;
+    QString Telephone, Fax, CellPhone, Email;
+};
+
+struct ChartBookingBar {
+    std::int32_t BookingNumber = 0;
+    std::int32_t RANumber = 0;
+    QString ClientDescription;   // ampersands doubled, as captions show it
+    std::int16_t DaysShown = 0;
+    std::int32_t StartColumn = 0;
+    QString ItemCode;
+    std::int32_t Row = -1;       // index of its item row; -1 parked (no row)
+    std::int32_t Colour = 0;
+    bool HasLabel = false;       // drawn in view at the last redraw
+    std::int32_t SubhireNum = 0;
+    std::int32_t GroupNumber = 0;
+    std::int32_t ReplacedBy = 0;
+    QString InvoiceNum;
+    QString SubhireInvoiceNum;
+    bool Raised = false;
+    Currency DepositPaid;
+    QDate DepDateDue;
+    QDate ProvDateDue;
+    QString Status;
+    bool TariffToReservation = false;
+    bool CostToReservation = false;
+    std::int32_t Customer = -1;  // index into ChartBars::Customers(); -1 when the client is no customer
+};
+
+// The legend: entries 0 to 6 stand for the status entries 0, 1, 2, 3, 4, 11 and 5; entry 7 for
+// none and is hidden. Its check boxes filter the bars: a bar shows when the first entry carrying
+// its colour is ticked. At first the cancelled entry is clear and the others ticked.
+struct ChartLegend {
+    struct Entry {
+        std::int32_t StatusIndex = -1;
+        std::int32_t Colour = -1;   // -1: carries no colour
+        QString Text;
+        bool Ticked = true;
+    };
+    static constexpr int EntryCount = 8;
+    std::array<Entry, EntryCount> Entries;
+
+    ChartLegend();
+    // Takes the colours and texts of the status table as it stands.
+    void FillFromStatusTable();
+    bool Shows(std::int32_t colour) const;
+};
+
+// The caption of a bar and whether it carries the overdue-deposit mark (white text).
+struct BarCaption {
+    QString Text;
+    bool OverdueDeposit = false;
+};
+BarCaption CaptionOf(const ChartBookingBar& bar, const clsReminderParameter* reminders, const QDate& today);
+
+class ChartBars {
+public:
+    struct Context {
+        ChartDateRange Range;
+        const ChartRows* Rows = nullptr;
+        const clsReminderParameter* Reminders = nullptr;
+        std::function<void(std::int16_t percent)> Progress;   // at most about 100 times a load
+    };
+
+    // The full load: every booking departing within the range, in booking-number order. Sets
+    // LastUpdateLogId before reading, so that a change logged meanwhile comes with the next refresh.
+    void LoadAll(const Context& context);
+    // Loads or reloads one booking's bar; gives its index, or 0 when the booking has no bar (gone,
+    // departing outside the range, or covering no day), in which case a bar it had is removed.
+    std::int32_t LoadBar(std::int32_t bookingNumber, const Context& context);
+    // Reloads the bars of the bookings logged since LastUpdateLogId (each once) and moves the mark;
+    // gives the booking numbers reloaded.
+    std::vector<std::int32_t> RefreshChanged(const Context& context);
+    // Puts every bar on the row of its item (the first row with exactly its code).
+    void PlaceOnRows(const ChartRows& rows);
+    void Remove(std::int32_t index);
+    void Clear();
+
+    // Bars count from 1; Bar(0) is never a bar.
+    std::int32_t Count() const { return static_cast<std::int32_t>(m_bars.size()) - 1; }
+    const ChartBookingBar& Bar(std::int32_t index) const { return m_bars[static_cast<std::size_t>(index)]; }
+    ChartBookingBar& Bar(std::int32_t index) { return m_bars[static_cast<std::size_t>(index)]; }
+    // The lowest index of the booking's bar; 0 when none.
+    std::int32_t IndexOf(std::int32_t bookingNumber) const;
+    const std::vector<ChartCustomer>& Customers() const { return m_customers; }
+    const ChartCustomer* CustomerOf(const ChartBookingBar& bar) const;
+    std::int32_t LastUpdateLogId() const { return m_lastUpdateLogId; }
+
+    // The bars of a row that cover some day from firstDay to lastDay, by start column.
+    std::vector<std::int32_t> BarsInView(std::int32_t row, std::int32_t firstDay, std::int32_t lastDay) const;
+
+    static std::int32_t GetLastUpdateLogId();
+    static std::int32_t CountDepartingBookings(const ChartDateRange& range);
+
+private:
+    struct RowIndex {
+        std::vector<std::int32_t> Bars;   // sorted by start column
+        std::int32_t LongestDays = 0;
+    };
+    void rebuildIndexes() const;
+    void loadCustomers(const QString& filter);
+    std::int32_t customerOf(const QString& clientCode) const;
+    std::int32_t rowOf(const QString& itemCode) const;
+
+    std::vector<ChartBookingBar> m_bars = std::vector<ChartBookingBar>(1);
+    std::vector<ChartCustomer> m_customers;
+    QHash<QString, std::int32_t> m_customerIndex;   // by the folded number
+    QHash<QString, std::int32_t> m_customerExact;   // by the number as stored
+    const ChartRows* m_rows = nullptr;
+    std::int32_t m_lastUpdateLogId = 0;
+    mutable bool m_indexesStale = true;
+    mutable QHash<std::int32_t, std::int32_t> m_byNumber;
+    mutable std::vector<RowIndex> m_byRow;
+};
+
+} // namespace qb

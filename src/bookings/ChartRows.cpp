@@ -1,0 +1,222 @@
+#include "bookings/ChartRows.h"
+
+#include "core/clsReminderParameter.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/db/Recordset.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+db::RecordsetPtr readOnly(const QString& sql)
+{
+    return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
+QString text(db::Recordset& rs, const QString& name) { return NzTyped(rs.value(name), u"STRING"_s).toString(); }
+bool flag(db::Recordset& rs, const QString& name) { return NzTyped(rs.value(name), u"BOOLEAN"_s).toBool(); }
+
+// Booking lines join their items without regard to case, as codes compare in the database.
+QString joinKey(const QString& code) { return code.toCaseFolded(); }
+
+// The lines that run today (arrival on or before today, departure on or after it), by date
+// alone: a line arriving later today runs today too.
+QString runningToday(const QDate& today)
+{
+    return u"ArrivalDate < "_s + SqlDate(DateTime::fromDate(today.addDays(1))) + u" AND DepartureDate >= "_s +
+           SqlDate(DateTime::fromDate(today));
+}
+
+} // namespace
+
+QString FixedText(const QString& text, int length)
+{
+    return text.left(length).leftJustified(length, QLatin1Char(' '));
+}
+
+std::int32_t RowsShownAfterLoad(std::int32_t itemRowCount, std::int32_t rowsShown, const QString& numberOfRows)
+{
+    if (itemRowCount < rowsShown)
+        return itemRowCount;
+    const Variant setting(numberOfRows);
+    const std::int32_t wanted = setting.isNumeric() ? setting.toInt32() : 12;
+    return std::min(wanted, itemRowCount);
+}
+
+void ChartRows::Clear()
+{
+    m_rows.clear();
+    m_rowOf.clear();
+}
+
+std::int32_t ChartRows::RowOf(const QString& code) const
+{
+    return m_rowOf.value(code, -1);
+}
+
+void ChartRows::indexRows()
+{
+    m_rowOf.clear();
+    m_rowOf.reserve(static_cast<qsizetype>(m_rows.size()));
+    for (std::size_t i = m_rows.size(); i-- > 0;)
+        m_rowOf.insert(m_rows[i].Code, static_cast<std::int32_t>(i));   // the first row wins
+}
+
+void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
+{
+    Clear();
+    if (!context.LoadGrid)
+        return;
+
+    // Only today's lines matter to the Available and On Rent filters: those that block an item,
+    // and how many lines of an item are on rent today.
+    QSet<QString> blocked;
+    QHash<QString, int> onRent;
+    if (filter == AvailableItems || filter == OnRentItems) {
+        const db::RecordsetPtr lines = readOnly(u"SELECT ItemCode, Status FROM Bookings WHERE "_s + runningToday(context.Today));
+        for (; !lines->eof(); lines->moveNext()) {
+            const QString code = joinKey(NzTyped(lines->value(u"ItemCode"_s), u"STRING"_s).toString());
+            const QString status = lines->value(u"Status"_s).toString();
+            if (status != u"C"_s && status != u"O"_s)
+                blocked.insert(code);
+            if (status == u"L"_s)
+                ++onRent[code];
+        }
+        lines->close();
+    }
+
+    QString sql = u"SELECT Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty, Price1, "
+                  u"TransferBranch, MaintenanceDue, SubHireItem FROM Item WHERE "_s;
+    if (context.UserBranch != AllBranchesId)
+        sql += u"Branch = "_s + QString::number(context.UserBranch) + u" AND "_s;
+    sql += u"ShowOnGrid = True ORDER BY Code"_s;
+
+    const db::RecordsetPtr rs = readOnly(sql);
+    try {
+        for (; !rs->eof(); rs->moveNext()) {
+            ChartItemRow row;
+            row.Code = rs->value(u"Code"_s).toString();
+            int copies = 1;
+            switch (filter) {
+            case AvailableItems:
+                copies = blocked.contains(joinKey(row.Code)) ? 0 : 1;
+                break;
+            case OnRentItems:
+                copies = onRent.value(joinKey(row.Code), 0);
+                break;
+            case InTransferItems:
+                copies = NzTyped(rs->value(u"TransferBranch"_s), u"LONG"_s).toInt32() != 0 ? 1 : 0;
+                break;
+            case MaintenanceItems:
+                copies = flag(*rs, u"MaintenanceDue"_s) ? 1 : 0;
+                break;
+            default:
+                break;
+            }
+            if (copies == 0)
+                continue;
+            row.Description = FixedText(text(*rs, u"Description"_s), 40);
+            row.PlantNumber = FixedText(text(*rs, u"PlantNumber"_s), 15);
+            row.Branch = flag(*rs, u"SubHireItem"_s) ? context.SubhireBranch
+                                                     : NzTyped(rs->value(u"Branch"_s), u"LONG"_s).toInt32();
+            row.MonthlyBilledItem = flag(*rs, u"MonthlyBilledItem"_s);
+            row.PricePerQty = NzTyped(rs->value(u"PricePerQty"_s), u"CURRENCY"_s).toCurrency();
+            row.Price1 = NzTyped(rs->value(u"Price1"_s), u"CURRENCY"_s).toCurrency();
+            for (int i = 0; i < copies && m_rows.size() < 32767; ++i)
+                m_rows.push_back(row);
+        }
+    } catch (...) {
+        indexRows();
+        throw;
+    }
+    rs->close();
+    indexRows();
+
+    markReminders(context);
+    markMonthlyCustomersOnHire(context.Today);
+}
+
+void ChartRows::markReminders(const ChartRowsContext& context)
+{
+    if (m_rows.empty())
+        return;
+    const clsReminderParameter* r = context.Reminders;
+    const db::RecordsetPtr rs = readOnly(
+        u"SELECT I.Code, I.OnHireMaintenance, I.UDFReminder1, I.UDFReminder2, V.IsRecurringMaintenance, "
+        u"V.CurrentKM, V.FirstMaintenance, V.NextServiceKM FROM Item AS I LEFT JOIN ItemDetailsVehicle AS V "
+        u"ON I.Code = V.Code WHERE I.SubHireItem = False AND I.ShowOnGrid = True ORDER BY I.Code"_s);
+    const auto dueWithin = [&context](const Variant& date, bool warn, std::int16_t days) {
+        return warn && date.isDate() && context.Today.daysTo(date.toDate().date()) <= days;
+    };
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::int32_t index = RowOf(rs->value(u"Code"_s).toString());
+        if (index < 0)
+            continue;
+        ChartItemRow& row = m_rows[static_cast<std::size_t>(index)];
+        row.OnSiteMaintenance = context.CompanyOnSiteMaintenance && flag(*rs, u"OnHireMaintenance"_s);
+        row.Reminder1Due = r && dueWithin(rs->value(u"UDFReminder1"_s), r->WarnForUDFReminder1,
+                                          r->DaysWarningForUDFReminder1);
+        row.Reminder2Due = r && dueWithin(rs->value(u"UDFReminder2"_s), r->WarnForUDFReminder2,
+                                          r->DaysWarningForUDFReminder2);
+        row.ServiceDue = false;
+        if (r && context.BusinessType == 2 && r->WarnForService && flag(*rs, u"IsRecurringMaintenance"_s)) {
+            const Currency current = NzTyped(rs->value(u"CurrentKM"_s), u"CURRENCY"_s).toCurrency();
+            const Currency first = NzTyped(rs->value(u"FirstMaintenance"_s), u"CURRENCY"_s).toCurrency();
+            const Currency next = NzTyped(rs->value(u"NextServiceKM"_s), u"CURRENCY"_s).toCurrency();
+            const Currency warning = Currency::fromInt(r->DistanceWarningForService);
+            if (current > Currency()) {
+                const Currency target = current < first ? first : next;
+                row.ServiceDue = target > Currency() && target - current <= warning;
+            }
+        }
+    }
+    rs->close();
+}
+
+void ChartRows::markMonthlyCustomersOnHire(const QDate& today)
+{
+    if (m_rows.empty())
+        return;
+    // Customer codes are keys: they join with "=", not with a pattern.
+    const db::RecordsetPtr rs = readOnly(
+        u"SELECT ItemCode FROM Bookings INNER JOIN CustomerMonthlyBillingDetails "
+        u"ON Bookings.ClientCode = CustomerMonthlyBillingDetails.Number WHERE "_s + runningToday(today) +
+        u" AND Status <> 'C'"_s);
+    QSet<QString> onHire;
+    for (; !rs->eof(); rs->moveNext())
+        onHire.insert(joinKey(NzTyped(rs->value(u"ItemCode"_s), u"STRING"_s).toString()));
+    rs->close();
+    for (ChartItemRow& row : m_rows)
+        if (onHire.contains(joinKey(row.Code)))
+            row.MonthlyCustomerOnHire = true;
+}
+
+void ChartRows::MarkInspectionsDue(const clsReminderParameter& reminders, const QDate& today)
+{
+    if (!reminders.WarnForInspection || m_rows.empty())
+        return;
+    const QDate limit = today.addDays(reminders.DaysWarningForInspection);
+    const db::RecordsetPtr rs = readOnly(u"SELECT ItemCode, ScheduledDate, InspectionId FROM InspectionsScheduled "
+                                         u"WHERE ScheduledDate <= "_s + SqlDate(DateTime::fromDate(limit)) +
+                                         u" ORDER BY ItemCode ASC, ScheduledDate DESC"_s);
+    // The first record of an item is its latest inspection up to the limit.
+    QHash<QString, bool> open;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString code = joinKey(NzTyped(rs->value(u"ItemCode"_s), u"STRING"_s).toString());
+        if (!open.contains(code))
+            open.insert(code, NzTyped(rs->value(u"InspectionId"_s), u"LONG"_s).toInt32() == 0);
+    }
+    rs->close();
+    for (ChartItemRow& row : m_rows)
+        if (open.value(joinKey(row.Code), false))
+            row.InspectionDue = true;
+}
+
+} // namespace qb

@@ -1,0 +1,82 @@
+#pragma once
+// The booking chart's item rows: the items shown on the chart, limited to the user's branch,
+// filtered by the view chosen and always in item-code order, with the warning marks of each row.
+
+#include "platform/types/Currency.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace qb {
+
+class clsReminderParameter;
+
+struct ChartItemRow {
+    QString Code;
+    QString Description;   // exactly 40 characters, blank-padded
+    QString PlantNumber;   // exactly 15 characters, blank-padded
+    Currency PricePerQty;
+    Currency Price1;
+    std::int32_t Branch = 0;
+    bool MonthlyBilledItem = false;
+    bool MonthlyCustomerOnHire = false;
+    bool ServiceDue = false;
+    bool OnSiteMaintenance = false;
+    bool Reminder1Due = false;
+    bool Reminder2Due = false;
+    bool InspectionDue = false;
+};
+
+// The row filters of the "View Items By" frame.
+enum ItemFilter : std::int16_t { AllItems = 0, AvailableItems = 1, OnRentItems = 2, InTransferItems = 3,
+                                 MaintenanceItems = 4 };
+
+// What a load needs to know of the user, the company and the day.
+struct ChartRowsContext {
+    bool LoadGrid = false;             // the user's chart right; off loads no row
+    std::int32_t UserBranch = 0;       // the "All Branches" identifier lists every branch
+    std::int32_t SubhireBranch = 0;    // the company's sub-hire branch, given to sub-hire items
+    std::int32_t BusinessType = 0;
+    bool CompanyOnSiteMaintenance = false;
+    QDate Today;
+    const clsReminderParameter* Reminders = nullptr;   // none: no reminder or service marks
+};
+
+class ChartRows {
+public:
+    // Loads the rows for the filter (0 to 4) and sets the reminder and monthly marks. A database
+    // failure reaches the caller with the rows read so far.
+    void Load(std::int16_t filter, const ChartRowsContext& context);
+    // Sets InspectionDue on the rows whose latest scheduled inspection up to the warning days has
+    // not been carried out; nothing unless the reminders warn for inspections.
+    void MarkInspectionsDue(const clsReminderParameter& reminders, const QDate& today);
+
+    const std::vector<ChartItemRow>& Rows() const { return m_rows; }
+    std::vector<ChartItemRow>& Rows() { return m_rows; }
+    std::int16_t ItemRowCount() const { return static_cast<std::int16_t>(m_rows.size()); }
+    const ChartItemRow& Row(std::int32_t index) const { return m_rows[static_cast<std::size_t>(index)]; }
+    // The first row whose code equals the text exactly; -1 when none.
+    std::int32_t RowOf(const QString& code) const;
+    void Clear();
+
+private:
+    void markReminders(const ChartRowsContext& context);
+    void markMonthlyCustomersOnHire(const QDate& today);
+    void indexRows();
+
+    std::vector<ChartItemRow> m_rows;
+    QHash<QString, std::int32_t> m_rowOf;
+};
+
+// Rows shown after a load: fewer rows than shown take their number; otherwise the NumberOfRows
+// setting (12 when not a number), at most the rows loaded.
+std::int32_t RowsShownAfterLoad(std::int32_t itemRowCount, std::int32_t rowsShown, const QString& numberOfRows);
+
+// Text cut or blank-padded to exactly so many characters.
+QString FixedText(const QString& text, int length);
+
+} // namespace qb

@@ -1,0 +1,448 @@
+// The chart's layout, scrolling and painting: the grid panel with its lines and bars, the day
+// headers and the row labels, drawn for what is on screen only.
+#include "bookings/frmGridItem/frmGridItem.h"
+
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/system/Regional.h"
+#include "platform/types/VbFormat.h"
+#include "platform/ui/widgets/VbColour.h"
+
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+constexpr int Twips = 15;
+constexpr int GridLeft = 1485;
+constexpr int BarHeight = 255;
+constexpr int LabelLeft = 300;
+constexpr int LabelWidth = 1140;
+constexpr int ServiceIconLeft = 1125;
+constexpr int IconSize = 285;
+
+int px(std::int32_t twips) { return twips / Twips; }
+QRect pxRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
+{
+    return {px(x), px(y), px(w), px(h)};
+}
+
+} // namespace
+
+std::int32_t frmGridItem::panelWidthTwips() const { return m_geo.PanelWidth(); }
+
+void frmGridItem::setScrollValue(QScrollBar* bar, int value)
+{
+    // Setting the value raises the change handler, as the chart relies on.
+    bar->setValue(value);
+}
+
+void frmGridItem::ScrollToDate()
+{
+    const std::int32_t holder = std::max(width(), 200) * Twips;
+    const std::int32_t panel = GridPanelWidthFor(holder, GridLeft, ClampVisibleDays(m_geo.GridWidth()));
+    m_geo.ScrollToDate(clock::today(), panel);
+    ChartFirstDate() = m_geo.Range().FirstAvailableDate;
+    ChartLastDate() = m_geo.Range().LastAvailableDate;
+    SetVisibleDays(m_geo.GridWidth());
+    {
+        const QSignalBlocker block(hScroll1);
+        hScroll1->setMaximum(m_geo.DateScrollMax());
+        hScroll1->setValue(m_geo.FirstDay());
+    }
+    // Today's column is the 21st from the left.
+    hScroll1_Change();
+}
+
+void frmGridItem::SetVisibleDays(std::int16_t days)
+{
+    m_geo.SetVisibleDays(days, panelWidthTwips());
+    setDatePickers();
+    const QSignalBlocker block(hScroll1);
+    hScroll1->setMaximum(m_geo.DateScrollMax());
+    RedrawBookingBars(true);
+}
+
+void frmGridItem::setGridWidth(std::int16_t days)
+{
+    m_geo.SetGridWidth(days, std::max(width(), 200) * Twips, GridLeft);
+    setDatePickers();
+    hScroll1->setMaximum(m_geo.DateScrollMax());
+    ArrangeGridFrames();
+    RedrawBookingBars(true);
+}
+
+void frmGridItem::setDatePickers()
+{
+    const ChartDateRange& r = m_geo.Range();
+    if (!r.FirstAvailableDate.isValid())
+        return;
+    const int n = m_geo.GridWidth();
+    m_syncingPickers = true;
+    dpDateStart->setDateRange(r.FirstAvailableDate, r.LastAvailableDate.addDays(-n));
+    dpDateEnd->setDateRange(r.FirstAvailableDate.addDays(n - 1), r.LastAvailableDate);
+    const QString shortDate = regional().shortDateFormat;
+    dpDateStart->setToolTip(r.FirstAvailableDate.toString(shortDate) + u" is the first available date."_s);
+    dpDateEnd->setToolTip(r.LastAvailableDate.addDays(-1).toString(shortDate) + u" is the last available date."_s);
+    dpDateStart->setDate(m_geo.DayAt(0));
+    dpDateEnd->setDate(m_geo.DayAt(n - 1));
+    m_syncingPickers = false;
+}
+
+QString frmGridItem::DateStartTip() const { return dpDateStart->toolTip(); }
+QString frmGridItem::DateEndTip() const { return dpDateEnd->toolTip(); }
+
+void frmGridItem::hScroll1_Change()
+{
+    HideTooltip();
+    m_geo.setFirstDay(hScroll1->value());
+    m_syncingPickers = true;
+    dpDateStart->setDate(m_geo.DayAt(0));
+    dpDateEnd->setDate(m_geo.DayAt(m_geo.GridWidth() - 1));
+    m_syncingPickers = false;
+    frameAcross->update();
+    RedrawBookingBars(true);
+}
+
+void frmGridItem::dpDateStart_Change()
+{
+    if (m_syncingPickers)
+        return;
+    setScrollValue(hScroll1, m_geo.DayIndex(dpDateStart->date()));
+}
+
+void frmGridItem::dpDateEnd_Change()
+{
+    if (m_syncingPickers)
+        return;
+    // The start settles GridWidth - 1 days before the end.
+    setScrollValue(hScroll1, m_geo.DayIndex(dpDateEnd->date().addDays(1 - m_geo.GridWidth())));
+}
+
+void frmGridItem::JumpToDate(const QDate& date)
+{
+    setScrollValue(hScroll1, m_geo.DayIndex(date));
+}
+
+void frmGridItem::DrawGrid()
+{
+    ArrangeGridFrames();
+    if (m_geo.RowsShown() < m_geo.ItemRowCount()) {
+        vScroll1->setMaximum(m_geo.RowScrollMax());
+        vScroll1->show();
+    } else {
+        vScroll1->setMaximum(0);
+        vScroll1->hide();
+    }
+    m_geo.setFirstRow(vScroll1->value());
+    const QString current = txtCurrentItem->text();
+    const bool plant = labelMode() == ViewOption::Registration;
+    for (std::int32_t j = 0; j < m_rows.ItemRowCount(); ++j) {
+        const ChartItemRow& r = m_rows.Row(j);
+        if ((plant ? r.PlantNumber.trimmed() : r.Code) == current) {
+            ScrollToRow(j);
+            return;
+        }
+    }
+    if (current.isEmpty() && m_rows.ItemRowCount() > 0)
+        ScrollToRow(0);
+    else
+        vScroll1_Change();
+}
+
+void frmGridItem::ArrangeGridFrames()
+{
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    const int gridWidth = px(m_geo.PanelWidth());
+    const int gridHeight = px(m_geo.GridHeight());
+    const int gridTop = px(840);
+    frameHolderTop->setGeometry(0, menuHeight, width(), px(780) + gridHeight + 17 + px(75) + 4);
+    frameAcross->setGeometry(px(GridLeft), px(30), gridWidth, px(780) - 4);
+    frameDown->setGeometry(0, gridTop, px(1440), gridHeight);
+    frameGrid->setGeometry(px(GridLeft), gridTop, gridWidth, gridHeight);
+    vScroll1->setGeometry(px(GridLeft) + gridWidth, gridTop, 17, gridHeight);
+    hScroll1->setGeometry(px(GridLeft), gridTop + gridHeight, gridWidth, 17);
+    frameItemDesc->setGeometry(px(1440) + 4, gridTop, 0, gridHeight);
+    frameItemDesc->hide();
+    m_itemDescClosing = false;
+    frameHolderBottom->setGeometry(0, frameHolderTop->y() + frameHolderTop->height() + 3, width(), 100);
+    frameRefreshing->move(width() / 2 - frameRefreshing->width() / 2, height() / 2 - frameRefreshing->height() / 2);
+    frameAcross->update();
+    frameDown->update();
+    frameGrid->update();
+}
+
+void frmGridItem::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_loading || m_unloaded)
+        return;
+    setGridWidth(m_geo.GridWidth());
+    RedrawBookingBars(false);
+}
+
+void frmGridItem::ScrollToRow(std::int32_t row)
+{
+    m_geo.ScrollToRow(row);
+    if (vScroll1->value() != m_geo.FirstRow())
+        setScrollValue(vScroll1, m_geo.FirstRow());
+    vScroll1_Change();
+}
+
+void frmGridItem::vScroll1_Change()
+{
+    HideTooltip();
+    m_selectedBar = 0;
+    m_geo.setFirstRow(vScroll1->value());
+    const std::int32_t v = m_geo.FirstRow();
+    if (v < m_rows.ItemRowCount()) {
+        const ChartItemRow& r = m_rows.Row(v);
+        txtCurrentItem->setText(labelMode() == ViewOption::Registration ? r.PlantNumber.trimmed() : r.Code);
+    }
+    frameDown->update();
+    RedrawBookingBars(true);
+}
+
+void frmGridItem::RedrawBookingBars(bool unload)
+{
+    std::vector<std::int32_t> drawn;
+    const std::int32_t columnWidth = std::max<std::int32_t>(1, m_geo.ColumnWidth());
+    const std::int32_t firstDay = m_geo.FirstDay();
+    const std::int32_t lastDay = firstDay + (m_geo.PanelWidth() + columnWidth - 1) / columnWidth;
+    const std::int32_t firstRow = m_geo.FirstRow();
+    for (std::int32_t i = 0; i < m_geo.RowsShown(); ++i)
+        for (const std::int32_t bar : m_bars.BarsInView(firstRow + i, firstDay, lastDay))
+            drawn.push_back(bar);
+    if (unload)
+        for (const std::int32_t bar : m_drawn)
+            if (bar <= m_bars.Count())
+                m_bars.Bar(bar).HasLabel = false;
+    for (const std::int32_t bar : drawn)
+        m_bars.Bar(bar).HasLabel = true;
+    m_drawn = std::move(drawn);
+    frameGrid->update();
+}
+
+bool frmGridItem::BarShown(std::int32_t bar) const
+{
+    if (bar < 1 || bar > m_bars.Count() || !m_bars.Bar(bar).HasLabel)
+        return false;
+    return std::find(m_drawn.begin(), m_drawn.end(), bar) != m_drawn.end() && m_legend.Shows(m_bars.Bar(bar).Colour);
+}
+
+QRect frmGridItem::BarRect(std::int32_t bar) const
+{
+    const ChartBookingBar& b = m_bars.Bar(bar);
+    return {m_geo.ColumnLeft(b.StartColumn), m_geo.BarTop(b.Row), b.DaysShown * m_geo.ColumnWidth(), BarHeight};
+}
+
+BarCaption frmGridItem::BarCaptionOf(std::int32_t bar) const
+{
+    return CaptionOf(m_bars.Bar(bar), m_reminders.get(), clock::today());
+}
+
+void frmGridItem::HighlightBooking(std::int32_t bar)
+{
+    m_selectedBar = bar;
+    frameGrid->update();
+}
+
+void frmGridItem::chkLegend_Click(int index)
+{
+    m_legend.Entries[static_cast<std::size_t>(index)].Ticked = chkLegend[static_cast<std::size_t>(index)]->isChecked();
+    RedrawBookingBars(true);
+}
+
+ViewOption frmGridItem::labelMode() const
+{
+    switch (m_view) {
+    case ViewOption::Registration:
+    case ViewOption::Rate:
+    case ViewOption::RoomRate:
+        return m_view;
+    default:
+        return ViewOption::Code;
+    }
+}
+
+void frmGridItem::viewOption_Click(ViewOption option)
+{
+    const bool loadGrid = CurrentUser() && CurrentUser()->LoadGrid();
+    const auto fromTop = [this](std::int16_t filter) {
+        setScrollValue(vScroll1, 0);
+        LoadItems(filter);
+    };
+    switch (option) {
+    case ViewOption::Available:
+        m_view = m_filterOption = option;
+        fromTop(AvailableItems);
+        break;
+    case ViewOption::InShop:
+        if (!loadGrid)
+            return;
+        m_view = m_filterOption = option;
+        fromTop(OnRentItems);
+        break;
+    case ViewOption::Transfer:
+        m_view = m_filterOption = option;
+        fromTop(InTransferItems);
+        break;
+    case ViewOption::Maintenance:
+        m_view = m_filterOption = option;
+        fromTop(MaintenanceItems);
+        break;
+    case ViewOption::Code:
+        if (!loadGrid)
+            return;
+        m_view = m_filterOption = option;
+        if (BusinessType() == 2 || BusinessType() == 32)
+            LoadItems(AllItems);
+        break;
+    case ViewOption::Registration:
+        if (!loadGrid)
+            return;
+        m_view = option;
+        break;
+    case ViewOption::Rate:
+    case ViewOption::RoomRate:
+        m_view = option;
+        break;
+    }
+    m_viewButtons[static_cast<std::size_t>(option)]->setChecked(true);
+    vScroll1_Change();
+}
+
+QString frmGridItem::CurrentItemText() const { return txtCurrentItem->text(); }
+
+QString frmGridItem::RowLabel(std::int32_t i) const
+{
+    const std::int32_t row = m_geo.FirstRow() + i;
+    if (i < 0 || i >= m_geo.RowsShown() || row >= m_rows.ItemRowCount())
+        return QString();
+    const ChartItemRow& r = m_rows.Row(row);
+    switch (labelMode()) {
+    case ViewOption::Registration:
+        return r.PlantNumber.trimmed();
+    case ViewOption::Rate:
+        return vbFormat(Variant(r.PricePerQty), u"0.00"_s);
+    case ViewOption::RoomRate:
+        return vbFormat(Variant(r.Price1), u"0.00"_s);
+    default:
+        return r.Code;
+    }
+}
+
+QString frmGridItem::HeaderCaption(std::int32_t k) const { return DayHeaderCaption(m_geo.DayAt(k)); }
+
+std::pair<std::int32_t, std::int32_t> frmGridItem::HeaderColours(std::int32_t k) const
+{
+    if (IsWeekendDay(dpDateStart->date().addDays(k)))
+        return {WeekendHeaderText, WeekendHeaderBack};
+    return {WeekdayHeaderText, WeekdayHeaderBack};
+}
+
+void frmGridItem::paintGrid(QWidget& panel)
+{
+    QPainter p(&panel);
+    p.fillRect(panel.rect(), vbColourToQColor(GridBackColour));
+    p.setPen(vbColourToQColor(GridLineColour));
+    const int rowHeight = m_geo.RowHeight();
+    for (int i = 0; i <= m_geo.RowsShown(); ++i)
+        p.drawLine(0, px(rowHeight * i), panel.width(), px(rowHeight * i));
+    const int columns = std::min<int>(m_geo.HeaderColumns(), m_geo.GridWidth() + 1);
+    for (int k = 0; k < columns; ++k)
+        p.drawLine(px(m_geo.ColumnWidth() * k), 0, px(m_geo.ColumnWidth() * k), panel.height());
+
+    QFont font(u"Arial"_s);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    p.setFont(font);
+    for (const std::int32_t bar : m_drawn) {
+        const ChartBookingBar& b = m_bars.Bar(bar);
+        if (!m_legend.Shows(b.Colour))
+            continue;
+        const QRect twips = BarRect(bar);
+        const QRect r = pxRect(twips.x(), twips.y(), twips.width(), twips.height());
+        p.fillRect(r, vbColourToQColor(b.Colour));
+        const BarCaption caption = CaptionOf(b, m_reminders.get(), clock::today());
+        p.setPen(caption.OverdueDeposit ? Qt::white : Qt::black);
+        p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption.Text);
+        if (bar == m_selectedBar) {
+            p.setPen(QPen(Qt::yellow, 2));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void frmGridItem::paintHeaders(QWidget& panel)
+{
+    QPainter p(&panel);
+    p.fillRect(panel.rect(), vbColourToQColor(WeekdayHeaderBack));
+    QFont font = p.font();
+    font.setPointSizeF(7);
+    p.setFont(font);
+    if (!m_geo.Range().FirstAvailableDate.isValid())
+        return;
+    const int columns = std::min<int>(m_geo.HeaderColumns(), m_geo.GridWidth() + 1);
+    for (int k = 0; k < columns; ++k) {
+        const auto [text, back] = HeaderColours(k);
+        const QRect r(px(m_geo.ColumnWidth() * k), 0, px(m_geo.ColumnWidth()), panel.height());
+        p.fillRect(r, vbColourToQColor(back));
+        p.setPen(vbColourToQColor(text));
+        p.drawText(r, Qt::AlignCenter, HeaderCaption(k).replace(u"\r\n"_s, u"\n"_s));
+    }
+}
+
+void frmGridItem::paintRowLabels(QWidget& panel)
+{
+    QPainter p(&panel);
+    p.fillRect(panel.rect(), vbColourToQColor(vbcolour::ButtonFace));
+    const int rowHeight = m_geo.RowHeight();
+    const std::int32_t v = m_geo.FirstRow();
+    for (int i = 0; i < m_geo.RowsShown() && v + i < m_rows.ItemRowCount(); ++i) {
+        const ChartItemRow& r = m_rows.Row(v + i);
+        const int top = rowHeight * i;
+        const QRect label = pxRect(LabelLeft, top + 15, LabelWidth, rowHeight);
+        p.fillRect(label, vbColourToQColor(r.Branch));
+        p.setPen(Qt::black);
+        const Qt::Alignment align = labelMode() == ViewOption::Registration ? Qt::AlignRight : Qt::AlignLeft;
+        p.drawText(label.adjusted(2, 0, -2, 0), align | Qt::AlignVCenter, RowLabel(i));
+        if (r.MonthlyBilledItem && r.MonthlyCustomerOnHire) {
+            const QRect mark = pxRect(15, top + 45, 270, 300);
+            p.fillRect(mark, Qt::red);
+            p.setPen(vbColourToQColor(0xFFFF));
+            p.drawText(mark, Qt::AlignCenter, u"M"_s);
+        }
+        const auto lefts = MarkIconLefts({r.ServiceDue, r.OnSiteMaintenance, r.Reminder1Due, r.Reminder2Due,
+                                          r.InspectionDue},
+                                         ServiceIconLeft);
+        static const std::array<QColor, RowMarkCount> colours{Qt::white, Qt::yellow, QColor(255, 128, 0),
+                                                              QColor(255, 128, 0), QColor(0, 200, 255)};
+        // Drawn right to left, so the leftmost is in front.
+        for (int m = 0; m < RowMarkCount; ++m) {
+            if (lefts[static_cast<std::size_t>(m)] < 0)
+                continue;
+            const QRect icon = pxRect(lefts[static_cast<std::size_t>(m)], top + 30, IconSize, IconSize);
+            p.setBrush(colours[static_cast<std::size_t>(m)]);
+            p.setPen(Qt::black);
+            p.drawEllipse(icon);
+            p.drawText(icon, Qt::AlignCenter, u"!"_s);
+        }
+    }
+}
+
+} // namespace qb

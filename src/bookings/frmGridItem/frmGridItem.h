@@ -1,0 +1,205 @@
+#pragma once
+// The booking chart: items as rows, the days of four years as columns, each booking line a bar in
+// its status colour. One painted grid panel with painted header and row-label strips; nothing is
+// a widget per bar, row, line or header. Positions are twips, as everywhere in the chart.
+
+#include "bookings/ChartBars.h"
+#include "bookings/ChartGeometry.h"
+#include "bookings/ChartRows.h"
+#include "bookings/ChartSettings.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace qb {
+
+class MenuArray;
+class clsReminderParameter;
+
+class frmGridItem : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the window: timers, settings, date range, menus and rights, the item rows, and the
+    // loading window whose timer starts the first fill.
+    explicit frmGridItem(QWidget* parent = nullptr);
+    ~frmGridItem() override;
+
+    // Public operations.
+    void LoadItems(std::int16_t pintItemSort);
+    void FindBookingOnGrid(std::int32_t plngResNum);
+    void JumpToDate(const QDate& date);
+    void RefreshGrid();
+    void ReloadGrid();
+    std::int16_t GridWidth() const { return m_geo.GridWidth(); }
+    void setGridWidth(std::int16_t days);
+    void setLoggedIn(bool loggedIn);
+    // Unloads from code: saves the settings and releases everything (the close box is refused).
+    void Unload();
+
+    // Procedures of the chart.
+    void DrawBookings();
+    void RefreshChangedBookings();
+    void LoadBookingBar(std::int32_t bookingNumber);
+    void RedrawBookingBars(bool unload);
+    void SetVisibleDays(std::int16_t days);
+    void ScrollToRow(std::int32_t row);
+    void ShowItemSearch();
+    void HighlightBooking(std::int32_t bar);
+
+    // Handlers.
+    void hScroll1_Change();
+    void vScroll1_Change();
+    void dpDateStart_Change();
+    void dpDateEnd_Change();
+    void btnFindBooking_Click();
+    void btnRefresh_Click();
+    void btnNewReservation_Click();
+    void chkLegend_Click(int index);
+    void viewOption_Click(ViewOption option);
+    void imgAniOpenClose_Click();
+    // A press on row label index (0 for the top row on screen).
+    void lblDown_MouseDown(std::int32_t index, Qt::MouseButton button);
+    void cboTooltipInfo_Click();
+    void tmrFirstPopulate_Timer();
+    void tmrItemDesc_Timer();
+    void tmrRefresh_Timer();
+    void mnuFile_Click(int index);
+    void mnuSetup_Click(int index);
+    void mnuHelp_Click(int index);
+    void Form_Activate();
+    void PrintScreenshot();
+
+    // Settings.
+    void LoadGridSettings();
+    void ReadRowCount();
+    void SaveGridSettings();
+
+    QTimer* tmrFirstPopulate = nullptr;
+    QTimer* tmrItemDesc = nullptr;
+    QTimer* tmrPause = nullptr;
+    QTimer* tmrRefresh = nullptr;
+
+    // What the tests read.
+    const ChartGeometry& Geometry() const { return m_geo; }
+    const ChartRows& ItemRows() const { return m_rows; }
+    const ChartBars& BookingBars() const { return m_bars; }
+    ChartLegend& Legend() { return m_legend; }
+    std::int32_t CurrentButton() const { return m_currentButton; }
+    std::int32_t CurrentItemRow() const { return m_currentItemRow; }
+    std::int32_t SelectedBar() const { return m_selectedBar; }
+    ViewOption View() const { return m_view; }
+    std::int16_t RefreshTicks() const { return m_refreshTicks; }
+    bool ItemDescClosing() const { return m_itemDescClosing; }
+    // The bars drawn at the last redraw (in view), and of those the ones shown (legend ticked).
+    const std::vector<std::int32_t>& DrawnBars() const { return m_drawn; }
+    bool BarShown(std::int32_t bar) const;
+    QRect BarRect(std::int32_t bar) const;   // twips on the grid panel
+    BarCaption BarCaptionOf(std::int32_t bar) const;
+    QString RowLabel(std::int32_t i) const;  // label i of the rows on screen
+    QString HeaderCaption(std::int32_t k) const;
+    std::pair<std::int32_t, std::int32_t> HeaderColours(std::int32_t k) const;   // text, back
+    QString CurrentItemText() const;
+    MenuArray& Menu(const QString& name) const;
+    // The rows shown as last read from the settings, before a load limits them.
+    void setRowsWanted(std::int16_t rows) { m_rowsWanted = rows; }
+    QString DateStartTip() const;
+    QString DateEndTip() const;
+
+    QWidget* frameGrid = nullptr;
+    QWidget* frameAcross = nullptr;
+    QWidget* frameDown = nullptr;
+    QFrame* frameHolderTop = nullptr;
+    QFrame* frameHolderBottom = nullptr;
+    QFrame* frameItemDesc = nullptr;
+    QFrame* frameRefreshing = nullptr;
+    QScrollBar* hScroll1 = nullptr;
+    QScrollBar* vScroll1 = nullptr;
+    QDateEdit* dpDateStart = nullptr;
+    QDateEdit* dpDateEnd = nullptr;
+    QLineEdit* txtCurrentItem = nullptr;
+    QPushButton* btnFindBooking = nullptr;
+    QPushButton* btnRefresh = nullptr;
+    QPushButton* btnNewReservation = nullptr;
+    QPushButton* btnSearchItems = nullptr;
+    QPushButton* imgAniOpenClose = nullptr;
+    QComboBox* cboTooltipInfo = nullptr;
+    QFrame* frameTooltip = nullptr;
+    std::array<QCheckBox*, ChartLegend::EntryCount> chkLegend{};
+    std::array<QFrame*, ChartLegend::EntryCount> shpLegend{};
+    QMenuBar* menuBar = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void SetupMenusAndCaptions();
+    void ApplyMenuRights();
+    void FillBranchMenu();
+    void CreateGridTimers();
+    void ScrollToDate();
+    void DrawGrid();
+    void ArrangeGridFrames();
+    void setDatePickers();
+    ChartBars::Context barContext() const;
+    ChartRowsContext rowContext() const;
+    ViewOption labelMode() const;
+    // The hover tip comes with the bar interactions; nothing to hide yet.
+    void HideTooltip() {}
+    void paintGrid(QWidget& panel);
+    void paintHeaders(QWidget& panel);
+    void paintRowLabels(QWidget& panel);
+    std::int32_t panelWidthTwips() const;
+    void setScrollValue(QScrollBar* bar, int value);
+
+    ChartGeometry m_geo;
+    ChartRows m_rows;
+    ChartBars m_bars;
+    ChartLegend m_legend;
+    std::unique_ptr<clsReminderParameter> m_reminders;
+    std::vector<std::int32_t> m_drawn;
+    std::int32_t m_currentButton = 0;
+    std::int32_t m_currentItemRow = 0;
+    std::int32_t m_selectedBar = 0;
+    ViewOption m_view = ViewOption::Code;
+    ViewOption m_filterOption = ViewOption::Code;
+    std::int16_t m_refreshTicks = 0;
+    std::int16_t m_rowsWanted = 12;
+    bool m_syncingPickers = false;
+    bool m_itemDescClosing = false;
+    bool m_fullLoadRunning = false;
+    bool m_unloaded = false;
+    bool m_loading = true;
+    std::vector<std::unique_ptr<MenuArray>> m_menus;
+    std::vector<std::pair<QString, std::int32_t>> m_branchEntries;
+    std::array<QRadioButton*, 8> m_viewButtons{};
+};
+
+// Opens the chart as a child of the main window (creating it once), as the sign-in and the
+// main window's chart command do; installs the chart behind the seams that reach it.
+void InstallBookingChart();
+// The loaded chart, or null.
+frmGridItem* BookingChart();
+
+} // namespace qb

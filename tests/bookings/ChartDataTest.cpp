@@ -1,0 +1,315 @@
+#include "bookings/ChartBars.h"
+#include "bookings/ChartRows.h"
+
+#include "core/CompanyConnection.h"
+#include "core/clsReminderParameter.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
+#include "platform/db/Connection.h"
+#include "support/CompanyDatabaseFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+// The clock is pinned at 15 March 2024.
+const QDate Today(2024, 3, 15);
+
+QString day(const QDate& d) { return SqlDate(DateTime::fromDate(d)); }
+
+class ChartDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        const char* codes = "CPDLANOSQBFR";
+        for (int i = 0; i < StatusCount; ++i) {
+            StatusTable()[static_cast<std::size_t>(i)].Code = QString(QLatin1Char(codes[i]));
+            StatusTable()[static_cast<std::size_t>(i)].Colour = 1000 + i;
+        }
+    }
+
+    static void item(const QString& code, std::int32_t branch = 5, const QString& extra = QString(),
+                     const QString& values = QString())
+    {
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, PlantNumber, Branch, ShowOnGrid"_s + extra +
+                          u") VALUES ('"_s + code + u"', 'Desc of "_s + code + u"', 'P-"_s + code + u"', "_s +
+                          QString::number(branch) + u", True"_s + values + u")"_s);
+    }
+
+    static void booking(std::int32_t number, const QString& itemCode, const QDate& arrival, const QDate& departure,
+                        const QString& status = u"D"_s, const QString& client = u"J Smith"_s,
+                        const QString& clientCode = QString())
+    {
+        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ArrivalDate, DepartureDate, Status, "
+                          u"ClientDescription, ClientCode) VALUES ("_s +
+                          QString::number(number) + u", '"_s + itemCode + u"', "_s + day(arrival) + u", "_s +
+                          day(departure) + u", '"_s + status + u"', "_s + SqlString(client) + u", '"_s + clientCode +
+                          u"')"_s);
+    }
+
+    static ChartRowsContext context(std::int32_t branch = AllBranchesId)
+    {
+        ChartRowsContext c;
+        c.LoadGrid = true;
+        c.UserBranch = branch;
+        c.SubhireBranch = 77;
+        c.Today = Today;
+        return c;
+    }
+
+    static QStringList codes(const ChartRows& rows)
+    {
+        QStringList out;
+        for (const ChartItemRow& r : rows.Rows())
+            out << r.Code;
+        return out;
+    }
+};
+
+TEST_F(ChartDataTest, RowFilters)
+{
+    item(u"A1"_s);   // no bookings
+    item(u"A2"_s);   // cancelled today
+    item(u"A3"_s);   // on notice today
+    item(u"A4"_s);   // departs today
+    item(u"A5"_s);   // two lines on rent today
+    item(u"A6"_s, 5, u", TransferBranch"_s, u", 3"_s);
+    item(u"A7"_s, 5, u", MaintenanceDue"_s, u", True"_s);
+    item(u"A8"_s);   // booked in the past only
+    booking(1, u"A2"_s, Today.addDays(-2), Today.addDays(2), u"C"_s);
+    booking(2, u"A3"_s, Today.addDays(-2), Today.addDays(2), u"O"_s);
+    booking(3, u"A4"_s, Today.addDays(-3), Today, u"P"_s);
+    booking(4, u"A5"_s, Today.addDays(-1), Today.addDays(1), u"L"_s);
+    booking(5, u"A5"_s, Today, Today.addDays(4), u"L"_s);
+    booking(6, u"A8"_s, Today.addDays(-30), Today.addDays(-20), u"A"_s);
+
+    const struct {
+        std::int16_t filter;
+        QStringList expected;
+    } cases[] = {
+        {AllItems, {u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"A8"_s}},
+        {AvailableItems, {u"A1"_s, u"A2"_s, u"A3"_s, u"A6"_s, u"A7"_s, u"A8"_s}},
+        {OnRentItems, {u"A5"_s, u"A5"_s}},
+        {InTransferItems, {u"A6"_s}},
+        {MaintenanceItems, {u"A7"_s}},
+    };
+    for (const auto& c : cases) {
+        ChartRows rows;
+        rows.Load(c.filter, context());
+        EXPECT_EQ(codes(rows), c.expected) << "filter " << c.filter;
+    }
+}
+
+TEST_F(ChartDataTest, RowsByBranchAndRight)
+{
+    item(u"B1"_s, 5);
+    item(u"B2"_s, 6);
+    item(u"B3"_s, 5, u", SubHireItem"_s, u", True"_s);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Branch, ShowOnGrid) VALUES ('B4', 5, False)"_s);
+    ChartRows rows;
+    rows.Load(AllItems, context(5));
+    EXPECT_EQ(codes(rows), (QStringList{u"B1"_s, u"B3"_s}));
+    // A sub-hire item carries the company's sub-hire branch.
+    EXPECT_EQ(rows.Row(1).Branch, 77);
+    EXPECT_EQ(rows.Row(0).Description, u"Desc of B1"_s.leftJustified(40));
+    EXPECT_EQ(rows.Row(0).PlantNumber.size(), 15);
+    rows.Load(AllItems, context());
+    EXPECT_EQ(rows.ItemRowCount(), 3);
+
+    ChartRowsContext off = context();
+    off.LoadGrid = false;
+    rows.Load(AllItems, off);
+    EXPECT_EQ(rows.ItemRowCount(), 0);
+
+    EXPECT_EQ(RowsShownAfterLoad(5, 12, u"12"_s), 5);
+    EXPECT_EQ(RowsShownAfterLoad(40, 5, u"12"_s), 12);
+    EXPECT_EQ(RowsShownAfterLoad(40, 12, u"abc"_s), 12);
+    EXPECT_EQ(RowsShownAfterLoad(40, 30, u"45"_s), 40);
+    EXPECT_EQ(RowsShownAfterLoad(40, 1, u"0"_s), 0);
+}
+
+TEST_F(ChartDataTest, MonthlyAndReminderMarks)
+{
+    item(u"M1"_s, 5, u", MonthlyBilledItem, UDFReminder1"_s, u", True, "_s + day(Today.addDays(3)));
+    item(u"M2"_s, 5, u", MonthlyBilledItem, UDFReminder2"_s, u", True, "_s + day(Today.addDays(-40)));
+    ExecuteCompanySql(u"INSERT INTO CustomerMonthlyBillingDetails (Number) VALUES ('CUST1')"_s);
+    booking(1, u"M1"_s, Today.addDays(-1), Today.addDays(1), u"D"_s, u"X"_s, u"CUST1"_s);
+    booking(2, u"M2"_s, Today.addDays(-1), Today.addDays(1), u"C"_s, u"X"_s, u"CUST1"_s);
+    ExecuteCompanySql(u"INSERT INTO ReminderParameter (WarnForUDFReminder1, DaysWarningForUDFReminder1, "
+                      u"WarnForUDFReminder2, DaysWarningForUDFReminder2) VALUES (True, 5, True, 1)"_s);
+    const clsReminderParameter reminders;
+    ChartRowsContext c = context();
+    c.Reminders = &reminders;
+    ChartRows rows;
+    rows.Load(AllItems, c);
+    ASSERT_EQ(rows.ItemRowCount(), 2);
+    EXPECT_TRUE(rows.Row(0).MonthlyCustomerOnHire);
+    EXPECT_FALSE(rows.Row(1).MonthlyCustomerOnHire);   // the only line is cancelled
+    EXPECT_TRUE(rows.Row(0).Reminder1Due);
+    EXPECT_TRUE(rows.Row(1).Reminder2Due);             // a past date counts
+}
+
+class ChartBarsTest : public ChartDataTest {
+protected:
+    void SetUp() override
+    {
+        ChartDataTest::SetUp();
+        item(u"I1"_s);
+        item(u"I2"_s);
+        rows.Load(AllItems, context());
+        ctx.Range = ChartRangeFor(Today);   // 1 March 2022 to 1 March 2026
+        ctx.Rows = &rows;
+    }
+    ChartRows rows;
+    ChartBars bars;
+    ChartBars::Context ctx;
+};
+
+TEST_F(ChartBarsTest, RangeRuleAndParkedBars)
+{
+    const QDate first = ctx.Range.FirstAvailableDate;
+    // Written first: the bars still follow the booking numbers.
+    booking(14, u"I2"_s, Today, Today.addDays(2), u"C"_s, u"A & B"_s);
+    booking(10, u"I1"_s, first.addDays(-5), first.addDays(2));                 // cut at column 0
+    booking(11, u"I1"_s, Today.addDays(300), ctx.Range.LastAvailableDate.addDays(1));   // departs after the range
+    booking(12, u"I2"_s, Today, Today.addDays(-1));                            // departure before arrival
+    booking(13, u"ZGR1"_s, Today, Today.addDays(2));                           // no row: parked
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 3);
+    EXPECT_EQ(bars.Bar(1).BookingNumber, 10);
+    EXPECT_EQ(bars.Bar(1).StartColumn, 0);
+    EXPECT_EQ(bars.Bar(1).DaysShown, 3);
+    EXPECT_EQ(bars.Bar(2).BookingNumber, 13);
+    EXPECT_EQ(bars.Bar(2).Row, -1);
+    EXPECT_EQ(bars.Bar(3).Row, 1);
+    EXPECT_EQ(bars.Bar(3).ClientDescription, u"A && B"_s);
+    EXPECT_EQ(bars.Bar(3).Colour, 1000);
+    EXPECT_EQ(bars.Bar(3).StartColumn, ctx.Range.FirstAvailableDate.daysTo(Today));
+
+    // Only bars of a row that reach the days asked for.
+    const std::int32_t t = static_cast<std::int32_t>(ctx.Range.FirstAvailableDate.daysTo(Today));
+    EXPECT_EQ(bars.BarsInView(1, t - 10, t - 1), std::vector<std::int32_t>{});
+    EXPECT_EQ(bars.BarsInView(1, t + 2, t + 20), std::vector<std::int32_t>{3});
+    EXPECT_EQ(bars.BarsInView(0, 0, 30), std::vector<std::int32_t>{1});
+}
+
+TEST_F(ChartBarsTest, Captions)
+{
+    ChartBookingBar bar;
+    bar.BookingNumber = 1234;
+    bar.ClientDescription = u"J Smith"_s;
+    EXPECT_EQ(CaptionOf(bar, nullptr, Today).Text, u"1234 J Smith"_s);
+    ChartBookingBar fresh;
+    fresh.ClientDescription = u"New Reservation"_s;
+    EXPECT_EQ(CaptionOf(fresh, nullptr, Today).Text, u"New Reservation"_s);
+
+    clsReminderParameter notice;
+    notice.WarnForInspection = true;
+    bar.Status = u"P"_s;
+    bar.Raised = true;
+    bar.DepDateDue = Today.addDays(3);
+    notice.DaysWarningForInspection = 5;
+    EXPECT_EQ(CaptionOf(bar, &notice, Today).Text, u"1234 OVERDUE DEPOSIT "_s);
+    EXPECT_TRUE(CaptionOf(bar, &notice, Today).OverdueDeposit);
+    notice.DaysWarningForInspection = 2;
+    EXPECT_EQ(CaptionOf(bar, &notice, Today).Text, u"1234 J Smith"_s);
+    bar.DepositPaid = Currency::fromInt(1);
+    notice.DaysWarningForInspection = 5;
+    EXPECT_FALSE(CaptionOf(bar, &notice, Today).OverdueDeposit);
+}
+
+TEST_F(ChartBarsTest, DepositOfTheContainerAndNoDueDate)
+{
+    ExecuteCompanySql(u"INSERT INTO ReminderParameter (WarnForInspection, DaysWarningForInspection) VALUES (True, 5)"_s);
+    const clsReminderParameter notice;
+    ctx.Reminders = &notice;
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, GroupNumber, ArrivalDate, DepartureDate, "
+                      u"Status) VALUES (20, 'ZGR', 9, "_s + day(Today) + u", "_s + day(Today) + u", 'P')"_s);
+    ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Raised, AmountPaid, DateDue) VALUES (20, True, 0, "_s +
+                      day(Today.addDays(1)) + u")"_s);
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, GroupNumber, ArrivalDate, DepartureDate, "
+                      u"Status, ClientDescription) VALUES (21, 'I1', 9, "_s + day(Today) + u", "_s + day(Today) +
+                      u", 'P', 'X')"_s);
+    // No due date stored: read as today, so the mark shows.
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ArrivalDate, DepartureDate, Status, Raised, "
+                      u"ClientDescription) VALUES (22, 'I2', "_s + day(Today) + u", "_s + day(Today) +
+                      u", 'P', True, 'Y')"_s);
+    bars.LoadAll(ctx);
+    const std::int32_t b21 = bars.IndexOf(21);
+    ASSERT_GT(b21, 0);
+    EXPECT_TRUE(bars.Bar(b21).Raised);
+    EXPECT_EQ(bars.Bar(b21).DepDateDue, Today.addDays(1));
+    EXPECT_TRUE(CaptionOf(bars.Bar(b21), &notice, Today).OverdueDeposit);
+    EXPECT_TRUE(CaptionOf(bars.Bar(bars.IndexOf(22)), &notice, Today).OverdueDeposit);
+}
+
+TEST_F(ChartBarsTest, CustomersAndSubhireInvoiceAreRead)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Address1, Telephone) VALUES ('C1', 'Main Road', '555')"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires (Number, InvoiceNum) VALUES (4, 'SUP-9')"_s);
+    booking(30, u"I1"_s, Today, Today.addDays(1), u"D"_s, u"X"_s, u"C1"_s);
+    booking(31, u"I2"_s, Today, Today.addDays(1), u"D"_s, u"X"_s, u"C1"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 4 WHERE BookingNumber = 31"_s);
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 2);
+    EXPECT_EQ(bars.Customers().size(), 1u);
+    EXPECT_EQ(bars.CustomerOf(bars.Bar(2))->Address[0], u"Main Road"_s);
+    EXPECT_EQ(bars.Bar(2).SubhireNum, 4);
+    EXPECT_EQ(bars.Bar(2).SubhireInvoiceNum, u"SUP-9"_s);
+}
+
+TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
+{
+    booking(40, u"I1"_s, Today, Today.addDays(1));
+    booking(41, u"I1"_s, Today.addDays(3), Today.addDays(4));
+    booking(42, u"I2"_s, Today.addDays(5), Today.addDays(6));
+    ExecuteCompanySql(u"INSERT INTO UpdateLog (ResNum) VALUES (40)"_s);
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 3);
+    const std::int32_t mark = bars.LastUpdateLogId();
+    EXPECT_GT(mark, 0);
+
+    // 40 moves to I2 and is logged twice; 41 is deleted; 42 leaves the range; 43 is new.
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemCode = 'I2' WHERE BookingNumber = 40"_s);
+    ExecuteCompanySql(u"DELETE FROM Bookings WHERE BookingNumber = 41"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET DepartureDate = "_s + day(ctx.Range.LastAvailableDate.addDays(10)) +
+                      u" WHERE BookingNumber = 42"_s);
+    booking(43, u"I1"_s, Today, Today);
+    for (int n : {40, 40, 41, 42, 43})
+        ExecuteCompanySql(u"INSERT INTO UpdateLog (ResNum) VALUES ("_s + QString::number(n) + u")"_s);
+
+    const std::vector<std::int32_t> reloaded = bars.RefreshChanged(ctx);
+    EXPECT_EQ(reloaded, (std::vector<std::int32_t>{40, 41, 42, 43}));
+    ASSERT_EQ(bars.Count(), 2);
+    EXPECT_EQ(bars.IndexOf(40), 1);   // keeps its index
+    EXPECT_EQ(bars.Bar(1).Row, 1);
+    EXPECT_EQ(bars.IndexOf(41), 0);
+    EXPECT_EQ(bars.IndexOf(42), 0);
+    EXPECT_EQ(bars.IndexOf(43), 2);   // appended
+    EXPECT_EQ(bars.LastUpdateLogId(), mark + 5);
+    // Nothing logged since: nothing reloaded.
+    EXPECT_TRUE(bars.RefreshChanged(ctx).empty());
+}
+
+TEST(ChartLegendTest, FilterByColour)
+{
+    for (int i = 0; i < StatusCount; ++i)
+        StatusTable()[static_cast<std::size_t>(i)].Colour = 500 + i;
+    ChartLegend legend;
+    legend.FillFromStatusTable();
+    EXPECT_FALSE(legend.Shows(500));   // cancelled is clear at first
+    EXPECT_TRUE(legend.Shows(511));
+    EXPECT_FALSE(legend.Shows(506));   // a status without an entry
+    EXPECT_FALSE(legend.Shows(0));
+    legend.Entries[0].Ticked = true;
+    EXPECT_TRUE(legend.Shows(500));
+}
+
+} // namespace
+} // namespace qb
