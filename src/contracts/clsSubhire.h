@@ -44,8 +44,10 @@ public:
     void set##name(type value) { member = std::move(value); }
     QB_SUBHIRE_FIELD(QString, SupplierCode, m_supplierCode)
     QB_SUBHIRE_FIELD(QString, Contact, m_contact)
-    QB_SUBHIRE_FIELD(DateTime, dateStart, m_dateStart)
-    QB_SUBHIRE_FIELD(DateTime, dateEnd, m_dateEnd)
+    DateTime dateStart() const { return m_dateStart; }
+    void setDateStart(const DateTime& value) { m_dateStart = value; }
+    DateTime dateEnd() const { return m_dateEnd; }
+    void setDateEnd(const DateTime& value) { m_dateEnd = value; }
     QB_SUBHIRE_FIELD(Currency, DurationCharged, m_durationCharged)
     // A whole number held as text; written as a number.
     QB_SUBHIRE_FIELD(QString, GroupNum, m_groupNum)

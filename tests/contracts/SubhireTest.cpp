@@ -182,11 +182,12 @@ TEST_F(SubhireTest, InvoiceTotalsDeductMaintenance)
     clsSubhire s;
     s.setPrice(cur(100));
     s.setDurationCharged(cur(2.5));
-    auto line = std::make_shared<clsAddCost>();
-    line->setAmount(cur(57));
-    line->setTaxCode(2);
-    s.AddCosts().Add(line);
     s.Save(3);
+    auto line = std::make_shared<clsAddCost>();
+    line->setAddCostType(InHouseChargeLine);
+    line->setAmount(cur(57));
+    line->setExcl(cur(50));
+    s.AddCosts().Add(line);
     ExecuteCompanySql(u"INSERT INTO Damages (DamageID, Description) VALUES (1, 'Dent')"_s);
     const int damage = scalar(u"SELECT Number FROM Damages"_s);
     for (const char* amount : {"20", "10.5", "Null"})
