@@ -47,6 +47,15 @@ clsContract::clsContract()
 
 clsContract::~clsContract() = default;
 
+clsContractAddCostEsc& clsContract::ContractAdditionalCostEscalations()
+{
+    if (!m_escalations) {
+        m_escalations = std::make_unique<clsContractAddCostEsc>();
+        m_escalations->SetContract(this);
+    }
+    return *m_escalations;
+}
+
 void clsContract::ResetContract()
 {
     m_customerCode.clear();
@@ -427,8 +436,11 @@ std::shared_ptr<clsReservation> clsContract::NewPeriodBooking(const clsItem& ite
     r->setDurationCharged(Currency::fromInt(1));
     r->setItemPrice(PeriodBookingAmount(*r));
     for (const AddCostPtr& line : *m_fixedAddCosts)
-        r->AddCosts().AddAddCost(line->AddCostType(), line->Rate() ? line->Rate()->Code() : QString(), line->Qty(),
-                                 line->Amount(), line->Remarks());
+        r->AddCosts().AddAddCost(line->AddCostType(), line->RateCode(), line->Qty(), line->Amount(), line->Remarks());
+    if (BusinessType() == 2048) {
+        ContractAdditionalCostEscalations().ResyncWithContractAddCosts();
+        ContractAdditionalCostEscalations().ApplyEscalationToReservation(*r);
+    }
     return r;
 }
 

@@ -4,6 +4,7 @@
 // message.
 
 #include "bookings/AddCostCollections.h"
+#include "contracts/clsContractAddCostEsc.h"
 #include "contracts/collContractItems.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -77,6 +78,8 @@ public:
     const collContractItems& ContractItems() const { return *m_items; }
     collContractAddCosts& ContractFixedAddCosts() { return *m_fixedAddCosts; }
     collContractSHAddCosts& ContractFixedSubhireAddCosts() { return *m_fixedSubhireAddCosts; }
+    // Made and bound on first read; the same object afterwards.
+    clsContractAddCostEsc& ContractAdditionalCostEscalations();
 
     // Saved bookings taken off their periods, detached from the contract at the next save.
     const std::vector<std::shared_ptr<clsReservation>>& ReleasedBookings() const { return m_releasedBookings; }
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<collContractItems> m_items;
     std::unique_ptr<collContractAddCosts> m_fixedAddCosts;
     std::unique_ptr<collContractSHAddCosts> m_fixedSubhireAddCosts;
+    std::unique_ptr<clsContractAddCostEsc> m_escalations;
 
     bool m_hasInvoicedBookings = false;
     DateTime m_minimumEndDate;
