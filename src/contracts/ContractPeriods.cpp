@@ -25,6 +25,23 @@ bool IsContractMonth(std::int16_t contractMonths, const QDate& date)
     return (static_cast<std::uint16_t>(contractMonths) & (1u << (date.month() - 1))) != 0;
 }
 
+std::array<bool, 12> ContractMonthFlags(std::int32_t contractMonths)
+{
+    std::array<bool, 12> flags{};
+    for (int i = 0; i < 12; ++i)
+        flags[static_cast<std::size_t>(i)] = (contractMonths & (1 << i)) != 0;
+    return flags;
+}
+
+std::int16_t ContractMonthsOf(const std::array<bool, 12>& flags)
+{
+    int set = 0;
+    for (int i = 0; i < 12; ++i)
+        if (flags[static_cast<std::size_t>(i)])
+            set |= 1 << i;
+    return static_cast<std::int16_t>(set);
+}
+
 Currency EscalatedAmount(Currency running, Currency percentage)
 {
     const Currency step = running * percentage / Currency::fromInt(100);

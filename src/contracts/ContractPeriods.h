@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,6 +22,11 @@ std::vector<std::pair<QDate, QDate>> ContractPeriodDates(const QDate& start, con
 
 // Whether the month of the date is in the contract-months set (bit m-1 for month m).
 bool IsContractMonth(std::int16_t contractMonths, const QDate& date);
+
+// The months of the set as twelve flags, January first; bits above December are ignored.
+std::array<bool, 12> ContractMonthFlags(std::int32_t contractMonths);
+// The set of the ticked months.
+std::int16_t ContractMonthsOf(const std::array<bool, 12>& flags);
 
 // One yearly rise of a running amount: the step held to four decimals, the sum rounded to cents
 // with halves away from zero (333.33 at 10 % gives 366.66; 0.15 gives 0.17).
