@@ -2,6 +2,8 @@
 
 #include "bookings/BookingFixture.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modStartUp.h"
+#include "support/TestEnvironment.h"
 #include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
 
@@ -16,6 +18,11 @@ namespace {
 
 class CheckListReportTest : public test::BookingFixture {
 protected:
+    void SetUp() override
+    {
+        BookingFixture::SetUp();
+        TempFolder() = test::scratchFolder() + u'/';
+    }
     void TearDown() override { setDocumentOpener(nullptr); }
 };
 
