@@ -34,6 +34,8 @@ bool& ForceAgentCommission();
 std::int16_t& GracePeriod();
 // Always 0: the parameter's tax percentage is fetched but never used.
 Currency& TaxPercentage();
+// The program-wide tax percentage of the windows that convert at one rate: that same value.
+inline Currency& GlobalTaxPercentage() { return TaxPercentage(); }
 
 // The name under which this computer is registered in the company database; empty until the
 // workstation registration has run.
