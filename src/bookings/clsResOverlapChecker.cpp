@@ -68,6 +68,8 @@ std::int32_t SaveUnlessOverlapping(clsReservation& reservation, std::int32_t new
             reservation.Save(newBookingNumber);
         guard.commit();
         return other;
+    } catch (const BookingChangedError&) {
+        return BookingChangedElsewhere;
     } catch (const DepositSaveError& e) {
         RaiseDepositSaveError(e);
     }

@@ -9,6 +9,7 @@
 #include "core/modGeneral/RentalDays.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Error.h"
 
 #include <QString>
 
@@ -169,6 +170,12 @@ struct BookingRow {
     bool MonthlyRecovery = false;
     std::int16_t FixedTermUnit = 0;
     Currency FixedTermRate;
+};
+
+// A save refused because the booking was saved elsewhere after it was loaded here.
+class BookingChangedError : public Error {
+public:
+    BookingChangedError();
 };
 
 class clsReservation {
