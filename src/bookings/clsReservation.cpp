@@ -547,6 +547,11 @@ bool changedSinceLoaded(std::int32_t bookingNumber, const DateTime& loaded)
 
 } // namespace
 
+bool clsReservation::ChangedSinceLoaded() const
+{
+    return m_row.BookingNumber != 0 && changedSinceLoaded(m_row.BookingNumber, m_row.LastModified);
+}
+
 void clsReservation::Save(std::int32_t newBookingNumber)
 {
     const BookingRow rowBefore = m_row;

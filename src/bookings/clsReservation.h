@@ -217,6 +217,9 @@ public:
     // number), 0 inserts a copy under a new number, any other number updates that row. The
     // row, its audit entries, the update log and the deposit are written whole or not at all.
     void Save(std::int32_t newBookingNumber = -1);
+    // Whether the stored row was saved elsewhere after this booking was loaded; a save of it is
+    // refused with BookingChangedError.
+    bool ChangedSinceLoaded() const;
 
     // The contract-level hire-day update's own load and write: the period, charge flags,
     // quantities, day counts and price, and back only the day counts, charged duration and

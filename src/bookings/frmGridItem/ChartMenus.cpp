@@ -114,6 +114,7 @@ void frmGridItem::createMenus()
     item.menu()->addMenu(branches.menu());
     if (Captions())
         item.setCaption(0, u"Edit "_s + Captions()->ItemCaption());
+    createBarMenu();
 }
 
 void frmGridItem::lblDown_MouseDown(std::int32_t index, Qt::MouseButton button)

@@ -9,6 +9,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsUser.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modStartUp.h"
 #include "platform/ui/Prompts.h"
@@ -429,8 +430,11 @@ void frmGridItem::lblButton_MouseDown(std::int32_t b, Qt::MouseButton button, st
     if (m_currentButton != b)
         return;
     HighlightBooking(b);
-    if (button == Qt::RightButton)
-        return;   // the bar menu
+    if (button == Qt::RightButton) {
+        CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
+        ShowBookingMenu(b);
+        return;
+    }
     ChartBookingBar& bar = m_bars.Bar(b);
     const std::int32_t columnWidth = std::max<std::int32_t>(1, m_geo.ColumnWidth());
     if (m_stretchPointer) {

@@ -79,6 +79,14 @@ public:
     clsReservation& CurrentReservation() const { return *m_currentReservation; }
     clsGroupReservation& CurrentGroup() const { return *m_currentGroup; }
 
+    // The bar menu and the booking's status changes.
+    void ShowBookingMenu(std::int32_t bar);
+    void mnuButtonContextStatus_Click(int index);
+    bool ChangeBookingStatus(const QString& statusText, std::int32_t bar, const QString& notes);
+    bool CheckOdometerReadings(std::int32_t bookingNumber);
+    // Tests prepare the menu without popping it up.
+    void setBarMenuHeld(bool held) { m_barMenuHeld = held; }
+
     // Mouse handling over bars: x and y in twips inside the bar (or the grid panel).
     void lblButton_MouseMove(std::int32_t bar, Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
     void lblButton_MouseDown(std::int32_t bar, Qt::MouseButton button, std::int32_t x, std::int32_t y);
@@ -221,6 +229,10 @@ private:
     ChartRowsContext rowContext() const;
     ViewOption labelMode() const;
     void createSummaryControls();
+    void createBarMenu();
+    bool barMenuTargetExists(int entry) const;
+    Currency depositKeptPercent() const;
+    QString reservationWordLower() const;
     void ShowBookingFigures(std::int32_t bar);
     void endStretch(std::int32_t bar, std::int32_t x);
     void restoreStoredSpan(std::int32_t bar);
@@ -243,6 +255,7 @@ private:
     std::int32_t m_stretchWidth = 0;     // its width meanwhile, twips
     bool m_stretchPointer = false;       // the west-east pointer is shown
     bool m_pressOnGrid = false;
+    bool m_barMenuHeld = false;
     std::int32_t m_currentItemRow = 0;
     std::int32_t m_selectedBar = 0;
     ViewOption m_view = ViewOption::Code;

@@ -22,6 +22,7 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/ui/widgets/MenuArray.h"
@@ -665,6 +666,67 @@ TEST_F(ChartStretchWindowTest, ABookingSavedElsewhereMeanwhileRefusesTheStretch)
                                                          day(Today.addDays(9)),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     EXPECT_FALSE(rs->eof());
+}
+
+TEST_F(ChartWindowTest, BarMenuOffersTheStatusesOfTheBooking)
+{
+    BusinessType() = 32;
+    Captions() = std::make_unique<clsCaptions>();
+    items(2);
+    booking(1, 1, Today.addDays(-2), Today.addDays(1), u"L"_s);
+    auto chart = open();
+    chart->setBarMenuHeld(true);
+    const std::int32_t bar = chart->BookingBars().IndexOf(1);
+    chart->lblButton_MouseDown(bar, Qt::RightButton, 10, 10);
+    MenuArray& menu = chart->Menu(u"mnuButtonContext"_s);
+    MenuArray& status = chart->Menu(u"mnuButtonContextStatus"_s);
+    EXPECT_TRUE(menu.isVisible(5));
+    EXPECT_TRUE(status.isChecked(3));
+    EXPECT_FALSE(status.isChecked(2));
+    // Entries whose commands do not exist yet are not offered.
+    for (const int absent : {1, 2, 3, 4, 6, 7, 9, 10, 11})
+        EXPECT_FALSE(menu.isVisible(absent)) << absent;
+
+    // Termed for a booking departing tomorrow: refused outside demo mode.
+    test::prompts().expectMsgBox(u"Current date before Departure date."_s);
+    status.choose(4);
+    EXPECT_EQ(chart->CurrentReservation().Status(), u"L"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET DemoMode = True"_s);
+    Parameters()->Refresh();
+    status.choose(4);
+    EXPECT_EQ(chart->CurrentReservation().Status(), u"A"_s);
+    EXPECT_EQ(chart->BookingBars().Bar(bar).Colour, StatusColour(u"A"_s));
+}
+
+TEST_F(ChartWindowTest, CancellingAReplacementReleasesTheBookingItReplaced)
+{
+    BusinessType() = 8;
+    Captions() = std::make_unique<clsCaptions>();
+    items(2);
+    booking(1, 1, Today.addDays(-5), Today.addDays(-1), u"A"_s);
+    booking(2, 2, Today, Today.addDays(2), u"D"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ReplacedBy = 2 WHERE BookingNumber = 1"_s);
+    ExecuteCompanySql(u"INSERT INTO ChangeOvers (ResNum, ReplacementResNum) VALUES (1, 2)"_s);
+    auto chart = open();
+    chart->setBarMenuHeld(true);
+    const std::int32_t bar = chart->BookingBars().IndexOf(2);
+    chart->lblButton_MouseDown(bar, Qt::RightButton, 10, 10);
+    test::prompts().expectInputBox(u"Reason for cancellation ?"_s).answer("customer left");
+    chart->Menu(u"mnuButtonContextStatus"_s).choose(0);
+    const auto number = [](const QString& sql) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        return rs->eof() ? -1 : rs->value(u"n"_s).toInt32();
+    };
+    EXPECT_EQ(number(u"SELECT ReplacedBy AS n FROM Bookings WHERE BookingNumber = 1"_s), 0);
+    EXPECT_EQ(number(u"SELECT COUNT(*) AS n FROM ChangeOvers"_s), 0);
+    EXPECT_EQ(chart->CurrentReservation().Status(), u"C"_s);
+
+    // Odometer: in below out refuses the paid status.
+    ExecuteCompanySql(u"UPDATE Bookings SET KMOut = 15200, KMIn = 15100 WHERE BookingNumber = 1"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u" Out cannot be greater than the "_s));
+    EXPECT_FALSE(chart->CheckOdometerReadings(1));
+    ExecuteCompanySql(u"UPDATE Bookings SET KMIn = 15200 WHERE BookingNumber = 1"_s);
+    EXPECT_TRUE(chart->CheckOdometerReadings(1));
 }
 
 } // namespace
