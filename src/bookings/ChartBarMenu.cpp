@@ -119,4 +119,11 @@ BarMenuState BarMenuStateFor(const BarMenuInput& in)
     return m;
 }
 
+bool MayEditChartItem(const QString& userName, bool counterStaff, bool manager, bool companyBranch)
+{
+    if (userName == QStringLiteral("Default User"))
+        return true;
+    return manager ? companyBranch : !counterStaff;
+}
+
 } // namespace qb

@@ -66,4 +66,8 @@ struct BarMenuState {
 
 BarMenuState BarMenuStateFor(const BarMenuInput& in);
 
+// Whether the user may edit a chart row's item: "Default User" always; a manager only in the
+// company's branch; anyone else only without the counter-staff menu.
+bool MayEditChartItem(const QString& userName, bool counterStaff, bool manager, bool companyBranch);
+
 } // namespace qb

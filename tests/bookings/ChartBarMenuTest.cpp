@@ -120,5 +120,21 @@ TEST(ChartBarMenu, ContractEntriesAndCustomer)
     EXPECT_TRUE(m.Visible[MenuViewDetails]);
 }
 
+TEST(ChartBarMenu, WhoMayEditARowsItem)
+{
+    struct Case {
+        const char* user;
+        bool counterStaff, manager, companyBranch, may;
+    };
+    const Case cases[] = {
+        {"Default User", true, true, false, true},  {"Anna", false, true, false, false},
+        {"Anna", false, true, true, true},          {"Anna", false, false, false, true},
+        {"Anna", true, false, true, false},         {"Anna", true, true, true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MayEditChartItem(QString::fromLatin1(c.user), c.counterStaff, c.manager, c.companyBranch), c.may)
+            << c.user << c.counterStaff << c.manager << c.companyBranch;
+}
+
 } // namespace
 } // namespace qb

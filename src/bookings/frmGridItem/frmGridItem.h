@@ -87,6 +87,12 @@ public:
     // Tests prepare the menu without popping it up.
     void setBarMenuHeld(bool held) { m_barMenuHeld = held; }
 
+    // The item row menu.
+    void mnuItemContext_Click(int index);
+    void mnuItemContextBranch_Click(int index);
+    // The sync and rights rules of editing the row's item (the sync refusal is shown).
+    bool MayEditRowItem();
+
     // Mouse handling over bars: x and y in twips inside the bar (or the grid panel).
     void lblButton_MouseMove(std::int32_t bar, Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
     void lblButton_MouseDown(std::int32_t bar, Qt::MouseButton button, std::int32_t x, std::int32_t y);

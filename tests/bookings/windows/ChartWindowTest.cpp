@@ -729,5 +729,33 @@ TEST_F(ChartWindowTest, CancellingAReplacementReleasesTheBookingItReplaced)
     EXPECT_TRUE(chart->CheckOdometerReadings(1));
 }
 
+TEST_F(ChartWindowTest, ItemRowMenuWritesTheFlagAndBranchThenShowsThem)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Branch, ShowOnGrid) VALUES ('O''K', 'Odd', 5, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (City, Country, Colour) VALUES ('Durban', '', 5)"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (City, Country, Colour) VALUES ('Cape Town', '', 7)"_s);
+    auto chart = open();
+    chart->lblDown_MouseDown(0, Qt::RightButton);
+    chart->Menu(u"mnuItemContext"_s).menu()->hide();
+    chart->Menu(u"mnuItemContext"_s).choose(1);
+    EXPECT_TRUE(chart->ItemRows().Row(0).MonthlyBilledItem);
+    chart->Menu(u"mnuItemContextBranchBranches"_s).choose(0);   // Cape Town
+    EXPECT_EQ(chart->ItemRows().Row(0).Branch, 7);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT MonthlyBilledItem, Branch FROM Item WHERE Code = 'O''K'"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    EXPECT_TRUE(rs->value(u"MonthlyBilledItem"_s).toBool());
+    EXPECT_EQ(rs->value(u"Branch"_s).toInt32(), 7);
+    rs->close();
+
+    // A failed write leaves the row as it was.
+    ExecuteCompanySql(u"DROP TABLE Item"_s);
+    EXPECT_ANY_THROW(chart->Menu(u"mnuItemContext"_s).choose(1));
+    EXPECT_TRUE(chart->ItemRows().Row(0).MonthlyBilledItem);
+
+    // No images folder: refused with the item word.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u" images path. Please select a valid "_s));
+    chart->Menu(u"mnuItemContext"_s).choose(5);
+}
+
 } // namespace
 } // namespace qb
