@@ -55,39 +55,47 @@ SummaryMoney SummaryMoneyRows(SummaryView view, bool hasCustomer, const SummaryF
     return m;
 }
 
+namespace {
+
+// A number line, then the contact's name line, address lines and e-mail; or the line saying there
+// is no such contact.
+QString contactBlock(const QString& numberLine, const QString* nameLine, const std::array<QString, 5>& address,
+                     const QString& email, const QString& contactWord)
+{
+    QString text = numberLine + CrLf;
+    if (!nameLine) {
+        const QString word = contactWord.toLower();
+        return text + u"No "_s + word + u" "_s + u"selected or "_s + word + u" does not exist."_s;
+    }
+    text += *nameLine + CrLf;
+    for (const QString& line : address)
+        if (!line.isEmpty())
+            text += line + CrLf;
+    if (!email.isEmpty())
+        text += email;
+    return text;
+}
+
+} // namespace
+
 QString BookingContactBlock(const QString& reservationWord, std::int32_t bookingNumber, const QString& clientCode,
                             const QString& clientDescription, const ChartCustomer* customer,
                             const QString& customerWord)
 {
-    QString text = reservationWord + u" Number "_s + QString::number(bookingNumber) + CrLf;
-    if (!customer) {
-        const QString word = customerWord.toLower();
-        return text + u"No "_s + word + u" "_s + u"selected or "_s + word + u" does not exist."_s;
-    }
-    text += clientCode.trimmed() + u" "_s + clientDescription.trimmed() + CrLf;
-    for (const QString& line : customer->Address)
-        if (!line.isEmpty())
-            text += line + CrLf;
-    if (!customer->Email.isEmpty())
-        text += customer->Email;
-    return text;
+    const QString number = reservationWord + u" Number "_s + QString::number(bookingNumber);
+    const QString name = clientCode.trimmed() + u" "_s + clientDescription.trimmed();
+    return customer ? contactBlock(number, &name, customer->Address, customer->Email, customerWord)
+                    : contactBlock(number, nullptr, {}, QString(), customerWord);
 }
 
 QString SubhireContactBlock(const QString& subhireWord, std::int32_t subhireNumber, const SupplierContact* supplier,
                             const QString& supplierWord)
 {
-    QString text = subhireWord + u" Number "_s + QString::number(subhireNumber) + CrLf;
-    if (!supplier) {
-        const QString word = supplierWord.toLower();
-        return text + u"No "_s + word + u" "_s + u"selected or "_s + word + u" does not exist."_s;
-    }
-    text += supplier->Number + u" "_s + supplier->Description + CrLf;
-    for (const QString& line : supplier->Address)
-        if (!line.isEmpty())
-            text += line + CrLf;
-    if (!supplier->Email.isEmpty())
-        text += supplier->Email;
-    return text;
+    const QString number = subhireWord + u" Number "_s + QString::number(subhireNumber);
+    if (!supplier)
+        return contactBlock(number, nullptr, {}, QString(), supplierWord);
+    const QString name = supplier->Number + u" "_s + supplier->Description;
+    return contactBlock(number, &name, supplier->Address, supplier->Email, supplierWord);
 }
 
 QString JoinUserDefined(const std::array<QString, 5>& values, bool breakAfterLast)
