@@ -1,5 +1,6 @@
 #include "transactions/windows/frmPOSDebitNote.h"
 
+#include "controls/WindowSize.h"
 #include "transactions/windows/modPOSWindows.h"
 
 #include "controls/ControlHelpers.h"
@@ -173,6 +174,8 @@ frmPOSDebitNote::frmPOSDebitNote(QWidget* parent) : QDialog(parent)
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     askQuantity = [this] { return quantityFromPrompt(); };
+    setWindowIcon(MainWindowIcon());
+    SetFirstSize(*this);
 }
 
 frmPOSDebitNote::~frmPOSDebitNote() = default;
@@ -192,6 +195,12 @@ void frmPOSDebitNote::Form_Load()
     m_quantityPrompt->setMax(Currency::fromInt(MaxDebitNoteQuantity));
 
     const std::shared_ptr<clsUser>& user = CurrentUser();
+    m_quantityPrompt->txtMultiStoreCode->setText(user ? user->MultiStoreCode() : QString());
+    // Only a supervisor may take the goods from another store.
+    const bool otherStore = user && user->CheckPermission(kSupervisorCashup);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_quantityPrompt->btnMultiStore,
+                                                     m_quantityPrompt->txtMultiStoreCode, m_quantityPrompt->lblInput2})
+        w->setVisible(otherStore);
     if (user && user->CheckPermission(kProfileB))
         m_listKind = 3;
     else if (user && user->CheckPermission(kShop))
@@ -349,7 +358,7 @@ void frmPOSDebitNote::btnSelect_Click()
         return;
     const int qty = (POSParameter() && POSParameter()->QuickScan()) ? 1 : askQuantity();
     if (qty != 0) {
-        const QString store = CurrentUser() ? CurrentUser()->MultiStoreCode() : QString();
+        const QString store = m_quantityPrompt->txtMultiStoreCode->text();
         for (const DebitNoteItem* item : marked)
             m_note.Add(*item, qty, store);
     }

@@ -73,6 +73,7 @@ public:
     QComboBox* cboReportPrinter = nullptr;
 
     const DebitNote& Note() const { return m_note; }
+    frmInput& QuantityPrompt() { return *m_quantityPrompt; }
 
 private:
     void LoadItemList(std::int16_t kind);

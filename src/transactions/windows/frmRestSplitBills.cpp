@@ -1,5 +1,7 @@
 #include "transactions/windows/frmRestSplitBills.h"
 
+#include "controls/WindowSize.h"
+#include "controls/ControlHelpers.h"
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -65,6 +67,8 @@ frmRestSplitBills::frmRestSplitBills(QWidget* parent) : QDialog(parent)
         m_keys.push_back(key);
     }
     main->addWidget(frameBottom);
+    setWindowIcon(MainWindowIcon());
+    SetFirstSize(*this);
 }
 
 void frmRestSplitBills::Form_Load()

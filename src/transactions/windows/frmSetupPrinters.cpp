@@ -1,5 +1,7 @@
 #include "transactions/windows/frmSetupPrinters.h"
 
+#include "controls/WindowSize.h"
+#include "controls/ControlHelpers.h"
 #include "transactions/WorkstationPrinterSetup.h"
 
 #include "controls/ModalHook.h"
@@ -77,6 +79,8 @@ frmSetupPrinters::frmSetupPrinters(QWidget* parent) : QDialog(parent)
     grid->addLayout(buttons, row, 0, 1, 2);
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    setWindowIcon(MainWindowIcon());
+    SetFirstSize(*this);
 }
 
 void frmSetupPrinters::Form_Load()

@@ -141,9 +141,14 @@ TEST_F(TransactionWindows, TheDebitNoteWindowRefusesWithoutAShiftAndBuildsItsLin
     CurrentShiftNumber() = u"SFT00001"_s;
     EXPECT_TRUE(w.Form_Activate());
 
+    // The line takes its store from the quantity prompt's store box, which only a supervisor sees.
+    EXPECT_FALSE(w.QuantityPrompt().txtMultiStoreCode->isVisibleTo(&w.QuantityPrompt()));
+    w.QuantityPrompt().txtMultiStoreCode->setText(u"002"_s);
     w.askQuantity = [] { return 3; };
     w.lvSelectItems->ListItems(1)->setSelected(true);
     w.btnSelect_Click();
+    ASSERT_EQ(w.Note().Lines().size(), 1u);
+    EXPECT_EQ(w.Note().Lines()[0].multiStore, u"002"_s);
     ASSERT_EQ(w.lvSelectedItems->ListItemCount(), 1);
     EXPECT_EQ(w.lvSelectedItems->ListItems(1)->Text(), u"X 3"_s);
     EXPECT_EQ(w.lvSelectedItems->ListItems(1)->SubItems(3), u"34.50"_s);
