@@ -10,6 +10,9 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
+#include "controls/ModalHook.h"
+#include "items/clsItem.h"
+#include "items/windows/frmAddItem.h"
 #include "items/windows/frmImageGallery.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/MenuArray.h"
@@ -46,8 +49,8 @@ void frmGridItem::mnuItemContext_Click(int index)
     ChartItemRow& row = m_rows.Row(m_currentItemRow);
     switch (index) {
     case 0:
-        // The item's edit window opens from here once it exists; the rights are checked first.
-        MayEditRowItem();
+        if (MayEditRowItem())
+            EditRowItem();
         return;
     case 1: {
         MenuArray& item = Menu(u"mnuItemContext"_s);
@@ -74,6 +77,31 @@ void frmGridItem::mnuItemContext_Click(int index)
     default:
         return;
     }
+}
+
+void frmGridItem::EditRowItem()
+{
+    if (m_currentItemRow < 0 || m_currentItemRow >= m_rows.ItemRowCount())
+        return;
+    ChartItemRow& row = m_rows.Row(m_currentItemRow);
+    auto item = std::make_shared<clsItem>();
+    item->LoadFromId(row.Code);
+    frmAddItem window(this);
+    window.setItem(item);
+    showModal(window);
+    const std::shared_ptr<clsItem>& kept = window.Item();
+    if (!kept)
+        return;
+    row.Code = kept->Code();
+    row.Description = kept->Description().leftJustified(40, u' ', true);
+    row.PlantNumber = kept->PlantNumber().leftJustified(15, u' ', true);
+    row.Branch = kept->Branch();
+    row.MonthlyBilledItem = kept->MonthlyBilledItem();
+    row.PricePerQty = kept->PricePerQty();
+    // The reminder marks are read again with the rows' next load.
+    row.ServiceDue = row.OnSiteMaintenance = row.Reminder1Due = row.Reminder2Due = false;
+    frameDown->update();
+    RedrawBookingBars(true);
 }
 
 void frmGridItem::mnuItemContextBranch_Click(int index)

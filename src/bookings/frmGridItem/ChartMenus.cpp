@@ -106,9 +106,8 @@ void frmGridItem::createMenus()
         Menu(u"mnuSetupInterfaces"_s).setEnabled(i, false);
     add(u"mnuHelp"_s, u"&Help"_s, {{0, "About"}}, true).setHandler([this](int i) { mnuHelp_Click(i); });
 
-    // The item row menu; editing the item waits for its edit window.
+    // The item row menu.
     MenuArray& item = add(u"mnuItemContext"_s, QString(), {{0, "Edit Item"}, {1, "Monthly Billed Item"}, {5, "Image Gallery"}}, false);
-    item.setEnabled(0, false);
     item.setHandler([this](int i) { mnuItemContext_Click(i); });
     MenuArray& branches = add(u"mnuItemContextBranchBranches"_s, u"Branch"_s, {{0, "No Branches Found"}}, false);
     item.menu()->addMenu(branches.menu());

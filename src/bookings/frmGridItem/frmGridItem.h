@@ -92,6 +92,8 @@ public:
     void mnuItemContextBranch_Click(int index);
     // The sync and rights rules of editing the row's item (the sync refusal is shown).
     bool MayEditRowItem();
+    // Edits the row's item in the item window and writes what was kept into the row.
+    void EditRowItem();
 
     // Mouse handling over bars: x and y in twips inside the bar (or the grid panel).
     void lblButton_MouseMove(std::int32_t bar, Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);

@@ -5,6 +5,7 @@
 
 #include "controls/ModalHook.h"
 #include "controls/frmFind.h"
+#include "items/windows/frmAddItem.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/BookingChartSettings.h"
@@ -755,6 +756,27 @@ TEST_F(ChartWindowTest, ItemRowMenuWritesTheFlagAndBranchThenShowsThem)
     // No images folder: refused with the item word.
     test::prompts().expectMsgBox(ui::TextMatch::contains(u" images path. Please select a valid "_s));
     chart->Menu(u"mnuItemContext"_s).choose(5);
+}
+
+TEST_F(ChartWindowTest, EditItemOpensTheItemWindowOnlyForUsersWhoMayEdit)
+{
+    items(2);
+    auto chart = open();
+    int opened = 0;
+    modalHook<frmAddItem>() = [&opened](frmAddItem& w) {
+        ++opened;
+        w.reject();
+    };
+    chart->lblDown_MouseDown(1, Qt::RightButton);
+    chart->Menu(u"mnuItemContext"_s).menu()->hide();
+    signIn(AllBranchesId, 1 << 17);   // counter staff only
+    chart->Menu(u"mnuItemContext"_s).choose(0);
+    EXPECT_EQ(opened, 0);
+    signIn(AllBranchesId, 0);
+    chart->Menu(u"mnuItemContext"_s).choose(0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(chart->ItemRows().Row(1).Code, u"I002"_s);   // cancelled: the row stays
+    modalHook<frmAddItem>() = nullptr;
 }
 
 } // namespace
