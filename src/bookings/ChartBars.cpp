@@ -391,6 +391,13 @@ void ChartBars::Remove(std::int32_t index)
     m_indexesStale = true;
 }
 
+std::int32_t ChartBars::Append(const ChartBookingBar& bar)
+{
+    m_bars.push_back(bar);
+    m_indexesStale = true;
+    return Count();
+}
+
 std::int32_t ChartBars::IndexOf(std::int32_t bookingNumber) const
 {
     rebuildIndexes();

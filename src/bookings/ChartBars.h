@@ -100,6 +100,8 @@ public:
     // Puts every bar on the row of its item (the first row with exactly its code).
     void PlaceOnRows(const ChartRows& rows);
     void Remove(std::int32_t index);
+    // Adds a bar as it is (row and label as given); gives its index.
+    std::int32_t Append(const ChartBookingBar& bar);
     void Clear();
 
     // Bars count from 1; Bar(0) is never a bar.

@@ -59,6 +59,7 @@ public:
     std::vector<ChartItemRow>& Rows() { return m_rows; }
     std::int16_t ItemRowCount() const { return static_cast<std::int16_t>(m_rows.size()); }
     const ChartItemRow& Row(std::int32_t index) const { return m_rows[static_cast<std::size_t>(index)]; }
+    ChartItemRow& Row(std::int32_t index) { return m_rows[static_cast<std::size_t>(index)]; }
     // The first row whose code equals the text exactly; -1 when none.
     std::int32_t RowOf(const QString& code) const;
     void Clear();

@@ -63,6 +63,10 @@ std::int32_t SaveUnlessOverlapping(clsReservation& reservation, std::int32_t new
 {
     try {
         db::TransactionGuard guard(CompanyConnection());
+        if (reservation.ChangedSinceLoaded()) {
+            guard.commit();
+            return BookingChangedElsewhere;
+        }
         const std::int32_t other = reservation.CheckOverlap();
         if (other == 0)
             reservation.Save(newBookingNumber);

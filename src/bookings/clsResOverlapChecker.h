@@ -25,9 +25,12 @@ public:
 QString OverlapFilter(std::int32_t bookingNumber, const DateTime& arrivalDate, const DateTime& departureDate,
                       const QString& itemCode);
 
+// What SaveUnlessOverlapping gives for a booking saved elsewhere since it was loaded.
+inline constexpr std::int32_t BookingChangedElsewhere = -1;
+
 // Runs the booking's overlap check and its save in one write transaction, so that no other
 // workstation can book the item for the period in between. Returns the number of the colliding
-// booking, with nothing saved, or 0 once the booking is saved.
+// booking, or BookingChangedElsewhere, with nothing saved; or 0 once the booking is saved.
 std::int32_t SaveUnlessOverlapping(clsReservation& reservation, std::int32_t newBookingNumber = -1);
 
 } // namespace qb

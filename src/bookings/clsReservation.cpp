@@ -23,6 +23,7 @@
 #include "platform/types/Error.h"
 
 #include <array>
+#include <cmath>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -522,6 +523,35 @@ void clsReservation::insertRow()
                       u")"_s);
 }
 
+BookingChangedError::BookingChangedError()
+    : Error(23020, u"The booking has been changed by another user since it was loaded."_s, u"clsReservation"_s)
+{
+}
+
+namespace {
+
+// Whether the stored row was saved after this copy was loaded; stamps are kept to the second.
+bool changedSinceLoaded(std::int32_t bookingNumber, const DateTime& loaded)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT LastModified FROM Bookings WHERE BookingNumber = "_s + SqlNumber(bookingNumber),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof())
+        return false;
+    const Variant v = rs->value(u"LastModified"_s);
+    // Read as a load reads it, so that a null compares equal to what the load made of it.
+    const DateTime stored = NzTyped(v, u"DATE"_s).toDate();
+    rs->close();
+    return std::abs(stored.toOle() - loaded.toOle()) * 86400.0 >= 1.0;
+}
+
+} // namespace
+
+bool clsReservation::ChangedSinceLoaded() const
+{
+    return m_row.BookingNumber != 0 && changedSinceLoaded(m_row.BookingNumber, m_row.LastModified);
+}
+
 void clsReservation::Save(std::int32_t newBookingNumber)
 {
     const BookingRow rowBefore = m_row;
@@ -537,6 +567,9 @@ void clsReservation::Save(std::int32_t newBookingNumber)
             m_row.BookingNumber = newBookingNumber;
         const clsUser& user = signedInUser();
         if (m_row.BookingNumber != 0 && newBookingNumber != 0) {
+            if ((newBookingNumber == -1 || newBookingNumber == rowBefore.BookingNumber) &&
+                changedSinceLoaded(m_row.BookingNumber, rowBefore.LastModified))
+                throw BookingChangedError();
             updateRow();
             if (m_row.Status != m_loadedStatus)
                 user.LogAction(m_row.BookingNumber, clsUser::GetActionPerformed(StatusText(m_row.Status)),

@@ -9,6 +9,7 @@
 #include "core/modGeneral/RentalDays.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Error.h"
 
 #include <QString>
 
@@ -171,6 +172,12 @@ struct BookingRow {
     Currency FixedTermRate;
 };
 
+// A save refused because the booking was saved elsewhere after it was loaded here.
+class BookingChangedError : public Error {
+public:
+    BookingChangedError();
+};
+
 class clsReservation {
 public:
     clsReservation();
@@ -210,6 +217,9 @@ public:
     // number), 0 inserts a copy under a new number, any other number updates that row. The
     // row, its audit entries, the update log and the deposit are written whole or not at all.
     void Save(std::int32_t newBookingNumber = -1);
+    // Whether the stored row was saved elsewhere after this booking was loaded; a save of it is
+    // refused with BookingChangedError.
+    bool ChangedSinceLoaded() const;
 
     // The contract-level hire-day update's own load and write: the period, charge flags,
     // quantities, day counts and price, and back only the day counts, charged duration and

@@ -84,6 +84,28 @@ TEST_F(OverlapTest, ACheckedSaveWritesNothingWhenItCollides)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'ITEM'"_s), 3);
 }
 
+TEST_F(OverlapTest, ABookingSavedElsewhereSinceItWasLoadedIsRefused)
+{
+    Overlap() = 1;
+    clsReservation here;
+    here.setBookingNumber(10);
+    clsReservation there;
+    there.setBookingNumber(10);
+    there.setRemarks(u"from another workstation"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET LastModified = #2024-03-14 10:00:00# WHERE BookingNumber = 10"_s);
+    here.setDepartureDate(day(6));
+    EXPECT_EQ(SaveUnlessOverlapping(here), BookingChangedElsewhere);
+    EXPECT_EQ(CompanyConnection()->transactionDepth(), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 10 AND DepartureDate = #2024-03-05#"_s), 1);
+    // Loaded again, it saves; and saves again from the same copy.
+    here.setBookingNumber(10);
+    here.setDepartureDate(day(6));
+    EXPECT_EQ(SaveUnlessOverlapping(here), 0);
+    here.setDepartureDate(day(7));
+    EXPECT_EQ(SaveUnlessOverlapping(here), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 10 AND DepartureDate = #2024-03-07#"_s), 1);
+}
+
 TEST_F(OverlapTest, ADepositFailureIsShownOnceTheCheckedSaveHasRolledBack)
 {
     ExecuteCompanySql(u"DROP TABLE Deposits"_s);

@@ -106,14 +106,14 @@ void frmGridItem::createMenus()
         Menu(u"mnuSetupInterfaces"_s).setEnabled(i, false);
     add(u"mnuHelp"_s, u"&Help"_s, {{0, "About"}}, true).setHandler([this](int i) { mnuHelp_Click(i); });
 
-    // The item row menu: its commands come with the item windows; here it shows the row's state.
-    MenuArray& item = add(u"mnuItemContext"_s, QString(), {{0, "Edit Item"}, {1, "Monthly Billed Item"}}, false);
-    for (int i = 0; i < 2; ++i)
-        item.setEnabled(i, false);
+    // The item row menu.
+    MenuArray& item = add(u"mnuItemContext"_s, QString(), {{0, "Edit Item"}, {1, "Monthly Billed Item"}, {5, "Image Gallery"}}, false);
+    item.setHandler([this](int i) { mnuItemContext_Click(i); });
     MenuArray& branches = add(u"mnuItemContextBranchBranches"_s, u"Branch"_s, {{0, "No Branches Found"}}, false);
     item.menu()->addMenu(branches.menu());
     if (Captions())
         item.setCaption(0, u"Edit "_s + Captions()->ItemCaption());
+    createBarMenu();
 }
 
 void frmGridItem::lblDown_MouseDown(std::int32_t index, Qt::MouseButton button)
@@ -210,9 +210,8 @@ void frmGridItem::FillBranchMenu()
     MenuArray& menu = Menu(u"mnuItemContextBranchBranches"_s);
     for (std::size_t i = 0; i < m_branchEntries.size(); ++i) {
         menu.setEntry(static_cast<int>(i), m_branchEntries[i].first);
-        // Moving an item to a branch comes with the item row commands.
-        menu.setEnabled(static_cast<int>(i), false);
     }
+    menu.setHandler([this](int i) { mnuItemContextBranch_Click(i); });
     if (m_branchEntries.empty())
         menu.setEnabled(0, false);
 }

@@ -247,7 +247,8 @@ bool frmGridItem::BarShown(std::int32_t bar) const
 QRect frmGridItem::BarRect(std::int32_t bar) const
 {
     const ChartBookingBar& b = m_bars.Bar(bar);
-    return {m_geo.ColumnLeft(b.StartColumn), m_geo.BarTop(b.Row), b.DaysShown * m_geo.ColumnWidth(), BarHeight};
+    const std::int32_t width = bar == m_stretchBar ? m_stretchWidth : b.DaysShown * m_geo.ColumnWidth();
+    return {m_geo.ColumnLeft(b.StartColumn), m_geo.BarTop(b.Row), width, BarHeight};
 }
 
 BarCaption frmGridItem::BarCaptionOf(std::int32_t bar) const

@@ -17,6 +17,8 @@
 #include "platform/types/Variant.h"
 #include "platform/ui/widgets/VbColour.h"
 #include "platform/ui/widgets/MenuArray.h"
+#include "bookings/clsReservation.h"
+#include "contracts/clsGroupReservation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,6 +132,7 @@ void frmGridItem::createControls()
     frameDown->installEventFilter(this);
     frameGrid = new PaintedPanel(u"frameGrid"_s, frameHolderTop, [this](QWidget& w) { paintGrid(w); });
     frameGrid->setMouseTracking(true);
+    frameGrid->installEventFilter(this);
     frameItemDesc = new QFrame(frameHolderTop);
     frameItemDesc->setObjectName(u"frameItemDesc"_s);
     frameItemDesc->hide();
@@ -174,6 +177,7 @@ void frmGridItem::createControls()
     frameTooltip = new QFrame(this);
     frameTooltip->setObjectName(u"frameTooltip"_s);
     frameTooltip->hide();
+    createSummaryControls();
 
     txtCurrentItem = new QLineEdit(frameHolderBottom);
     txtCurrentItem->setObjectName(u"txtCurrentItem"_s);
@@ -467,6 +471,25 @@ bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
     // The row scroll bar never keeps the focus, so the window's keys keep working.
     if (watched == vScroll1 && event->type() == QEvent::FocusIn)
         chkLegend[0]->setFocus();
+    if (watched == frameGrid && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+                                 event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint twips = mouse->position().toPoint() * 15;
+        const std::int32_t bar = BarAt(twips);
+        if (bar == 0) {
+            if (event->type() == QEvent::MouseMove)
+                frameGrid_MouseMove(mouse->buttons(), twips.x(), twips.y());
+            return true;
+        }
+        const QPoint inBar = twips - BarRect(bar).topLeft();
+        if (event->type() == QEvent::MouseMove)
+            lblButton_MouseMove(bar, mouse->buttons(), inBar.x(), inBar.y());
+        else if (event->type() == QEvent::MouseButtonPress)
+            lblButton_MouseDown(bar, mouse->button(), inBar.x(), inBar.y());
+        else
+            lblButton_MouseUp(bar, mouse->button(), inBar.x(), inBar.y());
+        return true;
+    }
     if (watched == frameDown && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const int rowHeight = std::max<int>(1, m_geo.RowHeight() / Twips);

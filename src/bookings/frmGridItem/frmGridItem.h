@@ -26,13 +26,16 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QPlainTextEdit;
 class QScrollBar;
 class QTimer;
 
 namespace qb {
 
 class MenuArray;
+class clsGroupReservation;
 class clsReminderParameter;
+class clsReservation;
 
 class frmGridItem : public QWidget {
     Q_OBJECT
@@ -63,6 +66,44 @@ public:
     void ScrollToRow(std::int32_t row);
     void ShowItemSearch();
     void HighlightBooking(std::int32_t bar);
+
+    // The current bar: selection, summary panel and hover tip.
+    bool SelectBar(std::int32_t bar);
+    void FillCurrentDetails(std::int32_t bar);
+    void ClearCurrentDetails();
+    void BuildHoverTip(std::int32_t x, std::int32_t bar);
+    void PlaceHoverTip(std::int32_t x, std::int32_t bar);
+    void RefreshHoverTip();
+    void HideTooltip();
+    void RemoveBookingBar(std::int32_t bar);
+    clsReservation& CurrentReservation() const { return *m_currentReservation; }
+    clsGroupReservation& CurrentGroup() const { return *m_currentGroup; }
+
+    // The bar menu and the booking's status changes.
+    void ShowBookingMenu(std::int32_t bar);
+    void mnuButtonContextStatus_Click(int index);
+    bool ChangeBookingStatus(const QString& statusText, std::int32_t bar, const QString& notes);
+    bool CheckOdometerReadings(std::int32_t bookingNumber);
+    // Tests prepare the menu without popping it up.
+    void setBarMenuHeld(bool held) { m_barMenuHeld = held; }
+
+    // The item row menu.
+    void mnuItemContext_Click(int index);
+    void mnuItemContextBranch_Click(int index);
+    // The sync and rights rules of editing the row's item (the sync refusal is shown).
+    bool MayEditRowItem();
+    // Edits the row's item in the item window and writes what was kept into the row.
+    void EditRowItem();
+
+    // Mouse handling over bars: x and y in twips inside the bar (or the grid panel).
+    void lblButton_MouseMove(std::int32_t bar, Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
+    void lblButton_MouseDown(std::int32_t bar, Qt::MouseButton button, std::int32_t x, std::int32_t y);
+    void lblButton_MouseUp(std::int32_t bar, Qt::MouseButton button, std::int32_t x, std::int32_t y);
+    void frameGrid_MouseMove(Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
+    // The bar under a point of the grid panel (twips); 0 when none.
+    std::int32_t BarAt(QPoint twips) const;
+    bool ShowsStretchPointer() const { return m_stretchPointer; }
+    std::int32_t StretchLabel() const { return m_stretchBar; }
 
     // Handlers.
     void hScroll1_Change();
@@ -146,6 +187,36 @@ public:
     std::array<QFrame*, ChartLegend::EntryCount> shpLegend{};
     QMenuBar* menuBar = nullptr;
 
+    // The summary panel.
+    QFrame* frameCurrentDetails = nullptr;
+    QRadioButton* radCurrentReservation = nullptr;
+    QRadioButton* radCurrentSubhire = nullptr;
+    QPlainTextEdit* txtCurrentButton = nullptr;
+    QLineEdit* txtTelephone = nullptr;
+    QLineEdit* txtFax = nullptr;
+    QLineEdit* txtMobile = nullptr;
+    QPlainTextEdit* txtUDF = nullptr;
+    std::array<QLabel*, 5> lblUDF{};
+    // Invoice, receipt, forfeit, refund, deposit paid, credit note, balance.
+    std::array<QLabel*, 7> lblMoney{};
+    std::array<QLineEdit*, 7> txtMoney{};
+    QFrame* frameLocked = nullptr;
+    QLabel* lblGroupLocked = nullptr;
+    QLabel* lblGroupDescription = nullptr;
+    // The hover tip.
+    QFrame* frameTooltipCustomer = nullptr;
+    QFrame* frameTooltipDriver = nullptr;
+    QLabel* lblToolTipText = nullptr;
+    QLabel* lblTooltipStatus = nullptr;
+    QLabel* lblCustInv = nullptr;
+    QLabel* lblSuppInv = nullptr;
+    QLabel* lblChangeOverH = nullptr;
+    QLabel* lblChangeOver = nullptr;
+    QLabel* lblTooltipDriver1 = nullptr;
+    QLabel* lblTooltipDriverLic1 = nullptr;
+    QLabel* lblTooltipDriverID1 = nullptr;
+    QLabel* lblTooltipDriverPassport1 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -165,8 +236,14 @@ private:
     ChartBars::Context barContext() const;
     ChartRowsContext rowContext() const;
     ViewOption labelMode() const;
-    // The hover tip comes with the bar interactions; nothing to hide yet.
-    void HideTooltip() {}
+    void createSummaryControls();
+    void createBarMenu();
+    bool barMenuTargetExists(int entry) const;
+    Currency depositKeptPercent() const;
+    QString reservationWordLower() const;
+    void ShowBookingFigures(std::int32_t bar);
+    void endStretch(std::int32_t bar, std::int32_t x);
+    void restoreStoredSpan(std::int32_t bar);
     void paintGrid(QWidget& panel);
     void paintHeaders(QWidget& panel);
     void paintRowLabels(QWidget& panel);
@@ -180,6 +257,13 @@ private:
     std::unique_ptr<clsReminderParameter> m_reminders;
     std::vector<std::int32_t> m_drawn;
     std::int32_t m_currentButton = 0;
+    std::unique_ptr<clsReservation> m_currentReservation;
+    std::unique_ptr<clsGroupReservation> m_currentGroup;
+    std::int32_t m_stretchBar = 0;       // the bar whose right edge is dragged
+    std::int32_t m_stretchWidth = 0;     // its width meanwhile, twips
+    bool m_stretchPointer = false;       // the west-east pointer is shown
+    bool m_pressOnGrid = false;
+    bool m_barMenuHeld = false;
     std::int32_t m_currentItemRow = 0;
     std::int32_t m_selectedBar = 0;
     ViewOption m_view = ViewOption::Code;

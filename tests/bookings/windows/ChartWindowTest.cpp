@@ -1,7 +1,11 @@
 #include "bookings/frmGridItem/frmGridItem.h"
 
+#include "bookings/ChartSummary.h"
+#include "bookings/clsReservation.h"
+
 #include "controls/ModalHook.h"
 #include "controls/frmFind.h"
+#include "items/windows/frmAddItem.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/BookingChartSettings.h"
@@ -15,9 +19,11 @@
 #include "core/windows/frmMDIMain.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modStartUp.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/ui/widgets/MenuArray.h"
@@ -28,6 +34,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
@@ -86,10 +93,12 @@ protected:
     static void booking(int number, int item, const QDate& arrival, const QDate& departure,
                         const QString& status = u"D"_s, const QString& client = u"J Smith"_s)
     {
+        // With every column a booking record needs to load.
         ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ArrivalDate, DepartureDate, Status, "
-                          u"ClientDescription) VALUES (%1, 'I%2', "_s.arg(number).arg(item, 3, 10, QLatin1Char('0')) +
+                          u"ClientDescription, ItemPrice, ClientCode, ArrivalTime, DepartureTime, CreationTimestamp, "
+                          u"Invoiced, DurationCharged, WebCreationTimeStamp) VALUES (%1, 'I%2', "_s.arg(number).arg(item, 3, 10, QLatin1Char('0')) +
                           day(arrival) + u", "_s + day(departure) + u", '"_s + status + u"', "_s + SqlString(client) +
-                          u")"_s);
+                          u", 0, 'C1', #08:00:00#, #08:00:00#, #1 March 2024#, False, 0, #1 March 2024#)"_s);
     }
 
     // Opens the chart and runs its first fill, as the loading window's timer does.
@@ -547,6 +556,227 @@ TEST_F(ChartWindowTest, ItemDescriptionPanelSlidesOpenAndClosed)
         chart->tmrItemDesc_Timer();
     EXPECT_FALSE(chart->ItemDescClosing());
     EXPECT_FALSE(chart->frameItemDesc->isVisibleTo(chart.get()));
+}
+
+TEST_F(ChartWindowTest, HoverMakesTheBarCurrentWithItsPanelAndTip)
+{
+    items(3);
+    booking(1, 1, Today.addDays(-2), Today.addDays(3), u"D"_s, u"J Smith"_s);
+    booking(2, 2, Today, Today.addDays(1), u"P"_s, u"K Jones"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ReceiptTotal = 60, InvoiceNum = 'INV7' WHERE BookingNumber = 1"_s);
+    auto chart = open();
+    const ChartBars& bars = chart->BookingBars();
+    const std::int32_t one = bars.IndexOf(1);
+    chart->lblButton_MouseMove(one, Qt::NoButton, 100, 50);
+    EXPECT_EQ(chart->CurrentButton(), one);
+    EXPECT_EQ(chart->CurrentReservation().BookingNumber(), 1);
+    const QString word = Captions()->ReservationCaption();
+    EXPECT_EQ(chart->txtCurrentButton->toPlainText(),
+              word + u" Number 1\nNo "_s + Captions()->CustomerCaption().toLower() + u" selected or "_s +
+                  Captions()->CustomerCaption().toLower() + u" does not exist."_s);
+    EXPECT_EQ(chart->lblMoney[BalanceRow]->text(), u"Reservation Balance"_s);
+    EXPECT_EQ(chart->txtMoney[ReceiptRow]->text(), u"60.00"_s);
+    EXPECT_EQ(chart->txtMoney[BalanceRow]->text(), u"-60.00"_s);
+    EXPECT_FALSE(chart->frameLocked->isVisibleTo(chart.get()));
+    EXPECT_TRUE(chart->frameTooltip->isVisibleTo(chart.get()));
+    EXPECT_EQ(chart->lblToolTipText->text(), u"J Smith   Res No : 1"_s);
+    EXPECT_EQ(chart->lblCustInv->text(), u"Customer Invoice : INV7"_s);
+
+    // Moving within the bar keeps it; over the empty grid the tip goes and the panel stays.
+    chart->lblButton_MouseMove(one, Qt::NoButton, 200, 50);
+    EXPECT_EQ(chart->CurrentButton(), one);
+    chart->frameGrid_MouseMove(Qt::NoButton, 10, 10);
+    EXPECT_FALSE(chart->frameTooltip->isVisibleTo(chart.get()));
+    EXPECT_EQ(chart->CurrentButton(), one);
+
+    // A bar whose booking was deleted elsewhere goes; no bar is current.
+    ExecuteCompanySql(u"DELETE FROM Bookings WHERE BookingNumber = 2"_s);
+    chart->lblButton_MouseMove(bars.IndexOf(2), Qt::NoButton, 10, 10);
+    EXPECT_EQ(bars.IndexOf(2), 0);
+    EXPECT_EQ(chart->CurrentButton(), 0);
+}
+
+class ChartStretchWindowTest : public ChartWindowTest {
+protected:
+    void SetUp() override
+    {
+        ChartWindowTest::SetUp();
+        Overlap() = 1;
+        items(2);
+        // Ten days, eight of them charged.
+        booking(1, 1, Today, Today.addDays(9));
+        ExecuteCompanySql(u"UPDATE Bookings SET DurationCharged = 8 WHERE BookingNumber = 1"_s);
+        booking(2, 1, Today.addDays(13), Today.addDays(15));
+        chart = open();
+        bar = chart->BookingBars().IndexOf(1);
+        cw = chart->Geometry().ColumnWidth();
+    }
+    // Drags the bar's right edge by so many twips and lets go.
+    void stretchBy(std::int32_t twips)
+    {
+        const std::int32_t width = chart->BarRect(bar).width();
+        chart->lblButton_MouseMove(bar, Qt::NoButton, width - 10, 50);
+        ASSERT_TRUE(chart->ShowsStretchPointer());
+        chart->lblButton_MouseDown(bar, Qt::LeftButton, width - 10, 50);
+        chart->lblButton_MouseMove(bar, Qt::LeftButton, width - 10 + twips, 50);
+        chart->lblButton_MouseUp(bar, Qt::LeftButton, width - 10 + twips, 50);
+    }
+    QString stored(const QString& column) const
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT "_s + column + u" FROM Bookings WHERE BookingNumber = 1"_s,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        return rs->value(column).toString();
+    }
+    std::unique_ptr<frmGridItem> chart;
+    std::int32_t bar = 0;
+    std::int32_t cw = 0;
+};
+
+TEST_F(ChartStretchWindowTest, ThreeDaysMoreKeepTheUnchargedDays)
+{
+    stretchBy(3 * cw);
+    EXPECT_EQ(chart->BookingBars().Bar(bar).DaysShown, 13);
+    EXPECT_EQ(chart->CurrentReservation().DepartureDate().date(), Today.addDays(12));
+    EXPECT_EQ(chart->CurrentReservation().DurationCharged(), Currency::fromInt(11));
+    EXPECT_EQ(stored(u"DurationCharged"_s).toDouble(), 11.0);
+    EXPECT_EQ(chart->StretchLabel(), 0);
+    // Dragged back before its first day it keeps one.
+    stretchBy(-20 * cw);
+    EXPECT_EQ(chart->BookingBars().Bar(bar).DaysShown, 1);
+    EXPECT_EQ(chart->CurrentReservation().DepartureDate().date(), Today);
+}
+
+TEST_F(ChartStretchWindowTest, TouchingTheNextBookingIsTheOverlapLimit)
+{
+    stretchBy(4 * cw);   // ends on booking 2's first day: allowed with one overlap day
+    EXPECT_EQ(chart->CurrentReservation().DepartureDate().date(), Today.addDays(13));
+    test::prompts().expectMsgBox(Captions()->ReservationCaptionPlural() + u" may not overlap."_s);
+    stretchBy(cw);
+    EXPECT_EQ(chart->BookingBars().Bar(bar).DaysShown, 14);
+    EXPECT_EQ(chart->CurrentReservation().DepartureDate().date(), Today.addDays(13));
+}
+
+TEST_F(ChartStretchWindowTest, ABookingSavedElsewhereMeanwhileRefusesTheStretch)
+{
+    chart->lblButton_MouseMove(bar, Qt::NoButton, 10, 50);
+    ExecuteCompanySql(u"UPDATE Bookings SET LastModified = #2024-03-15 09:30:00# WHERE BookingNumber = 1"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"that has recently been added or altered."_s)).answer(ui::vbNo);
+    stretchBy(2 * cw);
+    EXPECT_EQ(chart->BookingBars().Bar(chart->BookingBars().IndexOf(1)).DaysShown, 10);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT BookingNumber FROM Bookings WHERE DepartureDate = "_s +
+                                                         day(Today.addDays(9)),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    EXPECT_FALSE(rs->eof());
+}
+
+TEST_F(ChartWindowTest, BarMenuOffersTheStatusesOfTheBooking)
+{
+    BusinessType() = 32;
+    Captions() = std::make_unique<clsCaptions>();
+    items(2);
+    booking(1, 1, Today.addDays(-2), Today.addDays(1), u"L"_s);
+    auto chart = open();
+    chart->setBarMenuHeld(true);
+    const std::int32_t bar = chart->BookingBars().IndexOf(1);
+    chart->lblButton_MouseDown(bar, Qt::RightButton, 10, 10);
+    MenuArray& menu = chart->Menu(u"mnuButtonContext"_s);
+    MenuArray& status = chart->Menu(u"mnuButtonContextStatus"_s);
+    EXPECT_TRUE(menu.isVisible(5));
+    EXPECT_TRUE(status.isChecked(3));
+    EXPECT_FALSE(status.isChecked(2));
+    // Entries whose commands do not exist yet are not offered.
+    for (const int absent : {1, 2, 3, 4, 6, 7, 9, 10, 11})
+        EXPECT_FALSE(menu.isVisible(absent)) << absent;
+
+    // Termed for a booking departing tomorrow: refused outside demo mode.
+    test::prompts().expectMsgBox(u"Current date before Departure date."_s);
+    status.choose(4);
+    EXPECT_EQ(chart->CurrentReservation().Status(), u"L"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET DemoMode = True"_s);
+    Parameters()->Refresh();
+    status.choose(4);
+    EXPECT_EQ(chart->CurrentReservation().Status(), u"A"_s);
+    EXPECT_EQ(chart->BookingBars().Bar(bar).Colour, StatusColour(u"A"_s));
+}
+
+TEST_F(ChartWindowTest, CancellingAReplacementReleasesTheBookingItReplaced)
+{
+    BusinessType() = 8;
+    Captions() = std::make_unique<clsCaptions>();
+    items(2);
+    booking(1, 1, Today.addDays(-5), Today.addDays(-1), u"A"_s);
+    booking(2, 2, Today, Today.addDays(2), u"D"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ReplacedBy = 2 WHERE BookingNumber = 1"_s);
+    ExecuteCompanySql(u"INSERT INTO ChangeOvers (ResNum, ReplacementResNum) VALUES (1, 2)"_s);
+    auto chart = open();
+    chart->setBarMenuHeld(true);
+    const std::int32_t bar = chart->BookingBars().IndexOf(2);
+    chart->lblButton_MouseDown(bar, Qt::RightButton, 10, 10);
+    test::prompts().expectInputBox(u"Reason for cancellation ?"_s).answer("customer left");
+    chart->Menu(u"mnuButtonContextStatus"_s).choose(0);
+    const auto number = [](const QString& sql) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        return rs->eof() ? -1 : rs->value(u"n"_s).toInt32();
+    };
+    EXPECT_EQ(number(u"SELECT ReplacedBy AS n FROM Bookings WHERE BookingNumber = 1"_s), 0);
+    EXPECT_EQ(number(u"SELECT COUNT(*) AS n FROM ChangeOvers"_s), 0);
+    EXPECT_EQ(chart->CurrentReservation().Status(), u"C"_s);
+
+    // Odometer: in below out refuses the paid status.
+    ExecuteCompanySql(u"UPDATE Bookings SET KMOut = 15200, KMIn = 15100 WHERE BookingNumber = 1"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u" Out cannot be greater than the "_s));
+    EXPECT_FALSE(chart->CheckOdometerReadings(1));
+    ExecuteCompanySql(u"UPDATE Bookings SET KMIn = 15200 WHERE BookingNumber = 1"_s);
+    EXPECT_TRUE(chart->CheckOdometerReadings(1));
+}
+
+TEST_F(ChartWindowTest, ItemRowMenuWritesTheFlagAndBranchThenShowsThem)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Branch, ShowOnGrid) VALUES ('O''K', 'Odd', 5, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (City, Country, Colour) VALUES ('Durban', '', 5)"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (City, Country, Colour) VALUES ('Cape Town', '', 7)"_s);
+    auto chart = open();
+    chart->lblDown_MouseDown(0, Qt::RightButton);
+    chart->Menu(u"mnuItemContext"_s).menu()->hide();
+    chart->Menu(u"mnuItemContext"_s).choose(1);
+    EXPECT_TRUE(chart->ItemRows().Row(0).MonthlyBilledItem);
+    chart->Menu(u"mnuItemContextBranchBranches"_s).choose(0);   // Cape Town
+    EXPECT_EQ(chart->ItemRows().Row(0).Branch, 7);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT MonthlyBilledItem, Branch FROM Item WHERE Code = 'O''K'"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    EXPECT_TRUE(rs->value(u"MonthlyBilledItem"_s).toBool());
+    EXPECT_EQ(rs->value(u"Branch"_s).toInt32(), 7);
+    rs->close();
+
+    // A failed write leaves the row as it was.
+    ExecuteCompanySql(u"DROP TABLE Item"_s);
+    EXPECT_ANY_THROW(chart->Menu(u"mnuItemContext"_s).choose(1));
+    EXPECT_TRUE(chart->ItemRows().Row(0).MonthlyBilledItem);
+
+    // No images folder: refused with the item word.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u" images path. Please select a valid "_s));
+    chart->Menu(u"mnuItemContext"_s).choose(5);
+}
+
+TEST_F(ChartWindowTest, EditItemOpensTheItemWindowOnlyForUsersWhoMayEdit)
+{
+    items(2);
+    auto chart = open();
+    int opened = 0;
+    modalHook<frmAddItem>() = [&opened](frmAddItem& w) {
+        ++opened;
+        w.reject();
+    };
+    chart->lblDown_MouseDown(1, Qt::RightButton);
+    chart->Menu(u"mnuItemContext"_s).menu()->hide();
+    signIn(AllBranchesId, 1 << 17);   // counter staff only
+    chart->Menu(u"mnuItemContext"_s).choose(0);
+    EXPECT_EQ(opened, 0);
+    signIn(AllBranchesId, 0);
+    chart->Menu(u"mnuItemContext"_s).choose(0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(chart->ItemRows().Row(1).Code, u"I002"_s);   // cancelled: the row stays
+    modalHook<frmAddItem>() = nullptr;
 }
 
 } // namespace
