@@ -7,6 +7,7 @@
 #include "core/windows/frmMDIMain.h"
 #include "controls/Pictures.h"
 #include "platform/report/FontSubstitutes.h"
+#include "transactions/windows/modPOSWindows.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     qb::InstallDateCheckWindow();
     qb::InstallProgramWindows();
     qb::InstallBookingChart();
+    qb::InstallTransactionWindows();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
     if (const std::optional<int> ended = qb::StartProgram())

@@ -4,7 +4,10 @@
 #include "items/clsItem.h"
 #include "core/clsParameters.h"
 #include "bookings/clsReservation.h"
+#include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
 #include "core/modGeneral/RentalDays.h"
 #include "platform/db/Recordset.h"
 
@@ -104,17 +107,36 @@ int UpdateOpenContractsHireDays(const clsParameters& settings)
 
     int written = 0;
     for (const std::int32_t number : numbers) {
+        // Only the flags and the re-priced lines are written, so that nothing else a workstation
+        // changed meanwhile is overwritten.
         clsGroupReservation contract;
-        contract.LoadFromId(number);
         contract.setChargeSunday(settings.SunDFCnt());
         contract.setChargeSaturday(settings.SatDFCnt());
         contract.setSaturdayHalfDay(settings.SatDFCntHalfDay());
         contract.setChargePublicHoliday(settings.HolidayDFCnt());
-        for (const auto& line : contract.Reservations()) {
+        std::vector<std::shared_ptr<clsReservation>> lines;
+        const db::RecordsetPtr rows = OpenCompanyRecordset(
+            u"SELECT * FROM Bookings WHERE GroupNumber = "_s + SqlNumber(number) + u" ORDER BY BookingNumber"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rows->eof(); rows->moveNext()) {
+            auto line = std::make_shared<clsReservation>();
+            line->LoadHireDayFields(*rows);
+            lines.push_back(std::move(line));
+        }
+        rows->close();
+        for (const auto& line : lines) {
             if (!IsLineLeftAsItIs(line->Status()))
                 RepriceLineForHireDays(*line, contract, settings);
         }
-        contract.Save();
+        db::TransactionGuard guard(CompanyConnection());
+        ExecuteCompanySql(u"UPDATE Groups SET ChargeSunday = "_s + SqlBoolean(contract.ChargeSunday()) +
+                          u", ChargeSaturday = "_s + SqlBoolean(contract.ChargeSaturday()) +
+                          u", SaturdayHalfDay = "_s + SqlBoolean(contract.SaturdayHalfDay()) +
+                          u", ChargePublicHoliday = "_s + SqlBoolean(contract.ChargePublicHoliday()) +
+                          u" WHERE Number = "_s + SqlNumber(number));
+        for (const auto& line : lines)
+            line->SaveHireDays();
+        guard.commit();
         ++written;
     }
     return written;

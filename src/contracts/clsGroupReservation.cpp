@@ -1,11 +1,21 @@
 #include "contracts/clsGroupReservation.h"
 
+#include "bookings/clsResOverlapChecker.h"
 #include "core/CompanyConnection.h"
+#include "core/clsPastelParameter.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modStartUp.h"
+#include "items/clsItem.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
+#include "platform/types/VbFormat.h"
+
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -13,66 +23,596 @@ namespace qb {
 
 namespace {
 
-bool flag(const db::Recordset& rs, const QString& name)
+// The value a field keeps when a new contract starts.
+struct Kept {};
+constexpr Kept kept;
+template <class T, class V> void resetField(T& field, const V& value) { field = value; }
+template <class T> void resetField(T&, Kept) {}
+
+// The columns read as stored, untrimmed; a Null (a row written elsewhere) reads as empty.
+DateTime readPlainDay(const Variant& v) { return v.isNull() ? DateTime() : v.toDate(); }
+using fields::readBool;
+using fields::readDay;
+using fields::readInt16;
+using fields::readInt32;
+using fields::readMoney;
+using fields::readStamp;
+using fields::readText;
+using fields::readPlain;
+
+QString sqlPlainDay(const DateTime& v) { return fields::sqlDay(v); }
+using fields::sqlBool;
+using fields::sqlDay;
+using fields::sqlInt16;
+using fields::sqlInt32;
+using fields::sqlMoney;
+using fields::sqlPlain;
+using fields::sqlStamp;
+using fields::sqlText;
+
+bool isContainer(const clsReservation& line) { return line.ItemCode().startsWith(u"ZGR"_s, Qt::CaseSensitive); }
+
+// The whole second in which a stored date and time lies, as a condition on the column.
+QString sameSecond(const QString& column, const std::optional<DateTime>& stored)
 {
-    const Variant v = rs.value(name);
-    return !v.isNull() && v.toBool();
+    if (!stored)
+        return column + u" IS NULL"_s;
+    const QDateTime at = stored->toQDateTime();
+    const QDateTime second(at.date(), QTime(at.time().hour(), at.time().minute(), at.time().second()));
+    return column + u" >= "_s + SqlDateTime(DateTime::fromQDateTime(second)) + u" AND "_s + column + u" < "_s +
+           SqlDateTime(DateTime::fromQDateTime(second.addSecs(1)));
+}
+
+Currency toCents(Currency value) { return Variant(vbFormat(Variant(value), u"0.00"_s)).toCurrency(); }
+
+// A line whose save would make it collide with another booking of its item.
+Error overlapError(std::int32_t line, std::int32_t other)
+{
+    // vbObjectError + 513: the first error number an object of the program's own may raise.
+    return Error(static_cast<std::int32_t>(0x80040201u),
+                 u"Booking %1 cannot be moved to the contract's dates: booking %2 of the same item is in the way."_s
+                     .arg(line)
+                     .arg(other),
+                 u"clsGroupReservation"_s);
 }
 
 } // namespace
 
+clsGroupReservation::clsGroupReservation() = default;
+clsGroupReservation::~clsGroupReservation() = default;
+
+// ---- Loading ----
+
+void clsGroupReservation::setNumber(std::int32_t number)
+{
+    if (number != 0) {
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT * FROM Groups WHERE Number = "_s + SqlNumber(number),
+                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        LoadFromRS(*rs);
+        rs->close();
+        m_Number = number;
+    } else {
+        ResetToDefaults();
+    }
+    m_removed = std::make_shared<collReservations>();
+    m_addCosts.reset();
+    m_reservations.reset();
+}
+
 void clsGroupReservation::LoadFromId(std::int32_t number)
 {
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT * FROM Groups WHERE Number = "_s + SqlNumber(number),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    *this = clsGroupReservation();
-    if (!rs->eof()) {
-        m_number = rs->value(u"Number"_s).toInt32();
-        m_status = NzTyped(rs->value(u"Status"_s), u"STRING"_s).toString();
-        m_chargeSunday = flag(*rs, u"ChargeSunday"_s);
-        m_chargeSaturday = flag(*rs, u"ChargeSaturday"_s);
-        m_saturdayHalfDay = flag(*rs, u"SaturdayHalfDay"_s);
-        m_chargePublicHoliday = flag(*rs, u"ChargePublicHoliday"_s);
-    }
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Groups WHERE Number = "_s + SqlNumber(number),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    LoadFromRS(*rs);
     rs->close();
 }
 
-std::vector<std::shared_ptr<clsReservation>>& clsGroupReservation::Reservations()
+void clsGroupReservation::LoadFromRS(db::Recordset& rs)
+{
+    if (rs.eof())
+        return;
+    m_Number = fields::readInt32(rs.value(u"Number"_s));
+#define QB_GROUP_READ(kind, name, column, reset) m_##name = read##kind(rs.value(QStringLiteral(column)));
+    QB_GROUP_COLUMNS(QB_GROUP_READ)
+#undef QB_GROUP_READ
+    const Variant stamp = rs.value(u"LastModified"_s);
+    m_storedLastModified = stamp.isNull() ? std::nullopt : std::optional(stamp.toDate());
+}
+
+void clsGroupReservation::ResetToDefaults()
+{
+    m_Number = 0;
+#define QB_GROUP_RESET(kind, name, column, reset) resetField(m_##name, reset);
+    QB_GROUP_COLUMNS(QB_GROUP_RESET)
+#undef QB_GROUP_RESET
+    m_ApplyServiceCharge = ServiceCharge() > Currency();
+    m_storedLastModified.reset();
+}
+
+collReservations& clsGroupReservation::Reservations()
 {
     if (!m_reservations) {
-        std::vector<std::shared_ptr<clsReservation>> lines;
-        if (m_number != 0) {
-            const db::RecordsetPtr rs = OpenCompanyRecordset(
-                u"SELECT * FROM Bookings WHERE GroupNumber = "_s + SqlNumber(m_number) + u" ORDER BY BookingNumber"_s,
-                db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-            while (!rs->eof()) {
-                auto line = std::make_shared<clsReservation>();
-                line->LoadHireDayFields(*rs);
-                lines.push_back(std::move(line));
-                rs->moveNext();
-            }
-            rs->close();
-        }
-        m_reservations = std::move(lines);
+        m_reservations = std::make_shared<collReservations>();
+        if (m_Number != 0)
+            m_reservations->Find(u"GroupNumber = "_s + SqlNumber(m_Number), u"BookingNumber"_s);
     }
     return *m_reservations;
 }
 
+collGroupAddCosts& clsGroupReservation::AddCosts()
+{
+    if (!m_addCosts) {
+        m_addCosts = std::make_shared<collGroupAddCosts>();
+        if (m_Number != 0)
+            m_addCosts->setGroupNumber(m_Number);
+    }
+    return *m_addCosts;
+}
+
+clsGroupDeposits& clsGroupReservation::GroupDeposit()
+{
+    if (m_BookingContainer == 0)
+        m_groupDeposit.reset();
+    if (!m_groupDeposit) {
+        m_groupDeposit = std::make_shared<clsGroupDeposits>();
+        if (m_BookingContainer != 0)
+            m_groupDeposit->setResNum(m_BookingContainer);
+    }
+    return *m_groupDeposit;
+}
+
+bool clsGroupReservation::IsAutomaticInvoiceUpdateRequired() const
+{
+    const auto& accounting = PastelParameters();
+    return accounting && accounting->UpdateInvoiceOnDeparture() && m_Status == u"A"_s && m_InvoiceNum.isEmpty();
+}
+
+void clsGroupReservation::RemoveReservation(std::int32_t bookingNumber)
+{
+    const collReservations::ReservationPtr line = Reservations().FindId(bookingNumber);
+    if (!line)
+        return;
+    if (!m_removed)
+        m_removed = std::make_shared<collReservations>();
+    m_removed->Add(line);
+    collReservations& lines = Reservations();
+    for (std::int16_t i = 1; i <= lines.Count(); ++i) {
+        if (lines.Item(i)->BookingNumber() == line->BookingNumber()) {
+            lines.Remove(i);
+            break;
+        }
+    }
+}
+
+// ---- Saving ----
+
 void clsGroupReservation::Save()
 {
-    // The header and its lines belong together: half a contract is never left written.
-    db::TransactionGuard guard(CompanyConnection());
-    ExecuteCompanySql(u"UPDATE Groups SET ChargeSunday = "_s + SqlBoolean(m_chargeSunday) +
-                      u", ChargeSaturday = "_s + SqlBoolean(m_chargeSaturday) +
-                      u", SaturdayHalfDay = "_s + SqlBoolean(m_saturdayHalfDay) +
-                      u", ChargePublicHoliday = "_s + SqlBoolean(m_chargePublicHoliday) +
-                      u" WHERE Number = "_s + SqlNumber(m_number));
-    if (m_reservations) {
-        for (const auto& line : *m_reservations)
-            line->SaveHireDays();
+    const std::int32_t numberBefore = m_Number;
+    const DateTime modifiedBefore = m_LastModified;
+    const std::optional<DateTime> storedBefore = m_storedLastModified;
+    // A contract that was not written keeps no number drawn for it.
+    const auto restore = [&] {
+        m_Number = numberBefore;
+        m_LastModified = modifiedBefore;
+        m_storedLastModified = storedBefore;
+    };
+    try {
+        // The row, its costs, its lines and its deposit belong together: none is left written
+        // without the others.
+        db::TransactionGuard guard(CompanyConnection());
+        WriteGroupRow();
+        if (m_addCosts)
+            m_addCosts->Save(m_Number);
+        if (m_removed)
+            ReleaseRemovedLines();
+        SaveLines();
+        // A contract without a deposit container line has no deposit to store.
+        if (m_BookingContainer != 0) {
+            try {
+                GroupDeposit().SaveRow(m_BookingContainer);
+            } catch (const Error& e) {
+                throw DepositSaveError(e);
+            }
+        }
+        guard.commit();
+    } catch (const DepositSaveError& e) {
+        restore();
+        // A deposit failure is told once the transaction has ended.
+        if (CompanyConnection()->transactionDepth() == 0)
+            RaiseDepositSaveError(e);
+        throw;
+    } catch (...) {
+        restore();
+        throw;
     }
-    guard.commit();
+    m_removed = std::make_shared<collReservations>();
+}
+
+void clsGroupReservation::WriteGroupRow()
+{
+    m_LastModified = clock::now();
+    QStringList columns;
+    QStringList values;
+#define QB_GROUP_WRITE(kind, name, column, reset)                                                                    \
+    columns.append(QStringLiteral(column));                                                                          \
+    values.append(sql##kind(m_##name));
+    if (m_Number == 0) {
+        m_Number = NextGroupNumber();
+        // Numbers that rows already use are passed over; after 100 look-ups the next is taken.
+        for (int lookups = 0; lookups < 100; ++lookups) {
+            if (!fields::hasRow(u"SELECT [Number] FROM Groups WHERE [Number] = "_s + SqlNumber(m_Number)))
+                break;
+            m_Number = NextGroupNumber();
+        }
+        columns.append(u"[Number]"_s);
+        values.append(SqlNumber(m_Number));
+        QB_GROUP_COLUMNS(QB_GROUP_WRITE)
+        ExecuteCompanySql(fields::insertInto(u"Groups"_s, columns, values));
+    } else {
+        QB_GROUP_COLUMNS(QB_GROUP_WRITE)
+        const std::int32_t changed =
+            ExecuteCompanySql(u"UPDATE Groups SET "_s + fields::assignments(columns, values) + u" WHERE Number = "_s +
+                              SqlNumber(m_Number) + u" AND "_s + sameSecond(u"LastModified"_s, m_storedLastModified));
+        if (changed == 0)
+            throw db::rowCannotBeLocated();
+    }
+#undef QB_GROUP_WRITE
+    m_storedLastModified = m_LastModified;
+}
+
+void clsGroupReservation::ReleaseRemovedLines()
+{
+    for (const collReservations::ReservationPtr& line : *m_removed) {
+        const clsDeposits& deposit = line->Deposit();
+        if (deposit.AmountPaid() <= Currency() || deposit.RefundAndCancel())
+            line->setStatus(u"C"_s);
+        line->setStatusNotes(u"Removed from Contract "_s + QString::number(line->GroupNumber()));
+        line->setGroupNumber(0);
+        line->setCostToReservation(false);
+        line->Save(-1);
+    }
+}
+
+void clsGroupReservation::SaveLines()
+{
+    const bool settled = contractBalance() == Currency();
+    for (const collReservations::ReservationPtr& line : Reservations()) {
+        const QString status = line->Status();
+        if (status == u"L"_s) {
+            if (m_Status == u"A"_s)
+                line->setStatus(settled && line->Invoiced() ? u"R"_s : u"A"_s);
+        } else if (status == u"A"_s || status == u"R"_s) {
+            line->setStatus(settled && line->Invoiced() ? u"R"_s : u"A"_s);
+        } else if (status == u"D"_s || status == u"P"_s) {
+            if (IsDepositPaymentReceived())
+                line->setStatus(u"D"_s);
+            if (status == u"P"_s && m_Status == u"D"_s && !line->Deposit().Raised())
+                line->setStatus(u"D"_s);
+            if (line->Deposit().Raised() && line->DepositPaid() == Currency())
+                line->setStatus(u"P"_s);
+        }
+
+        line->setAgentCode(m_AgentCode);
+        line->setClientCode(m_ClientCode);
+        line->setClientDescription(m_ClientDescription);
+        line->setOrderNum(m_OrderNum);
+        line->setGroupNumber(m_Number);
+        line->setContractID(m_ContractID);
+        line->setBranchID(m_BranchID);
+        line->setSiteNumber(m_siteNumber);
+        line->setSiteDescription(m_SiteDescription);
+        if (line->Issued().isEmpty())
+            line->setIssued(m_Issued);
+        line->setMonthlyBilled(m_MonthlyBilled);
+        line->setMonthlyContainer(m_MonthlyContainer);
+        line->setMonthlyRecovery(m_MonthlyRecovery);
+        line->setFixedTerm(m_FixedTerm);
+        line->setFixedTermUnit(m_FixedTermUnit);
+
+        bool moved = false;
+        if (line->Status() == u"D"_s || line->Status() == u"P"_s) {
+            line->setIncrementDate(m_IncrementDate);
+            if (!line->Changeover()) {
+                moved = line->BookingNumber() != 0 &&
+                        (line->ArrivalDate().date() != m_dateStart.date() ||
+                         line->DepartureDate().date() != m_dateEnd.date());
+                line->setArrivalDate(m_dateStart);
+                line->setDepartureDate(m_dateEnd);
+            }
+        }
+        // A line moved to new dates is checked against the item's other bookings in this
+        // transaction, so that no other workstation books the item for them meanwhile.
+        if (moved) {
+            if (const std::int32_t other = SaveUnlessOverlapping(*line, -1))
+                throw overlapError(line->BookingNumber(), other);
+        } else {
+            line->Save(-1);
+        }
+    }
+}
+
+// ---- Status rules ----
+
+namespace {
+
+// True unless a line looked at has a status that fails; lines are looked at in order.
+template <class Fails> bool noLineFails(collReservations& lines, bool skipContainer, Fails fails)
+{
+    for (const collReservations::ReservationPtr& line : lines) {
+        if (skipContainer && isContainer(*line))
+            continue;
+        if (fails(line->Status()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool clsGroupReservation::IsGroupContainerValidForReturn()
+{
+    return noLineFails(Reservations(), true, [](const QString& s) { return s == u"L"_s; });
+}
+
+bool clsGroupReservation::IsGroupValidForReturn()
+{
+    return noLineFails(Reservations(), false, [](const QString& s) { return s != u"A"_s; });
+}
+
+bool clsGroupReservation::IsGroupValidForOnRent()
+{
+    return noLineFails(Reservations(), false,
+                       [](const QString& s) { return s != u"C"_s && s != u"A"_s && s != u"L"_s; });
+}
+
+bool clsGroupReservation::IsContainerValidForReturn()
+{
+    return noLineFails(Reservations(), true, [](const QString& s) { return s != u"C"_s && s != u"A"_s; });
+}
+
+bool clsGroupReservation::IsGroupValidForCancel(bool pboolAll)
+{
+    return noLineFails(Reservations(), !pboolAll, [](const QString& s) { return s != u"C"_s; });
+}
+
+std::int16_t clsGroupReservation::GetAvailableStatuses()
+{
+    if (IsGroupFullyPaid(true))
+        return 2064;
+    const clsGroupDeposits& deposit = GroupDeposit();
+    const bool locked = IsGroupLocked();
+    if (deposit.Refunded() && deposit.RefundAndCancel())
+        return 15;
+    if (deposit.Refunded())
+        return locked ? 16 : 31;
+    if (deposit.Applied())
+        return locked ? 16 : 30;
+    if (deposit.Raised())
+        return IsDepositPaymentReceived() ? 31 : 2079;
+    return locked ? 16 : 63;
+}
+
+std::int16_t clsGroupReservation::GetFullyPaidStatus() { return IsGroupFullyPaid(true) ? 2064 : 0; }
+
+bool clsGroupReservation::IsGroupValidForStatus(const QString&, QString&) { return true; }
+
+bool clsGroupReservation::IsDelivery()
+{
+    for (const collReservations::ReservationPtr& line : Reservations())
+        if (line->Issued() == u"Deliver"_s)
+            return true;
+    return false;
+}
+
+// ---- Money totals ----
+
+Currency clsGroupReservation::GetGroupResInclTotal()
+{
+    Currency hours;
+    Currency items;
+    for (const collReservations::ReservationPtr& line : Reservations()) {
+        if (line->Status() == u"C"_s)
+            continue;
+        hours += line->HourTotalAmount();
+        items += line->ItemPrice();
+    }
+    return hours + items;
+}
+
+Currency clsGroupReservation::GetGroupResExclTotal()
+{
+    Currency hours;
+    Currency items;
+    for (const collReservations::ReservationPtr& line : Reservations()) {
+        if (line->Status() == u"C"_s)
+            continue;
+        hours += line->ExclPlantPrice();
+        items += line->ExclItemPrice();
+    }
+    return hours + items;
+}
+
+Currency clsGroupReservation::GetInvoiceInclTotal() { return GetGroupResInclTotal() + AddCosts().TotalInc(); }
+
+Currency clsGroupReservation::GetInvoiceExclTotal() { return GetGroupResExclTotal() + AddCosts().TotalExcl(); }
+
+Currency clsGroupReservation::GetRoomRentalTotalExcl()
+{
+    Currency total;
+    if (!m_reservations)
+        return total;
+    for (const collReservations::ReservationPtr& line : *m_reservations) {
+        if (line->TariffToReservation())
+            continue;
+        total += line->ExclItemPrice();
+        total += line->ExclPlantPrice();
+    }
+    return total;
+}
+
+std::shared_ptr<clsReservation> clsGroupReservation::containerLine()
+{
+    for (const collReservations::ReservationPtr& line : Reservations())
+        if (isContainer(*line))
+            return line;
+    return nullptr;
+}
+
+Currency clsGroupReservation::GetReceiptTotal()
+{
+    const auto line = containerLine();
+    return line ? line->ReceiptTotal() : Currency();
+}
+
+Currency clsGroupReservation::GetDepositRefundTotal()
+{
+    const auto line = containerLine();
+    return line ? line->RefundTotal() : Currency();
+}
+
+Currency clsGroupReservation::GetForfeitTotal()
+{
+    const auto line = containerLine();
+    return line ? line->ForfeitTotal() : Currency();
+}
+
+Currency clsGroupReservation::GetCNRefundTotal()
+{
+    const auto line = containerLine();
+    return line ? line->CNRefundAmount() : Currency();
+}
+
+std::int32_t clsGroupReservation::GetContainerNumber()
+{
+    const auto line = containerLine();
+    return line ? line->BookingNumber() : 0;
+}
+
+Currency clsGroupReservation::GetDepositPaidTotal()
+{
+    Currency total;
+    for (const collReservations::ReservationPtr& line : Reservations())
+        if (line->Deposit().Raised())
+            total += line->DepositPaid();
+    return total;
+}
+
+Currency clsGroupReservation::GetTotalDue()
+{
+    return toCents(GetInvoiceInclTotal() - GetReceiptTotal() + GetDepositRefundTotal() + GetForfeitTotal());
+}
+
+Currency clsGroupReservation::contractBalance()
+{
+    return toCents(GetInvoiceInclTotal() + m_CNAmount - GetReceiptTotal() + GetDepositRefundTotal() +
+                   GetForfeitTotal());
+}
+
+bool clsGroupReservation::IsGroupFullyPaid(bool pblnInvoiceTest)
+{
+    if (pblnInvoiceTest && m_InvoiceNum.isEmpty())
+        return false;
+    return contractBalance() == Currency();
+}
+
+bool clsGroupReservation::IsGroupInvoicedAndZeroOutstanding()
+{
+    return !m_InvoiceNum.isEmpty() && contractBalance() == Currency();
+}
+
+Currency clsGroupReservation::GroupRefundAmount()
+{
+    const Currency balance = contractBalance();
+    return balance > Currency() ? balance : Currency();
+}
+
+// ---- Deposit state ----
+
+bool clsGroupReservation::IsDepositRaised() { return GroupDeposit().Raised(); }
+
+bool clsGroupReservation::IsDepositApplied()
+{
+    for (const collReservations::ReservationPtr& line : Reservations())
+        if (line->Deposit().Applied())
+            return true;
+    return false;
+}
+
+bool clsGroupReservation::IsDepositRefunded()
+{
+    for (const collReservations::ReservationPtr& line : Reservations())
+        if (line->Deposit().Refunded())
+            return true;
+    return false;
+}
+
+bool clsGroupReservation::IsDepositPaymentReceived()
+{
+    for (const collReservations::ReservationPtr& line : Reservations())
+        if (isContainer(*line) && line->DepositPaid() > Currency())
+            return true;
+    return false;
+}
+
+bool clsGroupReservation::IsDepositFullyPaid()
+{
+    for (const collReservations::ReservationPtr& line : Reservations()) {
+        const clsDeposits& deposit = line->Deposit();
+        if (deposit.Raised() && deposit.Amount() == deposit.AmountPaid())
+            return true;
+    }
+    return false;
+}
+
+bool clsGroupReservation::IsDepositRefundAndCancel()
+{
+    int raised = 0;
+    int refundAndCancel = 0;
+    for (const collReservations::ReservationPtr& line : Reservations()) {
+        const clsDeposits& deposit = line->Deposit();
+        raised += deposit.Raised() ? 1 : 0;
+        refundAndCancel += deposit.RefundAndCancel() ? 1 : 0;
+    }
+    return raised == refundAndCancel;
+}
+
+Currency clsGroupReservation::GetSuggestedDeposit()
+{
+    Currency total;
+    for (const collReservations::ReservationPtr& line : Reservations()) {
+        if (isContainer(*line))
+            continue;
+        const clsItem& item = *line->Item();
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT DepositIndex FROM ItemSubCategory WHERE ItemSubCategoryCode = "_s +
+                SqlNumber(item.ItemSubCategoryCode()) + u" AND ItemCategoryCode = "_s +
+                SqlNumber(item.ItemCategoryCode()),
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const Currency index = rs->eof() ? Currency() : NzTyped(rs->value(u"DepositIndex"_s), u"CURRENCY"_s).toCurrency();
+        rs->close();
+        total += index * line->PricePerItem() * line->QtyTotal();
+    }
+    return total;
+}
+
+std::int16_t clsGroupReservation::GetGroupRateIndex(const QString& pstrRateCode)
+{
+    if (!m_addCosts)
+        return -1;
+    for (std::int16_t i = 0; i < m_addCosts->Count(); ++i) {
+        const clsRate* rate = m_addCosts->Item(i).Rate();
+        if (rate && rate->Code() == pstrRateCode)
+            return i;
+    }
+    return -1;
+}
+
+DateTime clsGroupReservation::GetTimeOut()
+{
+    collReservations& lines = Reservations();
+    return lines.Count() > 0 ? lines.Item(lines.Count())->ArrivalTime() : DateTime();
 }
 
 } // namespace qb

@@ -1,54 +1,188 @@
 #pragma once
-// A hire contract, one row of Groups. A stand-in: the charge flags that the rental day counters
-// read, loading by number with the contract's lines, and a save of the flags and the lines; the
-// contract dialogs complete it in place.
+// A hire contract, one row of Groups, with its booking lines, its contract-level costs and the
+// deposit of its deposit container line (the line whose item code begins with "ZGR"). Setting
+// Number loads the contract (0 starts a new one); Save writes the row, the costs, the lines taken
+// out, every line and the deposit in one transaction. The status rules and the money totals only
+// read. Nothing here shows a message.
 
-#include "bookings/clsReservation.h"
+#include "bookings/AddCostCollections.h"
+#include "bookings/clsGroupDeposits.h"
+#include "bookings/collReservations.h"
+#include "items/RecordFields.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace qb {
 
+namespace db {
+class Recordset;
+}
+
+// The columns of Groups after the key Number, in the order they are read and written: kind,
+// property, column, and the value a new contract starts with (kept: the field keeps what it held).
+#define QB_GROUP_COLUMNS(X)                                                                                          \
+    X(Plain, Description, "Description", QString())                                                                  \
+    X(Plain, Status, "Status", QStringLiteral("P"))                                                                  \
+    X(PlainDay, dateStart, "DateStart", kept)                                                                        \
+    X(PlainDay, dateEnd, "DateEnd", kept)                                                                            \
+    X(Plain, ClientCode, "ClientCode", QString())                                                                    \
+    X(Text, Notes, "Notes", QString())                                                                               \
+    X(Text, InvoiceNum, "InvoiceNum", QString())                                                                     \
+    X(Stamp, LastModified, "LastModified", kept)                                                                     \
+    X(Bool, ApplyServiceCharge, "ApplyServiceCharge", false)                                                         \
+    X(Int32, BookingContainer, "BookingContainer", 0)                                                                \
+    X(Text, ClientDescription, "ClientDescription", QString())                                                       \
+    X(Text, AgentCode, "AgentCode", QString())                                                                       \
+    X(Text, OrderNum, "OrderNum", QString())                                                                         \
+    X(Int32, BranchID, "BranchID", 0)                                                                                \
+    X(Bool, RainDay, "RainDay", false)                                                                               \
+    X(Text, Issued, "Issued", QString())                                                                             \
+    X(Text, siteNumber, "SiteNumber", QString())                                                                     \
+    X(Text, SiteDescription, "SiteDescription", QString())                                                           \
+    X(Int32, ContractID, "ContractID", 0)                                                                            \
+    X(Day, IncrementDate, "IncrementDate", kept)                                                                     \
+    X(Bool, UseItemTariff, "UseItemTariff", false)                                                                   \
+    X(Bool, MonthlyBilled, "MonthlyBilled", false)                                                                   \
+    X(Text, PreviousStatus, "PreviousStatus", QString())                                                             \
+    X(Bool, RefundableChargesUpdated, "RefundableChargesUpdated", false)                                             \
+    X(Text, RefundableChargesInvNum, "RefundableChargesInvNum", QString())                                           \
+    X(Text, MunicipalInvNum, "MunicipalInvNum", QString())                                                           \
+    X(Text, CNNumber, "CNNumber", QString())                                                                         \
+    X(Money, CNAmount, "CNAmount", Currency())                                                                       \
+    X(Day, CNDate, "CNDate", kept)                                                                                   \
+    X(Bool, CNIsRefundDue, "CNIsRefundDue", false)                                                                   \
+    X(Bool, IsOpenCheque, "IsOpenCheque", false)                                                                     \
+    X(Text, BankName, "BankName", QString())                                                                         \
+    X(Int32, AccountNumber, "AccountNumber", 0)                                                                      \
+    X(Int32, ChequeNumber, "ChequeNumber", 0)                                                                        \
+    X(Bool, EditLock, "EditLock", false)                                                                             \
+    X(Money, Discount, "Discount", Currency())                                                                       \
+    X(Int16, DayLimit, "DayLimit", 0)                                                                                \
+    X(Bool, FixedTerm, "FixedTerm", false)                                                                           \
+    X(Int32, QuotationNumber, "QuotationNumber", 0)                                                                  \
+    X(Bool, ChargeSunday, "ChargeSunday", false)                                                                     \
+    X(Bool, ChargeSaturday, "ChargeSaturday", false)                                                                 \
+    X(Bool, SaturdayHalfDay, "SaturdayHalfDay", false)                                                               \
+    X(Bool, ChargePublicHoliday, "ChargePublicHoliday", false)                                                       \
+    X(Bool, MonthlyContainer, "MonthlyContainer", false)                                                             \
+    X(Bool, MonthlyRecovery, "MonthlyRecovery", false)                                                               \
+    X(Int16, FixedTermUnit, "FixedTermUnit", 0)
+
+namespace group_column {
+using namespace fields::kinds;
+using PlainDay = DateTime;     // a calendar date read as stored
+} // namespace group_column
+
 class clsGroupReservation {
 public:
-    bool ChargeSunday() const { return m_chargeSunday; }
-    void setChargeSunday(bool value) { m_chargeSunday = value; }
-    bool ChargeSaturday() const { return m_chargeSaturday; }
-    void setChargeSaturday(bool value) { m_chargeSaturday = value; }
-    // A charged Saturday counts as half a day.
-    bool SaturdayHalfDay() const { return m_saturdayHalfDay; }
-    void setSaturdayHalfDay(bool value) { m_saturdayHalfDay = value; }
-    bool ChargePublicHoliday() const { return m_chargePublicHoliday; }
-    void setChargePublicHoliday(bool value) { m_chargePublicHoliday = value; }
+    clsGroupReservation();
+    ~clsGroupReservation();
+    clsGroupReservation(const clsGroupReservation&) = delete;
+    clsGroupReservation& operator=(const clsGroupReservation&) = delete;
+
+    // ---- Status rules ----
+    bool IsGroupLocked() const { return !m_InvoiceNum.isEmpty(); }
+    bool IsGroupContainerValidForReturn();
+    bool IsGroupValidForReturn();
+    bool IsGroupValidForOnRent();
+    bool IsContainerValidForReturn();
+    bool IsGroupValidForCancel(bool pboolAll);
+    // The statuses that may be offered, bit i for entry i of the status table.
+    std::int16_t GetAvailableStatuses();
+    std::int16_t GetFullyPaidStatus();
+    // Refuses nothing: every status is allowed and the message is left as passed.
+    bool IsGroupValidForStatus(const QString& pstrNewStatus, QString& pstrInvalidMessage);
+    bool IsDelivery();
+
+    // ---- Money totals and deposit state ----
+    Currency GetInvoiceInclTotal();
+    Currency GetInvoiceExclTotal();
+    Currency GetGroupResInclTotal();
+    Currency GetGroupResExclTotal();
+    // Only from lines already loaded; 0 before.
+    Currency GetRoomRentalTotalExcl();
+    Currency GetReceiptTotal();
+    Currency GetDepositRefundTotal();
+    Currency GetForfeitTotal();
+    Currency GetCNRefundTotal();
+    std::int32_t GetContainerNumber();
+    Currency GetDepositPaidTotal();
+    Currency GetTotalDue();
+    bool IsGroupFullyPaid(bool pblnInvoiceTest);
+    bool IsGroupInvoicedAndZeroOutstanding();
+    Currency GroupRefundAmount();
+    bool IsDepositRaised();
+    bool IsDepositApplied();
+    bool IsDepositRefunded();
+    bool IsDepositPaymentReceived();
+    bool IsDepositFullyPaid();
+    bool IsDepositRefundAndCancel();
+    Currency GetSuggestedDeposit();
+    // The position of the first contract cost of the charge code among costs already loaded; -1.
+    std::int16_t GetGroupRateIndex(const QString& pstrRateCode);
+    DateTime GetTimeOut();
+
+    // ---- The record ----
+    // Takes the line out of the contract now; the database follows at the next Save.
+    void RemoveReservation(std::int32_t bookingNumber);
+    // Writes the row (a new number for a new contract), the costs, the lines taken out, every
+    // line and the deposit, all or nothing. The row is updated only while it still holds the
+    // LastModified that was loaded: a change saved meanwhile elsewhere, or a row that is gone, is
+    // the optimistic-update error. A line moved to the contract's dates that collides with
+    // another booking of its item is an error too.
+    void Save();
+    // Loads the row of the number into the fields alone; without a row nothing changes.
+    void LoadFromId(std::int32_t number);
+    void DepositReset() { m_groupDeposit.reset(); }
+
+    // Setting the number loads that contract (or, for 0, the defaults of a new one) and renews
+    // the lines, the costs and the lines taken out.
+    std::int32_t Number() const { return m_Number; }
+    void setNumber(std::int32_t number);
+
+    collReservations& Reservations();
+    collGroupAddCosts& AddCosts();
+    clsGroupDeposits& GroupDeposit();
+    bool IsAutomaticInvoiceUpdateRequired() const;
+
+#define QB_GROUP_ACCESSORS(kind, name, column, reset)                                                                \
+    const group_column::kind& name() const { return m_##name; }                                                      \
+    void set##name(const group_column::kind& value) { m_##name = value; }
+    QB_GROUP_COLUMNS(QB_GROUP_ACCESSORS)
+#undef QB_GROUP_ACCESSORS
+
     // The four flags as the rental day counters read them.
     HireDayFlags ChargeFlags() const
     {
-        return {m_chargeSunday, m_chargeSaturday, m_saturdayHalfDay, m_chargePublicHoliday};
+        return {m_ChargeSunday, m_ChargeSaturday, m_SaturdayHalfDay, m_ChargePublicHoliday};
     }
 
-    std::int32_t Number() const { return m_number; }
-    const QString& Status() const { return m_status; }
-
-    // Loads the Groups row with this number; with none the record holds number 0 and no lines.
-    void LoadFromId(std::int32_t number);
-    // The contract's lines in booking-number order, read on first use.
-    std::vector<std::shared_ptr<clsReservation>>& Reservations();
-    // Writes the contract's charge flags and every line read, all or nothing.
-    void Save();
-
 private:
-    std::int32_t m_number = 0;
-    QString m_status;
-    bool m_chargeSunday = false;
-    bool m_chargeSaturday = false;
-    bool m_saturdayHalfDay = false;
-    bool m_chargePublicHoliday = false;
-    std::optional<std::vector<std::shared_ptr<clsReservation>>> m_reservations;
+    void LoadFromRS(db::Recordset& rs);
+    void ResetToDefaults();
+    void WriteGroupRow();
+    void ReleaseRemovedLines();
+    void SaveLines();
+    // The deposit container line, the first line whose item code begins with "ZGR".
+    std::shared_ptr<clsReservation> containerLine();
+    // InvoiceIncl + CNAmount - receipts + refunds + forfeits, to the cent.
+    Currency contractBalance();
+
+#define QB_GROUP_MEMBER(kind, name, column, reset) group_column::kind m_##name{};
+    QB_GROUP_COLUMNS(QB_GROUP_MEMBER)
+#undef QB_GROUP_MEMBER
+
+    // The LastModified of the row as loaded or last written; none while the column was Null.
+    std::int32_t m_Number = 0;
+    std::optional<DateTime> m_storedLastModified;
+    std::shared_ptr<collReservations> m_reservations;
+    std::shared_ptr<collGroupAddCosts> m_addCosts;
+    std::shared_ptr<clsGroupDeposits> m_groupDeposit;
+    std::shared_ptr<collReservations> m_removed;
 };
 
 } // namespace qb

@@ -28,6 +28,23 @@ void ListItem::EnsureVisible()
         list->scrollToItem(this);
 }
 
+void ListItem::setChecked(bool checked)
+{
+    m_settingCheck = true;
+    setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    m_settingCheck = false;
+}
+
+void ListItem::setData(int column, int role, const QVariant& value)
+{
+    const bool tickChanged = column == 0 && role == Qt::CheckStateRole && data(column, role) != value;
+    QTreeWidgetItem::setData(column, role, value);
+    // A tick given by code is no user's check.
+    if (tickChanged && !m_settingCheck)
+        if (auto* list = dynamic_cast<ListView*>(treeWidget()))
+            Q_EMIT list->ItemCheck(this);
+}
+
 bool ListItem::operator<(const QTreeWidgetItem& other) const
 {
     const QTreeWidget* list = treeWidget();
@@ -77,9 +94,28 @@ QString ListView::ColumnHeaderText(int number) const { return headerItem()->text
 
 float ListView::ColumnHeaderWidth(int number) const { return static_cast<float>(columnWidth(number - 1)) * TwipsPerPixel; }
 
+void ListView::giveCheckBox(ListItem* item) const
+{
+    if (m_checkBoxes) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        if (!item->data(0, Qt::CheckStateRole).isValid())
+            item->setChecked(false);
+    } else {
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+    }
+}
+
+void ListView::setCheckBoxes(bool checkBoxes)
+{
+    m_checkBoxes = checkBoxes;
+    for (int i = 1; i <= ListItemCount(); ++i)
+        giveCheckBox(ListItems(i));
+}
+
 ListItem* ListView::AddListItem(const QString& text)
 {
     auto* item = new ListItem(text);
+    giveCheckBox(item);
     if (!m_sorted) {
         addTopLevelItem(item);
         return item;

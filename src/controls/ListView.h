@@ -3,7 +3,8 @@
 // and sub-items 1, 2, ..., a Selected flag per row and a current row (SelectedItem), and the
 // list's own text sort on one column (Sorted, SortKey, SortOrder), which compares without
 // regard to case. Sorting happens when it is switched on, when its key or order changes and
-// when a row is added, not when a cell's text changes.
+// when a row is added, not when a cell's text changes. With CheckBoxes on, every row has a check
+// box (Checked); ItemCheck is raised after the user changes a row's tick, not when code sets it.
 
 #include <QString>
 #include <QTreeWidget>
@@ -23,6 +24,9 @@ public:
     // Sub-item k is column k (the first is 1); reading one the row does not have gives "".
     QString SubItems(int k) const { return text(k); }
     void setSubItems(int k, const QString& value) { QTreeWidgetItem::setText(k, value); }
+    bool Checked() const { return checkState(0) == Qt::Checked; }
+    // Sets the tick without raising the list's ItemCheck.
+    void setChecked(bool checked);
     bool Selected() const { return isSelected(); }
     void setSelected(bool selected) { QTreeWidgetItem::setSelected(selected); }
     // The fore colour (VB colour number) of the row's text, or of one sub-item.
@@ -35,6 +39,10 @@ public:
     void EnsureVisible();
 
     bool operator<(const QTreeWidgetItem& other) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
+private:
+    bool m_settingCheck = false;
 };
 
 class ListView : public QTreeWidget {
@@ -67,6 +75,8 @@ public:
 
     bool MultiSelect() const { return m_multiSelect; }
     void setMultiSelect(bool multiSelect);
+    bool CheckBoxes() const { return m_checkBoxes; }
+    void setCheckBoxes(bool checkBoxes);
     bool GridLines() const { return m_gridLines; }
     void setGridLines(bool gridLines);
 
@@ -82,10 +92,17 @@ public:
     // Sorts now by the sort key and order, whatever Sorted says.
     void SortNow();
 
+Q_SIGNALS:
+    // The user ticked or unticked the row.
+    void ItemCheck(qb::ListItem* item);
+
 private:
+    void giveCheckBox(ListItem* item) const;
+
     int m_columns = 0;
     bool m_multiSelect = false;
     bool m_gridLines = false;
+    bool m_checkBoxes = false;
     bool m_sorted = false;
     int m_sortKey = 0;
     int m_sortOrder = SortAscending;

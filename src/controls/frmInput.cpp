@@ -4,6 +4,8 @@
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
+#include "controls/frmSelectAgent.h"
+#include "controls/Pictures.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
@@ -33,6 +35,9 @@ constexpr int ButtonTop = 600;
 constexpr int ButtonWidth = 1095;
 constexpr int ButtonHeight = 375;
 constexpr int WindowHeight = 1140;
+// The store row, when a caller shows it, sits under the entry box and moves the buttons down.
+constexpr int StoreTop = EntryTop + EntryHeight + 60;
+constexpr int StoreRow = EntryHeight + 60;
 
 QToolButton* arrow(QWidget* parent, Qt::ArrowType type)
 {
@@ -95,7 +100,21 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
+    lblInput2 = new QLabel(QStringLiteral("Multi-Store :"), this);
+    lblInput2->setObjectName(QStringLiteral("lblInput2"));
+    txtMultiStoreCode = new TextBox(this);
+    txtMultiStoreCode->setObjectName(QStringLiteral("txtMultiStoreCode"));
+    btnMultiStore = new QPushButton(this);
+    btnMultiStore->setObjectName(QStringLiteral("btnMultiStore"));
+    btnMultiStore->setIcon(Picture(QStringLiteral("Search")));
+    connect(btnMultiStore, &QPushButton::clicked, this, [this] { btnMultiStore_Click(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{lblInput2, txtMultiStoreCode, btnMultiStore})
+        w->hide();
+
     lblInput->setGeometry(px(120), px(EntryTop + 45), px(EntryLeft - 180), px(EntryHeight - 60));
+    lblInput2->setGeometry(px(120), px(StoreTop + 45), px(EntryLeft - 180), px(EntryHeight - 60));
+    txtMultiStoreCode->setGeometry(px(EntryLeft), px(StoreTop), px(900), px(EntryHeight));
+    btnMultiStore->setGeometry(px(EntryLeft + 960), px(StoreTop), px(EntryHeight), px(EntryHeight));
     txtInput->move(px(EntryLeft), px(EntryTop));
     for (QPushButton* button : {btnAccept, btnCancel})
         button->resize(px(ButtonWidth), px(ButtonHeight));
@@ -165,14 +184,24 @@ void frmInput::Form_Activate() { txtInput->setFocus(Qt::OtherFocusReason); }
 void frmInput::Form_Resize()
 {
     const int w = Width();
-    btnCancel->move(px(w - 1290), px(ButtonTop));
-    btnAccept->move(px(w - 2520), px(ButtonTop));
+    const int buttonTop = ButtonTop + (storeShown() ? StoreRow : 0);
+    btnCancel->move(px(w - 1290), px(buttonTop));
+    btnAccept->move(px(w - 2520), px(buttonTop));
     const int upDownLeft = w - 810;
     udInput->setGeometry(px(upDownLeft), px(EntryTop), px(UpDownWidth), px(EntryHeight));
     txtInput->resize(std::max(0, px(upDownLeft - EntryLeft)), px(EntryHeight));
 }
 
 void frmInput::txtInput_GotFocus() { SelectAllText(*txtInput); }
+
+void frmInput::btnMultiStore_Click()
+{
+    frmSelectAgent list;
+    list.ItemType = QStringLiteral("MultiStore");
+    list.ShowModal();
+    if (!list.Code.isEmpty())
+        txtMultiStoreCode->setText(list.Code);
+}
 
 void frmInput::btnAccept_Click()
 {
@@ -208,8 +237,11 @@ void frmInput::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
+bool frmInput::storeShown() const { return txtMultiStoreCode->isVisibleTo(this); }
+
 void frmInput::showEvent(QShowEvent* event)
 {
+    resize(width(), px(WindowHeight + (storeShown() ? StoreRow : 0)));
     QDialog::showEvent(event);
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }

@@ -58,12 +58,18 @@ public:
     void txtInput_GotFocus();
     void btnAccept_Click();
     void btnCancel_Click();
+    // Puts the store chosen from the store list into the store box; a cancelled list changes nothing.
+    void btnMultiStore_Click();
 
     QLabel* lblInput = nullptr;
     TextBox* txtInput = nullptr;
     QWidget* udInput = nullptr;
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
+    // The store a quantity is taken from, for the callers that show it; hidden otherwise.
+    QLabel* lblInput2 = nullptr;
+    TextBox* txtMultiStoreCode = nullptr;
+    QPushButton* btnMultiStore = nullptr;
 
 public Q_SLOTS:
     // Escape and the close box: as Cancel, and the window hides.
@@ -71,6 +77,7 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool storeShown() const;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "controls/frmSelectAgent.h"
 
+#include "controls/ModalHook.h"
+
 #include "controls/WindowSize.h"
 #include "controls/ListView.h"
 #include "core/AccountingWorkstation.h"
@@ -27,13 +29,7 @@ namespace qb {
 
 namespace {
 
-std::function<void(frmSelectAgent&)>& hook()
-{
-    static std::function<void(frmSelectAgent&)> h;
-    return h;
-}
-
-const globals::ResetRegistrar resetHook([] { hook() = nullptr; });
+const globals::ResetRegistrar resetHook([] { modalHook<frmSelectAgent>() = nullptr; });
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kDesignWidth = 6390;
@@ -134,13 +130,7 @@ ListItem* frmSelectAgent::SelectedItem() const { return lvAgents->SelectedItem()
 
 void frmSelectAgent::Form_Load() {}
 
-void frmSelectAgent::ShowModal()
-{
-    if (hook())
-        hook()(*this);
-    else
-        exec();
-}
+void frmSelectAgent::ShowModal() { showModal(*this); }
 
 void frmSelectAgent::setItemType(const QString& kind)
 {
@@ -390,7 +380,5 @@ void frmSelectAgent::WriteSearchIndex(int position) const
     ini.OpenDefaultINIFile();
     ini.WriteValue(u"SelectAgent"_s, searchIndexKey(), QString::number(position));
 }
-
-void setSelectAgentHook(std::function<void(frmSelectAgent&)> h) { hook() = std::move(h); }
 
 } // namespace qb

@@ -115,7 +115,5 @@ private:
     double m_listWidth = 4845;
 };
 
-// Tests stand in for the user here: the hook gets the loaded list in place of the modal show.
-void setSelectAgentHook(std::function<void(frmSelectAgent&)> hook);
 
 } // namespace qb

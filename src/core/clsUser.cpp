@@ -347,8 +347,17 @@ void clsUser::Authenticate(const SignInDialog& showDialog)
     }
     if (showDialog)
         showDialog(*this);
-    if (m_activeSession && m_isCashier)
+    if (m_activeSession && m_isCashier && !m_checkOnly)
         (void)ShiftNumber();
+}
+
+bool clsUser::AuthoriseSupervisor(const SignInDialog& showDialog)
+{
+    constexpr std::size_t supervisorCashup = 12;
+    clsUser supervisor;
+    supervisor.m_checkOnly = true;
+    supervisor.Authenticate(showDialog);
+    return supervisor.ActiveSession() && supervisor.CheckPermission(PermissionTable()[supervisorCashup].Bit);
 }
 
 clsUser::SignInAnswer clsUser::AcceptClick(const QString& password)
@@ -375,15 +384,17 @@ clsUser::SignInAnswer clsUser::AcceptClick(const QString& password)
     LoadFromRS(*rows);
     if (ownRows)
         rows->close();
-    if (m_active && RefuseSignedInUsers()) {
+    if (m_active && RefuseSignedInUsers() && !m_checkOnly) {
         m_activeSession = false;
         answer.Active = true;
         return answer;
     }
-    RefuseSignedInUsers() = true;
     m_activeSession = true;
     answer.ValidLogin = true;
     answer.Active = false;
+    if (m_checkOnly)
+        return answer;
+    RefuseSignedInUsers() = true;
     m_active = true;
     Save();
     if (AccountingInterfaceStart())

@@ -75,6 +75,10 @@ public:
     // code of a user without a tag) and the empty text match nobody.
     SignInAnswer TagRead(const QString& tagCode);
     void SignOut();
+    // A supervisor's approval through the sign-in dialog: true when the person who signs in
+    // holds the "Supervisor Cashup" right. A supervisor signed in at another workstation is
+    // accepted, and nobody's signed-in mark, shift or accounting interface is touched.
+    static bool AuthoriseSupervisor(const SignInDialog& showDialog);
 
     // Writes the object back to the row of its Id; with Id 0 nothing is written.
     void Save();
@@ -204,6 +208,9 @@ private:
     std::int16_t m_dataBits = 8;
     std::int16_t m_stopBits = 1;
     bool m_activeSession = false;
+    // A sign-in that only checks who signs in: no mark written, no shift, no refusal of users
+    // signed in elsewhere.
+    bool m_checkOnly = false;
     bool m_kickCash = false, m_kickCC = false, m_kickAccount = false, m_kickCheque = false, m_kickOther = false;
     QString m_multiStoreCode, m_multiStoreCode2;
     QString m_multiStoreDesc, m_multiStoreDesc2;

@@ -177,7 +177,12 @@ TEST_F(HireDayUpdateTest, ContainersFollowTheMonthlyFixedRateSetting)
           .pricePerItem = 10, .qty = 1});
     clsGroupReservation group;
     group.LoadFromId(100);
-    clsReservation& l = *group.Reservations().at(0);
+    // The update's own narrow load of the line.
+    clsReservation l;
+    const auto rs = OpenCompanyRecordset(u"SELECT * FROM Bookings WHERE BookingNumber = 1"_s,
+                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    l.LoadHireDayFields(*rs);
+    rs->close();
 
     Parameters()->setMonthlyFixedRate(false);
     EXPECT_TRUE(RepriceLineForHireDays(l, group, *Parameters()));

@@ -171,3 +171,16 @@ TEST(InputPrompt, ACallerShowsItModallyAndReadsTheText)
     showModal(window);
     EXPECT_EQ(window.Text(), QStringLiteral("4"));
 }
+
+TEST(InputPrompt, TheStoreRowIsHiddenUntilACallerShowsItAndThenMovesTheButtonsDown)
+{
+    frmInput window;
+    window.show();
+    EXPECT_FALSE(window.txtMultiStoreCode->isVisible());
+    const int buttonsAlone = window.btnAccept->y();
+    window.hide();
+    window.txtMultiStoreCode->show();
+    window.show();
+    EXPECT_GT(window.btnAccept->y(), window.txtMultiStoreCode->geometry().bottom());
+    EXPECT_GT(window.btnAccept->y(), buttonsAlone);
+}

@@ -15,6 +15,8 @@
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "controls/TextBox.h"
+#include "controls/ModalHook.h"
+#include "controls/frmInput.h"
 #include "controls/frmSelectAgent.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
@@ -277,15 +279,24 @@ TEST_F(SelectAgentTest, TheCloseBoxAndEscapeCancelAndTypedLettersAreUpperCase)
 TEST_F(SelectAgentTest, AStoreCodeIsTrimmedAndTheShowRunsTheHook)
 {
     ExecuteCompanySql(u"INSERT INTO Warehouse (WHCode, Description) VALUES ('  W2 ', 'Second')"_s);
-    setSelectAgentHook([](frmSelectAgent& list) {
+    modalHook<frmSelectAgent>() = [](frmSelectAgent& list) {
         list.lvAgents->setSelectedItem(list.lvAgents->ListItems(1));
         list.lvAgents_DblClick();
-    });
+    };
     frmSelectAgent list;
     list.ItemType = u"MultiStore"_s;
     list.ShowModal();
     EXPECT_EQ(list.Code, u"W2"_s);
     EXPECT_EQ(list.Description, u"Second"_s);
+
+    // The input prompt's store button puts the chosen store into its box; a cancelled list none.
+    frmInput prompt;
+    prompt.txtMultiStoreCode->setText(u"001"_s);
+    prompt.btnMultiStore_Click();
+    EXPECT_EQ(prompt.txtMultiStoreCode->text(), u"W2"_s);
+    modalHook<frmSelectAgent>() = [](frmSelectAgent&) {};
+    prompt.btnMultiStore_Click();
+    EXPECT_EQ(prompt.txtMultiStoreCode->text(), u"W2"_s);
 }
 
 TEST_F(SelectAgentTest, AnUnknownKindOrAStoreListUnderXeroIsAnInvalidValue)

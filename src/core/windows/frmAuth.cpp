@@ -35,7 +35,6 @@ namespace {
 constexpr int TwipsPerPixel = 15;
 constexpr int BoxWidth = 2280 / TwipsPerPixel;
 constexpr int NarrowBoxWidth = 1920 / TwipsPerPixel;
-constexpr std::size_t SupervisorCashupEntry = 12;
 
 std::function<CapsLockState()>& capsLockReader()
 {
@@ -238,21 +237,7 @@ void frmAuth::btnUnlock_Click()
 {
     ui::prompts().msgBox(u"Please use Supervisor password to release a locked password!"_s, ui::vbOKOnly);
 
-    // A supervisor still marked as signed in elsewhere is accepted for the check.
-    RefuseSignedInUsers() = false;
-    bool passed = false;
-    try {
-        clsUser supervisor;
-        supervisor.Authenticate(&RunSignInDialog);
-        if (supervisor.ActiveSession()) {
-            passed = supervisor.CheckPermission(PermissionTable()[SupervisorCashupEntry].Bit);
-            supervisor.SignOut();
-        }
-    } catch (...) {
-        RefuseSignedInUsers() = true;
-        throw;
-    }
-    RefuseSignedInUsers() = true;
+    const bool passed = clsUser::AuthoriseSupervisor(&RunSignInDialog);
 
     if (passed) {
         frmUserCorrespondence list(this);

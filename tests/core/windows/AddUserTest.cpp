@@ -725,11 +725,11 @@ TEST(AddUserWindow, TheStoreAndGratuityPickersOpenThePickList)
     ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, AllowTax, TaxCode, SuppTaxCode, Blocked, Item) "
                       u"VALUES ('TIP', 'Gratuity', 0, False, 0, 0, False, False)"_s);
     QStringList kinds;
-    setSelectAgentHook([&](frmSelectAgent& list) {
+    modalHook<frmSelectAgent>() = [&](frmSelectAgent& list) {
         kinds << list.ItemType.value();
         list.lvAgents->setSelectedItem(list.lvAgents->ListItems(1));
         list.btnAccept_Click();
-    });
+    };
     frmAddUser w;
     w.btnMultiStore_Click();
     EXPECT_EQ(w.txtMultiStoreCode->text(), u"W1"_s);

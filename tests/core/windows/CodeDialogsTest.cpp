@@ -12,6 +12,7 @@
 #include "core/windows/frmAddMenuCategory.h"
 #include "core/windows/frmAddPublicHoliday.h"
 #include "core/windows/frmAddServiceAgent.h"
+#include "controls/ModalHook.h"
 #include "controls/frmSelectAgent.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -133,7 +134,7 @@ TEST_F(CodeDialogsTest, HygieneConsumableTakesItsCodeFromAChosenCharge)
     ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Blocked, Item) VALUES ('SOAP', 'Hand soap', False, "
                       u"False)"_s);
     bool choose = false;
-    setSelectAgentHook([&](frmSelectAgent& list) {
+    modalHook<frmSelectAgent>() = [&](frmSelectAgent& list) {
         EXPECT_EQ(list.ItemType, u"Rate"_s);
         if (!choose) {
             list.btnCancel_Click();
@@ -141,7 +142,7 @@ TEST_F(CodeDialogsTest, HygieneConsumableTakesItsCodeFromAChosenCharge)
         }
         list.lvAgents->setCurrentItem(list.lvAgents->topLevelItem(0));
         list.btnAccept_Click();
-    });
+    };
     auto consumable = std::make_shared<clsHygieneConsumables>();
     frmAddHygieneConsumables dialog(consumable);
     EXPECT_EQ(dialog.windowTitle(), u"Add Hygiene Consumable"_s);

@@ -409,11 +409,11 @@ TEST_F(SetupCompanyTest, PickersAndFolders)
     ExecuteCompanySql(u"DELETE FROM Rates"_s);
     ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, Blocked, Item) VALUES ('SC', 'Service', False, False, False)"_s);
     frmSetupCompany w;
-    setSelectAgentHook([](frmSelectAgent& list) {
+    modalHook<frmSelectAgent>() = [](frmSelectAgent& list) {
         EXPECT_EQ(list.ItemType, u"RateNoTax"_s);
         list.lvAgents->setCurrentItem(list.lvAgents->topLevelItem(0));
         list.btnAccept_Click();
-    });
+    };
     test::prompts().expectMsgBox(u"Note - Only Rates with Allow Tax un-checked are displayed"_s);
     w.btnServiceCharge_Click();
     EXPECT_EQ(w.txtServiceChargeCode->text(), u"SC"_s);

@@ -348,13 +348,14 @@ TEST_F(SignInDialogTest, UnlockOpensTheReleaseListOnlyForASupervisor)
             return;
         }
         ++nested;
+        const bool refusing = RefuseSignedInUsers();
         for (const QString& typed : {u"Sue3#"_s, u"Tom4$"_s, QString()}) {
             supervisorPassword = typed;
             test::prompts().expectMsgBox(notice);
             if (typed != u"Sue3#"_s)
                 test::prompts().expectMsgBox(u"Invalid supervisor password."_s);
             w.btnUnlock_Click();
-            EXPECT_TRUE(RefuseSignedInUsers());
+            EXPECT_EQ(RefuseSignedInUsers(), refusing);
         }
         --nested;
         w.btnCancel_Click();
@@ -364,8 +365,8 @@ TEST_F(SignInDialogTest, UnlockOpensTheReleaseListOnlyForASupervisor)
     EXPECT_FALSE(user.ActiveSession());
     EXPECT_EQ(lists, 1);
     EXPECT_EQ(listCaption, u"Release Locked Password"_s);
-    // The supervisor's sign-in was undone at once.
-    EXPECT_FALSE(column(sue, u"Active"_s).toBool());
+    // The check signs nobody in or out: the supervisor stays marked as signed in elsewhere.
+    EXPECT_TRUE(column(sue, u"Active"_s).toBool());
 }
 
 TEST_F(SignInDialogTest, CapsLockNarrowsThePasswordBoxOnlyWhileOnAndReleased)

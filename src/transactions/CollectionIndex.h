@@ -1,0 +1,16 @@
+#pragma once
+// The 0-based index of a 1-based position of a collection, as VB's collections take them.
+
+#include "platform/types/Error.h"
+
+namespace qb {
+
+// Subscript out of range outside 1 to count.
+inline int collectionIndex(int position, int count)
+{
+    if (position < 1 || position > count)
+        throw Error(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return position - 1;
+}
+
+} // namespace qb

@@ -1,0 +1,76 @@
+#include "transactions/DataReport1.h"
+
+#include "core/clsCaptions.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/Globals.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+std::unique_ptr<report::DataReport> g_instance;
+
+const globals::ResetRegistrar g_reset([] { g_instance.reset(); });
+
+} // namespace
+
+report::DataReport& DataReport1()
+{
+    if (!g_instance || g_instance->isUnloaded()) {
+        g_instance = std::make_unique<report::DataReport>(report::Layout::fromFile(u":/layouts/DataReport1.json"_s));
+        DataReport_Initialize(*g_instance);
+    }
+    return *g_instance;
+}
+
+void DataReport_Initialize(report::DataReport& report)
+{
+    if (!Captions())
+        Captions() = std::make_unique<clsCaptions>();
+    report::Section& footer = report.Sections(u"ReportFooter"_s);
+    footer.Controls(u"lblCustomerH"_s).setCaption(Captions()->CustomerCaption() + u" :"_s);
+    footer.Controls(u"lblItemH"_s).setCaption(Captions()->ItemCaption() + u" :"_s);
+}
+
+void SetEmptyDatasource(report::DataReport& report)
+{
+    auto rs = std::make_shared<db::Recordset>();
+    rs->appendField(u"EmptyField"_s, db::DataType::VarChar, 1);
+    rs->open();
+    report::Section& detail = report.Sections(u"Detail"_s);
+    for (const QString& box : {u"txtQty"_s, u"txtItemDesc"_s, u"txtPrice"_s, u"txtTAX"_s})
+        detail.Controls(box).dataField = u"EmptyField"_s;
+    report.setDataSource(rs);
+}
+
+QStringList DataReport1SectionNames()
+{
+    return {u"ReportHeader"_s, u"Section1"_s, u"Detail"_s, u"Section2"_s, u"ReportFooter"_s};
+}
+
+QStringList DataReport1ControlNames()
+{
+    QStringList names = {u"ReportHeader.lblCompanyName"_s, u"ReportHeader.lblAddress1"_s,
+                         u"ReportHeader.lblAddress2"_s,    u"ReportHeader.lblAddress3"_s,
+                         u"ReportHeader.lblAddress4"_s,    u"ReportHeader.lblTelNum"_s,
+                         u"ReportHeader.lblFaxNum"_s,      u"ReportHeader.lblTaxNum"_s,
+                         u"ReportHeader.lblTitle"_s,       u"ReportHeader.Line1"_s,
+                         u"Detail.txtQty"_s,               u"Detail.txtItemDesc"_s,
+                         u"Detail.txtTAX"_s,               u"Detail.txtPrice"_s};
+    for (const char* n :
+         {"LineDetails", "lblTableTrnDescH", "lblTableTrnDesc", "lblCustomerH", "lblCustomer", "lblItemH", "lblItem",
+          "lblPaymentTypeH", "lblPaymentType", "lblPaymentNumber1H", "lblPaymentNumber1", "lblPaymentNumber2H",
+          "lblPaymentNumber2", "lblCustTaxNumH", "lblCustTaxNum", "lblPaymentDueH", "lblPaymentDue", "lblTaxTotalH",
+          "lblTaxTotal", "lblPaymentReceivedH", "lblPaymentReceived", "lineTotal", "lblChangeH", "lblChange",
+          "lblDiscountH", "lblDiscount", "Label5", "lblUser", "lblPaymentDateH", "lblPaymentDate", "Label7", "lblDate",
+          "Label9", "lblTime", "Label10", "lblShiftNumber", "lblDocumentNumCaption", "lblDocumentNum", "Line3",
+          "Label8", "lblLine", "lblSignature", "lblNote"})
+        names << u"ReportFooter."_s + QString::fromLatin1(n);
+    return names;
+}
+
+} // namespace qb

@@ -1,0 +1,37 @@
+#pragma once
+// One bill of a restaurant table: its button caption and the money document that holds the
+// order. Only the link to the document so far; the table sittings come with the restaurant.
+
+#include "transactions/clsTransaction.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace qb {
+
+class clsTableTransaction : public std::enable_shared_from_this<clsTableTransaction> {
+public:
+    QString Description() const { return m_description; }
+    void setDescription(const QString& v);
+    const TransactionPtr& Transaction() const { return m_transaction; }
+    // Holds the document and points its TableTransaction back here; the same document again
+    // changes nothing. Only for an object held by a shared pointer.
+    void setTransaction(TransactionPtr transaction);
+    // 0 new, 1 saved, 2 changed since.
+    std::int32_t State() const { return m_state; }
+    void setState(std::int32_t v) { m_state = v; }
+
+private:
+    void markChanged()
+    {
+        if (m_state == 1)
+            m_state = 2;
+    }
+
+    QString m_description;
+    TransactionPtr m_transaction;
+    std::int32_t m_state = 0;
+};
+
+} // namespace qb

@@ -1,0 +1,238 @@
+#include "transactions/modPOSDocuments.h"
+#include "transactions/modPOS.h"
+
+#include "TransactionsFixture.h"
+
+#include "core/CompanyConnection.h"
+#include "core/modDataAccess.h"
+#include "platform/db/Connection.h"
+#include "platform/types/Error.h"
+#include "support/CompanyDatabaseFixture.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+using test::TransactionsTest;
+
+TransactionPtr document(std::int32_t type, std::int32_t payment)
+{
+    auto t = std::make_shared<clsTransaction>();
+    t->setTransactionType(type);
+    t->setPaymentType(payment);
+    t->setStatus(false);
+    return t;
+}
+
+TEST(DocumentSeriesTest, TheRoutingTable)
+{
+    const struct {
+        std::int32_t type, payment;
+        const char* series;
+    } cases[] = {
+        {0, 1, "NAS"}, {22, 1, "NAS"}, {1, 2, "GIN"}, {3, 3, "GIN"}, {2, 7, "REF"}, {0, -1, "REC"}, {0, 0, "REC"},
+        {1, 4, "REC"}, {22, 8, "REC"}, {7, 0, "PAO"}, {7, 6, "PAO"}, {7, 2, "REF"}, {7, 3, "REF"}, {7, 8, "SDN"},
+        {7, 1, ""}, {7, -1, ""}, {7, 7, ""}, {8, 5, "REC"}, {9, -1, "PR"}, {11, 0, "PRD"}, {18, 0, "PRN"},
+        {19, 6, "PRN"}, {21, 7, "SDN"}, {27, 8, "DNS"}, {4, 0, "DEP"}, {10, 0, "DEP"}, {12, 4, "DEP"},
+        {20, 0, "DEP"}, {26, 0, "DEP"}, {28, 0, "DEP"}, {-1, 0, "DEP"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentSeries(*document(c.type, c.payment)), QString::fromLatin1(c.series))
+            << c.type << '/' << c.payment;
+}
+
+// Numbers and saves the document as one write transaction.
+QString numbered(const TransactionPtr& t)
+{
+    SaveNumberedTransaction(*t);
+    return t->DocumentNum();
+}
+
+TEST_F(TransactionsTest, EachSeriesStartsAtOneAndStepsOn)
+{
+    EXPECT_EQ(numbered(document(0, 1)), u"NAS00001"_s);
+    EXPECT_EQ(numbered(document(0, 0)), u"REC00001"_s);
+    EXPECT_EQ(numbered(document(9, -1)), u"PR00001"_s);
+    EXPECT_EQ(numbered(document(7, 0)), u"PAO00001"_s);
+    EXPECT_EQ(numbered(document(7, 6)), u"PAO00002"_s);
+    EXPECT_EQ(numbered(document(7, 1)), QString());
+    EXPECT_EQ(numbered(document(27, 8)), u"DNS00001"_s);
+    EXPECT_EQ(numbered(document(21, 7)), u"SDN00001"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, PaymentType, DocumentNum) VALUES (4, 0, 'DEP00041')"_s);
+    EXPECT_EQ(numbered(document(6, 0)), u"DEP00042"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, PaymentType, DocumentNum) VALUES (0, 0, 'REC99999')"_s);
+    EXPECT_EQ(numbered(document(1, 0)), u"RED00001"_s);
+
+    // A document with a number keeps it.
+    const TransactionPtr own = document(22, 7);
+    own->setDocumentNum(u"WO000123"_s);
+    EXPECT_EQ(numbered(own), u"WO000123"_s);
+}
+
+TEST_F(TransactionsTest, TypesTheSeriesQueryMissesStillGetNumbersOfTheirOwn)
+{
+    // Negative receipts are routed to DEP, whose query only sees types 4 to 6.
+    EXPECT_EQ(numbered(document(10, 0)), u"DEP00001"_s);
+    EXPECT_EQ(numbered(document(10, 0)), u"DEP00002"_s);
+    EXPECT_EQ(numbered(document(4, 0)), u"DEP00003"_s);
+    EXPECT_EQ(numbered(document(21, 7)), u"SDN00001"_s);
+    EXPECT_EQ(numbered(document(21, 7)), u"SDN00002"_s);
+}
+
+TEST_F(TransactionsTest, ANumberIsGivenOnlyInsideTheSavesWriteTransaction)
+{
+    const TransactionPtr t = document(0, 0);
+    try {
+        AssignDocumentNumber(*t);
+        FAIL() << "numbered outside a write transaction";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::InvalidProcedureCall);
+    }
+    EXPECT_EQ(t->DocumentNum(), QString());
+
+    // A failed save leaves the document without the number it drew.
+    const TransactionPtr failing = document(0, 0);
+    auto lines = std::make_shared<collTransactionLines>();
+    lines->AddLine(line(u"BEER"_s, "1"))->setTaxCode(100);
+    failing->setLines(lines);
+    EXPECT_THROW(SaveNumberedTransaction(*failing), Error);
+    EXPECT_EQ(failing->DocumentNum(), QString());
+    EXPECT_EQ(failing->State(), 0);
+    EXPECT_EQ(count(u"SELECT * FROM TransactionHeader"_s), 0);
+}
+
+// The documents a saver makes in turn: cash sales, pay-outs, type-4 and type-10 deposit documents
+// and take-away orders.
+TransactionPtr mixedDocument(int i)
+{
+    switch (i % 5) {
+    case 0: return document(0, 0);
+    case 1: return document(7, 0);
+    case 2: return document(4, 0);
+    case 3: return document(10, 0);
+    default: {
+        TransactionPtr t = document(0, 0);
+        t->setOrderType(-1);
+        return t;
+    }
+    }
+}
+
+// A helper of the concurrent saving test: saves documents with the others and prints
+// "doc NUMBER" (and "takeaway N") for each, or "error" with the description.
+TEST(DocumentSaver, SavesDocumentsWithTheOthers)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the concurrent saving test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    test::fillTaxTable();
+    const int count = qEnvironmentVariableIntValue("QB_TEST_COUNT");
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s,
+                             qEnvironmentVariableIntValue("QB_TEST_PARTIES")));
+    for (int i = 0; i < count; ++i) {
+        const TransactionPtr t = mixedDocument(i + test::helperIndex());
+        auto lines = std::make_shared<collTransactionLines>();
+        lines->AddLine(std::make_shared<clsTransactionLine>())->setRate(
+            std::make_shared<test::FixedRate>(u"FEE"_s, false));
+        t->setLines(lines);
+        try {
+            SaveNumberedTransaction(*t);
+            std::cout << "doc " << t->DocumentNum().toStdString() << std::endl;
+            if (t->OrderType() == -1)
+                std::cout << "takeaway " << t->TakeAwayNum() << std::endl;
+        } catch (const Error& e) {
+            std::cout << "error " << e.number() << ' ' << e.description().toStdString() << std::endl;
+        }
+    }
+}
+
+TEST_F(TransactionsTest, WorkstationsSavingAtOnceNeverShareANumber)
+{
+    constexpr int helpers = 8;
+    constexpr int perHelper = 60;
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, path);
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    env.insert(u"QB_TEST_PARTIES"_s, QString::number(helpers));
+    env.insert(u"QB_TEST_COUNT"_s, QString::number(perHelper));
+    test::HelperProcesses savers(helpers, u"DocumentSaver.*"_s, env);
+
+    std::map<QString, std::multiset<int>> numbers;   // by prefix
+    std::multiset<int> takeAways;
+    int errors = 0;
+    for (const QStringList& lines : savers.finish(120000)) {
+        for (const QString& out : lines) {
+            if (out.startsWith(u"doc "_s)) {
+                const QString number = out.mid(4);
+                numbers[number.left(3)].insert(number.mid(3).toInt());
+            } else if (out.startsWith(u"takeaway "_s)) {
+                takeAways.insert(out.mid(9).toInt());
+            } else if (out.startsWith(u"error"_s)) {
+                ++errors;
+            }
+        }
+    }
+    // A lost race is an error, never a document saved with another's number.
+    int saved = 0;
+    for (const auto& [prefix, taken] : numbers) {
+        SCOPED_TRACE(prefix.toStdString());
+        saved += static_cast<int>(taken.size());
+        EXPECT_EQ(std::set<int>(taken.begin(), taken.end()).size(), taken.size()) << "a number twice";
+        EXPECT_EQ(*taken.begin(), 1);
+        EXPECT_EQ(*taken.rbegin(), static_cast<int>(taken.size())) << "a gap in the series";
+    }
+    EXPECT_EQ(saved + errors, helpers * perHelper);
+    EXPECT_EQ(count(u"SELECT * FROM TransactionHeader"_s), saved);
+    EXPECT_EQ(count(u"SELECT * FROM TransactionLines"_s), saved);
+    EXPECT_EQ(count(u"SELECT DISTINCT DocumentNum FROM TransactionHeader"_s), saved);
+    EXPECT_EQ(std::set<int>(takeAways.begin(), takeAways.end()).size(), takeAways.size());
+    EXPECT_LT(errors, helpers * perHelper / 10);
+}
+
+// A charge whose code ends the process: the save stops after the header, before its lines.
+class ProcessEndingRate : public clsRate {
+public:
+    QString Code() const override { std::_Exit(0); }
+};
+
+TEST(KilledSaver, EndsInTheMiddleOfASave)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the interrupted saving test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    test::fillTaxTable();
+    const TransactionPtr t = document(0, 0);
+    auto lines = std::make_shared<collTransactionLines>();
+    lines->AddLine(std::make_shared<clsTransactionLine>())->setRate(std::make_shared<ProcessEndingRate>());
+    t->setLines(lines);
+    SaveNumberedTransaction(*t);
+    ADD_FAILURE() << "the save went on";
+}
+
+TEST_F(TransactionsTest, AProcessEndedMidSaveLeavesNoHeaderWithoutItsLines)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, path);
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    test::HelperProcesses killed(1, u"KilledSaver.*"_s, env);
+    killed.finish();
+    const db::RecordsetPtr check = CompanyConnection()->openNativeRecordset(u"PRAGMA integrity_check"_s);
+    EXPECT_EQ(check->field(0).value().toString(), u"ok"_s);
+    EXPECT_EQ(count(u"SELECT * FROM TransactionHeader"_s), 0);
+    // The next save is not held up by the ended one.
+    EXPECT_EQ(numbered(document(0, 0)), u"REC00001"_s);
+}
+
+} // namespace
+} // namespace qb
