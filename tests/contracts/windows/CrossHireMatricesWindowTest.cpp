@@ -85,10 +85,10 @@ protected:
     // The pick lists answer: the supplier S'1, category 5, and the sub-category on that line.
     static void pickSubCategory(int line)
     {
-        setSelectAgentHook([](frmSelectAgent& pick) {
+        modalHook<frmSelectAgent>() = [](frmSelectAgent& pick) {
             pick.Code = pick.ItemType.value() == u"Supplier"_s ? u"S'1"_s : u"5"_s;
             pick.Description = u"Supplier One"_s;
-        });
+        };
         frmSelect::setShowHook([line](frmSelect& select) {
             if (line < 0) {
                 select.btnCancel_Click();
