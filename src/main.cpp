@@ -6,6 +6,7 @@
 #include "core/windows/ProgramWindows.h"
 #include "core/windows/frmMDIMain.h"
 #include "controls/Pictures.h"
+#include "customers/windows/CustomerWindowsInstall.h"
 #include "platform/report/FontSubstitutes.h"
 #include "transactions/windows/modPOSWindows.h"
 #include "platform/system/SingleInstance.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     qb::InstallProgramWindows();
     qb::InstallBookingChart();
     qb::InstallTransactionWindows();
+    qb::InstallCustomerWindows();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
     if (const std::optional<int> ended = qb::StartProgram())

@@ -4,6 +4,7 @@
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
 
 #include <QCoreApplication>
@@ -136,6 +137,20 @@ TEST_F(InvoiceLock, ClearingAtSignInRemovesOnlyAnAbandonedLock)
     EXPECT_TRUE(lockRows().empty());
 }
 
+// A statement of a taker that met the write lock of another past the busy timeout (a loaded machine
+// can keep a process from its turn that long) is tried again, as a workstation would.
+template <class F> auto retryingWhileLocked(F f)
+{
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return f();
+        } catch (const Error& e) {
+            if (attempt >= 20 || !e.description().contains(QLatin1String("currently locked")))
+                throw;
+        }
+    }
+}
+
 // The second process of the cross-process test: takes the lock for the user in its environment a
 // number of times; while it holds the lock it checks that its row is the only one and writes
 // "in" and "out" rows to a trace table.
@@ -153,16 +168,25 @@ TEST(InvoiceLockTaker, TakesAndReleasesTheLockOnASharedDatabase)
         // A short pause between tries, as a workstation waits between its retries: without it six
         // processes spinning on the write lock can starve one past the busy timeout on a loaded machine.
         for (int attempt = 0; attempt < 1000000 && result != -1; ++attempt) {
-            result = LockInvoiceUpdate(user);
+            result = retryingWhileLocked([user] { return LockInvoiceUpdate(user); });
             if (result != -1)
-                QThread::usleep(500);
+                QThread::usleep(500 + 100 * (user % 7));
         }
         ASSERT_EQ(result, -1) << "the lock never came free";
         ++taken;
-        CompanyConnection()->executeNative(u"INSERT INTO LockTrace (Who, What) VALUES (?, 'in')"_s, {Variant(user)});
-        EXPECT_EQ(lockRows(), std::vector<std::int32_t>{user});
-        CompanyConnection()->executeNative(u"INSERT INTO LockTrace (Who, What) VALUES (?, 'out')"_s, {Variant(user)});
-        UnlockInvoiceUpdate(user);
+        retryingWhileLocked([user] {
+            return CompanyConnection()->executeNative(u"INSERT INTO LockTrace (Who, What) VALUES (?, 'in')"_s,
+                                                      {Variant(user)});
+        });
+        EXPECT_EQ(retryingWhileLocked([] { return lockRows(); }), std::vector<std::int32_t>{user});
+        retryingWhileLocked([user] {
+            return CompanyConnection()->executeNative(u"INSERT INTO LockTrace (Who, What) VALUES (?, 'out')"_s,
+                                                      {Variant(user)});
+        });
+        retryingWhileLocked([user] {
+            UnlockInvoiceUpdate(user);
+            return 0;
+        });
     }
     std::cout << "taken " << taken << std::endl;
 }

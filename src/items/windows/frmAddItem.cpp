@@ -1,5 +1,7 @@
 #include "items/windows/frmAddItem.h"
 
+#include "items/windows/frmImageGallery.h"
+
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/frmSelectAgent.h"
@@ -91,12 +93,6 @@ constexpr std::array<PricePair, 5> PricePairs{{{"txtInclPerson", "txtExclPerson"
 QString indexed(const char* name, int i) { return QString::fromLatin1(name) + u"("_s + QString::number(i) + u")"_s; }
 
 } // namespace
-
-std::function<void(const QString&)>& frmAddItem::ImageGalleryOpener()
-{
-    static std::function<void(const QString&)> opener;
-    return opener;
-}
 
 template <class W> W* frmAddItem::make(QWidget* parent, const QString& name)
 {
@@ -1685,8 +1681,9 @@ void frmAddItem::btnImages_Click()
     if (!EnsureFolderExists(*folder))
         return;
     btnAccept_Click();
-    if (ImageGalleryOpener())
-        ImageGalleryOpener()(*folder);
+    frmImageGallery gallery(this);
+    gallery.Dir = *folder;
+    showModal(gallery);
 }
 
 std::pair<QString, QString> frmAddItem::pick(const QString& kind)

@@ -38,9 +38,6 @@ public:
     const std::shared_ptr<clsItem>& Item() const { return m_currentItem; }
     void setItem(std::shared_ptr<clsItem> item);
 
-    // The picture gallery of a folder, installed by the unit that owns the gallery window.
-    static std::function<void(const QString& folder)>& ImageGalleryOpener();
-
     void ShowItem();
     void Form_Activate();
     void Form_QueryUnload(bool& cancel, int unloadMode);

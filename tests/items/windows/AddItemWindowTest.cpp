@@ -1,4 +1,5 @@
 #include "items/windows/frmAddItem.h"
+#include "items/windows/frmImageGallery.h"
 
 #include "controls/ModalHook.h"
 #include "controls/TabbedDialog.h"
@@ -499,7 +500,7 @@ TEST_F(AddItemWindow, WebImagesSaveTheItemAndOpenItsFolder)
 {
     QTemporaryDir images;
     QStringList opened;
-    frmAddItem::ImageGalleryOpener() = [&](const QString& folder) { opened << folder; };
+    modalHook<frmImageGallery>() = [&](frmImageGallery& gallery) { opened << gallery.Dir; };
     sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002001', 1, 2, 'Serial')"_s);
     sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('..', 1, 2, 'Serial')"_s);
     Parameters()->setKestraOnlineBookings(true);
@@ -523,7 +524,7 @@ TEST_F(AddItemWindow, WebImagesSaveTheItemAndOpenItsFolder)
     unsafe.w.btnImages_Click();
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Rates WHERE Code = '..'"_s), 0);
-    frmAddItem::ImageGalleryOpener() = nullptr;
+    modalHook<frmImageGallery>() = nullptr;
 }
 
 

@@ -1,0 +1,434 @@
+#include "customers/windows/frmAddCustomer.h"
+
+#include "controls/ListView.h"
+#include "controls/TextBox.h"
+#include "controls/ModalHook.h"
+#include "controls/frmSelectAgent.h"
+#include "customers/windows/frmAddCustDelivAddress.h"
+#include "customers/windows/frmAddPerson.h"
+#include "controls/ctlFlexGrid.h"
+#include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/clsINIFiler.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/StatusTable.h"
+#include "core/modGeneral/Workstation.h"
+#include "platform/capture/Camera.h"
+#include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
+#include "support/CompanyDatabaseFixture.h"
+#include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+QString value(const QString& sql)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString v = rs->eof() ? u"<none>"_s : rs->field(0).value().toString();
+    rs->close();
+    return v;
+}
+
+class CustomerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyDatabasePath() = test::freshCompanyDatabase();
+        CompanyConnection() = db::openFileDatabase(CompanyDatabasePath(), test::companyDatabasePassword());
+        for (const char* table : {"CustomerMaster", "CustDeliveryAddresses", "Persons", "BankDetails",
+                                  "CustomerCategories", "CorporateCustomer"})
+            ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
+        ExecuteCompanySql(u"INSERT INTO CustomerCategories (Code, Description, CatIndex) VALUES ('RET', 'Retail', 1)"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, Category, IsCorporateCustomer, "_s
+                          u"BillingInterval, CreditLimit) VALUES ('CORP01', 'Big Co', 'RET', True, 15, 1000)"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, Category) VALUES ('CASH01', 'Ann', 'NONE')"_s);
+        ExecuteCompanySql(u"INSERT INTO Persons (ID, CustCode, PersonCode, IdNumber, LastName, FirstName, "_s
+                          u"IsDefaultPerson, IDOrigin) VALUES ('CASH01/001', 'CASH01', '001', 'P12345', 'Smith', "_s
+                          u"'Ann', True, 'Namibia')"_s);
+        BusinessType() = 2;
+        Captions() = std::make_unique<clsCaptions>();
+        Parameters() = std::make_shared<clsParameters>();
+        Parameters()->setDefaultBillingInterval(28);
+        CurrentUser() = std::make_shared<clsUser>();
+        WorkstationPrinters() = {QString(), QString(), QString(), u"Screen Print"_s};
+        clock::pin(DateTime::fromDate(QDate(2024, 3, 5), QTime(10, 0)));
+    }
+    void TearDown() override { clock::unpin(); }
+
+    static void setPhotoFolder(const QString& folder)
+    {
+        clsINIFiler ini;   // written back when it goes
+        ini.OpenDefaultINIFile();
+        ini.WriteValue(u"General"_s, u"PhotoPath"_s, folder);
+    }
+
+    // A private customer's required boxes, filled.
+    static void fillPrivate(frmAddCustomer& w)
+    {
+        w.txtDescription->setText(u"Smith Jo"_s);
+        w.txtLastName->setText(u"Smith"_s);
+        w.txtFirstName->setText(u"Jo"_s);
+        w.txtIdNumber->setText(u"8001015009087"_s);
+        w.txtAddress[0]->setText(u"1 Main Road"_s);
+        w.txtAddress[1]->setText(u"Town"_s);
+        w.txtDAddress[0]->setText(u"2 Side Street"_s);
+        w.txtDAddress[1]->setText(u"City"_s);
+        w.txtTel->setText(u"0215551234"_s);
+        w.txtMobile->setText(u"0825551234"_s);
+        w.txtContactPerson->setText(u"Jo Smith"_s);
+    }
+};
+
+TEST_F(CustomerWindowTest, ANewCustomerShowsZeroBalancesTheDefaultsAndTheCashCaption)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    EXPECT_EQ(w.windowTitle(), u"CASH CUSTOMER"_s);
+    for (QLabel* l : {w.lblAccountBalance, w.lblOnRentBalance, w.lblTotalBalance, w.lblAvailableBalance})
+        EXPECT_EQ(l->text(), u"0.00"_s);
+    EXPECT_EQ(w.lblAvailableBalance->property("ForeColor").toInt(), 16711680);
+    EXPECT_FALSE(w.chkOpenItem->isChecked());
+    EXPECT_FALSE(w.chkOpenItem->isEnabled());
+    EXPECT_EQ(w.txtBillingInterval->text(), u"28"_s);
+    EXPECT_EQ(w.cboBillingInteval->currentIndex(), 2);
+    EXPECT_EQ(w.cboCategory->itemText(0), u"0 - No category"_s);
+    EXPECT_EQ(w.cboCategory->itemText(1), u"RET - Retail"_s);
+    EXPECT_EQ(w.cboPrinter->count(), 1);
+    EXPECT_FALSE(w.ssTab1->isTabVisible(4));   // equipment hire: no banking tab
+    EXPECT_TRUE(w.ssTab1->isTabVisible(5));
+    test::checkFirstSize(w, u"frmAddCustomer"_s);
+}
+
+TEST_F(CustomerWindowTest, StoredCustomersShowTheirOwnFieldsOneAfterTheOther)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());   // the default interval 28 selects entry 2
+    w.setCustomerCode(u"CORP01"_s);
+    EXPECT_EQ(w.windowTitle(), u"ACCOUNT CUSTOMER"_s);
+    EXPECT_EQ(w.txtCompany->text(), u"Big Co"_s);
+    EXPECT_EQ(w.cboCategory->currentIndex(), 1);
+    EXPECT_EQ(w.txtBillingInterval->text(), u"15"_s);
+    EXPECT_EQ(w.cboBillingInteval->currentIndex(), 2);   // 15 is no entry: the earlier choice stays
+    EXPECT_EQ(w.lblAvailableBalance->text(), u"1000.00"_s);
+
+    w.setCustomerCode(u"CASH01"_s);
+    EXPECT_TRUE(w.txtCompany->text().isEmpty());
+    EXPECT_EQ(w.cboCategory->currentIndex(), 0);   // a category the list lacks
+    EXPECT_EQ(w.txtLastName->text(), u"Smith"_s);
+    EXPECT_EQ(w.txtIdNumber->text(), u"P12345"_s);
+    EXPECT_FALSE(w.chkRsaId->isChecked());
+    EXPECT_EQ(w.txtIDOrigin->text(), u"Namibia"_s);
+    EXPECT_EQ(w.cfgPersons->Rows(), 2);
+    EXPECT_EQ(w.cfgPersons->TextMatrix(1, 1), u"P12345"_s);
+    EXPECT_EQ(w.CustomerDescription(), u"Ann"_s);
+
+    w.btnCancel_Click();
+    EXPECT_TRUE(w.CustomerCode().isEmpty());
+    EXPECT_EQ(value(u"SELECT Description FROM CustomerMaster WHERE Number = 'CASH01'"_s), u"Ann"_s);
+}
+
+TEST_F(CustomerWindowTest, AcceptGivesANewCustomerItsCodeSiteAndDefaultPerson)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    fillPrivate(w);
+    EXPECT_EQ(w.txtInitials->text(), u"J"_s);
+    EXPECT_EQ(w.lblIDValidH->text(), u"Valid"_s);
+    w.btnAccept_Click();
+    const QString code = w.CustomerCode();
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_TRUE(w.NewContract);
+    EXPECT_EQ(value(u"SELECT Description FROM CustomerMaster WHERE Number = '"_s + code + u"'"_s), u"Smith Jo"_s);
+    EXPECT_EQ(value(u"SELECT Site FROM CustDeliveryAddresses WHERE ID = '"_s + code + u"/001'"_s), u"2 Side Street"_s);
+    EXPECT_EQ(value(u"SELECT IdNumber FROM Persons WHERE ID = '"_s + code + u"/001'"_s), u"8001015009087"_s);
+}
+
+TEST_F(CustomerWindowTest, ARefusedAcceptOrTabChangeWritesNothing)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    fillPrivate(w);
+    w.txtTel->setText(u"1234"_s);
+    test::prompts().expectMsgBox(u"Telephone Number Required"_s).answer(ui::vbOK);
+    w.btnAccept_Click();
+    test::prompts().expectMsgBox(u"Telephone Number Required"_s).answer(ui::vbOK);
+    w.ssTab1->setCurrentIndex(1);
+    EXPECT_EQ(w.ssTab1->currentIndex(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM CustomerMaster"_s), u"2"_s);
+
+    // Passing checks: the change of tab saves the new customer and lists its first site.
+    w.txtTel->setText(u"0215551234"_s);
+    w.ssTab1->setCurrentIndex(1);
+    EXPECT_EQ(w.ssTab1->currentIndex(), 1);
+    EXPECT_FALSE(w.txtNumber->text().isEmpty());
+    EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM CustomerMaster"_s), u"3"_s);
+}
+
+TEST_F(CustomerWindowTest, ABlockedAccountShowsItsReasonAndOnlyProfileZeroMayChangeIt)
+{
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET IsInactive = True, BlockedReason = 'Unpaid' WHERE Number = 'CASH01'"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    EXPECT_FALSE(w.txtBlockReason->isHidden());
+    EXPECT_EQ(w.txtBlockReason->text(), u"Unpaid"_s);
+    CurrentUser()->setProfile(u"3"_s);
+    w.Form_Activate();
+    EXPECT_FALSE(w.chkIsInActive->isEnabled());
+    EXPECT_TRUE(w.txtBlockReason->Locked());
+    CurrentUser()->setProfile(u"0"_s);
+    w.Form_Activate();
+    EXPECT_TRUE(w.chkIsInActive->isEnabled());
+    EXPECT_FALSE(w.txtBlockReason->Locked());
+    w.chkIsInActive->setChecked(false);
+    EXPECT_TRUE(w.txtBlockReason->isHidden());
+}
+
+TEST_F(CustomerWindowTest, SitesAreAddedEditedAndDeletedThroughTheirDialog)
+{
+    ExecuteCompanySql(u"INSERT INTO CustDeliveryAddresses (ID, ClientCode, CustDelivCode, Site) VALUES "_s
+                      u"('CASH01/001', 'CASH01', '001', 'Home')"_s);
+    ExecuteCompanySql(u"DELETE FROM Groups"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, SiteNumber) VALUES (5, 'CASH01/001')"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    test::prompts().expectMsgBox(u"Sites can only be added after creating a new customer"_s).answer(ui::vbOK);
+    w.btnAdd_Click();
+    EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 1);
+
+    w.setCustomerCode(u"CASH01"_s);
+    ASSERT_EQ(w.cfgCustDelivAddress->Rows(), 2);
+    modalHook<frmAddCustDelivAddress>() = [](frmAddCustDelivAddress& d) { d.btnCancel_Click(); };
+    w.btnAdd_Click();
+    EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 2);
+    EXPECT_EQ(w.mcolSites->Count(), 1);
+    modalHook<frmAddCustDelivAddress>() = [](frmAddCustDelivAddress& d) {
+        d.txtSite->setText(u"Farm"_s);
+        d.txtCell->setText(u"082"_s);
+        d.btnAccept_Click();
+    };
+    w.btnAdd_Click();
+    ASSERT_EQ(w.cfgCustDelivAddress->Rows(), 3);
+    EXPECT_EQ(w.cfgCustDelivAddress->TextMatrix(2, 0), u"CASH01/002"_s);
+    EXPECT_EQ(w.cfgCustDelivAddress->TextMatrix(2, 3), u"082"_s);
+    EXPECT_EQ(w.cfgCustDelivAddress->TextMatrix(2, 4), u"002"_s);
+    EXPECT_EQ(value(u"SELECT Site FROM CustDeliveryAddresses WHERE ID = 'CASH01/002'"_s), u"Farm"_s);
+
+    w.cfgCustDelivAddress->setSelectedRow(1);
+    test::prompts()
+        .expectMsgBox(u"The selected Site cannot be deleted because it is already linked \r\nto a Contract."_s)
+        .answer(ui::vbOK);
+    w.btnDelete_Click();
+    EXPECT_EQ(test::prompts().recorded().back().title, u"Delete Cannnot Continue"_s);
+    w.cfgCustDelivAddress->setSelectedRow(2);
+    test::prompts().expectMsgBox(u"Are you sure you want to remove 'Farm' ?"_s).answer(ui::vbYes);
+    w.btnDelete_Click();
+    EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM CustDeliveryAddresses WHERE ClientCode = 'CASH01'"_s), u"1"_s);
+    modalHook<frmAddCustDelivAddress>() = nullptr;
+}
+
+TEST_F(CustomerWindowTest, PersonsAreAddedWithTheNextCodeAndDeletedOnYes)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    modalHook<frmAddPerson>() = [](frmAddPerson& d) {
+        d.txtIdNumber->setText(u" X99 "_s);
+        d.txtLastName->setText(u"Jones"_s);
+        d.btnAccept_Click();
+    };
+    w.btnAddPerson_Click();
+    ASSERT_EQ(w.cfgPersons->Rows(), 3);
+    EXPECT_EQ(w.cfgPersons->TextMatrix(2, 0), u"CASH01/002"_s);
+    EXPECT_EQ(w.cfgPersons->TextMatrix(2, 1), u"X99"_s);
+    w.cfgPersons->setSelectedRow(2);
+    test::prompts().expectMsgBox(u"Are you sure you want to remove 'X99' ?"_s).answer(ui::vbNo);
+    w.btnDeletePerson_Click();
+    EXPECT_EQ(w.cfgPersons->Rows(), 3);
+    test::prompts().expectMsgBox(u"Are you sure you want to remove 'X99' ?"_s).answer(ui::vbYes);
+    w.btnDeletePerson_Click();
+    EXPECT_EQ(w.cfgPersons->Rows(), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Persons WHERE CustCode = 'CASH01'"_s), u"1"_s);
+    modalHook<frmAddPerson>() = nullptr;
+}
+
+TEST_F(CustomerWindowTest, TheContractTabListsTheCustomersContractsOfTheBranch)
+{
+    CurrentUser()->setBranchID(3);
+    ExecuteCompanySql(u"DELETE FROM Groups"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, SiteDescription, InvoiceNum, BranchID, "_s
+                      u"ClientCode, DateEnd) VALUES (11, 1011, 'L', 'Yard', NULL, 3, 'CASH01', #3/1/2024#)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, SiteDescription, InvoiceNum, BranchID, "_s
+                      u"ClientCode, DateEnd) VALUES (12, 1012, 'I', 'Yard', 'INV7', 3, 'CASH01', #2/1/2024#)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, BranchID, ClientCode) "_s
+                      u"VALUES (13, 1013, 'L', 9, 'CASH01')"_s);   // another branch
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status, BranchID, ClientCode) "_s
+                      u"VALUES (14, 1014, 'L', 3, 'OTHER')"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    w.ssTab1->setCurrentIndex(2);
+    EXPECT_TRUE(w.radOnRentContracts->isChecked());
+    ASSERT_EQ(w.lvContractDetails->ListItemCount(), 1);
+    EXPECT_EQ(w.lvContractDetails->ListItems(1)->Text(), u"11"_s);
+    EXPECT_EQ(w.lvContractDetails->ListItems(1)->SubItems(4), StatusText(u"L"_s));
+    EXPECT_EQ(w.lvContractDetails->ColumnHeaderCount(), 6);
+
+    w.radAllContracts->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_EQ(w.lvContractDetails->ColumnHeaderCount(), 7);
+    QStringList invoices;
+    for (int i = 1; i <= w.lvContractDetails->ListItemCount(); ++i)
+        invoices << w.lvContractDetails->ListItems(i)->Text() + u':' + w.lvContractDetails->ListItems(i)->SubItems(6);
+    invoices.sort();
+    EXPECT_EQ(invoices, (QStringList{u"11:"_s, u"12:INV7"_s}));
+
+    w.radOutstandingItems->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_EQ(w.lvContractDetails->ColumnHeaderCount(), 10);
+    EXPECT_FALSE(w.frameSelection->isHidden());
+
+    // Balances: open contracts of every branch with their money columns and the total due.
+    ExecuteCompanySql(u"UPDATE Groups SET CNAmount = -50 WHERE Number = 13"_s);
+    w.radOutstandingBalances->setChecked(true);
+    w.radAllBranches->setChecked(true);
+    w.radContractView_Click();
+    ASSERT_EQ(w.lvContractDetails->ListItemCount(), 2);   // 11 and 13; 12 is invoiced
+    QStringList rows;
+    for (int i = 1; i <= 2; ++i) {
+        const ListItem* row = w.lvContractDetails->ListItems(i);
+        rows << row->Text() + u'|' + row->SubItems(6) + u'|' + row->SubItems(7) + u'|' + row->SubItems(8) + u'|' +
+                    row->SubItems(9);
+    }
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"11|0.00|0.00|0.00|0.00"_s, u"13|0.00|-50.00|0.00|-50.00"_s}));
+    EXPECT_EQ(w.lblTotalDue->text(), u"R-50.00"_s);
+    EXPECT_FALSE(w.lblTotalDue->isHidden());
+}
+
+TEST_F(CustomerWindowTest, CurrencyListsTakeTheirWidthAndKeepAStoredCustomersCurrency)
+{
+    ExecuteCompanySql(u"DELETE FROM ForeignCurrency"_s);
+    {
+        frmAddCustomer w;   // no package: the home currency alone
+        EXPECT_EQ(w.cboForeignCurrency->count(), 1);
+        EXPECT_EQ(w.cboForeignCurrency->itemText(0), u"00 - Home Currency"_s);
+    }
+    EvolutionInterface() = true;
+    UsePastelInterface() = true;
+    {
+        frmAddCustomer w;
+        EXPECT_EQ(w.cboForeignCurrency->itemText(0), u"0 - Home Currency"_s);
+    }
+    for (const char* row : {"5, 'Euro'", "120, 'Yen'", "1, 'Dollar'"})
+        ExecuteCompanySql(u"INSERT INTO ForeignCurrency (CurrCode, CurrDesc) VALUES ("_s + QString::fromLatin1(row) + u')');
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET CurrencyCode = 120 WHERE Number = 'CASH01'"_s);
+    frmAddCustomer w;
+    EXPECT_EQ(w.mintCurrencyCodeWidth, 3);
+    ASSERT_EQ(w.cboForeignCurrency->count(), 4);
+    EXPECT_EQ(w.cboForeignCurrency->itemText(0), u"000 - Home Currency"_s);
+    QStringList entries;
+    for (int i = 1; i < 4; ++i)
+        entries << w.cboForeignCurrency->itemText(i);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{u"001 - Dollar"_s, u"005 - Euro"_s, u"120 - Yen"_s}));
+    w.setCustomerCode(u"CASH01"_s);
+    EXPECT_TRUE(w.cboForeignCurrency->currentText().startsWith(u"120"_s));
+    EXPECT_FALSE(w.cboForeignCurrency->isEnabled());
+    EXPECT_TRUE(w.cboLocalForeignCurrency->isEnabled());
+    w.setCustomerCode(QString());
+    EXPECT_EQ(w.cboForeignCurrency->currentIndex(), 0);
+    EXPECT_TRUE(w.cboForeignCurrency->isEnabled());
+    EvolutionInterface() = false;
+    UsePastelInterface() = false;
+}
+
+TEST_F(CustomerWindowTest, PaymentTermsComeFromThePickListAndAClosedListKeepsThem)
+{
+    ExecuteCompanySql(u"DELETE FROM PaymentTerms"_s);
+    ExecuteCompanySql(u"INSERT INTO PaymentTerms (PTCode, Description) VALUES ('30', 'Thirty days')"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    QString kind;
+    modalHook<frmSelectAgent>() = [&kind](frmSelectAgent& list) {
+        kind = list.windowTitle();
+        list.Code = u"30"_s;
+        list.Description = u"Thirty days"_s;
+    };
+    w.btnSelectPaymentTerms_Click();
+    EXPECT_EQ(kind, u"Select Payment Terms"_s);
+    EXPECT_EQ(w.txtPTCode->text(), u"30"_s);
+    EXPECT_EQ(w.lblPaymentTermsDesc->text(), u"Thirty days"_s);
+    modalHook<frmSelectAgent>() = [](frmSelectAgent&) {};
+    w.btnSelectPaymentTerms_Click();
+    EXPECT_EQ(w.txtPTCode->text(), u"30"_s);
+    modalHook<frmSelectAgent>() = nullptr;
+}
+
+TEST_F(CustomerWindowTest, APhotoIsTakenThroughTheCameraUnderASafeIdNumber)
+{
+    QTemporaryDir photos;
+    setPhotoFolder(photos.path());
+    Parameters()->setPhotoFileType(u"jpg"_s);
+    auto calls = std::make_shared<QStringList>();
+    capture::setCameraFactory([calls](QWidget&) { return std::make_unique<capture::FakeCamera>(calls); });
+
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    fillPrivate(w);
+    w.txtIdNumber->setText(u"../8001015009087"_s);
+    test::prompts().expectMsgBox(u"The ID number cannot be used as the photo's file name."_s).answer(ui::vbOK);
+    w.btnStartCam_Click();   // the new customer is saved first, then the unsafe number refused
+    EXPECT_TRUE(calls->isEmpty());
+    EXPECT_FALSE(w.CustomerCode().isEmpty());
+
+    w.txtIdNumber->setText(u" 8001015009087 "_s);
+    w.btnStartCam_Click();
+    EXPECT_FALSE(w.btnCapture->isHidden());
+    w.btnCapture_Click();
+    const QString file = QDir(photos.path()).filePath(u"8001015009087.jpg"_s);
+    EXPECT_EQ(*calls, (QStringList{u"connect"_s, u"rate 66"_s, u"preview on"_s, u"preview off"_s, u"save "_s + file,
+                                   u"disconnect"_s}));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(w.picPhoto->pixmap().isNull());
+    EXPECT_TRUE(w.btnCapture->isHidden());
+    capture::setCameraFactory(nullptr);
+}
+
+TEST_F(CustomerWindowTest, TheCameraNeedsItsSettingsAndANewCustomersChecks)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    test::prompts().expectMsgBox(u"Photo Path or Photo Type not setup"_s).answer(ui::vbOK);
+    w.btnStartCam_Click();
+
+    QTemporaryDir photos;
+    setPhotoFolder(photos.path());
+    Parameters()->setPhotoFileType(u"jpg"_s);
+    test::prompts().expectMsgBox(u"Description Required"_s).answer(ui::vbOK);
+    w.btnStartCam_Click();
+    EXPECT_TRUE(w.CustomerCode().isEmpty());
+    EXPECT_TRUE(w.btnCapture->isHidden());
+}
+
+} // namespace
+} // namespace qb
