@@ -35,7 +35,7 @@ public:
     void fgPriceMatrix_CellChange();
     void fgPriceMatrix_CellValidate(bool& cancel);
 
-    // The grid row showing that position of the list; -1 when none.
+    // The first data row whose code is the rate code; -1 when none.
     std::int32_t FindPriceRow(const QString& rateCode) const;
     const collCrossHireMatrices& Prices() const { return *m_prices; }
 
