@@ -21,9 +21,10 @@ Currency money(const QString& text) { return numeric(text) ? Variant(text).toCur
 
 const QString kSeparator = u"----------------------"_s;
 
-} // namespace
-
+// A box's text as a number; 0 when it is none.
 double NumberOf(const QString& text) { return numeric(text) ? Variant(text).toDouble() : 0.0; }
+
+} // namespace
 
 QString SubhireRateCode(std::int32_t categoryCode, std::int32_t subCategoryCode)
 {

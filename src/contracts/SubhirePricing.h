@@ -80,7 +80,4 @@ std::vector<QStringList> SubhireQuickView(const SubhireTotalsInput& in, const QS
                                           const QString& quantityCaption, std::int16_t taxCode,
                                           const AddCostCollection& costs);
 
-// A box's text as a number; 0 when it is none.
-double NumberOf(const QString& text);
-
 } // namespace qb

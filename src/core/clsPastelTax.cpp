@@ -3,7 +3,9 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "core/ProgramEnd.h"
 #include "platform/system/Globals.h"
+#include "platform/ui/Prompts.h"
 
 #include <array>
 
@@ -45,5 +47,17 @@ void clsPastelTax::RefreshTaxDetails()
 }
 
 std::unique_ptr<clsPastelTax>& PastelTax() { return g_pastelTax; }
+
+void clsPastelTax::TaxConnectionError()
+{
+    const int answer = ui::prompts().msgBox(u"Connection to the TAX table not successful or interrupted!  "_s,
+                                            ui::vbAbortRetryIgnore | ui::vbCritical);
+    if (answer == ui::vbAbort)
+        throw ProgramEnd(0);
+    if (!PastelTax())
+        PastelTax() = std::make_unique<clsPastelTax>();
+    else
+        PastelTax()->RefreshTaxDetails();
+}
 
 } // namespace qb

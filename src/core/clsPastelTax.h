@@ -14,6 +14,9 @@ public:
     // the regional number format) and index of the own tax code n, and without one has an empty
     // description, percentage 0 and index 0.
     void RefreshTaxDetails();
+    // The tax list could not select a tax type: Abort ends the program; Retry and Ignore reload
+    // the table for the caller to fill its list again.
+    static void TaxConnectionError();
 };
 
 // The program's tax-table object: empty until the accounting start or a window that needs the

@@ -8,8 +8,13 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -175,6 +180,53 @@ TEST_F(SubhireTest, AFailedCostLineLeavesNoRow)
     // A number the caller gave stays with the record.
     EXPECT_THROW(s.Save(9), Error);
     EXPECT_EQ(s.Number(), 9);
+}
+
+TEST(SubhireSaver, SavesNewSubhiresWithTheOthers)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the concurrent saving test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    for (TaxType& t : TaxTypes())
+        t.TaxPercentage = u"0"_s;
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 4));
+    for (int i = 0; i < 20; ++i) {
+        clsSubhire s;
+        s.AddCosts().AddAddCost(0, u"R1"_s, std::int16_t{1}, cur(10), QString());
+        try {
+            s.Save();
+            std::cout << "subhire " << s.Number() << std::endl;
+        } catch (const Error& e) {
+            std::cout << "error " << e.number() << " " << e.description().toStdString() << std::endl;
+        }
+    }
+}
+
+TEST_F(SubhireTest, WorkstationsSavingAtOnceNeverShareANumber)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses savers(4, u"SubhireSaver.*"_s, env);
+    std::multiset<int> numbers;
+    int errors = 0;
+    QStringList printed;
+    for (const QStringList& output : savers.finish())
+        for (const QString& line : output) {
+            printed << line;
+            if (line.startsWith(u"subhire "_s))
+                numbers.insert(line.mid(8).toInt());
+            else if (line.startsWith(u"error"_s))
+                ++errors;
+        }
+    EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size()) << "a number twice";
+    EXPECT_EQ(static_cast<int>(numbers.size()) + errors, 80);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Subhires"_s), static_cast<int>(numbers.size()));
+    // Every saved sub-hire has its cost line; a lost race leaves neither.
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SubhireAdditionalCosts"_s), static_cast<int>(numbers.size()));
+    EXPECT_LT(errors, 8) << printed.join(u"\n"_s).toStdString();
 }
 
 TEST_F(SubhireTest, InvoiceTotalsDeductMaintenance)
