@@ -5,7 +5,6 @@
 #include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
 
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -86,18 +85,6 @@ QStringList TenantFilesReportLines(const TenantFilesReport& h, const std::vector
     }
     out << u"</body>"_s << u"</html>"_s;
     return out;
-}
-
-QString WriteTempReport(const QStringList& lines)
-{
-    const QString path = TempReportPath();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(err::PermissionDenied, u"Permission denied"_s);
-    for (const QString& line : lines)
-        file.write((line + u"\r\n"_s).toLocal8Bit());
-    file.close();
-    return path;
 }
 
 void WriteTenantFilesReport(const TenantFilesReport& header, const std::vector<CheckListLine>& lines)

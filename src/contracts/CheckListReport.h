@@ -46,7 +46,4 @@ QStringList TenantFilesReportLines(const TenantFilesReport& header, const std::v
 // Writes the page into TempReport.html, one line each ended by CR LF, and shows it.
 void WriteTenantFilesReport(const TenantFilesReport& header, const std::vector<CheckListLine>& lines);
 
-// Writes HTML report lines into TempReport.html in the workstation's code page and returns its path.
-QString WriteTempReport(const QStringList& lines);
-
 } // namespace qb

@@ -13,6 +13,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 
 namespace qb {
@@ -98,6 +99,18 @@ Route routeToPrinter(QString& name, const QString& acceptedA, const QString& acc
 QString TempReportPath()
 {
     return TempFolder() + QStringLiteral("TempReport.html");
+}
+
+QString WriteTempReport(const QStringList& lines)
+{
+    const QString path = TempReportPath();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Error(err::PermissionDenied, QStringLiteral("Permission denied"));
+    for (const QString& line : lines)
+        file.write((line + QStringLiteral("\r\n")).toLocal8Bit());
+    file.close();
+    return path;
 }
 
 void OpenDocument(const QString& pathOrAddress)

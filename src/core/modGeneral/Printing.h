@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,9 @@ class DataReport;
 
 // "TempReport.html" in the temporary folder: the one file every HTML report replaces.
 QString TempReportPath();
+// Writes the lines of an HTML page, each ended by a line break, to TempReportPath and returns the
+// path; a file that cannot be written is the permission error (70).
+QString WriteTempReport(const QStringList& lines);
 
 // Shows a file or an address with the desktop's program for it (there is no Internet Explorer
 // here, so the browser option changes nothing). The windows layer installs the way to show it;

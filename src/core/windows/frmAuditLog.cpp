@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -205,16 +204,7 @@ void frmAuditLog::btnReport_Click()
     }
     lines << u"</tr>"_s << u"</body>"_s << u"</html>"_s;
 
-    const QString path = TempReportPath();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw Error(err::PermissionDenied, u"Permission denied"_s);
-    }
-    for (const QString& line : lines) {
-        file.write((line + u"\r\n"_s).toLocal8Bit());
-    }
-    file.close();
-    OpenDocument(path);
+    OpenDocument(WriteTempReport(lines));
 }
 
 void frmAuditLog::ShowModal()
