@@ -8,7 +8,7 @@
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsGroupDeposits.h"
 #include "bookings/collReservations.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 
 #include <QString>
 

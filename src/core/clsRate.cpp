@@ -1,5 +1,7 @@
 #include "core/clsRate.h"
 
+#include "core/RecordFields.h"
+
 #include "core/AccountingWorkstation.h"
 #include "core/clsParameters.h"
 #include "core/clsPastelParameter.h"
@@ -38,14 +40,6 @@ std::int16_t taxCodeOf(std::int32_t code)
 
 Currency withoutTax(Currency incl, std::int16_t taxCode) { return Variant(RemoveTax(incl, taxCode)).toCurrency(); }
 Currency withTax(Currency excl, std::int16_t taxCode) { return Variant(AddTax(excl, taxCode)).toCurrency(); }
-
-bool anyRow(const QString& sql)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
-}
 
 // The first Code of the statement's rows into code; false, code untouched, when there is none.
 bool firstCode(const QString& sql, QString& code)
@@ -147,7 +141,7 @@ void clsRate::setCode(const QString& code)
 
 bool clsRate::RateExist(const QString& code) const
 {
-    return anyRow(u"SELECT Code FROM Rates WHERE Code LIKE "_s + likeKey(code));
+    return fields::hasRow(u"SELECT Code FROM Rates WHERE Code LIKE "_s + likeKey(code));
 }
 
 bool clsRate::RateDescExist(const QString& description, QString& code) const

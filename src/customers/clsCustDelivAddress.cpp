@@ -3,7 +3,7 @@
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "customers/IndexedLines.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "platform/db/Connection.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 // sites of one customer in order of their names.
 
 #include "core/RecordList.h"
-#include "items/EditableValues.h"
+#include "core/EditableValues.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "customers/IndexedLines.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"

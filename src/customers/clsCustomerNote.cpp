@@ -2,7 +2,7 @@
 
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 
 using namespace Qt::StringLiterals;
 

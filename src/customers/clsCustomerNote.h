@@ -4,7 +4,7 @@
 // that it can be edited or deleted before the list is loaded again.
 
 #include "core/RecordList.h"
-#include "items/EditableValues.h"
+#include "core/EditableValues.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/DateTime.h"
 

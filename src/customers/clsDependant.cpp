@@ -3,7 +3,7 @@
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;

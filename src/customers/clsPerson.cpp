@@ -3,7 +3,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "customers/IndexedLines.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 // customer in identity-number order.
 
 #include "core/RecordList.h"
-#include "items/EditableValues.h"
+#include "core/EditableValues.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"

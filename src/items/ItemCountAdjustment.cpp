@@ -6,7 +6,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/SqlText.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "items/clsItem.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"

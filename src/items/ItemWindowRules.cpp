@@ -8,7 +8,7 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "items/clsItem.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"

@@ -8,7 +8,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

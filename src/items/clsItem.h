@@ -3,7 +3,7 @@
 // charge under the same code) and, once asked for, its vehicle details. Whether Save inserts or
 // updates is decided from the item's code alone; nothing marks the object as new or changed.
 
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 
 #include <QString>
 

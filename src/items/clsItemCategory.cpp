@@ -1,7 +1,7 @@
 #include "items/clsItemCategory.h"
 
 #include "core/modDataAccess.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "platform/db/DbError.h"
 #include "platform/types/Error.h"
 

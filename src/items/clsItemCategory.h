@@ -3,7 +3,7 @@
 // it does not hold marks the record dirty; Save writes only a dirty record. BeginEdit keeps a
 // snapshot that CancelEdit returns to.
 
-#include "items/EditableValues.h"
+#include "core/EditableValues.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>

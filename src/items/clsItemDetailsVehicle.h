@@ -2,7 +2,7 @@
 // The maintenance and vehicle details of one hire item: one row of ItemDetailsVehicle, keyed by
 // the item's code. A new-record flag decides whether Save inserts or updates.
 
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 
 #include <QString>
 

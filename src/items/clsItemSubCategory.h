@@ -4,8 +4,8 @@
 // it does not hold marks the record dirty; Save writes only a dirty record. BeginEdit keeps a
 // snapshot that CancelEdit returns to.
 
-#include "items/EditableValues.h"
-#include "items/RecordFields.h"
+#include "core/EditableValues.h"
+#include "core/RecordFields.h"
 
 #include <QString>
 

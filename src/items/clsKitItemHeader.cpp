@@ -2,7 +2,7 @@
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "items/clsKitItemLines.h"
 #include "platform/db/Connection.h"
 

@@ -1,7 +1,7 @@
 #include "items/clsKitItemLines.h"
 
 #include "core/modDataAccess.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "items/collInventoryCategories.h"
 
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 
 using namespace Qt::StringLiterals;
 

@@ -28,7 +28,7 @@
 #include "core/windows/frmSelect.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "items/ItemCodeGenerator.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "items/windows/frmBranchTransferInput.h"

@@ -12,7 +12,7 @@
 #include "core/modGeneral/Workstation.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "items/crItemCountRecon.h"
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"

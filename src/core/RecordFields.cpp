@@ -1,4 +1,4 @@
-#include "items/RecordFields.h"
+#include "core/RecordFields.h"
 
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
