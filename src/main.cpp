@@ -1,15 +1,10 @@
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "ProgramWindows.h"
 #include "core/ProgramEnd.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
-#include "core/windows/frmDateCheck.h"
-#include "core/windows/ProgramWindows.h"
 #include "core/windows/frmMDIMain.h"
-#include "items/windows/frmItemSetup.h"
 #include "controls/Pictures.h"
-#include "customers/windows/CustomerWindowsInstall.h"
 #include "platform/report/FontSubstitutes.h"
-#include "transactions/windows/modPOSWindows.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
@@ -57,12 +52,7 @@ int main(int argc, char** argv)
         return screen ? screen->geometry().height() : 768;
     };
     qb::setStartUpWindows(std::move(windows));
-    qb::InstallDateCheckWindow();
     qb::InstallProgramWindows();
-    qb::InstallItemWindows();
-    qb::InstallBookingChart();
-    qb::InstallTransactionWindows();
-    qb::InstallCustomerWindows();
     qb::setWorkstationSystem({.installedPrinters = [] { return QPrinterInfo::availablePrinterNames(); }});
 
     if (const std::optional<int> ended = qb::StartProgram())

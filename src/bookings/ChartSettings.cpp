@@ -1,5 +1,6 @@
 #include "bookings/ChartSettings.h"
 
+#include "core/clsCaptions.h"
 #include "core/BookingChartSettings.h"
 #include "core/clsINIFiler.h"
 #include "platform/system/Globals.h"
@@ -56,9 +57,9 @@ QDate NoChartDate() { return DateTime::epoch().addDays(2000); }
 ViewOption ViewOptionFor(const QString& viewBy, std::int32_t businessType)
 {
     if (viewBy == u"Available"_s)
-        return businessType == 2 || businessType == 32 ? ViewOption::Available : ViewOption::Code;
+        return businessType == business::EquipmentHire || businessType == business::PropertyManagement ? ViewOption::Available : ViewOption::Code;
     if (viewBy == u"Registration"_s)
-        return businessType == 2 ? ViewOption::Registration : ViewOption::Code;
+        return businessType == business::EquipmentHire ? ViewOption::Registration : ViewOption::Code;
     if (viewBy == u"InShop"_s)
         return ViewOption::Available;
     return ViewOption::Code;

@@ -1,5 +1,6 @@
 #include "bookings/ChartStretch.h"
 
+#include "core/clsCaptions.h"
 #include "core/modGeneral/StatusTable.h"
 
 namespace qb {
@@ -16,7 +17,7 @@ bool hasStatusColour(std::int32_t colour, std::initializer_list<int> entries)
 
 bool MayStretch(const QString& invoiceNum, std::int32_t groupNumber, std::int32_t businessType, std::int32_t colour)
 {
-    return (invoiceNum.isEmpty() && groupNumber == 0) || (businessType == 4 && hasStatusColour(colour, {2}));
+    return (invoiceNum.isEmpty() && groupNumber == 0) || (businessType == business::SelfStorage && hasStatusColour(colour, {2}));
 }
 
 bool ShowsStretchPointer(std::int32_t x, std::int32_t barWidth, std::int32_t colour)

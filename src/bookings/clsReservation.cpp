@@ -309,7 +309,6 @@ DateTime today() { return DateTime::fromDate(clock::today()); }
 
 constexpr std::int32_t SelfStorage = 4;
 constexpr std::int32_t EquipmentHire = 2;
-constexpr std::int32_t PropertyManagement = 32;
 constexpr std::int32_t ContractManagement = 2048;
 
 std::int32_t NormalisePriceCalculation(std::int32_t value)
@@ -838,7 +837,7 @@ Currency clsReservation::receivedTotal() const
     const Currency received =
         transactionSum(u"SELECT SUM(Price1) AS TotalItemPrice FROM TransactionHeader WHERE BookingNum = "_s + number +
                        u" AND (TransactionType = 1 OR TransactionType = 3)"_s);
-    if (BusinessType() == PropertyManagement || received == Currency())
+    if (BusinessType() == business::PropertyManagement || received == Currency())
         return received;
     return received - transactionSum(u"SELECT Sum(Amount) FROM TransactionDeletedPayments tdp INNER JOIN "
                                      u"TransactionHeader th ON tdp.TransID = th.ID WHERE th.BookingNum = "_s +

@@ -437,7 +437,7 @@ std::shared_ptr<clsReservation> clsContract::NewPeriodBooking(const clsItem& ite
     r->setItemPrice(PeriodBookingAmount(*r));
     for (const AddCostPtr& line : *m_fixedAddCosts)
         r->AddCosts().AddAddCost(line->AddCostType(), line->RateCode(), line->Qty(), line->Amount(), line->Remarks());
-    if (BusinessType() == 2048) {
+    if (BusinessType() == business::ContractManagement) {
         ContractAdditionalCostEscalations().ResyncWithContractAddCosts();
         ContractAdditionalCostEscalations().ApplyEscalationToReservation(*r);
     }

@@ -251,9 +251,9 @@ void frmSelectAgent::btnAccept_Click()
     } else if (kind == u"Rate"_s) {
         PriceItem = row->SubItems(4);
     } else if (kind == u"Category"_s || kind == u"SeasonCategory"_s) {
-        if (BusinessType() == 1 || BusinessType() == 2)
+        if (BusinessType() == business::DudivuraHire || BusinessType() == business::EquipmentHire)
             PriceItem = row->SubItems(2);
-        if (BusinessType() == 2)
+        if (BusinessType() == business::EquipmentHire)
             PricePerson = row->SubItems(3);
     } else if (kind == u"GroupDeposits"_s) {
         Description = row->SubItems(2);

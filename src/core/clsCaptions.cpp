@@ -251,7 +251,7 @@ clsCaptions::clsCaptions()
         return;
     CaptionsVocabulary::apply(*this, column);
 
-    if (type == 8) {
+    if (type == business::VehicleHire) {
         auto rs = OpenCompanyRecordset(QStringLiteral("SELECT OdometerUnit FROM Parameter"),
                                        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         if (!rs->eof())

@@ -10,6 +10,20 @@
 
 namespace qb {
 
+// The ten business types, as BusinessType() holds them.
+namespace business {
+inline constexpr std::int32_t DudivuraHire = 1;
+inline constexpr std::int32_t EquipmentHire = 2;
+inline constexpr std::int32_t SelfStorage = 4;
+inline constexpr std::int32_t VehicleHire = 8;
+inline constexpr std::int32_t PropertyManagement = 32;
+inline constexpr std::int32_t PlantHire = 64;
+inline constexpr std::int32_t Restaurant = 128;
+inline constexpr std::int32_t Till = 256;
+inline constexpr std::int32_t Bar = 512;
+inline constexpr std::int32_t ContractManagement = 2048;
+} // namespace business
+
 // The company's business type: 1, 2, 4, 8, 32, 64, 128, 256, 512 or 2048. It must hold its value
 // before the captions object is created, and keeps it while the program runs.
 std::int32_t& BusinessType();

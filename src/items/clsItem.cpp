@@ -23,8 +23,6 @@ namespace {
 
 using namespace fields;
 
-// The business type whose items carry their own tax flag.
-constexpr std::int32_t PropertyManagement = 32;
 // The kind of master data that FlagSyncChange marks for charges.
 constexpr std::int16_t SyncKindRates = 4;
 
@@ -38,7 +36,7 @@ const clsParameters& settings()
 
 bool readTaxFlag(const Variant& v)
 {
-    return BusinessType() == PropertyManagement ? fields::readBool(v) : settings().TaxAllow();
+    return BusinessType() == business::PropertyManagement ? fields::readBool(v) : settings().TaxAllow();
 }
 QString sqlTaxFlag(bool v) { return fields::sqlBool(v); }
 

@@ -154,7 +154,7 @@ void frmGridItem::SetupMenusAndCaptions()
     if (Captions())
         btnNewReservation->setText(u"Edit Contract"_s);
 
-    if (BusinessType() == 1) {
+    if (BusinessType() == business::DudivuraHire) {
         for (const int i : {5, 6, 7, 8, 9, 12})
             setup.setVisible(i, false);
         m_viewButtons[static_cast<std::size_t>(ViewOption::Rate)]->hide();
@@ -163,7 +163,7 @@ void frmGridItem::SetupMenusAndCaptions()
             chkLegend[static_cast<std::size_t>(j)]->hide();
             shpLegend[static_cast<std::size_t>(j)]->hide();
         }
-    } else if (BusinessType() == 2) {
+    } else if (BusinessType() == business::EquipmentHire) {
         for (const int i : {9, 8, 7})
             setup.setVisible(i, false);
     }

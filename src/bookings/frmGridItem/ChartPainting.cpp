@@ -310,7 +310,7 @@ void frmGridItem::viewOption_Click(ViewOption option)
         if (!loadGrid)
             return;
         m_view = m_filterOption = option;
-        if (BusinessType() == 2 || BusinessType() == 32)
+        if (BusinessType() == business::EquipmentHire || BusinessType() == business::PropertyManagement)
             LoadItems(AllItems);
         break;
     case ViewOption::Registration:

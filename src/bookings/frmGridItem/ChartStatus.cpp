@@ -327,7 +327,7 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
         }
     if (chosen < 0)
         return false;
-    if (chosen == 11 && BusinessType() == 8 && !CheckOdometerReadings(bar.BookingNumber))
+    if (chosen == 11 && BusinessType() == business::VehicleHire && !CheckOdometerReadings(bar.BookingNumber))
         return false;
     const std::shared_ptr<clsParameters>& p = Parameters();
     const Currency due = shownMoney(r.TotalDue(true));
@@ -351,7 +351,7 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
     r.setStatus(code);
     r.setStatusNotes(statusNotes);
     const std::int32_t number = r.BookingNumber();
-    const bool cancels = code == StatusTable()[0].Code && (BusinessType() == 8 || BusinessType() == 32);
+    const bool cancels = code == StatusTable()[0].Code && (BusinessType() == business::VehicleHire || BusinessType() == business::PropertyManagement);
     std::int32_t refused = 0;
     try {
         db::TransactionGuard guard(CompanyConnection());

@@ -26,7 +26,7 @@ frmContractMonths::frmContractMonths(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmContractMonths"_s);
     setModal(true);
-    setWindowTitle(BusinessType() == 2048 ? u"Set Service Frequence"_s : u"Select Contract Months"_s);
+    setWindowTitle(BusinessType() == business::ContractManagement ? u"Set Service Frequence"_s : u"Select Contract Months"_s);
     setWindowIcon(MainWindowIcon());
 
     auto* layout = new QGridLayout(this);

@@ -169,7 +169,7 @@ void LoadContractDepositList(const QString&, const SelectAgentFilters&, SelectAg
 void LoadUnpaidBookingList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
     const QString customer = caption(&clsCaptions::CustomerCaption);
-    const bool property = BusinessType() == 32;
+    const bool property = BusinessType() == business::PropertyManagement;
     list.caption = u"Select "_s + caption(&clsCaptions::ReservationCaption);
     list.setFormWidth(8500);
     list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, 1500);

@@ -118,7 +118,7 @@ void LoadPriceList(const QString&, const SelectAgentFilters&, SelectAgentList& l
 void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList& list)
 {
     list.caption = u"Select "_s + caption(&clsCaptions::ItemCaption);
-    if (kind == u"Item"_s && BusinessType() == 1) {
+    if (kind == u"Item"_s && BusinessType() == business::DudivuraHire) {
         list.setFormWidth(10000);
         list.percentColumn(u"Code"_s, 12);
         list.percentColumn(u"Description"_s, 38, SelectAgentColumn::Left, 2);
@@ -141,7 +141,7 @@ void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList& 
         return;
     }
 
-    const bool registration = BusinessType() == 8;
+    const bool registration = BusinessType() == business::VehicleHire;
     list.percentColumn(u"Code"_s, 23);
     list.percentColumn(u"Description"_s, 70, SelectAgentColumn::Left, 2);
     if (registration)
@@ -222,7 +222,7 @@ namespace {
 // Tariff codes with the rate the tariff has selected, for hire by the hour (1) or the day (4).
 void categoriesWithSelectedRate(SelectAgentList& list)
 {
-    const bool hourly = BusinessType() == 1;
+    const bool hourly = BusinessType() == business::DudivuraHire;
     list.setFormWidth(8000);
     list.percentColumn(u"Code"_s, 15);
     list.percentColumn(u"Description"_s, 55);
@@ -280,11 +280,11 @@ void categoriesWithPrices(SelectAgentList& list)
 void LoadCategories(const QString& kind, const SelectAgentFilters&, SelectAgentList& list)
 {
     list.caption = u"Select "_s + caption(&clsCaptions::CategoryCaption);
-    if (kind == u"SeasonCategory"_s || BusinessType() == 2) {
+    if (kind == u"SeasonCategory"_s || BusinessType() == business::EquipmentHire) {
         categoriesWithPrices(list);
         return;
     }
-    if (BusinessType() == 1 || BusinessType() == 4) {
+    if (BusinessType() == business::DudivuraHire || BusinessType() == business::SelfStorage) {
         categoriesWithSelectedRate(list);
         return;
     }

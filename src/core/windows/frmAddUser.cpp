@@ -1,5 +1,6 @@
 #include "core/windows/frmAddUser.h"
 
+#include "core/clsCaptions.h"
 #include "controls/WindowSize.h"
 #include "core/clsTagReader.h"
 #include "core/windows/frmSerialConn.h"
@@ -78,7 +79,7 @@ std::int32_t bitOf(int index) { return std::int32_t(1) << index; }
 bool tagReaderBusiness()
 {
     const std::int32_t type = BusinessType();
-    return type == 2 || type == 128 || type == 256;
+    return type == business::EquipmentHire || type == business::Restaurant || type == business::Till;
 }
 
 bool isShopOrCustom(const QString& profile)

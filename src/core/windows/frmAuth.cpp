@@ -121,7 +121,7 @@ frmAuth::frmAuth(clsUser& user, QWidget* parent) : QDialog(parent), m_user(user)
     m_objTagReader = new frmSerialConn(this);
     connect(m_objTagReader, &frmSerialConn::OnComm, this, &frmAuth::m_objTagReader_OnComm);
     const std::int32_t type = BusinessType();
-    if (type == 2 || type == 128 || type == 256)
+    if (type == business::EquipmentHire || type == business::Restaurant || type == business::Till)
         openTagReader();
     btnAccept->setEnabled(false);
     m_tagCode.clear();

@@ -1007,14 +1007,14 @@ void frmMDIMain::quotationEntry(const QString& text)
 
 void frmMDIMain::customerEntry(const QString& text)
 {
-    if (BusinessType() != 4 && BusinessType() != 32)
+    if (BusinessType() != business::SelfStorage && BusinessType() != business::PropertyManagement)
         return;
     const QList<QAction*> entries = m_menus[1]->actions();
     if (entries.size() < 2)
         return;
     if (text == entries[0]->text()) {
         showNewCustomerBrowser(this, {.Search = false, .EnableEdit = true, .EnableIsInactive = false});
-    } else if (text == entries[1]->text() && BusinessType() == 4) {
+    } else if (text == entries[1]->text() && BusinessType() == business::SelfStorage) {
         showNewCustomerBrowser(this, {.Search = false, .EnableIsInactive = true, .DisplayActive = false});
     }
 }

@@ -916,7 +916,7 @@ void frmSetupCompany::LoadSettings()
     txtMarkupPerc->setText(moneyText(p.MarkupPerc()));
     cboCustInvDate->setCurrentIndex(p.CustInvDate());
     cboSuppInvDate->setCurrentIndex(p.SuppInvDate());
-    setTick(chkPrintHygieneSlips, (BusinessType() == 2 || BusinessType() == 32) && p.PrintHygieneSlips());
+    setTick(chkPrintHygieneSlips, (BusinessType() == business::EquipmentHire || BusinessType() == business::PropertyManagement) && p.PrintHygieneSlips());
     setTick(chkForceEmailRecording, p.ForceEmailRecording());
     setTick(chkForcePlantToCostCode, p.ForcePlantToCostCode());
     setTick(chkGetSuppPriceFromSubCat, p.GetSuppPriceFromSubCat());

@@ -32,7 +32,6 @@ namespace qb {
 namespace {
 
 const QString kQuellbayKey = QStringLiteral("Software\\Quellbay");
-constexpr std::int32_t PropertyManagement = 32;
 
 QString setsFile()
 {
@@ -222,7 +221,7 @@ void frmSetupDatabaseSet::Form_Load()
         btnSelect->setEnabled(cboDatabaseSet->count() > 0);
     }
 
-    const bool property = BusinessType() == PropertyManagement;
+    const bool property = BusinessType() == business::PropertyManagement;
     lblTrustCompany->setText(property ? QStringLiteral("Pastel Trust Company Path") : QStringLiteral("Pastel Company Path"));
     lblBusinessCompany->setVisible(property);
     txtBusinessCompany->setVisible(property);

@@ -162,7 +162,7 @@ void frmSetupUDF::LoadCaptions()
 {
     clsParameters& p = parameters();
     p.Refresh();
-    const bool storage = BusinessType() == 4;
+    const bool storage = BusinessType() == business::SelfStorage;
     for (std::int16_t i = 0; i < 5; ++i)
         txtUDF[std::size_t(i)]->setText(p.UDFDesc(i));
     if (storage) {

@@ -132,7 +132,7 @@ frmCustomers::~frmCustomers() { closeRows(); }
 
 void frmCustomers::setCustomerType(std::int32_t type)
 {
-    if (BusinessType() == 2)
+    if (BusinessType() == business::EquipmentHire)
         m_customerType = type;
 }
 

@@ -477,7 +477,7 @@ void frmAddCategory::SaveTariff()
     clsCategory& t = *m_tariff;
     t.setDescription(txtDescription->text());
     t.setDetailedNotes(txtDetailedNotes->toPlainText());
-    if (BusinessType() == 2) {
+    if (BusinessType() == business::EquipmentHire) {
         t.setBuyingPrice(0, amount(txtRentalPerDay));
         t.setBuyingPrice(1, amount(txtRentalPerHour));
         t.setBuyingPrice(2, amount(txtRentalPerWeek));
@@ -490,7 +490,7 @@ void frmAddCategory::SaveTariff()
         }
         t.setItemCategory(codeNumber(txtItemCategoryCode));
         t.setItemSubCategory(codeNumber(txtItemSubCategoryCode));
-    } else if (BusinessType() == 8) {
+    } else if (BusinessType() == business::VehicleHire) {
         t.setRentalPrice(amount(txtRentalFee));
         t.setInsurancePrice(amount(txtInsuranceFee));
         t.setContractPrice(amount(txtContractFee));

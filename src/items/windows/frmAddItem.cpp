@@ -752,7 +752,7 @@ void frmAddItem::ApplyBusinessTypeLayout()
     default:
         break;
     }
-    if (BusinessType() != 8)
+    if (BusinessType() != business::VehicleHire)
         hide({"lblChargedContractH", "txtChargeContract", "btnSearchChargeContract", "lblChargedInsuranceH",
               "txtChargeInsurance", "btnSearchChargeInsurance", "lblChargedKMH", "txtChargeKM", "btnSearchChargeKM"});
 }
@@ -1037,7 +1037,7 @@ void frmAddItem::ShowItem()
     CTRL(QDateEdit, "dtUDFReminder2")->setDate(it.UDFReminder2().toQDateTime().date());
     LoadFixedCosts();
 
-    if (BusinessType() == 8) {
+    if (BusinessType() == business::VehicleHire) {
         for (auto [rate, target] : {std::pair{it.RateInsurance(), "txtChargeInsurance"},
                                     {it.RateContract(), "txtChargeContract"}, {it.RateKM(), "txtChargeKM"}}) {
             const bool found = !rate.isEmpty() && clsItem::RateExist(rate);
@@ -1371,7 +1371,7 @@ void frmAddItem::copyIntoItem()
     it.setSupplierDesc(CTRL(QLabel, "lblSupplierDescription")->text());
     it.setReplacementValue(amount(text("txtReplacementValue")));
     it.setDateOfPurchase(DateTime::fromDate(CTRL(QDateEdit, "dtPickerDateOfPurchase")->date()));
-    if (BusinessType() == 8) {
+    if (BusinessType() == business::VehicleHire) {
         it.setRateInsurance(TextBefore(text("txtChargeInsurance"), u" "_s));
         it.setRateContract(TextBefore(text("txtChargeContract"), u" "_s));
         it.setRateKM(TextBefore(text("txtChargeKM"), u" "_s));

@@ -697,7 +697,7 @@ void frmAddRate::updateAcceptEnabled()
 
 void frmAddRate::ShowComponentLayout(bool component)
 {
-    if (BusinessType() != 2)
+    if (BusinessType() != business::EquipmentHire)
         return;
     ssTab1->setTabText(0, component ? u"Menu Item"_s : u"General"_s);
     frameUserDefined->setVisible(!component);
@@ -716,7 +716,7 @@ void frmAddRate::chkItem_Click(int index)
         ShowComponentLayout(false);
         break;
     case 2:
-        box(5)->setVisible(BusinessType() == 256 && on);
+        box(5)->setVisible(BusinessType() == business::Till && on);
         if (box(5)->isHidden())
             box(5)->setChecked(false);
         break;

@@ -10,7 +10,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modStartUp.h"
 #include "controls/ModalHook.h"
-#include "core/windows/ProgramWindows.h"
+#include "core/windows/CoreWindowsInstall.h"
 #include "controls/TextBox.h"
 #include "core/windows/frmAuth.h"
 #include "core/windows/frmMDIMain.h"
@@ -45,7 +45,7 @@ TEST(ProgramWindows, ASignInThroughTheDialogOpensTheToolbarAndItsWindows)
                       SqlString(clsUser::Encode(u"Ann1!"_s)) + u", "_s + SqlString(clsUser::ToBin(rights)) +
                       u", 5, 2, False, False)"_s);
 
-    InstallProgramWindows();
+    InstallCoreWindows();
     frmMDIMain main;
     int dialogs = 0;
     modalHook<frmAuth>() = [&](frmAuth& w) {

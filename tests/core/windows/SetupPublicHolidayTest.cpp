@@ -10,7 +10,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modStartUp.h"
 #include "controls/ModalHook.h"
-#include "core/windows/ProgramWindows.h"
+#include "core/windows/CoreWindowsInstall.h"
 #include "controls/TextBox.h"
 #include "core/windows/frmAddPublicHoliday.h"
 #include "core/windows/frmSetupCompanyHire.h"
@@ -246,7 +246,7 @@ TEST_F(SetupPublicHolidayTest, TheHireSettingsButtonOpensTheListModally)
     Parameters() = std::make_shared<clsParameters>();
     POSParameter() = std::make_unique<clsPOSParameter>();
     insert(4, QDate(2024, 12, 16), u"Reconciliation"_s);
-    InstallProgramWindows();
+    InstallCoreWindows();
 
     frmSetupCompanyHire settings;
     QStringList seen;

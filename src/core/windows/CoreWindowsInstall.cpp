@@ -1,4 +1,4 @@
-#include "core/windows/ProgramWindows.h"
+#include "core/windows/CoreWindowsInstall.h"
 
 #include "controls/frmCRViewer.h"
 #include "controls/frmSelectListView.h"
@@ -18,7 +18,7 @@
 
 namespace qb {
 
-void InstallProgramWindows()
+void InstallCoreWindows()
 {
     InstallSignInDialog();
     InstallAccountingInterfaceStart();

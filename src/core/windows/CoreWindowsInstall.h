@@ -5,6 +5,6 @@
 
 namespace qb {
 
-void InstallProgramWindows();
+void InstallCoreWindows();
 
 } // namespace qb
