@@ -1,5 +1,6 @@
 #include "customers/windows/frmAddCustomer.h"
 
+#include "accounting/PastelRecordset.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/Pictures.h"
@@ -7,6 +8,7 @@
 #include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectAgent.h"
+#include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -23,6 +25,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "items/clsItem.h"
 #include "core/modGeneral/StatusTable.h"
+#include "core/modGeneral/Validation.h"
 #include "customers/CustomerCodes.h"
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddPerson.h"
@@ -219,8 +222,112 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     connect(txtLastName, &QLineEdit::textEdited, this, [this] { nameChanged(txtLastName); });
     connect(txtCompany, &QLineEdit::textEdited, this, [this](const QString& text) { txtDescription->setText(text); });
 
+    WireFieldRules();
     Form_Load();
     SetFirstSize(*this);
+}
+
+void frmAddCustomer::WireFieldRules()
+{
+    const auto dropApostrophes = [](TextBox* b) {
+        b->onValidate = [b](bool&) {
+            if (b->text().contains(u'\''))
+                b->setText(QString(b->text()).remove(u'\''));
+        };
+    };
+    std::vector<TextBox*> filtered{txtDescription, txtCompany,     txtCompanyRegNo, txtContactPerson, txtFirstName,
+                                   txtLastName,    txtInitials,    txtTel,          txtFax,           txtMobile,
+                                   txtAHTelephone, txtEmail,       txtExtAccountRef, txtSearchNumber, txtTaxRefNum,
+                                   txtPaymentRefNo, txtBlockReason};
+    for (std::size_t i = 0; i < 5; ++i) {
+        filtered.push_back(txtAddress[i]);
+        filtered.push_back(txtDAddress[i]);
+        dropApostrophes(txtAddress[i]);
+        dropApostrophes(txtDAddress[i]);
+    }
+    for (TextBox* b : filtered)
+        b->onKeyPress = [](std::int16_t& key) { key = BlockApostrophe(key); };
+    dropApostrophes(txtDescription);
+
+    txtCreditLimit->onValidate = [this](bool& cancel) { cancel = !ValidateNumberBox(*txtCreditLimit); };
+
+    for (TextBox* b : {txtTransactionCode, txtBranchNumber, txtAccountNumber, txtAccountName, txtUserReference})
+        b->onGotFocus = [b] { SelectAllText(*b); };
+    for (TextBox* b : {txtUserReference, txtTransactionCode, txtAccountName})
+        connect(b, &QLineEdit::textChanged, this, [b](const QString& text) {
+            const QString upper = text.toUpper();
+            if (upper != text)
+                b->setText(upper);
+            if (!upper.isEmpty())
+                b->setCursorPosition(static_cast<int>(upper.size()));
+        });
+    const auto zeroPadded = [](TextBox* b, int digits) {
+        b->onValidate = [b, digits](bool& cancel) {
+            cancel = !ValidateNumberBox(*b);
+            if (!cancel)
+                b->setText(vbFormat(Variant(b->text().toDouble()), QString(digits, u'0')));
+        };
+    };
+    zeroPadded(txtAccountNumber, 19);
+    zeroPadded(txtBranchNumber, 6);
+
+    txtPaymentRefNo->onValidate = [this](bool& cancel) {
+        const QString reference = txtPaymentRefNo->text();
+        cancel = !reference.isEmpty() && !mobjCustomer->IsPaymentRefNoUnique(reference);
+    };
+    txtUDF[1]->onValidate = [this](bool&) { CheckPackageIdNumber(); };
+}
+
+bool frmAddCustomer::txtNumber_Enter()
+{
+    CustomerCodes codes(*mobjCustomer);
+    codes.Number = txtNumber->text();
+    const bool stands = codes.OfferNearestUnusedCode([this] { txtNumber->selectAll(); });
+    if (codes.Number != txtNumber->text())
+        txtNumber->setText(codes.Number);
+    return stands;
+}
+
+void frmAddCustomer::CheckPackageIdNumber()
+{
+    if (BusinessType() != business::SelfStorage || txtNumber->Locked())
+        return;
+    const QString id = txtUDF[1]->text().trimmed();
+    if (id.isEmpty())
+        return;
+    const clsPastelFields& f = *PastelFields();
+    const QString column = f.UserDefined(1);
+    if (column == u"LC"_s)
+        return;
+    PastelRecordset rs;
+    rs.setPastelInterface(UsePastelInterface());
+    // A package keeps the field padded to 15 characters; the company's own table keeps it as
+    // typed. Wildcards typed into the number are taken as themselves, and the shown customer's own
+    // number is not a clash.
+    const QString key = UsePastelInterface() ? id.leftJustified(15, u' ') : id;
+    QString criterion = column + u" LIKE '"_s + SqlLikeKey(key) + u"'"_s;
+    if (!mobjCustomer->Number().isEmpty())
+        criterion += u" AND "_s + f.CustCode() + u" <> "_s + SqlString(mobjCustomer->Number());
+    rs.OpenRS(u"SELECT * FROM CustomerMaster WHERE "_s + criterion);
+    const bool found = !rs.Eof();
+    QString code;
+    bool blocked = false;
+    if (found) {
+        code = rs.GetFields(f.CustCode()).toString();
+        const Variant flag = rs.GetFields(u"Blocked"_s);
+        blocked = flag.toString() == QString(QChar(1)) || (flag.type() == VarType::Boolean && flag.toBool());
+    }
+    rs.CloseRS();
+    if (!found)
+        return;
+    if (UsePastelInterface() && blocked)
+        ui::prompts().msgBox(u"Id Number already used for BLOCKED customer : "_s + code + u".\r\nPlease advise your "_s
+                             u"Financial Department."_s,
+                             ui::vbCritical, u"ID Number in use"_s);
+    else
+        ui::prompts().msgBox(u"ID Number already used for customer : "_s + code + u"."_s, ui::vbCritical,
+                             u"ID Number in use"_s);
+    btnCancel_Click();
 }
 
 frmAddCustomer::~frmAddCustomer() = default;
@@ -484,7 +591,18 @@ bool frmAddCustomer::event(QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (qobject_cast<TextBox*>(QApplication::focusWidget())) {
+            if (auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget())) {
+                if (focused == txtNumber && !txtNumber_Enter())
+                    return true;
+                if (focused == txtUDF[1])
+                    CheckPackageIdNumber();
+                // Enter walks down the address lines of one group; the last line goes on as any box.
+                for (const auto* lines : {&txtAddress, &txtDAddress})
+                    for (std::size_t i = 0; i + 1 < lines->size(); ++i)
+                        if (focused == (*lines)[i]) {
+                            (*lines)[i + 1]->setFocus();
+                            return true;
+                        }
                 focusNextChild();
                 return true;
             }

@@ -229,6 +229,13 @@ public:
     std::int16_t mintCurrencyCodeWidth = 0;
     QString mstrPhotoFolder;
 
+    // Enter in the code box: false when the typed code may not stand (the nearest unused one
+    // may have been offered).
+    bool txtNumber_Enter();
+    // The identity number kept in the second user-defined field, checked against the package's
+    // customers for self storage; a match ends the showing.
+    void CheckPackageIdNumber();
+
 protected:
     bool event(QEvent* event) override;
 
@@ -261,6 +268,9 @@ private:
     // The checks of a new customer's first save, then the save; False when refused.
     bool FirstSave(int tab);
     void nameChanged(TextBox* changed);
+    // The field rules that act as the user types and leaves boxes: key filters, clean-ups on
+    // leaving, the banking boxes, the payment reference and the address lines.
+    void WireFieldRules();
 
     std::unique_ptr<capture::Camera> m_camera;
     std::vector<QString> m_sortMarks;   // "Down", "Up" or empty per contract-list column

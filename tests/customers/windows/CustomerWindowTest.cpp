@@ -7,6 +7,7 @@
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddPerson.h"
 #include "controls/ctlFlexGrid.h"
+#include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -428,6 +429,98 @@ TEST_F(CustomerWindowTest, TheCameraNeedsItsSettingsAndANewCustomersChecks)
     w.btnStartCam_Click();
     EXPECT_TRUE(w.CustomerCode().isEmpty());
     EXPECT_TRUE(w.btnCapture->isHidden());
+}
+
+TEST_F(CustomerWindowTest, FieldRulesFilterApostrophesAndPadTheBankingNumbers)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    w.txtDescription->setText(u"Ann"_s);
+    w.txtDescription->typeKey('\'');
+    w.txtDescription->typeKey('s');
+    EXPECT_EQ(w.txtDescription->text(), u"Anns"_s);
+    w.txtCreditLimit->typeKey('\'');   // digits only, but not on the apostrophe list
+    w.txtAddress[2]->setText(u"O'Brien's Farm"_s);   // pasted: removed on leaving
+    EXPECT_TRUE(w.txtAddress[2]->runValidate());
+    EXPECT_EQ(w.txtAddress[2]->text(), u"OBriens Farm"_s);
+
+    const struct {
+        TextBox* box;
+        QString typed;
+        QString shown;
+    } padded[] = {{w.txtAccountNumber, u"123"_s, u"0000000000000000123"_s},
+                  {w.txtAccountNumber, QString(), u"0000000000000000000"_s},
+                  {w.txtBranchNumber, u"25"_s, u"000025"_s},
+                  {w.txtBranchNumber, u"1234567"_s, u"1234567"_s}};
+    for (const auto& c : padded) {
+        c.box->setText(c.typed);
+        EXPECT_TRUE(c.box->runValidate()) << c.typed.toStdString();
+        EXPECT_EQ(c.box->text(), c.shown);
+    }
+    w.txtBranchNumber->setText(u"12A"_s);
+    test::prompts().expectMsgBox(u"Only numeric values can be entered into this field"_s).answer(ui::vbOK);
+    EXPECT_FALSE(w.txtBranchNumber->runValidate());
+    EXPECT_EQ(w.txtBranchNumber->text(), u"12A"_s);
+
+    w.txtUserReference->setText(u"rent mar"_s);
+    EXPECT_EQ(w.txtUserReference->text(), u"RENT MAR"_s);
+    EXPECT_EQ(w.txtUserReference->cursorPosition(), 8);
+
+    w.txtCreditLimit->setText(QString());
+    EXPECT_TRUE(w.txtCreditLimit->runValidate());
+    EXPECT_EQ(w.txtCreditLimit->text(), u"0"_s);
+}
+
+TEST_F(CustomerWindowTest, APaymentReferenceOfAnotherCustomerKeepsTheFocus)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerDetails (CustCode, PaymentReferenceNumber) VALUES ('CORP01', 'REF9')"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    w.txtPaymentRefNo->setText(u"REF9"_s);
+    EXPECT_FALSE(w.txtPaymentRefNo->runValidate());
+    w.txtPaymentRefNo->setText(u"REF10"_s);
+    EXPECT_TRUE(w.txtPaymentRefNo->runValidate());
+    w.setCustomerCode(u"CORP01"_s);   // its own reference stands
+    w.txtPaymentRefNo->setText(u"REF9"_s);
+    EXPECT_TRUE(w.txtPaymentRefNo->runValidate());
+}
+
+TEST_F(CustomerWindowTest, ATakenCodeOffersTheNearestUnusedOne)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    w.txtNumber->setText(u"CASH01"_s);
+    test::prompts().expectMsgBox(u"A similar account code already exists. Do want to use the nearest unused code ?"_s)
+        .answer(ui::vbYes);
+    EXPECT_FALSE(w.txtNumber_Enter());
+    EXPECT_NE(w.txtNumber->text(), u"CASH01"_s);
+    EXPECT_TRUE(w.txtNumber_Enter());   // the offered code is free
+}
+
+TEST_F(CustomerWindowTest, SelfStorageChecksTheIdNumberInTheSecondUserFieldAgainstOtherCustomers)
+{
+    BusinessType() = business::SelfStorage;
+    Captions() = std::make_unique<clsCaptions>();
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET UserDefined2 = '7001015009081' WHERE Number = 'CORP01'"_s);
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET UserDefined2 = '500' WHERE Number = 'CASH01'"_s);
+    PastelFields() = std::make_unique<clsPastelFields>();
+    frmAddCustomer w;
+    w.setCustomerCode(u"CORP01"_s);
+    w.txtNumber->setLocked(false);   // as with the Evolution interface
+    w.txtUDF[1]->setText(u"7001015009081"_s);   // its own number
+    EXPECT_TRUE(w.txtUDF[1]->runValidate());
+    EXPECT_EQ(w.CustomerCode(), u"CORP01"_s);
+    w.txtUDF[1]->setText(u"50%"_s);   // a wildcard typed matches only itself, not another's "500"
+    EXPECT_TRUE(w.txtUDF[1]->runValidate());
+    EXPECT_EQ(w.CustomerCode(), u"CORP01"_s);
+
+    w.setCustomerCode(u"CASH01"_s);
+    w.txtNumber->setLocked(false);
+    w.txtUDF[1]->setText(u"7001015009081"_s);
+    test::prompts().expectMsgBox(u"ID Number already used for customer : CORP01."_s).answer(ui::vbOK);
+    w.txtUDF[1]->runValidate();
+    EXPECT_TRUE(w.CustomerCode().isEmpty());   // the showing ended, nothing kept
+    PastelFields().reset();
 }
 
 } // namespace
