@@ -24,6 +24,8 @@
 #include "controls/modShortlvw.h"
 #include "contracts/clsGroupReservation.h"
 #include "items/clsItem.h"
+#include "core/modGeneral/BranchFlags.h"
+#include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Validation.h"
 #include "customers/CustomerCodes.h"
@@ -220,6 +222,9 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
         nameChanged(txtFirstName);
     });
     connect(txtLastName, &QLineEdit::textEdited, this, [this] { nameChanged(txtLastName); });
+    connect(btnAccDescription, &QPushButton::clicked, this, &frmAddCustomer::btnAccDescription_Click);
+    connect(btnNewContract, &QPushButton::clicked, this, &frmAddCustomer::btnNewContract_Click);
+    connect(btnExistingContract, &QPushButton::clicked, this, &frmAddCustomer::btnExistingContract_Click);
     connect(txtCompany, &QLineEdit::textEdited, this, [this](const QString& text) { txtDescription->setText(text); });
 
     WireFieldRules();
@@ -276,6 +281,82 @@ void frmAddCustomer::WireFieldRules()
         cancel = !reference.isEmpty() && !mobjCustomer->IsPaymentRefNoUnique(reference);
     };
     txtUDF[1]->onValidate = [this](bool&) { CheckPackageIdNumber(); };
+}
+
+void frmAddCustomer::btnAccDescription_Click() { txtDescription->setText(txtLastName->text() + u' ' + txtFirstName->text()); }
+
+bool frmAddCustomer::ContractChecksPass()
+{
+    const clsUser& user = *CurrentUser();
+    if (BranchIsMaintenance(user.BranchID())) {
+        ui::prompts().msgBox(u"Maintenance Branch - Hire Contract Not Allowed."_s, ui::vbInformation, u"Quellbay"_s);
+        return false;
+    }
+    if (!IsShiftOpen(user.ShiftNumber())) {
+        ui::prompts().msgBox(u"No shift has been opened.\r\n\r\nPlease consult your supervisor for further information."_s,
+                             ui::vbExclamation, u"Quellbay"_s);
+        return false;
+    }
+    return true;
+}
+
+void frmAddCustomer::btnNewContract_Click()
+{
+    if (!ContractChecksPass())
+        return;
+    const auto refuse = [](const QString& text) { ui::prompts().msgBox(text, ui::vbInformation, u"Quellbay"_s); };
+    if (chkIsInActive->isChecked())
+        return refuse(u"Inactive Customers can not be selected. Change the customer to active before selecting."_s);
+    // An available credit that is no number counts as none: it cannot cover anything.
+    const std::optional<Currency> available = Currency::parse(lblAvailableBalance->text());
+    if ((!available || *available < Currency()) && chkCorporateCustomer->isChecked() &&
+        !Parameters()->AllowChangeCashToAccount())
+        return refuse(u"Credit Limit exceeded.  Customer must make a payment or apply for additional credit."_s);
+    if (!chkCorporateCustomer->isChecked()) {
+        if (chkRsaId->isChecked()) {
+            const QString id = txtIdNumber->text();
+            if (id.size() != 13 || !IsValidIdNumber(id))
+                return refuse(u"Please enter a valid ID Number."_s);
+        } else if (txtIDOrigin->text().isEmpty()) {
+            return refuse(u"Please enter a reason for not entering a valid ID Number."_s);
+        }
+    }
+    if (!btnAccept->isEnabled())
+        return refuse(u"Please enter all required information"_s);
+    if (!NewContract)
+        return;
+    btnNewContract->setEnabled(false);
+    mblnOpenNewContract = true;
+    if (const std::int32_t row = cfgCustDelivAddress->Row(); row > 0 && row < cfgCustDelivAddress->Rows())
+        mstrSiteCode = cfgCustDelivAddress->TextMatrix(row, 0);
+    btnAccept_Click();
+}
+
+void frmAddCustomer::btnExistingContract_Click()
+{
+    if (!ContractChecksPass())
+        return;
+    if (SelectedContractNumber().isEmpty())
+        return;
+    if (!btnAccept->isEnabled()) {
+        ui::prompts().msgBox(u"Please enter all required information"_s, ui::vbInformation, u"Quellbay"_s);
+        return;
+    }
+    if (!NewContract)
+        return;
+    btnExistingContract->setEnabled(false);
+    mblnOpenExistingContract = true;
+    btnAccept_Click();
+}
+
+QString frmAddCustomer::SelectedContractNumber() const
+{
+    const QTreeWidgetItem* row = lvContractDetails->currentItem();
+    if (!row)
+        return QString();
+    // The outstanding-items view keeps the item code first and the contract in column 7.
+    const int column = radOutstandingItems->isChecked() ? 6 : 0;
+    return row->text(column).trimmed();
 }
 
 bool frmAddCustomer::txtNumber_Enter()
@@ -373,7 +454,12 @@ void frmAddCustomer::buildGeneralTab()
     txtCompany = box(u"txtCompany"_s, p);
     txtContactPerson = box(u"txtContactPerson"_s, p);
     txtCompanyRegNo = box(u"txtCompanyRegNo"_s, p);
-    add(u"Company Name"_s, txtCompany, 0);
+    btnAccDescription = button(u"btnAccDescription"_s, u"Copy To Description"_s, p);
+    grid->addWidget(new QLabel(u"Company Name"_s, p), row, 0);
+    auto* company = new QHBoxLayout;
+    company->addWidget(txtCompany);
+    company->addWidget(btnAccDescription);
+    grid->addLayout(company, row, 1);
     add(u"Contact Person  *"_s, txtContactPerson, 1);
     add(u"Company Reg No"_s, txtCompanyRegNo, 2);
     ++row;

@@ -62,6 +62,16 @@ public:
     void ShowCustomer();
     void btnAccept_Click();
     void btnCancel_Click();
+    // The contract buttons of the new-contract road: their checks, then the Accept road with the
+    // request flag set. Copy To Description builds the description from the names.
+    void btnNewContract_Click();
+    void btnExistingContract_Click();
+    void btnAccDescription_Click();
+    // The contract number of the selected row of the contract list, trimmed; empty with none.
+    QString SelectedContractNumber() const;
+    bool mblnOpenNewContract = false;
+    bool mblnOpenExistingContract = false;
+    QString mstrSiteCode;
     // A change of tab; refused (back on General) while a new customer's checks fail.
     void ssTab1_Click(int tab);
     void chkCorporateCustomer_Click(bool byUser);
@@ -170,6 +180,7 @@ public:
     QPushButton* btnCapture = nullptr;
     QPushButton* btnFormatCam = nullptr;
     QPushButton* btnNotes = nullptr;
+    QPushButton* btnAccDescription = nullptr;
 
     // Site Details.
     QWidget* FrameTabDAddress = nullptr;
@@ -271,6 +282,8 @@ private:
     // The field rules that act as the user types and leaves boxes: key filters, clean-ups on
     // leaving, the banking boxes, the payment reference and the address lines.
     void WireFieldRules();
+    // The maintenance-branch and open-shift checks both contract buttons run first.
+    bool ContractChecksPass();
 
     std::unique_ptr<capture::Camera> m_camera;
     std::vector<QString> m_sortMarks;   // "Down", "Up" or empty per contract-list column

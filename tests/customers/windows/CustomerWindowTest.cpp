@@ -523,5 +523,67 @@ TEST_F(CustomerWindowTest, SelfStorageChecksTheIdNumberInTheSecondUserFieldAgain
     PastelFields().reset();
 }
 
+TEST_F(CustomerWindowTest, TheContractButtonsRefuseInTheirOrderAndCopyToDescriptionJoinsTheNames)
+{
+    ExecuteCompanySql(u"DELETE FROM Branch"_s);
+    ExecuteCompanySql(u"DELETE FROM TransactionShift"_s);
+    // A branch is known by its Colour.
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country, IsMaintenanceBranch) VALUES (7, 'Depot', 'ZA', True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country, IsMaintenanceBranch) VALUES (8, 'Shop', 'ZA', False)"_s);
+    const std::int32_t depot = 7;
+    const std::int32_t shop = 8;
+    frmAddCustomer w;
+    w.NewContract = true;
+    w.setCustomerCode(u"CORP01"_s);
+    const QString maintenance = u"Maintenance Branch - Hire Contract Not Allowed."_s;
+    const QString noShift = u"No shift has been opened.\r\n\r\nPlease consult your supervisor for further information."_s;
+    CurrentUser()->setBranchID(depot);
+    for (auto click : {&frmAddCustomer::btnNewContract_Click, &frmAddCustomer::btnExistingContract_Click}) {
+        test::prompts().expectMsgBox(maintenance).answer(ui::vbOK);
+        (w.*click)();
+    }
+    CurrentUser()->setBranchID(shop);
+    test::prompts().expectMsgBox(noShift).answer(ui::vbOK);
+    w.btnNewContract_Click();
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, PastelBeforeUpdate, "_s
+                      u"PastelAfterUpdate) VALUES ('SFT00001', 0, True, True, True)"_s);
+    w.btnExistingContract_Click();   // no contract row: nothing happens
+
+    const QString credit = u"Credit Limit exceeded.  Customer must make a payment or apply for additional credit."_s;
+    w.lblAvailableBalance->setText(u"-0.01"_s);
+    test::prompts().expectMsgBox(credit).answer(ui::vbOK);
+    w.btnNewContract_Click();
+    w.chkIsInActive->setChecked(true);   // blocked comes first, whatever the credit
+    test::prompts().expectMsgBox(u"Inactive Customers can not be selected. Change the customer to active before "_s
+                                 u"selecting."_s)
+        .answer(ui::vbOK);
+    w.btnNewContract_Click();
+    w.chkIsInActive->setChecked(false);
+    w.txtDescription->setText(QString());   // with the override the credit passes; Accept is off
+    Parameters()->setAllowChangeCashToAccount(true);
+    test::prompts().expectMsgBox(u"Please enter all required information"_s).answer(ui::vbOK);
+    w.btnNewContract_Click();
+    EXPECT_FALSE(w.mblnOpenNewContract);
+
+    w.setCustomerCode(u"CASH01"_s);   // a private customer needs a valid number or a reason
+    w.chkRsaId->setChecked(true);
+    w.txtIdNumber->setText(u"800101500908"_s);
+    test::prompts().expectMsgBox(u"Please enter a valid ID Number."_s).answer(ui::vbOK);
+    w.btnNewContract_Click();
+    w.chkRsaId->setChecked(false);
+    w.txtIDOrigin->clear();
+    test::prompts().expectMsgBox(u"Please enter a reason for not entering a valid ID Number."_s).answer(ui::vbOK);
+    w.btnNewContract_Click();
+
+    w.txtLastName->setText(u"Smith"_s);
+    w.txtFirstName->setText(u"Anna"_s);
+    w.btnAccDescription_Click();
+    EXPECT_EQ(w.txtDescription->text(), u"Smith Anna"_s);
+    w.txtLastName->clear();
+    w.txtFirstName->clear();
+    w.btnAccDescription_Click();
+    EXPECT_EQ(w.txtDescription->text(), u" "_s);
+}
+
 } // namespace
 } // namespace qb
