@@ -29,6 +29,8 @@
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Validation.h"
 #include "customers/CustomerCodes.h"
+#include "customers/OutstandingPrintouts.h"
+#include "core/modGeneral/Printing.h"
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddPerson.h"
 #include "platform/system/Globals.h"
@@ -222,6 +224,8 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
         nameChanged(txtFirstName);
     });
     connect(txtLastName, &QLineEdit::textEdited, this, [this] { nameChanged(txtLastName); });
+    connect(btnPrintOS, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOS_Click);
+    connect(btnPrintOSItems, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOSItems_Click);
     connect(btnAccDescription, &QPushButton::clicked, this, &frmAddCustomer::btnAccDescription_Click);
     connect(btnNewContract, &QPushButton::clicked, this, &frmAddCustomer::btnNewContract_Click);
     connect(btnExistingContract, &QPushButton::clicked, this, &frmAddCustomer::btnExistingContract_Click);
@@ -1733,11 +1737,33 @@ void frmAddCustomer::radContractView_Click()
     SetContractListColumns();
     FillContractList();
     lblTotalDue->setVisible(balances);
-    // The balance printouts are not offered until they exist.
-    btnPrintOS->hide();
-    btnPrintOSItems->hide();
+    btnPrintOS->setVisible(balances);
+    btnPrintOSItems->setVisible(items);
     cboPrinter->setVisible(items || balances);
 }
+
+void frmAddCustomer::PrintOutstanding(OutstandingPrintout kind)
+{
+    std::vector<ListRow> rows;
+    for (int i = 0; i < lvContractDetails->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lvContractDetails->topLevelItem(i);
+        ListRow row;
+        for (int c = 0; c < lvContractDetails->columnCount(); ++c)
+            row << item->text(c);
+        rows.push_back(std::move(row));
+    }
+    std::unique_ptr<report::DataReport> report =
+        MakeOutstandingPrintout(kind, *mobjCustomer, rows, lblTotalDue->text());
+    if (!report) {
+        ui::prompts().msgBox(u"No results found"_s, ui::vbInformation, u"No Results"_s);
+        return;
+    }
+    PrintReportOnPrinter(*report, cboPrinter->currentText());
+}
+
+void frmAddCustomer::btnPrintOS_Click() { PrintOutstanding(OutstandingPrintout::Balances); }
+
+void frmAddCustomer::btnPrintOSItems_Click() { PrintOutstanding(OutstandingPrintout::Items); }
 
 void frmAddCustomer::radBranch_Click()
 {

@@ -6,6 +6,7 @@
 
 #include "core/collCustomerCategories.h"
 #include "customers/CustomerEntry.h"
+#include "customers/OutstandingPrintouts.h"
 #include "customers/clsCustDelivAddress.h"
 #include "customers/clsCustomer.h"
 #include "customers/clsPerson.h"
@@ -67,6 +68,9 @@ public:
     void btnNewContract_Click();
     void btnExistingContract_Click();
     void btnAccDescription_Click();
+    // The printouts of the two outstanding views: the list's rows as shown, on the chosen printer.
+    void btnPrintOS_Click();
+    void btnPrintOSItems_Click();
     // The contract number of the selected row of the contract list, trimmed; empty with none.
     QString SelectedContractNumber() const;
     bool mblnOpenNewContract = false;
@@ -284,6 +288,7 @@ private:
     void WireFieldRules();
     // The maintenance-branch and open-shift checks both contract buttons run first.
     bool ContractChecksPass();
+    void PrintOutstanding(OutstandingPrintout kind);
 
     std::unique_ptr<capture::Camera> m_camera;
     std::vector<QString> m_sortMarks;   // "Down", "Up" or empty per contract-list column

@@ -585,5 +585,25 @@ TEST_F(CustomerWindowTest, TheContractButtonsRefuseInTheirOrderAndCopyToDescript
     EXPECT_EQ(w.txtDescription->text(), u" "_s);
 }
 
+TEST_F(CustomerWindowTest, EachOutstandingViewOffersItsPrintoutAndAnEmptyListPrintsNothing)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    w.radOutstandingBalances->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_FALSE(w.btnPrintOS->isHidden());
+    EXPECT_TRUE(w.btnPrintOSItems->isHidden());
+    test::prompts().expectMsgBox(u"No results found"_s).withTitle("No Results").answer(ui::vbOK);
+    w.btnPrintOS_Click();
+    w.radOutstandingItems->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_TRUE(w.btnPrintOS->isHidden());
+    EXPECT_FALSE(w.btnPrintOSItems->isHidden());
+    w.radOnRentContracts->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_TRUE(w.btnPrintOS->isHidden());
+    EXPECT_TRUE(w.btnPrintOSItems->isHidden());
+}
+
 } // namespace
 } // namespace qb
