@@ -30,6 +30,7 @@
 #include "core/modGeneral/Validation.h"
 #include "customers/CustomerCodes.h"
 #include "customers/OutstandingPrintouts.h"
+#include "customers/crPastelCustStatement.h"
 #include "core/modGeneral/Printing.h"
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddPerson.h"
@@ -72,6 +73,7 @@ namespace {
 const globals::ResetRegistrar reset([] {
     modalHook<frmAddCustDelivAddress>() = nullptr;
     modalHook<frmAddPerson>() = nullptr;
+    frmAddCustomer::StatementRunOpener() = nullptr;
 });
 
 constexpr std::int32_t Red = 255;
@@ -197,9 +199,9 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     btnPastelStatement = button(u"btnPastelStatement"_s, u"Pastel Customer Statement"_s, this);
     btnAccept = button(u"btnAccept"_s, u"Accept"_s, this);
     btnCancel = button(u"btnCancel"_s, u"Cancel"_s, this);
-    // The statements come with their printouts; until then they are not offered.
-    btnCustomerStatement->hide();
-    btnPastelStatement->hide();
+    // The statement run is a window of the statements' own; until it is installed it is not offered.
+    btnCustomerStatement->setVisible(static_cast<bool>(StatementRunOpener()));
+    btnPastelStatement->setVisible(!XeroInterface());
     for (QPushButton* b : {btnCustomerStatement, btnPastelStatement, btnAccept, btnCancel})
         buttons->addWidget(b);
 
@@ -224,6 +226,8 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
         nameChanged(txtFirstName);
     });
     connect(txtLastName, &QLineEdit::textEdited, this, [this] { nameChanged(txtLastName); });
+    connect(btnCustomerStatement, &QPushButton::clicked, this, &frmAddCustomer::btnCustomerStatement_Click);
+    connect(btnPastelStatement, &QPushButton::clicked, this, &frmAddCustomer::btnPastelStatement_Click);
     connect(btnPrintOS, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOS_Click);
     connect(btnPrintOSItems, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOSItems_Click);
     connect(btnAccDescription, &QPushButton::clicked, this, &frmAddCustomer::btnAccDescription_Click);
@@ -1759,6 +1763,47 @@ void frmAddCustomer::PrintOutstanding(OutstandingPrintout kind)
         return;
     }
     PrintReportOnPrinter(*report, cboPrinter->currentText());
+}
+
+std::function<void(const frmAddCustomer::StatementRun&)>& frmAddCustomer::StatementRunOpener()
+{
+    static std::function<void(const StatementRun&)> opener;
+    return opener;
+}
+
+void frmAddCustomer::btnCustomerStatement_Click()
+{
+    const QString code = mobjCustomer->Number();
+    if (code.isEmpty() || !StatementRunOpener())
+        return;
+    bool whole = false;
+    const std::int32_t interval = txtBillingInterval->text().trimmed().toInt(&whole);
+    if (!whole) {
+        ui::prompts().msgBox(u"The billing interval is not a whole number."_s, ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
+    StatementRunOpener()({.CustomerFrom = code, .CustomerTo = code, .BillingInterval = interval,
+                          .CustomerDescription = txtDescription->text()});
+}
+
+void frmAddCustomer::btnPastelStatement_Click()
+{
+    const QString code = mobjCustomer->Number();
+    if (code.isEmpty())
+        return;
+    if (!CurrentUser()->UsePastel() || !UsePastelInterface() || !PervasiveEngineAvailable()) {
+        ui::prompts().msgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s,
+                             ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
+    try {
+        crPastelCustStatement report;
+        report.GenerateCustomerStatement(code);
+        std::int16_t copies = 1;
+        PrintOutOnPrinter(report, cboPrinter->currentText(), copies);
+    } catch (const Error& e) {
+        ui::prompts().msgBox(u"The following Error Occured: "_s + e.description(), ui::vbCritical, u"Quellbay"_s);
+    }
 }
 
 void frmAddCustomer::btnPrintOS_Click() { PrintOutstanding(OutstandingPrintout::Balances); }

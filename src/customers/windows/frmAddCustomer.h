@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,19 @@ public:
     void btnAccDescription_Click();
     // The printouts of the two outstanding views: the list's rows as shown, on the chosen printer.
     void btnPrintOS_Click();
+    // The provisional statement hands the customer to the statement run; the package statement
+    // prints the account as the accounting package keeps it.
+    void btnCustomerStatement_Click();
+    void btnPastelStatement_Click();
+    // The statement run of one customer, as the statements' window takes it; installed with that
+    // window. Shown modally and unloaded by the opener.
+    struct StatementRun {
+        QString CustomerFrom;
+        QString CustomerTo;
+        std::int32_t BillingInterval = 0;
+        QString CustomerDescription;
+    };
+    static std::function<void(const StatementRun&)>& StatementRunOpener();
     void btnPrintOSItems_Click();
     // The contract number of the selected row of the contract list, trimmed; empty with none.
     QString SelectedContractNumber() const;

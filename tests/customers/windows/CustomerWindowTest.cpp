@@ -605,5 +605,31 @@ TEST_F(CustomerWindowTest, EachOutstandingViewOffersItsPrintoutAndAnEmptyListPri
     EXPECT_TRUE(w.btnPrintOSItems->isHidden());
 }
 
+TEST_F(CustomerWindowTest, StatementsRunForTheShownCustomerOnlyAndThePackageOneNeedsALinkedUser)
+{
+    std::vector<frmAddCustomer::StatementRun> runs;
+    frmAddCustomer::StatementRunOpener() = [&runs](const frmAddCustomer::StatementRun& run) { runs.push_back(run); };
+    frmAddCustomer w;
+    EXPECT_FALSE(w.btnCustomerStatement->isHidden());
+    w.setCustomerCode(QString());
+    w.btnCustomerStatement_Click();   // not saved yet: nothing
+    w.btnPastelStatement_Click();
+    EXPECT_TRUE(runs.empty());
+
+    w.setCustomerCode(u"CORP01"_s);
+    w.btnCustomerStatement_Click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].CustomerFrom, u"CORP01"_s);
+    EXPECT_EQ(runs[0].CustomerTo, u"CORP01"_s);
+    EXPECT_EQ(runs[0].BillingInterval, 15);
+    EXPECT_EQ(runs[0].CustomerDescription, u"Big Co"_s);
+
+    test::prompts()
+        .expectMsgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s)
+        .withTitle("Quellbay")
+        .answer(ui::vbOK);
+    w.btnPastelStatement_Click();
+}
+
 } // namespace
 } // namespace qb
