@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/Pictures.h"
+#include "controls/TabbedDialog.h"
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
@@ -58,7 +59,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -188,8 +189,10 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
         column += 2;
     }
 
-    ssTab1 = named(new QTabWidget(this), u"ssTab1"_s);
+    ssTab1 = named(new TabbedDialog(this), u"ssTab1"_s);
     root->addWidget(ssTab1);
+    m_tabFrames = new QStackedWidget(this);
+    root->addWidget(m_tabFrames);
     buildGeneralTab();
     buildOtherTabs();
 
@@ -207,7 +210,9 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
 
     connect(btnAccept, &QPushButton::clicked, this, &frmAddCustomer::btnAccept_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmAddCustomer::btnCancel_Click);
-    connect(ssTab1, &QTabWidget::currentChanged, this, &frmAddCustomer::ssTab1_Click);
+    // A new customer leaves the General tab only once its first save has passed.
+    ssTab1->onBeforeClick = [this](int tab, bool& cancel) { cancel = !TabChangeAllowed(tab); };
+    ssTab1->onClick = [this](int) { ssTab1_Click(ssTab1->Tab()); };
     connect(chkCorporateCustomer, &QCheckBox::clicked, this, [this] { chkCorporateCustomer_Click(true); });
     connect(chkIsInActive, &QCheckBox::toggled, this, &frmAddCustomer::chkIsInActive_Click);
     connect(chkRsaId, &QCheckBox::toggled, this, &frmAddCustomer::chkRsaId_Click);
@@ -424,7 +429,7 @@ frmAddCustomer::~frmAddCustomer() = default;
 void frmAddCustomer::buildGeneralTab()
 {
     FrameTabGeneral = named(new QWidget, u"FrameTabGeneral"_s);
-    ssTab1->addTab(FrameTabGeneral, u"General"_s);
+    addTabFrame(FrameTabGeneral, u"General"_s);
     auto* grid = new QGridLayout(FrameTabGeneral);
     int row = 0;
     const auto add = [&](const QString& caption, QWidget* widget, int col) {
@@ -565,7 +570,7 @@ void frmAddCustomer::buildGeneralTab()
 void frmAddCustomer::buildOtherTabs()
 {
     FrameTabDAddress = named(new QWidget, u"FrameTabDAddress"_s);
-    ssTab1->addTab(FrameTabDAddress, u"Site Details"_s);
+    addTabFrame(FrameTabDAddress, u"Site Details"_s);
     auto* sites = new QVBoxLayout(FrameTabDAddress);
     cfgCustDelivAddress = named(new ctlFlexGrid(FrameTabDAddress), u"cfgCustDelivAddress"_s);
     sites->addWidget(cfgCustDelivAddress);
@@ -583,7 +588,7 @@ void frmAddCustomer::buildOtherTabs()
     connect(cfgCustDelivAddress, &ctlFlexGrid::ItemClick, this, [this] { btnNewContract->setEnabled(true); });
 
     frameTabContractDetails = named(new QWidget, u"frameTabContractDetails"_s);
-    ssTab1->addTab(frameTabContractDetails, u"Contract Details"_s);
+    addTabFrame(frameTabContractDetails, u"Contract Details"_s);
     auto* contracts = new QVBoxLayout(frameTabContractDetails);
     cboPrinter = named(new QComboBox(frameTabContractDetails), u"cboPrinter"_s);
     auto* views = named(new QGroupBox(frameTabContractDetails), u"frameViewChoice"_s);
@@ -626,7 +631,7 @@ void frmAddCustomer::buildOtherTabs()
     connect(lvContractDetails, &QTreeWidget::itemClicked, this, &frmAddCustomer::lvContractDetails_ItemClick);
 
     FrameTabUDF = named(new QWidget, u"FrameTabUDF"_s);
-    ssTab1->addTab(FrameTabUDF, u"User Defined Fields"_s);
+    addTabFrame(FrameTabUDF, u"User Defined Fields"_s);
     auto* udf = new QFormLayout(FrameTabUDF);
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -637,7 +642,7 @@ void frmAddCustomer::buildOtherTabs()
     }
 
     FrameTabBankDetails = named(new QWidget, u"FrameTabBankDetails"_s);
-    ssTab1->addTab(FrameTabBankDetails, u"Banking Details"_s);
+    addTabFrame(FrameTabBankDetails, u"Banking Details"_s);
     auto* bank = new QFormLayout(FrameTabBankDetails);
     QWidget* b = FrameTabBankDetails;
     chkElectronicPayment = check(u"chkElectronicPayment"_s, u"Use Electronic Payment / Save Bank Details"_s, b);
@@ -662,7 +667,7 @@ void frmAddCustomer::buildOtherTabs()
     bank->addRow(new QLabel(u"Mandatory Fields *"_s, b));
 
     frameTabOccupant = named(new QWidget, u"frameTabOccupant"_s);
-    ssTab1->addTab(frameTabOccupant, u"Private Customer"_s);
+    addTabFrame(frameTabOccupant, u"Private Customer"_s);
     cfgPersons = named(new ctlFlexGrid(frameTabOccupant), u"cfgPersons"_s);
     auto* persons = new QVBoxLayout(frameTabOccupant);
     persons->addWidget(cfgPersons);
@@ -1837,17 +1842,15 @@ void frmAddCustomer::lvContractDetails_ItemClick()
         btnExistingContract->setEnabled(true);
 }
 
+void frmAddCustomer::addTabFrame(QWidget* frame, const QString& caption)
+{
+    ssTab1->AddTab(caption);
+    m_tabFrames->addWidget(frame);
+}
+
 void frmAddCustomer::ssTab1_Click(int tab)
 {
-    if (m_tabGuard)
-        return;
-    if (!TabChangeAllowed(tab)) {
-        m_tabGuard = true;
-        ssTab1->setCurrentIndex(0);
-        m_tabGuard = false;
-        tab = 0;
-    }
-    m_currentTab = tab;
+    m_tabFrames->setCurrentIndex(tab);
     if (tab == 2) {
         frameSelection->hide();
         if (radOnRentContracts->isChecked())

@@ -27,7 +27,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
+class QStackedWidget;
 
 namespace qb {
 
@@ -36,6 +36,7 @@ class Camera;
 }
 
 class ListView;
+class TabbedDialog;
 class TextBox;
 class ctlFlexGrid;
 
@@ -151,7 +152,7 @@ public:
     QPushButton* btnPastelStatement = nullptr;
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
-    QTabWidget* ssTab1 = nullptr;
+    TabbedDialog* ssTab1 = nullptr;
 
     // General.
     QWidget* FrameTabGeneral = nullptr;
@@ -270,6 +271,7 @@ protected:
 
 private:
     void buildGeneralTab();
+    void addTabFrame(QWidget* frame, const QString& caption);
     void buildOtherTabs();
     void LockFieldsByRights();
     void FillCategoryList();
@@ -307,8 +309,7 @@ private:
     std::unique_ptr<capture::Camera> m_camera;
     std::vector<QString> m_sortMarks;   // "Down", "Up" or empty per contract-list column
     bool m_lockedByRights = false;   // LockFieldsByRights disabled the account fields for good
-    bool m_tabGuard = false;
-    int m_currentTab = 0;
+    QStackedWidget* m_tabFrames = nullptr;
 };
 
 } // namespace qb

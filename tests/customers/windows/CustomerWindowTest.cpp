@@ -33,7 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
+#include "controls/TabbedDialog.h"
 
 #include <gtest/gtest.h>
 
