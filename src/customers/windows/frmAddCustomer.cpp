@@ -34,6 +34,7 @@
 #include "customers/crPastelCustStatement.h"
 #include "core/modGeneral/Printing.h"
 #include "customers/windows/frmAddCustDelivAddress.h"
+#include "customers/windows/frmAddCustomerNote.h"
 #include "customers/windows/frmAddPerson.h"
 #include "platform/system/Globals.h"
 #include "platform/capture/Camera.h"
@@ -75,6 +76,7 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmAddCustDelivAddress>() = nullptr;
     modalHook<frmAddPerson>() = nullptr;
     frmAddCustomer::StatementRunOpener() = nullptr;
+    modalHook<frmSetupCustomerNote>() = nullptr;
 });
 
 constexpr std::int32_t Red = 255;
@@ -235,6 +237,7 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     connect(btnPastelStatement, &QPushButton::clicked, this, &frmAddCustomer::btnPastelStatement_Click);
     connect(btnPrintOS, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOS_Click);
     connect(btnPrintOSItems, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOSItems_Click);
+    connect(btnNotes, &QPushButton::clicked, this, &frmAddCustomer::btnNotes_Click);
     connect(btnAccDescription, &QPushButton::clicked, this, &frmAddCustomer::btnAccDescription_Click);
     connect(btnNewContract, &QPushButton::clicked, this, &frmAddCustomer::btnNewContract_Click);
     connect(btnExistingContract, &QPushButton::clicked, this, &frmAddCustomer::btnExistingContract_Click);
@@ -297,6 +300,14 @@ void frmAddCustomer::WireFieldRules()
 }
 
 void frmAddCustomer::btnAccDescription_Click() { txtDescription->setText(txtLastName->text() + u' ' + txtFirstName->text()); }
+
+void frmAddCustomer::btnNotes_Click()
+{
+    frmSetupCustomerNote notes(this);
+    notes.ClientCode = mobjCustomer->Number();
+    notes.Form_Load();
+    showModal(notes);
+}
 
 bool frmAddCustomer::ContractChecksPass()
 {
@@ -546,8 +557,6 @@ void frmAddCustomer::buildGeneralTab()
     picPhoto->setFixedSize(120, 150);
     picPhoto->setFrameShape(QFrame::Box);
     btnNotes = button(u"btnNotes"_s, u"Notes"_s, p);
-    // The notes window comes later; the button is not offered until it exists.
-    btnNotes->hide();
     picPhotoCapture = named(new QWidget(p), u"picPhotoCapture"_s);
     picPhotoCapture->setFixedSize(picPhoto->size());
     picPhotoCapture->hide();

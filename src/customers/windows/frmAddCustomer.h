@@ -70,6 +70,8 @@ public:
     void btnNewContract_Click();
     void btnExistingContract_Click();
     void btnAccDescription_Click();
+    // The customer's notes; a customer not saved yet shows none and cannot add one.
+    void btnNotes_Click();
     // The printouts of the two outstanding views: the list's rows as shown, on the chosen printer.
     void btnPrintOS_Click();
     // The provisional statement hands the customer to the statement run; the package statement
