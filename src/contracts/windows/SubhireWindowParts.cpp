@@ -1,0 +1,91 @@
+#include "contracts/windows/SubhireWindowParts.h"
+
+#include "accounting/PackageLookups.h"
+#include "bookings/AddCostCollections.h"
+#include "bookings/clsReservation.h"
+#include "controls/ListView.h"
+#include "core/clsCaptions.h"
+#include "platform/types/Variant.h"
+#include "platform/ui/widgets/VbColour.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+void SetBackColour(QWidget& widget, std::int32_t colour)
+{
+    widget.setProperty("BackColor", colour);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, vbColourToQColor(colour));
+    widget.setPalette(palette);
+}
+
+std::int32_t BackColour(const QWidget& widget)
+{
+    const QVariant colour = widget.property("BackColor");
+    return colour.isValid() ? colour.toInt() : vbcolour::Window;
+}
+
+void EnableWindowControls(QWidget& window, bool enabled, std::initializer_list<const QWidget*> kept)
+{
+    const auto keptOne = [&kept](const QWidget* w) { return std::find(kept.begin(), kept.end(), w) != kept.end(); };
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->objectName().isEmpty() || keptOne(child) || qobject_cast<QLabel*>(child))
+            continue;
+        child->setEnabled(enabled);
+    }
+}
+
+QString CustomerNameOrNotFound(const QString& customerCode)
+{
+    const QString name = GetCustDesc(customerCode, true);
+    if (!name.isEmpty())
+        return name;
+    return (Captions() ? Captions()->CustomerCaption() : u"Customer"_s) + u" not found"_s;
+}
+
+void CopyCustomerCosts(clsReservation& booking, collSubhireAddCosts& costs, bool withRemarks)
+{
+    for (const AddCostPtr& line : booking.AddCosts())
+        costs.AddAddCost(line->AddCostType(), line->Rate() ? line->Rate()->Code() : line->RateCode(),
+                         Variant(line->Qty()).toInt16(), Currency(), withRemarks ? line->Remarks() : QString());
+}
+
+void SetSubhireCaptions(const SubhireCaptionTargets& t, const QString& ownItemSuffix)
+{
+    const auto& c = Captions();
+    if (!c)
+        return;
+    t.window->setWindowTitle(c->SubhireCaption() + u" "_s + c->ItemCaption());
+    t.subhireNumH->setText(c->SubhireCaption() + u" Number :"_s);
+    t.ownItemH->setText(c->ItemCaption() + ownItemSuffix);
+    t.customerH->setText(c->CustomerCaption() + u" :"_s);
+    t.supplierH->setText(c->SupplierCaption());
+    t.supplierSerial->setText(c->serialNumber());
+    t.supplierResNum->setText(c->SupplierCaption() + u" Reservation Number"_s);
+    t.copyFromCustomer->setText(u"Copy From "_s + c->CustomerCaption() + u" Side"_s);
+    t.customerInvTotalH->setText(c->CustomerCaption() + u" Invoice Excl Total"_s);
+    t.supplierInvTotalH->setText(c->SupplierCaption() + u" Invoice Excl Total"_s);
+}
+
+void SetUpSubhireMaintenanceList(ListView& list)
+{
+    while (list.ColumnHeaderCount() > 0)
+        list.RemoveColumnHeader(list.ColumnHeaderCount());
+    const QString maintenance = Captions() ? Captions()->MaintenanceCaption() : u"Maintenance"_s;
+    list.AddColumnHeader(maintenance, 1200);
+    list.AddColumnHeader(u"Date"_s, 1100);
+    list.AddColumnHeader(u"Part"_s, 1425);
+    list.AddColumnHeader(u"Type Of "_s + maintenance, 1800);
+    list.AddColumnHeader(Captions() ? Captions()->CategoryCaption() : u"Category"_s, 1000);
+    list.AddColumnHeader(u"Amount"_s, 1000, ListView::ColumnRight);
+}
+
+} // namespace qb
