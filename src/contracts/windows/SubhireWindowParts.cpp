@@ -37,7 +37,9 @@ void EnableWindowControls(QWidget& window, bool enabled, std::initializer_list<c
 {
     const auto keptOne = [&kept](const QWidget* w) { return std::find(kept.begin(), kept.end(), w) != kept.end(); };
     for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->objectName().isEmpty() || keptOne(child) || qobject_cast<QLabel*>(child))
+        // Qt's own parts of a control (a tab widget's pages and bar) follow the control.
+        const QString name = child->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"_s) || keptOne(child) || qobject_cast<QLabel*>(child))
             continue;
         child->setEnabled(enabled);
     }
