@@ -172,6 +172,12 @@ TEST_F(SubhireWindowTest, NewSubhireTakesTheBookingThenTheSuppliersPriceList)
     EXPECT_EQ(scalarText(u"SELECT PriceListCode FROM Subhires WHERE Number = 1"_s), u"05012"_s);
     EXPECT_EQ(scalarText(u"SELECT SupplierCode FROM Subhires WHERE Number = 1"_s), u"S'1"_s);
     EXPECT_EQ(scalarText(u"SELECT BuyTaxCode FROM Subhires WHERE Number = 1"_s), u"1"_s);
+
+    // The own item's description is looked up by its code alone.
+    w.setItemCode(u"OWN%"_s);
+    EXPECT_EQ(w.lblOwnItemDesc->text(), u"No description found"_s);
+    w.setItemCode(u"OWN1"_s);
+    EXPECT_EQ(w.lblOwnItemDesc->text(), u"Crane 20t"_s);
 }
 
 TEST_F(SubhireWindowTest, ExistingSubhireKeepsItsStoredPricesAndSavesAtItsTaxCode)
