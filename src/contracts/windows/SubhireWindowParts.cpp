@@ -4,10 +4,18 @@
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsReservation.h"
 #include "controls/ListView.h"
+#include "core/CompanySetupRules.h"
 #include "core/clsCaptions.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "platform/types/Error.h"
+#include "platform/types/VbFormat.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/widgets/VbColour.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -31,6 +39,65 @@ std::int32_t BackColour(const QWidget& widget)
 {
     const QVariant colour = widget.property("BackColor");
     return colour.isValid() ? colour.toInt() : vbcolour::Window;
+}
+
+void SetForeColour(QLabel& label, std::int32_t colour)
+{
+    label.setProperty("ForeColor", colour);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, vbColourToQColor(colour));
+    label.setPalette(palette);
+}
+
+QDate CaptionDate(const QLabel& label)
+{
+    try {
+        return Variant(label.text()).toDate().date();
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+std::optional<ContractPeriodCaptions> ReadContractPeriod(std::int32_t groupNumber)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT DateStart, DateEnd, ClientCode FROM Groups WHERE Number = "_s + SqlNumber(groupNumber),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::optional<ContractPeriodCaptions> period;
+    if (!rs->eof())
+        period = ContractPeriodCaptions{vbFormat(rs->value(u"DateStart"_s), u"dd MMMM yyyy"_s),
+                                        vbFormat(rs->value(u"DateEnd"_s), u"dd MMMM yyyy"_s),
+                                        NzTyped(rs->value(u"ClientCode"_s), u"STRING"_s).toString()};
+    rs->close();
+    return period;
+}
+
+db::RecordsetPtr OpenSubhireMaintenance(std::int32_t subhireNumber)
+{
+    return OpenCompanyRecordset(
+        u"SELECT MaintenanceCosts.DamageID, MaintenanceCosts.Date, Parts.Description, TypeDamage.Description, Amount, "
+        u"Rate, Category FROM MaintenanceCosts "
+        u"INNER JOIN ((Damages INNER JOIN Parts ON Damages.PartDamaged = Parts.PartCode) "
+        u"INNER JOIN TypeDamage ON Damages.TypeOfDamage = TypeDamage.TypeCode) "
+        u"ON MaintenanceCosts.DamageID = Damages.Number WHERE SubhireNum = "_s +
+            SqlNumber(subhireNumber) + u" ORDER BY MaintenanceCosts.DamageID"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
+int FillTaxList(QComboBox& list, const std::function<bool(const Variant& taxCode)>& matches)
+{
+    const QSignalBlocker block(&list);
+    list.clear();
+    int selected = -1;
+    for (const TaxType& entry : TaxTypes()) {
+        if (entry.TaxDescription.isEmpty())
+            continue;
+        list.addItem(company_setup::TaxCodeEntry(entry.TaxCode, entry.TaxDescription, entry.TaxPercentage));
+        if (selected == -1 && matches(Variant(entry.TaxCode)))
+            selected = list.count() - 1;
+    }
+    list.setCurrentIndex(selected);
+    return selected;
 }
 
 void EnableWindowControls(QWidget& window, bool enabled, std::initializer_list<const QWidget*> kept)

@@ -3,11 +3,18 @@
 // switch of a posted sub-hire, the customer's name, the cost lines copied from the booking, and
 // the captions and maintenance columns built from the business type's words.
 
+#include "platform/db/Recordset.h"
+#include "platform/types/Variant.h"
+
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -23,6 +30,27 @@ inline constexpr std::int32_t kSubhireGreen = 0x00FF00;   // RGB 0, 255, 0
 // The back colour (a VB colour number) of a box or list, kept so that it can be read back.
 void SetBackColour(QWidget& widget, std::int32_t colour);
 std::int32_t BackColour(const QWidget& widget);
+
+// The fore colour (a VB colour number) of a label, kept as its ForeColor property.
+void SetForeColour(QLabel& label, std::int32_t colour);
+
+// A date caption read back as a date; an invalid date when it holds none.
+QDate CaptionDate(const QLabel& label);
+
+// The period and customer of a contract, for the windows that show a sub-hire of one.
+struct ContractPeriodCaptions {
+    QString dateStart, dateEnd;   // "dd MMMM yyyy"
+    QString clientCode;
+};
+std::optional<ContractPeriodCaptions> ReadContractPeriod(std::int32_t groupNumber);
+
+// The maintenance costs booked against the sub-hire, in damage order: DamageID, Date,
+// Parts.Description, TypeDamage.Description, Amount, Rate, Category.
+db::RecordsetPtr OpenSubhireMaintenance(std::int32_t subhireNumber);
+
+// The tax list: one entry per tax type with a description; the entry of the first type that
+// matches is selected and its position returned, -1 when none matched.
+int FillTaxList(QComboBox& list, const std::function<bool(const Variant& taxCode)>& matches);
 
 // Every child of the window but the kept ones, labels and their own children switched on or off.
 void EnableWindowControls(QWidget& window, bool enabled, std::initializer_list<const QWidget*> kept);

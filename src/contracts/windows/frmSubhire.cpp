@@ -12,7 +12,6 @@
 #include "controls/WindowSize.h"
 #include "controls/frmSelectAgent.h"
 #include "core/AccountingWorkstation.h"
-#include "core/CompanySetupRules.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/clsPastelTax.h"
@@ -24,7 +23,6 @@
 #include "items/ItemWindowRules.h"
 #include "items/clsItem.h"
 #include "platform/system/Globals.h"
-#include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
@@ -58,17 +56,6 @@ W* named(W* widget, const char* name)
 QString twoDecimals(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
 bool numeric(const QString& text) { return Variant(text).isNumeric(); }
 Currency money(const QString& text) { return numeric(text) ? Variant(text).toCurrency() : Currency(); }
-
-// A caption read back as a date; none when it holds no date.
-QDate captionDate(const QLabel* label)
-{
-    const Variant text(label->text());
-    try {
-        return text.toDate().date();
-    } catch (const Error&) {
-        return {};
-    }
-}
 
 QString shortDateText(const DateTime& date) { return Variant(date).toString(); }
 
@@ -352,15 +339,11 @@ void frmSubhire::setGroupNumber(std::int32_t number)
     lblGroupOrReservationNumH->setText(u"Group "_s + (Captions() ? Captions()->ReservationCaption() : QString()) +
                                        u" :"_s);
     lblGroupOrReservationNum->setText(QString::number(number));
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT DateStart, DateEnd, ClientCode FROM Groups WHERE Number = "_s + SqlNumber(number),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (!rs->eof()) {
-        setDateStart(vbFormat(rs->value(u"DateStart"_s), u"dd MMMM yyyy"_s));
-        setDateEnd(vbFormat(rs->value(u"DateEnd"_s), u"dd MMMM yyyy"_s));
-        setCustomerCode(NzTyped(rs->value(u"ClientCode"_s), u"STRING"_s).toString());
+    if (const std::optional<ContractPeriodCaptions> period = ReadContractPeriod(number)) {
+        setDateStart(period->dateStart);
+        setDateEnd(period->dateEnd);
+        setCustomerCode(period->clientCode);
     }
-    rs->close();
 }
 
 void frmSubhire::setItemCode(const QString& code)
@@ -686,27 +669,16 @@ void frmSubhire::LoadTaxCodes(bool selectSubhireCode)
     for (;;) {
         if (!PastelTax())
             PastelTax() = std::make_unique<clsPastelTax>();
-        int selected = -1;
-        {
+        int selected = FillTaxList(*cboTaxCode, [this, selectSubhireCode](const Variant& code) {
+            if (!code.isNumeric())
+                return false;
+            if (selectSubhireCode)
+                return code.toDouble() == m_subhire->BuyTaxCode();
+            return !XeroInterface() && m_booking && code.toDouble() == m_booking->TaxCode();
+        });
+        if (selected == -1 && XeroInterface() && cboTaxCode->count() > 0) {
             const QSignalBlocker block(cboTaxCode);
-            cboTaxCode->clear();
-            for (const TaxType& entry : TaxTypes()) {
-                if (entry.TaxDescription.isEmpty())
-                    continue;
-                cboTaxCode->addItem(company_setup::TaxCodeEntry(entry.TaxCode, entry.TaxDescription, entry.TaxPercentage));
-                const Variant code(entry.TaxCode);
-                const bool isCode = code.isNumeric();
-                bool match = false;
-                if (selectSubhireCode)
-                    match = isCode && code.toDouble() == m_subhire->BuyTaxCode();
-                else if (!XeroInterface())
-                    match = isCode && m_booking && code.toDouble() == m_booking->TaxCode();
-                if (match && selected == -1)
-                    selected = cboTaxCode->count() - 1;
-            }
-            if (selected == -1 && XeroInterface() && cboTaxCode->count() > 0)
-                selected = 0;
-            cboTaxCode->setCurrentIndex(selected);
+            cboTaxCode->setCurrentIndex(selected = 0);
         }
         if (selected != -1)
             return;
@@ -764,10 +736,7 @@ void frmSubhire::CalculateGrossProfit()
                                                  Parameters() && Parameters()->TaxAllow());
     lblGrossProfitLossH->setText(view.header);
     lblGrossProfit->setText(view.amount);
-    lblGrossProfit->setProperty("ForeColor", static_cast<std::int32_t>(view.colour));
-    QPalette palette = lblGrossProfit->palette();
-    palette.setColor(QPalette::WindowText, vbColourToQColor(static_cast<std::int32_t>(view.colour)));
-    lblGrossProfit->setPalette(palette);
+    SetForeColour(*lblGrossProfit, static_cast<std::int32_t>(view.colour));
 }
 
 void frmSubhire::CalculateDurationCharged()
@@ -778,8 +747,8 @@ void frmSubhire::CalculateDurationCharged()
         return;
     }
     txtDurationCharged->setText(twoDecimals(ExistingSubhireDuration(txtSupplierCode->text(), lblOwnItem->text(),
-                                                                     txtPriceList->text(), captionDate(lblDateStart),
-                                                                     captionDate(lblDateEnd))));
+                                                                     txtPriceList->text(), CaptionDate(*lblDateStart),
+                                                                     CaptionDate(*lblDateEnd))));
     txtDurationCharged_Change();
 }
 
@@ -802,20 +771,12 @@ void frmSubhire::LoadMaintenanceList()
     lvMaintenance->ClearListItems();
     if (m_subhire->Number() == 0)
         return;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT MaintenanceCosts.DamageID, Parts.Description, MaintenanceCosts.Date, TypeDamage.Description, Amount, "
-        u"Category "
-        u"FROM MaintenanceCosts INNER JOIN ((Damages INNER JOIN Parts ON Damages.PartDamaged = Parts.PartCode) "
-        u"INNER JOIN TypeDamage ON Damages.TypeOfDamage = TypeDamage.TypeCode) "
-        u"ON MaintenanceCosts.DamageID = Damages.Number WHERE SubhireNum = "_s +
-            SqlNumber(m_subhire->Number()) + u" ORDER BY MaintenanceCosts.DamageID"_s,
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const db::RecordsetPtr rs = OpenSubhireMaintenance(m_subhire->Number());
     for (; !rs->eof(); rs->moveNext()) {
         ListItem* line = lvMaintenance->AddListItem(rs->field(0).value().toString());
-        line->setSubItems(1, NzTyped(rs->field(2).value(), u"STRING"_s).toString());
-        line->setSubItems(2, NzTyped(rs->field(1).value(), u"STRING"_s).toString());
-        line->setSubItems(3, NzTyped(rs->field(3).value(), u"STRING"_s).toString());
-        line->setSubItems(4, NzTyped(rs->field(5).value(), u"STRING"_s).toString());
+        for (int k : {1, 2, 3})
+            line->setSubItems(k, NzTyped(rs->field(k).value(), u"STRING"_s).toString());
+        line->setSubItems(4, NzTyped(rs->field(6).value(), u"STRING"_s).toString());
         line->setSubItems(5, twoDecimals(NzTyped(rs->field(4).value(), u"CURRENCY"_s).toCurrency()));
     }
     rs->close();
@@ -980,8 +941,8 @@ void frmSubhire::SaveSubhire()
     }
     s.setSellingPrice(SubhireSellingPrice(txtDurationCharged->text(), txtDailySellingPriceIncl->text(),
                                           txtHourlySellingPriceIncl->text(), quantity()));
-    s.setDateStart(DateTime::fromDate(captionDate(lblDateStart)));
-    s.setDateEnd(DateTime::fromDate(captionDate(lblDateEnd)));
+    s.setDateStart(DateTime::fromDate(CaptionDate(*lblDateStart)));
+    s.setDateEnd(DateTime::fromDate(CaptionDate(*lblDateEnd)));
     s.setInvNum(txtInvoiceNum->text());
     s.setRemarks(txtRemarks->text());
     s.setDurationCharged(money(txtDurationCharged->text()));

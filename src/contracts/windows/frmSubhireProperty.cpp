@@ -24,7 +24,6 @@
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "platform/system/Globals.h"
-#include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
@@ -67,15 +66,6 @@ Currency money(const QString& text) { return numeric(text) ? Variant(text).toCur
 QString reformatted(const QString& text) { return twoDecimals(money(text)); }
 
 const QString kRule = u"----------------------"_s;
-
-QDate captionDate(const QLabel* label)
-{
-    try {
-        return Variant(label->text()).toDate().date();
-    } catch (const Error&) {
-        return {};
-    }
-}
 
 double taxPercentage() { return GlobalTaxPercentage().toDouble(); }
 
@@ -374,15 +364,11 @@ void frmSubhireProperty::setGroupNumber(std::int16_t number)
     lblGroupOrReservationNumH->setText(u"Group "_s + (Captions() ? Captions()->ReservationCaption() : QString()) +
                                        u" :"_s);
     lblGroupOrReservationNum->setText(QString::number(number));
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT DateStart, DateEnd, ClientCode FROM Groups WHERE Number = "_s + SqlNumber(number),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (!rs->eof()) {
-        setDateStart(vbFormat(rs->value(u"DateStart"_s), u"dd MMMM yyyy"_s));
-        setDateEnd(vbFormat(rs->value(u"DateEnd"_s), u"dd MMMM yyyy"_s));
-        setCustomerCode(NzTyped(rs->value(u"ClientCode"_s), u"STRING"_s).toString());
+    if (const std::optional<ContractPeriodCaptions> period = ReadContractPeriod(number)) {
+        setDateStart(period->dateStart);
+        setDateEnd(period->dateEnd);
+        setCustomerCode(period->clientCode);
     }
-    rs->close();
 }
 
 void frmSubhireProperty::setReservation(std::shared_ptr<clsReservation> booking)
@@ -500,8 +486,8 @@ void frmSubhireProperty::txtPriceList_Change()
 
 void frmSubhireProperty::lblDates_Change()
 {
-    const QDate start = captionDate(lblDateStart);
-    const QDate end = captionDate(lblDateEnd);
+    const QDate start = CaptionDate(*lblDateStart);
+    const QDate end = CaptionDate(*lblDateEnd);
     if (start.isValid() && end.isValid())
         txtDurationCharged->setText(DurationFromDates(DateTime::fromDate(start), DateTime::fromDate(end)));
 }
@@ -629,8 +615,8 @@ bool frmSubhireProperty::SaveSubhire()
     s.setSerialNum(txtSerialNum->text());
     s.setPrice(money(txtBuyingPriceIncl->text()));
     s.setSellingPrice(money(txtSellingPriceIncl->text()));
-    s.setDateStart(DateTime::fromDate(captionDate(lblDateStart)));
-    s.setDateEnd(DateTime::fromDate(captionDate(lblDateEnd)));
+    s.setDateStart(DateTime::fromDate(CaptionDate(*lblDateStart)));
+    s.setDateEnd(DateTime::fromDate(CaptionDate(*lblDateEnd)));
     s.setInvNum(txtInvoiceNum->text());
     s.setRemarks(txtRemarks->text().trimmed());
     s.setDurationCharged(Currency::fromInt(*duration));
@@ -688,10 +674,7 @@ void frmSubhireProperty::CalculateCommission()
     const CommissionView view =
         qb::CalculateCommission(m_bookingItemPrice, m_subhire->Price(), m_subhire->DurationCharged());
     lblGrossProfit->setText(view.amount);
-    lblGrossProfit->setProperty("ForeColor", static_cast<std::int32_t>(view.colour));
-    QPalette palette = lblGrossProfit->palette();
-    palette.setColor(QPalette::WindowText, vbColourToQColor(static_cast<std::int32_t>(view.colour)));
-    lblGrossProfit->setPalette(palette);
+    SetForeColour(*lblGrossProfit, static_cast<std::int32_t>(view.colour));
 }
 
 namespace {
@@ -718,14 +701,7 @@ void frmSubhireProperty::LoadMaintenanceList()
     if (m_subhire->Number() == 0)
         return;
     const std::map<QString, bool> charges = chargeTaxFlags();
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT MaintenanceCosts.DamageID, MaintenanceCosts.Date, Parts.Description, TypeDamage.Description, Amount, "
-        u"Rate, Category "
-        u"FROM MaintenanceCosts INNER JOIN ((Damages INNER JOIN Parts ON Damages.PartDamaged = Parts.PartCode) "
-        u"INNER JOIN TypeDamage ON Damages.TypeOfDamage = TypeDamage.TypeCode) "
-        u"ON MaintenanceCosts.DamageID = Damages.Number WHERE SubhireNum = "_s +
-            SqlNumber(m_subhire->Number()) + u" ORDER BY MaintenanceCosts.DamageID"_s,
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const db::RecordsetPtr rs = OpenSubhireMaintenance(m_subhire->Number());
     for (; !rs->eof(); rs->moveNext()) {
         const Currency amount = NzTyped(rs->field(4).value(), u"CURRENCY"_s).toCurrency();
         ListItem* line = lvMaintenance->AddListItem(rs->field(0).value().toString());
