@@ -16,6 +16,9 @@
 #include "platform/ui/widgets/VbColour.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -70,6 +73,46 @@ std::optional<ContractPeriodCaptions> ReadContractPeriod(std::int32_t groupNumbe
                                         NzTyped(rs->value(u"ClientCode"_s), u"STRING"_s).toString()};
     rs->close();
     return period;
+}
+
+std::int32_t BookingOfSubhire(std::int32_t subhireNumber)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = "_s + SqlNumber(subhireNumber),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const std::int32_t booking = rs->eof() ? 0 : NzTyped(rs->value(u"BookingNumber"_s), u"LONG"_s).toInt32();
+    rs->close();
+    return booking;
+}
+
+SubhireTabs MakeSubhireTabs(QWidget& window, const QString& maintenanceTitle)
+{
+    const auto frame = [](const char* name) {
+        auto* w = new QWidget;
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    SubhireTabs t{new QTabWidget(&window), frame("frameTabFinancial"), frame("frameTabAddCosts"),
+                  frame("frameTabMaintenance"), frame("frameTabQuickView")};
+    t.tabs->setObjectName(u"ssTab1"_s);
+    t.tabs->addTab(t.financial, u"Financial"_s);
+    t.tabs->addTab(t.addCosts, u"Additional Costs"_s);
+    t.tabs->addTab(t.maintenance, maintenanceTitle);
+    t.tabs->addTab(t.quickView, u"Quick View"_s);
+    return t;
+}
+
+QGroupBox* MakeTotalsFrame(QWidget& window, const char* name, std::initializer_list<QWidget*> headsAndValues)
+{
+    auto* frame = new QGroupBox(u"Nett Profit/Loss"_s, &window);
+    frame->setObjectName(QString::fromLatin1(name));
+    auto* grid = new QGridLayout(frame);
+    int i = 0;
+    for (QWidget* w : headsAndValues) {
+        grid->addWidget(w, i / 2, i % 2);
+        ++i;
+    }
+    return frame;
 }
 
 db::RecordsetPtr OpenSubhireMaintenance(std::int32_t subhireNumber)

@@ -15,7 +15,9 @@
 #include <optional>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QTabWidget;
 class QPushButton;
 class QWidget;
 
@@ -43,6 +45,23 @@ struct ContractPeriodCaptions {
     QString clientCode;
 };
 std::optional<ContractPeriodCaptions> ReadContractPeriod(std::int32_t groupNumber);
+
+// The booking a sub-hire supplies (Bookings.SubhireNum); 0 when none.
+std::int32_t BookingOfSubhire(std::int32_t subhireNumber);
+
+// The four tabs of a sub-hire window, each one frame: Financial, Additional Costs, the
+// maintenance tab under its title, Quick View.
+struct SubhireTabs {
+    QTabWidget* tabs;
+    QWidget* financial;
+    QWidget* addCosts;
+    QWidget* maintenance;
+    QWidget* quickView;
+};
+SubhireTabs MakeSubhireTabs(QWidget& window, const QString& maintenanceTitle);
+
+// The "Nett Profit/Loss" frame: customer total, supplier total and profit, each under its header.
+QGroupBox* MakeTotalsFrame(QWidget& window, const char* name, std::initializer_list<QWidget*> headsAndValues);
 
 // The maintenance costs booked against the sub-hire, in damage order: DamageID, Date,
 // Parts.Description, TypeDamage.Description, Amount, Rate, Category.

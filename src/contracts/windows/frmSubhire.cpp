@@ -116,15 +116,12 @@ frmSubhire::frmSubhire(QWidget* parent) : QDialog(parent)
     header->addWidget(lblGroupOrReservationNumH, 2, 4);
     header->addWidget(lblGroupOrReservationNum, 2, 5);
 
-    ssTab1 = named(new QTabWidget(this), "ssTab1");
-    frameTabFinancial = named(new QWidget, "frameTabFinancial");
-    frameTabAddCosts = named(new QWidget, "frameTabAddCosts");
-    frameTabMaintenance = named(new QWidget, "frameTabMaintenance");
-    frameTabQuickView = named(new QWidget, "frameTabQuickView");
-    ssTab1->addTab(frameTabFinancial, u"Financial"_s);
-    ssTab1->addTab(frameTabAddCosts, u"Additional Costs"_s);
-    ssTab1->addTab(frameTabMaintenance, u"Maintenance / Expenses"_s);
-    ssTab1->addTab(frameTabQuickView, u"Quick View"_s);
+    const SubhireTabs tabs = MakeSubhireTabs(*this, u"Maintenance / Expenses"_s);
+    ssTab1 = tabs.tabs;
+    frameTabFinancial = tabs.financial;
+    frameTabAddCosts = tabs.addCosts;
+    frameTabMaintenance = tabs.maintenance;
+    frameTabQuickView = tabs.quickView;
 
     // Financial tab.
     txtContact = box("txtContact");
@@ -211,14 +208,9 @@ frmSubhire::frmSubhire(QWidget* parent) : QDialog(parent)
                           "for current subhire."_s,
                           "lblOverrideNote"),
                     2, 0);
-    auto* frameTotals = named(new QGroupBox(u"Nett Profit/Loss"_s, this), "frameTotals");
-    auto* totals = new QGridLayout(frameTotals);
-    totals->addWidget(lblCustomerInvTotalH, 0, 0);
-    totals->addWidget(lblCustomerInvExclTotal, 0, 1);
-    totals->addWidget(lblSupplierInvTotalH, 1, 0);
-    totals->addWidget(lblSupplierInvTotal, 1, 1);
-    totals->addWidget(lblGrossProfitLossH, 2, 0);
-    totals->addWidget(lblGrossProfit, 2, 1);
+    QGroupBox* frameTotals = MakeTotalsFrame(*this, "frameTotals", {lblCustomerInvTotalH, lblCustomerInvExclTotal,
+                                                                     lblSupplierInvTotalH, lblSupplierInvTotal,
+                                                                     lblGrossProfitLossH, lblGrossProfit});
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(frameOverride);
     bottom->addWidget(frameTotals);
@@ -381,14 +373,8 @@ void frmSubhire::setSubhireNumber(const QString& text)
     if (!m_booking) {
         // Opened without a booking: the one this sub-hire supplies, if any.
         auto booking = std::make_shared<clsReservation>();
-        if (m_subhire->Number() != 0) {
-            const db::RecordsetPtr rs = OpenCompanyRecordset(
-                u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = "_s + SqlNumber(m_subhire->Number()),
-                db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-            if (!rs->eof())
-                booking->LoadFromId(rs->value(u"BookingNumber"_s).toInt32());
-            rs->close();
-        }
+        if (const std::int32_t served = m_subhire->Number() != 0 ? BookingOfSubhire(m_subhire->Number()) : 0)
+            booking->LoadFromId(served);
         m_booking = std::move(booking);
         ensureTaxList();
         m_bookingNumber = QString::number(m_booking->BookingNumber());

@@ -126,15 +126,12 @@ frmSubhireProperty::frmSubhireProperty(QWidget* parent) : QDialog(parent)
     header->addWidget(label(u"Date End :"_s, "lblDateEndH"), 2, 5);
     header->addWidget(lblDateEnd, 2, 6);
 
-    ssTab1 = named(new QTabWidget(this), "ssTab1");
-    frameTabFinancial = named(new QWidget, "frameTabFinancial");
-    frameTabAddCosts = named(new QWidget, "frameTabAddCosts");
-    frameTabMaintenance = named(new QWidget, "frameTabMaintenance");
-    frameTabQuickView = named(new QWidget, "frameTabQuickView");
-    ssTab1->addTab(frameTabFinancial, u"Financial"_s);
-    ssTab1->addTab(frameTabAddCosts, u"Additional Costs"_s);
-    ssTab1->addTab(frameTabMaintenance, u"Maintenance"_s);
-    ssTab1->addTab(frameTabQuickView, u"Quick View"_s);
+    const SubhireTabs tabs = MakeSubhireTabs(*this, u"Maintenance"_s);
+    ssTab1 = tabs.tabs;
+    frameTabFinancial = tabs.financial;
+    frameTabAddCosts = tabs.addCosts;
+    frameTabMaintenance = tabs.maintenance;
+    frameTabQuickView = tabs.quickView;
 
     // Financial tab.
     const auto priceFrame = [this, &label, &amountBox](const QString& caption, const char* name, const char* exclH,
@@ -213,14 +210,9 @@ frmSubhireProperty::frmSubhireProperty(QWidget* parent) : QDialog(parent)
     row(2, 3, label(u"Contact Person"_s, "lblContact"), txtContact);
     row(3, 3, lblSupplierSerial, txtSerialNum);
     row(4, 3, label(u"Order Number"_s, "lblOrderNum"), txtOrderNum);
-    auto* FrameTotals = named(new QGroupBox(u"Nett Profit/Loss"_s, this), "FrameTotals");
-    auto* totals = new QGridLayout(FrameTotals);
-    totals->addWidget(lblCustomerInvTotalH, 0, 0);
-    totals->addWidget(lblCustomerInvTotal, 0, 1);
-    totals->addWidget(lblSupplierInvTotalH, 1, 0);
-    totals->addWidget(lblSupplierInvTotal, 1, 1);
-    totals->addWidget(lblGrossProfitLossH, 2, 0);
-    totals->addWidget(lblGrossProfit, 2, 1);
+    QGroupBox* FrameTotals = MakeTotalsFrame(*this, "FrameTotals", {lblCustomerInvTotalH, lblCustomerInvTotal,
+                                                                     lblSupplierInvTotalH, lblSupplierInvTotal,
+                                                                     lblGrossProfitLossH, lblGrossProfit});
     auto* prices = new QHBoxLayout;
     prices->addWidget(frameBuyingPrice);
     prices->addWidget(frameSellingPrice);
@@ -871,15 +863,8 @@ bool ShowPropertySubhire(std::int32_t subhireNumber, QWidget* parent)
 {
     frmSubhireProperty window(parent);
     window.setSubhireNumber(subhireNumber > 0 ? QString::number(subhireNumber) : u"New"_s);
-    if (subhireNumber > 0) {
-        const db::RecordsetPtr rs =
-            OpenCompanyRecordset(u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = "_s + SqlNumber(subhireNumber),
-                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const std::int32_t booking = rs->eof() ? 0 : rs->value(u"BookingNumber"_s).toInt32();
-        rs->close();
-        if (booking != 0)
-            window.setReservationNumber(booking);
-    }
+    if (const std::int32_t booking = subhireNumber > 0 ? BookingOfSubhire(subhireNumber) : 0)
+        window.setReservationNumber(booking);
     showModal(window);
     return window.Accepted();
 }
