@@ -23,6 +23,7 @@
 #include "platform/ui/widgets/VbColour.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -178,6 +179,17 @@ TEST_F(SubhireWindowTest, NewSubhireTakesTheBookingThenTheSuppliersPriceList)
     EXPECT_EQ(w.lblOwnItemDesc->text(), u"No description found"_s);
     w.setItemCode(u"OWN1"_s);
     EXPECT_EQ(w.lblOwnItemDesc->text(), u"Crane 20t"_s);
+}
+
+TEST_F(SubhireWindowTest, BothWindowsFitTheScreen)
+{
+    frmSubhire w;
+    w.setReservation(booking);
+    w.setSubhireNumber(u"New"_s);
+    test::checkFirstSize(w, u"frmSubhire"_s);
+    frmSubhireProperty p;
+    p.setSubhireNumber(u"New"_s);
+    test::checkFirstSize(p, u"frmSubhireProperty"_s);
 }
 
 TEST_F(SubhireWindowTest, ExistingSubhireKeepsItsStoredPricesAndSavesAtItsTaxCode)
