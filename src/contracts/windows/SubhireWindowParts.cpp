@@ -3,6 +3,7 @@
 #include "accounting/PackageLookups.h"
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsReservation.h"
+#include "bookings/windows/ctlAddCosts.h"
 #include "controls/ListView.h"
 #include "core/CompanySetupRules.h"
 #include "core/clsCaptions.h"
@@ -146,12 +147,23 @@ int FillTaxList(QComboBox& list, const std::function<bool(const Variant& taxCode
 void EnableWindowControls(QWidget& window, bool enabled, std::initializer_list<const QWidget*> kept)
 {
     const auto keptOne = [&kept](const QWidget* w) { return std::find(kept.begin(), kept.end(), w) != kept.end(); };
+    const auto insideCostEditor = [&window](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+            if (qobject_cast<const ctlAddCosts*>(p))
+                return true;
+        return false;
+    };
     for (QWidget* child : window.findChildren<QWidget*>()) {
-        // Qt's own parts of a control (a tab widget's pages and bar) follow the control.
+        // Qt's own parts of a control (a tab widget's pages and bar) follow the control, and the
+        // cost editor switches its own grid and buttons.
         const QString name = child->objectName();
-        if (name.isEmpty() || name.startsWith(u"qt_"_s) || keptOne(child) || qobject_cast<QLabel*>(child))
+        if (name.isEmpty() || name.startsWith(u"qt_"_s) || keptOne(child) || qobject_cast<QLabel*>(child) ||
+            insideCostEditor(child))
             continue;
-        child->setEnabled(enabled);
+        if (auto* costs = qobject_cast<ctlAddCosts*>(child))
+            costs->setEnabled(enabled);
+        else
+            child->setEnabled(enabled);
     }
 }
 

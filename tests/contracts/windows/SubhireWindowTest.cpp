@@ -4,6 +4,7 @@
 #include "contracts/windows/frmSubhireProperty.h"
 
 #include "bookings/clsReservation.h"
+#include "bookings/windows/ctlAddCosts.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/SubhireWindows.h"
@@ -248,7 +249,9 @@ TEST_F(SubhireWindowTest, PostedSubhireOpensReadOnly)
     EXPECT_TRUE(w.btnAccept->isHidden());
     EXPECT_FALSE(w.txtDailyBuyingPriceExcl->isEnabled());
     EXPECT_FALSE(w.lvSummary->isEnabled());
+    EXPECT_FALSE(w.fgAddCosts->Enabled());
     EXPECT_TRUE(w.btnCancel->isEnabled());
+    EXPECT_TRUE(w.ssTab1->isEnabled());
     EXPECT_EQ(BackColour(*w.lvSummary), vbcolour::ButtonFace);
     // The supplier's list does not replace a posted sub-hire's prices or rules.
     w.txtPriceList->setText(u"S'1"_s);
