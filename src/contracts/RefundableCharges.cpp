@@ -51,17 +51,10 @@ void hide(report::DataReport& r, std::initializer_list<const char16_t*> names)
         r.object(QString::fromUtf16(name)).visible = false;
 }
 
-// The company lines of the three receipts; the reprint's fax label has a blank after the colon.
+// The reprint's fax label has a blank after the colon.
 void fillHeader(report::DataReport& r, const QString& faxCaption, bool tallHeader)
 {
-    clsParameters& p = parameters();
-    set(r, u"lblCompanyName", p.CompanyName());
-    const char16_t* addressLabels[] = {u"lblAddress1", u"lblAddress2", u"lblAddress3", u"lblAddress4"};
-    for (std::int16_t i = 0; i < 4; ++i)
-        set(r, addressLabels[i], p.BranchAddress(i));
-    set(r, u"lblTelNum", u"Tel : "_s + p.BranchTel());
-    set(r, u"lblFaxNum", faxCaption + p.BranchFax());
-    set(r, u"lblTaxNum", u"VAT :"_s + p.TaxNumber());
+    FillReceiptCompanyLines(r, faxCaption, u"VAT :"_s);
     r.Sections(u"ReportHeader"_s).height = tallHeader ? 3435 : 3060;
     r.object(u"Line1"_s).top = tallHeader ? 3370 : 2966;
 }

@@ -52,6 +52,14 @@ TEST_F(DepositsTest, RaisingApplyingAndRefunding)
         EXPECT_EQ(d.RefundAndCancel(), c.partial);
         EXPECT_TRUE(d.Refunded());
     }
+
+    // Raising nothing later clears the raised state alone.
+    EXPECT_FALSE(d.Raise(Currency(), day(5)));
+    EXPECT_FALSE(d.Raised());
+    EXPECT_TRUE(d.DateRaised().isZero());
+    EXPECT_TRUE(d.Applied());
+    EXPECT_TRUE(d.Refunded());
+    EXPECT_EQ(d.AmountPaid(), cur(0));
 }
 
 TEST_F(DepositsTest, SavedByResNumAndLoadedBack)

@@ -37,18 +37,6 @@ clsParameters& parameters()
 void set(report::DataReport& r, const char16_t* name, const QString& text) { r.object(QString::fromUtf16(name)).setCaption(text); }
 void hide(report::DataReport& r, const char16_t* name) { r.object(QString::fromUtf16(name)).visible = false; }
 
-void fillCompany(report::DataReport& r, const QString& taxCaption)
-{
-    clsParameters& p = parameters();
-    set(r, u"lblCompanyName", p.CompanyName());
-    const char16_t* addressLabels[] = {u"lblAddress1", u"lblAddress2", u"lblAddress3", u"lblAddress4"};
-    for (std::int16_t i = 0; i < 4; ++i)
-        set(r, addressLabels[i], p.BranchAddress(i));
-    set(r, u"lblTelNum", u"Tel : "_s + p.BranchTel());
-    set(r, u"lblFaxNum", u"Fax : "_s + p.BranchFax());
-    set(r, u"lblTaxNum", taxCaption + p.TaxNumber());
-}
-
 // The document with the user who owns its shift; null when it is not stored.
 db::RecordsetPtr openDocument(std::int32_t transactionId, db::CursorType cursor)
 {
@@ -88,7 +76,7 @@ void reprintSale(std::int32_t transactionId, const QString& printerName)
         return;
     }
     report::DataReport& r = DataReport1();
-    fillCompany(r, u"VAT : "_s);
+    FillReceiptCompanyLines(r, u"Fax : "_s, u"VAT : "_s);
     const db::Recordset& h = *header;
     const std::int32_t pt = number(h, u"PaymentType"_s), tt = number(h, u"TransactionType"_s);
     QString documentNumber = text(h, u"DocumentNum"_s);
@@ -288,7 +276,7 @@ void ReprintPaymentReceipt(std::int32_t transactionId, const QString& printerNam
         return;
     }
     report::DataReport& r = DataReport1();
-    fillCompany(r, u"VAT :"_s);
+    FillReceiptCompanyLines(r, u"Fax : "_s, u"VAT :"_s);
     r.Sections(u"ReportHeader"_s).height = 3060;
     r.object(u"Line1"_s).top = 2966;
     r.Sections(u"Detail"_s).visible = false;
