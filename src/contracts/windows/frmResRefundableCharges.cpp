@@ -136,6 +136,12 @@ frmResRefundableCharges::frmResRefundableCharges(QWidget* parent) : QDialog(pare
     connect(btnPrintInvoice, &QPushButton::clicked, this, [this] { btnPrintInvoice_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(fgAddCosts, &ctlAddCosts::Changed, this, [this] { fgAddCosts_Changed(); });
+    // The editor loses the focus when it passes from inside it to a widget outside it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](QWidget* w) { return w && (w == fgAddCosts || fgAddCosts->isAncestorOf(w)); };
+        if (inside(old) && !inside(now))
+            fgAddCosts_LostFocus();
+    });
     SetFirstSize(*this, 9000, 6000);
 }
 
