@@ -3,7 +3,9 @@
 
 #include "bookings/BookingFixture.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modStartUp.h"
 #include "platform/system/Regional.h"
+#include "support/TestEnvironment.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QFile>
@@ -30,6 +32,7 @@ protected:
         BookingFixture::SetUp();
         clock::pin(DateTime::fromDate(QDate(2024, 3, 20), QTime(9, 5)));
         setDocumentOpener([this](const QString& path) { opened << path; });
+        TempFolder() = test::scratchFolder() + u'/';
     }
     void TearDown() override { setDocumentOpener({}); }
 

@@ -6,7 +6,9 @@
 #include "core/modGeneral/Printing.h"
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
+#include "core/modStartUp.h"
 #include "platform/system/Regional.h"
+#include "support/TestEnvironment.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -24,6 +26,7 @@ protected:
         BookingFixture::SetUp();
         clock::pin(DateTime::fromDate(QDate(2024, 3, 20), QTime(9, 5)));
         setDocumentOpener([this](const QString& path) { opened << path; });
+        TempFolder() = test::scratchFolder() + u'/';
         ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C1', 'Ann Smith'), "
                           u"('C%', 'Wildcard')"_s);
     }
