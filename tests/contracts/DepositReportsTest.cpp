@@ -145,5 +145,26 @@ TEST_F(DepositReportsTest, DepositsPageEscapesAndTotals)
     EXPECT_EQ(opened.size(), 1);
 }
 
+TEST_F(DepositReportsTest, BookingColumnsListComparesItsTextDates)
+{
+    BusinessType() = business::VehicleHire;
+    Captions() = std::make_unique<clsCaptions>();
+    for (int n : {21, 22, 23})
+        insertBooking(n, u"V1"_s, u"A"_s, u"1 March 2024"_s, u"5 March 2024"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET DAmount = 300, DDateRaised = '2024-03-05', DDatePaid = '', "
+                      u"ClientDescription = 'A <b>' WHERE BookingNumber = 21"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET DAmount = 100, DDateRaised = '2024-04-01', DDatePaid = '' "
+                      u"WHERE BookingNumber = 22"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET DAmount = 100, DDateRaised = '2024-03-06', DDatePaid = '2024-03-07' "
+                      u"WHERE BookingNumber = 23"_s);
+    const DepositListRequest r{DepositListKind::Outstanding, true, QDate(2024, 3, 1), QDate(2024, 3, 31)};
+    EXPECT_TRUE(ShowBookingDepositsList(r, {}));
+    const QString html = page();
+    EXPECT_TRUE(html.contains(u"<td align = 'center'><font size = 2>A &lt;b&gt;</font></td>"_s));
+    EXPECT_TRUE(html.contains(u"Total Deposits : 1</b>"_s));
+    EXPECT_TRUE(html.contains(u"<b>300.00</b>"_s));
+    EXPECT_FALSE(html.contains(u"DATE PAID"_s));
+}
+
 } // namespace
 } // namespace qb
