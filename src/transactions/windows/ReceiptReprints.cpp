@@ -53,6 +53,32 @@ QString text(const db::Recordset& rs, const QString& column) { return NzTyped(rs
 std::int32_t number(const db::Recordset& rs, const QString& column) { return NzTyped(rs.value(column), u"LONG"_s).toInt32(); }
 QString format(Currency value, const QString& pattern) { return vbFormat(Variant(value), pattern); }
 
+// The payment method, first match wins: cash, card, cheque, bank transfer. The card and bank types
+// go to the second pair of labels the document names.
+void fillPaymentMethod(report::DataReport& r, const db::Recordset& h, bool cash, const char16_t* secondCaption,
+                       const char16_t* second)
+{
+    if (cash) {
+        set(r, u"lblPaymentType", u"Cash"_s);
+    } else if (money(h, u"CreditCardAmount"_s) > Currency()) {
+        set(r, u"lblPaymentType", u"Credit Card"_s);
+        set(r, u"lblPaymentNumber1H", u"Credit Card Number :"_s);
+        set(r, u"lblPaymentNumber1", text(h, u"CreditCardNumber"_s));
+        set(r, secondCaption, u"Credit Card Type :"_s);
+        set(r, second, text(h, u"CreditCardType"_s));
+    } else if (money(h, u"ChequeAmount"_s) > Currency()) {
+        set(r, u"lblPaymentType", u"Cheque"_s);
+        set(r, u"lblPaymentNumber1H", u"Cheque Number :"_s);
+        set(r, u"lblPaymentNumber1", text(h, u"ChequeNumber"_s));
+    } else if (money(h, u"BankTransferAmount"_s) > Currency()) {
+        set(r, u"lblPaymentType", u"Bank Transfer"_s);
+        set(r, u"lblPaymentNumber1H", u"Bank Account Number :"_s);
+        set(r, u"lblPaymentNumber1", text(h, u"BankAccountNumber"_s));
+        set(r, secondCaption, u"Bank Type :"_s);
+        set(r, second, text(h, u"BankType"_s));
+    }
+}
+
 struct ChargeTotal {
     QString code;
     Currency qty;
@@ -172,25 +198,7 @@ void reprintSale(std::int32_t transactionId, const QString& printerName)
 
     const Currency price = money(h, u"Price1"_s), change = money(h, u"ChangeAmount"_s);
     if (pt == 0) {
-        if (money(h, u"CashAmount"_s) != Currency()) {
-            set(r, u"lblPaymentType", u"Cash"_s);
-        } else if (money(h, u"CreditCardAmount"_s) > Currency()) {
-            set(r, u"lblPaymentType", u"Credit Card"_s);
-            set(r, u"lblPaymentNumber1H", u"Credit Card Number :"_s);
-            set(r, u"lblPaymentNumber1", text(h, u"CreditCardNumber"_s));
-            set(r, u"lblTableTrnDescH", u"Credit Card Type :"_s);
-            set(r, u"lblTableTrnDesc", text(h, u"CreditCardType"_s));
-        } else if (money(h, u"ChequeAmount"_s) > Currency()) {
-            set(r, u"lblPaymentType", u"Cheque"_s);
-            set(r, u"lblPaymentNumber1H", u"Cheque Number :"_s);
-            set(r, u"lblPaymentNumber1", text(h, u"ChequeNumber"_s));
-        } else if (money(h, u"BankTransferAmount"_s) > Currency()) {
-            set(r, u"lblPaymentType", u"Bank Transfer"_s);
-            set(r, u"lblPaymentNumber1H", u"Bank Account Number :"_s);
-            set(r, u"lblPaymentNumber1", text(h, u"BankAccountNumber"_s));
-            set(r, u"lblTableTrnDescH", u"Bank Type :"_s);
-            set(r, u"lblTableTrnDesc", text(h, u"BankType"_s));
-        }
+        fillPaymentMethod(r, h, money(h, u"CashAmount"_s) != Currency(), u"lblTableTrnDescH", u"lblTableTrnDesc");
         hide(r, u"lblSignature");
         hide(r, u"lblLine");
         set(r, u"lblPaymentReceived", format(price + change, u"##,##0.00"_s));
@@ -281,25 +289,7 @@ void ReprintPaymentReceipt(std::int32_t transactionId, const QString& printerNam
     r.object(u"Line1"_s).top = 2966;
     r.Sections(u"Detail"_s).visible = false;
     hide(r, u"LineDetails");
-    if (money(*h, u"CashAmount"_s) > Currency()) {
-        set(r, u"lblPaymentType", u"Cash"_s);
-    } else if (money(*h, u"CreditCardAmount"_s) > Currency()) {
-        set(r, u"lblPaymentType", u"Credit Card"_s);
-        set(r, u"lblPaymentNumber1H", u"Credit Card Number :"_s);
-        set(r, u"lblPaymentNumber1", text(*h, u"CreditCardNumber"_s));
-        set(r, u"lblPaymentNumber2H", u"Credit Card Type :"_s);
-        set(r, u"lblPaymentNumber2", text(*h, u"CreditCardType"_s));
-    } else if (money(*h, u"ChequeAmount"_s) > Currency()) {
-        set(r, u"lblPaymentType", u"Cheque"_s);
-        set(r, u"lblPaymentNumber1H", u"Cheque Number :"_s);
-        set(r, u"lblPaymentNumber1", text(*h, u"ChequeNumber"_s));
-    } else if (money(*h, u"BankTransferAmount"_s) > Currency()) {
-        set(r, u"lblPaymentType", u"Bank Transfer"_s);
-        set(r, u"lblPaymentNumber1H", u"Bank Account Number :"_s);
-        set(r, u"lblPaymentNumber1", text(*h, u"BankAccountNumber"_s));
-        set(r, u"lblPaymentNumber2H", u"Bank Type :"_s);
-        set(r, u"lblPaymentNumber2", text(*h, u"BankType"_s));
-    }
+    fillPaymentMethod(r, *h, money(*h, u"CashAmount"_s) > Currency(), u"lblPaymentNumber2H", u"lblPaymentNumber2");
 
     const std::int32_t booking = number(*h, u"BookingNum"_s), contract = number(*h, u"ContractNum"_s);
     if (booking != 0) {
