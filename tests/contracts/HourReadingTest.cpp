@@ -1,5 +1,6 @@
 #include "contracts/collPlantHourReading.h"
 #include "contracts/collSuppHourReadings.h"
+#include "contracts/PlantHourReadingLines.h"
 
 #include "bookings/BookingFixture.h"
 #include "platform/system/Regional.h"
@@ -199,6 +200,19 @@ TEST_F(HourReadingTest, WorkstationsAddingOneLinesReadingKeepOne)
     racers.finish();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlantHourReadings"_s), 1);
     EXPECT_EQ(line(), u"12 50 600"_s);
+}
+
+TEST(IncrementalSearchTest, TheLongestAgreeingStartWins)
+{
+    const QStringList rows = {u"1200"_s, u"1234"_s, u"1239"_s, u"ab7"_s};
+    struct Case {
+        const char* search;
+        int row;
+    };
+    for (const Case& c : {Case{"123", 1}, Case{" 1239 ", 2}, Case{"12", 0}, Case{"AB", 3}, Case{"99", 0},
+                          Case{"1299", 0}, Case{"", -1}, Case{"   ", -1}})
+        EXPECT_EQ(IncrementalSearchRow(rows, QString::fromLatin1(c.search)), c.row) << c.search;
+    EXPECT_EQ(IncrementalSearchRow({}, u"1"_s), -1);
 }
 
 } // namespace
