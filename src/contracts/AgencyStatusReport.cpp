@@ -19,11 +19,6 @@ namespace {
 
 QString esc(const QString& text) { return text.toHtmlEscaped(); }
 
-QString word(const QString& (clsCaptions::*caption)() const)
-{
-    return Captions() ? (Captions().get()->*caption)() : QString();
-}
-
 const clsPastelFields& fields()
 {
     static const clsPastelFields none;
@@ -55,8 +50,8 @@ QString cell(const QString& text, const QString& align = QString())
 
 QStringList AgencySortOrders()
 {
-    return {u"Contract Number"_s, word(&clsCaptions::ItemCaption) + u" Code"_s,
-            word(&clsCaptions::CustomerCaption) + u" Code"_s, u"Owner Code"_s};
+    return {u"Contract Number"_s, CaptionWord(&clsCaptions::ItemCaption) + u" Code"_s,
+            CaptionWord(&clsCaptions::CustomerCaption) + u" Code"_s, u"Owner Code"_s};
 }
 
 QString AgencyOptionDescription(int option)
@@ -130,8 +125,8 @@ bool WriteAgencyStatusReport(int option, const DateTime& picked, int sortEntry)
         u"<table border='0' cellpadding='1' cellspacing='2' width='100%'>"_s,
         u"<tr bgcolor = 'darkblue' height = 30>"_s,
         headerCell(u"10%"_s, u"NUM"_s),
-        headerCell(u"20%"_s, esc(word(&clsCaptions::ItemCaption).toUpper())),
-        headerCell(u"20%"_s, esc(word(&clsCaptions::CustomerCaption).toUpper())),
+        headerCell(u"20%"_s, esc(CaptionWord(&clsCaptions::ItemCaption).toUpper())),
+        headerCell(u"20%"_s, esc(CaptionWord(&clsCaptions::CustomerCaption).toUpper())),
         headerCell(u"20%"_s, u"OWNER"_s),
         headerCell(u"10%"_s, u"START DATE"_s),
         headerCell(u"10%"_s, u"END DATE"_s),

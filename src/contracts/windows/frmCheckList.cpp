@@ -43,11 +43,6 @@ QDate noDate() { return QDate(1752, 9, 14); }
 
 bool hasDate(const Variant& v) { return !v.isNull() && !v.toString().isEmpty(); }
 
-QString word(const QString& (clsCaptions::*caption)() const)
-{
-    return Captions() ? (Captions().get()->*caption)() : QString();
-}
-
 } // namespace
 
 frmCheckList::frmCheckList(QWidget* parent) : QDialog(parent)
@@ -353,8 +348,8 @@ void frmCheckList::btnReport_Click()
     header.Property = Property;
     header.Customer = Customer;
     header.UserName = CurrentUser() ? CurrentUser()->UserName() : QString();
-    header.ItemWord = word(&clsCaptions::ItemCaption);
-    header.CustomerWord = word(&clsCaptions::CustomerCaption);
+    header.ItemWord = CaptionWord(&clsCaptions::ItemCaption);
+    header.CustomerWord = CaptionWord(&clsCaptions::CustomerCaption);
     header.Generated = clock::now();
     WriteTenantFilesReport(header, m_lines);
 }

@@ -1,6 +1,7 @@
 #include "contracts/windows/frmConfirm.h"
 
 #include "contracts/ConfirmItem.h"
+#include "contracts/windows/WindowParts.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/WindowSize.h"
@@ -23,12 +24,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void colourRow(ListItem& row, std::int32_t colour, int columns)
 {
@@ -53,14 +48,14 @@ frmConfirm::frmConfirm(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowIcon(MainWindowIcon());
 
-    frameItemDetails = named(new QGroupBox(this), "frameItemDetails");
-    txtItemCode = named(new QLineEdit(frameItemDetails), "txtItemCode");
-    txtItemDesc = named(new QLineEdit(frameItemDetails), "txtItemDesc");
-    txtCustomerCode = named(new QLineEdit(frameItemDetails), "txtCustomerCode");
-    txtCustomerDesc = named(new QLineEdit(frameItemDetails), "txtCustomerDesc");
-    txtQty = named(new QLineEdit(frameItemDetails), "txtQty");
-    lblDateStart = named(new QLabel(frameItemDetails), "lblDateStart");
-    lblDateEnd = named(new QLabel(frameItemDetails), "lblDateEnd");
+    frameItemDetails = Named(new QGroupBox(this), "frameItemDetails");
+    txtItemCode = Named(new QLineEdit(frameItemDetails), "txtItemCode");
+    txtItemDesc = Named(new QLineEdit(frameItemDetails), "txtItemDesc");
+    txtCustomerCode = Named(new QLineEdit(frameItemDetails), "txtCustomerCode");
+    txtCustomerDesc = Named(new QLineEdit(frameItemDetails), "txtCustomerDesc");
+    txtQty = Named(new QLineEdit(frameItemDetails), "txtQty");
+    lblDateStart = Named(new QLabel(frameItemDetails), "lblDateStart");
+    lblDateEnd = Named(new QLabel(frameItemDetails), "lblDateEnd");
     for (QLineEdit* box : {txtItemCode, txtItemDesc, txtCustomerCode, txtCustomerDesc, txtQty})
         box->setReadOnly(true);
     auto* details = new QGridLayout(frameItemDetails);
@@ -77,30 +72,30 @@ frmConfirm::frmConfirm(QWidget* parent) : QDialog(parent)
     details->addWidget(new QLabel(u"Date End"_s, frameItemDetails), 4, 0);
     details->addWidget(lblDateEnd, 4, 1);
 
-    lvDetails = named(new ListView(this), "lvDetails");
-    lvAvailable = named(new ListView(this), "lvAvailable");
-    lblOnContract = named(new QLabel(u"On Contract"_s, this), "lblOnContract");
-    lblOnQuote = named(new QLabel(u"On Quote"_s, this), "lblOnQuote");
+    lvDetails = Named(new ListView(this), "lvDetails");
+    lvAvailable = Named(new ListView(this), "lvAvailable");
+    lblOnContract = Named(new QLabel(u"On Contract"_s, this), "lblOnContract");
+    lblOnQuote = Named(new QLabel(u"On Quote"_s, this), "lblOnQuote");
     QPalette red = lblOnContract->palette();
     red.setColor(QPalette::WindowText, vbColourToQColor(OnContractColour));
     lblOnContract->setPalette(red);
-    txtStatusCust = named(new QLineEdit(this), "txtStatusCust");
-    txtStatusDesc = named(new QLineEdit(this), "txtStatusDesc");
-    txtStatusMobile = named(new QLineEdit(this), "txtStatusMobile");
-    txtStatusTel = named(new QLineEdit(this), "txtStatusTel");
+    txtStatusCust = Named(new QLineEdit(this), "txtStatusCust");
+    txtStatusDesc = Named(new QLineEdit(this), "txtStatusDesc");
+    txtStatusMobile = Named(new QLineEdit(this), "txtStatusMobile");
+    txtStatusTel = Named(new QLineEdit(this), "txtStatusTel");
     for (QLineEdit* box : {txtStatusCust, txtStatusDesc, txtStatusMobile, txtStatusTel})
         box->setReadOnly(true);
-    chkOnHand = named(new QCheckBox(u"On Hand"_s, this), "chkOnHand");
-    chkOnQuote = named(new QCheckBox(u"On Quote"_s, this), "chkOnQuote");
+    chkOnHand = Named(new QCheckBox(u"On Hand"_s, this), "chkOnHand");
+    chkOnQuote = Named(new QCheckBox(u"On Quote"_s, this), "chkOnQuote");
     chkOnHand->setChecked(true);
     chkOnQuote->setChecked(true);
     QPalette orange = chkOnQuote->palette();
     orange.setColor(QPalette::WindowText, vbColourToQColor(OnQuoteColour));
     chkOnQuote->setPalette(orange);
-    btnUseSelected = named(new QPushButton(u"Use Selected Item"_s, this), "btnUseSelected");
-    btnRemoveFromContract = named(new QPushButton(u"Cancel Item"_s, this), "btnRemoveFromContract");
-    btnCancelContract = named(new QPushButton(u"Cancel Contract"_s, this), "btnCancelContract");
-    btnContinue = named(new QPushButton(u"Continue "_s, this), "btnContinue");
+    btnUseSelected = Named(new QPushButton(u"Use Selected Item"_s, this), "btnUseSelected");
+    btnRemoveFromContract = Named(new QPushButton(u"Cancel Item"_s, this), "btnRemoveFromContract");
+    btnCancelContract = Named(new QPushButton(u"Cancel Contract"_s, this), "btnCancelContract");
+    btnContinue = Named(new QPushButton(u"Continue "_s, this), "btnContinue");
     btnUseSelected->setEnabled(false);
 
     auto* status = new QGroupBox(u"Item Status Level"_s, this);
@@ -157,12 +152,6 @@ void frmConfirm::SetupListColumns()
         lvAvailable->AddColumnHeader(QString::fromLatin1(c.caption), c.width);
 }
 
-void frmConfirm::reportError(const Error& e)
-{
-    ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(), ui::vbCritical,
-                         u"Quellbay"_s);
-}
-
 void frmConfirm::setDateEnd(const QString& text)
 {
     lblDateEnd->setText(text);
@@ -186,7 +175,7 @@ void frmConfirm::FillItemStatus()
             colourRow(*row, r.OnContract ? OnContractColour : 0, 6);
         }
     } catch (const Error& e) {
-        reportError(e);
+        ShowErrorMessage(e);
     }
 }
 
@@ -206,7 +195,7 @@ void frmConfirm::FillAvailableItems()
                 colourRow(*row, OnQuoteColour, 5);
         }
     } catch (const Error& e) {
-        reportError(e);
+        ShowErrorMessage(e);
     }
     // Which buttons the fill leaves usable.
     btnUseSelected->setEnabled(false);
@@ -237,7 +226,7 @@ void frmConfirm::lvDetails_ItemClick()
     try {
         showCustomer(IsRowColoured(*row, OnContractColour) ? BookingCustomer(row->Text()) : QuotationCustomer(row->Text()));
     } catch (const Error& e) {
-        reportError(e);
+        ShowErrorMessage(e);
     }
 }
 
@@ -254,7 +243,7 @@ void frmConfirm::lvAvailable_ItemClick()
                 box->clear();
         }
     } catch (const Error& e) {
-        reportError(e);
+        ShowErrorMessage(e);
     }
     btnUseSelected->setEnabled(true);
 }

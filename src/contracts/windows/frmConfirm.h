@@ -20,7 +20,6 @@ class QPushButton;
 
 namespace qb {
 
-class Error;
 class ListItem;
 class ListView;
 
@@ -78,7 +77,6 @@ private:
     void FillAvailableItems();
     void showCustomer(const QString& code);
     bool ask(const QString& text);
-    void reportError(const Error& e);
 
     QStringList m_contractItems;
     bool m_cancelContract = false;

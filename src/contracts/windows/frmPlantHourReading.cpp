@@ -3,6 +3,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "contracts/collPlantHourReading.h"
 #include "contracts/collSuppHourReadings.h"
+#include "contracts/windows/WindowParts.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
@@ -33,12 +34,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmPlantHourReading>() = nullptr; });
 
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 // Finds the stored reading in the side's list, marked stored, or gives a new one.
 template <class List, class Reading, class Match>
 std::shared_ptr<clsHourReading> storedOrNew(const QString& custCode, const Match& match)
@@ -62,21 +57,21 @@ frmPlantHourReading::frmPlantHourReading(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowIcon(MainWindowIcon());
 
-    Frame1 = named(new QGroupBox(this), "Frame1");
-    lblVolume = named(new QLabel(Frame1), "lblVolume");
-    txtVolumeDesc = named(new QLineEdit(Frame1), "txtVolumeDesc");
+    Frame1 = Named(new QGroupBox(this), "Frame1");
+    lblVolume = Named(new QLabel(Frame1), "lblVolume");
+    txtVolumeDesc = Named(new QLineEdit(Frame1), "txtVolumeDesc");
     txtVolumeDesc->setReadOnly(true);
-    lblContract = named(new QLabel(Frame1), "lblContract");
-    lblCustSuppCode = named(new QLabel(Frame1), "lblCustSuppCode");
-    txtCustSuppDesc = named(new QLineEdit(Frame1), "txtCustSuppDesc");
+    lblContract = Named(new QLabel(Frame1), "lblContract");
+    lblCustSuppCode = Named(new QLabel(Frame1), "lblCustSuppCode");
+    txtCustSuppDesc = Named(new QLineEdit(Frame1), "txtCustSuppDesc");
     txtCustSuppDesc->setReadOnly(true);
-    lblDateStart = named(new QLabel(Frame1), "lblDateStart");
-    lblDateEnd = named(new QLabel(Frame1), "lblDateEnd");
-    lblSiteH = named(new QLabel(u"Site Number:"_s, Frame1), "lblSiteH");
-    lblSite = named(new QLabel(Frame1), "lblSite");
-    txtSiteDesc = named(new QLineEdit(Frame1), "txtSiteDesc");
+    lblDateStart = Named(new QLabel(Frame1), "lblDateStart");
+    lblDateEnd = Named(new QLabel(Frame1), "lblDateEnd");
+    lblSiteH = Named(new QLabel(u"Site Number:"_s, Frame1), "lblSiteH");
+    lblSite = Named(new QLabel(Frame1), "lblSite");
+    txtSiteDesc = Named(new QLineEdit(Frame1), "txtSiteDesc");
     txtSiteDesc->setReadOnly(true);
-    btnSearch = named(new QPushButton(Frame1), "btnSearch");
+    btnSearch = Named(new QPushButton(Frame1), "btnSearch");
     btnSearch->setIcon(Picture(u"Search"_s));
     btnSearch->setAutoDefault(false);
     auto* header = new QGridLayout(Frame1);
@@ -97,19 +92,19 @@ frmPlantHourReading::frmPlantHourReading(QWidget* parent) : QDialog(parent)
     header->addWidget(lblSite, 4, 1);
     header->addWidget(txtSiteDesc, 4, 2, 1, 3);
 
-    FrameSearch = named(new QGroupBox(this), "FrameSearch");
-    txtSearch = named(new QLineEdit(FrameSearch), "txtSearch");
+    FrameSearch = Named(new QGroupBox(this), "FrameSearch");
+    txtSearch = Named(new QLineEdit(FrameSearch), "txtSearch");
     auto* search = new QHBoxLayout(FrameSearch);
     search->addWidget(new QLabel(u"Search:"_s, FrameSearch));
     search->addWidget(txtSearch, 1);
 
-    FrameInput = named(new QGroupBox(this), "FrameInput");
-    dtItemUsedDate = named(new QDateEdit(FrameInput), "dtItemUsedDate");
+    FrameInput = Named(new QGroupBox(this), "FrameInput");
+    dtItemUsedDate = Named(new QDateEdit(FrameInput), "dtItemUsedDate");
     dtItemUsedDate->setCalendarPopup(true);
     dtItemUsedDate->setDisplayFormat(regional().shortDateFormat);
-    txtActualHours = named(new QLineEdit(FrameInput), "txtActualHours");
-    txtBillableHours = named(new QLineEdit(FrameInput), "txtBillableHours");
-    btnEdit = named(new QPushButton(u"Edit"_s, FrameInput), "btnEdit");
+    txtActualHours = Named(new QLineEdit(FrameInput), "txtActualHours");
+    txtBillableHours = Named(new QLineEdit(FrameInput), "txtBillableHours");
+    btnEdit = Named(new QPushButton(u"Edit"_s, FrameInput), "btnEdit");
     btnEdit->setToolTip(u"Edit Readings for selected item."_s);
     btnEdit->setAutoDefault(false);
     auto* input = new QGridLayout(FrameInput);
@@ -121,8 +116,8 @@ frmPlantHourReading::frmPlantHourReading(QWidget* parent) : QDialog(parent)
     input->addWidget(txtBillableHours, 2, 1);
     input->addWidget(btnEdit, 3, 1, Qt::AlignRight);
 
-    lvPlantItems = named(new ListView(this), "lvPlantItems");
-    btnAccept = named(new QPushButton(u"Accept"_s, this), "btnAccept");
+    lvPlantItems = Named(new ListView(this), "lvPlantItems");
+    btnAccept = Named(new QPushButton(u"Accept"_s, this), "btnAccept");
     btnAccept->setEnabled(false);
 
     auto* layout = new QGridLayout(this);
@@ -316,8 +311,7 @@ void frmPlantHourReading::btnAccept_Click()
         if (e.number() == hour_reading_error::ReadingExists)
             warnAlreadyCaptured();
         else
-            ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),
-                                 ui::vbCritical, ui::applicationTitle());
+            ShowErrorMessage(e);
         return;
     }
     if (m_readingMode) {

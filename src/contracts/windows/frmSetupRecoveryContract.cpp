@@ -2,6 +2,7 @@
 
 #include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/windows/WindowParts.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
@@ -34,12 +35,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmSetupRecoveryContract>() = nullptr; });
 
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 DateTime monthEnd(const QDate& d) { return MonthEndDate(static_cast<std::int16_t>(d.month()), d.year()); }
 
 constexpr int ListDesignTwips = 10500;
@@ -54,18 +49,18 @@ frmSetupRecoveryContract::frmSetupRecoveryContract(QWidget* parent)
     setModal(true);
     setWindowIcon(MainWindowIcon());
 
-    lblCustomerCode = named(new QLabel(this), "lblCustomerCode");
-    lblCustomerDesc = named(new QLabel(this), "lblCustomerDesc");
-    Frame1 = named(new QGroupBox(this), "Frame1");
-    txtMonthsDuration = named(new QLineEdit(u"0"_s, Frame1), "txtMonthsDuration");
-    udMonthsDuration = named(new QScrollBar(Qt::Vertical, Frame1), "udMonthsDuration");
+    lblCustomerCode = Named(new QLabel(this), "lblCustomerCode");
+    lblCustomerDesc = Named(new QLabel(this), "lblCustomerDesc");
+    Frame1 = Named(new QGroupBox(this), "Frame1");
+    txtMonthsDuration = Named(new QLineEdit(u"0"_s, Frame1), "txtMonthsDuration");
+    udMonthsDuration = Named(new QScrollBar(Qt::Vertical, Frame1), "udMonthsDuration");
     udMonthsDuration->setRange(0, 1200);
     udMonthsDuration->setInvertedAppearance(true);
     udMonthsDuration->setFixedHeight(txtMonthsDuration->sizeHint().height());
     const auto picker = [this](const char* name, QFrame*& shape, const char* shapeName) {
-        shape = named(new QFrame(Frame1), shapeName);
+        shape = Named(new QFrame(Frame1), shapeName);
         shape->setFrameShape(QFrame::Box);
-        auto* p = named(new QDateEdit(shape), name);
+        auto* p = Named(new QDateEdit(shape), name);
         p->setCalendarPopup(true);
         p->setDisplayFormat(u"d MMMM yyyy"_s);
         auto* l = new QGridLayout(shape);
@@ -76,20 +71,20 @@ frmSetupRecoveryContract::frmSetupRecoveryContract(QWidget* parent)
     dpDateStart = picker("dpDateStart", shpDateStart, "shpDateStart");
     dpDateEnd = picker("dpDateEnd", shpDateEnd, "shpDateEnd");
     auto* f1 = new QGridLayout(Frame1);
-    f1->addWidget(named(new QLabel(u"Months"_s, Frame1), "lblMonthsDurationH"), 0, 0);
+    f1->addWidget(Named(new QLabel(u"Months"_s, Frame1), "lblMonthsDurationH"), 0, 0);
     f1->addWidget(txtMonthsDuration, 0, 1);
     f1->addWidget(udMonthsDuration, 0, 2);
-    f1->addWidget(named(new QLabel(u"Date Start"_s, Frame1), "lblDateStartH"), 0, 3);
+    f1->addWidget(Named(new QLabel(u"Date Start"_s, Frame1), "lblDateStartH"), 0, 3);
     f1->addWidget(shpDateStart, 0, 4);
-    f1->addWidget(named(new QLabel(u"Date End"_s, Frame1), "lblDateEndH"), 0, 5);
+    f1->addWidget(Named(new QLabel(u"Date End"_s, Frame1), "lblDateEndH"), 0, 5);
     f1->addWidget(shpDateEnd, 0, 6);
 
-    Frame2 = named(new QGroupBox(this), "Frame2");
-    lvContractItems = named(new ListView(Frame2), "lvContractItems");
-    progMonths = named(new QProgressBar(Frame2), "progMonths");
+    Frame2 = Named(new QGroupBox(this), "Frame2");
+    lvContractItems = Named(new ListView(Frame2), "lvContractItems");
+    progMonths = Named(new QProgressBar(Frame2), "progMonths");
     progMonths->setTextVisible(false);
-    lblProgMonths = named(new QLabel(u"0 of 0 Months Completed"_s, Frame2), "lblProgMonths");
-    btnAccept = named(new QPushButton(u"Accept"_s, Frame2), "btnAccept");
+    lblProgMonths = Named(new QLabel(u"0 of 0 Months Completed"_s, Frame2), "lblProgMonths");
+    btnAccept = Named(new QPushButton(u"Accept"_s, Frame2), "btnAccept");
     auto* f2 = new QGridLayout(Frame2);
     f2->addWidget(lvContractItems, 0, 0, 1, 3);
     f2->addWidget(progMonths, 1, 0);
@@ -98,7 +93,7 @@ frmSetupRecoveryContract::frmSetupRecoveryContract(QWidget* parent)
     f2->setColumnStretch(0, 1);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(named(new QLabel(u"Customer"_s, this), "Label2"), 0, 0);
+    layout->addWidget(Named(new QLabel(u"Customer"_s, this), "Label2"), 0, 0);
     layout->addWidget(lblCustomerCode, 0, 1);
     layout->addWidget(lblCustomerDesc, 0, 2);
     layout->setColumnStretch(2, 1);
@@ -265,7 +260,7 @@ void frmSetupRecoveryContract::btnAccept_Click()
         rs->update();
         rs->close();
     } catch (const Error& e) {
-        ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(), ui::vbCritical);
+        ShowErrorMessage(e);
         return;
     }
     hide();
