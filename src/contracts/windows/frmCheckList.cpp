@@ -126,9 +126,11 @@ void frmCheckList::Load()
 void frmCheckList::LayoutCheckGrid()
 {
     FgChecklist->Clear();
-    FgChecklist->setCols(5);
     FgChecklist->setFixedRows(0);
     FgChecklist->setFixedCols(0);
+    // No rows while the columns are made, so that every cell of the rows added is enabled.
+    FgChecklist->setRows(0);
+    FgChecklist->setCols(5);
     FgChecklist->setRows(static_cast<std::int32_t>(m_lines.size()));
     for (int c = 0; c < 5; ++c) {
         FgChecklist->setColWidth(c, ColumnTwips[c]);
