@@ -2,9 +2,11 @@
 
 #include "bookings/frmGridItem/frmGridItem.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
+#include "contracts/windows/frmPlantHourReading.h"
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
 #include "customers/windows/CustomerWindowsInstall.h"
+#include "customers/windows/frmAddCustomer.h"
 #include "items/windows/frmItemSetup.h"
 #include "transactions/windows/modPOSWindows.h"
 
@@ -19,6 +21,8 @@ void InstallProgramWindows()
     InstallTransactionWindows();
     InstallCustomerWindows();
     InstallSubhireWindows();
+    // The windows of later folders that earlier windows open.
+    frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
 }
 
 } // namespace qb

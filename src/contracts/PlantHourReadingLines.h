@@ -52,4 +52,17 @@ QString ReadingDateText(const DateTime& date);
 // an empty search text or no rows.
 int IncrementalSearchRow(const QStringList& rowTexts, const QString& search);
 
+// What the hour reading window's opener puts in its header (the window lives with the contract
+// windows; callers below them reach it through this); a contract number fills the line list at once.
+struct HourReadingHeader {
+    bool SupplierSide = false;
+    std::int32_t ContractNumber = 0;
+    QString ContractID;
+    QString CustomerCode;
+    QString CustomerName;
+    QString DateStart;
+    QString DateEnd;
+    QString SiteDescription;
+};
+
 } // namespace qb

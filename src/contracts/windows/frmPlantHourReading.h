@@ -91,18 +91,6 @@ private:
     std::vector<StoredHourReading> m_readings;
 };
 
-// What the opener puts in the header; a contract number fills the line list at once.
-struct HourReadingHeader {
-    bool SupplierSide = false;
-    std::int32_t ContractNumber = 0;
-    QString ContractID;
-    QString CustomerCode;
-    QString CustomerName;
-    QString DateStart;
-    QString DateEnd;
-    QString SiteDescription;
-};
-
 // Opens the window modally; true when a reading was saved.
 bool OpenPlantHourReadings(QWidget* parent, const HourReadingHeader& header = {});
 

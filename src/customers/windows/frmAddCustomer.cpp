@@ -77,6 +77,7 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmAddPerson>() = nullptr;
     frmAddCustomer::StatementRunOpener() = nullptr;
     modalHook<frmSetupCustomerNote>() = nullptr;
+    frmAddCustomer::HourReadingOpener() = nullptr;
 });
 
 constexpr std::int32_t Red = 255;
@@ -237,6 +238,7 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     connect(btnPastelStatement, &QPushButton::clicked, this, &frmAddCustomer::btnPastelStatement_Click);
     connect(btnPrintOS, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOS_Click);
     connect(btnPrintOSItems, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOSItems_Click);
+    connect(btnHourReadings, &QPushButton::clicked, this, &frmAddCustomer::btnHourReadings_Click);
     connect(btnNotes, &QPushButton::clicked, this, &frmAddCustomer::btnNotes_Click);
     connect(btnAccDescription, &QPushButton::clicked, this, &frmAddCustomer::btnAccDescription_Click);
     connect(btnNewContract, &QPushButton::clicked, this, &frmAddCustomer::btnNewContract_Click);
@@ -1846,9 +1848,37 @@ void frmAddCustomer::lvContractDetails_ColumnClick(int column)
 
 void frmAddCustomer::lvContractDetails_ItemClick()
 {
-    // The hour-reading window comes later, so its button stays hidden whatever the row's status.
-    if (NewContract)
-        btnExistingContract->setEnabled(true);
+    if (!NewContract)
+        return;
+    btnExistingContract->setEnabled(true);
+    if (!radAllContracts->isChecked() && !radOnRentContracts->isChecked())
+        return;
+    const QTreeWidgetItem* row = lvContractDetails->currentItem();
+    const QString status = row ? row->text(4) : QString();
+    btnHourReadings->setVisible(HourReadingOpener() && (status == u"On Rent"_s || status == u"Returned"_s));
+}
+
+std::function<bool(QWidget*, const HourReadingHeader&)>& frmAddCustomer::HourReadingOpener()
+{
+    static std::function<bool(QWidget*, const HourReadingHeader&)> opener;
+    return opener;
+}
+
+void frmAddCustomer::btnHourReadings_Click()
+{
+    const QTreeWidgetItem* row = lvContractDetails->currentItem();
+    if (!row || !HourReadingOpener())
+        return;
+    HourReadingHeader header;
+    header.SupplierSide = false;
+    header.ContractNumber = row->text(0).trimmed().toInt();
+    header.CustomerCode = txtNumber->text();
+    header.ContractID = row->text(1);
+    header.DateStart = row->text(2);
+    header.DateEnd = row->text(3);
+    header.SiteDescription = row->text(5);
+    header.CustomerName = txtDescription->text();
+    HourReadingOpener()(this, header);
 }
 
 void frmAddCustomer::addTabFrame(QWidget* frame, const QString& caption)

@@ -5,6 +5,7 @@
 // empty CustomerCode afterwards means nothing was saved.
 
 #include "core/collCustomerCategories.h"
+#include "contracts/PlantHourReadingLines.h"
 #include "customers/CustomerEntry.h"
 #include "customers/OutstandingPrintouts.h"
 #include "customers/clsCustDelivAddress.h"
@@ -72,6 +73,9 @@ public:
     void btnAccDescription_Click();
     // The customer's notes; a customer not saved yet shows none and cannot add one.
     void btnNotes_Click();
+    // The hour readings of the selected contract row; the window is installed from above.
+    void btnHourReadings_Click();
+    static std::function<bool(QWidget*, const HourReadingHeader&)>& HourReadingOpener();
     // The printouts of the two outstanding views: the list's rows as shown, on the chosen printer.
     void btnPrintOS_Click();
     // The provisional statement hands the customer to the statement run; the package statement

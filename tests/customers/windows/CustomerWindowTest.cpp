@@ -631,5 +631,41 @@ TEST_F(CustomerWindowTest, StatementsRunForTheShownCustomerOnlyAndThePackageOneN
     w.btnPastelStatement_Click();
 }
 
+TEST_F(CustomerWindowTest, HourReadingsOpenForAnOnRentOrReturnedContractWithTheRowsHeader)
+{
+    std::vector<HourReadingHeader> opened;
+    frmAddCustomer::HourReadingOpener() = [&opened](QWidget*, const HourReadingHeader& h) {
+        opened.push_back(h);
+        return true;
+    };
+    frmAddCustomer w;
+    w.NewContract = true;
+    w.setCustomerCode(u"CORP01"_s);
+    w.radAllContracts->setChecked(true);
+    const auto row = [&w](const QString& status) {
+        w.lvContractDetails->clear();
+        auto* item = new QTreeWidgetItem(w.lvContractDetails, {u" 00042"_s, u"C42"_s, u"2024/03/01"_s,
+                                                               u"2024/03/31"_s, status, u"Yard 3"_s});
+        w.lvContractDetails->setCurrentItem(item);
+        w.lvContractDetails_ItemClick();
+    };
+    row(u"Provisional"_s);
+    EXPECT_TRUE(w.btnHourReadings->isHidden());
+    row(u"Returned"_s);
+    EXPECT_FALSE(w.btnHourReadings->isHidden());
+    row(u"On Rent"_s);
+    EXPECT_FALSE(w.btnHourReadings->isHidden());
+    w.btnHourReadings_Click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(opened[0].SupplierSide);
+    EXPECT_EQ(opened[0].ContractNumber, 42);
+    EXPECT_EQ(opened[0].CustomerCode, u"CORP01"_s);
+    EXPECT_EQ(opened[0].ContractID, u"C42"_s);
+    EXPECT_EQ(opened[0].DateStart, u"2024/03/01"_s);
+    EXPECT_EQ(opened[0].DateEnd, u"2024/03/31"_s);
+    EXPECT_EQ(opened[0].SiteDescription, u"Yard 3"_s);
+    EXPECT_EQ(opened[0].CustomerName, u"Big Co"_s);
+}
+
 } // namespace
 } // namespace qb
