@@ -86,6 +86,21 @@ public:
     bool CheckOdometerReadings(std::int32_t bookingNumber);
     // Tests prepare the menu without popping it up.
     void setBarMenuHeld(bool held) { m_barMenuHeld = held; }
+    // The bar menu's general commands, its Contract submenu and the contract's status changes.
+    void mnuButtonContext_Click(int index);
+    void mnuButtonContextGroupDetails_Click();
+    void FillGroupSelectMenu();
+    void mnuButtonContextGroupAddSelect_Click(int index);
+    void mnuButtonContextGroupStatus_Click(int index);
+    void mnuButtonContextDocumentsSupplierStatements_Click();
+    void ShowBookingDetails();
+    void DeselectBooking();
+    // Posting and reversing the booking's invoices.
+    void mnuButtonContextUpdate_Click(int index);
+    void mnuButtonContextUnupdate_Click(int index);
+    void UpdateBookingInvoices(bool noQuestion);
+    QString UnupdateBookingInvoice();
+    bool IsSubhireInvoiced(std::int32_t subhireNumber) const;
 
     // The item row menu.
     void mnuItemContext_Click(int index);
@@ -278,6 +293,7 @@ private:
     std::vector<std::unique_ptr<MenuArray>> m_menus;
     std::vector<std::pair<QString, std::int32_t>> m_branchEntries;
     std::array<QRadioButton*, 8> m_viewButtons{};
+    std::vector<std::int32_t> m_groupAddTags;   // contract number of each Add To Contract entry
 };
 
 // Opens the chart as a child of the main window (creating it once), as the sign-in and the
