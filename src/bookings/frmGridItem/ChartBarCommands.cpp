@@ -224,8 +224,11 @@ void frmGridItem::mnuButtonContextGroupAddSelect_Click(int index)
             const ServiceChargeShare share = BookingServiceCharge(booking->ExclItemPrice(), p->ServiceChargePerc(), taxCode);
             line->setQty(Currency::fromInt(1));
             if (booking->ClientCode() == group.ClientCode().trimmed() || !booking->TariffToReservation()) {
-                line->setExcl(line->Excl() + share.Excl.roundedAwayFromZero(2));
+                // A charge line works its exclusive amount out of the inclusive one.
+                const Currency excl = line->Excl() + share.Excl.roundedAwayFromZero(2);
                 line->setAmount(line->Amount() + share.Incl.roundedAwayFromZero(2));
+                if (line->Excl() != excl)
+                    line->setExcl(excl);
             }
             line->setServiceChargeIncl(Currency());
             line->setTaxAmount(line->Amount() - line->Excl());
@@ -272,7 +275,9 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
                 return;
             const Currency kept = depositKeptPercent();
             for (const collReservations::ReservationPtr& line : g.Reservations()) {
-                clsDeposits& deposit = line->Deposit();
+                // The container line's deposit is the contract's, which the contract's save writes.
+                const bool container = g.BookingContainer() != 0 && line->BookingNumber() == g.BookingContainer();
+                clsDeposits& deposit = container ? g.GroupDeposit() : line->Deposit();
                 const Currency paid = deposit.AmountPaid();
                 if (paid > Currency())
                     deposit.Refund(paid - paid * kept / Currency::fromInt(100), DateTime::fromDate(clock::today()),
