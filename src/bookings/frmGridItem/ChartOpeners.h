@@ -3,6 +3,7 @@
 // sets its opener when it installs; while an opener is empty the menu does not offer its entry.
 // Every opener shows its window modally and returns when it closes.
 
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -48,6 +49,8 @@ struct BookingChartOpeners {
     std::function<void(clsGroupReservation& group)> GroupArrivals;
     // Invoices a whole contract (clsGroupUpdate).
     std::function<GroupUpdateOutcome(clsGroupReservation& group)> GroupUpdate;
+    // The item's detail pop-up beside its row label (global pixels); it keeps itself on the screen.
+    std::function<void(const QString& itemCode, const QRect& rowLabel)> ItemPopup;
     // The sub-hire window on a stored sub-hire.
     std::function<void(std::int32_t subhireNumber)> ShowSubhire;
 };

@@ -15,6 +15,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -154,6 +155,14 @@ void frmGridItem::createSummaryControls()
         tipLabel(frameTooltipDriver, QString(), 4, y)->setText(QString::fromLatin1(driverCaptions[i]));
         *driverValues[i] = tipLabel(frameTooltipDriver, QString::fromLatin1(driverNames[i]), 80, y);
     }
+}
+
+void frmGridItem::HideLegendEntry(int index)
+{
+    if (index < 0 || index >= ChartLegend::EntryCount)
+        return;
+    chkLegend[static_cast<std::size_t>(index)]->hide();
+    shpLegend[static_cast<std::size_t>(index)]->hide();
 }
 
 // --- Selection ---

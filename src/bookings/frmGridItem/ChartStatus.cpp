@@ -145,6 +145,12 @@ void frmGridItem::createBarMenu()
         m->setEntry(1, u"Customer"_s);
         m->setEntry(2, u"Supplier"_s);
     }
+    // The item row menu's detail pop-up comes with its window.
+    if (ChartOpeners().ItemPopup) {
+        MenuArray& item = Menu(u"mnuItemContext"_s);
+        item.setEntry(4, u"Detailed Description"_s);
+        item.menu()->insertAction(item.action(5), item.action(4));
+    }
     update.setHandler([this](int i) { mnuButtonContextUpdate_Click(i); });
     unupdate.setHandler([this](int i) { mnuButtonContextUnupdate_Click(i); });
 }

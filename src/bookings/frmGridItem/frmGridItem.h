@@ -109,6 +109,10 @@ public:
     bool MayEditRowItem();
     // Edits the row's item in the item window and writes what was kept into the row.
     void EditRowItem();
+    // The row's item in the detail pop-up.
+    void ShowItemPopup();
+    // Hides the legend's box and check box of that entry; an index outside the legend does nothing.
+    void HideLegendEntry(int index);
 
     // Mouse handling over bars: x and y in twips inside the bar (or the grid panel).
     void lblButton_MouseMove(std::int32_t bar, Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);

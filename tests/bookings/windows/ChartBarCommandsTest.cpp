@@ -29,6 +29,9 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -440,6 +443,29 @@ TEST_F(ChartBarCommandsTest, DetailsOfABookingDeletedElsewhere)
     chart->ShowBookingDetails();
     EXPECT_EQ(chart->CurrentButton(), 0);
     EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(ChartBarCommandsTest, DetailedDescriptionShowsTheRowsItemWithItsWindow)
+{
+    QString shown;
+    {
+        auto chart = open();
+        EXPECT_FALSE(chart->Menu(u"mnuItemContext"_s).exists(4));
+    }
+    ChartOpeners().ItemPopup = [&shown](const QString& code, const QRect&) { shown = code; };
+    auto chart = open();
+    MenuArray& item = chart->Menu(u"mnuItemContext"_s);
+    ASSERT_TRUE(item.exists(4));
+    EXPECT_EQ(item.menu()->actions().indexOf(item.action(4)), item.menu()->actions().indexOf(item.action(5)) - 1);
+    chart->lblDown_MouseDown(1, Qt::RightButton);
+    item.menu()->hide();
+    item.choose(4);
+    EXPECT_EQ(shown, u"I2"_s);
+
+    chart->HideLegendEntry(6);
+    chart->HideLegendEntry(99);
+    EXPECT_FALSE(chart->chkLegend[6]->isVisibleTo(chart.get()));
+    EXPECT_FALSE(chart->shpLegend[6]->isVisibleTo(chart.get()));
 }
 
 } // namespace
