@@ -5,8 +5,16 @@
 #include "bookings/ChartStretch.h"
 #include "bookings/ChartSummary.h"
 #include "bookings/clsResOverlapChecker.h"
+#include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/clsSubhire.h"
+#include "contracts/modCalculations.h"
+#include "core/CompanyConnection.h"
+#include "core/clsRate.h"
+#include "items/clsCategory.h"
+#include "items/clsItem.h"
+#include "platform/db/Connection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
@@ -24,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -489,8 +499,43 @@ void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
         const std::shared_ptr<clsParameters>& p = Parameters();
         r.setWebUpdate(p && p->KestraOnlineBookings() ? u"U"_s : u"Y"_s);
         r.setNBW(u"N"_s);
+        // A new duration is priced again by the business type.
+        if (BusinessType() == business::EquipmentHire || BusinessType() == business::PropertyManagement) {
+            std::int32_t calculation = r.PriceCalculation();
+            r.setItemPrice(CalculateReservationPrice(r.ItemCode(), r.Category(), r.ArrivalDate(), r.DurationCharged(),
+                                                     calculation, r.TaxCode(),
+                                                     static_cast<std::int16_t>(std::nearbyint(r.QtyMain().toDouble())),
+                                                     !r.UseQtyPrice()));
+            r.setPriceCalculation(calculation);
+        } else if (BusinessType() == business::VehicleHire) {
+            UpdateVehicleExtras(r.DurationCharged());
+        }
         const std::int32_t number = r.BookingNumber();
-        if (SaveUnlessOverlapping(r) != 0) {
+        std::int32_t refused = 0;
+        try {
+            // The booking, its costs and its sub-hire change together or not at all.
+            db::TransactionGuard guard(CompanyConnection());
+            refused = SaveUnlessOverlapping(r);
+            if (refused == 0) {
+                if (BusinessType() == business::VehicleHire)
+                    r.AddCosts().Save(number);
+                if (r.SubhireNum() != 0) {
+                    UpdateSubhireFromBooking(r.SubhireNum(), r.ItemCode(), r.ArrivalDate(), r.DepartureDate());
+                    clsSubhire subhire;
+                    subhire.LoadFromId(r.SubhireNum());
+                    if (subhire.Number() != 0) {
+                        CalculateSubHire(subhire, r);
+                        subhire.Save(0);
+                    }
+                }
+            }
+            guard.commit();
+        } catch (...) {
+            r.setBookingNumber(number);
+            LoadBookingBar(number);
+            throw;
+        }
+        if (refused != 0) {
             // Another booking of the item, or this one, was saved elsewhere: back as stored.
             r.setBookingNumber(number);
             LoadBookingBar(number);
@@ -505,6 +550,42 @@ void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
         }
     }
     HighlightBooking(m_currentButton);
+}
+
+void frmGridItem::UpdateSubhireFromBooking(std::int32_t s, const QString& itemCode, const DateTime& start,
+                                           const DateTime& end)
+{
+    clsSubhire subhire;
+    subhire.LoadFromId(s);
+    if (subhire.Number() != s || s == 0)
+        return;
+    subhire.setDateStart(start);
+    subhire.setDateEnd(end);
+    if (subhire.OwnItem() != itemCode) {
+        subhire.setOwnItem(itemCode);
+        if (BusinessType() == business::PropertyManagement) {
+            clsItem item;
+            item.LoadFromId(itemCode);
+            if (!item.Code().isEmpty() && item.Code() == itemCode)
+                subhire.setSupplierCode(item.SupplierCode());
+        }
+    }
+    subhire.Save(0);
+}
+
+void frmGridItem::UpdateVehicleExtras(Currency chargedDays)
+{
+    clsReservation& r = *m_currentReservation;
+    clsItem item;
+    item.LoadFromId(r.ItemCode());
+    for (const AddCostPtr& line : r.AddCosts())
+        if (line->Rate() && line->Rate()->Code() == item.RateInsurance()) {
+            line->setQty(chargedDays);
+            break;
+        }
+    clsCategory category;
+    if (category.LoadFromId(r.Category()) && category.FreeKM() > 0)
+        r.setKMFree(static_cast<std::int32_t>(std::nearbyint((Currency::fromInt(category.FreeKM()) * chargedDays).toDouble())));
 }
 
 void frmGridItem::restoreStoredSpan(std::int32_t b)

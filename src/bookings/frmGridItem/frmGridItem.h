@@ -7,6 +7,7 @@
 #include "bookings/ChartGeometry.h"
 #include "bookings/ChartRows.h"
 #include "bookings/ChartSettings.h"
+#include "platform/types/DateTime.h"
 
 #include <QRect>
 #include <QWidget>
@@ -122,6 +123,11 @@ public:
     // The bar under a point of the grid panel (twips); 0 when none.
     std::int32_t BarAt(QPoint twips) const;
     bool ShowsStretchPointer() const { return m_stretchPointer; }
+    // A stretch's follow-up: the sub-hire takes the booking's dates and item; a vehicle's
+    // insurance quantity and free kilometres follow its charged days.
+    void UpdateSubhireFromBooking(std::int32_t subhireNumber, const QString& itemCode, const DateTime& start,
+                                  const DateTime& end);
+    void UpdateVehicleExtras(Currency chargedDays);
     std::int32_t StretchLabel() const { return m_stretchBar; }
 
     // Handlers.

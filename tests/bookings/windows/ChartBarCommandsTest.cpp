@@ -468,5 +468,59 @@ TEST_F(ChartBarCommandsTest, DetailedDescriptionShowsTheRowsItemWithItsWindow)
     EXPECT_FALSE(chart->shpLegend[6]->isVisibleTo(chart.get()));
 }
 
+// Drags the bar's right edge by whole days and lets go.
+void stretch(frmGridItem& chart, std::int32_t bookingNumber, int days)
+{
+    const std::int32_t bar = chart.BookingBars().IndexOf(bookingNumber);
+    const std::int32_t width = chart.BarRect(bar).width();
+    const std::int32_t by = days * chart.Geometry().ColumnWidth();
+    chart.lblButton_MouseMove(bar, Qt::NoButton, width - 10, 50);
+    ASSERT_TRUE(chart.ShowsStretchPointer());
+    chart.lblButton_MouseDown(bar, Qt::LeftButton, width - 10, 50);
+    chart.lblButton_MouseMove(bar, Qt::LeftButton, width - 10 + by, 50);
+    chart.lblButton_MouseUp(bar, Qt::LeftButton, width - 10 + by, 50);
+}
+
+TEST_F(ChartBarCommandsTest, AStretchPricesAgainAndMovesTheSubhire)
+{
+    business(business::EquipmentHire);
+    ExecuteCompanySql(u"UPDATE Item SET Price1 = 100 WHERE Code = 'I1'"_s);
+    booking(1, 1, Today, Today, u"D"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET DurationCharged = 1, PriceCalculation = 2, ItemPrice = 100, SubhireNum = 4 "
+                      u"WHERE BookingNumber = 1"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, OwnItem, DateStart, DateEnd, DurationCharged) "
+                      u"VALUES (4, 'S1', 'I1', "_s + SqlDate(DateTime::fromDate(Today)) + u", "_s +
+                      SqlDate(DateTime::fromDate(Today)) + u", 1)"_s);
+    auto chart = open();
+    stretch(*chart, 1, 2);
+    EXPECT_EQ(value(u"SELECT DurationCharged FROM Bookings WHERE BookingNumber = 1"_s).toDouble(), 3.0);
+    EXPECT_EQ(value(u"SELECT ItemPrice FROM Bookings WHERE BookingNumber = 1"_s).toDouble(), 300.0);
+    clsSubhire s;
+    s.LoadFromId(4);
+    EXPECT_EQ(s.dateEnd().date(), Today.addDays(2));
+    EXPECT_EQ(s.DurationCharged(), Currency::fromInt(3));
+
+    // Self storage is not priced again.
+    business(business::SelfStorage);
+    stretch(*chart, 1, 1);
+    EXPECT_EQ(value(u"SELECT ItemPrice FROM Bookings WHERE BookingNumber = 1"_s).toDouble(), 300.0);
+}
+
+TEST_F(ChartBarCommandsTest, AStretchedVehicleKeepsItsInsuranceAndFreeKilometresInStep)
+{
+    business(business::VehicleHire);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description) VALUES ('INS', 'Insurance')"_s);
+    ExecuteCompanySql(u"UPDATE Item SET RateInsurance = 'INS' WHERE Code = 'I1'"_s);
+    ExecuteCompanySql(u"INSERT INTO Categories (CategoryName, Code, FreeKM) VALUES ('CAR', 'CAR', 100)"_s);
+    booking(1, 1, Today, Today, u"D"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET DurationCharged = 1, Category = 'CAR' WHERE BookingNumber = 1"_s);
+    ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "
+                      u"InclCharge) VALUES (1, 0, 'INS', 1, 10, 10)"_s);
+    auto chart = open();
+    stretch(*chart, 1, 2);
+    EXPECT_EQ(value(u"SELECT KMFree FROM Bookings WHERE BookingNumber = 1"_s), u"300"_s);
+    EXPECT_EQ(value(u"SELECT Qty FROM ReservationAdditionalCosts WHERE ReservationNum = 1"_s).toDouble(), 3.0);
+}
+
 } // namespace
 } // namespace qb
