@@ -21,7 +21,10 @@ void clsSupplier::LoadFromId(const QString& code)
         rs.CloseRS();
         return;
     }
-    const auto text = [&rs](const QString& name) { return rs.GetFields(name).toString().trimmed(); };
+    const auto text = [&rs](const QString& name) {
+        const Variant v = rs.GetFields(name);
+        return v.isNull() ? QString() : v.toString().trimmed();
+    };
     m_number = text(codeColumn);
     m_description = text(nameColumn);
     for (int i = 0; i < 5; ++i) {

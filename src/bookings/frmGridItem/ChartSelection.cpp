@@ -3,6 +3,7 @@
 #include "bookings/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartStretch.h"
+#include "accounting/clsSupplier.h"
 #include "bookings/ChartSummary.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsAddCost.h"
@@ -18,6 +19,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modStartUp.h"
 #include "platform/ui/Prompts.h"
@@ -87,10 +89,11 @@ void frmGridItem::createSummaryControls()
     radCurrentReservation->setChecked(true);
     radCurrentReservation->hide();
     radCurrentSubhire->hide();
-    connect(radCurrentReservation, &QRadioButton::clicked, this, [this] {
-        if (m_currentButton > 0)
-            FillCurrentDetails(m_currentButton);
-    });
+    for (QRadioButton* option : {radCurrentReservation, radCurrentSubhire})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            if (m_currentButton > 0)
+                FillCurrentDetails(m_currentButton);
+        });
     txtCurrentButton = new QPlainTextEdit(frameCurrentDetails);
     named(txtCurrentButton, u"txtCurrentButton"_s)->setGeometry(4, 22, 250, 124);
     txtCurrentButton->setReadOnly(true);
@@ -205,21 +208,81 @@ bool frmGridItem::SelectBar(std::int32_t b)
                                 QString::number(m_currentGroup->Number()));
         lblGroupDescription->setText(m_currentGroup->ClientCode() + u" "_s + m_currentGroup->ClientDescription());
     }
-    // The sub-hire view comes with the sub-hire record; until then the booking view alone.
-    radCurrentReservation->setChecked(true);
-    radCurrentReservation->hide();
-    radCurrentSubhire->hide();
+    if (m_currentReservation->SubhireNum() != 0)
+        ShowPanelModeOptions();
+    else
+        HidePanelModeOptions();
     FillCurrentDetails(b);
     return true;
 }
 
+void frmGridItem::ShowPanelModeOptions()
+{
+    radCurrentReservation->show();
+    radCurrentSubhire->show();
+}
+
+void frmGridItem::HidePanelModeOptions()
+{
+    radCurrentReservation->setChecked(true);
+    radCurrentReservation->hide();
+    radCurrentSubhire->hide();
+}
+
+void frmGridItem::SwitchPanelView()
+{
+    if (!radCurrentSubhire->isVisibleTo(this))
+        return;
+    (radCurrentSubhire->isChecked() ? radCurrentReservation : radCurrentSubhire)->setChecked(true);
+    if (m_currentButton > 0)
+        FillCurrentDetails(m_currentButton);
+}
+
+void frmGridItem::ShowSubhireDetails()
+{
+    const clsSubhire& s = *m_currentSubhire;
+    const QString subhireWord = captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s);
+    const QString supplierWord = captionOr(&clsCaptions::SupplierCaption, u"Supplier"_s);
+    if (!m_currentSupplier)
+        ClearCurrentDetails();
+    txtCurrentButton->setPlainText(SubhireContactBlock(subhireWord, s.Number(), m_currentSupplier.get(), supplierWord));
+    if (!m_currentSupplier)
+        return;
+    txtFax->setText(m_currentSupplier->Fax);
+    txtTelephone->setText(m_currentSupplier->Telephone);
+    txtMobile->setText(m_currentSupplier->CellPhone);
+    txtUDF->setPlainText(JoinUserDefined(m_currentSupplier->UserDefined, true));
+}
+
 void frmGridItem::FillCurrentDetails(std::int32_t b)
 {
-    if (!radCurrentReservation->isChecked())
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    if (radCurrentSubhire->isChecked()) {
+        if (!m_currentSubhire)
+            m_currentSubhire = std::make_shared<clsSubhire>();
+        const std::int32_t number = m_currentReservation->SubhireNum();
+        if (m_currentSubhire->Number() != number) {
+            m_currentSubhire->setNumber(number);
+            clsSupplier supplier;
+            supplier.LoadFromId(m_currentSubhire->SupplierCode());
+            m_currentSupplier.reset();
+            if (!supplier.Number().isEmpty())
+                m_currentSupplier = std::make_shared<SupplierContact>(
+                    SupplierContact{supplier.Number(), supplier.Description(), supplier.Address(),
+                                    supplier.UserDefined(), supplier.Telephone(), supplier.Fax(), supplier.CellPhone(),
+                                    supplier.Email()});
+        }
+        radCurrentReservation->setText(reservationWord() + u" <F7>"_s);
+        radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s));
+        for (std::int16_t i = 0; i < 5; ++i)
+            lblUDF[static_cast<std::size_t>(i)]->setText(p ? EscapeAmpersand(p->SupplierUDFDesc(i)) : QString());
+        ShowSubhireDetails();
+        setBack(frameCurrentDetails, QColor(128, 0, 0));
+        frameCurrentDetails->raise();
         return;
+    }
     radCurrentReservation->setText(reservationWord());
     radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s) + u" <F7>"_s);
-    const std::shared_ptr<clsParameters>& p = Parameters();
     for (std::int16_t i = 0; i < 5; ++i)
         lblUDF[static_cast<std::size_t>(i)]->setText(p ? p->UDFDesc(i).replace(u"&"_s, u"&&"_s) : QString());
     ShowBookingFigures(b);

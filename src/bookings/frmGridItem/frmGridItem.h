@@ -37,6 +37,8 @@ class MenuArray;
 class clsGroupReservation;
 class clsReminderParameter;
 class clsReservation;
+class clsSubhire;
+struct SupplierContact;
 
 class frmGridItem : public QWidget {
     Q_OBJECT
@@ -77,6 +79,12 @@ public:
     void RefreshHoverTip();
     void HideTooltip();
     void RemoveBookingBar(std::int32_t bar);
+    // The panel's booking and sub-hire views; the options show while the booking has a sub-hire.
+    void ShowPanelModeOptions();
+    void HidePanelModeOptions();
+    // F7: the other view, while the options show.
+    void SwitchPanelView();
+    void ShowSubhireDetails();
     clsReservation& CurrentReservation() const { return *m_currentReservation; }
     clsGroupReservation& CurrentGroup() const { return *m_currentGroup; }
 
@@ -304,6 +312,8 @@ private:
     std::vector<std::pair<QString, std::int32_t>> m_branchEntries;
     std::array<QRadioButton*, 8> m_viewButtons{};
     std::vector<std::int32_t> m_groupAddTags;   // contract number of each Add To Contract entry
+    std::shared_ptr<clsSubhire> m_currentSubhire;        // the sub-hire view's, kept between bars
+    std::shared_ptr<SupplierContact> m_currentSupplier;  // its supplier; null when none has the code
 };
 
 // Opens the chart as a child of the main window (creating it once), as the sign-in and the

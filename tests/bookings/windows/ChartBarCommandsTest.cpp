@@ -31,7 +31,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -520,6 +523,49 @@ TEST_F(ChartBarCommandsTest, AStretchedVehicleKeepsItsInsuranceAndFreeKilometres
     stretch(*chart, 1, 2);
     EXPECT_EQ(value(u"SELECT KMFree FROM Bookings WHERE BookingNumber = 1"_s), u"300"_s);
     EXPECT_EQ(value(u"SELECT Qty FROM ReservationAdditionalCosts WHERE ReservationNum = 1"_s).toDouble(), 3.0);
+}
+
+TEST_F(ChartBarCommandsTest, SubhireViewOfTheSummaryPanel)
+{
+    business(business::EquipmentHire);
+    booking(1, 1, Today, Today.addDays(2), u"D"_s);
+    booking(2, 2, Today, Today.addDays(2), u"D"_s);
+    booking(3, 3, Today, Today.addDays(2), u"D"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 12 WHERE BookingNumber = 1"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 13 WHERE BookingNumber = 3"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (12, 'GONE')"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (13, 'S1')"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description, Telephone, UserDefined2) VALUES ('S1', "
+                      u"'Hire Co', '011 555', 'net 30')"_s);
+    auto chart = open();
+    const ChartBars& bars = chart->BookingBars();
+    chart->lblButton_MouseMove(bars.IndexOf(2), Qt::NoButton, 10, 10);
+    EXPECT_FALSE(chart->radCurrentSubhire->isVisibleTo(chart.get()));
+    chart->SwitchPanelView();   // F7 does nothing without a sub-hire
+    EXPECT_TRUE(chart->radCurrentReservation->isChecked());
+
+    chart->lblButton_MouseMove(bars.IndexOf(1), Qt::NoButton, 10, 10);
+    ASSERT_TRUE(chart->radCurrentSubhire->isVisibleTo(chart.get()));
+    const QString subhire = Captions()->SubhireCaption();
+    const QString supplier = Captions()->SupplierCaption().toLower();
+    EXPECT_EQ(chart->radCurrentSubhire->text(), subhire + u" <F7>"_s);
+    chart->SwitchPanelView();
+    EXPECT_EQ(chart->txtCurrentButton->toPlainText(), subhire + u" Number 12\nNo "_s + supplier + u" selected or "_s +
+                                                          supplier + u" does not exist."_s);
+    EXPECT_EQ(chart->frameCurrentDetails->palette().color(QPalette::Window), QColor(128, 0, 0));
+    EXPECT_EQ(chart->radCurrentReservation->text(), Captions()->ReservationCaption() + u" <F7>"_s);
+
+    // The view stays while the next booking has a sub-hire, with its own supplier.
+    chart->lblButton_MouseMove(bars.IndexOf(3), Qt::NoButton, 10, 10);
+    EXPECT_TRUE(chart->radCurrentSubhire->isChecked());
+    EXPECT_TRUE(chart->txtCurrentButton->toPlainText().startsWith(subhire + u" Number 13\nS1 Hire Co"_s));
+    EXPECT_EQ(chart->txtTelephone->text(), u"011 555"_s);
+    EXPECT_TRUE(chart->txtUDF->toPlainText().contains(u"net 30"_s));
+
+    // A booking without one goes back to the booking view.
+    chart->lblButton_MouseMove(bars.IndexOf(2), Qt::NoButton, 10, 10);
+    EXPECT_TRUE(chart->radCurrentReservation->isChecked());
+    EXPECT_EQ(chart->frameCurrentDetails->palette().color(QPalette::Window), QColor(0, 0, 128));
 }
 
 } // namespace
