@@ -568,5 +568,52 @@ TEST_F(ChartBarCommandsTest, SubhireViewOfTheSummaryPanel)
     EXPECT_EQ(chart->frameCurrentDetails->palette().color(QPalette::Window), QColor(0, 0, 128));
 }
 
+TEST_F(ChartBarCommandsTest, SupplierMonthlyReportOfTheSubhiresSupplier)
+{
+    booking(1, 1, QDate(2024, 2, 27), Today, u"L"_s);
+    booking(2, 2, Today, Today.addDays(2), u"D"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 12 WHERE BookingNumber = 1"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (12, 'S1')"_s);
+    std::vector<SupplierMonthlyReportRequest> runs;
+    ChartOpeners().SupplierMonthlyReport = [&runs](const SupplierMonthlyReportRequest& r) { runs.push_back(r); };
+    auto chart = open();
+    MenuArray& documents = chart->Menu(u"mnuButtonContextDocuments"_s);
+    rightClick(*chart, 2);
+    EXPECT_FALSE(documents.isVisible(0));
+    chart->mnuButtonContextDocumentsSupplierStatements_Click();   // no sub-hire: nothing
+    rightClick(*chart, 1);
+    EXPECT_TRUE(documents.isVisible(0));
+    test::prompts().expectMsgBox(Captions()->SupplierCaption() + u" not found."_s);
+    documents.choose(0);
+    EXPECT_TRUE(runs.empty());
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S1', 'Hire Co')"_s);
+    documents.choose(0);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].SupplierName, u"Hire Co"_s);
+    EXPECT_EQ(runs[0].Month, 2);
+    EXPECT_EQ(runs[0].Year, 2024);
+    EXPECT_EQ(runs[0].ItemCode, u"I1"_s);
+}
+
+TEST_F(ChartBarCommandsTest, TermedInvoicesOnDepartureWithTheOwnLedger)
+{
+    business(business::EquipmentHire);
+    ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'IN000001'"_s);
+    Parameters()->Refresh();
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 0, True)"_s);
+    booking(1, 1, Today.addDays(-5), Today.addDays(-1), u"L"_s);
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->setUpdateInvoiceOnDeparture(true);
+    auto chart = open();
+    const std::int32_t bar = rightClick(*chart, 1);
+    test::prompts().expectMsgBox(u"Customer invoice "_s + Captions()->UpdateCaption().toLower() +
+                                 u" completed successfully."_s);
+    ASSERT_TRUE(chart->ChangeBookingStatus(StatusTable()[4].Text, bar, QString()));
+    EXPECT_EQ(value(u"SELECT Status FROM Bookings WHERE BookingNumber = 1"_s), u"A"_s);
+    EXPECT_EQ(value(u"SELECT InvoiceNum FROM Bookings WHERE BookingNumber = 1"_s), u"IN000001"_s);
+    EXPECT_EQ(chart->BookingBars().Bar(bar).InvoiceNum, u"IN000001"_s);
+    PastelParameters().reset();
+}
+
 } // namespace
 } // namespace qb
