@@ -317,13 +317,17 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
         const WaitCursor wait(this);
         g.setStatus(StatusTable()[4].Code);
         const bool required = g.IsAutomaticInvoiceUpdateRequired();
-        // Invoicing needs its window's unit; the status is saved whatever it says.
+        if (required && !ChartOpeners().GroupUpdate) {
+            g.setStatus(stored);
+            return;
+        }
+        // The status stays saved whatever the invoicing says.
         save();
         GroupUpdateOutcome outcome{true, QString()};
-        if (required && ChartOpeners().GroupUpdate)
+        if (required)
             outcome = ChartOpeners().GroupUpdate(g);
         RefreshChangedBookings();
-        if (required && ChartOpeners().GroupUpdate) {
+        if (required) {
             if (outcome.Passed)
                 ui::prompts().msgBox(u"Group invoices "_s + updateWord().toLower() + u" completed successfully."_s,
                                      ui::vbInformation);

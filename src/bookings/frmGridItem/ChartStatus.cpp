@@ -2,14 +2,14 @@
 #include "bookings/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartBarMenu.h"
-#include "bookings/frmGridItem/ChartOpeners.h"
-#include "contracts/clsInvUpdate.h"
-#include "core/AccountingObjects.h"
-#include "core/AccountingWorkstation.h"
 #include "bookings/clsDeposits.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
+#include "bookings/frmGridItem/ChartOpeners.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/clsInvUpdate.h"
+#include "core/AccountingObjects.h"
+#include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -145,14 +145,15 @@ void frmGridItem::createBarMenu()
         m->setEntry(1, u"Customer"_s);
         m->setEntry(2, u"Supplier"_s);
     }
+    update.setHandler([this](int i) { mnuButtonContextUpdate_Click(i); });
+    unupdate.setHandler([this](int i) { mnuButtonContextUnupdate_Click(i); });
+
     // The item row menu's detail pop-up comes with its window.
     if (ChartOpeners().ItemPopup) {
         MenuArray& item = Menu(u"mnuItemContext"_s);
         item.setEntry(4, u"Detailed Description"_s);
         item.menu()->insertAction(item.action(5), item.action(4));
     }
-    update.setHandler([this](int i) { mnuButtonContextUpdate_Click(i); });
-    unupdate.setHandler([this](int i) { mnuButtonContextUnupdate_Click(i); });
 }
 
 void frmGridItem::ShowBookingMenu(std::int32_t b)
@@ -224,6 +225,10 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
             groupStatus.setChecked(i, m_currentGroup->Status() == StatusTable()[static_cast<std::size_t>(entry)].Code);
             groupStatus.setEnabled(i, (bits >> entry) & 1);
         }
+        // Terming a contract that must be invoiced on departure needs the contract invoicing.
+        if (PastelParameters() && PastelParameters()->UpdateInvoiceOnDeparture() &&
+            m_currentGroup->InvoiceNum().isEmpty() && !ChartOpeners().GroupUpdate)
+            groupStatus.setEnabled(StatusTermed, false);
     }
     menu.setVisible(MenuContract, menu.isVisible(MenuContract) &&
                                       (group.isVisible(0) || group.isVisible(3) || group.isVisible(4)));

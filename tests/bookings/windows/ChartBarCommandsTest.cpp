@@ -272,12 +272,17 @@ TEST_F(ChartBarCommandsTest, TermedContractShowsTheInvoicingOutcome)
     MenuArray& status = chart->Menu(u"mnuButtonContextGroupStatus"_s);
     PastelParameters() = std::make_unique<clsPastelParameter>();
     PastelParameters()->setUpdateInvoiceOnDeparture(true);
+    // Without the contract invoicing a contract to invoice on departure cannot be termed.
+    rightClick(*chart, 1);
+    EXPECT_FALSE(status.isEnabled(StatusTermed));
     int invoiced = 0;
     ChartOpeners().GroupUpdate = [&invoiced](clsGroupReservation& g) {
         EXPECT_EQ(g.Status(), u"A"_s);
         ++invoiced;
         return GroupUpdateOutcome{false, u"Posting refused"_s};
     };
+    rightClick(*chart, 1);
+    EXPECT_TRUE(status.isEnabled(StatusTermed));
     // Invoicing on departure needs an open shift.
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"No shift has been opened."_s));
     status.choose(StatusTermed);
