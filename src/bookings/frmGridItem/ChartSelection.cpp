@@ -3,6 +3,7 @@
 #include "bookings/frmGridItem/frmGridItem.h"
 
 #include "accounting/clsSupplier.h"
+#include "bookings/ChartBarMenu.h"
 #include "bookings/ChartStretch.h"
 #include "bookings/ChartSummary.h"
 #include "bookings/clsAddCost.h"
@@ -539,6 +540,12 @@ void frmGridItem::lblButton_MouseUp(std::int32_t b, Qt::MouseButton button, std:
     if (button != Qt::LeftButton || !m_stretchPointer || m_stretchBar != b)
         return;
     endStretch(b, x);
+}
+
+void frmGridItem::lblButton_DblClick(std::int32_t b)
+{
+    if (!m_stretchPointer && b == m_currentButton)
+        mnuButtonContext_Click(MenuViewDetails);
 }
 
 void frmGridItem::endStretch(std::int32_t b, std::int32_t x)

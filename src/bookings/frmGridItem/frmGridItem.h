@@ -127,6 +127,8 @@ public:
     void lblButton_MouseMove(std::int32_t bar, Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
     void lblButton_MouseDown(std::int32_t bar, Qt::MouseButton button, std::int32_t x, std::int32_t y);
     void lblButton_MouseUp(std::int32_t bar, Qt::MouseButton button, std::int32_t x, std::int32_t y);
+    // Outside the stretch zone: View Details.
+    void lblButton_DblClick(std::int32_t bar);
     void frameGrid_MouseMove(Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
     // The bar under a point of the grid panel (twips); 0 when none.
     std::int32_t BarAt(QPoint twips) const;

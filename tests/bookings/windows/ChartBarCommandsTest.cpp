@@ -145,6 +145,13 @@ TEST_F(ChartBarCommandsTest, EntriesAreOfferedOnlyWithTheirWindows)
     EXPECT_TRUE(menu.isVisible(MenuGiveNotice));   // termed property lets give notice
     menu.choose(MenuViewDetails);
     EXPECT_EQ(detailsOf, 0);
+    // A double click opens them too.
+    detailsOf = -1;
+    const std::int32_t bar = chart->BookingBars().IndexOf(1);
+    chart->lblButton_MouseMove(bar, Qt::NoButton, 10, 50);
+    chart->lblButton_DblClick(bar);
+    EXPECT_EQ(detailsOf, 0);
+
     menu.choose(MenuGiveNotice);
     EXPECT_EQ(notices, 1);
 
@@ -500,6 +507,14 @@ TEST_F(ChartBarCommandsTest, AStretchPricesAgainAndMovesTheSubhire)
                       u"VALUES (4, 'S1', 'I1', "_s + SqlDate(DateTime::fromDate(Today)) + u", "_s +
                       SqlDate(DateTime::fromDate(Today)) + u", 1)"_s);
     auto chart = open();
+    // A double click in the stretch zone opens no details.
+    int details = 0;
+    ChartOpeners().ContractDetails = [&details](std::int32_t) { ++details; };
+    const std::int32_t bar = chart->BookingBars().IndexOf(1);
+    chart->lblButton_MouseMove(bar, Qt::NoButton, chart->BarRect(bar).width() - 10, 50);
+    ASSERT_TRUE(chart->ShowsStretchPointer());
+    chart->lblButton_DblClick(bar);
+    EXPECT_EQ(details, 0);
     stretch(*chart, 1, 2);
     EXPECT_EQ(value(u"SELECT DurationCharged FROM Bookings WHERE BookingNumber = 1"_s).toDouble(), 3.0);
     EXPECT_EQ(value(u"SELECT ItemPrice FROM Bookings WHERE BookingNumber = 1"_s).toDouble(), 300.0);
