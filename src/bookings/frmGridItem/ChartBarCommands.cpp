@@ -205,7 +205,7 @@ void frmGridItem::mnuButtonContextGroupAddSelect_Click(int index)
     group.setNumber(tag);
     if (group.Number() != tag)
         return;
-    {
+    try {
         db::TransactionGuard guard(CompanyConnection());
         if (moveLine) {
             costs.Remove(0);
@@ -238,6 +238,9 @@ void frmGridItem::mnuButtonContextGroupAddSelect_Click(int index)
         group.Reservations().Add(booking);
         group.Save();
         guard.commit();
+    } catch (const Error& e) {
+        // Changed elsewhere, or the booking would collide at the contract's dates: nothing moved.
+        ui::prompts().msgBox(e.description(), ui::vbExclamation);
     }
     RefreshGrid();
 }
@@ -255,13 +258,19 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
     clsReservation& r = *m_currentReservation;
     const std::shared_ptr<clsParameters>& p = Parameters();
     const int entry = GroupStatusEntries[static_cast<std::size_t>(index)];
-    const QString stored = g.Status();
-    // The contract as it was when a save is refused.
+    // A save refused because the contract or a line changed elsewhere, or a line would collide,
+    // leaves the contract as stored and says why.
     const auto save = [&] {
         try {
             g.Save();
+            return true;
+        } catch (const Error& e) {
+            g.setNumber(g.Number());
+            ui::prompts().msgBox(e.description(), ui::vbExclamation);
+            RefreshChangedBookings();
+            return false;
         } catch (...) {
-            g.setStatus(stored);
+            g.setNumber(g.Number());
             throw;
         }
     };
@@ -285,8 +294,8 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
             }
         }
         g.setStatus(StatusTable()[0].Code);
-        save();
-        RefreshChangedBookings();
+        if (save())
+            RefreshChangedBookings();
         return;
     }
     case StatusOnRent:
@@ -318,11 +327,12 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
         g.setStatus(StatusTable()[4].Code);
         const bool required = g.IsAutomaticInvoiceUpdateRequired();
         if (required && !ChartOpeners().GroupUpdate) {
-            g.setStatus(stored);
+            g.setNumber(g.Number());
             return;
         }
         // The status stays saved whatever the invoicing says.
-        save();
+        if (!save())
+            return;
         GroupUpdateOutcome outcome{true, QString()};
         if (required)
             outcome = ChartOpeners().GroupUpdate(g);
@@ -338,8 +348,8 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
     }
     default:
         g.setStatus(StatusTable()[static_cast<std::size_t>(entry)].Code);
-        save();
-        RefreshChangedBookings();
+        if (save())
+            RefreshChangedBookings();
         return;
     }
 }

@@ -277,6 +277,13 @@ TEST_F(ChartBarCommandsTest, TermedContractShowsTheInvoicingOutcome)
     auto chart = open();
     rightClick(*chart, 1);
     MenuArray& status = chart->Menu(u"mnuButtonContextGroupStatus"_s);
+    // A contract saved elsewhere meanwhile refuses the change and is shown as stored.
+    ExecuteCompanySql(u"UPDATE Groups SET LastModified = #2024-03-15 09:30:00# WHERE [Number] = 41"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Row cannot be located for updating."_s));
+    status.choose(StatusTermed);
+    EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE [Number] = 41"_s), u"L"_s);
+    EXPECT_EQ(chart->CurrentGroup().Status(), u"L"_s);
+
     PastelParameters() = std::make_unique<clsPastelParameter>();
     PastelParameters()->setUpdateInvoiceOnDeparture(true);
     // Without the contract invoicing a contract to invoice on departure cannot be termed.
