@@ -51,8 +51,6 @@ struct BookingChartOpeners {
     std::function<GroupUpdateOutcome(clsGroupReservation& group)> GroupUpdate;
     // The item's detail pop-up beside its row label (global pixels); it keeps itself on the screen.
     std::function<void(const QString& itemCode, const QRect& rowLabel)> ItemPopup;
-    // The sub-hire window on a stored sub-hire.
-    std::function<void(std::int32_t subhireNumber)> ShowSubhire;
 };
 
 BookingChartOpeners& ChartOpeners();
