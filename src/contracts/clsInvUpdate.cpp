@@ -111,6 +111,45 @@ QString postDocument(Series series, const std::function<void(const QString&)>& w
     return QString();
 }
 
+// A booking's invoice, or its credit note with negative amounts: the History line, the row of
+// InvoiceHistory or CreditNoteHistory, and the booking's invoice fields (a credit note also
+// clears them and terms the booking). The booking is put back when nothing was posted.
+QString postBookingDocument(clsReservation& r, bool credit, QString& error)
+{
+    const Currency incl = r.GetInvoiceInclTotal(false, false);
+    const Currency tax = incl - r.GetInvoiceExclTotal(false);
+    const std::int32_t method = Parameters() ? Parameters()->CustInvDate() : 0;
+    const bool wasInvoiced = r.Invoiced();
+    const QString wasNumber = r.InvoiceNum();
+    const QString wasStatus = r.Status();
+    const QString number = postDocument(credit ? Series::CreditNote : Series::CustomerInvoice, [&](const QString& n) {
+        // An invoice's History line carries the plain amounts, a credit note's two decimals.
+        const QString lineTax = credit ? twoDecimals(-tax) : SqlNumber(tax);
+        const QString lineTotal = credit ? twoDecimals(-incl) : SqlNumber(incl);
+        ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
+                          SqlString(n) + u", "_s + SqlDate(documentDate(method, r.ArrivalDate(), r.DepartureDate())) +
+                          u", 'ItemGrid', "_s + SqlString(r.ClientCode()) + u", "_s + lineTax + u", "_s + lineTotal + u")"_s);
+        const QString table = credit ? u"CreditNoteHistory (["_s : u"InvoiceHistory (["_s;
+        ExecuteCompanySql(u"INSERT INTO "_s + table + u"Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "_s
+                          u"TaxTotal, "_s + (credit ? u"CNUpdate"_s : u"InvUpdate"_s) + u") VALUES ("_s +
+                          SqlDate(DateTime::fromDate(clock::today())) + u", "_s + twoDecimals(credit ? -incl : incl) +
+                          u", "_s + SqlString(n) + u", "_s + SqlNumber(r.BookingNumber()) + u", 0, "_s +
+                          SqlString(r.ClientCode()) + u", "_s + twoDecimals(credit ? -tax : tax) + u", False)"_s);
+        r.setInvoiced(!credit);
+        r.setInvoiceNum(credit ? QString() : n);
+        if (credit)
+            r.setStatus(u"A"_s);
+        r.Save(-1);
+        logAction(r.BookingNumber(), credit ? 13 : 7);
+    }, error);
+    if (number.isEmpty()) {
+        r.setInvoiced(wasInvoiced);
+        r.setInvoiceNum(wasNumber);
+        r.setStatus(wasStatus);
+    }
+    return number;
+}
+
 } // namespace
 
 std::function<std::unique_ptr<clsInvUpdate>()>& PackageInvUpdateFactory()
@@ -128,59 +167,12 @@ std::unique_ptr<clsInvUpdate> NewInvUpdate()
 
 void clsInvUpdateKestra::UpdateReservation(clsReservation& r)
 {
-    const Currency incl = r.GetInvoiceInclTotal(false, false);
-    const Currency excl = r.GetInvoiceExclTotal(false);
-    const std::int32_t method = Parameters() ? Parameters()->CustInvDate() : 0;
-    const bool wasInvoiced = r.Invoiced();
-    const QString wasNumber = r.InvoiceNum();
-    m_documentNumber = postDocument(Series::CustomerInvoice, [&](const QString& number) {
-        ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
-                          SqlString(number) + u", "_s + SqlDate(documentDate(method, r.ArrivalDate(), r.DepartureDate())) +
-                          u", 'ItemGrid', "_s + SqlString(r.ClientCode()) + u", "_s + SqlNumber(incl - excl) + u", "_s +
-                          SqlNumber(incl) + u")"_s);
-        ExecuteCompanySql(u"INSERT INTO InvoiceHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "_s
-                          u"TaxTotal, InvUpdate) VALUES ("_s + SqlDate(DateTime::fromDate(clock::today())) + u", "_s +
-                          twoDecimals(incl) + u", "_s + SqlString(number) + u", "_s + SqlNumber(r.BookingNumber()) +
-                          u", 0, "_s + SqlString(r.ClientCode()) + u", "_s + twoDecimals(incl - excl) + u", False)"_s);
-        r.setInvoiced(true);
-        r.setInvoiceNum(number);
-        r.Save(-1);
-        logAction(r.BookingNumber(), 7);
-    }, m_errorDescription);
-    if (m_documentNumber.isEmpty()) {
-        r.setInvoiced(wasInvoiced);
-        r.setInvoiceNum(wasNumber);
-    }
+    m_documentNumber = postBookingDocument(r, false, m_errorDescription);
 }
 
 void clsInvUpdateKestra::UnUpdateReservation(clsReservation& r)
 {
-    const Currency incl = r.GetInvoiceInclTotal(false, false);
-    const Currency excl = r.GetInvoiceExclTotal(false);
-    const std::int32_t method = Parameters() ? Parameters()->CustInvDate() : 0;
-    const bool wasInvoiced = r.Invoiced();
-    const QString wasNumber = r.InvoiceNum();
-    const QString wasStatus = r.Status();
-    m_documentNumber = postDocument(Series::CreditNote, [&](const QString& number) {
-        ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
-                          SqlString(number) + u", "_s + SqlDate(documentDate(method, r.ArrivalDate(), r.DepartureDate())) +
-                          u", 'ItemGrid', "_s + SqlString(r.ClientCode()) + u", "_s + twoDecimals(excl - incl) + u", "_s +
-                          twoDecimals(-incl) + u")"_s);
-        ExecuteCompanySql(u"INSERT INTO CreditNoteHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "_s
-                          u"TaxTotal, CNUpdate) VALUES ("_s + SqlDate(DateTime::fromDate(clock::today())) + u", "_s +
-                          twoDecimals(-incl) + u", "_s + SqlString(number) + u", "_s + SqlNumber(r.BookingNumber()) +
-                          u", 0, "_s + SqlString(r.ClientCode()) + u", "_s + twoDecimals(excl - incl) + u", False)"_s);
-        r.setInvoiced(false);
-        r.setInvoiceNum(QString());
-        r.setStatus(u"A"_s);
-        r.Save(-1);
-        logAction(r.BookingNumber(), 13);
-    }, m_errorDescription);
-    if (m_documentNumber.isEmpty()) {
-        r.setInvoiced(wasInvoiced);
-        r.setInvoiceNum(wasNumber);
-        r.setStatus(wasStatus);
-    }
+    m_documentNumber = postBookingDocument(r, true, m_errorDescription);
 }
 
 void clsInvUpdateKestra::UpdateSubhire(clsSubhire& s)
