@@ -1,5 +1,11 @@
 #include "bookings/ChartBarMenu.h"
 
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "platform/types/Variant.h"
+
+using namespace Qt::StringLiterals;
+
 namespace qb {
 
 namespace {
@@ -124,6 +130,39 @@ bool MayEditChartItem(const QString& userName, bool counterStaff, bool manager, 
     if (userName == QStringLiteral("Default User"))
         return true;
     return manager ? companyBranch : !counterStaff;
+}
+
+QString AddToContractSql(const DateTime& arrival, const DateTime& departure, std::int32_t branchId,
+                         const QString& clientCode, bool depositRaised)
+{
+    const QString common = u" AND g.DateStart <= "_s + SqlDate(arrival) + u" AND g.DateEnd >= "_s + SqlDate(departure) +
+                           u" AND g.BranchID = "_s + SqlNumber(branchId) + u" AND g.ClientCode = "_s + SqlString(clientCode);
+    if (depositRaised)
+        return u"SELECT DISTINCT g.Number, g.Description FROM (Groups AS g INNER JOIN Bookings AS b ON b.GroupNumber = "_s
+               u"g.Number) INNER JOIN Deposits AS d ON d.ResNum = b.BookingNumber WHERE (g.Status = 'P' OR g.Status = "_s
+               u"'L' OR (g.Status = 'D' AND d.Raised = True))"_s + common;
+    return u"SELECT g.Number, g.Description FROM Groups AS g WHERE (g.Status = 'P' OR g.Status = 'D' OR g.Status = "_s
+           u"'L')"_s + common;
+}
+
+std::vector<AddToContractEntry> AddToContractEntries(const std::vector<std::pair<std::int32_t, QString>>& contracts)
+{
+    std::vector<AddToContractEntry> out;
+    for (const auto& [number, description] : contracts)
+        out.push_back({QString::number(number) + u" - "_s + description, number, false});
+    if (!out.empty())
+        out.push_back({u"-"_s, 0, true});
+    out.push_back({u"New Contract"_s, 0, false});
+    return out;
+}
+
+ServiceChargeShare BookingServiceCharge(Currency exclItemPrice, Currency percent, std::int16_t taxCode)
+{
+    const Currency excl = exclItemPrice * percent / Currency::fromInt(100);
+    const Currency incl = Currency::fromDouble(excl.toDouble() * (1.0 + TaxRate(taxCode) / 100.0));
+    bool inclusive = true;
+    const Currency back = Variant(ConvertTaxInclusion(Variant(incl), taxCode, inclusive)).toCurrency();
+    return {back, incl};
 }
 
 } // namespace qb

@@ -3,10 +3,15 @@
 // the menu opens from the bar, its booking and contract, and the user's rights. Plain values in,
 // the menu's state out; the window applies it.
 
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace qb {
 
@@ -69,5 +74,30 @@ BarMenuState BarMenuStateFor(const BarMenuInput& in);
 // Whether the user may edit a chart row's item: "Default User" always; a manager only in the
 // company's branch; anyone else only without the counter-staff menu.
 bool MayEditChartItem(const QString& userName, bool counterStaff, bool manager, bool companyBranch);
+
+// --- Add To Contract ---
+
+// The contracts a provisional booking may join: same branch and customer, a period covering the
+// booking, provisional, confirmed or on rent; for a booking whose deposit is raised only contracts
+// of which a booking has a deposit row, and a confirmed one only while that deposit is raised.
+QString AddToContractSql(const DateTime& arrival, const DateTime& departure, std::int32_t branchId,
+                         const QString& clientCode, bool depositRaised);
+
+struct AddToContractEntry {
+    QString Caption;
+    std::int32_t Tag = 0;   // the contract number; 0 starts a new contract
+    bool Separator = false;
+};
+// One entry per contract (number - description), then a separator and "New Contract"; with no
+// contract "New Contract" alone.
+std::vector<AddToContractEntry> AddToContractEntries(const std::vector<std::pair<std::int32_t, QString>>& contracts);
+
+// The service charge a booking brings to its contract: the percentage of its exclusive price with
+// the tax of the service charge's tax code, and that inclusive amount without its tax again.
+struct ServiceChargeShare {
+    Currency Excl;
+    Currency Incl;
+};
+ServiceChargeShare BookingServiceCharge(Currency exclItemPrice, Currency percent, std::int16_t taxCode);
 
 } // namespace qb

@@ -1,5 +1,7 @@
 #include "bookings/ChartBarMenu.h"
 
+#include "core/modGeneral/TaxArithmetic.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -134,6 +136,42 @@ TEST(ChartBarMenu, WhoMayEditARowsItem)
     for (const Case& c : cases)
         EXPECT_EQ(MayEditChartItem(QString::fromLatin1(c.user), c.counterStaff, c.manager, c.companyBranch), c.may)
             << c.user << c.counterStaff << c.manager << c.companyBranch;
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(ChartBarMenu, AddToContractListEndsWithNewContract)
+{
+    const std::vector<AddToContractEntry> alone = AddToContractEntries({});
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].Caption, u"New Contract"_s);
+    EXPECT_EQ(alone[0].Tag, 0);
+    const std::vector<AddToContractEntry> three =
+        AddToContractEntries({{12, u"Site A"_s}, {40000, u"Site B"_s}, {7, QString()}});
+    ASSERT_EQ(three.size(), 5u);
+    EXPECT_EQ(three[0].Caption, u"12 - Site A"_s);
+    EXPECT_EQ(three[1].Tag, 40000);
+    EXPECT_EQ(three[2].Caption, u"7 - "_s);
+    EXPECT_TRUE(three[3].Separator);
+    EXPECT_EQ(three[4].Caption, u"New Contract"_s);
+    EXPECT_FALSE(three[4].Separator);
+}
+
+TEST(ChartBarMenu, ServiceChargeOfABookingWithTax)
+{
+    for (TaxType& t : TaxTypes())
+        t.TaxPercentage = u"0"_s;
+    TaxTypes()[1].TaxPercentage = u"15"_s;
+    // 10 % of 200.00: 20.00 without tax, 23.00 with 15 %.
+    const ServiceChargeShare s = BookingServiceCharge(Currency::fromInt(200), Currency::fromInt(10), 1);
+    EXPECT_EQ(s.Incl, Currency::fromInt(23));
+    EXPECT_EQ(s.Excl, Currency::fromInt(20));
+    const ServiceChargeShare none = BookingServiceCharge(Currency::fromInt(200), Currency::fromInt(10), 0);
+    EXPECT_EQ(none.Incl, none.Excl);
 }
 
 } // namespace

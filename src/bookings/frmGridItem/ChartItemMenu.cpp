@@ -3,6 +3,7 @@
 #include "bookings/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartBarMenu.h"
+#include "bookings/frmGridItem/ChartOpeners.h"
 #include "core/WorkstationSettings.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -16,6 +17,8 @@
 #include "items/windows/frmImageGallery.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/MenuArray.h"
+
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +65,9 @@ void frmGridItem::mnuItemContext_Click(int index)
         frameDown->update();
         return;
     }
+    case 4:
+        ShowItemPopup();
+        return;
     case 5: {
         const QString path = ReadImagesPath();
         if (path.isEmpty() || path == u"0"_s) {
@@ -102,6 +108,17 @@ void frmGridItem::EditRowItem()
     row.ServiceDue = row.OnSiteMaintenance = row.Reminder1Due = row.Reminder2Due = false;
     frameDown->update();
     RedrawBookingBars(true);
+}
+
+void frmGridItem::ShowItemPopup()
+{
+    if (!ChartOpeners().ItemPopup || m_currentItemRow < 0 || m_currentItemRow >= m_rows.ItemRowCount())
+        return;
+    // Level with the row's label, at the chart panel's left edge.
+    const int rowOnScreen = m_currentItemRow - vScroll1->value();
+    const int height = m_geo.RowHeight() / 15;
+    const QPoint topLeft(frameGrid->mapToGlobal(QPoint(0, 0)).x(), frameDown->mapToGlobal(QPoint(0, rowOnScreen * height)).y());
+    ChartOpeners().ItemPopup(m_rows.Row(m_currentItemRow).Code, QRect(topLeft, QSize(frameDown->width(), height)));
 }
 
 void frmGridItem::mnuItemContextBranch_Click(int index)

@@ -2,19 +2,31 @@
 // it, and stretching its right edge to a new departure date.
 #include "bookings/frmGridItem/frmGridItem.h"
 
+#include "accounting/clsSupplier.h"
+#include "bookings/ChartBarMenu.h"
 #include "bookings/ChartStretch.h"
 #include "bookings/ChartSummary.h"
-#include "bookings/clsResOverlapChecker.h"
+#include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
+#include "bookings/clsResOverlapChecker.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/clsSubhire.h"
+#include "contracts/modCalculations.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsRate.h"
 #include "core/clsUser.h"
+#include "core/CompanyConnection.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modStartUp.h"
+#include "items/clsCategory.h"
+#include "items/clsItem.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -23,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -76,10 +90,11 @@ void frmGridItem::createSummaryControls()
     radCurrentReservation->setChecked(true);
     radCurrentReservation->hide();
     radCurrentSubhire->hide();
-    connect(radCurrentReservation, &QRadioButton::clicked, this, [this] {
-        if (m_currentButton > 0)
-            FillCurrentDetails(m_currentButton);
-    });
+    for (QRadioButton* option : {radCurrentReservation, radCurrentSubhire})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            if (m_currentButton > 0)
+                FillCurrentDetails(m_currentButton);
+        });
     txtCurrentButton = new QPlainTextEdit(frameCurrentDetails);
     named(txtCurrentButton, u"txtCurrentButton"_s)->setGeometry(4, 22, 250, 124);
     txtCurrentButton->setReadOnly(true);
@@ -156,6 +171,14 @@ void frmGridItem::createSummaryControls()
     }
 }
 
+void frmGridItem::HideLegendEntry(int index)
+{
+    if (index < 0 || index >= ChartLegend::EntryCount)
+        return;
+    chkLegend[static_cast<std::size_t>(index)]->hide();
+    shpLegend[static_cast<std::size_t>(index)]->hide();
+}
+
 // --- Selection ---
 
 bool frmGridItem::SelectBar(std::int32_t b)
@@ -186,21 +209,81 @@ bool frmGridItem::SelectBar(std::int32_t b)
                                 QString::number(m_currentGroup->Number()));
         lblGroupDescription->setText(m_currentGroup->ClientCode() + u" "_s + m_currentGroup->ClientDescription());
     }
-    // The sub-hire view comes with the sub-hire record; until then the booking view alone.
-    radCurrentReservation->setChecked(true);
-    radCurrentReservation->hide();
-    radCurrentSubhire->hide();
+    if (m_currentReservation->SubhireNum() != 0)
+        ShowPanelModeOptions();
+    else
+        HidePanelModeOptions();
     FillCurrentDetails(b);
     return true;
 }
 
+void frmGridItem::ShowPanelModeOptions()
+{
+    radCurrentReservation->show();
+    radCurrentSubhire->show();
+}
+
+void frmGridItem::HidePanelModeOptions()
+{
+    radCurrentReservation->setChecked(true);
+    radCurrentReservation->hide();
+    radCurrentSubhire->hide();
+}
+
+void frmGridItem::SwitchPanelView()
+{
+    if (!radCurrentSubhire->isVisibleTo(this))
+        return;
+    (radCurrentSubhire->isChecked() ? radCurrentReservation : radCurrentSubhire)->setChecked(true);
+    if (m_currentButton > 0)
+        FillCurrentDetails(m_currentButton);
+}
+
+void frmGridItem::ShowSubhireDetails()
+{
+    const clsSubhire& s = *m_currentSubhire;
+    const QString subhireWord = captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s);
+    const QString supplierWord = captionOr(&clsCaptions::SupplierCaption, u"Supplier"_s);
+    if (!m_currentSupplier)
+        ClearCurrentDetails();
+    txtCurrentButton->setPlainText(SubhireContactBlock(subhireWord, s.Number(), m_currentSupplier.get(), supplierWord));
+    if (!m_currentSupplier)
+        return;
+    txtFax->setText(m_currentSupplier->Fax);
+    txtTelephone->setText(m_currentSupplier->Telephone);
+    txtMobile->setText(m_currentSupplier->CellPhone);
+    txtUDF->setPlainText(JoinUserDefined(m_currentSupplier->UserDefined, true));
+}
+
 void frmGridItem::FillCurrentDetails(std::int32_t b)
 {
-    if (!radCurrentReservation->isChecked())
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    if (radCurrentSubhire->isChecked()) {
+        if (!m_currentSubhire)
+            m_currentSubhire = std::make_shared<clsSubhire>();
+        const std::int32_t number = m_currentReservation->SubhireNum();
+        if (m_currentSubhire->Number() != number) {
+            m_currentSubhire->setNumber(number);
+            clsSupplier supplier;
+            supplier.LoadFromId(m_currentSubhire->SupplierCode());
+            m_currentSupplier.reset();
+            if (!supplier.Number().isEmpty())
+                m_currentSupplier = std::make_shared<SupplierContact>(
+                    SupplierContact{supplier.Number(), supplier.Description(), supplier.Address(),
+                                    supplier.UserDefined(), supplier.Telephone(), supplier.Fax(), supplier.CellPhone(),
+                                    supplier.Email()});
+        }
+        radCurrentReservation->setText(reservationWord() + u" <F7>"_s);
+        radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s));
+        for (std::int16_t i = 0; i < 5; ++i)
+            lblUDF[static_cast<std::size_t>(i)]->setText(p ? EscapeAmpersand(p->SupplierUDFDesc(i)) : QString());
+        ShowSubhireDetails();
+        setBack(frameCurrentDetails, QColor(128, 0, 0));
+        frameCurrentDetails->raise();
         return;
+    }
     radCurrentReservation->setText(reservationWord());
     radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s) + u" <F7>"_s);
-    const std::shared_ptr<clsParameters>& p = Parameters();
     for (std::int16_t i = 0; i < 5; ++i)
         lblUDF[static_cast<std::size_t>(i)]->setText(p ? p->UDFDesc(i).replace(u"&"_s, u"&&"_s) : QString());
     ShowBookingFigures(b);
@@ -459,6 +542,12 @@ void frmGridItem::lblButton_MouseUp(std::int32_t b, Qt::MouseButton button, std:
     endStretch(b, x);
 }
 
+void frmGridItem::lblButton_DblClick(std::int32_t b)
+{
+    if (!m_stretchPointer && b == m_currentButton)
+        mnuButtonContext_Click(MenuViewDetails);
+}
+
 void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
 {
     ChartBookingBar& bar = m_bars.Bar(b);
@@ -480,8 +569,43 @@ void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
         const std::shared_ptr<clsParameters>& p = Parameters();
         r.setWebUpdate(p && p->KestraOnlineBookings() ? u"U"_s : u"Y"_s);
         r.setNBW(u"N"_s);
+        // A new duration is priced again by the business type.
+        if (BusinessType() == business::EquipmentHire || BusinessType() == business::PropertyManagement) {
+            std::int32_t calculation = r.PriceCalculation();
+            r.setItemPrice(CalculateReservationPrice(r.ItemCode(), r.Category(), r.ArrivalDate(), r.DurationCharged(),
+                                                     calculation, r.TaxCode(),
+                                                     static_cast<std::int16_t>(std::nearbyint(r.QtyMain().toDouble())),
+                                                     !r.UseQtyPrice()));
+            r.setPriceCalculation(calculation);
+        } else if (BusinessType() == business::VehicleHire) {
+            UpdateVehicleExtras(r.DurationCharged());
+        }
         const std::int32_t number = r.BookingNumber();
-        if (SaveUnlessOverlapping(r) != 0) {
+        std::int32_t refused = 0;
+        try {
+            // The booking, its costs and its sub-hire change together or not at all.
+            db::TransactionGuard guard(CompanyConnection());
+            refused = SaveUnlessOverlapping(r);
+            if (refused == 0) {
+                if (BusinessType() == business::VehicleHire)
+                    r.AddCosts().Save(number);
+                if (r.SubhireNum() != 0) {
+                    UpdateSubhireFromBooking(r.SubhireNum(), r.ItemCode(), r.ArrivalDate(), r.DepartureDate());
+                    clsSubhire subhire;
+                    subhire.LoadFromId(r.SubhireNum());
+                    if (subhire.Number() != 0) {
+                        CalculateSubHire(subhire, r);
+                        subhire.Save(0);
+                    }
+                }
+            }
+            guard.commit();
+        } catch (...) {
+            r.setBookingNumber(number);
+            LoadBookingBar(number);
+            throw;
+        }
+        if (refused != 0) {
             // Another booking of the item, or this one, was saved elsewhere: back as stored.
             r.setBookingNumber(number);
             LoadBookingBar(number);
@@ -496,6 +620,42 @@ void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
         }
     }
     HighlightBooking(m_currentButton);
+}
+
+void frmGridItem::UpdateSubhireFromBooking(std::int32_t s, const QString& itemCode, const DateTime& start,
+                                           const DateTime& end)
+{
+    clsSubhire subhire;
+    subhire.LoadFromId(s);
+    if (subhire.Number() != s || s == 0)
+        return;
+    subhire.setDateStart(start);
+    subhire.setDateEnd(end);
+    if (subhire.OwnItem() != itemCode) {
+        subhire.setOwnItem(itemCode);
+        if (BusinessType() == business::PropertyManagement) {
+            clsItem item;
+            item.LoadFromId(itemCode);
+            if (!item.Code().isEmpty() && item.Code() == itemCode)
+                subhire.setSupplierCode(item.SupplierCode());
+        }
+    }
+    subhire.Save(0);
+}
+
+void frmGridItem::UpdateVehicleExtras(Currency chargedDays)
+{
+    clsReservation& r = *m_currentReservation;
+    clsItem item;
+    item.LoadFromId(r.ItemCode());
+    for (const AddCostPtr& line : r.AddCosts())
+        if (line->Rate() && line->Rate()->Code() == item.RateInsurance()) {
+            line->setQty(chargedDays);
+            break;
+        }
+    clsCategory category;
+    if (category.LoadFromId(r.Category()) && category.FreeKM() > 0)
+        r.setKMFree(static_cast<std::int32_t>(std::nearbyint((Currency::fromInt(category.FreeKM()) * chargedDays).toDouble())));
 }
 
 void frmGridItem::restoreStoredSpan(std::int32_t b)

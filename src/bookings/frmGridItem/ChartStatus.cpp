@@ -5,7 +5,11 @@
 #include "bookings/clsDeposits.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
+#include "bookings/frmGridItem/ChartOpeners.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/clsInvUpdate.h"
+#include "core/AccountingObjects.h"
+#include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -103,6 +107,53 @@ void frmGridItem::createBarMenu()
         status.setEntry(i, QString::fromLatin1(statusCaptions[i]));
     menu.action(MenuStatus)->setMenu(status.menu());
     status.setHandler([this](int i) { mnuButtonContextStatus_Click(i); });
+    menu.setHandler([this](int i) { mnuButtonContext_Click(i); });
+
+    const auto submenu = [this, &menu](int entry, const QString& name, const QString& title) -> MenuArray& {
+        m_menus.push_back(std::make_unique<MenuArray>(name, title, this));
+        menu.action(entry)->setMenu(m_menus.back()->menu());
+        return *m_menus.back();
+    };
+    MenuArray& group = submenu(MenuContract, u"mnuButtonContextGroup"_s, u"Contract "_s);
+    const char* groupCaptions[] = {"View Contract  Details", "Contract  Rates Allocation Manager",
+                                   "Contract  Activation List", "Add To Contract ", "Status"};
+    for (int i = 0; i < 5; ++i)
+        group.setEntry(i, QString::fromLatin1(groupCaptions[i]));
+    group.setHandler([this](int i) {
+        if (i == 0)
+            mnuButtonContextGroupDetails_Click();
+    });
+    m_menus.push_back(std::make_unique<MenuArray>(u"mnuButtonContextGroupAddSelect"_s, u"Add To Contract "_s, this));
+    MenuArray& addSelect = *m_menus.back();
+    addSelect.setEntry(0, u"New Contract"_s);
+    group.action(3)->setMenu(addSelect.menu());
+    addSelect.setHandler([this](int i) { mnuButtonContextGroupAddSelect_Click(i); });
+    m_menus.push_back(std::make_unique<MenuArray>(u"mnuButtonContextGroupStatus"_s, u"Status"_s, this));
+    MenuArray& groupStatus = *m_menus.back();
+    for (int i = 0; i < BarStatusEntries; ++i)
+        groupStatus.setEntry(i, statusText(StatusEntryOf[static_cast<std::size_t>(i)]));
+    group.action(4)->setMenu(groupStatus.menu());
+    groupStatus.setHandler([this](int i) { mnuButtonContextGroupStatus_Click(i); });
+
+    MenuArray& documents = submenu(MenuDocuments, u"mnuButtonContextDocuments"_s, u"Documents"_s);
+    documents.setEntry(0, u"Supplier Monthly Report"_s);
+    documents.setHandler([this](int) { mnuButtonContextDocumentsSupplierStatements_Click(); });
+    MenuArray& update = submenu(MenuUpdate, u"mnuButtonContextUpdate"_s, u"Update"_s);
+    MenuArray& unupdate = submenu(MenuUnupdate, u"mnuButtonContextUnupdate"_s, u"Unupdate"_s);
+    for (MenuArray* m : {&update, &unupdate}) {
+        m->setEntry(0, u"Customer And Supplier"_s);
+        m->setEntry(1, u"Customer"_s);
+        m->setEntry(2, u"Supplier"_s);
+    }
+    update.setHandler([this](int i) { mnuButtonContextUpdate_Click(i); });
+    unupdate.setHandler([this](int i) { mnuButtonContextUnupdate_Click(i); });
+
+    // The item row menu's detail pop-up comes with its window.
+    if (ChartOpeners().ItemPopup) {
+        MenuArray& item = Menu(u"mnuItemContext"_s);
+        item.setEntry(4, u"Detailed Description"_s);
+        item.menu()->insertAction(item.action(5), item.action(4));
+    }
 }
 
 void frmGridItem::ShowBookingMenu(std::int32_t b)
@@ -147,14 +198,72 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
         status.setChecked(statusMenuIndex(i), state.StatusTicked[static_cast<std::size_t>(i)]);
         status.setEnabled(statusMenuIndex(i), state.StatusEnabled[static_cast<std::size_t>(i)]);
     }
+
+    // The Contract submenu: details through the contract window, the add-to-contract list, and
+    // the contract's own status outside equipment and vehicle hire.
+    MenuArray& group = Menu(u"mnuButtonContextGroup"_s);
+    const bool inContract = r.GroupNumber() != 0;
+    const bool twoOrEight = in.BusinessType == business::EquipmentHire || in.BusinessType == business::VehicleHire;
+    group.setVisible(0, (twoOrEight ? state.GroupDetails : inContract) && ChartOpeners().ContractDetails);
+    group.setVisible(1, false);
+    group.setVisible(2, false);
+    bool adding = twoOrEight ? state.GroupAdd : !inContract && r.Status() == u"P"_s;
+    if (adding) {
+        FillGroupSelectMenu();
+        const MenuArray& addSelect = Menu(u"mnuButtonContextGroupAddSelect"_s);
+        adding = false;
+        for (int i = 0; i < addSelect.count(); ++i)
+            adding = adding || (addSelect.isVisible(i) && !addSelect.action(i)->isSeparator());
+    }
+    group.setVisible(3, adding);
+    group.setVisible(4, inContract && !twoOrEight);
+    if (inContract) {
+        MenuArray& groupStatus = Menu(u"mnuButtonContextGroupStatus"_s);
+        const std::int16_t bits = m_currentGroup->GetAvailableStatuses();
+        for (int i = 0; i < BarStatusEntries; ++i) {
+            const int entry = StatusEntryOf[static_cast<std::size_t>(i)];
+            groupStatus.setChecked(i, m_currentGroup->Status() == StatusTable()[static_cast<std::size_t>(entry)].Code);
+            groupStatus.setEnabled(i, (bits >> entry) & 1);
+        }
+        // Terming a contract that must be invoiced on departure needs the contract invoicing.
+        if (PastelParameters() && PastelParameters()->UpdateInvoiceOnDeparture() &&
+            m_currentGroup->InvoiceNum().isEmpty() && !ChartOpeners().GroupUpdate)
+            groupStatus.setEnabled(StatusTermed, false);
+    }
+    menu.setVisible(MenuContract, menu.isVisible(MenuContract) &&
+                                      (group.isVisible(0) || group.isVisible(3) || group.isVisible(4)));
+
+    MenuArray& documents = Menu(u"mnuButtonContextDocuments"_s);
+    documents.setVisible(0, state.SupplierReport && ChartOpeners().SupplierMonthlyReport);
+    menu.setVisible(MenuDocuments, menu.isVisible(MenuDocuments) && documents.isVisible(0));
+    const std::array<std::pair<const char*, const SubEntries*>, 2> postings{
+        {{"mnuButtonContextUpdate", &state.Update}, {"mnuButtonContextUnupdate", &state.Unupdate}}};
+    for (const auto& [name, sub] : postings) {
+        MenuArray& m = Menu(QString::fromLatin1(name));
+        for (int i = 0; i < 3; ++i) {
+            m.setVisible(i, sub->Visible[i]);
+            m.setEnabled(i, sub->Enabled[i]);
+        }
+    }
     if (!m_barMenuHeld)
         menu.menu()->popup(QCursor::pos());
 }
 
 bool frmGridItem::barMenuTargetExists(int entry) const
 {
-    // Only the status entries have their commands so far; the others come with their windows.
-    return entry == MenuStatus;
+    // An entry whose window is not installed is not offered.
+    const BookingChartOpeners& open = ChartOpeners();
+    switch (entry) {
+    case MenuViewDetails: return static_cast<bool>(open.ContractDetails);
+    case MenuContract: case MenuDocuments: case MenuStatus: return true;
+    case MenuRestaurant: return static_cast<bool>(open.RestaurantDiet);
+    case MenuUpdate: case MenuUnupdate: return TPInterfaceType() != 1 || static_cast<bool>(PackageInvUpdateFactory());
+    case MenuGiveNotice: return static_cast<bool>(open.IssueCreditNote);
+    case MenuChangeOver: return static_cast<bool>(open.ChangeOver);
+    case MenuReversePayment: return static_cast<bool>(open.PaymentReversal);
+    case MenuRefundCharges: return static_cast<bool>(open.RefundableCharges);
+    default: return false;
+    }
 }
 
 void frmGridItem::mnuButtonContextStatus_Click(int index)
@@ -274,8 +383,8 @@ void frmGridItem::mnuButtonContextStatus_Click(int index)
 
 Currency frmGridItem::depositKeptPercent() const
 {
-    // The share of a deposit kept on a refund; the deposit settings come with their window.
-    return Currency();
+    // The share of a paid deposit kept back on a refund, in whole percent.
+    return Currency::fromInt(DepositParameters() ? DepositParameters()->DepositDefaultPerc() : 0);
 }
 
 bool frmGridItem::CheckOdometerReadings(std::int32_t bookingNumber)
@@ -350,6 +459,7 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
         r.setDDatePaid(today);
     r.setStatus(code);
     r.setStatusNotes(statusNotes);
+    const bool invoiceNeeded = r.IsAutomaticInvoiceUpdateRequired();
     const std::int32_t number = r.BookingNumber();
     const bool cancels = code == StatusTable()[0].Code && (BusinessType() == business::VehicleHire || BusinessType() == business::PropertyManagement);
     std::int32_t refused = 0;
@@ -377,6 +487,8 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
         bar.Colour = StatusColour(code);
         bar.Status = code;
     }
+    if (invoiceNeeded)
+        UpdateBookingInvoices(true);
     bar.RANumber = r.RANumber();
     RedrawBookingBars(true);
     return true;

@@ -471,6 +471,12 @@ bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
     // The row scroll bar never keeps the focus, so the window's keys keep working.
     if (watched == vScroll1 && event->type() == QEvent::FocusIn)
         chkLegend[0]->setFocus();
+    if (watched == frameGrid && event->type() == QEvent::MouseButtonDblClick) {
+        const std::int32_t bar = BarAt(static_cast<QMouseEvent*>(event)->position().toPoint() * 15);
+        if (bar != 0)
+            lblButton_DblClick(bar);
+        return true;
+    }
     if (watched == frameGrid && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
                                  event->type() == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -7,6 +7,7 @@
 #include "bookings/ChartGeometry.h"
 #include "bookings/ChartRows.h"
 #include "bookings/ChartSettings.h"
+#include "platform/types/DateTime.h"
 
 #include <QRect>
 #include <QWidget>
@@ -36,6 +37,8 @@ class MenuArray;
 class clsGroupReservation;
 class clsReminderParameter;
 class clsReservation;
+class clsSubhire;
+struct SupplierContact;
 
 class frmGridItem : public QWidget {
     Q_OBJECT
@@ -76,6 +79,12 @@ public:
     void RefreshHoverTip();
     void HideTooltip();
     void RemoveBookingBar(std::int32_t bar);
+    // The panel's booking and sub-hire views; the options show while the booking has a sub-hire.
+    void ShowPanelModeOptions();
+    void HidePanelModeOptions();
+    // F7: the other view, while the options show.
+    void SwitchPanelView();
+    void ShowSubhireDetails();
     clsReservation& CurrentReservation() const { return *m_currentReservation; }
     clsGroupReservation& CurrentGroup() const { return *m_currentGroup; }
 
@@ -86,6 +95,21 @@ public:
     bool CheckOdometerReadings(std::int32_t bookingNumber);
     // Tests prepare the menu without popping it up.
     void setBarMenuHeld(bool held) { m_barMenuHeld = held; }
+    // The bar menu's general commands, its Contract submenu and the contract's status changes.
+    void mnuButtonContext_Click(int index);
+    void mnuButtonContextGroupDetails_Click();
+    void FillGroupSelectMenu();
+    void mnuButtonContextGroupAddSelect_Click(int index);
+    void mnuButtonContextGroupStatus_Click(int index);
+    void mnuButtonContextDocumentsSupplierStatements_Click();
+    void ShowBookingDetails();
+    void DeselectBooking();
+    // Posting and reversing the booking's invoices.
+    void mnuButtonContextUpdate_Click(int index);
+    void mnuButtonContextUnupdate_Click(int index);
+    void UpdateBookingInvoices(bool noQuestion);
+    QString UnupdateBookingInvoice();
+    bool IsSubhireInvoiced(std::int32_t subhireNumber) const;
 
     // The item row menu.
     void mnuItemContext_Click(int index);
@@ -94,15 +118,26 @@ public:
     bool MayEditRowItem();
     // Edits the row's item in the item window and writes what was kept into the row.
     void EditRowItem();
+    // The row's item in the detail pop-up.
+    void ShowItemPopup();
+    // Hides the legend's box and check box of that entry; an index outside the legend does nothing.
+    void HideLegendEntry(int index);
 
     // Mouse handling over bars: x and y in twips inside the bar (or the grid panel).
     void lblButton_MouseMove(std::int32_t bar, Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
     void lblButton_MouseDown(std::int32_t bar, Qt::MouseButton button, std::int32_t x, std::int32_t y);
     void lblButton_MouseUp(std::int32_t bar, Qt::MouseButton button, std::int32_t x, std::int32_t y);
+    // Outside the stretch zone: View Details.
+    void lblButton_DblClick(std::int32_t bar);
     void frameGrid_MouseMove(Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
     // The bar under a point of the grid panel (twips); 0 when none.
     std::int32_t BarAt(QPoint twips) const;
     bool ShowsStretchPointer() const { return m_stretchPointer; }
+    // A stretch's follow-up: the sub-hire takes the booking's dates and item; a vehicle's
+    // insurance quantity and free kilometres follow its charged days.
+    void UpdateSubhireFromBooking(std::int32_t subhireNumber, const QString& itemCode, const DateTime& start,
+                                  const DateTime& end);
+    void UpdateVehicleExtras(Currency chargedDays);
     std::int32_t StretchLabel() const { return m_stretchBar; }
 
     // Handlers.
@@ -278,6 +313,9 @@ private:
     std::vector<std::unique_ptr<MenuArray>> m_menus;
     std::vector<std::pair<QString, std::int32_t>> m_branchEntries;
     std::array<QRadioButton*, 8> m_viewButtons{};
+    std::vector<std::int32_t> m_groupAddTags;   // contract number of each Add To Contract entry
+    std::shared_ptr<clsSubhire> m_currentSubhire;        // the sub-hire view's, kept between bars
+    std::shared_ptr<SupplierContact> m_currentSupplier;  // its supplier; null when none has the code
 };
 
 // Opens the chart as a child of the main window (creating it once), as the sign-in and the
