@@ -1,8 +1,10 @@
 #include "ProgramWindows.h"
 
+#include "bookings/frmGridItem/ChartOpeners.h"
 #include "bookings/frmGridItem/frmGridItem.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
 #include "contracts/windows/frmPlantHourReading.h"
+#include "contracts/windows/frmResRefundableCharges.h"
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
 #include "customers/windows/CustomerWindowsInstall.h"
@@ -23,6 +25,7 @@ void InstallProgramWindows()
     InstallSubhireWindows();
     // The windows of later folders that earlier windows open.
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
+    ChartOpeners().RefundableCharges = OpenRefundableCharges;
 }
 
 } // namespace qb
