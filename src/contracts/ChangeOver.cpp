@@ -3,6 +3,7 @@
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
+#include "contracts/ContractLineRepricing.h"
 #include "contracts/DateSelectionRules.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/CompanyConnection.h"
@@ -198,21 +199,12 @@ QString GetTariffName(const clsItem& item, const clsReservation& line)
 
 Currency GetTariffLinePrice(clsReservation& line)
 {
-    const auto rs = OpenCompanyRecordset(u"SELECT BuyingPrice1, BuyingPrice2, HygieneFee FROM Categories WHERE "
-                                         u"CategoryName LIKE '"_s +
-                                             SqlLikeKey(line.Category()) + u"'"_s,
-                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (rs->eof()) {
-        line.setPricePerItem({});
-        line.setPricePerService({});
-        line.setPricePerHour({});
-        return {};
-    }
-    const Currency daily = money(rs->value(u"BuyingPrice1"_s));
-    line.setPricePerItem(daily);
-    line.setPricePerService(money(rs->value(u"HygieneFee"_s)));
-    line.setPricePerHour(money(rs->value(u"BuyingPrice2"_s)));
-    return rounded(daily.toDouble() * line.DurationCharged().toDouble() * line.QtyMain().toDouble());
+    if (const std::optional<Currency> amount = TariffLinePrice(line))
+        return *amount;
+    line.setPricePerItem({});
+    line.setPricePerService({});
+    line.setPricePerHour({});
+    return {};
 }
 
 Currency GetItemLinePrice(clsReservation& line)
