@@ -5,6 +5,7 @@
 #include "bookings/collReservations.h"
 #include "contracts/ContractLineRepricing.h"
 #include "contracts/DateSelectionRules.h"
+#include "contracts/HireLineDetails.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
@@ -253,13 +254,7 @@ void AddHygieneFeeCost(clsGroupReservation& contract, const clsReservation& line
 {
     auto rate = std::make_shared<clsRate>();
     rate->LoadFromId(rateCode);
-    AddCostPtr cost = contract.AddCosts().FindAddCostWithCode(rate->Code());
-    if (!cost) {
-        cost = std::make_shared<clsAddCost>();
-        cost->setRate(rate);
-        contract.AddCosts().Add(cost);
-    }
-    cost->setAddCostType(0);
+    const AddCostPtr cost = ContractCostLineOf(contract, rate);
     cost->setQtyHGFee(cost->QtyHGFee() + Currency::fromInt(1));
     cost->setAmount(cost->Amount() + line.PricePerService());
     bool inclusive = true;

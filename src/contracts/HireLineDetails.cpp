@@ -4,10 +4,8 @@
 #include "contracts/DateSelectionRules.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsLCHVTransactions.h"
-#include "core/clsParameters.h"
 #include "core/clsRate.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/Calendar.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/types/Variant.h"
@@ -47,13 +45,8 @@ HireDayCount LineDetailsDayCounts(const clsReservation& line, const clsGroupRese
     return c;
 }
 
-void UpdateInsuranceCost(clsGroupReservation& contract, Currency change, const QString& rateCode,
-                         Currency newHireDayTotal)
+std::shared_ptr<clsAddCost> ContractCostLineOf(clsGroupReservation& contract, const std::shared_ptr<clsRate>& rate)
 {
-    auto rate = std::make_shared<clsRate>();
-    rate->LoadFromId(rateCode);
-    if (change == Currency())
-        return;
     AddCostPtr cost = contract.AddCosts().FindAddCostWithCode(rate->Code());
     if (!cost) {
         cost = std::make_shared<clsAddCost>();
@@ -61,6 +54,17 @@ void UpdateInsuranceCost(clsGroupReservation& contract, Currency change, const Q
         contract.AddCosts().Add(cost);
     }
     cost->setAddCostType(0);
+    return cost;
+}
+
+void UpdateInsuranceCost(clsGroupReservation& contract, Currency change, const QString& rateCode,
+                         Currency newHireDayTotal)
+{
+    auto rate = std::make_shared<clsRate>();
+    rate->LoadFromId(rateCode);
+    if (change == Currency())
+        return;
+    const AddCostPtr cost = ContractCostLineOf(contract, rate);
     cost->setQty(cost->Qty() != Currency() ? cost->Qty() + change : newHireDayTotal);
     bool inclusive = true;
     cost->setExcl(RoundedToCents(readText(ConvertTaxInclusion(Variant(cost->Amount()), rate->TaxCode(), inclusive))

@@ -11,10 +11,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace qb {
 
+class clsAddCost;
 class clsGroupReservation;
+class clsRate;
 class clsReservation;
 
 // The fraction of a day charged for the return time (the date dialog's rule without its grace
@@ -30,6 +33,9 @@ LineTimeCharge LineDetailsTimeCharge(const ReturnPeriod& period);
 // leaves weekends and holidays charged.
 HireDayCount LineDetailsDayCounts(const clsReservation& line, const clsGroupReservation& contract,
                                   const DateTime& start, const DateTime& end);
+
+// The contract's first cost line of the charge, or a new one of it added at the end; type 0.
+std::shared_ptr<clsAddCost> ContractCostLineOf(clsGroupReservation& contract, const std::shared_ptr<clsRate>& rate);
 
 // Moves the contract's insurance cost line of the charge code by the change of hire days, or adds
 // it with the new total; in memory only.

@@ -56,31 +56,26 @@ void clsLCHVTransactions::LoadFromId(std::int32_t id)
 
 void clsLCHVTransactions::Save()
 {
-    using namespace fields;
-    const QStringList values = {sqlInt32(MainID),      sqlText(ItemCode),     sqlText(ClientCode),
-                                sqlInt32(ContractID),  sqlDay(TransDate),     sqlText(DocumentNumber),
-                                sqlMoney(TransQty),    sqlInt32(BookingNum),  sqlBool(Processed),
-                                sqlMoney(HireDays),    sqlMoney(ItemPrice),   sqlMoney(TotalAmount),
-                                sqlStamp(TransTime),   sqlMoney(Holiday),     sqlInt16(Sunday),
-                                sqlMoney(RainDay),     sqlMoney(Saturday),    sqlMoney(AdjustQTY),
-                                sqlMoney(AdjustTimeQTY), sqlBool(SupplierTax), sqlMoney(SupplierPrice)};
+    const QList<Variant> row = {MainID,       ItemCode,      ClientCode,  ContractID,
+                                DateTime::fromDate(TransDate.date()),         DocumentNumber,
+                                TransQty,     BookingNum,    Processed,   HireDays,
+                                ItemPrice,    TotalAmount,   TransTime,   Holiday,
+                                Sunday,       RainDay,       Saturday,    AdjustQTY,
+                                AdjustTimeQTY, SupplierTax,  SupplierPrice};
     if (m_id == 0) {
         const auto rs = OpenCompanyRecordset(u"SELECT * FROM LCHVTransactions WHERE True = False"_s,
                                              db::CursorType::Static, db::LockType::Optimistic);
         rs->addNew();
-        const QList<Variant> row = {MainID,      ItemCode,      ClientCode,    ContractID, DateTime::fromDate(TransDate.date()),
-                                    DocumentNumber, TransQty,   BookingNum,    Processed,  HireDays,
-                                    ItemPrice,   TotalAmount,   TransTime,     Holiday,    Sunday,
-                                    RainDay,     Saturday,      AdjustQTY,     AdjustTimeQTY, SupplierTax,
-                                    SupplierPrice};
         for (qsizetype i = 0; i < Columns.size(); ++i)
             rs->setValue(Columns[i], row[i]);
         rs->update();
         m_id = rs->value(u"Id"_s).toInt32();
         return;
     }
-    if (ExecuteCompanySql(u"UPDATE LCHVTransactions SET "_s + assignments(Columns, values) + u" WHERE Id = "_s +
-                          sqlInt32(m_id)) == 0)
+    QList<Variant> params = row;
+    params << m_id;
+    if (ExecuteCompanySql(u"UPDATE LCHVTransactions SET "_s + Columns.join(u" = ?, "_s) + u" = ? WHERE Id = ?"_s,
+                          params) == 0)
         throw Error(err::AdoNoCurrentRecord, u"Movement %1 could not be saved: there is no such movement."_s.arg(m_id),
                     u"clsLCHVTransactions"_s);
 }
