@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +86,7 @@ void frmGroupRateAlloc::buildWindow()
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(u"PictureChildBackground"_s);
     m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* stack = new QWidget(m_scroll);
     stack->setObjectName(u"PictureChildCont"_s);
     paint(stack, 0);
@@ -113,12 +115,20 @@ void frmGroupRateAlloc::buildWindow()
     figure(PictureReservationDetails, details, 3, 2, u"Due :"_s, lblChildCurrentDueTotal, "lblChildCurrentDueTotal");
 
     auto* legend = new QHBoxLayout;
+    for (QLabel*& square : m_legend) {
+        square = new QLabel(this);
+        square->setObjectName(u"ShapeLegend"_s);
+        square->setFixedSize(20, 20);
+    }
     lblLegendUnupdated = new QLabel(this);
     lblLegendUnupdated->setObjectName(u"lblLegendUnupdated"_s);
     lblLegendUpdated = new QLabel(this);
     lblLegendUpdated->setObjectName(u"lblLegendUpdated"_s);
+    legend->addWidget(m_legend[0]);
     legend->addWidget(lblLegendUnupdated);
+    legend->addWidget(m_legend[1]);
     legend->addWidget(lblLegendUpdated);
+    legend->addStretch();
     left->addLayout(legend);
     panels->addLayout(left, 1);
 
@@ -217,8 +227,13 @@ void frmGroupRateAlloc::Form_Load()
         ImageChildLock.push_back(lock);
     }
     m_stack->addStretch();
+    paint(m_legend[0], StatusColour(contract.Status()));
+    paint(m_legend[1], vbcolour::Highlight);
     if (m_allocation->BookingCount() > 0)
         lblChild_Click(0);
+    // The booking panel shows the details whole, scrolling only up and down.
+    m_scroll->setMinimumWidth(PictureReservationDetails->sizeHint().width() +
+                              m_scroll->verticalScrollBar()->sizeHint().width() + 2 * m_scroll->frameWidth());
     btnToChild->setEnabled(m_allocation->MovesAllowed());
     btnToGroup->setEnabled(m_allocation->MovesAllowed());
     FillGroupRates();

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<GroupRateAllocation> m_allocation;
     QVBoxLayout* m_stack = nullptr;
     QScrollArea* m_scroll = nullptr;
+    std::array<QLabel*, 2> m_legend{};
 };
 
 // Opens the allocation of the contract's cost lines; the booking chart's bar menu calls it.

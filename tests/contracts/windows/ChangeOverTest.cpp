@@ -19,6 +19,7 @@
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -318,6 +319,12 @@ TEST_F(ChangeOverTest, HygieneReplacementsShareTheFeeLineAndCancelTheReplacedSer
                      u"CancelReason = 'Change Over'"_s),
               1);
     EXPECT_EQ(number(u"SELECT COUNT(*) FROM ItemDetailsVehicle WHERE IsRecurringMaintenance = True"_s), 2);
+}
+
+TEST_F(ChangeOverTest, FirstSizeFitsTheScreen)
+{
+    auto w = open(april(9));
+    test::checkFirstSize(*w, u"frmChangeOver"_s);
 }
 
 } // namespace

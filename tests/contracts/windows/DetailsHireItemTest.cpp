@@ -12,6 +12,7 @@
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QDateEdit>
 #include <QRadioButton>
@@ -227,6 +228,12 @@ TEST_F(DetailsHireItemTest, SupplierPricingMovesTheInsuranceLineByTheChangeOfDay
     again->txtHireDayTotal->setText(u"6.00"_s);
     again->btnAccept_Click();
     EXPECT_EQ(contract->AddCosts().Item(0).Qty(), money(6));
+}
+
+TEST_F(DetailsHireItemTest, FirstSizeFitsTheScreen)
+{
+    auto w = open(line("SER01"));
+    test::checkFirstSize(*w, u"frmDetailsHireItem"_s);
 }
 
 } // namespace

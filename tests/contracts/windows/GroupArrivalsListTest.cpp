@@ -6,6 +6,7 @@
 #include "controls/ListView.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QPushButton>
 
@@ -144,6 +145,12 @@ TEST_F(GroupArrivalsListTest, UnArrivingARaisedUnpaidDepositMakesItProvisional)
     w->btnUnArrive_Click();
     EXPECT_EQ(statusOf(101), u"P"_s);
     EXPECT_EQ(statusOf(102), u"D"_s);
+}
+
+TEST_F(GroupArrivalsListTest, FirstSizeFitsTheScreen)
+{
+    auto w = open();
+    test::checkFirstSize(*w, u"frmGroupArrivalsList"_s);
 }
 
 } // namespace

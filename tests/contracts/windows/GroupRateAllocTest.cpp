@@ -3,6 +3,7 @@
 #include "bookings/BookingFixture.h"
 #include "controls/ListView.h"
 #include "contracts/clsGroupReservation.h"
+#include "support/WindowChecks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +65,14 @@ TEST_F(GroupRateAllocTest, AnInvoicedContractShowsItsLockAndDisablesTheMoves)
         EXPECT_FALSE(w.btnToChild->isEnabled());
         EXPECT_FALSE(w.btnToGroup->isEnabled());
     }
+}
+
+TEST_F(GroupRateAllocTest, FirstSizeFitsTheScreen)
+{
+    frmGroupRateAlloc w;
+    w.GroupNum = 50;
+    w.Form_Load();
+    test::checkFirstSize(w, u"frmGroupRateAlloc"_s);
 }
 
 } // namespace
