@@ -27,6 +27,8 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -104,7 +106,9 @@ DateTime LatestChangeOverDate(const clsReservation& replaced, const DateTime& en
 std::vector<ChangeOverCandidate> AvailableChangeOverItems(const clsGroupReservation& contract,
                                                           const DateTime& endDate)
 {
-    std::vector<QString> booked;
+    // Codes compared as the database compares them: a walk over the two ordered lists comparing
+    // with case would miss a booked code whose neighbours differ only in case.
+    QSet<QString> booked;
     {
         const auto rs = OpenCompanyRecordset(
             u"SELECT DISTINCT ItemCode FROM Bookings WHERE ArrivalDate <= "_s + SqlDate(endDate) +
@@ -113,7 +117,7 @@ std::vector<ChangeOverCandidate> AvailableChangeOverItems(const clsGroupReservat
                 SqlString(statusCode(0)) + u" ORDER BY ItemCode"_s,
             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         for (; !rs->eof(); rs->moveNext())
-            booked.push_back(text(rs->value(u"ItemCode"_s)));
+            booked.insert(text(rs->value(u"ItemCode"_s)).toCaseFolded());
     }
     const QString serialKinds = u"([Type] = 'Plant' OR [Type] = 'Serial' OR [Type] = 'Hygiene')"_s;
     QString kind;
@@ -135,24 +139,11 @@ std::vector<ChangeOverCandidate> AvailableChangeOverItems(const clsGroupReservat
                                              SqlNumber(contract.BranchID()) + u" ORDER BY Code"_s,
                                          db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     std::vector<ChangeOverCandidate> free;
-    std::size_t p = 0;
     for (; !rs->eof(); rs->moveNext()) {
         if (NzTyped(rs->value(u"IsLinkCode"_s), u"BOOLEAN"_s).toBool())
             continue;
         const QString code = text(rs->value(u"Code"_s));
-        // One forward walk over both ordered lists, comparing exactly.
-        bool isBooked = false;
-        for (std::size_t i = p; i < booked.size(); ++i) {
-            const int order = QString::compare(booked[i], code, Qt::CaseSensitive);
-            if (order == 0) {
-                isBooked = true;
-                p = i + 1;
-                break;
-            }
-            if (order > 0)
-                break;
-        }
-        if (!isBooked)
+        if (!booked.contains(code.toCaseFolded()))
             free.push_back({code, text(rs->value(u"PlantNumber"_s)), text(rs->value(u"Description"_s)),
                             text(rs->value(u"Barcode"_s))});
     }

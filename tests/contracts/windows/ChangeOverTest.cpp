@@ -139,11 +139,13 @@ protected:
 
 TEST_F(ChangeOverTest, OffersFreeItemsOfTheBranchOnly)
 {
+    // NEW2 is booked under its code in other case.
+    booking(105, "new2", 1, 12, "L");
     std::vector<QString> codes;
     for (const ChangeOverCandidate& c : AvailableChangeOverItems(*contract, april(9)))
         codes.push_back(c.code);
     // BUSY and OLD are booked over the end date and LEAVES departs on it; BACK's booking is returned.
-    EXPECT_EQ(codes, (std::vector<QString>{u"BACK"_s, u"NEW1"_s, u"NEW2"_s, u"PLANT"_s}));
+    EXPECT_EQ(codes, (std::vector<QString>{u"BACK"_s, u"NEW1"_s, u"PLANT"_s}));
     contract->setMonthlyContainer(true);
     codes.clear();
     for (const ChangeOverCandidate& c : AvailableChangeOverItems(*contract, april(9)))
