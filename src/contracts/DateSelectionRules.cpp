@@ -48,13 +48,14 @@ bool DateLineKind::BilledByMonth(bool monthlyFixedRate) const
     return (monthlyContainer && monthlyFixedRate) || (monthlyBilled && monthlyBilledItem) || monthlyRecovery;
 }
 
-Currency ReturnTimeCharge(const ReturnPeriod& period)
+Currency ReturnTimeCharge(const ReturnPeriod& period) { return ReturnTimeCharge(period, graceHours()); }
+
+Currency ReturnTimeCharge(const ReturnPeriod& period, Currency grace)
 {
     const clsParameters& p = settings();
     const Currency a = elapsed(period.timeOut, period.timeIn);
     const Currency b = elapsed(period.timeIn, period.timeOut);
     const bool later = minuteText(period.timeIn) > minuteText(period.timeOut);
-    const Currency grace = graceHours();
     if (b == Currency())
         return {};
     if (period.dateOut.date() == period.dateIn.date() && later && a <= p.ShortRentCutOff())

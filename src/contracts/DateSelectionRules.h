@@ -44,6 +44,8 @@ struct ReturnPeriod {
 // The charge for the return time: a short rent on the day out, a half day or a whole day, under
 // the company's cut-offs and grace period. Reads the company parameters.
 Currency ReturnTimeCharge(const ReturnPeriod& period);
+// The same rule with the grace period given in hours (0: none).
+Currency ReturnTimeCharge(const ReturnPeriod& period, Currency graceHours);
 
 // The day counts that a hire-day count shows.
 struct HireDayCount {

@@ -312,7 +312,6 @@ TEST_F(SelectAgentTest, AnUnknownKindOrAStoreListUnderXeroIsAnInvalidValue)
     };
     EXPECT_TRUE(failsWith380(u"NoSuchKind"_s));
     EXPECT_TRUE(failsWith380(u"rate"_s));  // kinds compare with case
-    EXPECT_TRUE(failsWith380(u"UnpaidContracts"_s));  // a kind of the system whose list is not built here
     XeroInterface() = true;
     EXPECT_TRUE(failsWith380(u"MultiStore"_s));
     EXPECT_FALSE(failsWith380(u"Rate"_s));

@@ -1,5 +1,6 @@
 #include "contracts/windows/frmSellingPricesUpdate.h"
 
+#include "contracts/ContractLineRepricing.h"
 #include "controls/ControlHelpers.h"
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
@@ -109,8 +110,6 @@ frmSellingPricesUpdate::frmSellingPricesUpdate(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{chkWorkOrder, chkHireContracts, lblContractsWO})
         contractsLayout->addWidget(w);
     frameContractsWO->hide();
-    // The hire contracts are re-priced once their record is in the program.
-    chkHireContracts->setEnabled(false);
 
     lblWarning = note(u"lblWarning",
                       u"Warning: Every time one of the Items at \"Increase Selling Price for\" is Selected and "
@@ -162,8 +161,6 @@ void frmSellingPricesUpdate::radChargesItems_Click()
     framePercentage->show();
     frameChargesItems->show();
     frameContractsWO->hide();
-    // The hire contracts are re-priced once their record is in the program.
-    chkHireContracts->setEnabled(false);
     untickAll();
     lblWarning->show();
 }
@@ -263,6 +260,19 @@ void frmSellingPricesUpdate::UpdateSellingPrices()
         runUpdate(pricelists::SubCategories());
     if (chkWorkOrder->isChecked() && ConfirmRepricing())
         UpdateWorkOrderPrices([this](std::int32_t n) { StepProgress(n); });
+    if (chkHireContracts->isChecked() && ConfirmContractRepricing()) {
+        const ContractRepricing done = UpdateContractLinePrices([this](std::int32_t n) { StepProgress(n); });
+        QStringList left;
+        for (const std::int32_t number : done.unpricedLines)
+            left << QString::number(number);
+        for (const QString& cost : done.unpricedCosts)
+            left << cost;
+        if (!left.isEmpty())
+            ui::prompts().msgBox(u"No price was found for these contract lines and additional costs; they were left "
+                                 u"unchanged: "_s +
+                                     left.join(u", "_s),
+                                 ui::vbExclamation, u"Quellbay"_s);
+    }
 }
 
 void frmSellingPricesUpdate::ReportSellingPrices()
@@ -280,6 +290,19 @@ void frmSellingPricesUpdate::ReportSellingPrices()
         OpenDocument(WriteReportPage(u"WORK ORDER (IN WORKSHOP)"_s, txtMarkup->text(), WorkOrderReportColumns(), rows));
         ui::prompts().msgBox(u"Report Completed"_s, ui::vbInformation, u"Report Per Day"_s);
     }
+    if (chkHireContracts->isChecked() && ConfirmContractRepricing()) {
+        const std::vector<QStringList> rows = ReportContractLinePrices([this](std::int32_t n) { StepProgress(n); });
+        OpenDocument(WriteReportPage(u"HIRE CONTRACT"_s, txtMarkup->text(), ContractReportColumns(), rows));
+        ui::prompts().msgBox(u"Report Completed"_s, ui::vbInformation, u"Report Hire Items"_s);
+    }
+}
+
+bool frmSellingPricesUpdate::ConfirmContractRepricing()
+{
+    return ui::prompts().msgBox(u"The Hire Items Must first be updated. If not, No Changes Will Take Place. Would you "
+                                u"like to proceed?"_s,
+                                ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s)
+           == ui::vbYes;
 }
 
 bool frmSellingPricesUpdate::ConfirmRepricing()

@@ -66,6 +66,7 @@ private:
     void runReport(const std::vector<PriceList>& lists);
     // The question before the contract and work-order lines are re-priced from their charges.
     bool ConfirmRepricing();
+    bool ConfirmContractRepricing();
     void setRunning(bool running);
     void untickAll();
     bool percentIsNumber() const;

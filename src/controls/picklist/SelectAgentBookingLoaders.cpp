@@ -72,33 +72,37 @@ const clsPastelFields& fields()
     return PastelFields() ? *PastelFields() : none;
 }
 
-// The accounting package's customer list, opened once and searched per row.
-class CustomerNames {
-public:
-    CustomerNames()
-    {
-        m_list.setPastelInterface(UsePastelInterface());
-        m_list.OpenRS(u"SELECT "_s + fields().CustCode() + u", "_s + fields().CustDesc() + u" FROM CustomerMaster"_s);
-    }
-    ~CustomerNames() { m_list.CloseRS(); }
-    CustomerNames(const CustomerNames&) = delete;
-    CustomerNames& operator=(const CustomerNames&) = delete;
-
-    // Compared as a value: a code holding a wildcard names only its own customer.
-    std::optional<QString> find(const QString& code)
-    {
-        m_list.Find(fields().CustCode() + u" = "_s + SqlString(code));
-        if (m_list.Eof())
-            return std::nullopt;
-        const Variant name = m_list.GetFields(fields().CustDesc());
-        return name.isNull() ? QString() : name.toString();
-    }
-
-private:
-    PastelRecordset m_list;
-};
-
 } // namespace
+
+CustomerNames::CustomerNames()
+{
+    m_list.setPastelInterface(UsePastelInterface());
+    m_list.OpenRS(u"SELECT "_s + fields().CustCode() + u", "_s + fields().CustDesc() + u" FROM CustomerMaster"_s);
+}
+
+CustomerNames::~CustomerNames() { m_list.CloseRS(); }
+
+std::optional<QString> CustomerNames::find(const QString& code)
+{
+    m_list.Find(fields().CustCode() + u" = "_s + SqlString(code));
+    if (m_list.Eof())
+        return std::nullopt;
+    const Variant name = m_list.GetFields(fields().CustDesc());
+    return name.isNull() ? QString() : name.toString();
+}
+
+QHash<QString, QString> PaymentReferences()
+{
+    QHash<QString, QString> references;
+    const db::RecordsetPtr rs = snapshot(u"SELECT CustCode, PaymentReferenceNumber FROM CustomerDetails ORDER BY CustCode"_s);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString key = stored(rs, u"CustCode"_s).toCaseFolded();
+        if (!references.contains(key))
+            references.insert(key, trimmed(rs, u"PaymentReferenceNumber"_s));
+    }
+    rs->close();
+    return references;
+}
 
 void LoadGroupDepositList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
@@ -210,17 +214,7 @@ void LoadUnpaidBookingList(const QString&, const SelectAgentFilters&, SelectAgen
         }
         rs->close();
     }
-    QHash<QString, QString> references;
-    {
-        const db::RecordsetPtr rs =
-            snapshot(u"SELECT CustCode, PaymentReferenceNumber FROM CustomerDetails ORDER BY CustCode"_s);
-        for (; !rs->eof(); rs->moveNext()) {
-            const QString key = stored(rs, u"CustCode"_s).toCaseFolded();
-            if (!references.contains(key))
-                references.insert(key, trimmed(rs, u"PaymentReferenceNumber"_s));
-        }
-        rs->close();
-    }
+    const QHash<QString, QString> references = PaymentReferences();
 
     CustomerNames names;
     for (const auto& booking : bookings) {

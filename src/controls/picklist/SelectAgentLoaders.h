@@ -2,12 +2,16 @@
 // The loaders behind the pick list's kinds, and what they share. Each takes the kind it serves
 // (several kinds share a loader), the caller's filters and the list to fill.
 
+#include "accounting/PastelRecordset.h"
 #include "controls/picklist/SelectAgentLists.h"
 #include "core/clsCaptions.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
 
+#include <QHash>
 #include <QString>
+
+#include <optional>
 
 namespace qb::picklist {
 
@@ -19,6 +23,22 @@ QString money(Currency amount);                                      // "0.00"
 db::RecordsetPtr readOnly(const QString& sql);
 db::RecordsetPtr snapshot(const QString& sql);
 QString caption(const QString& (clsCaptions::*word)() const);
+
+// The accounting package's customer list, opened once and searched per row; a code is compared
+// as a value, so one holding a wildcard names only its own customer.
+class CustomerNames {
+public:
+    CustomerNames();
+    ~CustomerNames();
+    CustomerNames(const CustomerNames&) = delete;
+    CustomerNames& operator=(const CustomerNames&) = delete;
+    std::optional<QString> find(const QString& code);
+
+private:
+    PastelRecordset m_list;
+};
+// Each customer's payment reference by its case-folded code, the first row of a code winning.
+QHash<QString, QString> PaymentReferences();
 
 void LoadNothing(const QString&, const SelectAgentFilters&, SelectAgentList&);
 
@@ -50,6 +70,16 @@ void LoadContractDepositList(const QString& kind, const SelectAgentFilters&, Sel
 // Bookings awaiting payment and the property waiting list.
 void LoadUnpaidBookingList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadWaitingList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+// Accounts with money to settle, and bookings on rent.
+void LoadDepartureAccountList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadDepartureGroupAccountList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadPOSAccountList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadReservationList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+// A contract's lines, unpaid sub-hires, invoiced long-term contract lines and contracts in arrears.
+void LoadGroupBookings(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadUnpaidSubhires(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadUnpaidContracts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadArrearsContracts(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 
 // Specials, users, customers and supplier prices.
 void LoadSpecials(const QString& kind, const SelectAgentFilters&, SelectAgentList&);

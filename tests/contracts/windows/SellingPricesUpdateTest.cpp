@@ -2,6 +2,7 @@
 
 #include "bookings/BookingFixture.h"
 #include "controls/TextBox.h"
+#include "core/clsPOSParameter.h"
 #include "core/modGeneral/Printing.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -95,6 +96,39 @@ TEST_F(SellingPricesUpdateTest, TheReportShowsAPageForEachItemColumn)
     window->btnPreUpdateReport_Click();
     EXPECT_EQ(opened.size(), 4);
     EXPECT_EQ(price(u"SELECT Price1 FROM Item"_s), Currency::fromInt(10) + Currency::fromScaled(2000));
+}
+
+TEST_F(SellingPricesUpdateTest, TheHireContractStepAsksFirstAndNoChangesNothing)
+{
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    window->radContractsWO_Click();
+    ASSERT_TRUE(window->chkHireContracts->isEnabled());
+    window->chkHireContracts->setChecked(true);
+    insertBooking(101, u"TENT"_s, u"D"_s, u"1 April 2024"_s, u"3 April 2024"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET DurationCharged = 3, QtyMain = 1, ItemPrice = 5"_s);
+    const QString question =
+        u"The Hire Items Must first be updated. If not, No Changes Will Take Place. Would you like to proceed?"_s;
+    test::prompts().expectMsgBox(u"Would you like to proceed?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(question).withTitle(u"Quellbay"_s).answer(ui::vbNo);
+    test::prompts().expectMsgBox(u"Update Completed"_s);
+    window->btnImportInventory_Click();
+    EXPECT_EQ(price(u"SELECT ItemPrice FROM Bookings"_s), Currency::fromInt(5));
+
+    // An item of no priced type is left alone and named.
+    test::prompts().expectMsgBox(u"Would you like to proceed?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(question).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"No price was found for these contract lines and additional costs; they were left "
+                                 u"unchanged: 101"_s);
+    test::prompts().expectMsgBox(u"Update Completed"_s);
+    window->btnImportInventory_Click();
+    EXPECT_EQ(price(u"SELECT ItemPrice FROM Bookings"_s), Currency::fromInt(5));
+
+    ExecuteCompanySql(u"UPDATE Item SET Type = 'Serial'"_s);
+    test::prompts().expectMsgBox(u"Would you like to proceed?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(question).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Update Completed"_s);
+    window->btnImportInventory_Click();
+    EXPECT_EQ(price(u"SELECT ItemPrice FROM Bookings"_s), Currency::fromScaled(306000));
 }
 
 } // namespace
