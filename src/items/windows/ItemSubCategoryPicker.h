@@ -1,0 +1,18 @@
+#pragma once
+// The choice of one sub-category of an item category in the generic selection window: code and
+// description columns sorted by description, captioned with the category.
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace qb {
+
+// The chosen sub-category's code; nothing when the user cancelled, or when the category has no
+// sub-category (after telling the user so).
+std::optional<QString> PickItemSubCategory(QWidget* parent, std::int32_t category, std::int32_t formWidth = 5800);
+
+} // namespace qb
