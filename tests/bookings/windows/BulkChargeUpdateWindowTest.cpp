@@ -10,6 +10,7 @@
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,6 +67,7 @@ protected:
 TEST_F(BulkChargeUpdateWindowTest, RangeChoicesKeepFromBelowTo)
 {
     frmBulkChargeUpdate w;
+    test::checkFirstSize(w, u"frmBulkChargeUpdate"_s);
     EXPECT_EQ(w.cboMonth->currentIndex(), 2);
     EXPECT_EQ(w.cboYear->currentText(), u"2026"_s);
     EXPECT_EQ(w.cboYear->count(), 3);
