@@ -31,7 +31,7 @@
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "items/windows/frmBranchTransferInput.h"
-#include "items/windows/ItemSubCategoryPicker.h"
+#include "items/windows/ItemCategoryPickers.h"
 #include "items/windows/frmSelectItemListView.h"
 #include "platform/db/Connection.h"
 #include "platform/types/VbFormat.h"

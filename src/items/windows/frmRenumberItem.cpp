@@ -14,7 +14,7 @@
 #include "items/ItemCodeGenerator.h"
 #include "items/ItemRenumbering.h"
 #include "items/clsItem.h"
-#include "items/windows/ItemSubCategoryPicker.h"
+#include "items/windows/ItemCategoryPickers.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
@@ -170,15 +170,9 @@ void frmRenumberItem::btnSearchItemCategory_Click()
         return;
     }
     hideStatus();
-    {
-        frmSelectAgent picker(this);
-        picker.ItemType = u"List Item Category"_s;
-        showModal(picker);
-        if (!picker.Code.isEmpty()) {
-            const Variant code(picker.Code.trimmed());
-            txtItemCategoryCode->setText(code.isNumeric() ? QString::number(code.toInt64()) : picker.Code.trimmed());
-            lblItemCategoryH->setText(picker.Description);
-        }
+    if (const auto category = PickItemCategory(this)) {
+        txtItemCategoryCode->setText(category->first);
+        lblItemCategoryH->setText(category->second);
     }
     if (!txtItemCategoryCode->text().isEmpty())
         SelectSubCategory();

@@ -1,16 +1,30 @@
-#include "items/windows/ItemSubCategoryPicker.h"
+#include "items/windows/ItemCategoryPickers.h"
 
 #include "controls/ModalHook.h"
+#include "controls/frmSelectAgent.h"
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/windows/frmSelect.h"
+#include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace qb {
+
+std::optional<std::pair<QString, QString>> PickItemCategory(QWidget* parent)
+{
+    frmSelectAgent picker(parent);
+    picker.ItemType = u"List Item Category"_s;
+    showModal(picker);
+    if (picker.Code.isEmpty())
+        return std::nullopt;
+    const Variant code(picker.Code.trimmed());
+    return std::make_pair(code.isNumeric() ? QString::number(code.toInt64()) : picker.Code.trimmed(),
+                          picker.Description);
+}
 
 std::optional<QString> PickItemSubCategory(QWidget* parent, std::int32_t category, std::int32_t formWidth)
 {
