@@ -151,10 +151,6 @@ void RenameImageFolder(const QString& imagesPath, const QString& oldCode, const 
         throw Error(75, u"Path/File access error"_s, u"RenameImageFolder"_s);
 }
 
-} // namespace qb
-
-namespace qb {
-
 std::vector<BranchNotInSync> BranchesNotInSync()
 {
     std::vector<BranchNotInSync> out;

@@ -4,15 +4,18 @@
 // code follows, the change is recorded for the central synchronisation, a non-serial item's linked
 // bulk item gets a code of its own beside it, and the picture folder takes the new name. The
 // database steps run in one transaction, so a failure leaves every table with the old code; the
-// folder is renamed only after the commit.
+// folder is renamed only after the commit. On a synchronisation master the branches still waiting
+// for item changes are listed instead.
 
 #include "items/ItemCodeGenerator.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace qb {
 
@@ -52,14 +55,6 @@ RenumberOutcome RewriteItemCode(const RenumberRequest& request);
 // nothing when the images folder is not set, a code is no safe folder name, or the old folder is
 // missing. A failure is raised as error 75 (path/file access) or 58 (the new folder exists).
 void RenameImageFolder(const QString& imagesPath, const QString& oldCode, const QString& newCode);
-
-} // namespace qb
-
-#include <QStringList>
-
-#include <vector>
-
-namespace qb {
 
 // A branch with item changes still waiting for it (SyncManage.RentItem), and its "City, Country"
 // (or the error met reading it).

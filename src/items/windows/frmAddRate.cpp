@@ -23,8 +23,8 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modStartUp.h"
 #include "items/XeroTaxLookup.h"
-#include "platform/system/Regional.h"
 #include "items/windows/BranchChoices.h"
+#include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>

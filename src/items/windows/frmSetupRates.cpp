@@ -141,9 +141,8 @@ void frmSetupRates::Reload(int sortIndex)
     m_rates = collRates();
     m_rates.Find(QString(), QString::fromUtf16(orderColumns[std::clamp(sortIndex, 0, 2)]));
     lvRates->ClearListItems();
+    // Find leaves out hire items' charges, so row i shows charge i.
     for (const auto& rate : m_rates) {
-        if (rate->Item())
-            continue;
         ListItem* row = lvRates->AddListItem(rate->Code());
         row->setSubItems(1, rate->Description());
         row->setSubItems(2, amountText(*rate));

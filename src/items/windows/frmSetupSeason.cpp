@@ -97,7 +97,6 @@ void frmSetupSeason::setEditing(bool enabled)
 
 void frmSetupSeason::FillList()
 {
-    ListViewSeasons->clear();
     ListViewSeasons->ClearListItems();
     while (ListViewSeasons->ColumnHeaderCount() > 0)
         ListViewSeasons->RemoveColumnHeader(ListViewSeasons->ColumnHeaderCount());
