@@ -118,6 +118,19 @@ TEST_F(BulkChargeUpdateTest, SaveWritesOnlyNewAndChangedLinesAndKeepsLaterEdits)
     EXPECT_EQ(lines().size(), 3);
 }
 
+TEST_F(BulkChargeUpdateTest, ARowSavesItsBookingAndNotItsCostLine)
+{
+    clsBulkChargeUpdate u;
+    u.CreateBulkChargeReservationsBtwnItemCode(u"A1000"_s, u"A1000"_s, 3, 2026, u"LEVY"_s, Currency::fromInt(50));
+    ASSERT_EQ(u.Count(), 1);
+    u.Item(1)->Reservation()->setClientDescription(u"Renamed"_s);
+    u.Item(1)->Save();
+    clsReservation reloaded;
+    reloaded.LoadFromId(101);
+    EXPECT_EQ(reloaded.ClientDescription(), u"Renamed"_s);
+    EXPECT_EQ(lines(), QStringList{u"106:3:345"_s});
+}
+
 TEST_F(BulkChargeUpdateTest, ReportMatchesTheReferencePage)
 {
     clsBulkChargeUpdate u;

@@ -3,6 +3,7 @@
 #include "core/WorkstationSettings.h"
 #include "items/ItemsDatabase.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Error.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -116,6 +117,21 @@ TEST_F(ItemRenumberingTest, EveryTableFollowsTheNewCodeAndTheFolderIsRenamed)
               DateTime::fromDate(QDate(2026, 3, 2), QTime(14, 5)));
     EXPECT_FALSE(QDir(images.path() + u"/"_s + Old).exists());
     EXPECT_TRUE(QDir(images.path() + u"/02007001"_s).exists());
+}
+
+TEST_F(ItemRenumberingTest, APictureFolderMovesOnlyToOneSafeFolderName)
+{
+    QTemporaryDir images;
+    QDir(images.path()).mkdir(Old);
+    for (const QString& bad : {u"../02007001"_s, u"a/b"_s, u".."_s, QString()})
+        RenameImageFolder(images.path(), Old, bad);
+    EXPECT_TRUE(QDir(images.path() + u"/"_s + Old).exists());
+    QDir(images.path()).mkdir(u"02007001"_s);
+    EXPECT_THROW(RenameImageFolder(images.path(), Old, u"02007001"_s), Error);
+    // Nothing to rename: no images folder, or no folder of the old code.
+    RenameImageFolder(QString(), Old, u"X"_s);
+    RenameImageFolder(images.path(), u"NOPE"_s, u"X"_s);
+    EXPECT_FALSE(QDir(images.path() + u"/X"_s).exists());
 }
 
 TEST_F(ItemRenumberingTest, AFailingStepChangesNothingAndLeavesTheFolder)
