@@ -276,6 +276,19 @@ void AddCostCollection::Save(std::int32_t newOwnerNumber)
     }
 }
 
+void AddCostCollection::SaveLine(clsAddCost& line)
+{
+    if (line.Id() != 0) {
+        ExecuteCompanySql(updateStatement(line));
+        return;
+    }
+    ExecuteCompanySql(insertStatement(line));
+    const std::int32_t id = CompanyConnection()->driver().lastInsertId().toInt32();
+    line.setTaxCode(line.TaxCode());
+    line.setTaxPerc(line.TaxPerc());
+    line.setId(id);
+}
+
 collReservationAddCosts::collReservationAddCosts()
     : AddCostCollection({.table = u"ReservationAdditionalCosts"_s,
                          .ownerColumn = u"ReservationNum"_s,

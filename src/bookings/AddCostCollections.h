@@ -44,6 +44,10 @@ public:
     void Remove(std::int16_t index) override;
     // Writes every line under the owner number (-1 keeps it), deletes the removed lines' rows.
     void Save(std::int32_t newOwnerNumber = -1);
+    // Writes that one line under the owner number: a new line is inserted and takes its row's
+    // id (keeping the tax it was saved with), a saved one is updated by its id. Nothing else is
+    // written and nothing is reloaded, so callers' references stay on the line.
+    void SaveLine(clsAddCost& line);
     AddCostPtr AddCost(std::int16_t index) const;
     void setAddCost(std::int16_t index, AddCostPtr line);
     std::int16_t Count() const override;

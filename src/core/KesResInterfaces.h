@@ -21,6 +21,15 @@ public:
     virtual bool AllowTax() const = 0;
 };
 
+// A customer as the customer list yields it, from the company's own table or an accounting package.
+class ICustomer {
+public:
+    virtual ~ICustomer() = default;
+    virtual QString Description() const = 0;
+    // The customer category's number.
+    virtual std::int16_t Category() const = 0;
+};
+
 // One additional cost: a charge with a quantity and amounts, or a remark line.
 class IAddCost {
 public:

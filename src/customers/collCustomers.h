@@ -1,9 +1,12 @@
 #pragma once
 // The customers of the company database by code and name, in code order.
 
+#include "core/KesResInterfaces.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qb {
@@ -11,6 +14,20 @@ namespace qb {
 struct CustomerEntry {
     QString Id;
     QString Description;
+    // The customer category's number; 0 when the customer has none.
+    std::int16_t Category = 0;
+};
+
+// A listed customer through the shared customer interface.
+class ListedCustomer : public ICustomer {
+public:
+    explicit ListedCustomer(CustomerEntry entry) : m_entry(std::move(entry)) {}
+    const CustomerEntry& Entry() const { return m_entry; }
+    QString Description() const override { return m_entry.Description; }
+    std::int16_t Category() const override { return m_entry.Category; }
+
+private:
+    CustomerEntry m_entry;
 };
 
 class collCustomers {
@@ -22,9 +39,13 @@ public:
     const CustomerEntry& Item(std::int32_t position) const;
     // The customer whose code is exactly the text, or none.
     const CustomerEntry* GetCustomer(const QString& code) const;
+    // The same customer as its shared object, or none.
+    std::shared_ptr<ICustomer> Customer(const QString& code) const;
 
 private:
-    std::vector<CustomerEntry> m_items;
+    const std::shared_ptr<ListedCustomer>* find(const QString& code) const;
+
+    std::vector<std::shared_ptr<ListedCustomer>> m_items;
 };
 
 } // namespace qb

@@ -5,7 +5,6 @@
 #include "controls/Pictures.h"
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
-#include "controls/frmSelectAgent.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
@@ -14,6 +13,7 @@
 #include "core/windows/frmSelect.h"
 #include "items/TariffRules.h"
 #include "items/clsCategory.h"
+#include "items/windows/ItemCategoryPickers.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
@@ -394,15 +394,9 @@ void frmAddCategory::ComposeTariffCode(bool itemCategoryChanged, bool subCategor
 
 void frmAddCategory::btnSearchItemCategory_Click()
 {
-    {
-        frmSelectAgent picker(this);
-        picker.ItemType = u"List Item Category"_s;
-        showModal(picker);
-        if (!picker.Code.isEmpty()) {
-            const Variant code(picker.Code.trimmed());
-            txtItemCategoryCode->setText(code.isNumeric() ? QString::number(code.toInt64()) : picker.Code.trimmed());
-            lblItemCategoryH->setText(picker.Description);
-        }
+    if (const auto category = PickItemCategory(this)) {
+        txtItemCategoryCode->setText(category->first);
+        lblItemCategoryH->setText(category->second);
     }
     if (!txtItemCategoryCode->text().isEmpty())
         PickSubCategory();

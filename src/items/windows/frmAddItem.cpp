@@ -25,13 +25,13 @@
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modGeneral/Validation.h"
-#include "core/windows/frmSelect.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "items/ItemCodeGenerator.h"
 #include "core/RecordFields.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "items/windows/frmBranchTransferInput.h"
+#include "items/windows/ItemCategoryPickers.h"
 #include "items/windows/frmSelectItemListView.h"
 #include "platform/db/Connection.h"
 #include "platform/types/VbFormat.h"
@@ -1603,33 +1603,10 @@ void frmAddItem::btnSearchItemCategory_Click()
 void frmAddItem::SelectItemSubCategory()
 {
     const std::int32_t category = Variant(CTRL(TextBox, "txtItemCategoryCode")->text()).toInt32();
-    frmSelect select(this);
-    select.AddColumnHeader(u"Item Sub Category"_s, 1500, 1, 1, u">"_s);
-    select.AddColumnHeader(u"Description"_s, 3435, 1, 1, QString());
-    const auto rs = OpenCompanyRecordset(
-        u"SELECT ItemSubCategory.ItemSubCategoryCode, ItemSubCategory.Description FROM ItemSubCategory LEFT JOIN "
-        "ItemCategory ON ItemSubCategory.ItemCategoryCode = ItemCategory.ItemCategoryCode WHERE "
-        "ItemSubCategory.ItemCategoryCode = "_s +
-            SqlNumber(category) + u" ORDER BY ItemSubCategory.Description"_s,
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    std::int16_t rows = 0;
-    for (; !rs->eof(); rs->moveNext()) {
-        select.AddItem();
-        select.setTextMatrix(select.Rows() - 1, 0, fields::readPlain(rs->value(u"ItemSubCategoryCode"_s)));
-        select.setTextMatrix(select.Rows() - 1, 1, fields::readPlain(rs->value(u"Description"_s)));
-        ++rows;
-    }
-    if (rows == 0) {
-        msg(u"No Item Sub-Categories available for selection."_s, vbExclamation);
+    const std::optional<QString> picked = PickItemSubCategory(this, category);
+    if (!picked)
         return;
-    }
-    select.SetFormWidth(5800);
-    select.SetOrderByField(u"Description"_s);
-    select.setWindowTitle(u"Item Category "_s + GetItemCategoryDescription(category));
-    showModal(select);
-    if (select.SelectedRow() == -1)
-        return;
-    const QString sub = select.TextMatrix(select.SelectedRow(), 0);
+    const QString sub = *picked;
     CTRL(TextBox, "txtItemSubCategoryCode")->setText(sub);
     const std::int32_t subCode = Variant(sub).toInt32();
     CTRL(QLabel, "lblItemSubCategoryH")->setText(GetSubCategoryDescription(category, subCode));

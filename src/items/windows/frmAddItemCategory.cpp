@@ -16,6 +16,7 @@
 #include "items/clsItem.h"
 #include "items/clsItemCategory.h"
 #include "items/clsItemSubCategory.h"
+#include "items/windows/CategoryGrids.h"
 #include "items/windows/frmAddItemSubCategory.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
@@ -119,20 +120,8 @@ frmAddItemCategory::frmAddItemCategory(std::shared_ptr<clsItemCategory> category
         cboCategory->addItem(QString::number(c->Code()).rightJustified(2, u'0') + u" - "_s + c->Description());
     txtCode->setEnabled(false);
 
-    cfgItemSubCategory->setRowHeightMin(315);
-    cfgItemSubCategory->setAppearance(0);
-    cfgItemSubCategory->setBorderStyle(0);
-    cfgItemSubCategory->setBackColorBkg(static_cast<std::int32_t>(0x8000000F));
-    cfgItemSubCategory->setScrollBars(2);
-    cfgItemSubCategory->setCols(3);
-    cfgItemSubCategory->setFixedCols(0);
-    const std::array<std::pair<QString, std::int32_t>, 3> columns = {
-        std::pair{u"Code"_s, 600}, std::pair{u"Description"_s, 3400}, std::pair{u"Category Description"_s, 2500}};
-    for (std::int32_t c = 0; c < 3; ++c) {
-        cfgItemSubCategory->setColAlignment(c, 1);
-        cfgItemSubCategory->setColWidth(c, columns[static_cast<std::size_t>(c)].second);
-        cfgItemSubCategory->setTextMatrix(0, c, columns[static_cast<std::size_t>(c)].first);
-    }
+    SetupCategoryGrid(*cfgItemSubCategory,
+                      {{u"Code"_s, 600}, {u"Description"_s, 3400}, {u"Category Description"_s, 2500}});
 
     txtCode->setText(QString::number(ItemCategory->ItemCategoryCode()));
     txtDescription->setText(ItemCategory->Description());

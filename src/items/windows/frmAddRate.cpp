@@ -23,6 +23,7 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modStartUp.h"
 #include "items/XeroTaxLookup.h"
+#include "items/windows/BranchChoices.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
 
@@ -537,23 +538,12 @@ void frmAddRate::showEvent(QShowEvent* event)
     ActivatePending = false;
 }
 
-void frmAddRate::FillBranches()
-{
-    const QSignalBlocker block(cboBranches);
-    cboBranches->clear();
-    for (std::size_t i = 1; i < BranchTable().size(); ++i) {
-        const BranchEntry& b = BranchTable()[i];
-        cboBranches->addItem(b.Country.isEmpty() ? b.City : b.City + u",  "_s + b.Country);
-    }
-    cboBranches->setCurrentIndex(-1);
-}
+void frmAddRate::FillBranches() { FillBranchChoices(*cboBranches); }
 
 void frmAddRate::setBranchColour(std::int32_t colour)
 {
     m_branchColour = colour;
-    QPalette palette = shapeBranch->palette();
-    palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-    shapeBranch->setPalette(palette);
+    PaintBranchSwatch(*shapeBranch, colour);
 }
 
 void frmAddRate::FillTaxCodeLists()
