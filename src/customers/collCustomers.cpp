@@ -16,14 +16,14 @@ void collCustomers::LoadAllCustomers()
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
         const Variant category = rs->field(2).value();
-        m_items.push_back(std::make_shared<ListedCustomer>(CustomerEntry{
+        m_items.push_back(std::make_shared<ListedCustomer>(ListedCustomerEntry{
             rs->field(0).value().toString().trimmed(), rs->field(1).value().toString().trimmed(),
             static_cast<std::int16_t>(!category.isNull() && category.isNumeric() ? category.toInt32() : 0)}));
     }
     rs->close();
 }
 
-const CustomerEntry& collCustomers::Item(std::int32_t position) const
+const ListedCustomerEntry& collCustomers::Item(std::int32_t position) const
 {
     if (position < 1 || position > Count())
         throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
@@ -38,7 +38,7 @@ const std::shared_ptr<ListedCustomer>* collCustomers::find(const QString& code) 
     return nullptr;
 }
 
-const CustomerEntry* collCustomers::GetCustomer(const QString& code) const
+const ListedCustomerEntry* collCustomers::GetCustomer(const QString& code) const
 {
     const auto* found = find(code);
     return found ? &(*found)->Entry() : nullptr;

@@ -11,7 +11,7 @@
 
 namespace qb {
 
-struct CustomerEntry {
+struct ListedCustomerEntry {
     QString Id;
     QString Description;
     // The customer category's number; 0 when the customer has none.
@@ -21,13 +21,13 @@ struct CustomerEntry {
 // A listed customer through the shared customer interface.
 class ListedCustomer : public ICustomer {
 public:
-    explicit ListedCustomer(CustomerEntry entry) : m_entry(std::move(entry)) {}
-    const CustomerEntry& Entry() const { return m_entry; }
+    explicit ListedCustomer(ListedCustomerEntry entry) : m_entry(std::move(entry)) {}
+    const ListedCustomerEntry& Entry() const { return m_entry; }
     QString Description() const override { return m_entry.Description; }
     std::int16_t Category() const override { return m_entry.Category; }
 
 private:
-    CustomerEntry m_entry;
+    ListedCustomerEntry m_entry;
 };
 
 class collCustomers {
@@ -36,9 +36,9 @@ public:
     void LoadAllCustomers();
     std::int32_t Count() const { return static_cast<std::int32_t>(m_items.size()); }
     // Position 1 to Count; another is the subscript error.
-    const CustomerEntry& Item(std::int32_t position) const;
+    const ListedCustomerEntry& Item(std::int32_t position) const;
     // The customer whose code is exactly the text, or none.
-    const CustomerEntry* GetCustomer(const QString& code) const;
+    const ListedCustomerEntry* GetCustomer(const QString& code) const;
     // The same customer as its shared object, or none.
     std::shared_ptr<ICustomer> Customer(const QString& code) const;
 

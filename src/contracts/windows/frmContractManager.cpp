@@ -126,7 +126,7 @@ void frmContractManager::FillGrid()
         grdContracts->AddItem();
         const auto row = static_cast<std::int32_t>(grdContracts->Rows() - 1);
         const QString code = rs->field(1).value().toString().trimmed();
-        const CustomerEntry* customer = m_customers->GetCustomer(code);
+        const ListedCustomerEntry* customer = m_customers->GetCustomer(code);
         const QString cells[] = {
             rs->field(0).value().toString(),
             code,
