@@ -184,6 +184,12 @@ void ChartRows::markMonthlyCustomersOnHire(const QDate& today)
 {
     if (m_rows.empty())
         return;
+    // Without monthly-billed customers the join finds nothing: spare its scan of the bookings.
+    const db::RecordsetPtr any = readOnly(u"SELECT TOP 1 Number FROM CustomerMonthlyBillingDetails"_s);
+    const bool none = any->eof();
+    any->close();
+    if (none)
+        return;
     // Customer codes are keys: they join with "=", not with a pattern.
     const db::RecordsetPtr rs = readOnly(
         u"SELECT ItemCode FROM Bookings INNER JOIN CustomerMonthlyBillingDetails "
