@@ -19,6 +19,8 @@ void ArrangeBottomPanel(frmGridItem& chart, int top);
 
 // Makes the painted description strip inside frameItemDesc and the row labels' tips.
 void SetUpChartPanels(frmGridItem& chart);
+// What the find dialog reaches above it: the customer browser and a customer's booking history.
+void InstallFindDialogSeams();
 // Paints the description labels of the rows on screen into the strip.
 void PaintItemDescriptions(const frmGridItem& chart, QWidget& strip);
 

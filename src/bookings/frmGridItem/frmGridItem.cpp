@@ -593,6 +593,7 @@ frmGridItem* openChart()
 void InstallBookingChart()
 {
     signInWindows().bookingChart = [] { openChart(); };
+    InstallFindDialogSeams();
     LoadingFirstFill() = [] {
         if (frmGridItem* c = openChart())
             c->tmrFirstPopulate->start();

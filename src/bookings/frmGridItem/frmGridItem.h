@@ -161,6 +161,8 @@ public:
     QString ItemDescCaption(std::int32_t i) const;
     // The item pop-up of the current row, shown modally beside its label.
     void ShowItemPopup();
+    // The detail window of the current booking; a change there redraws the changed bars.
+    void ShowBookingDetails();
     QString HeaderCaption(std::int32_t k) const;
     std::pair<std::int32_t, std::int32_t> HeaderColours(std::int32_t k) const;   // text, back
     QString CurrentItemText() const;
@@ -291,5 +293,8 @@ private:
 void InstallBookingChart();
 // The loaded chart, or null.
 frmGridItem* BookingChart();
+// The booking detail window of the business type, installed by its library: shows the booking
+// modally and tells whether it was accepted. Until then the chart's details are not opened.
+std::function<bool(std::int32_t reservationNumber)>& BookingDetailWindowOpener();
 
 } // namespace qb

@@ -1,9 +1,14 @@
 // The panels around the chart: where the bottom panel's parts lie, the description panel with its
-// button and the row labels' tips, and the item pop-up.
+// button and the row labels' tips, and the item pop-up; and the find dialog's ways out of itself
+// (a customer's history, the results shown on the chart, the sub-hire) with the booking details.
 #include "bookings/frmGridItem/frmGridItem.h"
 #include "bookings/windows/frmTooltip.h"
 
+#include "bookings/clsReservation.h"
+#include "controls/ListView.h"
 #include "controls/ModalHook.h"
+#include "controls/frmFind.h"
+#include "core/AccountingObjects.h"
 #include "controls/Pictures.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -12,6 +17,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
 #include "platform/ui/widgets/MenuArray.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -49,7 +55,23 @@ protected:
             ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Branch, ShowOnGrid) VALUES ('I%1', "
                               u"'  Tent %1 & poles ', 5, True)"_s.arg(i));
     }
-    void TearDown() override { modalHook<frmTooltip>() = nullptr; }
+    void TearDown() override
+    {
+        modalHook<frmTooltip>() = nullptr;
+        modalHook<frmFind>() = nullptr;
+        findDialogSeams() = {};
+        BookingDetailWindowOpener() = nullptr;
+        DepositParameters().reset();
+    }
+    static void booking(int number, const QString& item, const QDate& from, int subhire = 0)
+    {
+        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ArrivalDate, DepartureDate, Status, "
+                          u"ClientDescription, ClientCode, SubhireNum, ItemPrice, ArrivalTime, DepartureTime, "
+                          u"CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp) VALUES (?, ?, ?, ?, "
+                          u"'D', 'J Smith', 'C1', ?, 0, #08:00:00#, #08:00:00#, #1 March 2024#, False, 0, "
+                          u"#1 March 2024#)"_s,
+                          {number, item, DateTime::fromDate(from), DateTime::fromDate(from.addDays(2)), subhire});
+    }
 
     static std::unique_ptr<frmGridItem> open()
     {
@@ -211,6 +233,160 @@ TEST_F(ChartPanelsTest, ItemPopupFadesOutAndComesBackOpaque)
     popup.lblUDF[1]->setText(u"Kept"_s);
     popup.lblUDF_Click(1);
     EXPECT_EQ(popup.lblUDF[1]->text(), u"Kept"_s);
+}
+
+const QDate Today(2024, 3, 15);
+
+TEST_F(ChartPanelsTest, FindDialogCustomerHistoryKind)
+{
+    {
+        frmFind plain;
+        EXPECT_FALSE(plain.Kinds().contains(u"Customer History"_s));   // without the history window
+    }
+    QStringList asked;
+    std::int32_t chosen = 0;
+    findDialogSeams().BrowseCustomers = [] { return u" C1  "_s; };
+    findDialogSeams().ShowCustomerHistory = [&](const QString& code) {
+        asked << code;
+        return chosen;
+    };
+    frmFind find;
+    const QString kind = Captions()->CustomerCaption() + u" History"_s;
+    EXPECT_EQ(find.Kinds().at(1), kind);
+    ASSERT_TRUE(find.selectKind(kind));
+    EXPECT_EQ(find.lblDesc->text(), Captions()->CustomerCaption() + u" Code"_s);
+    EXPECT_FALSE(find.txtSearchNumber->isEnabled());
+    EXPECT_TRUE(find.btnBrowse->isVisibleTo(&find));
+    find.btnBrowse_Click();
+    EXPECT_EQ(find.txtSearchNumber->text(), u"C1"_s);
+    // The history cancelled: the window stays open with the code.
+    find.btnSearch_Click();
+    EXPECT_FALSE(find.Hidden());
+    EXPECT_EQ(find.txtSearchNumber->text(), u"C1"_s);
+    chosen = 42;
+    find.btnSearch_Click();
+    EXPECT_TRUE(find.Hidden());
+    EXPECT_EQ(find.SearchForNumber(), u"42"_s);
+    EXPECT_FALSE(find.ShowReservationDetails());
+    EXPECT_EQ(asked, (QStringList{u"C1"_s, u"C1"_s}));
+    // The work-order kind keeps the box as the kind before left it.
+    ASSERT_TRUE(find.selectKind(u"Work Order - Supplier Invoice Number"_s));
+    EXPECT_FALSE(find.txtSearchNumber->isEnabled());
+    ASSERT_TRUE(find.selectKind(Captions()->ReservationCaption() + u" Number"_s));
+    EXPECT_TRUE(find.txtSearchNumber->isEnabled());
+    EXPECT_FALSE(find.btnBrowse->isVisibleTo(&find));
+}
+
+TEST_F(ChartPanelsTest, FindDialogListsSubhiresWithTheirSuppliersAndShowsOneOnTheChart)
+{
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S1', 'Tents Ltd')"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S10', 'Wrong Ltd')"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires (Number, SupplierCode, InvNum) VALUES (1, 's1', 'INV-5')"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires (Number, SupplierCode, InvNum) VALUES (2, 'S1%', 'INV-6')"_s);
+    booking(7, u"I1"_s, Today, 1);
+    booking(8, u"I2"_s, Today, 2);
+    frmFind find;
+    std::vector<std::int32_t> shown;
+    find.FindOnGrid = [&](std::int32_t n) { shown.push_back(n); };
+    EXPECT_FALSE(find.lvResult->isVisibleTo(&find));   // compact until a list search
+    ASSERT_TRUE(find.selectKind(Captions()->SupplierCaption() + u" Invoice Number"_s));
+    find.txtSearchNumber->setText(u"INV-%"_s);   // the user's wildcard is kept
+    find.btnSearch_Click();
+    EXPECT_FALSE(find.Hidden());
+    EXPECT_TRUE(find.lvResult->isVisibleTo(&find));
+    ASSERT_EQ(find.lvResult->ListItemCount(), 2);
+    const ListItem* first = find.lvResult->ListItems(1)->Text() == u"7"_s ? find.lvResult->ListItems(1)
+                                                                          : find.lvResult->ListItems(2);
+    const ListItem* second = first == find.lvResult->ListItems(1) ? find.lvResult->ListItems(2) : find.lvResult->ListItems(1);
+    EXPECT_EQ(first->SubItems(2), u"Tents Ltd"_s);   // the code as the key, without regard to case
+    // A code holding a wildcard matches only itself.
+    EXPECT_EQ(second->SubItems(2), Captions()->SupplierCaption() + u" Not Found"_s);
+    EXPECT_FALSE(find.btnFindOnGrid->isVisibleTo(&find));
+    find.lvResult_Click(first == find.lvResult->ListItems(1) ? 1 : 2);
+    EXPECT_TRUE(find.btnFindOnGrid->isVisibleTo(&find));
+    find.btnFindOnGrid_Click();
+    EXPECT_EQ(shown, std::vector<std::int32_t>{7});
+    EXPECT_TRUE(find.Hidden());
+    EXPECT_TRUE(find.SearchForNumber().isEmpty());
+
+    // No match: the placeholder row, which offers nothing.
+    frmFind none;
+    ASSERT_TRUE(none.selectKind(Captions()->SupplierCaption() + u" Invoice Number"_s));
+    none.txtSearchNumber->setText(u"NONE"_s);
+    none.btnSearch_Click();
+    ASSERT_EQ(none.lvResult->ListItemCount(), 1);
+    EXPECT_EQ(none.lvResult->ListItems(1)->Text(), u"No records found"_s);
+    none.lvResult_Click(1);
+    EXPECT_FALSE(none.btnFindOnGrid->isVisibleTo(&none));
+}
+
+TEST_F(ChartPanelsTest, FindDialogOpensTheSubhireAndRefusesLinkCodes)
+{
+    booking(7, u"I1"_s, Today, 31);
+    std::vector<std::pair<std::int32_t, std::int32_t>> opened;
+    findDialogSeams().ShowSubhire = [&](std::int32_t s, std::int32_t b) { opened.emplace_back(s, b); };
+    {
+        frmFind find;
+        ASSERT_TRUE(find.selectKind(Captions()->SubhireCaption() + u" Number"_s));
+        find.txtSearchNumber->setText(u"31"_s);
+        find.btnSearch_Click();
+        EXPECT_EQ(find.SearchForNumber(), u"7"_s);
+        EXPECT_EQ(opened, (std::vector<std::pair<std::int32_t, std::int32_t>>{{31, 7}}));
+    }
+    // The kind chosen is remembered by the next window.
+    {
+        frmFind next;
+        EXPECT_EQ(next.cboSearchBy->currentText(), Captions()->SubhireCaption() + u" Number"_s);
+        ASSERT_TRUE(next.selectKind(Captions()->ReservationCaption() + u" Number"_s));
+    }
+    ExecuteCompanySql(u"UPDATE Item SET IsLinkCode = True WHERE Code = 'I1'"_s);
+    frmFind link;
+    link.txtSearchNumber->setText(u"7"_s);
+    test::prompts().expectMsgBox(u"LCHV not shown on Grid"_s);
+    link.btnSearch_Click();
+    EXPECT_TRUE(link.SearchForNumber().isEmpty());
+    EXPECT_FALSE(link.ShowReservationDetails());
+}
+
+TEST_F(ChartPanelsTest, AFoundBookingBecomesCurrentAndOpensItsDetails)
+{
+    booking(7, u"I2"_s, Today);
+    auto chart = open();
+    std::vector<std::int32_t> details;
+    bool accept = true;
+    BookingDetailWindowOpener() = [&](std::int32_t n) {
+        details.push_back(n);
+        return accept;
+    };
+    modalHook<frmFind>() = [](frmFind& find) {
+        find.txtSearchNumber->setText(u"7"_s);
+        find.btnSearch_Click();
+    };
+    chart->btnFindBooking_Click();
+    const std::int32_t bar = chart->BookingBars().IndexOf(7);
+    EXPECT_EQ(chart->CurrentButton(), bar);
+    EXPECT_EQ(chart->SelectedBar(), bar);
+    EXPECT_EQ(chart->CurrentReservation().BookingNumber(), 7);   // loaded by the hover handling
+    EXPECT_EQ(details, std::vector<std::int32_t>{7});
+    // The booking gone meanwhile: the warning, and no details.
+    ExecuteCompanySql(u"DELETE FROM Bookings WHERE BookingNumber = 7"_s);
+    chart->CurrentReservation().setBookingNumber(7);
+    const QString word = Captions()->ReservationCaption();
+    test::prompts().expectMsgBox(u"This "_s + word.toLower() + u" does not exist."_s);
+    chart->ShowBookingDetails();
+    EXPECT_EQ(details.size(), 1u);
+    EXPECT_EQ(chart->SelectedBar(), 0);
+}
+
+TEST_F(ChartPanelsTest, ReloadReadsTheDepositParametersAgain)
+{
+    DepositParameters() = std::make_unique<clsDepositParameter>();
+    DepositParameters()->Load();
+    auto chart = open();
+    ExecuteCompanySql(u"INSERT INTO DepositParameter (DepositDefaultPerc) VALUES (15)"_s);
+    EXPECT_EQ(DepositParameters()->DepositDefaultPerc(), 0);
+    chart->ReloadGrid();
+    EXPECT_EQ(DepositParameters()->DepositDefaultPerc(), 15);
 }
 
 } // namespace
