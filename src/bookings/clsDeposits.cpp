@@ -1,5 +1,6 @@
 #include "bookings/clsDeposits.h"
 
+#include "core/AccountingObjects.h"
 #include "core/CompanyConnection.h"
 #include "core/clsUser.h"
 #include "platform/db/Connection.h"
@@ -9,6 +10,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "transactions/clsTransaction.h"
+#include "transactions/modPOS.h"
+#include "transactions/modPOSDocuments.h"
 
 #include <cmath>
 
@@ -22,11 +26,15 @@ void clsDeposits::reset()
 {
     m_amount = Currency();
     m_raised = m_applied = m_refunded = m_refundAndCancel = false;
-    m_forfeitAmount = m_forfeitPerc = m_refundAmount = m_amountPaid = Currency();
+    m_forfeitAmount = m_refundAmount = m_amountPaid = Currency();
+    m_forfeitPerc = DepositParameters() ? Currency::fromInt(DepositParameters()->DepositDefaultPerc()) : Currency();
     m_dateRaised = m_dateCompleted = m_dateDue = DateTime();
     m_invNum.clear();
     m_shiftNumber = CurrentShiftNumber();
+    m_storedRaised = m_storedApplied = m_storedRefunded = m_documentOwed = false;
     m_rowExists = false;
+    m_paidResNum = 0;
+    m_paidAtLoad = Currency();
 }
 
 void clsDeposits::setResNum(std::int32_t value)
@@ -61,7 +69,13 @@ void clsDeposits::load()
         m_invNum = read(u"InvNum", u"STRING"_s).toString();
         m_amountPaid = read(u"AmountPaid", u"CURRENCY"_s).toCurrency();
         m_dateDue = read(u"DateDue", u"DATE"_s).toDate();
+        m_storedRaised = m_raised;
+        m_storedApplied = m_applied;
+        m_storedRefunded = m_refunded;
+        m_documentOwed = false;
         m_rowExists = true;
+        m_paidResNum = m_resNum;
+        m_paidAtLoad = m_amountPaid;
     }
     rs->close();
 }
@@ -107,30 +121,102 @@ bool clsDeposits::Refund(Currency refundAmount, const DateTime& refundDate, bool
     return false;
 }
 
-void clsDeposits::SaveRow(std::int32_t resNum)
+void clsDeposits::writeRow(bool applyByCondition)
 {
-    if (resNum != -1)
-        m_resNum = resNum;
+    const bool sameRow = m_paidResNum == m_resNum && m_resNum != 0;
+    // On the row this object read, AmountPaid moves by what changed here: a payment that a till
+    // stored in the meantime stays counted.
+    QString paid;
+    if (!sameRow)
+        paid = u", AmountPaid = "_s + SqlNumber(m_amountPaid);
+    else if (m_amountPaid != m_paidAtLoad)
+        paid = u", AmountPaid = IIF(AmountPaid IS NULL, 0, AmountPaid) + "_s + SqlNumber(m_amountPaid - m_paidAtLoad);
     // By ResNum whatever was read: a booking saved as a copy takes its deposit to the new number.
-    const std::int32_t updated = ExecuteCompanySql(u"UPDATE Deposits SET Amount = "_s + SqlNumber(m_amount) + u", Raised = "_s +
-                          SqlBoolean(m_raised) + u", Applied = "_s + SqlBoolean(m_applied) + u", RefundAmount = "_s +
-                          SqlNumber(m_refundAmount) + u", Refunded = "_s + SqlBoolean(m_refunded) +
-                          u", ForfeitAmount = "_s + SqlNumber(m_forfeitAmount) + u", ForfeitPerc = "_s +
-                          SqlNumber(m_forfeitPerc) + u", DateRaised = "_s + SqlDate(m_dateRaised) +
-                          u", DateCompleted = "_s + SqlDate(m_dateCompleted) + u", InvNum = "_s + SqlString(m_invNum) +
-                          u", AmountPaid = "_s + SqlNumber(m_amountPaid) + u", RefundAndCancel = "_s +
-                          SqlBoolean(m_refundAndCancel) + u", DateDue = "_s + SqlDate(m_dateDue) +
-                          u" WHERE ResNum = "_s + SqlNumber(m_resNum));
+    const std::int32_t updated = ExecuteCompanySql(
+        u"UPDATE Deposits SET Amount = "_s + SqlNumber(m_amount) + u", Raised = "_s + SqlBoolean(m_raised) +
+        (applyByCondition ? QString() : u", Applied = "_s + SqlBoolean(m_applied)) + u", RefundAmount = "_s +
+        SqlNumber(m_refundAmount) + u", Refunded = "_s + SqlBoolean(m_refunded) + u", ForfeitAmount = "_s +
+        SqlNumber(m_forfeitAmount) + u", ForfeitPerc = "_s + SqlNumber(m_forfeitPerc) + u", DateRaised = "_s +
+        SqlDate(m_dateRaised) + u", DateCompleted = "_s + SqlDate(m_dateCompleted) + u", InvNum = "_s +
+        SqlString(m_invNum) + paid + u", RefundAndCancel = "_s + SqlBoolean(m_refundAndCancel) + u", DateDue = "_s +
+        SqlDate(m_dateDue) + u" WHERE ResNum = "_s + SqlNumber(m_resNum));
     if (updated == 0) {
         ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Amount, Raised, Applied, Refunded, ForfeitAmount, "
                           u"ForfeitPerc, DateRaised, DateCompleted, InvNum, AmountPaid, DateDue, RefundAndCancel, "
                           u"RefundAmount) VALUES ("_s +
                           SqlNumber(m_resNum) + u", "_s + SqlNumber(m_amount) + u", "_s + SqlBoolean(m_raised) +
-                          u", "_s + SqlBoolean(m_applied) + u", "_s + SqlBoolean(m_refunded) + u", "_s +
-                          SqlNumber(m_forfeitAmount) + u", "_s + SqlNumber(m_forfeitPerc) + u", "_s +
+                          u", "_s + SqlBoolean(m_applied && !applyByCondition) + u", "_s + SqlBoolean(m_refunded) +
+                          u", "_s + SqlNumber(m_forfeitAmount) + u", "_s + SqlNumber(m_forfeitPerc) + u", "_s +
                           SqlDate(m_dateRaised) + u", "_s + SqlDate(m_dateCompleted) + u", "_s + SqlString(m_invNum) +
                           u", "_s + SqlNumber(m_amountPaid) + u", "_s + SqlDate(m_dateDue) + u", "_s +
                           SqlBoolean(m_refundAndCancel) + u", "_s + SqlNumber(m_refundAmount) + u")"_s);
+    } else if (sameRow && m_amountPaid != m_paidAtLoad) {
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT AmountPaid FROM Deposits WHERE ResNum = "_s + SqlNumber(m_resNum),
+                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        if (!rs->eof())
+            m_amountPaid = NzTyped(rs->value(u"AmountPaid"_s), u"CURRENCY"_s).toCurrency();
+        rs->close();
+    }
+    m_paidResNum = m_resNum;
+    m_paidAtLoad = m_amountPaid;
+}
+
+void clsDeposits::postDocuments()
+{
+    if (!m_storedRaised && m_raised)
+        m_storedRaised = true;
+    if (m_documentOwed && m_applied) {
+        clsTransaction applied;
+        applied.setShiftNumber(m_shiftNumber);
+        applied.setBookingNum(m_resNum);
+        applied.setTransactionType(5);
+        applied.setPrice1(m_refunded ? m_amount - m_refundAmount - m_forfeitAmount : m_amount);
+        applied.setStatus(false);
+        AssignDocumentNumber(applied);
+        SavePOSTransaction(applied);
+        m_documentOwed = false;
+        m_storedApplied = true;
+    }
+    if (!m_storedRefunded && m_refunded)
+        m_storedRefunded = true;
+}
+
+void clsDeposits::SaveRow(std::int32_t resNum)
+{
+    if (resNum != -1)
+        m_resNum = resNum;
+    const bool raisedBefore = m_storedRaised, appliedBefore = m_storedApplied, refundedBefore = m_storedRefunded;
+    const bool owedBefore = m_documentOwed, existedBefore = m_rowExists;
+    const std::int32_t paidResNumBefore = m_paidResNum;
+    const Currency paidAtLoadBefore = m_paidAtLoad, paidBefore = m_amountPaid;
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        // Of two workstations applying the same deposit, only the one that finds the row not yet
+        // applied writes the document.
+        const bool applyByCondition = m_applied && !m_storedApplied && !m_documentOwed;
+        writeRow(applyByCondition);
+        if (applyByCondition) {
+            if (ExecuteCompanySql(u"UPDATE Deposits SET Applied = True WHERE ResNum = "_s + SqlNumber(m_resNum) +
+                                  u" AND Applied = False"_s) == 1)
+                m_documentOwed = true;
+            else
+                m_storedApplied = true;
+        }
+        if (!m_shiftNumber.isEmpty())
+            postDocuments();
+        guard.commit();
+    } catch (const Error&) {
+        // Nothing was written: a retry must do all of it again.
+        m_storedRaised = raisedBefore;
+        m_storedApplied = appliedBefore;
+        m_storedRefunded = refundedBefore;
+        m_documentOwed = owedBefore;
+        m_rowExists = existedBefore;
+        m_paidResNum = paidResNumBefore;
+        m_paidAtLoad = paidAtLoadBefore;
+        m_amountPaid = paidBefore;
+        throw;
     }
     m_rowExists = true;
 }

@@ -28,7 +28,9 @@ public:
     clsDeposits();
 
     // Writes the row of the number (-1 keeps ResNum), updating it when there is one and
-    // inserting it otherwise. A failure is shown to the user, then raised.
+    // inserting it otherwise, and the "Deposits Applied" document when the deposit has become
+    // applied, all in one write transaction. A failure writes nothing; it is shown to the user
+    // once no transaction is open any more, then raised.
     void Save(std::int32_t resNum = -1);
     // As Save, without the message: for a caller that writes the deposit inside its own
     // transaction and reports the failure through RaiseDepositSaveError.
@@ -81,6 +83,8 @@ public:
 private:
     void reset();
     void load();
+    void writeRow(bool applyByCondition);
+    void postDocuments();
 
     std::int32_t m_resNum = 0;
     Currency m_amount;
@@ -97,7 +101,16 @@ private:
     Currency m_amountPaid;
     DateTime m_dateDue;
     QString m_shiftNumber;
+    bool m_storedRaised = false;
+    bool m_storedApplied = false;
+    bool m_storedRefunded = false;
+    // This object marked the row applied while no shift was known: the document is still owed.
+    bool m_documentOwed = false;
     bool m_rowExists = false;
+    // What the row of m_paidResNum held of AmountPaid when read or last written: a save writes
+    // the change since then, so that a payment stored meanwhile by another window is kept.
+    std::int32_t m_paidResNum = 0;
+    Currency m_paidAtLoad;
 };
 
 } // namespace qb

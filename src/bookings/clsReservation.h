@@ -217,6 +217,9 @@ public:
     // number), 0 inserts a copy under a new number, any other number updates that row. The
     // row, its audit entries, the update log and the deposit are written whole or not at all.
     void Save(std::int32_t newBookingNumber = -1);
+    // A save that an outer transaction rolled back: the booking is new again (number 0), its
+    // values kept, so that the next save inserts it.
+    void DropDrawnNumber() { m_row.BookingNumber = 0; }
     // Whether the stored row was saved elsewhere after this booking was loaded; a save of it is
     // refused with BookingChangedError.
     bool ChangedSinceLoaded() const;

@@ -21,6 +21,7 @@ struct CheckListLine {
     std::int16_t UserID = 0;
     DateTime EditTimeStamp;
     std::int16_t DataType = 0;  // 0 tick, 1 tick with memo, 2 date
+    bool Changed = false;       // edited since loaded or saved
 };
 
 // The sign-in name of the user with the id; the grid form gives "" for no user, the HTML form

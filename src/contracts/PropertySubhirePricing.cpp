@@ -5,6 +5,8 @@
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -46,6 +48,32 @@ CommissionView CalculateCommission(Currency bookingItemPrice, Currency price, Cu
 {
     const Currency commission = bookingItemPrice - price * durationCharged;
     return CommissionView{twoDecimals(commission), commission < Currency() ? 255u : 0u};
+}
+
+Currency MaintenanceExclTax(Currency amount, bool chargeTaxed, Currency taxPercentage)
+{
+    if (!chargeTaxed)
+        return amount;
+    return Currency::fromDouble(amount.toDouble() * (100.0 / (100.0 + taxPercentage.toDouble())));
+}
+
+JournalSplit SplitJournalAmount(Currency amount, const QString& taxType, double percentage)
+{
+    if (taxType == u"00"_s || percentage == 0)
+        return {u"0.00"_s, u"0.00"_s};
+    const double excl = amount.toDouble() * 100.0 / (100.0 + percentage);
+    const auto shown = [](double v) { return vbFormat(Variant(v), u"##,##0.00"_s); };
+    return {shown(amount.toDouble() - excl), shown(excl)};
+}
+
+std::optional<std::int16_t> WholeDuration(const QString& durationText)
+{
+    if (!numeric(durationText))
+        return std::nullopt;
+    const double value = std::nearbyint(Variant(durationText).toDouble());
+    if (value < -32768.0 || value > 32767.0)
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
 }
 
 QString DurationFromDates(const DateTime& start, const DateTime& end)

@@ -41,6 +41,21 @@ struct CommissionView {
 // The booking's item price less the stored price over the stored duration.
 CommissionView CalculateCommission(Currency bookingItemPrice, Currency price, Currency durationCharged);
 
+// The part of a maintenance amount without tax: the amount over (100 + T) percent when its charge
+// is taxed, else the amount itself.
+Currency MaintenanceExclTax(Currency amount, bool chargeTaxed, Currency taxPercentage);
+
+// A posted journal amount split at the tax type's percentage into its tax and the amount without
+// it, each "##,##0.00"; both "0.00" for tax type "00" or a percentage of 0.
+struct JournalSplit {
+    QString tax, excl;
+};
+JournalSplit SplitJournalAmount(Currency amount, const QString& taxType, double percentage);
+
+// The duration box as the stored whole number of periods (halves to the even neighbour); none
+// when it is no number or does not fit a 16-bit integer.
+std::optional<std::int16_t> WholeDuration(const QString& durationText);
+
 // The whole days from start to end, as the duration box takes them.
 QString DurationFromDates(const DateTime& start, const DateTime& end);
 

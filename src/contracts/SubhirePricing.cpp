@@ -1,5 +1,6 @@
 #include "contracts/SubhirePricing.h"
 
+#include "core/clsParameters.h"
 #include "core/clsPublicHoliday.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/RentalDays.h"
@@ -40,23 +41,52 @@ QString TaxCodeOfEntry(const QString& entry, const QString& previous)
     return previous;
 }
 
-std::optional<SupplierChargeRules> LoadSupplierChargeRules(const QString& supplierCode, const QString& rateCode)
+std::optional<clsCrossHireMatrices> FindSupplierPrice(const QString& supplierCode, const QString& rateCode)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM SupplierItemPrices WHERE SupplierCode = "_s +
-                                                         SqlString(supplierCode) + u" AND RateCode = "_s +
-                                                         SqlString(rateCode),
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM SupplierItemPrices WHERE RateCode = "_s +
+                                                         SqlString(rateCode) + u" AND SupplierCode = "_s +
+                                                         SqlString(supplierCode),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    std::optional<SupplierChargeRules> rules;
+    std::optional<clsCrossHireMatrices> price;
     if (!rs->eof()) {
-        rules = SupplierChargeRules{
-            .chargeSundays = rs->value(u"ChargeSundays"_s).toBool(),
-            .chargeSaturdays = rs->value(u"ChargeSaturdays"_s).toBool(),
-            .saturdayHalfDay = rs->value(u"SaturdayHalfDay"_s).toBool(),
-            .chargeHolidays = rs->value(u"ChargeHolidays"_s).toBool(),
-        };
+        price.emplace();
+        price->LoadFromRS(rs);
     }
     rs->close();
-    return rules;
+    return price;
+}
+
+std::int16_t SupplierPriceTaxCode(const clsCrossHireMatrices& price)
+{
+    const Variant code(price.TaxCode().trimmed());
+    if (code.isNumeric())
+        return code.toInt16();
+    return Parameters() ? Parameters()->DefaultTaxType() : std::int16_t{0};
+}
+
+bool BuyPerHourByPrices(const QString& dailyText, const QString& hourlyText)
+{
+    return NumberOf(dailyText) < NumberOf(hourlyText);
+}
+
+Currency SubhireSellingPrice(const QString& duration, const QString& dailyIncl, const QString& hourlyIncl,
+                             std::int32_t quantity)
+{
+    const double d = NumberOf(duration);
+    return Currency::fromDouble(d * (NumberOf(dailyIncl) * quantity) + d * (NumberOf(hourlyIncl) * quantity));
+}
+
+std::optional<SupplierChargeRules> LoadSupplierChargeRules(const QString& supplierCode, const QString& rateCode)
+{
+    const std::optional<clsCrossHireMatrices> price = FindSupplierPrice(supplierCode, rateCode);
+    if (!price)
+        return std::nullopt;
+    return SupplierChargeRules{
+        .chargeSundays = price->ChargeSundays(),
+        .chargeSaturdays = price->ChargeSaturdays(),
+        .saturdayHalfDay = price->ChargeSaturdayHalf(),
+        .chargeHolidays = price->ChargeHolidays(),
+    };
 }
 
 Currency SupplierChargeDays(const QDate& start, const QDate& end, const SupplierChargeRules& rules,

@@ -4,6 +4,7 @@
 // hands in the texts of its boxes and writes back what comes out.
 
 #include "bookings/AddCostCollections.h"
+#include "contracts/clsCrossHireMatrices.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -23,6 +24,22 @@ QString SubhireRateCode(std::int32_t categoryCode, std::int32_t subCategoryCode)
 // The tax code at the head of a tax-list entry ("1 - Standard (15%)" gives "1", "12 - ..." gives
 // "12"); an entry of any other shape keeps the previous code.
 QString TaxCodeOfEntry(const QString& entry, const QString& previous);
+
+// The supplier's price row for the rate code, or none.
+std::optional<clsCrossHireMatrices> FindSupplierPrice(const QString& supplierCode, const QString& rateCode);
+
+// The tax code of a supplier's price as a whole number; a price stored without one takes the
+// company's default tax type.
+std::int16_t SupplierPriceTaxCode(const clsCrossHireMatrices& price);
+
+// The buying basis of a new sub-hire without a price row: per hour when the daily box holds the
+// lower amount (compared as numbers; a box that holds none counts 0).
+bool BuyPerHourByPrices(const QString& dailyText, const QString& hourlyText);
+
+// The customer's selling amount of the sub-hire: duration x (daily incl x q) + duration x (hourly
+// incl x q).
+Currency SubhireSellingPrice(const QString& duration, const QString& dailyIncl, const QString& hourlyIncl,
+                             std::int32_t quantity);
 
 // What a supplier's price row says about the days it charges.
 struct SupplierChargeRules {

@@ -353,6 +353,26 @@ void clsContract::writeItems()
 void clsContract::Save()
 {
     const std::int32_t idBefore = m_id;
+    // What the records' own saves change in memory, put back when the whole save rolls back, so
+    // that a retry inserts the new ones again and finds the stored ones as loaded.
+    std::vector<std::shared_ptr<clsReservation>> newBookings;
+    std::vector<std::pair<std::shared_ptr<clsReservation>, DateTime>> storedBookings;
+    std::vector<std::shared_ptr<clsSubhire>> newSubhires;
+    const auto note = [&](const std::shared_ptr<clsReservation>& r) {
+        if (r->BookingNumber() == 0)
+            newBookings.push_back(r);
+        else
+            storedBookings.emplace_back(r, r->LastModified());
+    };
+    for (const ContractItemPtr& item : *m_items)
+        for (const PeriodPtr& p : *item->Periods()) {
+            if (const auto& r = p->Reservation())
+                note(r);
+            if (const auto& sh = p->Subhire(); sh && sh->IsNew())
+                newSubhires.push_back(sh);
+        }
+    for (const auto& r : m_releasedBookings)
+        note(r);
     try {
         db::TransactionGuard guard(CompanyConnection());
         // Another workstation's change since the load would be overwritten.
@@ -369,6 +389,12 @@ void clsContract::Save()
         m_loadedRows = saved;
     } catch (...) {
         m_id = idBefore;
+        for (const auto& r : newBookings)
+            r->DropDrawnNumber();
+        for (const auto& [r, stamp] : storedBookings)
+            r->setLastModified(stamp);
+        for (const auto& sh : newSubhires)
+            sh->DropDrawnNumber();
         throw;
     }
     m_releasedBookings.clear();

@@ -123,9 +123,9 @@ void clsContractDepIntMgr::RollContractDeposit(const clsContractDeposit& deposit
                                                const DateTime& monthEnd, QStringList& posted) const
 {
     const Currency opening =
-        GetDepositPaidBefore(monthStart, deposit.ContractID) + GetAccruedInterestOnContractDeposit(deposit.Id);
+        GetDepositPaidBefore(monthStart, deposit.ContractID()) + GetAccruedInterestOnContractDeposit(deposit.Id());
     DepositInterestEntryPtr entry = clsInterestCalculator().CalculateInterestAccrued(
-        monthStart, monthEnd, deposit.Id, transactions, m_rates, opening);
+        monthStart, monthEnd, deposit.Id(), transactions, m_rates, opening);
     entry->Save(&posted);
 }
 
@@ -167,7 +167,7 @@ void clsContractDepIntMgr::ExecuteInterestRoll()
             deposit.LoadFromRS(*rs);
             collTransactions own;
             for (const TransactionPtr& t : *monthTransactions)
-                if (t->ContractNum() == deposit.ContractID)
+                if (t->ContractNum() == deposit.ContractID())
                     own.Add(t);
             RollContractDeposit(deposit, own, monthStart, monthEnd, posted);
             rs->moveNext();

@@ -29,6 +29,13 @@ public:
     // Writes the row and its cost lines in one transaction. A new record takes the given number,
     // else the next free one; an existing record given another number writes that row.
     void Save(std::int32_t newNumber = 0);
+    // A save that an outer transaction rolled back: the record is new again (number 0), its
+    // values kept, so that the next save inserts it.
+    void DropDrawnNumber()
+    {
+        m_number = 0;
+        m_new = true;
+    }
     bool IsNew() const { return m_new; }
 
     std::int32_t Number() const { return m_number; }

@@ -199,4 +199,18 @@ std::unique_ptr<Journal> NewJournal()
     throw componentMissing(u"Journal"_s);
 }
 
+std::unique_ptr<Customer> NewCustomer()
+{
+    if (factory().customer)
+        return factory().customer();
+    throw componentMissing(u"Customer"_s);
+}
+
+std::unique_ptr<CustomerStatement> NewCustomerStatement()
+{
+    if (factory().customerStatement)
+        return factory().customerStatement();
+    throw componentMissing(u"CustomerStatement"_s);
+}
+
 } // namespace qb::ledgerlink

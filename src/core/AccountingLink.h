@@ -193,6 +193,37 @@ public:
     virtual QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) = 0;
 };
 
+// A customer of the package: point it at the company folder, load it by code, read it.
+class Customer {
+public:
+    virtual ~Customer() = default;
+    virtual void SetDataPath(const QString& path) = 0;
+    // Pastel Partner refuses a code of 7 or more characters with error 23100.
+    virtual void LoadFromID(const QString& code) = 0;
+    virtual QString Number() const = 0;
+    virtual QString Description() const = 0;
+    // Address lines 1 to 5.
+    virtual QString Address(std::int16_t index) const = 0;
+};
+
+// One line of a customer's statement; an amount above zero is a debit.
+struct CustomerStatementLine {
+    DateTime TransactionDate;
+    QString Reference;
+    QString Description;
+    Currency Amount;
+};
+
+// A customer's statement over a range of periods: a "BROUGHT FORWARD" line first when the
+// opening balance is not zero, then the transactions.
+class CustomerStatement {
+public:
+    virtual ~CustomerStatement() = default;
+    virtual void SetDataPath(const QString& path) = 0;
+    virtual void GenerateStatement(const QString& customerCode, std::int16_t firstPeriod, std::int16_t lastPeriod) = 0;
+    virtual std::vector<CustomerStatementLine> StatementLines() const = 0;
+};
+
 // The makers of the objects above. A member left empty makes the built-in object, which reports
 // the package as not available.
 struct Factory {
@@ -205,6 +236,8 @@ struct Factory {
     std::function<std::unique_ptr<XeroAccountLookup>()> xeroAccountLookup;
     std::function<std::unique_ptr<EvolutionLists>()> evolutionLists;
     std::function<std::unique_ptr<Journal>()> journal;
+    std::function<std::unique_ptr<Customer>()> customer;
+    std::function<std::unique_ptr<CustomerStatement>()> customerStatement;
 };
 void setFactory(Factory factory);
 
@@ -218,6 +251,9 @@ std::unique_ptr<XeroAccountLookup> NewXeroAccountLookup();
 std::unique_ptr<EvolutionLists> NewEvolutionLists();
 // The built-in journal fails on creation with the component-missing error.
 std::unique_ptr<Journal> NewJournal();
+// Both fail on creation with the component-missing error when the link is not installed.
+std::unique_ptr<Customer> NewCustomer();
+std::unique_ptr<CustomerStatement> NewCustomerStatement();
 
 // The error number of a package component that is not installed ("ActiveX component can't
 // create object"), and the integration error of the Evolution periods.

@@ -135,6 +135,14 @@ clsPastelFields::clsPastelFields()
     }
 }
 
+QString clsPastelFields::UserDefined(std::int32_t index) const
+{
+    // The company database's own CustomerMaster numbers its fields from 1.
+    if (index < 0 || index > 4 || nameSet() != 0)
+        return u"LC"_s;
+    return u"UserDefined"_s + QString::number(index + 1);
+}
+
 clsEvoTransactionTypes::clsEvoTransactionTypes()
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID, KestraTT, EvoTTCode FROM PastelEvoTransactionTypes"_s,

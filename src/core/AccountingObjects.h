@@ -70,6 +70,9 @@ public:
     const QString& name() const { return m_names[static_cast<std::size_t>(Name::name)]; }
     QB_PASTEL_FIELD_NAMES(QB_PASTEL_FIELD_ACCESSOR)
 #undef QB_PASTEL_FIELD_ACCESSOR
+    // The customer user-defined field of index 0 to 4; "LC" where the package's name is not
+    // known here, which the package's recordset reads as empty text.
+    QString UserDefined(std::int32_t index) const;
 
 private:
 #define QB_PASTEL_FIELD_ENUM(name) name,

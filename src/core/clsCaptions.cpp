@@ -237,6 +237,11 @@ std::int32_t ReadBusinessTypeSetting()
 }
 std::unique_ptr<clsCaptions>& Captions() { return instance(); }
 
+QString CaptionWord(const QString& (clsCaptions::*caption)() const)
+{
+    return Captions() ? (Captions().get()->*caption)() : QString();
+}
+
 clsCaptions::clsCaptions()
 {
     StatusEntries& table = StatusTable();

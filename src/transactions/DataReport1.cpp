@@ -1,6 +1,8 @@
 #include "transactions/DataReport1.h"
 
 #include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "platform/types/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Globals.h"
 
@@ -25,6 +27,19 @@ report::DataReport& DataReport1()
         DataReport_Initialize(*g_instance);
     }
     return *g_instance;
+}
+
+void FillReceiptCompanyLines(report::DataReport& report, const QString& faxCaption, const QString& taxCaption)
+{
+    if (!Parameters())
+        throw Error(err::ObjectRequired, u"Object required"_s);
+    const clsParameters& p = *Parameters();
+    report.object(u"lblCompanyName"_s).setCaption(p.CompanyName());
+    for (std::int16_t i = 0; i < 4; ++i)
+        report.object(u"lblAddress"_s + QString::number(i + 1)).setCaption(p.BranchAddress(i));
+    report.object(u"lblTelNum"_s).setCaption(u"Tel : "_s + p.BranchTel());
+    report.object(u"lblFaxNum"_s).setCaption(faxCaption + p.BranchFax());
+    report.object(u"lblTaxNum"_s).setCaption(taxCaption + p.TaxNumber());
 }
 
 void DataReport_Initialize(report::DataReport& report)

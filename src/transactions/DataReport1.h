@@ -12,6 +12,9 @@ namespace qb {
 report::DataReport& DataReport1();
 // The customer and item captions in the company's business-type words.
 void DataReport_Initialize(report::DataReport& report);
+// The company lines of the header: name, the branch's four address lines and telephone, then
+// the fax and tax numbers after the captions the document gives them ("Fax : ", "VAT :").
+void FillReceiptCompanyLines(report::DataReport& report, const QString& faxCaption, const QString& taxCaption);
 // A data source with no rows: the detail text boxes bound to the one field "EmptyField".
 void SetEmptyDatasource(report::DataReport& report);
 

@@ -1,6 +1,8 @@
 #include "bookings/clsDeposits.h"
 
 #include "bookings/BookingFixture.h"
+#include "core/AccountingObjects.h"
+#include "support/ScriptedPromptsFixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +52,14 @@ TEST_F(DepositsTest, RaisingApplyingAndRefunding)
         EXPECT_EQ(d.RefundAndCancel(), c.partial);
         EXPECT_TRUE(d.Refunded());
     }
+
+    // Raising nothing later clears the raised state alone.
+    EXPECT_FALSE(d.Raise(Currency(), day(5)));
+    EXPECT_FALSE(d.Raised());
+    EXPECT_TRUE(d.DateRaised().isZero());
+    EXPECT_TRUE(d.Applied());
+    EXPECT_TRUE(d.Refunded());
+    EXPECT_EQ(d.AmountPaid(), cur(0));
 }
 
 TEST_F(DepositsTest, SavedByResNumAndLoadedBack)
@@ -76,6 +86,124 @@ TEST_F(DepositsTest, SavedByResNumAndLoadedBack)
     EXPECT_FALSE(back.RowExists());
     EXPECT_FALSE(back.Raised());
     EXPECT_EQ(back.Amount(), Currency());
+}
+
+TEST_F(DepositsTest, FreshRecordTakesTheDefaultPercentage)
+{
+    DepositParameters() = std::make_unique<clsDepositParameter>();
+    DepositParameters()->setDepositDefaultPerc(10);
+    clsDeposits d;
+    EXPECT_EQ(d.ForfeitPerc(), cur(10));
+    EXPECT_EQ(d.Amount(), Currency());
+    EXPECT_TRUE(d.DateRaised().isZero());
+    d.setForfeitPerc(cur(3));
+    d.setResNum(4711);
+    EXPECT_EQ(d.ForfeitPerc(), cur(10));
+}
+
+// The "Deposits Applied" documents stored for a booking: number, amount.
+std::vector<std::pair<QString, Currency>> appliedDocuments(std::int32_t resNum)
+{
+    std::vector<std::pair<QString, Currency>> found;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT DocumentNum, Price1 FROM TransactionHeader WHERE TransactionType = 5 AND BookingNum = "_s +
+            SqlNumber(resNum) + u" ORDER BY Id"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        found.emplace_back(rs->value(u"DocumentNum"_s).toString(), rs->value(u"Price1"_s).toCurrency());
+    rs->close();
+    return found;
+}
+
+TEST_F(DepositsTest, ApplyingWritesOneDocumentOnceAShiftIsKnown)
+{
+    CurrentShiftNumber().clear();
+    clsDeposits d;
+    d.Raise(cur(1000), day(1));
+    d.setAmountPaid(cur(1000));
+    d.Refund(cur(200), day(2), false, true);
+    d.setForfeitAmount(cur(100));
+    d.Apply(day(3), QString());
+    d.Save(12345);
+    EXPECT_TRUE(appliedDocuments(12345).empty());
+
+    d.Apply(day(3), u"SFT00002"_s);
+    d.Save();
+    d.Save();
+    const auto docs = appliedDocuments(12345);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].first, u"DEP00001"_s);
+    EXPECT_EQ(docs[0].second, cur(700));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Deposits WHERE Applied = True"_s), 1);
+
+    // Read back applied, the record never writes the document again.
+    clsDeposits back;
+    back.setResNum(12345);
+    back.Apply(day(4), u"SFT00002"_s);
+    back.Save();
+    EXPECT_EQ(appliedDocuments(12345).size(), 1u);
+}
+
+TEST_F(DepositsTest, TwoWorkstationsApplyingOneDepositWriteOneDocument)
+{
+    CurrentShiftNumber() = u"SFT00001"_s;
+    clsDeposits first;
+    first.Raise(cur(500), day(1));
+    first.Save(77);
+    clsDeposits a, b;
+    a.setResNum(77);
+    b.setResNum(77);
+    a.Apply(day(2), QString());
+    b.Apply(day(2), QString());
+    a.Save();
+    b.Save();
+    const auto docs = appliedDocuments(77);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].second, cur(500));
+}
+
+TEST_F(DepositsTest, APaymentStoredMeanwhileSurvivesTheSave)
+{
+    clsDeposits first;
+    first.Raise(cur(500), day(1));
+    first.setAmountPaid(cur(100));
+    first.Save(88);
+
+    clsDeposits window, till;
+    window.setResNum(88);
+    till.setResNum(88);
+    till.setAmountPaid(till.AmountPaid() + cur(150));
+    till.Save();
+    window.setDateDue(day(9));
+    window.setAmountPaid(window.AmountPaid() + cur(50));
+    window.Save();
+    EXPECT_EQ(window.AmountPaid(), cur(300));
+
+    clsDeposits back;
+    back.setResNum(88);
+    EXPECT_EQ(back.AmountPaid(), cur(300));
+    EXPECT_EQ(back.DateDue(), day(9));
+}
+
+TEST_F(DepositsTest, AFailedDocumentLeavesNeitherRowNorDocument)
+{
+    CurrentShiftNumber() = u"SFT00001"_s;
+    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON TransactionHeader "
+                                       u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    clsDeposits d;
+    d.Raise(cur(500), day(1));
+    d.Apply(day(2), QString());
+    test::prompts().expectMsgBox(ui::TextMatch::contains(
+        u"The following error occurred while saving to the Deposit table :\n"_s)).withTitle("Quellbay");
+    EXPECT_THROW(d.Save(99), Error);
+    EXPECT_FALSE(d.RowExists());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Deposits"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 0);
+
+    CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
+    d.Save();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Deposits"_s), 1);
+    EXPECT_EQ(appliedDocuments(99).size(), 1u);
 }
 
 } // namespace

@@ -354,6 +354,47 @@ TEST_F(ContractTest, ACollidingPeriodRefusesTheWholeSave)
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Bookings"_s), before);
 }
 
+TEST_F(ContractTest, ASaveRolledBackCanBeRetried)
+{
+    // The sub-hired item collides in June: by then every CAB1 booking, and SUB1's sub-hires and
+    // bookings up to May, have drawn numbers that the rollback takes back.
+    clsReservation other;
+    other.setItemCode(u"SUB1"_s);
+    other.setStatus(u"D"_s);
+    other.setArrivalDate(day(2010, 6, 10));
+    other.setDepartureDate(day(2010, 6, 12));
+    other.Save();
+    clsContract c;
+    fill(c);
+    c.AddContractItem(u"SUB1"_s, 0, cur(500));
+    c.MakeReservations();
+    EXPECT_THROW(c.Save(), Error);
+    EXPECT_EQ(periods(c)[0]->Reservation()->BookingNumber(), 0);
+    EXPECT_EQ(periods(c, 2)[0]->Subhire()->Number(), 0);
+    EXPECT_TRUE(periods(c, 2)[0]->Subhire()->IsNew());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Subhires"_s), 0);
+
+    ExecuteCompanySql(u"DELETE FROM Bookings WHERE BookingNumber = "_s + QString::number(other.BookingNumber()));
+    c.Save();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Bookings WHERE ContractID = 1"_s), 30);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Subhires"_s), 15);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Bookings INNER JOIN Subhires ON Bookings.SubhireNum = Subhires.Number "
+                     u"WHERE Subhires.OwnItem = 'SUB1'"_s),
+              15);
+
+    // A stored contract whose save rolls back keeps its bookings as loaded: the retry updates them.
+    clsContract back;
+    back.LoadFromId(1);
+    back.setdateEnd(day(2011, 4, 20));
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, Status, ArrivalDate, DepartureDate, Invoiced) "
+                      u"VALUES (900, 'CAB1', 'D', #18 April 2011#, #19 April 2011#, False)"_s);
+    EXPECT_THROW(back.Save(), Error);
+    ExecuteCompanySql(u"DELETE FROM Bookings WHERE BookingNumber = 900"_s);
+    back.Save();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Bookings WHERE ContractID = 1"_s), 32);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Bookings WHERE ContractID = 1 AND DepartureDate = #20 April 2011#"_s), 2);
+}
+
 TEST_F(ContractTest, AnotherWorkstationsChangeRefusesTheSave)
 {
     clsContract c;

@@ -192,5 +192,42 @@ TEST(PropertySubhirePricing, TotalsAndCommission)
     EXPECT_EQ(DurationFromDates(DateTime::fromDate(march(1)), DateTime::fromDate(march(1))), u"0"_s);
 }
 
+TEST(SubhirePricing, BuyingBasisAndSellingPrice)
+{
+    // The two list prices compare as numbers: 9.00 is below 10.00.
+    const struct {
+        const char16_t* daily;
+        const char16_t* hourly;
+        bool perHour;
+    } cases[] = {{u"0.00", u"50.00", true}, {u"0.00", u"0.00", false}, {u"9.00", u"10.00", true},
+                 {u"10.00", u"9.00", false}, {u"", u"5", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BuyPerHourByPrices(QString::fromUtf16(c.daily), QString::fromUtf16(c.hourly)), c.perHour)
+            << QString::fromUtf16(c.daily).toStdString() << " / " << QString::fromUtf16(c.hourly).toStdString();
+    EXPECT_EQ(SubhireSellingPrice(u"3"_s, u"230.00"_s, u"0.00"_s, 2), cur(1380));
+    EXPECT_EQ(SubhireSellingPrice(u"1.5"_s, u"100"_s, u"10"_s, 1), cur(165));
+}
+
+TEST(PropertySubhirePricing, WholeDurationsMaintenanceAndJournals)
+{
+    const struct {
+        const char16_t* text;
+        std::optional<std::int16_t> whole;
+    } durations[] = {{u"2.5", 2}, {u"3.5", 4}, {u"12", 12}, {u"32767", 32767}, {u"-32768", -32768},
+                     {u"32768", std::nullopt}, {u"40000", std::nullopt}, {u"abc", std::nullopt}};
+    for (const auto& d : durations)
+        EXPECT_EQ(WholeDuration(QString::fromUtf16(d.text)), d.whole) << QString::fromUtf16(d.text).toStdString();
+
+    EXPECT_EQ(MaintenanceExclTax(cur(500), true, cur(15)), cur(434.7826));
+    EXPECT_EQ(MaintenanceExclTax(cur(500), false, cur(15)), cur(500));
+    EXPECT_EQ(MaintenanceExclTax(cur(500), true, Currency()), cur(500));
+
+    const JournalSplit split = SplitJournalAmount(cur(1150), u"01"_s, 15);
+    EXPECT_EQ(split.tax, u"150.00"_s);
+    EXPECT_EQ(split.excl, u"1,000.00"_s);
+    EXPECT_EQ(SplitJournalAmount(cur(1150), u"00"_s, 15).tax, u"0.00"_s);
+    EXPECT_EQ(SplitJournalAmount(cur(1150), u"02"_s, 0).excl, u"0.00"_s);
+}
+
 } // namespace
 } // namespace qb

@@ -33,11 +33,6 @@ const globals::ResetRegistrar reset([] {
 const QString kSection = u"SearchContracts"_s;
 const QString kKey = u"OrderByField"_s;
 
-QString word(const QString& (clsCaptions::*caption)() const)
-{
-    return Captions() ? (Captions().get()->*caption)() : QString();
-}
-
 } // namespace
 
 std::function<std::unique_ptr<IContractWindow>(QWidget*)>& ContractWindowOpener()
@@ -87,8 +82,8 @@ frmContractManager::frmContractManager(QWidget* parent)
     cmdAddNew->setVisible(m_contractWindow != nullptr);
     cmdEdit->setVisible(m_contractWindow != nullptr);
 
-    const QString customer = word(&clsCaptions::CustomerCaption);
-    const QString item = word(&clsCaptions::ItemCaption);
+    const QString customer = CaptionWord(&clsCaptions::CustomerCaption);
+    const QString item = CaptionWord(&clsCaptions::ItemCaption);
     constexpr std::int32_t Left = 0, Right = 1;
     grdContracts->AddColumnHeader(u"Contract No"_s, 1000, Left, SelectGridRows::NumberType);
     grdContracts->AddColumnHeader(customer + u" Code"_s, 1350, Left, SelectGridRows::TextType);
@@ -125,7 +120,7 @@ void frmContractManager::FillGrid()
                   u"Contracts.ID = ContractItems.ContractID) LEFT JOIN Item ON ContractItems.ItemCode = Item.Code"_s;
     if (!chkShowCancelled->isChecked())
         sql += u" WHERE Cancelled = FALSE ORDER BY Contracts.Id"_s;
-    const QString notFound = word(&clsCaptions::CustomerCaption) + u" Not Found"_s;
+    const QString notFound = CaptionWord(&clsCaptions::CustomerCaption) + u" Not Found"_s;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
         grdContracts->AddItem();

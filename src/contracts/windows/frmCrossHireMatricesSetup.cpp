@@ -1,11 +1,11 @@
 #include "contracts/windows/frmCrossHireMatricesSetup.h"
 
 #include "contracts/SubhirePricing.h"
+#include "contracts/windows/SubhireWindowParts.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
-#include "core/CompanySetupRules.h"
 #include "core/clsParameters.h"
 #include "core/clsPastelTax.h"
 #include "core/modGeneral/TaxArithmetic.h"
@@ -161,22 +161,9 @@ void frmCrossHireMatricesSetup::FillTaxList(bool withPrice)
             PastelTax() = std::make_unique<clsPastelTax>();
         const bool byPrice = withPrice && m_price && !m_price->TaxCode().isEmpty();
         const std::int16_t defaultType = Parameters()->DefaultTaxType();
-        int selected = -1;
-        {
-            const QSignalBlocker block(cboTaxCode);
-            cboTaxCode->clear();
-            for (const TaxType& entry : TaxTypes()) {
-                if (entry.TaxDescription.isEmpty())
-                    continue;
-                cboTaxCode->addItem(company_setup::TaxCodeEntry(entry.TaxCode, entry.TaxDescription, entry.TaxPercentage));
-                const Variant code(entry.TaxCode);
-                const bool match = byPrice ? entry.TaxCode == m_price->TaxCode()
-                                           : code.isNumeric() && code.toDouble() == defaultType;
-                if (match && selected == -1)
-                    selected = cboTaxCode->count() - 1;
-            }
-            cboTaxCode->setCurrentIndex(selected);
-        }
+        const int selected = qb::FillTaxList(*cboTaxCode, [this, byPrice, defaultType](const Variant& code) {
+            return byPrice ? code.toString() == m_price->TaxCode() : code.isNumeric() && code.toDouble() == defaultType;
+        });
         if (selected != -1) {
             cboTaxCode_Click();
             return;

@@ -17,7 +17,7 @@ void InstallCustomerWindows()
         list.Search = browser.Search;
         list.EnableIsInactive = browser.EnableIsInactive;
         list.DisplayActive = browser.DisplayActive;
-        list.CustomerWindow().NewContract = browser.NewContract;
+        list.NewContract = browser.NewContract;
         list.Form_Load();
         showModal(list);
         browser.Number = list.SelectedCode();

@@ -1,12 +1,15 @@
 #include "customers/windows/frmAddCustomer.h"
 
+#include "accounting/PastelRecordset.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/Pictures.h"
+#include "controls/TabbedDialog.h"
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectAgent.h"
+#include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -22,9 +25,16 @@
 #include "controls/modShortlvw.h"
 #include "contracts/clsGroupReservation.h"
 #include "items/clsItem.h"
+#include "core/modGeneral/BranchFlags.h"
+#include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/StatusTable.h"
+#include "core/modGeneral/Validation.h"
 #include "customers/CustomerCodes.h"
+#include "customers/OutstandingPrintouts.h"
+#include "customers/crPastelCustStatement.h"
+#include "core/modGeneral/Printing.h"
 #include "customers/windows/frmAddCustDelivAddress.h"
+#include "customers/windows/frmAddCustomerNote.h"
 #include "customers/windows/frmAddPerson.h"
 #include "platform/system/Globals.h"
 #include "platform/capture/Camera.h"
@@ -50,7 +60,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -65,6 +75,8 @@ namespace {
 const globals::ResetRegistrar reset([] {
     modalHook<frmAddCustDelivAddress>() = nullptr;
     modalHook<frmAddPerson>() = nullptr;
+    frmAddCustomer::StatementRunOpener() = nullptr;
+    modalHook<frmSetupCustomerNote>() = nullptr;
 });
 
 constexpr std::int32_t Red = 255;
@@ -179,8 +191,10 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
         column += 2;
     }
 
-    ssTab1 = named(new QTabWidget(this), u"ssTab1"_s);
+    ssTab1 = named(new TabbedDialog(this), u"ssTab1"_s);
     root->addWidget(ssTab1);
+    m_tabFrames = new QStackedWidget(this);
+    root->addWidget(m_tabFrames);
     buildGeneralTab();
     buildOtherTabs();
 
@@ -190,15 +204,17 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     btnPastelStatement = button(u"btnPastelStatement"_s, u"Pastel Customer Statement"_s, this);
     btnAccept = button(u"btnAccept"_s, u"Accept"_s, this);
     btnCancel = button(u"btnCancel"_s, u"Cancel"_s, this);
-    // The statements come with their printouts; until then they are not offered.
-    btnCustomerStatement->hide();
-    btnPastelStatement->hide();
+    // The statement run is a window of the statements' own; until it is installed it is not offered.
+    btnCustomerStatement->setVisible(static_cast<bool>(StatementRunOpener()));
+    btnPastelStatement->setVisible(!XeroInterface());
     for (QPushButton* b : {btnCustomerStatement, btnPastelStatement, btnAccept, btnCancel})
         buttons->addWidget(b);
 
     connect(btnAccept, &QPushButton::clicked, this, &frmAddCustomer::btnAccept_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmAddCustomer::btnCancel_Click);
-    connect(ssTab1, &QTabWidget::currentChanged, this, &frmAddCustomer::ssTab1_Click);
+    // A new customer leaves the General tab only once its first save has passed.
+    ssTab1->onBeforeClick = [this](int tab, bool& cancel) { cancel = !TabChangeAllowed(tab); };
+    ssTab1->onClick = [this](int) { ssTab1_Click(ssTab1->Tab()); };
     connect(chkCorporateCustomer, &QCheckBox::clicked, this, [this] { chkCorporateCustomer_Click(true); });
     connect(chkIsInActive, &QCheckBox::toggled, this, &frmAddCustomer::chkIsInActive_Click);
     connect(chkRsaId, &QCheckBox::toggled, this, &frmAddCustomer::chkRsaId_Click);
@@ -217,10 +233,206 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
         nameChanged(txtFirstName);
     });
     connect(txtLastName, &QLineEdit::textEdited, this, [this] { nameChanged(txtLastName); });
+    connect(btnCustomerStatement, &QPushButton::clicked, this, &frmAddCustomer::btnCustomerStatement_Click);
+    connect(btnPastelStatement, &QPushButton::clicked, this, &frmAddCustomer::btnPastelStatement_Click);
+    connect(btnPrintOS, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOS_Click);
+    connect(btnPrintOSItems, &QPushButton::clicked, this, &frmAddCustomer::btnPrintOSItems_Click);
+    connect(btnNotes, &QPushButton::clicked, this, &frmAddCustomer::btnNotes_Click);
+    connect(btnAccDescription, &QPushButton::clicked, this, &frmAddCustomer::btnAccDescription_Click);
+    connect(btnNewContract, &QPushButton::clicked, this, &frmAddCustomer::btnNewContract_Click);
+    connect(btnExistingContract, &QPushButton::clicked, this, &frmAddCustomer::btnExistingContract_Click);
     connect(txtCompany, &QLineEdit::textEdited, this, [this](const QString& text) { txtDescription->setText(text); });
 
+    WireFieldRules();
     Form_Load();
     SetFirstSize(*this);
+}
+
+void frmAddCustomer::WireFieldRules()
+{
+    const auto dropApostrophes = [](TextBox* b) {
+        b->onValidate = [b](bool&) {
+            if (b->text().contains(u'\''))
+                b->setText(QString(b->text()).remove(u'\''));
+        };
+    };
+    std::vector<TextBox*> filtered{txtDescription, txtCompany,     txtCompanyRegNo, txtContactPerson, txtFirstName,
+                                   txtLastName,    txtInitials,    txtTel,          txtFax,           txtMobile,
+                                   txtAHTelephone, txtEmail,       txtExtAccountRef, txtSearchNumber, txtTaxRefNum,
+                                   txtPaymentRefNo, txtBlockReason};
+    for (std::size_t i = 0; i < 5; ++i) {
+        filtered.push_back(txtAddress[i]);
+        filtered.push_back(txtDAddress[i]);
+        dropApostrophes(txtAddress[i]);
+        dropApostrophes(txtDAddress[i]);
+    }
+    for (TextBox* b : filtered)
+        b->onKeyPress = [](std::int16_t& key) { key = BlockApostrophe(key); };
+    dropApostrophes(txtDescription);
+
+    txtCreditLimit->onValidate = [this](bool& cancel) { cancel = !ValidateNumberBox(*txtCreditLimit); };
+
+    for (TextBox* b : {txtTransactionCode, txtBranchNumber, txtAccountNumber, txtAccountName, txtUserReference})
+        b->onGotFocus = [b] { SelectAllText(*b); };
+    for (TextBox* b : {txtUserReference, txtTransactionCode, txtAccountName})
+        connect(b, &QLineEdit::textChanged, this, [b](const QString& text) {
+            const QString upper = text.toUpper();
+            if (upper != text)
+                b->setText(upper);
+            if (!upper.isEmpty())
+                b->setCursorPosition(static_cast<int>(upper.size()));
+        });
+    const auto zeroPadded = [](TextBox* b, int digits) {
+        b->onValidate = [b, digits](bool& cancel) {
+            cancel = !ValidateNumberBox(*b);
+            if (!cancel)
+                b->setText(vbFormat(Variant(b->text().toDouble()), QString(digits, u'0')));
+        };
+    };
+    zeroPadded(txtAccountNumber, 19);
+    zeroPadded(txtBranchNumber, 6);
+
+    txtPaymentRefNo->onValidate = [this](bool& cancel) {
+        const QString reference = txtPaymentRefNo->text();
+        cancel = !reference.isEmpty() && !mobjCustomer->IsPaymentRefNoUnique(reference);
+    };
+    txtUDF[1]->onValidate = [this](bool&) { CheckPackageIdNumber(); };
+}
+
+void frmAddCustomer::btnAccDescription_Click() { txtDescription->setText(txtLastName->text() + u' ' + txtFirstName->text()); }
+
+void frmAddCustomer::btnNotes_Click()
+{
+    frmSetupCustomerNote notes(this);
+    notes.ClientCode = mobjCustomer->Number();
+    notes.Form_Load();
+    showModal(notes);
+}
+
+bool frmAddCustomer::ContractChecksPass()
+{
+    const clsUser& user = *CurrentUser();
+    if (BranchIsMaintenance(user.BranchID())) {
+        ui::prompts().msgBox(u"Maintenance Branch - Hire Contract Not Allowed."_s, ui::vbInformation, u"Quellbay"_s);
+        return false;
+    }
+    if (!IsShiftOpen(user.ShiftNumber())) {
+        ui::prompts().msgBox(u"No shift has been opened.\r\n\r\nPlease consult your supervisor for further information."_s,
+                             ui::vbExclamation, u"Quellbay"_s);
+        return false;
+    }
+    return true;
+}
+
+void frmAddCustomer::btnNewContract_Click()
+{
+    if (!ContractChecksPass())
+        return;
+    const auto refuse = [](const QString& text) { ui::prompts().msgBox(text, ui::vbInformation, u"Quellbay"_s); };
+    if (chkIsInActive->isChecked())
+        return refuse(u"Inactive Customers can not be selected. Change the customer to active before selecting."_s);
+    // An available credit that is no number counts as none: it cannot cover anything.
+    const std::optional<Currency> available = Currency::parse(lblAvailableBalance->text());
+    if ((!available || *available < Currency()) && chkCorporateCustomer->isChecked() &&
+        !Parameters()->AllowChangeCashToAccount())
+        return refuse(u"Credit Limit exceeded.  Customer must make a payment or apply for additional credit."_s);
+    if (!chkCorporateCustomer->isChecked()) {
+        if (chkRsaId->isChecked()) {
+            const QString id = txtIdNumber->text();
+            if (id.size() != 13 || !IsValidIdNumber(id))
+                return refuse(u"Please enter a valid ID Number."_s);
+        } else if (txtIDOrigin->text().isEmpty()) {
+            return refuse(u"Please enter a reason for not entering a valid ID Number."_s);
+        }
+    }
+    if (!btnAccept->isEnabled())
+        return refuse(u"Please enter all required information"_s);
+    if (!NewContract)
+        return;
+    btnNewContract->setEnabled(false);
+    mblnOpenNewContract = true;
+    if (const std::int32_t row = cfgCustDelivAddress->Row(); row > 0 && row < cfgCustDelivAddress->Rows())
+        mstrSiteCode = cfgCustDelivAddress->TextMatrix(row, 0);
+    btnAccept_Click();
+}
+
+void frmAddCustomer::btnExistingContract_Click()
+{
+    if (!ContractChecksPass())
+        return;
+    if (SelectedContractNumber().isEmpty())
+        return;
+    if (!btnAccept->isEnabled()) {
+        ui::prompts().msgBox(u"Please enter all required information"_s, ui::vbInformation, u"Quellbay"_s);
+        return;
+    }
+    if (!NewContract)
+        return;
+    btnExistingContract->setEnabled(false);
+    mblnOpenExistingContract = true;
+    btnAccept_Click();
+}
+
+QString frmAddCustomer::SelectedContractNumber() const
+{
+    const QTreeWidgetItem* row = lvContractDetails->currentItem();
+    if (!row)
+        return QString();
+    // The outstanding-items view keeps the item code first and the contract in column 7.
+    const int column = radOutstandingItems->isChecked() ? 6 : 0;
+    return row->text(column).trimmed();
+}
+
+bool frmAddCustomer::txtNumber_Enter()
+{
+    CustomerCodes codes(*mobjCustomer);
+    codes.Number = txtNumber->text();
+    const bool stands = codes.OfferNearestUnusedCode([this] { txtNumber->selectAll(); });
+    if (codes.Number != txtNumber->text())
+        txtNumber->setText(codes.Number);
+    return stands;
+}
+
+void frmAddCustomer::CheckPackageIdNumber()
+{
+    if (BusinessType() != business::SelfStorage || txtNumber->Locked())
+        return;
+    const QString id = txtUDF[1]->text().trimmed();
+    if (id.isEmpty())
+        return;
+    const clsPastelFields& f = *PastelFields();
+    const QString column = f.UserDefined(1);
+    if (column == u"LC"_s)
+        return;
+    PastelRecordset rs;
+    rs.setPastelInterface(UsePastelInterface());
+    // A package keeps the field padded to 15 characters; the company's own table keeps it as
+    // typed. Wildcards typed into the number are taken as themselves, and the shown customer's own
+    // number is not a clash.
+    const QString key = UsePastelInterface() ? id.leftJustified(15, u' ') : id;
+    QString criterion = column + u" LIKE '"_s + SqlLikeKey(key) + u"'"_s;
+    if (!mobjCustomer->Number().isEmpty())
+        criterion += u" AND "_s + f.CustCode() + u" <> "_s + SqlString(mobjCustomer->Number());
+    rs.OpenRS(u"SELECT * FROM CustomerMaster WHERE "_s + criterion);
+    const bool found = !rs.Eof();
+    QString code;
+    bool blocked = false;
+    if (found) {
+        code = rs.GetFields(f.CustCode()).toString();
+        const Variant flag = rs.GetFields(u"Blocked"_s);
+        blocked = flag.toString() == QString(QChar(1)) || (flag.type() == VarType::Boolean && flag.toBool());
+    }
+    rs.CloseRS();
+    if (!found)
+        return;
+    if (UsePastelInterface() && blocked)
+        ui::prompts().msgBox(u"Id Number already used for BLOCKED customer : "_s + code + u".\r\nPlease advise your "_s
+                             u"Financial Department."_s,
+                             ui::vbCritical, u"ID Number in use"_s);
+    else
+        ui::prompts().msgBox(u"ID Number already used for customer : "_s + code + u"."_s, ui::vbCritical,
+                             u"ID Number in use"_s);
+    btnCancel_Click();
 }
 
 frmAddCustomer::~frmAddCustomer() = default;
@@ -228,7 +440,7 @@ frmAddCustomer::~frmAddCustomer() = default;
 void frmAddCustomer::buildGeneralTab()
 {
     FrameTabGeneral = named(new QWidget, u"FrameTabGeneral"_s);
-    ssTab1->addTab(FrameTabGeneral, u"General"_s);
+    addTabFrame(FrameTabGeneral, u"General"_s);
     auto* grid = new QGridLayout(FrameTabGeneral);
     int row = 0;
     const auto add = [&](const QString& caption, QWidget* widget, int col) {
@@ -266,7 +478,12 @@ void frmAddCustomer::buildGeneralTab()
     txtCompany = box(u"txtCompany"_s, p);
     txtContactPerson = box(u"txtContactPerson"_s, p);
     txtCompanyRegNo = box(u"txtCompanyRegNo"_s, p);
-    add(u"Company Name"_s, txtCompany, 0);
+    btnAccDescription = button(u"btnAccDescription"_s, u"Copy To Description"_s, p);
+    grid->addWidget(new QLabel(u"Company Name"_s, p), row, 0);
+    auto* company = new QHBoxLayout;
+    company->addWidget(txtCompany);
+    company->addWidget(btnAccDescription);
+    grid->addLayout(company, row, 1);
     add(u"Contact Person  *"_s, txtContactPerson, 1);
     add(u"Company Reg No"_s, txtCompanyRegNo, 2);
     ++row;
@@ -340,8 +557,6 @@ void frmAddCustomer::buildGeneralTab()
     picPhoto->setFixedSize(120, 150);
     picPhoto->setFrameShape(QFrame::Box);
     btnNotes = button(u"btnNotes"_s, u"Notes"_s, p);
-    // The notes window comes later; the button is not offered until it exists.
-    btnNotes->hide();
     picPhotoCapture = named(new QWidget(p), u"picPhotoCapture"_s);
     picPhotoCapture->setFixedSize(picPhoto->size());
     picPhotoCapture->hide();
@@ -364,7 +579,7 @@ void frmAddCustomer::buildGeneralTab()
 void frmAddCustomer::buildOtherTabs()
 {
     FrameTabDAddress = named(new QWidget, u"FrameTabDAddress"_s);
-    ssTab1->addTab(FrameTabDAddress, u"Site Details"_s);
+    addTabFrame(FrameTabDAddress, u"Site Details"_s);
     auto* sites = new QVBoxLayout(FrameTabDAddress);
     cfgCustDelivAddress = named(new ctlFlexGrid(FrameTabDAddress), u"cfgCustDelivAddress"_s);
     sites->addWidget(cfgCustDelivAddress);
@@ -382,7 +597,7 @@ void frmAddCustomer::buildOtherTabs()
     connect(cfgCustDelivAddress, &ctlFlexGrid::ItemClick, this, [this] { btnNewContract->setEnabled(true); });
 
     frameTabContractDetails = named(new QWidget, u"frameTabContractDetails"_s);
-    ssTab1->addTab(frameTabContractDetails, u"Contract Details"_s);
+    addTabFrame(frameTabContractDetails, u"Contract Details"_s);
     auto* contracts = new QVBoxLayout(frameTabContractDetails);
     cboPrinter = named(new QComboBox(frameTabContractDetails), u"cboPrinter"_s);
     auto* views = named(new QGroupBox(frameTabContractDetails), u"frameViewChoice"_s);
@@ -425,7 +640,7 @@ void frmAddCustomer::buildOtherTabs()
     connect(lvContractDetails, &QTreeWidget::itemClicked, this, &frmAddCustomer::lvContractDetails_ItemClick);
 
     FrameTabUDF = named(new QWidget, u"FrameTabUDF"_s);
-    ssTab1->addTab(FrameTabUDF, u"User Defined Fields"_s);
+    addTabFrame(FrameTabUDF, u"User Defined Fields"_s);
     auto* udf = new QFormLayout(FrameTabUDF);
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -436,7 +651,7 @@ void frmAddCustomer::buildOtherTabs()
     }
 
     FrameTabBankDetails = named(new QWidget, u"FrameTabBankDetails"_s);
-    ssTab1->addTab(FrameTabBankDetails, u"Banking Details"_s);
+    addTabFrame(FrameTabBankDetails, u"Banking Details"_s);
     auto* bank = new QFormLayout(FrameTabBankDetails);
     QWidget* b = FrameTabBankDetails;
     chkElectronicPayment = check(u"chkElectronicPayment"_s, u"Use Electronic Payment / Save Bank Details"_s, b);
@@ -461,7 +676,7 @@ void frmAddCustomer::buildOtherTabs()
     bank->addRow(new QLabel(u"Mandatory Fields *"_s, b));
 
     frameTabOccupant = named(new QWidget, u"frameTabOccupant"_s);
-    ssTab1->addTab(frameTabOccupant, u"Private Customer"_s);
+    addTabFrame(frameTabOccupant, u"Private Customer"_s);
     cfgPersons = named(new ctlFlexGrid(frameTabOccupant), u"cfgPersons"_s);
     auto* persons = new QVBoxLayout(frameTabOccupant);
     persons->addWidget(cfgPersons);
@@ -484,7 +699,18 @@ bool frmAddCustomer::event(QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (qobject_cast<TextBox*>(QApplication::focusWidget())) {
+            if (auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget())) {
+                if (focused == txtNumber && !txtNumber_Enter())
+                    return true;
+                if (focused == txtUDF[1])
+                    CheckPackageIdNumber();
+                // Enter walks down the address lines of one group; the last line goes on as any box.
+                for (const auto* lines : {&txtAddress, &txtDAddress})
+                    for (std::size_t i = 0; i + 1 < lines->size(); ++i)
+                        if (focused == (*lines)[i]) {
+                            (*lines)[i + 1]->setFocus();
+                            return true;
+                        }
                 focusNextChild();
                 return true;
             }
@@ -1529,11 +1755,74 @@ void frmAddCustomer::radContractView_Click()
     SetContractListColumns();
     FillContractList();
     lblTotalDue->setVisible(balances);
-    // The balance printouts are not offered until they exist.
-    btnPrintOS->hide();
-    btnPrintOSItems->hide();
+    btnPrintOS->setVisible(balances);
+    btnPrintOSItems->setVisible(items);
     cboPrinter->setVisible(items || balances);
 }
+
+void frmAddCustomer::PrintOutstanding(OutstandingPrintout kind)
+{
+    std::vector<ListRow> rows;
+    for (int i = 0; i < lvContractDetails->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lvContractDetails->topLevelItem(i);
+        ListRow row;
+        for (int c = 0; c < lvContractDetails->columnCount(); ++c)
+            row << item->text(c);
+        rows.push_back(std::move(row));
+    }
+    std::unique_ptr<report::DataReport> report =
+        MakeOutstandingPrintout(kind, *mobjCustomer, rows, lblTotalDue->text());
+    if (!report) {
+        ui::prompts().msgBox(u"No results found"_s, ui::vbInformation, u"No Results"_s);
+        return;
+    }
+    PrintReportOnPrinter(*report, cboPrinter->currentText());
+}
+
+std::function<void(const frmAddCustomer::StatementRun&)>& frmAddCustomer::StatementRunOpener()
+{
+    static std::function<void(const StatementRun&)> opener;
+    return opener;
+}
+
+void frmAddCustomer::btnCustomerStatement_Click()
+{
+    const QString code = mobjCustomer->Number();
+    if (code.isEmpty() || !StatementRunOpener())
+        return;
+    bool whole = false;
+    const std::int32_t interval = txtBillingInterval->text().trimmed().toInt(&whole);
+    if (!whole) {
+        ui::prompts().msgBox(u"The billing interval is not a whole number."_s, ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
+    StatementRunOpener()({.CustomerFrom = code, .CustomerTo = code, .BillingInterval = interval,
+                          .CustomerDescription = txtDescription->text()});
+}
+
+void frmAddCustomer::btnPastelStatement_Click()
+{
+    const QString code = mobjCustomer->Number();
+    if (code.isEmpty())
+        return;
+    if (!CurrentUser()->UsePastel() || !UsePastelInterface() || !PervasiveEngineAvailable()) {
+        ui::prompts().msgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s,
+                             ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
+    try {
+        crPastelCustStatement report;
+        report.GenerateCustomerStatement(code);
+        std::int16_t copies = 1;
+        PrintOutOnPrinter(report, cboPrinter->currentText(), copies);
+    } catch (const Error& e) {
+        ui::prompts().msgBox(u"The following Error Occured: "_s + e.description(), ui::vbCritical, u"Quellbay"_s);
+    }
+}
+
+void frmAddCustomer::btnPrintOS_Click() { PrintOutstanding(OutstandingPrintout::Balances); }
+
+void frmAddCustomer::btnPrintOSItems_Click() { PrintOutstanding(OutstandingPrintout::Items); }
 
 void frmAddCustomer::radBranch_Click()
 {
@@ -1562,17 +1851,15 @@ void frmAddCustomer::lvContractDetails_ItemClick()
         btnExistingContract->setEnabled(true);
 }
 
+void frmAddCustomer::addTabFrame(QWidget* frame, const QString& caption)
+{
+    ssTab1->AddTab(caption);
+    m_tabFrames->addWidget(frame);
+}
+
 void frmAddCustomer::ssTab1_Click(int tab)
 {
-    if (m_tabGuard)
-        return;
-    if (!TabChangeAllowed(tab)) {
-        m_tabGuard = true;
-        ssTab1->setCurrentIndex(0);
-        m_tabGuard = false;
-        tab = 0;
-    }
-    m_currentTab = tab;
+    m_tabFrames->setCurrentIndex(tab);
     if (tab == 2) {
         frameSelection->hide();
         if (radOnRentContracts->isChecked())

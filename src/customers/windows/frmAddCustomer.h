@@ -6,6 +6,7 @@
 
 #include "core/collCustomerCategories.h"
 #include "customers/CustomerEntry.h"
+#include "customers/OutstandingPrintouts.h"
 #include "customers/clsCustDelivAddress.h"
 #include "customers/clsCustomer.h"
 #include "customers/clsPerson.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,7 +27,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
+class QStackedWidget;
 
 namespace qb {
 
@@ -34,6 +36,7 @@ class Camera;
 }
 
 class ListView;
+class TabbedDialog;
 class TextBox;
 class ctlFlexGrid;
 
@@ -62,6 +65,34 @@ public:
     void ShowCustomer();
     void btnAccept_Click();
     void btnCancel_Click();
+    // The contract buttons of the new-contract road: their checks, then the Accept road with the
+    // request flag set. Copy To Description builds the description from the names.
+    void btnNewContract_Click();
+    void btnExistingContract_Click();
+    void btnAccDescription_Click();
+    // The customer's notes; a customer not saved yet shows none and cannot add one.
+    void btnNotes_Click();
+    // The printouts of the two outstanding views: the list's rows as shown, on the chosen printer.
+    void btnPrintOS_Click();
+    // The provisional statement hands the customer to the statement run; the package statement
+    // prints the account as the accounting package keeps it.
+    void btnCustomerStatement_Click();
+    void btnPastelStatement_Click();
+    // The statement run of one customer, as the statements' window takes it; installed with that
+    // window. Shown modally and unloaded by the opener.
+    struct StatementRun {
+        QString CustomerFrom;
+        QString CustomerTo;
+        std::int32_t BillingInterval = 0;
+        QString CustomerDescription;
+    };
+    static std::function<void(const StatementRun&)>& StatementRunOpener();
+    void btnPrintOSItems_Click();
+    // The contract number of the selected row of the contract list, trimmed; empty with none.
+    QString SelectedContractNumber() const;
+    bool mblnOpenNewContract = false;
+    bool mblnOpenExistingContract = false;
+    QString mstrSiteCode;
     // A change of tab; refused (back on General) while a new customer's checks fail.
     void ssTab1_Click(int tab);
     void chkCorporateCustomer_Click(bool byUser);
@@ -123,7 +154,7 @@ public:
     QPushButton* btnPastelStatement = nullptr;
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
-    QTabWidget* ssTab1 = nullptr;
+    TabbedDialog* ssTab1 = nullptr;
 
     // General.
     QWidget* FrameTabGeneral = nullptr;
@@ -170,6 +201,7 @@ public:
     QPushButton* btnCapture = nullptr;
     QPushButton* btnFormatCam = nullptr;
     QPushButton* btnNotes = nullptr;
+    QPushButton* btnAccDescription = nullptr;
 
     // Site Details.
     QWidget* FrameTabDAddress = nullptr;
@@ -229,11 +261,19 @@ public:
     std::int16_t mintCurrencyCodeWidth = 0;
     QString mstrPhotoFolder;
 
+    // Enter in the code box: false when the typed code may not stand (the nearest unused one
+    // may have been offered).
+    bool txtNumber_Enter();
+    // The identity number kept in the second user-defined field, checked against the package's
+    // customers for self storage; a match ends the showing.
+    void CheckPackageIdNumber();
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     void buildGeneralTab();
+    void addTabFrame(QWidget* frame, const QString& caption);
     void buildOtherTabs();
     void LockFieldsByRights();
     void FillCategoryList();
@@ -261,12 +301,17 @@ private:
     // The checks of a new customer's first save, then the save; False when refused.
     bool FirstSave(int tab);
     void nameChanged(TextBox* changed);
+    // The field rules that act as the user types and leaves boxes: key filters, clean-ups on
+    // leaving, the banking boxes, the payment reference and the address lines.
+    void WireFieldRules();
+    // The maintenance-branch and open-shift checks both contract buttons run first.
+    bool ContractChecksPass();
+    void PrintOutstanding(OutstandingPrintout kind);
 
     std::unique_ptr<capture::Camera> m_camera;
     std::vector<QString> m_sortMarks;   // "Down", "Up" or empty per contract-list column
     bool m_lockedByRights = false;   // LockFieldsByRights disabled the account fields for good
-    bool m_tabGuard = false;
-    int m_currentTab = 0;
+    QStackedWidget* m_tabFrames = nullptr;
 };
 
 } // namespace qb

@@ -338,6 +338,7 @@ void frmCustomers::btnAddNew_Click()
 {
     tmrLoadGrid->stop();
     frmAddCustomer& window = *m_customerWindow;
+    window.NewContract = NewContract;
     window.setCustomerCode(QString());
     showModal(window);
     if (!window.CustomerCode().isEmpty()) {
@@ -350,6 +351,7 @@ void frmCustomers::btnEdit_Click()
 {
     tmrLoadGrid->stop();
     frmAddCustomer& window = *m_customerWindow;
+    window.NewContract = NewContract;
     window.setCustomerCode(m_selectedCode);
     showModal(window);
     if (!window.CustomerCode().isEmpty())

@@ -45,6 +45,9 @@ public:
     bool EnableIsInactive = false;
     bool DisplayActive = false;
     bool IsInactive = false;
+    // The browser's new-contract road: each showing of the customer window starts in it or not,
+    // whatever an earlier Accept of this list set.
+    bool NewContract = false;
 
     void Form_Load();
     void btnRefresh_Click();

@@ -151,5 +151,21 @@ TEST_F(CustomerListWindowTest, TheListIsTheProgramsCustomerBrowser)
     modalHook<frmCustomers>() = nullptr;
 }
 
+TEST_F(CustomerListWindowTest, EachShowingOfTheCustomerWindowStartsOnTheBrowsersRoad)
+{
+    frmCustomers list;
+    list.NewContract = false;
+    list.Form_Load();
+    std::vector<bool> roads;
+    modalHook<frmAddCustomer>() = [&roads](frmAddCustomer& w) {
+        roads.push_back(w.NewContract);
+        w.NewContract = true;   // as an Accept leaves it
+    };
+    list.btnAddNew_Click();
+    list.btnAddNew_Click();
+    modalHook<frmAddCustomer>() = nullptr;
+    EXPECT_EQ(roads, (std::vector<bool>{false, false}));
+}
+
 } // namespace
 } // namespace qb

@@ -7,6 +7,7 @@
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddPerson.h"
 #include "controls/ctlFlexGrid.h"
+#include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -32,7 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
+#include "controls/TabbedDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -428,6 +429,206 @@ TEST_F(CustomerWindowTest, TheCameraNeedsItsSettingsAndANewCustomersChecks)
     w.btnStartCam_Click();
     EXPECT_TRUE(w.CustomerCode().isEmpty());
     EXPECT_TRUE(w.btnCapture->isHidden());
+}
+
+TEST_F(CustomerWindowTest, FieldRulesFilterApostrophesAndPadTheBankingNumbers)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    w.txtDescription->setText(u"Ann"_s);
+    w.txtDescription->typeKey('\'');
+    w.txtDescription->typeKey('s');
+    EXPECT_EQ(w.txtDescription->text(), u"Anns"_s);
+    w.txtCreditLimit->typeKey('\'');   // digits only, but not on the apostrophe list
+    w.txtAddress[2]->setText(u"O'Brien's Farm"_s);   // pasted: removed on leaving
+    EXPECT_TRUE(w.txtAddress[2]->runValidate());
+    EXPECT_EQ(w.txtAddress[2]->text(), u"OBriens Farm"_s);
+
+    const struct {
+        TextBox* box;
+        QString typed;
+        QString shown;
+    } padded[] = {{w.txtAccountNumber, u"123"_s, u"0000000000000000123"_s},
+                  {w.txtAccountNumber, QString(), u"0000000000000000000"_s},
+                  {w.txtBranchNumber, u"25"_s, u"000025"_s},
+                  {w.txtBranchNumber, u"1234567"_s, u"1234567"_s}};
+    for (const auto& c : padded) {
+        c.box->setText(c.typed);
+        EXPECT_TRUE(c.box->runValidate()) << c.typed.toStdString();
+        EXPECT_EQ(c.box->text(), c.shown);
+    }
+    w.txtBranchNumber->setText(u"12A"_s);
+    test::prompts().expectMsgBox(u"Only numeric values can be entered into this field"_s).answer(ui::vbOK);
+    EXPECT_FALSE(w.txtBranchNumber->runValidate());
+    EXPECT_EQ(w.txtBranchNumber->text(), u"12A"_s);
+
+    w.txtUserReference->setText(u"rent mar"_s);
+    EXPECT_EQ(w.txtUserReference->text(), u"RENT MAR"_s);
+    EXPECT_EQ(w.txtUserReference->cursorPosition(), 8);
+
+    w.txtCreditLimit->setText(QString());
+    EXPECT_TRUE(w.txtCreditLimit->runValidate());
+    EXPECT_EQ(w.txtCreditLimit->text(), u"0"_s);
+}
+
+TEST_F(CustomerWindowTest, APaymentReferenceOfAnotherCustomerKeepsTheFocus)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerDetails (CustCode, PaymentReferenceNumber) VALUES ('CORP01', 'REF9')"_s);
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    w.txtPaymentRefNo->setText(u"REF9"_s);
+    EXPECT_FALSE(w.txtPaymentRefNo->runValidate());
+    w.txtPaymentRefNo->setText(u"REF10"_s);
+    EXPECT_TRUE(w.txtPaymentRefNo->runValidate());
+    w.setCustomerCode(u"CORP01"_s);   // its own reference stands
+    w.txtPaymentRefNo->setText(u"REF9"_s);
+    EXPECT_TRUE(w.txtPaymentRefNo->runValidate());
+}
+
+TEST_F(CustomerWindowTest, ATakenCodeOffersTheNearestUnusedOne)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    w.txtNumber->setText(u"CASH01"_s);
+    test::prompts().expectMsgBox(u"A similar account code already exists. Do want to use the nearest unused code ?"_s)
+        .answer(ui::vbYes);
+    EXPECT_FALSE(w.txtNumber_Enter());
+    EXPECT_NE(w.txtNumber->text(), u"CASH01"_s);
+    EXPECT_TRUE(w.txtNumber_Enter());   // the offered code is free
+}
+
+TEST_F(CustomerWindowTest, SelfStorageChecksTheIdNumberInTheSecondUserFieldAgainstOtherCustomers)
+{
+    BusinessType() = business::SelfStorage;
+    Captions() = std::make_unique<clsCaptions>();
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET UserDefined2 = '7001015009081' WHERE Number = 'CORP01'"_s);
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET UserDefined2 = '500' WHERE Number = 'CASH01'"_s);
+    PastelFields() = std::make_unique<clsPastelFields>();
+    frmAddCustomer w;
+    w.setCustomerCode(u"CORP01"_s);
+    w.txtNumber->setLocked(false);   // as with the Evolution interface
+    w.txtUDF[1]->setText(u"7001015009081"_s);   // its own number
+    EXPECT_TRUE(w.txtUDF[1]->runValidate());
+    EXPECT_EQ(w.CustomerCode(), u"CORP01"_s);
+    w.txtUDF[1]->setText(u"50%"_s);   // a wildcard typed matches only itself, not another's "500"
+    EXPECT_TRUE(w.txtUDF[1]->runValidate());
+    EXPECT_EQ(w.CustomerCode(), u"CORP01"_s);
+
+    w.setCustomerCode(u"CASH01"_s);
+    w.txtNumber->setLocked(false);
+    w.txtUDF[1]->setText(u"7001015009081"_s);
+    test::prompts().expectMsgBox(u"ID Number already used for customer : CORP01."_s).answer(ui::vbOK);
+    w.txtUDF[1]->runValidate();
+    EXPECT_TRUE(w.CustomerCode().isEmpty());   // the showing ended, nothing kept
+    PastelFields().reset();
+}
+
+TEST_F(CustomerWindowTest, TheContractButtonsRefuseInTheirOrderAndCopyToDescriptionJoinsTheNames)
+{
+    ExecuteCompanySql(u"DELETE FROM Branch"_s);
+    ExecuteCompanySql(u"DELETE FROM TransactionShift"_s);
+    // A branch is known by its Colour.
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country, IsMaintenanceBranch) VALUES (7, 'Depot', 'ZA', True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country, IsMaintenanceBranch) VALUES (8, 'Shop', 'ZA', False)"_s);
+    const std::int32_t depot = 7;
+    const std::int32_t shop = 8;
+    frmAddCustomer w;
+    w.NewContract = true;
+    w.setCustomerCode(u"CORP01"_s);
+    const QString maintenance = u"Maintenance Branch - Hire Contract Not Allowed."_s;
+    const QString noShift = u"No shift has been opened.\r\n\r\nPlease consult your supervisor for further information."_s;
+    CurrentUser()->setBranchID(depot);
+    for (auto click : {&frmAddCustomer::btnNewContract_Click, &frmAddCustomer::btnExistingContract_Click}) {
+        test::prompts().expectMsgBox(maintenance).answer(ui::vbOK);
+        (w.*click)();
+    }
+    CurrentUser()->setBranchID(shop);
+    test::prompts().expectMsgBox(noShift).answer(ui::vbOK);
+    w.btnNewContract_Click();
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, PastelBeforeUpdate, "_s
+                      u"PastelAfterUpdate) VALUES ('SFT00001', 0, True, True, True)"_s);
+    w.btnExistingContract_Click();   // no contract row: nothing happens
+
+    const QString credit = u"Credit Limit exceeded.  Customer must make a payment or apply for additional credit."_s;
+    w.lblAvailableBalance->setText(u"-0.01"_s);
+    test::prompts().expectMsgBox(credit).answer(ui::vbOK);
+    w.btnNewContract_Click();
+    w.chkIsInActive->setChecked(true);   // blocked comes first, whatever the credit
+    test::prompts().expectMsgBox(u"Inactive Customers can not be selected. Change the customer to active before "_s
+                                 u"selecting."_s)
+        .answer(ui::vbOK);
+    w.btnNewContract_Click();
+    w.chkIsInActive->setChecked(false);
+    w.txtDescription->setText(QString());   // with the override the credit passes; Accept is off
+    Parameters()->setAllowChangeCashToAccount(true);
+    test::prompts().expectMsgBox(u"Please enter all required information"_s).answer(ui::vbOK);
+    w.btnNewContract_Click();
+    EXPECT_FALSE(w.mblnOpenNewContract);
+
+    w.setCustomerCode(u"CASH01"_s);   // a private customer needs a valid number or a reason
+    w.chkRsaId->setChecked(true);
+    w.txtIdNumber->setText(u"800101500908"_s);
+    test::prompts().expectMsgBox(u"Please enter a valid ID Number."_s).answer(ui::vbOK);
+    w.btnNewContract_Click();
+    w.chkRsaId->setChecked(false);
+    w.txtIDOrigin->clear();
+    test::prompts().expectMsgBox(u"Please enter a reason for not entering a valid ID Number."_s).answer(ui::vbOK);
+    w.btnNewContract_Click();
+
+    w.txtLastName->setText(u"Smith"_s);
+    w.txtFirstName->setText(u"Anna"_s);
+    w.btnAccDescription_Click();
+    EXPECT_EQ(w.txtDescription->text(), u"Smith Anna"_s);
+    w.txtLastName->clear();
+    w.txtFirstName->clear();
+    w.btnAccDescription_Click();
+    EXPECT_EQ(w.txtDescription->text(), u" "_s);
+}
+
+TEST_F(CustomerWindowTest, EachOutstandingViewOffersItsPrintoutAndAnEmptyListPrintsNothing)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    w.radOutstandingBalances->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_FALSE(w.btnPrintOS->isHidden());
+    EXPECT_TRUE(w.btnPrintOSItems->isHidden());
+    test::prompts().expectMsgBox(u"No results found"_s).withTitle("No Results").answer(ui::vbOK);
+    w.btnPrintOS_Click();
+    w.radOutstandingItems->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_TRUE(w.btnPrintOS->isHidden());
+    EXPECT_FALSE(w.btnPrintOSItems->isHidden());
+    w.radOnRentContracts->setChecked(true);
+    w.radContractView_Click();
+    EXPECT_TRUE(w.btnPrintOS->isHidden());
+    EXPECT_TRUE(w.btnPrintOSItems->isHidden());
+}
+
+TEST_F(CustomerWindowTest, StatementsRunForTheShownCustomerOnlyAndThePackageOneNeedsALinkedUser)
+{
+    std::vector<frmAddCustomer::StatementRun> runs;
+    frmAddCustomer::StatementRunOpener() = [&runs](const frmAddCustomer::StatementRun& run) { runs.push_back(run); };
+    frmAddCustomer w;
+    EXPECT_FALSE(w.btnCustomerStatement->isHidden());
+    w.setCustomerCode(QString());
+    w.btnCustomerStatement_Click();   // not saved yet: nothing
+    w.btnPastelStatement_Click();
+    EXPECT_TRUE(runs.empty());
+
+    w.setCustomerCode(u"CORP01"_s);
+    w.btnCustomerStatement_Click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].CustomerFrom, u"CORP01"_s);
+    EXPECT_EQ(runs[0].CustomerTo, u"CORP01"_s);
+    EXPECT_EQ(runs[0].BillingInterval, 15);
+    EXPECT_EQ(runs[0].CustomerDescription, u"Big Co"_s);
+
+    test::prompts()
+        .expectMsgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s)
+        .withTitle("Quellbay")
+        .answer(ui::vbOK);
+    w.btnPastelStatement_Click();
 }
 
 } // namespace
