@@ -3,6 +3,7 @@
 #include "accounting/PastelRecordset.h"
 #include "controls/ListView.h"
 #include "controls/Pictures.h"
+#include "controls/SubhireWindows.h"
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
@@ -12,6 +13,7 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
@@ -40,11 +42,12 @@ const QString NoRecords = u"No records found"_s;
 
 } // namespace
 
-FindDialogSeams& findDialogSeams()
-{
-    static FindDialogSeams seams;
-    return seams;
-}
+namespace {
+FindDialogSeams g_seams;
+const globals::ResetRegistrar resetSeams([] { g_seams = {}; });
+} // namespace
+
+FindDialogSeams& findDialogSeams() { return g_seams; }
 
 frmFind::frmFind(QWidget* parent) : QDialog(parent)
 {
@@ -295,7 +298,7 @@ void frmFind::btnSearch_Click()
         firstOrMessage(u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = "_s + SqlNumber(subhire),
                        m_subhire + u" Number not found"_s);
         if (!m_searchForNumber.isEmpty())
-            ShowSubhire(subhire, Variant(m_searchForNumber).toInt32());
+            ShowSubhire(subhire);
     } else if (kind == m_customer + u" Invoice Number"_s) {
         firstOrMessage(u"SELECT BookingNumber FROM Bookings WHERE ItemCode NOT LIKE 'ZGR%' AND InvoiceNum = "_s +
                            SqlString(typed.trimmed()),
@@ -439,12 +442,10 @@ void frmFind::btnBrowse_Click()
         txtSearchNumber->setText(browse().trimmed());
 }
 
-void frmFind::ShowSubhire(std::int32_t subhireNumber, std::int32_t bookingNumber)
+void frmFind::ShowSubhire(std::int32_t subhireNumber)
 {
-    if (subhireNumber == 0)
-        return;
-    if (const auto& show = findDialogSeams().ShowSubhire)
-        show(subhireNumber, bookingNumber);
+    if (subhireNumber != 0)
+        OpenSubhireWindow(subhireNumber, this);
 }
 
 void frmFind::btnCancel_Click()

@@ -19,13 +19,11 @@ namespace qb {
 class ListView;
 
 // What the find dialog reaches in windows above it, installed with the booking chart: the
-// customer browser (the code chosen; empty when none), a customer's booking history (the booking
-// chosen; 0 when none) and the sub-hire window. Without the first two the customer-history kind
-// is not offered; without the last a sub-hire find only hands its booking back.
+// customer browser (the code chosen; empty when none) and a customer's booking history (the
+// booking chosen; 0 when none). Without them the customer-history kind is not offered.
 struct FindDialogSeams {
     std::function<QString()> BrowseCustomers;
     std::function<std::int32_t(const QString& clientCode)> ShowCustomerHistory;
-    std::function<void(std::int32_t subhireNumber, std::int32_t bookingNumber)> ShowSubhire;
 };
 FindDialogSeams& findDialogSeams();
 
@@ -77,7 +75,7 @@ private:
     void finish();
     void AddResultColumns();
     void SetDialogHeight(int twips);
-    void ShowSubhire(std::int32_t subhireNumber, std::int32_t bookingNumber);
+    void ShowSubhire(std::int32_t subhireNumber);
     QString customerHistoryKind() const;
 
     QString m_searchForNumber;

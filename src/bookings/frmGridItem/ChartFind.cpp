@@ -16,6 +16,7 @@
 #include "core/windows/frmCustomersKestra.h"
 #include "customers/windows/frmClientHistory.h"
 #include "core/windows/frmSelect.h"
+#include "platform/system/Globals.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
@@ -38,11 +39,12 @@ QString itemWord() { return Captions() ? Captions()->ItemCaption() : QString(); 
 
 } // namespace
 
-std::function<bool(std::int32_t)>& BookingDetailWindowOpener()
-{
-    static std::function<bool(std::int32_t)> open;
-    return open;
-}
+namespace {
+std::function<bool(std::int32_t)> g_detailWindow;
+const globals::ResetRegistrar resetDetailWindow([] { g_detailWindow = nullptr; });
+} // namespace
+
+std::function<bool(std::int32_t)>& BookingDetailWindowOpener() { return g_detailWindow; }
 
 void InstallFindDialogSeams()
 {

@@ -10,6 +10,7 @@
 #include "controls/frmFind.h"
 #include "core/AccountingObjects.h"
 #include "controls/Pictures.h"
+#include "controls/SubhireWindows.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -59,8 +60,6 @@ protected:
     {
         modalHook<frmTooltip>() = nullptr;
         modalHook<frmFind>() = nullptr;
-        findDialogSeams() = {};
-        BookingDetailWindowOpener() = nullptr;
         DepositParameters().reset();
     }
     static void booking(int number, const QString& item, const QDate& from, int subhire = 0)
@@ -323,15 +322,18 @@ TEST_F(ChartPanelsTest, FindDialogListsSubhiresWithTheirSuppliersAndShowsOneOnTh
 TEST_F(ChartPanelsTest, FindDialogOpensTheSubhireAndRefusesLinkCodes)
 {
     booking(7, u"I1"_s, Today, 31);
-    std::vector<std::pair<std::int32_t, std::int32_t>> opened;
-    findDialogSeams().ShowSubhire = [&](std::int32_t s, std::int32_t b) { opened.emplace_back(s, b); };
+    std::vector<std::int32_t> opened;
+    subhireWindowOpeners().subhire = [&](std::int32_t s, QWidget*) {
+        opened.push_back(s);
+        return true;
+    };
     {
         frmFind find;
         ASSERT_TRUE(find.selectKind(Captions()->SubhireCaption() + u" Number"_s));
         find.txtSearchNumber->setText(u"31"_s);
         find.btnSearch_Click();
         EXPECT_EQ(find.SearchForNumber(), u"7"_s);
-        EXPECT_EQ(opened, (std::vector<std::pair<std::int32_t, std::int32_t>>{{31, 7}}));
+        EXPECT_EQ(opened, std::vector<std::int32_t>{31});
     }
     // The kind chosen is remembered by the next window.
     {
