@@ -143,13 +143,13 @@ void frmFind::FillSearchKinds()
 {
     QStringList kinds{m_reservation + u" Number"_s};
     switch (BusinessType()) {
-    case 1:
+    case business::DudivuraHire:
         kinds << m_serial;
         break;
-    case 4:
+    case business::SelfStorage:
         kinds << m_tag + u" Number"_s;
         break;
-    case 8:
+    case business::VehicleHire:
         kinds << u"Rental Agreement Number"_s << m_serial;
         break;
     default:

@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,11 @@ TEST_F(ChartPanelsTest, ItemPopupShowsTheRowsItemBesideItsLabel)
     EXPECT_EQ(popup->lblUDF[0]->text(), u"Colour && shade"_s);
     EXPECT_EQ(at.x(), chart->frameGrid->mapToGlobal(QPoint(0, 0)).x());
     EXPECT_EQ(at.y(), chart->frameDown->mapToGlobal(QPoint(0, 0)).y() + (345 + 15) / 15);
+    // Near the bottom of the screen it opens upwards, its bottom on the row's bottom.
+    chart->move(0, chart->screen()->geometry().height() - 150);
+    chart->ShowItemPopup();
+    const int labelTop = chart->frameDown->mapToGlobal(QPoint(0, 0)).y() + (345 + 15) / 15;
+    EXPECT_EQ(at.y(), labelTop - (popup->height() - 345 / 15));
 }
 
 TEST_F(ChartPanelsTest, ItemPopupPanelsByBusinessType)
