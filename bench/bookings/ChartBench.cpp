@@ -127,7 +127,8 @@ void BM_BareRead(benchmark::State& state)
 {
     const QString& path = company(5000, 100000);
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // Opened as the connection opens it.
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     const QByteArray key = Password.toUtf8();
     sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
     for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024",

@@ -6,6 +6,8 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
+#include "core/modGeneral/Validation.h"
+#include "platform/system/Regional.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
@@ -49,10 +51,18 @@ QString departingWithin(const ChartDateRange& range)
            SqlDate(DateTime::fromDate(range.LastAvailableDate));
 }
 
-QString str(db::Recordset& rs, int col) { return NzTyped(rs.field(col).value(), u"STRING"_s).toString(); }
-std::int32_t num(db::Recordset& rs, int col) { return NzTyped(rs.field(col).value(), u"INTEGER"_s).toInt32(); }
-bool flag(db::Recordset& rs, int col) { return NzTyped(rs.field(col).value(), u"BOOLEAN"_s).toBool(); }
-QDate day(db::Recordset& rs, int col) { return NzTyped(rs.field(col).value(), u"DATE"_s).toDate().date(); }
+// Read as NzTyped reads them (text trimmed and empty when null, 0 and False for null, a null date
+// today), typed straight from the row: the full load reads some two million values.
+QString str(db::Recordset& rs, int col) { return TrimBlanks(rs.field(col).text()); }
+QString stored(db::Recordset& rs, int col) { return rs.field(col).text(); }
+std::int32_t num(db::Recordset& rs, int col) { return static_cast<std::int32_t>(rs.field(col).integer()); }
+bool flag(db::Recordset& rs, int col) { return rs.field(col).integer() != 0; }
+Currency amount(db::Recordset& rs, int col) { return Currency::fromDouble(rs.field(col).real()); }
+QDate day(db::Recordset& rs, int col)
+{
+    db::Field& f = rs.field(col);
+    return f.isNull() ? clock::today() : DateTime::fromOle(f.real()).date();
+}
 
 struct Deposit {
     bool Raised = false;
@@ -83,7 +93,7 @@ public:
         for (; !deposits->eof(); deposits->moveNext()) {
             const std::int32_t res = num(*deposits, 3);
             if (!m_deposits.contains(res))
-                m_deposits.insert(res, {flag(*deposits, 2), NzTyped(deposits->field(0).value(), u"CURRENCY"_s).toCurrency(),
+                m_deposits.insert(res, {flag(*deposits, 2), amount(*deposits, 0),
                                         day(*deposits, 1)});
         }
         deposits->close();
@@ -188,7 +198,7 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.ClientDescription = str(rs, cClientDescription);
     if (bar.ClientDescription.contains(u'&'))
         bar.ClientDescription = EscapeAmpersand(bar.ClientDescription);
-    bar.Status = rs.field(cStatus).value().toString();
+    bar.Status = stored(rs, cStatus);
     bar.GroupNumber = num(rs, cGroupNumber);
     if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
         bar.Raised = d->Raised;
@@ -196,13 +206,13 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.DepDateDue = d->DateDue;
     } else {
         bar.Raised = flag(rs, cRaised);
-        bar.DepositPaid = NzTyped(rs.field(cDepositPaid).value(), u"CURRENCY"_s).toCurrency();
+        bar.DepositPaid = amount(rs, cDepositPaid);
         bar.DepDateDue = day(rs, cDepDateDue);
     }
     bar.ProvDateDue = day(rs, cProvDateDue);
     bar.TariffToReservation = flag(rs, cTariffToReservation);
     bar.CostToReservation = flag(rs, cCostToReservation);
-    bar.ItemCode = rs.field(cItemCode).value().toString();
+    bar.ItemCode = stored(rs, cItemCode);
     bar.InvoiceNum = str(rs, cInvoiceNum);
     bar.ReplacedBy = num(rs, cReplacedBy);
     bar.SubhireNum = num(rs, cSubhireNum);

@@ -1,5 +1,6 @@
 #include "bookings/ChartRows.h"
 
+#include "core/clsCaptions.h"
 #include "core/clsReminderParameter.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -166,7 +167,7 @@ void ChartRows::markReminders(const ChartRowsContext& context)
         row.Reminder2Due = r && dueWithin(rs->value(u"UDFReminder2"_s), r->WarnForUDFReminder2,
                                           r->DaysWarningForUDFReminder2);
         row.ServiceDue = false;
-        if (r && context.BusinessType == 2 && r->WarnForService && flag(*rs, u"IsRecurringMaintenance"_s)) {
+        if (r && context.BusinessType == business::EquipmentHire && r->WarnForService && flag(*rs, u"IsRecurringMaintenance"_s)) {
             const Currency current = NzTyped(rs->value(u"CurrentKM"_s), u"CURRENCY"_s).toCurrency();
             const Currency first = NzTyped(rs->value(u"FirstMaintenance"_s), u"CURRENCY"_s).toCurrency();
             const Currency next = NzTyped(rs->value(u"NextServiceKM"_s), u"CURRENCY"_s).toCurrency();
@@ -183,6 +184,12 @@ void ChartRows::markReminders(const ChartRowsContext& context)
 void ChartRows::markMonthlyCustomersOnHire(const QDate& today)
 {
     if (m_rows.empty())
+        return;
+    // Without monthly-billed customers the join finds nothing: spare its scan of the bookings.
+    const db::RecordsetPtr any = readOnly(u"SELECT TOP 1 Number FROM CustomerMonthlyBillingDetails"_s);
+    const bool none = any->eof();
+    any->close();
+    if (none)
         return;
     // Customer codes are keys: they join with "=", not with a pattern.
     const db::RecordsetPtr rs = readOnly(

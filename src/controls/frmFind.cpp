@@ -1,6 +1,11 @@
 #include "controls/frmFind.h"
 
+#include "accounting/PastelRecordset.h"
 #include "controls/ListView.h"
+#include "controls/Pictures.h"
+#include "controls/SubhireWindows.h"
+#include "core/AccountingObjects.h"
+#include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
 #include "core/clsParameters.h"
@@ -8,11 +13,13 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +37,17 @@ db::RecordsetPtr readOnly(const QString& sql)
 
 void notFound(const QString& text) { ui::prompts().msgBox(text, ui::vbExclamation, u"Not Found"_s); }
 
+constexpr int ResultsTop = 1230;
+const QString NoRecords = u"No records found"_s;
+
 } // namespace
+
+namespace {
+FindDialogSeams g_seams;
+const globals::ResetRegistrar resetSeams([] { g_seams = {}; });
+} // namespace
+
+FindDialogSeams& findDialogSeams() { return g_seams; }
 
 frmFind::frmFind(QWidget* parent) : QDialog(parent)
 {
@@ -64,37 +81,84 @@ frmFind::frmFind(QWidget* parent) : QDialog(parent)
     btnCancel = new QPushButton(u"Cancel"_s, this);
     btnCancel->setObjectName(u"btnCancel"_s);
     btnCancel->setGeometry(340, 70, 90, 24);
+    btnBrowse = new QPushButton(this);
+    btnBrowse->setObjectName(u"btnBrowse"_s);
+    btnBrowse->setGeometry(334, 40, 22, 22);
+    btnBrowse->hide();
+    lblResultsHeader = new QLabel(u"Search Results"_s, this);
+    lblResultsHeader->setObjectName(u"lblResultsHeader"_s);
+    lblResultsHeader->setGeometry(8, ResultsTop / 15, 200, 18);
     lvResult = new ListView(this);
     lvResult->setObjectName(u"lvResult"_s);
-    lvResult->setGeometry(8, 1230 / 15, 430, 140);
-    lvResult->hide();
+    lvResult->setGeometry(8, ResultsTop / 15 + 20, 430, 140);
+    btnFindOnGrid = new QPushButton(this);
+    btnFindOnGrid->setObjectName(u"btnFindOnGrid"_s);
+    btnFindOnGrid->resize(225 / 15, 225 / 15);
+    btnFindOnGrid->hide();
+    for (QPushButton* b : {btnBrowse, btnFindOnGrid})
+        b->setIcon(Picture(u"Search"_s));
     resize(446, 1550 / 15);
+    SetDialogHeight(1550);
 
     connect(cboSearchBy, &QComboBox::activated, this, [this] { cboSearchBy_Click(); });
     connect(txtSearchNumber, &QLineEdit::textChanged, this, [this] { txtSearchNumber_Change(); });
     connect(txtSearchNumber, &QLineEdit::returnPressed, this, [this] { btnSearch_Click(); });
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearch_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowse_Click(); });
+    connect(btnFindOnGrid, &QPushButton::clicked, this, [this] { btnFindOnGrid_Click(); });
+    connect(lvResult, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { lvResult_Click(lvResult->indexOfTopLevelItem(item) + 1); });
     FillSearchKinds();
+}
+
+frmFind::~frmFind()
+{
+    try {
+        clsINIFiler ini;
+        ini.OpenDefaultINIFile();
+        ini.WriteValue(u"Find"_s, u"SearchByField"_s, cboSearchBy->currentText());
+    } catch (const std::exception&) {
+        // An unwritable settings file only forgets the kind.
+    }
+}
+
+QString frmFind::customerHistoryKind() const { return m_customer + u" History"_s; }
+
+void frmFind::SetDialogHeight(int twips)
+{
+    // The height is the whole window's, title bar and borders included (their allowance before the
+    // window has a frame is a usual caption's).
+    const int framed = frameGeometry().height() - geometry().height();
+    const int frame = framed > 0 ? framed * 15 : 405;
+    const bool results = ResultsTop < twips - frame;
+    lblResultsHeader->setVisible(results);
+    lvResult->setVisible(results);
+    if (!results)
+        btnFindOnGrid->hide();
+    resize(width(), (twips - frame) / 15);
 }
 
 void frmFind::FillSearchKinds()
 {
     QStringList kinds{m_reservation + u" Number"_s};
     switch (BusinessType()) {
-    case 1:
+    case business::DudivuraHire:
         kinds << m_serial;
         break;
-    case 4:
+    case business::SelfStorage:
         kinds << m_tag + u" Number"_s;
         break;
-    case 8:
+    case business::VehicleHire:
         kinds << u"Rental Agreement Number"_s << m_serial;
         break;
     default:
         break;
     }
-    // The customer history kind comes with the booking-history window.
+    // The customer history needs the customer browser and the booking-history window.
+    const FindDialogSeams& seams = findDialogSeams();
+    if (seams.BrowseCustomers && seams.ShowCustomerHistory)
+        kinds << customerHistoryKind();
     kinds << m_supplier + u" Invoice Number"_s << m_supplier + u" Reservation Number"_s
           << m_supplier + u' ' + m_item + u' ' + m_serial << m_supplier + u" Order Number"_s
           << u"Work Order - Supplier Invoice Number"_s << m_subhire + u" Number"_s << m_customer + u" Invoice Number"_s;
@@ -136,9 +200,16 @@ void frmFind::cboSearchBy_Click()
         prompt = u"Reservation Number"_s;
     else if (kind == m_supplier + u" Order Number"_s)
         prompt = u"Order Number"_s;
+    // The work-order kind leaves the box as the kind before it set it.
+    if (kind == u"Work Order - Supplier Invoice Number"_s)
+        return;
+    const bool history = kind == customerHistoryKind();
+    if (history)
+        prompt = m_customer + u" Code"_s;
     lblDesc->setText(prompt);
     txtSearchNumber->clear();
-    txtSearchNumber->setEnabled(true);
+    txtSearchNumber->setEnabled(!history);
+    btnBrowse->setVisible(history);
 }
 
 void frmFind::txtSearchNumber_Change() { btnSearch->setEnabled(!txtSearchNumber->text().isEmpty()); }
@@ -177,6 +248,7 @@ void frmFind::btnSearch_Click()
 {
     lvResult->clear();
     lvResult->setColumnCount(0);
+    btnFindOnGrid->hide();
     const QString kind = cboSearchBy->currentText();
     const QString typed = txtSearchNumber->text();
     // Free-text kinds keep the user's wildcards; the text only reaches SQL quoted.
@@ -199,6 +271,15 @@ void frmFind::btnSearch_Click()
         if (!numericCheck())
             return;
         firstOrMessage(u"SELECT ResNum FROM TagAllocation WHERE TagNum LIKE "_s + like, m_tag + u" not found"_s);
+    } else if (kind == customerHistoryKind()) {
+        const std::int32_t chosen = findDialogSeams().ShowCustomerHistory(typed);
+        // Cancelled: the window stays open with the code.
+        if (chosen == 0) {
+            m_searchForNumber.clear();
+            return;
+        }
+        m_searchForNumber = QString::number(chosen);
+        finish();
     } else if (kind == m_supplier + u" Invoice Number"_s) {
         ListSubhiresBy(u"InvNum"_s);
     } else if (kind == m_supplier + u" Reservation Number"_s) {
@@ -213,8 +294,11 @@ void frmFind::btnSearch_Click()
     } else if (kind == m_subhire + u" Number"_s) {
         if (!numericCheck())
             return;
-        firstOrMessage(u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = "_s + SqlNumber(Variant(typed).toInt32()),
+        const std::int32_t subhire = Variant(typed).toInt32();
+        firstOrMessage(u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = "_s + SqlNumber(subhire),
                        m_subhire + u" Number not found"_s);
+        if (!m_searchForNumber.isEmpty())
+            ShowSubhire(subhire);
     } else if (kind == m_customer + u" Invoice Number"_s) {
         firstOrMessage(u"SELECT BookingNumber FROM Bookings WHERE ItemCode NOT LIKE 'ZGR%' AND InvoiceNum = "_s +
                            SqlString(typed.trimmed()),
@@ -234,12 +318,13 @@ void frmFind::FindReservation(std::int32_t number)
     const QString code = NzTyped(booking->field(0).value(), u"STRING"_s).toString();
     booking->close();
     const db::RecordsetPtr item =
-        readOnly(u"SELECT Code, Disposed, ShowOnGrid FROM Item WHERE Code = "_s + SqlString(code));
+        readOnly(u"SELECT Code, Disposed, ShowOnGrid, IsLinkCode FROM Item WHERE Code = "_s + SqlString(code));
     const bool known = !item->eof();
     const bool disposed = known && NzTyped(item->value(u"Disposed"_s), u"BOOLEAN"_s).toBool();
     const bool shown = known && NzTyped(item->value(u"ShowOnGrid"_s), u"BOOLEAN"_s).toBool();
+    const bool linkCode = known && NzTyped(item->value(u"IsLinkCode"_s), u"BOOLEAN"_s).toBool();
     item->close();
-    if (code.startsWith(u"ZGR"_s)) {
+    if (code.startsWith(u"ZGR"_s) || linkCode) {
         ui::prompts().msgBox(u"LCHV not shown on Grid"_s, ui::vbExclamation, u"Quellbay"_s);
         return;
     }
@@ -272,33 +357,50 @@ void frmFind::FindReservation(std::int32_t number)
     m_searchForNumber = QString::number(number);
 }
 
+void frmFind::AddResultColumns()
+{
+    if (lvResult->columnCount() >= 4)
+        return;
+    lvResult->AddColumnHeader(m_reservation.left(3) + u" Num"_s, 950);
+    lvResult->AddColumnHeader(m_supplier + u" Code"_s, 1300);
+    lvResult->AddColumnHeader(m_supplier + u" Description"_s, 2050);
+    lvResult->AddColumnHeader(u"Date Start"_s, 1150);
+    lvResult->AddColumnHeader(u"Date End"_s, 1150);
+    btnFindOnGrid->move((1030 - 225) / 15, btnFindOnGrid->y());
+}
+
 void frmFind::ListSubhiresBy(const QString& column)
 {
+    setCursor(Qt::WaitCursor);
     const db::RecordsetPtr rs = readOnly(
         u"SELECT Bookings.BookingNumber, Subhires.SupplierCode, Bookings.ArrivalDate, Bookings.DepartureDate FROM "
         u"Bookings INNER JOIN Subhires ON Bookings.SubhireNum = Subhires.Number WHERE Subhires."_s +
         column + u" LIKE "_s + SqlString(txtSearchNumber->text()));
+    // The suppliers of the linked package (or of the company database), read once. A supplier
+    // code is a key: it matches only itself, without regard to case, whatever it holds.
+    static const clsPastelFields companyNames;
+    const clsPastelFields& f = PastelFields() ? *PastelFields() : companyNames;
+    QHash<QString, QString> names;
+    PastelRecordset suppliers;
+    suppliers.setPastelInterface(UsePastelInterface());
+    suppliers.OpenRS(u"SELECT "_s + f.SuppCode() + u", "_s + f.SuppDesc() + u" FROM SupplierMaster ORDER BY "_s +
+                     f.SuppCode());
+    for (; !suppliers.Eof(); suppliers.MoveNext()) {
+        const QString key = NzTyped(suppliers.GetFields(f.SuppCode()), u"STRING"_s).toString().toCaseFolded();
+        if (!names.contains(key))
+            names.insert(key, NzTyped(suppliers.GetFields(f.SuppDesc()), u"STRING"_s).toString());
+    }
+    suppliers.CloseRS();
     bool any = false;
     const QString shortDate = regional().shortDateFormat;
     for (; !rs->eof(); rs->moveNext()) {
-        if (!any && lvResult->columnCount() < 4) {
-            lvResult->AddColumnHeader(m_reservation.left(3) + u" Num"_s, 950);
-            lvResult->AddColumnHeader(m_supplier + u" Code"_s, 1300);
-            lvResult->AddColumnHeader(m_supplier + u" Description"_s, 2050);
-            lvResult->AddColumnHeader(u"Date Start"_s, 1150);
-            lvResult->AddColumnHeader(u"Date End"_s, 1150);
-        }
+        AddResultColumns();
         any = true;
         const QString supplier = NzTyped(rs->field(1).value(), u"STRING"_s).toString();
-        // A supplier code is a key: it matches only itself.
-        const db::RecordsetPtr name = readOnly(u"SELECT Description FROM SupplierMaster WHERE Number LIKE '"_s +
-                                               SqlLikeKey(supplier) + u"'"_s);
-        const QString description = name->eof() ? m_supplier + u" Not Found"_s
-                                                 : NzTyped(name->field(0).value(), u"STRING"_s).toString();
-        name->close();
+        const auto name = names.constFind(supplier.toCaseFolded());
         ListItem* row = lvResult->AddListItem(NzTyped(rs->field(0).value(), u"STRING"_s).toString());
         row->setSubItems(1, supplier);
-        row->setSubItems(2, description);
+        row->setSubItems(2, name == names.constEnd() ? m_supplier + u" Not Found"_s : *name);
         row->setSubItems(3, NzTyped(rs->field(2).value(), u"DATE"_s).toDate().date().toString(shortDate));
         row->setSubItems(4, NzTyped(rs->field(3).value(), u"DATE"_s).toDate().date().toString(shortDate));
     }
@@ -306,10 +408,44 @@ void frmFind::ListSubhiresBy(const QString& column)
     if (!any) {
         if (column == u"ReservationNum"_s)
             lvResult->AddColumnHeader(u"Search Results"_s, 6620);
-        lvResult->AddListItem(u"No records found"_s);
+        lvResult->AddListItem(NoRecords);
     }
-    lvResult->show();
-    resize(width(), 3000 / 15);
+    unsetCursor();
+    SetDialogHeight(3975);
+}
+
+void frmFind::lvResult_Click(int row)
+{
+    ListItem* item = lvResult->ListItems(row);
+    if (!item || item->Text() == NoRecords)
+        return;
+    lvResult->setSelectedItem(item);
+    const QRect at = lvResult->visualItemRect(item);
+    btnFindOnGrid->move(btnFindOnGrid->x(), lvResult->y() + lvResult->viewport()->y() + at.top() + 50 / 15);
+    btnFindOnGrid->show();
+    btnFindOnGrid->raise();
+}
+
+void frmFind::btnFindOnGrid_Click()
+{
+    const ListItem* item = lvResult->SelectedItem();
+    if (!item)
+        return;
+    if (FindOnGrid)
+        FindOnGrid(Variant(item->Text()).toInt32());
+    finish();
+}
+
+void frmFind::btnBrowse_Click()
+{
+    if (const auto& browse = findDialogSeams().BrowseCustomers)
+        txtSearchNumber->setText(browse().trimmed());
+}
+
+void frmFind::ShowSubhire(std::int32_t subhireNumber)
+{
+    if (subhireNumber != 0)
+        OpenSubhireWindow(subhireNumber, this);
 }
 
 void frmFind::btnCancel_Click()

@@ -264,6 +264,26 @@ TEST_F(ChartBarsTest, CustomersAndSubhireInvoiceAreRead)
     EXPECT_EQ(bars.Bar(2).SubhireInvoiceNum, u"SUP-9"_s);
 }
 
+// A line without a status no longer stops the whole load; texts are trimmed, codes kept as stored.
+TEST_F(ChartBarsTest, NullsAndBlanksReadAsTheRecordReadsThem)
+{
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ArrivalDate, DepartureDate, "
+                      u"ClientDescription, InvoiceNum, DepositPaid) VALUES (40, 'I1', "_s + day(Today) + u", "_s +
+                      day(Today) + u", '  Ann  ', ' INV 1 ', 12.34567)"_s);
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 1);
+    const ChartBookingBar& bar = bars.Bar(1);
+    EXPECT_EQ(bar.Status, QString());
+    EXPECT_EQ(bar.Colour, 0);
+    EXPECT_EQ(bar.ClientDescription, u"Ann"_s);
+    EXPECT_EQ(bar.InvoiceNum, u"INV 1"_s);
+    EXPECT_EQ(bar.Row, 0);
+    EXPECT_EQ(bar.DepositPaid, Currency::fromScaled(123457));
+    EXPECT_FALSE(bar.Raised);
+    EXPECT_EQ(bar.ProvDateDue, Today);   // a null date reads as today
+    EXPECT_EQ(bar.SubhireNum, 0);
+}
+
 TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
 {
     booking(40, u"I1"_s, Today, Today.addDays(1));

@@ -1,15 +1,22 @@
 // Finding a booking or an item on the chart, and refreshing and reloading it.
 #include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/frmGridItem/ChartPanels.h"
 
 #include "controls/ModalHook.h"
 #include "controls/frmFind.h"
+#include "bookings/clsReservation.h"
+#include "core/AccountingObjects.h"
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/Validation.h"
 #include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
+#include "customers/windows/frmClientHistory.h"
 #include "core/windows/frmSelect.h"
+#include "platform/system/Globals.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
@@ -32,6 +39,36 @@ QString itemWord() { return Captions() ? Captions()->ItemCaption() : QString(); 
 
 } // namespace
 
+namespace {
+std::function<bool(std::int32_t)> g_detailWindow;
+const globals::ResetRegistrar resetDetailWindow([] { g_detailWindow = nullptr; });
+} // namespace
+
+std::function<bool(std::int32_t)>& BookingDetailWindowOpener() { return g_detailWindow; }
+
+void InstallFindDialogSeams()
+{
+    FindDialogSeams& seams = findDialogSeams();
+    // The customer browser, once its window is installed.
+    seams.BrowseCustomers = []() -> QString {
+        const auto& show = mainWindowTargets().showCustomerBrowser;
+        if (!show)
+            return QString();
+        frmCustomersKestra browser;
+        browser.Search = true;
+        browser.EnableIsInactive = false;
+        show(browser);
+        return browser.Number;
+    };
+    seams.ShowCustomerHistory = [](const QString& clientCode) {
+        frmClientHistory history;
+        history.SetCurrentBookingNum(0);
+        history.SetClientCode(clientCode);
+        showModal(history);
+        return history.GetBookingNumber();
+    };
+}
+
 void frmGridItem::FindBookingOnGrid(std::int32_t plngResNum)
 {
     const std::int32_t index = m_bars.IndexOf(plngResNum);
@@ -50,9 +87,34 @@ void frmGridItem::FindBookingOnGrid(std::int32_t plngResNum)
     }
     setScrollValue(hScroll1, bar.StartColumn);
     ScrollToRow(bar.Row);
-    if (m_bars.Bar(index).HasLabel) {
+    // Only a bar whose caption begins with its number is made current, with its hover display.
+    if (m_bars.Bar(index).HasLabel &&
+        Variant(TextBefore(BarCaptionOf(index).Text, u" "_s).trimmed()).toInt32() == plngResNum) {
+        lblButton_MouseMove(index, Qt::NoButton, 0, 0);
         m_currentButton = index;
         HighlightBooking(index);
+    }
+}
+
+void frmGridItem::ShowBookingDetails()
+{
+    const std::int32_t number = m_currentReservation->BookingNumber();
+    if (number == 0) {
+        const QString word = reservationWord();
+        ui::prompts().msgBox(u"This "_s + word.toLower() + u" does not exist."_s, ui::vbExclamation,
+                             word + u" Deleted"_s);
+        m_selectedBar = 0;
+        frameGrid->update();
+        return;
+    }
+    const auto& open = BookingDetailWindowOpener();
+    if (!open || !open(number))
+        return;
+    RefreshChangedBookings();
+    const std::int32_t bar = m_currentButton;
+    if (bar > 0 && bar <= m_bars.Count() && m_bars.Bar(bar).HasLabel) {
+        m_selectedBar = 0;
+        lblButton_MouseMove(bar, Qt::NoButton, 0, 0);
     }
 }
 
@@ -62,13 +124,15 @@ void frmGridItem::btnFindBooking_Click()
         return;
     frmFind find(this);
     find.RefreshChart = [this] { RefreshGrid(); };
+    find.FindOnGrid = [this](std::int32_t number) { FindBookingOnGrid(number); };
     showModal(find);
     const QString found = find.SearchForNumber();
     if (found.isEmpty())
         return;
     if (Variant(found).isNumeric()) {
         FindBookingOnGrid(Variant(found).toInt32());
-        // The booking details open with the booking windows.
+        if (find.ShowReservationDetails())
+            ShowBookingDetails();
         return;
     }
     for (std::int32_t j = 0; j < m_rows.ItemRowCount(); ++j)
@@ -103,6 +167,8 @@ void frmGridItem::ReloadGrid()
         return;
     if (const std::shared_ptr<clsParameters>& p = Parameters())
         p->Refresh();
+    if (const std::unique_ptr<clsDepositParameter>& d = DepositParameters())
+        d->Refresh();
     HideTooltip();
     btnRefresh->setEnabled(false);
     frameRefreshing->move(width() / 2 - frameRefreshing->width() / 2, height() / 2 - frameRefreshing->height() / 2);

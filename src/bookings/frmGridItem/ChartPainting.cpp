@@ -1,6 +1,7 @@
 // The chart's layout, scrolling and painting: the grid panel with its lines and bars, the day
 // headers and the row labels, drawn for what is on screen only.
 #include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/frmGridItem/ChartPanels.h"
 
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -14,6 +15,8 @@
 #include <QMenuBar>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -39,6 +42,8 @@ QRect pxRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
     return {px(x), px(y), px(w), px(h)};
 }
+
+constexpr int OpenCloseSize = 20;
 
 } // namespace
 
@@ -179,7 +184,23 @@ void frmGridItem::ArrangeGridFrames()
     frameItemDesc->setGeometry(px(1440) + 4, gridTop, 0, gridHeight);
     frameItemDesc->hide();
     m_itemDescClosing = false;
-    frameHolderBottom->setGeometry(0, frameHolderTop->y() + frameHolderTop->height() + 3, width(), 100);
+    // The open/close button of the description panel, centred under the first row label.
+    if (imgAniOpenClose->parentWidget() != frameHolderTop)
+        imgAniOpenClose->setParent(frameHolderTop);
+    imgAniOpenClose->setGeometry(px(LabelLeft) + px(LabelWidth) / 2 - OpenCloseSize / 2, gridTop + gridHeight + px(20),
+                                 OpenCloseSize, OpenCloseSize);
+    imgAniOpenClose->show();
+    imgAniOpenClose->setIcon(OpenClosePicture(2));
+    imgAniOpenClose->setProperty("Tag", u"False"_s);
+    ArrangeBottomPanel(*this, frameHolderTop->y() + frameHolderTop->height() + px(50));
+    // In the normal state the window follows its content.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const int wanted = frameHolderBottom->y() + frameHolderBottom->height() + px(400);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->resize(sub->width(), sub->height() + wanted - height());
+        else if (wanted != height())
+            resize(width(), wanted);
+    }
     frameRefreshing->move(width() / 2 - frameRefreshing->width() / 2, height() / 2 - frameRefreshing->height() / 2);
     frameAcross->update();
     frameDown->update();
@@ -344,6 +365,68 @@ QString frmGridItem::RowLabel(std::int32_t i) const
         return vbFormat(Variant(r.Price1), u"0.00"_s);
     default:
         return r.Code;
+    }
+}
+
+namespace {
+const ChartItemRow* rowOnScreen(const ChartGeometry& geo, const ChartRows& rows, std::int32_t i)
+{
+    const std::int32_t row = geo.FirstRow() + i;
+    if (i < 0 || i >= geo.RowsShown() || row < 0 || row >= rows.ItemRowCount())
+        return nullptr;
+    return &rows.Row(row);
+}
+} // namespace
+
+QString frmGridItem::ItemDescCaption(std::int32_t i) const
+{
+    const ChartItemRow* r = rowOnScreen(m_geo, m_rows, i);
+    return r ? EscapeAmpersand(r->Description.trimmed()) : QString();
+}
+
+QString frmGridItem::RowLabelTip(std::int32_t i, std::int32_t x) const
+{
+    const ChartItemRow* r = rowOnScreen(m_geo, m_rows, i);
+    if (!r)
+        return QString();
+    const auto lefts = MarkIconLefts({r->ServiceDue, r->OnSiteMaintenance, r->Reminder1Due, r->Reminder2Due,
+                                      r->InspectionDue},
+                                     ServiceIconLeft);
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    const std::array<QString, RowMarkCount> tips{
+        u"Service Due"_s, u"On-Site Maintenance"_s,
+        (p ? p->ItemUDFReminderDesc(0) : QString()) + u" Due"_s,
+        (p ? p->ItemUDFReminderDesc(1) : QString()) + u" Due"_s, u"Scheduled Inspection Due"_s};
+    // The leftmost icon lies in front.
+    int front = -1;
+    for (int m = 0; m < RowMarkCount; ++m) {
+        const std::int32_t left = lefts[static_cast<std::size_t>(m)];
+        if (left >= 0 && x >= left && x < left + IconSize &&
+            (front < 0 || left < lefts[static_cast<std::size_t>(front)]))
+            front = m;
+    }
+    if (front >= 0)
+        return tips[static_cast<std::size_t>(front)];
+    if (x >= LabelLeft && x < LabelLeft + LabelWidth)
+        return r->Description.trimmed();
+    return QString();
+}
+
+void PaintItemDescriptions(const frmGridItem& chart, QWidget& strip)
+{
+    QPainter p(&strip);
+    p.fillRect(strip.rect(), vbColourToQColor(vbcolour::ButtonFace));
+    const ChartGeometry& geo = chart.Geometry();
+    const int rowHeight = geo.RowHeight();
+    for (int i = 0; i < geo.RowsShown(); ++i) {
+        const ChartItemRow* r = rowOnScreen(geo, chart.ItemRows(), i);
+        if (!r)
+            break;
+        const QRect label(0, px(rowHeight * i + 15), strip.width(), px(rowHeight));
+        p.fillRect(label, vbColourToQColor(r->Branch));
+        p.setPen(Qt::black);
+        p.drawText(label.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   r->Description.trimmed());
     }
 }
 

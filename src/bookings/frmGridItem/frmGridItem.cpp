@@ -1,4 +1,5 @@
 #include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/frmGridItem/ChartPanels.h"
 
 #include "core/BookingChartSettings.h"
 #include "core/clsCaptions.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/widgets/MenuArray.h"
 #include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
+#include "controls/Pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +87,7 @@ frmGridItem::frmGridItem(QWidget* parent) : QWidget(parent)
     setWindowTitle(u"Item Grid"_s);
     setCursor(Qt::WaitCursor);
     createControls();
+    SetUpChartPanels(*this);
     CreateGridTimers();
     LoadGridSettings();
     ScrollToDate();
@@ -161,7 +164,8 @@ void frmGridItem::createControls()
     btnRefresh = button(u"btnRefresh"_s, u"Refresh"_s, 68, 70);
     btnNewReservation = button(u"btnNewReservation"_s, u"Edit Contract"_s, 142, 100);
     btnSearchItems = button(u"btnSearchItems"_s, u"Search"_s, 246, 60);
-    imgAniOpenClose = button(u"imgAniOpenClose"_s, u">"_s, 310, 24);
+    imgAniOpenClose = button(u"imgAniOpenClose"_s, QString(), 310, 24);
+    btnSearchItems->setIcon(Picture(u"Search"_s));
     connect(btnFindBooking, &QPushButton::clicked, this, [this] { btnFindBooking_Click(); });
     connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
     connect(btnNewReservation, &QPushButton::clicked, this, [this] { btnNewReservation_Click(); });
@@ -413,8 +417,13 @@ void frmGridItem::tmrItemDesc_Timer()
 
 void frmGridItem::imgAniOpenClose_Click()
 {
+    // The picture follows the button's own tag, not the panel's direction.
+    if (imgAniOpenClose->property("Tag").toString().isEmpty())
+        imgAniOpenClose->setProperty("Tag", u"False"_s);
     tmrItemDesc->start();
-    imgAniOpenClose->setText(m_itemDescClosing ? u">"_s : u"<"_s);
+    const bool open = imgAniOpenClose->property("Tag").toString() == u"True"_s;
+    imgAniOpenClose->setIcon(OpenClosePicture(open ? 2 : 1));
+    imgAniOpenClose->setProperty("Tag", open ? u"False"_s : u"True"_s);
 }
 
 void frmGridItem::cboTooltipInfo_Click()
@@ -590,6 +599,7 @@ frmGridItem* openChart()
 void InstallBookingChart()
 {
     signInWindows().bookingChart = [] { openChart(); };
+    InstallFindDialogSeams();
     LoadingFirstFill() = [] {
         if (frmGridItem* c = openChart())
             c->tmrFirstPopulate->start();

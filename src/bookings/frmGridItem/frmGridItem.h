@@ -190,6 +190,14 @@ public:
     QRect BarRect(std::int32_t bar) const;   // twips on the grid panel
     BarCaption BarCaptionOf(std::int32_t bar) const;
     QString RowLabel(std::int32_t i) const;  // label i of the rows on screen
+    // Row label i's tip at x twips (a warning icon's, else the item's description) and its caption
+    // in the description panel.
+    QString RowLabelTip(std::int32_t i, std::int32_t x) const;
+    QString ItemDescCaption(std::int32_t i) const;
+    // The item pop-up of the current row, shown modally beside its label.
+    void ShowItemPopup();
+    // The detail window of the current booking; a change there redraws the changed bars.
+    void ShowBookingDetails();
     QString HeaderCaption(std::int32_t k) const;
     std::pair<std::int32_t, std::int32_t> HeaderColours(std::int32_t k) const;   // text, back
     QString CurrentItemText() const;
@@ -323,5 +331,8 @@ private:
 void InstallBookingChart();
 // The loaded chart, or null.
 frmGridItem* BookingChart();
+// The booking detail window of the business type, installed by its library: shows the booking
+// modally and tells whether it was accepted. Until then the chart's details are not opened.
+std::function<bool(std::int32_t reservationNumber)>& BookingDetailWindowOpener();
 
 } // namespace qb

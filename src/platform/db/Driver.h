@@ -43,6 +43,18 @@ public:
     // The value as the database holds it, so that an optimistic update can find the row again
     // by exactly what it read.
     virtual Variant storedValue(int index) const { return value(index); }
+
+    // Typed reads of the current row for loops over many rows: no Variant per value where the
+    // driver can help it. A non-null value reads as value() converted (a BIT as -1 or 0, a DATE
+    // as its OLE number); SQL NULL reads as empty text and 0, and isNull tells it apart.
+    virtual bool isNull(int index) const { return value(index).isNull(); }
+    virtual QString text(int index) const { return textOf(value(index)); }
+    virtual std::int64_t integer(int index) const { return integerOf(value(index)); }
+    virtual double real(int index) const { return realOf(value(index)); }
+
+    static QString textOf(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
+    static std::int64_t integerOf(const Variant& v) { return v.isNull() ? 0 : v.toInt64(); }
+    static double realOf(const Variant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 };
 
 class Driver {

@@ -145,12 +145,18 @@ struct Recordset::Impl {
     }
     Variant valueAt(int index)
     {
-        if (streaming) {
-            if (!onRow())
-                throw noCurrentRecord();
-            return statement->value(index);
-        }
+        if (const Statement* row = streamRow())
+            return row->value(index);
         return current().values[index];
+    }
+    // The statement positioned on the current row of a streaming set; null for a snapshot.
+    const Statement* streamRow() const
+    {
+        if (!streaming)
+            return nullptr;
+        if (!onRow())
+            throw noCurrentRecord();
+        return statement.get();
     }
     int indexOf(const QString& name) const
     {
@@ -175,6 +181,30 @@ const QString& Field::originColumn() const
 std::int32_t Field::attributes() const { return m_owner->d->attributes[static_cast<std::size_t>(m_index)]; }
 
 Variant Field::value() const { return m_owner->d->valueAt(m_index); }
+
+bool Field::isNull() const
+{
+    const Statement* row = m_owner->d->streamRow();
+    return row ? row->isNull(m_index) : value().isNull();
+}
+
+QString Field::text() const
+{
+    const Statement* row = m_owner->d->streamRow();
+    return row ? row->text(m_index) : Statement::textOf(value());
+}
+
+std::int64_t Field::integer() const
+{
+    const Statement* row = m_owner->d->streamRow();
+    return row ? row->integer(m_index) : Statement::integerOf(value());
+}
+
+double Field::real() const
+{
+    const Statement* row = m_owner->d->streamRow();
+    return row ? row->real(m_index) : Statement::realOf(value());
+}
 
 namespace {
 

@@ -52,7 +52,12 @@ public:
     // Converts to the field's type (a bool into a BIT, a number into a CURRENCY rounded to four
     // decimals, ...) and starts an edit of the current row when none is in progress.
     void setValue(const Variant& value);
-    bool isNull() const { return value().isNull(); }
+    bool isNull() const;
+    // Typed reads (Statement's): a forward-only read-only set takes them from the driver's row
+    // with no Variant in between. Null reads as empty text and 0.
+    QString text() const;
+    std::int64_t integer() const;
+    double real() const;
 
     // The base table and column behind the field; empty for a computed one.
     const QString& originTable() const;

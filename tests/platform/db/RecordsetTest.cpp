@@ -4,6 +4,7 @@
 #include "FileDatabaseFixture.h"
 
 #include "platform/db/Command.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Recordset.h"
 
 using namespace qb;
@@ -119,6 +120,43 @@ TEST_F(FileRecordset, ForwardOnlyStreamsAndStaticCounts)
     auto empty = db->openRecordset("SELECT Code FROM Item WHERE Code = 'none'", CursorType::Static);
     EXPECT_TRUE(empty->bof() && empty->eof());
     EXPECT_EQ(empty->recordCount(), 0);
+}
+
+// The typed reads of a forward-only set come from the driver's row; they must read what value()
+// reads, Null and numbers stored in text columns too.
+TEST_F(FileRecordset, TypedReadsAgreeWithValues)
+{
+    db->execute("INSERT INTO Item (Code, Description, Units, Inactive, Rate, LastHired, Shelf) VALUES "
+                "('T1', ' 00123 ', 7, True, 1234.5678, #5 March 2024 07:05:00#, '12')");
+    db->execute("INSERT INTO Item (Code) VALUES ('T2')");
+    // A currency stored with more decimals than it reads with.
+    db->executeNative("UPDATE Item SET Rate = 0.123456 WHERE Code = 'T2'");
+    const char* sql = "SELECT Code, Description, Units, Inactive, Rate, LastHired, Shelf, Weight FROM Item ORDER BY Code";
+    auto fwd = db->openRecordset(sql);
+    auto snap = db->openRecordset(sql, CursorType::Static);
+    for (int row = 0; row < 2; ++row, fwd->moveNext(), snap->moveNext()) {
+        for (int c = 0; c < fwd->fieldCount(); ++c) {
+            SCOPED_TRACE(fwd->field(c).name().toStdString() + " row " + std::to_string(row));
+            const Variant v = snap->field(c).value();
+            EXPECT_EQ(fwd->field(c).isNull(), v.isNull());
+            EXPECT_EQ(fwd->field(c).text(), Statement::textOf(v));
+            EXPECT_EQ(snap->field(c).text(), Statement::textOf(v));
+            if (c < 2)
+                continue;   // text that is no number reads only as text
+            EXPECT_EQ(fwd->field(c).integer(), Statement::integerOf(v));
+            EXPECT_EQ(fwd->field(c).real(), Statement::realOf(v));
+        }
+    }
+    auto first = db->openRecordset(sql);
+    EXPECT_EQ(first->field(1).text(), QStringLiteral(" 00123 "));   // as stored, not trimmed
+    EXPECT_EQ(first->field(3).integer(), -1);
+    EXPECT_EQ(first->field(5).real(), DateTime::fromDate(QDate(2024, 3, 5), QTime(7, 5, 0)).toOle());
+    first->moveNext();
+    EXPECT_EQ(first->field(4).real(), 0.1235);
+    EXPECT_TRUE(first->field(7).isNull());
+    EXPECT_EQ(first->field(7).text(), QString());
+    first->moveNext();
+    EXPECT_EQ(errorOf([&] { first->field(0).text(); }), err::AdoNoCurrentRecord);
 }
 
 TEST_F(FileRecordset, MisuseRaisesAdosErrors)
