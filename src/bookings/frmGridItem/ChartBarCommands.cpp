@@ -9,6 +9,7 @@
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
 #include "bookings/frmGridItem/ChartOpeners.h"
+#include "platform/system/Globals.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "contracts/clsSubhire.h"
@@ -42,6 +43,13 @@ BookingChartOpeners& ChartOpeners()
     static BookingChartOpeners openers;
     return openers;
 }
+
+namespace {
+
+// The program installs them once; tests install their own stand-ins.
+const globals::ResetRegistrar resetOpeners([] { ChartOpeners() = BookingChartOpeners(); });
+
+} // namespace
 
 namespace {
 

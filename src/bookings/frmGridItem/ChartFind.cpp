@@ -40,11 +40,8 @@ QString itemWord() { return Captions() ? Captions()->ItemCaption() : QString(); 
 } // namespace
 
 namespace {
-std::function<bool(std::int32_t)> g_detailWindow;
-const globals::ResetRegistrar resetDetailWindow([] { g_detailWindow = nullptr; });
 } // namespace
 
-std::function<bool(std::int32_t)>& BookingDetailWindowOpener() { return g_detailWindow; }
 
 void InstallFindDialogSeams()
 {
@@ -93,28 +90,6 @@ void frmGridItem::FindBookingOnGrid(std::int32_t plngResNum)
         lblButton_MouseMove(index, Qt::NoButton, 0, 0);
         m_currentButton = index;
         HighlightBooking(index);
-    }
-}
-
-void frmGridItem::ShowBookingDetails()
-{
-    const std::int32_t number = m_currentReservation->BookingNumber();
-    if (number == 0) {
-        const QString word = reservationWord();
-        ui::prompts().msgBox(u"This "_s + word.toLower() + u" does not exist."_s, ui::vbExclamation,
-                             word + u" Deleted"_s);
-        m_selectedBar = 0;
-        frameGrid->update();
-        return;
-    }
-    const auto& open = BookingDetailWindowOpener();
-    if (!open || !open(number))
-        return;
-    RefreshChangedBookings();
-    const std::int32_t bar = m_currentButton;
-    if (bar > 0 && bar <= m_bars.Count() && m_bars.Bar(bar).HasLabel) {
-        m_selectedBar = 0;
-        lblButton_MouseMove(bar, Qt::NoButton, 0, 0);
     }
 }
 

@@ -110,17 +110,6 @@ void frmGridItem::EditRowItem()
     RedrawBookingBars(true);
 }
 
-void frmGridItem::ShowItemPopup()
-{
-    if (!ChartOpeners().ItemPopup || m_currentItemRow < 0 || m_currentItemRow >= m_rows.ItemRowCount())
-        return;
-    // Level with the row's label, at the chart panel's left edge.
-    const int rowOnScreen = m_currentItemRow - vScroll1->value();
-    const int height = m_geo.RowHeight() / 15;
-    const QPoint topLeft(frameGrid->mapToGlobal(QPoint(0, 0)).x(), frameDown->mapToGlobal(QPoint(0, rowOnScreen * height)).y());
-    ChartOpeners().ItemPopup(m_rows.Row(m_currentItemRow).Code, QRect(topLeft, QSize(frameDown->width(), height)));
-}
-
 void frmGridItem::mnuItemContextBranch_Click(int index)
 {
     if (m_currentItemRow < 0 || m_currentItemRow >= m_rows.ItemRowCount() || index < 0 ||

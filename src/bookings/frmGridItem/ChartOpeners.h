@@ -49,8 +49,6 @@ struct BookingChartOpeners {
     std::function<void(clsGroupReservation& group)> GroupArrivals;
     // Invoices a whole contract (clsGroupUpdate).
     std::function<GroupUpdateOutcome(clsGroupReservation& group)> GroupUpdate;
-    // The item's detail pop-up beside its row label (global pixels); it keeps itself on the screen.
-    std::function<void(const QString& itemCode, const QRect& rowLabel)> ItemPopup;
 };
 
 BookingChartOpeners& ChartOpeners();

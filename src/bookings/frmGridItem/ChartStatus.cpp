@@ -148,8 +148,8 @@ void frmGridItem::createBarMenu()
     update.setHandler([this](int i) { mnuButtonContextUpdate_Click(i); });
     unupdate.setHandler([this](int i) { mnuButtonContextUnupdate_Click(i); });
 
-    // The item row menu's detail pop-up comes with its window.
-    if (ChartOpeners().ItemPopup) {
+    // The item row menu's detail pop-up, before the image gallery.
+    {
         MenuArray& item = Menu(u"mnuItemContext"_s);
         item.setEntry(4, u"Detailed Description"_s);
         item.menu()->insertAction(item.action(5), item.action(4));

@@ -118,8 +118,6 @@ public:
     bool MayEditRowItem();
     // Edits the row's item in the item window and writes what was kept into the row.
     void EditRowItem();
-    // The row's item in the detail pop-up.
-    void ShowItemPopup();
     // Hides the legend's box and check box of that entry; an index outside the legend does nothing.
     void HideLegendEntry(int index);
 
@@ -196,8 +194,6 @@ public:
     QString ItemDescCaption(std::int32_t i) const;
     // The item pop-up of the current row, shown modally beside its label.
     void ShowItemPopup();
-    // The detail window of the current booking; a change there redraws the changed bars.
-    void ShowBookingDetails();
     QString HeaderCaption(std::int32_t k) const;
     std::pair<std::int32_t, std::int32_t> HeaderColours(std::int32_t k) const;   // text, back
     QString CurrentItemText() const;
@@ -331,8 +327,5 @@ private:
 void InstallBookingChart();
 // The loaded chart, or null.
 frmGridItem* BookingChart();
-// The booking detail window of the business type, installed by its library: shows the booking
-// modally and tells whether it was accepted. Until then the chart's details are not opened.
-std::function<bool(std::int32_t reservationNumber)>& BookingDetailWindowOpener();
 
 } // namespace qb

@@ -5,6 +5,8 @@
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
 #include "bookings/frmGridItem/ChartOpeners.h"
+#include "bookings/windows/frmTooltip.h"
+#include "controls/ModalHook.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "contracts/clsSubhire.h"
@@ -28,6 +30,7 @@
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -467,14 +470,10 @@ TEST_F(ChartBarCommandsTest, DetailsOfABookingDeletedElsewhere)
     EXPECT_EQ(accepted, 1);
 }
 
-TEST_F(ChartBarCommandsTest, DetailedDescriptionShowsTheRowsItemWithItsWindow)
+TEST_F(ChartBarCommandsTest, DetailedDescriptionShowsTheRowsItemAndLegendEntriesHide)
 {
     QString shown;
-    {
-        auto chart = open();
-        EXPECT_FALSE(chart->Menu(u"mnuItemContext"_s).exists(4));
-    }
-    ChartOpeners().ItemPopup = [&shown](const QString& code, const QRect&) { shown = code; };
+    modalHook<frmTooltip>() = [&shown](frmTooltip& w) { shown = w.lblCode->text(); };
     auto chart = open();
     MenuArray& item = chart->Menu(u"mnuItemContext"_s);
     ASSERT_TRUE(item.exists(4));
@@ -482,6 +481,7 @@ TEST_F(ChartBarCommandsTest, DetailedDescriptionShowsTheRowsItemWithItsWindow)
     chart->lblDown_MouseDown(1, Qt::RightButton);
     item.menu()->hide();
     item.choose(4);
+    modalHook<frmTooltip>() = nullptr;
     EXPECT_EQ(shown, u"I2"_s);
 
     chart->HideLegendEntry(6);
