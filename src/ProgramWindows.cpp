@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "bookings/frmGridItem/frmGridItem.h"
+#include "contracts/windows/ChartContractWindows.h"
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
 #include "customers/windows/CustomerWindowsInstall.h"
@@ -17,6 +18,7 @@ void InstallProgramWindows()
     InstallBookingChart();
     InstallTransactionWindows();
     InstallCustomerWindows();
+    InstallChartContractWindows();
 }
 
 } // namespace qb

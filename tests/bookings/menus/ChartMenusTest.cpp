@@ -1,0 +1,450 @@
+#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/frmGridItem/frmGridItem.h"
+
+#include "contracts/windows/ChartContractWindows.h"
+#include "contracts/windows/frmContractManager.h"
+#include "controls/ModalHook.h"
+#include "core/AccountingWorkstation.h"
+#include "core/BookingChartSettings.h"
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsINIFiler.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/RecordFields.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/BranchTable.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
+#include "core/windows/frmSetupUDF.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/widgets/MenuArray.h"
+#include "support/CompanyDatabaseFixture.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+constexpr std::int32_t Durban = 5;
+// Rights: company set-up, users, items, branches, charges, tariffs.
+constexpr std::int32_t AdminRights = (1 << 0) | (1 << 1) | (1 << 2) | (1 << 3) | (1 << 5) | (1 << 6) | (1 << 7);
+
+class ChartMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        BusinessType() = business::EquipmentHire;
+        Captions() = std::make_unique<clsCaptions>();
+        Parameters() = std::make_shared<clsParameters>();
+        ExecuteCompanySql(u"DELETE FROM Branch"_s);
+        ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country, LinkToSync) VALUES (5, 'Durban', 'SA', False)"_s);
+        signIn(Durban, AdminRights);
+        items(3);
+    }
+
+    static void signIn(std::int32_t branch, std::int32_t permission, const QString& name = u"Anna"_s)
+    {
+        auto user = std::make_shared<clsUser>();
+        user->setUserName(name);
+        user->setLoadGrid(true);
+        user->setBranchID(branch);
+        user->setPermission(permission);
+        CurrentUser() = user;
+    }
+
+    static void items(int count)
+    {
+        static int next = 1;
+        for (int i = 0; i < count; ++i, ++next)
+            ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Branch, ShowOnGrid) VALUES ('I%1', 'Item', 5, True)"_s
+                                  .arg(next, 3, 10, QLatin1Char('0')));
+    }
+
+    static std::unique_ptr<frmGridItem> open()
+    {
+        auto chart = std::make_unique<frmGridItem>();
+        chart->resize(1100, 560);
+        chart->tmrFirstPopulate_Timer();
+        return chart;
+    }
+};
+
+TEST_F(ChartMenusTest, EditEntriesRefuseInOrderAndActOnWhatTheWindowReports)
+{
+    int itemWindows = 0;
+    bool refreshItems = false;
+    mainWindowTargets().itemSetup = [&] {
+        ++itemWindows;
+        return refreshItems;
+    };
+    bool cash = false;
+    mainWindowTargets().showCustomerBrowser = [&](frmCustomersKestra& b) {
+        cash = b.NewContract && b.IsCashContract && b.Search && b.DisplayActive;
+    };
+    Parameters()->setSyncSlave(true);
+    signIn(AllBranchesId, AdminRights);
+    auto chart = open();
+    const int rows = chart->ItemRows().ItemRowCount();
+    items(1);
+
+    // Signed in to all branches: the branch check comes before the sync check.
+    test::prompts().expectMsgBox(u"Operation not allowed. Branch conflict."_s);
+    chart->mnuEdit_Click(0);
+    test::prompts().expectMsgBox(u"Option only allowed when Branch selected. Please Login with a selected Branch."_s);
+    chart->mnuEdit_Click(10);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows);   // the cash contract refusal does not redraw
+    test::prompts().expectMsgBox(u"Option only allowed when Branch selected. Please Login with a selected Branch."_s);
+    chart->mnuEdit_Click(11);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows + 1);   // the account contract redraws after its refusal
+    EXPECT_FALSE(cash);
+
+    // A branch database whose branch is not set to sync may not edit items.
+    signIn(Durban, AdminRights);
+    test::prompts().expectMsgBox(u"Central Database Sync: Branch Not Set To Sync. Edit Item Not Allowed."_s);
+    chart->mnuEdit_Click(0);
+    EXPECT_EQ(itemWindows, 0);
+    ExecuteCompanySql(u"UPDATE Branch SET LinkToSync = True"_s);
+    items(1);
+    chart->mnuEdit_Click(0);   // closed without changes: the rows stay
+    EXPECT_EQ(itemWindows, 1);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows + 1);
+    refreshItems = true;
+    chart->mnuEdit_Click(0);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows + 2);
+    chart->mnuEdit_Click(10);
+    EXPECT_TRUE(cash);
+}
+
+TEST_F(ChartMenusTest, ContractManagerAndBranchesActOnlyOnAChange)
+{
+    bool dirty = false;
+    bool branchesChanged = false;
+    chartWindows().contractManager = [&] { return dirty; };
+    int colour = 7;
+    chartWindows().setupBranches = [&] {
+        ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country) VALUES (%1, 'Windhoek', 'NA')"_s.arg(colour++));
+        return branchesChanged;
+    };
+    auto chart = open();
+    MenuArray& branches = chart->Menu(u"mnuItemContextBranchBranches"_s);
+    const int rows = chart->ItemRows().ItemRowCount();
+    items(1);
+    chart->mnuEdit_Click(9);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows);
+    dirty = true;
+    chart->mnuEdit_Click(9);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows + 1);
+
+    ASSERT_EQ(branches.count(), 1);
+    chart->mnuEdit_Click(3);
+    EXPECT_EQ(branches.count(), 1);   // not refreshed: the menu is as it was
+    branchesChanged = true;
+    chart->mnuEdit_Click(3);
+    ASSERT_EQ(branches.count(), 3);   // one entry per branch, nothing left over
+    EXPECT_EQ(branches.caption(0), u"Durban, SA"_s);
+    EXPECT_EQ(branches.caption(1), u"Windhoek, NA"_s);
+    EXPECT_EQ(branches.caption(2), u"Windhoek, NA"_s);
+}
+
+TEST_F(ChartMenusTest, WindowsNotInstalledAreNotOffered)
+{
+    {
+        auto chart = open();
+        MenuArray& edit = chart->Menu(u"mnuEdit"_s);
+        EXPECT_FALSE(edit.offered(4));    // no charges list yet
+        EXPECT_FALSE(edit.offered(21));   // nor the sub-hire price matrices
+        EXPECT_TRUE(edit.offered(5));     // the tariffs window is built
+        EXPECT_FALSE(chart->Menu(u"mnuSetup"_s).offered(15));
+        EXPECT_FALSE(chart->Menu(u"mnuProcess"_s).offered(11));
+        EXPECT_TRUE(chart->Menu(u"mnuModify"_s).offered(18));   // a run of the chart's own
+    }
+    InstallChartContractWindows();
+    chartWindows().setupRates = [] {};
+    chartWindows().setupRentalDayLimits = [] {};
+    chartWindows().plantHourReading = [](bool) {};
+    auto chart = open();
+    EXPECT_TRUE(chart->Menu(u"mnuEdit"_s).offered(4));
+    EXPECT_TRUE(chart->Menu(u"mnuEdit"_s).offered(21));
+    EXPECT_TRUE(chart->Menu(u"mnuSetup"_s).offered(15));
+    EXPECT_TRUE(chart->Menu(u"mnuProcess"_s).offered(11));
+    // The installed contract list is the real one.
+    int shown = 0;
+    modalHook<frmContractManager>() = [&](frmContractManager&) { ++shown; };
+    chart->mnuEdit_Click(9);
+    modalHook<frmContractManager>() = nullptr;
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ChartMenusTest, SetupEntriesApplyWhatTheirWindowsChanged)
+{
+    auto chart = open();
+    modalHook<frmSetupUDF>() = [](frmSetupUDF&) { Parameters()->setUDFDesc(0, u"Size & Fit"_s); };
+    chart->mnuSetup_Click(2);
+    EXPECT_EQ(chart->lblUDF[0]->text(), u"Size && Fit"_s);
+
+    int reminders = 0;
+    chartWindows().setupReminders = [&] { ++reminders; };
+    auto reloaded = open();
+    items(2);
+    reloaded->mnuSetup_Click(11);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(reloaded->ItemRows().ItemRowCount(), 5);
+}
+
+TEST_F(ChartMenusTest, CompanyAcceptedWithoutChangesReReadsTheGridSettings)
+{
+    auto chart = open();
+    const std::int16_t columns = chart->GridWidth();
+    setBookingChartGridSettingsReload([&] { chart->CompanySetupAccepted(); });
+    clsINIFiler ini;
+    ini.OpenDefaultINIFile();
+    ini.WriteValue(u"ItemGrid"_s, u"NumberOfColumns"_s, u"many"_s);
+    chart->CompanySetupAccepted();
+    EXPECT_FALSE(chart->Menu(u"mnuSetup"_s).isVisible(5));   // equipment hire has no seasons
+    EXPECT_EQ(chart->GridWidth(), columns);
+}
+
+TEST_F(ChartMenusTest, InterfacesTickThePackageInUseAndRefuseTheDefaultUser)
+{
+    int pastel = 0;
+    chartWindows().setupPastel = [&] { ++pastel; };
+    chartWindows().setupPastelInterface = [&] { ++pastel; };
+    chartWindows().setupEvolution = [] {};
+    signIn(Durban, AdminRights, u"Default User"_s);
+    auto chart = open();
+    MenuArray& interfaces = chart->Menu(u"mnuSetupInterfaces"_s);
+    ASSERT_TRUE(interfaces.isChecked(0));
+    TPInterfaceType() = 1;
+    EvolutionInterface() = true;
+    // Not signed in for a session: the ticks stay.
+    test::prompts().expectMsgBox(u"User must first be created at Setup > Users."_s);
+    chart->mnuSetupInterfaces_Click(1);
+    EXPECT_EQ(pastel, 0);
+    EXPECT_TRUE(interfaces.isChecked(0));
+
+    // The built-in user signs in when no users are set up.
+    auto user = std::make_shared<clsUser>();
+    user->Authenticate({});
+    ASSERT_TRUE(user->ActiveSession());
+    ASSERT_EQ(user->UserName(), u"Default User"_s);
+    CurrentUser() = user;
+    test::prompts().expectMsgBox(u"User must first be created at Setup > Users."_s);
+    chart->mnuSetupInterfaces_Click(1);
+    EXPECT_FALSE(interfaces.isChecked(0));
+    EXPECT_TRUE(interfaces.isChecked(2));
+    TPInterfaceType() = 2;
+    chart->mnuSetupInterfaces_Click(2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(interfaces.isChecked(i), i == 3) << i;
+}
+
+void branchFlags(bool invoiceUsers, bool cashiers)
+{
+    ExecuteCompanySql(u"UPDATE Branch SET IsInvoiceUserBranch = %1, IsCashierBranch = %2"_s
+                          .arg(invoiceUsers ? u"True"_s : u"False"_s, cashiers ? u"True"_s : u"False"_s));
+}
+
+void openShift(int userId, int branch, bool cashier, const QString& shift, bool open = true)
+{
+    ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName, BranchID, IsCashier, IsInvoiceUser) VALUES (%1, 'U%1', %2, %3, %4)"_s
+                          .arg(userId)
+                          .arg(branch)
+                          .arg(cashier ? u"True"_s : u"False"_s, cashier ? u"False"_s : u"True"_s));
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserID, Status) VALUES ('%1', %2, %3)"_s.arg(shift)
+                          .arg(userId)
+                          .arg(open ? u"True"_s : u"False"_s));
+}
+
+TEST_F(ChartMenusTest, RecurringBillingNeedsExactlyOneOpenShiftOfEachRequiredKind)
+{
+    int monthEnds = 0;
+    chartWindows().monthEnd = [&] { ++monthEnds; };
+    auto chart = open();
+    Parameters()->setSyncMaster(true);
+    test::prompts().expectMsgBox(u"Central Database Sync: Recurring Billing Not Allowed."_s);
+    chart->mnuProcess_Click(0);
+    Parameters()->setSyncMaster(false);
+
+    // Neither flag: no shift is asked for.
+    chart->mnuProcess_Click(0);
+    EXPECT_EQ(monthEnds, 1);
+
+    branchFlags(true, true);
+    test::prompts().expectMsgBox(u"Invoice User Shift not open"_s);   // the cashier check is not reached
+    chart->mnuProcess_Click(0);
+    openShift(21, Durban, false, u"I1"_s);
+    openShift(22, 9, false, u"I2"_s);                  // another branch's
+    openShift(23, Durban, false, u"I3"_s, false);      // closed
+    EXPECT_EQ(chart->GetOpenInvoiceUserShift(), u"I1"_s);
+    test::prompts().expectMsgBox(u"Cashier Shift not open"_s);
+    chart->mnuProcess_Click(0);
+    openShift(31, Durban, true, u"C1"_s);
+    openShift(32, Durban, true, u"C2"_s);
+    EXPECT_EQ(chart->GetOpenCashierShift(), u"Cashiers"_s);
+    test::prompts().expectMsgBox(u"Multiple Cashier Shifts open"_s);
+    chart->mnuProcess_Click(0);
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False WHERE ShiftNumber = 'C2'"_s);
+    chart->mnuProcess_Click(0);
+    EXPECT_EQ(monthEnds, 2);
+    openShift(24, Durban, false, u"I4"_s);
+    test::prompts().expectMsgBox(u"Multiple Invoice User Shifts open"_s);
+    chart->mnuProcess_Click(0);
+    EXPECT_EQ(monthEnds, 2);
+}
+
+TEST_F(ChartMenusTest, ProcessEntriesRefuseWithTheirReasons)
+{
+    int statements = 0;
+    chartWindows().processBankStatements = [&] { ++statements; };
+    chartWindows().depositInterestRoll = [](QString& reason) {
+        reason = u"Interest already rolled."_s;
+        return false;
+    };
+    chartWindows().workOrderInvoicing = [] {};
+    auto chart = open();
+    test::prompts().expectMsgBox(u"'Anna', no shift has been opened yet.\r\n\r\nPlease consult your supervisor for further information."_s);
+    chart->mnuProcess_Click(1);
+    EXPECT_EQ(statements, 0);
+    test::prompts().expectMsgBox(u"The interest roll cannot be executed at this time : \r\nInterest already rolled."_s);
+    chart->mnuProcess_Click(3);
+    test::prompts().expectMsgBox(u"Processing done by Maintenance Branch."_s);
+    chart->mnuProcess_Click(10);
+    chart->mnuProcess_Click(13);   // does nothing
+}
+
+TEST_F(ChartMenusTest, ModifyAsksFirstOrChecksThePackageFirstAsEachEntrySays)
+{
+    std::vector<PackageCopy> calls;
+    int imports = 0;
+    chartWindows().packageCopy = [&](PackageCopy c) { calls.push_back(c); };
+    chartWindows().customersFromPastel = [&] { ++imports; };
+    auto chart = open();
+    // No package on this workstation: nothing at all, asked or not.
+    chart->mnuModify_Click(4);
+    test::prompts().expectMsgBox(u"Would you like to proceed with the process of Updating \r\nAgents ?"_s).answer(ui::vbYes);
+    chart->mnuModify_Click(5);
+    EXPECT_TRUE(calls.empty());
+
+    UsePastelInterface() = true;
+    PervasiveEngineAvailable() = true;
+    test::prompts().expectMsgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s);
+    chart->mnuModify_Click(4);
+    test::prompts().expectMsgBox(u"Would you like to proceed with the process of Updating \r\nAgents ?"_s).answer(ui::vbNo);
+    chart->mnuModify_Click(5);
+    test::prompts().expectMsgBox(u"Would you like to proceed with the process of Updating \r\nAgents ?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Not available in this mode!\r\n\r\nUser not linked to database."_s);
+    chart->mnuModify_Click(5);
+    CurrentUser()->setUsePastel(true);
+    chart->mnuModify_Click(4);
+    test::prompts().expectMsgBox(u"Would you like to proceed with the process of Updating \r\nCost Codes ?"_s).answer(ui::vbYes);
+    chart->mnuModify_Click(14);
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(calls, std::vector<PackageCopy>{PackageCopy::CostCodesToPackage});
+}
+
+TEST_F(ChartMenusTest, UnlockWaitingTimerAndClearRegionalSettingsNeedAYes)
+{
+    ExecuteCompanySql(u"INSERT INTO WaitingLock (LockKey, LockStatus) VALUES ('RB', True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, EditLock) VALUES (1, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO RegionalSettings (ComputerName) VALUES ('A')"_s);
+    auto chart = open();
+    const QString unlock = u"Would you like to proceed with the process of Unlocking \r\nthe waiting timer ?"_s;
+    test::prompts().expectMsgBox(unlock).answer(ui::vbNo);
+    chart->mnuModify_Click(18);
+    EXPECT_TRUE(fields::hasRow(u"SELECT * FROM Groups WHERE EditLock = True"_s));
+    test::prompts().expectMsgBox(unlock).answer(ui::vbYes);
+    chart->mnuModify_Click(18);
+    EXPECT_FALSE(fields::hasRow(u"SELECT * FROM Groups WHERE EditLock = True"_s));
+    EXPECT_FALSE(fields::hasRow(u"SELECT * FROM WaitingLock WHERE LockStatus = True"_s));
+
+    test::prompts().expectMsgBox(u"Are you sure you want to continue ?"_s).answer(ui::vbYes);
+    chart->mnuModify_Click(2);
+    EXPECT_FALSE(fields::hasRow(u"SELECT * FROM RegionalSettings"_s));
+}
+
+TEST_F(ChartMenusTest, KeysMoveTheViewWithinItsLimitsAndThrottle)
+{
+    items(20);
+    auto chart = open();
+    QScrollBar& days = *chart->hScroll1;
+    QScrollBar& rows = *chart->vScroll1;
+    const int day = days.value();
+    constexpr int Ctrl = 2;
+    chart->Form_KeyDown(39, 0);
+    EXPECT_EQ(days.value(), day + 1);
+    EXPECT_TRUE(chart->tmrPause->isActive());
+    chart->Form_KeyDown(39, 0);   // before the pause's tick: ignored
+    EXPECT_EQ(days.value(), day + 1);
+    chart->tmrPause_Timer();
+    chart->Form_KeyDown(100, 0);  // number pad 4
+    EXPECT_EQ(days.value(), day);
+    chart->tmrPause_Timer();
+
+    // At the first row nothing moves; the pause starts all the same.
+    ASSERT_EQ(rows.value(), 0);
+    chart->Form_KeyDown(38, 0);
+    EXPECT_EQ(rows.value(), 0);
+    EXPECT_TRUE(chart->tmrPause->isActive());
+    chart->tmrPause_Timer();
+    rows.setValue(rows.maximum() - rows.pageStep() + 1);
+    const int nearEnd = rows.value();
+    chart->Form_KeyDown(34, 0);   // a full page would pass the end
+    EXPECT_EQ(rows.value(), nearEnd);
+    chart->tmrPause_Timer();
+    chart->Form_KeyDown(33, 0);
+    EXPECT_EQ(rows.value(), nearEnd - rows.pageStep());
+    chart->tmrPause_Timer();
+    rows.setValue(rows.maximum());
+    chart->Form_KeyDown(98, 0);
+    EXPECT_EQ(rows.value(), rows.maximum());
+    chart->tmrPause_Timer();
+
+    // A document letter needs Ctrl alone; it still starts the pause.
+    chart->Form_KeyDown(82, 0);
+    EXPECT_TRUE(chart->tmrPause->isActive());
+    chart->tmrPause_Timer();
+    chart->Form_KeyDown(82, Ctrl | 1);
+    EXPECT_TRUE(chart->tmrPause->isActive());
+
+    // F7 only while the sub-hire option is shown.
+    chart->radCurrentReservation->setChecked(true);
+    chart->Form_KeyDown(118, 0);
+    EXPECT_TRUE(chart->radCurrentReservation->isChecked());
+    chart->radCurrentSubhire->show();
+    chart->Form_KeyDown(118, 0);
+    EXPECT_TRUE(chart->radCurrentSubhire->isChecked());
+    chart->Form_KeyDown(118, 0);
+    EXPECT_TRUE(chart->radCurrentReservation->isChecked());
+}
+
+TEST_F(ChartMenusTest, F5WithoutABarReloadsAndKeysArriveAheadOfTheControls)
+{
+    auto chart = open();
+    items(1);
+    const int rows = chart->ItemRows().ItemRowCount();
+    chart->Form_KeyDown(116, 0);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows + 1);
+
+    // A real key on a control reaches the window's handler once.
+    chart->tmrPause_Timer();
+    const int day = chart->hScroll1->value();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(chart.get(), &right);
+    EXPECT_EQ(chart->hScroll1->value(), day + 1);
+}
+
+} // namespace
+} // namespace qb
