@@ -242,8 +242,8 @@ void frmGridItem::ShowStandardInvoice()
 
 void frmGridItem::runBookingDocument(BookingDocument document)
 {
-    // The keys reach here with no bar chosen too.
-    if (m_currentButton == 0)
+    // The keys reach here with no booking chosen too.
+    if (m_currentReservation->BookingNumber() == 0)
         return;
     const DocumentChoice choice = ChooseBookingDocument(BusinessType(), document);
     switch (choice.Routine) {

@@ -14,10 +14,18 @@
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/TaxArithmetic.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "core/windows/frmSetupUDF.h"
+#include "core/windows/frmMDIMain.h"
+#include "core/clsPOSParameter.h"
+#include "core/modGeneral/SignIn.h"
+#include "core/windows/frmLoading.h"
+#include "bookings/ChartSettings.h"
 #include "platform/db/Connection.h"
+#include "platform/report/DataReport.h"
+#include "platform/report/Output.h"
 #include "platform/ui/widgets/MenuArray.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -206,15 +214,30 @@ TEST_F(ChartMenusTest, SetupEntriesApplyWhatTheirWindowsChanged)
 
 TEST_F(ChartMenusTest, CompanyAcceptedWithoutChangesReReadsTheGridSettings)
 {
-    auto chart = open();
+    {
+        clsINIFiler ini;
+        ini.OpenDefaultINIFile();
+        ini.WriteValue(u"ItemGrid"_s, u"NumberOfColumns"_s, u"many"_s);
+        ini.WriteValue(u"ItemGrid"_s, u"NumberOfRows"_s, u"few"_s);
+    }
+    // The program's reload of the chart's grid settings after an accepted save.
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    frmMDIMain main;
+    InstallBookingChart();
+    signInWindows().bookingChart();
+    frmGridItem* chart = BookingChart();
+    ASSERT_NE(chart, nullptr);
+    chart->tmrFirstPopulate_Timer();
     const std::int16_t columns = chart->GridWidth();
-    setBookingChartGridSettingsReload([&] { chart->CompanySetupAccepted(); });
-    clsINIFiler ini;
-    ini.OpenDefaultINIFile();
-    ini.WriteValue(u"ItemGrid"_s, u"NumberOfColumns"_s, u"many"_s);
-    chart->CompanySetupAccepted();
+    items(20);
+    // The company window, accepted without a restart, has the chart re-read its grid settings.
+    ApplyBookingChartGridSettings();
     EXPECT_FALSE(chart->Menu(u"mnuSetup"_s).isVisible(5));   // equipment hire has no seasons
     EXPECT_EQ(chart->GridWidth(), columns);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), 23);
+    EXPECT_EQ(chart->Geometry().RowsShown(), 12);
+    main.unloadWindow(u"frmGridItem"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ChartMenusTest, InterfacesTickThePackageInUseAndRefuseTheDefaultUser)
@@ -444,6 +467,116 @@ TEST_F(ChartMenusTest, F5WithoutABarReloadsAndKeysArriveAheadOfTheControls)
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(chart.get(), &right);
     EXPECT_EQ(chart->hScroll1->value(), day + 1);
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+class ChartDocumentsTest : public ChartMenusTest {
+protected:
+    void SetUp() override
+    {
+        ChartMenusTest::SetUp();
+        report::setPreviewer([this](const report::PreviewRequest& r) {
+            auto& layout = static_cast<report::DataReport&>(*r.report);
+            previews << layout.Sections(1).Controls(u"lblInvoiceType"_s).text;
+        });
+        chartWindows().reportViewer = [this](const QString& caption, const QString& path, std::int32_t booking) {
+            viewers << caption + u"|"_s + path + u"|"_s + QString::number(booking);
+        };
+        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ArrivalDate, DepartureDate, Status, "_s
+                          u"ClientDescription, ItemPrice, ClientCode, ArrivalTime, DepartureTime, CreationTimestamp, "_s
+                          u"Invoiced, DurationCharged, WebCreationTimeStamp) VALUES (70000, 'I001', #3/15/2024#, "_s
+                          u"#3/18/2024#, 'D', 'J Smith', 0, 'C1', #08:00:00#, #08:00:00#, #1 March 2024#, False, 0, "_s
+                          u"#1 March 2024#)"_s);
+    }
+    void TearDown() override { report::setPreviewer({}); }
+
+    std::unique_ptr<frmGridItem> openOnTheBooking()
+    {
+        auto chart = open();
+        EXPECT_TRUE(chart->SelectBar(1));
+        return chart;
+    }
+
+    QStringList previews;
+    QStringList viewers;
+};
+
+TEST_F(ChartDocumentsTest, VehicleDocumentsFollowTheLayoutSettingAndTheKeysRunThemWhenHidden)
+{
+    BusinessType() = business::VehicleHire;
+    Captions() = std::make_unique<clsCaptions>();
+    for (TaxType& t : TaxTypes())
+        t.TaxPercentage = u"15"_s;
+    {
+        clsINIFiler ini;
+        ini.OpenDefaultINIFile();
+        ini.WriteValue(u"ItemGrid"_s, u"DeliveryNotePath"_s, u"/forms/note.rpt"_s);
+    }
+    auto chart = openOnTheBooking();
+    chart->Menu(u"mnuButtonContextDocuments"_s).setVisible(2, false);
+    InvoiceLayout() = 0;
+    chart->Form_KeyDown(68, 2);   // Ctrl+D
+    chart->tmrPause_Timer();
+    chart->Form_KeyDown(81, 2);   // Ctrl+Q
+    EXPECT_EQ(previews, (QStringList{u"DELIVERY NOTE"_s, u"RENTAL AGREEMENT"_s}));
+    InvoiceLayout() = 9;
+    chart->mnuButtonContextDocumentsDeliveryNote_Click();
+    chart->mnuButtonContextDocumentsInvoice_Click();   // no tax-invoice path: an empty file name
+    EXPECT_EQ(viewers, (QStringList{u"DeliveryNote|/forms/note.rpt|70000"_s, u"Tax Invoice||70000"_s}));
+    InvoiceLayout() = 10;
+    chart->mnuButtonContextDocumentsInvoice_Click();
+    EXPECT_EQ(previews.size() + viewers.size(), 4);
+}
+
+TEST_F(ChartDocumentsTest, OtherBusinessTypesTakeTheirOwnRoutines)
+{
+    std::vector<QString> rooms;
+    chartWindows().roomInvoice = [&](clsReservation&, const QString& title) { rooms.push_back(title); };
+    auto chart = openOnTheBooking();
+    InvoiceLayout() = 0;
+    chart->mnuButtonContextDocumentsDeliveryNote_Click();   // equipment hire has none
+    chart->mnuButtonContextDocumentsRentalAgreement_Click();
+    EXPECT_EQ(rooms, std::vector<QString>{u"QUOTE"_s});
+    InvoiceLayout() = 3;
+    chart->mnuButtonContextDocumentsRentalAgreement_Click();
+    EXPECT_EQ(viewers, QStringList{u"Quote||70000"_s});
+
+    // Custom documents apply with layout 3: a Forms Designer entry without a path is refused.
+    chart->FillFormsDesignerMenu();
+    EXPECT_TRUE(chart->Menu(u"mnuButtonContextDocuments"_s).isVisible(9));
+    test::prompts().expectMsgBox(u"No document path selected."_s);
+    chart->mnuButtonContextDocumentsFormsDesigner_Click(0);
+    ASSERT_EQ(test::prompts().recorded().back().title, u"No Path"_s);
+}
+
+TEST_F(ChartDocumentsTest, WordPlaceholderStatementMonthAndTheUninvoicedContract)
+{
+    int words = 0;
+    chartWindows().wordDocument = [&]() -> std::unique_ptr<IWordDocument> {
+        ++words;
+        return nullptr;
+    };
+    std::tuple<QString, int, int> statement;
+    chartWindows().customerStatement = [&](const QString& code, int month, int year) { statement = {code, month, year}; };
+    int invoices = 0;
+    chartWindows().contractInvoice = [&](const QString&, std::int32_t, bool, const QString&) { ++invoices; };
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ContractID, Status) VALUES (4, 4, 'D')"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 4"_s);
+    auto chart = openOnTheBooking();
+    chart->mnuButtonContextDocumentsWordDocumentsDocument_Click(0);
+    EXPECT_EQ(words, 0);
+    chart->mnuButtonContextDocumentsCustomerStatememts_Click();
+    EXPECT_EQ(statement, std::make_tuple(u"C1"_s, 2, 2024));
+    test::prompts().expectMsgBox(u"Invoice not generated. Use Proforma Invoice"_s);
+    chart->mnuButtonContextDocumentsConsolidatedInvoice_Click();
+    EXPECT_EQ(invoices, 0);
+    chart->mnuButtonContextDocumentsDepartGroupStatement_Click();
+    EXPECT_EQ(invoices, 1);
 }
 
 } // namespace
