@@ -261,15 +261,7 @@ void frmGridItem::createMenus()
     t.Process = MenuTable(processCommands());
     table(t.Process, u"mnuProcess"_s, u"&Process"_s, true);
 
-    add(u"mnuReportsReadings"_s, u"Readings"_s, {}, false);
-    MenuArray& reports = add(u"mnuReports"_s, u"&Reports"_s, {{0, "Audit Log By User"}}, true);
-    reports.setHandler([](int i) {
-        if (i != 0)
-            return;
-        frmAuditLog log;
-        log.setUserOrBooking(true);
-        log.ShowModal();
-    });
+    createReportMenus();
 
     t.Setup = MenuTable(setupCommands());
     t.Interfaces = MenuTable(interfaceCommands());
@@ -1005,6 +997,7 @@ void frmGridItem::hideUnbuiltEntries()
     t.Modify.hideUnbuilt(Menu(u"mnuModify"_s));
     t.PriceUpdate.hideUnbuilt(Menu(u"mnuPriceUpdate"_s));
     t.Process.hideUnbuilt(Menu(u"mnuProcess"_s));
+    hideUnbuiltReports();
 }
 
 void frmGridItem::FillBranchMenu()

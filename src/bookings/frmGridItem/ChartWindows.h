@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -141,6 +142,21 @@ struct ChartWindows {
     std::function<void(std::int32_t bookingNumber)> departureStatement;
     // clsWordDocument.
     std::function<std::unique_ptr<IWordDocument>()> wordDocument;
+
+    // Reports menu. The report windows by name ("frmAvailable", "frmReportHistory", ...): each is
+    // given the value its entry sets (ListType, ReportType, frmType, PosSalesHistory, SupplierType,
+    // OperationType; Inclusive and Active as 1 or 0; for frmListInvoiced the command: 0 contracts
+    // not invoiced, 1 invoiced, 2 income), -1 when the entry sets none, and the caption it sets
+    // (empty when none); it shows the window as its entry says.
+    std::map<QString, std::function<void(std::int32_t value, const QString& caption)>> reportWindows;
+    // crSupplierListing with ReportType 0 in frmCRViewer, shown when it has rows.
+    Plain supplierListing;
+    // crOutOfDateContractDeposits in frmCRViewer, shown when it has rows.
+    Plain outOfDateContractDeposits;
+    // clsReportTenantAudit: writes and opens the audit; answers whether it had rows.
+    Flagged customerAudit;
+    // The accounting package's inventory: whether it holds an item of the code.
+    std::function<bool(const QString& code)> packageHasItem;
 };
 
 // Reset between tests to no opener.

@@ -176,6 +176,12 @@ public:
     void FillDocumentMenus();
     void FillFormsDesignerMenu();
     void FillWordDocumentsMenu();
+    // The reports the chart writes itself.
+    void WriteNoticedBookingsReport();
+    void mnuReportsDuplicates_Click();
+    void mnuReportsReadings_Click(int index);
+    void WriteInvalidChargeCodesReport();
+    void ShowSupplierListing();
 
     // Settings.
     void LoadGridSettings();
@@ -289,6 +295,9 @@ private:
     void installKeyPreview();
     bool previewKey(QObject* watched, QKeyEvent& event);
     void createDocumentMenus();
+    void createReportMenus();
+    void hideUnbuiltReports();
+    void runReportEntry(const QString& menu, int index);
     void runBookingDocument(BookingDocument document);
     void showCustomLayoutOf(const QString& title, bool vehicle);
     void CreateGridTimers();
