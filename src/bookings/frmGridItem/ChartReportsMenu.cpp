@@ -247,26 +247,25 @@ void frmGridItem::createReportMenus()
             m_menus.push_back(std::make_unique<MenuArray>(name, QString::fromLatin1(row.caption), this));
             MenuArray& sub = *m_menus.back();
             top.action(index)->setMenu(sub.menu());
-            sub.setHandler([this, name](int i) { runReportEntry(name, i); });
+            sub.setHandler([this, name](int i) { mnuReports_Click(name, i); });
         }
         ++index;
     }
-    top.setHandler([this](int i) { runReportEntry(u"mnuReports"_s, i); });
+    top.setHandler([this](int i) { mnuReports_Click(u"mnuReports"_s, i); });
+    m_menus.push_back(std::make_unique<MenuArray>(u"mnuReportsSupplierPaymentSum"_s, u"Payment Summary"_s, this));
+    MenuArray& payments = *m_menus.back();
+    payments.setHandler([this](int i) { mnuReports_Click(u"mnuReportsSupplierPaymentSum"_s, i); });
     for (const ReportRow& row : Rows) {
         const QString menu = QString::fromLatin1(row.menu);
         if (menu != u"mnuReports"_s)
             Menu(menu).setEntry(row.index, QString::fromLatin1(row.caption));
         if (menu == u"mnuReportsCustomerItem"_s && (row.index == 1 || row.index == 7 || row.index == 12))
             Menu(menu).addSeparator();
+        if (menu == u"mnuReportsSupplier"_s && row.index == 4) {
+            Menu(menu).setEntry(5, u"Payment Summary"_s);
+            Menu(menu).action(5)->setMenu(payments.menu());
+        }
     }
-    m_menus.push_back(std::make_unique<MenuArray>(u"mnuReportsSupplierPaymentSum"_s, u"Payment Summary"_s, this));
-    MenuArray& payments = *m_menus.back();
-    Menu(u"mnuReportsSupplier"_s).setEntry(5, u"Payment Summary"_s);
-    Menu(u"mnuReportsSupplier"_s).action(5)->setMenu(payments.menu());
-    payments.setHandler([this](int i) { runReportEntry(u"mnuReportsSupplierPaymentSum"_s, i); });
-    for (const ReportRow& row : Rows)
-        if (QString::fromLatin1(row.menu) == u"mnuReportsSupplierPaymentSum"_s)
-            payments.setEntry(row.index, QString::fromLatin1(row.caption));
     if (const clsCaptions* c = Captions().get()) {
         Menu(u"mnuReportsArrivalsAndDeparturesItem"_s).setCaption(0, c->ActionStartPlural() + u" List"_s);
         Menu(u"mnuReportsArrivalsAndDeparturesItem"_s).setCaption(2, c->ActionEndPlural() + u" List"_s);
@@ -287,7 +286,6 @@ void frmGridItem::createReportMenus()
 void frmGridItem::hideUnbuiltReports()
 {
     const ChartWindows& w = chartWindows();
-    std::map<QString, bool> anyOffered;
     for (const ReportRow& row : Rows) {
         const QString menu = QString::fromLatin1(row.menu);
         bool built = true;
@@ -303,21 +301,25 @@ void frmGridItem::hideUnbuiltReports()
             built = static_cast<bool>(w.packageHasItem);
         else if (menu == u"mnuReports"_s && row.index == TopProfitLoss)
             built = static_cast<bool>(w.itemProfitLoss);
-        MenuArray& m = Menu(menu);
         if (!built)
-            m.setVisible(row.index, false);
-        anyOffered[menu] = anyOffered[menu] || m.isVisible(row.index);
+            Menu(menu).setVisible(row.index, false);
     }
     // A submenu with nothing to offer is not offered.
+    const auto hideEmpty = [this](MenuArray& parent, int entry) {
+        const MenuArray& sub = Menu(parent.action(entry)->menu()->objectName());
+        for (int i = 0; i < sub.count(); ++i)
+            if (sub.exists(i) && sub.isVisible(i))
+                return;
+        parent.setVisible(entry, false);
+    };
+    hideEmpty(Menu(u"mnuReportsSupplier"_s), 5);
     MenuArray& top = Menu(u"mnuReports"_s);
-    for (int i = 0; i < top.count(); ++i) {
-        const QMenu* sub = top.action(i)->menu();
-        if (sub && !anyOffered[sub->objectName()] && sub->objectName() != u"mnuReportsSupplier"_s)
-            top.setVisible(i, false);
-    }
+    for (int i = 0; i < top.count(); ++i)
+        if (top.action(i)->menu())
+            hideEmpty(top, i);
 }
 
-void frmGridItem::runReportEntry(const QString& menu, int index)
+void frmGridItem::mnuReports_Click(const QString& menu, int index)
 {
     const ReportRow* found = nullptr;
     for (const ReportRow& row : Rows)

@@ -176,6 +176,8 @@ public:
     void FillDocumentMenus();
     void FillFormsDesignerMenu();
     void FillWordDocumentsMenu();
+    // An entry of the Reports menu or of one of its submenus, by the menu's name.
+    void mnuReports_Click(const QString& menu, int index);
     // The reports the chart writes itself.
     void WriteNoticedBookingsReport();
     void mnuReportsDuplicates_Click();
@@ -297,7 +299,6 @@ private:
     void createDocumentMenus();
     void createReportMenus();
     void hideUnbuiltReports();
-    void runReportEntry(const QString& menu, int index);
     void runBookingDocument(BookingDocument document);
     void showCustomLayoutOf(const QString& title, bool vehicle);
     void CreateGridTimers();

@@ -581,3 +581,45 @@ TEST_F(ChartDocumentsTest, WordPlaceholderStatementMonthAndTheUninvoicedContract
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(ChartMenusTest, ReportEntriesOpenTheirWindowsWithTheirTypes)
+{
+    QStringList opened;
+    const auto window = [&opened](const char* name) {
+        chartWindows().reportWindows[QString::fromLatin1(name)] = [&opened, name](std::int32_t value, const QString& caption) {
+            opened << QString::fromLatin1(name) + u" "_s + QString::number(value) + u" "_s + caption;
+        };
+    };
+    for (const char* name : {"frmAvailable", "frmLists", "frmSingleDateReports", "frmListInvoiced"})
+        window(name);
+    bool audited = false;
+    chartWindows().customerAudit = [&] { return audited; };
+    auto chart = open();
+    EXPECT_FALSE(chart->Menu(u"mnuReportsRentalStatsItem"_s).offered(0));   // its window is not installed
+    EXPECT_TRUE(chart->Menu(u"mnuReportsActivityItem"_s).offered(1));
+    chart->Menu(u"mnuReportsActivityItem"_s).choose(1);
+    chart->Menu(u"mnuReportsListItem"_s).choose(11);
+    chart->Menu(u"mnuReports"_s).choose(24);   // Restaurant and Diet Report
+    chart->Menu(u"mnuReports"_s).choose(19);   // Income To...
+    EXPECT_EQ(opened, (QStringList{u"frmAvailable 6 "_s, u"frmLists 37 "_s,
+                                   u"frmSingleDateReports -1 Restaurant & Diet Report"_s, u"frmListInvoiced 2 "_s}));
+
+    // List Item Links: nothing without a package, the refusal when the user does not post to it.
+    opened.clear();
+    chart->mnuReports_Click(u"mnuReportsListItem"_s, 18);
+    UsePastelInterface() = true;
+    test::prompts().expectMsgBox(u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s);
+    chart->mnuReports_Click(u"mnuReportsListItem"_s, 18);
+    EXPECT_TRUE(opened.isEmpty());
+
+    test::prompts().expectMsgBox(u"No results found."_s);
+    chart->mnuReports_Click(u"mnuReportsCustomerItem"_s, 15);
+    audited = true;
+    chart->mnuReports_Click(u"mnuReportsCustomerItem"_s, 15);
+}
+
+} // namespace
+} // namespace qb
