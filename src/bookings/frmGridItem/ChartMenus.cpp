@@ -244,32 +244,25 @@ void frmGridItem::createMenus()
         true)
         .setHandler([this](int i) { mnuFile_Click(i); });
 
+    // A menu on the bar with a submenu at one of its entries, captioned as the entry.
+    const auto nested = [&table](MenuTable& parent, const QString& name, const QString& title, int entry,
+                                 const QString& caption, MenuTable& child, const QString& childName) {
+        MenuArray& m = table(parent, name, title, true);
+        m.setEntry(entry, caption);
+        m.action(entry)->setMenu(table(child, childName, caption, false).menu());
+    };
     t.Edit = MenuTable(editCommands());
     t.EditMaintenance = MenuTable(editMaintenanceCommands());
-    MenuArray& edit = table(t.Edit, u"mnuEdit"_s, u"&Edit"_s, true);
-    edit.setEntry(15, u"Maintenance"_s);
-    MenuArray& maintenance = table(t.EditMaintenance, u"mnuEditMaintenance"_s, u"Maintenance"_s, false);
-    edit.action(15)->setMenu(maintenance.menu());
-
+    nested(t.Edit, u"mnuEdit"_s, u"&Edit"_s, 15, u"Maintenance"_s, t.EditMaintenance, u"mnuEditMaintenance"_s);
     t.Modify = MenuTable(modifyCommands());
     t.PriceUpdate = MenuTable(priceUpdateCommands());
-    MenuArray& modify = table(t.Modify, u"mnuModify"_s, u"&Modify"_s, true);
-    modify.setEntry(10, u"Update Prices"_s);
-    MenuArray& prices = table(t.PriceUpdate, u"mnuPriceUpdate"_s, u"Update Prices"_s, false);
-    modify.action(10)->setMenu(prices.menu());
-
+    nested(t.Modify, u"mnuModify"_s, u"&Modify"_s, 10, u"Update Prices"_s, t.PriceUpdate, u"mnuPriceUpdate"_s);
     t.Process = MenuTable(processCommands());
     table(t.Process, u"mnuProcess"_s, u"&Process"_s, true);
-
     createReportMenus();
-
     t.Setup = MenuTable(setupCommands());
     t.Interfaces = MenuTable(interfaceCommands());
-    MenuArray& setup = table(t.Setup, u"mnuSetup"_s, u"&Setup"_s, true);
-    setup.setEntry(1, u"Interfaces"_s);
-    MenuArray& interfaces = table(t.Interfaces, u"mnuSetupInterfaces"_s, u"Interfaces"_s, false);
-    setup.action(1)->setMenu(interfaces.menu());
-
+    nested(t.Setup, u"mnuSetup"_s, u"&Setup"_s, 1, u"Interfaces"_s, t.Interfaces, u"mnuSetupInterfaces"_s);
     t.Help = MenuTable(helpCommands());
     table(t.Help, u"mnuHelp"_s, u"&Help"_s, true);
 
@@ -328,26 +321,22 @@ std::vector<MenuCommand> frmGridItem::editCommands()
         if (dirty)
             RefreshGrid();
     }));
-    rows.push_back(with(customerBrowser(10, "Contract (Cash)",
-                                        [](frmCustomersKestra& b) {
-                                            b.NewContract = true;
-                                            b.IsCashContract = true;
-                                            b.Payment = false;
-                                            b.Search = true;
-                                            b.EnableIsInactive = false;
-                                            b.DisplayActive = true;
-                                        }),
-                        {needsOwnBranch(allBranches)}));
-    MenuCommand account = with(customerBrowser(11, "Contract (Account)",
-                                               [](frmCustomersKestra& b) {
-                                                   b.NewContract = true;
-                                                   b.IsCashContract = false;
-                                                   b.Payment = false;
-                                                   b.Search = true;
-                                                   b.EnableIsInactive = false;
-                                                   b.DisplayActive = true;
-                                               }),
-                               {needsOwnBranch(allBranches)}, [this](bool) { RefreshGrid(); });
+    // The customer list goes on to a new contract for the customer chosen.
+    const auto newContract = [&allBranches](int index, const char* caption, bool cash) {
+        return with(customerBrowser(index, caption,
+                                    [cash](frmCustomersKestra& b) {
+                                        b.NewContract = true;
+                                        b.IsCashContract = cash;
+                                        b.Payment = false;
+                                        b.Search = true;
+                                        b.EnableIsInactive = false;
+                                        b.DisplayActive = true;
+                                    }),
+                    {needsOwnBranch(allBranches)});
+    };
+    rows.push_back(newContract(10, "Contract (Cash)", true));
+    MenuCommand account = newContract(11, "Contract (Account)", false);
+    account.After = [this](bool) { RefreshGrid(); };
     // The chart is brought up to date after a refusal too.
     account.AfterRefusal = [this] { RefreshGrid(); };
     rows.push_back(std::move(account));
