@@ -623,3 +623,94 @@ TEST_F(ChartMenusTest, ReportEntriesOpenTheirWindowsWithTheirTypes)
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(ChartDocumentsTest, StandardDocumentsOfBusinessTypesOneAndFour)
+{
+    int invoices = 0;
+    chartWindows().standardInvoice = [&](clsReservation&) { ++invoices; };
+    BusinessType() = business::SelfStorage;
+    Captions() = std::make_unique<clsCaptions>();
+    auto chart = openOnTheBooking();
+    InvoiceLayout() = 0;
+    chart->mnuButtonContextDocumentsRentalAgreement_Click();
+    chart->mnuButtonContextDocumentsInvoice_Click();
+    EXPECT_EQ(invoices, 2);
+    InvoiceLayout() = 1;
+    chart->mnuButtonContextDocumentsInvoice_Click();
+    chart->mnuButtonContextDocumentsRentalAgreement_Click();
+    EXPECT_EQ(viewers, (QStringList{u"Tax Invoice||70000"_s, u"Quote||70000"_s}));
+    BusinessType() = business::DudivuraHire;
+    chart->mnuButtonContextDocumentsDeliveryNote_Click();   // layout 1 has no delivery note
+    InvoiceLayout() = 0;
+    chart->mnuButtonContextDocumentsDeliveryNote_Click();   // layout 0: the general invoice for every title
+    EXPECT_EQ(invoices, 3);
+    EXPECT_EQ(viewers.size(), 2);
+}
+
+TEST_F(ChartDocumentsTest, F5OnASelectedBarOpensItsDetails)
+{
+    auto chart = openOnTheBooking();
+    std::vector<int> chosen;
+    chart->Menu(u"mnuButtonContext"_s).setHandler([&](int i) { chosen.push_back(i); });
+    chart->HighlightBooking(1);
+    chart->Form_KeyDown(116, 0);
+    EXPECT_EQ(chosen, std::vector<int>{1});
+}
+
+TEST_F(ChartMenusTest, WorkOrdersRedrawOnlyForAnOnSiteMaintenanceCompanyOutsideTheMaintenanceBranch)
+{
+    chartWindows().setupWorkOrder = [] {};
+    QString scale;
+    chartWindows().settlementDiscountScale = [&](const QString& type) { scale = type; };
+    auto chart = open();
+    const int rows = chart->ItemRows().ItemRowCount();
+    items(1);
+    chart->mnuProcess_Click(9);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows);
+    Parameters()->setOnSiteMaintenance(true);
+    ExecuteCompanySql(u"UPDATE Branch SET IsMaintenanceBranch = True"_s);
+    chart->mnuProcess_Click(9);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows);
+    ExecuteCompanySql(u"UPDATE Branch SET IsMaintenanceBranch = False"_s);
+    chart->mnuProcess_Click(9);
+    EXPECT_EQ(chart->ItemRows().ItemRowCount(), rows + 1);
+    chart->mnuEdit_Click(22);
+    EXPECT_EQ(scale, u"Customer"_s);
+}
+
+TEST_F(ChartMenusTest, CounterStaffKeepOnlyWhatTheirRightsAllow)
+{
+    chartWindows().setupRates = [] {};
+    chartWindows().crossHireMatrices = [] {};
+    chartWindows().settlementDiscountScale = [](const QString&) {};
+    chartWindows().sellingPricesUpdate = [] {};
+    chartWindows().monthEnd = [] {};
+    chartWindows().branchTransfers = [] {};
+    mainWindowTargets().itemSetup = [] { return false; };
+    constexpr std::int32_t CounterStaff = 1 << 17, Manager = 1 << 18;
+    signIn(Durban, AdminRights | CounterStaff);
+    {
+        auto chart = open();
+        MenuArray& edit = chart->Menu(u"mnuEdit"_s);
+        EXPECT_FALSE(edit.isEnabled(4));
+        EXPECT_FALSE(edit.isEnabled(0));
+        EXPECT_FALSE(edit.isEnabled(21));
+        EXPECT_FALSE(edit.isEnabled(22));   // no settlement discount scale rows
+        EXPECT_TRUE(chart->Menu(u"mnuModify"_s).isEnabled(3));
+        EXPECT_FALSE(chart->Menu(u"mnuModify"_s).isEnabled(18));
+        EXPECT_TRUE(chart->Menu(u"mnuPriceUpdate"_s).isEnabled(6));
+        EXPECT_FALSE(chart->Menu(u"mnuProcess"_s).isEnabled(0));
+    }
+    Parameters()->setBranchID(Durban);
+    signIn(Durban, AdminRights | CounterStaff | Manager);
+    auto chart = open();
+    EXPECT_TRUE(chart->Menu(u"mnuProcess"_s).isEnabled(0));
+    EXPECT_TRUE(chart->Menu(u"mnuProcess"_s).isEnabled(5));
+    EXPECT_TRUE(chart->Menu(u"mnuEdit"_s).isEnabled(0));   // a manager at the sub-hire branch
+}
+
+} // namespace
+} // namespace qb
