@@ -189,5 +189,30 @@ TEST_F(VehicleDocumentsTest, OdometerDistancesAndTheSubhiresSerialNumber)
     EXPECT_EQ(text(*layout, u"lblItemMake"_s), u"VW"_s);
 }
 
+TEST(VehicleDocumentLayoutsTest, EveryLayoutCarriesTheFieldsEveryFillSets)
+{
+    QStringList names{u"lblCompany"_s, u"lblTel"_s, u"lblFax"_s, u"lblVat"_s, u"lblInvoiceType"_s, u"lblInvNum"_s,
+                      u"RptlblInvNum"_s, u"lblBookingNo"_s, u"lblAccountCode"_s, u"lblCompanyName"_s,
+                      u"lblTaxReference"_s, u"lblUserDef1"_s, u"lblClientTel"_s, u"lblOrderNum"_s,
+                      u"lblPickupAddress1"_s, u"lblPickupAddress2"_s, u"lblPayType"_s, u"lblCreditNo"_s,
+                      u"lblExpDate"_s, u"lblCVVNo"_s, u"lblDistIn"_s, u"lblDistOut"_s, u"lblDateIn"_s, u"lblDateOut"_s,
+                      u"lblRegNo"_s, u"lblItemMake"_s, u"Line1"_s, u"Line2"_s, u"lblTotalVat"_s, u"lblTotalExc"_s,
+                      u"lblGrandTotal"_s, u"lblDuration1"_s, u"lblAppPrice1"_s};
+    for (int i = 1; i <= 4; ++i)
+        names << u"lblAddress%1"_s.arg(i) << u"lblCompanyAdd%1"_s.arg(i) << u"lblheader%1"_s.arg(i);
+    for (int i = 1; i <= 3; ++i)
+        names << u"lblDelAddress%1"_s.arg(i) << u"lblAppDesc%1"_s.arg(i) << u"lblAppPrice%1"_s.arg(i)
+              << u"lblTotal%1"_s.arg(i);
+    for (int i = 1; i <= 11; ++i)
+        names << u"lblDescription%1"_s.arg(i) << u"lblVat%1"_s.arg(i) << u"lblNettPrice%1"_s.arg(i);
+    for (int i = 1; i <= 10; ++i)
+        names << u"lblQty%1"_s.arg(i);
+    for (const std::int16_t setting : {0, 1, 4, 5, 6, 7}) {
+        const auto layout = VehicleDocumentLayout(setting);
+        EXPECT_EQ(layout->layout().missingNames({u"Section1"_s}, names), QStringList()) << setting;
+        EXPECT_EQ(layout->Sections(1).findObject(u"imgLogo"_s) != nullptr, setting != 0) << setting;
+    }
+}
+
 } // namespace
 } // namespace qb

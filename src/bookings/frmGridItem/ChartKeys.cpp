@@ -155,18 +155,17 @@ void frmGridItem::installKeyPreview()
         w->installEventFilter(this);
 }
 
-bool frmGridItem::previewKey(QObject* watched, QKeyEvent& event)
+void frmGridItem::previewKey(QObject* watched, QKeyEvent& event)
 {
     // A key the focused control leaves passes on to its parents: it is seen once, where it arrived.
     QWidget* focus = QApplication::focusWidget();
     if (watched != focus && !(watched == this && (!focus || !isAncestorOf(focus))))
-        return false;
+        return;
     Form_KeyDown(VbKeyCode(event), VbShiftState(event.modifiers()));
     int ascii = event.text().isEmpty() ? 0 : event.text().at(0).unicode();
     if (ascii == 0 && event.modifiers() & Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
         ascii = event.key() - Qt::Key_A + 1;
     Form_KeyPress(ascii);
-    return false;
 }
 
 } // namespace qb

@@ -470,8 +470,8 @@ void frmGridItem::Form_Activate()
 
 bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && previewKey(watched, *static_cast<QKeyEvent*>(event)))
-        return true;
+    if (event->type() == QEvent::KeyPress)
+        previewKey(watched, *static_cast<QKeyEvent*>(event));
     // The row scroll bar never keeps the focus, so the window's keys keep working.
     if (watched == vScroll1 && event->type() == QEvent::FocusIn)
         chkLegend[0]->setFocus();

@@ -295,7 +295,8 @@ private:
     std::vector<MenuCommand> processCommands();
     void hideUnbuiltEntries();
     void installKeyPreview();
-    bool previewKey(QObject* watched, QKeyEvent& event);
+    // The window sees a key before the control it reached, which gets it too.
+    void previewKey(QObject* watched, QKeyEvent& event);
     void createDocumentMenus();
     void createReportMenus();
     void hideUnbuiltReports();
