@@ -981,7 +981,13 @@ void frmGridItem::hideUnbuiltEntries()
     if (!chartWindows().maintenanceItemType)
         Menu(u"mnuEdit"_s).setVisible(15, false);
     t.Setup.hideUnbuilt(Menu(u"mnuSetup"_s));
-    t.Interfaces.hideUnbuilt(Menu(u"mnuSetupInterfaces"_s));
+    MenuArray& interfaces = Menu(u"mnuSetupInterfaces"_s);
+    t.Interfaces.hideUnbuilt(interfaces);
+    bool anyInterface = false;
+    for (int i = 0; i < interfaces.count(); ++i)
+        anyInterface = anyInterface || interfaces.isVisible(i);
+    if (!anyInterface)
+        Menu(u"mnuSetup"_s).setVisible(1, false);
     t.Help.hideUnbuilt(Menu(u"mnuHelp"_s));
     t.Modify.hideUnbuilt(Menu(u"mnuModify"_s));
     t.PriceUpdate.hideUnbuilt(Menu(u"mnuPriceUpdate"_s));
