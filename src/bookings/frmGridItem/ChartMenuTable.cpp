@@ -1,6 +1,11 @@
 #include "bookings/frmGridItem/ChartMenuTable.h"
 
+#include "core/AccountingWorkstation.h"
+#include "core/clsUser.h"
+#include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/MenuArray.h"
+
+using namespace Qt::StringLiterals;
 
 namespace qb {
 
@@ -41,6 +46,20 @@ void MenuTable::run(int index) const
     const bool flag = c->Run();
     if (c->After)
         c->After(flag);
+}
+
+bool PackageReachable(PackageText text)
+{
+    if (!UsePastelInterface())
+        return false;
+    const std::shared_ptr<clsUser>& user = CurrentUser();
+    if (user && user->UsePastel() && PervasiveEngineAvailable())
+        return true;
+    ui::prompts().msgBox(text == PackageText::Pervasive
+                             ? u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s
+                             : u"Not available in this mode!\r\n\r\nUser not linked to database."_s,
+                         ui::vbOKOnly | ui::vbExclamation, u"Quellbay"_s);
+    return false;
 }
 
 } // namespace qb

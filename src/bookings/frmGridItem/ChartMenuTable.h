@@ -44,4 +44,10 @@ private:
     std::vector<MenuCommand> m_rows;
 };
 
+// The check of the entries that work with the accounting package: false, and nothing said, without
+// a package; false after a refusal naming the text when the user or the workstation cannot reach
+// its data.
+enum class PackageText { Pervasive, Database };
+bool PackageReachable(PackageText text);
+
 } // namespace qb

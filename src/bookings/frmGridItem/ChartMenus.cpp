@@ -115,22 +115,9 @@ std::function<bool()> refusedOnSyncSlave(const QString& message)
     return [message] { return !syncSlave() || refuse(message); };
 }
 
-// The package checks: nothing at all without a package; a refusal when the user or the workstation
-// cannot reach its data.
-enum class PackageText { Pervasive, Database };
-
 std::function<bool()> needsPackage(PackageText text)
 {
-    return [text] {
-        if (!UsePastelInterface())
-            return false;
-        const std::shared_ptr<clsUser>& user = CurrentUser();
-        if (user && user->UsePastel() && PervasiveEngineAvailable())
-            return true;
-        return refuse(text == PackageText::Pervasive
-                          ? u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s
-                          : u"Not available in this mode!\r\n\r\nUser not linked to database."_s);
-    };
+    return [text] { return PackageReachable(text); };
 }
 
 std::function<bool()> asks(const QString& question)

@@ -3,10 +3,10 @@
 #include "bookings/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartReports.h"
+#include "bookings/frmGridItem/ChartMenuTable.h"
 #include "bookings/frmGridItem/ChartWindows.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
-#include "core/clsUser.h"
 #include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/Printing.h"
 #include "core/windows/frmAuditLog.h"
@@ -210,24 +210,6 @@ const ReportRow Rows[] = {
     {"mnuReports", TopDuplicates, ""},
 };
 
-QString packageRefusal()
-{
-    return u"Not available in this mode!\r\n\r\nUser not linked to Pervasive database."_s;
-}
-
-// The package check of the list entries: nothing without a package, a refusal when the user or
-// the workstation cannot reach its data.
-bool packageReachable()
-{
-    if (!UsePastelInterface())
-        return false;
-    const std::shared_ptr<clsUser>& user = CurrentUser();
-    if (user && user->UsePastel() && PervasiveEngineAvailable())
-        return true;
-    ui::prompts().msgBox(packageRefusal(), ui::vbOKOnly | ui::vbExclamation, u"Quellbay"_s);
-    return false;
-}
-
 } // namespace
 
 void frmGridItem::createReportMenus()
@@ -332,7 +314,7 @@ void frmGridItem::mnuReports_Click(const QString& menu, int index)
         if (menu == u"mnuReportsActivityItem"_s)
             WriteNoticedBookingsReport();
         else if (menu == u"mnuReportsListItem"_s) {
-            if (packageReachable())
+            if (PackageReachable(PackageText::Pervasive))
                 WriteInvalidChargeCodesReport();
         } else if (menu == u"mnuReportsSupplier"_s)
             ShowSupplierListing();
@@ -358,7 +340,7 @@ void frmGridItem::mnuReports_Click(const QString& menu, int index)
     const auto open = w.reportWindows.find(QString::fromLatin1(found->window));
     if (open == w.reportWindows.end())
         return;
-    if (menu == u"mnuReportsListItem"_s && index == 18 && !packageReachable())
+    if (menu == u"mnuReportsListItem"_s && index == 18 && !PackageReachable(PackageText::Pervasive))
         return;
     QString caption = QString::fromUtf8(found->setCaption);
     if (const clsCaptions* c = Captions().get()) {
