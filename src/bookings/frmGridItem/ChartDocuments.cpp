@@ -109,9 +109,18 @@ void frmGridItem::createDocumentMenus()
     documents.setVisible(CustomerStatement, static_cast<bool>(w.customerStatement));
     documents.setVisible(WordDocuments, static_cast<bool>(w.wordDocument));
     documents.setVisible(DepartStatement, static_cast<bool>(w.departureStatement));
+    // The business-type profiles; the Ctrl keys run the hidden entries' commands all the same.
     if (BusinessType() == business::DudivuraHire || BusinessType() == business::EquipmentHire) {
         documents.setCaption(Invoice, u"Invoice <Ctrl+I>"_s);
         documents.setCaption(RentalAgreement, u"Quote <Ctrl+Q>"_s);
+    }
+    if (BusinessType() == business::DudivuraHire) {
+        for (const int i : {GeneralReservation, Confirmation, ConsolidatedInvoice, Proforma, WordDocuments,
+                            CustomerStatement, AccessPermit})
+            documents.setVisible(i, false);
+    } else if (BusinessType() == business::EquipmentHire) {
+        for (const int i : {Invoice, RentalAgreement, DeliveryNote, GeneralReservation, Confirmation, AccessPermit})
+            documents.setVisible(i, false);
     }
     FillDocumentMenus();
 }

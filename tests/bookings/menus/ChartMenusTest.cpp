@@ -538,6 +538,9 @@ TEST_F(ChartDocumentsTest, OtherBusinessTypesTakeTheirOwnRoutines)
     std::vector<QString> rooms;
     chartWindows().roomInvoice = [&](clsReservation&, const QString& title) { rooms.push_back(title); };
     auto chart = openOnTheBooking();
+    // Equipment hire hides the three entries; the commands still run.
+    EXPECT_FALSE(chart->Menu(u"mnuButtonContextDocuments"_s).isVisible(3));
+    EXPECT_EQ(chart->Menu(u"mnuButtonContextDocuments"_s).caption(3), u"Quote <Ctrl+Q>"_s);
     InvoiceLayout() = 0;
     chart->mnuButtonContextDocumentsDeliveryNote_Click();   // equipment hire has none
     chart->mnuButtonContextDocumentsRentalAgreement_Click();
