@@ -7,6 +7,8 @@
 #include "bookings/frmGridItem/ChartWindows.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
 #include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/Printing.h"
 #include "core/windows/frmAuditLog.h"
@@ -263,6 +265,44 @@ void frmGridItem::createReportMenus()
     Menu(u"mnuReportsListItem"_s).setVisible(18, UsePastelInterface());
     Menu(u"mnuReportsCustomerItem"_s).setVisible(4, false);
     Menu(u"mnuReportsCustomerItem"_s).setVisible(15, false);
+    applyReportProfile();
+}
+
+void frmGridItem::applyReportProfile()
+{
+    const auto hide = [this](const char* menu, std::initializer_list<int> entries, bool visible = false) {
+        for (const int i : entries)
+            Menu(QString::fromLatin1(menu)).setVisible(i, visible);
+    };
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    const bool supplierPricing = p && p->UseSupplierPricing();
+    if (BusinessType() == business::DudivuraHire) {
+        hide("mnuReportsArrivalsAndDeparturesItem", {1, 3});
+        hide("mnuReportsActivityItem", {4, 3, 5, 6, 7});
+        hide("mnuReportsSubhireItem", {3});
+        hide("mnuReportsSupplier", {1, 2, 3, 4, 5});
+        hide("mnuReportsCustomerItem", {14});
+        hide("mnuReports", {TopArrivalsAll, TopAgencyStatus, TopRentalAgreementList, TopCommission, TopRestaurant,
+                            TopHousekeeping, TopBednights, 28, 30, TopInspections, 31, 34, 32, 33, TopMunicipal,
+                            TopContracts, TopEscalations, TopTakings});
+    } else if (BusinessType() == business::EquipmentHire) {
+        hide("mnuReportsActivityItem", {3, 4, 5});
+        hide("mnuReportsListItem", {2, 11}, true);
+        hide("mnuReportsListItem", {4, 18}, UsePastelInterface());
+        hide("mnuReportsSubhireItem", {3});
+        hide("mnuReportsSupplier", {1, 2, 3, 4, 5});
+        hide("mnuReportsSupplier", {6, 7, 8}, supplierPricing);
+        hide("mnuReportsCustomerItem", {6, 5, 1, 3, 10, 12, 11, 7, 23, 24});
+        hide("mnuReportsCustomerItem", {14, 9}, true);
+        hide("mnuReportsCustomerItem", {22}, supplierPricing);
+        hide("mnuReports", {TopArrivalsAll, TopAgencyStatus, TopOverdue, 28, TopInspections, TopRentalAgreementList,
+                            TopCommission, 31, 33, TopMunicipal, TopContracts, TopEscalations});
+        hide("mnuReports", {30, 34}, true);
+        const std::shared_ptr<clsUser>& user = CurrentUser();
+        Menu(u"mnuReportsListItem"_s)
+            .setEnabled(12, user && user->Profile() == u"0"_s && user->UserName() != u"Default User"_s);
+        hide("mnuReportsListItem", {10});
+    }
 }
 
 void frmGridItem::hideUnbuiltReports()

@@ -300,6 +300,7 @@ private:
     void createDocumentMenus();
     void createReportMenus();
     void hideUnbuiltReports();
+    void applyReportProfile();
     void runBookingDocument(BookingDocument document);
     void showCustomLayoutOf(const QString& title, bool vehicle);
     void CreateGridTimers();

@@ -603,6 +603,10 @@ TEST_F(ChartMenusTest, ReportEntriesOpenTheirWindowsWithTheirTypes)
     auto chart = open();
     EXPECT_FALSE(chart->Menu(u"mnuReportsRentalStatsItem"_s).offered(0));   // its window is not installed
     EXPECT_TRUE(chart->Menu(u"mnuReportsActivityItem"_s).offered(1));
+    // Equipment hire has no overdue report; the list of availability stays.
+    EXPECT_FALSE(chart->Menu(u"mnuReports"_s).isVisible(6));
+    EXPECT_TRUE(chart->Menu(u"mnuReports"_s).offered(4));
+    EXPECT_TRUE(chart->Menu(u"mnuReportsListItem"_s).offered(11));   // kit items shown for equipment hire
     chart->Menu(u"mnuReportsActivityItem"_s).choose(1);
     chart->Menu(u"mnuReportsListItem"_s).choose(11);
     chart->Menu(u"mnuReports"_s).choose(24);   // Restaurant and Diet Report
