@@ -260,7 +260,12 @@ void frmGridItem::createReportMenus()
         Menu(u"mnuReportsCustomerItem"_s).setCaption(7, c->ItemCaption() + u" History"_s);
         Menu(u"mnuReportsSubhireItem"_s).setCaption(2, c->SubhireCaption() + u" VS "_s + c->SupplierCaptionPlural());
         Menu(u"mnuReportsRentalStatsItem"_s).setCaption(6, u"By "_s + c->CustomerCaption() + u" Category"_s);
+        Menu(u"mnuReportsCustomerItem"_s).setCaption(15, c->CustomerCaption() + u" Audit"_s);
+        top.setCaption(0, c->ActionStartPlural() + u" And "_s + c->ActionEndPlural());
+        top.setCaption(27, c->SubhireCaption());
+        top.setCaption(34, c->SupplierCaptionPlural());
     }
+    top.setCaption(30, u"Maintenance"_s);
     Menu(u"mnuReportsRentalStatsItem"_s).setVisible(4, UsePastelInterface());
     Menu(u"mnuReportsListItem"_s).setVisible(18, UsePastelInterface());
     Menu(u"mnuReportsCustomerItem"_s).setVisible(4, false);
