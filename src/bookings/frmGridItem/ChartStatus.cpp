@@ -135,9 +135,6 @@ void frmGridItem::createBarMenu()
     group.action(4)->setMenu(groupStatus.menu());
     groupStatus.setHandler([this](int i) { mnuButtonContextGroupStatus_Click(i); });
 
-    MenuArray& documents = submenu(MenuDocuments, u"mnuButtonContextDocuments"_s, u"Documents"_s);
-    documents.setEntry(0, u"Supplier Monthly Report"_s);
-    documents.setHandler([this](int) { mnuButtonContextDocumentsSupplierStatements_Click(); });
     MenuArray& update = submenu(MenuUpdate, u"mnuButtonContextUpdate"_s, u"Update"_s);
     MenuArray& unupdate = submenu(MenuUnupdate, u"mnuButtonContextUnupdate"_s, u"Unupdate"_s);
     for (MenuArray* m : {&update, &unupdate}) {
@@ -233,9 +230,10 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
     menu.setVisible(MenuContract, menu.isVisible(MenuContract) &&
                                       (group.isVisible(0) || group.isVisible(3) || group.isVisible(4)));
 
-    MenuArray& documents = Menu(u"mnuButtonContextDocuments"_s);
-    documents.setVisible(0, state.SupplierReport && ChartOpeners().SupplierMonthlyReport);
-    menu.setVisible(MenuDocuments, menu.isVisible(MenuDocuments) && documents.isVisible(0));
+    // The last entry of the Documents submenu, which the chart's documents build.
+    constexpr int SupplierMonthlyReportEntry = 12;
+    Menu(u"mnuButtonContextDocuments"_s)
+        .setVisible(SupplierMonthlyReportEntry, state.SupplierReport && ChartOpeners().SupplierMonthlyReport);
     const std::array<std::pair<const char*, const SubEntries*>, 2> postings{
         {{"mnuButtonContextUpdate", &state.Update}, {"mnuButtonContextUnupdate", &state.Unupdate}}};
     for (const auto& [name, sub] : postings) {

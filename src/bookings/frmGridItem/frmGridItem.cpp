@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -110,6 +111,7 @@ frmGridItem::frmGridItem(QWidget* parent) : QWidget(parent)
     ReadRowCount();
     LoadItems(-1);
     m_loading = false;
+    installKeyPreview();
 }
 
 frmGridItem::~frmGridItem()
@@ -477,6 +479,8 @@ void frmGridItem::Form_Activate()
 
 bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress)
+        previewKey(watched, *static_cast<QKeyEvent*>(event));
     // The row scroll bar never keeps the focus, so the window's keys keep working.
     if (watched == vScroll1 && event->type() == QEvent::FocusIn)
         chkLegend[0]->setFocus();
@@ -630,6 +634,7 @@ void InstallBookingChart()
         const Variant columns(ini.ReadValue(u"ItemGrid"_s, u"NumberOfColumns"_s));
         if (columns.isNumeric())
             c->setGridWidth(columns.toInt16());
+        c->CompanySetupAccepted();
         c->LoadItems(-1);
     });
 }

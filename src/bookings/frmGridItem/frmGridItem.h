@@ -22,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -34,6 +35,9 @@ class QTimer;
 namespace qb {
 
 class MenuArray;
+struct ChartMenuTables;
+struct MenuCommand;
+enum class BookingDocument;
 class clsGroupReservation;
 class clsReminderParameter;
 class clsReservation;
@@ -160,6 +164,59 @@ public:
     void mnuHelp_Click(int index);
     void Form_Activate();
     void PrintScreenshot();
+    // The main menus, dispatched by index through their tables.
+    void mnuEdit_Click(int index);
+    void mnuEditMaintenance_Click(int index);
+    void mnuItemProfitLoss_Click();
+    void mnuModify_Click(int index);
+    void mnuPriceUpdate_Click(int index);
+    void mnuProcess_Click(int index);
+    void mnuSetupInterfaces_Click(int index);
+    QString GetOpenCashierShift() const;
+    QString GetOpenInvoiceUserShift() const;
+    void MarkSettledContractsPaid();
+    void PurgeOrphanCustomerData();
+    void RecalculateContainerDeposits();
+    void SetUserFieldCaptions();
+    void SetInterfaceTicks();
+    // After the company set-up was accepted without a restart.
+    void CompanySetupAccepted();
+    void RebuildBranchMenu();
+    // The window's keys ahead of its controls: VB key codes, shift 1 Shift, 2 Ctrl, 4 Alt.
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyPress(int keyAscii);
+    void tmrPause_Timer();
+    // The document commands of the bar menu, also run by their Ctrl keys.
+    void mnuButtonContextDocumentsDeliveryNote_Click();
+    void mnuButtonContextDocumentsRentalAgreement_Click();
+    void mnuButtonContextDocumentsInvoice_Click();
+    void mnuButtonContextDocumentsGeneralReservation_Click();
+    void mnuButtonContextDocumentsConfirmationOfReservation_Click();
+    void mnuButtonContextDocumentsConsolidatedInvoice_Click();
+    void mnuButtonContextDocumentsDepartGroupStatement_Click();
+    void mnuButtonContextDocumentsWordDocumentsDocument_Click(int index);
+    void mnuButtonContextDocumentsCustomerStatememts_Click();
+    void mnuButtonContextDocumentsFormsDesigner_Click(int index);
+    void mnuButtonContextDocumentsAccessPermit_Click();
+    void mnuButtonContextDocumentsDepartStatement_Click();
+    // The booking document routines by business type, and the custom layouts.
+    void ShowVehicleDocument(const QString& title);
+    void ShowRoomDocument(const QString& title);
+    void ShowStandardDocument(const QString& title);
+    void ShowPropertyDocument(const QString& title);
+    void ShowStandardInvoice();
+    void ShowCustomLayout(const QString& caption, const QString& path);
+    void FillDocumentMenus();
+    void FillFormsDesignerMenu();
+    void FillWordDocumentsMenu();
+    // An entry of the Reports menu or of one of its submenus, by the menu's name.
+    void mnuReports_Click(const QString& menu, int index);
+    // The reports the chart writes itself.
+    void WriteNoticedBookingsReport();
+    void mnuReportsDuplicates_Click();
+    void mnuReportsReadings_Click(int index);
+    void WriteInvalidChargeCodesReport();
+    void ShowSupplierListing();
 
     // Settings.
     void LoadGridSettings();
@@ -267,6 +324,24 @@ private:
     void SetupMenusAndCaptions();
     void ApplyMenuRights();
     void FillBranchMenu();
+    std::vector<MenuCommand> editCommands();
+    std::vector<MenuCommand> editMaintenanceCommands();
+    std::vector<MenuCommand> setupCommands();
+    std::vector<MenuCommand> interfaceCommands();
+    std::vector<MenuCommand> helpCommands();
+    std::vector<MenuCommand> modifyCommands();
+    std::vector<MenuCommand> priceUpdateCommands();
+    std::vector<MenuCommand> processCommands();
+    void hideUnbuiltEntries();
+    void installKeyPreview();
+    // The window sees a key before the control it reached, which gets it too.
+    void previewKey(QObject* watched, QKeyEvent& event);
+    void createDocumentMenus();
+    void createReportMenus();
+    void hideUnbuiltReports();
+    void applyReportProfile();
+    void runBookingDocument(BookingDocument document);
+    void showCustomLayoutOf(const QString& title, bool vehicle);
     void CreateGridTimers();
     void ScrollToDate();
     void DrawGrid();
@@ -320,6 +395,7 @@ private:
     std::vector<std::int32_t> m_groupAddTags;   // contract number of each Add To Contract entry
     std::shared_ptr<clsSubhire> m_currentSubhire;        // the sub-hire view's, kept between bars
     std::shared_ptr<SupplierContact> m_currentSupplier;  // its supplier; null when none has the code
+    std::shared_ptr<ChartMenuTables> m_menuTables;
 };
 
 // Opens the chart as a child of the main window (creating it once), as the sign-in and the

@@ -605,16 +605,17 @@ TEST_F(ChartBarCommandsTest, SupplierMonthlyReportOfTheSubhiresSupplier)
     ChartOpeners().SupplierMonthlyReport = [&runs](const SupplierMonthlyReportRequest& r) { runs.push_back(r); };
     auto chart = open();
     MenuArray& documents = chart->Menu(u"mnuButtonContextDocuments"_s);
+    const int report = 12;   // the submenu's last entry
     rightClick(*chart, 2);
-    EXPECT_FALSE(documents.isVisible(0));
+    EXPECT_FALSE(documents.isVisible(report));
     chart->mnuButtonContextDocumentsSupplierStatements_Click();   // no sub-hire: nothing
     rightClick(*chart, 1);
-    EXPECT_TRUE(documents.isVisible(0));
+    EXPECT_TRUE(documents.isVisible(report));
     test::prompts().expectMsgBox(Captions()->SupplierCaption() + u" not found."_s);
-    documents.choose(0);
+    documents.choose(report);
     EXPECT_TRUE(runs.empty());
     ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S1', 'Hire Co')"_s);
-    documents.choose(0);
+    documents.choose(report);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].SupplierName, u"Hire Co"_s);
     EXPECT_EQ(runs[0].Month, 2);

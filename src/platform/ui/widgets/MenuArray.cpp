@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include <algorithm>
+
 namespace qb {
 
 MenuArray::MenuArray(const QString& name, const QString& title, QWidget* parent)
@@ -24,6 +26,14 @@ void MenuArray::setEntry(int index, const QString& caption)
         QObject::connect(a, &QAction::triggered, this, [this, index] { choose(index); });
     }
     a->setText(caption);
+}
+
+void MenuArray::unloadFrom(int first)
+{
+    while (count() > std::max(first, 0)) {
+        delete m_actions.back();
+        m_actions.pop_back();
+    }
 }
 
 void MenuArray::addSeparator() { m_menu->addSeparator(); }

@@ -19,6 +19,8 @@ public:
 
     // Sets entry index (growing the array as needed).
     void setEntry(int index, const QString& caption);
+    // Unloads the entries from index first up; those below stay.
+    void unloadFrom(int first);
     // Appends a separator line; it has no index.
     void addSeparator();
     int count() const { return static_cast<int>(m_actions.size()); }

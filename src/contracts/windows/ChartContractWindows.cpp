@@ -1,0 +1,89 @@
+#include "contracts/windows/ChartContractWindows.h"
+
+#include "bookings/frmGridItem/ChartOpeners.h"
+#include "bookings/frmGridItem/ChartWindows.h"
+#include "contracts/clsGroupReservation.h"
+#include "bookings/windows/frmBulkChargeUpdate.h"
+#include "contracts/windows/DepositReports.h"
+#include "contracts/windows/frmChangeOver.h"
+#include "contracts/windows/frmPlantHourReading.h"
+#include "contracts/windows/frmReportAgencyStatus.h"
+#include "contracts/windows/frmGroupArrivalsList.h"
+#include "contracts/windows/frmResRefundableCharges.h"
+#include "contracts/windows/frmContractManager.h"
+#include "contracts/windows/frmCrossHireMatrices.h"
+#include "contracts/windows/frmDepositInterestManager.h"
+#include "contracts/windows/frmSellingPricesUpdate.h"
+#include "contracts/windows/frmSetupDepInterestRates.h"
+#include "controls/ModalHook.h"
+#include "items/windows/frmItemCreate.h"
+#include "items/windows/frmRenumberItem.h"
+#include "items/windows/frmSetupItemCategory.h"
+#include "items/windows/frmSetupRates.h"
+#include "items/windows/frmSetupRentalDayLimits.h"
+#include "items/windows/frmSetupSeason.h"
+#include "items/windows/frmUpdateItemTariff.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+void InstallChartContractWindows()
+{
+    BookingChartOpeners& bar = ChartOpeners();
+    bar.RefundableCharges = OpenRefundableCharges;
+    // The chart knows the booking only: the dialog takes the line's own contract and end.
+    bar.ChangeOver = [](std::int32_t bookingNumber) {
+        return ShowChangeOver(nullptr, DateTime(), DateTime(), bookingNumber).replaced;
+    };
+    // The chart's contract object outlives the modal window that borrows it.
+    bar.GroupArrivals = [](clsGroupReservation& contract) {
+        ShowGroupArrivals(std::shared_ptr<clsGroupReservation>(&contract, [](clsGroupReservation*) {}));
+    };
+
+    ChartWindows& w = chartWindows();
+    // The item administration windows.
+    w.setupRates = [] { OpenChargesList(nullptr); };
+    w.setupItemCategory = [] { OpenItemCategorySetup(nullptr); };
+    w.setupSeasons = [] { OpenSeasonSetup(nullptr); };
+    w.setupRentalDayLimits = [] { OpenRentalDayLimits(nullptr); };
+    w.renumberItem = [] { OpenRenumberItem(nullptr); };
+    w.updateItemTariff = [] { OpenUpdateItemTariff(nullptr); };
+    w.itemCreate = [] { OpenItemCopies(nullptr); };
+    w.bulkChargeUpdate = [] { OpenBulkChargeUpdate(nullptr); };
+    // The contract reports and hour readings.
+    w.outOfDateContractDeposits = [] { OpenOutOfDateContractDeposits(); };
+    w.reportWindows[u"frmReportAgencyStatus"_s] = [](std::int32_t, const QString&) { OpenAgencyStatusReport(nullptr); };
+    w.plantHourReading = [](bool supplierSide) {
+        HourReadingHeader header;
+        header.SupplierSide = supplierSide;
+        OpenPlantHourReadings(nullptr, header);
+    };
+    w.contractManager = [] {
+        frmContractManager window;
+        showModal(window);
+        return window.IsDirty();
+    };
+    w.crossHireMatrices = [] {
+        frmCrossHireMatrices window;
+        window.Form_Load();
+        showModal(window);
+    };
+    w.setupDepositInterestRates = [] {
+        frmSetupDepInterestRates window;
+        showModal(window);
+    };
+    w.depositInterestRoll = [](QString& reason) {
+        frmDepositInterestManager window;
+        if (!window.IsRollPossible(reason))
+            return false;
+        showModal(window);
+        return true;
+    };
+    w.sellingPricesUpdate = [] {
+        frmSellingPricesUpdate window;
+        showModal(window);
+    };
+}
+
+} // namespace qb

@@ -1,0 +1,8 @@
+#pragma once
+// Installs the contract windows behind the booking chart's menu openers.
+
+namespace qb {
+
+void InstallChartContractWindows();
+
+} // namespace qb

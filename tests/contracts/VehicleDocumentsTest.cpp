@@ -1,0 +1,218 @@
+#include "contracts/VehicleDocuments.h"
+
+#include "bookings/BookingFixture.h"
+#include "bookings/clsReservation.h"
+#include "contracts/clsSubhire.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+Currency cur(double v) { return Currency::fromDouble(v); }
+
+class VehicleDocumentsTest : public test::BookingFixture {
+protected:
+    void SetUp() override
+    {
+        BookingFixture::SetUp();
+        BusinessType() = business::VehicleHire;
+        Parameters()->setCompanyName(u"Swift Cars"_s);
+        Parameters()->setTaxNumber(u"4123"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, Address1, DAddress1, Fax, CellPhone, "_s
+                          u"ExemptRef) VALUES ('C1', 'Jo Smith', '1 Main Rd', 'Dock 4', '021 9', '082 1', 'EX9')"_s);
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, TaxCode, Registration, Manufacturer, Category) VALUES "_s
+                          u"('CAR1', 'Polo', 1, 'CA 123', 'VW', 'Compact')"_s);
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, TaxCode) VALUES ('KM', 'Extra km', 1)"_s);
+        insertBooking(40, u"CAR1"_s, u"L"_s, u"1 April 2024"_s, u"5 April 2024"_s);
+        booking.LoadFromId(40);
+        booking.setItemPrice(cur(115));
+        booking.setKMOut(100);
+        booking.setKMIn(600);
+        booking.setKMFree(100);
+        booking.setDeliveryAddress(0, u"Airport"_s);
+        for (std::int16_t i = 0; i < 3; ++i) {
+            booking.setDriverDesc(i, u"Driver %1"_s.arg(i + 1));
+            booking.setDriverLicence(i, u"L%1"_s.arg(i + 1));
+        }
+    }
+
+    std::unique_ptr<report::DataReport> fill(std::int16_t setting, const QString& title = u"TAX INVOICE"_s)
+    {
+        auto layout = VehicleDocumentLayout(setting);
+        FillBookingDocument(*layout, title, booking, setting);
+        return layout;
+    }
+    static QString text(report::DataReport& layout, const QString& field)
+    {
+        return layout.Sections(1).Controls(field).text;
+    }
+    static void cost(int type, double qty, double excl, double incl, const QString& remark = QString())
+    {
+        ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "_s
+                          u"InclCharge, Remarks, TaxCode) VALUES (40, %1, 'KM', %2, %3, %4, %5, 1)"_s.arg(type)
+                              .arg(qty)
+                              .arg(excl)
+                              .arg(incl)
+                              .arg(SqlString(remark)));
+    }
+
+    clsReservation booking;
+};
+
+TEST_F(VehicleDocumentsTest, EachSettingFillsTheFieldsItsLayoutCarries)
+{
+    struct Case {
+        std::int16_t setting;
+        const char* field;
+        const char* expected;   // nullptr: the layout has no such field
+    };
+    const Case cases[] = {
+        {0, "lblDistDriven", "500"}, {0, "lblDistCharged", "400"}, {0, "lblDelAddress1", "Airport"},
+        {0, "lblDriver1", nullptr},  {0, "imgLogo", nullptr},      {1, "lblRemarks", nullptr},
+        {2, "lblInvHeader", ""},     {4, "lblDriver2", "Driver 2"}, {4, "lblItemCode", "CAR1"},
+        {4, "lblCategory", "Compact"}, {4, "lblDriver1Licence", nullptr}, {5, "lblDelAddress1", "Dock 4"},
+        {5, "lblDriver3Licence", "L3"}, {5, "lblClientCell", "082 1"}, {6, "lblUserDef4", "Driver 1"},
+        {6, "lblDriver1", nullptr},  {7, "lblClientFax", "021 9"},   {7, "lblDriver2ID", ""},
+        {7, "lblDistDriven", nullptr}, {3, "lblRegNo", "CA 123"},    {6, "lblItemMake", "VW"},
+        {0, "lblCompany", "SWIFT CARS"}, {1, "lblVat", "TAX REG NO. 4123"}, {7, "lblTaxReference", "EX9"},
+        {5, "lblAppDesc2", "Insurance (per day)"}, {6, "lblAppIns", "0.00"},
+    };
+    for (const Case& c : cases) {
+        auto layout = fill(c.setting);
+        const report::ReportObject* o = layout->Sections(1).findObject(QString::fromLatin1(c.field));
+        if (!c.expected) {
+            EXPECT_EQ(o, nullptr) << c.setting << " " << c.field;
+            continue;
+        }
+        ASSERT_NE(o, nullptr) << c.setting << " " << c.field;
+        if (o->kind != report::ObjectKind::Picture) {
+            EXPECT_EQ(o->text, QString::fromLatin1(c.expected)) << c.setting << " " << c.field;
+        }
+    }
+    EXPECT_EQ(VehicleDocumentLayout(8), nullptr);
+}
+
+TEST_F(VehicleDocumentsTest, SettingsOneToThreeArrangeTheHeaderAndTheOthersKeepTheLayout)
+{
+    const auto designed = VehicleDocumentLayout(4);
+    auto four = fill(4);
+    for (const char* field : {"lblTel", "imgLogo", "lblAddress1"}) {
+        EXPECT_EQ(four->Sections(1).Controls(QString::fromLatin1(field)).left,
+                  designed->Sections(1).Controls(QString::fromLatin1(field)).left);
+    }
+    auto two = fill(2);
+    const report::ReportObject& logo = two->Sections(1).Controls(u"imgLogo"_s);
+    EXPECT_EQ(std::tuple(logo.align, logo.left, logo.top), std::tuple(report::HAlign::Left, 116, 374));
+    const report::ReportObject& tel = two->Sections(1).Controls(u"lblTel"_s);
+    EXPECT_EQ(std::tuple(tel.align, tel.left, tel.top), std::tuple(report::HAlign::Right, 7598, 1485));
+    auto three = fill(3);
+    EXPECT_EQ(three->Sections(1).Controls(u"imgLogo"_s).align, report::HAlign::Right);
+    EXPECT_EQ(three->Sections(1).Controls(u"lblAddress4"_s).top, 1260);
+    EXPECT_EQ(fill(1)->Sections(1).Controls(u"RptlblInvNum"_s).left, 9101);
+}
+
+TEST_F(VehicleDocumentsTest, ADeliveryNoteEndsAfterTheBookingFields)
+{
+    auto note = fill(0, u"DELIVERY NOTE"_s);
+    EXPECT_EQ(text(*note, u"lblInvoiceType"_s), u"DELIVERY NOTE"_s);
+    EXPECT_EQ(text(*note, u"lblRegNo"_s), u"CA 123"_s);
+    EXPECT_FALSE(note->Sections(1).Controls(u"Line1"_s).visible);
+    EXPECT_EQ(text(*note, u"lblheader1"_s), QString());
+    EXPECT_EQ(text(*note, u"lblDescription1"_s), QString());
+    EXPECT_EQ(text(*note, u"lblGrandTotal"_s), QString());
+    EXPECT_FALSE(note->Sections(1).Controls(u"RptlblInvNum"_s).visible);
+
+    booking.setInvoiced(true);
+    booking.setInvoiceNum(u"INV77"_s);
+    auto invoice = fill(0);
+    EXPECT_TRUE(invoice->Sections(1).Controls(u"Line2"_s).visible);
+    EXPECT_EQ(text(*invoice, u"lblheader4"_s), u"Incl Price"_s);
+    EXPECT_EQ(text(*invoice, u"lblTotal3"_s), u"Total Incl Tax"_s);
+    EXPECT_TRUE(invoice->Sections(1).Controls(u"RptlblInvNum"_s).visible);
+    EXPECT_EQ(text(*invoice, u"RptlblInvNum"_s), u"INV77"_s);
+}
+
+TEST_F(VehicleDocumentsTest, TheItemLineCountsItsPriceTaxInclusive)
+{
+    for (const auto& [price, tax, amount] : {std::tuple{115.0, "15.00", "115.00"}, std::tuple{100.0, "13.04", "100.00"}}) {
+        booking.setItemPrice(cur(price));
+        auto layout = fill(5);
+        EXPECT_EQ(text(*layout, u"lblDescription1"_s), u"Polo"_s);
+        EXPECT_EQ(text(*layout, u"lblVat1"_s), QString::fromLatin1(tax));
+        EXPECT_EQ(text(*layout, u"lblNettPrice1"_s), QString::fromLatin1(amount));
+    }
+}
+
+TEST_F(VehicleDocumentsTest, AContractBookingPrintsItsCostsFromLineOneWithRemarkLinesInTheirPlace)
+{
+    cost(0, 2, 20, 23);
+    cost(1, 0, 0, 0, u"Collected late"_s);
+    cost(0, 1.5, 10, 11.5);
+    booking.setGroupNumber(9);
+    auto layout = fill(7);
+    EXPECT_EQ(text(*layout, u"lblDescription1"_s), u"Extra km"_s);
+    EXPECT_EQ(text(*layout, u"lblDuration1"_s), u"2"_s);
+    EXPECT_EQ(text(*layout, u"lblVat1"_s), u"3.00"_s);
+    EXPECT_EQ(text(*layout, u"lblNettPrice1"_s), u"23.00"_s);
+    EXPECT_EQ(text(*layout, u"lblDescription2"_s), u"Collected late"_s);
+    EXPECT_EQ(text(*layout, u"lblQty1"_s), QString());
+    EXPECT_EQ(text(*layout, u"lblQty2"_s), u"1.5"_s);
+    EXPECT_EQ(text(*layout, u"lblNettPrice3"_s), u"11.50"_s);
+    EXPECT_EQ(text(*layout, u"lblDescription4"_s), QString());
+}
+
+TEST_F(VehicleDocumentsTest, OdometerDistancesAndTheSubhiresSerialNumber)
+{
+    struct Case {
+        std::int32_t in;
+        const char* driven;
+        const char* charged;
+    };
+    for (const Case& c : {Case{600, "500", "400"}, Case{150, "50", "0"}, Case{0, "-100", "0"}}) {
+        booking.setKMIn(c.in);
+        auto layout = fill(6);
+        EXPECT_EQ(text(*layout, u"lblDistDriven"_s), QString::fromLatin1(c.driven)) << c.in;
+        EXPECT_EQ(text(*layout, u"lblDistFree"_s), u"100"_s);
+        EXPECT_EQ(text(*layout, u"lblDistCharged"_s), QString::fromLatin1(c.charged)) << c.in;
+    }
+    clsSubhire subhire;
+    subhire.setSerialNum(u"SUB-77"_s);
+    subhire.setDateStart(DateTime::fromDate(QDate(2024, 4, 1)));
+    subhire.setDateEnd(DateTime::fromDate(QDate(2024, 4, 5)));
+    subhire.Save();
+    booking.setSubhireNum(subhire.Number());
+    auto layout = fill(4);
+    EXPECT_EQ(text(*layout, u"lblRegNo"_s), u"SUB-77"_s);
+    EXPECT_EQ(text(*layout, u"lblItemMake"_s), u"VW"_s);
+}
+
+TEST(VehicleDocumentLayoutsTest, EveryLayoutCarriesTheFieldsEveryFillSets)
+{
+    QStringList names{u"lblCompany"_s, u"lblTel"_s, u"lblFax"_s, u"lblVat"_s, u"lblInvoiceType"_s, u"lblInvNum"_s,
+                      u"RptlblInvNum"_s, u"lblBookingNo"_s, u"lblAccountCode"_s, u"lblCompanyName"_s,
+                      u"lblTaxReference"_s, u"lblUserDef1"_s, u"lblClientTel"_s, u"lblOrderNum"_s,
+                      u"lblPickupAddress1"_s, u"lblPickupAddress2"_s, u"lblPayType"_s, u"lblCreditNo"_s,
+                      u"lblExpDate"_s, u"lblCVVNo"_s, u"lblDistIn"_s, u"lblDistOut"_s, u"lblDateIn"_s, u"lblDateOut"_s,
+                      u"lblRegNo"_s, u"lblItemMake"_s, u"Line1"_s, u"Line2"_s, u"lblTotalVat"_s, u"lblTotalExc"_s,
+                      u"lblGrandTotal"_s, u"lblDuration1"_s, u"lblAppPrice1"_s};
+    for (int i = 1; i <= 4; ++i)
+        names << u"lblAddress%1"_s.arg(i) << u"lblCompanyAdd%1"_s.arg(i) << u"lblheader%1"_s.arg(i);
+    for (int i = 1; i <= 3; ++i)
+        names << u"lblDelAddress%1"_s.arg(i) << u"lblAppDesc%1"_s.arg(i) << u"lblAppPrice%1"_s.arg(i)
+              << u"lblTotal%1"_s.arg(i);
+    for (int i = 1; i <= 11; ++i)
+        names << u"lblDescription%1"_s.arg(i) << u"lblVat%1"_s.arg(i) << u"lblNettPrice%1"_s.arg(i);
+    for (int i = 1; i <= 10; ++i)
+        names << u"lblQty%1"_s.arg(i);
+    for (const std::int16_t setting : {0, 1, 4, 5, 6, 7}) {
+        const auto layout = VehicleDocumentLayout(setting);
+        EXPECT_EQ(layout->layout().missingNames({u"Section1"_s}, names), QStringList()) << setting;
+        EXPECT_EQ(layout->Sections(1).findObject(u"imgLogo"_s) != nullptr, setting != 0) << setting;
+    }
+}
+
+} // namespace
+} // namespace qb
