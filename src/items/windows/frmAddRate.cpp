@@ -22,7 +22,7 @@
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modStartUp.h"
-#include "items/XeroTaxLookup.h"
+#include "items/ItemWindowRules.h"
 #include "items/windows/BranchChoices.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
@@ -885,8 +885,8 @@ bool frmAddRate::ValidateXeroTaxRates()
         QString documents;
         bool XeroTaxRate::*allowed;
     };
-    for (const Side& side : {Side{cboTaxCode, u"Sales"_s, u"Sales"_s, &XeroTaxRate::CanUseOnSales},
-                             Side{cboSuppTaxCode, u"Purchase"_s, u"Purchase"_s, &XeroTaxRate::CanUseOnPurchases}}) {
+    for (const Side& side : {Side{cboTaxCode, u"Sales"_s, u"Sales"_s, &XeroTaxRate::usableOnSales},
+                             Side{cboSuppTaxCode, u"Purchase"_s, u"Purchase"_s, &XeroTaxRate::usableOnPurchases}}) {
         const std::int32_t code = entryCodeBeforeDash(side.list->currentText());
         if (code == 0) {
             if (ui::prompts().msgBox(u"Please note that you have not selected "_s + u"a specific 0% "_s + side.word +
@@ -897,13 +897,13 @@ bool frmAddRate::ValidateXeroTaxRates()
                 return false;
             continue;
         }
-        const std::optional<XeroTaxRate> rate = FindXeroTaxRate(code);
+        const std::optional<XeroTaxRate> rate = LookUpXeroTaxRate(static_cast<std::int16_t>(code));
         if (!rate) {
             ui::prompts().msgBox(u"The selected "_s + side.word + u" Tax Rate could not be found."_s, ui::vbCritical, Title);
             return false;
         }
         if (!((*rate).*side.allowed)) {
-            ui::prompts().msgBox(u"The selected "_s + side.word + u" Tax Rate '"_s + rate->Code + u" - "_s + rate->Name +
+            ui::prompts().msgBox(u"The selected "_s + side.word + u" Tax Rate '"_s + rate->displayText1 + u" - "_s + rate->displayText2 +
                                      u"' cannot be used with "_s + side.documents + u" documents and transactions. "_s +
                                      u"Please select a valid "_s + side.word + u" Tax Rate and try again."_s,
                                  ui::vbCritical, Title);
