@@ -476,12 +476,12 @@ void frmMDIMain::ConfigureToolbar()
     QMenu* customerMenu = m_menus[1];
     const auto entries = customerMenu->actions();
     switch (BusinessType()) {
-    case 1:
-    case 8:
+    case business::DudivuraHire:
+    case business::VehicleHire:
         m_buttons[PosButton]->setVisible(false);
         setEntryVisible(PosButton, QStringLiteral("Receipt Refund"), false);
         break;
-    case 4:
+    case business::SelfStorage:
         m_buttons[1]->setMenu(customerMenu);
         entries[0]->setText(QStringLiteral("Edit Active ") + customersPlural());
         entries[1]->setText(QStringLiteral("Edit InActive ") + customersPlural());
@@ -489,7 +489,7 @@ void frmMDIMain::ConfigureToolbar()
         setEntryVisible(PosButton, QStringLiteral("POS Credit Note from Invoice"), true);
         setEntryVisible(PosButton, QStringLiteral("Receipt Refund"), false);
         break;
-    case 32:
+    case business::PropertyManagement:
         m_buttons[1]->setMenu(customerMenu);
         entries[0]->setText(QStringLiteral("Edit ") + customersPlural());
         setEntryVisible(PosButton, QStringLiteral("POS Credit Note from Invoice"), true);

@@ -134,15 +134,15 @@ void frmSetupUDF::SetCaptions()
     lblReminderItemUDF[1]->setText(words.ItemCaption() + u" Reminder Field 2"_s);
 
     switch (BusinessType()) {
-    case 4:
+    case business::SelfStorage:
         lblReminderItemUDF[1]->setVisible(false);
         txtReminderItem[1]->setVisible(false);
         break;
-    case 2:
-    case 8:
-    case 32:
+    case business::EquipmentHire:
+    case business::VehicleHire:
+    case business::PropertyManagement:
         break;
-    case 2048:
+    case business::ContractManagement:
         HideTab(RemindersTab);
         HideTab(SupplierTab);
         break;

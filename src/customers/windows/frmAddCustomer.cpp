@@ -794,15 +794,15 @@ void frmAddCustomer::SetCaptionsAndTabs()
     chkAccessSuspended->hide();
     bool contracts = false, bank = false, persons = false, accessRule = false, paymentRef = false;
     switch (BusinessType()) {
-    case 2: contracts = persons = accessRule = true; break;
-    case 4:
+    case business::EquipmentHire: contracts = persons = accessRule = true; break;
+    case business::SelfStorage:
         accessRule = true;
         chkCorporateCustomer->hide();
         chkUseMonthlyBilling->hide();
         chkUseMonthlyContainer->hide();
         break;
-    case 32: contracts = bank = persons = accessRule = paymentRef = true; break;
-    case 2048: paymentRef = true; break;
+    case business::PropertyManagement: contracts = bank = persons = accessRule = paymentRef = true; break;
+    case business::ContractManagement: paymentRef = true; break;
     default: break;
     }
     ssTab1->setTabVisible(2, contracts);

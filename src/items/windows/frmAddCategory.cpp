@@ -273,16 +273,16 @@ void frmAddCategory::ArrangeForBusinessType()
     FrameRateSelect->hide();
     FrameApplicableRates->hide();
     switch (BusinessType()) {
-    case 1:
+    case business::DudivuraHire:
         FrameRateSelect->show();
         frameProperty->hide();
         FramePerRoom->hide();
         break;
-    case 2:
+    case business::EquipmentHire:
         FrameRateSelect->hide();
         frameProperty->hide();
         break;
-    case 4:
+    case business::SelfStorage:
         FrameRateSelect->show();
         radRate[0]->setText(u"Daily"_s);
         radRate[1]->setText(u"Weekly"_s);
@@ -290,13 +290,13 @@ void frmAddCategory::ArrangeForBusinessType()
         frameProperty->hide();
         FramePerRoom->hide();
         break;
-    case 8:
+    case business::VehicleHire:
         FrameApplicableRates->show();
         lblFreeKM->setText(u"Free "_s + captionOf(&clsCaptions::OdometerUnit));
         frameProperty->hide();
         FramePerRoom->hide();
         break;
-    case 32:
+    case business::PropertyManagement:
         FramePerRoom->hide();
         break;
     default:

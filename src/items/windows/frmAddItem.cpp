@@ -718,7 +718,7 @@ void frmAddItem::ApplyBusinessTypeLayout()
               "lblMonth", "txtPriceInclMonth", "txtPriceExclMonth", "lblVatMonth"});
     };
     switch (BusinessType()) {
-    case 1:
+    case business::DudivuraHire:
         hideWeekAndMonth();
         hide({"lblPerson", "txtInclPerson",
               "txtExclPerson", "lblTaxPerson", "lblRoom", "lblType", "cboType", "lblUDFReminder1H",
@@ -734,7 +734,7 @@ void frmAddItem::ApplyBusinessTypeLayout()
               "lblToPound", "chkCreatePastel"});
         show({"btnImages"});
         break;
-    case 8:
+    case business::VehicleHire:
         CTRL(QLabel, "lblChargedKMH")
             ->setText(u"Excess "_s + (Captions() ? Captions()->OdometerUnit() : u"KM"_s) + u" Charge"_s);
         findChild<QLabel*>(indexed("lblGeneralTabHeader", 2))->setText(u"Registration Number"_s);
@@ -742,7 +742,7 @@ void frmAddItem::ApplyBusinessTypeLayout()
         hide({"lblRoom", "lblPerson",
               "txtInclPerson", "txtExclPerson", "lblTaxPerson", "btnImages"});
         break;
-    case 2048:
+    case business::ContractManagement:
         hideWeekAndMonth();
         hide({"lblRoom", "lblPerson",
               "txtInclPerson", "txtExclPerson", "lblTaxPerson", "lblType", "cboType", "chkMonthlyBilledItem",

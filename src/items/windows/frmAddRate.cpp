@@ -375,11 +375,11 @@ void frmAddRate::ApplyBusinessTypeLayout()
     const bool bom = PastelParameters() && PastelParameters()->BOM();
     ItemTypes = ChargeItemTypesFor(BusinessType(), bom);
     switch (BusinessType()) {
-    case 2:
-    case 4:
-    case 256:
+    case business::EquipmentHire:
+    case business::SelfStorage:
+    case business::Till:
         break;
-    case 32:
+    case business::PropertyManagement:
         lblBarcode->hide();
         txtBarcode->hide();
         break;

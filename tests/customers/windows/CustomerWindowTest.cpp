@@ -667,5 +667,31 @@ TEST_F(CustomerWindowTest, HourReadingsOpenForAnOnRentOrReturnedContractWithTheR
     EXPECT_EQ(opened[0].CustomerName, u"Big Co"_s);
 }
 
+TEST_F(CustomerWindowTest, EachBusinessTypeShowsItsOwnTabsAndBoxes)
+{
+    const struct {
+        std::int32_t type;
+        bool contracts, bank, persons, paymentRef, corporate;
+    } cases[] = {
+        {business::EquipmentHire, true, false, true, false, true},
+        {business::SelfStorage, false, false, false, false, false},
+        {business::PropertyManagement, true, true, true, true, true},
+        {business::ContractManagement, false, false, false, true, true},
+        {business::VehicleHire, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        BusinessType() = c.type;
+        Captions() = std::make_unique<clsCaptions>();
+        frmAddCustomer w;
+        w.setCustomerCode(QString());
+        EXPECT_EQ(w.ssTab1->isTabVisible(2), c.contracts);
+        EXPECT_EQ(w.ssTab1->isTabVisible(4), c.bank);
+        EXPECT_EQ(w.ssTab1->isTabVisible(5), c.persons);
+        EXPECT_EQ(!w.txtPaymentRefNo->isHidden(), c.paymentRef);
+        EXPECT_EQ(!w.chkCorporateCustomer->isHidden(), c.corporate);
+    }
+}
+
 } // namespace
 } // namespace qb
