@@ -18,6 +18,7 @@
 #include "core/modGeneral/CustomerBalances.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/Workstation.h"
@@ -766,7 +767,8 @@ void frmAddCustomer::LockFieldsByRights()
     const clsUser& user = *CurrentUser();
     if (user.UserName() == u"Default User"_s)
         return;
-    if (!user.CheckPermission(RightCounterStaff) && !user.CheckPermission(RightManager))
+    const auto& rights = PermissionTable();
+    if (!user.CheckPermission(rights[RightCounterStaff].Bit) && !user.CheckPermission(rights[RightManager].Bit))
         return;
     m_lockedByRights = true;
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -13,6 +13,7 @@
 #include "core/clsParameters.h"
 #include "core/clsPastelTax.h"
 #include "core/clsUser.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/FinancialPeriods.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
@@ -44,6 +45,9 @@ namespace {
 constexpr std::int32_t kProfileB = 11;
 constexpr std::int32_t kSupervisorCashup = 12;
 constexpr std::int32_t kShop = 13;
+
+// The rights are entries of the permission table; a user holds an entry by its bit.
+std::int32_t rightBit(std::int32_t entry) { return PermissionTable()[static_cast<std::size_t>(entry)].Bit; }
 constexpr int kBarcodeColumn = 4;
 const QString kScreenPrint = u"Screen Print"_s;
 
@@ -197,15 +201,15 @@ void frmPOSDebitNote::Form_Load()
     const std::shared_ptr<clsUser>& user = CurrentUser();
     m_quantityPrompt->txtMultiStoreCode->setText(user ? user->MultiStoreCode() : QString());
     // Only a supervisor may take the goods from another store.
-    const bool otherStore = user && user->CheckPermission(kSupervisorCashup);
+    const bool otherStore = user && user->CheckPermission(rightBit(kSupervisorCashup));
     for (QWidget* w : std::initializer_list<QWidget*>{m_quantityPrompt->btnMultiStore,
                                                      m_quantityPrompt->txtMultiStoreCode, m_quantityPrompt->lblInput2})
         w->setVisible(otherStore);
-    if (user && user->CheckPermission(kProfileB))
+    if (user && user->CheckPermission(rightBit(kProfileB)))
         m_listKind = 3;
-    else if (user && user->CheckPermission(kShop))
+    else if (user && user->CheckPermission(rightBit(kShop)))
         m_listKind = 5;
-    else if (user && user->CheckPermission(kSupervisorCashup))
+    else if (user && user->CheckPermission(rightBit(kSupervisorCashup)))
         m_listKind = 0;
     else
         m_listKind = 4;
@@ -478,7 +482,7 @@ bool frmPOSDebitNote::CheckSupervisor()
     supervisor.Authenticate(clsUser::signInDialog());
     if (!supervisor.ActiveSession())
         return false;
-    const bool allowed = supervisor.CheckPermission(kSupervisorCashup);
+    const bool allowed = supervisor.CheckPermission(rightBit(kSupervisorCashup));
     supervisor.SignOut();
     return allowed;
 }

@@ -15,6 +15,7 @@
 #include "core/clsUser.h"
 #include "core/clsINIFiler.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Workstation.h"
 #include "platform/capture/Camera.h"
@@ -690,6 +691,32 @@ TEST_F(CustomerWindowTest, EachBusinessTypeShowsItsOwnTabsAndBoxes)
         EXPECT_EQ(w.ssTab1->isTabVisible(5), c.persons);
         EXPECT_EQ(!w.txtPaymentRefNo->isHidden(), c.paymentRef);
         EXPECT_EQ(!w.chkCorporateCustomer->isHidden(), c.corporate);
+    }
+}
+
+TEST_F(CustomerWindowTest, CounterStaffAndManagersMayNotChangeTheAccountFieldsButTheDefaultUserMay)
+{
+    BuildPermissionTable();
+    const auto bit = [](int entry) { return PermissionTable()[static_cast<std::size_t>(entry)].Bit; };
+    const struct {
+        QString user;
+        std::int32_t permission;
+        bool locked;
+    } cases[] = {
+        {u"ann"_s, bit(17), true},
+        {u"ann"_s, bit(18), true},
+        {u"ann"_s, bit(0) | bit(4), false},   // the entries' numbers are no bit set of their own
+        {u"ann"_s, 0, false},
+        {u"Default User"_s, bit(17) | bit(18), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.permission);
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->setUserName(c.user);
+        CurrentUser()->setPermission(c.permission);
+        frmAddCustomer w;
+        EXPECT_EQ(!w.txtCreditLimit->isEnabled(), c.locked);
+        EXPECT_EQ(!w.cboCategory->isEnabled(), c.locked);
     }
 }
 
