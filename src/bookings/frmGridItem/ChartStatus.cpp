@@ -5,7 +5,7 @@
 #include "bookings/clsDeposits.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
-#include "bookings/frmGridItem/ChartOpeners.h"
+#include "bookings/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "core/AccountingObjects.h"
@@ -201,7 +201,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
     MenuArray& group = Menu(u"mnuButtonContextGroup"_s);
     const bool inContract = r.GroupNumber() != 0;
     const bool twoOrEight = in.BusinessType == business::EquipmentHire || in.BusinessType == business::VehicleHire;
-    group.setVisible(0, (twoOrEight ? state.GroupDetails : inContract) && ChartOpeners().ContractDetails);
+    group.setVisible(0, (twoOrEight ? state.GroupDetails : inContract) && chartWindows().ContractDetails);
     group.setVisible(1, false);
     group.setVisible(2, false);
     bool adding = twoOrEight ? state.GroupAdd : !inContract && r.Status() == u"P"_s;
@@ -224,7 +224,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
         }
         // Terming a contract that must be invoiced on departure needs the contract invoicing.
         if (PastelParameters() && PastelParameters()->UpdateInvoiceOnDeparture() &&
-            m_currentGroup->InvoiceNum().isEmpty() && !ChartOpeners().GroupUpdate)
+            m_currentGroup->InvoiceNum().isEmpty() && !chartWindows().GroupUpdate)
             groupStatus.setEnabled(StatusTermed, false);
     }
     menu.setVisible(MenuContract, menu.isVisible(MenuContract) &&
@@ -233,7 +233,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
     // The last entry of the Documents submenu, which the chart's documents build.
     constexpr int SupplierMonthlyReportEntry = 12;
     Menu(u"mnuButtonContextDocuments"_s)
-        .setVisible(SupplierMonthlyReportEntry, state.SupplierReport && ChartOpeners().SupplierMonthlyReport);
+        .setVisible(SupplierMonthlyReportEntry, state.SupplierReport && chartWindows().SupplierMonthlyReport);
     const std::array<std::pair<const char*, const SubEntries*>, 2> postings{
         {{"mnuButtonContextUpdate", &state.Update}, {"mnuButtonContextUnupdate", &state.Unupdate}}};
     for (const auto& [name, sub] : postings) {
@@ -250,7 +250,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
 bool frmGridItem::barMenuTargetExists(int entry) const
 {
     // An entry whose window is not installed is not offered.
-    const BookingChartOpeners& open = ChartOpeners();
+    const ChartWindows& open = chartWindows();
     switch (entry) {
     case MenuViewDetails: return static_cast<bool>(open.ContractDetails);
     case MenuContract: case MenuDocuments: case MenuStatus: return true;
