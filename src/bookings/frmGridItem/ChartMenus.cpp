@@ -13,6 +13,7 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/CustomerBalances.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
@@ -500,11 +501,12 @@ void frmGridItem::SetInterfaceTicks()
     }
 }
 
-void frmGridItem::SetUserFieldCaptions()
+void frmGridItem::SetUserFieldCaptions(bool supplierFields)
 {
     const std::shared_ptr<clsParameters>& p = Parameters();
     for (std::int16_t i = 0; i < 5; ++i)
-        lblUDF[static_cast<std::size_t>(i)]->setText(p ? p->UDFDesc(i).replace(u"&"_s, u"&&"_s) : QString());
+        lblUDF[static_cast<std::size_t>(i)]->setText(
+            p ? EscapeAmpersand(supplierFields ? p->SupplierUDFDesc(i) : p->UDFDesc(i)) : QString());
 }
 
 void frmGridItem::CompanySetupAccepted()

@@ -17,7 +17,6 @@
 #include "core/clsRate.h"
 #include "core/clsUser.h"
 #include "core/CompanyConnection.h"
-#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modStartUp.h"
 #include "items/clsCategory.h"
@@ -257,7 +256,6 @@ void frmGridItem::ShowSubhireDetails()
 
 void frmGridItem::FillCurrentDetails(std::int32_t b)
 {
-    const std::shared_ptr<clsParameters>& p = Parameters();
     if (radCurrentSubhire->isChecked()) {
         if (!m_currentSubhire)
             m_currentSubhire = std::make_shared<clsSubhire>();
@@ -275,8 +273,7 @@ void frmGridItem::FillCurrentDetails(std::int32_t b)
         }
         radCurrentReservation->setText(reservationWord() + u" <F7>"_s);
         radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s));
-        for (std::int16_t i = 0; i < 5; ++i)
-            lblUDF[static_cast<std::size_t>(i)]->setText(p ? EscapeAmpersand(p->SupplierUDFDesc(i)) : QString());
+        SetUserFieldCaptions(true);
         ShowSubhireDetails();
         setBack(frameCurrentDetails, QColor(128, 0, 0));
         frameCurrentDetails->raise();
@@ -284,8 +281,7 @@ void frmGridItem::FillCurrentDetails(std::int32_t b)
     }
     radCurrentReservation->setText(reservationWord());
     radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s) + u" <F7>"_s);
-    for (std::int16_t i = 0; i < 5; ++i)
-        lblUDF[static_cast<std::size_t>(i)]->setText(p ? p->UDFDesc(i).replace(u"&"_s, u"&&"_s) : QString());
+    SetUserFieldCaptions();
     ShowBookingFigures(b);
     setBack(frameCurrentDetails, QColor(0, 0, 128));
     frameCurrentDetails->lower();
@@ -606,15 +602,8 @@ void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
             throw;
         }
         if (refused != 0) {
-            // Another booking of the item, or this one, was saved elsewhere: back as stored.
-            r.setBookingNumber(number);
-            LoadBookingBar(number);
-            const QString word = reservationWord().toLower();
-            if (ui::prompts().msgBox(u"This "_s + word + u" overlaps "_s + u"another "_s + word +
-                                         u" that has recently been added or altered. Do you wish to "_s +
-                                         u"refresh the grid ?"_s,
-                                     ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
-                RefreshGrid();
+            // Another booking of the item, or this one, was saved elsewhere.
+            overlapRefused(number);
         } else {
             RedrawBookingBars(true);
         }

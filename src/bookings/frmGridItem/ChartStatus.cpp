@@ -472,13 +472,7 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
         throw;
     }
     if (refused != 0) {
-        r.setBookingNumber(number);
-        LoadBookingBar(number);
-        const QString word = reservationWordLower();
-        if (ui::prompts().msgBox(u"This "_s + word + u" overlaps another "_s + word +
-                                     u" that has recently been added or altered. Do you wish to refresh the grid ?"_s,
-                                 ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
-            RefreshGrid();
+        overlapRefused(number);
         return false;
     }
     if (chosen != 6 && chosen != 7 && code != bar.Status) {
@@ -495,6 +489,17 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
 QString frmGridItem::reservationWordLower() const
 {
     return Captions() ? Captions()->ReservationCaption().toLower() : u"reservation"_s;
+}
+
+void frmGridItem::overlapRefused(std::int32_t bookingNumber)
+{
+    m_currentReservation->setBookingNumber(bookingNumber);
+    LoadBookingBar(bookingNumber);
+    const QString word = reservationWordLower();
+    if (ui::prompts().msgBox(u"This "_s + word + u" overlaps another "_s + word +
+                                 u" that has recently been added or altered. Do you wish to refresh the grid ?"_s,
+                             ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
+        RefreshGrid();
 }
 
 } // namespace qb
