@@ -9,6 +9,7 @@
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
 #include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "contracts/clsSubhire.h"
@@ -39,12 +40,7 @@ namespace qb {
 
 namespace {
 
-QString captionOf(const QString& (clsCaptions::*member)() const, const QString& fallback)
-{
-    return Captions() ? (Captions().get()->*member)() : fallback;
-}
-QString updateWord() { return captionOf(&clsCaptions::UpdateCaption, u"Update"_s); }
-QString statusText(int entry) { return StatusTable()[static_cast<std::size_t>(entry)].Text; }
+QString updateWord() { return captionOr(&clsCaptions::UpdateCaption, u"Update"_s); }
 
 bool shiftIsOpen()
 {
@@ -368,7 +364,7 @@ void frmGridItem::mnuButtonContextDocumentsSupplierStatements_Click()
     clsSupplier supplier;
     supplier.LoadFromId(code.isNull() ? QString() : code.toString().trimmed());
     if (supplier.Number().isEmpty()) {
-        ui::prompts().msgBox(captionOf(&clsCaptions::SupplierCaption, u"Supplier"_s) + u" not found."_s,
+        ui::prompts().msgBox(captionOr(&clsCaptions::SupplierCaption, u"Supplier"_s) + u" not found."_s,
                              ui::vbExclamation);
         return;
     }
@@ -382,7 +378,7 @@ void frmGridItem::ShowBookingDetails()
 {
     clsReservation& r = *m_currentReservation;
     if (r.BookingNumber() == 0) {
-        const QString word = captionOf(&clsCaptions::ReservationCaption, u"Reservation"_s);
+        const QString word = captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s);
         ui::prompts().msgBox(u"This "_s + word.toLower() + u" does not exist."_s, ui::vbExclamation,
                              word + u" Deleted"_s);
         DeselectBooking();

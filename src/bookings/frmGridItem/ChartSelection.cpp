@@ -9,6 +9,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "bookings/clsResOverlapChecker.h"
+#include "bookings/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsSubhire.h"
 #include "contracts/modCalculations.h"
@@ -46,10 +47,6 @@ namespace {
 constexpr int Twips = 15;
 int px(std::int32_t twips) { return twips / Twips; }
 
-QString captionOr(const QString& (clsCaptions::*member)() const, const QString& fallback)
-{
-    return Captions() ? (Captions().get()->*member)() : fallback;
-}
 QString reservationWord() { return captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s); }
 
 void setBack(QWidget* w, const QColor& colour)

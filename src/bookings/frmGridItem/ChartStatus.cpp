@@ -6,6 +6,7 @@
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
 #include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "core/AccountingObjects.h"
@@ -54,8 +55,6 @@ int statusEntryOfColour(std::int32_t colour)
 }
 
 bool userHolds(int right) { return CurrentUser() && CurrentUser()->CheckPermission(std::int32_t{1} << right); }
-
-QString statusText(int entry) { return StatusTable()[static_cast<std::size_t>(entry)].Text; }
 
 bool hasRow(const QString& sql)
 {
@@ -488,7 +487,7 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
 
 QString frmGridItem::reservationWordLower() const
 {
-    return Captions() ? Captions()->ReservationCaption().toLower() : u"reservation"_s;
+    return captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s).toLower();
 }
 
 void frmGridItem::overlapRefused(std::int32_t bookingNumber)
