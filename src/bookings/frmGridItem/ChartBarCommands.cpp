@@ -8,8 +8,8 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
-#include "bookings/frmGridItem/ChartOpeners.h"
-#include "platform/system/Globals.h"
+#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "contracts/clsSubhire.h"
@@ -38,27 +38,9 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-BookingChartOpeners& ChartOpeners()
-{
-    static BookingChartOpeners openers;
-    return openers;
-}
-
 namespace {
 
-// The program installs them once; tests install their own stand-ins.
-const globals::ResetRegistrar resetOpeners([] { ChartOpeners() = BookingChartOpeners(); });
-
-} // namespace
-
-namespace {
-
-QString captionOf(const QString& (clsCaptions::*member)() const, const QString& fallback)
-{
-    return Captions() ? (Captions().get()->*member)() : fallback;
-}
-QString updateWord() { return captionOf(&clsCaptions::UpdateCaption, u"Update"_s); }
-QString statusText(int entry) { return StatusTable()[static_cast<std::size_t>(entry)].Text; }
+QString updateWord() { return captionOr(&clsCaptions::UpdateCaption, u"Update"_s); }
 
 bool shiftIsOpen()
 {
@@ -111,7 +93,7 @@ void frmGridItem::mnuButtonContext_Click(int index)
         return;
     const ChartBookingBar& bar = m_bars.Bar(m_currentButton);
     const std::int32_t number = bar.BookingNumber;
-    const BookingChartOpeners& open = ChartOpeners();
+    const ChartWindows& open = chartWindows();
     clsReservation& r = *m_currentReservation;
     switch (index) {
     case MenuViewDetails:
@@ -147,9 +129,9 @@ void frmGridItem::mnuButtonContext_Click(int index)
 
 void frmGridItem::mnuButtonContextGroupDetails_Click()
 {
-    if (m_currentButton < 1 || !ChartOpeners().ContractDetails)
+    if (m_currentButton < 1 || !chartWindows().ContractDetails)
         return;
-    ChartOpeners().ContractDetails(m_bars.Bar(m_currentButton).GroupNumber);
+    chartWindows().ContractDetails(m_bars.Bar(m_currentButton).GroupNumber);
     RefreshGrid();
 }
 
@@ -175,7 +157,7 @@ void frmGridItem::FillGroupSelectMenu()
         menu.setEntry(at, entries[i].Caption);
         menu.action(at)->setSeparator(entries[i].Separator);
         // A new contract needs the contract window.
-        menu.setVisible(at, entries[i].Tag != 0 || entries[i].Separator || ChartOpeners().NewContract);
+        menu.setVisible(at, entries[i].Tag != 0 || entries[i].Separator || chartWindows().NewContract);
         m_groupAddTags[i] = entries[i].Tag;
     }
     for (int i = static_cast<int>(entries.size()); i < menu.count(); ++i)
@@ -187,7 +169,7 @@ void frmGridItem::mnuButtonContextGroupAddSelect_Click(int index)
     if (m_currentButton < 1 || index < 0 || index >= static_cast<int>(m_groupAddTags.size()))
         return;
     const std::int32_t tag = m_groupAddTags[static_cast<std::size_t>(index)];
-    if (tag == 0 && !ChartOpeners().NewContract)
+    if (tag == 0 && !chartWindows().NewContract)
         return;
     const std::shared_ptr<clsParameters>& p = Parameters();
     const bool serviceCharge = p && p->ServiceChargePerc() > Currency();
@@ -205,7 +187,7 @@ void frmGridItem::mnuButtonContextGroupAddSelect_Click(int index)
             costs.Remove(0);
             costs.Save(booking->BookingNumber());
         }
-        ChartOpeners().NewContract(booking->BookingNumber(), booking->BranchID(), booking->ClientCode());
+        chartWindows().NewContract(booking->BookingNumber(), booking->BranchID(), booking->ClientCode());
         RefreshGrid();
         return;
     }
@@ -311,8 +293,8 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
             ui::prompts().msgBox(u"Changing Status to In House for Future bookings not allowed"_s, ui::vbInformation);
             return;
         }
-        if (ChartOpeners().GroupArrivals)
-            ChartOpeners().GroupArrivals(g);
+        if (chartWindows().GroupArrivals)
+            chartWindows().GroupArrivals(g);
         return;
     case StatusTermed: {
         if (g.Status() != u"L"_s) {
@@ -334,7 +316,7 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
         const WaitCursor wait(this);
         g.setStatus(StatusTable()[4].Code);
         const bool required = g.IsAutomaticInvoiceUpdateRequired();
-        if (required && !ChartOpeners().GroupUpdate) {
+        if (required && !chartWindows().GroupUpdate) {
             g.setNumber(g.Number());
             return;
         }
@@ -343,7 +325,7 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
             return;
         GroupUpdateOutcome outcome{true, QString()};
         if (required)
-            outcome = ChartOpeners().GroupUpdate(g);
+            outcome = chartWindows().GroupUpdate(g);
         RefreshChangedBookings();
         if (required) {
             if (outcome.Passed)
@@ -366,7 +348,7 @@ void frmGridItem::mnuButtonContextGroupStatus_Click(int index)
 
 void frmGridItem::mnuButtonContextDocumentsSupplierStatements_Click()
 {
-    if (m_currentButton < 1 || !ChartOpeners().SupplierMonthlyReport)
+    if (m_currentButton < 1 || !chartWindows().SupplierMonthlyReport)
         return;
     clsReservation& r = *m_currentReservation;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
@@ -382,11 +364,11 @@ void frmGridItem::mnuButtonContextDocumentsSupplierStatements_Click()
     clsSupplier supplier;
     supplier.LoadFromId(code.isNull() ? QString() : code.toString().trimmed());
     if (supplier.Number().isEmpty()) {
-        ui::prompts().msgBox(captionOf(&clsCaptions::SupplierCaption, u"Supplier"_s) + u" not found."_s,
+        ui::prompts().msgBox(captionOr(&clsCaptions::SupplierCaption, u"Supplier"_s) + u" not found."_s,
                              ui::vbExclamation);
         return;
     }
-    ChartOpeners().SupplierMonthlyReport({supplier.Number(), supplier.Description(), arrival.month(), arrival.year(),
+    chartWindows().SupplierMonthlyReport({supplier.Number(), supplier.Description(), arrival.month(), arrival.year(),
                                           r.ItemCode()});
 }
 
@@ -396,13 +378,13 @@ void frmGridItem::ShowBookingDetails()
 {
     clsReservation& r = *m_currentReservation;
     if (r.BookingNumber() == 0) {
-        const QString word = captionOf(&clsCaptions::ReservationCaption, u"Reservation"_s);
+        const QString word = captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s);
         ui::prompts().msgBox(u"This "_s + word.toLower() + u" does not exist."_s, ui::vbExclamation,
                              word + u" Deleted"_s);
         DeselectBooking();
         return;
     }
-    if (!ChartOpeners().BookingDetails || !ChartOpeners().BookingDetails(r.BookingNumber()))
+    if (!chartWindows().BookingDetails || !chartWindows().BookingDetails(r.BookingNumber()))
         return;
     RefreshChangedBookings();
     const std::int32_t bar = m_currentButton;

@@ -34,8 +34,8 @@ namespace {
 
 bool userLoadsGrid() { return CurrentUser() && CurrentUser()->LoadGrid(); }
 
-QString reservationWord() { return Captions() ? Captions()->ReservationCaption() : QString(); }
-QString itemWord() { return Captions() ? Captions()->ItemCaption() : QString(); }
+QString reservationWord() { return CaptionWord(&clsCaptions::ReservationCaption); }
+QString itemWord() { return CaptionWord(&clsCaptions::ItemCaption); }
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "bookings/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartBarMenu.h"
-#include "bookings/frmGridItem/ChartOpeners.h"
 #include "core/WorkstationSettings.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"

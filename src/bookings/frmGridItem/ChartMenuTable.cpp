@@ -5,6 +5,8 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/MenuArray.h"
 
+#include <QApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -60,6 +62,18 @@ bool PackageReachable(PackageText text)
                              : u"Not available in this mode!\r\n\r\nUser not linked to database."_s,
                          ui::vbOKOnly | ui::vbExclamation, u"Quellbay"_s);
     return false;
+}
+
+void withHourglass(const std::function<void()>& run)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        run();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace qb

@@ -50,4 +50,7 @@ private:
 enum class PackageText { Pervasive, Database };
 bool PackageReachable(PackageText text);
 
+// Runs a long command with the hourglass pointer, put back however the command ends.
+void withHourglass(const std::function<void()>& run);
+
 } // namespace qb

@@ -13,6 +13,7 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/CustomerBalances.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
@@ -45,7 +46,6 @@
 #include "platform/ui/widgets/MenuArray.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -501,11 +501,12 @@ void frmGridItem::SetInterfaceTicks()
     }
 }
 
-void frmGridItem::SetUserFieldCaptions()
+void frmGridItem::SetUserFieldCaptions(bool supplierFields)
 {
     const std::shared_ptr<clsParameters>& p = Parameters();
     for (std::int16_t i = 0; i < 5; ++i)
-        lblUDF[static_cast<std::size_t>(i)]->setText(p ? p->UDFDesc(i).replace(u"&"_s, u"&&"_s) : QString());
+        lblUDF[static_cast<std::size_t>(i)]->setText(
+            p ? EscapeAmpersand(supplierFields ? p->SupplierUDFDesc(i) : p->UDFDesc(i)) : QString());
 }
 
 void frmGridItem::CompanySetupAccepted()
@@ -521,10 +522,9 @@ std::vector<MenuCommand> frmGridItem::modifyCommands()
                            bool hourglass = false) {
         MenuCommand c = opener(index, caption, w.packageCopy, [&w, call, hourglass] {
             if (hourglass)
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-            w.packageCopy(call);
-            if (hourglass)
-                QApplication::restoreOverrideCursor();
+                withHourglass([&w, call] { w.packageCopy(call); });
+            else
+                w.packageCopy(call);
             return false;
         });
         c.Checks = {asks(updating(what)), needsPackage(text)};
@@ -579,14 +579,7 @@ std::vector<MenuCommand> frmGridItem::modifyCommands()
                               u"Fully Paid ? This process might take a while."_s)}));
     rows.push_back(with(command(17, "Recalculate Multi-Store Balances",
                                 [] {
-                                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                                    try {
-                                        FixTransactionBranchCodes();
-                                    } catch (...) {
-                                        QApplication::restoreOverrideCursor();
-                                        throw;
-                                    }
-                                    QApplication::restoreOverrideCursor();
+                                    withHourglass([] { FixTransactionBranchCodes(); });
                                     return false;
                                 }),
                         {asks(updating(u"Multi-Store Balances ? This process might take a while."_s))}));
@@ -617,9 +610,7 @@ std::vector<MenuCommand> frmGridItem::modifyCommands()
     rows.push_back(opener(24, "Replace Tax Type Code", w.updateTaxCode));
     rows.push_back(packageWindow(25, "Import Customers Filtered", w.customersFromPastelCustom, PackageText::Database));
     MenuCommand index = opener(26, "Update Customer Category Index", w.packageCopy, [&w] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        w.packageCopy(PackageCopy::CustomerCategoryIndex);
-        QApplication::restoreOverrideCursor();
+        withHourglass([&w] { w.packageCopy(PackageCopy::CustomerCategoryIndex); });
         return false;
     });
     index.Checks = {needsPackage(PackageText::Database),
@@ -667,23 +658,6 @@ std::vector<MenuCommand> frmGridItem::priceUpdateCommands()
 void frmGridItem::mnuModify_Click(int index) { m_menuTables->Modify.run(index); }
 
 void frmGridItem::mnuPriceUpdate_Click(int index) { m_menuTables->PriceUpdate.run(index); }
-
-namespace {
-
-// Runs a repair with the hourglass pointer.
-void withHourglass(const std::function<void()>& run)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        run();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-}
-
-} // namespace
 
 void frmGridItem::MarkSettledContractsPaid() { withHourglass([] { qb::MarkSettledContractsPaid(); }); }
 

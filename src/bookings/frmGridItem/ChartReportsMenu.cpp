@@ -17,7 +17,6 @@
 #include "platform/ui/widgets/MenuArray.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -394,17 +393,11 @@ void frmGridItem::mnuReports_Click(const QString& menu, int index)
         else if (caption == u"@end"_s)
             caption = c->ActionEndPlural() + u" List"_s;
     }
+    const auto show = [&] { open->second(found->value, caption); };
     if (found->hourglass)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        open->second(found->value, caption);
-    } catch (...) {
-        if (found->hourglass)
-            QApplication::restoreOverrideCursor();
-        throw;
-    }
-    if (found->hourglass)
-        QApplication::restoreOverrideCursor();
+        withHourglass(show);
+    else
+        show();
 }
 
 void frmGridItem::WriteNoticedBookingsReport()

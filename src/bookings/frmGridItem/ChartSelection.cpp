@@ -9,6 +9,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "bookings/clsResOverlapChecker.h"
+#include "bookings/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsSubhire.h"
 #include "contracts/modCalculations.h"
@@ -17,7 +18,6 @@
 #include "core/clsRate.h"
 #include "core/clsUser.h"
 #include "core/CompanyConnection.h"
-#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modStartUp.h"
 #include "items/clsCategory.h"
@@ -47,10 +47,6 @@ namespace {
 constexpr int Twips = 15;
 int px(std::int32_t twips) { return twips / Twips; }
 
-QString captionOr(const QString& (clsCaptions::*member)() const, const QString& fallback)
-{
-    return Captions() ? (Captions().get()->*member)() : fallback;
-}
 QString reservationWord() { return captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s); }
 
 void setBack(QWidget* w, const QColor& colour)
@@ -257,7 +253,6 @@ void frmGridItem::ShowSubhireDetails()
 
 void frmGridItem::FillCurrentDetails(std::int32_t b)
 {
-    const std::shared_ptr<clsParameters>& p = Parameters();
     if (radCurrentSubhire->isChecked()) {
         if (!m_currentSubhire)
             m_currentSubhire = std::make_shared<clsSubhire>();
@@ -275,8 +270,7 @@ void frmGridItem::FillCurrentDetails(std::int32_t b)
         }
         radCurrentReservation->setText(reservationWord() + u" <F7>"_s);
         radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s));
-        for (std::int16_t i = 0; i < 5; ++i)
-            lblUDF[static_cast<std::size_t>(i)]->setText(p ? EscapeAmpersand(p->SupplierUDFDesc(i)) : QString());
+        SetUserFieldCaptions(true);
         ShowSubhireDetails();
         setBack(frameCurrentDetails, QColor(128, 0, 0));
         frameCurrentDetails->raise();
@@ -284,8 +278,7 @@ void frmGridItem::FillCurrentDetails(std::int32_t b)
     }
     radCurrentReservation->setText(reservationWord());
     radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s) + u" <F7>"_s);
-    for (std::int16_t i = 0; i < 5; ++i)
-        lblUDF[static_cast<std::size_t>(i)]->setText(p ? p->UDFDesc(i).replace(u"&"_s, u"&&"_s) : QString());
+    SetUserFieldCaptions();
     ShowBookingFigures(b);
     setBack(frameCurrentDetails, QColor(0, 0, 128));
     frameCurrentDetails->lower();
@@ -606,15 +599,8 @@ void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
             throw;
         }
         if (refused != 0) {
-            // Another booking of the item, or this one, was saved elsewhere: back as stored.
-            r.setBookingNumber(number);
-            LoadBookingBar(number);
-            const QString word = reservationWord().toLower();
-            if (ui::prompts().msgBox(u"This "_s + word + u" overlaps "_s + u"another "_s + word +
-                                         u" that has recently been added or altered. Do you wish to "_s +
-                                         u"refresh the grid ?"_s,
-                                     ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
-                RefreshGrid();
+            // Another booking of the item, or this one, was saved elsewhere.
+            overlapRefused(number);
         } else {
             RedrawBookingBars(true);
         }

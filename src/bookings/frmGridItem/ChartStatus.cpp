@@ -5,7 +5,8 @@
 #include "bookings/clsDeposits.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
-#include "bookings/frmGridItem/ChartOpeners.h"
+#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "core/AccountingObjects.h"
@@ -54,8 +55,6 @@ int statusEntryOfColour(std::int32_t colour)
 }
 
 bool userHolds(int right) { return CurrentUser() && CurrentUser()->CheckPermission(std::int32_t{1} << right); }
-
-QString statusText(int entry) { return StatusTable()[static_cast<std::size_t>(entry)].Text; }
 
 bool hasRow(const QString& sql)
 {
@@ -201,7 +200,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
     MenuArray& group = Menu(u"mnuButtonContextGroup"_s);
     const bool inContract = r.GroupNumber() != 0;
     const bool twoOrEight = in.BusinessType == business::EquipmentHire || in.BusinessType == business::VehicleHire;
-    group.setVisible(0, (twoOrEight ? state.GroupDetails : inContract) && ChartOpeners().ContractDetails);
+    group.setVisible(0, (twoOrEight ? state.GroupDetails : inContract) && chartWindows().ContractDetails);
     group.setVisible(1, false);
     group.setVisible(2, false);
     bool adding = twoOrEight ? state.GroupAdd : !inContract && r.Status() == u"P"_s;
@@ -224,7 +223,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
         }
         // Terming a contract that must be invoiced on departure needs the contract invoicing.
         if (PastelParameters() && PastelParameters()->UpdateInvoiceOnDeparture() &&
-            m_currentGroup->InvoiceNum().isEmpty() && !ChartOpeners().GroupUpdate)
+            m_currentGroup->InvoiceNum().isEmpty() && !chartWindows().GroupUpdate)
             groupStatus.setEnabled(StatusTermed, false);
     }
     menu.setVisible(MenuContract, menu.isVisible(MenuContract) &&
@@ -233,7 +232,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
     // The last entry of the Documents submenu, which the chart's documents build.
     constexpr int SupplierMonthlyReportEntry = 12;
     Menu(u"mnuButtonContextDocuments"_s)
-        .setVisible(SupplierMonthlyReportEntry, state.SupplierReport && ChartOpeners().SupplierMonthlyReport);
+        .setVisible(SupplierMonthlyReportEntry, state.SupplierReport && chartWindows().SupplierMonthlyReport);
     const std::array<std::pair<const char*, const SubEntries*>, 2> postings{
         {{"mnuButtonContextUpdate", &state.Update}, {"mnuButtonContextUnupdate", &state.Unupdate}}};
     for (const auto& [name, sub] : postings) {
@@ -250,7 +249,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
 bool frmGridItem::barMenuTargetExists(int entry) const
 {
     // An entry whose window is not installed is not offered.
-    const BookingChartOpeners& open = ChartOpeners();
+    const ChartWindows& open = chartWindows();
     switch (entry) {
     case MenuViewDetails: return static_cast<bool>(open.ContractDetails);
     case MenuContract: case MenuDocuments: case MenuStatus: return true;
@@ -472,13 +471,7 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
         throw;
     }
     if (refused != 0) {
-        r.setBookingNumber(number);
-        LoadBookingBar(number);
-        const QString word = reservationWordLower();
-        if (ui::prompts().msgBox(u"This "_s + word + u" overlaps another "_s + word +
-                                     u" that has recently been added or altered. Do you wish to refresh the grid ?"_s,
-                                 ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
-            RefreshGrid();
+        overlapRefused(number);
         return false;
     }
     if (chosen != 6 && chosen != 7 && code != bar.Status) {
@@ -494,7 +487,18 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
 
 QString frmGridItem::reservationWordLower() const
 {
-    return Captions() ? Captions()->ReservationCaption().toLower() : u"reservation"_s;
+    return captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s).toLower();
+}
+
+void frmGridItem::overlapRefused(std::int32_t bookingNumber)
+{
+    m_currentReservation->setBookingNumber(bookingNumber);
+    LoadBookingBar(bookingNumber);
+    const QString word = reservationWordLower();
+    if (ui::prompts().msgBox(u"This "_s + word + u" overlaps another "_s + word +
+                                 u" that has recently been added or altered. Do you wish to refresh the grid ?"_s,
+                             ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
+        RefreshGrid();
 }
 
 } // namespace qb

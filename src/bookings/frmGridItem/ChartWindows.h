@@ -1,8 +1,9 @@
 #pragma once
-// The windows the chart's main menus open that live above the chart's library or are built with
-// their own subsystems. Each opener loads its window, sets the properties named beside it, shows
-// it modally and unloads it, and answers the flag its caller reads after it closed. An empty
-// opener is a window not installed: its entry is not offered.
+// The windows the chart's menus open that live above the chart's library or are built with their
+// own subsystems; each window's unit sets its opener when it installs. Each opener loads its
+// window, sets the properties named beside it, shows it modally and unloads it, and answers the
+// flag its caller reads after it closed. An empty opener is a window not installed: its entry is
+// not offered.
 
 #include <QString>
 
@@ -15,7 +16,23 @@
 
 namespace qb {
 
+class clsGroupReservation;
 class clsReservation;
+
+// What the supplier monthly statement is run with (report type 8, detailed).
+struct SupplierMonthlyReportRequest {
+    QString SupplierCode;
+    QString SupplierName;
+    int Month = 0;   // 1 to 12
+    int Year = 0;
+    QString ItemCode;
+};
+
+// What the contract invoicing reports.
+struct GroupUpdateOutcome {
+    bool Passed = false;
+    QString Message;   // why it failed
+};
 
 // A word-processor document filled from a booking (the template listed under its description).
 class IWordDocument {
@@ -45,6 +62,27 @@ enum class PackageCopy {
 struct ChartWindows {
     using Plain = std::function<void()>;
     using Flagged = std::function<bool()>;
+
+    // Bar menu.
+    // The hire contract window on a stored contract.
+    std::function<void(std::int32_t groupNumber)> ContractDetails;
+    // The hire contract window starting a new contract for the booking.
+    std::function<void(std::int32_t bookingNumber, std::int32_t branchId, const QString& clientCode)> NewContract;
+    std::function<void(std::int32_t bookingNumber)> RestaurantDiet;
+    std::function<void(clsReservation& reservation)> IssueCreditNote;
+    // The change-over dialog; true when the booking was replaced.
+    std::function<bool(std::int32_t bookingNumber)> ChangeOver;
+    std::function<void(std::int32_t bookingNumber, const QString& itemCode, const QString& customerCode)>
+        PaymentReversal;
+    std::function<void(std::int32_t bookingNumber)> RefundableCharges;
+    // Runs the report without showing the report selection.
+    std::function<void(const SupplierMonthlyReportRequest& request)> SupplierMonthlyReport;
+    // The booking detail window of the business type; true when accepted.
+    std::function<bool(std::int32_t bookingNumber)> BookingDetails;
+    // The contract arrivals window, which puts the contract's bookings on rent.
+    std::function<void(clsGroupReservation& group)> GroupArrivals;
+    // Invoices a whole contract (clsGroupUpdate).
+    std::function<GroupUpdateOutcome(clsGroupReservation& group)> GroupUpdate;
 
     // Edit menu.
     Flagged setupBranches;              // frmSetupBranches: NeedToBeRefreshed

@@ -177,7 +177,8 @@ public:
     void MarkSettledContractsPaid();
     void PurgeOrphanCustomerData();
     void RecalculateContainerDeposits();
-    void SetUserFieldCaptions();
+    // The summary panel's five field labels: the booking's, or the supplier's for a subhire.
+    void SetUserFieldCaptions(bool supplierFields = false);
     void SetInterfaceTicks();
     // After the company set-up was accepted without a restart.
     void CompanySetupAccepted();
@@ -355,6 +356,8 @@ private:
     bool barMenuTargetExists(int entry) const;
     Currency depositKeptPercent() const;
     QString reservationWordLower() const;
+    // A save refused as overlapping: the booking and its bar go back as stored; the user may refresh.
+    void overlapRefused(std::int32_t bookingNumber);
     void ShowBookingFigures(std::int32_t bar);
     void endStretch(std::int32_t bar, std::int32_t x);
     void restoreStoredSpan(std::int32_t bar);

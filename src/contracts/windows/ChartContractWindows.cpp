@@ -1,6 +1,5 @@
 #include "contracts/windows/ChartContractWindows.h"
 
-#include "bookings/frmGridItem/ChartOpeners.h"
 #include "bookings/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "bookings/windows/frmBulkChargeUpdate.h"
@@ -30,18 +29,17 @@ namespace qb {
 
 void InstallChartContractWindows()
 {
-    BookingChartOpeners& bar = ChartOpeners();
-    bar.RefundableCharges = OpenRefundableCharges;
+    ChartWindows& w = chartWindows();
+    // The bar menu's contract windows.
+    w.RefundableCharges = OpenRefundableCharges;
     // The chart knows the booking only: the dialog takes the line's own contract and end.
-    bar.ChangeOver = [](std::int32_t bookingNumber) {
+    w.ChangeOver = [](std::int32_t bookingNumber) {
         return ShowChangeOver(nullptr, DateTime(), DateTime(), bookingNumber).replaced;
     };
     // The chart's contract object outlives the modal window that borrows it.
-    bar.GroupArrivals = [](clsGroupReservation& contract) {
+    w.GroupArrivals = [](clsGroupReservation& contract) {
         ShowGroupArrivals(std::shared_ptr<clsGroupReservation>(&contract, [](clsGroupReservation*) {}));
     };
-
-    ChartWindows& w = chartWindows();
     // The item administration windows.
     w.setupRates = [] { OpenChargesList(nullptr); };
     w.setupItemCategory = [] { OpenItemCategorySetup(nullptr); };

@@ -33,10 +33,7 @@ namespace qb {
 namespace {
 
 const QString Title = u"Quellbay"_s;
-const globals::ResetRegistrar resetHooks([] {
-    modalHook<frmChangeOver>() = nullptr;
-    modalHook<frmDateSelection>() = nullptr;
-});
+const globals::ResetRegistrar resetHook([] { modalHook<frmChangeOver>() = nullptr; });
 
 QString dateText(const DateTime& d) { return Variant(DateTime::fromDate(d.date())).toString(); }
 QString itemWord() { return Captions() ? Captions()->ItemCaption() : u"Item"_s; }

@@ -4,6 +4,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
+#include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
@@ -20,6 +21,7 @@
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
@@ -50,6 +52,7 @@ namespace qb {
 namespace {
 
 const QString Title = u"Quellbay"_s;
+const globals::ResetRegistrar resetHook([] { modalHook<frmDateSelection>() = nullptr; });
 constexpr std::int32_t WindowBackground = static_cast<std::int32_t>(0x80000005u);
 constexpr std::int32_t Green = 0x00FF00;
 const QDate EarliestDate(1601, 1, 1);

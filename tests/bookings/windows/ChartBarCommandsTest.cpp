@@ -4,7 +4,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
-#include "bookings/frmGridItem/ChartOpeners.h"
+#include "bookings/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmTooltip.h"
 #include "controls/ModalHook.h"
 #include "contracts/clsGroupReservation.h"
@@ -61,7 +61,7 @@ protected:
         user->setBranchID(AllBranchesId);
         user->setPermission((1 << 4) | (1 << 14));   // update and unupdate invoices
         CurrentUser() = user;
-        ChartOpeners() = BookingChartOpeners();
+        chartWindows() = ChartWindows();
         TPInterfaceType() = 0;
         for (TaxType& t : TaxTypes())
             t.TaxPercentage = u"0"_s;
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        ChartOpeners() = BookingChartOpeners();
+        chartWindows() = ChartWindows();
         PackageInvUpdateFactory() = nullptr;
         TPInterfaceType() = 0;
         DepositParameters().reset();
@@ -136,9 +136,9 @@ TEST_F(ChartBarCommandsTest, EntriesAreOfferedOnlyWithTheirWindows)
 
     std::int32_t detailsOf = -1;
     int notices = 0;
-    ChartOpeners().ContractDetails = [&](std::int32_t group) { detailsOf = group; };
-    ChartOpeners().RestaurantDiet = [](std::int32_t) {};
-    ChartOpeners().IssueCreditNote = [&](clsReservation& r) {
+    chartWindows().ContractDetails = [&](std::int32_t group) { detailsOf = group; };
+    chartWindows().RestaurantDiet = [](std::int32_t) {};
+    chartWindows().IssueCreditNote = [&](clsReservation& r) {
         EXPECT_EQ(r.BookingNumber(), 1);
         ++notices;
     };
@@ -200,7 +200,7 @@ TEST_F(ChartBarCommandsTest, AddToContractListsTheContractsOfThePeriodBranchAndC
     for (int i = 0; i < list.count(); ++i)
         entries += list.isVisible(i) ? 1 : 0;
     EXPECT_EQ(entries, 0);
-    ChartOpeners().NewContract = [](std::int32_t, std::int32_t, const QString&) {};
+    chartWindows().NewContract = [](std::int32_t, std::int32_t, const QString&) {};
     chart->FillGroupSelectMenu();
     EXPECT_TRUE(list.isVisible(0));
     EXPECT_EQ(list.caption(0), u"New Contract"_s);
@@ -293,7 +293,7 @@ TEST_F(ChartBarCommandsTest, TermedContractShowsTheInvoicingOutcome)
     rightClick(*chart, 1);
     EXPECT_FALSE(status.isEnabled(StatusTermed));
     int invoiced = 0;
-    ChartOpeners().GroupUpdate = [&invoiced](clsGroupReservation& g) {
+    chartWindows().GroupUpdate = [&invoiced](clsGroupReservation& g) {
         EXPECT_EQ(g.Status(), u"A"_s);
         ++invoiced;
         return GroupUpdateOutcome{false, u"Posting refused"_s};
@@ -455,7 +455,7 @@ TEST_F(ChartBarCommandsTest, DetailsOfABookingDeletedElsewhere)
     auto chart = open();
     rightClick(*chart, 1);
     int accepted = 0;
-    ChartOpeners().BookingDetails = [&](std::int32_t number) {
+    chartWindows().BookingDetails = [&](std::int32_t number) {
         EXPECT_EQ(number, 1);
         ++accepted;
         return true;
@@ -516,7 +516,7 @@ TEST_F(ChartBarCommandsTest, AStretchPricesAgainAndMovesTheSubhire)
     auto chart = open();
     // A double click in the stretch zone opens no details.
     int details = 0;
-    ChartOpeners().ContractDetails = [&details](std::int32_t) { ++details; };
+    chartWindows().ContractDetails = [&details](std::int32_t) { ++details; };
     const std::int32_t bar = chart->BookingBars().IndexOf(1);
     chart->lblButton_MouseMove(bar, Qt::NoButton, chart->BarRect(bar).width() - 10, 50);
     ASSERT_TRUE(chart->ShowsStretchPointer());
@@ -602,7 +602,7 @@ TEST_F(ChartBarCommandsTest, SupplierMonthlyReportOfTheSubhiresSupplier)
     ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 12 WHERE BookingNumber = 1"_s);
     ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (12, 'S1')"_s);
     std::vector<SupplierMonthlyReportRequest> runs;
-    ChartOpeners().SupplierMonthlyReport = [&runs](const SupplierMonthlyReportRequest& r) { runs.push_back(r); };
+    chartWindows().SupplierMonthlyReport = [&runs](const SupplierMonthlyReportRequest& r) { runs.push_back(r); };
     auto chart = open();
     MenuArray& documents = chart->Menu(u"mnuButtonContextDocuments"_s);
     const int report = 12;   // the submenu's last entry

@@ -1,7 +1,7 @@
 // The panels around the chart: where the bottom panel's parts lie, the description panel with its
 // button and the row labels' tips, and the item pop-up; and the find dialog's ways out of itself
 // (a customer's history, the results shown on the chart, the sub-hire) with the booking details.
-#include "bookings/frmGridItem/ChartOpeners.h"
+#include "bookings/frmGridItem/ChartWindows.h"
 #include "bookings/frmGridItem/frmGridItem.h"
 #include "bookings/windows/frmTooltip.h"
 
@@ -363,7 +363,7 @@ TEST_F(ChartPanelsTest, AFoundBookingBecomesCurrentAndOpensItsDetails)
     auto chart = open();
     std::vector<std::int32_t> details;
     bool accept = true;
-    ChartOpeners().BookingDetails = [&](std::int32_t n) {
+    chartWindows().BookingDetails = [&](std::int32_t n) {
         details.push_back(n);
         return accept;
     };
