@@ -149,4 +149,39 @@ KitCheck CheckKitComponents(const clsItem& master, clsGroupReservation& contract
     return KitCheck::Passed;
 }
 
+BulkItemPick PickBulkItem(const QString& code, const QStringList& bulkItemCodes, clsGroupReservation& contract,
+                          const QString& customerCode, std::int32_t branchId)
+{
+    BulkItemPick pick;
+    if (IsExistingItemCode(bulkItemCodes, code)) {
+        ui::prompts().msgBox(u"Existing Item Code"_s, ui::vbInformation, u"Quellbay"_s);
+        return pick;
+    }
+    const auto refuse = [&](const QString& message) {
+        ui::prompts().msgBox(message, ui::vbExclamation, u"Quellbay"_s);
+        return pick;
+    };
+    clsItem item;
+    item.LoadFromId(code);
+    pick.kitMaster = IsKitMaster(code);
+    if (pick.kitMaster) {
+        const KitCheck result = CheckKitComponents(item, contract, customerCode, branchId);
+        if (result != KitCheck::Passed)
+            return refuse(KitCheckMessage(result));
+        if (item.KitItemQty() == Currency())
+            return refuse(u"Kit Item Master quantity can not be zero"_s);
+    }
+    pick.passedChecks = true;
+    pick.subhireItem = code.left(2).toInt() == Parameters()->SubHireItemCategory();
+    ApplyContractTariffChoice(contract);
+    if (contract.UseItemTariff() && GetItemTariffName(customerCode, item).isEmpty())
+        return refuse(u"Item Tariff not setup for this Item"_s);
+    pick.accepted = true;
+    pick.issued = pick.kitMaster ? item.KitItemQty().toString() : u"0"_s;
+    pick.itemCode = code;
+    pick.description = item.Description();
+    pick.available = item.Available();
+    return pick;
+}
+
 } // namespace qb

@@ -56,4 +56,25 @@ QString KitCheckMessage(KitCheck result);
 KitCheck CheckKitComponents(const clsItem& master, clsGroupReservation& contract, const QString& customerCode,
                             std::int32_t branchId);
 
+// What the bulk window shows for one chosen item code.
+struct BulkItemPick {
+    // The existing-item and kit checks passed (the tariff may still refuse the item).
+    bool passedChecks = false;
+    // The window is filled with the values below.
+    bool accepted = false;
+    // A kit master: the issued quantity is its kit quantity and locked (set from the item check
+    // on, whether or not the item is accepted).
+    bool kitMaster = false;
+    QString issued;           // the kit quantity for a kit master, else "0"
+    QString itemCode;
+    QString description;
+    Currency available;       // the in-stock label and StockAvailable
+    bool subhireItem = false; // the code's category is the sub-hire item category
+};
+// Checks one chosen item: refused (with its message) when already on the contract, when a kit
+// check fails or the kit master has no kit quantity, or when the contract prices from the item
+// tariff and the item has none. Applies the contract's tariff choice.
+BulkItemPick PickBulkItem(const QString& code, const QStringList& bulkItemCodes, clsGroupReservation& contract,
+                          const QString& customerCode, std::int32_t branchId);
+
 } // namespace qb

@@ -191,5 +191,62 @@ TEST_F(BulkItemChecksTest, ThePickListOffersTheBranchsBulkMasters)
     EXPECT_EQ(std::vector<int>({props.inStock, props.onRent, props.available}), std::vector<int>({10, 3, 7}));
 }
 
+TEST_F(BulkItemChecksTest, ThePickRefusesOrFillsTheWindow)
+{
+    sql(u"UPDATE Parameter SET SubHireItemCategory = 2"_s);
+    Parameters()->Refresh();
+    sql(u"UPDATE Item SET KitItemQty = 3, Available = 8, Description = 'Scaffold kit' WHERE Code = 'KIT'"_s);
+    item(u"01005001"_s, u"Non-Serial"_s, 2, 0, 9, {}, 4);
+    item(u"02005001"_s, u"Non-Serial"_s, 2, 0, 9, {});
+    item(u"A"_s, u"Non-Serial"_s, 2, 1, 5, u"KIT"_s);
+    struct Case {
+        const char* code;
+        bool tariff, monthly;
+        const char* message;   // the refusal shown, or ""
+        bool passed, kit;
+        const char* issued;
+        bool subhire;
+    } const cases[] = {
+        {"01005017", true, false, "Existing Item Code", false, false, "", false},
+        {"01005001", true, false, "", true, false, "0", false},
+        {"02005001", true, false, "", true, false, "0", true},
+        {"01005001", false, false, "Item Tariff not setup for this Item", true, false, "", false},
+        {"01005001", false, true, "", true, false, "0", false},
+        {"KIT", true, false, "", true, true, "3", false},
+    };
+    for (const Case& c : cases) {
+        sql(u"DELETE FROM Categories"_s);
+        if (c.tariff)
+            tariff();
+        contract.setUseItemTariff(true);
+        contract.setMonthlyBilled(c.monthly);
+        if (*c.message)
+            test::prompts().expectMsgBox(QString::fromLatin1(c.message)).withTitle(u"Quellbay"_s);
+        const BulkItemPick pick =
+            PickBulkItem(QString::fromLatin1(c.code), {u"01005017"_s}, contract, u"C1"_s, 2);
+        test::prompts().verifyDone();
+        EXPECT_EQ(pick.accepted, !*c.message) << c.code;
+        EXPECT_EQ(pick.passedChecks, c.passed) << c.code;
+        EXPECT_EQ(pick.kitMaster, c.kit) << c.code;
+        EXPECT_EQ(pick.issued, QString::fromLatin1(c.issued)) << c.code;
+        EXPECT_EQ(pick.subhireItem, c.subhire) << c.code;
+    }
+    contract.setMonthlyBilled(false);
+    const BulkItemPick plain = PickBulkItem(u"01005001"_s, {}, contract, u"C1"_s, 2);
+    EXPECT_EQ(plain.itemCode, u"01005001"_s);
+    EXPECT_EQ(plain.available, Currency::fromDouble(4));
+
+    // A failed component check and a kit master without a quantity refuse the kit.
+    sql(u"UPDATE Item SET Branch = 1 WHERE Code = 'A'"_s);
+    test::prompts().expectMsgBox(u"Kit Item branch not the same as Kit Item Master branch"_s);
+    EXPECT_FALSE(PickBulkItem(u"KIT"_s, {}, contract, u"C1"_s, 2).passedChecks);
+    sql(u"UPDATE Item SET Branch = 2 WHERE Code = 'A'"_s);
+    sql(u"UPDATE Item SET KitItemQty = 0 WHERE Code = 'KIT'"_s);
+    test::prompts().expectMsgBox(u"Kit Item Master quantity can not be zero"_s);
+    const BulkItemPick empty = PickBulkItem(u"KIT"_s, {}, contract, u"C1"_s, 2);
+    EXPECT_TRUE(empty.kitMaster);
+    EXPECT_FALSE(empty.accepted);
+}
+
 } // namespace
 } // namespace qb
