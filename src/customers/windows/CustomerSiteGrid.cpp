@@ -20,9 +20,8 @@ void refuseLinkedSite()
 
 } // namespace
 
-void SetUpSiteGrid(ctlFlexGrid& grid)
+void SetUpCustomerGrid(ctlFlexGrid& grid, const QStringList& headers)
 {
-    static const char* const headers[] = {"ID", "Site", "Contact", "Mobile", "Site #"};
     static const std::int32_t widths[] = {1300, 3500, 1300, 1300, 1000};
     grid.setRows(1);
     grid.setCols(5);
@@ -30,8 +29,13 @@ void SetUpSiteGrid(ctlFlexGrid& grid)
     grid.setFixedCols(0);
     for (int c = 0; c < 5; ++c) {
         grid.setColWidth(c, widths[c]);
-        grid.setTextMatrix(0, c, QString::fromLatin1(headers[c]));
+        grid.setTextMatrix(0, c, headers.at(c));
     }
+}
+
+void SetUpSiteGrid(ctlFlexGrid& grid)
+{
+    SetUpCustomerGrid(grid, {u"ID"_s, u"Site"_s, u"Contact"_s, u"Mobile"_s, u"Site #"_s});
 }
 
 void WriteSiteRow(ctlFlexGrid& grid, std::int32_t row, const clsCustDelivAddress& site)

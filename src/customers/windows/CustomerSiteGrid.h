@@ -4,6 +4,7 @@
 // The customer window and the sites set-up window share it.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,10 @@ class clsCustDelivAddress;
 class collCustDelivAddress;
 class ctlFlexGrid;
 
-// The header row only, with the five columns' headers and widths.
+// The header row only of a five-column grid of the customer window (sites, persons): the
+// headers given, the widths of the site columns.
+void SetUpCustomerGrid(ctlFlexGrid& grid, const QStringList& headers);
+// The header row only, with the five site columns.
 void SetUpSiteGrid(ctlFlexGrid& grid);
 // A row per site in list order; the last row becomes the current one.
 void FillSiteGrid(ctlFlexGrid& grid, const collCustDelivAddress& sites);

@@ -905,19 +905,6 @@ void frmAddCustomer::FillPrinterList()
     }
 }
 
-void frmAddCustomer::SetUpGrid(ctlFlexGrid& grid, const QStringList& headers)
-{
-    static const std::int32_t widths[] = {1300, 3500, 1300, 1300, 1000};
-    grid.setRows(1);
-    grid.setCols(5);
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    for (int c = 0; c < 5; ++c) {
-        grid.setColWidth(c, widths[c]);
-        grid.setTextMatrix(0, c, headers.at(c));
-    }
-}
-
 namespace {
 
 QStringList personCells(const clsPerson& person)
@@ -1098,7 +1085,7 @@ void frmAddCustomer::ShowCustomer()
     mcolSites = std::make_unique<collCustDelivAddress>();
     mcolSites->GetCustDelivAddress(c.Number());
     FillSiteGrid(*cfgCustDelivAddress, *mcolSites);
-    SetUpGrid(*cfgPersons, {u"ID"_s, u"ID Number"_s, u"Lastname"_s, u"Firstname"_s, u"Title"_s});
+    SetUpCustomerGrid(*cfgPersons, {u"ID"_s, u"ID Number"_s, u"Lastname"_s, u"Firstname"_s, u"Title"_s});
     mcolPersons = std::make_unique<collPersons>();
     mcolPersons->GetPersons(c.Number());
     FillPersonGrid();

@@ -287,7 +287,6 @@ private:
     void SelectCustomerForeignCurrency();
     void SelectCustomerLocalCurrency();
     void FillPrinterList();
-    void SetUpGrid(ctlFlexGrid& grid, const QStringList& headers);
     void FillPersonGrid();
     void AddPersonRow(const clsPerson& person);
     void RefreshPersonRow(std::int32_t row);
