@@ -3,6 +3,7 @@
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
+#include "contracts/BulkItemChecks.h"
 #include "contracts/ContractLineRepricing.h"
 #include "contracts/DateSelectionRules.h"
 #include "contracts/HireLineDetails.h"
@@ -179,14 +180,7 @@ Currency DiscountedInclusivePrice(Currency inclusive, Currency percentage, std::
 
 QString GetTariffName(const clsItem& item, const clsReservation& line)
 {
-    const Variant category(GetCustomerCategory(line.ClientCode()));
-    const std::int32_t customerCategory = category.isNumeric() ? category.toInt32() : 0;
-    const auto rs = OpenCompanyRecordset(
-        u"SELECT CategoryName FROM Categories WHERE CustomerCategory = "_s + SqlNumber(customerCategory) +
-            u" AND ItemCategory = "_s + SqlNumber(item.ItemCategoryCode()) + u" AND ItemSubCategory = "_s +
-            SqlNumber(item.ItemSubCategoryCode()),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    return rs->eof() ? QString() : text(rs->value(u"CategoryName"_s));
+    return GetItemTariffName(line.ClientCode(), item);
 }
 
 Currency GetTariffLinePrice(clsReservation& line)

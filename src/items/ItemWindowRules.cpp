@@ -250,30 +250,37 @@ std::optional<NewItemCode> CreateLCHVItem(clsItem& item)
     db::TransactionGuard guard(CompanyConnection());
     item.setLinkCode(link.code);
     item.Save(code);
-    const auto own = OpenCompanyRecordset(u"SELECT * FROM Item"_s + whereCode(code), db::CursorType::Static,
-                                          db::LockType::Optimistic);
+    WriteLinkItemRow(code, link.code, std::nullopt);
+    guard.commit();
+    return std::nullopt;
+}
+
+void WriteLinkItemRow(const QString& masterCode, const QString& linkCode, std::optional<int> falseOrdinal)
+{
+    const auto own = OpenCompanyRecordset(u"SELECT * FROM Item WHERE Code = "_s + SqlString(masterCode),
+                                          db::CursorType::Static, db::LockType::Optimistic);
     if (!own->eof()) {
-        const auto linked = OpenCompanyRecordset(u"SELECT * FROM Item"_s + whereCode(link.code),
+        const auto linked = OpenCompanyRecordset(u"SELECT * FROM Item WHERE Code = "_s + SqlString(linkCode),
                                                  db::CursorType::Static, db::LockType::Optimistic);
         if (linked->eof()) {
             linked->addNew();
-            linked->setValue(u"Code"_s, link.code);
+            linked->setValue(u"Code"_s, linkCode);
         }
         for (int i = 1; i < own->fieldCount(); ++i) {
             const QString name = own->field(i).name();
             if (name.compare(u"Code"_s, Qt::CaseInsensitive) != 0)
                 linked->setValue(name, own->field(i).value());
         }
-        linked->setValue(u"LinkCode"_s, code);
+        linked->setValue(u"LinkCode"_s, masterCode);
         linked->setValue(u"IsLinkCode"_s, true);
         linked->setValue(u"ChangeTimeStamp"_s, now());
         linked->setValue(u"ToSyncMaster"_s, true);
+        if (falseOrdinal && *falseOrdinal < linked->fieldCount())
+            linked->setValue(linked->field(*falseOrdinal).name(), false);
         linked->update();
         linked->close();
     }
     own->close();
-    guard.commit();
-    return std::nullopt;
 }
 
 // ---- Xero tax rates -----------------------------------------------------------------------------

@@ -112,6 +112,10 @@ void WriteBranchTransfer(const QString& itemCode, std::int32_t branchFrom, std::
 // its category and sub-category becomes its LinkCode (the item is saved again) and the link item's
 // row is made or refreshed from the item's row. The failure to report, when no code was free.
 std::optional<NewItemCode> CreateLCHVItem(clsItem& item);
+// The link item's row made or refreshed as a copy of the master's row (when the master's row
+// exists): LinkCode names the master, IsLinkCode and ToSyncMaster are set, ChangeTimeStamp is now,
+// and the column at falseOrdinal (Code being 0), when given, is False.
+void WriteLinkItemRow(const QString& masterCode, const QString& linkCode, std::optional<int> falseOrdinal);
 
 // ---- Xero tax rates -----------------------------------------------------------------------------
 

@@ -34,6 +34,7 @@
 #include "customers/OutstandingPrintouts.h"
 #include "customers/crPastelCustStatement.h"
 #include "core/modGeneral/Printing.h"
+#include "customers/windows/CustomerSiteGrid.h"
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddCustomerNote.h"
 #include "customers/windows/frmAddPerson.h"
@@ -906,25 +907,7 @@ void frmAddCustomer::FillPrinterList()
     }
 }
 
-void frmAddCustomer::SetUpGrid(ctlFlexGrid& grid, const QStringList& headers)
-{
-    static const std::int32_t widths[] = {1300, 3500, 1300, 1300, 1000};
-    grid.setRows(1);
-    grid.setCols(5);
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    for (int c = 0; c < 5; ++c) {
-        grid.setColWidth(c, widths[c]);
-        grid.setTextMatrix(0, c, headers.at(c));
-    }
-}
-
 namespace {
-
-QStringList siteCells(const clsCustDelivAddress& site)
-{
-    return {site.Id(), site.Site(), site.Contact(), site.Cell(), site.CustDelivCode()};
-}
 
 QStringList personCells(const clsPerson& person)
 {
@@ -946,37 +929,15 @@ void appendRow(ctlFlexGrid& grid, const QStringList& cells)
 
 } // namespace
 
-void frmAddCustomer::FillSiteGrid()
-{
-    for (const auto& site : *mcolSites)
-        appendRow(*cfgCustDelivAddress, siteCells(*site));
-}
-
 void frmAddCustomer::FillPersonGrid()
 {
     for (const auto& person : *mcolPersons)
         appendRow(*cfgPersons, personCells(*person));
 }
 
-void frmAddCustomer::AddSiteRow(const clsCustDelivAddress& site) { appendRow(*cfgCustDelivAddress, siteCells(site)); }
-
-void frmAddCustomer::RefreshSiteRow(std::int32_t row)
-{
-    writeRow(*cfgCustDelivAddress, row, siteCells(*mcolSites->Item(row)));
-}
-
 void frmAddCustomer::AddPersonRow(const clsPerson& person) { appendRow(*cfgPersons, personCells(person)); }
 
 void frmAddCustomer::RefreshPersonRow(std::int32_t row) { writeRow(*cfgPersons, row, personCells(*mcolPersons->Item(row))); }
-
-void frmAddCustomer::EditSite(const std::shared_ptr<clsCustDelivAddress>& site)
-{
-    frmAddCustDelivAddress dialog(this);
-    dialog.CustDelivAddress = site;
-    dialog.ClientCode = mobjCustomer->Number();
-    dialog.Form_Load();
-    showModal(dialog);
-}
 
 void frmAddCustomer::EditPerson(const std::shared_ptr<clsPerson>& person)
 {
@@ -994,42 +955,15 @@ void frmAddCustomer::btnAdd_Click()
                              u"Quellbay"_s);
         return;
     }
-    const auto site = mcolSites->AddNew();
-    EditSite(site);
-    if (site->IsNew()) {
-        mcolSites->Remove(mcolSites->Count());
-        return;
-    }
-    AddSiteRow(*site);
-    cfgCustDelivAddress->setTopRow(cfgCustDelivAddress->Rows() - 1);
+    AddSite(this, *cfgCustDelivAddress, *mcolSites, mobjCustomer->Number());
 }
 
 void frmAddCustomer::btnEdit_Click()
 {
-    const std::int32_t row = cfgCustDelivAddress->SelectedRow();
-    if (row == -1)
-        return;
-    EditSite(mcolSites->Item(row));
-    RefreshSiteRow(row);
+    EditSelectedSite(this, *cfgCustDelivAddress, *mcolSites, mobjCustomer->Number());
 }
 
-void frmAddCustomer::btnDelete_Click()
-{
-    const std::int32_t row = cfgCustDelivAddress->SelectedRow();
-    if (row == -1)
-        return;
-    const auto site = mcolSites->Item(row);
-    if (site->CustDelivAddressLinkedToContract()) {
-        ui::prompts().msgBox(u"The selected Site cannot be deleted because it is already linked \r\nto a Contract."_s,
-                             ui::vbCritical, u"Delete Cannnot Continue"_s);
-        return;
-    }
-    if (ui::prompts().msgBox(u"Are you sure you want to remove '"_s + site->Site() + u"' ?"_s,
-                             ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s) != ui::vbYes)
-        return;
-    mcolSites->Remove(row);
-    cfgCustDelivAddress->RemoveItem(row);
-}
+void frmAddCustomer::btnDelete_Click() { DeleteSelectedSite(*cfgCustDelivAddress, *mcolSites); }
 
 void frmAddCustomer::btnAddPerson_Click()
 {
@@ -1149,11 +1083,11 @@ void frmAddCustomer::ShowCustomer()
     setWindowTitle(c.IsCorporateCustomer() ? u"ACCOUNT CUSTOMER"_s : u"CASH CUSTOMER"_s);
     txtExtAccountRef->setText(c.ExternalReference());
 
-    SetUpGrid(*cfgCustDelivAddress, {u"ID"_s, u"Site"_s, u"Contact"_s, u"Mobile"_s, u"Site #"_s});
+    SetUpSiteGrid(*cfgCustDelivAddress);
     mcolSites = std::make_unique<collCustDelivAddress>();
     mcolSites->GetCustDelivAddress(c.Number());
-    FillSiteGrid();
-    SetUpGrid(*cfgPersons, {u"ID"_s, u"ID Number"_s, u"Lastname"_s, u"Firstname"_s, u"Title"_s});
+    FillSiteGrid(*cfgCustDelivAddress, *mcolSites);
+    SetUpCustomerGrid(*cfgPersons, {u"ID"_s, u"ID Number"_s, u"Lastname"_s, u"Firstname"_s, u"Title"_s});
     mcolPersons = std::make_unique<collPersons>();
     mcolPersons->GetPersons(c.Number());
     FillPersonGrid();
@@ -1499,7 +1433,7 @@ void frmAddCustomer::SaveInterim()
     SaveCustomerEntry(*mobjCustomer, *mcolPersons, CurrentEntry());
     mcolSites = std::make_unique<collCustDelivAddress>();
     mcolSites->GetCustDelivAddress(txtNumber->text());
-    FillSiteGrid();
+    FillSiteGrid(*cfgCustDelivAddress, *mcolSites);
     mcolPersons = std::make_unique<collPersons>();
     mcolPersons->GetPersons(mobjCustomer->Number());
     FillPersonGrid();

@@ -287,14 +287,9 @@ private:
     void SelectCustomerForeignCurrency();
     void SelectCustomerLocalCurrency();
     void FillPrinterList();
-    void SetUpGrid(ctlFlexGrid& grid, const QStringList& headers);
-    void FillSiteGrid();
     void FillPersonGrid();
-    void AddSiteRow(const clsCustDelivAddress& site);
-    void RefreshSiteRow(std::int32_t row);
     void AddPersonRow(const clsPerson& person);
     void RefreshPersonRow(std::int32_t row);
-    void EditSite(const std::shared_ptr<clsCustDelivAddress>& site);
     void EditPerson(const std::shared_ptr<clsPerson>& person);
     void ShowDefaultPerson();
     void ClearPersonFields();
