@@ -5,6 +5,8 @@
 #include "contracts/DateSelectionRules.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/RecordFields.h"
+#include "core/clsUser.h"
+#include "items/clsItem.h"
 #include "core/clsRate.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/TaxArithmetic.h"
@@ -124,6 +126,35 @@ void closeLine(clsReservation& line, clsGroupReservation& contract, const BulkBi
 }
 
 } // namespace
+
+void ApplyReturnChoices(clsReservation& line, const BulkReturnChoices& c, Currency returnQty)
+{
+    line.setChargeOnReturnDate(c.chargeOnReturnDate);
+    line.setLateReturn(c.lateReturn);
+    line.setLateReturnAction(c.lateReturnAction);
+    line.setRepairFee(c.repairFee);
+    line.setReplaceQTY(c.replaceQty);
+    line.setReplaceFee(c.replaceFee);
+    line.setRemarks(c.lateReturnRemark);
+    line.setAdjustQTY(line.AdjustQTY() + c.hireDayAdjustment);
+    line.setAdjustAmount(line.AdjustAmount() + c.hireDayAdjustmentTotal);
+    line.setAdjustTimeQTY(line.AdjustTimeQTY() + c.hireDayTimeAdjustment);
+    const auto log = [&](std::int32_t action) { CurrentUser()->LogAction(line.BookingNumber(), action, QString()); };
+    if (c.hireDayAdjustment != Currency())
+        log(15);
+    if (c.lateReturn) {
+        if (c.lateReturnAction == u"ED"_s)
+            log(19);
+        else if (c.lateReturnAction == u"EF"_s)
+            log(20);
+        else if (c.lateReturnAction == u"NC"_s)
+            log(21);
+    }
+    if (c.replaceFee != Currency() && line.Item() && c.replaceFee != line.Item()->CostPrice())
+        log(18);
+    line.setInProcess(Currency());
+    line.setQtyMain(line.QtyMain() - returnQty);
+}
 
 void UpdateLineAfterMovement(clsReservation& line, clsGroupReservation& contract, const BulkSettlementInput& in)
 {

@@ -41,6 +41,24 @@ struct BulkSettlementInput {
     std::int32_t userId = 0;
 };
 
+// What the return-date dialog chose for a return.
+struct BulkReturnChoices {
+    bool chargeOnReturnDate = false;
+    bool lateReturn = false;
+    QString lateReturnAction; // "ED" extra day, "EF" extra fee, "NC" no charge
+    QString lateReturnRemark;
+    Currency hireDayAdjustment;
+    Currency hireDayAdjustmentTotal;
+    Currency hireDayTimeAdjustment;
+    std::int16_t replaceQty = 0;
+    Currency replaceFee;
+    Currency repairFee;
+};
+
+// Puts the dialog's choices on the line, logs them in the audit log as the signed-in user, and
+// takes the returned quantity off the line.
+void ApplyReturnChoices(clsReservation& line, const BulkReturnChoices& choices, Currency returnQty);
+
 // Brings the line up to date after a movement; nothing when the line is not to be recomputed.
 void UpdateLineAfterMovement(clsReservation& line, clsGroupReservation& contract, const BulkSettlementInput& in);
 

@@ -7,6 +7,7 @@
 #include "core/RecordFields.h"
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
+#include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/db/Connection.h"
@@ -135,6 +136,34 @@ TEST_F(BulkSettlementTest, AFullMonthlyReturnChargesCalendarDaysAtTheMonthlyRate
     EXPECT_EQ(line.DurationCharged(), cur(20));
     EXPECT_EQ(line.PricePerItem(), cur(10));
     EXPECT_EQ(line.Sunday(), 0);
+}
+
+TEST_F(BulkSettlementTest, ReturnChoicesGoOnTheLineAndIntoTheAuditLog)
+{
+    ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, CostPrice) VALUES ('AB000001', 150)"_s);
+    BulkReturnChoices c;
+    c.lateReturn = true;
+    c.lateReturnAction = u"EF"_s;
+    c.hireDayAdjustment = cur(1);
+    c.replaceQty = 2;
+    c.replaceFee = cur(150); // the item's cost price: no adjustment to log
+    ApplyReturnChoices(line, c, cur(4));
+    EXPECT_EQ(line.QtyMain(), cur(2));
+    EXPECT_EQ(line.AdjustQTY(), cur(1));
+    EXPECT_EQ(line.ReplaceQTY(), 2);
+    const auto rs = OpenCompanyRecordset(u"SELECT ActionPerformed, UserId FROM AuditLog WHERE BookingNumber = 55 "
+                                         u"ORDER BY ActionPerformed"_s,
+                                         db::CursorType::Static, db::LockType::ReadOnly);
+    QList<int> actions;
+    for (; !rs->eof(); rs->moveNext())
+        actions << rs->value(u"ActionPerformed"_s).toInt32();
+    EXPECT_EQ(actions, (QList<int>{15, 20}));
+    c.replaceFee = cur(140);
+    ApplyReturnChoices(line, c, cur(0));
+    EXPECT_EQ(fields::firstNumber(u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 18"_s), 1);
 }
 
 TEST_F(BulkSettlementTest, StockMovesRelativelyOnMasterAndLinkItem)
