@@ -2,7 +2,7 @@
 
 #include "contracts/DateSelectionRules.h"
 #include "contracts/clsGroupReservation.h"
-#include "core/modGeneral/TaxArithmetic.h"
+#include "contracts/ContractLineRepricing.h"
 
 namespace qb {
 
@@ -183,28 +183,18 @@ BulkLinePricing ItemLinePriceOf(const BulkBilling& billing, const BulkItemPrices
             total = unit * in.qty;
         out.FixedTermRate = unit;
     } else {
-        if (in.matrixPercent > Currency()) {
+        const bool matrix = in.matrixPercent > Currency();
+        if (matrix) {
             out.PricePerItemMX = unit;
             out.DiscountPercMX = in.matrixPercent;
-            const Currency p = Currency::fromDouble(RemoveTax(unit, in.taxCode).toDouble());
-            unit = Currency::fromDouble(AddTax(p - p * in.matrixPercent / Currency::fromInt(100), in.taxCode).toDouble());
         }
-        if (in.contractDiscount > Currency())
-            unit = cents(unit - unit * in.contractDiscount / Currency::fromInt(100));
+        unit = DiscountedUnitPrice(unit, in.matrixPercent, matrix, in.taxCode, in.contractDiscount,
+                                   in.contractDiscount > Currency());
         total = unit * in.durationCharged * in.qty;
     }
     out.PricePerItem = cents(unit);
     out.PricePerService = prices.PricePerService;
     out.total = cents(total);
-    return out;
-}
-
-BulkLinePricing TariffLinePriceOf(Currency buyingPrice1, Currency hygieneFee, Currency durationCharged, Currency qty)
-{
-    BulkLinePricing out;
-    out.PricePerItem = buyingPrice1;
-    out.PricePerService = hygieneFee;
-    out.total = cents(buyingPrice1 * durationCharged * qty);
     return out;
 }
 

@@ -125,7 +125,4 @@ Currency BulkLineDuration(const BulkBilling& billing, const BulkPeriodDays& peri
                           Currency lineRainDays);
 BulkLinePricing ItemLinePriceOf(const BulkBilling& billing, const BulkItemPrices& prices, const DayLimitRates& limits,
                                 const BulkLineInput& in);
-// The tariff's daily price and hygiene fee: the unit prices and the total of the line.
-BulkLinePricing TariffLinePriceOf(Currency buyingPrice1, Currency hygieneFee, Currency durationCharged, Currency qty);
-
 } // namespace qb

@@ -1,10 +1,12 @@
 #include "contracts/BulkMovements.h"
+#include "contracts/BulkIssueLine.h"
 
 #include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsLCHV.h"
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
+#include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
@@ -77,6 +79,44 @@ TEST_F(BulkMovementsTest, AMovementWithoutItsContractLineIsAnErrorAndWritesNothi
     row.setBookingNum(56);
     EXPECT_THROW(WriteLCHVTransaction(row, contract, {march(8), march(8), cur(4)}), Error);
     EXPECT_EQ(movements(), 0);
+}
+
+TEST_F(BulkMovementsTest, TheIssueLineIsPricedFromTheMasterBehindItsLinkItem)
+{
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Type, Price1, Price2, Price3, PricePerService) "
+                      u"VALUES ('MAST', 'Non-Serial', 10, 20, 310, 1.5)"_s);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Type, LinkCode, IsLinkCode) VALUES ('LNK', 'Non-Serial', 'MAST', True)"_s);
+    clsReservation line;
+    line.setItemCode(u"LNK"_s);
+    line.setQtyMain(cur(2));
+    line.setDurationCharged(cur(22));
+    contract.setdateStart(march(10));
+    contract.setMonthlyBilled(true);
+    EXPECT_EQ(ItemLinePrice(line, contract), cur(440));
+    EXPECT_EQ(line.PricePerItem(), cur(10));
+    EXPECT_EQ(line.MonthlyFixedAmount(), cur(310));
+    EXPECT_EQ(line.PricePerService(), cur(1.5));
+
+    contract.setMonthlyBilled(false);
+    contract.setFixedTerm(true);
+    contract.setFixedTermUnit(1);
+    EXPECT_EQ(ItemLinePrice(line, contract), cur(40));
+    EXPECT_EQ(line.FixedTermRate(), cur(20));
+
+    ExecuteCompanySql(u"UPDATE Item SET LinkCode = 'MAST_' WHERE Code = 'LNK'"_s); // no LIKE wildcards
+    clsReservation orphan;
+    orphan.setItemCode(u"LNK"_s);
+    orphan.setQtyMain(cur(2));
+    EXPECT_EQ(ItemLinePrice(orphan, contract), Currency());
+    EXPECT_EQ(orphan.PricePerItem(), Currency());
+
+    ExecuteCompanySql(u"INSERT INTO Categories (CategoryName, BuyingPrice1, HygieneFee) VALUES ('Summer', 4.5, 2)"_s);
+    line.setCategory(u"Summer"_s);
+    EXPECT_EQ(BulkTariffLinePrice(line), cur(4.5 * 22 * 2));
+    EXPECT_EQ(line.PricePerService(), cur(2));
+    line.setCategory(u"Summ%"_s);
+    EXPECT_EQ(BulkTariffLinePrice(line), Currency());
 }
 
 } // namespace
