@@ -30,7 +30,6 @@ struct LCHVValues {
     Currency Balance;
     QString LinkCode;
     Currency InProcess;
-    bool operator==(const LCHVValues&) const = default;
 };
 
 class clsLCHV {

@@ -93,6 +93,9 @@ TEST_F(BulkSettlementTest, AFullReturnWithLossesWritesHistoryFeeAndRemark)
 {
     line.setReplaceQTY(2);
     line.setReplaceFee(cur(150));
+    line.setLateReturnAction(u"EF"_s);
+    in.lateReturnRate = rate(u"LATE"_s);
+    in.lateReturnRate->setRateIncl(cur(25));
     in.balanceText = u"0"_s;
     in.period.daysBetween = 7;
     UpdateLineAfterMovement(line, contract, in);
@@ -108,12 +111,14 @@ TEST_F(BulkSettlementTest, AFullReturnWithLossesWritesHistoryFeeAndRemark)
     EXPECT_EQ(rs->value(u"UserID"_s).toInt32(), 3);
     EXPECT_EQ(rs->value(u"TransDate"_s).toDate().date(), QDate(2024, 3, 20));
 
-    ASSERT_EQ(contract.AddCosts().Count(), 2);
-    const clsAddCost& fee = contract.AddCosts().Item(0);
+    ASSERT_EQ(contract.AddCosts().Count(), 4);
+    EXPECT_EQ(contract.AddCosts().Item(0).Amount(), cur(25));
+    EXPECT_EQ(contract.AddCosts().Item(1).Remarks(), u"Late Return AB000001 @ 25.00"_s);
+    const clsAddCost& fee = contract.AddCosts().Item(2);
     EXPECT_EQ(fee.AddCostType(), 3);
     EXPECT_EQ(fee.Qty(), cur(2));
     EXPECT_EQ(fee.Amount(), cur(150));
-    const clsAddCost& remark = contract.AddCosts().Item(1);
+    const clsAddCost& remark = contract.AddCosts().Item(3);
     EXPECT_EQ(remark.AddCostType(), 1);
     EXPECT_EQ(remark.Remarks(), u"Replace AB X2 @ 150.00"_s);
 
