@@ -88,12 +88,12 @@ bool RewriteReturnMovement(const clsReservation& line, const QString& linkCode, 
         return false;
     clsLCHVTransactions movement;
     movement.LoadFromId(id);
-    movement.HireDays = line.DurationCharged();
-    movement.ItemPrice = line.PricePerItem();
-    const Currency qty = movement.TransQty < Currency() ? -movement.TransQty : movement.TransQty;
-    movement.TotalAmount = Currency::fromDouble(qty.toDouble() * movement.HireDays.toDouble() *
-                                                movement.ItemPrice.toDouble());
-    movement.TransDate = DateTime::fromDate(returnDate.date());
+    movement.setHireDays(line.DurationCharged());
+    movement.setItemPrice(line.PricePerItem());
+    const Currency qty = movement.TransQty() < Currency() ? -movement.TransQty() : movement.TransQty();
+    movement.setTotalAmount(Currency::fromDouble(qty.toDouble() * movement.HireDays().toDouble() *
+                                                 movement.ItemPrice().toDouble()));
+    movement.setTransDate(DateTime::fromDate(returnDate.date()));
     movement.Save();
     return true;
 }

@@ -13,56 +13,72 @@ namespace qb {
 
 namespace {
 
-const QStringList Columns = {u"MainID"_s,     u"ItemCode"_s,  u"ClientCode"_s,  u"ContractID"_s, u"TransDate"_s,
-                             u"DocumentNumber"_s, u"TransQTY"_s, u"BookingNum"_s, u"Processed"_s, u"HireDays"_s,
-                             u"ItemPrice"_s,  u"TotalAmount"_s, u"TransTime"_s, u"Holiday"_s,   u"Sunday"_s,
-                             u"RainDay"_s,    u"Saturday"_s,  u"AdjustQTY"_s,   u"AdjustTimeQTY"_s,
-                             u"SupplierTax"_s, u"SupplierPrice"_s};
+const QStringList Columns = {u"MainID"_s,      u"ItemCode"_s,    u"ClientCode"_s,    u"ContractID"_s,
+                             u"TransDate"_s,   u"DocumentNumber"_s, u"TransQTY"_s,   u"BookingNum"_s,
+                             u"Processed"_s,   u"HireDays"_s,    u"ItemPrice"_s,     u"TotalAmount"_s,
+                             u"TransTime"_s,   u"Holiday"_s,     u"Sunday"_s,        u"Saturday"_s,
+                             u"RainDay"_s,     u"AdjustQTY"_s,   u"AdjustTimeQTY"_s, u"SupplierPrice"_s,
+                             u"SupplierTax"_s};
 
 } // namespace
 
-clsLCHVTransactions::clsLCHVTransactions() : TransDate(fields::today()), TransTime(fields::now()) {}
+clsLCHVTransactions::clsLCHVTransactions()
+{
+    m_state.values().TransDate = fields::today();
+    m_state.values().TransTime = fields::now();
+}
 
 void clsLCHVTransactions::LoadFromId(std::int32_t id)
 {
-    using namespace fields;
-    const auto rs = OpenCompanyRecordset(u"SELECT * FROM LCHVTransactions WHERE Id = "_s + sqlInt32(id),
+    const auto rs = OpenCompanyRecordset(u"SELECT * FROM LCHVTransactions WHERE Id = "_s + fields::sqlInt32(id),
                                          db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (rs->eof())
+    LoadFromRS(*rs);
+    rs->close();
+}
+
+void clsLCHVTransactions::LoadFromRS(db::Recordset& rs)
+{
+    using namespace fields;
+    if (rs.eof())
         return;
-    m_id = readInt32(rs->value(u"Id"_s));
-    MainID = readInt32(rs->value(u"MainID"_s));
-    ItemCode = readText(rs->value(u"ItemCode"_s));
-    ClientCode = readText(rs->value(u"ClientCode"_s));
-    ContractID = readInt32(rs->value(u"ContractID"_s));
-    TransDate = readDate(rs->value(u"TransDate"_s));
-    TransTime = readDate(rs->value(u"TransTime"_s));
-    DocumentNumber = readText(rs->value(u"DocumentNumber"_s));
-    TransQty = readMoney(rs->value(u"TransQTY"_s));
-    BookingNum = readInt32(rs->value(u"BookingNum"_s));
-    Processed = readBool(rs->value(u"Processed"_s));
-    HireDays = readMoney(rs->value(u"HireDays"_s));
-    ItemPrice = readMoney(rs->value(u"ItemPrice"_s));
-    TotalAmount = readMoney(rs->value(u"TotalAmount"_s));
-    Holiday = readMoney(rs->value(u"Holiday"_s));
-    Sunday = readInt16(rs->value(u"Sunday"_s));
-    RainDay = readMoney(rs->value(u"RainDay"_s));
-    Saturday = readMoney(rs->value(u"Saturday"_s));
-    AdjustQTY = readMoney(rs->value(u"AdjustQTY"_s));
-    AdjustTimeQTY = readMoney(rs->value(u"AdjustTimeQTY"_s));
-    SupplierTax = readBool(rs->value(u"SupplierTax"_s));
-    SupplierPrice = readMoney(rs->value(u"SupplierPrice"_s));
+    m_id = rs.value(u"Id"_s).toInt32();
+    LCHVTransactionValues& v = m_state.values();
+    v.MainID = readInt32(rs.value(u"MainID"_s));
+    v.ItemCode = readText(rs.value(u"ItemCode"_s));
+    v.ClientCode = readText(rs.value(u"ClientCode"_s));
+    v.ContractID = readInt32(rs.value(u"ContractID"_s));
+    v.TransDate = readDate(rs.value(u"TransDate"_s));
+    v.DocumentNumber = readText(rs.value(u"DocumentNumber"_s));
+    v.TransQty = readMoney(rs.value(u"TransQTY"_s));
+    v.BookingNum = readInt32(rs.value(u"BookingNum"_s));
+    v.Processed = readBool(rs.value(u"Processed"_s));
+    v.HireDays = readMoney(rs.value(u"HireDays"_s));
+    v.ItemPrice = readMoney(rs.value(u"ItemPrice"_s));
+    v.TotalAmount = readMoney(rs.value(u"TotalAmount"_s));
+    v.TransTime = readDate(rs.value(u"TransTime"_s));
+    v.Holiday = readMoney(rs.value(u"Holiday"_s));
+    v.Sunday = readInt16(rs.value(u"Sunday"_s));
+    v.Saturday = readMoney(rs.value(u"Saturday"_s));
+    v.RainDay = readMoney(rs.value(u"RainDay"_s));
+    v.AdjustQTY = readMoney(rs.value(u"AdjustQTY"_s));
+    v.AdjustTimeQTY = readMoney(rs.value(u"AdjustTimeQTY"_s));
+    v.SupplierPrice = readMoney(rs.value(u"SupplierPrice"_s));
+    v.SupplierTax = readBool(rs.value(u"SupplierTax"_s));
+    m_state.markClean();
 }
 
 void clsLCHVTransactions::Save()
 {
-    const QList<Variant> row = {MainID,       ItemCode,      ClientCode,  ContractID,
-                                DateTime::fromDate(TransDate.date()),         DocumentNumber,
-                                TransQty,     BookingNum,    Processed,   HireDays,
-                                ItemPrice,    TotalAmount,   TransTime,   Holiday,
-                                Sunday,       RainDay,       Saturday,    AdjustQTY,
-                                AdjustTimeQTY, SupplierTax,  SupplierPrice};
-    if (m_id == 0) {
+    if (!IsDirty())
+        return;
+    const LCHVTransactionValues& v = m_state.values();
+    const QList<Variant> row = {v.MainID,       v.ItemCode,    v.ClientCode,   v.ContractID,
+                                DateTime::fromDate(v.TransDate.date()),       v.DocumentNumber,
+                                v.TransQty,     v.BookingNum,  v.Processed,    v.HireDays,
+                                v.ItemPrice,    v.TotalAmount, v.TransTime,    v.Holiday,
+                                v.Sunday,       v.Saturday,    v.RainDay,      v.AdjustQTY,
+                                v.AdjustTimeQTY, v.SupplierPrice, v.SupplierTax};
+    if (IsNew()) {
         const auto rs = OpenCompanyRecordset(u"SELECT * FROM LCHVTransactions WHERE True = False"_s,
                                              db::CursorType::Static, db::LockType::Optimistic);
         rs->addNew();
@@ -70,6 +86,7 @@ void clsLCHVTransactions::Save()
             rs->setValue(Columns[i], row[i]);
         rs->update();
         m_id = rs->value(u"Id"_s).toInt32();
+        m_state.markClean();
         return;
     }
     QList<Variant> params = row;
@@ -78,6 +95,7 @@ void clsLCHVTransactions::Save()
                           params) == 0)
         throw Error(err::AdoNoCurrentRecord, u"Movement %1 could not be saved: there is no such movement."_s.arg(m_id),
                     u"clsLCHVTransactions"_s);
+    m_state.markClean();
 }
 
 } // namespace qb

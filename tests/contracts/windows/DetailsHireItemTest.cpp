@@ -186,9 +186,9 @@ TEST_F(DetailsHireItemTest, AcceptOfABulkLineRewritesItsNewestReturnMovement)
     l->setPricePerItem(money(12));
     for (double qty : {-2.0, -4.0, 3.0}) {
         clsLCHVTransactions m;
-        m.BookingNum = 77;
-        m.ItemCode = u"BULK"_s;
-        m.TransQty = money(qty);
+        m.setBookingNum(77);
+        m.setItemCode(u"BULK"_s);
+        m.setTransQty(money(qty));
         m.Save();
     }
     ExecuteCompanySql(u"UPDATE LCHVTransactions SET BookingNum = 0"_s);
@@ -198,14 +198,14 @@ TEST_F(DetailsHireItemTest, AcceptOfABulkLineRewritesItsNewestReturnMovement)
     const std::int32_t id = FindReturnMovementId(0, u"BULK"_s);
     clsLCHVTransactions newest;
     newest.LoadFromId(id);
-    EXPECT_EQ(newest.TransQty, money(-4));
-    EXPECT_EQ(newest.HireDays, money(2.5));
-    EXPECT_EQ(newest.ItemPrice, money(12));
-    EXPECT_EQ(newest.TotalAmount, money(120));
-    EXPECT_EQ(newest.TransDate.date(), QDate(2024, 4, 3));
+    EXPECT_EQ(newest.TransQty(), money(-4));
+    EXPECT_EQ(newest.HireDays(), money(2.5));
+    EXPECT_EQ(newest.ItemPrice(), money(12));
+    EXPECT_EQ(newest.TotalAmount(), money(120));
+    EXPECT_EQ(newest.TransDate().date(), QDate(2024, 4, 3));
     clsLCHVTransactions older;
     older.LoadFromId(id - 1);
-    EXPECT_EQ(older.HireDays, Currency());
+    EXPECT_EQ(older.HireDays(), Currency());
 }
 
 TEST_F(DetailsHireItemTest, SupplierPricingMovesTheInsuranceLineByTheChangeOfDays)

@@ -1,0 +1,235 @@
+#include "contracts/clsLCHV.h"
+#include "contracts/clsLCHVTransactions.h"
+
+#include "core/CompanyConnection.h"
+#include "core/RecordFields.h"
+#include "core/modDataAccess.h"
+#include "platform/db/Connection.h"
+#include "support/CompanyDatabaseFixture.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+Currency cur(double v) { return Currency::fromDouble(v); }
+
+class BulkIssueRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+    }
+    static std::int32_t count(const QString& where)
+    {
+        return fields::firstNumber(u"SELECT COUNT(*) FROM LCHVMain WHERE "_s + where);
+    }
+    static void store(std::int32_t id, std::int32_t group, std::int32_t booking, const QString& item,
+                      double issued = 10)
+    {
+        clsLCHV r;
+        r.setMainID(id);
+        r.setGroupNum(group);
+        r.setBookingNum(booking);
+        r.setItemCode(item);
+        r.setIssued(cur(issued));
+        r.setBalance(cur(issued));
+        r.Save();
+    }
+    static std::shared_ptr<clsLCHV> load(std::int32_t id)
+    {
+        collLCHV list;
+        const std::int32_t group = fields::firstNumber(u"SELECT GroupNum FROM LCHVMain WHERE MainID = "_s +
+                                                       QString::number(id));
+        list.GetLCHVMain(group, 0);
+        for (const auto& r : list)
+            if (r->MainID() == id)
+                return r;
+        return nullptr;
+    }
+};
+
+TEST_F(BulkIssueRecordsTest, SavesOnlyWhatChangedAndKeepsApostrophes)
+{
+    clsLCHV r;
+    EXPECT_TRUE(r.IsNew());
+    EXPECT_TRUE(r.IsDirty());
+    r.setMainID(7);
+    r.setGroupNum(3);
+    r.setClientCode(u"O'NE"_s);
+    r.setItemCode(u"IT'01"_s);
+    r.setIssued(cur(2.5));
+    r.Save();
+    EXPECT_FALSE(r.IsNew());
+    EXPECT_FALSE(r.IsDirty());
+    EXPECT_EQ(count(u"MainID = 7 AND ClientCode = 'O''NE' AND ItemCode = 'IT''01' AND Issued = 2.5"_s), 1);
+
+    const auto loaded = load(7);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->IsDirty());
+    loaded->setItemCode(u"IT'01"_s);
+    EXPECT_FALSE(loaded->IsDirty());
+    loaded->setItemCode(u"it'01"_s); // another case is another value
+    EXPECT_TRUE(loaded->IsDirty());
+    loaded->setReturned(cur(1));
+    loaded->Save();
+    EXPECT_EQ(count(u"ItemCode = 'it''01' AND Returned = 1"_s), 1);
+
+    loaded->BeginEdit();
+    loaded->setBalance(cur(9));
+    loaded->CancelEdit();
+    EXPECT_EQ(loaded->Balance(), Currency());
+    EXPECT_FALSE(loaded->IsDirty());
+
+    EXPECT_TRUE(clsLCHV::LCHVMainExits(u"7"_s));
+    EXPECT_FALSE(clsLCHV::LCHVMainExits(u"7' OR 1=1 OR '"_s));
+    EXPECT_FALSE(loaded->LCHVMainLinkedToContract());
+    ExecuteCompanySql(u"INSERT INTO Groups (Number) VALUES (3)"_s);
+    EXPECT_TRUE(loaded->LCHVMainLinkedToContract());
+    EXPECT_FALSE(clsLCHV().LCHVMainLinkedToContract());
+
+    loaded->Delete();
+    EXPECT_EQ(count(u"MainID = 7"_s), 0);
+}
+
+TEST_F(BulkIssueRecordsTest, ListLoadsByContractOrLineInItemOrder)
+{
+    store(1, 5, 100, u"ZZ"_s);
+    store(2, 5, 101, u"AA"_s);
+    store(3, 6, 100, u"BB"_s);
+    collLCHV list;
+    list.GetLCHVMain(5, 0);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(1)->ItemCode(), u"AA"_s);
+    list.GetLCHVMain(5, 100);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Item(3)->MainID(), 1);
+    EXPECT_THROW(list.Item(4), Error);
+
+    const auto added = list.AddNew();
+    EXPECT_TRUE(added->IsNew());
+    list.Remove(list.Count());
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_THROW(list.Remove(0), Error);
+    list.Remove(1);
+    EXPECT_EQ(count(u"MainID = 2"_s), 0);
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST_F(BulkIssueRecordsTest, AReturnOverAChangedRowIsAConflictAndLosesNothing)
+{
+    store(9, 1, 1, u"BULK"_s, 10);
+    const auto first = load(9);
+    const auto second = load(9);
+    first->setReturned(cur(4));
+    first->setBalance(cur(6));
+    first->Save();
+    second->setReturned(cur(3));
+    second->setBalance(cur(7));
+    EXPECT_THROW(second->Save(), Error);
+    EXPECT_TRUE(second->IsDirty());
+    EXPECT_EQ(count(u"MainID = 9 AND Returned = 4 AND Balance = 6"_s), 1);
+    // The saved record goes on from what it wrote.
+    first->setReturned(cur(5));
+    first->setBalance(cur(5));
+    first->Save();
+    EXPECT_EQ(count(u"MainID = 9 AND Balance = 5"_s), 1);
+}
+
+TEST_F(BulkIssueRecordsTest, ANewRowTakesTheNextFreeNumber)
+{
+    const std::int32_t next = FreeLCHVMainId() + 1;
+    store(next, 1, 1, u"TAKEN"_s);
+    store(next + 1, 1, 1, u"TAKEN"_s);
+    clsLCHV r;
+    r.setItemCode(u"NEW"_s);
+    InsertLCHVMain(r);
+    EXPECT_EQ(r.MainID(), next + 2);
+    EXPECT_EQ(count(u"ItemCode = 'NEW'"_s), 1);
+}
+
+TEST_F(BulkIssueRecordsTest, MovementRecordTracksItsChanges)
+{
+    clsLCHVTransactions fresh;
+    EXPECT_EQ(fresh.TransDate(), fields::today());
+    fresh.setDocumentNumber(u"RN'1"_s);
+    fresh.Save();
+    const std::int32_t id = fresh.Id();
+    ASSERT_NE(id, 0);
+
+    clsLCHVTransactions missing;
+    missing.LoadFromId(id + 100);
+    EXPECT_TRUE(missing.IsNew());
+
+    clsLCHVTransactions m;
+    m.LoadFromId(id);
+    EXPECT_FALSE(m.IsDirty());
+    EXPECT_EQ(m.DocumentNumber(), u"RN'1"_s);
+    EXPECT_EQ(m.TransDate(), fields::today());
+    m.setSaturday(cur(0.5));
+    m.setSunday(32767);
+    m.setHireDays(cur(2.25));
+    m.Save();
+    EXPECT_FALSE(m.IsDirty());
+    clsLCHVTransactions again;
+    again.LoadFromId(id);
+    EXPECT_EQ(again.Saturday(), cur(0.5));
+    EXPECT_EQ(again.Sunday(), 32767);
+    EXPECT_EQ(again.HireDays(), cur(2.25));
+    EXPECT_EQ(fields::firstNumber(u"SELECT COUNT(*) FROM LCHVTransactions"_s), 1);
+}
+
+// One workstation's return from the shared bulk row; prints what became of its save.
+TEST(BulkReturnRacer, ReturnsFromTheSharedRow)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the racing test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    collLCHV list;
+    list.GetLCHVMain(1, 0);
+    const auto row = list.Item(1);
+    const Currency qty = Currency::fromInt(test::helperIndex() + 2);
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"loaded"_s, 2));
+    row->setReturned(row->Returned() + qty);
+    row->setBalance(row->Balance() - qty);
+    try {
+        row->Save();
+        std::cout << "saved " << qty.toDouble() << std::endl;
+    } catch (const Error&) {
+        std::cout << "conflict" << std::endl;
+    }
+}
+
+TEST_F(BulkIssueRecordsTest, TwoWorkstationsReturningFromOneRow)
+{
+    store(1, 1, 1, u"BULK"_s, 10);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses racers(2, u"BulkReturnRacer.*"_s, env);
+    int conflicts = 0;
+    double saved = 0;
+    for (const QStringList& lines : racers.finish()) {
+        for (const QString& out : lines) {
+            if (out == u"conflict"_s)
+                ++conflicts;
+            else if (out.startsWith(u"saved "_s))
+                saved += out.mid(6).toDouble();
+        }
+    }
+    EXPECT_EQ(conflicts, 1);
+    ASSERT_GT(saved, 0);
+    EXPECT_EQ(load(1)->Balance(), cur(10 - saved));
+    EXPECT_EQ(load(1)->Returned(), cur(saved));
+}
+
+} // namespace
+} // namespace qb
