@@ -80,6 +80,7 @@ const globals::ResetRegistrar reset([] {
     frmAddCustomer::StatementRunOpener() = nullptr;
     modalHook<frmSetupCustomerNote>() = nullptr;
     frmAddCustomer::HourReadingOpener() = nullptr;
+    frmAddCustomer::ContractWindowOpener() = nullptr;
 });
 
 constexpr std::int32_t Red = 255;
@@ -311,6 +312,47 @@ void frmAddCustomer::btnNotes_Click()
     notes.ClientCode = mobjCustomer->Number();
     notes.Form_Load();
     showModal(notes);
+}
+
+std::function<void(const frmAddCustomer::ContractWindowRequest&)>& frmAddCustomer::ContractWindowOpener()
+{
+    static std::function<void(const ContractWindowRequest&)> opener;
+    return opener;
+}
+
+void frmAddCustomer::OpenRequestedContract()
+{
+    if (!NewContract || !ContractWindowOpener())
+        return;
+    ContractWindowRequest request;
+    request.CashAccount = !chkCorporateCustomer->isChecked();
+    request.DepositRequired = radDepositReq->isChecked() &&
+                              (!chkCorporateCustomer->isChecked() || Parameters()->AllowCorporateCustDeposits());
+    request.OrderNoRequired = chkOrderNuReq->isChecked();
+    request.ClientCode = mobjCustomer->Number();
+    if (mblnOpenNewContract) {
+        if (chkIsInActive->isChecked()) {
+            ui::prompts().msgBox(u"Blocked Customers can not be selected. Change the customer to active before "_s
+                                 u"selecting."_s,
+                                 ui::vbInformation, u"Quellbay"_s);
+        } else {
+            mblnOpenNewContract = false;
+            request.CustDelivCode = mstrSiteCode;
+            request.NewContract = NewContract;
+            request.CreateContract = true;
+            ContractWindowOpener()(request);
+        }
+    }
+    if (mblnOpenExistingContract) {
+        mblnOpenExistingContract = false;
+        request.CustDelivCode.clear();
+        request.NewContract = true;
+        request.CreateContract = false;
+        request.EditContract = true;
+        // The selected row's contract, never an item code of the outstanding-items view.
+        request.GroupNumber = SelectedContractNumber().toInt();
+        ContractWindowOpener()(request);
+    }
 }
 
 bool frmAddCustomer::ContractChecksPass()
@@ -736,8 +778,6 @@ void frmAddCustomer::Form_Load()
     FillLocalCurrencyList();
     lblLocalForeignCurrency->setVisible(EvolutionInterface());
     cboLocalForeignCurrency->setVisible(EvolutionInterface());
-    // The contract buttons hand over to the hire contract window, which comes later: until then
-    // they are not offered.
     btnNewContract->setVisible(false);
     btnNewContract->setEnabled(false);
     btnExistingContract->setVisible(false);
@@ -1201,6 +1241,10 @@ void frmAddCustomer::Form_Activate()
         chkUseMonthlyContainer->hide();
     }
     setWindowIcon(MainWindowIcon());
+    // The contract buttons hand over to the hire contract window: without one they are not offered.
+    const bool contracts = NewContract && static_cast<bool>(ContractWindowOpener());
+    btnNewContract->setVisible(contracts);
+    btnExistingContract->setVisible(contracts);
     if (!NewContract) {
         btnExistingContract->hide();
         Label6->setText(u"Click On Column Header to Sort"_s);
@@ -1396,6 +1440,11 @@ void frmAddCustomer::btnAccept_Click()
     try {
         if (!AcceptChecksPass(CurrentEntry()))
             return;
+        // An Accept after an earlier one of this showing released the persons: read them again.
+        if (!mcolPersons) {
+            mcolPersons = std::make_unique<collPersons>();
+            mcolPersons->GetPersons(mobjCustomer->Number());
+        }
         if (mobjCustomer->Number().isEmpty()) {
             CustomerCodes codes(*mobjCustomer);
             codes.Number = txtNumber->text();
@@ -1411,6 +1460,7 @@ void frmAddCustomer::btnAccept_Click()
         mcolSites.reset();
         mcolPersons.reset();
         hide();
+        OpenRequestedContract();
     } catch (const Error& e) {
         QApplication::restoreOverrideCursor();
         ui::prompts().msgBox(u"The following Error Occured: "_s + e.description());

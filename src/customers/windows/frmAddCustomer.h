@@ -94,6 +94,22 @@ public:
     void btnPrintOSItems_Click();
     // The contract number of the selected row of the contract list, trimmed; empty with none.
     QString SelectedContractNumber() const;
+    // What the Accept road hands to the hire contract window; installed with that window.
+    struct ContractWindowRequest {
+        bool CashAccount = false;
+        bool DepositRequired = false;
+        bool OrderNoRequired = false;
+        QString CustDelivCode;
+        QString ClientCode;
+        bool NewContract = false;
+        bool SearchContract = false;
+        bool CreateContract = false;
+        bool EditContract = false;
+        std::int32_t GroupNumber = 0;
+    };
+    static std::function<void(const ContractWindowRequest&)>& ContractWindowOpener();
+    // The Accept road's last steps: the contract window on a new or the selected contract.
+    void OpenRequestedContract();
     bool mblnOpenNewContract = false;
     bool mblnOpenExistingContract = false;
     QString mstrSiteCode;

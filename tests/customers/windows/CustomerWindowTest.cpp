@@ -720,5 +720,49 @@ TEST_F(CustomerWindowTest, CounterStaffAndManagersMayNotChangeTheAccountFieldsBu
     }
 }
 
+TEST_F(CustomerWindowTest, TheContractButtonsAcceptAndOpenTheContractWindowOnANewOrTheSelectedContract)
+{
+    ExecuteCompanySql(u"DELETE FROM Branch"_s);
+    ExecuteCompanySql(u"DELETE FROM TransactionShift"_s);
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country, IsMaintenanceBranch) VALUES (8, 'Shop', 'ZA', False)"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, PastelBeforeUpdate, "_s
+                      u"PastelAfterUpdate) VALUES ('SFT00001', 0, True, True, True)"_s);
+    CurrentUser()->setBranchID(8);
+    std::vector<frmAddCustomer::ContractWindowRequest> opened;
+    frmAddCustomer w;
+    w.NewContract = true;
+    w.setCustomerCode(QString());
+    w.Form_Activate();
+    EXPECT_TRUE(w.btnNewContract->isHidden());   // no contract window installed
+    frmAddCustomer::ContractWindowOpener() = [&opened](const frmAddCustomer::ContractWindowRequest& r) {
+        opened.push_back(r);
+    };
+    w.Form_Activate();
+    EXPECT_FALSE(w.btnNewContract->isHidden());
+
+    fillPrivate(w);
+    w.radDepositReq->setChecked(true);
+    w.btnNewContract_Click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].CreateContract);
+    EXPECT_FALSE(opened[0].EditContract);
+    EXPECT_TRUE(opened[0].CashAccount);
+    EXPECT_TRUE(opened[0].DepositRequired);
+    EXPECT_EQ(opened[0].ClientCode, w.CustomerCode());
+    EXPECT_FALSE(opened[0].ClientCode.isEmpty());
+    EXPECT_FALSE(w.mblnOpenNewContract);
+
+    // Edit / View opens the selected row's contract.
+    w.radAllContracts->setChecked(true);
+    auto* row = new QTreeWidgetItem(w.lvContractDetails, {u" 00042"_s, u"C42"_s});
+    w.lvContractDetails->setCurrentItem(row);
+    w.btnAccept->setEnabled(true);
+    w.btnExistingContract_Click();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[1].EditContract);
+    EXPECT_FALSE(opened[1].CreateContract);
+    EXPECT_EQ(opened[1].GroupNumber, 42);
+}
+
 } // namespace
 } // namespace qb
