@@ -165,6 +165,9 @@ void BM_BareRead(benchmark::State& state)
     std::vector<std::string> statements = chartStatements();
     if (state.range(0) >= 0)
         statements = {statements[static_cast<std::size_t>(state.range(0))]};
+    // One untimed pass first: the fill's connection stays open, so its pages are already in the cache.
+    for (const std::string& sql : statements)
+        stepEvery(db, sql);
     std::int64_t rows = 0;
     for (auto _ : state) {
         for (const std::string& sql : statements) {
