@@ -123,40 +123,61 @@ std::vector<std::string> chartStatements()
     return out;
 }
 
-void BM_BareRead(benchmark::State& state)
+// The company file opened as the connection opens it, with the given page cache.
+sqlite3* openBare(const char* cachePragma)
 {
-    const QString& path = company(5000, 100000);
     sqlite3* db = nullptr;
-    // Opened as the connection opens it.
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(company(5000, 100000).toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     const QByteArray key = Password.toUtf8();
     sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
     for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024",
-                               "PRAGMA kdf_iter = 64000", "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536"})
+                               "PRAGMA kdf_iter = 64000", "PRAGMA cipher_use_hmac = ON", cachePragma})
         sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
     db::registerJetFunctions(db);
+    return db;
+}
+
+// Steps the statement to its end, reading every column; gives the rows, or -1 when it does not prepare.
+std::int64_t stepEvery(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    std::int64_t rows = 0;
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int i = 0; i < columns; ++i) {
+            if (sqlite3_column_type(st, i) == SQLITE_TEXT)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+            else
+                benchmark::DoNotOptimize(sqlite3_column_double(st, i));
+        }
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+void BM_BareRead(benchmark::State& state)
+{
+    sqlite3* db = openBare("PRAGMA cache_size = -65536");
     std::vector<std::string> statements = chartStatements();
     if (state.range(0) >= 0)
         statements = {statements[static_cast<std::size_t>(state.range(0))]};
+    // One untimed pass first: the fill's connection stays open, so its pages are already in the cache.
+    for (const std::string& sql : statements)
+        stepEvery(db, sql);
     std::int64_t rows = 0;
     for (auto _ : state) {
         for (const std::string& sql : statements) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            const std::int64_t n = stepEvery(db, sql);
+            if (n < 0) {
                 state.SkipWithError(sqlite3_errmsg(db));
+                sqlite3_close(db);
                 return;
             }
-            const int columns = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                ++rows;
-                for (int i = 0; i < columns; ++i) {
-                    if (sqlite3_column_type(st, i) == SQLITE_TEXT)
-                        benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-                    else
-                        benchmark::DoNotOptimize(sqlite3_column_double(st, i));
-                }
-            }
-            sqlite3_finalize(st);
+            rows += n;
         }
     }
     state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
@@ -165,6 +186,27 @@ void BM_BareRead(benchmark::State& state)
 BENCHMARK(BM_BareRead)->Arg(-1)->Unit(benchmark::kMillisecond);
 // Each statement alone.
 BENCHMARK(BM_BareRead)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+
+// The bar statement alone with the page cache large enough for the whole file (warm after the
+// first pass) and with 2,000 pages (every page read and decrypted again on each pass): what the
+// cipher's page reads cost against the stepping itself.
+void BM_BarsByCache(benchmark::State& state)
+{
+    const std::string cache = "PRAGMA cache_size = " + std::to_string(state.range(0));
+    sqlite3* db = openBare(cache.c_str());
+    const std::string sql = chartStatements()[4];
+    stepEvery(db, sql);   // the first pass fills the cache, when it can hold the file
+    int misses = 0;
+    int highwater = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highwater, 1);
+    for (auto _ : state)
+        stepEvery(db, sql);
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highwater, 0);
+    state.counters["pages_read"] = static_cast<double>(misses) / static_cast<double>(state.iterations());
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BarsByCache)->Arg(-65536)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void signInChartUser()
 {

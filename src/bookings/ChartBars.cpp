@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +57,6 @@ QString departingWithin(const ChartDateRange& range)
 // Read as NzTyped reads them (text trimmed and empty when null, 0 and False for null, a null date
 // today), typed straight from the row: the full load reads some two million values.
 QString str(db::Recordset& rs, int col) { return TrimBlanks(rs.field(col).text()); }
-QString stored(db::Recordset& rs, int col) { return rs.field(col).text(); }
 std::int32_t num(db::Recordset& rs, int col) { return static_cast<std::int32_t>(rs.field(col).integer()); }
 bool flag(db::Recordset& rs, int col) { return rs.field(col).integer() != 0; }
 Currency amount(db::Recordset& rs, int col) { return Currency::fromDouble(rs.field(col).real()); }
@@ -63,6 +65,48 @@ QDate day(db::Recordset& rs, int col)
     db::Field& f = rs.field(col);
     return f.isNull() ? clock::today() : DateTime::fromOle(f.real()).date();
 }
+
+// Texts that repeat from booking to booking (statuses, item and client codes, client names) are
+// made once per load from the row's bytes: a repeat costs no QString of its own and the bars share
+// one copy. Each keeps what was worked out from its text (the caption form, the row, the customer).
+template <typename T>
+class RepeatedTexts {
+public:
+    template <typename Make>
+    const T& Get(db::Field& field, Make make)
+    {
+        QByteArrayView bytes;
+        if (!field.utf8(bytes)) {
+            m_other = make(field.text());
+            return m_other;
+        }
+        const std::string_view key(bytes.data(), static_cast<std::size_t>(bytes.size()));
+        auto it = m_seen.find(key);
+        if (it == m_seen.end())
+            it = m_seen.emplace(std::string(key), make(QString::fromUtf8(bytes))).first;
+        return it->second;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, T, Hash, std::equal_to<>> m_seen;
+    T m_other{};
+};
+
+struct PlacedItem {
+    QString Code;
+    std::int32_t Row = -1;
+};
+
+struct BarTexts {
+    const ChartRows* Rows = nullptr;
+    RepeatedTexts<QString> Descriptions, Statuses;
+    RepeatedTexts<PlacedItem> Items;
+    RepeatedTexts<std::int32_t> Customers;
+};
 
 struct Deposit {
     bool Raised = false;
@@ -182,23 +226,19 @@ void ChartBars::Clear()
     m_indexesStale = true;
 }
 
-std::int32_t ChartBars::rowOf(const QString& itemCode) const
-{
-    return m_rows ? m_rows->RowOf(itemCode) : -1;
-}
-
 namespace {
 
 // Fills a bar from the current record; false when it covers no day.
 bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& range, const DepositSource& deposits,
-             const QHash<std::int32_t, QString>& subhireInvoices)
+             const QHash<std::int32_t, QString>& subhireInvoices, BarTexts& texts)
 {
     bar.BookingNumber = num(rs, cBookingNumber);
     bar.RANumber = num(rs, cRANumber);
-    bar.ClientDescription = str(rs, cClientDescription);
-    if (bar.ClientDescription.contains(u'&'))
-        bar.ClientDescription = EscapeAmpersand(bar.ClientDescription);
-    bar.Status = stored(rs, cStatus);
+    bar.ClientDescription = texts.Descriptions.Get(rs.field(cClientDescription), [](const QString& text) {
+        const QString trimmed = TrimBlanks(text);
+        return trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed;
+    });
+    bar.Status = texts.Statuses.Get(rs.field(cStatus), [](const QString& text) { return text; });
     bar.GroupNumber = num(rs, cGroupNumber);
     if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
         bar.Raised = d->Raised;
@@ -212,7 +252,11 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.ProvDateDue = day(rs, cProvDateDue);
     bar.TariffToReservation = flag(rs, cTariffToReservation);
     bar.CostToReservation = flag(rs, cCostToReservation);
-    bar.ItemCode = stored(rs, cItemCode);
+    const PlacedItem& item = texts.Items.Get(rs.field(cItemCode), [&texts](const QString& code) {
+        return PlacedItem{code, texts.Rows ? texts.Rows->RowOf(code) : -1};
+    });
+    bar.ItemCode = item.Code;
+    bar.Row = item.Row;
     bar.InvoiceNum = str(rs, cInvoiceNum);
     bar.ReplacedBy = num(rs, cReplacedBy);
     bar.SubhireNum = num(rs, cSubhireNum);
@@ -307,16 +351,18 @@ void ChartBars::LoadAll(const Context& context)
     // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
     // every wide row apart, which costs a third of the read.
     const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range));
+    BarTexts texts;
+    texts.Rows = m_rows;
     std::int32_t i = 0;
     for (; !rs->eof(); rs->moveNext()) {
         ++i;
         if (n > 0 && i % step == 0 && context.Progress)
             context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
         ChartBookingBar bar;
-        if (!fillBar(bar, *rs, context.Range, deposits, invoices))
+        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts))
             continue;
-        bar.Row = rowOf(bar.ItemCode);
-        bar.Customer = customerOf(str(*rs, cClientCode));
+        bar.Customer = texts.Customers.Get(rs->field(cClientCode),
+                                           [this](const QString& code) { return customerOf(TrimBlanks(code)); });
         m_bars.push_back(std::move(bar));
     }
     rs->close();
@@ -342,9 +388,10 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         const DepositSource deposits(context.Reminders, u" AND GroupNumber = "_s + SqlNumber(group));
         const QHash<std::int32_t, QString> invoices =
             subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
-        covers = fillBar(bar, *rs, context.Range, deposits, invoices);
+        BarTexts texts;
+        texts.Rows = m_rows;
+        covers = fillBar(bar, *rs, context.Range, deposits, invoices, texts);
         if (covers) {
-            bar.Row = rowOf(bar.ItemCode);
             // The customer's details are taken again: they may have changed.
             const QString client = str(*rs, cClientCode);
             if (!client.isEmpty())

@@ -128,7 +128,6 @@ private:
     void rebuildIndexes() const;
     void loadCustomers(const QString& filter);
     std::int32_t customerOf(const QString& clientCode) const;
-    std::int32_t rowOf(const QString& itemCode) const;
 
     std::vector<ChartBookingBar> m_bars = std::vector<ChartBookingBar>(1);
     std::vector<ChartCustomer> m_customers;

@@ -284,6 +284,38 @@ TEST_F(ChartBarsTest, NullsAndBlanksReadAsTheRecordReadsThem)
     EXPECT_EQ(bar.SubhireNum, 0);
 }
 
+// Texts repeated over many bookings are worked out once per text as stored: an item code matches
+// its row only in the same case, a client code finds its customer in any case.
+TEST_F(ChartBarsTest, RepeatedTextsKeepEachBookingsOwnReading)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Address1) VALUES ('C1', 'Main Road')"_s);
+    booking(50, u"I1"_s, Today, Today.addDays(1), u"D"_s, u"A & B"_s, u"C1"_s);
+    booking(51, u"i1"_s, Today, Today.addDays(1), u"D"_s, u"A & B"_s, u"c1"_s);
+    booking(52, u"I1"_s, Today, Today.addDays(1), u"C"_s, u"A & B "_s, u"C2"_s);
+    booking(53, u"I2"_s, Today, Today.addDays(1), u"D"_s, u"É & B"_s, u"C1"_s);
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 4);
+    const struct {
+        QString Item, Status, Description;
+        std::int32_t Row;
+        bool Customer;
+    } expected[] = {
+        {u"I1"_s, u"D"_s, u"A && B"_s, 0, true},
+        {u"i1"_s, u"D"_s, u"A && B"_s, -1, true},
+        {u"I1"_s, u"C"_s, u"A && B"_s, 0, false},
+        {u"I2"_s, u"D"_s, u"É && B"_s, 1, true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const ChartBookingBar& bar = bars.Bar(i + 1);
+        SCOPED_TRACE(bar.BookingNumber);
+        EXPECT_EQ(bar.ItemCode, expected[i].Item);
+        EXPECT_EQ(bar.Status, expected[i].Status);
+        EXPECT_EQ(bar.ClientDescription, expected[i].Description);
+        EXPECT_EQ(bar.Row, expected[i].Row);
+        EXPECT_EQ(bars.CustomerOf(bar) != nullptr, expected[i].Customer);
+    }
+}
+
 TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
 {
     booking(40, u"I1"_s, Today, Today.addDays(1));

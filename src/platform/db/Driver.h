@@ -8,6 +8,7 @@
 #include "platform/db/DbTypes.h"
 #include "platform/types/Variant.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,15 @@ public:
     virtual QString text(int index) const { return textOf(value(index)); }
     virtual std::int64_t integer(int index) const { return integerOf(value(index)); }
     virtual double real(int index) const { return realOf(value(index)); }
+    // The text of a text column as the driver holds it in UTF-8, lent until the next step, so
+    // that a loop can match repeated texts without making a QString of each; false when the
+    // driver has no such bytes (read text() then). SQL NULL lends empty bytes.
+    virtual bool utf8(int index, QByteArrayView& out) const
+    {
+        (void)index;
+        (void)out;
+        return false;
+    }
 
     static QString textOf(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
     static std::int64_t integerOf(const Variant& v) { return v.isNull() ? 0 : v.toInt64(); }

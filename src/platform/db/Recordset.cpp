@@ -200,6 +200,12 @@ std::int64_t Field::integer() const
     return row ? row->integer(m_index) : Statement::integerOf(value());
 }
 
+bool Field::utf8(QByteArrayView& out) const
+{
+    const Statement* row = m_owner->d->streamRow();
+    return row && row->utf8(m_index, out);
+}
+
 double Field::real() const
 {
     const Statement* row = m_owner->d->streamRow();

@@ -58,6 +58,8 @@ public:
     QString text() const;
     std::int64_t integer() const;
     double real() const;
+    // Statement::utf8 of the driver's row on a forward-only read-only set; false elsewhere.
+    bool utf8(QByteArrayView& out) const;
 
     // The base table and column behind the field; empty for a computed one.
     const QString& originTable() const;

@@ -174,6 +174,20 @@ public:
         return Statement::text(index);
     }
 
+    bool utf8(int index, QByteArrayView& out) const override
+    {
+        const int stored = sqlite3_column_type(m_st, index);
+        if (stored == SQLITE_NULL) {
+            out = QByteArrayView();
+            return true;
+        }
+        if (stored != SQLITE_TEXT || !isTextType(m_columns[static_cast<std::size_t>(index)].type))
+            return false;
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, index));
+        out = QByteArrayView(p, p ? sqlite3_column_bytes(m_st, index) : 0);
+        return true;
+    }
+
     std::int64_t integer(int index) const override
     {
         switch (sqlite3_column_type(m_st, index)) {

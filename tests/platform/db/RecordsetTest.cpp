@@ -141,6 +141,13 @@ TEST_F(FileRecordset, TypedReadsAgreeWithValues)
             EXPECT_EQ(fwd->field(c).isNull(), v.isNull());
             EXPECT_EQ(fwd->field(c).text(), Statement::textOf(v));
             EXPECT_EQ(snap->field(c).text(), Statement::textOf(v));
+            // Lent bytes, where the driver lends them, are the text's own; a static set lends none.
+            QByteArrayView bytes;
+            if (fwd->field(c).utf8(bytes))
+                EXPECT_EQ(QString::fromUtf8(bytes), Statement::textOf(v));
+            else
+                EXPECT_GE(c, 2);
+            EXPECT_FALSE(snap->field(c).utf8(bytes));
             if (c < 2)
                 continue;   // text that is no number reads only as text
             EXPECT_EQ(fwd->field(c).integer(), Statement::integerOf(v));
