@@ -70,11 +70,6 @@ void logAction(std::int32_t number, std::int32_t action)
 
 QString userId() { return SqlNumber(std::int32_t{CurrentUser() ? CurrentUser()->Id() : 0}); }
 
-QString caption(const QString& (clsCaptions::*member)() const, const QString& fallback)
-{
-    return Captions() ? (Captions().get()->*member)() : fallback;
-}
-
 // Takes the next number of the series, writes the document's rows and record through `write`
 // and steps the series, all in one write transaction: a failure leaves the series, the rows and
 // the record as they were and is reported in `error`; a number some document holds already is
@@ -207,7 +202,7 @@ bool clsUnupdater::IsReservationUnupdateable(const clsReservation& r, QString& r
                     u"TransactionHeader.GroupNum IS NULL)"_s))
         return true;
     reason = u"Payments have already been received on this "_s +
-             caption(&clsCaptions::ReservationCaption, u"Reservation"_s).toLower() + u"."_s;
+             CaptionWord(&clsCaptions::ReservationCaption, u"Reservation"_s).toLower() + u"."_s;
     return false;
 }
 
@@ -216,7 +211,7 @@ bool clsUnupdater::IsSubhireUnupdateable(const clsSubhire& s, QString& reason) c
     if (!countsRows(u"SELECT COUNT(*) FROM SupplierPayments WHERE SubhireNum = "_s + SqlNumber(s.Number())))
         return true;
     reason = u"Payments have already been made on this "_s +
-             caption(&clsCaptions::SubhireCaption, u"Sub-hire"_s).toLower() + u"."_s;
+             CaptionWord(&clsCaptions::SubhireCaption, u"Sub-hire"_s).toLower() + u"."_s;
     return false;
 }
 

@@ -237,9 +237,9 @@ std::int32_t ReadBusinessTypeSetting()
 }
 std::unique_ptr<clsCaptions>& Captions() { return instance(); }
 
-QString CaptionWord(const QString& (clsCaptions::*caption)() const)
+QString CaptionWord(const QString& (clsCaptions::*caption)() const, const QString& fallback)
 {
-    return Captions() ? (Captions().get()->*caption)() : QString();
+    return Captions() ? (Captions().get()->*caption)() : fallback;
 }
 
 clsCaptions::clsCaptions()

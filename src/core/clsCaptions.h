@@ -90,7 +90,7 @@ private:
 // The program's captions object: empty until the start-up creates it once the company database
 // is open; the reload after a change of database creates it again.
 std::unique_ptr<clsCaptions>& Captions();
-// One word of the installed vocabulary; the empty text while none is installed.
-QString CaptionWord(const QString& (clsCaptions::*caption)() const);
+// One word of the installed vocabulary; the fallback (empty by default) while none is installed.
+QString CaptionWord(const QString& (clsCaptions::*caption)() const, const QString& fallback = QString());
 
 } // namespace qb

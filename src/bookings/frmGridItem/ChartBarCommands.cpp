@@ -40,7 +40,7 @@ namespace qb {
 
 namespace {
 
-QString updateWord() { return captionOr(&clsCaptions::UpdateCaption, u"Update"_s); }
+QString updateWord() { return CaptionWord(&clsCaptions::UpdateCaption, u"Update"_s); }
 
 bool shiftIsOpen()
 {
@@ -364,7 +364,7 @@ void frmGridItem::mnuButtonContextDocumentsSupplierStatements_Click()
     clsSupplier supplier;
     supplier.LoadFromId(code.isNull() ? QString() : code.toString().trimmed());
     if (supplier.Number().isEmpty()) {
-        ui::prompts().msgBox(captionOr(&clsCaptions::SupplierCaption, u"Supplier"_s) + u" not found."_s,
+        ui::prompts().msgBox(CaptionWord(&clsCaptions::SupplierCaption, u"Supplier"_s) + u" not found."_s,
                              ui::vbExclamation);
         return;
     }
@@ -378,7 +378,7 @@ void frmGridItem::ShowBookingDetails()
 {
     clsReservation& r = *m_currentReservation;
     if (r.BookingNumber() == 0) {
-        const QString word = captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s);
+        const QString word = CaptionWord(&clsCaptions::ReservationCaption, u"Reservation"_s);
         ui::prompts().msgBox(u"This "_s + word.toLower() + u" does not exist."_s, ui::vbExclamation,
                              word + u" Deleted"_s);
         DeselectBooking();

@@ -47,7 +47,7 @@ namespace {
 constexpr int Twips = 15;
 int px(std::int32_t twips) { return twips / Twips; }
 
-QString reservationWord() { return captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s); }
+QString reservationWord() { return CaptionWord(&clsCaptions::ReservationCaption, u"Reservation"_s); }
 
 void setBack(QWidget* w, const QColor& colour)
 {
@@ -238,8 +238,8 @@ void frmGridItem::SwitchPanelView()
 void frmGridItem::ShowSubhireDetails()
 {
     const clsSubhire& s = *m_currentSubhire;
-    const QString subhireWord = captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s);
-    const QString supplierWord = captionOr(&clsCaptions::SupplierCaption, u"Supplier"_s);
+    const QString subhireWord = CaptionWord(&clsCaptions::SubhireCaption, u"Subhire"_s);
+    const QString supplierWord = CaptionWord(&clsCaptions::SupplierCaption, u"Supplier"_s);
     if (!m_currentSupplier)
         ClearCurrentDetails();
     txtCurrentButton->setPlainText(SubhireContactBlock(subhireWord, s.Number(), m_currentSupplier.get(), supplierWord));
@@ -269,7 +269,7 @@ void frmGridItem::FillCurrentDetails(std::int32_t b)
                                     supplier.Email()});
         }
         radCurrentReservation->setText(reservationWord() + u" <F7>"_s);
-        radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s));
+        radCurrentSubhire->setText(CaptionWord(&clsCaptions::SubhireCaption, u"Subhire"_s));
         SetUserFieldCaptions(true);
         ShowSubhireDetails();
         setBack(frameCurrentDetails, QColor(128, 0, 0));
@@ -277,7 +277,7 @@ void frmGridItem::FillCurrentDetails(std::int32_t b)
         return;
     }
     radCurrentReservation->setText(reservationWord());
-    radCurrentSubhire->setText(captionOr(&clsCaptions::SubhireCaption, u"Subhire"_s) + u" <F7>"_s);
+    radCurrentSubhire->setText(CaptionWord(&clsCaptions::SubhireCaption, u"Subhire"_s) + u" <F7>"_s);
     SetUserFieldCaptions();
     ShowBookingFigures(b);
     setBack(frameCurrentDetails, QColor(0, 0, 128));
@@ -304,7 +304,7 @@ void frmGridItem::ShowBookingFigures(std::int32_t b)
         ClearCurrentDetails();
     txtCurrentButton->setPlainText(BookingContactBlock(reservationWord(), r.BookingNumber(), r.ClientCode(),
                                                        r.ClientDescription(), customer,
-                                                       captionOr(&clsCaptions::CustomerCaption, u"Customer"_s)));
+                                                       CaptionWord(&clsCaptions::CustomerCaption, u"Customer"_s)));
     if (customer) {
         txtFax->setText(customer->Fax);
         txtTelephone->setText(customer->Telephone);
@@ -550,7 +550,7 @@ void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
     m_stretchWidth = 0;
     bar.DaysShown = days;
     clsReservation& r = *m_currentReservation;
-    const QString plural = captionOr(&clsCaptions::ReservationCaptionPlural, u"Reservations"_s);
+    const QString plural = CaptionWord(&clsCaptions::ReservationCaptionPlural, u"Reservations"_s);
     if (!IsPlaceFree(m_bars, b, bar.ItemCode, bar.StartColumn, days, Overlap(), StatusTable()[0].Colour)) {
         ui::prompts().msgBox(plural + u" may not overlap."_s, ui::vbInformation);
         restoreStoredSpan(b);

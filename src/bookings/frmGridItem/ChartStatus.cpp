@@ -487,7 +487,7 @@ bool frmGridItem::ChangeBookingStatus(const QString& text, std::int32_t b, const
 
 QString frmGridItem::reservationWordLower() const
 {
-    return captionOr(&clsCaptions::ReservationCaption, u"Reservation"_s).toLower();
+    return CaptionWord(&clsCaptions::ReservationCaption, u"Reservation"_s).toLower();
 }
 
 void frmGridItem::overlapRefused(std::int32_t bookingNumber)

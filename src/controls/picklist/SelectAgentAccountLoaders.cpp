@@ -2,6 +2,7 @@
 // bookings and of contract groups, bookings that take point-of-sale charges, the booking list, a
 // contract's lines, unpaid sub-hires, invoiced long-term contract lines and contracts in arrears.
 
+#include "core/clsCaptions.h"
 #include "controls/picklist/SelectAgentLoaders.h"
 
 #include "bookings/collReservations.h"
@@ -26,7 +27,7 @@ namespace {
 QString status(int entry) { return SqlString(StatusTable()[static_cast<std::size_t>(entry)].Code); }
 QString today() { return SqlDate(DateTime::fromDate(clock::today())); }
 Currency cents(Currency v) { return Variant(money(v)).toCurrency(); }
-QString customerWord() { return caption(&clsCaptions::CustomerCaption); }
+QString customerWord() { return CaptionWord(&clsCaptions::CustomerCaption); }
 
 // The first day of the month three months back.
 QString threeMonthsBack()
@@ -142,10 +143,10 @@ void LoadDepartureGroupAccountList(const QString&, const SelectAgentFilters& fil
 
 void LoadPOSAccountList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
-    list.caption = u"Select "_s + caption(&clsCaptions::ReservationCaption);
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::ReservationCaption);
     searchable(list, 8500);
-    list.fixedColumn(caption(&clsCaptions::ReservationCaption).left(4) + u" Num"_s, 1000);
-    list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, 1500);
+    list.fixedColumn(CaptionWord(&clsCaptions::ReservationCaption).left(4) + u" Num"_s, 1000);
+    list.fixedColumn(CaptionWord(&clsCaptions::ItemCaption) + u" Code"_s, 1500);
     list.fixedColumn(customerWord() + u" Code"_s, 1500);
     list.fixedColumn(customerWord() + u" Description"_s, 3000);
     const db::RecordsetPtr rs = readOnly(
@@ -166,7 +167,7 @@ void LoadReservationList(const QString&, const SelectAgentFilters&, SelectAgentL
 {
     list.caption = u"Select Account"_s;
     noSearch(list);
-    list.fixedColumn(caption(&clsCaptions::ReservationCaption).left(3) + u" Num"_s, 1000);
+    list.fixedColumn(CaptionWord(&clsCaptions::ReservationCaption).left(3) + u" Num"_s, 1000);
     list.fixedColumn(customerWord() + u" Code"_s, 1500);
     list.fixedColumn(customerWord() + u" Description"_s, 4000);
     const db::RecordsetPtr rs = readOnly(u"SELECT BookingNumber, ClientCode, ClientDescription FROM Bookings WHERE "
@@ -181,10 +182,10 @@ void LoadReservationList(const QString&, const SelectAgentFilters&, SelectAgentL
 void LoadGroupBookings(const QString& kind, const SelectAgentFilters& filters, SelectAgentList& list)
 {
     const bool departing = kind == u"GroupBookingsResDepart"_s;
-    list.caption = departing ? u"Select Hire Number"_s : u"Select "_s + caption(&clsCaptions::ReservationCaption);
+    list.caption = departing ? u"Select Hire Number"_s : u"Select "_s + CaptionWord(&clsCaptions::ReservationCaption);
     searchable(list, 8500);
-    list.fixedColumn(departing ? u"Hire #"_s : caption(&clsCaptions::ReservationCaption), 1500);
-    list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, 1500);
+    list.fixedColumn(departing ? u"Hire #"_s : CaptionWord(&clsCaptions::ReservationCaption), 1500);
+    list.fixedColumn(CaptionWord(&clsCaptions::ItemCaption) + u" Code"_s, 1500);
     list.fixedColumn(customerWord() + u" Code"_s, 1500);
     list.fixedColumn(customerWord() + u" Description"_s, 4000);
     list.fixedColumn(u"Departure Date"_s, 1700);
@@ -211,10 +212,10 @@ void LoadGroupBookings(const QString& kind, const SelectAgentFilters& filters, S
 
 void LoadUnpaidSubhires(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
-    list.caption = u"Select "_s + caption(&clsCaptions::SubhireCaption);
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::SubhireCaption);
     searchable(list, 10000);
-    const QString supplier = caption(&clsCaptions::SupplierCaption);
-    list.fixedColumn(caption(&clsCaptions::SubhireAbbrv) + u" Number"_s, 1000);
+    const QString supplier = CaptionWord(&clsCaptions::SupplierCaption);
+    list.fixedColumn(CaptionWord(&clsCaptions::SubhireAbbrv) + u" Number"_s, 1000);
     list.fixedColumn(supplier + u" Code"_s, 1500);
     list.fixedColumn(supplier + u" Description"_s, 3120);
     list.fixedColumn(u"Date Start"_s, 1200);
@@ -244,7 +245,7 @@ void LoadUnpaidContracts(const QString&, const SelectAgentFilters&, SelectAgentL
     const bool property = BusinessType() == business::PropertyManagement;
     list.caption = u"Select Contract Item"_s;
     searchable(list, 8500);
-    list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, property ? 1500 : 1000);
+    list.fixedColumn(CaptionWord(&clsCaptions::ItemCaption) + u" Code"_s, property ? 1500 : 1000);
     list.fixedColumn(u"Contract"_s, 1000);
     list.fixedColumn(customerWord() + u" Code"_s, property ? 1500 : 1000);
     list.fixedColumn(customerWord() + u" Description"_s, 4000);

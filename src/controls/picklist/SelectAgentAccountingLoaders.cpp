@@ -1,6 +1,7 @@
 // Lists of the accounting package: ledger accounts and entry types, cash-book entry types, and the
 // long-term contracts with their customers' names from the package's customer list.
 
+#include "core/clsCaptions.h"
 #include "controls/picklist/SelectAgentLoaders.h"
 
 #include "accounting/PastelRecordset.h"
@@ -134,7 +135,7 @@ void LoadCashbookEntryTypes(const QString& kind, const SelectAgentFilters&, Sele
 
 void LoadContracts(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
-    const QString customer = caption(&clsCaptions::CustomerCaption);
+    const QString customer = CaptionWord(&clsCaptions::CustomerCaption);
     list.caption = u"Select Contract"_s;
     list.setFormWidth(10000);
     list.sorted = true;
@@ -201,7 +202,7 @@ void LoadPackageLists(const QString& kind, const SelectAgentFilters&, SelectAgen
     }
     if (kind == u"LinkedCustomers"_s || kind == u"LinkedSuppliers"_s) {
         const bool customers = kind == u"LinkedCustomers"_s;
-        list.caption = caption(customers ? &clsCaptions::CustomerCaptionPlural : &clsCaptions::SupplierCaptionPlural);
+        list.caption = CaptionWord(customers ? &clsCaptions::CustomerCaptionPlural : &clsCaptions::SupplierCaptionPlural);
         list.percentColumn(u"Number"_s, 30);
         list.percentColumn(u"Description"_s, 70);
         const QString code = customers ? f.CustCode() : f.SuppCode();

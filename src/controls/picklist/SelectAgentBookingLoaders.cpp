@@ -2,6 +2,7 @@
 // contract's bookings or bookings outside contracts, and of the long-term contracts, overdue ones in
 // red), the bookings awaiting payment, and the property waiting list.
 
+#include "core/clsCaptions.h"
 #include "controls/picklist/SelectAgentLoaders.h"
 
 #include "accounting/PastelRecordset.h"
@@ -42,11 +43,11 @@ void setUp(SelectAgentList& list, const QString& title)
 // The layout of both deposit lists but for the number column and the due date's width.
 void depositColumns(SelectAgentList& list, const QString& number, double numberWidth, double dueWidth)
 {
-    const QString customer = caption(&clsCaptions::CustomerCaption);
+    const QString customer = CaptionWord(&clsCaptions::CustomerCaption);
     list.fixedColumn(number, numberWidth);
     list.fixedColumn(customer + u" Code"_s, 1400);
     list.fixedColumn(customer + u" Description"_s, 2100);
-    list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, 1400);
+    list.fixedColumn(CaptionWord(&clsCaptions::ItemCaption) + u" Code"_s, 1400);
     list.fixedColumn(u"Date Due"_s, dueWidth);
     list.fixedColumn(u"Total Amount"_s, 1200, SelectAgentColumn::Right);
     list.fixedColumn(u"Paid Amount"_s, 1200, SelectAgentColumn::Right);
@@ -107,7 +108,7 @@ QHash<QString, QString> PaymentReferences()
 void LoadGroupDepositList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
     setUp(list, u"Select Contract"_s);
-    const QString customer = caption(&clsCaptions::CustomerCaption).left(4);
+    const QString customer = CaptionWord(&clsCaptions::CustomerCaption).left(4);
     list.fixedColumn(u"Contract #"_s, 1000);
     list.fixedColumn(u"Contract Description"_s, 2300);
     list.fixedColumn(customer + u" Code"_s, 1000);
@@ -153,7 +154,7 @@ void LoadContractDepositList(const QString&, const SelectAgentFilters&, SelectAg
 {
     setUp(list, u"Select Contract"_s);
     depositColumns(list, u"Contract Number"_s, 1300, 1200);
-    const QString customer = caption(&clsCaptions::CustomerCaption);
+    const QString customer = CaptionWord(&clsCaptions::CustomerCaption);
     const db::RecordsetPtr rs = readOnly(
         u"SELECT ContractDeposits.ContractId, ContractDeposits.Amount, ContractDeposits.AmountPaid, "
         u"ContractDeposits.DateDue, Contracts.CustomerCode, ContractItems.ItemCode FROM (ContractDeposits INNER "
@@ -172,12 +173,12 @@ void LoadContractDepositList(const QString&, const SelectAgentFilters&, SelectAg
 
 void LoadUnpaidBookingList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
-    const QString customer = caption(&clsCaptions::CustomerCaption);
+    const QString customer = CaptionWord(&clsCaptions::CustomerCaption);
     const bool property = BusinessType() == business::PropertyManagement;
-    list.caption = u"Select "_s + caption(&clsCaptions::ReservationCaption);
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::ReservationCaption);
     list.setFormWidth(8500);
-    list.fixedColumn(caption(&clsCaptions::ItemCaption) + u" Code"_s, 1500);
-    list.fixedColumn(caption(&clsCaptions::ReservationCaption), 1500);
+    list.fixedColumn(CaptionWord(&clsCaptions::ItemCaption) + u" Code"_s, 1500);
+    list.fixedColumn(CaptionWord(&clsCaptions::ReservationCaption), 1500);
     if (!property)
         list.fixedColumn(u"Departure Date"_s, 1700);
     list.fixedColumn(customer + u" Code"_s, 1500);
@@ -233,7 +234,7 @@ void LoadUnpaidBookingList(const QString&, const SelectAgentFilters&, SelectAgen
 
 void LoadWaitingList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
-    list.caption = u"Select "_s + caption(&clsCaptions::CustomerCaption);
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::CustomerCaption);
     list.fixedColumn(u"Code"_s, 1000);
     list.fixedColumn(u"Description"_s, 1300);
     list.fixedColumn(u"Date Added"_s, 2200);

@@ -1,6 +1,7 @@
 // Master-data code lists: agents, cost codes, payment terms, suppliers, menu categories, areas,
 // branches, service agents and the stores.
 
+#include "core/clsCaptions.h"
 #include "controls/picklist/SelectAgentLoaders.h"
 
 #include "core/AccountingWorkstation.h"
@@ -67,7 +68,7 @@ void LoadCodeList(const QString& kind, const SelectAgentFilters&, SelectAgentLis
     for (const CodeList& c : kCodeLists) {
         if (kind != QStringView(c.kind))
             continue;
-        list.caption = c.caption ? QString::fromUtf16(c.caption) : u"Select "_s + caption(&clsCaptions::SupplierCaption);
+        list.caption = c.caption ? QString::fromUtf16(c.caption) : u"Select "_s + CaptionWord(&clsCaptions::SupplierCaption);
         if (!c.fixedWidths) {
             list.percentColumn(u"Code"_s, kind == u"Agent"_s ? 25 : 23);
             list.percentColumn(u"Description"_s, kind == u"Agent"_s ? 73 : 70);

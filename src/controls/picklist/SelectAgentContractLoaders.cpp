@@ -1,5 +1,6 @@
 // Contract groups of the user's branch: all, those with a recovery schedule, those running today.
 
+#include "core/clsCaptions.h"
 #include "controls/picklist/SelectAgentLoaders.h"
 
 #include "core/clsUser.h"
@@ -20,7 +21,7 @@ namespace {
 
 std::int32_t userBranch() { return CurrentUser() ? CurrentUser()->BranchID() : 0; }
 
-QString customerWord() { return caption(&clsCaptions::CustomerCaption); }
+QString customerWord() { return CaptionWord(&clsCaptions::CustomerCaption); }
 
 } // namespace
 

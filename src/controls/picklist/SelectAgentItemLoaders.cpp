@@ -1,5 +1,6 @@
 // Charges, the price list, hire items, kits, tariffs and item categories.
 
+#include "core/clsCaptions.h"
 #include "controls/picklist/SelectAgentLoaders.h"
 
 #include "core/AccountingWorkstation.h"
@@ -46,11 +47,6 @@ db::RecordsetPtr snapshot(const QString& sql)
     return OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::ReadOnly);
 }
 
-QString caption(const QString& (clsCaptions::*word)() const)
-{
-    return Captions() ? (Captions().get()->*word)() : QString();
-}
-
 void LoadNothing(const QString&, const SelectAgentFilters&, SelectAgentList&) {}
 
 void LoadRateList(const QString& kind, const SelectAgentFilters& filters, SelectAgentList& list)
@@ -65,7 +61,7 @@ void LoadRateList(const QString& kind, const SelectAgentFilters& filters, Select
     else if (kind == u"MenuItems"_s)
         condition = u"MenuItem = True AND Item = False"_s;
 
-    list.caption = u"Select "_s + caption(&clsCaptions::RateCaption);
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::RateCaption);
     list.setFormWidth(10000);
     list.percentColumn(u"Code"_s, 10);
     list.percentColumn(u"Description"_s, 44);
@@ -117,12 +113,12 @@ void LoadPriceList(const QString&, const SelectAgentFilters&, SelectAgentList& l
 
 void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList& list)
 {
-    list.caption = u"Select "_s + caption(&clsCaptions::ItemCaption);
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::ItemCaption);
     if (kind == u"Item"_s && BusinessType() == business::DudivuraHire) {
         list.setFormWidth(10000);
         list.percentColumn(u"Code"_s, 12);
         list.percentColumn(u"Description"_s, 38, SelectAgentColumn::Left, 2);
-        list.percentColumn(caption(&clsCaptions::serialNumber), 17, SelectAgentColumn::Left, 2);
+        list.percentColumn(CaptionWord(&clsCaptions::serialNumber), 17, SelectAgentColumn::Left, 2);
         list.percentColumn(u"Branch"_s, 20, SelectAgentColumn::Left, 2);
         list.percentColumn(u"Kit Item"_s, 9, SelectAgentColumn::Left, 2);
         const db::RecordsetPtr rs = readOnly(
@@ -163,7 +159,7 @@ void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList& 
 
 void LoadAvailableItems(const QString&, const SelectAgentFilters& filters, SelectAgentList& list)
 {
-    list.caption = u"Available "_s + caption(&clsCaptions::ItemCaptionPlural);
+    list.caption = u"Available "_s + CaptionWord(&clsCaptions::ItemCaptionPlural);
     list.percentColumn(u"Code"_s, 23);
     list.percentColumn(u"Description"_s, 70);
 
@@ -206,7 +202,7 @@ void LoadKitItems(const QString&, const SelectAgentFilters&, SelectAgentList& li
 
 void LoadProperties(const QString&, const SelectAgentFilters&, SelectAgentList& list)
 {
-    list.caption = u"Select "_s + caption(&clsCaptions::ItemCaption);
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::ItemCaption);
     list.fixedColumn(u"Code"_s, 1000);
     list.fixedColumn(u"Description"_s, 3500);
     list.searchVisible = true;
@@ -261,7 +257,7 @@ void categoriesWithPrices(SelectAgentList& list)
     list.setFormWidth(9000);
     list.percentColumn(u"Code"_s, 15);
     list.percentColumn(u"Description"_s, 44);
-    list.percentColumn(u"Price Per "_s + caption(&clsCaptions::ItemCaption), 20);
+    list.percentColumn(u"Price Per "_s + CaptionWord(&clsCaptions::ItemCaption), 20);
     list.percentColumn(u"Price Per Person"_s, 20);
     const db::RecordsetPtr rs =
         readOnly(u"SELECT CategoryName, Description, BuyingPrice1, BuyingPrice2 FROM Categories ORDER BY CategoryName"_s);
@@ -279,7 +275,7 @@ void categoriesWithPrices(SelectAgentList& list)
 
 void LoadCategories(const QString& kind, const SelectAgentFilters&, SelectAgentList& list)
 {
-    list.caption = u"Select "_s + caption(&clsCaptions::CategoryCaption);
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::CategoryCaption);
     if (kind == u"SeasonCategory"_s || BusinessType() == business::EquipmentHire) {
         categoriesWithPrices(list);
         return;

@@ -22,7 +22,6 @@ Currency amount(const db::RecordsetPtr& rs, const QString& field);  // NzTyped "
 QString money(Currency amount);                                      // "0.00"
 db::RecordsetPtr readOnly(const QString& sql);
 db::RecordsetPtr snapshot(const QString& sql);
-QString caption(const QString& (clsCaptions::*word)() const);
 
 // The accounting package's customer list, opened once and searched per row; a code is compared
 // as a value, so one holding a wildcard names only its own customer.
