@@ -3,6 +3,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/Twips.h"
 #include "controls/WindowSize.h"
 #include "controls/frmSelectAgent.h"
 #include "controls/Pictures.h"
@@ -24,8 +25,6 @@ namespace qb {
 namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmInput>() = nullptr; });
-
-constexpr int px(int twips) { return twips / 15; }
 
 constexpr int EntryLeft = 1320;
 constexpr int EntryTop = 120;

@@ -1,6 +1,7 @@
 #include "controls/frmPOSDialogBox.h"
 
 #include "controls/ModalHook.h"
+#include "controls/Twips.h"
 #include "controls/WindowSize.h"
 #include "platform/system/Globals.h"
 #include "platform/ui/Prompts.h"
@@ -25,8 +26,6 @@ namespace qb {
 namespace {
 
 const globals::ResetRegistrar resetHook([] { modalHook<frmPOSDialogBox>() = nullptr; });
-
-constexpr int px(int twips) { return twips / frmPOSDialogBox::TwipsPerPixel; }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
 {

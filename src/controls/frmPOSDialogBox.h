@@ -20,7 +20,6 @@ namespace qb {
 class frmPOSDialogBox : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int TwipsPerPixel = 15;
     static constexpr int WindowWidth = 5430;
     static constexpr int ButtonWidth = 1470;
     static constexpr int ButtonHeight = 825;

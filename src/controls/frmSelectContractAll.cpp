@@ -6,6 +6,7 @@
 #include "controls/ModalHook.h"
 #include "controls/Pictures.h"
 #include "controls/TextBox.h"
+#include "controls/Twips.h"
 #include "controls/WindowSize.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
@@ -30,9 +31,6 @@ namespace qb {
 namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmSelectContractAll>() = nullptr; });
-
-constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
 
 constexpr int ViewWidth = 8172;
 constexpr int ViewHeight = 852;

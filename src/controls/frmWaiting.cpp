@@ -2,6 +2,7 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/MonthEndLock.h"
+#include "controls/Twips.h"
 #include "controls/WindowSize.h"
 #include "core/CompanyConnection.h"
 #include "platform/db/Connection.h"
@@ -19,8 +20,6 @@
 namespace qb {
 
 namespace {
-
-constexpr int px(int twips) { return twips / 15; }
 
 constexpr int MaxChecks = 120;
 constexpr std::int64_t FirstPause = 3000;

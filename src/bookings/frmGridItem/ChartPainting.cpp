@@ -2,6 +2,7 @@
 // headers and the row labels, drawn for what is on screen only.
 #include "bookings/frmGridItem/frmGridItem.h"
 #include "bookings/frmGridItem/ChartPanels.h"
+#include "controls/Twips.h"
 
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -29,7 +30,6 @@ namespace qb {
 
 namespace {
 
-constexpr int Twips = 15;
 constexpr int GridLeft = 1485;
 constexpr int BarHeight = 255;
 constexpr int LabelLeft = 300;
@@ -37,7 +37,6 @@ constexpr int LabelWidth = 1140;
 constexpr int ServiceIconLeft = 1125;
 constexpr int IconSize = 285;
 
-int px(std::int32_t twips) { return twips / Twips; }
 QRect pxRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
     return {px(x), px(y), px(w), px(h)};
@@ -57,7 +56,7 @@ void frmGridItem::setScrollValue(QScrollBar* bar, int value)
 
 void frmGridItem::ScrollToDate()
 {
-    const std::int32_t holder = std::max(width(), 200) * Twips;
+    const std::int32_t holder = std::max(width(), 200) * TwipsPerPixel;
     const std::int32_t panel = GridPanelWidthFor(holder, GridLeft, ClampVisibleDays(m_geo.GridWidth()));
     m_geo.ScrollToDate(clock::today(), panel);
     ChartFirstDate() = m_geo.Range().FirstAvailableDate;
@@ -83,7 +82,7 @@ void frmGridItem::SetVisibleDays(std::int16_t days)
 
 void frmGridItem::setGridWidth(std::int16_t days)
 {
-    m_geo.SetGridWidth(days, std::max(width(), 200) * Twips, GridLeft);
+    m_geo.SetGridWidth(days, std::max(width(), 200) * TwipsPerPixel, GridLeft);
     setDatePickers();
     hScroll1->setMaximum(m_geo.DateScrollMax());
     ArrangeGridFrames();

@@ -6,6 +6,7 @@
 #include "bookings/windows/frmTooltip.h"
 #include "controls/ModalHook.h"
 #include "controls/Pictures.h"
+#include "controls/Twips.h"
 #include "platform/ui/widgets/VbColour.h"
 
 #include <QComboBox>
@@ -25,8 +26,6 @@ namespace qb {
 
 namespace {
 
-constexpr int Twips = 15;
-int px(std::int32_t twips) { return twips / Twips; }
 
 constexpr int Gap = 4;
 
@@ -57,8 +56,8 @@ protected:
         if (event->type() != QEvent::ToolTip)
             return false;
         const auto* help = static_cast<QHelpEvent*>(event);
-        const int rowHeight = std::max(1, m_chart.Geometry().RowHeight() / Twips);
-        const QString tip = m_chart.RowLabelTip(help->pos().y() / rowHeight, help->pos().x() * Twips);
+        const int rowHeight = std::max(1, m_chart.Geometry().RowHeight() / TwipsPerPixel);
+        const QString tip = m_chart.RowLabelTip(help->pos().y() / rowHeight, help->pos().x() * TwipsPerPixel);
         if (tip.isEmpty())
             QToolTip::hideText();
         else

@@ -13,6 +13,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsSubhire.h"
 #include "contracts/modCalculations.h"
+#include "controls/Twips.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
@@ -44,8 +45,6 @@ namespace qb {
 
 namespace {
 
-constexpr int Twips = 15;
-int px(std::int32_t twips) { return twips / Twips; }
 
 QString reservationWord() { return CaptionWord(&clsCaptions::ReservationCaption, u"Reservation"_s); }
 
@@ -61,7 +60,7 @@ void setBack(QWidget* w, const QColor& colour)
 QSize fitTwips(QLabel* label)
 {
     label->adjustSize();
-    return {label->width() * Twips, label->height() * Twips};
+    return {label->width() * TwipsPerPixel, label->height() * TwipsPerPixel};
 }
 
 } // namespace
@@ -375,7 +374,7 @@ void frmGridItem::BuildHoverTip(std::int32_t x, std::int32_t b)
             const QSize s = fitTwips(l);
             l->move(l->x(), px(c + 15));
             c += 15 + s.height();
-            w = std::max(w, l->x() * Twips + s.width());
+            w = std::max(w, l->x() * TwipsPerPixel + s.width());
         };
         line(lblCustInv, t.CustomerInvoice);
         line(lblSuppInv, t.SupplierInvoice);
@@ -387,14 +386,14 @@ void frmGridItem::BuildHoverTip(std::int32_t x, std::int32_t b)
             c += 15;
         frameTooltipCustomer->show();
     } else if (choice == u"Driver Info"_s) {
-        c = lblTooltipDriverPassport1->y() * Twips + lblTooltipDriverPassport1->height() * Twips + 75;
+        c = lblTooltipDriverPassport1->y() * TwipsPerPixel + lblTooltipDriverPassport1->height() * TwipsPerPixel + 75;
         const clsReservation& r = *m_currentReservation;
         lblTooltipDriver1->setText(r.DriverDesc(0));
         lblTooltipDriverLic1->setText(r.DriverLicence(0));
         lblTooltipDriverID1->setText(r.DriverIDNum(0));
         lblTooltipDriverPassport1->setText(r.DriverPassport(0));
         for (QLabel* l : {lblTooltipDriver1, lblTooltipDriverLic1, lblTooltipDriverID1, lblTooltipDriverPassport1})
-            w = std::max(w, l->x() * Twips + fitTwips(l).width());
+            w = std::max(w, l->x() * TwipsPerPixel + fitTwips(l).width());
         frameTooltipDriver->show();
     }
     const QSize size(px(w + 360), px(c + 30));
@@ -407,9 +406,9 @@ void frmGridItem::BuildHoverTip(std::int32_t x, std::int32_t b)
 void frmGridItem::PlaceHoverTip(std::int32_t x, std::int32_t b)
 {
     const QRect bar = BarRect(b);
-    const QPoint grid = frameGrid->mapTo(this, QPoint(0, 0)) * Twips;
-    const QPoint at = HoverTipPosition(bar.x(), bar.y(), bar.height(), x, grid, frameTooltip->width() * Twips,
-                                       frameTooltip->height() * Twips);
+    const QPoint grid = frameGrid->mapTo(this, QPoint(0, 0)) * TwipsPerPixel;
+    const QPoint at = HoverTipPosition(bar.x(), bar.y(), bar.height(), x, grid, frameTooltip->width() * TwipsPerPixel,
+                                       frameTooltip->height() * TwipsPerPixel);
     frameTooltip->move(px(at.x()), px(at.y()));
     frameTooltip->show();
     frameTooltip->raise();

@@ -1,5 +1,6 @@
 #include "bookings/frmGridItem/frmGridItem.h"
 #include "bookings/frmGridItem/ChartPanels.h"
+#include "controls/Twips.h"
 
 #include "core/BookingChartSettings.h"
 #include "core/clsCaptions.h"
@@ -47,7 +48,6 @@ namespace qb {
 
 namespace {
 
-constexpr int Twips = 15;
 
 QPointer<frmGridItem>& chart()
 {
@@ -312,7 +312,7 @@ void frmGridItem::SaveGridSettings()
 {
     clsINIFiler ini;
     ini.OpenDefaultINIFile();
-    WriteGridSettings(ini, m_geo.GridWidth(), m_view, y() * Twips, x() * Twips);
+    WriteGridSettings(ini, m_geo.GridWidth(), m_view, y() * TwipsPerPixel, x() * TwipsPerPixel);
 }
 
 ChartRowsContext frmGridItem::rowContext() const
@@ -399,18 +399,18 @@ void frmGridItem::tmrFirstPopulate_Timer()
 
 void frmGridItem::tmrItemDesc_Timer()
 {
-    const int width = frameItemDesc->width() * Twips;
+    const int width = frameItemDesc->width() * TwipsPerPixel;
     if (m_itemDescClosing) {
-        frameItemDesc->resize(std::max(0, width - 250) / Twips, frameItemDesc->height());
-        if (frameItemDesc->width() * Twips < 100) {
+        frameItemDesc->resize(std::max(0, width - 250) / TwipsPerPixel, frameItemDesc->height());
+        if (frameItemDesc->width() * TwipsPerPixel < 100) {
             m_itemDescClosing = false;
             tmrItemDesc->stop();
             frameItemDesc->hide();
         }
     } else {
         frameItemDesc->show();
-        frameItemDesc->resize((width + 250) / Twips, frameItemDesc->height());
-        if (frameItemDesc->width() * Twips > 1900) {
+        frameItemDesc->resize((width + 250) / TwipsPerPixel, frameItemDesc->height());
+        if (frameItemDesc->width() * TwipsPerPixel > 1900) {
             m_itemDescClosing = true;
             tmrItemDesc->stop();
         }
@@ -511,7 +511,7 @@ bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == frameDown && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        const int rowHeight = std::max<int>(1, m_geo.RowHeight() / Twips);
+        const int rowHeight = std::max<int>(1, m_geo.RowHeight() / TwipsPerPixel);
         lblDown_MouseDown(static_cast<std::int32_t>(press->position().y()) / rowHeight, press->button());
         return true;
     }

@@ -5,6 +5,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/Twips.h"
 #include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/clsCaptions.h"
@@ -30,7 +31,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmEscalationsAddCost>() = nullptr; });
 
-constexpr int px(int twips) { return twips / 15; }
 constexpr int ColPercentage = 2;
 constexpr int ColMonth = 3;
 

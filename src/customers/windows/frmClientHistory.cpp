@@ -3,6 +3,7 @@
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/Twips.h"
 #include "controls/WindowSize.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
@@ -24,8 +25,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmClientHistory>() = nullptr; });
 
-constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
 constexpr std::int32_t Red = 255;   // RGB(255, 0, 0)
 constexpr std::int32_t SelfStorage = 4;
 
