@@ -1,0 +1,217 @@
+#include "contracts/BulkAccept.h"
+#include "contracts/BulkIssueLine.h"
+
+#include "bookings/AddCostCollections.h"
+#include "bookings/clsReservation.h"
+#include "bookings/collReservations.h"
+#include "contracts/clsGroupReservation.h"
+#include "contracts/clsLCHV.h"
+#include "core/clsPOSParameter.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "items/ItemsDatabase.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+Currency cur(double v) { return Currency::fromDouble(v); }
+DateTime march(int day) { return DateTime::fromDate(QDate(2024, 3, day)); }
+
+class BulkAcceptTest : public test::ItemsDatabase {
+protected:
+    void SetUp() override
+    {
+        ItemsDatabase::SetUp();
+        POSParameter() = std::make_unique<clsPOSParameter>();
+        for (auto& t : TaxTypes())
+            t.TaxPercentage = u"0"_s;
+        Parameters()->setIncrementSunday(true); // every day charged
+        Parameters()->setIncrementSaturday(true);
+        Parameters()->setIncrementHoliday(true);
+        sql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->LoadFromId(7);
+        sql(u"INSERT INTO Item (Code, Description, ItemCategoryCode, ItemSubCategoryCode, Type, IsLinkCode, Price1, "
+            u"OnRent, Available, InStock) VALUES ('01005001', 'Scaffold frame', 1, 5, 'Non-Serial', False, 2.5, 10, "
+            u"10, 20)"_s);
+        contract = std::make_shared<clsGroupReservation>();
+        contract->setClientCode(u"C1"_s);
+        contract->setdateStart(march(1));
+        contract->setdateEnd(march(31));
+        row = collection.AddNew();
+    }
+
+    BulkAcceptEntry issueOf(const char* issued) const
+    {
+        BulkAcceptEntry e;
+        e.itemCode = u"01005001"_s;
+        e.clientCode = u"C1"_s;
+        e.groupNum = 40;
+        e.issuedText = QString::fromLatin1(issued);
+        e.returnedText = u"0"_s;
+        e.balanceText = e.issuedText;
+        e.inProcessText = u"0"_s;
+        e.returnText = u"0"_s;
+        e.transDate = march(1);
+        e.transTime = march(1);
+        return e;
+    }
+    BulkAcceptEntry returnOf(const char* back, const char* returned, const char* balance) const
+    {
+        BulkAcceptEntry e = issueOf("10");
+        e.returnText = QString::fromLatin1(back);
+        e.returnedText = QString::fromLatin1(returned);
+        e.balanceText = QString::fromLatin1(balance);
+        e.returnEntered = true;
+        e.transDate = march(8);
+        return e;
+    }
+    static void failMovements()
+    {
+        CompanyConnection()->executeNative(u"CREATE TRIGGER NoMovement BEFORE INSERT ON LCHVTransactions BEGIN "
+                                           u"SELECT RAISE(ABORT, 'disk full'); END"_s);
+    }
+    static void allowMovements() { CompanyConnection()->executeNative(u"DROP TRIGGER NoMovement"_s); }
+    static QStringList stock(const char* code)
+    {
+        return rows(u"SELECT OnRent, Available, InStock FROM Item WHERE Code = '"_s + QString::fromLatin1(code) +
+                    u"'"_s);
+    }
+
+    std::shared_ptr<clsGroupReservation> contract;
+    collLCHV collection;
+    collLCHV::Member row;
+};
+
+TEST_F(BulkAcceptTest, AnIssueWritesTheRowTheLinkItemTheLineAndTheMovement)
+{
+    AcceptBulkEntry(*row, *contract, issueOf("10"));
+
+    EXPECT_FALSE(row->IsNew());
+    EXPECT_NE(row->MainID(), 0);
+    EXPECT_EQ(row->LinkCode(), u"01005002"_s);
+    EXPECT_EQ(rows(u"SELECT Issued, Balance, LinkCode, BookingNum FROM LCHVMain"_s),
+              QStringList{u"10:10:01005002:%1"_s.arg(row->BookingNum())});
+    EXPECT_EQ(rows(u"SELECT LinkCode, IsLinkCode FROM Item WHERE Code = '01005002'"_s),
+              QStringList{u"01005001:True"_s});
+    EXPECT_EQ(value(u"SELECT LinkCode FROM Item WHERE Code = '01005001'"_s).toString(), u"01005002"_s);
+
+    ASSERT_EQ(contract->Reservations().Count(), 1);
+    const auto& line = contract->Reservations().Item(1);
+    EXPECT_EQ(line->BookingNumber(), row->BookingNum());
+    EXPECT_EQ(line->ItemCode(), u"01005002"_s);
+    EXPECT_EQ(line->QtyMain(), cur(10));
+    EXPECT_EQ(line->DurationCharged(), cur(30));
+    EXPECT_EQ(line->PricePerItem(), cur(2.5));
+    EXPECT_EQ(line->ItemPrice(), cur(750));
+    EXPECT_EQ(line->OHDStatus(), 1);
+    EXPECT_EQ(rows(u"SELECT ItemCode, QtyMain, GroupNumber FROM Bookings"_s), QStringList{u"01005002:10:40"_s});
+
+    EXPECT_EQ(rows(u"SELECT TransQty, ItemPrice, BookingNum FROM LCHVTransactions"_s),
+              QStringList{u"10:0:%1"_s.arg(row->BookingNum())});
+    EXPECT_EQ(stock("01005001"), QStringList{u"10:10:20"_s}); // an issue moves no stock here
+}
+
+TEST_F(BulkAcceptTest, AnIssueFailingAtTheMovementLeavesNothingAndCanBeRunAgain)
+{
+    failMovements();
+    EXPECT_THROW(AcceptBulkEntry(*row, *contract, issueOf("10")), Error);
+
+    EXPECT_TRUE(row->IsNew());
+    EXPECT_EQ(row->MainID(), 0);
+    EXPECT_EQ(contract->Reservations().Count(), 0);
+    for (const char* table : {"LCHVMain", "Bookings", "LCHVTransactions"})
+        EXPECT_EQ(count(QString::fromLatin1(table)), 0) << table;
+    EXPECT_EQ(count(u"Item"_s), 1); // no link item
+    EXPECT_EQ(rows(u"SELECT LinkCode FROM Item"_s), QStringList{u"<null>"_s});
+    EXPECT_EQ(stock("01005001"), QStringList{u"10:10:20"_s});
+
+    allowMovements();
+    AcceptBulkEntry(*row, *contract, issueOf("10"));
+    EXPECT_EQ(count(u"LCHVMain"_s), 1);
+    EXPECT_EQ(count(u"Bookings"_s), 1);
+    EXPECT_EQ(contract->Reservations().Count(), 1);
+}
+
+TEST_F(BulkAcceptTest, AMasterWithoutALinkCodeStopsTheIssueWithNothingWritten)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type, IsLinkCode) "
+        u"VALUES ('01005AB1', 1, 5, 'Non-Serial', False)"_s);
+    try {
+        AcceptBulkEntry(*row, *contract, issueOf("10"));
+        FAIL() << "issued without a link item";
+    } catch (const NoLinkItemCode& e) {
+        EXPECT_EQ(e.masterCode, u"01005001"_s);
+    }
+    EXPECT_TRUE(row->IsNew());
+    EXPECT_EQ(count(u"LCHVMain"_s), 0);
+    EXPECT_EQ(count(u"Bookings"_s), 0);
+}
+
+TEST_F(BulkAcceptTest, AReturnMovesStockChargesTheMovementAndPricesWhatIsStillOut)
+{
+    AcceptBulkEntry(*row, *contract, issueOf("10"));
+    AcceptBulkEntry(*row, *contract, returnOf("4", "4", "6"));
+
+    EXPECT_EQ(rows(u"SELECT Issued, Returned, Balance FROM LCHVMain"_s), QStringList{u"10:4:6"_s});
+    EXPECT_EQ(rows(u"SELECT TransQty, HireDays, ItemPrice, TotalAmount FROM LCHVTransactions WHERE TransQty < 0"_s),
+              QStringList{u"-4:7:2.5:70"_s});
+    const auto& line = contract->Reservations().Item(1);
+    EXPECT_EQ(line->QtyMain(), cur(6));
+    EXPECT_EQ(line->ItemPrice(), cur(70 + 6 * 30 * 2.5)); // the movement and 6 out to the 31st
+    EXPECT_EQ(stock("01005001"), QStringList{u"6:14:20"_s});
+    EXPECT_EQ(stock("01005002"), QStringList{u"14:6:20"_s}); // copied from the master, then the other way
+}
+
+TEST_F(BulkAcceptTest, AReturnFailingAtTheMovementPutsRowLineAndStockBack)
+{
+    AcceptBulkEntry(*row, *contract, issueOf("10"));
+    const auto& line = contract->Reservations().Item(1);
+    BulkAcceptEntry back = returnOf("6", "6", "4");
+    back.choices.hireDayAdjustment = cur(1);
+    failMovements();
+    EXPECT_THROW(AcceptBulkEntry(*row, *contract, back), Error);
+    EXPECT_EQ(row->Returned(), Currency());
+    EXPECT_EQ(line->QtyMain(), cur(10));
+    EXPECT_EQ(line->AdjustQTY(), Currency());
+    EXPECT_EQ(stock("01005001"), QStringList{u"10:10:20"_s});
+    EXPECT_EQ(count(u"AuditLog WHERE ActionPerformed = 15"_s), 0);
+
+    // Run again, the row updates under the quantities it really has.
+    allowMovements();
+    AcceptBulkEntry(*row, *contract, back);
+    EXPECT_EQ(rows(u"SELECT Returned, Balance FROM LCHVMain"_s), QStringList{u"6:4"_s});
+    EXPECT_EQ(line->QtyMain(), cur(4));
+    EXPECT_EQ(line->AdjustQTY(), cur(1));
+    EXPECT_EQ(stock("01005001"), QStringList{u"4:16:20"_s});
+}
+
+TEST(BulkReturnDate, BackDatingIsLimitedByTheIncrementDateAndTheContractStart)
+{
+    struct Case {
+        int transDay;
+        int backDateReturn;
+        int contractStartDay;
+        int refusedFrom; // 0 when allowed
+    } const cases[] = {
+        {20, 0, 1, 0},   // on the increment date
+        {19, 0, 1, 20},  // a day before, no back-dating
+        {17, 3, 1, 0},   // three days before, three allowed
+        {16, 3, 1, 17},  // four days before
+        {13, 9, 14, 14}, // never before the contract's start
+        {14, 9, 14, 0},
+    };
+    for (const Case& c : cases) {
+        const auto refused = RefusedReturnDate(march(c.transDay), march(20), static_cast<std::int16_t>(c.backDateReturn),
+                                               march(c.contractStartDay));
+        if (c.refusedFrom == 0)
+            EXPECT_FALSE(refused) << c.transDay;
+        else
+            EXPECT_EQ(refused, march(c.refusedFrom)) << c.transDay;
+    }
+}
+
+} // namespace
+} // namespace qb
