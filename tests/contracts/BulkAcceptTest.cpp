@@ -6,6 +6,7 @@
 #include "bookings/collReservations.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsLCHV.h"
+#include "core/CompanySetupRules.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/TaxArithmetic.h"
@@ -148,6 +149,40 @@ TEST_F(BulkAcceptTest, AMasterWithoutALinkCodeStopsTheIssueWithNothingWritten)
     EXPECT_TRUE(row->IsNew());
     EXPECT_EQ(count(u"LCHVMain"_s), 0);
     EXPECT_EQ(count(u"Bookings"_s), 0);
+}
+
+TEST_F(BulkAcceptTest, TheIssueLineTakesTheMastersLinkItemAndItsSupplierPrice)
+{
+    sql(u"UPDATE Item SET SuppPriceIncl = 1.2, SuppTax = True WHERE Code = '01005001'"_s);
+    // A link item whose master lost its code: repaired and used, no second one made.
+    sql(u"INSERT INTO Item (Code, Type, LinkCode, IsLinkCode) VALUES ('01005009', 'Non-Serial', '01005001', True)"_s);
+    Parameters()->setUseSupplierPricing(true);
+    Parameters()->setGetSuppPriceFromSubCat(false);
+    struct Case {
+        bool subhireItem;
+        int business;
+        double supplierPrice;
+        double itemPrice;
+    } const cases[] = {
+        {false, 2, 1.2, 750},
+        {true, 2, 0, 750},                                  // a sub-hired item has no supplier price
+        {false, company_setup::GasCylinderHire, 1.2, 25}, // cylinders: quantity by unit price
+    };
+    std::int32_t mainId = 0;
+    for (const Case& c : cases) {
+        Parameters()->setThisDatabaseManages(c.business);
+        clsLCHV issued;
+        issued.setMainID(++mainId);
+        const auto line = CreateIssueBooking(issued, *contract, {u"01005001"_s, cur(10), c.subhireItem, 40, 0});
+        EXPECT_EQ(line->ItemCode(), u"01005009"_s);
+        EXPECT_EQ(line->SupplierPrice(), cur(c.supplierPrice)) << c.subhireItem;
+        EXPECT_EQ(line->SupplierTax(), c.supplierPrice != 0);
+        EXPECT_EQ(line->ItemPrice(), cur(c.itemPrice)) << c.business;
+        EXPECT_EQ(issued.BookingNum(), line->BookingNumber());
+    }
+    EXPECT_EQ(count(u"Item"_s), 2);
+    EXPECT_EQ(value(u"SELECT LinkCode FROM Item WHERE Code = '01005001'"_s).toString(), u"01005009"_s);
+    EXPECT_EQ(contract->Reservations().Count(), 3);
 }
 
 TEST_F(BulkAcceptTest, AReturnMovesStockChargesTheMovementAndPricesWhatIsStillOut)

@@ -408,6 +408,7 @@ void frmAddLCHV::btnAccept_Click()
         return;
     }
     if (const auto failure = failedCheck()) {
+        m_replaceQty = 0; // a total loss answered before a later check failed is asked again
         ShowValidationFailure(*failure);
         btnAccept->setEnabled(true);
         return;
