@@ -39,9 +39,12 @@ namespace {
 
 class LineState {
 public:
-#define QB_KEEP(Name) , Name(line.Name())
-    explicit LineState(clsReservation& line) : m_unused(0) QB_SETTLED_LINE_FIELDS(QB_KEEP) {}
+    explicit LineState(clsReservation& line)
+    {
+#define QB_KEEP(Name) Name = line.Name();
+        QB_SETTLED_LINE_FIELDS(QB_KEEP)
 #undef QB_KEEP
+    }
     void restore(clsReservation& line) const
     {
 #define QB_PUT_BACK(Name) line.set##Name(Name);
@@ -50,8 +53,7 @@ public:
     }
 
 private:
-    int m_unused;
-#define QB_MEMBER(Name) std::decay_t<decltype(std::declval<clsReservation&>().Name())> Name;
+#define QB_MEMBER(Name) std::decay_t<decltype(std::declval<clsReservation&>().Name())> Name{};
     QB_SETTLED_LINE_FIELDS(QB_MEMBER)
 #undef QB_MEMBER
 };

@@ -1,16 +1,12 @@
 #include "contracts/BulkAccept.h"
 #include "contracts/BulkIssueLine.h"
+#include "contracts/BulkIssueDatabase.h"
 
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
-#include "contracts/clsGroupReservation.h"
-#include "contracts/clsLCHV.h"
 #include "core/CompanySetupRules.h"
 #include "core/clsPOSParameter.h"
-#include "core/clsUser.h"
-#include "core/modGeneral/TaxArithmetic.h"
-#include "items/ItemsDatabase.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,48 +14,11 @@ namespace qb {
 namespace {
 
 Currency cur(double v) { return Currency::fromDouble(v); }
-DateTime march(int day) { return DateTime::fromDate(QDate(2024, 3, day)); }
+using test::march;
 
-class BulkAcceptTest : public test::ItemsDatabase {
+class BulkAcceptTest : public test::BulkIssueDatabase {
 protected:
-    void SetUp() override
-    {
-        ItemsDatabase::SetUp();
-        POSParameter() = std::make_unique<clsPOSParameter>();
-        for (auto& t : TaxTypes())
-            t.TaxPercentage = u"0"_s;
-        Parameters()->setIncrementSunday(true); // every day charged
-        Parameters()->setIncrementSaturday(true);
-        Parameters()->setIncrementHoliday(true);
-        sql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
-        CurrentUser() = std::make_shared<clsUser>();
-        CurrentUser()->LoadFromId(7);
-        sql(u"INSERT INTO Item (Code, Description, ItemCategoryCode, ItemSubCategoryCode, Type, IsLinkCode, Price1, "
-            u"OnRent, Available, InStock) VALUES ('01005001', 'Scaffold frame', 1, 5, 'Non-Serial', False, 2.5, 10, "
-            u"10, 20)"_s);
-        contract = std::make_shared<clsGroupReservation>();
-        contract->setClientCode(u"C1"_s);
-        contract->setdateStart(march(1));
-        contract->setdateEnd(march(31));
-        row = collection.AddNew();
-    }
-
-    BulkAcceptEntry issueOf(const char* issued) const
-    {
-        BulkAcceptEntry e;
-        e.itemCode = u"01005001"_s;
-        e.clientCode = u"C1"_s;
-        e.groupNum = 40;
-        e.issuedText = QString::fromLatin1(issued);
-        e.returnedText = u"0"_s;
-        e.balanceText = e.issuedText;
-        e.inProcessText = u"0"_s;
-        e.returnText = u"0"_s;
-        e.transDate = march(1);
-        e.transTime = march(1);
-        return e;
-    }
-    BulkAcceptEntry returnOf(const char* back, const char* returned, const char* balance) const
+    static BulkAcceptEntry returnOf(const char* back, const char* returned, const char* balance)
     {
         BulkAcceptEntry e = issueOf("10");
         e.returnText = QString::fromLatin1(back);
@@ -81,9 +40,6 @@ protected:
                     u"'"_s);
     }
 
-    std::shared_ptr<clsGroupReservation> contract;
-    collLCHV collection;
-    collLCHV::Member row;
 };
 
 TEST_F(BulkAcceptTest, AnIssueWritesTheRowTheLinkItemTheLineAndTheMovement)

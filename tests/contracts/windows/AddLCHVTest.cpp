@@ -2,18 +2,12 @@
 
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
-#include "contracts/BulkAccept.h"
-#include "contracts/clsGroupReservation.h"
-#include "contracts/clsLCHV.h"
+#include "contracts/BulkIssueDatabase.h"
 #include "contracts/windows/frmChangeOver.h"
 #include "contracts/windows/frmDateSelection.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
-#include "core/clsPOSParameter.h"
 #include "core/clsPastelTax.h"
-#include "core/clsUser.h"
-#include "core/modGeneral/TaxArithmetic.h"
-#include "items/ItemsDatabase.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -26,31 +20,14 @@ using namespace Qt::StringLiterals;
 namespace qb {
 namespace {
 
-DateTime march(int day) { return DateTime::fromDate(QDate(2024, 3, day)); }
+using test::march;
 
-class AddLCHVTest : public test::ItemsDatabase {
+class AddLCHVTest : public test::BulkIssueDatabase {
 protected:
     void SetUp() override
     {
-        ItemsDatabase::SetUp();
+        BulkIssueDatabase::SetUp();
         clock::pin(DateTime::fromDate(QDate(2024, 3, 25), QTime(9, 0)));
-        POSParameter() = std::make_unique<clsPOSParameter>();
-        for (auto& t : TaxTypes())
-            t.TaxPercentage = u"0"_s;
-        Parameters()->setIncrementSunday(true);
-        Parameters()->setIncrementSaturday(true);
-        Parameters()->setIncrementHoliday(true);
-        sql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
-        CurrentUser() = std::make_shared<clsUser>();
-        CurrentUser()->LoadFromId(7);
-        sql(u"INSERT INTO Item (Code, Description, ItemCategoryCode, ItemSubCategoryCode, Type, IsLinkCode, Price1, "
-            u"OnRent, Available, InStock) VALUES ('01005001', 'Scaffold frame', 1, 5, 'Non-Serial', False, 2.5, 10, "
-            u"10, 20)"_s);
-        contract = std::make_shared<clsGroupReservation>();
-        contract->setClientCode(u"C1"_s);
-        contract->setdateStart(march(1));
-        contract->setdateEnd(march(31));
-        row = collection.AddNew();
     }
     void TearDown() override
     {
@@ -72,20 +49,9 @@ protected:
     // Ten issued on the 1st, through the accept's own logic, then the window opened on the row.
     void openReturn(frmAddLCHV& w)
     {
-        BulkAcceptEntry e;
-        e.itemCode = u"01005001"_s;
-        e.clientCode = u"C1"_s;
-        e.groupNum = 40;
-        e.issuedText = e.balanceText = u"10"_s;
-        e.returnedText = e.inProcessText = e.returnText = u"0"_s;
-        e.transDate = e.transTime = march(1);
-        AcceptBulkEntry(*row, *contract, e);
+        AcceptBulkEntry(*row, *contract, issueOf("10"));
         open(w);
     }
-
-    std::shared_ptr<clsGroupReservation> contract;
-    collLCHV collection;
-    collLCHV::Member row;
 };
 
 TEST_F(AddLCHVTest, AnIssueOfNothingIsRefusedAndStoresNothing)
