@@ -399,34 +399,34 @@ void frmAddLCHV::readBoxes(BulkAcceptEntry& entry) const
 void frmAddLCHV::btnAccept_Click()
 {
     btnAccept->setEnabled(false);
+    // The quantities as typed: the lost quantity the date dialog adds is asked for again after a
+    // failed accept.
+    TextBox* const quantities[] = {txtReturn, txtReturned, txtBalance, txtInProcess};
+    QStringList typed;
+    for (const TextBox* b : quantities)
+        typed << b->text();
     try {
         if (!PastelTax())
             PastelTax() = std::make_unique<clsPastelTax>();
-    } catch (const Error& e) {
-        ShowErrorMessage(e);
-        btnAccept->setEnabled(true);
-        return;
-    }
-    if (const auto failure = failedCheck()) {
-        m_replaceQty = 0; // a total loss answered before a later check failed is asked again
-        ShowValidationFailure(*failure);
-        btnAccept->setEnabled(true);
-        return;
-    }
-    BulkAcceptEntry entry;
-    const QString returnTyped = txtReturn->text();
-    if (!issuing() && !askReturnDetails(entry))
-        return;
-    readBoxes(entry);
-    try {
+        if (const auto failure = failedCheck()) {
+            m_replaceQty = 0; // a total loss answered before a later check failed is asked again
+            ShowValidationFailure(*failure);
+            btnAccept->setEnabled(true);
+            return;
+        }
+        BulkAcceptEntry entry;
+        if (!issuing() && !askReturnDetails(entry))
+            return;
+        readBoxes(entry);
         AcceptBulkEntry(*LCHVMain, *GroupToLCHV, entry);
     } catch (const NoLinkItemCode& e) {
         ReportLCHVItemFailure(e.masterCode);
         btnAccept->setEnabled(true);
         return;
     } catch (const Error& e) {
-        // The lost quantity the dialog added is asked for again with the next accept.
-        txtReturn->setText(returnTyped);
+        const QSignalBlocker quiet(txtReturn);
+        for (int i = 0; i < typed.size(); ++i)
+            quantities[i]->setText(typed[i]);
         ShowErrorMessage(e);
         btnAccept->setEnabled(true);
         return;

@@ -7,7 +7,9 @@
 #include "contracts/windows/frmDateSelection.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "core/CompanyConnection.h"
 #include "core/clsPastelTax.h"
+#include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -109,6 +111,34 @@ TEST_F(AddLCHVTest, ATotalLossReturnsTheWholeBalanceAsLost)
     EXPECT_EQ(rows(u"SELECT OnRent, Available, InStock FROM Item WHERE Code = '01005001'"_s),
               QStringList{u"0:10:10"_s});
     EXPECT_EQ(contract->Reservations().Item(1)->Status(), u"A"_s);
+}
+
+TEST_F(AddLCHVTest, AFailedReturnShowsTheErrorAndCanBeAcceptedAgain)
+{
+    frmAddLCHV w;
+    openReturn(w);
+    modalHook<frmDateSelection>() = [](frmDateSelection& d) { d.CancelTrans = false; };
+    CompanyConnection()->executeNative(u"CREATE TRIGGER NoMovement BEFORE INSERT ON LCHVTransactions BEGIN "
+                                       u"SELECT RAISE(ABORT, 'disk full'); END"_s);
+    test::prompts().expectMsgBox(u"Would you like to record a total loss?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"disk full"_s));
+    w.btnAccept_Click();
+    EXPECT_TRUE(w.btnAccept->isEnabled());
+    EXPECT_EQ(w.txtReturn->text(), u"0"_s);
+    EXPECT_EQ(w.txtBalance->text(), u"10"_s);
+    EXPECT_EQ(rows(u"SELECT Returned, Balance FROM LCHVMain"_s), QStringList{u"0:10"_s});
+    EXPECT_EQ(rows(u"SELECT OnRent FROM Item WHERE Code = '01005001'"_s), QStringList{u"10"_s});
+
+    CompanyConnection()->executeNative(u"DROP TRIGGER NoMovement"_s);
+    std::int16_t offered = -1;
+    modalHook<frmDateSelection>() = [&](frmDateSelection& d) {
+        offered = d.ReplaceQTY;
+        d.CancelTrans = true;
+    };
+    test::prompts().expectMsgBox(u"Would you like to record a total loss?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Operation cancelled ."_s);
+    w.btnAccept_Click();
+    EXPECT_EQ(offered, 10); // the whole balance again
 }
 
 TEST_F(AddLCHVTest, ABackDatedReturnIsRefusedBeforeTheAllowedDays)
