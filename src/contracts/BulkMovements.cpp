@@ -35,18 +35,41 @@ std::shared_ptr<clsReservation> BulkContractLine(clsGroupReservation& contract, 
                 u"Contract line %1 of the bulk issue is not on the contract."_s.arg(bookingNum), u"BulkContractLine"_s);
 }
 
-BulkPeriodDays BulkPeriodDaysOf(const clsReservation& line, const clsGroupReservation& contract,
-                                const DateTime& from, const DateTime& to)
+namespace {
+
+void countWeekends(BulkPeriodDays& p, const clsReservation& line, const clsGroupReservation& contract,
+                   const DateTime& from, const DateTime& to)
 {
     const HireDayFlags lineFlags = line.ChargeFlags();
     const HireDayFlags contractFlags = contract.ChargeFlags();
-    BulkPeriodDays p;
-    p.daysBetween = DaysBetween(from, to);
     p.holiday = UnchargedHolidays(&lineFlags, &contractFlags, from, to);
     p.sunday = UnchargedSundays(&lineFlags, &contractFlags, from, to, false);
     p.saturday = UnchargedSaturdays(&lineFlags, &contractFlags, from, to, false);
+}
+
+} // namespace
+
+BulkPeriodDays BulkPeriodDaysOf(const clsReservation& line, const clsGroupReservation& contract,
+                                const DateTime& from, const DateTime& to)
+{
+    BulkPeriodDays p;
+    p.daysBetween = DaysBetween(from, to);
+    countWeekends(p, line, contract, from, to);
     p.rainDays = RainDaysInPeriod(line.BookingNumber(), from, to);
     p.offHireDays = OffHireDaysInPeriod(line.BookingNumber(), from, to);
+    return p;
+}
+
+BulkPeriodDays BulkSettlementPeriod(const clsReservation& line, const clsGroupReservation& contract,
+                                    const DateTime& start, const DateTime& end, bool allBack)
+{
+    if (allBack)
+        return BulkPeriodDaysOf(line, contract, start, end);
+    BulkPeriodDays p;
+    p.daysBetween = DaysBetween(start, line.DepartureDate());
+    countWeekends(p, line, contract, line.ArrivalDate(), line.DepartureDate());
+    p.rainDays = RainDaysInPeriod(line.BookingNumber(), start, line.DepartureDate());
+    p.offHireDays = OffHireDaysInPeriod(line.BookingNumber(), start, line.DepartureDate());
     return p;
 }
 

@@ -28,6 +28,12 @@ std::shared_ptr<clsReservation> BulkContractLine(clsGroupReservation& contract, 
 BulkPeriodDays BulkPeriodDaysOf(const clsReservation& line, const clsGroupReservation& contract,
                                 const DateTime& from, const DateTime& to);
 
+// The periods that bring the line up to date after a movement from the latest issue (start). With
+// some still out, the weekend and holiday counters run over the line's hire and the off-hire and
+// charged days from the start to its departure; with everything back, all from the start to end.
+BulkPeriodDays BulkSettlementPeriod(const clsReservation& line, const clsGroupReservation& contract,
+                                    const DateTime& start, const DateTime& end, bool allBack);
+
 // What the bulk window hands over for one movement.
 struct BulkMovementEntry {
     DateTime transDate;

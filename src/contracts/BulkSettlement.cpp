@@ -22,7 +22,8 @@ Currency cents(Currency v) { return v.roundedAwayFromZero(2); }
 Currency days(std::int16_t n) { return Currency::fromInt(n); }
 QString amountText(Currency v) { return QString::number(v.toDouble(), 'f', 2); }
 
-std::shared_ptr<clsAddCost> feeLine(clsGroupReservation& contract, const std::shared_ptr<clsRate>& rate)
+std::shared_ptr<clsAddCost> feeLine(clsGroupReservation& contract, const std::shared_ptr<clsRate>& rate,
+                                    std::int32_t newType = 3)
 {
     if (!rate)
         throw Error(err::ObjectRequired, u"The fee's charge is not set up."_s, u"BulkSettlement"_s);
@@ -30,7 +31,7 @@ std::shared_ptr<clsAddCost> feeLine(clsGroupReservation& contract, const std::sh
     if (!cost) {
         cost = std::make_shared<clsAddCost>();
         cost->setRate(rate);
-        cost->setAddCostType(3);
+        cost->setAddCostType(newType);
         contract.AddCosts().Add(cost);
     }
     return cost;
@@ -80,6 +81,13 @@ Currency dailyDuration(const clsReservation& line, std::int16_t daysBetween)
            line.AdjustQTY() + line.AdjustTimeQTY();
 }
 
+void setInsurance(clsReservation& line, clsGroupReservation& contract, const BulkSettlementInput& in)
+{
+    const bool insured = in.useSupplierPricing && !in.insuranceRateCode.isEmpty();
+    line.setInsurance(insured ? AddInsuranceCharge(contract, line.DurationCharged(), in.insuranceRateCode)
+                              : Currency());
+}
+
 void closeLine(clsReservation& line, clsGroupReservation& contract, const BulkBilling& billing,
                const BulkSettlementInput& in)
 {
@@ -96,6 +104,7 @@ void closeLine(clsReservation& line, clsGroupReservation& contract, const BulkBi
     } else {
         line.setDurationCharged(dailyDuration(line, in.period.daysBetween));
     }
+    setInsurance(line, contract, in);
 
     if (line.LateReturnAction() == u"EF"_s && in.lateReturnRate) {
         addFee(contract, in.lateReturnRate, Currency::fromInt(1), in.lateReturnRate->RateIncl());
@@ -164,13 +173,13 @@ void UpdateLineAfterMovement(clsReservation& line, clsGroupReservation& contract
     line.setItemPrice(in.movementTotal);
     setCounters(line, billing, in.period);
     line.setNumberOfRainDay(offHireDays(billing, in));
-    line.setInsurance(Currency());
     if (Currency::fromDouble(in.balanceText.toDouble()) == Currency()) {
         closeLine(line, contract, billing, in);
         return;
     }
     if (!billing.byCalendar())
         line.setDurationCharged(dailyDuration(line, in.period.daysBetween));
+    setInsurance(line, contract, in);
     const Currency stillOut = billing.byCalendar() ? line.QtyMain() * line.PricePerItem()
                                                    : line.DurationCharged() * line.QtyMain() * line.PricePerItem();
     line.setItemPrice(line.ItemPrice() + cents(stillOut));
@@ -178,6 +187,20 @@ void UpdateLineAfterMovement(clsReservation& line, clsGroupReservation& contract
         const Currency qty = line.QtyMain() < Currency() ? -line.QtyMain() : line.QtyMain();
         line.setItemPrice(qty * line.PricePerItem());
     }
+}
+
+Currency AddInsuranceCharge(clsGroupReservation& contract, Currency days, const QString& chargeCode)
+{
+    auto rate = std::make_shared<clsRate>();
+    if (!rate->LoadFromId(chargeCode))
+        return Currency();
+    if (days != Currency()) {
+        // A quantity-priced line: its amount, and the tax in it, follow from the quantity.
+        const auto cost = feeLine(contract, rate, 0);
+        cost->setAddCostType(0);
+        cost->setQty(cost->Qty() + days);
+    }
+    return rate->RateIncl();
 }
 
 void UpdateBulkStock(const QString& masterCode, const QString& linkCode, Currency returned, std::int16_t lost,

@@ -38,6 +38,7 @@ struct BulkSettlementInput {
     std::shared_ptr<clsRate> replacementRate;
     QString masterCode;        // the bulk row's item
     QString linkCode;          // the code the fee remarks name
+    QString insuranceRateCode; // the insurance charge of the item's sub-category, under supplier pricing
     std::int32_t userId = 0;
 };
 
@@ -61,6 +62,10 @@ void ApplyReturnChoices(clsReservation& line, const BulkReturnChoices& choices, 
 
 // Brings the line up to date after a movement; nothing when the line is not to be recomputed.
 void UpdateLineAfterMovement(clsReservation& line, clsGroupReservation& contract, const BulkSettlementInput& in);
+
+// Adds the days to the contract's line of the insurance charge, priced by quantity; returns the
+// charge's rate. A charge not on file adds nothing and gives 0.
+Currency AddInsuranceCharge(clsGroupReservation& contract, Currency days, const QString& chargeCode);
 
 // Moves a returned quantity from on rent to available on the master and the other way on its
 // link item, and takes a lost quantity out of both items' stock. Relative updates, so that two

@@ -34,8 +34,18 @@ struct LCHVValues {
 
 class clsLCHV {
 public:
-    void BeginEdit() { m_state.beginEdit(); }
-    void CancelEdit() { m_state.cancelEdit(); }
+    // The snapshot keeps the stored row too, so that a save rolled back by the caller's
+    // transaction and then cancelled updates under the row's real quantities.
+    void BeginEdit()
+    {
+        m_state.beginEdit();
+        m_storedAtEdit = m_stored;
+    }
+    void CancelEdit()
+    {
+        m_state.cancelEdit();
+        m_stored = m_storedAtEdit;
+    }
     // Every field 0 or empty; the flags stay as they are.
     void CreateLCHVMain() { m_state.values() = LCHVValues{}; }
     // Deletes the stored row; a new record touches nothing.
@@ -70,6 +80,7 @@ private:
     EditableValues<LCHVValues> m_state;
     // The row as it was loaded or last saved: the key and quantities the next update requires.
     LCHVValues m_stored;
+    LCHVValues m_storedAtEdit;
 };
 
 class collLCHV : public RecordList<clsLCHV> {

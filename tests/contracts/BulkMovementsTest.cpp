@@ -81,6 +81,21 @@ TEST_F(BulkMovementsTest, AMovementWithoutItsContractLineIsAnErrorAndWritesNothi
     EXPECT_EQ(movements(), 0);
 }
 
+TEST_F(BulkMovementsTest, TheSettlementCountsWeekendsOverTheHireWhileSomeAreStillOut)
+{
+    Parameters()->setIncrementSunday(false); // Sundays of March 2024: 3, 10, 17, 24 and 31
+    clsReservation line;
+    line.setBookingNumber(55);
+    line.setArrivalDate(march(1));
+    line.setDepartureDate(march(31));
+    const BulkPeriodDays out = BulkSettlementPeriod(line, contract, march(10), march(20), false);
+    EXPECT_EQ(out.daysBetween, 21); // the latest issue to the departure
+    EXPECT_EQ(out.sunday, 5);       // the whole hire
+    const BulkPeriodDays back = BulkSettlementPeriod(line, contract, march(10), march(20), true);
+    EXPECT_EQ(back.daysBetween, 10);
+    EXPECT_EQ(back.sunday, 1); // the 17th: the start day is not counted
+}
+
 TEST_F(BulkMovementsTest, TheIssueLineIsPricedFromTheMasterBehindItsLinkItem)
 {
     POSParameter() = std::make_unique<clsPOSParameter>();

@@ -77,6 +77,33 @@ TEST_F(BulkSettlementTest, APartialDailyReturnPricesTheMovementsAndWhatIsStillOu
     EXPECT_EQ(line.ItemPrice(), cur(15));
 }
 
+TEST_F(BulkSettlementTest, SupplierPricingChargesTheSubCategorysInsuranceByTheChargedDays)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, TaxCode) VALUES ('INS', 'Insurance', 1.5, 0)"_s);
+    in.period.daysBetween = 19;
+    in.insuranceRateCode = u"INS"_s;
+    UpdateLineAfterMovement(line, contract, in);
+    EXPECT_EQ(line.Insurance(), Currency()); // only under supplier pricing
+    EXPECT_EQ(contract.AddCosts().Count(), 0);
+
+    in.useSupplierPricing = true;
+    UpdateLineAfterMovement(line, contract, in);
+    in.balanceText = u"0"_s; // the closing return adds its days to the same line
+    in.period.daysBetween = 7;
+    UpdateLineAfterMovement(line, contract, in);
+    EXPECT_EQ(line.Insurance(), cur(1.5));
+    ASSERT_EQ(contract.AddCosts().Count(), 1);
+    const clsAddCost& insurance = contract.AddCosts().Item(0);
+    EXPECT_EQ(insurance.AddCostType(), 0);
+    EXPECT_EQ(insurance.Qty(), cur(19 + 7));
+    EXPECT_EQ(insurance.Amount(), cur(26 * 1.5));
+
+    in.insuranceRateCode = u"NONE"_s; // a charge not on file adds nothing
+    UpdateLineAfterMovement(line, contract, in);
+    EXPECT_EQ(line.Insurance(), Currency());
+    EXPECT_EQ(contract.AddCosts().Count(), 1);
+}
+
 TEST_F(BulkSettlementTest, AnIssueShowingItsOwnBalanceLeavesTheLine)
 {
     in.returnQty = Currency();
