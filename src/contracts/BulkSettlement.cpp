@@ -81,15 +81,19 @@ Currency dailyDuration(const clsReservation& line, std::int16_t daysBetween)
            line.AdjustQTY() + line.AdjustTimeQTY();
 }
 
-void setInsurance(clsReservation& line, clsGroupReservation& contract, const BulkSettlementInput& in)
+// The insurance line carries each line's charged days once: a movement that recomputes the
+// duration adds only what changed since the days it last insured.
+void setInsurance(clsReservation& line, clsGroupReservation& contract, const BulkSettlementInput& in,
+                  Currency insuredBefore)
 {
     const bool insured = in.useSupplierPricing && !in.insuranceRateCode.isEmpty();
-    line.setInsurance(insured ? AddInsuranceCharge(contract, line.DurationCharged(), in.insuranceRateCode)
+    line.setInsurance(insured ? AddInsuranceCharge(contract, line.DurationCharged() - insuredBefore,
+                                                   in.insuranceRateCode)
                               : Currency());
 }
 
 void closeLine(clsReservation& line, clsGroupReservation& contract, const BulkBilling& billing,
-               const BulkSettlementInput& in)
+               const BulkSettlementInput& in, Currency insuredBefore)
 {
     if (billing.MonthlyBilled || billing.MonthlyRecovery) {
         line.setDurationCharged(days(in.period.daysBetween) + Currency::fromInt(1));
@@ -104,7 +108,7 @@ void closeLine(clsReservation& line, clsGroupReservation& contract, const BulkBi
     } else {
         line.setDurationCharged(dailyDuration(line, in.period.daysBetween));
     }
-    setInsurance(line, contract, in);
+    setInsurance(line, contract, in, insuredBefore);
 
     if (line.LateReturnAction() == u"EF"_s && in.lateReturnRate) {
         addFee(contract, in.lateReturnRate, Currency::fromInt(1), in.lateReturnRate->RateIncl());
@@ -170,16 +174,17 @@ void UpdateLineAfterMovement(clsReservation& line, clsGroupReservation& contract
     if (!(in.returnQty < Currency() || in.balanceText != in.issuedText))
         return;
     const BulkBilling billing = BillingOf(contract);
+    const Currency insuredBefore = line.Insurance() != Currency() ? line.DurationCharged() : Currency();
     line.setItemPrice(in.movementTotal);
     setCounters(line, billing, in.period);
     line.setNumberOfRainDay(offHireDays(billing, in));
     if (Currency::fromDouble(in.balanceText.toDouble()) == Currency()) {
-        closeLine(line, contract, billing, in);
+        closeLine(line, contract, billing, in, insuredBefore);
         return;
     }
     if (!billing.byCalendar())
         line.setDurationCharged(dailyDuration(line, in.period.daysBetween));
-    setInsurance(line, contract, in);
+    setInsurance(line, contract, in, insuredBefore);
     const Currency stillOut = billing.byCalendar() ? line.QtyMain() * line.PricePerItem()
                                                    : line.DurationCharged() * line.QtyMain() * line.PricePerItem();
     line.setItemPrice(line.ItemPrice() + cents(stillOut));

@@ -88,15 +88,22 @@ TEST_F(BulkSettlementTest, SupplierPricingChargesTheSubCategorysInsuranceByTheCh
 
     in.useSupplierPricing = true;
     UpdateLineAfterMovement(line, contract, in);
-    in.balanceText = u"0"_s; // the closing return adds its days to the same line
+    ASSERT_EQ(contract.AddCosts().Count(), 1);
+    const clsAddCost& insurance = contract.AddCosts().Item(0);
+    const Currency partial = line.DurationCharged();
+    EXPECT_EQ(insurance.Qty(), partial);
+    UpdateLineAfterMovement(line, contract, in); // the same days again insure nothing more
+    EXPECT_EQ(insurance.Qty(), partial);
+
+    in.balanceText = u"0"_s; // the closing return leaves its own charged days on the line
     in.period.daysBetween = 7;
     UpdateLineAfterMovement(line, contract, in);
     EXPECT_EQ(line.Insurance(), cur(1.5));
     ASSERT_EQ(contract.AddCosts().Count(), 1);
-    const clsAddCost& insurance = contract.AddCosts().Item(0);
     EXPECT_EQ(insurance.AddCostType(), 0);
-    EXPECT_EQ(insurance.Qty(), cur(19 + 7));
-    EXPECT_EQ(insurance.Amount(), cur(26 * 1.5));
+    EXPECT_NE(line.DurationCharged(), partial);
+    EXPECT_EQ(insurance.Qty(), line.DurationCharged());
+    EXPECT_EQ(insurance.Amount(), line.DurationCharged() * cur(1.5));
 
     in.insuranceRateCode = u"NONE"_s; // a charge not on file adds nothing
     UpdateLineAfterMovement(line, contract, in);
