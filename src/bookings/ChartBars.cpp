@@ -11,10 +11,12 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -69,9 +71,12 @@ QDate day(db::Recordset& rs, int col)
 // Texts that repeat from booking to booking (statuses, item and client codes, client names) are
 // made once per load from the row's bytes: a repeat costs no QString of its own and the bars share
 // one copy. Each keeps what was worked out from its text (the caption form, the row, the customer).
+// An open-addressed table: a node-based map costs a division and a few cache misses per lookup,
+// which for four lookups a booking came to a quarter of the load.
 template <typename T>
 class RepeatedTexts {
 public:
+    // The reference holds until the next Get.
     template <typename Make>
     const T& Get(db::Field& field, Make make)
     {
@@ -81,19 +86,82 @@ public:
             return m_other;
         }
         const std::string_view key(bytes.data(), static_cast<std::size_t>(bytes.size()));
-        auto it = m_seen.find(key);
-        if (it == m_seen.end())
-            it = m_seen.emplace(std::string(key), make(QString::fromUtf8(bytes))).first;
-        return it->second;
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        if (2 * (m_entries.size() + 1) > m_slots.size())
+            grow();
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.Entry == 0) {
+                m_entries.push_back({std::string(key), make(QString::fromUtf8(bytes))});
+                slot = {hash, static_cast<std::uint32_t>(m_entries.size())};
+                return m_entries.back().Value;
+            }
+            if (slot.Hash == hash) {
+                Entry& entry = m_entries[slot.Entry - 1];
+                if (entry.Key == key)
+                    return entry.Value;
+            }
+        }
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct Slot {
+        std::uint32_t Hash = 0;
+        std::uint32_t Entry = 0;   // 1-based; 0 empty
     };
-    std::unordered_map<std::string, T, Hash, std::equal_to<>> m_seen;
+    struct Entry {
+        std::string Key;
+        T Value;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> slots(std::max<std::size_t>(64, 2 * m_slots.size()));
+        const std::size_t mask = slots.size() - 1;
+        for (const Slot& slot : m_slots) {
+            if (slot.Entry == 0)
+                continue;
+            std::size_t i = slot.Hash & mask;
+            while (slots[i].Entry != 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+        m_slots = std::move(slots);
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<Entry> m_entries;
     T m_other{};
+};
+
+// Dates repeat as much: each distinct stored value becomes a day once (a small direct-mapped
+// cache), and a Null date reads as the load's today, as NzTyped reads it.
+class RepeatedDays {
+public:
+    explicit RepeatedDays(const QDate& today) : m_today(today) {}
+
+    QDate Get(db::Field& field)
+    {
+        if (field.isNull())
+            return m_today;
+        const double ole = field.real();
+        Cached& cached = m_cache[(std::bit_cast<std::uint64_t>(ole) * 0x9E3779B97F4A7C15ull) >> (64 - Bits)];
+        if (!(cached.Ole == ole)) {   // NaN never matches
+            cached.Ole = ole;
+            cached.Day = DateTime::fromOle(ole).date();
+        }
+        return cached.Day;
+    }
+
+private:
+    static constexpr int Bits = 12;
+    struct Cached {
+        double Ole = std::numeric_limits<double>::quiet_NaN();
+        QDate Day;
+    };
+    QDate m_today;
+    std::vector<Cached> m_cache = std::vector<Cached>(std::size_t{1} << Bits);
 };
 
 struct PlacedItem {
@@ -101,11 +169,19 @@ struct PlacedItem {
     std::int32_t Row = -1;
 };
 
+struct ShownStatus {
+    QString Code;
+    std::int32_t Colour = 0;
+};
+
 struct BarTexts {
-    const ChartRows* Rows = nullptr;
-    RepeatedTexts<QString> Descriptions, Statuses;
+    explicit BarTexts(const ChartRows* rows) : Rows(rows), Days(clock::today()) {}
+    const ChartRows* Rows;
+    RepeatedTexts<QString> Descriptions;
+    RepeatedTexts<ShownStatus> Statuses;
     RepeatedTexts<PlacedItem> Items;
     RepeatedTexts<std::int32_t> Customers;
+    RepeatedDays Days;
 };
 
 struct Deposit {
@@ -238,7 +314,11 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         const QString trimmed = TrimBlanks(text);
         return trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed;
     });
-    bar.Status = texts.Statuses.Get(rs.field(cStatus), [](const QString& text) { return text; });
+    const ShownStatus& status = texts.Statuses.Get(rs.field(cStatus), [](const QString& code) {
+        return ShownStatus{code, StatusColour(code)};
+    });
+    bar.Status = status.Code;
+    bar.Colour = status.Colour;
     bar.GroupNumber = num(rs, cGroupNumber);
     if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
         bar.Raised = d->Raised;
@@ -247,9 +327,9 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     } else {
         bar.Raised = flag(rs, cRaised);
         bar.DepositPaid = amount(rs, cDepositPaid);
-        bar.DepDateDue = day(rs, cDepDateDue);
+        bar.DepDateDue = texts.Days.Get(rs.field(cDepDateDue));
     }
-    bar.ProvDateDue = day(rs, cProvDateDue);
+    bar.ProvDateDue = texts.Days.Get(rs.field(cProvDateDue));
     bar.TariffToReservation = flag(rs, cTariffToReservation);
     bar.CostToReservation = flag(rs, cCostToReservation);
     const PlacedItem& item = texts.Items.Get(rs.field(cItemCode), [&texts](const QString& code) {
@@ -261,11 +341,10 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.ReplacedBy = num(rs, cReplacedBy);
     bar.SubhireNum = num(rs, cSubhireNum);
     bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
-    bar.Colour = StatusColour(bar.Status);
 
     // Whole day columns: the times of day play no part.
-    const QDate arrival = day(rs, cArrival);
-    const QDate departure = day(rs, cDeparture);
+    const QDate arrival = texts.Days.Get(rs.field(cArrival));
+    const QDate departure = texts.Days.Get(rs.field(cDeparture));
     std::int32_t days = std::max<std::int32_t>(0, static_cast<std::int32_t>(arrival.daysTo(departure)) + 1);
     std::int32_t start = static_cast<std::int32_t>(range.FirstAvailableDate.daysTo(arrival));
     if (start < 0) {
@@ -351,19 +430,20 @@ void ChartBars::LoadAll(const Context& context)
     // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
     // every wide row apart, which costs a third of the read.
     const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range));
-    BarTexts texts;
-    texts.Rows = m_rows;
+    BarTexts texts(m_rows);
     std::int32_t i = 0;
     for (; !rs->eof(); rs->moveNext()) {
         ++i;
         if (n > 0 && i % step == 0 && context.Progress)
             context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
-        ChartBookingBar bar;
-        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts))
+        // Filled in place: a bar is some 200 bytes with five texts.
+        ChartBookingBar& bar = m_bars.emplace_back();
+        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts)) {
+            m_bars.pop_back();
             continue;
+        }
         bar.Customer = texts.Customers.Get(rs->field(cClientCode),
                                            [this](const QString& code) { return customerOf(TrimBlanks(code)); });
-        m_bars.push_back(std::move(bar));
     }
     rs->close();
     // The table is mostly in booking order already.
@@ -388,8 +468,7 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         const DepositSource deposits(context.Reminders, u" AND GroupNumber = "_s + SqlNumber(group));
         const QHash<std::int32_t, QString> invoices =
             subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
-        BarTexts texts;
-        texts.Rows = m_rows;
+        BarTexts texts(m_rows);
         covers = fillBar(bar, *rs, context.Range, deposits, invoices, texts);
         if (covers) {
             // The customer's details are taken again: they may have changed.
