@@ -1,5 +1,6 @@
 #include "bookings/ChartBars.h"
 
+#include "bookings/ChartFields.h"
 #include "bookings/ChartRows.h"
 #include "core/clsReminderParameter.h"
 #include "core/modDataAccess.h"
@@ -56,12 +57,12 @@ QString departingWithin(const ChartDateRange& range)
            SqlDate(DateTime::fromDate(range.LastAvailableDate));
 }
 
-// Read as NzTyped reads them (text trimmed and empty when null, 0 and False for null, a null date
-// today), typed straight from the row: the full load reads some two million values.
-QString str(db::Recordset& rs, int col) { return TrimBlanks(rs.field(col).text()); }
-std::int32_t num(db::Recordset& rs, int col) { return static_cast<std::int32_t>(rs.field(col).integer()); }
-bool flag(db::Recordset& rs, int col) { return rs.field(col).integer() != 0; }
-Currency amount(db::Recordset& rs, int col) { return Currency::fromDouble(rs.field(col).real()); }
+using chartfields::amount;
+using chartfields::flag;
+using chartfields::num;
+using chartfields::str;
+
+// A Null date reads as today, as NzTyped reads it.
 QDate day(db::Recordset& rs, int col)
 {
     db::Field& f = rs.field(col);
@@ -537,7 +538,8 @@ std::int32_t ChartBars::Append(const ChartBookingBar& bar)
 std::int32_t ChartBars::IndexOf(std::int32_t bookingNumber) const
 {
     rebuildIndexes();
-    return m_byNumber.value(bookingNumber, 0);
+    const auto it = std::lower_bound(m_byNumber.begin(), m_byNumber.end(), std::pair(bookingNumber, 0));
+    return it != m_byNumber.end() && it->first == bookingNumber ? it->second : 0;
 }
 
 const ChartCustomer* ChartBars::CustomerOf(const ChartBookingBar& bar) const
@@ -549,25 +551,44 @@ void ChartBars::rebuildIndexes() const
 {
     if (!m_indexesStale)
         return;
+    // Flat arrays rather than a hash and a vector per row: the full load rebuilds them for every bar.
     m_byNumber.clear();
-    m_byNumber.reserve(static_cast<qsizetype>(m_bars.size()));
+    m_byNumber.reserve(m_bars.size());
+    for (std::size_t i = 1; i < m_bars.size(); ++i)
+        m_byNumber.emplace_back(m_bars[i].BookingNumber, static_cast<std::int32_t>(i));
+    if (!std::is_sorted(m_byNumber.begin(), m_byNumber.end()))
+        std::sort(m_byNumber.begin(), m_byNumber.end());   // the lowest index of a number first
+
     const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
-    m_byRow.assign(rowCount, RowIndex());
-    for (std::size_t i = m_bars.size(); i-- > 1;) {
-        const ChartBookingBar& bar = m_bars[i];
-        m_byNumber.insert(bar.BookingNumber, static_cast<std::int32_t>(i));   // the lowest index wins
-        if (bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount) {
-            RowIndex& row = m_byRow[static_cast<std::size_t>(bar.Row)];
-            row.Bars.push_back(static_cast<std::int32_t>(i));
-            row.LongestDays = std::max<std::int32_t>(row.LongestDays, bar.DaysShown);
-        }
+    const auto rowOf = [rowCount](const ChartBookingBar& bar) {
+        return bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount ? static_cast<std::size_t>(bar.Row)
+                                                                             : rowCount;
+    };
+    m_rowStart.assign(rowCount + 1, 0);
+    m_rowLongest.assign(rowCount, 0);
+    for (std::size_t i = 1; i < m_bars.size(); ++i) {
+        const std::size_t row = rowOf(m_bars[i]);
+        if (row == rowCount)
+            continue;
+        ++m_rowStart[row + 1];
+        m_rowLongest[row] = std::max<std::int32_t>(m_rowLongest[row], m_bars[i].DaysShown);
     }
-    for (RowIndex& row : m_byRow)
-        std::sort(row.Bars.begin(), row.Bars.end(), [this](std::int32_t a, std::int32_t b) {
-            const auto& x = m_bars[static_cast<std::size_t>(a)];
-            const auto& y = m_bars[static_cast<std::size_t>(b)];
-            return x.StartColumn != y.StartColumn ? x.StartColumn < y.StartColumn : a < b;
-        });
+    for (std::size_t r = 0; r < rowCount; ++r)
+        m_rowStart[r + 1] += m_rowStart[r];
+    m_rowBars.resize(static_cast<std::size_t>(m_rowStart[rowCount]));
+    std::vector<std::int32_t> next(m_rowStart.begin(), m_rowStart.end() - 1);
+    for (std::size_t i = 1; i < m_bars.size(); ++i) {
+        const std::size_t row = rowOf(m_bars[i]);
+        if (row != rowCount)
+            m_rowBars[static_cast<std::size_t>(next[row]++)] = static_cast<std::int32_t>(i);
+    }
+    for (std::size_t r = 0; r < rowCount; ++r)
+        std::sort(m_rowBars.begin() + m_rowStart[r], m_rowBars.begin() + m_rowStart[r + 1],
+                  [this](std::int32_t a, std::int32_t b) {
+                      const auto& x = m_bars[static_cast<std::size_t>(a)];
+                      const auto& y = m_bars[static_cast<std::size_t>(b)];
+                      return x.StartColumn != y.StartColumn ? x.StartColumn < y.StartColumn : a < b;
+                  });
     m_indexesStale = false;
 }
 
@@ -575,15 +596,17 @@ std::vector<std::int32_t> ChartBars::BarsInView(std::int32_t row, std::int32_t f
 {
     rebuildIndexes();
     std::vector<std::int32_t> out;
-    if (row < 0 || static_cast<std::size_t>(row) >= m_byRow.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rowLongest.size())
         return out;
-    const RowIndex& index = m_byRow[static_cast<std::size_t>(row)];
-    // No bar starting before firstDay - LongestDays can reach the view.
-    const std::int32_t from = firstDay - index.LongestDays;
+    const auto r = static_cast<std::size_t>(row);
+    // No bar starting before firstDay - the row's longest can reach the view.
+    const std::int32_t from = firstDay - m_rowLongest[r];
     const auto startColumn = [this](std::int32_t bar) { return m_bars[static_cast<std::size_t>(bar)].StartColumn; };
-    auto it = std::lower_bound(index.Bars.begin(), index.Bars.end(), from,
+    const auto first = m_rowBars.begin() + m_rowStart[r];
+    const auto last = m_rowBars.begin() + m_rowStart[r + 1];
+    auto it = std::lower_bound(first, last, from,
                                [&](std::int32_t bar, std::int32_t value) { return startColumn(bar) < value; });
-    for (; it != index.Bars.end() && startColumn(*it) <= lastDay; ++it) {
+    for (; it != last && startColumn(*it) <= lastDay; ++it) {
         const ChartBookingBar& bar = m_bars[static_cast<std::size_t>(*it)];
         if (bar.StartColumn + bar.DaysShown > firstDay)
             out.push_back(*it);
