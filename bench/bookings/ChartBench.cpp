@@ -97,17 +97,15 @@ std::vector<std::string> chartStatements()
     const ChartDateRange range = ChartRangeFor(Today);
     const QString first = SqlDate(DateTime::fromDate(range.FirstAvailableDate));
     const QString last = SqlDate(DateTime::fromDate(range.LastAvailableDate));
-    const QString today = SqlDate(DateTime::fromDate(Today));
-    const QString tomorrow = SqlDate(DateTime::fromDate(Today.addDays(1)));
     const QStringList jet{
         u"SELECT Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty, Price1, TransferBranch, "
         u"MaintenanceDue, SubHireItem FROM Item WHERE ShowOnGrid = True ORDER BY Code"_s,
         u"SELECT I.Code, I.OnHireMaintenance, I.UDFReminder1, I.UDFReminder2, V.IsRecurringMaintenance, V.CurrentKM, "
         u"V.FirstMaintenance, V.NextServiceKM FROM Item AS I LEFT JOIN ItemDetailsVehicle AS V ON I.Code = V.Code "
         u"WHERE I.SubHireItem = False AND I.ShowOnGrid = True ORDER BY I.Code"_s,
-        u"SELECT ItemCode FROM Bookings INNER JOIN CustomerMonthlyBillingDetails ON Bookings.ClientCode = "
-        u"CustomerMonthlyBillingDetails.Number WHERE ArrivalDate < "_s + tomorrow + u" AND DepartureDate >= "_s + today +
-            u" AND Status <> 'C'"_s,
+        // This company has no monthly-billed customer, so the chart looks for one and skips the join
+        // of the bookings that a company with such customers pays (BM_MonthlyJoin).
+        u"SELECT TOP 1 Number FROM CustomerMonthlyBillingDetails"_s,
         u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE b.DepartureDate BETWEEN "_s + first + u" AND "_s + last,
         u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
         u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
@@ -121,6 +119,17 @@ std::vector<std::string> chartStatements()
     for (const QString& s : jet)
         out.push_back(db::jet::toSqlite(s).toStdString());
     return out;
+}
+
+std::string monthlyJoin()
+{
+    const QString today = SqlDate(DateTime::fromDate(Today));
+    const QString tomorrow = SqlDate(DateTime::fromDate(Today.addDays(1)));
+    return db::jet::toSqlite(
+               u"SELECT ItemCode FROM Bookings INNER JOIN CustomerMonthlyBillingDetails ON Bookings.ClientCode = "
+               u"CustomerMonthlyBillingDetails.Number WHERE ArrivalDate < "_s + tomorrow + u" AND DepartureDate >= "_s +
+               today + u" AND Status <> 'C'"_s)
+        .toStdString();
 }
 
 // The company file opened as the connection opens it, with the given page cache.
@@ -186,6 +195,18 @@ void BM_BareRead(benchmark::State& state)
 BENCHMARK(BM_BareRead)->Arg(-1)->Unit(benchmark::kMillisecond);
 // Each statement alone.
 BENCHMARK(BM_BareRead)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// The monthly-billing join alone, warm: what a company with monthly-billed customers adds.
+void BM_MonthlyJoin(benchmark::State& state)
+{
+    sqlite3* db = openBare("PRAGMA cache_size = -65536");
+    const std::string sql = monthlyJoin();
+    stepEvery(db, sql);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stepEvery(db, sql));
+    sqlite3_close(db);
+}
+BENCHMARK(BM_MonthlyJoin)->Unit(benchmark::kMillisecond);
 
 
 // The bar statement alone with the page cache large enough for the whole file (warm after the

@@ -551,43 +551,45 @@ void ChartBars::rebuildIndexes() const
 {
     if (!m_indexesStale)
         return;
-    // Flat arrays rather than a hash and a vector per row: the full load rebuilds them for every bar.
+    // Flat arrays rather than a hash and a vector per row, built from one pass over the bars into
+    // a compact copy of what the indexes need: the full load rebuilds them for every bar.
+    struct Key {
+        std::int32_t Row, StartColumn;
+    };
+    const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
+    std::vector<Key> keys(m_bars.size());
     m_byNumber.clear();
     m_byNumber.reserve(m_bars.size());
-    for (std::size_t i = 1; i < m_bars.size(); ++i)
-        m_byNumber.emplace_back(m_bars[i].BookingNumber, static_cast<std::int32_t>(i));
-    if (!std::is_sorted(m_byNumber.begin(), m_byNumber.end()))
-        std::sort(m_byNumber.begin(), m_byNumber.end());   // the lowest index of a number first
-
-    const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
-    const auto rowOf = [rowCount](const ChartBookingBar& bar) {
-        return bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount ? static_cast<std::size_t>(bar.Row)
-                                                                             : rowCount;
-    };
     m_rowStart.assign(rowCount + 1, 0);
     m_rowLongest.assign(rowCount, 0);
     for (std::size_t i = 1; i < m_bars.size(); ++i) {
-        const std::size_t row = rowOf(m_bars[i]);
-        if (row == rowCount)
-            continue;
-        ++m_rowStart[row + 1];
-        m_rowLongest[row] = std::max<std::int32_t>(m_rowLongest[row], m_bars[i].DaysShown);
+        const ChartBookingBar& bar = m_bars[i];
+        m_byNumber.emplace_back(bar.BookingNumber, static_cast<std::int32_t>(i));
+        const bool placed = bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount;
+        keys[i] = {placed ? bar.Row : -1, bar.StartColumn};
+        if (placed) {
+            const auto row = static_cast<std::size_t>(bar.Row);
+            ++m_rowStart[row + 1];
+            m_rowLongest[row] = std::max<std::int32_t>(m_rowLongest[row], bar.DaysShown);
+        }
     }
+    if (!std::is_sorted(m_byNumber.begin(), m_byNumber.end()))
+        std::sort(m_byNumber.begin(), m_byNumber.end());   // the lowest index of a number first
+
     for (std::size_t r = 0; r < rowCount; ++r)
         m_rowStart[r + 1] += m_rowStart[r];
     m_rowBars.resize(static_cast<std::size_t>(m_rowStart[rowCount]));
     std::vector<std::int32_t> next(m_rowStart.begin(), m_rowStart.end() - 1);
-    for (std::size_t i = 1; i < m_bars.size(); ++i) {
-        const std::size_t row = rowOf(m_bars[i]);
-        if (row != rowCount)
-            m_rowBars[static_cast<std::size_t>(next[row]++)] = static_cast<std::int32_t>(i);
-    }
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].Row >= 0)
+            m_rowBars[static_cast<std::size_t>(next[static_cast<std::size_t>(keys[i].Row)]++)] =
+                static_cast<std::int32_t>(i);
     for (std::size_t r = 0; r < rowCount; ++r)
         std::sort(m_rowBars.begin() + m_rowStart[r], m_rowBars.begin() + m_rowStart[r + 1],
-                  [this](std::int32_t a, std::int32_t b) {
-                      const auto& x = m_bars[static_cast<std::size_t>(a)];
-                      const auto& y = m_bars[static_cast<std::size_t>(b)];
-                      return x.StartColumn != y.StartColumn ? x.StartColumn < y.StartColumn : a < b;
+                  [&keys](std::int32_t a, std::int32_t b) {
+                      const std::int32_t x = keys[static_cast<std::size_t>(a)].StartColumn;
+                      const std::int32_t y = keys[static_cast<std::size_t>(b)].StartColumn;
+                      return x != y ? x < y : a < b;
                   });
     m_indexesStale = false;
 }
