@@ -28,6 +28,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -258,6 +260,46 @@ void BM_Fill(benchmark::State& state)
     state.counters["drawn"] = static_cast<double>(chart.DrawnBars().size());
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond);
+
+// The fill and the bare read of all statements in turn, each timed apart: on a shared machine whose
+// speed drifts from minute to minute, the ratio of the two is steadier than that of two runs.
+void BM_FillOverBareRead(benchmark::State& state)
+{
+    useCompany(5000, 100000);
+    signInChartUser();
+    frmGridItem chart;
+    chart.resize(1900, 700);
+    chart.setGridWidth(93);
+    sqlite3* db = openBare("PRAGMA cache_size = -65536");
+    const std::vector<std::string> statements = chartStatements();
+    for (const std::string& sql : statements)
+        stepEvery(db, sql);
+    chart.LoadItems(-1);
+    chart.DrawBookings();
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> fills, reads;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (const std::string& sql : statements)
+            stepEvery(db, sql);
+        const auto t1 = Clock::now();
+        chart.LoadItems(-1);
+        chart.DrawBookings();
+        benchmark::DoNotOptimize(chart.grab());
+        const auto t2 = Clock::now();
+        reads.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        fills.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    sqlite3_close(db);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["bare_ms"] = median(reads);
+    state.counters["fill_ms"] = median(fills);
+    state.counters["ratio"] = median(reads) > 0 ? median(fills) / median(reads) : 0.0;
+}
+BENCHMARK(BM_FillOverBareRead)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // The fill's parts: the item rows alone, and the bars alone.
 void BM_FillPart(benchmark::State& state)
