@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 
 using namespace qb;
@@ -243,21 +244,32 @@ void signInChartUser()
     CurrentUser() = user;
 }
 
-// The fill: rows (LoadItems(-1)), bars (DrawBookings) and one offscreen paint, at 93 columns.
-void BM_Fill(benchmark::State& state)
+// The chart on the big company, 1,900 by 700 pixels at 93 columns, not yet filled.
+std::unique_ptr<frmGridItem> bigChart()
 {
     useCompany(5000, 100000);
     signInChartUser();
-    frmGridItem chart;
-    chart.resize(1900, 700);
-    chart.setGridWidth(93);
-    for (auto _ : state) {
-        chart.LoadItems(-1);
-        chart.DrawBookings();
-        benchmark::DoNotOptimize(chart.grab());
-    }
-    state.counters["bars"] = chart.BookingBars().Count();
-    state.counters["drawn"] = static_cast<double>(chart.DrawnBars().size());
+    auto chart = std::make_unique<frmGridItem>();
+    chart->resize(1900, 700);
+    chart->setGridWidth(93);
+    return chart;
+}
+
+// The fill: rows (LoadItems(-1)), bars (DrawBookings) and one offscreen paint.
+void fill(frmGridItem& chart)
+{
+    chart.LoadItems(-1);
+    chart.DrawBookings();
+    benchmark::DoNotOptimize(chart.grab());
+}
+
+void BM_Fill(benchmark::State& state)
+{
+    const auto chart = bigChart();
+    for (auto _ : state)
+        fill(*chart);
+    state.counters["bars"] = chart->BookingBars().Count();
+    state.counters["drawn"] = static_cast<double>(chart->DrawnBars().size());
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond);
 
@@ -265,17 +277,12 @@ BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond);
 // speed drifts from minute to minute, the ratio of the two is steadier than that of two runs.
 void BM_FillOverBareRead(benchmark::State& state)
 {
-    useCompany(5000, 100000);
-    signInChartUser();
-    frmGridItem chart;
-    chart.resize(1900, 700);
-    chart.setGridWidth(93);
+    const auto chart = bigChart();
     sqlite3* db = openBare("PRAGMA cache_size = -65536");
     const std::vector<std::string> statements = chartStatements();
     for (const std::string& sql : statements)
         stepEvery(db, sql);
-    chart.LoadItems(-1);
-    chart.DrawBookings();
+    fill(*chart);
     using Clock = std::chrono::steady_clock;
     std::vector<double> fills, reads;
     for (auto _ : state) {
@@ -283,9 +290,7 @@ void BM_FillOverBareRead(benchmark::State& state)
         for (const std::string& sql : statements)
             stepEvery(db, sql);
         const auto t1 = Clock::now();
-        chart.LoadItems(-1);
-        chart.DrawBookings();
-        benchmark::DoNotOptimize(chart.grab());
+        fill(*chart);
         const auto t2 = Clock::now();
         reads.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         fills.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
@@ -328,11 +333,8 @@ BENCHMARK(BM_FillPart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // One scroll and its repaint: a day, a page of days (7) or a page of rows (3).
 void BM_Scroll(benchmark::State& state)
 {
-    useCompany(5000, 100000);
-    signInChartUser();
-    frmGridItem chart;
-    chart.resize(1900, 700);
-    chart.setGridWidth(93);
+    const auto owner = bigChart();
+    frmGridItem& chart = *owner;
     chart.LoadItems(-1);
     chart.DrawBookings();
     const int kind = static_cast<int>(state.range(0));
