@@ -28,7 +28,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 
 using namespace qb;
@@ -97,17 +100,15 @@ std::vector<std::string> chartStatements()
     const ChartDateRange range = ChartRangeFor(Today);
     const QString first = SqlDate(DateTime::fromDate(range.FirstAvailableDate));
     const QString last = SqlDate(DateTime::fromDate(range.LastAvailableDate));
-    const QString today = SqlDate(DateTime::fromDate(Today));
-    const QString tomorrow = SqlDate(DateTime::fromDate(Today.addDays(1)));
     const QStringList jet{
         u"SELECT Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty, Price1, TransferBranch, "
         u"MaintenanceDue, SubHireItem FROM Item WHERE ShowOnGrid = True ORDER BY Code"_s,
         u"SELECT I.Code, I.OnHireMaintenance, I.UDFReminder1, I.UDFReminder2, V.IsRecurringMaintenance, V.CurrentKM, "
         u"V.FirstMaintenance, V.NextServiceKM FROM Item AS I LEFT JOIN ItemDetailsVehicle AS V ON I.Code = V.Code "
         u"WHERE I.SubHireItem = False AND I.ShowOnGrid = True ORDER BY I.Code"_s,
-        u"SELECT ItemCode FROM Bookings INNER JOIN CustomerMonthlyBillingDetails ON Bookings.ClientCode = "
-        u"CustomerMonthlyBillingDetails.Number WHERE ArrivalDate < "_s + tomorrow + u" AND DepartureDate >= "_s + today +
-            u" AND Status <> 'C'"_s,
+        // This company has no monthly-billed customer, so the chart looks for one and skips the join
+        // of the bookings that a company with such customers pays (BM_MonthlyJoin).
+        u"SELECT TOP 1 Number FROM CustomerMonthlyBillingDetails"_s,
         u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE b.DepartureDate BETWEEN "_s + first + u" AND "_s + last,
         u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
         u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
@@ -121,6 +122,17 @@ std::vector<std::string> chartStatements()
     for (const QString& s : jet)
         out.push_back(db::jet::toSqlite(s).toStdString());
     return out;
+}
+
+std::string monthlyJoin()
+{
+    const QString today = SqlDate(DateTime::fromDate(Today));
+    const QString tomorrow = SqlDate(DateTime::fromDate(Today.addDays(1)));
+    return db::jet::toSqlite(
+               u"SELECT ItemCode FROM Bookings INNER JOIN CustomerMonthlyBillingDetails ON Bookings.ClientCode = "
+               u"CustomerMonthlyBillingDetails.Number WHERE ArrivalDate < "_s + tomorrow + u" AND DepartureDate >= "_s +
+               today + u" AND Status <> 'C'"_s)
+        .toStdString();
 }
 
 // The company file opened as the connection opens it, with the given page cache.
@@ -187,6 +199,18 @@ BENCHMARK(BM_BareRead)->Arg(-1)->Unit(benchmark::kMillisecond);
 // Each statement alone.
 BENCHMARK(BM_BareRead)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
+// The monthly-billing join alone, warm: what a company with monthly-billed customers adds.
+void BM_MonthlyJoin(benchmark::State& state)
+{
+    sqlite3* db = openBare("PRAGMA cache_size = -65536");
+    const std::string sql = monthlyJoin();
+    stepEvery(db, sql);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stepEvery(db, sql));
+    sqlite3_close(db);
+}
+BENCHMARK(BM_MonthlyJoin)->Unit(benchmark::kMillisecond);
+
 
 // The bar statement alone with the page cache large enough for the whole file (warm after the
 // first pass) and with 2,000 pages (every page read and decrypted again on each pass): what the
@@ -220,23 +244,67 @@ void signInChartUser()
     CurrentUser() = user;
 }
 
-// The fill: rows (LoadItems(-1)), bars (DrawBookings) and one offscreen paint, at 93 columns.
-void BM_Fill(benchmark::State& state)
+// The chart on the big company, 1,900 by 700 pixels at 93 columns, not yet filled.
+std::unique_ptr<frmGridItem> bigChart()
 {
     useCompany(5000, 100000);
     signInChartUser();
-    frmGridItem chart;
-    chart.resize(1900, 700);
-    chart.setGridWidth(93);
-    for (auto _ : state) {
-        chart.LoadItems(-1);
-        chart.DrawBookings();
-        benchmark::DoNotOptimize(chart.grab());
-    }
-    state.counters["bars"] = chart.BookingBars().Count();
-    state.counters["drawn"] = static_cast<double>(chart.DrawnBars().size());
+    auto chart = std::make_unique<frmGridItem>();
+    chart->resize(1900, 700);
+    chart->setGridWidth(93);
+    return chart;
+}
+
+// The fill: rows (LoadItems(-1)), bars (DrawBookings) and one offscreen paint.
+void fill(frmGridItem& chart)
+{
+    chart.LoadItems(-1);
+    chart.DrawBookings();
+    benchmark::DoNotOptimize(chart.grab());
+}
+
+void BM_Fill(benchmark::State& state)
+{
+    const auto chart = bigChart();
+    for (auto _ : state)
+        fill(*chart);
+    state.counters["bars"] = chart->BookingBars().Count();
+    state.counters["drawn"] = static_cast<double>(chart->DrawnBars().size());
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond);
+
+// The fill and the bare read of all statements in turn, each timed apart: on a shared machine whose
+// speed drifts from minute to minute, the ratio of the two is steadier than that of two runs.
+void BM_FillOverBareRead(benchmark::State& state)
+{
+    const auto chart = bigChart();
+    sqlite3* db = openBare("PRAGMA cache_size = -65536");
+    const std::vector<std::string> statements = chartStatements();
+    for (const std::string& sql : statements)
+        stepEvery(db, sql);
+    fill(*chart);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> fills, reads;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (const std::string& sql : statements)
+            stepEvery(db, sql);
+        const auto t1 = Clock::now();
+        fill(*chart);
+        const auto t2 = Clock::now();
+        reads.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        fills.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    sqlite3_close(db);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["bare_ms"] = median(reads);
+    state.counters["fill_ms"] = median(fills);
+    state.counters["ratio"] = median(reads) > 0 ? median(fills) / median(reads) : 0.0;
+}
+BENCHMARK(BM_FillOverBareRead)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // The fill's parts: the item rows alone, and the bars alone.
 void BM_FillPart(benchmark::State& state)
@@ -265,11 +333,8 @@ BENCHMARK(BM_FillPart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // One scroll and its repaint: a day, a page of days (7) or a page of rows (3).
 void BM_Scroll(benchmark::State& state)
 {
-    useCompany(5000, 100000);
-    signInChartUser();
-    frmGridItem chart;
-    chart.resize(1900, 700);
-    chart.setGridWidth(93);
+    const auto owner = bigChart();
+    frmGridItem& chart = *owner;
     chart.LoadItems(-1);
     chart.DrawBookings();
     const int kind = static_cast<int>(state.range(0));

@@ -1,5 +1,6 @@
 #include "bookings/ChartBars.h"
 
+#include "bookings/ChartFields.h"
 #include "bookings/ChartRows.h"
 #include "core/clsReminderParameter.h"
 #include "core/modDataAccess.h"
@@ -11,10 +12,12 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -54,12 +57,12 @@ QString departingWithin(const ChartDateRange& range)
            SqlDate(DateTime::fromDate(range.LastAvailableDate));
 }
 
-// Read as NzTyped reads them (text trimmed and empty when null, 0 and False for null, a null date
-// today), typed straight from the row: the full load reads some two million values.
-QString str(db::Recordset& rs, int col) { return TrimBlanks(rs.field(col).text()); }
-std::int32_t num(db::Recordset& rs, int col) { return static_cast<std::int32_t>(rs.field(col).integer()); }
-bool flag(db::Recordset& rs, int col) { return rs.field(col).integer() != 0; }
-Currency amount(db::Recordset& rs, int col) { return Currency::fromDouble(rs.field(col).real()); }
+using chartfields::amount;
+using chartfields::flag;
+using chartfields::num;
+using chartfields::str;
+
+// A Null date reads as today, as NzTyped reads it.
 QDate day(db::Recordset& rs, int col)
 {
     db::Field& f = rs.field(col);
@@ -69,9 +72,12 @@ QDate day(db::Recordset& rs, int col)
 // Texts that repeat from booking to booking (statuses, item and client codes, client names) are
 // made once per load from the row's bytes: a repeat costs no QString of its own and the bars share
 // one copy. Each keeps what was worked out from its text (the caption form, the row, the customer).
+// An open-addressed table: a node-based map costs a division and a few cache misses per lookup,
+// which for four lookups a booking came to a quarter of the load.
 template <typename T>
 class RepeatedTexts {
 public:
+    // The reference holds until the next Get.
     template <typename Make>
     const T& Get(db::Field& field, Make make)
     {
@@ -81,19 +87,82 @@ public:
             return m_other;
         }
         const std::string_view key(bytes.data(), static_cast<std::size_t>(bytes.size()));
-        auto it = m_seen.find(key);
-        if (it == m_seen.end())
-            it = m_seen.emplace(std::string(key), make(QString::fromUtf8(bytes))).first;
-        return it->second;
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        if (2 * (m_entries.size() + 1) > m_slots.size())
+            grow();
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.Entry == 0) {
+                m_entries.push_back({std::string(key), make(QString::fromUtf8(bytes))});
+                slot = {hash, static_cast<std::uint32_t>(m_entries.size())};
+                return m_entries.back().Value;
+            }
+            if (slot.Hash == hash) {
+                Entry& entry = m_entries[slot.Entry - 1];
+                if (entry.Key == key)
+                    return entry.Value;
+            }
+        }
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct Slot {
+        std::uint32_t Hash = 0;
+        std::uint32_t Entry = 0;   // 1-based; 0 empty
     };
-    std::unordered_map<std::string, T, Hash, std::equal_to<>> m_seen;
+    struct Entry {
+        std::string Key;
+        T Value;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> slots(std::max<std::size_t>(64, 2 * m_slots.size()));
+        const std::size_t mask = slots.size() - 1;
+        for (const Slot& slot : m_slots) {
+            if (slot.Entry == 0)
+                continue;
+            std::size_t i = slot.Hash & mask;
+            while (slots[i].Entry != 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+        m_slots = std::move(slots);
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<Entry> m_entries;
     T m_other{};
+};
+
+// Dates repeat as much: each distinct stored value becomes a day once (a small direct-mapped
+// cache), and a Null date reads as the load's today, as NzTyped reads it.
+class RepeatedDays {
+public:
+    explicit RepeatedDays(const QDate& today) : m_today(today) {}
+
+    QDate Get(db::Field& field)
+    {
+        if (field.isNull())
+            return m_today;
+        const double ole = field.real();
+        Cached& cached = m_cache[(std::bit_cast<std::uint64_t>(ole) * 0x9E3779B97F4A7C15ull) >> (64 - Bits)];
+        if (!(cached.Ole == ole)) {   // NaN never matches
+            cached.Ole = ole;
+            cached.Day = DateTime::fromOle(ole).date();
+        }
+        return cached.Day;
+    }
+
+private:
+    static constexpr int Bits = 12;
+    struct Cached {
+        double Ole = std::numeric_limits<double>::quiet_NaN();
+        QDate Day;
+    };
+    QDate m_today;
+    std::vector<Cached> m_cache = std::vector<Cached>(std::size_t{1} << Bits);
 };
 
 struct PlacedItem {
@@ -101,11 +170,19 @@ struct PlacedItem {
     std::int32_t Row = -1;
 };
 
+struct ShownStatus {
+    QString Code;
+    std::int32_t Colour = 0;
+};
+
 struct BarTexts {
-    const ChartRows* Rows = nullptr;
-    RepeatedTexts<QString> Descriptions, Statuses;
+    explicit BarTexts(const ChartRows* rows) : Rows(rows), Days(clock::today()) {}
+    const ChartRows* Rows;
+    RepeatedTexts<QString> Descriptions;
+    RepeatedTexts<ShownStatus> Statuses;
     RepeatedTexts<PlacedItem> Items;
     RepeatedTexts<std::int32_t> Customers;
+    RepeatedDays Days;
 };
 
 struct Deposit {
@@ -238,7 +315,11 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         const QString trimmed = TrimBlanks(text);
         return trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed;
     });
-    bar.Status = texts.Statuses.Get(rs.field(cStatus), [](const QString& text) { return text; });
+    const ShownStatus& status = texts.Statuses.Get(rs.field(cStatus), [](const QString& code) {
+        return ShownStatus{code, StatusColour(code)};
+    });
+    bar.Status = status.Code;
+    bar.Colour = status.Colour;
     bar.GroupNumber = num(rs, cGroupNumber);
     if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
         bar.Raised = d->Raised;
@@ -247,9 +328,9 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     } else {
         bar.Raised = flag(rs, cRaised);
         bar.DepositPaid = amount(rs, cDepositPaid);
-        bar.DepDateDue = day(rs, cDepDateDue);
+        bar.DepDateDue = texts.Days.Get(rs.field(cDepDateDue));
     }
-    bar.ProvDateDue = day(rs, cProvDateDue);
+    bar.ProvDateDue = texts.Days.Get(rs.field(cProvDateDue));
     bar.TariffToReservation = flag(rs, cTariffToReservation);
     bar.CostToReservation = flag(rs, cCostToReservation);
     const PlacedItem& item = texts.Items.Get(rs.field(cItemCode), [&texts](const QString& code) {
@@ -261,11 +342,10 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.ReplacedBy = num(rs, cReplacedBy);
     bar.SubhireNum = num(rs, cSubhireNum);
     bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
-    bar.Colour = StatusColour(bar.Status);
 
     // Whole day columns: the times of day play no part.
-    const QDate arrival = day(rs, cArrival);
-    const QDate departure = day(rs, cDeparture);
+    const QDate arrival = texts.Days.Get(rs.field(cArrival));
+    const QDate departure = texts.Days.Get(rs.field(cDeparture));
     std::int32_t days = std::max<std::int32_t>(0, static_cast<std::int32_t>(arrival.daysTo(departure)) + 1);
     std::int32_t start = static_cast<std::int32_t>(range.FirstAvailableDate.daysTo(arrival));
     if (start < 0) {
@@ -351,19 +431,20 @@ void ChartBars::LoadAll(const Context& context)
     // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
     // every wide row apart, which costs a third of the read.
     const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range));
-    BarTexts texts;
-    texts.Rows = m_rows;
+    BarTexts texts(m_rows);
     std::int32_t i = 0;
     for (; !rs->eof(); rs->moveNext()) {
         ++i;
         if (n > 0 && i % step == 0 && context.Progress)
             context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
-        ChartBookingBar bar;
-        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts))
+        // Filled in place: a bar is some 200 bytes with five texts.
+        ChartBookingBar& bar = m_bars.emplace_back();
+        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts)) {
+            m_bars.pop_back();
             continue;
+        }
         bar.Customer = texts.Customers.Get(rs->field(cClientCode),
                                            [this](const QString& code) { return customerOf(TrimBlanks(code)); });
-        m_bars.push_back(std::move(bar));
     }
     rs->close();
     // The table is mostly in booking order already.
@@ -388,8 +469,7 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         const DepositSource deposits(context.Reminders, u" AND GroupNumber = "_s + SqlNumber(group));
         const QHash<std::int32_t, QString> invoices =
             subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
-        BarTexts texts;
-        texts.Rows = m_rows;
+        BarTexts texts(m_rows);
         covers = fillBar(bar, *rs, context.Range, deposits, invoices, texts);
         if (covers) {
             // The customer's details are taken again: they may have changed.
@@ -458,7 +538,8 @@ std::int32_t ChartBars::Append(const ChartBookingBar& bar)
 std::int32_t ChartBars::IndexOf(std::int32_t bookingNumber) const
 {
     rebuildIndexes();
-    return m_byNumber.value(bookingNumber, 0);
+    const auto it = std::lower_bound(m_byNumber.begin(), m_byNumber.end(), std::pair(bookingNumber, 0));
+    return it != m_byNumber.end() && it->first == bookingNumber ? it->second : 0;
 }
 
 const ChartCustomer* ChartBars::CustomerOf(const ChartBookingBar& bar) const
@@ -470,25 +551,46 @@ void ChartBars::rebuildIndexes() const
 {
     if (!m_indexesStale)
         return;
-    m_byNumber.clear();
-    m_byNumber.reserve(static_cast<qsizetype>(m_bars.size()));
+    // Flat arrays rather than a hash and a vector per row, built from one pass over the bars into
+    // a compact copy of what the indexes need: the full load rebuilds them for every bar.
+    struct Key {
+        std::int32_t Row, StartColumn;
+    };
     const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
-    m_byRow.assign(rowCount, RowIndex());
-    for (std::size_t i = m_bars.size(); i-- > 1;) {
+    std::vector<Key> keys(m_bars.size());
+    m_byNumber.clear();
+    m_byNumber.reserve(m_bars.size());
+    m_rowStart.assign(rowCount + 1, 0);
+    m_rowLongest.assign(rowCount, 0);
+    for (std::size_t i = 1; i < m_bars.size(); ++i) {
         const ChartBookingBar& bar = m_bars[i];
-        m_byNumber.insert(bar.BookingNumber, static_cast<std::int32_t>(i));   // the lowest index wins
-        if (bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount) {
-            RowIndex& row = m_byRow[static_cast<std::size_t>(bar.Row)];
-            row.Bars.push_back(static_cast<std::int32_t>(i));
-            row.LongestDays = std::max<std::int32_t>(row.LongestDays, bar.DaysShown);
+        m_byNumber.emplace_back(bar.BookingNumber, static_cast<std::int32_t>(i));
+        const bool placed = bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount;
+        keys[i] = {placed ? bar.Row : -1, bar.StartColumn};
+        if (placed) {
+            const auto row = static_cast<std::size_t>(bar.Row);
+            ++m_rowStart[row + 1];
+            m_rowLongest[row] = std::max<std::int32_t>(m_rowLongest[row], bar.DaysShown);
         }
     }
-    for (RowIndex& row : m_byRow)
-        std::sort(row.Bars.begin(), row.Bars.end(), [this](std::int32_t a, std::int32_t b) {
-            const auto& x = m_bars[static_cast<std::size_t>(a)];
-            const auto& y = m_bars[static_cast<std::size_t>(b)];
-            return x.StartColumn != y.StartColumn ? x.StartColumn < y.StartColumn : a < b;
-        });
+    if (!std::is_sorted(m_byNumber.begin(), m_byNumber.end()))
+        std::sort(m_byNumber.begin(), m_byNumber.end());   // the lowest index of a number first
+
+    for (std::size_t r = 0; r < rowCount; ++r)
+        m_rowStart[r + 1] += m_rowStart[r];
+    m_rowBars.resize(static_cast<std::size_t>(m_rowStart[rowCount]));
+    std::vector<std::int32_t> next(m_rowStart.begin(), m_rowStart.end() - 1);
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].Row >= 0)
+            m_rowBars[static_cast<std::size_t>(next[static_cast<std::size_t>(keys[i].Row)]++)] =
+                static_cast<std::int32_t>(i);
+    for (std::size_t r = 0; r < rowCount; ++r)
+        std::sort(m_rowBars.begin() + m_rowStart[r], m_rowBars.begin() + m_rowStart[r + 1],
+                  [&keys](std::int32_t a, std::int32_t b) {
+                      const std::int32_t x = keys[static_cast<std::size_t>(a)].StartColumn;
+                      const std::int32_t y = keys[static_cast<std::size_t>(b)].StartColumn;
+                      return x != y ? x < y : a < b;
+                  });
     m_indexesStale = false;
 }
 
@@ -496,15 +598,17 @@ std::vector<std::int32_t> ChartBars::BarsInView(std::int32_t row, std::int32_t f
 {
     rebuildIndexes();
     std::vector<std::int32_t> out;
-    if (row < 0 || static_cast<std::size_t>(row) >= m_byRow.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rowLongest.size())
         return out;
-    const RowIndex& index = m_byRow[static_cast<std::size_t>(row)];
-    // No bar starting before firstDay - LongestDays can reach the view.
-    const std::int32_t from = firstDay - index.LongestDays;
+    const auto r = static_cast<std::size_t>(row);
+    // No bar starting before firstDay - the row's longest can reach the view.
+    const std::int32_t from = firstDay - m_rowLongest[r];
     const auto startColumn = [this](std::int32_t bar) { return m_bars[static_cast<std::size_t>(bar)].StartColumn; };
-    auto it = std::lower_bound(index.Bars.begin(), index.Bars.end(), from,
+    const auto first = m_rowBars.begin() + m_rowStart[r];
+    const auto last = m_rowBars.begin() + m_rowStart[r + 1];
+    auto it = std::lower_bound(first, last, from,
                                [&](std::int32_t bar, std::int32_t value) { return startColumn(bar) < value; });
-    for (; it != index.Bars.end() && startColumn(*it) <= lastDay; ++it) {
+    for (; it != last && startColumn(*it) <= lastDay; ++it) {
         const ChartBookingBar& bar = m_bars[static_cast<std::size_t>(*it)];
         if (bar.StartColumn + bar.DaysShown > firstDay)
             out.push_back(*it);

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace qb {
@@ -121,10 +122,6 @@ public:
     static std::int32_t CountDepartingBookings(const ChartDateRange& range);
 
 private:
-    struct RowIndex {
-        std::vector<std::int32_t> Bars;   // sorted by start column
-        std::int32_t LongestDays = 0;
-    };
     void rebuildIndexes() const;
     void loadCustomers(const QString& filter);
     std::int32_t customerOf(const QString& clientCode) const;
@@ -136,8 +133,12 @@ private:
     const ChartRows* m_rows = nullptr;
     std::int32_t m_lastUpdateLogId = 0;
     mutable bool m_indexesStale = true;
-    mutable QHash<std::int32_t, std::int32_t> m_byNumber;
-    mutable std::vector<RowIndex> m_byRow;
+    // (booking number, bar index), in that order.
+    mutable std::vector<std::pair<std::int32_t, std::int32_t>> m_byNumber;
+    // The bars of row r are m_rowBars[m_rowStart[r]] up to m_rowStart[r + 1], by start column.
+    mutable std::vector<std::int32_t> m_rowBars;
+    mutable std::vector<std::int32_t> m_rowStart;
+    mutable std::vector<std::int32_t> m_rowLongest;   // the most days a bar of the row shows
 };
 
 } // namespace qb

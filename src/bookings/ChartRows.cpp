@@ -1,5 +1,7 @@
 #include "bookings/ChartRows.h"
 
+#include "bookings/ChartFields.h"
+
 #include "core/clsCaptions.h"
 #include "core/clsReminderParameter.h"
 #include "core/modDataAccess.h"
@@ -21,8 +23,10 @@ db::RecordsetPtr readOnly(const QString& sql)
     return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 }
 
-QString text(db::Recordset& rs, const QString& name) { return NzTyped(rs.value(name), u"STRING"_s).toString(); }
-bool flag(db::Recordset& rs, const QString& name) { return NzTyped(rs.value(name), u"BOOLEAN"_s).toBool(); }
+using chartfields::amount;
+using chartfields::flag;
+using chartfields::num;
+using chartfields::str;
 
 // Booking lines join their items without regard to case, as codes compare in the database.
 QString joinKey(const QString& code) { return code.toCaseFolded(); }
@@ -83,8 +87,8 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
     if (filter == AvailableItems || filter == OnRentItems) {
         const db::RecordsetPtr lines = readOnly(u"SELECT ItemCode, Status FROM Bookings WHERE "_s + runningToday(context.Today));
         for (; !lines->eof(); lines->moveNext()) {
-            const QString code = joinKey(NzTyped(lines->value(u"ItemCode"_s), u"STRING"_s).toString());
-            const QString status = lines->value(u"Status"_s).toString();
+            const QString code = joinKey(str(*lines, 0));
+            const QString status = lines->field(1).text();
             if (status != u"C"_s && status != u"O"_s)
                 blocked.insert(code);
             if (status == u"L"_s)
@@ -103,7 +107,9 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
     try {
         for (; !rs->eof(); rs->moveNext()) {
             ChartItemRow row;
-            row.Code = rs->value(u"Code"_s).toString();
+            // By position: Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty,
+            // Price1, TransferBranch, MaintenanceDue, SubHireItem.
+            row.Code = rs->field(0).text();
             int copies = 1;
             switch (filter) {
             case AvailableItems:
@@ -113,23 +119,22 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
                 copies = onRent.value(joinKey(row.Code), 0);
                 break;
             case InTransferItems:
-                copies = NzTyped(rs->value(u"TransferBranch"_s), u"LONG"_s).toInt32() != 0 ? 1 : 0;
+                copies = num(*rs, 7) != 0 ? 1 : 0;
                 break;
             case MaintenanceItems:
-                copies = flag(*rs, u"MaintenanceDue"_s) ? 1 : 0;
+                copies = flag(*rs, 8) ? 1 : 0;
                 break;
             default:
                 break;
             }
             if (copies == 0)
                 continue;
-            row.Description = FixedText(text(*rs, u"Description"_s), 40);
-            row.PlantNumber = FixedText(text(*rs, u"PlantNumber"_s), 15);
-            row.Branch = flag(*rs, u"SubHireItem"_s) ? context.SubhireBranch
-                                                     : NzTyped(rs->value(u"Branch"_s), u"LONG"_s).toInt32();
-            row.MonthlyBilledItem = flag(*rs, u"MonthlyBilledItem"_s);
-            row.PricePerQty = NzTyped(rs->value(u"PricePerQty"_s), u"CURRENCY"_s).toCurrency();
-            row.Price1 = NzTyped(rs->value(u"Price1"_s), u"CURRENCY"_s).toCurrency();
+            row.Description = FixedText(str(*rs, 1), 40);
+            row.PlantNumber = FixedText(str(*rs, 2), 15);
+            row.Branch = flag(*rs, 9) ? context.SubhireBranch : num(*rs, 3);
+            row.MonthlyBilledItem = flag(*rs, 4);
+            row.PricePerQty = amount(*rs, 5);
+            row.Price1 = amount(*rs, 6);
             for (int i = 0; i < copies && m_rows.size() < 32767; ++i)
                 m_rows.push_back(row);
         }
@@ -153,24 +158,28 @@ void ChartRows::markReminders(const ChartRowsContext& context)
         u"SELECT I.Code, I.OnHireMaintenance, I.UDFReminder1, I.UDFReminder2, V.IsRecurringMaintenance, "
         u"V.CurrentKM, V.FirstMaintenance, V.NextServiceKM FROM Item AS I LEFT JOIN ItemDetailsVehicle AS V "
         u"ON I.Code = V.Code WHERE I.SubHireItem = False AND I.ShowOnGrid = True ORDER BY I.Code"_s);
-    const auto dueWithin = [&context](const Variant& date, bool warn, std::int16_t days) {
-        return warn && date.isDate() && context.Today.daysTo(date.toDate().date()) <= days;
+    // The reminder dates are read only when their warning is on.
+    const auto dueWithin = [&context, &rs](int col, bool warn, std::int16_t days) {
+        if (!warn)
+            return false;
+        const Variant date = rs->field(col).value();
+        return date.isDate() && context.Today.daysTo(date.toDate().date()) <= days;
     };
+    // By position: Code, OnHireMaintenance, UDFReminder1, UDFReminder2, IsRecurringMaintenance,
+    // CurrentKM, FirstMaintenance, NextServiceKM.
     for (; !rs->eof(); rs->moveNext()) {
-        const std::int32_t index = RowOf(rs->value(u"Code"_s).toString());
+        const std::int32_t index = RowOf(rs->field(0).text());
         if (index < 0)
             continue;
         ChartItemRow& row = m_rows[static_cast<std::size_t>(index)];
-        row.OnSiteMaintenance = context.CompanyOnSiteMaintenance && flag(*rs, u"OnHireMaintenance"_s);
-        row.Reminder1Due = r && dueWithin(rs->value(u"UDFReminder1"_s), r->WarnForUDFReminder1,
-                                          r->DaysWarningForUDFReminder1);
-        row.Reminder2Due = r && dueWithin(rs->value(u"UDFReminder2"_s), r->WarnForUDFReminder2,
-                                          r->DaysWarningForUDFReminder2);
+        row.OnSiteMaintenance = context.CompanyOnSiteMaintenance && flag(*rs, 1);
+        row.Reminder1Due = r && dueWithin(2, r->WarnForUDFReminder1, r->DaysWarningForUDFReminder1);
+        row.Reminder2Due = r && dueWithin(3, r->WarnForUDFReminder2, r->DaysWarningForUDFReminder2);
         row.ServiceDue = false;
-        if (r && context.BusinessType == business::EquipmentHire && r->WarnForService && flag(*rs, u"IsRecurringMaintenance"_s)) {
-            const Currency current = NzTyped(rs->value(u"CurrentKM"_s), u"CURRENCY"_s).toCurrency();
-            const Currency first = NzTyped(rs->value(u"FirstMaintenance"_s), u"CURRENCY"_s).toCurrency();
-            const Currency next = NzTyped(rs->value(u"NextServiceKM"_s), u"CURRENCY"_s).toCurrency();
+        if (r && context.BusinessType == business::EquipmentHire && r->WarnForService && flag(*rs, 4)) {
+            const Currency current = NzTyped(rs->field(5).value(), u"CURRENCY"_s).toCurrency();
+            const Currency first = NzTyped(rs->field(6).value(), u"CURRENCY"_s).toCurrency();
+            const Currency next = NzTyped(rs->field(7).value(), u"CURRENCY"_s).toCurrency();
             const Currency warning = Currency::fromInt(r->DistanceWarningForService);
             if (current > Currency()) {
                 const Currency target = current < first ? first : next;

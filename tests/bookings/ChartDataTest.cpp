@@ -316,6 +316,42 @@ TEST_F(ChartBarsTest, RepeatedTextsKeepEachBookingsOwnReading)
     }
 }
 
+// Enough distinct texts that their table grows several times, several bars to a row starting on
+// the same day: each bar keeps its own reading, and a row's bars come by start column, then index.
+TEST_F(ChartBarsTest, ManyTextsAndBarsKeepTheirOwnReading)
+{
+    for (int i = 3; i <= 50; ++i)
+        item(u"I%1"_s.arg(i));
+    rows.Load(AllItems, context());
+    for (int n = 1; n <= 200; ++n)
+        booking(n, u"I%1"_s.arg(n % 50 + 1), Today.addDays(n % 4), Today.addDays(n % 4 + n % 3), u"D"_s,
+                u"Client %1"_s.arg(n), u"C%1"_s.arg(n % 90));
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 200);
+    const std::int32_t t = static_cast<std::int32_t>(ctx.Range.FirstAvailableDate.daysTo(Today));
+    for (std::int32_t i = 1; i <= 200; ++i) {
+        const ChartBookingBar& bar = bars.Bar(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bar.BookingNumber, i);
+        EXPECT_EQ(bar.ItemCode, u"I%1"_s.arg(i % 50 + 1));
+        EXPECT_EQ(bar.Row, rows.RowOf(bar.ItemCode));
+        EXPECT_EQ(bar.ClientDescription, u"Client %1"_s.arg(i));
+        EXPECT_EQ(bar.StartColumn, t + i % 4);
+        EXPECT_EQ(bar.DaysShown, i % 3 + 1);
+        EXPECT_EQ(bars.IndexOf(i), i);
+    }
+    // The row of I1 holds 50 (t + 2 to t + 4), 100 (t to t + 1), 150 (t + 2) and 200 (t to t + 2).
+    const std::int32_t row = rows.RowOf(u"I1"_s);
+    EXPECT_EQ(bars.BarsInView(row, t, t + 10), (std::vector<std::int32_t>{100, 200, 50, 150}));
+    EXPECT_EQ(bars.BarsInView(row, t + 2, t + 2), (std::vector<std::int32_t>{200, 50, 150}));
+    EXPECT_EQ(bars.BarsInView(row, t + 3, t + 10), std::vector<std::int32_t>{50});
+
+    // A second bar of a booking: the first keeps answering for it.
+    ChartBookingBar copy = bars.Bar(7);
+    EXPECT_EQ(bars.Append(copy), 201);
+    EXPECT_EQ(bars.IndexOf(7), 7);
+}
+
 TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
 {
     booking(40, u"I1"_s, Today, Today.addDays(1));

@@ -162,44 +162,52 @@ public:
         return fromStored(type, storedValue(index));
     }
 
-    bool isNull(int index) const override { return sqlite3_column_type(m_st, index) == SQLITE_NULL; }
+    // The typed reads take the column's value once and read it with the value calls: each column
+    // call enters and leaves the connection's mutex and checks for an allocation failure, and the
+    // full load of the chart makes some four million of them. The value is "unprotected", which
+    // only matters to a connection shared between threads, and ours never is (SQLITE_OPEN_NOMUTEX).
+    bool isNull(int index) const override { return sqlite3_value_type(cell(index)) == SQLITE_NULL; }
 
     QString text(int index) const override
     {
-        const int stored = sqlite3_column_type(m_st, index);
+        sqlite3_value* v = cell(index);
+        const int stored = sqlite3_value_type(v);
         if (stored == SQLITE_NULL)
             return QString();
         if (stored == SQLITE_TEXT && isTextType(m_columns[static_cast<std::size_t>(index)].type))
-            return textAt(index);
+            return textOf(v);
         return Statement::text(index);
     }
 
     bool utf8(int index, QByteArrayView& out) const override
     {
-        const int stored = sqlite3_column_type(m_st, index);
+        sqlite3_value* v = cell(index);
+        const int stored = sqlite3_value_type(v);
         if (stored == SQLITE_NULL) {
             out = QByteArrayView();
             return true;
         }
         if (stored != SQLITE_TEXT || !isTextType(m_columns[static_cast<std::size_t>(index)].type))
             return false;
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, index));
-        out = QByteArrayView(p, p ? sqlite3_column_bytes(m_st, index) : 0);
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        out = QByteArrayView(p, p ? sqlite3_value_bytes(v) : 0);
         return true;
     }
 
     std::int64_t integer(int index) const override
     {
-        switch (sqlite3_column_type(m_st, index)) {
+        sqlite3_value* v = cell(index);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return 0;
-        case SQLITE_INTEGER: return sqlite3_column_int64(m_st, index);
+        case SQLITE_INTEGER: return sqlite3_value_int64(v);
         default: return Statement::integer(index);
         }
     }
 
     double real(int index) const override
     {
-        switch (sqlite3_column_type(m_st, index)) {
+        sqlite3_value* v = cell(index);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return 0.0;
         case SQLITE_INTEGER:
         case SQLITE_FLOAT: {
@@ -207,18 +215,21 @@ public:
             // Text reads as its text does, a currency rounded as value() rounds it.
             if (isTextType(type))
                 return Statement::real(index);
-            const double v = sqlite3_column_double(m_st, index);
-            return type == DataType::Currency ? Currency::fromDouble(v).toDouble() : v;
+            const double d = sqlite3_value_double(v);
+            return type == DataType::Currency ? Currency::fromDouble(d).toDouble() : d;
         }
         default: return Statement::real(index);
         }
     }
 
 private:
-    QString textAt(int index) const
+    sqlite3_value* cell(int index) const { return sqlite3_column_value(m_st, index); }
+
+    QString textAt(int index) const { return textOf(cell(index)); }
+    static QString textOf(sqlite3_value* v)
     {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, index));
-        return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_st, index)) : QString();
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
     }
 
     sqlite3* m_db;
