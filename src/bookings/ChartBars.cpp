@@ -300,7 +300,7 @@ void ChartBars::Clear()
     m_customers.clear();
     m_customerIndex.clear();
     m_customerExact.clear();
-    m_indexesStale = true;
+    staleAll();
 }
 
 namespace {
@@ -453,7 +453,7 @@ void ChartBars::LoadAll(const Context& context)
     };
     if (!std::is_sorted(m_bars.begin() + 1, m_bars.end(), byNumber))
         std::stable_sort(m_bars.begin() + 1, m_bars.end(), byNumber);
-    m_indexesStale = true;
+    staleAll();
 }
 
 std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& context)
@@ -486,13 +486,12 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         return 0;
     }
     if (index == 0) {
-        m_bars.push_back(std::move(bar));
-        index = Count();
+        index = Append(bar);
     } else {
         bar.HasLabel = m_bars[static_cast<std::size_t>(index)].HasLabel;
         m_bars[static_cast<std::size_t>(index)] = std::move(bar);
+        m_rowsStale = true;
     }
-    m_indexesStale = true;
     return index;
 }
 
@@ -517,7 +516,7 @@ void ChartBars::PlaceOnRows(const ChartRows& rows)
     m_rows = &rows;
     for (std::size_t i = 1; i < m_bars.size(); ++i)
         m_bars[i].Row = rows.RowOf(m_bars[i].ItemCode);
-    m_indexesStale = true;
+    m_rowsStale = true;
 }
 
 void ChartBars::Remove(std::int32_t index)
@@ -525,19 +524,31 @@ void ChartBars::Remove(std::int32_t index)
     if (index < 1 || index > Count())
         return;
     m_bars.erase(m_bars.begin() + index);
-    m_indexesStale = true;
+    m_rowsStale = true;
+    if (m_numbersStale)
+        return;
+    // The bars after it move down one.
+    std::erase_if(m_byNumber, [index](const auto& entry) { return entry.second == index; });
+    for (auto& entry : m_byNumber)
+        if (entry.second > index)
+            --entry.second;
 }
 
 std::int32_t ChartBars::Append(const ChartBookingBar& bar)
 {
     m_bars.push_back(bar);
-    m_indexesStale = true;
-    return Count();
+    const std::int32_t index = Count();
+    m_rowsStale = true;
+    if (!m_numbersStale) {
+        const std::pair entry(bar.BookingNumber, index);
+        m_byNumber.insert(std::upper_bound(m_byNumber.begin(), m_byNumber.end(), entry), entry);
+    }
+    return index;
 }
 
 std::int32_t ChartBars::IndexOf(std::int32_t bookingNumber) const
 {
-    rebuildIndexes();
+    rebuildNumbers();
     const auto it = std::lower_bound(m_byNumber.begin(), m_byNumber.end(), std::pair(bookingNumber, 0));
     return it != m_byNumber.end() && it->first == bookingNumber ? it->second : 0;
 }
@@ -547,9 +558,22 @@ const ChartCustomer* ChartBars::CustomerOf(const ChartBookingBar& bar) const
     return bar.Customer < 0 ? nullptr : &m_customers[static_cast<std::size_t>(bar.Customer)];
 }
 
+void ChartBars::rebuildNumbers() const
+{
+    if (!m_numbersStale)
+        return;
+    m_byNumber.clear();
+    m_byNumber.reserve(m_bars.size());
+    for (std::size_t i = 1; i < m_bars.size(); ++i)
+        m_byNumber.emplace_back(m_bars[i].BookingNumber, static_cast<std::int32_t>(i));
+    if (!std::is_sorted(m_byNumber.begin(), m_byNumber.end()))
+        std::sort(m_byNumber.begin(), m_byNumber.end());   // the lowest index of a number first
+    m_numbersStale = false;
+}
+
 void ChartBars::rebuildIndexes() const
 {
-    if (!m_indexesStale)
+    if (!m_rowsStale && !m_numbersStale)
         return;
     // Flat arrays rather than a hash and a vector per row, built from one pass over the bars into
     // a compact copy of what the indexes need: the full load rebuilds them for every bar.
@@ -591,7 +615,7 @@ void ChartBars::rebuildIndexes() const
                       const std::int32_t y = keys[static_cast<std::size_t>(b)].StartColumn;
                       return x != y ? x < y : a < b;
                   });
-    m_indexesStale = false;
+    m_rowsStale = m_numbersStale = false;
 }
 
 std::vector<std::int32_t> ChartBars::BarsInView(std::int32_t row, std::int32_t firstDay, std::int32_t lastDay) const

@@ -123,6 +123,8 @@ public:
 
 private:
     void rebuildIndexes() const;
+    void rebuildNumbers() const;
+    void staleAll() { m_rowsStale = m_numbersStale = true; }
     void loadCustomers(const QString& filter);
     std::int32_t customerOf(const QString& clientCode) const;
 
@@ -132,7 +134,10 @@ private:
     QHash<QString, std::int32_t> m_customerExact;   // by the number as stored
     const ChartRows* m_rows = nullptr;
     std::int32_t m_lastUpdateLogId = 0;
-    mutable bool m_indexesStale = true;
+    // The row index and the number index go stale apart: a refresh replacing, adding or removing
+    // one bar keeps the number index up to date in place instead of rebuilding both each time.
+    mutable bool m_rowsStale = true;
+    mutable bool m_numbersStale = true;
     // (booking number, bar index), in that order.
     mutable std::vector<std::pair<std::int32_t, std::int32_t>> m_byNumber;
     // The bars of row r are m_rowBars[m_rowStart[r]] up to m_rowStart[r + 1], by start column.

@@ -380,6 +380,8 @@ TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
     EXPECT_EQ(bars.IndexOf(41), 0);
     EXPECT_EQ(bars.IndexOf(42), 0);
     EXPECT_EQ(bars.IndexOf(43), 2);   // appended
+    EXPECT_EQ(bars.BarsInView(bars.Bar(1).Row, 0, 1 << 20), std::vector<std::int32_t>{1});
+    EXPECT_EQ(bars.BarsInView(bars.Bar(2).Row, 0, 1 << 20), std::vector<std::int32_t>{2});
     EXPECT_EQ(bars.LastUpdateLogId(), mark + 5);
     // Nothing logged since: nothing reloaded.
     EXPECT_TRUE(bars.RefreshChanged(ctx).empty());
