@@ -571,9 +571,9 @@ void ChartBars::rebuildNumbers() const
     m_numbersStale = false;
 }
 
-void ChartBars::rebuildIndexes() const
+void ChartBars::rebuildRows() const
 {
-    if (!m_rowsStale && !m_numbersStale)
+    if (!m_rowsStale)
         return;
     // Flat arrays rather than a hash and a vector per row, built from one pass over the bars into
     // a compact copy of what the indexes need: the full load rebuilds them for every bar.
@@ -582,13 +582,10 @@ void ChartBars::rebuildIndexes() const
     };
     const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
     std::vector<Key> keys(m_bars.size());
-    m_byNumber.clear();
-    m_byNumber.reserve(m_bars.size());
     m_rowStart.assign(rowCount + 1, 0);
     m_rowLongest.assign(rowCount, 0);
     for (std::size_t i = 1; i < m_bars.size(); ++i) {
         const ChartBookingBar& bar = m_bars[i];
-        m_byNumber.emplace_back(bar.BookingNumber, static_cast<std::int32_t>(i));
         const bool placed = bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount;
         keys[i] = {placed ? bar.Row : -1, bar.StartColumn};
         if (placed) {
@@ -597,9 +594,6 @@ void ChartBars::rebuildIndexes() const
             m_rowLongest[row] = std::max<std::int32_t>(m_rowLongest[row], bar.DaysShown);
         }
     }
-    if (!std::is_sorted(m_byNumber.begin(), m_byNumber.end()))
-        std::sort(m_byNumber.begin(), m_byNumber.end());   // the lowest index of a number first
-
     for (std::size_t r = 0; r < rowCount; ++r)
         m_rowStart[r + 1] += m_rowStart[r];
     m_rowBars.resize(static_cast<std::size_t>(m_rowStart[rowCount]));
@@ -615,12 +609,12 @@ void ChartBars::rebuildIndexes() const
                       const std::int32_t y = keys[static_cast<std::size_t>(b)].StartColumn;
                       return x != y ? x < y : a < b;
                   });
-    m_rowsStale = m_numbersStale = false;
+    m_rowsStale = false;
 }
 
 std::vector<std::int32_t> ChartBars::BarsInView(std::int32_t row, std::int32_t firstDay, std::int32_t lastDay) const
 {
-    rebuildIndexes();
+    rebuildRows();
     std::vector<std::int32_t> out;
     if (row < 0 || static_cast<std::size_t>(row) >= m_rowLongest.size())
         return out;

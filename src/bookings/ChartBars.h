@@ -122,7 +122,7 @@ public:
     static std::int32_t CountDepartingBookings(const ChartDateRange& range);
 
 private:
-    void rebuildIndexes() const;
+    void rebuildRows() const;
     void rebuildNumbers() const;
     void staleAll() { m_rowsStale = m_numbersStale = true; }
     void loadCustomers(const QString& filter);
