@@ -1,6 +1,6 @@
 #include "ProgramWindows.h"
 
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "contracts/windows/ChartContractWindows.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
 #include "contracts/windows/frmPlantHourReading.h"

@@ -5,7 +5,7 @@
 
 #include "bookings/ChartBars.h"
 #include "bookings/ChartRows.h"
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"

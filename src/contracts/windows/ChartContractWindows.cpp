@@ -1,6 +1,6 @@
 #include "contracts/windows/ChartContractWindows.h"
 
-#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "bookings/windows/frmBulkChargeUpdate.h"
 #include "contracts/windows/DepositReports.h"

@@ -1,5 +1,5 @@
-#include "bookings/frmGridItem/ChartWindows.h"
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "contracts/windows/ChartContractWindows.h"
 #include "contracts/windows/frmContractManager.h"

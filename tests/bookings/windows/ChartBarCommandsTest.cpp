@@ -1,10 +1,10 @@
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartBarMenu.h"
 #include "bookings/clsAddCost.h"
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
-#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmTooltip.h"
 #include "controls/ModalHook.h"
 #include "contracts/clsGroupReservation.h"

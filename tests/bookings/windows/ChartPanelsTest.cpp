@@ -1,8 +1,8 @@
 // The panels around the chart: where the bottom panel's parts lie, the description panel with its
 // button and the row labels' tips, and the item pop-up; and the find dialog's ways out of itself
 // (a customer's history, the results shown on the chart, the sub-hire) with the booking details.
-#include "bookings/frmGridItem/ChartWindows.h"
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "bookings/windows/frmTooltip.h"
 
 #include "bookings/clsReservation.h"

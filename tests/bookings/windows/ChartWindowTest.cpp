@@ -1,4 +1,4 @@
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartSummary.h"
 #include "bookings/clsReservation.h"

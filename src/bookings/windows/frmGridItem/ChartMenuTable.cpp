@@ -1,4 +1,4 @@
-#include "bookings/frmGridItem/ChartMenuTable.h"
+#include "bookings/windows/frmGridItem/ChartMenuTable.h"
 
 #include "core/AccountingWorkstation.h"
 #include "core/clsUser.h"

@@ -1,10 +1,10 @@
 // The chart's menus as arrays by index: captions by vocabulary and business type, the user's
 // rights, and the entries that open the set-up windows the program has.
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "bookings/BranchShifts.h"
-#include "bookings/frmGridItem/ChartMenuTable.h"
-#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/ChartMenuTable.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/ContractRepairRuns.h"
 #include "controls/ModalHook.h"
 #include "core/RecordFields.h"

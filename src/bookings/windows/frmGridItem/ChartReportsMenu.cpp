@@ -1,10 +1,10 @@
 // The Reports menu: the report windows of the report subsystems, each with the report or list type
 // its entry stands for, and the reports the chart writes itself.
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartReports.h"
-#include "bookings/frmGridItem/ChartMenuTable.h"
-#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/ChartMenuTable.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"

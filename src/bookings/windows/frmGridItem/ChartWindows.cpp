@@ -1,4 +1,4 @@
-#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 
 #include "platform/system/Globals.h"
 

@@ -1,15 +1,15 @@
 // The bar menu's commands: the general entries, the Contract submenu (details, adding the booking
 // to a contract, the contract's status), the supplier's monthly report, the booking's details and
 // the posting and reversal of its invoices.
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "accounting/clsSupplier.h"
 #include "bookings/ChartBarMenu.h"
 #include "bookings/clsAddCost.h"
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
-#include "bookings/frmGridItem/ChartWindows.h"
-#include "bookings/frmGridItem/ChartWords.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "contracts/clsSubhire.h"

@@ -1,7 +1,7 @@
 // The chart's layout, scrolling and painting: the grid panel with its lines and bars, the day
 // headers and the row labels, drawn for what is on screen only.
-#include "bookings/frmGridItem/frmGridItem.h"
-#include "bookings/frmGridItem/ChartPanels.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/ChartPanels.h"
 #include "controls/Twips.h"
 
 #include "core/clsCaptions.h"

@@ -1,6 +1,6 @@
 // The item row menu: who may edit the row's item, its monthly-billed flag, its branch and its
 // picture gallery. The row shows a change once it is written.
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartBarMenu.h"
 #include "core/WorkstationSettings.h"

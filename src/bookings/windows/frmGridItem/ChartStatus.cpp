@@ -1,12 +1,12 @@
 // The bar menu: its state when it opens, and the status changes of the booking under it.
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "bookings/ChartBarMenu.h"
 #include "bookings/clsDeposits.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
-#include "bookings/frmGridItem/ChartWindows.h"
-#include "bookings/frmGridItem/ChartWords.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "core/AccountingObjects.h"

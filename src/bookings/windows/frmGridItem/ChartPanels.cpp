@@ -1,8 +1,8 @@
 // The panels around the grid: the bottom panel's arrangement, the slide-out description panel and
 // its button's pictures, the row labels' tips, the hover tip's colours and the item pop-up.
-#include "bookings/frmGridItem/ChartPanels.h"
+#include "bookings/windows/frmGridItem/ChartPanels.h"
 
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "bookings/windows/frmTooltip.h"
 #include "controls/ModalHook.h"
 #include "controls/Pictures.h"

@@ -1,4 +1,4 @@
-#include "bookings/frmGridItem/ChartWords.h"
+#include "bookings/windows/frmGridItem/ChartWords.h"
 
 #include "core/clsCaptions.h"
 #include "core/modGeneral/StatusTable.h"

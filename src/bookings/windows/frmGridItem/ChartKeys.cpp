@@ -1,7 +1,7 @@
 // The chart's keys, seen ahead of its controls: document shortcuts of the selected bar, function
 // keys, and the arrow, page and number-pad keys that move the view a day or a row at a time.
 // tmrPause throttles the moving keys.
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "platform/ui/widgets/MenuArray.h"
 

@@ -1,6 +1,6 @@
 // The chart's current bar: selecting it under the mouse, the summary panel and hover tip that show
 // it, and stretching its right edge to a new departure date.
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "accounting/clsSupplier.h"
 #include "bookings/ChartBarMenu.h"
@@ -9,7 +9,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "bookings/clsResOverlapChecker.h"
-#include "bookings/frmGridItem/ChartWords.h"
+#include "bookings/windows/frmGridItem/ChartWords.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsSubhire.h"
 #include "contracts/modCalculations.h"

@@ -1,13 +1,13 @@
 // The bar menu's Documents submenu: the booking's documents in the layout of the business type and
 // the workstation's layout setting, the contract's invoices, word-processor documents, the
 // customer's statement and the Forms Designer documents.
-#include "bookings/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 
 #include "bookings/BookingDocumentChoice.h"
 #include "bookings/ChartSettings.h"
 #include "bookings/DRAccessPermit.h"
 #include "bookings/clsReservation.h"
-#include "bookings/frmGridItem/ChartWindows.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/VehicleDocuments.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/clsCaptions.h"

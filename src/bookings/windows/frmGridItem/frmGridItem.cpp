@@ -1,5 +1,5 @@
-#include "bookings/frmGridItem/frmGridItem.h"
-#include "bookings/frmGridItem/ChartPanels.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/ChartPanels.h"
 #include "controls/Twips.h"
 
 #include "core/BookingChartSettings.h"

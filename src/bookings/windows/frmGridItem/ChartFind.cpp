@@ -1,6 +1,6 @@
 // Finding a booking or an item on the chart, and refreshing and reloading it.
-#include "bookings/frmGridItem/frmGridItem.h"
-#include "bookings/frmGridItem/ChartPanels.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/ChartPanels.h"
 
 #include "controls/ModalHook.h"
 #include "controls/frmFind.h"
