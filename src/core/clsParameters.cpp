@@ -12,7 +12,6 @@
 
 #include <QStringList>
 
-
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -78,6 +77,18 @@ std::shared_ptr<clsParameters>& Parameters()
 {
     static std::shared_ptr<clsParameters> instance;
     return instance;
+}
+
+bool SyncSlaveOn()
+{
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    return p && p->SyncSlave();
+}
+
+bool SyncMasterOn()
+{
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    return p && p->SyncMaster();
 }
 
 clsParameters::clsParameters()

@@ -295,4 +295,9 @@ private:
 // of company database replaces it, and windows holding the old one keep using that object.
 std::shared_ptr<clsParameters>& Parameters();
 
+// This workstation's database is a branch kept in step with a central one, or the central one
+// (false before the parameters are loaded).
+bool SyncSlaveOn();
+bool SyncMasterOn();
+
 } // namespace qb

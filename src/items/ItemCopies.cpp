@@ -16,8 +16,6 @@ namespace qb {
 
 namespace {
 
-bool syncMaster() { return Parameters() && Parameters()->SyncMaster(); }
-
 void CopyVehicleDetails(const QString& code, clsItemDetailsVehicle& source)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM ItemDetailsVehicle WHERE Code = "_s + SqlString(code),
@@ -63,7 +61,7 @@ void WriteCopyCharge(clsItem& copy)
     rs->setValue(u"ChangeTimeStamp"_s, Variant(clock::now()));
     rs->update();
     rs->close();
-    if (syncMaster())
+    if (SyncMasterOn())
         FlagSyncChange(4);
 }
 
@@ -92,7 +90,7 @@ ItemCopyRun MakeItemCopies(const QString& sourceCode, std::int32_t copies)
                                                                 : source.PlantNumber().left(2) + made.code.mid(5, 3));
         copy.setPastelCostCode(QString());
         CopyVehicleDetails(made.code, source.Details());
-        if (Parameters() && Parameters()->SyncSlave())
+        if (SyncSlaveOn())
             copy.setToSyncMaster(true);
         copy.setChangeTimeStamp(clock::now());
         copy.Save(made.code);
@@ -100,7 +98,7 @@ ItemCopyRun MakeItemCopies(const QString& sourceCode, std::int32_t copies)
         guard.commit();
         ++run.Created;
     }
-    if (syncMaster())
+    if (SyncMasterOn())
         FlagSyncChange(1);
     return run;
 }

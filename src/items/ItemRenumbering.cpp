@@ -62,7 +62,7 @@ void writeRenumberHistory(const QString& oldCode, const QString& newCode)
 {
     ExecuteCompanySql(u"INSERT INTO ItemRenumberHistory (ExistingCode, NewCode, TimeStmp) VALUES ("_s +
                       SqlString(oldCode) + u", "_s + SqlString(newCode) + u", "_s + now() + u")"_s);
-    if (Parameters() && Parameters()->SyncMaster())
+    if (SyncMasterOn())
         FlagSyncChange(7);
 }
 

@@ -195,7 +195,7 @@ void CompleteLogin()
         return;
     }
 
-    if (Parameters() && Parameters()->SyncSlave() && user->LinkToSync())
+    if (SyncSlaveOn() && user->LinkToSync())
         run(state().windows.updatingSync);
 
     LoadUserBranchDetails();

@@ -640,7 +640,7 @@ void frmAddUser::LoadUserIntoEditor()
     chkIsCashier->setChecked(user->IsCashier());
     chkIsInvoiceUser->setChecked(user->IsInvoiceUser());
     chkLoadGrid->setChecked(user->LoadGrid());
-    chkLinkToSync->setChecked(user->LinkToSync() && Parameters() && Parameters()->SyncSlave());
+    chkLinkToSync->setChecked(user->LinkToSync() && SyncSlaveOn());
 
     const bool reachable = AccountingPackageReachable();
     if (reachable) {
@@ -1622,7 +1622,7 @@ void frmAddUser::btnAccept_Click()
             lblMasterUserID->setText(u"0"_s);
         }
     }
-    if (Parameters() && Parameters()->SyncSlave()) {
+    if (SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Accept Not Allowed."_s, ui::vbExclamation, kTitle);
         return;
     }

@@ -43,9 +43,6 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     return b;
 }
 
-bool syncSlave() { return Parameters() && Parameters()->SyncSlave(); }
-bool syncMaster() { return Parameters() && Parameters()->SyncMaster(); }
-
 } // namespace
 
 void frmSetupUsers::setUserSyncDialog(UserSyncDialog dialog)
@@ -224,7 +221,7 @@ void frmSetupUsers::SelectUser(int row)
 void frmSetupUsers::lvUsers_ItemClick(int row)
 {
     SelectUser(row);
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         btnSyncSetup->setEnabled(true);
     }
 }
@@ -259,7 +256,7 @@ bool frmSetupUsers::AccountingRefuses() const
 
 void frmSetupUsers::btnAdd_Click()
 {
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Add Not Allowed."_s, ui::vbExclamation, kTitle);
         return;
     }
@@ -285,7 +282,7 @@ void frmSetupUsers::btnEdit_Click()
     if (row < 1) {
         return;
     }
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         // A warning only: the editor opens, and its Accept refuses to save here.
         ui::prompts().msgBox(u"Central Database Sync: Edit Not Allowed."_s, ui::vbExclamation, kTitle);
     }
@@ -323,7 +320,7 @@ void frmSetupUsers::btnDel_Click()
     }
     const UserEntry user = m_users[std::size_t(row - 1)];
     const bool several = m_users.size() > 1;
-    if (syncMaster() || syncSlave()) {
+    if (SyncMasterOn() || SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Delete Not Allowed."_s, ui::vbExclamation, kTitle);
         return;
     }

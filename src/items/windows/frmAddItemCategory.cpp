@@ -38,8 +38,6 @@ namespace {
 
 const QString Title = u"Quellbay"_s;
 
-bool syncSlave() { return Parameters() && Parameters()->SyncSlave(); }
-
 } // namespace
 
 frmAddItemCategory::frmAddItemCategory(std::shared_ptr<clsItemCategory> category, QWidget* parent)
@@ -160,7 +158,7 @@ void frmAddItemCategory::OpenSubCategoryWindow(const std::shared_ptr<clsItemSubC
 
 void frmAddItemCategory::btnAdd_Click()
 {
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Add Item Sub-Category Not Allowed."_s, ui::vbExclamation, Title);
         return;
     }
@@ -176,7 +174,7 @@ void frmAddItemCategory::btnAdd_Click()
 
 void frmAddItemCategory::btnEdit_Click()
 {
-    if (syncSlave())
+    if (SyncSlaveOn())
         ui::prompts().msgBox(u"Central Database Sync: Edit Item Sub-Category Not Allowed. Accept Will Not Be Allowed"_s,
                              ui::vbExclamation, Title);
     const std::int32_t row = cfgItemSubCategory->SelectedRow();
@@ -189,7 +187,7 @@ void frmAddItemCategory::btnEdit_Click()
 
 void frmAddItemCategory::btnAccept_Click()
 {
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Edit Item Sub-Category Not Allowed."_s, ui::vbExclamation, Title);
         return;
     }

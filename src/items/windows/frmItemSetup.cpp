@@ -393,7 +393,7 @@ void frmItemSetup::btnEdit_Click()
 
 void frmItemSetup::btnDelete_Click()
 {
-    if (Parameters() && Parameters()->SyncSlave()) {
+    if (SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Deleting Items Not Allowed."_s, ui::vbExclamation, Title);
         return;
     }

@@ -27,8 +27,6 @@ namespace {
 
 const QString Title = u"Quellbay"_s;
 
-bool syncSlave() { return Parameters() && Parameters()->SyncSlave(); }
-
 void warn(const QString& text) { ui::prompts().msgBox(text, ui::vbExclamation, Title); }
 
 } // namespace
@@ -103,7 +101,7 @@ std::int32_t frmSetupItemCategory::selectedPosition() const
 
 void frmSetupItemCategory::btnAdd_Click()
 {
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         warn(u"Central Database Sync: Add Item Category Not Allowed."_s);
         return;
     }
@@ -135,14 +133,14 @@ void frmSetupItemCategory::EditSelected()
 
 void frmSetupItemCategory::btnEdit_Click()
 {
-    if (syncSlave())
+    if (SyncSlaveOn())
         warn(u"Central Database Sync: Edit Item Category Not Allowed. Accept Will Not Be Allowed"_s);
     EditSelected();
 }
 
 void frmSetupItemCategory::btnAddSub_Click()
 {
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         warn(u"Central Database Sync: Add Item Sub-Category Not Allowed."_s);
         return;
     }
@@ -151,7 +149,7 @@ void frmSetupItemCategory::btnAddSub_Click()
 
 void frmSetupItemCategory::btnDelete_Click()
 {
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         warn(u"Central Database Sync: Delete Item Categories Not Allowed."_s);
         return;
     }

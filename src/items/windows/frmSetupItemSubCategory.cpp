@@ -18,12 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-
-bool syncSlave() { return Parameters() && Parameters()->SyncSlave(); }
-
-} // namespace
-
 frmSetupItemSubCategory::frmSetupItemSubCategory(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmSetupItemSubCategory"_s);
@@ -73,7 +67,7 @@ void frmSetupItemSubCategory::WriteRow(std::int32_t row, const clsItemSubCategor
 
 void frmSetupItemSubCategory::btnAdd_Click()
 {
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Add Item Sub-Category Not Allowed."_s, ui::vbExclamation,
                              u"Quellbay"_s);
         return;
@@ -95,7 +89,7 @@ void frmSetupItemSubCategory::btnAdd_Click()
 
 void frmSetupItemSubCategory::btnEdit_Click()
 {
-    if (syncSlave())
+    if (SyncSlaveOn())
         ui::prompts().msgBox(u"Central Database Sync: Edit Item Sub-Category Not Allowed. Accept Will Not Be Allowed."_s,
                              ui::vbExclamation, u"Quellbay"_s);
     const std::int32_t row = cfgItemSubCategory->SelectedRow();

@@ -35,8 +35,6 @@ QString word(const QString& (clsCaptions::*caption)() const)
     return Captions() ? ((*Captions()).*caption)() : QString();
 }
 
-bool syncSlave() { return Parameters() && Parameters()->SyncSlave(); }
-
 QString amountText(const clsRate& rate) { return rate.RateIncl().toFixed(2); }
 
 } // namespace
@@ -263,7 +261,7 @@ void frmSetupRates::openChargeWindow(std::shared_ptr<clsRate> rate)
 
 void frmSetupRates::btnAddNew_Click()
 {
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Adding Charges Not Allowed."_s, ui::vbExclamation, u"Quellbay"_s);
         return;
     }
@@ -276,7 +274,7 @@ void frmSetupRates::btnEdit_Click()
 {
     if (m_chosen == 0)
         return;
-    if (syncSlave())
+    if (SyncSlaveOn())
         ui::prompts().msgBox(u"Central Database Sync: Edit Charges Not Allowed. Accept Will Not Be Allowed"_s,
                              ui::vbExclamation, u"Quellbay"_s);
     if (accountingRefuses())
@@ -288,7 +286,7 @@ void frmSetupRates::btnDelete_Click()
 {
     if (m_chosen == 0)
         return;
-    if (syncSlave()) {
+    if (SyncSlaveOn()) {
         ui::prompts().msgBox(u"Central Database Sync: Deleting Charges Not Allowed."_s, ui::vbExclamation,
                              u"Quellbay"_s);
         return;

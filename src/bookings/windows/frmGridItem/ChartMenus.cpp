@@ -86,18 +86,6 @@ std::int32_t userBranch()
     return user ? user->BranchID() : 0;
 }
 
-bool syncSlave()
-{
-    const std::shared_ptr<clsParameters>& p = Parameters();
-    return p && p->SyncSlave();
-}
-
-bool syncMaster()
-{
-    const std::shared_ptr<clsParameters>& p = Parameters();
-    return p && p->SyncMaster();
-}
-
 // Refused for a user signed in to all branches.
 std::function<bool()> needsOwnBranch(const QString& message)
 {
@@ -107,12 +95,12 @@ std::function<bool()> needsOwnBranch(const QString& message)
 // Refused on a branch database whose user branch is not set to sync.
 std::function<bool()> needsBranchSync(const QString& message)
 {
-    return [message] { return !syncSlave() || GetBranchLinkToSync(userBranch()) || refuse(message); };
+    return [message] { return !SyncSlaveOn() || GetBranchLinkToSync(userBranch()) || refuse(message); };
 }
 
 std::function<bool()> refusedOnSyncSlave(const QString& message)
 {
-    return [message] { return !syncSlave() || refuse(message); };
+    return [message] { return !SyncSlaveOn() || refuse(message); };
 }
 
 std::function<bool()> needsPackage(PackageText text)
@@ -564,7 +552,7 @@ std::vector<MenuCommand> frmGridItem::modifyCommands()
     rows.push_back(with(command(15, "Recalculate Customer Balances",
                                 [] {
                                     RebuildCustomerAccounts();
-                                    if (syncMaster())
+                                    if (SyncMasterOn())
                                         FlagSyncChange(5);
                                     return false;
                                 }),
@@ -634,7 +622,7 @@ std::vector<MenuCommand> frmGridItem::priceUpdateCommands()
                 [] {
                     clsRate rate;
                     rate.UpdateChargeWithDefaultMarkup();
-                    if (syncMaster())
+                    if (SyncMasterOn())
                         FlagSyncChange(4);
                     return false;
                 }),
@@ -677,7 +665,7 @@ std::vector<MenuCommand> frmGridItem::processCommands()
     ChartWindows& w = chartWindows();
     std::vector<MenuCommand> rows;
     rows.push_back(with(opener(0, "Recurring Billing", w.monthEnd),
-                        {[] { return !syncMaster() || refuse(u"Central Database Sync: Recurring Billing Not Allowed."_s); },
+                        {[] { return !SyncMasterOn() || refuse(u"Central Database Sync: Recurring Billing Not Allowed."_s); },
                          [this] {
                              if (!UserBranchIsInvoiceUser())
                                  return true;
