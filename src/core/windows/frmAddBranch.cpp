@@ -18,6 +18,8 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/windows/CodeDialogWidgets.h"
+#include "core/windows/DefaultBrowsers.h"
+#include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "items/collInventoryCategories.h"
@@ -45,10 +47,7 @@ using namespace codedialog;
 namespace {
 
 const QString kTitle = u"Quellbay"_s;
-const globals::ResetRegistrar reset([] {
-    modalHook<frmAddBranch>() = nullptr;
-    modalHook<frmSuppliersKestra>() = nullptr;
-});
+const globals::ResetRegistrar reset([] { modalHook<frmAddBranch>() = nullptr; });
 constexpr int kSwatchWidth = 900;    // twips
 constexpr int kSwatchHeight = 315;
 
@@ -90,6 +89,28 @@ QString cashbookText(std::int16_t entryType)
     if (tilde < 0)
         return text.trimmed();
     return text.left(tilde).trimmed() + u' ' + text.mid(tilde + 1).trimmed();
+}
+
+// A supplier chosen in the supplier list where that window is installed, otherwise in the pick
+// list of suppliers: its number and name, or none when cancelled.
+std::optional<std::pair<QString, QString>> pickSupplier(QWidget* parent)
+{
+    if (const auto& show = mainWindowTargets().showSupplierList) {
+        frmSuppliersKestra& list = GetSupplierForm();
+        list.Search = true;
+        list.Number.clear();
+        show(list);
+        list.Search = false;
+        if (list.Number.isEmpty())
+            return std::nullopt;
+        return std::pair{list.Number, list.Description};
+    }
+    frmSelectAgent list(parent);
+    list.ItemType = u"Supplier"_s;
+    list.ShowModal();
+    if (list.Code.isEmpty())
+        return std::nullopt;
+    return std::pair{list.Code, list.Description};
 }
 
 void message(const BranchMessage& m) { ui::prompts().msgBox(m.Text, m.Icon, m.Title); }
@@ -531,23 +552,17 @@ void frmAddBranch::btnChangeColour_Click()
 
 void frmAddBranch::btnSelectCustomer_Click()
 {
-    frmSuppliersKestra suppliers(this);
-    suppliers.Search = true;
-    showModal(suppliers);
-    if (!suppliers.Number.isEmpty()) {
-        txtCustomerCode->setText(suppliers.Number);
-        lblCustomerDesc->setText(suppliers.Description);
+    if (const auto supplier = pickSupplier(this)) {
+        txtCustomerCode->setText(supplier->first);
+        lblCustomerDesc->setText(supplier->second);
     }
 }
 
 void frmAddBranch::btnSupplierSearch_Click()
 {
-    frmSuppliersKestra suppliers(this);
-    suppliers.Search = true;
-    showModal(suppliers);
-    if (!suppliers.Number.isEmpty()) {
-        txtSupplierCode->setText(suppliers.Number);
-        lblSupplierDesc->setText(suppliers.Description);
+    if (const auto supplier = pickSupplier(this)) {
+        txtSupplierCode->setText(supplier->first);
+        lblSupplierDesc->setText(supplier->second);
     }
 }
 

@@ -400,8 +400,11 @@ void frmSetupBranches::btnAddNew_Click()
     branch.setBranchColour(0);
     if (branch.Accept())
         branch.ShowModal();
-    if (branch.Accept())
+    if (branch.Accept()) {
         LoadListEntries();
+        // The chart's branch menu then offers the branch as it now stands.
+        NeedToBeRefreshed = true;
+    }
 }
 
 void frmSetupBranches::btnEdit_Click()
@@ -413,8 +416,10 @@ void frmSetupBranches::btnEdit_Click()
     frmAddBranch& branch = BranchWindow();
     branch.setBranchColour(m_currentColour);
     branch.ShowModal();
-    if (branch.Accept())
+    if (branch.Accept()) {
         LoadListEntries();
+        NeedToBeRefreshed = true;
+    }
 }
 
 void frmSetupBranches::btnDelete_Click() { warn(u"Delete not possible"_s); }

@@ -31,7 +31,7 @@ public:
     explicit frmSetupBranches(QWidget* parent = nullptr);
     ~frmSetupBranches() override;
 
-    // Read by the caller after the modal show; this window never sets it.
+    // Read by the caller after the modal show: set once a branch was added or edited.
     bool NeedToBeRefreshed = false;
 
     const std::vector<BranchListEntry>& Entries() const { return m_entries; }

@@ -5,6 +5,7 @@
 
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/frmSelectAgent.h"
 #include "core/BranchRecord.h"
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
@@ -12,6 +13,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/windows/CoreWindowsInstall.h"
+#include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSetupUsers.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "platform/db/Connection.h"
@@ -67,7 +69,7 @@ protected:
 
     static void pickSupplier(const QString& number, const QString& name)
     {
-        modalHook<frmSuppliersKestra>() = [number, name](frmSuppliersKestra& w) {
+        mainWindowTargets().showSupplierList = [number, name](frmSuppliersKestra& w) {
             EXPECT_TRUE(w.Search);
             w.Number = number;
             w.Description = name;
@@ -206,6 +208,18 @@ TEST_F(BranchWindowsTest, EditShowsTheStoredBranchAndAColourChangeMovesItsItems)
     EXPECT_TRUE(w.chkSuppMaintOnly->isChecked());
     EXPECT_EQ(w.cboCategory->currentIndex(), 0);
 
+    // Until the supplier list is installed, suppliers are picked from the pick list.
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S002', 'Outside')"_s);
+    modalHook<frmSelectAgent>() = [](frmSelectAgent& list) {
+        EXPECT_EQ(list.ItemType.value(), u"Supplier"_s);
+        EXPECT_EQ(list.lvAgents->ListItemCount(), 2);
+        list.Code = u"S002"_s;
+        list.Description = u"Outside"_s;
+    };
+    w.btnSupplierSearch_Click();
+    EXPECT_EQ(w.txtSupplierCode->text(), u"S002"_s);
+    EXPECT_EQ(w.lblSupplierDesc->text(), u"Outside"_s);
+
     // Its own colour again is refused as in use; a free one is taken, the key stays 200.
     test::prompts().expect(PromptKind::Colour).answerColour(200);
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"already used for the branch in Pretoria, North."_s));
@@ -223,6 +237,7 @@ TEST_F(BranchWindowsTest, EditShowsTheStoredBranchAndAColourChangeMovesItsItems)
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->PriceSet, 0);
     EXPECT_EQ(moved->MultiStoreCode, u"001"_s);
+    EXPECT_EQ(moved->MaintSupplierCode, u"S002"_s);
     EXPECT_EQ(scalarText(u"SELECT PriceSet FROM Branch WHERE Colour = 300"_s), u"0"_s);
     EXPECT_EQ(scalarText(u"SELECT Branch FROM Item WHERE Code = 'IT1'"_s), u"300"_s);
 }
@@ -300,6 +315,7 @@ TEST_F(BranchWindowsTest, TheListShowsABranchAfterItIsAddedAndAfterItIsEdited)
 {
     addBranch(100, u"Durban"_s, u"Coast"_s);
     frmSetupBranches w;
+    EXPECT_FALSE(w.NeedToBeRefreshed);
     int shown = 0;
     modalHook<frmAddBranch>() = [&](frmAddBranch& b) {
         ++shown;
@@ -312,6 +328,7 @@ TEST_F(BranchWindowsTest, TheListShowsABranchAfterItIsAddedAndAfterItIsEdited)
     w.btnAddNew_Click();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shownRows(w), (QStringList{u"Athlone|Midlands"_s, u"Durban|Coast"_s}));
+    EXPECT_TRUE(w.NeedToBeRefreshed);
 
     w.lblList_Click(0);
     w.btnEdit_Click();
