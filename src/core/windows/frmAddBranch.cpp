@@ -470,6 +470,8 @@ void frmAddBranch::ShowCashbookEntry(int index, const QString& code)
 void frmAddBranch::LoadBranchForEdit(std::int32_t colour)
 {
     setWindowTitle(u"Edit Branch"_s);
+    // A colour chosen for an earlier branch of this instance must not carry over.
+    m_chosenColour = colour;
     const std::optional<BranchRecord> stored = LoadBranch(colour);
     if (!stored)
         return;
