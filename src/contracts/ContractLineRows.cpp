@@ -64,7 +64,7 @@ QStringList AddLineRow(clsGroupReservation& contract, const std::shared_ptr<clsR
     return cells;
 }
 
-bool ServiceChargeApplies() { return ServiceCharge() > Currency(); }
+bool LineServiceChargeDue() { return ServiceCharge() > Currency(); }
 
 OpenedFromBooking OpenFromBooking(clsGroupReservation& contract, std::int32_t bookingNumber, std::int32_t branchId,
                                   const QString& clientCode)

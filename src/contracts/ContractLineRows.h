@@ -26,10 +26,10 @@ QStringList LineListCaptions();
 QStringList LineRowCells(clsReservation& booking);
 
 // The booking's row, and the booking joins the contract's lines. A failure while the cells are
-// made leaves the booking out of the contract. When ServiceChargeApplies, the caller recomputes
+// made leaves the booking out of the contract. When LineServiceChargeDue, the caller recomputes
 // the contract's service charge afterwards.
 QStringList AddLineRow(clsGroupReservation& contract, const std::shared_ptr<clsReservation>& booking);
-bool ServiceChargeApplies();
+bool LineServiceChargeDue();
 
 struct OpenedFromBooking {
     std::shared_ptr<clsReservation> Booking;   // number 0 when no booking has the number

@@ -79,9 +79,9 @@ TEST_F(ContractLineRowsTest, AnAddedLineJoinsTheContract)
     ASSERT_EQ(g.Reservations().Count(), 1);
     EXPECT_EQ(g.Reservations().Item(1), b);
 
-    EXPECT_FALSE(ServiceChargeApplies());
+    EXPECT_FALSE(LineServiceChargeDue());
     ServiceCharge() = cur(10);
-    EXPECT_TRUE(ServiceChargeApplies());
+    EXPECT_TRUE(LineServiceChargeDue());
 }
 
 TEST_F(ContractLineRowsTest, OpeningFromABookingTakesItsPeriodAndTheCallersBranchAndCustomer)
