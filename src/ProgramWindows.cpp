@@ -11,6 +11,7 @@
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "items/windows/frmItemSetup.h"
+#include "statements/windows/SupplierWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
 
 namespace qb {
@@ -25,6 +26,7 @@ void InstallProgramWindows()
     InstallCustomerWindows();
     InstallSubhireWindows();
     InstallChartContractWindows();
+    InstallSupplierWindows();
     // The windows of later folders that earlier windows open.
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };

@@ -1,5 +1,7 @@
 #include "core/windows/DefaultBrowsers.h"
 
+#include "controls/ModalHook.h"
+#include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "platform/system/Globals.h"
@@ -41,6 +43,14 @@ frmSuppliersKestra& GetSupplierForm()
     if (!supplierForm())
         supplierForm() = new frmSuppliersKestra();
     return *supplierForm();
+}
+
+void ShowSupplierList(frmSuppliersKestra& list)
+{
+    if (const auto& show = mainWindowTargets().showSupplierList)
+        show(list);
+    else
+        showModal(list);
 }
 
 } // namespace qb

@@ -9,5 +9,8 @@ class frmSuppliersKestra;
 
 frmCustomersKestra& GetCustomerForm();
 frmSuppliersKestra& GetSupplierForm();
+// Shows the supplier list as the program has it installed (mainWindowTargets().showSupplierList),
+// else the form itself modally.
+void ShowSupplierList(frmSuppliersKestra& list);
 
 } // namespace qb

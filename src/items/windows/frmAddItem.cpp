@@ -25,6 +25,7 @@
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modGeneral/Validation.h"
+#include "core/windows/DefaultBrowsers.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "items/ItemCodeGenerator.h"
 #include "core/RecordFields.h"
@@ -1638,7 +1639,7 @@ void frmAddItem::btnSelectSupplier_Click()
 {
     frmSuppliersKestra suppliers(this);
     suppliers.Search = true;
-    showModal(suppliers);
+    ShowSupplierList(suppliers);
     if (!suppliers.Number.isEmpty()) {
         CTRL(TextBox, "txtSupplierCode")->setText(suppliers.Number);
         CTRL(QLabel, "lblSupplierDescription")->setText(EscapeAmpersand(suppliers.Description));

@@ -448,7 +448,8 @@ void frmPOSDebitNote::btnSearchSupplier_Click()
 {
     frmSuppliersKestra& suppliers = GetSupplierForm();
     suppliers.Search = true;
-    showModal(suppliers);
+    suppliers.Number.clear();
+    ShowSupplierList(suppliers);
     if (!suppliers.Number.isEmpty()) {
         lblSuppCode->setText(suppliers.Number);
         lblSuppDesc->setText(suppliers.Description);

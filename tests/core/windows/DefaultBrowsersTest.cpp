@@ -1,4 +1,6 @@
 #include "core/windows/DefaultBrowsers.h"
+#include "controls/ModalHook.h"
+#include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "core/windows/frmSuppliersKestra.h"
 
@@ -23,4 +25,25 @@ TEST(DefaultBrowsers, DefaultCustomerAndSupplierWindowsAreMadeOnce)
     frmSuppliersKestra& again = GetSupplierForm();
     again.Search = true;
     EXPECT_TRUE(GetSupplierForm().Search);
+}
+
+TEST(DefaultBrowsers, TheSupplierListIsShownThroughTheInstalledWindow)
+{
+    int shown = 0;
+    modalHook<frmSuppliersKestra>() = [&shown](frmSuppliersKestra&) { ++shown; };
+    frmSuppliersKestra list;
+    ShowSupplierList(list);   // nothing installed: the form itself
+    EXPECT_EQ(shown, 1);
+
+    mainWindowTargets().showSupplierList = [](frmSuppliersKestra& l) {
+        l.Number = QStringLiteral("S1");
+        l.Description = l.Search ? QStringLiteral("picked") : QString();
+    };
+    list.Search = true;
+    ShowSupplierList(list);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(list.Number, QStringLiteral("S1"));
+    EXPECT_EQ(list.Description, QStringLiteral("picked"));
+    modalHook<frmSuppliersKestra>() = nullptr;
+    mainWindowTargets().showSupplierList = nullptr;
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Puts the supplier list behind the main window's seam, so that every caller of the shared
+// supplier list opens it.
+
+namespace qb {
+
+void InstallSupplierWindows();
+
+} // namespace qb
