@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QDebug>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +44,52 @@ TEST(Journeys, FirstDay)
     j.when(QStringLiteral("frmSelectAdminBranch"), QStringLiteral("working branch"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Accept"));
     });
-    j.inMain(QStringLiteral("chart"), [&](QWidget&) {});
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")});
+    });
+    // A charge with a rate and a tax code.
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("new charge"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("DEL"));
+        j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Delivery"));
+        j.typeInto(j.find(w, QStringLiteral("txtRate")), QStringLiteral("115"));
+        j.screenshot(w, QStringLiteral("charge typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charge listed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+    // A category with a sub-category.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the charge"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Item Category / Sub-Category")});
+    });
+    j.when(QStringLiteral("frmSetupItemCategory"), QStringLiteral("categories"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmAddItemCategory"), QStringLiteral("new category"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description")), QStringLiteral("Trailers"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupItemCategory"), QStringLiteral("category listed"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).contains(QStringLiteral("1 | Trailers"))) << j.rowsShown(w).join(u'\n').toStdString();
+        j.clickCell(w, QStringLiteral("Trailers"));
+        j.click(w, QStringLiteral("Add Sub-Category"));
+    });
+    j.when(QStringLiteral("frmAddItemCategory"), QStringLiteral("category's sub-categories"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmAddItemSubCategory"), QStringLiteral("new sub-category"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description")), QStringLiteral("Box Trailer"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmAddItemCategory"), QStringLiteral("category with its sub-category"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupItemCategory"), QStringLiteral("category with sub-category listed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
     program.start(j);
 }
 

@@ -230,6 +230,9 @@ void Journey::click(QWidget& widget)
         fail(QStringLiteral("cannot click %1: %2").arg(describe(&widget), why));
         return;
     }
+    // A click on a window makes it the active one, as the window manager does.
+    if (QWidget* window = widget.window(); !window->isActiveWindow())
+        QApplication::setActiveWindow(window);
     QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
 }
 
@@ -318,13 +321,16 @@ void Journey::typeInto(QWidget& box, const QString& text)
     click(box);
     if (m_failed)
         return;
-    QWidget* focus = QApplication::focusWidget();
-    if (focus != &box && !box.isAncestorOf(focus)) {
+    QWidget* focus = box.window()->focusWidget();
+    if (!focus || (focus != &box && !box.isAncestorOf(focus))) {
         fail(QStringLiteral("clicking %1 does not put the cursor in it").arg(describe(&box)));
         return;
     }
-    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(focus, Qt::Key_Delete);
+    // What is typed replaces what the box held, as after a user selects it all.
+    QTest::keyClick(focus, Qt::Key_End);
+    QTest::keyClick(focus, Qt::Key_Home, Qt::ShiftModifier);
+    if (text.isEmpty())
+        QTest::keyClick(focus, Qt::Key_Delete);
     QTest::keyClicks(focus, text);
 }
 
@@ -362,6 +368,74 @@ void Journey::choose(QWidget& widget, const QString& entryText)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     if (combo->currentIndex() != index)
         fail(QStringLiteral("clicking \"%1\" in %2 does not choose it").arg(entryText, describe(combo)));
+}
+
+namespace {
+
+QModelIndex findShown(QAbstractItemView* view, const QModelIndex& parent, const QString& text)
+{
+    const QAbstractItemModel* model = view->model();
+    for (int r = 0; model && r < model->rowCount(parent); ++r)
+        for (int c = 0; c < model->columnCount(parent); ++c) {
+            const QModelIndex index = model->index(r, c, parent);
+            if (model->data(index).toString().trimmed() == text)
+                return index;
+            if (const QModelIndex inner = findShown(view, model->index(r, 0, parent), text); inner.isValid())
+                return inner;
+        }
+    return {};
+}
+
+} // namespace
+
+void Journey::clickCell(QWidget& window, const QString& text, bool doubleClick)
+{
+    if (m_failed)
+        return;
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible())
+            continue;
+        const QModelIndex index = findShown(view, view->rootIndex(), text);
+        if (!index.isValid())
+            continue;
+        view->scrollTo(index);
+        const QRect r = view->visualRect(index);
+        QWidget* viewport = view->viewport();
+        const QPoint at = r.center();
+        if (r.isEmpty() || !viewport->rect().contains(at)) {
+            fail(QStringLiteral("the row \"%1\" of %2 cannot be seen").arg(text, describe(view)));
+            return;
+        }
+        if (const QString why = unreachable(*viewport); !why.isEmpty()) {
+            fail(QStringLiteral("cannot click in %1: %2").arg(describe(view), why));
+            return;
+        }
+        if (QWidget* top = view->window(); !top->isActiveWindow())
+            QApplication::setActiveWindow(top);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        if (doubleClick)
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        return;
+    }
+    fail(QStringLiteral("no list in %1 shows \"%2\"").arg(describe(&window), text));
+}
+
+QStringList Journey::rowsShown(QWidget& window, const QString& listName)
+{
+    QStringList rows;
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || (!listName.isEmpty() && view->objectName() != listName)
+            || qobject_cast<QComboBox*>(view->parentWidget()))
+            continue;
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; model && r < model->rowCount(view->rootIndex()); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(view->rootIndex()); ++c)
+                cells << model->data(model->index(r, c, view->rootIndex())).toString().trimmed();
+            rows << cells.join(QStringLiteral(" | "));
+        }
+    }
+    return rows;
 }
 
 void Journey::menu(QWidget& window, const QStringList& captions)

@@ -46,6 +46,10 @@ public:
     // Chooses an entry of a combo box the user can see, by its text (clicked, then picked with
     // the keys as a user does in the open list).
     void choose(QWidget& combo, const QString& entryText);
+    // Clicks the cell or row that shows this text in a list or grid of the window the user can see.
+    void clickCell(QWidget& window, const QString& text, bool doubleClick = false);
+    // The texts a list or grid of the window shows, row by row, cells joined by " | ".
+    QStringList rowsShown(QWidget& window, const QString& listName = {});
     // A menu entry of the window's menu bar, by captions ("Edit", "Branches").
     void menu(QWidget& window, const QStringList& captions);
     // The widget of this object name inside the window; a failure when there is none.
