@@ -1,11 +1,13 @@
 #include "ProgramWindows.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "contracts/windows/ChartContractWindows.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
 #include "contracts/windows/frmPlantHourReading.h"
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
+#include "core/windows/frmSetupBranches.h"
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "items/windows/frmItemSetup.h"
@@ -25,6 +27,7 @@ void InstallProgramWindows()
     InstallChartContractWindows();
     // The windows of later folders that earlier windows open.
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
+    chartWindows().setupBranches = [] { return ShowSetupBranches(); };
 }
 
 } // namespace qb

@@ -32,6 +32,10 @@ public:
     const QString& MultiStoreCode() const { return m_multiStoreCode; }
     void setMultiStoreCode(const QString& code) { m_multiStoreCode = code; }
 
+    // Receipts take a cash-book entry type of their own (the branch defaults among them).
+    bool UseCBAccPayments() const { return m_useCBAccPayments; }
+    void setUseCBAccPayments(bool v) { m_useCBAccPayments = v; }
+
     // Bookings are invoiced when they are returned.
     bool UpdateInvoiceOnDeparture() const { return m_updateInvoiceOnDeparture; }
     void setUpdateInvoiceOnDeparture(bool value) { m_updateInvoiceOnDeparture = value; }
@@ -43,6 +47,7 @@ private:
     bool m_useDefaultMultiStore = false;
     QString m_multiStoreCode;
     bool m_updateInvoiceOnDeparture = false;
+    bool m_useCBAccPayments = false;
     AccountingImplementation m_implementation = AccountingImplementation::PastelPartner;
 };
 

@@ -5,6 +5,7 @@
 #include "core/modGeneral/SignIn.h"
 #include "core/windows/AccountingStartInstall.h"
 #include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmAddUserSync.h"
 #include "core/windows/frmAuth.h"
 #include "core/windows/frmBackUp.h"
 #include "core/windows/frmSelectAdminBranch.h"
@@ -14,6 +15,7 @@
 #include "core/windows/frmSetupCompanyHire.h"
 #include "core/windows/frmSetupDatabaseSet.h"
 #include "core/windows/frmSetupPublicHoliday.h"
+#include "core/windows/frmSetupUsers.h"
 #include "core/windows/frmUserCorrespondence.h"
 
 namespace qb {
@@ -36,6 +38,7 @@ void InstallCoreWindows()
 
     frmSelectListView::setAreasSetupWindow([] { ShowSetupAreas(); });
     frmSetupCompanyHire::setPublicHolidayListWindow([](QWidget* parent) { ShowSetupPublicHoliday(parent); });
+    frmSetupUsers::setUserSyncDialog(ShowUserSync);
 }
 
 } // namespace qb
