@@ -3,6 +3,9 @@
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "core/modDataAccess.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Variant.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QApplication>
@@ -17,6 +20,13 @@ namespace qb::journey {
 namespace {
 
 using ui::TextMatch;
+
+// A value from the company database the program works on.
+Variant companyValue(const QString& sql)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    return rs->eof() ? Variant() : rs->field(0).value();
+}
 
 TEST(Journeys, FirstDay)
 {
@@ -88,6 +98,62 @@ TEST(Journeys, FirstDay)
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmSetupItemCategory"), QStringLiteral("category with sub-category listed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+    // A branch, from the chart's Edit menu.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the branch"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Branches")});
+    });
+    j.when(QStringLiteral("frmSetupBranches"), QStringLiteral("branches"), [&](QWidget& w) {
+        prompts.expect(ui::PromptKind::Colour).answerColour(0xC08000);
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddBranch"), QStringLiteral("new branch"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("City *")), QStringLiteral("Stellenbosch"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Branch *")), QStringLiteral("Winelands"));
+        j.screenshot(w, QStringLiteral("branch typed"));
+        j.click(j.find(w, QStringLiteral("btnSelectCustomer")));
+    });
+    // No supplier can be entered yet (the supplier window is not built), so the branch cannot get
+    // its required maintenance supplier and is not saved.
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("supplier pick"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).isEmpty());
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmAddBranch"), QStringLiteral("branch without supplier"), [&](QWidget& w) {
+        prompts.expectMsgBox(QStringLiteral("Required Field: Maintenance Supplier"));
+        j.click(w, QStringLiteral("Accept"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmSetupBranches"), QStringLiteral("branches unchanged"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+    // The item, from the tool bar's item list.
+    j.inMain(QStringLiteral("main window"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Items")); });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("item list"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddItem"), QStringLiteral("new item"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Code")), QStringLiteral("TRL1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Item Category")), QStringLiteral("1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Item Sub Category")), QStringLiteral("1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Plant Number")), QStringLiteral("P100"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Manufacturer")), QStringLiteral("Venter"));
+        j.screenshot(w, QStringLiteral("general tab filled"));
+        j.clickTab(w, QStringLiteral("Financial"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Per Day")), QStringLiteral("250"));
+        j.screenshot(w, QStringLiteral("financial tab filled"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("item listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Code = 'TRL1' AND ItemCategoryCode = 1 "
+                                              "AND ItemSubCategoryCode = 1 AND Price1 = 250 AND PlantNumber = 'P100'"))
+                      .toInt32(),
+                  1);
+        // Until a branch can be made the item belongs to no branch, and the list of the signed-in
+        // branch ("All Branches") does not show it.
+        EXPECT_TRUE(j.rowsShown(w).isEmpty());
+        prompts.expectMsgBox(QStringLiteral("You must add at least one item before you can continue working in Quellbay"));
         j.click(w, QStringLiteral("Close"));
     });
     program.start(j);

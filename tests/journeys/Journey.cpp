@@ -20,7 +20,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +111,7 @@ QWidget* Journey::facing(const QString& window) const
     if (window.isEmpty())
         return modal ? nullptr : mainWindow();
     if (modal)
-        return modal->isVisible() && namedAs(modal, window) ? modal : nullptr;
+        return modal->isVisible() && (window == QStringLiteral("*") || namedAs(modal, window)) ? modal : nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && namedAs(top, window))
             return top;
@@ -436,6 +439,77 @@ QStringList Journey::rowsShown(QWidget& window, const QString& listName)
         }
     }
     return rows;
+}
+
+void Journey::clickTab(QWidget& window, const QString& caption)
+{
+    if (m_failed)
+        return;
+    for (QTabBar* bar : window.findChildren<QTabBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && plain(bar->tabText(i)) == caption) {
+                if (const QString why = unreachable(*bar); !why.isEmpty()) {
+                    fail(QStringLiteral("cannot click the tab \"%1\": %2").arg(caption, why));
+                    return;
+                }
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                if (bar->currentIndex() != i)
+                    fail(QStringLiteral("clicking the tab \"%1\" does not choose it").arg(caption));
+                return;
+            }
+    }
+    fail(QStringLiteral("no tab \"%1\" in %2").arg(caption, describe(&window)));
+}
+
+void Journey::toolbar(QWidget& mainWindow, const QString& toolTip, const QString& entry)
+{
+    if (m_failed)
+        return;
+    for (QToolBar* bar : mainWindow.findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->toolTip() != toolTip || !action->isVisible())
+                continue;
+            QWidget* button = bar->widgetForAction(action);
+            if (!button) {
+                fail(QStringLiteral("the tool bar button \"%1\" is not shown").arg(toolTip));
+                return;
+            }
+            if (entry.isEmpty()) {
+                click(*button);
+                return;
+            }
+            auto* tool = qobject_cast<QToolButton*>(button);
+            QMenu* menu = tool ? tool->menu() : action->menu();
+            if (!menu) {
+                fail(QStringLiteral("the tool bar button \"%1\" has no drop-down menu").arg(toolTip));
+                return;
+            }
+            if (const QString why = unreachable(*button); !why.isEmpty()) {
+                fail(QStringLiteral("cannot click the tool bar button \"%1\": %2").arg(toolTip, why));
+                return;
+            }
+            // The drop-down arrow at the button's right edge.
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
+            if (!menu->isVisible()) {
+                menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+                if (!menu->isVisible()) {
+                    fail(QStringLiteral("the drop-down menu of \"%1\" does not open").arg(toolTip));
+                    return;
+                }
+            }
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && plain(a->text()) == entry) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return;
+                }
+            menu->close();
+            fail(QStringLiteral("the drop-down menu of \"%1\" offers no \"%2\"").arg(toolTip, entry));
+            return;
+        }
+    }
+    fail(QStringLiteral("no tool bar button \"%1\" in %2").arg(toolTip, describe(&mainWindow)));
 }
 
 void Journey::menu(QWidget& window, const QStringList& captions)

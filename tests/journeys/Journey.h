@@ -50,6 +50,11 @@ public:
     void clickCell(QWidget& window, const QString& text, bool doubleClick = false);
     // The texts a list or grid of the window shows, row by row, cells joined by " | ".
     QStringList rowsShown(QWidget& window, const QString& listName = {});
+    // The main window's tool bar button with this tool tip; with an entry, that entry of its
+    // drop-down menu.
+    void toolbar(QWidget& mainWindow, const QString& toolTip, const QString& entry = {});
+    // Clicks the tab with this caption on a tab bar of the window.
+    void clickTab(QWidget& window, const QString& caption);
     // A menu entry of the window's menu bar, by captions ("Edit", "Branches").
     void menu(QWidget& window, const QStringList& captions);
     // The widget of this object name inside the window; a failure when there is none.

@@ -974,9 +974,11 @@ void frmAddItem::ApplyBusinessTypeLayout()
     default:
         break;
     }
+    // The default charges' frame, clear buttons included, is vehicle hire's only.
     if (BusinessType() != business::VehicleHire)
         hide({"lblChargedContractH", "txtChargeContract", "btnSearchChargeContract", "lblChargedInsuranceH",
-              "txtChargeInsurance", "btnSearchChargeInsurance", "lblChargedKMH", "txtChargeKM", "btnSearchChargeKM"});
+              "txtChargeInsurance", "btnSearchChargeInsurance", "lblChargedKMH", "txtChargeKM", "btnSearchChargeKM",
+              "btnClearCharge(0)", "btnClearCharge(1)", "btnClearCharge(2)"});
 }
 
 void frmAddItem::HideTab(int index) { CTRL(TabbedDialog, "ssTab1")->HideTab(index); }
