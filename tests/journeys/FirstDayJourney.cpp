@@ -8,7 +8,9 @@
 #include "platform/types/Variant.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTabBar>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,16 @@ namespace qb::journey {
 namespace {
 
 using ui::TextMatch;
+
+// Defects of windows that other branches are mending, which the journey steps around until the
+// lead merges them; the lead empties this list (and the steps that test it) at that merge.
+const QString PostalAddressAsked =
+    QStringLiteral("customer window: \"Postal Address Required\" with the first postal line filled");
+const QString NoSupplierWindow =
+    QStringLiteral("no supplier can be entered, so a branch cannot get its required maintenance supplier");
+const QString CustomerButtonsOutOfSight =
+    QStringLiteral("customer window: Accept and Cancel reachable only by scrolling at 1280x800");
+const QStringList KnownDefects{PostalAddressAsked, NoSupplierWindow, CustomerButtonsOutOfSight};
 
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql)
@@ -117,6 +129,7 @@ TEST(Journeys, FirstDay)
     // No supplier can be entered yet (the supplier window is not built), so the branch cannot get
     // its required maintenance supplier and is not saved.
     j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("supplier pick"), [&](QWidget& w) {
+        ASSERT_TRUE(KnownDefects.contains(NoSupplierWindow));
         EXPECT_TRUE(j.rowsShown(w).isEmpty());
         j.click(w, QStringLiteral("Cancel"));
     });
@@ -154,6 +167,39 @@ TEST(Journeys, FirstDay)
         // branch ("All Branches") does not show it.
         EXPECT_TRUE(j.rowsShown(w).isEmpty());
         prompts.expectMsgBox(QStringLiteral("You must add at least one item before you can continue working in Quellbay"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    // A customer with a site and a person.
+    j.inMain(QStringLiteral("main window before the customer"), [&](QWidget& w) {
+        j.toolbar(w, QStringLiteral("Edit Customers"));
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New  <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
+        const std::pair<const char*, const char*> fields[] = {
+            {"First Name  *", "Pieter"}, {"Last Name  *", "Brink"}, {"Initials  *", "P"},
+            {"Contact Person  *", "Pieter Brink"}, {"Telephone No  *", "0218871234"},
+            {"Mobile Phone  *", "0821234567"}, {"Postal Address  *", "PO Box 12"},
+            {"Description  *", "Brink, Pieter"}};
+        for (const auto& [label, text] : fields)
+            j.typeInto(j.boxBeside(w, QString::fromLatin1(label)), QString::fromLatin1(text));
+        j.click(w, QStringLiteral("Copy Postal Address to Physical"));
+        j.click(j.find(w, QStringLiteral("chkRsaId")));
+        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("P1234567"));
+        j.screenshot(w, QStringLiteral("customer typed"));
+        // Known defect, mended in another branch: the window asks for the postal address with its
+        // first line filled, so the customer cannot be saved yet and is cancelled.
+        ASSERT_TRUE(KnownDefects.contains(PostalAddressAsked));
+        prompts.expectMsgBox(QStringLiteral("Postal Address Required"));
+        j.clickTab(w, QStringLiteral("Site Details"), true);
+        // Known defect, mended in another branch: Accept and Cancel lie below the window's
+        // visible area at 1280x800; Escape cancels.
+        ASSERT_TRUE(KnownDefects.contains(CustomerButtonsOutOfSight));
+        EXPECT_FALSE(Journey::unreachable(j.button(w, QStringLiteral("Cancel"))).isEmpty());
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the cancel"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
     });
     program.start(j);

@@ -293,7 +293,13 @@ QWidget& Journey::boxBeside(QWidget& window, const QString& labelCaption)
         fail(QStringLiteral("no label \"%1\" shown in %2").arg(labelCaption, describe(&window)));
         return window;
     }
-    const QRect at(label->mapTo(&window, QPoint(0, 0)), label->size());
+    QRect at(label->mapTo(&window, QPoint(0, 0)), label->size());
+    // A label may be wider than its text: what is beside it starts after the text.
+    if (label->alignment() & Qt::AlignLeft || !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter))) {
+        const int textRight = at.left() + label->contentsRect().left() + label->indent() +
+                              label->fontMetrics().horizontalAdvance(plain(label->text())) + 4;
+        at.setRight(std::min(at.right(), textRight));
+    }
     QWidget* best = nullptr;
     int bestGap = 0;
     for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -441,7 +447,7 @@ QStringList Journey::rowsShown(QWidget& window, const QString& listName)
     return rows;
 }
 
-void Journey::clickTab(QWidget& window, const QString& caption)
+void Journey::clickTab(QWidget& window, const QString& caption, bool mayRefuse)
 {
     if (m_failed)
         return;
@@ -455,7 +461,7 @@ void Journey::clickTab(QWidget& window, const QString& caption)
                     return;
                 }
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                if (bar->currentIndex() != i)
+                if (bar->currentIndex() != i && !mayRefuse)
                     fail(QStringLiteral("clicking the tab \"%1\" does not choose it").arg(caption));
                 return;
             }

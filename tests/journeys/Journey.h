@@ -53,8 +53,9 @@ public:
     // The main window's tool bar button with this tool tip; with an entry, that entry of its
     // drop-down menu.
     void toolbar(QWidget& mainWindow, const QString& toolTip, const QString& entry = {});
-    // Clicks the tab with this caption on a tab bar of the window.
-    void clickTab(QWidget& window, const QString& caption);
+    // Clicks the tab with this caption on a tab bar of the window; a tab that does not open is a
+    // failure unless the window may refuse it.
+    void clickTab(QWidget& window, const QString& caption, bool mayRefuse = false);
     // A menu entry of the window's menu bar, by captions ("Edit", "Branches").
     void menu(QWidget& window, const QStringList& captions);
     // The widget of this object name inside the window; a failure when there is none.
