@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace qb::journey {
 namespace {
 
@@ -202,7 +204,42 @@ TEST(Journeys, FirstDay)
     j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the cancel"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
     });
+    // The entries of the chart's menus that open windows, opened and closed in turn: none may end
+    // the program or open an empty window. What they say instead of opening is recorded, not
+    // scripted.
+    QStringList said;
+    const QStringList entries{
+        QStringLiteral("Edit|Item"), QStringLiteral("Edit|Customers"), QStringLiteral("Edit|Charges"),
+        QStringLiteral("Edit|Item Tariffs"), QStringLiteral("Edit|Item Category / Sub-Category"),
+        QStringLiteral("Edit|Areas"), QStringLiteral("Edit|Subhire Price Matrices"), QStringLiteral("Edit|Branches"),
+        QStringLiteral("Modify|Renumber Item"), QStringLiteral("Modify|Update Item Tariff"),
+        QStringLiteral("Modify|Bulk creating of Hire Items"), QStringLiteral("Process|Item Adjustment"),
+        QStringLiteral("Process|Input Hour Readings (Customer)"), QStringLiteral("Process|Input Hour Readings (Supplier)"),
+        QStringLiteral("Process|Price Matrices Update"), QStringLiteral("Reports|Audit Log By User"),
+        QStringLiteral("Setup|Company"), QStringLiteral("Setup|User Defined Fields"),
+        QStringLiteral("Setup|Users / Passwords"), QStringLiteral("Setup|Database Set"),
+        QStringLiteral("Setup|Workstation and Printers"), QStringLiteral("Setup|Rental Day Limits"),
+        QStringLiteral("Setup|Company Hire Contract"), QStringLiteral("Help|About")};
+    for (const QString& entry : entries) {
+        const QStringList path = entry.split(u'|');
+        j.when(QStringLiteral("frmGridItem"), path.join(u' '), [&, path](QWidget& w) {
+            prompts.setFailureHandler([&said](const QString& message) { said << message; });
+            j.menu(w, path);
+        });
+        j.whenAny(QStringLiteral("*"), path.last() + QStringLiteral(" opened"), [&, path](QWidget& w) {
+            int shown = 0;
+            for (QWidget* child : w.findChildren<QWidget*>())
+                shown += child->isVisible() ? 1 : 0;
+            EXPECT_GT(shown, 2) << path.join(u'>').toStdString() << " opens an empty window";
+            w.close();
+        }, 1500);
+    }
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after its menus"), [&](QWidget&) {
+        prompts.setFailureHandler([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    });
     program.start(j);
+    for (const QString& message : said)
+        std::cout << "  said instead of opening: " << message.toStdString() << '\n';
 }
 
 } // namespace

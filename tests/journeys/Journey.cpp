@@ -98,6 +98,11 @@ void Journey::when(const QString& window, const QString& what, std::function<voi
     m_steps.push_back({window, what, std::move(action)});
 }
 
+void Journey::whenAny(const QString& window, const QString& what, std::function<void(QWidget&)> action, int waitMs)
+{
+    m_steps.push_back({window, what, std::move(action), waitMs});
+}
+
 void Journey::inMain(const QString& what, std::function<void(QWidget&)> action)
 {
     m_steps.push_back({QString(), what, std::move(action)});
@@ -176,6 +181,11 @@ void Journey::poll()
     Step& step = m_steps.front();
     QWidget* window = facing(step.window);
     if (!window) {
+        if (step.optionalMs > 0 && now - m_waitingSince > step.optionalMs) {
+            m_steps.pop_front();
+            m_waitingSince = now;
+            return;
+        }
         if (now - m_waitingSince > m_timeoutMs) {
             QWidget* modal = QApplication::activeModalWidget();
             fail(QStringLiteral("step \"%1\": the window %2 did not come; facing %3")

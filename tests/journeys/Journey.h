@@ -29,6 +29,9 @@ public:
     // that name) is the window the user faces: the active modal widget, or a visible top-level
     // window when no modal is up. `what` names the step in failures and screenshots.
     void when(const QString& window, const QString& what, std::function<void(QWidget&)> action);
+    // As when(), but the step is dropped when its window has not come within waitMs: for a command
+    // that may open a window or may only say why it does not.
+    void whenAny(const QString& window, const QString& what, std::function<void(QWidget&)> action, int waitMs);
     // Queues a step that runs when no modal or popup window is up, in the main window.
     void inMain(const QString& what, std::function<void(QWidget&)> action);
     // Runs `start` from the event loop, then every queued step in turn; returns when the queue is
@@ -77,6 +80,7 @@ private:
         QString window;     // empty: the main window with no modal up
         QString what;
         std::function<void(QWidget&)> action;
+        int optionalMs = 0;  // above 0: dropped after so long without its window
     };
     void poll();
     QWidget* facing(const QString& window) const;
