@@ -15,6 +15,7 @@
 #include "core/modDataAccess.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral/AccountingInterface.h"
+#include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/RegistryAndFiles.h"
@@ -193,11 +194,15 @@ void Main()
     OpenCompanyDatabase();
     BusinessType() = ReadBusinessTypeSetting();
     Captions() = std::make_unique<clsCaptions>();
+    // The item setup that the check may open reads the parameters, the (not yet signed-in) user
+    // and the branch table: they are loaded first.
+    Parameters() = std::make_shared<clsParameters>();
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    CurrentUser() = std::make_shared<clsUser>();
+    LoadBranchTable();
     CheckItemsAndParameters();
     if (QFileInfo::exists(SettingsFolder() + QStringLiteral("/Database Sets Bak.xml")))
         RetrieveBackupdataset();
-    Parameters() = std::make_shared<clsParameters>();
-    POSParameter() = std::make_unique<clsPOSParameter>();
     // The main window's ShowDatabasePath, ShowPastelPath and LoggedIn come with that window.
     RegisterWorkstation();
     CheckRegionalSettings();
@@ -217,14 +222,25 @@ std::optional<int> StartProgram()
         ReleaseProgram();
         return end.exitCode();
     } catch (const Error& e) {
-        try {
-            ui::prompts().msgBox(QStringLiteral("Run-time error '%1':").arg(e.number()) + QStringLiteral("\r\n\r\n")
-                                     + e.description(),
-                                 ui::vbCritical);
-        } catch (const std::exception&) {
-        }
+        ShowUntrappedError(e);
         ReleaseProgram();
         return 1;
+    }
+}
+
+void ShowUntrappedError(const std::exception& e)
+{
+    const auto* error = dynamic_cast<const Error*>(&e);
+    // An error of the library rather than the system's own has no number: the system's number
+    // for an application-defined error stands in.
+    const std::int32_t number = error ? error->number() : 440;
+    const QString description = error ? error->description() : QString::fromLocal8Bit(e.what());
+    try {
+        ui::prompts().msgBox(QStringLiteral("Run-time error '%1':").arg(number) + QStringLiteral("\r\n\r\n")
+                                 + description,
+                             ui::vbCritical);
+    } catch (const std::exception&) {
+        // Nothing is left to tell the user with.
     }
 }
 

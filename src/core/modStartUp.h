@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -63,6 +64,9 @@ void Main();
 // (after releasing what was left), nullopt when it lives on in the main window. An error that no
 // step trapped is shown with its number and description and ends the program.
 std::optional<int> StartProgram();
+// Shows an error that no handler trapped in the system's form: "Run-time error '<number>':", a
+// blank line and the description, with the error icon.
+void ShowUntrappedError(const std::exception& e);
 // Releases the connections and global objects without writing anything; after ProgramEnd.
 void ReleaseProgram();
 

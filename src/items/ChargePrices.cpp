@@ -54,7 +54,7 @@ std::optional<Currency> ChargePriceFromCostAndMarkup(Currency cost, Currency mar
     // cost x (markup / 100 + 1), kept to four decimals, then to two.
     const Wide num = static_cast<Wide>(cost.scaled()) * (markup.scaled() + 100 * Currency::Scale);
     const Currency excl = twoDecimals(Currency::fromScaled(divideHalfEven(num, 100 * Currency::Scale)));
-    if (excl == Currency())
+    if (excl == Currency() || !KnownTaxRate(taxCode))
         return std::nullopt;
     bool inclusive = false;
     return twoDecimals(Variant(ConvertTaxInclusion(Variant(excl), taxCode, inclusive)).toCurrency());
@@ -62,6 +62,8 @@ std::optional<Currency> ChargePriceFromCostAndMarkup(Currency cost, Currency mar
 
 std::optional<Currency> ChargeMarkupFromPrice(Currency priceIncl, Currency cost, std::int16_t taxCode)
 {
+    if (!KnownTaxRate(taxCode))
+        return std::nullopt;
     bool inclusive = true;
     const Currency excl = twoDecimals(Variant(ConvertTaxInclusion(Variant(priceIncl), taxCode, inclusive)).toCurrency());
     if (excl == Currency() || cost == Currency())

@@ -16,10 +16,11 @@ namespace qb {
 // decimals, then 100 x price / (100 + rate) rounded to two decimals, halves to the even digit.
 Currency ChargePriceExcl(Currency priceIncl, const QString& ratePercentage);
 // The selling price including the tax of the code from cost and mark-up; none when the price
-// without tax comes to 0 (the price is then left alone).
+// without tax comes to 0 or the tax table holds no rate for the code (the price is then left
+// alone).
 std::optional<Currency> ChargePriceFromCostAndMarkup(Currency cost, Currency markup, std::int16_t taxCode);
 // The mark-up that the price including the tax of the code gives on the cost; none when the
-// price without tax or the cost is 0.
+// price without tax or the cost is 0, or the tax table holds no rate for the code.
 std::optional<Currency> ChargeMarkupFromPrice(Currency priceIncl, Currency cost, std::int16_t taxCode);
 
 // The 13 item types of a charge, by index: captions and whether the business type offers them.

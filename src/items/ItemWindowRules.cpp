@@ -1,5 +1,7 @@
 #include "items/ItemWindowRules.h"
 
+#include <QStringList>
+
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
@@ -40,6 +42,15 @@ QString likeKey(const QString& value) { return u"'"_s + SqlLikeKey(value) + u"'"
 } // namespace
 
 // ---- price pairs --------------------------------------------------------------------------------
+
+QString ItemDescriptionFrom(const QString& subCategory, const QString& manufacturer, const QString& plantNumber)
+{
+    QStringList parts;
+    for (const QString& part : {subCategory, manufacturer, plantNumber})
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    return parts.join(QStringLiteral(", "));
+}
 
 std::optional<PricePairText> ConvertPricePair(const QString& source, bool sourceIncludesTax, std::int16_t taxCode)
 {

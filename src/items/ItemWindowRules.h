@@ -18,6 +18,12 @@ namespace qb {
 
 class clsItem;
 
+// ---- description ----------------------------------------------------------------------------------
+
+// The description made from an item's parts: the sub-category's description, the manufacturer and
+// the plant number, each trimmed, joined by ", "; a part that is empty is left out.
+QString ItemDescriptionFrom(const QString& subCategory, const QString& manufacturer, const QString& plantNumber);
+
 // ---- price pairs --------------------------------------------------------------------------------
 
 struct PricePairText {

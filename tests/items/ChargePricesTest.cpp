@@ -75,3 +75,16 @@ TEST_F(ChargePricesTest, ItemTypesOfferedByBusinessType)
 }
 
 } // namespace
+
+// A tax table that was never filled gives no rate: the prices are left alone, never an error.
+TEST(ChargePricesUnfilled, AnEmptyTaxTableGivesNoPrice)
+{
+    for (auto& entry : TaxTypes())
+        entry = TaxType{};
+    EXPECT_FALSE(KnownTaxRate(0));
+    EXPECT_FALSE(KnownTaxRate(100));
+    EXPECT_FALSE(ChargePriceFromCostAndMarkup(money("100"), money("50"), 0));
+    EXPECT_FALSE(ChargeMarkupFromPrice(money("230"), money("100"), 0));
+    TaxTypes()[1] = {u"1"_s, u"VAT"_s, u"15"_s, u"1"_s};
+    EXPECT_EQ(KnownTaxRate(1), 15.0);
+}

@@ -4,7 +4,13 @@
 
 #include "platform/types/DateTime.h"
 
+#include <QSize>
 #include <QString>
+
+#include <functional>
+#include <memory>
+
+class QApplication;
 
 namespace qb::test {
 
@@ -23,5 +29,11 @@ void pinRegionalSettings();
 // Hooks run before every test case, after the globals are reset (for example, to lay a fresh
 // company database). Register them from a static initialiser in the test program.
 void registerSetUp(void (*hook)());
+
+// For a test program that needs another screen or the program's own application object: call
+// from a static initialiser, before main() makes the application (default 1024 by 768, plain
+// QApplication).
+void setTestScreen(QSize pixels);
+void setApplicationFactory(std::function<std::unique_ptr<QApplication>(int& argc, char** argv)> factory);
 
 } // namespace qb::test

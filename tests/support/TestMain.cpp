@@ -21,6 +21,8 @@ struct State {
     std::unique_ptr<QTemporaryDir> root;
     std::vector<void (*)()> setUps;
     int scratchCount = 0;
+    QSize screen{1024, 768};
+    std::function<std::unique_ptr<QApplication>(int&, char**)> makeApplication;
 };
 
 State& state()
@@ -84,20 +86,30 @@ void pinRegionalSettings()
 
 void registerSetUp(void (*hook)()) { state().setUps.push_back(hook); }
 
+void setTestScreen(QSize pixels) { state().screen = pixels; }
+
+void setApplicationFactory(std::function<std::unique_ptr<QApplication>(int& argc, char** argv)> factory)
+{
+    state().makeApplication = std::move(factory);
+}
+
 } // namespace qb::test
 
 namespace {
 
-// The offscreen platform with one screen of 1024 by 768 pixels at 96 dots per inch, the smallest
-// desktop the windows are made to fit.
-QByteArray offscreenPlatform(const QTemporaryDir& folder)
+// The offscreen platform with one screen at 96 dots per inch: by default 1024 by 768 pixels, the
+// smallest desktop the windows are made to fit.
+QByteArray offscreenPlatform(const QTemporaryDir& folder, QSize screen)
 {
     const QString path = folder.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return "offscreen";
-    file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-               R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
+    file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})")
+                   .arg(screen.width())
+                   .arg(screen.height())
+                   .toLatin1());
     file.close();
     return "offscreen:configfile=" + QFile::encodeName(path);
 }
@@ -107,8 +119,9 @@ QByteArray offscreenPlatform(const QTemporaryDir& folder)
 int main(int argc, char** argv)
 {
     const QTemporaryDir platformFolder;
-    qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));
-    QApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder, qb::test::state().screen));
+    const auto& make = qb::test::state().makeApplication;
+    const std::unique_ptr<QApplication> app = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
     qb::report::installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new qb::test::PerTestListener);

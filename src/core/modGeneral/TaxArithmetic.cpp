@@ -28,6 +28,17 @@ double TaxRate(std::int16_t taxCode)
     return Variant(text).toDouble();
 }
 
+std::optional<double> KnownTaxRate(std::int16_t taxCode)
+{
+    if (taxCode < 0 || taxCode >= TaxTypeCount)
+        return std::nullopt;
+    const QString text = g_taxTypes[static_cast<std::size_t>(taxCode)].TaxPercentage.trimmed();
+    const Variant rate(text);
+    if (text.isEmpty() || !rate.isNumeric())
+        return std::nullopt;
+    return rate.toDouble();
+}
+
 std::array<TaxType, TaxTypeCount>& TaxTypes() { return g_taxTypes; }
 
 QString ConvertTaxInclusion(const Variant& amount, std::int16_t taxCode, bool& inclusive)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace qb {
 
@@ -31,6 +32,10 @@ std::array<TaxType, TaxTypeCount>& TaxTypes();
 // subscript-out-of-range error; an entry whose text is no number (an unfilled table among them)
 // the type-mismatch error.
 double TaxRate(std::int16_t taxCode);
+// The percentage of a tax code's entry when the table holds one for it; nothing for a code
+// outside 0 to 99 or an entry that is not filled (an empty tax table), so that a caller can say
+// so instead of failing.
+std::optional<double> KnownTaxRate(std::int16_t taxCode);
 
 // Inclusive is True: the amount without the tax of the code; False: the amount with it. Rounded
 // to four decimals. The flag is taken by reference and left as it is.

@@ -4,6 +4,7 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
+#include "controls/Pictures.h"
 #include "controls/frmSelectAgent.h"
 #include "controls/ModalHook.h"
 #include "controls/TabbedDialog.h"
@@ -99,10 +100,6 @@ template <class W> W* frmAddItem::make(QWidget* parent, const QString& name)
 {
     auto* w = new W(parent);
     w->setObjectName(name);
-    if (auto* grid = qobject_cast<QGridLayout*>(parent->layout())) {
-        const int n = grid->count();
-        grid->addWidget(w, n / 4, n % 4);
-    }
     return w;
 }
 
@@ -144,6 +141,9 @@ void frmAddItem::buildControls()
         auto* b = make<QPushButton>(p, QString::fromLatin1(name));
         b->setText(QString::fromUtf8(text));
         b->setAutoDefault(false);
+        // A button without a caption is a search button, which shows the search picture.
+        if (!*text)
+            b->setIcon(Picture(u"Search"_s));
         return b;
     };
 
@@ -258,6 +258,7 @@ void frmAddItem::buildControls()
     make<QComboBox>(f, u"cboTaxCode"_s);
     label(f, "lblSuppTaxCode", "Purchase Tax Code:");
     make<QComboBox>(f, u"cboSuppTaxCode"_s);
+    label(f, "lblDefaultRate", "Default Charge to Use:");
     make<QRadioButton>(f, u"radPerQty"_s)->setText(u"Per Day"_s);
     make<QRadioButton>(f, u"radPerPerson"_s)->setText(u"Per Hour"_s);
     label(f, "lblRateIncl", "Rental Incl Tax");
@@ -373,6 +374,8 @@ void frmAddItem::buildControls()
     label(q, "picQuoteImagePreview", "");
     box(q, qPrintable(indexed("txtQuoteImageDimens", 0)), 0);
     box(q, qPrintable(indexed("txtQuoteImageDimens", 1)), 0);
+
+    layOutControls();
 
     // Handlers.
     connect(CTRL(QPushButton, "btnAccept"), &QPushButton::clicked, this, &frmAddItem::btnAccept_Click);
@@ -593,6 +596,225 @@ void frmAddItem::buildControls()
     }
 }
 
+// Each label on the line of its box, left of it; the boxes of a frame in columns.
+void frmAddItem::layOutControls()
+{
+    const auto grid = [](QWidget* frame) {
+        auto* g = static_cast<QGridLayout*>(frame->layout());
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(6);
+        return g;
+    };
+    const auto at = [this](QGridLayout* g, const QString& name, int row, int column, int rowSpan = 1, int columnSpan = 1) {
+        QWidget* w = findChild<QWidget*>(name);
+        g->addWidget(w, row, column, rowSpan, columnSpan);
+    };
+    const auto put = [&at](QGridLayout* g, const char* name, int row, int column, int rowSpan = 1, int columnSpan = 1) {
+        at(g, QString::fromLatin1(name), row, column, rowSpan, columnSpan);
+    };
+
+    QWidget* header = CTRL(QLabel, "lblCode")->parentWidget();
+    QGridLayout* h = grid(header);
+    put(h, "lblCode", 0, 0);
+    put(h, "txtCode", 0, 1);
+    put(h, "lblDescription", 0, 2);
+    put(h, "txtDescription", 0, 3, 1, 3);
+    put(h, "lblBarcode", 1, 0);
+    put(h, "txtBarcode", 1, 1);
+    put(h, "chkOnHireMaintenance", 1, 3);
+    put(h, "chkCreatePastel", 1, 4, 1, 2);
+    put(h, "btnImages", 2, 1, 1, 1);
+    put(h, "btnAccept", 2, 4);
+    put(h, "btnCancel", 2, 5);
+    h->setColumnStretch(3, 1);
+    h->setColumnMinimumWidth(1, 140);
+
+    // General: two columns of label and box, the category rows across the whole frame.
+    QGridLayout* g = grid(m_frames.at(u"frameTabGeneral"_s));
+    at(g, indexed("lblGeneralTabHeader", 0), 0, 0);
+    put(g, "cboBranches", 0, 1, 1, 2);
+    put(g, "lblHomeBranch", 0, 4);
+    put(g, "cboHomeBranch", 0, 5, 1, 2);
+    at(g, indexed("lblGeneralTabHeader", 1), 1, 0);
+    put(g, "txtPlantNumber", 1, 1, 1, 2);
+    put(g, "lblType", 1, 4);
+    put(g, "cboType", 1, 5, 1, 2);
+    at(g, indexed("lblGeneralTabHeader", 2), 2, 0);
+    put(g, "txtSerial", 2, 1, 1, 2);
+    put(g, "txtSerialRegNum", 2, 1, 1, 2);
+    at(g, indexed("lblGeneralTabHeader", 3), 2, 4);
+    put(g, "txtExternalReference", 2, 5, 1, 2);
+    at(g, indexed("lblGeneralTabHeader", 4), 3, 0);
+    put(g, "txtMake", 3, 1, 1, 2);
+    put(g, "lblCategory", 3, 4);
+    put(g, "txtCategory", 3, 5);
+    put(g, "btnSearchCategory", 3, 6);
+    put(g, "lblItemCategory", 4, 0);
+    put(g, "txtItemCategoryCode", 4, 1);
+    put(g, "btnSearchItemCategory", 4, 2);
+    put(g, "lblItemCategoryH", 4, 3, 1, 4);
+    put(g, "lblItemSubCategory", 5, 0);
+    put(g, "txtItemSubCategoryCode", 5, 1);
+    put(g, "lblItemSubCategoryH", 5, 3, 1, 4);
+    put(g, "lblInStock", 6, 0);
+    put(g, "txtInStock", 6, 1);
+    put(g, "lblOnRent", 6, 4);
+    put(g, "txtOnRent", 6, 5);
+    put(g, "lblAvailable", 7, 0);
+    put(g, "txtAvailable", 7, 1);
+    put(g, "lblKitItemQtyMasterH", 7, 4);
+    put(g, "txtKitItemQtyMaster", 7, 5);
+    put(g, "lblKitItemMasterH", 8, 0);
+    put(g, "lblKitItemMaster", 8, 1, 1, 2);
+    put(g, "btnTransfer", 8, 4);
+    put(g, "cboTransferBranch", 8, 5, 1, 2);
+    put(g, "btnCancelTrans", 9, 4);
+    put(g, "lblOnTransfer", 9, 5, 1, 2);
+    int row = 10;
+    int column = 0;
+    for (const char* name : {"chkShowOnGrid", "chkSubhireItem", "chkMonthlyBilledItem", "chkMaintenanceItem",
+                             "chkDisplayOnWeb", "chkRainDayItem", "chkAllowOneDayBooking", "chkSunday", "chkSaturday",
+                             "chkSaturdayHalfDay", "chkPublicHoliday", "chkWeeklyRates", "chkDayLimitRateItem",
+                             "chkIsKitItem", "chkForceHourReading", "chkMaintenanceDue", "chkDisposed"}) {
+        put(g, name, row, column == 0 ? 0 : column == 1 ? 3 : 5, 1, column == 1 ? 2 : column == 0 ? 2 : 2);
+        if (++column == 3) {
+            column = 0;
+            ++row;
+        }
+    }
+    g->setRowStretch(row + 1, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(5, 1);
+    g->setColumnMinimumWidth(3, 16);
+
+    QGridLayout* dv = grid(m_frames.at(u"frameTabDetailsV"_s));
+    row = 0;
+    for (auto [l, b] : {std::pair{"lblTyres", "txtTyres"}, {"lblSpare", "txtSpare"}, {"lblBattery", "txtBattery"},
+                        {"lblLicense", "dtpLicense"}, {"lblSold", "dtpSold"}, {"lblWeight", "txtWeight"}}) {
+        put(dv, l, row, 0);
+        put(dv, b, row++, 1);
+    }
+    row = 0;
+    for (auto [l, b] : {std::pair{"lblFirst", "txtMaintenanceFirst"}, {"lblRecur", "txtMaintenanceRecur"},
+                        {"lblCurrentDistH", "txtCurrentDist"}, {"lblNextMaintenanceH", "txtMaintenanceNext"}}) {
+        put(dv, l, row, 3);
+        put(dv, b, row++, 4);
+    }
+    dv->setColumnMinimumWidth(2, 16);
+    dv->setRowStretch(6, 1);
+    QGridLayout* dh = grid(m_frames.at(u"frameTabDetailsH"_s));
+    put(dh, "lblDetailedDescriptionH", 0, 0);
+    put(dh, "txtRoomDesc", 0, 1);
+
+    // Financial: the price grid of inclusive, exclusive and tax columns; the other amounts beside it.
+    QGridLayout* f = grid(m_frames.at(u"frameTabFinancialV"_s));
+    put(f, "lblTaxCode", 0, 0);
+    put(f, "cboTaxCode", 0, 1, 1, 3);
+    put(f, "lblSuppTaxCode", 0, 5);
+    put(f, "cboSuppTaxCode", 0, 6, 1, 3);
+    put(f, "lblDefaultRate", 1, 0);
+    put(f, "radPerQty", 1, 1);
+    put(f, "radPerPerson", 1, 2);
+    put(f, "lblRateIncl", 2, 1);
+    put(f, "lblRateExcl", 2, 2);
+    put(f, "lblRateTax", 2, 3);
+    row = 3;
+    for (auto [caption, pair] : {std::pair{"lblRoom", 1}, {"lblPound", 2}, {"lblMonth", 3}, {"lblPerson", 0}, {"lblService", 4}}) {
+        const PricePair& pp = PricePairs[static_cast<std::size_t>(pair)];
+        put(f, caption, row, 0);
+        put(f, pp.incl, row, 1);
+        put(f, pp.excl, row, 2);
+        put(f, pp.tax, row++, 3);
+    }
+    put(f, "lblSuppPriceIncl", row, 0);
+    put(f, "txtSuppPriceIncl", row, 1);
+    put(f, "chkSuppTax", row++, 2);
+    put(f, "lblCostPrice", row, 0);
+    put(f, "txtCostPrice", row++, 1);
+    const int priceRows = row;
+    row = 1;
+    for (auto [l, b, search, clear] : {std::tuple{"lblChargedContractH", "txtChargeContract", "btnSearchChargeContract", 1},
+                                       {"lblChargedInsuranceH", "txtChargeInsurance", "btnSearchChargeInsurance", 0},
+                                       {"lblChargedKMH", "txtChargeKM", "btnSearchChargeKM", 2}}) {
+        put(f, l, row, 5);
+        put(f, b, row, 6);
+        put(f, search, row, 7);
+        at(f, indexed("btnClearCharge", clear), row++, 8);
+    }
+    put(f, "lblExchangeToPound", row, 5);
+    put(f, "lblToPound", row++, 6);
+    put(f, "lblSupplierCode", row, 5);
+    put(f, "txtSupplierCode", row, 6);
+    put(f, "btnSelectSupplier", row++, 7);
+    put(f, "lblSupplierDescription", row++, 6, 1, 3);
+    put(f, "lblDateOfPurchase", row, 5);
+    put(f, "dtPickerDateOfPurchase", row++, 6);
+    put(f, "lblReplacementValue", row, 5);
+    put(f, "txtReplacementValue", row++, 6);
+    f->setRowStretch(std::max(row, priceRows), 1);
+    f->setColumnMinimumWidth(4, 16);
+    f->setColumnStretch(6, 1);
+
+    QGridLayout* u = grid(m_frames.at(u"frameTabUDF"_s));
+    for (int i = 0; i < 5; ++i) {
+        at(u, u"lblUDF"_s + QString::number(i + 1), i, 0);
+        at(u, indexed("txtUDF", i), i, 1);
+    }
+    put(u, "lblUDFReminder1H", 5, 0);
+    put(u, "dtUDFReminder1", 5, 1);
+    put(u, "lblUDFReminder2H", 6, 0);
+    put(u, "dtUDFReminder2", 6, 1);
+    u->setRowStretch(7, 1);
+    u->setColumnStretch(1, 1);
+
+    QGridLayout* p = grid(m_frames.at(u"frameTabPastelInterface"_s));
+    put(p, "lblPastelInvCodeH", 0, 0);
+    put(p, "txtPastelInvCode", 0, 1);
+    put(p, "btnSearchPastelInvCode", 0, 2);
+    put(p, "btnClearPastelInvCode", 0, 3);
+    put(p, "lblPastelInvDesc", 1, 1, 1, 3);
+    put(p, "lblPastelCostCodeH", 2, 0);
+    put(p, "txtPastelCostCode", 2, 1);
+    put(p, "btnSearchPastelCostCode", 2, 2);
+    put(p, "btnClearPastelCostCode", 2, 3);
+    put(p, "lblPastelCostCodeDesc", 3, 1, 1, 3);
+    p->setRowStretch(4, 1);
+    p->setColumnStretch(1, 1);
+
+    QWidget* kitButtons = CTRL(QPushButton, "btnStart")->parentWidget();
+    QGridLayout* kb = grid(kitButtons);
+    column = 0;
+    for (const char* name : {"btnStart", "btnBack", "btnNext", "btnEnd", "btnSelectAll", "btnSelectNone",
+                             "btnAddKitItem", "btnRemoveKitItem"})
+        put(kb, name, 0, column++);
+
+    QGridLayout* fc = grid(m_frames.at(u"frameTabFixedAddCosts"_s));
+    put(fc, "txtFixedAddCostRateCode", 0, 0);
+    put(fc, "btnSearchFixedAddCostRate", 0, 1);
+    put(fc, "lblFixedAddCostRateDesc", 0, 2, 1, 3);
+    put(fc, "txtFixedAddCostQty", 1, 0);
+    put(fc, "chkIsRecurring", 1, 2);
+    put(fc, "btnAddFixedAddCost", 1, 3);
+    put(fc, "btnRemoveFixedAddCost", 1, 4);
+    put(fc, "lvwFixedAddCosts", 2, 0, 1, 5);
+    fc->setColumnStretch(2, 1);
+
+    QGridLayout* q = grid(m_frames.at(u"frameTabQuoteDetails"_s));
+    for (int i = 0; i < 2; ++i) {
+        at(q, indexed("lblQuoteDetails", i), i, 0);
+        at(q, indexed("txtQuoteDetails", i), i, 1);
+    }
+    at(q, indexed("lblQuoteImageHeader", 0), 2, 0);
+    put(q, "lblQuoteImageFileName", 2, 1);
+    put(q, "lblQuoteImageSaved", 2, 2);
+    at(q, indexed("lblQuoteImageHeader", 1), 3, 0, 1, 3);
+    put(q, "btnSearchQuoteImage", 4, 0);
+    put(q, "picQuoteImagePreview", 5, 0, 1, 3);
+    for (int i = 0; i < 2; ++i)
+        at(q, indexed("txtQuoteImageDimens", i), 6 + i, 1);
+    q->setRowStretch(8, 1);
+}
+
 void frmAddItem::loadTimeSetUp()
 {
     clsParameters& p = settings();
@@ -753,9 +975,11 @@ void frmAddItem::ApplyBusinessTypeLayout()
     default:
         break;
     }
+    // The default charges' frame, clear buttons included, is vehicle hire's only.
     if (BusinessType() != business::VehicleHire)
         hide({"lblChargedContractH", "txtChargeContract", "btnSearchChargeContract", "lblChargedInsuranceH",
-              "txtChargeInsurance", "btnSearchChargeInsurance", "lblChargedKMH", "txtChargeKM", "btnSearchChargeKM"});
+              "txtChargeInsurance", "btnSearchChargeInsurance", "lblChargedKMH", "txtChargeKM", "btnSearchChargeKM",
+              "btnClearCharge(0)", "btnClearCharge(1)", "btnClearCharge(2)"});
 }
 
 void frmAddItem::HideTab(int index) { CTRL(TabbedDialog, "ssTab1")->HideTab(index); }
@@ -887,7 +1111,8 @@ void frmAddItem::ShowItem()
     m_pendingTransfer = PendingBranchTransfer();
 
     auto* code = CTRL(TextBox, "txtCode");
-    code->setLocked(true);
+    // A new item takes the code typed for it, or one made from its category when none is typed.
+    code->setLocked(!isNew);
     if (isNew) {
         setWindowTitle(u"Add New "_s + itemWord());
         code->setFocusPolicy(Qt::StrongFocus);
@@ -924,7 +1149,11 @@ void frmAddItem::ShowItem()
     CTRL(TextBox, "txtExternalReference")->setText(it.ExternalReference());
     CTRL(TextBox, "txtMake")->setText(it.Manufacturer());
     CTRL(TextBox, "txtPlantNumber")->setText(it.PlantNumber());
-    rebuildDescription();
+    // An item's own description is shown as it was saved; one without is built from its parts.
+    if (it.Description().trimmed().isEmpty())
+        rebuildDescription();
+    else
+        CTRL(TextBox, "txtDescription")->setText(it.Description());
 
     CTRL(TextBox, "txtCategory")->clear();
     {
@@ -1066,10 +1295,9 @@ void frmAddItem::ShowItem()
 
 void frmAddItem::rebuildDescription()
 {
-    CTRL(TextBox, "txtDescription")
-        ->setText((CTRL(QLabel, "lblItemSubCategoryH")->text() + u", "_s + CTRL(TextBox, "txtMake")->text() + u", "_s +
-                   CTRL(TextBox, "txtPlantNumber")->text())
-                      .trimmed());
+    CTRL(TextBox, "txtDescription")->setText(ItemDescriptionFrom(CTRL(QLabel, "lblItemSubCategoryH")->text(),
+                                                                 CTRL(TextBox, "txtMake")->text(),
+                                                                 CTRL(TextBox, "txtPlantNumber")->text()));
 }
 
 void frmAddItem::priceChanged(TextBox* source, TextBox* partner, QLabel* taxLabel, bool sourceIncludesTax)
@@ -1416,7 +1644,7 @@ bool frmAddItem::SaveItem()
         // Everything the save writes, the new code's check included, is one write transaction.
         db::TransactionGuard guard(CompanyConnection());
         copyIntoItem();
-        if (it.Code().isEmpty()) {
+        if (it.Code().isEmpty() && code->text().trimmed().isEmpty()) {
             const NewItemCode made = MakeItemCode(it.ItemCategoryCode(), it.ItemSubCategoryCode());
             if (!made.made()) {
                 failure = made;

@@ -90,6 +90,7 @@ protected:
 
 private:
     void buildControls();
+    void layOutControls();
     void loadTimeSetUp();
     void ApplyBusinessTypeLayout();
     void FillTaxCodeLists();

@@ -20,6 +20,7 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/SyncFlags.h"
+#include "core/clsPastelTax.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modStartUp.h"
 #include "items/ItemWindowRules.h"
@@ -434,6 +435,9 @@ void frmAddRate::ShowRate()
 {
     clsRate& r = *m_rate;
     const bool edit = !r.Code().isEmpty();
+    if (!PastelTax())
+        PastelTax() = std::make_unique<clsPastelTax>();
+    m_toldNoTaxRate = false;
     FillTaxCodeLists();
     if (edit) {
         setWindowTitle(u"Edit "_s + rateCaption());
@@ -674,6 +678,15 @@ void frmAddRate::amountChanged(TextBox* box)
     }
     if (focusWidget() != box)
         return;
+    if (chkTax->isChecked() && !KnownTaxRate(salesTaxCode())) {
+        // Said once per charge shown: the prices are then left as typed.
+        if (!m_toldNoTaxRate)
+            ui::prompts().msgBox(u"The tax table holds no rate for the chosen tax code, so the other prices "
+                                 u"are not worked out. Set up the tax codes first."_s,
+                                 ui::vbExclamation, Title);
+        m_toldNoTaxRate = true;
+        return;
+    }
     if (box == txtRate)
         MarkupFromPrice();
     else

@@ -153,6 +153,7 @@ private:
     std::shared_ptr<clsRate> m_rate;
     std::int32_t m_branchColour = 0;
     bool m_fillingTaxLists = false;
+    bool m_toldNoTaxRate = false;
     bool m_xero = false;
 };
 

@@ -612,3 +612,43 @@ TEST_F(AddItemWindow, ChoosingASubCategoryTakesItsPricesTaxAndDescription)
 }
 
 } // namespace
+
+TEST(ItemWindowRules, DescriptionLeavesOutEmptyParts)
+{
+    const struct {
+        const char *subCategory, *make, *plant, *expected;
+    } cases[] = {
+        {"Trailer", "Acme", "P12", "Trailer, Acme, P12"},
+        {"", "", "", ""},
+        {"", "", "PN0", "PN0"},
+        {" Trailer ", "", "P12", "Trailer, P12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemDescriptionFrom(QString::fromUtf8(c.subCategory), QString::fromUtf8(c.make),
+                                      QString::fromUtf8(c.plant)),
+                  QString::fromUtf8(c.expected))
+            << c.subCategory << "|" << c.make << "|" << c.plant;
+}
+
+TEST_F(AddItemWindow, ATypedCodeIsKeptAndAStoredDescriptionShown)
+{
+    Window win;
+    EXPECT_EQ(win.box(u"txtDescription"_s)->text(), QString());
+    EXPECT_FALSE(win.box(u"txtCode"_s)->isReadOnly());
+    win.fillNew();
+    win.box(u"txtCode"_s)->setText(u"TRL1"_s);
+    win.w.btnAccept_Click();
+    ASSERT_TRUE(win.w.Item());
+    EXPECT_EQ(win.w.Item()->Code(), u"TRL1"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item WHERE Code = 'TRL1'"_s), 1);
+
+    // Opened for editing: the stored description, the plant number in its own box.
+    sql(u"UPDATE Item SET Description = 'Box trailer, two axles' WHERE Code = 'TRL1'"_s);
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"TRL1"_s);
+    Window again(stored);
+    EXPECT_EQ(again.box(u"txtDescription"_s)->text(), u"Box trailer, two axles"_s);
+    EXPECT_EQ(again.box(u"txtPlantNumber"_s)->text(), u"P12"_s);
+    EXPECT_EQ(again.box(u"txtSerial"_s)->text(), QString());
+    EXPECT_TRUE(again.box(u"txtCode"_s)->isReadOnly());
+}

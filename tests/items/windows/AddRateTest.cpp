@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include "core/clsPastelTax.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,6 +51,8 @@ protected:
         UsePastelInterface() = false;
         ServiceCharge() = Currency();
         PastelParameters() = std::make_unique<clsPastelParameter>();
+        // The tax table object exists, with the entries these tests set.
+        PastelTax() = std::make_unique<clsPastelTax>();
         for (int i = 0; i < TaxTypeCount; ++i)
             TaxTypes()[i] = {QString::number(i), QString(), u"0"_s, u"0"_s};
         TaxTypes()[0] = {u"0"_s, u"Exempt"_s, u"0"_s, u"0"_s};
@@ -269,3 +273,22 @@ TEST_F(AddRateTest, OneWindowServesAddEditAndAddAgain)
 }
 
 } // namespace
+
+// With no tax table loaded yet, the window loads the company's own codes; typing a rate works out
+// the other prices and ends nothing.
+TEST_F(AddRateTest, TheTaxListComesFromTheOwnCodesWhenNoTableIsLoaded)
+{
+    PastelTax().reset();
+    for (auto& entry : TaxTypes())
+        entry = TaxType{};
+    ExecuteCompanySql(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (1, 'VAT', 15, 1)"_s);
+    frmAddRate w;
+    w.setRate(std::make_shared<clsRate>());
+    showActive(w);
+    EXPECT_EQ(w.cboTaxCode->count(), 2);
+    EXPECT_EQ(w.cboTaxCode->currentText(), u"1 - VAT (15%)"_s);
+    type(w, w.txtCostPrice, u"100"_s);
+    type(w, w.txtRate, u"230"_s);
+    EXPECT_EQ(w.txtMarkup->text(), u"100"_s);
+    EXPECT_EQ(w.cboBranches->count(), 2);
+}

@@ -411,6 +411,14 @@ QString frmGridItem::RowLabelTip(std::int32_t i, std::int32_t x) const
     return QString();
 }
 
+// The text colour that reads on a row label's branch colour: black on a light colour, white on a
+// dark one (a branch may have any colour, black among them).
+QColor LabelTextColour(const QColor& fill)
+{
+    const double luminance = 0.299 * fill.redF() + 0.587 * fill.greenF() + 0.114 * fill.blueF();
+    return luminance < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void PaintItemDescriptions(const frmGridItem& chart, QWidget& strip)
 {
     QPainter p(&strip);
@@ -422,8 +430,9 @@ void PaintItemDescriptions(const frmGridItem& chart, QWidget& strip)
         if (!r)
             break;
         const QRect label(0, px(rowHeight * i + 15), strip.width(), px(rowHeight));
-        p.fillRect(label, vbColourToQColor(r->Branch));
-        p.setPen(Qt::black);
+        const QColor fill = vbColourToQColor(r->Branch);
+        p.fillRect(label, fill);
+        p.setPen(LabelTextColour(fill));
         p.drawText(label.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    r->Description.trimmed());
     }
@@ -500,8 +509,9 @@ void frmGridItem::paintRowLabels(QWidget& panel)
         const ChartItemRow& r = m_rows.Row(v + i);
         const int top = rowHeight * i;
         const QRect label = pxRect(LabelLeft, top + 15, LabelWidth, rowHeight);
-        p.fillRect(label, vbColourToQColor(r.Branch));
-        p.setPen(Qt::black);
+        const QColor fill = vbColourToQColor(r.Branch);
+        p.fillRect(label, fill);
+        p.setPen(LabelTextColour(fill));
         const Qt::Alignment align = labelMode() == ViewOption::Registration ? Qt::AlignRight : Qt::AlignLeft;
         p.drawText(label.adjusted(2, 0, -2, 0), align | Qt::AlignVCenter, RowLabel(i));
         if (r.MonthlyBilledItem && r.MonthlyCustomerOnHire) {

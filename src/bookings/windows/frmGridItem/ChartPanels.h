@@ -6,6 +6,8 @@
 
 class QWidget;
 
+class QColor;
+
 namespace qb {
 
 class frmGridItem;
@@ -23,5 +25,7 @@ void SetUpChartPanels(frmGridItem& chart);
 void InstallFindDialogSeams();
 // Paints the description labels of the rows on screen into the strip.
 void PaintItemDescriptions(const frmGridItem& chart, QWidget& strip);
+// The colour of a row label's text on its branch colour, so that it reads on any branch colour.
+QColor LabelTextColour(const QColor& fill);
 
 } // namespace qb

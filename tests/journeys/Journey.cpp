@@ -1,0 +1,602 @@
+#include "journeys/Journey.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qb::journey {
+
+namespace {
+
+QString plain(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption.trimmed();
+}
+
+QString describe(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("(none)");
+    QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (w->isWindow() && !w->windowTitle().isEmpty())
+        name += QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"');
+    return name;
+}
+
+bool isInputBox(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w)
+           || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+QWidget* mainWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmMDIMain") && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+bool namedAs(const QWidget* w, const QString& name)
+{
+    return w->objectName() == name || w->windowTitle() == name;
+}
+
+} // namespace
+
+QString shownText(QWidget& widget)
+{
+    if (auto* l = qobject_cast<QLabel*>(&widget))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(&widget))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(&widget))
+        return c->currentText();
+    if (auto* t = qobject_cast<QTextEdit*>(&widget))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(&widget))
+        return t->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(&widget))
+        return b->text();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(&widget))
+        return s->text();
+    return {};
+}
+
+Journey::Journey(const QString& name) : m_name(name)
+{
+    QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/journeys/") + m_name).removeRecursively();
+}
+
+void Journey::when(const QString& window, const QString& what, std::function<void(QWidget&)> action)
+{
+    m_steps.push_back({window, what, std::move(action)});
+}
+
+void Journey::whenAny(const QString& window, const QString& what, std::function<void(QWidget&)> action, int waitMs)
+{
+    m_steps.push_back({window, what, std::move(action), waitMs});
+}
+
+void Journey::inMain(const QString& what, std::function<void(QWidget&)> action)
+{
+    m_steps.push_back({QString(), what, std::move(action)});
+}
+
+QWidget* Journey::facing(const QString& window) const
+{
+    if (QApplication::activePopupWidget())
+        return nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (window.isEmpty())
+        return modal ? nullptr : mainWindow();
+    if (modal)
+        return modal->isVisible() && (window == QStringLiteral("*") || namedAs(modal, window)) ? modal : nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && namedAs(top, window))
+            return top;
+    // A window shown inside the main window's work area.
+    if (QWidget* main = mainWindow())
+        for (QWidget* child : main->findChildren<QWidget*>())
+            if (child->isVisible() && child->objectName() == window)
+                return child;
+    return nullptr;
+}
+
+void Journey::run(std::function<void()> start, int stepTimeoutMs)
+{
+    m_timeoutMs = stepTimeoutMs;
+    m_running = true;
+    m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+    QEventLoop loop;
+    bool started = false;
+    bool startDone = false;
+    QTimer::singleShot(0, &loop, [&] {
+        started = true;
+        if (start)
+            start();
+        startDone = true;
+    });
+    // Polls run from their own single-shot timers, so that a step that blocks in a modal loop
+    // does not stop the next one from running inside it.
+    std::function<void()> tick;
+    tick = [&] {
+        if (!m_running)
+            return;
+        QTimer::singleShot(15, &loop, tick);
+        if (!started)
+            return;
+        poll();
+        if (m_steps.empty() && startDone && !QApplication::activeModalWidget()) {
+            m_running = false;
+            loop.quit();
+        }
+    };
+    QTimer::singleShot(15, &loop, tick);
+    loop.exec();
+    m_running = false;
+}
+
+void Journey::poll()
+{
+    if (m_failed) {
+        // Unwind: close what is still open so that every blocked step returns.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        return;
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_steps.empty()) {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && now - m_waitingSince > m_timeoutMs)
+            fail(QStringLiteral("the window %1 is still open at the journey's end").arg(describe(modal)));
+        return;
+    }
+    Step& step = m_steps.front();
+    QWidget* window = facing(step.window);
+    if (!window) {
+        if (step.optionalMs > 0 && now - m_waitingSince > step.optionalMs) {
+            m_steps.pop_front();
+            m_waitingSince = now;
+            return;
+        }
+        if (now - m_waitingSince > m_timeoutMs) {
+            QWidget* modal = QApplication::activeModalWidget();
+            fail(QStringLiteral("step \"%1\": the window %2 did not come; facing %3")
+                     .arg(step.what, step.window.isEmpty() ? QStringLiteral("(main window)") : step.window,
+                          describe(modal ? modal : mainWindow())));
+        }
+        return;
+    }
+    Step taken = std::move(step);
+    m_steps.pop_front();
+    m_waitingSince = now;
+    screenshot(*window, taken.what);
+    taken.action(*window);
+    m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+}
+
+void Journey::fail(const QString& message)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    ADD_FAILURE() << "journey " << m_name.toStdString() << ": " << message.toStdString();
+    if (QWidget* w = QApplication::activeModalWidget())
+        screenshot(*w, QStringLiteral("failure"));
+    else if (QWidget* main = mainWindow())
+        screenshot(*main, QStringLiteral("failure"));
+    m_steps.clear();
+}
+
+QString Journey::unreachable(QWidget& widget)
+{
+    if (!widget.isVisible())
+        return QStringLiteral("it is hidden");
+    if (widget.width() <= 0 || widget.height() <= 0)
+        return QStringLiteral("it has no size");
+    if (!widget.isEnabled())
+        return QStringLiteral("it is disabled");
+    QWidget* window = widget.window();
+    const QPoint centre = widget.mapTo(window, widget.rect().center());
+    if (!window->rect().contains(centre))
+        return QStringLiteral("it lies outside its window");
+    if (const QScreen* screen = window->screen(); screen && !screen->geometry().contains(window->mapToGlobal(centre)))
+        return QStringLiteral("it lies outside the screen");
+    QWidget* hit = window->childAt(centre);
+    if (hit != &widget && !widget.isAncestorOf(hit))
+        return QStringLiteral("it is covered by %1").arg(describe(hit));
+    return {};
+}
+
+void Journey::click(QWidget& widget)
+{
+    if (m_failed)
+        return;
+    if (const QString why = unreachable(widget); !why.isEmpty()) {
+        fail(QStringLiteral("cannot click %1: %2").arg(describe(&widget), why));
+        return;
+    }
+    // A click on a window makes it the active one, as the window manager does.
+    if (QWidget* window = widget.window(); !window->isActiveWindow())
+        QApplication::setActiveWindow(window);
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+}
+
+QAbstractButton& Journey::button(QWidget& window, const QString& caption)
+{
+    QAbstractButton* hidden = nullptr;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (plain(b->text()) == caption) {
+            if (b->isVisible())
+                return *b;
+            hidden = b;
+        }
+    if (hidden)
+        return *hidden;     // clicking it reports why the user cannot
+    fail(QStringLiteral("no button \"%1\" in %2").arg(caption, describe(&window)));
+    static QAbstractButton* none = nullptr;
+    return *none;
+}
+
+void Journey::click(QWidget& window, const QString& caption)
+{
+    if (m_failed)
+        return;
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (plain(b->text()) == caption && (!found || b->isVisible()))
+            found = b;
+    if (!found) {
+        fail(QStringLiteral("no button \"%1\" in %2").arg(caption, describe(&window)));
+        return;
+    }
+    click(*found);
+}
+
+QWidget& Journey::find(QWidget& window, const QString& objectName)
+{
+    QWidget* found = nullptr;
+    for (QWidget* w : window.findChildren<QWidget*>(objectName))
+        if (!found || w->isVisible())
+            found = w;
+    if (!found) {
+        fail(QStringLiteral("no %1 in %2").arg(objectName, describe(&window)));
+        return window;
+    }
+    return *found;
+}
+
+QWidget& Journey::boxBeside(QWidget& window, const QString& labelCaption)
+{
+    QLabel* label = nullptr;
+    for (QLabel* l : window.findChildren<QLabel*>())
+        if (l->isVisible() && plain(l->text()) == labelCaption)
+            label = l;
+    if (!label) {
+        fail(QStringLiteral("no label \"%1\" shown in %2").arg(labelCaption, describe(&window)));
+        return window;
+    }
+    QRect at(label->mapTo(&window, QPoint(0, 0)), label->size());
+    // A label may be wider than its text: what is beside it starts after the text.
+    if (label->alignment() & Qt::AlignLeft || !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter))) {
+        const int textRight = at.left() + label->contentsRect().left() + label->indent() +
+                              label->fontMetrics().horizontalAdvance(plain(label->text())) + 4;
+        at.setRight(std::min(at.right(), textRight));
+    }
+    QWidget* best = nullptr;
+    int bestGap = 0;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !isInputBox(w) || isInputBox(w->parentWidget()))
+            continue;
+        const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+        const int middle = r.center().y();
+        // Beside: on the label's line, starting right of it.
+        if (middle < at.top() - 4 || middle > at.bottom() + 4 || r.left() < at.right() - 2)
+            continue;
+        const int gap = r.left() - at.right();
+        if (!best || gap < bestGap) {
+            best = w;
+            bestGap = gap;
+        }
+    }
+    if (!best || bestGap > 220) {
+        fail(QStringLiteral("no box beside the label \"%1\" in %2").arg(labelCaption, describe(&window)));
+        return window;
+    }
+    return *best;
+}
+
+void Journey::typeInto(QWidget& box, const QString& text)
+{
+    if (m_failed)
+        return;
+    click(box);
+    if (m_failed)
+        return;
+    QWidget* focus = box.window()->focusWidget();
+    if (!focus || (focus != &box && !box.isAncestorOf(focus))) {
+        fail(QStringLiteral("clicking %1 does not put the cursor in it").arg(describe(&box)));
+        return;
+    }
+    // What is typed replaces what the box held, as after a user selects it all.
+    QTest::keyClick(focus, Qt::Key_End);
+    QTest::keyClick(focus, Qt::Key_Home, Qt::ShiftModifier);
+    if (text.isEmpty())
+        QTest::keyClick(focus, Qt::Key_Delete);
+    QTest::keyClicks(focus, text);
+}
+
+void Journey::pressEnter(QWidget& widget) { QTest::keyClick(&widget, Qt::Key_Return); }
+
+void Journey::pressEscape(QWidget& widget) { QTest::keyClick(&widget, Qt::Key_Escape); }
+
+void Journey::choose(QWidget& widget, const QString& entryText)
+{
+    auto* combo = qobject_cast<QComboBox*>(&widget);
+    if (!combo) {
+        fail(QStringLiteral("%1 is not a list to choose from").arg(describe(&widget)));
+        return;
+    }
+    const int index = combo->findText(entryText);
+    if (index < 0) {
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i)
+            entries << combo->itemText(i);
+        fail(QStringLiteral("%1 offers no \"%2\"; it offers: %3")
+                 .arg(describe(combo), entryText, entries.join(QStringLiteral(" | "))));
+        return;
+    }
+    click(*combo);
+    if (m_failed)
+        return;
+    QAbstractItemView* view = combo->view();
+    if (!view->isVisible()) {
+        fail(QStringLiteral("%1 does not open its list").arg(describe(combo)));
+        return;
+    }
+    const QModelIndex entry = view->model()->index(index, combo->modelColumn(), view->rootIndex());
+    view->scrollTo(entry);
+    const QRect r = view->visualRect(entry);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    if (combo->currentIndex() != index)
+        fail(QStringLiteral("clicking \"%1\" in %2 does not choose it").arg(entryText, describe(combo)));
+}
+
+namespace {
+
+QModelIndex findShown(QAbstractItemView* view, const QModelIndex& parent, const QString& text)
+{
+    const QAbstractItemModel* model = view->model();
+    for (int r = 0; model && r < model->rowCount(parent); ++r)
+        for (int c = 0; c < model->columnCount(parent); ++c) {
+            const QModelIndex index = model->index(r, c, parent);
+            if (model->data(index).toString().trimmed() == text)
+                return index;
+            if (const QModelIndex inner = findShown(view, model->index(r, 0, parent), text); inner.isValid())
+                return inner;
+        }
+    return {};
+}
+
+} // namespace
+
+void Journey::clickCell(QWidget& window, const QString& text, bool doubleClick)
+{
+    if (m_failed)
+        return;
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible())
+            continue;
+        const QModelIndex index = findShown(view, view->rootIndex(), text);
+        if (!index.isValid())
+            continue;
+        view->scrollTo(index);
+        const QRect r = view->visualRect(index);
+        QWidget* viewport = view->viewport();
+        const QPoint at = r.center();
+        if (r.isEmpty() || !viewport->rect().contains(at)) {
+            fail(QStringLiteral("the row \"%1\" of %2 cannot be seen").arg(text, describe(view)));
+            return;
+        }
+        if (const QString why = unreachable(*viewport); !why.isEmpty()) {
+            fail(QStringLiteral("cannot click in %1: %2").arg(describe(view), why));
+            return;
+        }
+        if (QWidget* top = view->window(); !top->isActiveWindow())
+            QApplication::setActiveWindow(top);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        if (doubleClick)
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        return;
+    }
+    fail(QStringLiteral("no list in %1 shows \"%2\"").arg(describe(&window), text));
+}
+
+QStringList Journey::rowsShown(QWidget& window, const QString& listName)
+{
+    QStringList rows;
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || (!listName.isEmpty() && view->objectName() != listName)
+            || qobject_cast<QComboBox*>(view->parentWidget()))
+            continue;
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; model && r < model->rowCount(view->rootIndex()); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(view->rootIndex()); ++c)
+                cells << model->data(model->index(r, c, view->rootIndex())).toString().trimmed();
+            rows << cells.join(QStringLiteral(" | "));
+        }
+    }
+    return rows;
+}
+
+void Journey::clickTab(QWidget& window, const QString& caption, bool mayRefuse)
+{
+    if (m_failed)
+        return;
+    for (QTabBar* bar : window.findChildren<QTabBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && plain(bar->tabText(i)) == caption) {
+                if (const QString why = unreachable(*bar); !why.isEmpty()) {
+                    fail(QStringLiteral("cannot click the tab \"%1\": %2").arg(caption, why));
+                    return;
+                }
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                if (bar->currentIndex() != i && !mayRefuse)
+                    fail(QStringLiteral("clicking the tab \"%1\" does not choose it").arg(caption));
+                return;
+            }
+    }
+    fail(QStringLiteral("no tab \"%1\" in %2").arg(caption, describe(&window)));
+}
+
+void Journey::toolbar(QWidget& mainWindow, const QString& toolTip, const QString& entry)
+{
+    if (m_failed)
+        return;
+    for (QToolBar* bar : mainWindow.findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->toolTip() != toolTip || !action->isVisible())
+                continue;
+            QWidget* button = bar->widgetForAction(action);
+            if (!button) {
+                fail(QStringLiteral("the tool bar button \"%1\" is not shown").arg(toolTip));
+                return;
+            }
+            if (entry.isEmpty()) {
+                click(*button);
+                return;
+            }
+            auto* tool = qobject_cast<QToolButton*>(button);
+            QMenu* menu = tool ? tool->menu() : action->menu();
+            if (!menu) {
+                fail(QStringLiteral("the tool bar button \"%1\" has no drop-down menu").arg(toolTip));
+                return;
+            }
+            if (const QString why = unreachable(*button); !why.isEmpty()) {
+                fail(QStringLiteral("cannot click the tool bar button \"%1\": %2").arg(toolTip, why));
+                return;
+            }
+            // The drop-down arrow at the button's right edge.
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
+            if (!menu->isVisible()) {
+                menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+                if (!menu->isVisible()) {
+                    fail(QStringLiteral("the drop-down menu of \"%1\" does not open").arg(toolTip));
+                    return;
+                }
+            }
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && plain(a->text()) == entry) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return;
+                }
+            menu->close();
+            fail(QStringLiteral("the drop-down menu of \"%1\" offers no \"%2\"").arg(toolTip, entry));
+            return;
+        }
+    }
+    fail(QStringLiteral("no tool bar button \"%1\" in %2").arg(toolTip, describe(&mainWindow)));
+}
+
+void Journey::menu(QWidget& window, const QStringList& captions)
+{
+    if (m_failed || captions.isEmpty())
+        return;
+    QMenuBar* bar = nullptr;
+    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
+        bar = qobject_cast<QMenuBar*>(main->menuWidget());
+    if (!bar)
+        for (QMenuBar* b : window.findChildren<QMenuBar*>())
+            if (b->isVisible())
+                bar = b;
+    if (!bar) {
+        fail(QStringLiteral("%1 has no menu bar").arg(describe(&window)));
+        return;
+    }
+    QAction* top = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && plain(a->text()) == captions.front())
+            top = a;
+    if (!top) {
+        fail(QStringLiteral("the menu bar of %1 has no \"%2\"").arg(describe(&window), captions.front()));
+        return;
+    }
+    if (const QString why = unreachable(*bar); !why.isEmpty()) {
+        fail(QStringLiteral("cannot reach the menu bar of %1: %2").arg(describe(&window), why));
+        return;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    QMenu* open = top->menu();
+    for (qsizetype i = 1; i < captions.size() && !m_failed; ++i) {
+        if (!open || !open->isVisible()) {
+            fail(QStringLiteral("the menu \"%1\" does not open").arg(captions.mid(0, i).join(QStringLiteral(" > "))));
+            return;
+        }
+        QAction* entry = nullptr;
+        for (QAction* a : open->actions())
+            if (a->isVisible() && plain(a->text()) == captions[i])
+                entry = a;
+        if (!entry) {
+            QStringList offered;
+            for (QAction* a : open->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    offered << plain(a->text());
+            fail(QStringLiteral("the menu \"%1\" offers no \"%2\"; it offers: %3")
+                     .arg(captions.mid(0, i).join(QStringLiteral(" > ")), captions[i], offered.join(QStringLiteral(" | "))));
+            open->close();
+            return;
+        }
+        if (!entry->isEnabled()) {
+            fail(QStringLiteral("the menu entry \"%1\" is disabled").arg(captions.mid(0, i + 1).join(QStringLiteral(" > "))));
+            open->close();
+            return;
+        }
+        QMenu* current = open;
+        open = entry->menu();
+        // The click on the last entry runs its command, and may block in the window it opens.
+        QTest::mouseClick(current, Qt::LeftButton, {}, current->actionGeometry(entry).center());
+    }
+}
+
+void Journey::screenshot(QWidget& window, const QString& what)
+{
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/journeys/") + m_name;
+    QDir().mkpath(folder);
+    QString name = QStringLiteral("%1-%2-%3").arg(++m_shot, 2, 10, QLatin1Char('0')).arg(what, describe(&window));
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    QWidget& top = *window.window();
+    top.grab().save(folder + QLatin1Char('/') + name.left(120) + QStringLiteral(".png"));
+}
+
+} // namespace qb::journey

@@ -1,0 +1,101 @@
+#pragma once
+// Drives the running program as a user does: keys into the focused or clicked box, clicks on
+// widgets the user can see, menu entries by their captions, Enter and Escape. A widget the user
+// could not reach (hidden, zero-sized, covered, outside its window, disabled) is a journey failure.
+//
+// Modal windows run their own event loops, so the journey is a queue of steps run from timers:
+// each step waits for its window (the active modal or popup widget, or the main window when no
+// modal is up) and then acts in it. An action that opens a modal window blocks inside it; the
+// next steps run inside that window's loop.
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace qb::journey {
+
+class Journey {
+public:
+    explicit Journey(const QString& name);
+
+    // Queues a step that runs once `window` (an object name, or a window title when no widget has
+    // that name) is the window the user faces: the active modal widget, or a visible top-level
+    // window when no modal is up. `what` names the step in failures and screenshots.
+    void when(const QString& window, const QString& what, std::function<void(QWidget&)> action);
+    // As when(), but the step is dropped when its window has not come within waitMs: for a command
+    // that may open a window or may only say why it does not.
+    void whenAny(const QString& window, const QString& what, std::function<void(QWidget&)> action, int waitMs);
+    // Queues a step that runs when no modal or popup window is up, in the main window.
+    void inMain(const QString& what, std::function<void(QWidget&)> action);
+    // Runs `start` from the event loop, then every queued step in turn; returns when the queue is
+    // done or the journey failed. Fails when a step's window does not come within the timeout.
+    void run(std::function<void()> start, int stepTimeoutMs = 20000);
+
+    // Within a step: the user's actions. Each checks that the user can reach the widget.
+    void click(QWidget& widget);
+    void click(QWidget& window, const QString& buttonCaption);
+    void typeInto(QWidget& box, const QString& text);
+    // The box the user sees beside (right of, on the same line as) the label with this caption.
+    QWidget& boxBeside(QWidget& window, const QString& labelCaption);
+    void pressEnter(QWidget& widget);
+    void pressEscape(QWidget& widget);
+    // Chooses an entry of a combo box the user can see, by its text (clicked, then picked with
+    // the keys as a user does in the open list).
+    void choose(QWidget& combo, const QString& entryText);
+    // Clicks the cell or row that shows this text in a list or grid of the window the user can see.
+    void clickCell(QWidget& window, const QString& text, bool doubleClick = false);
+    // The texts a list or grid of the window shows, row by row, cells joined by " | ".
+    QStringList rowsShown(QWidget& window, const QString& listName = {});
+    // The main window's tool bar button with this tool tip; with an entry, that entry of its
+    // drop-down menu.
+    void toolbar(QWidget& mainWindow, const QString& toolTip, const QString& entry = {});
+    // Clicks the tab with this caption on a tab bar of the window; a tab that does not open is a
+    // failure unless the window may refuse it.
+    void clickTab(QWidget& window, const QString& caption, bool mayRefuse = false);
+    // A menu entry of the window's menu bar, by captions ("Edit", "Branches").
+    void menu(QWidget& window, const QStringList& captions);
+    // The widget of this object name inside the window; a failure when there is none.
+    QWidget& find(QWidget& window, const QString& objectName);
+    QAbstractButton& button(QWidget& window, const QString& caption);
+
+    // Saves the window's picture as <journey>/<step>-<what>-<window>.png.
+    void screenshot(QWidget& window, const QString& what);
+    // Fails the journey (and the test) with this message; the remaining steps are dropped and the
+    // open modal windows closed.
+    void fail(const QString& message);
+    bool failed() const { return m_failed; }
+
+    // Why the widget could not be reached by a user; empty when it can.
+    static QString unreachable(QWidget& widget);
+
+private:
+    struct Step {
+        QString window;     // empty: the main window with no modal up
+        QString what;
+        std::function<void(QWidget&)> action;
+        int optionalMs = 0;  // above 0: dropped after so long without its window
+    };
+    void poll();
+    QWidget* facing(const QString& window) const;
+
+    QString m_name;
+    std::deque<Step> m_steps;
+    int m_shot = 0;
+    int m_timeoutMs = 20000;
+    qint64 m_waitingSince = 0;
+    bool m_failed = false;
+    bool m_started = false;
+    bool m_running = false;
+};
+
+// The texts of a widget the user reads: a label's text, a box's text, a combo's current text.
+QString shownText(QWidget& widget);
+
+} // namespace qb::journey
