@@ -293,6 +293,55 @@ TEST_F(GroupInvoiceUpdateTest, TwoWorkstationsInvoiceOneContractOnce)
     EXPECT_EQ(number(u"SELECT Balance FROM CustomerAccount WHERE Code = 'C1'"_s), 195.0);
 }
 
+TEST_F(GroupInvoiceUpdateTest, BookingInvoiceIsAMoneyDocumentBesideItsRows)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET CustInvDate = 2"_s);
+    Parameters()->Refresh();
+    insertBooking(9, u"I001"_s, u"L"_s, u"1 March 2024"_s, u"5 March 2024"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 100, AgentCode = 'AG1' WHERE BookingNumber = 9"_s);
+    for (const char* cost : {"0, 'GC1', 2, 20", "1, Null, 0, 0", "3, 'BLK', 1, 5"})
+        ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, InclCharge) "
+                          u"VALUES (9, "_s + QLatin1String(cost) + u")"_s);
+    clsReservation r;
+    r.LoadFromId(9);
+    clsInvUpdateKestra u;
+    u.UpdateReservation(r);
+    ASSERT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(u.DocumentNumber(), u"IN000007"_s);
+    const QString header = u" FROM TransactionHeader WHERE Id = "_s + SqlNumber(u.TransactionId());
+    EXPECT_EQ(text(u"SELECT TransactionType"_s + header), u"12"_s);
+    EXPECT_EQ(text(u"SELECT PaymentType"_s + header), u"4"_s);
+    EXPECT_EQ(text(u"SELECT BookingNum"_s + header), u"9"_s);
+    EXPECT_EQ(text(u"SELECT DocumentNum"_s + header), u"IN000007"_s);
+    EXPECT_EQ(text(u"SELECT ShiftNumber"_s + header), u"SFT00005"_s);
+    EXPECT_EQ(text(u"SELECT AgentCode"_s + header), u"AG1"_s);
+    EXPECT_EQ(number(u"SELECT Price1"_s + header), 125.0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionLines WHERE TransId = "_s + SqlNumber(u.TransactionId())), 3);
+    // Method 2: the document and History carry the end date; InvoiceHistory always today.
+    const QString departure = SqlDate(DateTime::fromDate(QDate(2024, 3, 5)));
+    EXPECT_EQ(count(u"SELECT COUNT(*)"_s + header + u" AND PaymentDate = "_s + departure), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM History WHERE Inv_Id = 'IN000007' AND Inv_Date = "_s + departure), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM InvoiceHistory WHERE DocumentNum = 'IN000007' AND [Date] = "_s +
+                    SqlDate(DateTime::fromDate(QDate(2024, 3, 15)))),
+              1);
+    // Nothing received: still due, so returned rather than fully paid.
+    EXPECT_EQ(booking(9, u"Status"_s), u"A"_s);
+    EXPECT_EQ(booking(9, u"InvoiceNum"_s), u"IN000007"_s);
+
+    // A zero total: no number, no document, no rows; fully paid with nothing due.
+    insertBooking(10, u"I001"_s, u"L"_s, u"1 March 2024"_s, u"5 March 2024"_s);
+    clsReservation zero;
+    zero.LoadFromId(10);
+    u.UpdateReservation(zero);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(u.DocumentNumber(), u"IN000007"_s);
+    EXPECT_EQ(booking(10, u"InvoiceNum"_s), u"Not Invoiced"_s);
+    EXPECT_EQ(booking(10, u"Status"_s), u"R"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM History"_s), 1);
+    EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s), u"IN000008"_s);
+}
+
 TEST_F(GroupInvoiceUpdateTest, GroupUpdateKeepsTheOutcome)
 {
     clsGroupUpdate update;
