@@ -1,5 +1,7 @@
 #include "contracts/RefundableCharges.h"
 
+#include "contracts/InvoiceLines.h"
+
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -99,19 +101,9 @@ std::shared_ptr<collTransactionLines> RefundableCharges::GetRefundInvoiceLines()
 {
     auto lines = std::make_shared<collTransactionLines>();
     const QString store = user().MultiStoreCode().isEmpty() ? u"001"_s : user().MultiStoreCode();
-    for (std::int16_t i = 0; i < m_charges->Count(); ++i) {
-        clsAddCost& cost = m_charges->Item(i);
-        if (cost.AddCostType() != 0 && cost.AddCostType() != 3)
-            continue;
-        auto line = std::make_shared<clsTransactionLine>();
-        line->setRate(cost.RateObject());
-        line->setQty(cost.Qty());
-        line->setInclAmount(cents(cost.Amount()));
-        line->setTaxCode(cost.TaxCode());
-        line->setServiceChargeIncl(cents(cost.ServiceChargeIncl()));
-        line->setMultiStoreCode(store);
-        lines->AddLine(line);
-    }
+    for (std::int16_t i = 0; i < m_charges->Count(); ++i)
+        if (auto line = AddCostInvoiceLine(m_charges->Item(i), store))
+            lines->AddLine(std::move(line));
     return lines;
 }
 

@@ -1,6 +1,8 @@
 #include "contracts/clsInvUpdate.h"
 
 #include "bookings/clsReservation.h"
+#include "contracts/InvoiceLines.h"
+#include "contracts/clsGroupReservation.h"
 #include "contracts/clsSubhire.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
@@ -8,12 +10,20 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/CustomerBalances.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/SyncFlags.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "transactions/clsTransaction.h"
+#include "transactions/clsTransactionLine.h"
+#include "transactions/modPOS.h"
+
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -40,16 +50,6 @@ void setSeriesValue(clsParameters& p, Series s, const QString& value)
     case Series::CreditNote: p.setNextCNNum(value); break;
     case Series::SupplierInvoice: p.setNextSuppInvNum(value); break;
     }
-}
-
-// The date a document carries by the company's invoice date method: 0 today, 1 the start, 2 the end.
-DateTime documentDate(std::int32_t method, const DateTime& start, const DateTime& end)
-{
-    if (method == 1)
-        return start;
-    if (method == 2)
-        return end;
-    return DateTime::fromDate(clock::today());
 }
 
 QString twoDecimals(Currency value) { return SqlNumber(value.roundedAwayFromZero(2)); }
@@ -106,34 +106,73 @@ QString postDocument(Series series, const std::function<void(const QString&)>& w
     return QString();
 }
 
-// A booking's invoice, or its credit note with negative amounts: the History line, the row of
-// InvoiceHistory or CreditNoteHistory, and the booking's invoice fields (a credit note also
-// clears them and terms the booking). The booking is put back when nothing was posted.
-QString postBookingDocument(clsReservation& r, bool credit, QString& error)
+clsUser& signedInUser()
 {
-    const Currency incl = r.GetInvoiceInclTotal(false, false);
-    const Currency tax = incl - r.GetInvoiceExclTotal(false);
+    if (!CurrentUser())
+        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+    return *CurrentUser();
+}
+
+// The money document of a booking's invoice, saved under the number; its id.
+std::int32_t saveReservationInvoice(clsReservation& r, const QString& number, const DateTime& invoiceDate)
+{
+    clsTransaction document;
+    document.setStatus(false);
+    document.setTransactionType(12);
+    document.setChangeAmount(Currency());
+    document.setPaymentType(4);
+    document.setPaymentDate(invoiceDate);
+    if (!XeroInterface())
+        document.setAgentCode(r.AgentCode());
+    document.setBookingNum(r.BookingNumber());
+    document.setCustCode(r.ClientCode());
+    document.setShiftNumber(signedInUser().ShiftNumber());
+    document.setLines(BuildReservationInvoiceLines(r));
+    document.setPrice1(document.GetInclTotal().roundedAwayFromZero(2));
+    document.setTaxAmount(document.GetTaxTotalAmount().roundedAwayFromZero(2));
+    document.setServiceChargeRemoved(!r.ApplyServiceCharge());
+    document.setServiceChargeAmount(r.ApplyServiceCharge() ? document.GetServiceChargeTotal().roundedAwayFromZero(2)
+                                                           : Currency());
+    document.setDocumentNum(number);
+    SavePOSTransaction(document);
+    return document.Id();
+}
+
+// A booking's invoice, or its credit note with negative amounts: the invoice's money document,
+// the History line, the row of InvoiceHistory or CreditNoteHistory, and the booking's invoice
+// fields (a credit note also clears them and terms the booking). The booking is put back when
+// nothing was posted.
+QString postBookingDocument(clsReservation& r, bool credit, QString& error, std::int32_t& transactionId)
+{
     const std::int32_t method = Parameters() ? Parameters()->CustInvDate() : 0;
     const bool wasInvoiced = r.Invoiced();
     const QString wasNumber = r.InvoiceNum();
     const QString wasStatus = r.Status();
+    const DateTime wasModified = r.LastModified();
+    std::int32_t savedId = 0;
     const QString number = postDocument(credit ? Series::CreditNote : Series::CustomerInvoice, [&](const QString& n) {
-        // An invoice's History line carries the plain amounts, a credit note's two decimals.
-        const QString lineTax = credit ? twoDecimals(-tax) : SqlNumber(tax);
-        const QString lineTotal = credit ? twoDecimals(-incl) : SqlNumber(incl);
+        const DateTime invoiceDate = ReservationInvoiceDate(r, method);
+        if (!credit)
+            savedId = saveReservationInvoice(r, n, invoiceDate);
+        // The totals as they stand when each row is written.
+        const Currency incl = r.GetInvoiceInclTotal(false, false);
+        const Currency tax = incl - r.GetInvoiceExclTotal(false);
         ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
-                          SqlString(n) + u", "_s + SqlDate(documentDate(method, r.ArrivalDate(), r.DepartureDate())) +
-                          u", 'ItemGrid', "_s + SqlString(r.ClientCode()) + u", "_s + lineTax + u", "_s + lineTotal + u")"_s);
+                          SqlString(n) + u", "_s + SqlDate(invoiceDate) + u", 'ItemGrid', "_s +
+                          SqlString(r.ClientCode()) + u", "_s + twoDecimals(credit ? -tax : tax) + u", "_s +
+                          twoDecimals(credit ? -incl : incl) + u")"_s);
         const QString table = credit ? u"CreditNoteHistory (["_s : u"InvoiceHistory (["_s;
         ExecuteCompanySql(u"INSERT INTO "_s + table + u"Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "_s
                           u"TaxTotal, "_s + (credit ? u"CNUpdate"_s : u"InvUpdate"_s) + u") VALUES ("_s +
                           SqlDate(DateTime::fromDate(clock::today())) + u", "_s + twoDecimals(credit ? -incl : incl) +
                           u", "_s + SqlString(n) + u", "_s + SqlNumber(r.BookingNumber()) + u", 0, "_s +
                           SqlString(r.ClientCode()) + u", "_s + twoDecimals(credit ? -tax : tax) + u", False)"_s);
-        r.setInvoiced(!credit);
-        r.setInvoiceNum(credit ? QString() : n);
         if (credit)
             r.setStatus(u"A"_s);
+        else
+            r.setStatus(StatusAfterInvoice(r.Status(), r.GetCurrentDue()));
+        r.setInvoiced(!credit);
+        r.setInvoiceNum(credit ? QString() : n);
         r.Save(-1);
         logAction(r.BookingNumber(), credit ? 13 : 7);
     }, error);
@@ -141,8 +180,140 @@ QString postBookingDocument(clsReservation& r, bool credit, QString& error)
         r.setInvoiced(wasInvoiced);
         r.setInvoiceNum(wasNumber);
         r.setStatus(wasStatus);
+        r.setLastModified(wasModified);
+    } else if (!credit) {
+        transactionId = savedId;
     }
     return number;
+}
+
+// A booking whose invoice comes to nothing: marked "Not Invoiced", no number, no rows.
+void markReservationNotInvoiced(clsReservation& r, QString& error)
+{
+    const bool wasInvoiced = r.Invoiced();
+    const QString wasNumber = r.InvoiceNum();
+    const QString wasStatus = r.Status();
+    try {
+        r.setInvoiced(true);
+        r.setInvoiceNum(u"Not Invoiced"_s);
+        r.setStatus(r.GetCurrentDue().roundedAwayFromZero(2) > Currency() ? u"A"_s : u"R"_s);
+        r.Save(-1);
+        return;
+    } catch (const Error& e) {
+        error = e.description() + u"  -  "_s + QString::number(e.number());
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    r.setInvoiced(wasInvoiced);
+    r.setInvoiceNum(wasNumber);
+    r.setStatus(wasStatus);
+}
+
+// What a contract invoice changes in memory: put back when the invoice is rolled back.
+struct ContractMarks {
+    struct Line {
+        std::shared_ptr<clsReservation> booking;
+        bool invoiced = false;
+        QString invoiceNum;
+        QString status;
+        DateTime lastModified;
+    };
+    QString invoiceNum;
+    QString status;
+    DateTime lastModified;
+    std::vector<Line> lines;
+
+    static ContractMarks of(clsGroupReservation& g)
+    {
+        ContractMarks m{g.InvoiceNum(), g.Status(), g.LastModified(), {}};
+        for (const collReservations::ReservationPtr& r : g.Reservations())
+            m.lines.push_back({r, r->Invoiced(), r->InvoiceNum(), r->Status(), r->LastModified()});
+        return m;
+    }
+    void restore(clsGroupReservation& g) const
+    {
+        g.setInvoiceNum(invoiceNum);
+        g.setStatus(status);
+        g.setLastModified(lastModified);
+        for (const Line& l : lines) {
+            l.booking->setInvoiced(l.invoiced);
+            l.booking->setInvoiceNum(l.invoiceNum);
+            l.booking->setStatus(l.status);
+            l.booking->setLastModified(l.lastModified);
+        }
+    }
+};
+
+QString storedContractInvoiceNum(std::int32_t number)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT InvoiceNum FROM Groups WHERE [Number] = "_s +
+                                                         SqlNumber(number),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString stored = rs->eof() || rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString().trimmed();
+    rs->close();
+    return stored;
+}
+
+// The number's own wildcard characters match only themselves.
+QString likeLiteral(const QString& text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (c == u'[' || c == u'%' || c == u'_')
+            out += u'[' + QString(c) + u']';
+        else
+            out += c;
+    }
+    return out;
+}
+
+void markBookings(clsGroupReservation& g, const QString& number, const QString& status)
+{
+    for (const collReservations::ReservationPtr& r : g.Reservations()) {
+        r->setInvoiced(true);
+        r->setInvoiceNum(number);
+        r->setStatus(status);
+    }
+}
+
+void saveContractMarks(clsGroupReservation& g, const QString& number, const QString& status)
+{
+    g.setLastModified(clock::now());
+    g.setInvoiceNum(number);
+    g.setStatus(status);
+    g.Save();
+}
+
+// The contract invoice's money document, the account raised by it first; its id.
+std::int32_t saveContractInvoice(clsGroupReservation& g, const QString& number, const DateTime& invoiceDate,
+                                 const QString& shiftNumber)
+{
+    clsUser& user = signedInUser();
+    clsTransaction document;
+    document.setStatus(false);
+    document.setTransactionType(14);
+    document.setChangeAmount(Currency());
+    document.setPaymentType(5);
+    document.setPaymentDate(invoiceDate);
+    if (!XeroInterface())
+        document.setAgentCode(g.AgentCode());
+    document.setBookingNum(0);
+    document.setGroupNum(g.Number());
+    document.setCustCode(g.ClientCode());
+    document.setBranchID(user.BranchID());
+    document.setShiftNumber(shiftNumber.isEmpty() ? user.ShiftNumber() : shiftNumber);
+    document.setLines(BuildGroupInvoiceLines(g));
+    document.setPrice1(document.GetInclTotal().roundedAwayFromZero(2));
+    document.setTaxAmount(document.GetTaxTotalAmount().roundedAwayFromZero(2));
+    document.setServiceChargeRemoved(!g.ApplyServiceCharge());
+    document.setServiceChargeAmount(g.ApplyServiceCharge() ? document.GetServiceChargeTotal().roundedAwayFromZero(2)
+                                                           : Currency());
+    AdjustCustomerAccountBalance(document.CustCode(), -document.Price1());
+    document.setMultiStoreCode(user.MultiStoreCode());
+    document.setDocumentNum(number);
+    document.setInvoiceNum(number);
+    SavePOSTransaction(document);
+    return document.Id();
 }
 
 } // namespace
@@ -155,19 +326,98 @@ std::function<std::unique_ptr<clsInvUpdate>()>& PackageInvUpdateFactory()
 
 std::unique_ptr<clsInvUpdate> NewInvUpdate()
 {
-    if (TPInterfaceType() == 1)
+    // Every package has its own posting; one whose posting is not installed (MYOB) has none.
+    if (TPInterfaceType() != 0)
         return PackageInvUpdateFactory() ? PackageInvUpdateFactory()() : nullptr;
     return std::make_unique<clsInvUpdateKestra>();
 }
 
+void clsInvUpdateKestra::UpdateGroup(clsGroupReservation& g, const QString& shiftNumber)
+{
+    m_errorDescription.clear();
+    if (!Parameters())
+        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+    const std::int32_t method = Parameters()->CustInvDate();
+    std::optional<ContractMarks> before;
+    QString refusal;
+    QString documentNumber;
+    std::int32_t documentId = 0;
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        // Invoiced meanwhile on another workstation: the stored contract is the one re-marked.
+        if (g.InvoiceNum().isEmpty() && g.Number() != 0 && !storedContractInvoiceNum(g.Number()).isEmpty())
+            g.setNumber(g.Number());
+        before = ContractMarks::of(g);
+        const DateTime invoiceDate = GroupInvoiceDate(g, method);
+        const Currency total = g.GetInvoiceInclTotal().roundedAwayFromZero(2);
+        const QString status = StatusByBalance(
+            (total - g.GetReceiptTotal() + g.GetDepositRefundTotal() + g.GetForfeitTotal()).roundedAwayFromZero(2));
+        const QString number = ContractInvoiceNumber(Parameters()->InvoiceAdjective(), g.Number());
+        if (!g.InvoiceNum().isEmpty()) {
+            // Invoiced before, or marked "Not Invoiced": re-marked only.
+            const QString marked = g.InvoiceNum();
+            markBookings(g, marked, status);
+            saveContractMarks(g, marked, status);
+        } else if (InvoiceExistsInHistory(likeLiteral(number))) {
+            markBookings(g, number, status);
+            saveContractMarks(g, number, status);
+        } else if (total <= Currency()) {
+            markBookings(g, u"Not Invoiced"_s, status);
+            saveContractMarks(g, u"Not Invoiced"_s, status);
+            refusal = u"Contract Vol "_s + QString::number(g.Number()) + u" invoice value less than zero."_s;
+        } else {
+            documentId = saveContractInvoice(g, number, invoiceDate, shiftNumber);
+            documentNumber = number;
+            for (const collReservations::ReservationPtr& r : g.Reservations()) {
+                if (r->CostToReservation() || r->TariffToReservation())
+                    continue;
+                r->setInvoiced(true);
+                r->setInvoiceNum(number);
+                ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET InvoiceNum = "_s + SqlString(number) +
+                                  u" WHERE BookingNumber = "_s + SqlNumber(r->BookingNumber()) +
+                                  u" AND UpdatedUserID <> 0"_s);
+                r->setStatus(status);
+            }
+            const Currency incl = g.GetInvoiceInclTotal();
+            const Currency tax = incl - g.GetInvoiceExclTotal();
+            ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) "_s
+                              u"VALUES ("_s + SqlString(number) + u", "_s + SqlDate(invoiceDate) + u", 'Group', "_s +
+                              SqlString(g.ClientCode()) + u", "_s + twoDecimals(tax) + u", "_s + twoDecimals(incl) +
+                              u")"_s);
+            ExecuteCompanySql(u"INSERT INTO InvoiceHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, "_s
+                              u"ClientCode, TaxTotal, InvUpdate) VALUES ("_s +
+                              SqlDate(DateTime::fromDate(clock::today())) + u", "_s + twoDecimals(incl) + u", "_s +
+                              SqlString(number) + u", 0, "_s + SqlNumber(g.Number()) + u", "_s +
+                              SqlString(g.ClientCode()) + u", "_s + twoDecimals(tax) + u", False)"_s);
+            saveContractMarks(g, number, status);
+        }
+        guard.commit();
+    } catch (...) {
+        if (before)
+            before->restore(g);
+        throw;
+    }
+    m_errorDescription = refusal;
+    if (!documentNumber.isEmpty()) {
+        m_documentNumber = documentNumber;
+        m_transactionId = documentId;
+    }
+}
+
 void clsInvUpdateKestra::UpdateReservation(clsReservation& r)
 {
-    m_documentNumber = postBookingDocument(r, false, m_errorDescription);
+    m_errorDescription.clear();
+    if (r.GetInvoiceInclTotal(false, false) == Currency()) {
+        markReservationNotInvoiced(r, m_errorDescription);
+        return;
+    }
+    m_documentNumber = postBookingDocument(r, false, m_errorDescription, m_transactionId);
 }
 
 void clsInvUpdateKestra::UnUpdateReservation(clsReservation& r)
 {
-    m_documentNumber = postBookingDocument(r, true, m_errorDescription);
+    std::int32_t unused = 0;
+    m_documentNumber = postBookingDocument(r, true, m_errorDescription, unused);
 }
 
 void clsInvUpdateKestra::UpdateSubhire(clsSubhire& s)
@@ -180,7 +430,7 @@ void clsInvUpdateKestra::UpdateSubhire(clsSubhire& s)
     m_documentNumber = postDocument(Series::SupplierInvoice, [&](const QString& number) {
         ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) "_s
                           u"VALUES ("_s + SqlString(number) + u", "_s +
-                          SqlDate(documentDate(method, s.dateStart(), s.dateEnd())) + u", 'ItemGrid', "_s +
+                          SqlDate(InvoiceDateByMethod(method, s.dateStart(), s.dateEnd())) + u", 'ItemGrid', "_s +
                           SqlString(s.SupplierCode()) + u", "_s + SqlNumber(incl - excl) + u", "_s + SqlNumber(incl) + u")"_s);
         s.setInvoiced(true);
         s.setInvoiceNum(number);

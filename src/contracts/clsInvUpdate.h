@@ -6,17 +6,22 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace qb {
 
+class clsGroupReservation;
 class clsReservation;
 class clsSubhire;
 
 class clsInvUpdate {
 public:
     virtual ~clsInvUpdate() = default;
+    // Invoices a hire contract as one document and marks its bookings; the shift given, or the
+    // signed-in user's when empty.
+    virtual void UpdateGroup(clsGroupReservation& group, const QString& shiftNumber) = 0;
     virtual void UpdateReservation(clsReservation& reservation) = 0;
     virtual void UnUpdateReservation(clsReservation& reservation) = 0;
     virtual void UpdateSubhire(clsSubhire& subhire) = 0;
@@ -26,10 +31,15 @@ public:
     const QString& DocumentNumber() const { return m_documentNumber; }
     // Why the last call failed; empty after a success.
     const QString& ErrorDescription() const { return m_errorDescription; }
+    void setErrorDescription(const QString& value) { m_errorDescription = value; }
+    // The TransactionHeader id of the money document the last call saved.
+    std::int32_t TransactionId() const { return m_transactionId; }
+    void setTransactionId(std::int32_t value) { m_transactionId = value; }
 
 protected:
     QString m_documentNumber;
     QString m_errorDescription;
+    std::int32_t m_transactionId = 0;
 };
 
 // The posting of an accounting package, installed with that package's link; empty until then.
@@ -39,14 +49,21 @@ std::function<std::unique_ptr<clsInvUpdate>()>& PackageInvUpdateFactory();
 std::unique_ptr<clsInvUpdate> NewInvUpdate();
 
 // The own ledger: the document number from the company's series (NextCustInvNum, NextCNNum,
-// NextSuppInvNum), the history rows and the record's invoice fields, written in one write
-// transaction under the invoice-update lock, so that two workstations never take one number.
+// NextSuppInvNum), the money document, the history rows and the record's invoice fields, written
+// in one write transaction, so that two workstations never take one number. Every call starts
+// with an empty ErrorDescription; the booking and sub-hire postings report a failure there, the
+// contract invoice raises it.
 class clsInvUpdateKestra : public clsInvUpdate {
 public:
+    // A contract's invoice number follows from its number: the check for an invoice already made,
+    // the account, the document, the marks and the history are one write transaction, so a
+    // contract is invoiced once whichever workstation comes first. A failure rolls all back and
+    // puts the contract's and its bookings' invoice fields and statuses back.
+    void UpdateGroup(clsGroupReservation& group, const QString& shiftNumber) override;
     void UpdateReservation(clsReservation& reservation) override;
     void UnUpdateReservation(clsReservation& reservation) override;
     void UpdateSubhire(clsSubhire& subhire) override;
-    void TransferCommission(clsReservation&, clsSubhire&) override {}
+    void TransferCommission(clsReservation&, clsSubhire&) override { m_errorDescription.clear(); }
 };
 
 class clsUnupdater {

@@ -2,6 +2,7 @@
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/clsGroupUpdate.h"
 #include "bookings/windows/frmBulkChargeUpdate.h"
 #include "contracts/windows/DepositReports.h"
 #include "contracts/windows/frmChangeOver.h"
@@ -39,6 +40,12 @@ void InstallChartContractWindows()
     // The chart's contract object outlives the modal window that borrows it.
     w.GroupArrivals = [](clsGroupReservation& contract) {
         ShowGroupArrivals(std::shared_ptr<clsGroupReservation>(&contract, [](clsGroupReservation*) {}));
+    };
+    // Terming a contract that is invoiced on departure invoices it.
+    w.GroupUpdate = [](clsGroupReservation& contract) {
+        clsGroupUpdate update;
+        update.Update(contract);
+        return GroupUpdateOutcome{update.Passed(), update.GroupInvoiceErrorMessage()};
     };
     // The item administration windows.
     w.setupRates = [] { OpenChargesList(nullptr); };

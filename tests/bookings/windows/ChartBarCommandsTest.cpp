@@ -318,6 +318,7 @@ TEST_F(ChartBarCommandsTest, TermedContractShowsTheInvoicingOutcome)
 struct FakePosting : clsInvUpdate {
     static inline QString customerError, supplierError, commissionError;
     static inline int commissions = 0;
+    void UpdateGroup(clsGroupReservation&, const QString&) override {}
     void UpdateReservation(clsReservation&) override { set(customerError, u"INV9"_s); }
     void UnUpdateReservation(clsReservation&) override { set(QString(), u"CN1"_s); }
     void UpdateSubhire(clsSubhire&) override { set(supplierError, u"SUP4"_s); }
@@ -630,6 +631,8 @@ TEST_F(ChartBarCommandsTest, TermedInvoicesOnDepartureWithTheOwnLedger)
     Parameters()->Refresh();
     ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 0, True)"_s);
     booking(1, 1, Today.addDays(-5), Today.addDays(-1), u"L"_s);
+    // A booking with nothing to invoice is marked "Not Invoiced" instead.
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 100 WHERE BookingNumber = 1"_s);
     PastelParameters() = std::make_unique<clsPastelParameter>();
     PastelParameters()->setUpdateInvoiceOnDeparture(true);
     auto chart = open();
