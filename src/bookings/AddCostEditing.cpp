@@ -1,7 +1,7 @@
 #include "bookings/AddCostEditing.h"
 
 #include "core/clsParameters.h"
-#include "core/clsPriceMatricesMaster.h"
+#include "items/clsPriceMatricesMaster.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Lookups.h"

@@ -17,6 +17,7 @@
 #include "core/modGeneral/Calendar.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SyncFlags.h"
+#include "items/MatrixLookups.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"

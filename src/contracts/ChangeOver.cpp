@@ -21,6 +21,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/SyncFlags.h"
+#include "items/MatrixLookups.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"

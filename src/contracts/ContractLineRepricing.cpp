@@ -13,6 +13,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/SyncFlags.h"
+#include "items/MatrixLookups.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/clsItem.h"
 #include "platform/db/Connection.h"

@@ -38,4 +38,10 @@ std::int16_t collCustomerCategories::GetItemIndex(const QString& code) const
     return -1;
 }
 
+const clsCustomerCategoryInfo* collCustomerCategories::GetItem(const QString& code) const
+{
+    const std::int16_t index = GetItemIndex(code);
+    return index == -1 ? nullptr : &Item(index);
+}
+
 } // namespace qb

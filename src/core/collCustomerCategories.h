@@ -19,6 +19,8 @@ public:
     const clsCustomerCategoryInfo& Item(int position) const;
     // The position (from 1) of the first entry whose code equals the text exactly; -1 when none.
     std::int16_t GetItemIndex(const QString& code) const;
+    // The entry that GetItemIndex finds; null when none.
+    const clsCustomerCategoryInfo* GetItem(const QString& code) const;
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

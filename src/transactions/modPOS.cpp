@@ -3,8 +3,8 @@
 #include "transactions/clsTransactionShift.h"
 #include "transactions/dlTransactions.h"
 
-#include "core/clsItemMatricesMaster.h"
-#include "core/clsPriceMatricesMaster.h"
+#include "items/clsItemMatricesMaster.h"
+#include "items/clsPriceMatricesMaster.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"

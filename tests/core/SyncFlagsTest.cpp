@@ -180,29 +180,6 @@ TEST_F(SyncFlagsTest, CostRecordsetHoldsChargeAndRemarkLines)
     EXPECT_THROW(costsOf(broken), Error);
 }
 
-struct TestItem {
-    QString type, linkCode;
-    const QString& ItemType() const { return type; }
-    const QString& LinkCode() const { return linkCode; }
-};
-
-struct TestPricedBooking {
-    std::shared_ptr<TestItem> item;
-    const std::shared_ptr<TestItem>& Item() const { return item; }
-    QString ItemCode() const { return u"TENT1"_s; }
-    QString ClientCode() const { return u"C001"_s; }
-    std::int32_t siteNumber() const { return 3; }
-};
-
-TEST_F(SyncFlagsTest, NoMatrixPriceGivesZero)
-{
-    TestPricedBooking booking{std::make_shared<TestItem>(TestItem{u"Non-Serial"_s, u"BULK"_s})};
-    EXPECT_EQ(GetBookingMatrixPrice(booking), Variant(Currency()));
-    EXPECT_EQ(GetRateMatrixPrice(u"DEL"_s, u"C001"_s), Variant(Currency()));
-    TestPricedBooking withoutItem;
-    EXPECT_THROW(GetBookingMatrixPrice(withoutItem), Error);
-}
-
 TEST_F(SyncFlagsTest, DocumentNumbersInUse)
 {
     exec(u"DELETE FROM History"_s);

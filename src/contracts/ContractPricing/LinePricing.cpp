@@ -10,6 +10,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SyncFlags.h"
+#include "items/MatrixLookups.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/clsItem.h"
 #include "platform/types/Variant.h"

@@ -1,7 +1,5 @@
 #include "core/modGeneral/SyncFlags.h"
 
-#include "core/clsItemMatricesMaster.h"
-#include "core/clsPriceMatricesMaster.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -89,24 +87,6 @@ void AppendAddCost(db::Recordset& costs, std::int32_t addCostType, const QString
         costs.setValue(u"InclAmount"_s, vbFormat(amount, u"0.00"_s));
     }
     costs.update();
-}
-
-Currency ItemMatrixPrice(const QString& itemCode, const QString& customerCode, const QString& siteCode)
-{
-    auto matrices = std::make_unique<clsItemMatricesMaster>();
-    matrices->Load();
-    Currency price;
-    matrices->GetBestPrice(itemCode, customerCode, GetCustomerCategory(customerCode), siteCode, price);
-    return price == Currency::fromInt(-1) ? Currency() : price;
-}
-
-Variant GetRateMatrixPrice(const QString& rateCode, const QString& customerCode)
-{
-    auto matrices = std::make_unique<clsPriceMatricesMaster>();
-    matrices->Load();
-    Currency price;
-    matrices->GetBestPrice(rateCode, customerCode, GetCustomerCategory(customerCode), price);
-    return price == Currency::fromInt(-1) ? Currency() : price;
 }
 
 bool InvoiceExistsInHistory(const QString& documentNumber)

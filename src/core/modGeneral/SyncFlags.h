@@ -56,28 +56,6 @@ Variant AddCostsRecordset(Booking& booking)
     return Variant(std::static_pointer_cast<void>(costs));
 }
 
-// The best item price-matrix price for a customer (its category read from CustomerMaster) at a
-// site; 0 when no matrix price applies. A fresh set is loaded for the call and released after.
-Currency ItemMatrixPrice(const QString& itemCode, const QString& customerCode, const QString& siteCode);
-
-// The matrix price of the booking's item: a "Non-Serial" item is priced by its LinkCode, any
-// other by the booking's ItemCode. The booking gives Item() (with ItemType and LinkCode),
-// ItemCode, ClientCode and siteNumber; a booking without item is an error that reaches the caller.
-template <class Booking>
-Variant GetBookingMatrixPrice(Booking& booking)
-{
-    const auto& item = booking.Item();
-    if (!item) {
-        throw Error(err::ObjectRequired, QStringLiteral("Object required"));
-    }
-    const QString itemCode = item->ItemType() == QStringLiteral("Non-Serial") ? QString(item->LinkCode())
-                                                                              : QString(booking.ItemCode());
-    return ItemMatrixPrice(itemCode, booking.ClientCode(), Variant(booking.siteNumber()).toString());
-}
-
-// The best charge price-matrix price for the customer and its category; 0 when none applies.
-Variant GetRateMatrixPrice(const QString& rateCode, const QString& customerCode);
-
 // Whether a History row's Inv_Id matches the number (compared with LIKE: its wildcards act).
 bool InvoiceExistsInHistory(const QString& documentNumber);
 bool HistoryInvoiceExists(const QString& documentNumber);
