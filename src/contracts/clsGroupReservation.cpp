@@ -52,15 +52,19 @@ using fields::sqlText;
 
 bool isContainer(const clsReservation& line) { return line.ItemCode().startsWith(u"ZGR"_s, Qt::CaseSensitive); }
 
-// The whole second in which a stored date and time lies, as a condition on the column.
-QString sameSecond(const QString& column, const std::optional<DateTime>& stored)
+// Whether the contract's row is gone, or was saved elsewhere since its stamp was loaded.
+bool groupRowChanged(std::int32_t number, const std::optional<DateTime>& loaded)
 {
-    if (!stored)
-        return column + u" IS NULL"_s;
-    const QDateTime at = stored->toQDateTime();
-    const QDateTime second(at.date(), QTime(at.time().hour(), at.time().minute(), at.time().second()));
-    return column + u" >= "_s + SqlDateTime(DateTime::fromQDateTime(second)) + u" AND "_s + column + u" < "_s +
-           SqlDateTime(DateTime::fromQDateTime(second.addSecs(1)));
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT LastModified FROM Groups WHERE Number = "_s + SqlNumber(number),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof())
+        return true;
+    const Variant stored = rs->value(u"LastModified"_s);
+    rs->close();
+    if (stored.isNull() || !loaded)
+        return stored.isNull() != !loaded;
+    return fields::stampChanged(stored.toDate(), *loaded);
 }
 
 Currency toCents(Currency value) { return Variant(vbFormat(Variant(value), u"0.00"_s)).toCurrency(); }
@@ -252,11 +256,11 @@ void clsGroupReservation::WriteGroupRow()
         ExecuteCompanySql(fields::insertInto(u"Groups"_s, columns, values));
     } else {
         QB_GROUP_COLUMNS(QB_GROUP_WRITE)
-        const std::int32_t changed =
-            ExecuteCompanySql(u"UPDATE Groups SET "_s + fields::assignments(columns, values) + u" WHERE Number = "_s +
-                              SqlNumber(m_Number) + u" AND "_s + sameSecond(u"LastModified"_s, m_storedLastModified));
-        if (changed == 0)
+        // Tested under the save's write lock, so no other save comes between the test and the write.
+        if (groupRowChanged(m_Number, m_storedLastModified))
             throw db::rowCannotBeLocated();
+        ExecuteCompanySql(u"UPDATE Groups SET "_s + fields::assignments(columns, values) + u" WHERE Number = "_s +
+                          SqlNumber(m_Number));
     }
 #undef QB_GROUP_WRITE
     m_storedLastModified = m_LastModified;

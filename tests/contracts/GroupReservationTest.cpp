@@ -357,6 +357,29 @@ TEST_F(GroupReservationTest, ASaveMadeMeanwhileElsewhereOrAMissingRowRefusesTheS
     EXPECT_EQ(gone.Number(), 999);
 }
 
+TEST_F(GroupReservationTest, ASaveElsewhereOneSecondLaterRefusesTheCopyLoadedBeforeIt)
+{
+    const std::int32_t number = newContract(u"L"_s);
+    clsGroupReservation here;
+    here.setNumber(number);
+    const QDateTime first(QDate(2024, 4, 30), QTime(23, 59, 30));
+    int notRefused = 0;
+    for (int k = 0; k < 60; ++k) {
+        clock::pin(DateTime::fromQDateTime(first.addSecs(k)));
+        here.setDescription(QString::number(k));
+        here.Save();   // the copy that saved last saves again
+        clsGroupReservation there;
+        there.setNumber(number);
+        clock::pin(DateTime::fromQDateTime(first.addSecs(k + 1)));
+        there.Save();
+        here.setDescription(u"Stale"_s);
+        if (errorOf([&] { here.Save(); }) == 0)
+            ++notRefused;
+        here.setNumber(number);
+    }
+    EXPECT_EQ(notRefused, 0);
+}
+
 TEST_F(GroupReservationTest, RemovedLinesAreCancelledOnceAndAContractWithoutContainerStoresNoDeposit)
 {
     const std::int32_t number = newContract();
