@@ -53,6 +53,8 @@ void bindValue(sqlite3* db, sqlite3_stmt* st, int index, const Variant& v)
     } else if (const auto* d = v.get<DateTime>()) {
         rc = sqlite3_bind_double(st, index, d->toOle());
     } else if (const auto* s = v.get<QString>()) {
+        if (const qsizetype lone = loneSurrogateAt(*s); lone >= 0)
+            throw loneSurrogate(s->at(lone), false);
         const QByteArray u = s->toUtf8();
         rc = sqlite3_bind_text(st, index, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
     } else if (const auto* ba = v.get<QByteArray>()) {
