@@ -70,14 +70,18 @@ bool groupRowChanged(std::int32_t number, const std::optional<DateTime>& loaded)
 Currency toCents(Currency value) { return Variant(vbFormat(Variant(value), u"0.00"_s)).toCurrency(); }
 
 // A line whose save would make it collide with another booking of its item.
-Error overlapError(std::int32_t line, std::int32_t other)
+Error overlapError(const clsReservation& line, std::int32_t other)
 {
     // vbObjectError + 513: the first error number an object of the program's own may raise.
-    return Error(static_cast<std::int32_t>(0x80040201u),
-                 u"Booking %1 cannot be moved to the contract's dates: booking %2 of the same item is in the way."_s
-                     .arg(line)
-                     .arg(other),
-                 u"clsGroupReservation"_s);
+    const QString text =
+        line.BookingNumber() == 0
+            ? u"Item %1 cannot be added to the contract for its dates: booking %2 of the same item is in the way."_s
+                  .arg(line.ItemCode())
+                  .arg(other)
+            : u"Booking %1 cannot be moved to the contract's dates: booking %2 of the same item is in the way."_s
+                  .arg(line.BookingNumber())
+                  .arg(other);
+    return Error(static_cast<std::int32_t>(0x80040201u), text, u"clsGroupReservation"_s);
 }
 
 } // namespace
@@ -196,11 +200,32 @@ void clsGroupReservation::Save()
     const std::int32_t numberBefore = m_Number;
     const DateTime modifiedBefore = m_LastModified;
     const std::optional<DateTime> storedBefore = m_storedLastModified;
+    // The lines as they stand, so that a save that rolls back leaves them as loaded: a new line
+    // keeps no number drawn for it and a stored one its loaded stamp, for the next save to pass.
+    struct LineBefore {
+        collReservations::ReservationPtr line;
+        bool isNew;
+        DateTime stamp;
+    };
+    std::vector<LineBefore> linesBefore;
+    const auto note = [&linesBefore](const collReservations::ReservationPtr& line) {
+        linesBefore.push_back({line, line->BookingNumber() == 0, line->LastModified()});
+    };
+    for (const collReservations::ReservationPtr& line : Reservations())
+        note(line);
+    if (m_removed)
+        for (const collReservations::ReservationPtr& line : *m_removed)
+            note(line);
     // A contract that was not written keeps no number drawn for it.
     const auto restore = [&] {
         m_Number = numberBefore;
         m_LastModified = modifiedBefore;
         m_storedLastModified = storedBefore;
+        for (const LineBefore& before : linesBefore) {
+            if (before.isNew)
+                before.line->DropDrawnNumber();
+            before.line->setLastModified(before.stamp);
+        }
     };
     try {
         // The row, its costs, its lines and its deposit belong together: none is left written
@@ -326,11 +351,14 @@ void clsGroupReservation::SaveLines()
                 line->setDepartureDate(m_dateEnd);
             }
         }
-        // A line moved to new dates is checked against the item's other bookings in this
-        // transaction, so that no other workstation books the item for them meanwhile.
-        if (moved) {
+        // A new line, or one moved to new dates, is checked against the item's other bookings in
+        // this transaction, so that no other workstation books the item for them meanwhile. A
+        // cancelled line holds no item, and the deposit container is a pseudo item that every
+        // contract of the branch books.
+        const bool added = line->BookingNumber() == 0 && line->Status() != u"C"_s && !isContainer(*line);
+        if (moved || added) {
             if (const std::int32_t other = SaveUnlessOverlapping(*line, -1))
-                throw overlapError(line->BookingNumber(), other);
+                throw overlapError(*line, other);
         } else {
             line->Save(-1);
         }
