@@ -9,6 +9,7 @@
 #include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/db/OdbcDriver.h"
 #include "platform/system/DatabasePassword.h"
 #include "platform/system/Folders.h"
@@ -130,10 +131,23 @@ void OpenSqlServerDatabase(const QString& connectionString)
     }
 }
 
+namespace {
+
+// The network file system that holds the database file's folder; empty for a local disk.
+QString networkShareOf(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    return db::networkFileSystem(QFileInfo(QDir::cleanPath(fromWindowsPath(path))).absolutePath());
+}
+
+} // namespace
+
 void OpenJetConnection(QString& path)
 {
     const QString file = QDir::cleanPath(fromWindowsPath(path));
-    if (!path.isEmpty() && QFileInfo::exists(file)) {
+    // A file on a network share is left untouched: it goes to the refusal below.
+    if (!path.isEmpty() && QFileInfo::exists(file) && networkShareOf(path).isEmpty()) {
         // A read-only file becomes writable; a refusal is ignored.
         QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
@@ -152,7 +166,15 @@ void OpenJetConnection(QString& path)
             break;
 
         const bool exists = !path.isEmpty() && QFileInfo::exists(QDir::cleanPath(fromWindowsPath(path)));
-        if (!exists) {
+        const QString share = exists ? networkShareOf(path) : QString();
+        if (!share.isEmpty()) {
+            const int answer = ui::prompts().msgBox(
+                db::networkShareMessage(QDir::cleanPath(fromWindowsPath(path)), share) + LineBreak +
+                    QStringLiteral("Do you wish to select a different database ?"),
+                ui::vbYesNo | ui::vbExclamation, QStringLiteral("Quellbay"));
+            if (answer == ui::vbNo)
+                throw ProgramEnd();
+        } else if (!exists) {
             const int answer = ui::prompts().msgBox(
                 QStringLiteral("The Quellbay database could not be found at the stored location.") + LineBreak
                     + QStringLiteral("This could be a result of the file being moved or network inaccessibility.")

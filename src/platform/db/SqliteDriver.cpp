@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetTypes.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QFileInfo>
@@ -294,6 +295,10 @@ std::unique_ptr<SqliteDriver> SqliteDriver::open(const QString& path, const QStr
     if (create ? info.exists() : !info.isFile())
         throw create ? dbError(err::AdoFail, QStringLiteral("Database '%1' already exists.").arg(path))
                      : fileNotFound(path);
+    // Shared use of a file on a network share can corrupt it. An exclusive connection keeps its
+    // WAL index in its own memory and is safe there.
+    if (mode == OpenMode::Shared)
+        refuseNetworkShare(path);
     sqlite3* db = nullptr;
     const QByteArray name = QFile::encodeName(path);
     // A connection is used by one thread at a time (the program's own); without SQLite's
