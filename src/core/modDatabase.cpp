@@ -131,23 +131,22 @@ void OpenSqlServerDatabase(const QString& connectionString)
     }
 }
 
-namespace {
-
-// The network file system that holds the database file's folder; empty for a local disk.
-QString networkShareOf(const QString& path)
+QString NetworkShareRefusal(const QString& path)
 {
-    if (path.isEmpty())
+    if (path.trimmed().isEmpty() || path.contains(QLatin1String("SQL"), Qt::CaseSensitive))
         return QString();
-    return db::networkFileSystem(QFileInfo(QDir::cleanPath(fromWindowsPath(path))).absolutePath());
+    const QString file = QDir::cleanPath(fromWindowsPath(path));
+    if (!QFileInfo::exists(file))
+        return QString();
+    const QString share = db::networkFileSystem(QFileInfo(file).absolutePath());
+    return share.isEmpty() ? QString() : db::networkShareMessage(file, share);
 }
-
-} // namespace
 
 void OpenJetConnection(QString& path)
 {
     const QString file = QDir::cleanPath(fromWindowsPath(path));
     // A file on a network share is left untouched: it goes to the refusal below.
-    if (!path.isEmpty() && QFileInfo::exists(file) && networkShareOf(path).isEmpty()) {
+    if (!path.isEmpty() && QFileInfo::exists(file) && NetworkShareRefusal(path).isEmpty()) {
         // A read-only file becomes writable; a refusal is ignored.
         QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
@@ -166,11 +165,10 @@ void OpenJetConnection(QString& path)
             break;
 
         const bool exists = !path.isEmpty() && QFileInfo::exists(QDir::cleanPath(fromWindowsPath(path)));
-        const QString share = exists ? networkShareOf(path) : QString();
-        if (!share.isEmpty()) {
+        const QString refusal = NetworkShareRefusal(path);
+        if (!refusal.isEmpty()) {
             const int answer = ui::prompts().msgBox(
-                db::networkShareMessage(QDir::cleanPath(fromWindowsPath(path)), share) + LineBreak +
-                    QStringLiteral("Do you wish to select a different database ?"),
+                refusal + LineBreak + QStringLiteral("Do you wish to select a different database ?"),
                 ui::vbYesNo | ui::vbExclamation, QStringLiteral("Quellbay"));
             if (answer == ui::vbNo)
                 throw ProgramEnd();
