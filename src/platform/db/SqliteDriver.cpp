@@ -4,11 +4,14 @@
 #include "platform/db/JetTypes.h"
 #include "platform/db/NetworkShare.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/WriteQueue.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sqlcipher/sqlite3.h>
+
+#include <chrono>
 
 namespace qb::db {
 
@@ -342,7 +345,10 @@ std::unique_ptr<SqliteDriver> SqliteDriver::open(const QString& path, const QStr
             throw fileInUse(path);
         throw;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Writers of one machine take the write lock in turn; a connection alone has nobody to wait for.
+    driver->m_queue = std::make_unique<WriteQueue>(
+        mode == OpenMode::Shared && sqlite3_db_readonly(db, "main") != 1 ? path : QString());
+    sqlite3_busy_handler(db, &SqliteDriver::onBusy, driver.get());
     execOrThrow(db, "PRAGMA cache_size = -65536");
     execOrThrow(db, "PRAGMA foreign_keys = OFF");
     if (!registerJetFunctions(db))
@@ -350,7 +356,15 @@ std::unique_ptr<SqliteDriver> SqliteDriver::open(const QString& path, const QStr
     return driver;
 }
 
+SqliteDriver::SqliteDriver(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+
 SqliteDriver::~SqliteDriver() { close(); }
+
+int SqliteDriver::onBusy(void* driver, int attempt)
+{
+    const auto* self = static_cast<SqliteDriver*>(driver);
+    return self->m_queue && self->m_queue->busy(attempt, std::chrono::milliseconds(kBusyTimeoutMs)) ? 1 : 0;
+}
 
 void SqliteDriver::close()
 {
@@ -358,6 +372,7 @@ void SqliteDriver::close()
         return;
     if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_queue.reset();
     // Statements still held by recordsets keep the handle alive until they are finalized.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -411,6 +426,18 @@ std::int64_t SqliteDriver::execute(const QString& sql, const QList<Variant>& par
             bindAll(db, st, params);
         else if (!params.isEmpty())
             throw dbError(err::AdoFail, QStringLiteral("Parameters are bound to a single statement only."));
+        // A write outside a transaction takes its turn for the lock, and hands it on when done.
+        const bool queued = m_queue && sqlite3_get_autocommit(db) && !sqlite3_stmt_readonly(st);
+        if (queued)
+            m_queue->enter(std::chrono::milliseconds(kBusyTimeoutMs));
+        struct Leave {
+            WriteQueue* queue;
+            ~Leave()
+            {
+                if (queue)
+                    queue->leave();
+            }
+        } leave{queued ? m_queue.get() : nullptr};
         const int before = sqlite3_total_changes(db);
         while (guard.next()) {
         }
@@ -427,15 +454,35 @@ Variant SqliteDriver::lastInsertId()
     return Variant(static_cast<std::int64_t>(sqlite3_last_insert_rowid(requireDb())));
 }
 
-void SqliteDriver::begin() { execOrThrow(requireDb(), "BEGIN IMMEDIATE"); }
+void SqliteDriver::begin()
+{
+    sqlite3* db = requireDb();
+    if (m_queue)
+        m_queue->enter(std::chrono::milliseconds(kBusyTimeoutMs));
+    try {
+        execOrThrow(db, "BEGIN IMMEDIATE");
+    } catch (...) {
+        if (m_queue)
+            m_queue->leave();
+        throw;
+    }
+}
 
-void SqliteDriver::commit() { execOrThrow(requireDb(), "COMMIT"); }
+void SqliteDriver::commit()
+{
+    sqlite3* db = requireDb();
+    execOrThrow(db, "COMMIT");
+    if (m_queue)
+        m_queue->leave();
+}
 
 void SqliteDriver::rollback()
 {
     sqlite3* db = requireDb();
     if (!sqlite3_get_autocommit(db))
         execOrThrow(db, "ROLLBACK");
+    if (m_queue)
+        m_queue->leave();
 }
 
 QStringList SqliteDriver::primaryKey(const QString& table)
