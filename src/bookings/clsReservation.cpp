@@ -6,6 +6,7 @@
 #include "core/clsParameters.h"
 #include "core/clsPastelParameter.h"
 #include "core/clsUser.h"
+#include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/FieldReading.h"
@@ -23,7 +24,6 @@
 #include "platform/types/Error.h"
 
 #include <array>
-#include <cmath>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -529,7 +529,7 @@ BookingChangedError::BookingChangedError()
 
 namespace {
 
-// Whether the stored row was saved after this copy was loaded; stamps are kept to the second.
+// Whether the stored row was saved after this copy was loaded.
 bool changedSinceLoaded(std::int32_t bookingNumber, const DateTime& loaded)
 {
     const db::RecordsetPtr rs =
@@ -541,7 +541,7 @@ bool changedSinceLoaded(std::int32_t bookingNumber, const DateTime& loaded)
     // Read as a load reads it, so that a null compares equal to what the load made of it.
     const DateTime stored = NzTyped(v, u"DATE"_s).toDate();
     rs->close();
-    return std::abs(stored.toOle() - loaded.toOle()) * 86400.0 >= 1.0;
+    return fields::stampChanged(stored, loaded);
 }
 
 } // namespace

@@ -52,28 +52,36 @@ using fields::sqlText;
 
 bool isContainer(const clsReservation& line) { return line.ItemCode().startsWith(u"ZGR"_s, Qt::CaseSensitive); }
 
-// The whole second in which a stored date and time lies, as a condition on the column.
-QString sameSecond(const QString& column, const std::optional<DateTime>& stored)
+// Whether the contract's row is gone, or was saved elsewhere since its stamp was loaded.
+bool groupRowChanged(std::int32_t number, const std::optional<DateTime>& loaded)
 {
-    if (!stored)
-        return column + u" IS NULL"_s;
-    const QDateTime at = stored->toQDateTime();
-    const QDateTime second(at.date(), QTime(at.time().hour(), at.time().minute(), at.time().second()));
-    return column + u" >= "_s + SqlDateTime(DateTime::fromQDateTime(second)) + u" AND "_s + column + u" < "_s +
-           SqlDateTime(DateTime::fromQDateTime(second.addSecs(1)));
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT LastModified FROM Groups WHERE Number = "_s + SqlNumber(number),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof())
+        return true;
+    const Variant stored = rs->value(u"LastModified"_s);
+    rs->close();
+    if (stored.isNull() || !loaded)
+        return stored.isNull() != !loaded;
+    return fields::stampChanged(stored.toDate(), *loaded);
 }
 
 Currency toCents(Currency value) { return Variant(vbFormat(Variant(value), u"0.00"_s)).toCurrency(); }
 
 // A line whose save would make it collide with another booking of its item.
-Error overlapError(std::int32_t line, std::int32_t other)
+Error overlapError(const clsReservation& line, std::int32_t other)
 {
     // vbObjectError + 513: the first error number an object of the program's own may raise.
-    return Error(static_cast<std::int32_t>(0x80040201u),
-                 u"Booking %1 cannot be moved to the contract's dates: booking %2 of the same item is in the way."_s
-                     .arg(line)
-                     .arg(other),
-                 u"clsGroupReservation"_s);
+    const QString text =
+        line.BookingNumber() == 0
+            ? u"Item %1 cannot be added to the contract for its dates: booking %2 of the same item is in the way."_s
+                  .arg(line.ItemCode())
+                  .arg(other)
+            : u"Booking %1 cannot be moved to the contract's dates: booking %2 of the same item is in the way."_s
+                  .arg(line.BookingNumber())
+                  .arg(other);
+    return Error(static_cast<std::int32_t>(0x80040201u), text, u"clsGroupReservation"_s);
 }
 
 } // namespace
@@ -192,11 +200,32 @@ void clsGroupReservation::Save()
     const std::int32_t numberBefore = m_Number;
     const DateTime modifiedBefore = m_LastModified;
     const std::optional<DateTime> storedBefore = m_storedLastModified;
+    // The lines as they stand, so that a save that rolls back leaves them as loaded: a new line
+    // keeps no number drawn for it and a stored one its loaded stamp, for the next save to pass.
+    struct LineBefore {
+        collReservations::ReservationPtr line;
+        bool isNew;
+        DateTime stamp;
+    };
+    std::vector<LineBefore> linesBefore;
+    const auto note = [&linesBefore](const collReservations::ReservationPtr& line) {
+        linesBefore.push_back({line, line->BookingNumber() == 0, line->LastModified()});
+    };
+    for (const collReservations::ReservationPtr& line : Reservations())
+        note(line);
+    if (m_removed)
+        for (const collReservations::ReservationPtr& line : *m_removed)
+            note(line);
     // A contract that was not written keeps no number drawn for it.
     const auto restore = [&] {
         m_Number = numberBefore;
         m_LastModified = modifiedBefore;
         m_storedLastModified = storedBefore;
+        for (const LineBefore& before : linesBefore) {
+            if (before.isNew)
+                before.line->DropDrawnNumber();
+            before.line->setLastModified(before.stamp);
+        }
     };
     try {
         // The row, its costs, its lines and its deposit belong together: none is left written
@@ -252,11 +281,11 @@ void clsGroupReservation::WriteGroupRow()
         ExecuteCompanySql(fields::insertInto(u"Groups"_s, columns, values));
     } else {
         QB_GROUP_COLUMNS(QB_GROUP_WRITE)
-        const std::int32_t changed =
-            ExecuteCompanySql(u"UPDATE Groups SET "_s + fields::assignments(columns, values) + u" WHERE Number = "_s +
-                              SqlNumber(m_Number) + u" AND "_s + sameSecond(u"LastModified"_s, m_storedLastModified));
-        if (changed == 0)
+        // Tested under the save's write lock, so no other save comes between the test and the write.
+        if (groupRowChanged(m_Number, m_storedLastModified))
             throw db::rowCannotBeLocated();
+        ExecuteCompanySql(u"UPDATE Groups SET "_s + fields::assignments(columns, values) + u" WHERE Number = "_s +
+                          SqlNumber(m_Number));
     }
 #undef QB_GROUP_WRITE
     m_storedLastModified = m_LastModified;
@@ -322,11 +351,14 @@ void clsGroupReservation::SaveLines()
                 line->setDepartureDate(m_dateEnd);
             }
         }
-        // A line moved to new dates is checked against the item's other bookings in this
-        // transaction, so that no other workstation books the item for them meanwhile.
-        if (moved) {
+        // A new line, or one moved to new dates, is checked against the item's other bookings in
+        // this transaction, so that no other workstation books the item for them meanwhile. A
+        // cancelled line holds no item, and the deposit container is a pseudo item that every
+        // contract of the branch books.
+        const bool added = line->BookingNumber() == 0 && line->Status() != u"C"_s && !isContainer(*line);
+        if (moved || added) {
             if (const std::int32_t other = SaveUnlessOverlapping(*line, -1))
-                throw overlapError(line->BookingNumber(), other);
+                throw overlapError(*line, other);
         } else {
             line->Save(-1);
         }

@@ -28,6 +28,15 @@ QString sqlMoney(Currency v) { return SqlNumber(v); }
 QString sqlDay(const DateTime& v) { return SqlDate(v); }
 QString sqlStamp(const DateTime& v) { return SqlDateTime(v); }
 
+bool stampChanged(const DateTime& stored, const DateTime& loaded)
+{
+    // date() and time() round to the nearest second and carry into the date, as a stamp is shown.
+    const auto seconds = [](const DateTime& d) {
+        return DateTime::epoch().daysTo(d.date()) * 86400 + d.time().msecsSinceStartOfDay() / 1000;
+    };
+    return seconds(stored) != seconds(loaded);
+}
+
 QString whereCode(const QString& code) { return u" WHERE Code LIKE '"_s + SqlLikeKey(code) + u'\''; }
 
 QString insertInto(const QString& table, const QStringList& columns, const QStringList& values)

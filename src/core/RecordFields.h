@@ -49,6 +49,11 @@ QString sqlMoney(Currency v);
 QString sqlDay(const DateTime& v);        // the calendar date only
 QString sqlStamp(const DateTime& v);      // with the time of day
 
+// Whether a record's stored time stamp differs from the one it was loaded with: every "changed
+// since it was loaded" test of a save. Stamps are kept to the second, so both are compared as
+// whole seconds: as OLE dates, two stamps a second apart often differ by a hair less than 1/86400.
+bool stampChanged(const DateTime& stored, const DateTime& loaded);
+
 // " WHERE Code LIKE '...'", the code matching only itself.
 QString whereCode(const QString& code);
 

@@ -9,6 +9,7 @@
 #include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/db/OdbcDriver.h"
 #include "platform/system/DatabasePassword.h"
 #include "platform/system/Folders.h"
@@ -130,10 +131,22 @@ void OpenSqlServerDatabase(const QString& connectionString)
     }
 }
 
+QString NetworkShareRefusal(const QString& path)
+{
+    if (path.trimmed().isEmpty() || path.contains(QLatin1String("SQL"), Qt::CaseSensitive))
+        return QString();
+    const QString file = QDir::cleanPath(fromWindowsPath(path));
+    if (!QFileInfo::exists(file))
+        return QString();
+    const QString share = db::networkFileSystem(QFileInfo(file).absolutePath());
+    return share.isEmpty() ? QString() : db::networkShareMessage(file, share);
+}
+
 void OpenJetConnection(QString& path)
 {
     const QString file = QDir::cleanPath(fromWindowsPath(path));
-    if (!path.isEmpty() && QFileInfo::exists(file)) {
+    // A file on a network share is left untouched: it goes to the refusal below.
+    if (!path.isEmpty() && QFileInfo::exists(file) && NetworkShareRefusal(path).isEmpty()) {
         // A read-only file becomes writable; a refusal is ignored.
         QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
@@ -152,7 +165,14 @@ void OpenJetConnection(QString& path)
             break;
 
         const bool exists = !path.isEmpty() && QFileInfo::exists(QDir::cleanPath(fromWindowsPath(path)));
-        if (!exists) {
+        const QString refusal = NetworkShareRefusal(path);
+        if (!refusal.isEmpty()) {
+            const int answer = ui::prompts().msgBox(
+                refusal + LineBreak + QStringLiteral("Do you wish to select a different database ?"),
+                ui::vbYesNo | ui::vbExclamation, QStringLiteral("Quellbay"));
+            if (answer == ui::vbNo)
+                throw ProgramEnd();
+        } else if (!exists) {
             const int answer = ui::prompts().msgBox(
                 QStringLiteral("The Quellbay database could not be found at the stored location.") + LineBreak
                     + QStringLiteral("This could be a result of the file being moved or network inaccessibility.")

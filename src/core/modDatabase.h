@@ -27,6 +27,10 @@ void OpenSqlServerDatabase(const QString& connectionString);
 // Opens CompanyConnection on the database file, falling back on the file dialog; the path is
 // replaced by the file the user picks. Stores the path in the registry value Path once open.
 void OpenJetConnection(QString& path);
+// Why the company database of the path may not be opened: its file lies on a network share,
+// which only the SQL Server mode shares safely. Empty for a file on a local disk, a file that
+// does not exist and a SQL Server connection.
+QString NetworkShareRefusal(const QString& path);
 // Write probe on a file database; warns when the workstation may not write to it.
 void CheckDatabaseWriteAccess();
 // Opens ShapeConnection on the location (a file path, or the SQL Server connection string).

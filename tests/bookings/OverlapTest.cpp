@@ -4,6 +4,7 @@
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
 #include "core/modStartUp.h"
+#include "platform/system/Regional.h"
 
 #include "support/HelperProcesses.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -104,6 +105,63 @@ TEST_F(OverlapTest, ABookingSavedElsewhereSinceItWasLoadedIsRefused)
     here.setDepartureDate(day(7));
     EXPECT_EQ(SaveUnlessOverlapping(here), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 10 AND DepartureDate = #2024-03-07#"_s), 1);
+}
+
+// Two saves a clock second apart: the copy loaded after the first is refused once another
+// workstation has saved the second, whatever second of the day it is.
+TEST_F(OverlapTest, ACopyLoadedOneSecondBeforeAnotherSaveIsAlwaysRefused)
+{
+    Overlap() = 1;
+    struct Stretch {
+        const char* what;
+        QDate date;
+        QTime from;
+        int seconds;
+    };
+    const Stretch stretches[] = {
+        {"the small hours", QDate(2024, 3, 14), QTime(0, 0, 0), 40},
+        {"the afternoon", QDate(2024, 3, 14), QTime(15, 7, 41), 40},
+        {"up to midnight and into the next day", QDate(2024, 3, 14), QTime(23, 59, 30), 60},
+        {"across a year's end", QDate(2023, 12, 31), QTime(23, 59, 50), 20},
+    };
+    for (const Stretch& s : stretches) {
+        SCOPED_TRACE(s.what);
+        int notRefused = 0;
+        const QDateTime first(s.date, s.from);
+        for (int k = 0; k < s.seconds; ++k) {
+            const QDateTime at = first.addSecs(k);
+            clock::pin(DateTime::fromQDateTime(at));
+            clsReservation saved;
+            saved.setBookingNumber(10);
+            saved.Save(-1);
+            clsReservation here;
+            here.setBookingNumber(10);
+            clsReservation checked;
+            checked.setBookingNumber(10);
+            clock::pin(DateTime::fromQDateTime(at.addSecs(1)));
+            clsReservation there;
+            there.setBookingNumber(10);
+            there.Save(-1);
+            here.setRemarks(u"overwrites"_s);
+            checked.setRemarks(u"overwrites"_s);
+            bool refused = false;
+            try {
+                here.Save(-1);
+            } catch (const BookingChangedError& e) {
+                refused = e.description() == u"The booking has been changed by another user since it was loaded."_s;
+            }
+            const bool checkedRefused = SaveUnlessOverlapping(checked) == BookingChangedElsewhere;
+            if (!refused || !checkedRefused)
+                ++notRefused;
+        }
+        EXPECT_EQ(notRefused, 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 10 AND Remarks = 'overwrites'"_s), 0);
+    }
+    // A copy loaded after the last save saves.
+    clsReservation fresh;
+    fresh.setBookingNumber(10);
+    clock::pin(DateTime::fromQDateTime(QDateTime(QDate(2024, 3, 15), QTime(0, 0, 1))));
+    EXPECT_EQ(SaveUnlessOverlapping(fresh), 0);
 }
 
 TEST_F(OverlapTest, ADepositFailureIsShownOnceTheCheckedSaveHasRolledBack)

@@ -333,6 +333,83 @@ TEST_F(GroupReservationTest, AFailedSaveLeavesNothingWrittenAndTakesNoNumber)
     EXPECT_EQ(bookingText(2, u"GroupNumber"_s), QString::number(g.Number()));
 }
 
+TEST_F(GroupReservationTest, ANewLineOverAStoredBookingOfItsItemIsRefusedWithNothingWritten)
+{
+    insertBooking(1, u"SER01"_s, u"D"_s, u"10 April 2024"_s, u"15 April 2024"_s);
+    insertBooking(2, u"ZGR01"_s, u"D"_s, u"1 April 2024"_s, u"30 April 2024"_s);
+    struct Case {
+        const char* what;
+        const char* item;
+        const char* status;
+        int arrival, departure;   // the line's own days; a confirmed line takes the contract's, 9 to 12
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a confirmed line on the contract's dates", "SER01", "D", 1, 2, true},
+        {"an on-hire line on its own dates", "SER01", "L", 11, 13, true},
+        {"an on-hire line clear of the booking", "SER01", "L", 16, 18, false},
+        {"a cancelled line", "SER01", "C", 11, 13, false},
+        {"another item", "SER02", "D", 1, 2, false},
+        {"the branch's deposit container, which every contract has", "ZGR01", "D", 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int bookingsBefore = count(u"SELECT COUNT(*) FROM Bookings"_s);
+        const int contractsBefore = count(u"SELECT COUNT(*) FROM Groups"_s);
+        clsGroupReservation g;
+        g.setNumber(0);
+        g.setStatus(u"D"_s);
+        g.setdateStart(april(9));
+        g.setdateEnd(april(12));
+        auto line = std::make_shared<clsReservation>();
+        line->setItemCode(QString::fromLatin1(c.item));
+        line->setStatus(QString::fromLatin1(c.status));
+        line->setArrivalDate(april(c.arrival));
+        line->setDepartureDate(april(c.departure));
+        g.Reservations().Add(line);
+        QString refusal;
+        try {
+            g.Save();
+        } catch (const Error& e) {
+            refusal = e.description();
+        }
+        if (c.refused) {
+            EXPECT_EQ(refusal, u"Item SER01 cannot be added to the contract for its dates: booking 1 of the same "
+                               u"item is in the way."_s);
+            EXPECT_EQ(g.Number(), 0);
+            EXPECT_EQ(line->BookingNumber(), 0);
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), bookingsBefore);
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups"_s), contractsBefore);
+        } else {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_NE(line->BookingNumber(), 0);
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), bookingsBefore + 1);
+        }
+    }
+
+    // A line saved before the refused one keeps no number, so that the contract saves whole
+    // once moved clear of the booking.
+    clsGroupReservation g;
+    g.setNumber(0);
+    g.setStatus(u"D"_s);
+    g.setdateStart(april(9));
+    g.setdateEnd(april(12));
+    for (const QString& item : {u"SER03"_s, u"SER01"_s}) {
+        auto line = std::make_shared<clsReservation>();
+        line->setItemCode(item);
+        line->setStatus(u"D"_s);
+        g.Reservations().Add(line);
+    }
+    EXPECT_NE(errorOf([&] { g.Save(); }), 0);
+    EXPECT_EQ(g.Reservations().Item(1)->BookingNumber(), 0);
+    const int bookingsBefore = count(u"SELECT COUNT(*) FROM Bookings"_s);
+    g.setdateStart(april(20));
+    g.setdateEnd(april(22));
+    g.Save();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = "_s + SqlNumber(g.Number())), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), bookingsBefore + 2);
+}
+
 TEST_F(GroupReservationTest, ASaveMadeMeanwhileElsewhereOrAMissingRowRefusesTheSave)
 {
     const std::int32_t number = newContract(u"L"_s);
@@ -355,6 +432,29 @@ TEST_F(GroupReservationTest, ASaveMadeMeanwhileElsewhereOrAMissingRowRefusesTheS
     gone.setNumber(999);
     EXPECT_EQ(static_cast<std::uint32_t>(errorOf([&] { gone.Save(); })), 0x80004005u);
     EXPECT_EQ(gone.Number(), 999);
+}
+
+TEST_F(GroupReservationTest, ASaveElsewhereOneSecondLaterRefusesTheCopyLoadedBeforeIt)
+{
+    const std::int32_t number = newContract(u"L"_s);
+    clsGroupReservation here;
+    here.setNumber(number);
+    const QDateTime first(QDate(2024, 4, 30), QTime(23, 59, 30));
+    int notRefused = 0;
+    for (int k = 0; k < 60; ++k) {
+        clock::pin(DateTime::fromQDateTime(first.addSecs(k)));
+        here.setDescription(QString::number(k));
+        here.Save();   // the copy that saved last saves again
+        clsGroupReservation there;
+        there.setNumber(number);
+        clock::pin(DateTime::fromQDateTime(first.addSecs(k + 1)));
+        there.Save();
+        here.setDescription(u"Stale"_s);
+        if (errorOf([&] { here.Save(); }) == 0)
+            ++notRefused;
+        here.setNumber(number);
+    }
+    EXPECT_EQ(notRefused, 0);
 }
 
 TEST_F(GroupReservationTest, RemovedLinesAreCancelledOnceAndAContractWithoutContainerStoresNoDeposit)

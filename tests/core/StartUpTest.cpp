@@ -11,6 +11,7 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/types/Error.h"
@@ -252,6 +253,43 @@ TEST(StartUp, DatabaseHeldExclusivelyEndsTheProgram)
         .withTitle(QStringLiteral("Unable To Connect"));
 
     EXPECT_THROW(OpenCompanyDatabase(), ProgramEnd);
+}
+
+TEST(StartUp, ADatabaseOnANetworkShareIsRefusedUntouchedAndAnotherMayBeChosen)
+{
+    const QString share = test::scratchFolder() + QStringLiteral("/share");
+    QDir().mkpath(share);
+    const QString networked = share + QStringLiteral("/Quellbay.mdb");
+    db::copyDatabase(test::freshCompanyDatabase(), networked, test::companyDatabasePassword());
+    QFile::setPermissions(networked, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    db::setNetworkFileSystemCheck(
+        [&](const QString& folder) { return folder == share ? QStringLiteral("SMB/CIFS") : QString(); });
+    const QString refusal = QStringLiteral("The database file '%1' lies on a network share (SMB/CIFS). A file "
+                                           "database must lie on a disk of this computer: several workstations "
+                                           "share one company database through the SQL Server mode.")
+                                .arg(networked);
+    const auto expectRefusal = [&](int answer) {
+        test::prompts()
+            .expectMsgBox(TextMatch::exact(refusal + QStringLiteral("\r\nDo you wish to select a different database ?")))
+            .withTitle(QStringLiteral("Quellbay"))
+            .answer(answer);
+    };
+
+    QString path = networked;
+    expectRefusal(ui::vbNo);
+    EXPECT_THROW(OpenJetConnection(path), ProgramEnd);
+    EXPECT_FALSE(CompanyConnection());
+    EXPECT_FALSE(QFileInfo(networked).permissions() & QFileDevice::WriteOwner);
+    EXPECT_FALSE(QFile::exists(networked + QStringLiteral("-wal")));
+    EXPECT_FALSE(registryHasValue(HKEY_CURRENT_USER, QuellbayKey, QStringLiteral("Path")));
+
+    const QString local = databaseElsewhere();
+    expectRefusal(ui::vbYes);
+    test::prompts().expect(PromptKind::OpenFile, QStringLiteral("Select Access Database")).answer(local);
+    OpenJetConnection(path);
+    EXPECT_EQ(path, local);
+    EXPECT_TRUE(CompanyConnection()->isOpen());
+    EXPECT_EQ(registryText(QStringLiteral("Path")), local);
 }
 
 TEST(StartUp, ReadOnlyDatabaseIsMadeWritable)

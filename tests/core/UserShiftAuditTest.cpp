@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <iostream>
 #include <set>
 
@@ -221,6 +223,70 @@ TEST_F(UserShiftAuditTest, WorkstationsSigningInOneUserAtOnceOpenOneShift)
     }
     EXPECT_EQ(std::set<QString>(opened.begin(), opened.end()).size(), opened.size());
     EXPECT_EQ(rows(u"SELECT * FROM TransactionShift WHERE UserId = 7"_s)->recordCount(), rounds);
+}
+
+// A helper of the shift load test: as its own cashier (10 plus its index), opens and closes
+// shifts on the shared database with the others, and prints "error" with the description of
+// any that fails.
+TEST(ShiftCycler, OpensAndClosesShiftsWithTheOthers)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the shift load test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    clsUser user;
+    user.LoadFromId(static_cast<std::int16_t>(10 + test::helperIndex()));
+    const int count = qEnvironmentVariableIntValue("QB_TEST_COUNT");
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s,
+                             qEnvironmentVariableIntValue("QB_TEST_PARTIES")));
+    for (int i = 0; i < count; ++i) {
+        QString step = u"opening"_s;
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            const QString number = user.ShiftNumber();
+            step = u"closing "_s + number;
+            timer.start();
+            clsUser::CloseShift(number, 1.0f, 0.0f);
+            std::cout << "shift " << number.toStdString() << std::endl;
+        } catch (const Error& e) {
+            std::cout << "error " << step.toStdString() << " after " << timer.elapsed() << " ms: "
+                      << e.description().toStdString() << std::endl;
+        }
+    }
+}
+
+TEST_F(UserShiftAuditTest, EightWorkstationsOpeningAndClosingShiftsAtOnceAllSucceed)
+{
+    constexpr int helpers = 8;
+    constexpr int perHelper = 600;
+    ExecuteCompanySql(u"INSERT INTO TransactionSupervisorShift (Number, UserID, Status) VALUES ('SUP00007', 50, False)"_s);
+    for (int i = 0; i < helpers; ++i) {
+        cashier(static_cast<std::int16_t>(10 + i));
+        ExecuteCompanySql(u"INSERT INTO TransactionSupervisorChild (SupervisorId, UserId) VALUES (50, "_s +
+                          QString::number(10 + i) + u")"_s);
+    }
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    env.insert(u"QB_TEST_PARTIES"_s, QString::number(helpers));
+    env.insert(u"QB_TEST_COUNT"_s, QString::number(perHelper));
+    test::HelperProcesses cyclers(helpers, u"ShiftCycler.*"_s, env);
+
+    std::set<QString> numbers;
+    int failures = 0;
+    for (const QStringList& lines : cyclers.finish(120000)) {
+        for (const QString& line : lines) {
+            if (line.startsWith(u"shift "_s))
+                numbers.insert(line.mid(6));
+            else if (line.startsWith(u"error"_s) && ++failures <= 3)
+                ADD_FAILURE() << line.toStdString();
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(helpers * perHelper));
+    EXPECT_EQ(rows(u"SELECT * FROM TransactionShift WHERE Status = True"_s)->recordCount(), 0);
 }
 
 } // namespace

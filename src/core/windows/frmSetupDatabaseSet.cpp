@@ -6,6 +6,7 @@
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsUser.h"
+#include "core/modDatabase.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "core/modStartUp.h"
 #include "controls/TextBox.h"
@@ -391,6 +392,8 @@ void frmSetupDatabaseSet::btnSave_Click()
         ui::prompts().msgBox(QStringLiteral("All fields must be populated."), ui::vbExclamation);
         return;
     }
+    if (refusedOnNetworkShare())
+        return;
     if (evolutionOrXero())
         txtTrustCompany->clear();
 
@@ -421,6 +424,18 @@ void frmSetupDatabaseSet::btnSave_Click()
         setEditing(false);
     }
     hideAddNew();
+}
+
+bool frmSetupDatabaseSet::refusedOnNetworkShare()
+{
+    for (const TextBox* box : {txtKestraDb, txtKestraDBSync}) {
+        const QString refusal = NetworkShareRefusal(databaseBoxValue(box).trimmed());
+        if (!refusal.isEmpty()) {
+            ui::prompts().msgBox(refusal, ui::vbExclamation);
+            return true;
+        }
+    }
+    return false;
 }
 
 void frmSetupDatabaseSet::hideAddNew()
@@ -469,6 +484,8 @@ void frmSetupDatabaseSet::Form_Unload()
 
 void frmSetupDatabaseSet::btnSelect_Click()
 {
+    if (refusedOnNetworkShare())
+        return;
     if (ui::prompts().msgBox(QStringLiteral("Select Database Set: '") + cboDatabaseSet->currentText() + QStringLiteral("'"),
                              ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
         return;

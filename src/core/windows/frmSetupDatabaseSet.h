@@ -60,6 +60,8 @@ private:
     int interfacePosition() const;
     bool evolutionOrXero() const;
     void hideAddNew();
+    // Tells the user when the set's company or sync database file lies on a network share.
+    bool refusedOnNetworkShare();
     void unload();
     // The database boxes show a connection string without its password; the value itself is kept.
     void setDatabaseBox(TextBox* box, const QString& value);

@@ -200,7 +200,8 @@ ConnectionPtr openDriverConnection(std::unique_ptr<Driver> driver)
 
 void removeDatabaseFiles(const QString& path)
 {
-    for (const QString& f : {path + QStringLiteral("-wal"), path + QStringLiteral("-shm"), path}) {
+    for (const QString& f :
+         {path + QStringLiteral("-wal"), path + QStringLiteral("-shm"), path + QStringLiteral("-turn"), path}) {
         if (QFile::exists(f) && !QFile::remove(f))
             throw dbError(err::AdoFail, QStringLiteral("The file '%1' could not be replaced.").arg(f));
     }

@@ -95,7 +95,7 @@ ConnectionPtr openDriverConnection(std::unique_ptr<Driver> driver);
 // Copies a whole file database with SQLite's backup API; the target (with its -wal and -shm
 // files) is replaced. Both files use the same password.
 void copyDatabase(const QString& from, const QString& to, const QString& password);
-// Deletes a database file with its -wal and -shm files.
+// Deletes a database file with its -wal, -shm and -turn files.
 void removeDatabaseFiles(const QString& path);
 
 } // namespace qb::db

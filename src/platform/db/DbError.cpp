@@ -80,4 +80,25 @@ Error fieldNotUpdatable(const QString& name)
                  QStringLiteral("Multiple-step operation generated errors. Check each status value."), name);
 }
 
+qsizetype loneSurrogateAt(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+Error loneSurrogate(QChar unit, bool quoted)
+{
+    return dbError(quoted ? err::AdoSyntax : err::AdoFail,
+                   QStringLiteral("%1 holds a lone surrogate (code %2), half of a character without its other half, "
+                                  "which the database cannot store.")
+                       .arg(quoted ? QStringLiteral("A quoted value") : QStringLiteral("A value"),
+                            QString::number(unit.unicode(), 16).toUpper()));
+}
+
 } // namespace qb::db

@@ -35,4 +35,12 @@ Error updateNotSupported();        // 3251, a read-only recordset
 Error cannotFetchBackwards();      // forward-only cursor moved back
 Error fieldNotUpdatable(const QString& name);         // a computed column
 
+// The position of the first UTF-16 unit of the text that is half of a character without its
+// other half; -1 when there is none. The database's UTF-8 would keep it as "?", so that two
+// different values became one.
+qsizetype loneSurrogateAt(QStringView text);
+// The refusal of a value holding one at that position: quoted in a statement's text (a syntax
+// error, as a NUL there is) or bound as a parameter.
+Error loneSurrogate(QChar unit, bool quoted);
+
 } // namespace qb::db

@@ -1,5 +1,6 @@
 #include "platform/db/JetDialect.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/JetTokenizer.h"
 #include "platform/types/DateParse.h"
 #include "platform/types/Error.h"
@@ -79,10 +80,21 @@ public:
                                      : t.kind == TokenKind::Name ? QStringLiteral("name")
                                                                  : QStringLiteral("date"),
                                      text(i)));
-            // SQLite would end the statement's text at the NUL and name no cause.
-            if (isQuotedKind(t.kind) && text(i).contains(QChar(u'\0')))
-                syntaxError(QStringLiteral("A quoted value holds a NUL character (code 0), which the database "
-                                           "cannot store."));
+            if (isQuotedKind(t.kind)) {
+                const QStringView v = text(i);
+                const bool nul = v.contains(QChar(u'\0'));
+                const qsizetype lone = loneSurrogateAt(v);
+                // No stored text holds either, so a LIKE pattern holding one matches no row.
+                const qsizetype before = prevSig(i, 0);
+                if ((nul || lone >= 0) && t.kind == TokenKind::String && before >= 0 && kw(before, i) == Kw::Like)
+                    info(i).matchesNothing = true;
+                // SQLite would end the statement's text at the NUL and name no cause.
+                else if (nul)
+                    syntaxError(QStringLiteral("A quoted value holds a NUL character (code 0), which the database "
+                                               "cannot store."));
+                else if (lone >= 0)
+                    throw loneSurrogate(v[lone], true);
+            }
             if (t.kind == TokenKind::Word) {
                 info(i).kw = keyword(text(i));
             } else if (t.kind == TokenKind::OpenParen) {
@@ -220,6 +232,10 @@ private:
 
     void string(qsizetype i, QString& out)
     {
+        if (info(i).matchesNothing) {
+            emit(out, u"NULL");
+            return;
+        }
         const QStringView t = text(i);
         if (t.front() == u'\'') {
             emit(out, t);
@@ -412,6 +428,7 @@ private:
         qsizetype match = -1;   // an open parenthesis's closing one
         Kw kw = Kw::None;
         bool skip = false;
+        bool matchesNothing = false;   // a LIKE pattern no stored text can match
         QStringView limit;      // a LIMIT to write before this token
     };
     std::vector<Info> m_info;

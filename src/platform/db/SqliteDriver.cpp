@@ -2,12 +2,16 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetTypes.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/WriteQueue.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sqlcipher/sqlite3.h>
+
+#include <chrono>
 
 namespace qb::db {
 
@@ -53,6 +57,8 @@ void bindValue(sqlite3* db, sqlite3_stmt* st, int index, const Variant& v)
     } else if (const auto* d = v.get<DateTime>()) {
         rc = sqlite3_bind_double(st, index, d->toOle());
     } else if (const auto* s = v.get<QString>()) {
+        if (const qsizetype lone = loneSurrogateAt(*s); lone >= 0)
+            throw loneSurrogate(s->at(lone), false);
         const QByteArray u = s->toUtf8();
         rc = sqlite3_bind_text(st, index, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
     } else if (const auto* ba = v.get<QByteArray>()) {
@@ -292,6 +298,10 @@ std::unique_ptr<SqliteDriver> SqliteDriver::open(const QString& path, const QStr
     if (create ? info.exists() : !info.isFile())
         throw create ? dbError(err::AdoFail, QStringLiteral("Database '%1' already exists.").arg(path))
                      : fileNotFound(path);
+    // Shared use of a file on a network share can corrupt it. An exclusive connection keeps its
+    // WAL index in its own memory and is safe there.
+    if (mode == OpenMode::Shared)
+        refuseNetworkShare(path);
     sqlite3* db = nullptr;
     const QByteArray name = QFile::encodeName(path);
     // A connection is used by one thread at a time (the program's own); without SQLite's
@@ -335,7 +345,10 @@ std::unique_ptr<SqliteDriver> SqliteDriver::open(const QString& path, const QStr
             throw fileInUse(path);
         throw;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Writers of one machine take the write lock in turn; a connection alone has nobody to wait for.
+    driver->m_queue = std::make_unique<WriteQueue>(
+        mode == OpenMode::Shared && sqlite3_db_readonly(db, "main") != 1 ? path : QString());
+    sqlite3_busy_handler(db, &SqliteDriver::onBusy, driver.get());
     execOrThrow(db, "PRAGMA cache_size = -65536");
     execOrThrow(db, "PRAGMA foreign_keys = OFF");
     if (!registerJetFunctions(db))
@@ -343,7 +356,15 @@ std::unique_ptr<SqliteDriver> SqliteDriver::open(const QString& path, const QStr
     return driver;
 }
 
+SqliteDriver::SqliteDriver(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+
 SqliteDriver::~SqliteDriver() { close(); }
+
+int SqliteDriver::onBusy(void* driver, int attempt)
+{
+    const auto* self = static_cast<SqliteDriver*>(driver);
+    return self->m_queue && self->m_queue->busy(attempt, std::chrono::milliseconds(kBusyTimeoutMs)) ? 1 : 0;
+}
 
 void SqliteDriver::close()
 {
@@ -351,6 +372,7 @@ void SqliteDriver::close()
         return;
     if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_queue.reset();
     // Statements still held by recordsets keep the handle alive until they are finalized.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -404,6 +426,18 @@ std::int64_t SqliteDriver::execute(const QString& sql, const QList<Variant>& par
             bindAll(db, st, params);
         else if (!params.isEmpty())
             throw dbError(err::AdoFail, QStringLiteral("Parameters are bound to a single statement only."));
+        // A write outside a transaction takes its turn for the lock, and hands it on when done.
+        const bool queued = m_queue && sqlite3_get_autocommit(db) && !sqlite3_stmt_readonly(st);
+        if (queued)
+            m_queue->enter(std::chrono::milliseconds(kBusyTimeoutMs));
+        struct Leave {
+            WriteQueue* queue;
+            ~Leave()
+            {
+                if (queue)
+                    queue->leave();
+            }
+        } leave{queued ? m_queue.get() : nullptr};
         const int before = sqlite3_total_changes(db);
         while (guard.next()) {
         }
@@ -420,15 +454,35 @@ Variant SqliteDriver::lastInsertId()
     return Variant(static_cast<std::int64_t>(sqlite3_last_insert_rowid(requireDb())));
 }
 
-void SqliteDriver::begin() { execOrThrow(requireDb(), "BEGIN IMMEDIATE"); }
+void SqliteDriver::begin()
+{
+    sqlite3* db = requireDb();
+    if (m_queue)
+        m_queue->enter(std::chrono::milliseconds(kBusyTimeoutMs));
+    try {
+        execOrThrow(db, "BEGIN IMMEDIATE");
+    } catch (...) {
+        if (m_queue)
+            m_queue->leave();
+        throw;
+    }
+}
 
-void SqliteDriver::commit() { execOrThrow(requireDb(), "COMMIT"); }
+void SqliteDriver::commit()
+{
+    sqlite3* db = requireDb();
+    execOrThrow(db, "COMMIT");
+    if (m_queue)
+        m_queue->leave();
+}
 
 void SqliteDriver::rollback()
 {
     sqlite3* db = requireDb();
     if (!sqlite3_get_autocommit(db))
         execOrThrow(db, "ROLLBACK");
+    if (m_queue)
+        m_queue->leave();
 }
 
 QStringList SqliteDriver::primaryKey(const QString& table)

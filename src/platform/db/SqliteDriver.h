@@ -4,9 +4,13 @@
 
 #include "platform/db/Driver.h"
 
+#include <memory>
+
 struct sqlite3;
 
 namespace qb::db {
+
+class WriteQueue;
 
 class SqliteDriver final : public Driver {
 public:
@@ -40,11 +44,13 @@ public:
     static void applyKey(sqlite3* db, const QString& password);
 
 private:
-    SqliteDriver(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+    SqliteDriver(sqlite3* db, const QString& path);
     sqlite3* requireDb() const;
+    static int onBusy(void* driver, int attempt);
 
     sqlite3* m_db;
     QString m_path;
+    std::unique_ptr<WriteQueue> m_queue;
 };
 
 // Raises the connection's last error as the ADO error the system expects.

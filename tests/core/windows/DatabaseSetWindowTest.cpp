@@ -12,6 +12,7 @@
 #include "core/windows/frmSelectDatabase.h"
 #include "core/windows/frmSetupDatabaseSet.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/RegistryStore.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -482,4 +483,63 @@ TEST_F(DatabaseSets, PathBoxesShowAnOrdinaryPathWholeAndALongerOneWithItsEnds)
                                         "to/its/path/Quellbay.mdb");
     box(w, "txtKestraDb")->setText(deep);
     EXPECT_EQ(box(w, "txtKestraDb")->toolTip(), deep);
+}
+
+TEST_F(DatabaseSets, ADatabaseFileOnANetworkShareIsNeitherStoredNorSelected)
+{
+    const QString share = test::scratchFolder() + "/share";
+    QDir().mkpath(share);
+    for (const char* name : {"/Main.mdb", "/Sync.mdb"}) {
+        QFile f(share + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString local = test::scratchFolder() + "/Local.mdb";
+    QFile(local).open(QIODevice::WriteOnly);
+    const auto refusal = [&](const char* name) {
+        return db::networkShareMessage(share + name, "NFS");
+    };
+    // A set stored before the folder was known to be a share.
+    {
+        frmSetupDatabaseSet w;
+        w.SetupSelect = true;
+        w.Form_Load();
+        w.btnNew_Click();
+        box(w, "txtAddNew")->setText("Office");
+        box(w, "txtKestraDb")->setText(share + "/Main.mdb");
+        w.btnSave_Click();
+        w.btnClose_Click();
+    }
+    db::setNetworkFileSystemCheck([&](const QString& folder) { return folder == share ? "NFS" : QString(); });
+
+    frmSetupDatabaseSet w;
+    w.SetupSelect = true;
+    w.Form_Load();
+    w.btnNew_Click();
+    box(w, "txtAddNew")->setText("Branch");
+    box(w, "txtKestraDb")->setText(share + "/Main.mdb");
+    test::prompts().expectMsgBox(refusal("/Main.mdb"));
+    w.btnSave_Click();
+    box(w, "txtKestraDb")->setText(local);
+    box(w, "txtKestraDBSync")->setText(share + "/Sync.mdb");
+    test::prompts().expectMsgBox(refusal("/Sync.mdb"));
+    w.btnSave_Click();
+    EXPECT_TRUE(w.Editing());
+    EXPECT_EQ(descriptions(w.Sets()), QStringList({"Office"}));
+    box(w, "txtKestraDBSync")->clear();
+    w.btnSave_Click();
+    EXPECT_EQ(descriptions(w.Sets()), QStringList({"Office", "Branch"}));
+
+    // Selecting the stored set on the share changes nothing and reloads nothing.
+    const QString pathBefore = registry("Path");
+    combo(w, "cboDatabaseSet")->setCurrentIndex(0);
+    test::prompts().expectMsgBox(refusal("/Main.mdb"));
+    w.btnSelect_Click();
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(registry("Path"), pathBefore);
+    // The set on this computer's own disk is selected.
+    combo(w, "cboDatabaseSet")->setCurrentIndex(1);
+    test::prompts().expectMsgBox("Select Database Set: 'Branch'").answer(ui::vbYes);
+    w.btnSelect_Click();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(registry("Path"), local);
 }

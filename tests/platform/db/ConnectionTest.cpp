@@ -3,6 +3,7 @@
 #include "FileDatabaseFixture.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/db/SqliteDriver.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -155,6 +156,61 @@ TEST_F(FileConnection, CopyReplacesTheTargetAndItsLeftovers)
     EXPECT_EQ(copy->openRecordset("SELECT Rate FROM Item WHERE Code = 'a'")->value("Rate").toCurrency(),
               Currency::fromScaled(125000));
     EXPECT_EQ(errorOf([&] { openFileDatabase(target, QStringLiteral("other")); }), err::AdoAuthentication);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileDatabaseOnANetworkShare, IsRefusedForSharedUseBeforeAnythingIsWritten)
+{
+    const QString folder = qb::test::scratchFolder();
+    const QString path = QDir(folder).filePath(QStringLiteral("Shared.mdb"));
+    createFileDatabase(path, kPassword)->close();
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    // The real look-up finds the scratch folder on a local disk.
+    EXPECT_EQ(networkFileSystem(folder), QString());
+
+    QStringList asked;
+    setNetworkFileSystemCheck([&](const QString& f) {
+        asked << f;
+        return f == folder ? QStringLiteral("NFS") : QString();
+    });
+    const QString fresh = QDir(folder).filePath(QStringLiteral("New.mdb"));
+    const std::pair<QString, std::function<void()>> opens[] = {
+        {path, [&] { openFileDatabase(path, kPassword); }},
+        {fresh, [&] { createFileDatabase(fresh, kPassword); }},
+    };
+    for (const auto& [file, open] : opens) {
+        try {
+            open();
+            ADD_FAILURE() << "not refused";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), err::AdoFail);
+            EXPECT_EQ(e.description(),
+                      QStringLiteral("The database file '%1' lies on a network share (NFS). A file database must lie "
+                                     "on a disk of this computer: several workstations share one company database "
+                                     "through the SQL Server mode.")
+                          .arg(file));
+        }
+    }
+    EXPECT_EQ(asked.value(0), folder);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-shm")));
+    EXPECT_FALSE(QFile::exists(fresh));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+
+    // One user alone keeps the WAL index in its own memory: an exclusive open is safe there.
+    EXPECT_TRUE(openFileDatabase(path, kPassword, OpenMode::Exclusive)->isOpen());
+    setNetworkFileSystemCheck(nullptr);
+    EXPECT_TRUE(openFileDatabase(path, kPassword)->isOpen());
 }
 
 } // namespace
