@@ -30,20 +30,24 @@ db::RecordsetPtr readOnly(const QString& sql, db::CursorType cursor = db::Cursor
     return OpenCompanyRecordset(sql, cursor, db::LockType::ReadOnly);
 }
 
-// The columns both loads read, by position.
+// The columns the full load reads, by position: those a bar is drawn from, all among the booking
+// table's first 63, so that the chart's index covers the read and no booking row is fetched.
 enum Col {
     cBookingNumber, cClientCode, cClientDescription, cArrival, cDeparture, cItemCode, cStatus, cSubhireNum,
-    cRaised, cDepositPaid, cDepDateDue, cProvDateDue, cTariffToReservation, cCostToReservation, cInvoiceNum,
-    cRANumber, cReplacedBy, cGroupNumber
+    cInvoiceNum, cGroupNumber, EarlyColumns
 };
+// The later ones, after those in one bar's reload and after the number when read apart.
+enum LateCol { cRaised, cDepositPaid, cDepDateDue, cProvDateDue, cTariffToReservation, cCostToReservation, cRANumber, cReplacedBy };
+
+const QString DrawnColumns = u"b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, "
+                             u"b.ItemCode, b.Status, b.SubhireNum, b.InvoiceNum, b.GroupNumber"_s;
+const QString LateColumns = u"b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
+                            u"b.CostToReservation, b.RANumber, b.ReplacedBy"_s;
+const QString BarColumns = u"SELECT "_s + DrawnColumns + u" FROM Bookings AS b WHERE "_s;
+const QString WholeBarColumns = u"SELECT "_s + DrawnColumns + u", "_s + LateColumns + u" FROM Bookings AS b WHERE "_s;
 
 // The customers are read apart and kept once per code: a join would compare every booking's
 // client code under the case-insensitive collation, which costs more than the whole scan.
-const QString BarColumns =
-    u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
-    u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
-    u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber FROM Bookings AS b WHERE "_s;
-
 const QString CustomerColumns =
     u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, UserDefined3, "
     u"UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s;
@@ -310,7 +314,6 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
              const QHash<std::int32_t, QString>& subhireInvoices, BarTexts& texts)
 {
     bar.BookingNumber = num(rs, cBookingNumber);
-    bar.RANumber = num(rs, cRANumber);
     bar.ClientDescription = texts.Descriptions.Get(rs.field(cClientDescription), [](const QString& text) {
         const QString trimmed = TrimBlanks(text);
         return trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed;
@@ -325,21 +328,15 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.Raised = d->Raised;
         bar.DepositPaid = d->AmountPaid;
         bar.DepDateDue = d->DateDue;
-    } else {
-        bar.Raised = flag(rs, cRaised);
-        bar.DepositPaid = amount(rs, cDepositPaid);
-        bar.DepDateDue = texts.Days.Get(rs.field(cDepDateDue));
+        bar.ContainerDeposit = true;
     }
-    bar.ProvDateDue = texts.Days.Get(rs.field(cProvDateDue));
-    bar.TariffToReservation = flag(rs, cTariffToReservation);
-    bar.CostToReservation = flag(rs, cCostToReservation);
+    bar.LatePending = true;
     const PlacedItem& item = texts.Items.Get(rs.field(cItemCode), [&texts](const QString& code) {
         return PlacedItem{code, texts.Rows ? texts.Rows->RowOf(code) : -1};
     });
     bar.ItemCode = item.Code;
     bar.Row = item.Row;
     bar.InvoiceNum = str(rs, cInvoiceNum);
-    bar.ReplacedBy = num(rs, cReplacedBy);
     bar.SubhireNum = num(rs, cSubhireNum);
     bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
 
@@ -355,6 +352,22 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.DaysShown = static_cast<std::int16_t>(std::min(days, 32767));
     bar.StartColumn = start;
     return bar.DaysShown > 0;
+}
+
+// The late columns from the record, `at` the position of the first.
+void fillLate(ChartBookingBar& bar, db::Recordset& rs, int at)
+{
+    if (!bar.ContainerDeposit) {
+        bar.Raised = flag(rs, at + cRaised);
+        bar.DepositPaid = amount(rs, at + cDepositPaid);
+        bar.DepDateDue = day(rs, at + cDepDateDue);
+    }
+    bar.ProvDateDue = day(rs, at + cProvDateDue);
+    bar.TariffToReservation = flag(rs, at + cTariffToReservation);
+    bar.CostToReservation = flag(rs, at + cCostToReservation);
+    bar.RANumber = num(rs, at + cRANumber);
+    bar.ReplacedBy = num(rs, at + cReplacedBy);
+    bar.LatePending = false;
 }
 
 // The sub-hires' own invoice numbers, so that a posted supplier invoice is never offered again;
@@ -460,8 +473,8 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
 {
     m_rows = context.Rows;
     std::int32_t index = IndexOf(bookingNumber);
-    const db::RecordsetPtr rs = readOnly(BarColumns + u"b.BookingNumber = "_s + SqlNumber(bookingNumber) + u" AND "_s +
-                                         departingWithin(context.Range));
+    const db::RecordsetPtr rs = readOnly(WholeBarColumns + u"b.BookingNumber = "_s + SqlNumber(bookingNumber) +
+                                         u" AND "_s + departingWithin(context.Range));
     ChartBookingBar bar;
     bool covers = false;
     if (!rs->eof()) {
@@ -472,6 +485,7 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         BarTexts texts(m_rows);
         covers = fillBar(bar, *rs, context.Range, deposits, invoices, texts);
         if (covers) {
+            fillLate(bar, *rs, EarlyColumns);
             // The customer's details are taken again: they may have changed.
             const QString client = str(*rs, cClientCode);
             if (!client.isEmpty())
@@ -509,6 +523,62 @@ std::vector<std::int32_t> ChartBars::RefreshChanged(const Context& context)
         LoadBar(number, context);
     m_lastUpdateLogId = mark;
     return numbers;
+}
+
+void ChartBars::ReadLateColumns(const std::vector<std::int32_t>& bars)
+{
+    // (booking number, bar index) of the bars still waiting, by number.
+    std::vector<std::pair<std::int32_t, std::int32_t>> pending;
+    for (const std::int32_t index : bars)
+        if (index >= 1 && index <= Count() && Bar(index).LatePending)
+            pending.emplace_back(Bar(index).BookingNumber, index);
+    std::sort(pending.begin(), pending.end());
+    pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+    // A few hundred numbers a statement keeps its text short.
+    constexpr std::size_t Batch = 400;
+    for (std::size_t from = 0; from < pending.size();) {
+        QStringList numbers;
+        std::size_t to = from;
+        for (; to < pending.size() && static_cast<std::size_t>(numbers.size()) < Batch; ++to)
+            if (numbers.isEmpty() || pending[to].first != pending[to - 1].first)
+                numbers << SqlNumber(pending[to].first);
+        const db::RecordsetPtr rs = readOnly(u"SELECT b.BookingNumber, "_s + LateColumns +
+                                             u" FROM Bookings AS b WHERE b.BookingNumber IN ("_s +
+                                             numbers.join(u", "_s) + u")"_s);
+        for (; !rs->eof(); rs->moveNext()) {
+            const std::int32_t number = num(*rs, 0);
+            auto it = std::lower_bound(pending.begin() + static_cast<std::ptrdiff_t>(from),
+                                       pending.begin() + static_cast<std::ptrdiff_t>(to), std::pair(number, 0));
+            for (; it != pending.begin() + static_cast<std::ptrdiff_t>(to) && it->first == number; ++it)
+                fillLate(Bar(it->second), *rs, 1);
+        }
+        rs->close();
+        // A booking deleted since the load keeps what its bar holds; it is not asked for again.
+        for (std::size_t i = from; i < to; ++i)
+            Bar(pending[i].second).LatePending = false;
+        from = to;
+    }
+}
+
+const ChartBookingBar& ChartBars::WithLateColumns(std::int32_t index)
+{
+    if (index >= 1 && index <= Count() && Bar(index).LatePending)
+        ReadLateColumns({index});
+    return Bar(index);
+}
+
+void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars,
+                                           const clsReminderParameter* reminders)
+{
+    // Only a provisional bar's caption depends on them, and only while the warning is on.
+    if (!reminders || !reminders->WarnForInspection)
+        return;
+    std::vector<std::int32_t> provisional;
+    for (const std::int32_t index : bars)
+        if (index >= 1 && index <= Count() && Bar(index).LatePending && Bar(index).Status == u"P"_s)
+            provisional.push_back(index);
+    if (!provisional.empty())
+        ReadLateColumns(provisional);
 }
 
 void ChartBars::PlaceOnRows(const ChartRows& rows)
