@@ -290,9 +290,16 @@ std::int32_t ChartBars::GetLastUpdateLogId()
     return id;
 }
 
+QString ChartBars::CountStatement(const ChartDateRange& range)
+{
+    return u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE "_s + departingWithin(range);
+}
+
+QString ChartBars::BarStatement(const ChartDateRange& range) { return BarColumns + departingWithin(range); }
+
 std::int32_t ChartBars::CountDepartingBookings(const ChartDateRange& range)
 {
-    const db::RecordsetPtr rs = readOnly(u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE "_s + departingWithin(range));
+    const db::RecordsetPtr rs = readOnly(CountStatement(range));
     const std::int32_t n = rs->eof() ? 0 : NzTyped(rs->field(0).value(), u"LONG"_s).toInt32();
     rs->close();
     return n;
@@ -443,7 +450,7 @@ void ChartBars::LoadAll(const Context& context)
     const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
     // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
     // every wide row apart, which costs a third of the read.
-    const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range));
+    const db::RecordsetPtr rs = readOnly(BarStatement(context.Range));
     BarTexts texts(m_rows);
     std::int32_t i = 0;
     for (; !rs->eof(); rs->moveNext()) {

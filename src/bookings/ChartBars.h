@@ -132,6 +132,9 @@ public:
 
     static std::int32_t GetLastUpdateLogId();
     static std::int32_t CountDepartingBookings(const ChartDateRange& range);
+    // The full load's statements in Jet SQL: the count, and the bar read over the drawn columns.
+    static QString CountStatement(const ChartDateRange& range);
+    static QString BarStatement(const ChartDateRange& range);
 
 private:
     void rebuildRows() const;

@@ -439,6 +439,21 @@ TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
     EXPECT_TRUE(bars.RefreshChanged(ctx).empty());
 }
 
+// SQLite's plan of the full load's statements: the bar read and the count walk the chart's index
+// alone, never a booking row.
+TEST_F(ChartBarsTest, TheLoadReadsThroughTheCoveringIndex)
+{
+    for (const QString& jet : {ChartBars::BarStatement(ctx.Range), ChartBars::CountStatement(ctx.Range)}) {
+        SCOPED_TRACE(jet.toStdString());
+        QStringList plan;
+        for (auto rs = CompanyConnection()->openNativeRecordset(u"EXPLAIN QUERY PLAN "_s + db::Connection::translate(jet));
+             !rs->eof(); rs->moveNext())
+            plan << rs->value(u"detail"_s).toString();
+        ASSERT_EQ(plan.size(), 1) << plan.join(u'\n').toStdString();
+        EXPECT_TRUE(plan[0].contains(u"USING COVERING INDEX Bookings.ChartBars"_s)) << plan[0].toStdString();
+    }
+}
+
 TEST(ChartLegendTest, FilterByColour)
 {
     for (int i = 0; i < StatusCount; ++i)
