@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -90,15 +92,22 @@ public:
             m_other = make(field.text());
             return m_other;
         }
-        const std::string_view key(bytes.data(), static_cast<std::size_t>(bytes.size()));
-        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        return Find(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())),
+                    [&] { return make(QString::fromUtf8(bytes)); });
+    }
+
+    // The value kept for the key, made by make() the first time.
+    template <typename Make>
+    const T& Find(std::string_view key, Make make)
+    {
+        const std::uint32_t hash = hashOf(key);
         if (2 * (m_entries.size() + 1) > m_slots.size())
             grow();
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.Entry == 0) {
-                m_entries.push_back({std::string(key), make(QString::fromUtf8(bytes))});
+                m_entries.push_back({std::string(key), make()});
                 slot = {hash, static_cast<std::uint32_t>(m_entries.size())};
                 return m_entries.back().Value;
             }
@@ -111,6 +120,28 @@ public:
     }
 
 private:
+    // The texts are short codes and names: a multiply-and-fold over eight bytes at a time, inline,
+    // costs a fraction of the library's out-of-line hash of the same bytes.
+    static std::uint32_t hashOf(std::string_view key)
+    {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+        std::size_t i = 0;
+        for (; i + 8 <= key.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, key.data() + i, 8);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        if (i < key.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + i, key.size() - i);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        h *= 0xC4CEB9FE1A85EC53ull;
+        return static_cast<std::uint32_t>(h >> 32);
+    }
+
     struct Slot {
         std::uint32_t Hash = 0;
         std::uint32_t Entry = 0;   // 1-based; 0 empty
@@ -151,6 +182,9 @@ public:
         if (field.isNull())
             return m_today;
         const double ole = field.real();
+        // A date without a time of day (most are) is its day number from the epoch.
+        if (ole == std::trunc(ole) && std::abs(ole) < 3.0e6)
+            return m_epoch.addDays(static_cast<qint64>(ole));
         Cached& cached = m_cache[(std::bit_cast<std::uint64_t>(ole) * 0x9E3779B97F4A7C15ull) >> (64 - Bits)];
         if (!(cached.Ole == ole)) {   // NaN never matches
             cached.Ole = ole;
@@ -166,6 +200,7 @@ private:
         QDate Day;
     };
     QDate m_today;
+    QDate m_epoch = DateTime::fromOle(0.0).date();
     std::vector<Cached> m_cache = std::vector<Cached>(std::size_t{1} << Bits);
 };
 
@@ -179,13 +214,24 @@ struct ShownStatus {
     std::int32_t Colour = 0;
 };
 
+// A client's name in its caption form and its customer, kept per code and name as stored: the two
+// repeat together, so one lookup serves both.
+struct ShownClient {
+    QString Description;
+    std::int32_t Customer = -1;
+};
+
 struct BarTexts {
-    explicit BarTexts(const ChartRows* rows) : Rows(rows), Days(clock::today()) {}
+    BarTexts(const ChartRows* rows, std::function<std::int32_t(const QString&)> customerOf)
+        : Rows(rows), CustomerOf(std::move(customerOf)), Days(clock::today())
+    {
+    }
     const ChartRows* Rows;
-    RepeatedTexts<QString> Descriptions;
+    std::function<std::int32_t(const QString&)> CustomerOf;
+    RepeatedTexts<ShownClient> Clients;
+    std::string ClientKey;   // the code's length, the code and the name, reused from row to row
     RepeatedTexts<ShownStatus> Statuses;
     RepeatedTexts<PlacedItem> Items;
-    RepeatedTexts<std::int32_t> Customers;
     RepeatedDays Days;
 };
 
@@ -321,10 +367,29 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
              const QHash<std::int32_t, QString>& subhireInvoices, BarTexts& texts)
 {
     bar.BookingNumber = num(rs, cBookingNumber);
-    bar.ClientDescription = texts.Descriptions.Get(rs.field(cClientDescription), [](const QString& text) {
-        const QString trimmed = TrimBlanks(text);
-        return trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed;
-    });
+    const auto shown = [&texts](const QString& code, const QString& name) {
+        const QString trimmed = TrimBlanks(name);
+        return ShownClient{trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed,
+                           texts.CustomerOf(TrimBlanks(code))};
+    };
+    db::Field& codeField = rs.field(cClientCode);
+    db::Field& nameField = rs.field(cClientDescription);
+    QByteArrayView codeBytes, nameBytes;
+    if (codeField.utf8(codeBytes) && nameField.utf8(nameBytes)) {
+        const auto codeSize = static_cast<std::uint32_t>(codeBytes.size());
+        std::string& key = texts.ClientKey;
+        key.assign(reinterpret_cast<const char*>(&codeSize), sizeof codeSize);
+        key.append(codeBytes.data(), static_cast<std::size_t>(codeBytes.size()));
+        key.append(nameBytes.data(), static_cast<std::size_t>(nameBytes.size()));
+        const ShownClient& client = texts.Clients.Find(
+            key, [&] { return shown(QString::fromUtf8(codeBytes), QString::fromUtf8(nameBytes)); });
+        bar.ClientDescription = client.Description;
+        bar.Customer = client.Customer;
+    } else {
+        const ShownClient client = shown(codeField.text(), nameField.text());
+        bar.ClientDescription = client.Description;
+        bar.Customer = client.Customer;
+    }
     const ShownStatus& status = texts.Statuses.Get(rs.field(cStatus), [](const QString& code) {
         return ShownStatus{code, StatusColour(code)};
     });
@@ -345,7 +410,8 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.Row = item.Row;
     bar.InvoiceNum = str(rs, cInvoiceNum);
     bar.SubhireNum = num(rs, cSubhireNum);
-    bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
+    if (bar.SubhireNum != 0 && !subhireInvoices.isEmpty())
+        bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
 
     // Whole day columns: the times of day play no part.
     const QDate arrival = texts.Days.Get(rs.field(cArrival));
@@ -439,11 +505,14 @@ std::int32_t ChartBars::customerOf(const QString& clientCode) const
 void ChartBars::LoadAll(const Context& context)
 {
     m_rows = context.Rows;
-    const std::int32_t n = CountDepartingBookings(context.Range);
+    // The count gives the progress its steps; without a progress to show, the bars held before
+    // size the list (a fill follows a fill of much the same range).
+    const std::int32_t n = context.Progress ? CountDepartingBookings(context.Range) : 0;
+    const std::size_t expected = context.Progress ? static_cast<std::size_t>(n) + 1 : m_bars.size();
     m_lastUpdateLogId = GetLastUpdateLogId();
     const std::int32_t step = n / 100 + 1;
     Clear();
-    m_bars.reserve(static_cast<std::size_t>(n) + 1);
+    m_bars.reserve(expected);
 
     loadCustomers(QString());
     const DepositSource deposits(context.Reminders, QString());
@@ -451,7 +520,7 @@ void ChartBars::LoadAll(const Context& context)
     // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
     // every wide row apart, which costs a third of the read.
     const db::RecordsetPtr rs = readOnly(BarStatement(context.Range));
-    BarTexts texts(m_rows);
+    BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); });
     std::int32_t i = 0;
     for (; !rs->eof(); rs->moveNext()) {
         ++i;
@@ -459,12 +528,8 @@ void ChartBars::LoadAll(const Context& context)
             context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
         // Filled in place: a bar is some 200 bytes with five texts.
         ChartBookingBar& bar = m_bars.emplace_back();
-        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts)) {
+        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts))
             m_bars.pop_back();
-            continue;
-        }
-        bar.Customer = texts.Customers.Get(rs->field(cClientCode),
-                                           [this](const QString& code) { return customerOf(TrimBlanks(code)); });
     }
     rs->close();
     // The table is mostly in booking order already.
@@ -489,7 +554,8 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         const DepositSource deposits(context.Reminders, u" AND GroupNumber = "_s + SqlNumber(group));
         const QHash<std::int32_t, QString> invoices =
             subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
-        BarTexts texts(m_rows);
+        // The customer is found below, once its details are read again.
+        BarTexts texts(m_rows, [](const QString&) { return -1; });
         covers = fillBar(bar, *rs, context.Range, deposits, invoices, texts);
         if (covers) {
             fillLate(bar, *rs, EarlyColumns);
@@ -591,8 +657,19 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
     m_rows = &rows;
-    for (std::size_t i = 1; i < m_bars.size(); ++i)
-        m_bars[i].Row = rows.RowOf(m_bars[i].ItemCode);
+    // The bars of one code share one copy of its text (the load makes each once), so the row is
+    // looked up once per copy, by its address, rather than by comparing texts for every bar.
+    QHash<const QChar*, std::int32_t> byText;
+    for (std::size_t i = 1; i < m_bars.size(); ++i) {
+        const QString& code = m_bars[i].ItemCode;
+        const auto found = byText.constFind(code.constData());
+        if (found != byText.constEnd()) {
+            m_bars[i].Row = *found;
+            continue;
+        }
+        m_bars[i].Row = rows.RowOf(code);
+        byText.insert(code.constData(), m_bars[i].Row);
+    }
     m_rowsStale = true;
 }
 
