@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -231,6 +232,7 @@ struct BarTexts {
     RepeatedTexts<ShownClient> Clients;
     std::string ClientKey;   // the code's length, the code and the name, reused from row to row
     RepeatedTexts<ShownStatus> Statuses;
+    std::array<std::optional<ShownStatus>, 128> OneByteStatuses;   // the status codes as a rule are one letter
     RepeatedTexts<PlacedItem> Items;
     RepeatedDays Days;
 };
@@ -390,11 +392,21 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.ClientDescription = client.Description;
         bar.Customer = client.Customer;
     }
-    const ShownStatus& status = texts.Statuses.Get(rs.field(cStatus), [](const QString& code) {
-        return ShownStatus{code, StatusColour(code)};
-    });
-    bar.Status = status.Code;
-    bar.Colour = status.Colour;
+    const auto shownStatus = [](const QString& code) { return ShownStatus{code, StatusColour(code)}; };
+    db::Field& statusField = rs.field(cStatus);
+    QByteArrayView statusBytes;
+    const ShownStatus* status = nullptr;
+    if (statusField.utf8(statusBytes) && statusBytes.size() == 1 && static_cast<unsigned char>(statusBytes[0]) < 0x80) {
+        const auto c = static_cast<unsigned char>(statusBytes[0]);
+        std::optional<ShownStatus>& byByte = texts.OneByteStatuses[c];
+        if (!byByte)
+            byByte = shownStatus(QString(QLatin1Char(static_cast<char>(c))));
+        status = &*byByte;
+    } else {
+        status = &texts.Statuses.Get(statusField, shownStatus);
+    }
+    bar.Status = status->Code;
+    bar.Colour = status->Colour;
     bar.GroupNumber = num(rs, cGroupNumber);
     if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
         bar.Raised = d->Raised;
