@@ -1,7 +1,8 @@
 // The booking chart on a big company: 5,000 items, 2,000 customers and 100,000 bookings over the
 // chart's range. The bare read (the chart's statements as SQLite text, stepped with sqlite3,
-// every column read) against the chart's fill (rows, bars and one offscreen paint), scrolling by
-// a day, a page of days and a page of rows, and the memory of the loaded chart.
+// every column read) and the least read (each drawn row once, the drawn columns through the best
+// index) against the chart's fill (rows, bars and one offscreen paint), scrolling by a day, a page
+// of days and a page of rows, and the memory of the loaded chart.
 
 #include "bookings/ChartBars.h"
 #include "bookings/ChartRows.h"
