@@ -529,8 +529,8 @@ void ChartBars::LoadAll(const Context& context)
     loadCustomers(QString());
     const DepositSource deposits(context.Reminders, QString());
     const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
-    // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
-    // every wide row apart, which costs a third of the read.
+    // No ORDER BY: the chart's index gives the rows in booking order, and a read without it keeps
+    // the table's own order, booking order as a rule; the bars are sorted only when they are not.
     const db::RecordsetPtr rs = readOnly(BarStatement(context.Range));
     BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); });
     std::int32_t i = 0;
