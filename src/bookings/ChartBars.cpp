@@ -9,6 +9,7 @@
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Validation.h"
 #include "platform/system/Regional.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
@@ -76,6 +77,25 @@ QDate day(db::Recordset& rs, int col)
     return f.isNull() ? clock::today() : DateTime::fromOle(f.real()).date();
 }
 
+// The record being read by position: straight from the driver's row where the set streams (the
+// loads here do), through the recordset's fields otherwise; with the typed reads' meaning.
+class RowReader {
+public:
+    explicit RowReader(db::Recordset& rs) : m_rs(rs), m_row(rs.streamingRow()) {}
+    bool isNull(int col) const { return m_row ? m_row->isNull(col) : m_rs.field(col).isNull(); }
+    std::int64_t integer(int col) const { return m_row ? m_row->integer(col) : m_rs.field(col).integer(); }
+    double real(int col) const { return m_row ? m_row->real(col) : m_rs.field(col).real(); }
+    QString text(int col) const { return m_row ? m_row->text(col) : m_rs.field(col).text(); }
+    bool utf8(int col, QByteArrayView& out) const { return m_row ? m_row->utf8(col, out) : m_rs.field(col).utf8(out); }
+
+    QString str(int col) const { return TrimBlanks(text(col)); }
+    std::int32_t num(int col) const { return static_cast<std::int32_t>(integer(col)); }
+
+private:
+    db::Recordset& m_rs;
+    const db::Statement* m_row;
+};
+
 // Texts that repeat from booking to booking (statuses, item and client codes, client names) are
 // made once per load from the row's bytes: a repeat costs no QString of its own and the bars share
 // one copy. Each keeps what was worked out from its text (the caption form, the row, the customer).
@@ -86,11 +106,11 @@ class RepeatedTexts {
 public:
     // The reference holds until the next Get.
     template <typename Make>
-    const T& Get(db::Field& field, Make make)
+    const T& Get(const RowReader& row, int col, Make make)
     {
         QByteArrayView bytes;
-        if (!field.utf8(bytes)) {
-            m_other = make(field.text());
+        if (!row.utf8(col, bytes)) {
+            m_other = make(row.text(col));
             return m_other;
         }
         return Find(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())),
@@ -178,11 +198,11 @@ class RepeatedDays {
 public:
     explicit RepeatedDays(const QDate& today) : m_today(today) {}
 
-    QDate Get(db::Field& field)
+    QDate Get(const RowReader& row, int col)
     {
-        if (field.isNull())
+        if (row.isNull(col))
             return m_today;
-        const double ole = field.real();
+        const double ole = row.real(col);
         // A date without a time of day (most are) is its day number from the epoch.
         if (ole == std::trunc(ole) && std::abs(ole) < 3.0e6)
             return m_epoch.addDays(static_cast<qint64>(ole));
@@ -368,16 +388,15 @@ namespace {
 bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& range, const DepositSource& deposits,
              const QHash<std::int32_t, QString>& subhireInvoices, BarTexts& texts)
 {
-    bar.BookingNumber = num(rs, cBookingNumber);
+    const RowReader row(rs);
+    bar.BookingNumber = row.num(cBookingNumber);
     const auto shown = [&texts](const QString& code, const QString& name) {
         const QString trimmed = TrimBlanks(name);
         return ShownClient{trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed,
                            texts.CustomerOf(TrimBlanks(code))};
     };
-    db::Field& codeField = rs.field(cClientCode);
-    db::Field& nameField = rs.field(cClientDescription);
     QByteArrayView codeBytes, nameBytes;
-    if (codeField.utf8(codeBytes) && nameField.utf8(nameBytes)) {
+    if (row.utf8(cClientCode, codeBytes) && row.utf8(cClientDescription, nameBytes)) {
         const auto codeSize = static_cast<std::uint32_t>(codeBytes.size());
         std::string& key = texts.ClientKey;
         key.assign(reinterpret_cast<const char*>(&codeSize), sizeof codeSize);
@@ -388,26 +407,25 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.ClientDescription = client.Description;
         bar.Customer = client.Customer;
     } else {
-        const ShownClient client = shown(codeField.text(), nameField.text());
+        const ShownClient client = shown(row.text(cClientCode), row.text(cClientDescription));
         bar.ClientDescription = client.Description;
         bar.Customer = client.Customer;
     }
     const auto shownStatus = [](const QString& code) { return ShownStatus{code, StatusColour(code)}; };
-    db::Field& statusField = rs.field(cStatus);
     QByteArrayView statusBytes;
     const ShownStatus* status = nullptr;
-    if (statusField.utf8(statusBytes) && statusBytes.size() == 1 && static_cast<unsigned char>(statusBytes[0]) < 0x80) {
+    if (row.utf8(cStatus, statusBytes) && statusBytes.size() == 1 && static_cast<unsigned char>(statusBytes[0]) < 0x80) {
         const auto c = static_cast<unsigned char>(statusBytes[0]);
         std::optional<ShownStatus>& byByte = texts.OneByteStatuses[c];
         if (!byByte)
             byByte = shownStatus(QString(QLatin1Char(static_cast<char>(c))));
         status = &*byByte;
     } else {
-        status = &texts.Statuses.Get(statusField, shownStatus);
+        status = &texts.Statuses.Get(row, cStatus, shownStatus);
     }
     bar.Status = status->Code;
     bar.Colour = status->Colour;
-    bar.GroupNumber = num(rs, cGroupNumber);
+    bar.GroupNumber = row.num(cGroupNumber);
     if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
         bar.Raised = d->Raised;
         bar.DepositPaid = d->AmountPaid;
@@ -415,19 +433,19 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.ContainerDeposit = true;
     }
     bar.LatePending = true;
-    const PlacedItem& item = texts.Items.Get(rs.field(cItemCode), [&texts](const QString& code) {
+    const PlacedItem& item = texts.Items.Get(row, cItemCode, [&texts](const QString& code) {
         return PlacedItem{code, texts.Rows ? texts.Rows->RowOf(code) : -1};
     });
     bar.ItemCode = item.Code;
     bar.Row = item.Row;
-    bar.InvoiceNum = str(rs, cInvoiceNum);
-    bar.SubhireNum = num(rs, cSubhireNum);
+    bar.InvoiceNum = row.str(cInvoiceNum);
+    bar.SubhireNum = row.num(cSubhireNum);
     if (bar.SubhireNum != 0 && !subhireInvoices.isEmpty())
         bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
 
     // Whole day columns: the times of day play no part.
-    const QDate arrival = texts.Days.Get(rs.field(cArrival));
-    const QDate departure = texts.Days.Get(rs.field(cDeparture));
+    const QDate arrival = texts.Days.Get(row, cArrival);
+    const QDate departure = texts.Days.Get(row, cDeparture);
     std::int32_t days = std::max<std::int32_t>(0, static_cast<std::int32_t>(arrival.daysTo(departure)) + 1);
     std::int32_t start = static_cast<std::int32_t>(range.FirstAvailableDate.daysTo(arrival));
     if (start < 0) {
