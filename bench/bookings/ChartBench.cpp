@@ -1,7 +1,8 @@
 // The booking chart on a big company: 5,000 items, 2,000 customers and 100,000 bookings over the
 // chart's range. The bare read (the chart's statements as SQLite text, stepped with sqlite3,
-// every column read) against the chart's fill (rows, bars and one offscreen paint), scrolling by
-// a day, a page of days and a page of rows, and the memory of the loaded chart.
+// every column read) and the least read (each drawn row once, the drawn columns through the best
+// index) against the chart's fill (rows, bars and one offscreen paint), scrolling by a day, a page
+// of days and a page of rows, and the memory of the loaded chart.
 
 #include "bookings/ChartBars.h"
 #include "bookings/ChartRows.h"
@@ -94,12 +95,19 @@ void useCompany(int items, int bookings)
         CompanyConnection() = db::openFileDatabase(path, Password);
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The place of the count among chartStatements().
+constexpr std::size_t CountStatementIndex = 3;
+
 // The chart's own statements, as the connection sends them to SQLite.
 std::vector<std::string> chartStatements()
 {
     const ChartDateRange range = ChartRangeFor(Today);
-    const QString first = SqlDate(DateTime::fromDate(range.FirstAvailableDate));
-    const QString last = SqlDate(DateTime::fromDate(range.LastAvailableDate));
     const QStringList jet{
         u"SELECT Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty, Price1, TransferBranch, "
         u"MaintenanceDue, SubHireItem FROM Item WHERE ShowOnGrid = True ORDER BY Code"_s,
@@ -109,11 +117,8 @@ std::vector<std::string> chartStatements()
         // This company has no monthly-billed customer, so the chart looks for one and skips the join
         // of the bookings that a company with such customers pays (BM_MonthlyJoin).
         u"SELECT TOP 1 Number FROM CustomerMonthlyBillingDetails"_s,
-        u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE b.DepartureDate BETWEEN "_s + first + u" AND "_s + last,
-        u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
-        u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
-        u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber FROM Bookings AS b WHERE "
-        u"b.DepartureDate BETWEEN "_s + first + u" AND "_s + last,
+        ChartBars::CountStatement(range),
+        ChartBars::BarStatement(range),
         u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, UserDefined3, "
         u"UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s,
         u"SELECT Number, InvoiceNum FROM Subhires WHERE InvoiceNum <> ''"_s,
@@ -296,15 +301,42 @@ void BM_FillOverBareRead(benchmark::State& state)
         fills.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
     sqlite3_close(db);
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    };
     state.counters["bare_ms"] = median(reads);
     state.counters["fill_ms"] = median(fills);
     state.counters["ratio"] = median(reads) > 0 ? median(fills) / median(reads) : 0.0;
 }
 BENCHMARK(BM_FillOverBareRead)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The least read of what the fill shows: each row it draws read once, the drawn columns only,
+// through the best index there is (the chart's own statements without the count, whose bar read
+// walks the covering index). The fill in turn with it, as in BM_FillOverBareRead.
+void BM_FillOverLeastRead(benchmark::State& state)
+{
+    const auto chart = bigChart();
+    sqlite3* db = openBare("PRAGMA cache_size = -65536");
+    std::vector<std::string> statements = chartStatements();
+    statements.erase(statements.begin() + CountStatementIndex);
+    for (const std::string& sql : statements)
+        stepEvery(db, sql);
+    fill(*chart);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> fills, reads;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (const std::string& sql : statements)
+            stepEvery(db, sql);
+        const auto t1 = Clock::now();
+        fill(*chart);
+        const auto t2 = Clock::now();
+        reads.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        fills.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    sqlite3_close(db);
+    state.counters["least_ms"] = median(reads);
+    state.counters["fill_ms"] = median(fills);
+    state.counters["ratio"] = median(reads) > 0 ? median(fills) / median(reads) : 0.0;
+}
+BENCHMARK(BM_FillOverLeastRead)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // The fill's parts: the item rows alone, and the bars alone.
 void BM_FillPart(benchmark::State& state)

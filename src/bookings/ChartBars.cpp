@@ -9,12 +9,16 @@
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Validation.h"
 #include "platform/system/Regional.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,20 +34,24 @@ db::RecordsetPtr readOnly(const QString& sql, db::CursorType cursor = db::Cursor
     return OpenCompanyRecordset(sql, cursor, db::LockType::ReadOnly);
 }
 
-// The columns both loads read, by position.
+// The columns the full load reads, by position: those a bar is drawn from, all among the booking
+// table's first 63, so that the chart's index covers the read and no booking row is fetched.
 enum Col {
     cBookingNumber, cClientCode, cClientDescription, cArrival, cDeparture, cItemCode, cStatus, cSubhireNum,
-    cRaised, cDepositPaid, cDepDateDue, cProvDateDue, cTariffToReservation, cCostToReservation, cInvoiceNum,
-    cRANumber, cReplacedBy, cGroupNumber
+    cInvoiceNum, cGroupNumber, EarlyColumns
 };
+// The later ones, after those in one bar's reload and after the number when read apart.
+enum LateCol { cRaised, cDepositPaid, cDepDateDue, cProvDateDue, cTariffToReservation, cCostToReservation, cRANumber, cReplacedBy };
+
+const QString DrawnColumns = u"b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, "
+                             u"b.ItemCode, b.Status, b.SubhireNum, b.InvoiceNum, b.GroupNumber"_s;
+const QString LateColumns = u"b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
+                            u"b.CostToReservation, b.RANumber, b.ReplacedBy"_s;
+const QString BarColumns = u"SELECT "_s + DrawnColumns + u" FROM Bookings AS b WHERE "_s;
+const QString WholeBarColumns = u"SELECT "_s + DrawnColumns + u", "_s + LateColumns + u" FROM Bookings AS b WHERE "_s;
 
 // The customers are read apart and kept once per code: a join would compare every booking's
 // client code under the case-insensitive collation, which costs more than the whole scan.
-const QString BarColumns =
-    u"SELECT b.BookingNumber, b.ClientCode, b.ClientDescription, b.ArrivalDate, b.DepartureDate, b.ItemCode, "
-    u"b.Status, b.SubhireNum, b.Raised, b.DepositPaid, b.DepDateDue, b.ProvDateDue, b.TariffToReservation, "
-    u"b.CostToReservation, b.InvoiceNum, b.RANumber, b.ReplacedBy, b.GroupNumber FROM Bookings AS b WHERE "_s;
-
 const QString CustomerColumns =
     u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, UserDefined3, "
     u"UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s;
@@ -69,6 +77,25 @@ QDate day(db::Recordset& rs, int col)
     return f.isNull() ? clock::today() : DateTime::fromOle(f.real()).date();
 }
 
+// The record being read by position: straight from the driver's row where the set streams (the
+// loads here do), through the recordset's fields otherwise; with the typed reads' meaning.
+class RowReader {
+public:
+    explicit RowReader(db::Recordset& rs) : m_rs(rs), m_row(rs.streamingRow()) {}
+    bool isNull(int col) const { return m_row ? m_row->isNull(col) : m_rs.field(col).isNull(); }
+    std::int64_t integer(int col) const { return m_row ? m_row->integer(col) : m_rs.field(col).integer(); }
+    double real(int col) const { return m_row ? m_row->real(col) : m_rs.field(col).real(); }
+    QString text(int col) const { return m_row ? m_row->text(col) : m_rs.field(col).text(); }
+    bool utf8(int col, QByteArrayView& out) const { return m_row ? m_row->utf8(col, out) : m_rs.field(col).utf8(out); }
+
+    QString str(int col) const { return TrimBlanks(text(col)); }
+    std::int32_t num(int col) const { return static_cast<std::int32_t>(integer(col)); }
+
+private:
+    db::Recordset& m_rs;
+    const db::Statement* m_row;
+};
+
 // Texts that repeat from booking to booking (statuses, item and client codes, client names) are
 // made once per load from the row's bytes: a repeat costs no QString of its own and the bars share
 // one copy. Each keeps what was worked out from its text (the caption form, the row, the customer).
@@ -79,22 +106,29 @@ class RepeatedTexts {
 public:
     // The reference holds until the next Get.
     template <typename Make>
-    const T& Get(db::Field& field, Make make)
+    const T& Get(const RowReader& row, int col, Make make)
     {
         QByteArrayView bytes;
-        if (!field.utf8(bytes)) {
-            m_other = make(field.text());
+        if (!row.utf8(col, bytes)) {
+            m_other = make(row.text(col));
             return m_other;
         }
-        const std::string_view key(bytes.data(), static_cast<std::size_t>(bytes.size()));
-        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        return Find(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())),
+                    [&] { return make(QString::fromUtf8(bytes)); });
+    }
+
+    // The value kept for the key, made by make() the first time.
+    template <typename Make>
+    const T& Find(std::string_view key, Make make)
+    {
+        const std::uint32_t hash = hashOf(key);
         if (2 * (m_entries.size() + 1) > m_slots.size())
             grow();
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.Entry == 0) {
-                m_entries.push_back({std::string(key), make(QString::fromUtf8(bytes))});
+                m_entries.push_back({std::string(key), make()});
                 slot = {hash, static_cast<std::uint32_t>(m_entries.size())};
                 return m_entries.back().Value;
             }
@@ -107,6 +141,28 @@ public:
     }
 
 private:
+    // The texts are short codes and names: a multiply-and-fold over eight bytes at a time, inline,
+    // costs a fraction of the library's out-of-line hash of the same bytes.
+    static std::uint32_t hashOf(std::string_view key)
+    {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+        std::size_t i = 0;
+        for (; i + 8 <= key.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, key.data() + i, 8);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        if (i < key.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + i, key.size() - i);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        h *= 0xC4CEB9FE1A85EC53ull;
+        return static_cast<std::uint32_t>(h >> 32);
+    }
+
     struct Slot {
         std::uint32_t Hash = 0;
         std::uint32_t Entry = 0;   // 1-based; 0 empty
@@ -142,11 +198,14 @@ class RepeatedDays {
 public:
     explicit RepeatedDays(const QDate& today) : m_today(today) {}
 
-    QDate Get(db::Field& field)
+    QDate Get(const RowReader& row, int col)
     {
-        if (field.isNull())
+        if (row.isNull(col))
             return m_today;
-        const double ole = field.real();
+        const double ole = row.real(col);
+        // A date without a time of day (most are) is its day number from the epoch.
+        if (ole == std::trunc(ole) && std::abs(ole) < 3.0e6)
+            return m_epoch.addDays(static_cast<qint64>(ole));
         Cached& cached = m_cache[(std::bit_cast<std::uint64_t>(ole) * 0x9E3779B97F4A7C15ull) >> (64 - Bits)];
         if (!(cached.Ole == ole)) {   // NaN never matches
             cached.Ole = ole;
@@ -162,6 +221,7 @@ private:
         QDate Day;
     };
     QDate m_today;
+    QDate m_epoch = DateTime::fromOle(0.0).date();
     std::vector<Cached> m_cache = std::vector<Cached>(std::size_t{1} << Bits);
 };
 
@@ -175,13 +235,25 @@ struct ShownStatus {
     std::int32_t Colour = 0;
 };
 
+// A client's name in its caption form and its customer, kept per code and name as stored: the two
+// repeat together, so one lookup serves both.
+struct ShownClient {
+    QString Description;
+    std::int32_t Customer = -1;
+};
+
 struct BarTexts {
-    explicit BarTexts(const ChartRows* rows) : Rows(rows), Days(clock::today()) {}
+    BarTexts(const ChartRows* rows, std::function<std::int32_t(const QString&)> customerOf)
+        : Rows(rows), CustomerOf(std::move(customerOf)), Days(clock::today())
+    {
+    }
     const ChartRows* Rows;
-    RepeatedTexts<QString> Descriptions;
+    std::function<std::int32_t(const QString&)> CustomerOf;
+    RepeatedTexts<ShownClient> Clients;
+    std::string ClientKey;   // the code's length, the code and the name, reused from row to row
     RepeatedTexts<ShownStatus> Statuses;
+    std::array<std::optional<ShownStatus>, 128> OneByteStatuses;   // the status codes as a rule are one letter
     RepeatedTexts<PlacedItem> Items;
-    RepeatedTexts<std::int32_t> Customers;
     RepeatedDays Days;
 };
 
@@ -286,9 +358,16 @@ std::int32_t ChartBars::GetLastUpdateLogId()
     return id;
 }
 
+QString ChartBars::CountStatement(const ChartDateRange& range)
+{
+    return u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE "_s + departingWithin(range);
+}
+
+QString ChartBars::BarStatement(const ChartDateRange& range) { return BarColumns + departingWithin(range); }
+
 std::int32_t ChartBars::CountDepartingBookings(const ChartDateRange& range)
 {
-    const db::RecordsetPtr rs = readOnly(u"SELECT Count(BookingNumber) FROM Bookings AS b WHERE "_s + departingWithin(range));
+    const db::RecordsetPtr rs = readOnly(CountStatement(range));
     const std::int32_t n = rs->eof() ? 0 : NzTyped(rs->field(0).value(), u"LONG"_s).toInt32();
     rs->close();
     return n;
@@ -309,43 +388,64 @@ namespace {
 bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& range, const DepositSource& deposits,
              const QHash<std::int32_t, QString>& subhireInvoices, BarTexts& texts)
 {
-    bar.BookingNumber = num(rs, cBookingNumber);
-    bar.RANumber = num(rs, cRANumber);
-    bar.ClientDescription = texts.Descriptions.Get(rs.field(cClientDescription), [](const QString& text) {
-        const QString trimmed = TrimBlanks(text);
-        return trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed;
-    });
-    const ShownStatus& status = texts.Statuses.Get(rs.field(cStatus), [](const QString& code) {
-        return ShownStatus{code, StatusColour(code)};
-    });
-    bar.Status = status.Code;
-    bar.Colour = status.Colour;
-    bar.GroupNumber = num(rs, cGroupNumber);
+    const RowReader row(rs);
+    bar.BookingNumber = row.num(cBookingNumber);
+    const auto shown = [&texts](const QString& code, const QString& name) {
+        const QString trimmed = TrimBlanks(name);
+        return ShownClient{trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed,
+                           texts.CustomerOf(TrimBlanks(code))};
+    };
+    QByteArrayView codeBytes, nameBytes;
+    if (row.utf8(cClientCode, codeBytes) && row.utf8(cClientDescription, nameBytes)) {
+        const auto codeSize = static_cast<std::uint32_t>(codeBytes.size());
+        std::string& key = texts.ClientKey;
+        key.assign(reinterpret_cast<const char*>(&codeSize), sizeof codeSize);
+        key.append(codeBytes.data(), static_cast<std::size_t>(codeBytes.size()));
+        key.append(nameBytes.data(), static_cast<std::size_t>(nameBytes.size()));
+        const ShownClient& client = texts.Clients.Find(
+            key, [&] { return shown(QString::fromUtf8(codeBytes), QString::fromUtf8(nameBytes)); });
+        bar.ClientDescription = client.Description;
+        bar.Customer = client.Customer;
+    } else {
+        const ShownClient client = shown(row.text(cClientCode), row.text(cClientDescription));
+        bar.ClientDescription = client.Description;
+        bar.Customer = client.Customer;
+    }
+    const auto shownStatus = [](const QString& code) { return ShownStatus{code, StatusColour(code)}; };
+    QByteArrayView statusBytes;
+    const ShownStatus* status = nullptr;
+    if (row.utf8(cStatus, statusBytes) && statusBytes.size() == 1 && static_cast<unsigned char>(statusBytes[0]) < 0x80) {
+        const auto c = static_cast<unsigned char>(statusBytes[0]);
+        std::optional<ShownStatus>& byByte = texts.OneByteStatuses[c];
+        if (!byByte)
+            byByte = shownStatus(QString(QLatin1Char(static_cast<char>(c))));
+        status = &*byByte;
+    } else {
+        status = &texts.Statuses.Get(row, cStatus, shownStatus);
+    }
+    bar.Status = status->Code;
+    bar.Colour = status->Colour;
+    bar.GroupNumber = row.num(cGroupNumber);
     if (const Deposit* d = deposits.For(bar.Status, bar.GroupNumber)) {
         bar.Raised = d->Raised;
         bar.DepositPaid = d->AmountPaid;
         bar.DepDateDue = d->DateDue;
-    } else {
-        bar.Raised = flag(rs, cRaised);
-        bar.DepositPaid = amount(rs, cDepositPaid);
-        bar.DepDateDue = texts.Days.Get(rs.field(cDepDateDue));
+        bar.ContainerDeposit = true;
     }
-    bar.ProvDateDue = texts.Days.Get(rs.field(cProvDateDue));
-    bar.TariffToReservation = flag(rs, cTariffToReservation);
-    bar.CostToReservation = flag(rs, cCostToReservation);
-    const PlacedItem& item = texts.Items.Get(rs.field(cItemCode), [&texts](const QString& code) {
+    bar.LatePending = true;
+    const PlacedItem& item = texts.Items.Get(row, cItemCode, [&texts](const QString& code) {
         return PlacedItem{code, texts.Rows ? texts.Rows->RowOf(code) : -1};
     });
     bar.ItemCode = item.Code;
     bar.Row = item.Row;
-    bar.InvoiceNum = str(rs, cInvoiceNum);
-    bar.ReplacedBy = num(rs, cReplacedBy);
-    bar.SubhireNum = num(rs, cSubhireNum);
-    bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
+    bar.InvoiceNum = row.str(cInvoiceNum);
+    bar.SubhireNum = row.num(cSubhireNum);
+    if (bar.SubhireNum != 0 && !subhireInvoices.isEmpty())
+        bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
 
     // Whole day columns: the times of day play no part.
-    const QDate arrival = texts.Days.Get(rs.field(cArrival));
-    const QDate departure = texts.Days.Get(rs.field(cDeparture));
+    const QDate arrival = texts.Days.Get(row, cArrival);
+    const QDate departure = texts.Days.Get(row, cDeparture);
     std::int32_t days = std::max<std::int32_t>(0, static_cast<std::int32_t>(arrival.daysTo(departure)) + 1);
     std::int32_t start = static_cast<std::int32_t>(range.FirstAvailableDate.daysTo(arrival));
     if (start < 0) {
@@ -355,6 +455,22 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.DaysShown = static_cast<std::int16_t>(std::min(days, 32767));
     bar.StartColumn = start;
     return bar.DaysShown > 0;
+}
+
+// The late columns from the record, `at` the position of the first.
+void fillLate(ChartBookingBar& bar, db::Recordset& rs, int at)
+{
+    if (!bar.ContainerDeposit) {
+        bar.Raised = flag(rs, at + cRaised);
+        bar.DepositPaid = amount(rs, at + cDepositPaid);
+        bar.DepDateDue = day(rs, at + cDepDateDue);
+    }
+    bar.ProvDateDue = day(rs, at + cProvDateDue);
+    bar.TariffToReservation = flag(rs, at + cTariffToReservation);
+    bar.CostToReservation = flag(rs, at + cCostToReservation);
+    bar.RANumber = num(rs, at + cRANumber);
+    bar.ReplacedBy = num(rs, at + cReplacedBy);
+    bar.LatePending = false;
 }
 
 // The sub-hires' own invoice numbers, so that a posted supplier invoice is never offered again;
@@ -419,19 +535,22 @@ std::int32_t ChartBars::customerOf(const QString& clientCode) const
 void ChartBars::LoadAll(const Context& context)
 {
     m_rows = context.Rows;
-    const std::int32_t n = CountDepartingBookings(context.Range);
+    // The count gives the progress its steps; without a progress to show, the bars held before
+    // size the list (a fill follows a fill of much the same range).
+    const std::int32_t n = context.Progress ? CountDepartingBookings(context.Range) : 0;
+    const std::size_t expected = context.Progress ? static_cast<std::size_t>(n) + 1 : m_bars.size();
     m_lastUpdateLogId = GetLastUpdateLogId();
     const std::int32_t step = n / 100 + 1;
     Clear();
-    m_bars.reserve(static_cast<std::size_t>(n) + 1);
+    m_bars.reserve(expected);
 
     loadCustomers(QString());
     const DepositSource deposits(context.Reminders, QString());
     const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
-    // Read in the table's own order and sorted here: an ORDER BY walks the key's index and fetches
-    // every wide row apart, which costs a third of the read.
-    const db::RecordsetPtr rs = readOnly(BarColumns + departingWithin(context.Range));
-    BarTexts texts(m_rows);
+    // No ORDER BY: the chart's index gives the rows in booking order, and a read without it keeps
+    // the table's own order, booking order as a rule; the bars are sorted only when they are not.
+    const db::RecordsetPtr rs = readOnly(BarStatement(context.Range));
+    BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); });
     std::int32_t i = 0;
     for (; !rs->eof(); rs->moveNext()) {
         ++i;
@@ -439,12 +558,8 @@ void ChartBars::LoadAll(const Context& context)
             context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
         // Filled in place: a bar is some 200 bytes with five texts.
         ChartBookingBar& bar = m_bars.emplace_back();
-        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts)) {
+        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts))
             m_bars.pop_back();
-            continue;
-        }
-        bar.Customer = texts.Customers.Get(rs->field(cClientCode),
-                                           [this](const QString& code) { return customerOf(TrimBlanks(code)); });
     }
     rs->close();
     // The table is mostly in booking order already.
@@ -460,8 +575,8 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
 {
     m_rows = context.Rows;
     std::int32_t index = IndexOf(bookingNumber);
-    const db::RecordsetPtr rs = readOnly(BarColumns + u"b.BookingNumber = "_s + SqlNumber(bookingNumber) + u" AND "_s +
-                                         departingWithin(context.Range));
+    const db::RecordsetPtr rs = readOnly(WholeBarColumns + u"b.BookingNumber = "_s + SqlNumber(bookingNumber) +
+                                         u" AND "_s + departingWithin(context.Range));
     ChartBookingBar bar;
     bool covers = false;
     if (!rs->eof()) {
@@ -469,9 +584,11 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         const DepositSource deposits(context.Reminders, u" AND GroupNumber = "_s + SqlNumber(group));
         const QHash<std::int32_t, QString> invoices =
             subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
-        BarTexts texts(m_rows);
+        // The customer is found below, once its details are read again.
+        BarTexts texts(m_rows, [](const QString&) { return -1; });
         covers = fillBar(bar, *rs, context.Range, deposits, invoices, texts);
         if (covers) {
+            fillLate(bar, *rs, EarlyColumns);
             // The customer's details are taken again: they may have changed.
             const QString client = str(*rs, cClientCode);
             if (!client.isEmpty())
@@ -511,11 +628,78 @@ std::vector<std::int32_t> ChartBars::RefreshChanged(const Context& context)
     return numbers;
 }
 
+void ChartBars::ReadLateColumns(const std::vector<std::int32_t>& bars)
+{
+    // (booking number, bar index) of the bars still waiting, by number.
+    std::vector<std::pair<std::int32_t, std::int32_t>> pending;
+    for (const std::int32_t index : bars)
+        if (index >= 1 && index <= Count() && Bar(index).LatePending)
+            pending.emplace_back(Bar(index).BookingNumber, index);
+    std::sort(pending.begin(), pending.end());
+    pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+    // A few hundred numbers a statement keeps its text short.
+    constexpr std::size_t Batch = 400;
+    for (std::size_t from = 0; from < pending.size();) {
+        QStringList numbers;
+        std::size_t to = from;
+        for (; to < pending.size() && static_cast<std::size_t>(numbers.size()) < Batch; ++to)
+            if (numbers.isEmpty() || pending[to].first != pending[to - 1].first)
+                numbers << SqlNumber(pending[to].first);
+        const db::RecordsetPtr rs = readOnly(u"SELECT b.BookingNumber, "_s + LateColumns +
+                                             u" FROM Bookings AS b WHERE b.BookingNumber IN ("_s +
+                                             numbers.join(u", "_s) + u")"_s);
+        for (; !rs->eof(); rs->moveNext()) {
+            const std::int32_t number = num(*rs, 0);
+            auto it = std::lower_bound(pending.begin() + static_cast<std::ptrdiff_t>(from),
+                                       pending.begin() + static_cast<std::ptrdiff_t>(to), std::pair(number, 0));
+            for (; it != pending.begin() + static_cast<std::ptrdiff_t>(to) && it->first == number; ++it)
+                fillLate(Bar(it->second), *rs, 1);
+        }
+        rs->close();
+        // A booking deleted since the load keeps what its bar holds; it is not asked for again.
+        for (std::size_t i = from; i < to; ++i)
+            Bar(pending[i].second).LatePending = false;
+        from = to;
+    }
+}
+
+const ChartBookingBar& ChartBars::WithLateColumns(std::int32_t index)
+{
+    if (index >= 1 && index <= Count() && Bar(index).LatePending)
+        ReadLateColumns({index});
+    return Bar(index);
+}
+
+void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars,
+                                           const clsReminderParameter* reminders)
+{
+    // Only a provisional bar's caption depends on them, and only while the warning is on.
+    if (!reminders || !reminders->WarnForInspection)
+        return;
+    std::vector<std::int32_t> provisional;
+    for (const std::int32_t index : bars)
+        if (index >= 1 && index <= Count() && Bar(index).LatePending && Bar(index).Status == u"P"_s)
+            provisional.push_back(index);
+    if (!provisional.empty())
+        ReadLateColumns(provisional);
+}
+
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
     m_rows = &rows;
-    for (std::size_t i = 1; i < m_bars.size(); ++i)
-        m_bars[i].Row = rows.RowOf(m_bars[i].ItemCode);
+    // The bars of one code share one copy of its text (the load makes each once), so the row is
+    // looked up once per copy, by its address, rather than by comparing texts for every bar.
+    QHash<const QChar*, std::int32_t> byText;
+    for (std::size_t i = 1; i < m_bars.size(); ++i) {
+        const QString& code = m_bars[i].ItemCode;
+        const auto found = byText.constFind(code.constData());
+        if (found != byText.constEnd()) {
+            m_bars[i].Row = *found;
+            continue;
+        }
+        m_bars[i].Row = rows.RowOf(code);
+        byText.insert(code.constData(), m_bars[i].Row);
+    }
     m_rowsStale = true;
 }
 

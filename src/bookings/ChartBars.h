@@ -29,6 +29,9 @@ struct ChartCustomer {
     QString Telephone, Fax, CellPhone, Email;
 };
 
+// A bar as the full load reads it holds the columns it is drawn from; the later columns of its
+// booking (from RANumber to CostToReservation below) wait, LatePending, until ChartBars reads them
+// for a bar that shows them (its menu, its hover tip, the caption of a provisional bar).
 struct ChartBookingBar {
     std::int32_t BookingNumber = 0;
     std::int32_t RANumber = 0;
@@ -52,6 +55,8 @@ struct ChartBookingBar {
     bool TariffToReservation = false;
     bool CostToReservation = false;
     std::int32_t Customer = -1;  // index into ChartBars::Customers(); -1 when the client is no customer
+    bool LatePending = false;    // the late columns not read yet
+    bool ContainerDeposit = false;   // Raised, DepositPaid and DepDateDue are its contract container's
 };
 
 // The legend: entries 0 to 6 stand for the status entries 0, 1, 2, 3, 4, 11 and 5; entry 7 for
@@ -98,6 +103,13 @@ public:
     // Reloads the bars of the bookings logged since LastUpdateLogId (each once) and moves the mark;
     // gives the booking numbers reloaded.
     std::vector<std::int32_t> RefreshChanged(const Context& context);
+    // The late columns of the bars given that still lack them, in one statement for many bars.
+    void ReadLateColumns(const std::vector<std::int32_t>& bars);
+    // The bar with its late columns read.
+    const ChartBookingBar& WithLateColumns(std::int32_t index);
+    // What the captions of the bars about to be painted need: the deposit of the provisional ones
+    // while the overdue-deposit warning is on.
+    void ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars, const clsReminderParameter* reminders);
     // Puts every bar on the row of its item (the first row with exactly its code).
     void PlaceOnRows(const ChartRows& rows);
     void Remove(std::int32_t index);
@@ -120,6 +132,9 @@ public:
 
     static std::int32_t GetLastUpdateLogId();
     static std::int32_t CountDepartingBookings(const ChartDateRange& range);
+    // The full load's statements in Jet SQL: the count, and the bar read over the drawn columns.
+    static QString CountStatement(const ChartDateRange& range);
+    static QString BarStatement(const ChartDateRange& range);
 
 private:
     void rebuildRows() const;

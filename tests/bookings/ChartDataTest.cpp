@@ -240,13 +240,65 @@ TEST_F(ChartBarsTest, DepositOfTheContainerAndNoDueDate)
     ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ArrivalDate, DepartureDate, Status, Raised, "
                       u"ClientDescription) VALUES (22, 'I2', "_s + day(Today) + u", "_s + day(Today) +
                       u", 'P', True, 'Y')"_s);
+    // The container's own booking row says nothing of the deposit: its line's deposit holds it.
+    ExecuteCompanySql(u"UPDATE Bookings SET Raised = False, DepDateDue = "_s + day(Today.addDays(30)) +
+                      u" WHERE BookingNumber = 21"_s);
     bars.LoadAll(ctx);
     const std::int32_t b21 = bars.IndexOf(21);
+    const std::int32_t b22 = bars.IndexOf(22);
     ASSERT_GT(b21, 0);
+    // The captions' road: the deposit of the provisional bars about to be painted.
+    bars.ReadLateColumnsForCaptions({1, b21, b22}, &notice);
     EXPECT_TRUE(bars.Bar(b21).Raised);
     EXPECT_EQ(bars.Bar(b21).DepDateDue, Today.addDays(1));
     EXPECT_TRUE(CaptionOf(bars.Bar(b21), &notice, Today).OverdueDeposit);
-    EXPECT_TRUE(CaptionOf(bars.Bar(bars.IndexOf(22)), &notice, Today).OverdueDeposit);
+    EXPECT_TRUE(CaptionOf(bars.Bar(b22), &notice, Today).OverdueDeposit);
+    // Reloaded on its own, a bar reads all its columns at once, and the same.
+    bars.LoadBar(21, ctx);
+    EXPECT_FALSE(bars.Bar(b21).LatePending);
+    EXPECT_EQ(bars.Bar(b21).DepDateDue, Today.addDays(1));
+    EXPECT_TRUE(CaptionOf(bars.Bar(b21), &notice, Today).OverdueDeposit);
+}
+
+// The columns the bar read leaves out come, bar by bar or for many bars at once, as the booking
+// holds them; a bar whose booking has gone keeps what it holds.
+TEST_F(ChartBarsTest, LateColumnsAsStored)
+{
+    // More bars than one statement asks for.
+    for (int n = 1; n <= 450; ++n)
+        booking(n, n % 2 ? u"I1"_s : u"I2"_s, Today, Today.addDays(1));
+    CompanyConnection()->executeNative(
+        u"UPDATE Bookings SET ReplacedBy = BookingNumber + 1000, RANumber = BookingNumber + 2000, "
+        u"TariffToReservation = -(BookingNumber % 3 = 0), CostToReservation = -(BookingNumber % 5 = 0), "
+        u"Raised = -(BookingNumber % 2 = 0), DepositPaid = BookingNumber / 4.0, DepDateDue = ?, ProvDateDue = ?"_s,
+        {DateTime::fromDate(Today.addDays(2)).toOle(), DateTime::fromDate(Today.addDays(4)).toOle()});
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 450);
+    EXPECT_TRUE(bars.Bar(7).LatePending);
+    EXPECT_EQ(bars.WithLateColumns(7).ReplacedBy, 1007);
+    ExecuteCompanySql(u"DELETE FROM Bookings WHERE BookingNumber = 449"_s);
+    std::vector<std::int32_t> all;
+    for (std::int32_t i = 1; i <= 450; ++i)
+        all.push_back(i);
+    bars.ReadLateColumns(all);
+    for (std::int32_t i = 1; i <= 450; ++i) {
+        SCOPED_TRACE(i);
+        const ChartBookingBar& bar = bars.Bar(i);
+        ASSERT_EQ(bar.BookingNumber, i);
+        EXPECT_FALSE(bar.LatePending);
+        if (i == 449) {
+            EXPECT_EQ(bar.ReplacedBy, 0);
+            continue;
+        }
+        EXPECT_EQ(bar.ReplacedBy, i + 1000);
+        EXPECT_EQ(bar.RANumber, i + 2000);
+        EXPECT_EQ(bar.TariffToReservation, i % 3 == 0);
+        EXPECT_EQ(bar.CostToReservation, i % 5 == 0);
+        EXPECT_EQ(bar.Raised, i % 2 == 0);
+        EXPECT_EQ(bar.DepositPaid, Currency::fromDouble(i / 4.0));
+        EXPECT_EQ(bar.DepDateDue, Today.addDays(2));
+        EXPECT_EQ(bar.ProvDateDue, Today.addDays(4));
+    }
 }
 
 TEST_F(ChartBarsTest, CustomersAndSubhireInvoiceAreRead)
@@ -272,7 +324,7 @@ TEST_F(ChartBarsTest, NullsAndBlanksReadAsTheRecordReadsThem)
                       day(Today) + u", '  Ann  ', ' INV 1 ', 12.34567)"_s);
     bars.LoadAll(ctx);
     ASSERT_EQ(bars.Count(), 1);
-    const ChartBookingBar& bar = bars.Bar(1);
+    const ChartBookingBar& bar = bars.WithLateColumns(1);
     EXPECT_EQ(bar.Status, QString());
     EXPECT_EQ(bar.Colour, 0);
     EXPECT_EQ(bar.ClientDescription, u"Ann"_s);
@@ -385,6 +437,21 @@ TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
     EXPECT_EQ(bars.LastUpdateLogId(), mark + 5);
     // Nothing logged since: nothing reloaded.
     EXPECT_TRUE(bars.RefreshChanged(ctx).empty());
+}
+
+// SQLite's plan of the full load's statements: the bar read and the count walk the chart's index
+// alone, never a booking row.
+TEST_F(ChartBarsTest, TheLoadReadsThroughTheCoveringIndex)
+{
+    for (const QString& jet : {ChartBars::BarStatement(ctx.Range), ChartBars::CountStatement(ctx.Range)}) {
+        SCOPED_TRACE(jet.toStdString());
+        QStringList plan;
+        for (auto rs = CompanyConnection()->openNativeRecordset(u"EXPLAIN QUERY PLAN "_s + db::Connection::translate(jet));
+             !rs->eof(); rs->moveNext())
+            plan << rs->value(u"detail"_s).toString();
+        ASSERT_EQ(plan.size(), 1) << plan.join(u'\n').toStdString();
+        EXPECT_TRUE(plan[0].contains(u"USING COVERING INDEX Bookings.ChartBars"_s)) << plan[0].toStdString();
+    }
 }
 
 TEST(ChartLegendTest, FilterByColour)

@@ -385,7 +385,9 @@ void removeColumn(schema::Table& t, const QString& name)
     std::erase_if(t.columns, [&](const schema::Column& c) { return sameName(c.name, name); });
     if (t.primaryKey.contains(name, Qt::CaseInsensitive))
         t.primaryKey.clear();
-    std::erase_if(t.indexes, [&](const schema::Index& i) { return i.columns.contains(name, Qt::CaseInsensitive); });
+    std::erase_if(t.indexes, [&](const schema::Index& i) {
+        return i.columns.contains(name, Qt::CaseInsensitive) || i.include.contains(name, Qt::CaseInsensitive);
+    });
 }
 
 // The catalogue taken back down the ladder: every table and column the ladder creates or adds

@@ -7,6 +7,8 @@
 #include "dbpatch/run/StatementRunner.h"
 #include "dbpatch/run/UpdateRun.h"
 #include "dbpatch/run/clsCompacter.h"
+#include "dbpatch/schema/Catalogue.h"
+#include "platform/db/JetDdl.h"
 #include "dbpatch/windows/frmProgressBar.h"
 #include "support/WindowChecks.h"
 #include "platform/db/StoredQueries.h"
@@ -130,6 +132,18 @@ TEST(StoredProcedures, AreCreatedOnlyWhereMissing)
     ASSERT_NE(overlap, nullptr);
     EXPECT_TRUE(overlap->sqlServerDefinition.startsWith(QStringLiteral("CREATE PROCEDURE CheckOverlap ")));
     EXPECT_EQ(db::storedQueries().size(), 1u);
+}
+
+TEST(SecondaryIndexes, AreMadeOnlyWhereMissing)
+{
+    const schema::Table table{.name = QStringLiteral("T")};
+    const schema::Index index{.name = QStringLiteral("I"), .columns = {QStringLiteral("A"), QStringLiteral("B")},
+                              .include = {QStringLiteral("C")}};
+    EXPECT_EQ(schema::createIndexIfMissingSql(table, index, true),
+              QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'I' AND object_id = OBJECT_ID(N'T')) "
+                             "CREATE INDEX [I] ON [T] ([A], [B]) INCLUDE ([C])"));
+    EXPECT_EQ(schema::createIndexIfMissingSql(table, index, false),
+              QStringLiteral("CREATE INDEX IF NOT EXISTS \"T.I\" ON \"T\" (\"A\", \"B\", \"C\")"));
 }
 
 TEST(StatementRunner, SqlServerRewriteFollowsItsRulesInOrder)
@@ -302,6 +316,58 @@ TEST_F(UpdateRun, TheLastStepRunsAfterTheBackupAndTheVersionIsWritten)
     EXPECT_EQ(after->openNativeRecordset(QStringLiteral("SELECT COUNT(*) FROM UpdateLog"))->field(0).value().toDouble(), 0);
     EXPECT_FALSE(QFileInfo::exists(programFolder() + QStringLiteral("/Temp.mdb")));
     EXPECT_FALSE(RunState().UpdateConnection);
+}
+
+namespace {
+
+// The catalogue's secondary indexes the file lacks, by the file's names of them.
+QStringList missingIndexes(const QString& path)
+{
+    auto c = openCompany(path);
+    QStringList stored;
+    for (auto rs = c->openNativeRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+         !rs->eof(); rs->moveNext())
+        stored << rs->field(0).value().toString();
+    QStringList missing;
+    for (const schema::Table& t : schema::catalogue())
+        for (const schema::Index& i : t.indexes)
+            if (!stored.contains(db::jetddl::sqliteIndexName(t.name, i.name)))
+                missing << db::jetddl::sqliteIndexName(t.name, i.name);
+    return missing;
+}
+
+void dropSecondaryIndexes(const QString& path)
+{
+    auto c = openCompany(path);
+    for (const schema::Table& t : schema::catalogue())
+        for (const schema::Index& i : t.indexes)
+            if (!i.unique)
+                c->executeNative(QStringLiteral("DROP INDEX \"%1\"").arg(db::jetddl::sqliteIndexName(t.name, i.name)));
+}
+
+} // namespace
+
+// A new database has them; the tool makes any that is missing after its ladder, and on a run with
+// nothing to update, without changing the version.
+TEST_F(UpdateRun, EverySecondaryIndexStandsAfterANewDatabaseAndAfterTheTool)
+{
+    EXPECT_TRUE(missingIndexes(path).isEmpty());
+    ASSERT_NE(schema::findTable(QStringLiteral("Bookings"))->indexes.size(), 0u);
+
+    dropSecondaryIndexes(path);
+    ASSERT_FALSE(missingIndexes(path).isEmpty());
+    setStoredVersion(path, QStringLiteral("7.401"));
+    test::prompts().expectMsgBox("Update And Compact Backup complete !!");
+    test::prompts().expectMsgBox("Quellbay has updated your database to Version 7.402");
+    RunSchemaUpdate();
+    EXPECT_EQ(missingIndexes(path), QStringList());
+    EXPECT_EQ(storedVersion(path), QStringLiteral("7.402"));
+
+    dropSecondaryIndexes(path);
+    RunSchemaUpdate();
+    EXPECT_EQ(missingIndexes(path), QStringList());
+    EXPECT_EQ(storedVersion(path), QStringLiteral("7.402"));
+    EXPECT_EQ(progress.maxCount, 243);   // the ladder ran once, for the first run
 }
 
 TEST_F(UpdateRun, AFailedBackupOffersRetryAndTheUpdateStillRuns)

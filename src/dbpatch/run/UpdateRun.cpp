@@ -6,6 +6,7 @@
 #include "platform/db/StoredQueries.h"
 #include "dbpatch/run/StatementRunner.h"
 #include "dbpatch/run/clsCompacter.h"
+#include "dbpatch/schema/Catalogue.h"
 #include "platform/db/OdbcDriver.h"
 #include "platform/system/DatabasePassword.h"
 #include "platform/system/Folders.h"
@@ -226,6 +227,34 @@ void CreateMissingStoredProcedures(db::Connection& connection)
         connection.executeNative(CreateProcedureIfMissingSql(q.name, q.sqlServerDefinition));
 }
 
+void CreateMissingIndexes(db::Connection& connection, bool sqlServer)
+{
+    for (const schema::Table& table : schema::catalogue())
+        for (const schema::Index& index : table.indexes)
+            if (!index.unique)   // a unique index made late would refuse rows the program took before
+                ignoringFailure([&] { connection.executeNative(schema::createIndexIfMissingSql(table, index, sqlServer)); });
+}
+
+namespace {
+
+// When no update is needed: on the file database only while no other program holds it, as building
+// an index on a big table would keep their saves waiting.
+void createMissingIndexesApart()
+{
+    const UpdateRunState& s = RunState();
+    ignoringFailure([&] {
+        if (!s.UsesSqlServer && OtherUsersConnected())
+            return;
+        const db::ConnectionPtr c = s.UsesSqlServer ? ConnectSqlServerDatabase() : ConnectJetDatabase(3);
+        if (!c || !c->isOpen())
+            return;
+        CreateMissingIndexes(*c, s.UsesSqlServer);
+        c->close();
+    });
+}
+
+} // namespace
+
 void CompactDatabaseFile(const QString& databasePath)
 {
     clsCompacter compacter;
@@ -260,6 +289,11 @@ void RunVersionLadder()
             QCoreApplication::processEvents();
         });
     }
+
+    ignoringFailure([&] {
+        if (s.UpdateConnection)
+            CreateMissingIndexes(*s.UpdateConnection, s.UsesSqlServer);
+    });
 
     const std::optional<Currency> reached = ParseVersion(s.CurrentVersion);
     if (reached && *reached > startVersion) {
@@ -317,8 +351,10 @@ void RunSchemaUpdate()
                     c->close();
                 }
             });
-        if (!IsUpdateNeeded())
+        if (!IsUpdateNeeded()) {
+            createMissingIndexesApart();
             return;
+        }
         if (!s.UsesSqlServer) {
             if (OtherUsersConnected()) {
                 ui::prompts().msgBox(QStringLiteral("Dbpatch has detected other users in the database used \r\n"

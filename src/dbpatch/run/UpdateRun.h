@@ -57,6 +57,10 @@ void ClearUpdateLog();
 QString CreateProcedureIfMissingSql(const QString& name, const QString& definition);
 // Creates on a SQL Server database every stored procedure the program calls that it lacks.
 void CreateMissingStoredProcedures(db::Connection& connection);
+// Creates every secondary index of the catalogue that the database lacks. They carry no version:
+// the tool makes them after its ladder, or at once when no update is needed. An index whose table
+// or columns the database lacks is skipped.
+void CreateMissingIndexes(db::Connection& connection, bool sqlServer);
 void CompactDatabaseFile(const QString& databasePath);
 
 } // namespace qb::dbpatch

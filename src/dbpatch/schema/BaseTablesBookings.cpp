@@ -179,6 +179,13 @@ Table bookingsTable()
             {.name = u"FixedTermRate"_s, .jetType = Money, .since = u"7.307"_s},
         },
     });
+    // The booking chart's bar read and its count, over the bookings departing within its range: the
+    // columns a bar is drawn from, in booking order so that the bars need no sort. SQLite covers no
+    // column past the 63rd of a table, so the bar's later columns are read apart, bar by bar.
+    t.indexes.push_back({.name = u"ChartBars"_s,
+                         .columns = {u"BookingNumber"_s, u"DepartureDate"_s},
+                         .include = {u"ClientCode"_s, u"ClientDescription"_s, u"ArrivalDate"_s, u"ItemCode"_s,
+                                     u"Status"_s, u"SubhireNum"_s, u"InvoiceNum"_s, u"GroupNumber"_s}});
     return t;
 }
 

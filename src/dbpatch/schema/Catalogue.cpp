@@ -1,5 +1,7 @@
 #include "dbpatch/schema/Catalogue.h"
 
+#include "platform/db/JetDdl.h"
+
 #include <QHash>
 
 namespace qb::schema {
@@ -72,7 +74,29 @@ QString createIndexSql(const Table& table, const Index& index)
 {
     return QStringLiteral("CREATE ") + (index.unique ? QStringLiteral("UNIQUE ") : QString())
         + QStringLiteral("INDEX ") + bracketed(index.name) + QStringLiteral(" ON ")
-        + bracketed(table.name) + QStringLiteral(" (") + bracketedList(index.columns) + u')';
+        + bracketed(table.name) + QStringLiteral(" (") + bracketedList(index.columns + index.include) + u')';
+}
+
+QString createIndexIfMissingSql(const Table& table, const Index& index, bool sqlServer)
+{
+    const QString unique = index.unique ? QStringLiteral("UNIQUE ") : QString();
+    if (sqlServer) {
+        const auto literal = [](QString text) {
+            return QStringLiteral("N'") + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+        };
+        QString sql = QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = ") + literal(index.name)
+            + QStringLiteral(" AND object_id = OBJECT_ID(") + literal(table.name) + QStringLiteral(")) CREATE ")
+            + unique + QStringLiteral("INDEX ") + bracketed(index.name) + QStringLiteral(" ON ")
+            + bracketed(table.name) + QStringLiteral(" (") + bracketedList(index.columns) + u')';
+        if (!index.include.isEmpty())
+            sql += QStringLiteral(" INCLUDE (") + bracketedList(index.include) + u')';
+        return sql;
+    }
+    // The file database's own form of the Jet statement (its index name, the columns' collation).
+    QString sql = db::jetddl::toSqlite(createIndexSql(table, index)).constFirst();
+    const QString head = QStringLiteral("CREATE ") + unique + QStringLiteral("INDEX ");
+    Q_ASSERT(sql.startsWith(head));
+    return sql.insert(head.size(), QStringLiteral("IF NOT EXISTS "));
 }
 
 } // namespace qb::schema

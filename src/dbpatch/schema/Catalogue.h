@@ -25,6 +25,9 @@ struct Index {
     QString name;
     QStringList columns;
     bool unique = false;
+    // Columns the index carries only so that a statement reading them needs no row of the table:
+    // on SQL Server an INCLUDE (outside the key's size limit), on the file database after the key.
+    QStringList include;
 };
 
 struct Table {
@@ -32,7 +35,7 @@ struct Table {
     std::vector<Column> columns;      // in the database's column order
     QStringList primaryKey;           // a key of several columns (empty when on a column or none)
     QString primaryKeyName;           // the key constraint's name, where given
-    std::vector<Index> indexes;
+    std::vector<Index> indexes;       // made with the table; secondary ones also by the update tool
     QStringList seedSql;              // Jet statements that fill a new company database
     QString since;                    // the version that created the table; empty for base tables
 };
@@ -45,6 +48,9 @@ const Table* findTable(const QString& name);   // names compare without regard t
 QString createTableSql(const Table& table);
 // CREATE [UNIQUE] INDEX of one of the table's indexes.
 QString createIndexSql(const Table& table, const Index& index);
+// The native statement that creates the index unless the database has one of its name: on the file
+// database CREATE INDEX IF NOT EXISTS, on SQL Server the same under a test of sys.indexes.
+QString createIndexIfMissingSql(const Table& table, const Index& index, bool sqlServer);
 
 // The catalogue is assembled from one function per group of tables.
 void appendSystemTables(std::vector<Table>& out);      // counters, locks, workstations, sync, e-mail, ...

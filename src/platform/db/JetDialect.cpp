@@ -7,6 +7,12 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
 namespace qb::db::jet {
 
 namespace {
@@ -28,7 +34,8 @@ inline bool isWordChar(QChar c)
 enum class Kw { None, Select, Distinct, DistinctRow, All, Top, Percent, Iif, Now, LCase, UCase,
                 DateDiff, Left, Right, True, False, Delete, From, Not, Like };
 
-Kw keyword(QStringView w)
+// Words with a character past ASCII: compared as Qt folds case.
+Kw keywordFolded(QStringView w)
 {
     struct Entry {
         QStringView text;
@@ -42,8 +49,6 @@ Kw keyword(QStringView w)
         {u"TRUE", Kw::True}, {u"FALSE", Kw::False}, {u"DELETE", Kw::Delete}, {u"FROM", Kw::From},
         {u"NOT", Kw::Not}, {u"LIKE", Kw::Like},
     };
-    if (w.size() < 3 || w.size() > 11)
-        return Kw::None;
     const char16_t first = w.front().unicode() & ~char16_t(0x20);   // ASCII upper case
     for (const Entry& e : kWords) {
         if (e.text.size() == w.size() && e.text.front() == first && w.compare(e.text, Qt::CaseInsensitive) == 0)
@@ -51,6 +56,92 @@ Kw keyword(QStringView w)
     }
     return Kw::None;
 }
+
+// Every word of every statement comes here: an ASCII word is upper-cased into a small buffer and
+// matched by its length, without a call per candidate.
+Kw keyword(QStringView w)
+{
+    const qsizetype n = w.size();
+    if (n < 3 || n > 11)
+        return Kw::None;
+    char up[11];
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = w[i].unicode();
+        if (c >= 0x80)
+            return keywordFolded(w);
+        up[i] = static_cast<char>(c >= u'a' && c <= u'z' ? c - 0x20 : c);
+    }
+    const std::string_view k(up, static_cast<std::size_t>(n));
+    switch (n) {
+    case 3:
+        return k == "ALL" ? Kw::All : k == "TOP" ? Kw::Top : k == "IIF" ? Kw::Iif : k == "NOW" ? Kw::Now
+             : k == "NOT" ? Kw::Not : Kw::None;
+    case 4:
+        return k == "FROM" ? Kw::From : k == "LIKE" ? Kw::Like : k == "TRUE" ? Kw::True : k == "LEFT" ? Kw::Left
+                                                                                               : Kw::None;
+    case 5:
+        return k == "FALSE" ? Kw::False : k == "LCASE" ? Kw::LCase : k == "UCASE" ? Kw::UCase
+             : k == "RIGHT" ? Kw::Right : Kw::None;
+    case 6:
+        return k == "SELECT" ? Kw::Select : k == "DELETE" ? Kw::Delete : Kw::None;
+    case 7:
+        return k == "PERCENT" ? Kw::Percent : Kw::None;
+    case 8:
+        return k == "DISTINCT" ? Kw::Distinct : k == "DATEDIFF" ? Kw::DateDiff : Kw::None;
+    case 11:
+        return k == "DISTINCTROW" ? Kw::DistinctRow : Kw::None;
+    default:
+        return Kw::None;
+    }
+}
+
+// The translation's output: appends into room made ahead, without the string's own checks and
+// calls on every piece (a short statement is some thirty pieces).
+class Out {
+public:
+    explicit Out(qsizetype room)
+    {
+        m_s.resize(room);
+        m_p = m_s.data();
+        m_end = m_p + room;
+    }
+    Out& operator+=(QStringView v)
+    {
+        const qsizetype n = v.size();
+        if (m_end - m_p < n)
+            grow(n);
+        if (n > 0)
+            std::memcpy(static_cast<void*>(m_p), v.data(), static_cast<std::size_t>(n) * sizeof(QChar));
+        m_p += n;
+        return *this;
+    }
+    Out& operator+=(QChar c)
+    {
+        if (m_p == m_end)
+            grow(1);
+        *m_p++ = c;
+        return *this;
+    }
+    bool isEmpty() const { return m_p == m_s.constData(); }
+    QChar last() const { return m_p[-1]; }
+    QString take()
+    {
+        m_s.truncate(m_p - m_s.constData());
+        return std::move(m_s);
+    }
+
+private:
+    void grow(qsizetype n)
+    {
+        const qsizetype used = m_p - m_s.constData();
+        m_s.resize(std::max(2 * m_s.size(), used + n));
+        m_p = m_s.data() + used;
+        m_end = m_s.data() + m_s.size();
+    }
+    QString m_s;
+    QChar* m_p = nullptr;
+    QChar* m_end = nullptr;
+};
 
 // A quoted token's content without its delimiters, doubled quotes made single.
 QString quotedValue(QStringView text, TokenKind kind, bool closed)
@@ -65,12 +156,61 @@ QString quotedValue(QStringView text, TokenKind kind, bool closed)
     return v;
 }
 
+// What the translation knows of each token (one more for the end of the text).
+struct TokenInfo {
+    std::int32_t match = -1;   // an open parenthesis's closing one
+    std::int32_t limit = -1;   // the TOP number to write as a LIMIT before this token
+    Kw kw = Kw::None;
+    bool skip = false;
+    bool matchesNothing = false;   // a LIKE pattern no stored text can match
+};
+
+// A translation's token lists, kept per thread from statement to statement so that a short one
+// allocates nothing but its result; one pair per nesting depth (a derived table translates its
+// own text inside its statement's translation).
+class Scratch {
+public:
+    Scratch()
+    {
+        thread_local std::vector<std::unique_ptr<Lists>> pool;
+        thread_local std::size_t depth = 0;
+        if (depth == pool.size())
+            pool.push_back(std::make_unique<Lists>());
+        m_lists = pool[depth].get();
+        m_depth = &depth;
+        ++depth;
+    }
+    ~Scratch()
+    {
+        // A very long statement's lists are not kept.
+        if (m_lists->tokens.capacity() > 4096) {
+            m_lists->tokens = {};
+            m_lists->info = {};
+        }
+        --*m_depth;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    std::vector<TokenSpan>& tokens() { return m_lists->tokens; }
+    std::vector<TokenInfo>& info() { return m_lists->info; }
+
+private:
+    struct Lists {
+        std::vector<TokenSpan> tokens;
+        std::vector<TokenInfo> info;
+    };
+    Lists* m_lists;
+    std::size_t* m_depth;
+};
+
 class Translator {
 public:
-    explicit Translator(const QString& sql) : m_sql(sql), m_t(scan(sql))
+    explicit Translator(const QString& sql) : m_sql(sql), m_t(m_scratch.tokens()), m_info(m_scratch.info())
     {
+        scan(sql, m_t);
         const qsizetype n = size();
-        m_info.resize(static_cast<std::size_t>(n + 1));
+        m_info.assign(static_cast<std::size_t>(n + 1), TokenInfo());
         std::vector<qsizetype> open;
         for (qsizetype i = 0; i < n; ++i) {
             const TokenSpan& t = tok(i);
@@ -102,7 +242,7 @@ public:
             } else if (t.kind == TokenKind::CloseParen) {
                 if (open.empty())
                     syntaxError(QStringLiteral("Extra ) in query expression."));
-                info(open.back()).match = i;
+                info(open.back()).match = static_cast<std::int32_t>(i);
                 open.pop_back();
             }
         }
@@ -112,10 +252,9 @@ public:
 
     QString run()
     {
-        QString out;
-        out.reserve(m_sql.size() + m_sql.size() / 2 + 16);
+        Out out(m_sql.size() + m_sql.size() / 2 + 16);
         level(0, size(), out);
-        return out;
+        return out.take();
     }
 
 private:
@@ -129,8 +268,7 @@ private:
         return isKind(i, end, TokenKind::Operator) && tok(i).length == 1 && m_sql[tok(i).offset] == op;
     }
     qsizetype match(qsizetype i) const { return m_info[static_cast<std::size_t>(i)].match; }
-    struct Info;
-    Info& info(qsizetype i) { return m_info[static_cast<std::size_t>(i)]; }
+    TokenInfo& info(qsizetype i) { return m_info[static_cast<std::size_t>(i)]; }
 
     qsizetype nextSig(qsizetype i, qsizetype end) const
     {
@@ -147,10 +285,10 @@ private:
     }
 
     // Appends so that two pieces never run together into one word or into a comment.
-    static void emit(QString& out, QStringView piece)
+    static void emit(Out& out, QStringView piece)
     {
         if (!out.isEmpty() && !piece.isEmpty()) {
-            const QChar last = out.at(out.size() - 1);
+            const QChar last = out.last();
             const QChar first = piece.front();
             if ((isWordChar(last) && isWordChar(first)) || (last == u'-' && first == u'-')
                 || (last == u'/' && first == u'*'))
@@ -188,10 +326,10 @@ private:
         }
         while (stop > after && tok(stop - 1).kind == TokenKind::Space)
             --stop;
-        info(stop).limit = text(k);
+        info(stop).limit = static_cast<std::int32_t>(k);
     }
 
-    void iif(qsizetype open, qsizetype close, QString& out)
+    void iif(qsizetype open, qsizetype close, Out& out)
     {
         qsizetype cuts[4] = {open, -1, -1, close};
         int commas = 0;
@@ -230,7 +368,7 @@ private:
         return !pattern.contains(u'%') && !pattern.contains(u'_') && !pattern.contains(u'[');
     }
 
-    void string(qsizetype i, QString& out)
+    void string(qsizetype i, Out& out)
     {
         if (info(i).matchesNothing) {
             emit(out, u"NULL");
@@ -247,7 +385,7 @@ private:
         out += QStringView(u" COLLATE JETCI");
     }
 
-    void name(qsizetype i, qsizetype end, QString& out)
+    void name(qsizetype i, qsizetype end, Out& out)
     {
         const QStringView inner = text(i).mid(1, tok(i).length - 2);
         const QStringView trimmed = inner.trimmed();
@@ -269,7 +407,7 @@ private:
         out += u'"';
     }
 
-    void date(qsizetype i, QString& out)
+    void date(qsizetype i, Out& out)
     {
         const QStringView inner = text(i).mid(1, tok(i).length - 2);
         auto d = parseDateText(inner, DateOrder::MonthDayYear);
@@ -278,7 +416,7 @@ private:
         emit(out, QString::number(d->toOle(), 'g', QLocale::FloatingPointShortest));
     }
 
-    void word(qsizetype& i, qsizetype begin, qsizetype end, QString& out)
+    void word(qsizetype& i, qsizetype begin, qsizetype end, Out& out)
     {
         const Kw k = kw(i, end);
         if (k == Kw::None) {
@@ -348,7 +486,7 @@ private:
         emit(out, text(i));
     }
 
-    void level(qsizetype begin, qsizetype end, QString& out)
+    void level(qsizetype begin, qsizetype end, Out& out)
     {
         for (qsizetype i = begin; i < end; ++i) {
             if (tok(i).kind == TokenKind::OpenParen)
@@ -382,7 +520,7 @@ private:
                 break;
             case TokenKind::Operator:
                 if (isOp(i, end, u'/')) {   // real division, as Jet divides
-                    if (!out.isEmpty() && !out.at(out.size() - 1).isSpace())
+                    if (!out.isEmpty() && !out.last().isSpace())
                         out += u' ';
                     out += QStringView(u"* 1.0 /");
                     if (i + 1 < end && tok(i + 1).kind != TokenKind::Space)
@@ -403,7 +541,7 @@ private:
     }
 
     // SQLite knows only ASCII blanks: a no-break space or U+3000 is written as a space.
-    void space(qsizetype i, QString& out) const
+    void space(qsizetype i, Out& out) const
     {
         for (const QChar c : text(i)) {
             const bool sqliteBlank = c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
@@ -411,27 +549,20 @@ private:
         }
     }
 
-    void flushLimit(qsizetype i, QString& out)
+    void flushLimit(qsizetype i, Out& out)
     {
-        QStringView& n = info(i).limit;
-        if (!n.isNull()) {
+        std::int32_t& n = info(i).limit;
+        if (n >= 0) {
             out += QStringView(u" LIMIT ");
-            out += n;
-            n = QStringView();
+            out += text(n);
+            n = -1;
         }
     }
 
+    Scratch m_scratch;
     const QString& m_sql;
-    std::vector<TokenSpan> m_t;
-    // What the translation knows of each token (one more for the end of the text).
-    struct Info {
-        qsizetype match = -1;   // an open parenthesis's closing one
-        Kw kw = Kw::None;
-        bool skip = false;
-        bool matchesNothing = false;   // a LIKE pattern no stored text can match
-        QStringView limit;      // a LIMIT to write before this token
-    };
-    std::vector<Info> m_info;
+    std::vector<TokenSpan>& m_t;
+    std::vector<TokenInfo>& m_info;
 };
 
 } // namespace

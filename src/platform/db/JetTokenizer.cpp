@@ -113,6 +113,13 @@ QString Token::value() const
 std::vector<TokenSpan> scan(QStringView sql)
 {
     std::vector<TokenSpan> out;
+    scan(sql, out);
+    return out;
+}
+
+void scan(QStringView sql, std::vector<TokenSpan>& out)
+{
+    out.clear();
     out.reserve(static_cast<std::size_t>(sql.size() / 3 + 4));
     qsizetype i = 0;
     const qsizetype n = sql.size();
@@ -166,7 +173,6 @@ std::vector<TokenSpan> scan(QStringView sql)
         out.push_back(t);
         i = end;
     }
-    return out;
 }
 
 std::vector<Token> tokenize(QStringView sql)

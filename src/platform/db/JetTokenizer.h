@@ -55,5 +55,7 @@ struct TokenSpan {
     bool closed = true;
 };
 std::vector<TokenSpan> scan(QStringView sql);
+// The same into `out`, which keeps its room from call to call.
+void scan(QStringView sql, std::vector<TokenSpan>& out);
 
 } // namespace qb::db::jet

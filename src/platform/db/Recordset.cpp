@@ -468,6 +468,11 @@ int Recordset::fieldCount() const
     return static_cast<int>(d->fields.size());
 }
 
+const Statement* Recordset::streamingRow() const
+{
+    return d->open && d->streaming && d->onRow() ? d->statement.get() : nullptr;
+}
+
 Field& Recordset::field(int index)
 {
     if (!d->open)

@@ -118,6 +118,10 @@ public:
     std::int32_t recordCount() const;
 
     int fieldCount() const;
+    // A forward-only read-only set's current row as the driver holds it, for a load that reads
+    // many thousand rows by position with the typed reads; null for every other set. Valid until
+    // the next move; reading past eof is the caller's fault.
+    const Statement* streamingRow() const;
     Field& field(int index);                 // 3265 when out of range
     Field& field(const QString& name);       // case-insensitive; 3265 when unknown
     Variant value(const QString& name) const { return const_cast<Recordset*>(this)->field(name).value(); }

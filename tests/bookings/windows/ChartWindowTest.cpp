@@ -596,6 +596,50 @@ TEST_F(ChartWindowTest, HoverMakesTheBarCurrentWithItsPanelAndTip)
     EXPECT_EQ(chart->CurrentButton(), 0);
 }
 
+// The columns the chart's bar read leaves out still reach what shows them: the tip's change-over
+// line, the bar menu's statuses of a contract line carrying its tariff, and the overdue-deposit
+// caption of a provisional bar.
+TEST_F(ChartWindowTest, TheBarsLaterColumnsShowInItsTipMenuAndCaption)
+{
+    ExecuteCompanySql(u"INSERT INTO ReminderParameter (WarnForInspection, DaysWarningForInspection) VALUES (True, 5)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode, Status) VALUES (9, 'C1', 'D')"_s);
+    items(4);
+    booking(1, 1, Today.addDays(-2), Today.addDays(3));
+    booking(2, 2, Today, Today.addDays(1));
+    booking(3, 3, Today, Today.addDays(1));
+    booking(4, 4, Today, Today.addDays(2), u"P"_s, u"K Jones"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ReplacedBy = 3 WHERE BookingNumber = 1"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 9, TariffToReservation = True WHERE BookingNumber = 2"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 9 WHERE BookingNumber = 3"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET Raised = True, DepositPaid = 0, DepDateDue = "_s + day(Today.addDays(2)) +
+                      u" WHERE BookingNumber = 4"_s);
+    auto chart = open();
+    const ChartBars& bars = chart->BookingBars();
+
+    EXPECT_EQ(chart->BarCaptionOf(bars.IndexOf(4)).Text, u"4 OVERDUE DEPOSIT "_s);
+    EXPECT_TRUE(chart->BarCaptionOf(bars.IndexOf(4)).OverdueDeposit);
+
+    chart->lblButton_MouseMove(bars.IndexOf(1), Qt::NoButton, 100, 50);
+    EXPECT_TRUE(chart->lblChangeOver->isVisibleTo(chart.get()));
+    EXPECT_EQ(chart->lblChangeOver->text(), u"3"_s);
+    chart->lblButton_MouseMove(bars.IndexOf(3), Qt::NoButton, 100, 50);
+    EXPECT_FALSE(chart->lblChangeOver->isVisibleTo(chart.get()));
+
+    // A contract line's own statuses are offered only when it carries its tariff or costs.
+    chart->setBarMenuHeld(true);
+    MenuArray& status = chart->Menu(u"mnuButtonContextStatus"_s);
+    const auto enabled = [&status] {
+        int n = 0;
+        for (int i = 0; i < status.count(); ++i)
+            n += status.isEnabled(i) ? 1 : 0;
+        return n;
+    };
+    chart->lblButton_MouseDown(bars.IndexOf(3), Qt::RightButton, 10, 10);
+    const int plain = enabled();
+    chart->lblButton_MouseDown(bars.IndexOf(2), Qt::RightButton, 10, 10);
+    EXPECT_GT(enabled(), plain);
+}
+
 class ChartStretchWindowTest : public ChartWindowTest {
 protected:
     void SetUp() override

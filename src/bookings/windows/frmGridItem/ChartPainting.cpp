@@ -253,6 +253,7 @@ void frmGridItem::RedrawBookingBars(bool unload)
                 m_bars.Bar(bar).HasLabel = false;
     for (const std::int32_t bar : drawn)
         m_bars.Bar(bar).HasLabel = true;
+    m_bars.ReadLateColumnsForCaptions(drawn, m_reminders.get());
     m_drawn = std::move(drawn);
     frameGrid->update();
 }

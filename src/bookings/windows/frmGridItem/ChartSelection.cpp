@@ -357,7 +357,7 @@ void frmGridItem::BuildHoverTip(std::int32_t x, std::int32_t b)
     const QString choice = cboTooltipInfo->currentText();
     if (choice == u"Customer Info"_s) {
         const std::shared_ptr<clsParameters>& p = Parameters();
-        const HoverTipCustomerLines t = CustomerTipLines(m_bars.Bar(b), p && p->SuppDocType());
+        const HoverTipCustomerLines t = CustomerTipLines(m_bars.WithLateColumns(b), p && p->SuppDocType());
         lblToolTipText->setText(t.Title);
         const QSize title = fitTwips(lblToolTipText);
         w = title.width();

@@ -156,7 +156,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
 {
     if (b < 1 || b > m_bars.Count())
         return;
-    const ChartBookingBar& bar = m_bars.Bar(b);
+    const ChartBookingBar& bar = m_bars.WithLateColumns(b);
     clsReservation& r = *m_currentReservation;
     BarMenuInput in;
     in.StatusEntry = statusEntryOfColour(bar.Colour);
