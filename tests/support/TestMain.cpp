@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 #include "platform/report/FontSubstitutes.h"
 #include "platform/system/Globals.h"
@@ -88,16 +89,20 @@ void registerSetUp(void (*hook)()) { state().setUps.push_back(hook); }
 
 namespace {
 
-// The offscreen platform with one screen of 1024 by 768 pixels at 96 dots per inch, the smallest
-// desktop the windows are made to fit.
+// The offscreen platform with one screen at 96 dots per inch: 1024 by 768 pixels, the smallest
+// desktop the windows are made to fit, unless QB_TEST_SCREEN asks for another size.
 QByteArray offscreenPlatform(const QTemporaryDir& folder)
 {
+    const QSize screen = qb::test::testScreenSize();
     const QString path = folder.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return "offscreen";
-    file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-               R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
+    file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})")
+                   .arg(screen.width())
+                   .arg(screen.height())
+                   .toUtf8());
     file.close();
     return "offscreen:configfile=" + QFile::encodeName(path);
 }
