@@ -194,8 +194,8 @@ TEST(MainWindow, ToolbarByBusinessTypeAndSettings)
         Company company(c.type, c.hideCashTotals, c.quoteLayout);
         XeroInterface() = c.xero;
         frmMDIMain w;
-        EXPECT_EQ(shown(w.ToolbarButton(5)), c.pos);
-        EXPECT_EQ(shown(w.ToolbarButton(6)), c.waitingList);
+        EXPECT_EQ(w.ButtonShown(5), c.pos);
+        EXPECT_EQ(w.ButtonShown(6), c.waitingList);
         EXPECT_EQ(w.ToolbarButton(1)->menu() != nullptr, c.customerDropDown);
         EXPECT_EQ(shownEntry(w, 5, "Receipt Refund"), c.receiptRefund);
         EXPECT_EQ(shownEntry(w, 5, "Deposits"), c.deposits);
@@ -205,9 +205,9 @@ TEST(MainWindow, ToolbarByBusinessTypeAndSettings)
         EXPECT_TRUE(shownEntry(w, 14, "Daily"));
         EXPECT_EQ(shownEntry(w, 5, "POS Credit Note Payout/Link"), !c.xero);
         // Tallyway is decided by the accounting-interface start; loading decides it only for Xero.
-        EXPECT_TRUE(shown(w.ToolbarButton(15)));
+        EXPECT_TRUE(w.ButtonShown(15));
         w.AdjustXeroInterface();
-        EXPECT_EQ(shown(w.ToolbarButton(15)), c.tallyway);
+        EXPECT_EQ(w.ButtonShown(15), c.tallyway);
         EXPECT_FALSE(shownEntry(w, 5, "History"));
         EXPECT_TRUE(shownEntry(w, 5, "Account Payments"));
         EXPECT_TRUE(shownEntry(w, 5, "POS Credit Note from Invoice"));
@@ -278,7 +278,9 @@ TEST(MainWindow, ButtonsWithoutACommandAreNotOffered)
     EXPECT_FALSE(w.ToolbarButton(5)->isEnabled());
     for (int button : {1, 2, 10, 11, 14})
         EXPECT_FALSE(w.ToolbarButton(button)->isEnabled()) << button;
-    // The database-set drop-down is the window's own.
+    // A command not built is not offered at all. The database-set drop-down is the window's own.
+    for (int button : {2, 12, 14, 15})
+        EXPECT_FALSE(w.ToolbarButton(button)->isVisible()) << button;
     EXPECT_TRUE(w.ToolbarButton(7)->isEnabled());
 
     int opened = 0;
