@@ -376,6 +376,8 @@ void frmMDIMain::buildControls()
 
     setWindowIcon(ProgramIcon());
     SetFirstSize(*this, 1024 * 15, 768 * 15);
+    // The program's one frame opens maximised; restored, it takes its designed size.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 QAction* frmMDIMain::ToolbarButton(int button) const

@@ -29,6 +29,7 @@
 #include "platform/ui/widgets/MenuArray.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +41,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -484,6 +486,7 @@ TEST_F(ChartWindowTest, TheProgramOpensTheChartInTheMainWindow)
     frmMDIMain main;
     InstallBookingChart();
     ASSERT_TRUE(signInWindows().bookingChart);
+    main.show();
     signInWindows().bookingChart();
     frmGridItem* chart = BookingChart();
     ASSERT_NE(chart, nullptr);
@@ -493,6 +496,21 @@ TEST_F(ChartWindowTest, TheProgramOpensTheChartInTheMainWindow)
     chart->tmrFirstPopulate_Timer();
     EXPECT_EQ(chart->BookingBars().Count(), 1);
     EXPECT_TRUE(main.ProgramLoadComplete);
+    // It fills the main window's work area and follows its resizing, its day columns widening.
+    QCoreApplication::processEvents();
+    auto* sub = main.mdiArea()->subWindowList().first();
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), main.mdiArea()->viewport()->size());
+    test::saveScreenshot(main, u"frmMDIMain-chart"_s);
+    const std::int32_t panel = chart->Geometry().PanelWidth();
+    main.showNormal();
+    main.resize(900, 700);
+    QCoreApplication::processEvents();
+    main.resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->size(), main.mdiArea()->viewport()->size());
+    EXPECT_EQ(chart->width(), sub->contentsRect().width());
+    EXPECT_LT(chart->Geometry().PanelWidth(), panel);
     // The toolbar's chart command and the item list's reload reach it.
     chart->JumpToDate(Today.addDays(50));
     mainWindowTargets().chartJumpToToday();

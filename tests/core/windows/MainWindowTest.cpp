@@ -34,7 +34,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -561,7 +563,11 @@ TEST(MainWindow, SignedInWindowOpensWithinTheScreenWithTheProgramsIcon)
     w.setShowActiveUser(true);
     w.setShowBranch(true);
     test::checkFirstSize(w, QStringLiteral("frmMDIMain"));
-    // Opened at 1024 by 768 where the screen has room, else as large as its room.
+    // Opened maximised; restored, at 1024 by 768 where the screen has room, else as large as its room.
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    w.showNormal();
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(1024, 768).boundedTo(WindowRoom(w)));
     EXPECT_EQ(w.windowIcon().pixmap(32, 32).toImage(), ProgramIcon().pixmap(32, 32).toImage());
     EXPECT_EQ(w.ImageListCommon.value(QStringLiteral("Logo")).pixmap(32, 32).toImage(),

@@ -194,10 +194,15 @@ void frmGridItem::ArrangeGridFrames()
     imgAniOpenClose->setIcon(OpenClosePicture(2));
     imgAniOpenClose->setProperty("Tag", u"False"_s);
     ArrangeBottomPanel(*this, frameHolderTop->y() + frameHolderTop->height() + px(50));
-    // In the normal state the window follows its content.
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+    // In the normal state the window follows its content; in the main window, the state is its
+    // frame's (maximised there, it fills the work area).
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    // While its frame is being maximised the frame is resized before it is flagged maximised.
+    const Qt::WindowStates state =
+        sub ? sub->windowState() | (m_fillsWorkArea ? Qt::WindowMaximized : Qt::WindowNoState) : windowState();
+    if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         const int wanted = frameHolderBottom->y() + frameHolderBottom->height() + px(400);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (sub)
             sub->resize(sub->width(), sub->height() + wanted - height());
         else if (wanted != height())
             resize(width(), wanted);

@@ -392,7 +392,10 @@ void frmGridItem::tmrFirstPopulate_Timer()
     }
     show();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->show();
+        // The chart fills the main window's work area and follows it; its resize lays out the
+        // day columns and panels for each new size.
+        m_fillsWorkArea = true;
+        sub->showMaximized();
         sub->raise();
         Form_Activate();
     }

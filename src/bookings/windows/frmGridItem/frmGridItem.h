@@ -321,6 +321,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shown maximised in the main window's work area: its frame no longer follows its content.
+    bool m_fillsWorkArea = false;
     void createControls();
     void createMenus();
     void SetupMenusAndCaptions();
