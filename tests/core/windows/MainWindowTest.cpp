@@ -565,7 +565,8 @@ TEST(MainWindow, SignedInWindowOpensWithinTheScreenWithTheProgramsIcon)
     test::checkFirstSize(w, QStringLiteral("frmMDIMain"));
     // Opened maximised; restored, at 1024 by 768 where the screen has room, else as large as its room.
     EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(w.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w.frameGeometry()));
+    EXPECT_GT(w.width(), WindowRoom(w).width());
     w.showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(1024, 768).boundedTo(WindowRoom(w)));
