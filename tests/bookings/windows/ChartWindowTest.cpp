@@ -391,6 +391,12 @@ TEST_F(ChartWindowTest, FindDialogKindsAndMessages)
     EXPECT_TRUE(rs->value(u"ShowOnGrid"_s).toBool());
 }
 
+TEST_F(ChartWindowTest, FindDialogShowsItsBottomRowWhole)
+{
+    frmFind find;
+    test::checkFirstSize(find, u"frmFind"_s);
+}
+
 TEST_F(ChartWindowTest, RefreshFromTheChangeLog)
 {
     items(5);
