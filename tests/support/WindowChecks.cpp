@@ -166,6 +166,27 @@ bool tabsCut(const QTabWidget* tabs)
     return horizontal ? need > tabs->width() : need > tabs->height();
 }
 
+// The headings of a list's shown columns that are narrower than their text.
+QStringList cutHeadings(const QAbstractItemView* view)
+{
+    const QHeaderView* header = nullptr;
+    if (const auto* tree = qobject_cast<const QTreeView*>(view))
+        header = tree->isHeaderHidden() ? nullptr : tree->header();
+    else if (const auto* table = qobject_cast<const QTableView*>(view))
+        header = table->horizontalHeader()->isVisible() ? table->horizontalHeader() : nullptr;
+    QStringList cut;
+    if (!header || !header->model())
+        return cut;
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+            continue;
+        const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+        if (!text.isEmpty() && header->sectionSize(i) < header->fontMetrics().horizontalAdvance(text) + 6)
+            cut << text;
+    }
+    return cut;
+}
+
 struct Placed {
     QWidget* widget;
     QRect rect; // in the window's coordinates
@@ -235,6 +256,9 @@ private:
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (comboCut(combo))
                 m_findings << QStringLiteral("%1 shows \"%2\" cut").arg(describe(w), combo->currentText());
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            for (const QString& heading : cutHeadings(view))
+                m_findings << QStringLiteral("%1 shows its column \"%2\" cut").arg(describe(w), heading);
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             if (tabsCut(tabs))
                 m_findings << QStringLiteral("%1 shows its tabs cut").arg(describe(w));

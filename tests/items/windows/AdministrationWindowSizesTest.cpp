@@ -1,4 +1,6 @@
 #include "items/windows/frmItemCreate.h"
+#include "items/windows/frmItemSetup.h"
+#include "items/windows/frmSetupCategory.h"
 #include "items/windows/frmRenumberItem.h"
 #include "items/windows/frmSetupItemCategory.h"
 #include "items/windows/frmSetupItemSubCategory.h"
@@ -36,6 +38,8 @@ TEST_F(AdministrationWindowSizesTest, EachWindowFirstShowsWholeOnTheScreen)
         {"frmUpdateItemTariff", [] { return std::make_unique<frmUpdateItemTariff>(); }},
         {"frmRenumberItem", [] { return std::make_unique<frmRenumberItem>(); }},
         {"frmItemCreate", [] { return std::make_unique<frmItemCreate>(); }},
+        {"frmItemSetup", [] { return std::make_unique<frmItemSetup>(); }},
+        {"frmSetupCategory", [] { return std::make_unique<frmSetupCategory>(); }},
     };
     for (const auto& [name, make] : windows) {
         SCOPED_TRACE(name);
