@@ -88,6 +88,9 @@ bool composite(const QWidget* w)
 
 bool isBox(const QWidget* w)
 {
+    // A value shown in a sunken styled panel (as a read-only box looks) is a box too.
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->frameShadow() == QFrame::Sunken && label->frameShape() == QFrame::StyledPanel;
     if (const auto* edit = qobject_cast<const QLineEdit*>(w))
         return !qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) &&
                !qobject_cast<const QComboBox*>(edit->parentWidget());
@@ -241,7 +244,7 @@ private:
     {
         const QRect rect(w->mapTo(&m_window, QPoint(0, 0)), w->size());
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (!label->text().trimmed().isEmpty())
+            if (!label->text().trimmed().isEmpty() && !isBox(w))
                 m_labels.push_back({w, rect});
             if (labelCut(label))
                 m_findings << QStringLiteral("%1 is cut (%2x%3, needs %4x%5)")
