@@ -254,6 +254,9 @@ private:
                                   .arg(label->sizeHint().width())
                                   .arg(label->sizeHint().height());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // An option's caption names the boxes beside it ("Between" two dates).
+            if (qobject_cast<QRadioButton*>(w) && !button->text().trimmed().isEmpty())
+                m_labels.push_back({w, rect});
             if (buttonCut(button))
                 m_findings << QStringLiteral("%1 is cut (%2 wide)").arg(describe(w)).arg(w->width());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -332,8 +335,9 @@ private:
         if (m_unlabelled.contains(box.widget->objectName()) || labelledByGroup(box.widget))
             return true;
         for (const Placed& label : m_labels)
-            if (besideLeft(label.rect, box.rect) || above(label.rect, box.rect) ||
-                static_cast<const QLabel*>(label.widget)->buddy() == box.widget)
+            if (besideLeft(label.rect, box.rect) || above(label.rect, box.rect))
+                return true;
+            else if (const auto* caption = qobject_cast<const QLabel*>(label.widget); caption && caption->buddy() == box.widget)
                 return true;
         return false;
     }
