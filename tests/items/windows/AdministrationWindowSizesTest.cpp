@@ -1,4 +1,9 @@
 #include "items/windows/frmItemCreate.h"
+#include "items/windows/frmAddCategory.h"
+#include "items/windows/frmAddItemSubCategory.h"
+#include "items/windows/frmAddRate.h"
+#include "items/windows/frmBranchTransferInput.h"
+#include "items/windows/frmSelectItemListView.h"
 #include "items/windows/frmItemSetup.h"
 #include "items/windows/frmSetupCategory.h"
 #include "items/windows/frmRenumberItem.h"
@@ -40,6 +45,11 @@ TEST_F(AdministrationWindowSizesTest, EachWindowFirstShowsWholeOnTheScreen)
         {"frmItemCreate", [] { return std::make_unique<frmItemCreate>(); }},
         {"frmItemSetup", [] { return std::make_unique<frmItemSetup>(); }},
         {"frmSetupCategory", [] { return std::make_unique<frmSetupCategory>(); }},
+        {"frmAddCategory", [] { return std::make_unique<frmAddCategory>(); }},
+        {"frmAddItemSubCategory", [] { return std::make_unique<frmAddItemSubCategory>(); }},
+        {"frmAddRate", [] { return std::make_unique<frmAddRate>(); }},
+        {"frmBranchTransferInput", [] { return std::make_unique<frmBranchTransferInput>(); }},
+        {"frmSelectItemListView", [] { return std::make_unique<frmSelectItemListView>(); }},
     };
     for (const auto& [name, make] : windows) {
         SCOPED_TRACE(name);
