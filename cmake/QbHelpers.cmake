@@ -79,6 +79,20 @@ function(qb_add_test name)
     TIMEOUT 600)
 endfunction()
 
+# The same test program run once more on a screen of another size (e.g. 1280x800), for the window
+# tests: every window's first showing is checked on both screens.
+#   qb_test_on_screen(name 1280x800 [gtest filter])
+function(qb_test_on_screen name size)
+  set(_args --gtest_brief=1)
+  if(ARGN)
+    list(APPEND _args "--gtest_filter=${ARGN}")
+  endif()
+  add_test(NAME ${name}_${size} COMMAND ${name} ${_args})
+  set_tests_properties(${name}_${size} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QB_PROGRAM_BUILD_FOLDER=${QB_PROGRAM_FOLDER};QB_TEST_SCREEN=${size}"
+    TIMEOUT 600)
+endfunction()
+
 # A Google Benchmark executable under bench/.
 function(qb_add_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})

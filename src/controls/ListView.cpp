@@ -2,6 +2,8 @@
 
 #include "platform/ui/widgets/VbColour.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 
 namespace qb {
@@ -65,6 +67,9 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
 }
 
+// Room beside a heading's text: its margins and the sort indicator.
+constexpr int HeadingPadding = 16;
+
 int ListView::AddColumnHeader(const QString& caption, float widthTwips, int alignment)
 {
     ++m_columns;
@@ -73,8 +78,22 @@ int ListView::AddColumnHeader(const QString& caption, float widthTwips, int alig
     head->setText(m_columns - 1, caption);
     const Qt::Alignment align = alignment == ColumnRight ? Qt::AlignRight : (alignment == ColumnCenter ? Qt::AlignHCenter : Qt::AlignLeft);
     head->setTextAlignment(m_columns - 1, align | Qt::AlignVCenter);
-    setColumnWidth(m_columns - 1, static_cast<int>(widthTwips / TwipsPerPixel));
+    // A column given some width is never narrower than its heading.
+    int pixels = static_cast<int>(widthTwips / TwipsPerPixel);
+    if (pixels > 0 && !caption.isEmpty())
+        pixels = std::max(pixels, header()->fontMetrics().horizontalAdvance(caption) + HeadingPadding);
+    setColumnWidth(m_columns - 1, pixels);
     return m_columns;
+}
+
+void ListView::SetColumnHeaderText(int number, const QString& caption)
+{
+    if (number < 1 || number > m_columns)
+        return;
+    headerItem()->setText(number - 1, caption);
+    const int need = header()->fontMetrics().horizontalAdvance(caption) + HeadingPadding;
+    if (columnWidth(number - 1) > 0 && columnWidth(number - 1) < need)
+        setColumnWidth(number - 1, need);
 }
 
 void ListView::RemoveColumnHeader(int number)

@@ -6,6 +6,8 @@
 // when a row is added, not when a cell's text changes. With CheckBoxes on, every row has a check
 // box (Checked); ItemCheck is raised after the user changes a row's tick, not when code sets it.
 
+#include <algorithm>
+
 #include <QString>
 #include <QTreeWidget>
 
@@ -58,6 +60,8 @@ public:
 
     // Column headers: appended at the right; returns the new column's number (the first 1).
     int AddColumnHeader(const QString& caption, float widthTwips = 1440, int alignment = ColumnLeft);
+    // A new heading for column `number` (from 1); the column widens to keep it whole.
+    void SetColumnHeaderText(int number, const QString& caption);
     void RemoveColumnHeader(int number);
     int ColumnHeaderCount() const { return m_columns; }
     QString ColumnHeaderText(int number) const;
@@ -88,6 +92,9 @@ public:
     void setSortOrder(int order);
     // The list's width on its window, in twips.
     float Width() const { return static_cast<float>(width()) * 15.0f; }
+    // The width that columns given as shares of the list are worked out from: the list's own, or
+    // the given least width (twips) while the list is not laid out yet and still small.
+    float ShareWidth(float leastTwips) const { return std::max(Width(), leastTwips); }
 
     // Sorts now by the sort key and order, whatever Sorted says.
     void SortNow();

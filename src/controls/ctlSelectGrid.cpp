@@ -82,7 +82,9 @@ void ctlSelectGrid::AddColumnHeader(const QString& description, std::int16_t wid
     m_rows.addColumn({description, width, alignment, dataType, format});
     const std::int32_t col = m_rows.columnCount() - 1;
     cfgGrid->setCols(m_rows.columnCount());
-    cfgGrid->setColWidth(col, width);
+    // Never narrower than its heading (twips, 15 to the pixel, with room for the margins).
+    const std::int32_t heading = (cfgGrid->fontMetrics().horizontalAdvance(description) + 12) * 15;
+    cfgGrid->setColWidth(col, width > 0 ? std::max<std::int32_t>(width, heading) : width);
     cfgGrid->setColAlignment(col, static_cast<std::int16_t>(alignment));
     cfgGrid->setTextMatrix(0, col, description);
     fillSortList();

@@ -18,6 +18,8 @@
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -136,7 +138,13 @@ void frmFind::SetDialogHeight(int twips)
     lvResult->setVisible(results);
     if (!results)
         btnFindOnGrid->hide();
-    resize(width(), (twips - frame) / 15);
+    // Never shorter than the controls it shows: a frame allowance larger than this desktop's
+    // would cut the bottom row.
+    int content = 0;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && !child->isHidden() && child != btnFindOnGrid)
+            content = std::max(content, child->geometry().bottom() + 1 + 6);
+    resize(width(), std::max((twips - frame) / 15, content));
 }
 
 void frmFind::FillSearchKinds()

@@ -91,7 +91,7 @@ frmSelectAgent::frmSelectAgent(QWidget* parent) : QDialog(parent)
     frameSearch->setGeometry(rectOf(3225, 5820, 3075, 660));
     lblSearchFor = new QLabel(u"Search For"_s, frameSearch);
     lblSearchFor->setObjectName(u"lblSearchFor"_s);
-    lblSearchFor->setGeometry(rectOf(120, 270, 900, 255));
+    lblSearchFor->setGeometry(rectOf(120, 270, 960, 255));
     txtSearch->setParent(frameSearch);
     txtSearch->setGeometry(rectOf(1080, 240, 1875, 315));
     txtSearch->onKeyPress = [this](std::int16_t& key) {

@@ -136,6 +136,8 @@ frmSelectContractAll::frmSelectContractAll(QWidget* parent) : QDialog(parent)
     radCreditNoteSearch = option(u"radCreditNoteSearch"_s, u"Credit Note"_s, 0, 2);
     radPOSSerialSearch = option(u"radPOSSerialSearch"_s, u"POS Serial Number"_s, 1, 2);
     radWOSearch = option(u"radWOSearch"_s, u"Work Order Number"_s, 0, 3);
+    // Alone on its row: room for its whole caption.
+    radWOSearch->resize(px(3600), radWOSearch->height());
     radContractSearch->setChecked(true);
 
     lblFormatH = label(this, u"lblFormatH"_s);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <QWindow>
 
 namespace qb {
 
@@ -40,11 +41,19 @@ QWidget* closableWindow(QWidget* widget)
     return widget->isWindow() || qobject_cast<QMdiSubWindow*>(widget) ? widget : nullptr;
 }
 
-// New flags hide a shown window; it is shown again as it was.
+// New flags through setWindowFlags hide a shown window: a modal dialog's loop would end there and
+// the dialog, shown again, would keep its modality with no loop left to end it, so that no click
+// reached any window again. A shown top-level window takes the flags in place; an MDI child is
+// shown again as it was.
 void setFlagsKeepingShown(QWidget& window, Qt::WindowFlags flags)
 {
     if (window.windowFlags() == flags)
         return;
+    if (window.isVisible() && window.isWindow() && window.windowHandle()) {
+        window.overrideWindowFlags(flags);
+        window.windowHandle()->setFlags(flags);
+        return;
+    }
     const bool shown = window.isVisible();
     window.setWindowFlags(flags);
     if (shown)

@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMainWindow>
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,31 @@ TEST(CloseSwitch, AWindowSwitchedOffStaysShownAndRefusesToClose)
     EXPECT_TRUE(closes(window));
     window.close();
     EXPECT_FALSE(window.isVisible());
+}
+
+// A run inside a modal dialog switches Close off and on again (the price update's report): the
+// dialog's own loop goes on, and once it ends no modal window is left to swallow the clicks.
+TEST(CloseSwitch, AModalDialogKeepsItsLoopAndLeavesNoModalityBehind)
+{
+    QDialog dialog;
+    dialog.setModal(true);
+    bool looping = true;
+    bool stillModal = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        EnableCloseButton(&dialog, false);
+        EnableCloseButton(&dialog, true);
+    });
+    QTimer::singleShot(50, &dialog, [&] {
+        stillModal = looping && dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+        dialog.accept();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    looping = false;
+    EXPECT_TRUE(stillModal);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(CloseSwitch, SwitchingOnAWindowNeverOffChangesNothing)

@@ -235,6 +235,7 @@ TEST(SelectListView, CallersReachTheListToSizeTheirColumns)
     frmSelectListView window;
     window.resize(600, 400);
     ASSERT_EQ(window.lvGrid, window.findChild<ListView*>(QStringLiteral("lvGrid")));
+    window.lvGrid->resize(560, 300);
     const float quarter = window.lvGrid->Width() / 4;
     ASSERT_GT(quarter, 0.0f);
     window.AddColumnHeader(QStringLiteral("Code"), quarter, 0);

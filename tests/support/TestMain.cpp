@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 #include "platform/report/FontSubstitutes.h"
 #include "platform/system/Globals.h"
@@ -21,7 +22,6 @@ struct State {
     std::unique_ptr<QTemporaryDir> root;
     std::vector<void (*)()> setUps;
     int scratchCount = 0;
-    QSize screen{1024, 768};
     std::function<std::unique_ptr<QApplication>(int&, char**)> makeApplication;
 };
 
@@ -86,7 +86,11 @@ void pinRegionalSettings()
 
 void registerSetUp(void (*hook)()) { state().setUps.push_back(hook); }
 
-void setTestScreen(QSize pixels) { state().screen = pixels; }
+// Read back by testScreenSize, as a screen asked for by the test's command does.
+void setTestScreen(QSize pixels)
+{
+    qputenv("QB_TEST_SCREEN", QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()));
+}
 
 void setApplicationFactory(std::function<std::unique_ptr<QApplication>(int& argc, char** argv)> factory)
 {
@@ -97,10 +101,11 @@ void setApplicationFactory(std::function<std::unique_ptr<QApplication>(int& argc
 
 namespace {
 
-// The offscreen platform with one screen at 96 dots per inch: by default 1024 by 768 pixels, the
-// smallest desktop the windows are made to fit.
-QByteArray offscreenPlatform(const QTemporaryDir& folder, QSize screen)
+// The offscreen platform with one screen at 96 dots per inch: 1024 by 768 pixels, the smallest
+// desktop the windows are made to fit, unless QB_TEST_SCREEN asks for another size.
+QByteArray offscreenPlatform(const QTemporaryDir& folder)
 {
+    const QSize screen = qb::test::testScreenSize();
     const QString path = folder.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -109,7 +114,7 @@ QByteArray offscreenPlatform(const QTemporaryDir& folder, QSize screen)
                               R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})")
                    .arg(screen.width())
                    .arg(screen.height())
-                   .toLatin1());
+                   .toUtf8());
     file.close();
     return "offscreen:configfile=" + QFile::encodeName(path);
 }
@@ -119,7 +124,7 @@ QByteArray offscreenPlatform(const QTemporaryDir& folder, QSize screen)
 int main(int argc, char** argv)
 {
     const QTemporaryDir platformFolder;
-    qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder, qb::test::state().screen));
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));
     const auto& make = qb::test::state().makeApplication;
     const std::unique_ptr<QApplication> app = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
     qb::report::installFontSubstitutes();

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 constexpr int BarHeight = 990;
-constexpr int ButtonWidth = 1140;
+constexpr int ButtonWidth = 1320;   // room for "Add Remark" whole
 constexpr int ButtonHeight = 375;
 constexpr int ButtonTop = 525;
 constexpr int ButtonGap = 180;

@@ -129,10 +129,10 @@ void frmGroupArrivalsList::Form_Load()
     const QString item = Captions() ? Captions()->ItemCaption() : u"Item"_s;
     const QString customer = Captions() ? Captions()->CustomerCaption() : u"Client"_s;
     for (ListView* l : {lvArrivedReservations, lvUnArrivedReservations}) {
-        l->headerItem()->setText(1, item + u" Code"_s);
-        l->headerItem()->setText(2, item + u" Description"_s);
-        l->headerItem()->setText(4, customer + u" Code"_s);
-        l->headerItem()->setText(5, customer + u" Description"_s);
+        l->SetColumnHeaderText(2, item + u" Code"_s);
+        l->SetColumnHeaderText(3, item + u" Description"_s);
+        l->SetColumnHeaderText(5, customer + u" Code"_s);
+        l->SetColumnHeaderText(6, customer + u" Description"_s);
     }
     const auto background = [](ListView* l, std::int32_t colour) {
         QPalette p = l->palette();

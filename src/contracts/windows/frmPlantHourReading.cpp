@@ -71,6 +71,11 @@ frmPlantHourReading::frmPlantHourReading(QWidget* parent) : QDialog(parent)
     lblSite = Named(new QLabel(Frame1), "lblSite");
     txtSiteDesc = Named(new QLineEdit(Frame1), "txtSiteDesc");
     txtSiteDesc->setReadOnly(true);
+    // The header's values show in sunken panels beside their captions, also while still empty.
+    for (QLabel* value : {lblVolume, lblContract, lblCustSuppCode, lblDateStart, lblDateEnd, lblSite}) {
+        value->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        value->setMinimumWidth(110);
+    }
     btnSearch = Named(new QPushButton(Frame1), "btnSearch");
     btnSearch->setIcon(Picture(u"Search"_s));
     btnSearch->setAutoDefault(false);

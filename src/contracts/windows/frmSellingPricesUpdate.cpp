@@ -116,6 +116,9 @@ frmSellingPricesUpdate::frmSellingPricesUpdate(QWidget* parent)
                       u"Updated, the Selling Prices Will be updated with the \"Increase %\"."_s,
                       this);
     prgSupervisorGeneral = named(new QProgressBar(this), u"prgSupervisorGeneral");
+    // The bar shows full until a step sets it up; without a percentage text, as such bars are
+    // drawn, it does not claim "100%" of a run that has not started.
+    prgSupervisorGeneral->setTextVisible(false);
     prgSupervisorGeneral->setMaximum(100);
     prgSupervisorGeneral->setValue(100);
     btnPreUpdateReport = named(new QPushButton(u"Pre-Update Report"_s, this), u"btnPreUpdateReport");

@@ -28,6 +28,12 @@ void registerComponentClass(const QString& classId, ComponentFactory factory)
     classes()[classId.toUpper()] = std::move(factory);
 }
 
+bool ComponentClassRegistered(const QString& classId)
+{
+    const auto found = classes().find(classId.toUpper());
+    return found != classes().end() && static_cast<bool>(found->second);
+}
+
 std::unique_ptr<ComponentObject> CreateComponentObject(const QString& classId)
 {
     const auto found = classes().find(classId.toUpper());

@@ -24,6 +24,8 @@ using ComponentFactory = std::function<std::unique_ptr<ComponentObject>()>;
 
 // Identifiers compare without regard to case, braces included. Cleared between tests.
 void registerComponentClass(const QString& classId, ComponentFactory factory);
+// Whether a class of that identifier was registered (a command that needs it is offered only then).
+bool ComponentClassRegistered(const QString& classId);
 // A new instance; error 429 "ActiveX component can't create object" when the class is unknown.
 std::unique_ptr<ComponentObject> CreateComponentObject(const QString& classId);
 

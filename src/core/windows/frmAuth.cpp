@@ -87,6 +87,7 @@ frmAuth::frmAuth(clsUser& user, QWidget* parent) : QDialog(parent), m_user(user)
     imgCaps->setToolTip(u"CAPSLOCK IS ON"_s);
     imgCaps->setPixmap(capsPicture());
     imgCaps->setGeometry(128 + NarrowBoxWidth, 14, BoxWidth - NarrowBoxWidth, 24);
+    imgCaps->hide();
 
     txtPassword = new TextBox(this);
     txtPassword->setObjectName(u"txtPassword"_s);
@@ -152,6 +153,8 @@ void frmAuth::ShowCapsState()
     const CapsLockState state = capsLockReader() ? capsLockReader()() : CapsLockState{};
     const bool showIndicator = state.toggled && !state.down;
     txtPassword->resize(showIndicator ? NarrowBoxWidth : BoxWidth, txtPassword->height());
+    // Hidden while the box covers it, so that nothing lies under the box.
+    imgCaps->setVisible(showIndicator);
 }
 
 bool frmAuth::eventFilter(QObject* watched, QEvent* event)

@@ -69,9 +69,10 @@ frmLoading::frmLoading(QWidget* parent) : QDialog(parent)
     picLoading->setScaledContents(true);
     picLoading->setPixmap(builtInPicture(picLoading->size()));
 
-    lblTitle = new QLabel(this);
+    // The title is drawn on the picture.
+    lblTitle = new QLabel(picLoading);
     lblTitle->setObjectName(u"lblTitle"_s);
-    lblTitle->setGeometry(10, 80, 400, 40);
+    lblTitle->setGeometry(0, 70, 400, 40);
     lblTitle->setAlignment(Qt::AlignCenter);
     QFont titleFont(u"Book Antiqua"_s, 20);
     lblTitle->setFont(titleFont);
@@ -84,15 +85,16 @@ frmLoading::frmLoading(QWidget* parent) : QDialog(parent)
 
     frameLoading = new QFrame(this);
     frameLoading->setObjectName(u"frameLoading"_s);
-    frameLoading->setGeometry(10, 244, 400, 44);
+    frameLoading->setGeometry(10, 244, 400, 46);
     shpBorder = new QFrame(frameLoading);
     shpBorder->setObjectName(u"shpBorder"_s);
     shpBorder->setFrameShape(QFrame::Box);
     shpBorder->setGeometry(0, 0, 340, 22);
-    shpBackFill = new QFrame(frameLoading);
+    // The bar's back and fill lie inside its border.
+    shpBackFill = new QFrame(shpBorder);
     shpBackFill->setObjectName(u"shpBackFill"_s);
     shpBackFill->setGeometry(2, 2, 336, 18);
-    shpFill = new QFrame(frameLoading);
+    shpFill = new QFrame(shpBorder);
     shpFill->setObjectName(u"shpFill"_s);
     shpFill->setGeometry(2, 2, 0, 18);
     lblPercentage = new QLabel(u"0 %"_s, frameLoading);

@@ -328,6 +328,7 @@ void frmMDIMain::buildControls()
         action->setIcon(Picture(QString::fromLatin1(design.picture)));
         setButtonToolTip(i, QString::fromLatin1(design.tooltip));
         m_enabled[static_cast<std::size_t>(i)] = true;
+        m_shown[static_cast<std::size_t>(i)] = true;
         connect(action, &QAction::triggered, this, [this, i] { fromEventLoop([this, i] { ToolbarMain_ButtonClick(i); }); });
         if (isDropDownButton(i) || !design.entries.empty()) {
             auto* menu = new QMenu(this);
@@ -375,6 +376,8 @@ void frmMDIMain::buildControls()
 
     setWindowIcon(ProgramIcon());
     SetFirstSize(*this, 1024 * 15, 768 * 15);
+    // The program's one frame opens maximised; restored, it takes its designed size.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 QAction* frmMDIMain::ToolbarButton(int button) const
@@ -422,12 +425,27 @@ void frmMDIMain::applyButtonState(int button)
         }
     }
     action->setEnabled(enabled && (hasCommand || (dropDown && menuUsable)));
+    // A command whose window is not built is not offered at all; a disabled button that looks
+    // the same as a working one would only do nothing when clicked.
+    const bool built = hasCommand || (dropDown && menuUsable);
+    action->setVisible(m_shown[static_cast<std::size_t>(button)] && built);
     if (dropDown && !action->menu() && button != 1)
         action->setMenu(menu);
     if (auto* tool = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(action))) {
         if (action->menu())
             tool->setPopupMode(hasCommand ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
     }
+}
+
+bool frmMDIMain::ButtonShown(int button) const
+{
+    return button >= 1 && button <= ButtonCount && m_shown[static_cast<std::size_t>(button)];
+}
+
+void frmMDIMain::setButtonShown(int button, bool shown)
+{
+    m_shown[static_cast<std::size_t>(button)] = shown;
+    applyButtonState(button);
 }
 
 // A button has no caption: its picture and tool tip only.
@@ -469,7 +487,7 @@ void frmMDIMain::ConfigureToolbar()
     setEntryVisible(PosButton, QStringLiteral("History"), false);
     setEntryVisible(PosButton, QStringLiteral("Shift Summary"), !hideCashTotals);
 
-    m_buttons[6]->setVisible(false);
+    setButtonShown(6, false);
 
     setSetQuotationMode(Parameters() && Parameters()->UseQuoteImageLayout());
 
@@ -478,7 +496,7 @@ void frmMDIMain::ConfigureToolbar()
     switch (BusinessType()) {
     case business::DudivuraHire:
     case business::VehicleHire:
-        m_buttons[PosButton]->setVisible(false);
+        setButtonShown(PosButton, false);
         setEntryVisible(PosButton, QStringLiteral("Receipt Refund"), false);
         break;
     case business::SelfStorage:
@@ -493,7 +511,7 @@ void frmMDIMain::ConfigureToolbar()
         m_buttons[1]->setMenu(customerMenu);
         entries[0]->setText(QStringLiteral("Edit ") + customersPlural());
         setEntryVisible(PosButton, QStringLiteral("POS Credit Note from Invoice"), true);
-        m_buttons[6]->setVisible(true);
+        setButtonShown(6, true);
         break;
     default:
         break;
@@ -501,7 +519,7 @@ void frmMDIMain::ConfigureToolbar()
     applyButtonState(1);
 
     if (!QFileInfo(ClientProgramPath()).isFile())
-        m_buttons[8]->setVisible(false);
+        setButtonShown(8, false);
 }
 
 void frmMDIMain::SetCaption()
@@ -512,9 +530,9 @@ void frmMDIMain::SetCaption()
 
 void frmMDIMain::AdjustXeroInterface()
 {
-    m_buttons[15]->setVisible(XeroInterface());
+    setButtonShown(15, XeroInterface());
     if (XeroInterface())
-        m_buttons[PosButton]->setVisible(true);
+        setButtonShown(PosButton, true);
     setEntryVisible(PosButton, QStringLiteral("POS Credit Note Payout/Link"), false);
 }
 
@@ -813,8 +831,9 @@ bool frmMDIMain::CommandAvailable(int button) const
     case 2:
         return static_cast<bool>(t.showSupplierList);
     case 8:
-    case 15:
         return true;
+    case 15:
+        return ComponentClassRegistered(TallywayStarterClassId);
     case 3:
         return static_cast<bool>(t.itemSetup);
     case 4:

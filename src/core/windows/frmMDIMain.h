@@ -92,6 +92,9 @@ public:
     // The enabled state the window's rules give the button; the button itself is usable only
     // when the window its command opens exists too.
     bool ButtonEnabled(int button) const;
+    // Whether the business type and settings show the button (it is seen only while its command
+    // is built as well).
+    bool ButtonShown(int button) const;
     bool CommandAvailable(int button) const;
     // Offers the buttons and drop-down entries whose windows are installed (mainWindowTargets).
     void RefreshCommands();
@@ -121,6 +124,8 @@ protected:
 private:
     void buildControls();
     void setButtonEnabled(int button, bool enabled);
+    // Shown as the business type and settings ask, and only while its command is built.
+    void setButtonShown(int button, bool shown);
     void setButtonToolTip(int button, const QString& text);
     void applyButtonState(int button);
     void setEntryVisible(int button, const QString& text, bool visible);
@@ -141,6 +146,7 @@ private:
     std::array<QAction*, ButtonCount + 1> m_buttons{};
     std::array<QMenu*, ButtonCount + 1> m_menus{};
     std::array<bool, ButtonCount + 1> m_enabled{};
+    std::array<bool, ButtonCount + 1> m_shown{};
     std::array<QLabel*, 5> m_panels{};
 
     bool m_loaded = false;

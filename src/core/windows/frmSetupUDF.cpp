@@ -52,6 +52,9 @@ frmSetupUDF::frmSetupUDF(QWidget* parent) : QDialog(parent)
 
     ssTab1 = new QTabWidget(this);
     ssTab1->setObjectName(u"ssTab1"_s);
+    // Every tab's caption whole: the window opens wide enough for the row of tabs.
+    ssTab1->setUsesScrollButtons(false);
+    ssTab1->setElideMode(Qt::ElideNone);
     const char* frameNames[] = {"frameCustomer", "frameInventory", "frameRates", "frameReminders", "frameSupplier"};
     const QString tabCaptions[] = {u"Customer"_s, u"Inventory"_s, u"Rates"_s, u"Reminders"_s, u"Supplier"_s};
     for (int tab = 0; tab < 5; ++tab) {

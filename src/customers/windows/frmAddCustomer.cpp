@@ -49,6 +49,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFile>
@@ -126,7 +127,17 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowTitle(u"Add New Customer"_s);
 
-    auto* root = new QVBoxLayout(this);
+    // The fields scroll where the screen is small; Accept and Cancel stay at the window's foot.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = named(new QScrollArea(this), u"scrollFields"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* fields = new QWidget;
+    fields->setObjectName(u"fieldsArea"_s);
+    auto* root = new QVBoxLayout(fields);
+    root->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(fields);
+    outer->addWidget(scroll, 1);
     auto* header = new QGridLayout;
     root->addLayout(header);
     txtNumber = box(u"txtNumber"_s, this);
@@ -148,6 +159,8 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     header->addWidget(chkCorporateCustomer, 1, 2);
     frameAccountCust = named(new QGroupBox(this), u"frameAccountCust"_s);
     cboBillingInteval = named(new QComboBox(frameAccountCust), u"cboBillingInteval"_s);
+    // Its entries are added on load: the box keeps room for the longest.
+    cboBillingInteval->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     txtBillingInterval = box(u"txtBillingInterval"_s, frameAccountCust);
     auto* account = new QHBoxLayout(frameAccountCust);
     account->addWidget(new QLabel(u"Billing Interval"_s, frameAccountCust));
@@ -203,7 +216,7 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     buildOtherTabs();
 
     auto* buttons = new QHBoxLayout;
-    root->addLayout(buttons);
+    outer->addLayout(buttons);
     btnCustomerStatement = button(u"btnCustomerStatement"_s, u"Provisional Customer Statement"_s, this);
     btnPastelStatement = button(u"btnPastelStatement"_s, u"Pastel Customer Statement"_s, this);
     btnAccept = button(u"btnAccept"_s, u"Accept"_s, this);
@@ -558,14 +571,19 @@ void frmAddCustomer::buildGeneralTab()
     auto* physical = named(new QGroupBox(p), u"framePhysicalAddress"_s);
     auto* physicalLayout = new QVBoxLayout(physical);
     physicalLayout->addWidget(new QLabel(u"Physical Address  *"_s, physical));
+    // The postal lines stand one under the other, as the physical ones do beside them.
+    auto* postal = new QVBoxLayout;
+    postal->setContentsMargins(0, 0, 0, 0);
+    grid->addLayout(postal, row, 1, 5, 1);
     for (int i = 0; i < 5; ++i) {
         txtAddress[static_cast<std::size_t>(i)] = box(u"txtAddress_"_s + QString::number(i), p);
-        grid->addWidget(txtAddress[static_cast<std::size_t>(i)], row + i, 1);
+        postal->addWidget(txtAddress[static_cast<std::size_t>(i)]);
         txtDAddress[static_cast<std::size_t>(i)] = box(u"txtDAddress_"_s + QString::number(i), physical);
         physicalLayout->addWidget(txtDAddress[static_cast<std::size_t>(i)]);
     }
     btnCopyPAddress = button(u"btnCopyPAddress"_s, u"Copy Postal Address to Physical"_s, physical);
     physicalLayout->addWidget(btnCopyPAddress);
+    postal->addStretch();
     grid->addWidget(physical, row, 2, 5, 2);
     txtCreditLimit = box(u"txtCreditLimit"_s, p);
     txtCreditLimit->setValidator(nullptr);
@@ -792,6 +810,7 @@ void frmAddCustomer::Form_Load()
     cboGender->addItems({u"M"_s, u"F"_s});
     cboTitle->addItems({u"Mr"_s, u"Ms"_s, u"Mrs"_s});
     cboBillingInteval->addItems({u"On Month End"_s, u"On 25th Day"_s, u"On 28th Day"_s, u"No Month End"_s});
+    cboBillingInteval->setMinimumWidth(cboBillingInteval->sizeHint().width());
     if (EvolutionInterface() || XeroInterface()) {
         chkOpenItem->hide();
         lblLocalForeignCurrency->setVisible(parameters.UseLocalFC());
@@ -1341,6 +1360,11 @@ void frmAddCustomer::txtIdNumber_Change()
     }
     if (!chkRsaId->isChecked())
         return;
+    // Nothing typed, nothing checked: no verdict beside an empty box.
+    if (n.isEmpty()) {
+        lblIDValidH->clear();
+        return;
+    }
     if (n.size() != 13) {
         lblIDValidH->setText(u"False"_s);
         setColour(*lblIDValidH, Red);

@@ -242,7 +242,8 @@ void frmItemSetup::RefreshItemList()
     lvItems->setSorted(true);
     while (lvItems->ColumnHeaderCount() > 0)
         lvItems->RemoveColumnHeader(1);
-    const float width = lvItems->Width();
+    // Worked out before the window is laid out: from a width that shows the columns whole.
+    const float width = lvItems->ShareWidth(9000);
     const QString plant = suitHire() ? u"Suit Color"_s : u"Plant Number"_s;
     lvItems->AddColumnHeader(u"Code"_s, width * 0.15f);
     lvItems->AddColumnHeader(u"Description"_s, width * 0.45f);

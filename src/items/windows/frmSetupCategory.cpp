@@ -87,7 +87,8 @@ frmSetupCategory::frmSetupCategory(QWidget* parent) : QDialog(parent)
     connect(lvCategories, &QTreeWidget::itemDoubleClicked, this, [this] { lvCategories_DblClick(); });
 
     SetFirstSize(*this);
-    const float width = lvCategories->Width();
+    // Worked out before the window is laid out: from a width that shows the columns whole.
+    const float width = lvCategories->ShareWidth(7500);
     lvCategories->AddColumnHeader(u"Code"_s, width * 0.13f);
     lvCategories->AddColumnHeader(u"Description"_s, width * 0.60f);
     lvCategories->AddColumnHeader(u"Price Incl"_s, width * 0.20f, ListView::ColumnRight);

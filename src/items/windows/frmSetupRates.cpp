@@ -109,7 +109,8 @@ frmSetupRates::frmSetupRates(QWidget* parent) : QDialog(parent)
     connect(lvRates, &QTreeWidget::itemDoubleClicked, this, [this] { lvRates_DblClick(); });
 
     SetFirstSize(*this);
-    const float width = lvRates->Width();
+    // Worked out before the window is laid out: from a width that shows the columns whole.
+    const float width = lvRates->ShareWidth(6000);
     lvRates->AddColumnHeader(u"Code"_s, width * 0.28f);
     lvRates->AddColumnHeader(u"Description"_s, width * 0.46f);
     lvRates->AddColumnHeader(u"Amount"_s, width * 0.20f, ListView::ColumnRight);

@@ -100,7 +100,8 @@ void frmSetupSeason::FillList()
     ListViewSeasons->ClearListItems();
     while (ListViewSeasons->ColumnHeaderCount() > 0)
         ListViewSeasons->RemoveColumnHeader(ListViewSeasons->ColumnHeaderCount());
-    const float width = ListViewSeasons->Width();
+    // Worked out before the window is laid out: from a width that shows the columns whole.
+    const float width = ListViewSeasons->ShareWidth(6000);
     ListViewSeasons->AddColumnHeader(QString(), 0);
     ListViewSeasons->AddColumnHeader(QString(), width * 0.60f);
     ListViewSeasons->AddColumnHeader(QString(), width * 0.17f);

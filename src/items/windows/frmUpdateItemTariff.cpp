@@ -35,6 +35,9 @@ frmUpdateItemTariff::frmUpdateItemTariff(QWidget* parent) : QDialog(parent)
     lblProgress = new QLabel(u"Process Progress"_s, shpBackGround);
     lblProgress->setObjectName(u"lblProgress"_s);
     prgSupervisorGeneral = new QProgressBar(shpBackGround);
+    // The bar shows full until a step sets it up; without a percentage text, as such bars are
+    // drawn, it does not claim "100%" of a run that has not started.
+    prgSupervisorGeneral->setTextVisible(false);
     prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);
     btnStart = new QPushButton(u"Start"_s, this);
     btnStart->setObjectName(u"btnStart"_s);

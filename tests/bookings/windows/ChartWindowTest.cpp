@@ -29,6 +29,7 @@
 #include "platform/ui/widgets/MenuArray.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,8 +41,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -388,6 +391,12 @@ TEST_F(ChartWindowTest, FindDialogKindsAndMessages)
     EXPECT_TRUE(rs->value(u"ShowOnGrid"_s).toBool());
 }
 
+TEST_F(ChartWindowTest, FindDialogShowsItsBottomRowWhole)
+{
+    frmFind find;
+    test::checkFirstSize(find, u"frmFind"_s);
+}
+
 TEST_F(ChartWindowTest, RefreshFromTheChangeLog)
 {
     items(5);
@@ -483,6 +492,7 @@ TEST_F(ChartWindowTest, TheProgramOpensTheChartInTheMainWindow)
     frmMDIMain main;
     InstallBookingChart();
     ASSERT_TRUE(signInWindows().bookingChart);
+    main.show();
     signInWindows().bookingChart();
     frmGridItem* chart = BookingChart();
     ASSERT_NE(chart, nullptr);
@@ -492,6 +502,21 @@ TEST_F(ChartWindowTest, TheProgramOpensTheChartInTheMainWindow)
     chart->tmrFirstPopulate_Timer();
     EXPECT_EQ(chart->BookingBars().Count(), 1);
     EXPECT_TRUE(main.ProgramLoadComplete);
+    // It fills the main window's work area and follows its resizing, its day columns widening.
+    QCoreApplication::processEvents();
+    auto* sub = main.mdiArea()->subWindowList().first();
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), main.mdiArea()->viewport()->size());
+    test::saveScreenshot(main, u"frmMDIMain-chart"_s);
+    const std::int32_t panel = chart->Geometry().PanelWidth();
+    main.showNormal();
+    main.resize(900, 700);
+    QCoreApplication::processEvents();
+    main.resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->size(), main.mdiArea()->viewport()->size());
+    EXPECT_EQ(chart->width(), sub->contentsRect().width());
+    EXPECT_LT(chart->Geometry().PanelWidth(), panel);
     // The toolbar's chart command and the item list's reload reach it.
     chart->JumpToDate(Today.addDays(50));
     mainWindowTargets().chartJumpToToday();
@@ -821,6 +846,53 @@ TEST_F(ChartWindowTest, EditItemOpensTheItemWindowOnlyForUsersWhoMayEdit)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(chart->ItemRows().Row(1).Code, u"I002"_s);   // cancelled: the row stays
     modalHook<frmAddItem>() = nullptr;
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+// One notch of the wheel turned over a widget, optionally with Shift held.
+void turnWheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(0, 0), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(over, &wheel);
+}
+
+TEST_F(ChartWindowTest, TheWheelScrollsRowsAndWithShiftDaysAsFarAsTheScrollBars)
+{
+    items(20);
+    auto chart = open();
+    chart->show();
+    // How far the bars themselves move for one notch down.
+    turnWheel(chart->vScroll1, -120);
+    const int rowsByBar = chart->vScroll1->value();
+    ASSERT_GT(rowsByBar, 0);
+    chart->vScroll1->setValue(0);
+    const int firstDay = chart->hScroll1->value();
+    turnWheel(chart->hScroll1, -120);
+    const int daysByBar = chart->hScroll1->value() - firstDay;
+    ASSERT_GT(daysByBar, 0);
+    chart->hScroll1->setValue(firstDay);
+
+    // Over the chart's rows: the same rows, shown through the row scroll's own change.
+    turnWheel(chart->frameGrid, -120);
+    EXPECT_EQ(chart->vScroll1->value(), rowsByBar);
+    EXPECT_EQ(chart->RowLabel(0), u"I%1"_s.arg(1 + rowsByBar, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(chart->hScroll1->value(), firstDay);
+    turnWheel(chart->frameGrid, 120);
+    EXPECT_EQ(chart->vScroll1->value(), 0);
+    EXPECT_EQ(chart->RowLabel(0), u"I001"_s);
+
+    // With Shift: the days, and the date pickers follow.
+    turnWheel(chart->frameGrid, -120, Qt::ShiftModifier);
+    EXPECT_EQ(chart->hScroll1->value(), firstDay + daysByBar);
+    EXPECT_EQ(chart->vScroll1->value(), 0);
+    EXPECT_EQ(chart->dpDateStart->date(), Today.addDays(-20 + daysByBar));
 }
 
 } // namespace

@@ -34,7 +34,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -194,8 +196,8 @@ TEST(MainWindow, ToolbarByBusinessTypeAndSettings)
         Company company(c.type, c.hideCashTotals, c.quoteLayout);
         XeroInterface() = c.xero;
         frmMDIMain w;
-        EXPECT_EQ(shown(w.ToolbarButton(5)), c.pos);
-        EXPECT_EQ(shown(w.ToolbarButton(6)), c.waitingList);
+        EXPECT_EQ(w.ButtonShown(5), c.pos);
+        EXPECT_EQ(w.ButtonShown(6), c.waitingList);
         EXPECT_EQ(w.ToolbarButton(1)->menu() != nullptr, c.customerDropDown);
         EXPECT_EQ(shownEntry(w, 5, "Receipt Refund"), c.receiptRefund);
         EXPECT_EQ(shownEntry(w, 5, "Deposits"), c.deposits);
@@ -205,9 +207,9 @@ TEST(MainWindow, ToolbarByBusinessTypeAndSettings)
         EXPECT_TRUE(shownEntry(w, 14, "Daily"));
         EXPECT_EQ(shownEntry(w, 5, "POS Credit Note Payout/Link"), !c.xero);
         // Tallyway is decided by the accounting-interface start; loading decides it only for Xero.
-        EXPECT_TRUE(shown(w.ToolbarButton(15)));
+        EXPECT_TRUE(w.ButtonShown(15));
         w.AdjustXeroInterface();
-        EXPECT_EQ(shown(w.ToolbarButton(15)), c.tallyway);
+        EXPECT_EQ(w.ButtonShown(15), c.tallyway);
         EXPECT_FALSE(shownEntry(w, 5, "History"));
         EXPECT_TRUE(shownEntry(w, 5, "Account Payments"));
         EXPECT_TRUE(shownEntry(w, 5, "POS Credit Note from Invoice"));
@@ -278,7 +280,9 @@ TEST(MainWindow, ButtonsWithoutACommandAreNotOffered)
     EXPECT_FALSE(w.ToolbarButton(5)->isEnabled());
     for (int button : {1, 2, 10, 11, 14})
         EXPECT_FALSE(w.ToolbarButton(button)->isEnabled()) << button;
-    // The database-set drop-down is the window's own.
+    // A command not built is not offered at all. The database-set drop-down is the window's own.
+    for (int button : {2, 12, 14, 15})
+        EXPECT_FALSE(w.ToolbarButton(button)->isVisible()) << button;
     EXPECT_TRUE(w.ToolbarButton(7)->isEnabled());
 
     int opened = 0;
@@ -559,7 +563,12 @@ TEST(MainWindow, SignedInWindowOpensWithinTheScreenWithTheProgramsIcon)
     w.setShowActiveUser(true);
     w.setShowBranch(true);
     test::checkFirstSize(w, QStringLiteral("frmMDIMain"));
-    // Opened at 1024 by 768 where the screen has room, else as large as its room.
+    // Opened maximised; restored, at 1024 by 768 where the screen has room, else as large as its room.
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w.frameGeometry()));
+    EXPECT_GT(w.width(), WindowRoom(w).width());
+    w.showNormal();
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(1024, 768).boundedTo(WindowRoom(w)));
     EXPECT_EQ(w.windowIcon().pixmap(32, 32).toImage(), ProgramIcon().pixmap(32, 32).toImage());
     EXPECT_EQ(w.ImageListCommon.value(QStringLiteral("Logo")).pixmap(32, 32).toImage(),

@@ -148,7 +148,9 @@ TEST(WindowFirstSize, EveryWindowOpensWholeWithinTheScreenWithTheProgramsIcon)
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QWidget> window = c.open();
-        test::checkFirstSize(*window, QString::fromLatin1(c.name), c.designTwips);
+        // The two sign-in questions name their one choice in their caption only.
+        const QStringList unlabelled = {u"cboBranches"_s, u"cboUserDept"_s};
+        test::checkFirstSize(*window, QString::fromLatin1(c.name), c.designTwips, unlabelled);
         EXPECT_EQ(iconImage(window->windowIcon()), iconImage(ProgramIcon()));
         window->hide();
     }

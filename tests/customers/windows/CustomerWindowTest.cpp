@@ -6,6 +6,7 @@
 #include "controls/frmSelectAgent.h"
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddPerson.h"
+#include "customers/windows/frmAddCustomerNote.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
@@ -119,6 +120,16 @@ TEST_F(CustomerWindowTest, ANewCustomerShowsZeroBalancesTheDefaultsAndTheCashCap
     EXPECT_FALSE(w.ssTab1->isTabVisible(4));   // equipment hire: no banking tab
     EXPECT_TRUE(w.ssTab1->isTabVisible(5));
     test::checkFirstSize(w, u"frmAddCustomer"_s);
+}
+
+TEST_F(CustomerWindowTest, TheCustomersSmallWindowsOpenWhole)
+{
+    frmAddPerson person;
+    test::checkFirstSize(person, u"frmAddPerson"_s);
+    frmAddCustDelivAddress address;
+    test::checkFirstSize(address, u"frmAddCustDelivAddress"_s);
+    frmAddCustomerNote note;
+    test::checkFirstSize(note, u"frmAddCustomerNote"_s);
 }
 
 TEST_F(CustomerWindowTest, StoredCustomersShowTheirOwnFieldsOneAfterTheOther)

@@ -1,4 +1,11 @@
 #include "items/windows/frmItemCreate.h"
+#include "items/windows/frmAddCategory.h"
+#include "items/windows/frmAddItemSubCategory.h"
+#include "items/windows/frmAddRate.h"
+#include "items/windows/frmBranchTransferInput.h"
+#include "items/windows/frmSelectItemListView.h"
+#include "items/windows/frmItemSetup.h"
+#include "items/windows/frmSetupCategory.h"
 #include "items/windows/frmRenumberItem.h"
 #include "items/windows/frmSetupItemCategory.h"
 #include "items/windows/frmSetupItemSubCategory.h"
@@ -36,6 +43,13 @@ TEST_F(AdministrationWindowSizesTest, EachWindowFirstShowsWholeOnTheScreen)
         {"frmUpdateItemTariff", [] { return std::make_unique<frmUpdateItemTariff>(); }},
         {"frmRenumberItem", [] { return std::make_unique<frmRenumberItem>(); }},
         {"frmItemCreate", [] { return std::make_unique<frmItemCreate>(); }},
+        {"frmItemSetup", [] { return std::make_unique<frmItemSetup>(); }},
+        {"frmSetupCategory", [] { return std::make_unique<frmSetupCategory>(); }},
+        {"frmAddCategory", [] { return std::make_unique<frmAddCategory>(); }},
+        {"frmAddItemSubCategory", [] { return std::make_unique<frmAddItemSubCategory>(); }},
+        {"frmAddRate", [] { return std::make_unique<frmAddRate>(); }},
+        {"frmBranchTransferInput", [] { return std::make_unique<frmBranchTransferInput>(); }},
+        {"frmSelectItemListView", [] { return std::make_unique<frmSelectItemListView>(); }},
     };
     for (const auto& [name, make] : windows) {
         SCOPED_TRACE(name);

@@ -67,6 +67,18 @@ TEST(QtPrompts, MessageBoxShowsTheStyleAndAnswersWithTheDefaultButton)
     EXPECT_EQ(byDefault, QMessageBox::No);
 }
 
+TEST(QtPrompts, AShortMessageBoxIsWideEnoughForItsTitle)
+{
+    MessageBoxRequest request;
+    request.text = QStringLiteral("OK?");
+    request.title = QStringLiteral("Increase Percentage of the Selling Prices");
+    request.style = MessageBoxStyle::decode(vbOKOnly);
+    std::unique_ptr<QMessageBox> box(QtPrompts::buildMessageBox(request, nullptr));
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(request.title) + 100);
+}
+
 TEST(QtPrompts, EscapeCancelsWhereWindowsAllowsItOnly)
 {
     installQtPrompts();

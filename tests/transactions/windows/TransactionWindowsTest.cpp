@@ -21,6 +21,7 @@
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +114,14 @@ TEST_F(TransactionWindows, APrinterSetupThatCannotBeSavedStaysOpenAndWritesNothi
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(ReadWorkstationValue(u"UseTerminalServices"_s), u"0"_s);
     EXPECT_EQ(WorkstationPrinters()[1], u"P"_s);
+}
+
+TEST_F(TransactionWindows, ThePrinterSetupOpensWhole)
+{
+    WorkstationPrinters() = {u"G"_s, u"P"_s, u"D"_s, QString()};
+    frmSetupPrinters w;
+    w.Form_Load();
+    test::checkFirstSize(w, u"frmSetupPrinters"_s);
 }
 
 TEST_F(TransactionWindows, TheDebitNoteWindowRefusesWithoutAShiftAndBuildsItsLines)

@@ -13,6 +13,8 @@
 #include "platform/ui/widgets/VbColour.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QWheelEvent>
 #include <QMenuBar>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -192,10 +194,15 @@ void frmGridItem::ArrangeGridFrames()
     imgAniOpenClose->setIcon(OpenClosePicture(2));
     imgAniOpenClose->setProperty("Tag", u"False"_s);
     ArrangeBottomPanel(*this, frameHolderTop->y() + frameHolderTop->height() + px(50));
-    // In the normal state the window follows its content.
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+    // In the normal state the window follows its content; in the main window, the state is its
+    // frame's (maximised there, it fills the work area).
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    // While its frame is being maximised the frame is resized before it is flagged maximised.
+    const Qt::WindowStates state =
+        sub ? sub->windowState() | (m_fillsWorkArea ? Qt::WindowMaximized : Qt::WindowNoState) : windowState();
+    if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         const int wanted = frameHolderBottom->y() + frameHolderBottom->height() + px(400);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (sub)
             sub->resize(sub->width(), sub->height() + wanted - height());
         else if (wanted != height())
             resize(width(), wanted);
@@ -204,6 +211,26 @@ void frmGridItem::ArrangeGridFrames()
     frameAcross->update();
     frameDown->update();
     frameGrid->update();
+}
+
+// The wheel over the chart scrolls the rows, with Shift the days: handed to that scroll bar as if
+// turned over it, so that it moves as far as the bar's own wheel and through the same change
+// handlers as a drag of the bar.
+void frmGridItem::wheelEvent(QWheelEvent* event)
+{
+    const bool days = event->modifiers() & Qt::ShiftModifier;
+    QScrollBar* bar = days ? hScroll1 : vScroll1;
+    if (!bar->isVisible() && !days) {
+        event->ignore();
+        return;
+    }
+    // Turned as a plain vertical wheel: Shift on the bar itself would page it.
+    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    QWheelEvent plain(bar->mapFromGlobal(event->globalPosition()), event->globalPosition(), QPoint(0, 0),
+                      QPoint(0, delta), event->buttons(), event->modifiers() & ~Qt::ShiftModifier, event->phase(),
+                      event->inverted());
+    QCoreApplication::sendEvent(bar, &plain);
+    event->accept();
 }
 
 void frmGridItem::resizeEvent(QResizeEvent* event)

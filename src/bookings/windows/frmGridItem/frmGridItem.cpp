@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -391,7 +392,10 @@ void frmGridItem::tmrFirstPopulate_Timer()
     }
     show();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->show();
+        // The chart fills the main window's work area and follows it; its resize lays out the
+        // day columns and panels for each new size.
+        m_fillsWorkArea = true;
+        sub->showMaximized();
         sub->raise();
         Form_Activate();
     }
@@ -481,6 +485,12 @@ bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         previewKey(watched, *static_cast<QKeyEvent*>(event));
+    // The wheel over the rows, the grid or the date header scrolls the chart; it is taken here
+    // so that it does not depend on the panels passing it on.
+    if ((watched == frameGrid || watched == frameDown || watched == frameAcross) && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     // The row scroll bar never keeps the focus, so the window's keys keep working.
     if (watched == vScroll1 && event->type() == QEvent::FocusIn)
         chkLegend[0]->setFocus();

@@ -317,9 +317,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shown maximised in the main window's work area: its frame no longer follows its content.
+    bool m_fillsWorkArea = false;
     void createControls();
     void createMenus();
     void SetupMenusAndCaptions();

@@ -9,7 +9,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -78,6 +80,9 @@ QString lines(const QString& text)
 
 } // namespace
 
+// Room that a title bar takes beside its text: the icon, the close box and the borders.
+constexpr int TitleButtonsRoom = 120;
+
 QMessageBox* QtPrompts::buildMessageBox(const MessageBoxRequest& request, QWidget* parent)
 {
     auto* box = new QMessageBox(parent);
@@ -96,6 +101,13 @@ QMessageBox* QtPrompts::buildMessageBox(const MessageBoxRequest& request, QWidge
         box->setEscapeButton(box->button(standardButton(*esc)));
     else
         box->installEventFilter(new NoEscape(box));
+    // A short message would make the box narrower than its title ("Qu... ay"); the window manager
+    // needs room for the title's text beside its own buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int titleRoom = box->fontMetrics().horizontalAdvance(request.title) + TitleButtonsRoom;
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     return box;
 }
 
