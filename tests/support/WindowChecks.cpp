@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -234,10 +235,19 @@ private:
         }
         for (std::size_t i = 0; i < controls.size(); ++i)
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (backdrop(controls[i]) || backdrop(controls[j]))
+                    continue;
                 const QRect both = controls[i]->geometry() & controls[j]->geometry();
                 if (both.width() > 1 && both.height() > 1)
                     m_findings << QStringLiteral("%1 overlaps %2").arg(describe(controls[i]), describe(controls[j]));
             }
+    }
+
+    // A plain shape that lets the mouse through, drawn behind the controls on it (a list row's
+    // highlight): lying under them is its design.
+    static bool backdrop(const QWidget* w)
+    {
+        return w->metaObject() == &QFrame::staticMetaObject && w->testAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     void inspect(QWidget* w)

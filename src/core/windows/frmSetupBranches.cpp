@@ -155,7 +155,8 @@ frmSetupBranches::frmSetupBranches(QWidget* parent) : QDialog(parent)
     txtCurrentCountry->setGeometry(twips(kPanelBoxLeft, kPanelTop + 840, kListLeft + kListWidth - kPanelBoxLeft, 315));
 
     txtGhost = textBox(this, "txtGhost");
-    txtGhost->setGeometry(twips(-3000, -3000, 1000, 315));
+    // Takes the focus without a caret anywhere in sight: outside the window and of no size.
+    txtGhost->setGeometry(twips(-3000, -3000, 0, 0));
 
     connect(btnAddNew, &QPushButton::clicked, this, &frmSetupBranches::btnAddNew_Click);
     connect(btnEdit, &QPushButton::clicked, this, &frmSetupBranches::btnEdit_Click);
