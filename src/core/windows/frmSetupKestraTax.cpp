@@ -29,7 +29,10 @@ namespace qb {
 
 namespace {
 
-const globals::ResetRegistrar reset([] { modalHook<frmSetupKestraTax>() = nullptr; });
+const globals::ResetRegistrar reset([] {
+    modalHook<frmSetupKestraTax>() = nullptr;
+    modalHook<frmAddKestraTax>() = nullptr;
+});
 
 QString percentText(Currency percentage) { return Variant(percentage).toString(); }
 

@@ -6,6 +6,7 @@
 #include "core/windows/frmAddKestraTax.h"
 #include "core/windows/frmSetupKestraTax.h"
 #include "controls/ListView.h"
+#include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -29,7 +30,11 @@ protected:
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
         TPInterfaceType() = 0;
     }
-    void TearDown() override { PastelTax().reset(); }
+    void TearDown() override
+    {
+        PastelTax().reset();
+        modalHook<frmAddKestraTax>() = nullptr;
+    }
     static void addCode(int code, const char* description, int percentage)
     {
         ExecuteCompanySql(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (%1, '%2', %3, %1)"_s
@@ -61,14 +66,18 @@ protected:
     {
         return OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::ReadOnly)->recordCount();
     }
-    // The add/edit dialog shows itself modally: the steps run once it is up, then it is cancelled.
-    static void whenShown(frmAddKestraTax& dialog, std::function<void()> steps)
+    // The user's steps in the add/edit dialog once it shows; it is cancelled when they leave it open.
+    static void whenShown(frmAddKestraTax&, std::function<void()> steps)
     {
-        QTimer::singleShot(0, &dialog, [&dialog, steps = std::move(steps)] {
-            steps();
+        modalHook<frmAddKestraTax>() = [steps = std::move(steps)](frmAddKestraTax& dialog) mutable {
+            // Once only: clearing the hook ends this lambda, so its steps are taken out first.
+            const std::function<void()> mine = std::move(steps);
+            modalHook<frmAddKestraTax>() = nullptr;
+            dialog.show();
+            mine();
             if (dialog.isVisible())
                 dialog.btnCancel_Click();
-        });
+        };
     }
 };
 
@@ -190,8 +199,7 @@ TEST_F(SetupKestraTaxTest, DoubleClickEditsTheRowAndNotEmptySpace)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
     EXPECT_EQ(edits, 1);
-    w.EditWindow().hide();
-    QTest::qWait(10);   // lets the unused timer go
+    modalHook<frmAddKestraTax>() = nullptr;
     w.hide();
 }
 
