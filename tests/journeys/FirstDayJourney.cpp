@@ -15,12 +15,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QDebug>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 
 namespace qb::journey {
 namespace {
@@ -33,7 +39,10 @@ const QString PostalAddressAsked =
     QStringLiteral("customer window: \"Postal Address Required\" with the first postal line filled");
 const QString CustomerButtonsOutOfSight =
     QStringLiteral("customer window: Accept and Cancel reachable only by scrolling at 1280x800");
-const QStringList KnownDefects{PostalAddressAsked, CustomerButtonsOutOfSight};
+// A tool bar button whose command opens no window and says nothing (issue 41, being mended).
+const QString OpensNothing = QStringLiteral("tool bar button \"%1\" opens nothing");
+const QStringList KnownDefects{PostalAddressAsked, CustomerButtonsOutOfSight,
+                               OpensNothing.arg(QStringLiteral("Tallyway App"))};
 
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql)
@@ -309,12 +318,77 @@ TEST(Journeys, FirstDay)
             w.close();
         }, 1500);
     }
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after its menus"), [&](QWidget&) {
+    // Every button of the main window's tool bar, clicked and its window closed in turn: none may
+    // end the program or open an empty window. One that opens nothing and says nothing is a known
+    // defect or a failure.
+    QStringList openedNothing;
+    QStringList disabledButtons;
+    QStringList dropDownButtons;  // their entries are swept by their own windows' journeys
+    const auto sweepButton = [&](const QString& tip) {
+        auto before = std::make_shared<QList<QPointer<QWidget>>>();
+        j.inMain(tip, [&, tip, before](QWidget& w) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    *before << top;
+            for (QMdiSubWindow* sub : w.findChildren<QMdiSubWindow*>())
+                if (sub->isVisible())
+                    *before << sub;
+            prompts.setFailureHandler([&said, tip](const QString& message) { said << tip + QStringLiteral(": ") + message; });
+            j.toolbar(w, tip);
+        });
+        auto opened = std::make_shared<bool>(false);
+        j.whenAny(QStringLiteral("*"), tip + QStringLiteral(" opened"), [&, tip, opened](QWidget& w) {
+            *opened = true;
+            int shown = 0;
+            for (QWidget* child : w.findChildren<QWidget*>())
+                shown += child->isVisible() ? 1 : 0;
+            EXPECT_GT(shown, 2) << tip.toStdString() << " opens an empty window";
+            w.close();
+        }, 1500);
+        j.inMain(tip + QStringLiteral(" closed"), [&, tip, before, opened](QWidget& w) {
+            QList<QWidget*> fresh;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && !before->contains(top) && !qobject_cast<QMenu*>(top))
+                    fresh << top;
+            for (QMdiSubWindow* sub : w.findChildren<QMdiSubWindow*>())
+                if (sub->isVisible() && !before->contains(sub))
+                    fresh << sub;
+            for (QWidget* window : fresh) {
+                j.screenshot(*window, tip + QStringLiteral(" window"));
+                window->close();
+            }
+            const bool spoke = std::any_of(said.cbegin(), said.cend(), [&](const QString& m) { return m.startsWith(tip + u':'); });
+            // Zoom To Today moves the chart; it opens no window.
+            if (!*opened && fresh.isEmpty() && !spoke && tip != QStringLiteral("Zoom To Today"))
+                openedNothing << tip;
+        });
+    };
+    j.inMain(QStringLiteral("tool bar"), [&](QWidget& w) {
         prompts.setFailureHandler([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+        auto* bar = w.findChild<QToolBar*>(QStringLiteral("ToolbarMain"));
+        ASSERT_NE(bar, nullptr);
+        for (QAction* action : bar->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            if (action->menu() || (tool && tool->menu()))
+                dropDownButtons << action->toolTip();
+            else if (!action->isEnabled())
+                disabledButtons << action->toolTip();
+            else
+                sweepButton(action->toolTip());
+        }
     });
     program.start(j);
     for (const QString& message : said)
         std::cout << "  said instead of opening: " << message.toStdString() << '\n';
+    for (const QString& tip : dropDownButtons)
+        std::cout << "  tool bar drop-down button not swept: " << tip.toStdString() << '\n';
+    for (const QString& tip : disabledButtons)
+        std::cout << "  tool bar button disabled: " << tip.toStdString() << '\n';
+    for (const QString& tip : openedNothing)
+        EXPECT_TRUE(KnownDefects.contains(OpensNothing.arg(tip))) << "the tool bar button \"" << tip.toStdString()
+                                                                  << "\" opens nothing and says nothing";
 }
 
 } // namespace
