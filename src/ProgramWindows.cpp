@@ -8,6 +8,7 @@
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
 #include "core/windows/frmSetupBranches.h"
+#include "core/windows/frmSetupKestraTax.h"
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "items/windows/frmItemSetup.h"
@@ -30,6 +31,7 @@ void InstallProgramWindows()
     // The windows of later folders that earlier windows open.
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };
+    chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
 }
 
 } // namespace qb

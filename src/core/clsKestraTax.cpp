@@ -15,15 +15,20 @@ void clsKestraTax::setTaxCode(std::int16_t value)
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM KestraTax WHERE TaxCode = "_s +
                                                          SqlNumber(std::int32_t{value}),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (!rs->eof()) {
-        m_code = rs->value(u"TaxCode"_s).toInt16();
-        m_description = NzTyped(rs->value(u"TaxDescription"_s), u"STRING"_s).toString();
-        const Variant percentage = rs->value(u"TaxPercentage"_s);
-        m_percentage = percentage.isNull() ? Currency() : percentage.toCurrency();
-        const Variant index = rs->value(u"TaxIndex"_s);
-        m_index = index.isNull() ? 0 : index.toInt16();
-    }
+    LoadFromRS(*rs);
     rs->close();
+}
+
+void clsKestraTax::LoadFromRS(db::Recordset& rs)
+{
+    if (rs.eof())
+        return;
+    m_code = rs.value(u"TaxCode"_s).toInt16();
+    m_description = NzTyped(rs.value(u"TaxDescription"_s), u"STRING"_s).toString().trimmed();
+    const Variant percentage = rs.value(u"TaxPercentage"_s);
+    m_percentage = percentage.isNull() ? Currency() : percentage.toCurrency();
+    const Variant index = rs.value(u"TaxIndex"_s);
+    m_index = index.isNull() ? 0 : index.toInt16();
 }
 
 bool clsKestraTax::TaxCodeExist(const QString& code)

@@ -10,6 +10,10 @@
 
 namespace qb {
 
+namespace db {
+class Recordset;
+}
+
 class clsKestraTax {
 public:
     // A new record: code 0, no description, percentage 0, index 0.
@@ -24,6 +28,9 @@ public:
     void setTaxPercentage(Currency value) { m_percentage = value; }
     std::int16_t TaxIndex() const { return m_index; }
     void setTaxIndex(std::int16_t value) { m_index = value; }
+
+    // Copies the recordset's current row; at its end nothing changes. The recordset stays put.
+    void LoadFromRS(db::Recordset& rs);
 
     // Whether a row has this code; false for a text that is not a whole number.
     static bool TaxCodeExist(const QString& code);

@@ -3,6 +3,7 @@
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Variant.h"
@@ -14,11 +15,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QDebug>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 
 namespace qb::journey {
 namespace {
@@ -29,11 +37,12 @@ using ui::TextMatch;
 // lead merges them; the lead empties this list (and the steps that test it) at that merge.
 const QString PostalAddressAsked =
     QStringLiteral("customer window: \"Postal Address Required\" with the first postal line filled");
-const QString NoSupplierWindow =
-    QStringLiteral("no supplier can be entered, so a branch cannot get its required maintenance supplier");
 const QString CustomerButtonsOutOfSight =
     QStringLiteral("customer window: Accept and Cancel reachable only by scrolling at 1280x800");
-const QStringList KnownDefects{PostalAddressAsked, NoSupplierWindow, CustomerButtonsOutOfSight};
+// A tool bar button whose command opens no window and says nothing (issue 41, being mended).
+const QString OpensNothing = QStringLiteral("tool bar button \"%1\" opens nothing");
+const QStringList KnownDefects{PostalAddressAsked, CustomerButtonsOutOfSight,
+                               OpensNothing.arg(QStringLiteral("Tallyway App"))};
 
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql)
@@ -68,7 +77,27 @@ TEST(Journeys, FirstDay)
     j.when(QStringLiteral("frmSelectAdminBranch"), QStringLiteral("working branch"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Accept"));
     });
+    // The own tax code, with no accounting package linked.
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Interfaces"), QStringLiteral("Kestra")});
+    });
+    j.when(QStringLiteral("frmSetupKestraTax"), QStringLiteral("own tax codes"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).isEmpty());
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddKestraTax"), QStringLiteral("new tax code"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Code :")), QStringLiteral("1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Description :")), QStringLiteral("VAT"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Percentage :")), QStringLiteral("15"));
+        j.screenshot(w, QStringLiteral("tax code typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupKestraTax"), QStringLiteral("tax code listed"), [&](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w), QStringList{QStringLiteral("1 | VAT | 15")});
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Tax Description :"))), QStringLiteral("VAT"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the tax code"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")});
     });
     // A charge with a rate and a tax code.
@@ -78,11 +107,16 @@ TEST(Journeys, FirstDay)
     j.when(QStringLiteral("frmAddRate"), QStringLiteral("new charge"), [&](QWidget& w) {
         j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("DEL"));
         j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Delivery"));
-        j.typeInto(j.find(w, QStringLiteral("txtRate")), QStringLiteral("115"));
+        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Rate Incl")), QStringLiteral("115"));
         j.screenshot(w, QStringLiteral("charge typed"));
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charge listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Rates WHERE Code = 'DEL' AND TaxCode = 1 "
+                                              "AND AllowTax = True AND Rate = 115"))
+                      .toInt32(),
+                  1);
         j.click(w, QStringLiteral("Close"));
     });
     // A category with a sub-category.
@@ -128,19 +162,35 @@ TEST(Journeys, FirstDay)
         j.screenshot(w, QStringLiteral("branch typed"));
         j.click(j.find(w, QStringLiteral("btnSelectCustomer")));
     });
-    // No supplier can be entered yet (the supplier window is not built), so the branch cannot get
-    // its required maintenance supplier and is not saved.
-    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("supplier pick"), [&](QWidget& w) {
-        ASSERT_TRUE(KnownDefects.contains(NoSupplierWindow));
-        EXPECT_TRUE(j.rowsShown(w).isEmpty());
-        j.click(w, QStringLiteral("Cancel"));
+    // The maintenance supplier's search opens the supplier list, where a supplier is added and picked.
+    j.when(QStringLiteral("frmSuppliers"), QStringLiteral("supplier list"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).isEmpty() || j.rowsShown(w).first().remove(u'|').trimmed().isEmpty())
+            << j.rowsShown(w).join(u'\n').toStdString();
+        j.click(w, QStringLiteral("Add New"));
     });
-    j.when(QStringLiteral("frmAddBranch"), QStringLiteral("branch without supplier"), [&](QWidget& w) {
-        prompts.expectMsgBox(QStringLiteral("Required Field: Maintenance Supplier"));
+    j.when(QStringLiteral("frmAddSupplier"), QStringLiteral("new supplier"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Account Code")), QStringLiteral("MNT01"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description")), QStringLiteral("Cape Trailer Repairs"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Telephone No")), QStringLiteral("0218870000"));
+        j.screenshot(w, QStringLiteral("supplier typed"));
+        j.click(w, QStringLiteral("Save"));
+    });
+    j.when(QStringLiteral("frmSuppliers"), QStringLiteral("supplier listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SupplierMaster WHERE Number = 'MNT01'")).toInt32(), 1);
+        j.clickCell(w, QStringLiteral("MNT01"));
+        j.click(w, QStringLiteral("Select"));
+    });
+    j.when(QStringLiteral("frmAddBranch"), QStringLiteral("branch with its supplier"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerCode"))), QStringLiteral("MNT01"));
         j.click(w, QStringLiteral("Accept"));
-        j.click(w, QStringLiteral("Cancel"));
     });
-    j.when(QStringLiteral("frmSetupBranches"), QStringLiteral("branches unchanged"), [&](QWidget& w) {
+    j.when(QStringLiteral("frmSetupBranches"), QStringLiteral("branch listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Branch WHERE City = 'Stellenbosch'")).toInt32(), 1);
+        QStringList cities;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->isVisible())
+                cities << l->text();
+        EXPECT_TRUE(cities.contains(QStringLiteral("Stellenbosch"))) << cities.join(u'|').toStdString();
         j.click(w, QStringLiteral("Close"));
     });
     // The item, from the tool bar's item list.
@@ -150,6 +200,8 @@ TEST(Journeys, FirstDay)
     });
     j.when(QStringLiteral("frmAddItem"), QStringLiteral("new item"), [&](QWidget& w) {
         j.typeInto(j.boxBeside(w, QStringLiteral("Code")), QStringLiteral("TRL1"));
+        // Signed in at "All Branches" (the built-in user has no sign-out), the item is given its branch here.
+        j.choose(j.boxBeside(w, QStringLiteral("Branch")), QStringLiteral("Stellenbosch,  Winelands"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Item Category")), QStringLiteral("1"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Item Sub Category")), QStringLiteral("1"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Plant Number")), QStringLiteral("P100"));
@@ -165,11 +217,43 @@ TEST(Journeys, FirstDay)
                                               "AND ItemSubCategoryCode = 1 AND Price1 = 250 AND PlantNumber = 'P100'"))
                       .toInt32(),
                   1);
-        // Until a branch can be made the item belongs to no branch, and the list of the signed-in
-        // branch ("All Branches") does not show it.
-        EXPECT_TRUE(j.rowsShown(w).isEmpty());
+        // The item is the branch's. The list shows the signed-in branch's items only, and the
+        // built-in user, signed in at "All Branches", cannot sign out to sign in at the branch.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Code = 'TRL1' AND Branch = 12615680")).toInt32(), 1);
+        EXPECT_TRUE(j.rowsShown(w).isEmpty()) << j.rowsShown(w).join(u'\n').toStdString();
         prompts.expectMsgBox(QStringLiteral("You must add at least one item before you can continue working in Quellbay"));
         j.click(w, QStringLiteral("Close"));
+    });
+    // The chart shows the item's row by its label, readable on the branch's colour.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before its refresh"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Refresh"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart with the item"), [&](QWidget& w) {
+        auto* chart = qobject_cast<frmGridItem*>(&w);
+        if (!chart)
+            chart = w.findChild<frmGridItem*>();
+        ASSERT_NE(chart, nullptr);
+        ASSERT_FALSE(chart->ItemRows().Rows().empty());
+        QWidget& strip = j.find(w, QStringLiteral("frameDown"));
+        ASSERT_EQ(chart->ItemRows().Rows().size(), 1u);
+        EXPECT_EQ(chart->RowLabel(0), QStringLiteral("TRL1"));
+        EXPECT_EQ(chart->ItemRows().Rows().front().Branch, 0xC08000);
+        // Drawn on the branch's blue, in white.
+        const QImage picture = strip.grab().toImage();
+        QRect fill;
+        int branch = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) == QColor(0x00, 0x80, 0xC0)) {
+                    ++branch;
+                    fill |= QRect(x, y, 1, 1);
+                }
+        int white = 0;
+        for (int y = fill.top(); y <= fill.bottom(); ++y)
+            for (int x = fill.left(); x <= fill.right(); ++x)
+                white += picture.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        EXPECT_GT(branch, 200) << "the label is not drawn on the branch colour";
+        EXPECT_GT(white, 10) << "the label's text is not white on the branch colour";
     });
     // A customer with a site and a person.
     j.inMain(QStringLiteral("main window before the customer"), [&](QWidget& w) {
@@ -234,12 +318,77 @@ TEST(Journeys, FirstDay)
             w.close();
         }, 1500);
     }
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after its menus"), [&](QWidget&) {
+    // Every button of the main window's tool bar, clicked and its window closed in turn: none may
+    // end the program or open an empty window. One that opens nothing and says nothing is a known
+    // defect or a failure.
+    QStringList openedNothing;
+    QStringList disabledButtons;
+    QStringList dropDownButtons;  // their entries are swept by their own windows' journeys
+    const auto sweepButton = [&](const QString& tip) {
+        auto before = std::make_shared<QList<QPointer<QWidget>>>();
+        j.inMain(tip, [&, tip, before](QWidget& w) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    *before << top;
+            for (QMdiSubWindow* sub : w.findChildren<QMdiSubWindow*>())
+                if (sub->isVisible())
+                    *before << sub;
+            prompts.setFailureHandler([&said, tip](const QString& message) { said << tip + QStringLiteral(": ") + message; });
+            j.toolbar(w, tip);
+        });
+        auto opened = std::make_shared<bool>(false);
+        j.whenAny(QStringLiteral("*"), tip + QStringLiteral(" opened"), [&, tip, opened](QWidget& w) {
+            *opened = true;
+            int shown = 0;
+            for (QWidget* child : w.findChildren<QWidget*>())
+                shown += child->isVisible() ? 1 : 0;
+            EXPECT_GT(shown, 2) << tip.toStdString() << " opens an empty window";
+            w.close();
+        }, 1500);
+        j.inMain(tip + QStringLiteral(" closed"), [&, tip, before, opened](QWidget& w) {
+            QList<QWidget*> fresh;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && !before->contains(top) && !qobject_cast<QMenu*>(top))
+                    fresh << top;
+            for (QMdiSubWindow* sub : w.findChildren<QMdiSubWindow*>())
+                if (sub->isVisible() && !before->contains(sub))
+                    fresh << sub;
+            for (QWidget* window : fresh) {
+                j.screenshot(*window, tip + QStringLiteral(" window"));
+                window->close();
+            }
+            const bool spoke = std::any_of(said.cbegin(), said.cend(), [&](const QString& m) { return m.startsWith(tip + u':'); });
+            // Zoom To Today moves the chart; it opens no window.
+            if (!*opened && fresh.isEmpty() && !spoke && tip != QStringLiteral("Zoom To Today"))
+                openedNothing << tip;
+        });
+    };
+    j.inMain(QStringLiteral("tool bar"), [&](QWidget& w) {
         prompts.setFailureHandler([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+        auto* bar = w.findChild<QToolBar*>(QStringLiteral("ToolbarMain"));
+        ASSERT_NE(bar, nullptr);
+        for (QAction* action : bar->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            if (action->menu() || (tool && tool->menu()))
+                dropDownButtons << action->toolTip();
+            else if (!action->isEnabled())
+                disabledButtons << action->toolTip();
+            else
+                sweepButton(action->toolTip());
+        }
     });
     program.start(j);
     for (const QString& message : said)
         std::cout << "  said instead of opening: " << message.toStdString() << '\n';
+    for (const QString& tip : dropDownButtons)
+        std::cout << "  tool bar drop-down button not swept: " << tip.toStdString() << '\n';
+    for (const QString& tip : disabledButtons)
+        std::cout << "  tool bar button disabled: " << tip.toStdString() << '\n';
+    for (const QString& tip : openedNothing)
+        EXPECT_TRUE(KnownDefects.contains(OpensNothing.arg(tip))) << "the tool bar button \"" << tip.toStdString()
+                                                                  << "\" opens nothing and says nothing";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -381,12 +382,14 @@ void Journey::choose(QWidget& widget, const QString& entryText)
         fail(QStringLiteral("%1 does not open its list").arg(describe(combo)));
         return;
     }
-    const QModelIndex entry = view->model()->index(index, combo->modelColumn(), view->rootIndex());
-    view->scrollTo(entry);
-    const QRect r = view->visualRect(entry);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    // The entry is picked with the arrow keys in the box, the list closed again first.
+    QTest::keyClick(view, Qt::Key_Escape);
+    for (int at = std::max(combo->currentIndex(), 0); combo->currentIndex() < index && at < combo->count(); ++at)
+        QTest::keyClick(combo, Qt::Key_Down);
+    for (int at = combo->currentIndex(); combo->currentIndex() > index && at >= 0; --at)
+        QTest::keyClick(combo, Qt::Key_Up);
     if (combo->currentIndex() != index)
-        fail(QStringLiteral("clicking \"%1\" in %2 does not choose it").arg(entryText, describe(combo)));
+        fail(QStringLiteral("clicking \"%1\" in %2 does not choose it (it shows %3, entry %4, list open %5)").arg(entryText, describe(combo), combo->currentText()).arg(index).arg(view->isVisible()));
 }
 
 namespace {
@@ -444,7 +447,7 @@ QStringList Journey::rowsShown(QWidget& window, const QString& listName)
     QStringList rows;
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         if (!view->isVisible() || (!listName.isEmpty() && view->objectName() != listName)
-            || qobject_cast<QComboBox*>(view->parentWidget()))
+            || qobject_cast<QComboBox*>(view->parentWidget()) || qobject_cast<QHeaderView*>(view))
             continue;
         const QAbstractItemModel* model = view->model();
         for (int r = 0; model && r < model->rowCount(view->rootIndex()); ++r) {
@@ -585,6 +588,11 @@ void Journey::menu(QWidget& window, const QStringList& captions)
         open = entry->menu();
         // The click on the last entry runs its command, and may block in the window it opens.
         QTest::mouseClick(current, Qt::LeftButton, {}, current->actionGeometry(entry).center());
+        // A submenu that a click does not open at once opens with the right arrow, as by keys.
+        if (open && !open->isVisible() && current->isVisible()) {
+            current->setActiveAction(entry);
+            QTest::keyClick(current, Qt::Key_Right);
+        }
     }
 }
 

@@ -46,8 +46,8 @@ public:
     QWidget& boxBeside(QWidget& window, const QString& labelCaption);
     void pressEnter(QWidget& widget);
     void pressEscape(QWidget& widget);
-    // Chooses an entry of a combo box the user can see, by its text (clicked, then picked with
-    // the keys as a user does in the open list).
+    // Chooses an entry of a combo box the user can see, by its text (clicked open, then picked
+    // with the arrow keys).
     void choose(QWidget& combo, const QString& entryText);
     // Clicks the cell or row that shows this text in a list or grid of the window the user can see.
     void clickCell(QWidget& window, const QString& text, bool doubleClick = false);

@@ -7,6 +7,7 @@
 #include "core/modGeneral/Validation.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "controls/ControlHelpers.h"
+#include "controls/ModalHook.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/types/Variant.h"
 
@@ -120,7 +121,7 @@ std::shared_ptr<clsKestraTax> frmAddKestraTax::EditKestraTax(std::shared_ptr<cls
 void frmAddKestraTax::Present()
 {
     m_firstActivation = true;
-    exec();
+    showModal(*this);
 }
 
 void frmAddKestraTax::showEvent(QShowEvent* event)
