@@ -124,6 +124,17 @@ TEST_F(HireLinePricingTest, DurationRulePricesFromOneSourceByBasis)
     }
 }
 
+TEST_F(HireLinePricingTest, CachedItemPricesAndAMissingItem)
+{
+    EXPECT_EQ(CachedItemPrice(cur(100), cur(7), PriceBasis::PerDay, u"2"_s, u"3"_s), cur(200));
+    EXPECT_EQ(CachedItemPrice(cur(100), cur(7), PriceBasis::PerHour, u"2"_s, u"3"_s), cur(42));
+    // Both boxes must hold numbers, even on the per-day basis.
+    EXPECT_FALSE(CachedItemPrice(cur(100), cur(7), PriceBasis::PerDay, u"2"_s, u"three"_s));
+    EXPECT_FALSE(ItemRowPrice(u"NO SUCH"_s, PriceBasis::PerDay, u"2"_s, u"1"_s));
+    // The key is compared exactly, not as a pattern.
+    EXPECT_FALSE(ItemRowPrice(u"TEN%"_s, PriceBasis::PerDay, u"2"_s, u"1"_s));
+}
+
 TEST_F(HireLinePricingTest, ZeroRateChangeKeepsTheExcludingPriceForATariff)
 {
     HireLineInputs in;
