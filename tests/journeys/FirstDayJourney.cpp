@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QDebug>
@@ -35,14 +36,9 @@ using ui::TextMatch;
 
 // Defects of windows that other branches are mending, which the journey steps around until the
 // lead merges them; the lead empties this list (and the steps that test it) at that merge.
-const QString PostalAddressAsked =
-    QStringLiteral("customer window: \"Postal Address Required\" with the first postal line filled");
-const QString CustomerButtonsOutOfSight =
-    QStringLiteral("customer window: Accept and Cancel reachable only by scrolling at 1280x800");
 // A tool bar button whose command opens no window and says nothing (issue 41, being mended).
 const QString OpensNothing = QStringLiteral("tool bar button \"%1\" opens nothing");
-const QStringList KnownDefects{PostalAddressAsked, CustomerButtonsOutOfSight,
-                               OpensNothing.arg(QStringLiteral("Tallyway App"))};
+const QStringList KnownDefects{OpensNothing.arg(QStringLiteral("Tallyway App"))};
 
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql)
@@ -270,23 +266,32 @@ TEST(Journeys, FirstDay)
             {"Description  *", "Brink, Pieter"}};
         for (const auto& [label, text] : fields)
             j.typeInto(j.boxBeside(w, QString::fromLatin1(label)), QString::fromLatin1(text));
+        // The postal address asks for two lines.
+        j.typeInto(j.find(w, QStringLiteral("txtAddress_1")), QStringLiteral("Stellenbosch"));
         j.click(w, QStringLiteral("Copy Postal Address to Physical"));
         j.click(j.find(w, QStringLiteral("chkRsaId")));
         j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("P1234567"));
         j.screenshot(w, QStringLiteral("customer typed"));
-        // Known defect, mended in another branch: the window asks for the postal address with its
-        // first line filled, so the customer cannot be saved yet and is cancelled.
-        ASSERT_TRUE(KnownDefects.contains(PostalAddressAsked));
-        prompts.expectMsgBox(QStringLiteral("Postal Address Required"));
-        j.clickTab(w, QStringLiteral("Site Details"), true);
-        // Known defect, mended in another branch: Accept and Cancel lie below the window's
-        // visible area at 1280x800; Escape cancels.
-        ASSERT_TRUE(KnownDefects.contains(CustomerButtonsOutOfSight));
-        EXPECT_FALSE(Journey::unreachable(j.button(w, QStringLiteral("Cancel"))).isEmpty());
-        j.pressEscape(w);
+        j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the cancel"), [&](QWidget& w) {
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the save"), [&](QWidget& w) {
+        // The list fills from a timer, as the user watches it.
+        QStringList rows;
+        const bool listed = QTest::qWaitFor([&] {
+            rows = j.rowsShown(w);
+            return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
+        }, 3000);
+        EXPECT_TRUE(listed) << rows.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("customer listed"));
         j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("the customer stored"), [&](QWidget&) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM CustomerMaster WHERE Description = 'Brink, Pieter'"))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Address2 FROM CustomerMaster WHERE Description = 'Brink, Pieter'"))
+                      .toString(),
+                  QStringLiteral("Stellenbosch"));
     });
     // The entries of the chart's menus that open windows, opened and closed in turn: none may end
     // the program or open an empty window. What they say instead of opening is recorded, not
