@@ -283,6 +283,17 @@ TEST(Journeys, FirstDay)
         }, 3000);
         EXPECT_TRUE(listed) << rows.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("customer listed"));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    // A stored customer's window shows the site that its save made from the postal address
+    // (checked in the database below).
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer to edit"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Site Details"));
+        j.screenshot(w, QStringLiteral("customer's site"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the edit"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("the customer stored"), [&](QWidget&) {
@@ -292,6 +303,11 @@ TEST(Journeys, FirstDay)
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Address2 FROM CustomerMaster WHERE Description = 'Brink, Pieter'"))
                       .toString(),
                   QStringLiteral("Stellenbosch"));
+        const QString code =
+            companyValue(QStringLiteral("SELECT Number FROM CustomerMaster WHERE Description = 'Brink, Pieter'")).toString();
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Site FROM CustDeliveryAddresses WHERE ClientCode = '%1'").arg(code))
+                      .toString(),
+                  QStringLiteral("PO Box 12"));
     });
     // The entries of the chart's menus that open windows, opened and closed in turn: none may end
     // the program or open an empty window. What they say instead of opening is recorded, not
