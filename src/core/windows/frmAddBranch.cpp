@@ -19,7 +19,6 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "core/windows/DefaultBrowsers.h"
-#include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "items/collInventoryCategories.h"
@@ -93,24 +92,30 @@ QString cashbookText(std::int16_t entryType)
 
 // A supplier chosen in the supplier list where that window is installed, otherwise in the pick
 // list of suppliers: its number and name, or none when cancelled.
-std::optional<std::pair<QString, QString>> pickSupplier(QWidget* parent)
+std::optional<std::pair<QString, QString>> pickSupplier()
 {
-    if (const auto& show = mainWindowTargets().showSupplierList) {
-        frmSuppliersKestra& list = GetSupplierForm();
-        list.Search = true;
-        list.Number.clear();
-        show(list);
-        list.Search = false;
-        if (list.Number.isEmpty())
-            return std::nullopt;
-        return std::pair{list.Number, list.Description};
-    }
-    frmSelectAgent list(parent);
-    list.ItemType = u"Supplier"_s;
-    list.ShowModal();
-    if (list.Code.isEmpty())
+    frmSuppliersKestra& list = GetSupplierForm();
+    list.Search = true;
+    list.Number.clear();
+    ShowSupplierList(list);
+    list.Search = false;
+    if (list.Number.isEmpty())
         return std::nullopt;
-    return std::pair{list.Code, list.Description};
+    return std::pair{list.Number, list.Description};
+}
+
+// A multi-store code picked into its box, its name beside it.
+void pickMultiStore(QWidget* parent, QLineEdit& code, QLabel& description)
+{
+    if (XeroInterface())
+        return;
+    frmSelectAgent list(parent);
+    list.ItemType = u"MultiStore"_s;
+    list.ShowModal();
+    if (!list.Code.isEmpty()) {
+        code.setText(list.Code);
+        description.setText(list.Description);
+    }
 }
 
 void message(const BranchMessage& m) { ui::prompts().msgBox(m.Text, m.Icon, m.Title); }
@@ -554,7 +559,7 @@ void frmAddBranch::btnChangeColour_Click()
 
 void frmAddBranch::btnSelectCustomer_Click()
 {
-    if (const auto supplier = pickSupplier(this)) {
+    if (const auto supplier = pickSupplier()) {
         txtCustomerCode->setText(supplier->first);
         lblCustomerDesc->setText(supplier->second);
     }
@@ -562,37 +567,15 @@ void frmAddBranch::btnSelectCustomer_Click()
 
 void frmAddBranch::btnSupplierSearch_Click()
 {
-    if (const auto supplier = pickSupplier(this)) {
+    if (const auto supplier = pickSupplier()) {
         txtSupplierCode->setText(supplier->first);
         lblSupplierDesc->setText(supplier->second);
     }
 }
 
-void frmAddBranch::btnMultiStore_Click()
-{
-    if (XeroInterface())
-        return;
-    frmSelectAgent list(this);
-    list.ItemType = u"MultiStore"_s;
-    list.ShowModal();
-    if (!list.Code.isEmpty()) {
-        txtMultiStoreCode->setText(list.Code);
-        lblMultiStoreDesc->setText(list.Description);
-    }
-}
+void frmAddBranch::btnMultiStore_Click() { pickMultiStore(this, *txtMultiStoreCode, *lblMultiStoreDesc); }
 
-void frmAddBranch::btnMultiStore2_Click()
-{
-    if (XeroInterface())
-        return;
-    frmSelectAgent list(this);
-    list.ItemType = u"MultiStore"_s;
-    list.ShowModal();
-    if (!list.Code.isEmpty()) {
-        txtMultiStoreCode2->setText(list.Code);
-        lblMultiStoreDesc2->setText(list.Description);
-    }
-}
+void frmAddBranch::btnMultiStore2_Click() { pickMultiStore(this, *txtMultiStoreCode2, *lblMultiStoreDesc2); }
 
 void frmAddBranch::btnCBET_Click(int index)
 {

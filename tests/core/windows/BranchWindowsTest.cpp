@@ -5,7 +5,6 @@
 
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
-#include "controls/frmSelectAgent.h"
 #include "core/BranchRecord.h"
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
@@ -208,14 +207,9 @@ TEST_F(BranchWindowsTest, EditShowsTheStoredBranchAndAColourChangeMovesItsItems)
     EXPECT_TRUE(w.chkSuppMaintOnly->isChecked());
     EXPECT_EQ(w.cboCategory->currentIndex(), 0);
 
-    // Until the supplier list is installed, suppliers are picked from the pick list.
+    // The external maintenance supplier comes from the supplier list too.
     ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S002', 'Outside')"_s);
-    modalHook<frmSelectAgent>() = [](frmSelectAgent& list) {
-        EXPECT_EQ(list.ItemType.value(), u"Supplier"_s);
-        EXPECT_EQ(list.lvAgents->ListItemCount(), 2);
-        list.Code = u"S002"_s;
-        list.Description = u"Outside"_s;
-    };
+    pickSupplier(u"S002"_s, u"Outside"_s);
     w.btnSupplierSearch_Click();
     EXPECT_EQ(w.txtSupplierCode->text(), u"S002"_s);
     EXPECT_EQ(w.lblSupplierDesc->text(), u"Outside"_s);
