@@ -52,6 +52,10 @@ TEST(EventLoopGuard, TheEndOfTheProgramEndsTheEventLoop)
     // Ended from outside should the guard fail, so that the test cannot hang.
     QTimer::singleShot(5000, &loop, [&loop] { loop.exit(-1); });
     EXPECT_EQ(loop.exec(), 3);
+    // The application's exit leaves every later event loop ending at once, until the
+    // application's own loop has run: run it, so that the tests after this one can run theirs.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 } // namespace

@@ -161,6 +161,8 @@ void Journey::run(std::function<void()> start, int stepTimeoutMs)
     QTimer::singleShot(15, &loop, tick);
     loop.exec();
     m_running = false;
+    if (!m_failed && !m_steps.empty())
+        fail(QStringLiteral("the event loop ended with %1 steps left, the next \"%2\"").arg(m_steps.size()).arg(m_steps.front().what));
 }
 
 void Journey::poll()

@@ -1,0 +1,200 @@
+#include "journeys/FirstDaySetUp.h"
+
+#include "journeys/Journey.h"
+
+#include "core/modDataAccess.h"
+#include "platform/db/Recordset.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace qb::journey {
+
+using ui::TextMatch;
+
+Variant companyValue(const QString& sql)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    return rs->eof() ? Variant() : rs->field(0).value();
+}
+
+void queueFirstDaySetUp(Journey& j)
+{
+    auto& prompts = test::prompts();
+    j.when(QStringLiteral("frmDateCheck"), QStringLiteral("date check"), [&](QWidget& w) {
+        prompts.expectMsgBox(TextMatch::contains(QStringLiteral("To make a reservation you must add a item")))
+            .withTitle(QStringLiteral("Add Item"));
+        j.click(w, QStringLiteral("Next"));
+    });
+    // The item setup that the start-up opens: its item window opens (it used to crash the program).
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("item setup"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddItem"), QStringLiteral("item window at start-up"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("item setup closed"), [&](QWidget& w) {
+        prompts.expectMsgBox(QStringLiteral("You must add at least one item before you can continue working in Quellbay"))
+            .withTitle(QStringLiteral("Add Item"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmSelectAdminBranch"), QStringLiteral("working branch"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Accept"));
+    });
+    // The own tax code, with no accounting package linked.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Interfaces"), QStringLiteral("Kestra")});
+    });
+    j.when(QStringLiteral("frmSetupKestraTax"), QStringLiteral("own tax codes"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).isEmpty());
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddKestraTax"), QStringLiteral("new tax code"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Code :")), QStringLiteral("1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Description :")), QStringLiteral("VAT"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Percentage :")), QStringLiteral("15"));
+        j.screenshot(w, QStringLiteral("tax code typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupKestraTax"), QStringLiteral("tax code listed"), [&](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w), QStringList{QStringLiteral("1 | VAT | 15")});
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Tax Description :"))), QStringLiteral("VAT"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the tax code"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")});
+    });
+    // A charge with a rate and a tax code.
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("new charge"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("DEL"));
+        j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Delivery"));
+        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Rate Incl")), QStringLiteral("115"));
+        j.screenshot(w, QStringLiteral("charge typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charge listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Rates WHERE Code = 'DEL' AND TaxCode = 1 "
+                                              "AND AllowTax = True AND Rate = 115"))
+                      .toInt32(),
+                  1);
+        j.click(w, QStringLiteral("Close"));
+    });
+    // A category with a sub-category.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the charge"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Item Category / Sub-Category")});
+    });
+    j.when(QStringLiteral("frmSetupItemCategory"), QStringLiteral("categories"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmAddItemCategory"), QStringLiteral("new category"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description")), QStringLiteral("Trailers"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupItemCategory"), QStringLiteral("category listed"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).contains(QStringLiteral("1 | Trailers"))) << j.rowsShown(w).join(u'\n').toStdString();
+        j.clickCell(w, QStringLiteral("Trailers"));
+        j.click(w, QStringLiteral("Add Sub-Category"));
+    });
+    j.when(QStringLiteral("frmAddItemCategory"), QStringLiteral("category's sub-categories"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmAddItemSubCategory"), QStringLiteral("new sub-category"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description")), QStringLiteral("Box Trailer"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmAddItemCategory"), QStringLiteral("category with its sub-category"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupItemCategory"), QStringLiteral("category with sub-category listed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+    // A branch, from the chart's Edit menu.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the branch"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Branches")});
+    });
+    j.when(QStringLiteral("frmSetupBranches"), QStringLiteral("branches"), [&](QWidget& w) {
+        prompts.expect(ui::PromptKind::Colour).answerColour(0xC08000);
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddBranch"), QStringLiteral("new branch"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("City *")), QStringLiteral("Stellenbosch"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Branch *")), QStringLiteral("Winelands"));
+        j.screenshot(w, QStringLiteral("branch typed"));
+        j.click(j.find(w, QStringLiteral("btnSelectCustomer")));
+    });
+    // The maintenance supplier's search opens the supplier list, where a supplier is added and picked.
+    j.when(QStringLiteral("frmSuppliers"), QStringLiteral("supplier list"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).isEmpty() || j.rowsShown(w).first().remove(u'|').trimmed().isEmpty())
+            << j.rowsShown(w).join(u'\n').toStdString();
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddSupplier"), QStringLiteral("new supplier"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Account Code")), QStringLiteral("MNT01"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description")), QStringLiteral("Cape Trailer Repairs"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Telephone No")), QStringLiteral("0218870000"));
+        j.screenshot(w, QStringLiteral("supplier typed"));
+        j.click(w, QStringLiteral("Save"));
+    });
+    j.when(QStringLiteral("frmSuppliers"), QStringLiteral("supplier listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SupplierMaster WHERE Number = 'MNT01'")).toInt32(), 1);
+        j.clickCell(w, QStringLiteral("MNT01"));
+        j.click(w, QStringLiteral("Select"));
+    });
+    j.when(QStringLiteral("frmAddBranch"), QStringLiteral("branch with its supplier"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerCode"))), QStringLiteral("MNT01"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupBranches"), QStringLiteral("branch listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Branch WHERE City = 'Stellenbosch'")).toInt32(), 1);
+        QStringList cities;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->isVisible())
+                cities << l->text();
+        EXPECT_TRUE(cities.contains(QStringLiteral("Stellenbosch"))) << cities.join(u'|').toStdString();
+        j.click(w, QStringLiteral("Close"));
+    });
+    // The item, from the tool bar's item list.
+    j.inMain(QStringLiteral("main window"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Items")); });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("item list"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddItem"), QStringLiteral("new item"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Code")), QStringLiteral("TRL1"));
+        // Signed in at "All Branches" (the built-in user has no sign-out), the item is given its branch here.
+        j.choose(j.boxBeside(w, QStringLiteral("Branch")), QStringLiteral("Stellenbosch,  Winelands"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Item Category")), QStringLiteral("1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Item Sub Category")), QStringLiteral("1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Plant Number")), QStringLiteral("P100"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Manufacturer")), QStringLiteral("Venter"));
+        j.screenshot(w, QStringLiteral("general tab filled"));
+        j.clickTab(w, QStringLiteral("Financial"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Per Day")), QStringLiteral("250"));
+        j.screenshot(w, QStringLiteral("financial tab filled"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("item listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Code = 'TRL1' AND ItemCategoryCode = 1 "
+                                              "AND ItemSubCategoryCode = 1 AND Price1 = 250 AND PlantNumber = 'P100'"))
+                      .toInt32(),
+                  1);
+        // The item is the branch's. The list shows the signed-in branch's items only, and the
+        // built-in user, signed in at "All Branches", cannot sign out to sign in at the branch.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Code = 'TRL1' AND Branch = 12615680")).toInt32(), 1);
+        EXPECT_TRUE(j.rowsShown(w).isEmpty()) << j.rowsShown(w).join(u'\n').toStdString();
+        prompts.expectMsgBox(QStringLiteral("You must add at least one item before you can continue working in Quellbay"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    // The chart shows the item's row by its label, readable on the branch's colour.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before its refresh"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Refresh"));
+    });
+}
+
+} // namespace qb::journey

@@ -1,0 +1,21 @@
+#pragma once
+// The first day's set-up as the user makes it on the delivered database: the date check, the
+// notice, the item setup, an own tax code "1" (VAT 15 %), the charge "DEL", the category
+// "Trailers" with its sub-category "Box Trailer", the supplier "MNT01", the branch "Stellenbosch,
+// Winelands" and the item "TRL1" of that branch at 250 a day; it ends on the refreshed chart.
+// Journeys that need a working company queue these steps first and then their own.
+
+#include "platform/types/Variant.h"
+
+#include <QString>
+
+namespace qb::journey {
+
+class Journey;
+
+void queueFirstDaySetUp(Journey& j);
+
+// A value from the company database the program works on.
+Variant companyValue(const QString& sql);
+
+} // namespace qb::journey
