@@ -115,7 +115,41 @@ TEST(Journeys, FirstDay)
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer to edit"), [&](QWidget& w) {
         j.clickTab(w, QStringLiteral("Site Details"));
         j.screenshot(w, QStringLiteral("customer's site"));
-        j.click(w, QStringLiteral("Cancel"));
+        j.click(j.find(w, QStringLiteral("btnAdd")));
+    });
+    // A second site and a person.
+    j.when(QStringLiteral("frmAddCustDelivAddress"), QStringLiteral("new site"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Site")), QStringLiteral("Farm Gate"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Contact")), QStringLiteral("Jan Brink"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Address")), QStringLiteral("Koelenhof Road"));
+        j.screenshot(w, QStringLiteral("site typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    // The window shows the site once it is back in front.
+    const auto listed = [&j](const QString& list, const QString& text) {
+        return [&j, list, text](QWidget& w) {
+            const QStringList rows = j.rowsShown(w, list);
+            return std::any_of(rows.begin(), rows.end(), [&](const QString& r) { return r.contains(text); });
+        };
+    };
+    j.whenReady(QStringLiteral("frmAddCustomer"), QStringLiteral("customer with two sites"),
+                listed(QStringLiteral("cfgCustDelivAddress"), QStringLiteral("Farm Gate")), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("two sites"));
+        j.clickTab(w, QStringLiteral("Private Customer"));
+        j.click(j.find(w, QStringLiteral("btnAddPerson")));
+    });
+    j.when(QStringLiteral("frmAddPerson"), QStringLiteral("new person"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number")), QStringLiteral("8001015009087"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Initials")), QStringLiteral("M"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Last Name")), QStringLiteral("Brink"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("First Name")), QStringLiteral("Marie"));
+        j.screenshot(w, QStringLiteral("person typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmAddCustomer"), QStringLiteral("customer with a person"),
+                listed(QStringLiteral("cfgPersons"), QStringLiteral("Marie")), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("person listed"));
+        j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the edit"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
@@ -129,9 +163,18 @@ TEST(Journeys, FirstDay)
                   QStringLiteral("Stellenbosch"));
         const QString code =
             companyValue(QStringLiteral("SELECT Number FROM CustomerMaster WHERE Description = 'Brink, Pieter'")).toString();
-        EXPECT_EQ(companyValue(QStringLiteral("SELECT Site FROM CustDeliveryAddresses WHERE ClientCode = '%1'").arg(code))
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Site FROM CustDeliveryAddresses WHERE ClientCode = '%1' "
+                                              "ORDER BY ID").arg(code))
                       .toString(),
                   QStringLiteral("PO Box 12"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM CustDeliveryAddresses WHERE ClientCode = '%1' "
+                                              "AND Site = 'Farm Gate' AND Contact = 'Jan Brink'").arg(code))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Persons WHERE CustCode = '%1' "
+                                              "AND IdNumber = '8001015009087' AND FirstName = 'Marie'").arg(code))
+                      .toInt32(),
+                  1);
     });
     // The entries of the chart's menus that open windows, opened and closed in turn: none may end
     // the program or open an empty window. What they say instead of opening is recorded, not

@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -109,6 +111,12 @@ void Journey::inMain(const QString& what, std::function<void(QWidget&)> action)
     m_steps.push_back({QString(), what, std::move(action)});
 }
 
+void Journey::whenReady(const QString& window, const QString& what, std::function<bool(QWidget&)> ready,
+                        std::function<void(QWidget&)> action)
+{
+    m_steps.push_back({window, what, std::move(action), 0, std::move(ready)});
+}
+
 QWidget* Journey::facing(const QString& window) const
 {
     if (QApplication::activePopupWidget())
@@ -183,6 +191,8 @@ void Journey::poll()
     }
     Step& step = m_steps.front();
     QWidget* window = facing(step.window);
+    if (window && step.ready && !step.ready(*window))
+        window = nullptr;
     if (!window) {
         if (step.optionalMs > 0 && now - m_waitingSince > step.optionalMs) {
             m_steps.pop_front();
@@ -200,6 +210,7 @@ void Journey::poll()
     Step taken = std::move(step);
     m_steps.pop_front();
     m_waitingSince = now;
+    settle();
     screenshot(*window, taken.what);
     taken.action(*window);
     m_waitingSince = QDateTime::currentMSecsSinceEpoch();
@@ -216,6 +227,20 @@ void Journey::fail(const QString& message)
     else if (QWidget* main = mainWindow())
         screenshot(*main, QStringLiteral("failure"));
     m_steps.clear();
+}
+
+void Journey::activateWindowOf(QWidget& widget)
+{
+    // A click on a window makes it the active one, as the window manager does.
+    if (QWidget* window = widget.window(); !window->isActiveWindow())
+        QApplication::setActiveWindow(window);
+}
+
+void Journey::settle()
+{
+    // As a user takes a moment between actions: what the last one asked of the layouts is done.
+    // Only the layouts: running the event loop here would run the journey's next step inside this one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 QString Journey::unreachable(QWidget& widget)
@@ -242,14 +267,18 @@ void Journey::click(QWidget& widget)
 {
     if (m_failed)
         return;
+    settle();
     if (const QString why = unreachable(widget); !why.isEmpty()) {
         fail(QStringLiteral("cannot click %1: %2").arg(describe(&widget), why));
         return;
     }
-    // A click on a window makes it the active one, as the window manager does.
-    if (QWidget* window = widget.window(); !window->isActiveWindow())
-        QApplication::setActiveWindow(window);
-    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+    activateWindowOf(widget);
+    // A check box or option button takes a click on its box or caption, not on the empty space a
+    // wide one has beyond them: the user clicks its box.
+    QPoint at = widget.rect().center();
+    if (qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget))
+        at = QPoint(std::min(8, widget.width() / 2), widget.height() / 2);
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
 }
 
 QAbstractButton& Journey::button(QWidget& window, const QString& caption)
@@ -448,7 +477,14 @@ QStringList Journey::rowsShown(QWidget& window, const QString& listName)
 {
     QStringList rows;
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
-        if (!view->isVisible() || (!listName.isEmpty() && view->objectName() != listName)
+        // A grid control names itself, not the view inside it.
+        const auto named = [&](QWidget* v) {
+            for (QWidget* w = v; w && w != &window; w = w->parentWidget())
+                if (w->objectName() == listName)
+                    return true;
+            return false;
+        };
+        if (!view->isVisible() || (!listName.isEmpty() && !named(view))
             || qobject_cast<QComboBox*>(view->parentWidget()) || qobject_cast<QHeaderView*>(view))
             continue;
         const QAbstractItemModel* model = view->model();
@@ -466,6 +502,7 @@ void Journey::clickTab(QWidget& window, const QString& caption, bool mayRefuse)
 {
     if (m_failed)
         return;
+    settle();
     for (QTabBar* bar : window.findChildren<QTabBar*>()) {
         if (!bar->isVisible())
             continue;
@@ -475,6 +512,7 @@ void Journey::clickTab(QWidget& window, const QString& caption, bool mayRefuse)
                     fail(QStringLiteral("cannot click the tab \"%1\": %2").arg(caption, why));
                     return;
                 }
+                activateWindowOf(*bar);
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
                 if (bar->currentIndex() != i && !mayRefuse)
                     fail(QStringLiteral("clicking the tab \"%1\" does not choose it").arg(caption));
@@ -533,6 +571,26 @@ void Journey::toolbar(QWidget& mainWindow, const QString& toolTip, const QString
     fail(QStringLiteral("no tool bar button \"%1\" in %2").arg(toolTip, describe(&mainWindow)));
 }
 
+bool Journey::offers(QWidget& window, const QStringList& captions)
+{
+    QMenuBar* bar = nullptr;
+    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
+        bar = qobject_cast<QMenuBar*>(main->menuWidget());
+    if (!bar || captions.isEmpty())
+        return false;
+    QList<QAction*> actions = bar->actions();
+    for (const QString& caption : captions) {
+        QAction* found = nullptr;
+        for (QAction* a : actions)
+            if (a->isVisible() && a->isEnabled() && plain(a->text()) == caption)
+                found = a;
+        if (!found)
+            return false;
+        actions = found->menu() ? found->menu()->actions() : QList<QAction*>();
+    }
+    return true;
+}
+
 void Journey::menu(QWidget& window, const QStringList& captions)
 {
     if (m_failed || captions.isEmpty())
@@ -560,6 +618,7 @@ void Journey::menu(QWidget& window, const QStringList& captions)
         fail(QStringLiteral("cannot reach the menu bar of %1: %2").arg(describe(&window), why));
         return;
     }
+    activateWindowOf(*bar);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
     QMenu* open = top->menu();
     for (qsizetype i = 1; i < captions.size() && !m_failed; ++i) {

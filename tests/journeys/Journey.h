@@ -34,6 +34,13 @@ public:
     void whenAny(const QString& window, const QString& what, std::function<void(QWidget&)> action, int waitMs);
     // Queues a step that runs when no modal or popup window is up, in the main window.
     void inMain(const QString& what, std::function<void(QWidget&)> action);
+    // As when() (an empty window: the main window with no modal up), once the window is also
+    // ready: for a state the program reaches on its own after the last action (a reload, a
+    // sign-out, a list filled from a timer).
+    void whenReady(const QString& window, const QString& what, std::function<bool(QWidget&)> ready,
+                   std::function<void(QWidget&)> action);
+    // Whether the main window's menu bar offers this entry now (captions as for menu()).
+    static bool offers(QWidget& window, const QStringList& captions);
     // Runs `start` from the event loop, then every queued step in turn; returns when the queue is
     // done or the journey failed. Fails when a step's window does not come within the timeout.
     void run(std::function<void()> start, int stepTimeoutMs = 20000);
@@ -81,8 +88,11 @@ private:
         QString what;
         std::function<void(QWidget&)> action;
         int optionalMs = 0;  // above 0: dropped after so long without its window
+        std::function<bool(QWidget&)> ready;  // set: the window faced must also be ready
     };
     void poll();
+    static void settle();
+    static void activateWindowOf(QWidget& widget);
     QWidget* facing(const QString& window) const;
 
     QString m_name;

@@ -211,9 +211,19 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     ssTab1 = named(new TabbedDialog(this), u"ssTab1"_s);
     root->addWidget(ssTab1);
     m_tabFrames = new QStackedWidget(this);
-    root->addWidget(m_tabFrames);
+    root->addWidget(m_tabFrames, 1);
     buildGeneralTab();
     buildOtherTabs();
+    // The pages stack as high as the shown one, not the tallest: a short page's grid then fills
+    // the visible area with its buttons under it, instead of lying below the scrolled view.
+    const auto sizeToShownPage = [this](int shown) {
+        for (int i = 0; i < m_tabFrames->count(); ++i)
+            m_tabFrames->widget(i)->setSizePolicy(i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                                  i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        m_tabFrames->updateGeometry();
+    };
+    connect(m_tabFrames, &QStackedWidget::currentChanged, this, sizeToShownPage);
+    sizeToShownPage(m_tabFrames->currentIndex());
 
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);

@@ -33,21 +33,30 @@ const MenuCommand* MenuTable::row(int index) const
     return nullptr;
 }
 
+MenuTable::~MenuTable()
+{
+    if (m_alive)
+        *m_alive = false;
+}
+
 void MenuTable::run(int index) const
 {
-    const MenuCommand* c = row(index);
-    if (!c || !c->Built || !c->Run)
+    const MenuCommand* found = row(index);
+    if (!found || !found->Built || !found->Run)
         return;
-    for (const auto& check : c->Checks) {
+    // The command and the table's life are held apart from the table, which the command may end.
+    const MenuCommand c = *found;
+    const std::shared_ptr<bool> alive = m_alive;
+    for (const auto& check : c.Checks) {
         if (!check()) {
-            if (c->AfterRefusal)
-                c->AfterRefusal();
+            if (*alive && c.AfterRefusal)
+                c.AfterRefusal();
             return;
         }
     }
-    const bool flag = c->Run();
-    if (c->After)
-        c->After(flag);
+    const bool flag = c.Run();
+    if (*alive && c.After)
+        c.After(flag);
 }
 
 bool PackageReachable(PackageText text)

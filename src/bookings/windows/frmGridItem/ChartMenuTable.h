@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace qb {
@@ -31,6 +32,11 @@ class MenuTable {
 public:
     MenuTable() = default;
     explicit MenuTable(std::vector<MenuCommand> rows) : m_rows(std::move(rows)) {}
+    MenuTable(const MenuTable&) = delete;
+    MenuTable& operator=(const MenuTable&) = delete;
+    MenuTable(MenuTable&&) = default;
+    MenuTable& operator=(MenuTable&&) = default;
+    ~MenuTable();
 
     // Lays the entries into the menu and hands it the dispatch.
     void fill(MenuArray& menu);
@@ -42,6 +48,9 @@ public:
 
 private:
     std::vector<MenuCommand> m_rows;
+    // False once the table is gone: a command may unload the chart that owns it (a database
+    // reload does), and what follows the command must then not run.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // The check of the entries that work with the accounting package: false, and nothing said, without

@@ -568,8 +568,10 @@ void frmGridItem::Unload()
     for (QTimer* t : {tmrFirstPopulate, tmrItemDesc, tmrPause, tmrRefresh})
         t->stop();
     hide();
+    // Deleted from the event loop, not from a window's loop run inside one of the chart's own
+    // handlers (a database reload from a Setup entry unloads the chart under its menu).
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->deleteLater();
+        QTimer::singleShot(0, sub, &QObject::deleteLater);
 }
 
 void frmGridItem::setLoggedIn(bool loggedIn)
@@ -582,7 +584,8 @@ namespace {
 // The chart in the main window's frame, created once.
 frmGridItem* openChart()
 {
-    if (frmGridItem* c = chart())
+    // An unloaded chart (signed out, database reloaded) waits to be deleted; the next one is new.
+    if (frmGridItem* c = chart(); c && !c->Unloaded())
         return c;
     frmMDIMain* main = MainWindow();
     auto* c = new frmGridItem(nullptr);

@@ -63,6 +63,7 @@ public:
     void setLoggedIn(bool loggedIn);
     // Unloads from code: saves the settings and releases everything (the close box is refused).
     void Unload();
+    bool Unloaded() const { return m_unloaded; }
 
     // Procedures of the chart.
     void DrawBookings();

@@ -79,8 +79,11 @@ void MenuArray::setChecked(int index, bool checked)
 
 void MenuArray::choose(int index)
 {
-    if (offered(index) && m_handler)
-        m_handler(index);
+    // A copy: the handler may end the window that owns this menu, and with it the menu.
+    if (offered(index) && m_handler) {
+        const std::function<void(int)> handler = m_handler;
+        handler(index);
+    }
 }
 
 } // namespace qb
