@@ -36,7 +36,7 @@ frmAddTagNew::frmAddTagNew(QWidget* parent) : QDialog(parent)
     btnAccept = button(this, "btnAccept", u"Accept"_s);
     btnCancel = button(this, "btnCancel", u"Cancel"_s);
     btnAccept->setDefault(true);
-    txtTagNum->setMinimumWidth(220);
+    txtTagNum->setMinimumWidth(300);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblTagNumH, 0, 0);
@@ -89,11 +89,12 @@ void frmAddTagNew::m_objTagReader_OnComm()
         return;
     // A read that carries no number is ignored; a locked number stays the allocation's own.
     const std::optional<QString> code = TagCodeFromRead(comm.Input());
-    if (!code || !txtTagNum->isEnabled())
+    if (!code)
         return;
     m_tagText = *code;
     Q_EMIT TagRead(m_tagText);
-    txtTagNum->setText(m_tagText);
+    if (txtTagNum->isEnabled())
+        txtTagNum->setText(m_tagText);
 }
 
 std::int32_t frmAddTagNew::FindTagBooking(const QString& tagNumber) const

@@ -40,6 +40,8 @@ public:
     void Form_Load();
     void btnAccept_Click();
     void btnCancel_Click();
+    // The close box: TagNumber and TagHolderDesc stay as they were passed in.
+    void reject() override;
     void m_objTagReader_OnComm();
 
     frmSerialConn* TagReader() const { return m_objTagReader; }
@@ -51,9 +53,6 @@ public:
 
 Q_SIGNALS:
     void TagRead(const QString& tagText);
-
-protected:
-    void reject() override;
 
 private:
     void CloseTagReader();
