@@ -19,4 +19,9 @@ bool OpenSubhireWindow(std::int32_t subhireNumber, QWidget* parent)
     return open ? open(subhireNumber, parent) : false;
 }
 
+std::int32_t OpenBookingSubhireWindow(const HireLineSubhireRequest& request, QWidget* parent)
+{
+    return g_openers.bookingSubhire ? g_openers.bookingSubhire(request, parent) : 0;
+}
+
 } // namespace qb

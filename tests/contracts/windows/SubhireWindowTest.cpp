@@ -4,6 +4,7 @@
 #include "contracts/windows/frmSubhireProperty.h"
 
 #include "bookings/clsReservation.h"
+#include "contracts/HireLineSubhire.h"
 #include "bookings/windows/ctlAddCosts.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
@@ -180,6 +181,40 @@ TEST_F(SubhireWindowTest, NewSubhireTakesTheBookingThenTheSuppliersPriceList)
     EXPECT_EQ(w.lblOwnItemDesc->text(), u"No description found"_s);
     w.setItemCode(u"OWN1"_s);
     EXPECT_EQ(w.lblOwnItemDesc->text(), u"Crane 20t"_s);
+}
+
+TEST_F(SubhireWindowTest, ABookingLineOpensANewSubhireForItsCustomerItemAndDatesAndGetsItsNumber)
+{
+    EXPECT_EQ(OpenBookingSubhireWindow(HireLineSubhireRequest{}, nullptr), 0);   // not installed
+    InstallSubhireWindows();
+    const HireLineSubhireRequest request =
+        SubhireRequestFor(u"New Reservation"_s, QString(), u"C1"_s, u"OWN1"_s, DateTime::fromDate(QDate(2024, 3, 1)),
+                          DateTime::fromDate(QDate(2024, 3, 4)));
+    int shown = 0;
+    modalHook<frmSubhire>() = [&](frmSubhire& w) {
+        ++shown;
+        EXPECT_EQ(w.lblSubhireNumber->text(), u"New"_s);
+        EXPECT_EQ(w.lblCustomerCode->text(), u"C1"_s);
+        EXPECT_EQ(w.lblOwnItem->text(), u"OWN1"_s);
+        EXPECT_EQ(w.lblDateStart->text(), request.dateStart);
+        EXPECT_EQ(w.lblDateEnd->text(), request.dateEnd);
+        pickSupplier(u"S'1"_s);
+        w.btnSelectSupplier_Click();
+        w.btnAccept_Click();
+    };
+    EXPECT_EQ(OpenBookingSubhireWindow(request, nullptr), 1);
+    EXPECT_EQ(scalarText(u"SELECT SupplierCode FROM Subhires WHERE Number = 1"_s), u"S'1"_s);
+    // Reopened by its number and cancelled, it still hands back its number.
+    modalHook<frmSubhire>() = [&](frmSubhire& w) {
+        ++shown;
+        EXPECT_EQ(w.lblSubhireNumber->text(), u"1"_s);
+        w.btnCancel_Click();
+    };
+    EXPECT_EQ(OpenBookingSubhireWindow(SubhireRequestFor(u"New Reservation"_s, u"1"_s, u"C1"_s, u"OWN1"_s,
+                                                         DateTime(), DateTime()),
+                                       nullptr),
+              1);
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(SubhireWindowTest, BothWindowsFitTheScreen)
