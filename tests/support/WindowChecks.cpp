@@ -50,7 +50,7 @@ namespace {
 
 // Windows that another change is laying out again: their findings are printed, not failed, and
 // the lead re-checks them when that change is merged.
-const QStringList kFindingsReCheckedAtMerge = {QStringLiteral("frmAddItem")};
+const QStringList kFindingsReCheckedAtMerge = {};
 
 QString screenSuffix()
 {
