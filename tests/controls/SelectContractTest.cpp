@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -79,6 +80,13 @@ TEST_F(SelectContractTest, TheStatusFiltersListTheBranchsContractsHighestFirst)
         w.radStatus_Click();
         EXPECT_EQ(numbers(w), c.shown);
     }
+}
+
+TEST_F(SelectContractTest, OpensWholeWithItsContracts)
+{
+    frmSelectContract w;
+    w.setItemType(u"Contract"_s);
+    test::checkFirstSize(w, u"frmSelectContract"_s);
 }
 
 TEST_F(SelectContractTest, SearchPadsTheContractNumberAndTheColumnIsRemembered)

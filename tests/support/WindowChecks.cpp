@@ -29,6 +29,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -49,7 +50,7 @@ namespace {
 
 // Windows that another change is laying out again: their findings are printed, not failed, and
 // the lead re-checks them when that change is merged.
-const QStringList kFindingsReCheckedAtMerge = {QStringLiteral("frmAddItem")};
+const QStringList kFindingsReCheckedAtMerge = {};
 
 QString screenSuffix()
 {
@@ -267,6 +268,8 @@ private:
             // An option's caption names the boxes beside it ("Between" two dates).
             if (qobject_cast<QRadioButton*>(w) && !button->text().trimmed().isEmpty())
                 m_labels.push_back({w, rect});
+            if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w))
+                m_buttons.push_back({w, rect});
             if (buttonCut(button))
                 m_findings << QStringLiteral("%1 is cut (%2 wide)").arg(describe(w)).arg(w->width());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -283,8 +286,21 @@ private:
             if (!group->title().isEmpty() && need > group->width())
                 m_findings << QStringLiteral("%1 title is cut").arg(describe(w));
         }
+        if (squeezed(w))
+            m_findings << QStringLiteral("%1 is squeezed to %2x%3").arg(describe(w)).arg(w->width()).arg(w->height());
         if (isBox(w))
             m_boxes.push_back({w, rect});
+    }
+
+    // A bordered control or a box left a few pixels by its layout shows as a sliver.
+    static bool squeezed(const QWidget* w)
+    {
+        const auto* frame = qobject_cast<const QFrame*>(w);
+        const bool bordered = frame && frame->frameShape() != QFrame::NoFrame && frame->frameShape() != QFrame::HLine &&
+                              frame->frameShape() != QFrame::VLine;
+        if (!bordered && !isBox(w))
+            return false;
+        return w->width() < 12 || w->height() < 8;
     }
 
     bool labelledByGroup(const QWidget* box) const
@@ -369,8 +385,14 @@ private:
                     const QRect& left = m_boxes[j].rect;
                     const int gap = box.left() - left.right();
                     const int drop = box.top() - left.bottom();
-                    const bool continuesRow = gap >= -1 && gap <= 24 &&
-                                              std::abs(left.center().y() - box.center().y()) <= box.height() / 2;
+                    const bool sameRow = std::abs(left.center().y() - box.center().y()) <= box.height() / 2;
+                    // A look-up button may stand between the code and its description.
+                    const bool bridged = std::any_of(m_buttons.begin(), m_buttons.end(), [&](const Placed& b) {
+                        return std::abs(b.rect.center().y() - box.center().y()) <= box.height() / 2 &&
+                               b.rect.left() - left.right() >= -1 && b.rect.left() - left.right() <= 24 &&
+                               box.left() - b.rect.right() >= -1 && box.left() - b.rect.right() <= 24;
+                    });
+                    const bool continuesRow = sameRow && ((gap >= -1 && gap <= 24) || bridged);
                     const bool continuesColumn = drop >= -1 && drop <= 24 && std::abs(left.left() - box.left()) <= 2 &&
                                                  std::abs(left.width() - box.width()) <= 2;
                     if (labelled[j] && j != i && (continuesRow || continuesColumn))
@@ -388,6 +410,7 @@ private:
     QStringList m_findings;
     std::vector<Placed> m_labels;
     std::vector<Placed> m_boxes;
+    std::vector<Placed> m_buttons;
 };
 
 } // namespace

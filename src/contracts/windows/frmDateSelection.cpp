@@ -447,6 +447,8 @@ void frmDateSelection::buildWindow()
         UpDownReplace = named(new QSpinBox(replace), "UpDownReplace");
         UpDownReplace->setRange(0, 32767);
         txtReplaceFee = text(replace, "txtReplaceFee", u"0.00"_s);
+        // Wide enough for a replacement cost, not only for its designed "0.00".
+        txtReplaceFee->setMinimumWidth(txtReplaceFee->fontMetrics().horizontalAdvance(u"0000000.00"_s) + 12);
         lblReplaceFee = label(replace, "lblReplaceFee", u"Replacement @ Cost - "_s);
         r->addWidget(new QLabel(u"Replacement Quantity"_s, replace));
         r->addWidget(txtReplaceQTY);
@@ -481,7 +483,11 @@ void frmDateSelection::buildWindow()
         g->addWidget(chkLateReturn, 5, 0);
         g->addWidget(radExtraFee, 5, 1);
         g->addWidget(radNoCharge, 6, 1);
-        g->addWidget(txtRemarks, 7, 0, 1, 2);
+        // The late-return notes, captioned as the off-hire notes are.
+        auto* notes = new QHBoxLayout;
+        notes->addWidget(label(frameLateReturn, "lblRemarks", u"Notes"_s));
+        notes->addWidget(txtRemarks, 1);
+        g->addLayout(notes, 7, 0, 1, 2);
     }
     top->addWidget(frameLateReturn);
 

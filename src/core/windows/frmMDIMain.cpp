@@ -687,11 +687,13 @@ void frmMDIMain::fillDatabaseSetMenu()
 {
     QMenu* menu = m_menus[DatabaseSetButton];
     menu->clear();
-    if (!QFileInfo::exists(databaseSetsFile()))
-        return;
-    for (const DatabaseSetRecord& set : m_databaseSets)
-        if (!set.SetDescription.isEmpty())
-            menu->addAction(set.SetDescription);
+    if (QFileInfo::exists(databaseSetsFile()))
+        for (const DatabaseSetRecord& set : m_databaseSets)
+            if (!set.SetDescription.isEmpty())
+                menu->addAction(set.SetDescription);
+    // An empty menu would not open at all: the arrow says why there is nothing to choose.
+    if (menu->isEmpty())
+        menu->addAction(QString::fromLatin1(NoDatabaseSetsText))->setEnabled(false);
 }
 
 void frmMDIMain::ToolbarMain_ButtonMenuClick(const QString& text)

@@ -31,6 +31,8 @@ public:
     static constexpr int PosButton = 5;
     static constexpr int DatabaseSetButton = 7;
     static constexpr int QuotationButton = 14;
+    // The database-set drop-down's only entry while no set is stored.
+    static constexpr const char* NoDatabaseSetsText = "No database sets yet: add them in Setup > Database Set";
 
     // Creates and loads the window: toolbar configured, caption set, toolbar hidden, panels 2
     // and 3 shown. Reads the captions, parameters and point-of-sale options when they exist.

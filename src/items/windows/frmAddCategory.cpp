@@ -104,12 +104,18 @@ frmAddCategory::frmAddCategory(QWidget* parent) : QDialog(parent), m_tariff(std:
     btnSearchItemCategory->setObjectName(u"btnSearchItemCategory"_s);
     btnSearchItemCategory->setIcon(Picture(u"Search"_s));
     lblItemCategoryH = label(this, {}, "lblItemCategoryH");
-    lblItemCategoryH->setFrameShape(QFrame::Box);
     txtItemSubCategoryCode = new TextBox(this);
     txtItemSubCategoryCode->setObjectName(u"txtItemSubCategoryCode"_s);
     txtItemSubCategoryCode->setLocked(true);
     lblItemSubCategoryH = label(this, {}, "lblItemSubCategoryH");
-    lblItemSubCategoryH->setFrameShape(QFrame::Box);
+    // The descriptions read as boxes of their own, wide enough for a description also while
+    // empty; the codes beside them are short numbers.
+    for (QLabel* description : {lblItemCategoryH, lblItemSubCategoryH}) {
+        description->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        description->setMinimumWidth(description->fontMetrics().averageCharWidth() * 30);
+    }
+    for (TextBox* code : {txtItemCategoryCode, txtItemSubCategoryCode})
+        code->setMaximumWidth(code->fontMetrics().averageCharWidth() * 12);
     txtDetailedNotes = new QPlainTextEdit(this);
     txtDetailedNotes->setObjectName(u"txtDetailedNotes"_s);
     chkSubhireCategory = new QCheckBox(this);
@@ -216,12 +222,17 @@ frmAddCategory::frmAddCategory(QWidget* parent) : QDialog(parent), m_tariff(std:
     fields->addWidget(lblCategoryH, 2, 0);
     fields->addWidget(cboCategory, 2, 1, 1, 3);
     fields->addWidget(label(this, u"Item Category"_s), 3, 0);
-    fields->addWidget(txtItemCategoryCode, 3, 1);
-    fields->addWidget(btnSearchItemCategory, 3, 2);
-    fields->addWidget(lblItemCategoryH, 3, 3);
+    // Each code with its look-up and its description on one line.
+    auto* categoryRow = new QHBoxLayout;
+    categoryRow->addWidget(txtItemCategoryCode);
+    categoryRow->addWidget(btnSearchItemCategory);
+    categoryRow->addWidget(lblItemCategoryH, 1);
+    fields->addLayout(categoryRow, 3, 1, 1, 3);
     fields->addWidget(label(this, u"Item Sub Category"_s), 4, 0);
-    fields->addWidget(txtItemSubCategoryCode, 4, 1);
-    fields->addWidget(lblItemSubCategoryH, 4, 3);
+    auto* subCategoryRow = new QHBoxLayout;
+    subCategoryRow->addWidget(txtItemSubCategoryCode);
+    subCategoryRow->addWidget(lblItemSubCategoryH, 1);
+    fields->addLayout(subCategoryRow, 4, 1, 1, 3);
     fields->addWidget(label(this, u"Detailed Notes"_s), 5, 0);
     fields->addWidget(txtDetailedNotes, 5, 1, 1, 3);
     fields->addWidget(chkSubhireCategory, 6, 1);

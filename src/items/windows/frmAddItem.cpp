@@ -45,6 +45,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -323,6 +324,13 @@ void frmAddItem::buildControls()
 
     QFrame* k = frame("frameKitItems");
     auto* kitGrid = static_cast<QGridLayout*>(k->layout());
+    // The column headings over the kit lines (the line number's column has none).
+    const char* kitHeaders[] = {"Kit Item", "Description", "Branch", "Kit Item Qty", "In Stock"};
+    for (int c = 0; c < 5; ++c) {
+        auto* heading = make<QLabel>(k, indexed("lblKitHeader", c));
+        heading->setText(QString::fromLatin1(kitHeaders[c]));
+        kitGrid->addWidget(heading, 0, c + 1);
+    }
     for (int i = 0; i < KitLinesPerPage; ++i) {
         int column = 0;
         for (const char* name : {"lblNbr", "lblKitItem", "txtKitDesc", "lblKitBranch", "txtKitItemQty", "txtQtyInStock",
@@ -335,12 +343,12 @@ void frmAddItem::buildControls()
             else
                 w = new QCheckBox(k);
             w->setObjectName(indexed(name, i));
-            kitGrid->addWidget(w, i, column++);
+            kitGrid->addWidget(w, i + 1, column++);
         }
     }
     auto* kitButtons = new QWidget(k);
     kitButtons->setLayout(new QGridLayout);
-    kitGrid->addWidget(kitButtons, KitLinesPerPage, 0, 1, 7);
+    kitGrid->addWidget(kitButtons, KitLinesPerPage + 1, 0, 1, 7);
     button(kitButtons, "btnStart", "<< First");
     button(kitButtons, "btnBack", "< Previous");
     button(kitButtons, "btnNext", "Next >");
@@ -351,13 +359,16 @@ void frmAddItem::buildControls()
     button(kitButtons, "btnRemoveKitItem", "Remove Kit Item");
 
     QFrame* fc = frame("frameTabFixedAddCosts");
-    box(fc, "txtFixedAddCostRateCode", 0);
-    button(fc, "btnSearchFixedAddCostRate", "");
-    label(fc, "lblFixedAddCostRateDesc", "");
-    box(fc, "txtFixedAddCostQty", 2);
-    check(fc, "chkIsRecurring", "Recurring Charge");
-    button(fc, "btnAddFixedAddCost", "Add");
-    button(fc, "btnRemoveFixedAddCost", "Remove");
+    auto* addCost = new QGroupBox(u"Add/Edit Fixed Non-Rentals"_s, fc);
+    addCost->setObjectName(u"frameAddFixedAddCost"_s);
+    addCost->setLayout(new QGridLayout);
+    box(addCost, "txtFixedAddCostRateCode", 0);
+    button(addCost, "btnSearchFixedAddCostRate", "");
+    label(addCost, "lblFixedAddCostRateDesc", "");
+    box(addCost, "txtFixedAddCostQty", 2);
+    check(addCost, "chkIsRecurring", "Recurring Charge");
+    button(addCost, "btnAddFixedAddCost", "Add");
+    button(addCost, "btnRemoveFixedAddCost", "Remove");
     make<ListView>(fc, u"lvwFixedAddCosts"_s);
 
     QFrame* q = frame("frameTabQuoteDetails");
@@ -372,8 +383,13 @@ void frmAddItem::buildControls()
         ->setText(u"Recommended Image Size: 400 x 300 px (4:3 Aspect Ratio)"_s);
     button(q, "btnSearchQuoteImage", "Browse");
     label(q, "picQuoteImagePreview", "");
-    box(q, qPrintable(indexed("txtQuoteImageDimens", 0)), 0);
-    box(q, qPrintable(indexed("txtQuoteImageDimens", 1)), 0);
+    auto* dimensions = new QGroupBox(u"Image Dimensions"_s, q);
+    dimensions->setObjectName(u"fraQuoteImageDimensions"_s);
+    dimensions->setLayout(new QGridLayout);
+    make<QLabel>(dimensions, indexed("lblQuoteImageDimens", 0))->setText(u"Width (px):"_s);
+    box(dimensions, qPrintable(indexed("txtQuoteImageDimens", 0)), 0);
+    make<QLabel>(dimensions, indexed("lblQuoteImageDimens", 1))->setText(u"Height (px):"_s);
+    box(dimensions, qPrintable(indexed("txtQuoteImageDimens", 1)), 0);
 
     layOutControls();
 
@@ -789,15 +805,17 @@ void frmAddItem::layOutControls()
         put(kb, name, 0, column++);
 
     QGridLayout* fc = grid(m_frames.at(u"frameTabFixedAddCosts"_s));
-    put(fc, "txtFixedAddCostRateCode", 0, 0);
-    put(fc, "btnSearchFixedAddCostRate", 0, 1);
-    put(fc, "lblFixedAddCostRateDesc", 0, 2, 1, 3);
-    put(fc, "txtFixedAddCostQty", 1, 0);
-    put(fc, "chkIsRecurring", 1, 2);
-    put(fc, "btnAddFixedAddCost", 1, 3);
-    put(fc, "btnRemoveFixedAddCost", 1, 4);
-    put(fc, "lvwFixedAddCosts", 2, 0, 1, 5);
-    fc->setColumnStretch(2, 1);
+    QGridLayout* ac = grid(CTRL(QGroupBox, "frameAddFixedAddCost"));
+    put(ac, "txtFixedAddCostRateCode", 0, 0);
+    put(ac, "btnSearchFixedAddCostRate", 0, 1);
+    put(ac, "lblFixedAddCostRateDesc", 0, 2, 1, 3);
+    put(ac, "txtFixedAddCostQty", 1, 0);
+    put(ac, "chkIsRecurring", 1, 2);
+    put(ac, "btnAddFixedAddCost", 1, 3);
+    put(ac, "btnRemoveFixedAddCost", 1, 4);
+    ac->setColumnStretch(2, 1);
+    put(fc, "frameAddFixedAddCost", 0, 0);
+    put(fc, "lvwFixedAddCosts", 1, 0);
 
     QGridLayout* q = grid(m_frames.at(u"frameTabQuoteDetails"_s));
     for (int i = 0; i < 2; ++i) {
@@ -810,9 +828,13 @@ void frmAddItem::layOutControls()
     at(q, indexed("lblQuoteImageHeader", 1), 3, 0, 1, 3);
     put(q, "btnSearchQuoteImage", 4, 0);
     put(q, "picQuoteImagePreview", 5, 0, 1, 3);
-    for (int i = 0; i < 2; ++i)
-        at(q, indexed("txtQuoteImageDimens", i), 6 + i, 1);
-    q->setRowStretch(8, 1);
+    QGridLayout* qd = grid(CTRL(QGroupBox, "fraQuoteImageDimensions"));
+    for (int i = 0; i < 2; ++i) {
+        at(qd, indexed("lblQuoteImageDimens", i), i, 0);
+        at(qd, indexed("txtQuoteImageDimens", i), i, 1);
+    }
+    put(q, "fraQuoteImageDimensions", 6, 0, 1, 2);
+    q->setRowStretch(7, 1);
 }
 
 void frmAddItem::loadTimeSetUp()

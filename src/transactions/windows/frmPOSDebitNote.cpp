@@ -89,7 +89,9 @@ frmPOSDebitNote::frmPOSDebitNote(QWidget* parent) : QDialog(parent)
     panel->addWidget(label(framePanel, "", u"Supplier Description"_s), 1, 0);
     panel->addWidget(lblSuppDesc, 1, 1, 1, 2);
     panel->addWidget(label(framePanel, "", u"Payment Date :"_s), 2, 0);
-    panel->addWidget(dpPaymentDate, 2, 1);
+    panel->addWidget(dpPaymentDate, 2, 1, Qt::AlignLeft);
+    // The supplier's code and name take the room; the search button keeps its own width.
+    panel->setColumnStretch(1, 1);
 
     cboFilter = new QComboBox(this);
     cboFilter->setObjectName(u"cboFilter"_s);
@@ -133,11 +135,23 @@ frmPOSDebitNote::frmPOSDebitNote(QWidget* parent) : QDialog(parent)
     grid->addLayout(moves, 5, 0, 1, 4);
     grid->addWidget(label(this, "", u"Selected Items :"_s), 6, 0);
     grid->addWidget(lvSelectedItems, 7, 0, 1, 4);
-    grid->addWidget(txtPayoutAmount, 8, 3);
-    grid->addWidget(label(this, "", u"POS Print to :"_s), 9, 0);
-    grid->addWidget(cboPOSPrinter, 9, 1);
-    grid->addWidget(label(this, "", u"Reports to :"_s), 9, 2);
-    grid->addWidget(cboReportPrinter, 9, 3);
+    // The total under the lines' prices at the right; the printer choices each beside its caption.
+    auto* total = new QHBoxLayout;
+    total->addStretch();
+    txtPayoutAmount->setMaximumWidth(txtPayoutAmount->fontMetrics().horizontalAdvance(u"0000000000.00"_s) + 12);
+    total->addWidget(txtPayoutAmount);
+    grid->addLayout(total, 8, 0, 1, 4);
+    auto* printing = new QHBoxLayout;
+    printing->addWidget(label(this, "", u"POS Print to :"_s));
+    printing->addWidget(cboPOSPrinter);
+    printing->addSpacing(16);
+    printing->addWidget(label(this, "", u"Reports to :"_s));
+    printing->addWidget(cboReportPrinter);
+    printing->addStretch();
+    grid->addLayout(printing, 9, 0, 1, 4);
+    for (QComboBox* printer : {cboPOSPrinter, cboReportPrinter})
+        printer->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    grid->setColumnStretch(3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {btnReprint, btnAccept, btnNew, btnClose})

@@ -54,12 +54,16 @@ frmRestSplitBills::frmRestSplitBills(QWidget* parent) : QDialog(parent)
 
     auto* frameBottom = new QWidget(this);
     frameBottom->setObjectName(u"bgButtons"_s);
+    // The keys touch (the grid has no padding), so that ten of them fit across a 1024-pixel screen.
+    main->setContentsMargins(12, 10, 12, 10);
     auto* grid = new QGridLayout(frameBottom);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
     for (int i = 0; i < KeyCount; ++i) {
         auto* key = new QPushButton(keyCaption(i), frameBottom);
         key->setObjectName(u"key"_s + QString::number(i));
         key->setFont(QFont(u"Arial"_s, (i == 36 || i == 37) ? 20 : 10, QFont::Bold));
-        key->setMinimumSize(100, 100);
+        key->setMinimumSize(96, 100);
         key->setStyleSheet(u"background-color: rgb(160, 160, 164);"_s);
         key->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(key, i / 10, i % 10);

@@ -27,6 +27,7 @@
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/ui/widgets/MenuArray.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -619,6 +621,81 @@ TEST_F(ChartWindowTest, HoverMakesTheBarCurrentWithItsPanelAndTip)
     chart->lblButton_MouseMove(bars.IndexOf(2), Qt::NoButton, 10, 10);
     EXPECT_EQ(bars.IndexOf(2), 0);
     EXPECT_EQ(chart->CurrentButton(), 0);
+}
+
+// The tip's choice is captioned beside it; once Driver Info is chosen, the next tip over a bar
+// shows that booking's driver, not its customer.
+TEST_F(ChartWindowTest, DriverInfoChosenShowsTheDriverInTheNextTip)
+{
+    items(2);
+    booking(1, 1, Today.addDays(-2), Today.addDays(3), u"D"_s, u"J Smith"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET Driver1Desc = 'Piet Botha', Driver1Licence = 'L-77' WHERE BookingNumber = 1"_s);
+    auto chart = open();
+    chart->show();
+    const auto* caption = chart->findChild<QLabel*>(u"lblTooltipDisplay"_s);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), u"Tooltip Display"_s);
+    EXPECT_EQ(caption->buddy(), chart->cboTooltipInfo);
+    EXPECT_LE(caption->geometry().right(), chart->cboTooltipInfo->x());
+    EXPECT_TRUE(test::geometryFindings(*chart->frameHolderBottom).filter(u"cboTooltipInfo"_s).isEmpty());
+
+    chart->cboTooltipInfo->setCurrentIndex(1);
+    chart->cboTooltipInfo_Click();
+    chart->lblButton_MouseMove(chart->BookingBars().IndexOf(1), Qt::NoButton, 100, 50);
+    EXPECT_TRUE(chart->frameTooltipDriver->isVisibleTo(chart.get()));
+    EXPECT_FALSE(chart->frameTooltipCustomer->isVisibleTo(chart.get()));
+    EXPECT_EQ(chart->lblTooltipDriver1->text(), u"Piet Botha"_s);
+    EXPECT_EQ(chart->lblTooltipDriverLic1->text(), u"L-77"_s);
+}
+
+// The company's own captions of the five user-defined values, however long, are shown whole
+// (or, beyond the widest column, shortened with their full text as the tip), never under the
+// values' box or the money figures.
+TEST_F(ChartWindowTest, UserFieldCaptionsAreNeverCutOrCovered)
+{
+    auto chart = open();
+    chart->show();
+    const QStringList captions{u"User Defined Field 1"_s, u"Contact Person Email"_s, u"X"_s, QString(),
+                               u"A caption far too long for any column of the summary panel"_s};
+    for (std::int16_t i = 0; i < 5; ++i)
+        Parameters()->setUDFDesc(i, captions[i]);
+    chart->SetUserFieldCaptions();
+    const QStringList findings = test::geometryFindings(*chart->frameCurrentDetails);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    EXPECT_EQ(chart->lblUDF[0]->text(), u"User Defined Field 1"_s);
+    EXPECT_LE(chart->lblUDF[0]->geometry().right(), chart->txtUDF->x());
+    EXPECT_TRUE(chart->lblUDF[4]->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(chart->lblUDF[4]->toolTip(), captions[4]);
+    EXPECT_LE(chart->frameCurrentDetails->geometry().right(), chart->width());
+    // Shorter captions again take the designed column back.
+    for (std::int16_t i = 0; i < 5; ++i)
+        Parameters()->setUDFDesc(i, u"UDF"_s);
+    chart->SetUserFieldCaptions();
+    EXPECT_EQ(chart->lblUDF[4]->text(), u"UDF"_s);
+    EXPECT_EQ(chart->txtUDF->x(), 466 + 90 + 4);
+    test::saveScreenshot(*chart, u"frmGridItem-user-fields"_s);
+}
+
+// Open, the description panel lies over the dates of the days it covers as well as over their
+// cells: the first date left in view stands over the first day column left in view.
+TEST_F(ChartWindowTest, DescriptionPanelCoversTheHeaderOfTheDaysItCovers)
+{
+    items(3);
+    auto chart = open();
+    chart->show();
+    chart->imgAniOpenClose_Click();
+    while (chart->tmrItemDesc->isActive())
+        chart->tmrItemDesc_Timer();
+    const QRect panel(chart->frameItemDesc->mapTo(chart.get(), QPoint(0, 0)), chart->frameItemDesc->size());
+    const QRect header(chart->frameAcross->mapTo(chart.get(), QPoint(0, 0)), chart->frameAcross->size());
+    const QRect grid(chart->frameGrid->mapTo(chart.get(), QPoint(0, 0)), chart->frameGrid->size());
+    EXPECT_LE(panel.top(), header.top());
+    EXPECT_GE(panel.bottom(), grid.bottom());
+    // The header's picture right of the panel lines up with the grid's lines right of it.
+    const QImage picture = chart->grab().toImage();
+    const QRgb headerUnderPanel = picture.pixel(panel.right() - 2, header.center().y());
+    EXPECT_EQ(QColor(headerUnderPanel), QColor(vbColourToQColor(vbcolour::ButtonFace)));
+    test::saveScreenshot(*chart, u"frmGridItem-description-open"_s);
 }
 
 // The columns the chart's bar read leaves out still reach what shows them: the tip's change-over

@@ -19,6 +19,7 @@
 #include "platform/types/Variant.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -107,6 +108,47 @@ TEST_F(DateSelectionTest, MoveContractShowsTheDateAloneWithTheWholeRangeAndRetur
     w.btnAccept_Click();
     EXPECT_FALSE(w.CancelTrans);
     EXPECT_EQ(w.SelectionDate.date(), QDate(2024, 5, 1));
+}
+
+// The window's three common shapes as the user first meets them: the date alone, the return with
+// its late-return and hire-day panels, and the on-rent date with the line's amounts.
+TEST_F(DateSelectionTest, EachShapeOpensWhole)
+{
+    Parameters()->setReturnCutOff(Currency::fromInt(1));
+    {
+        frmDateSelection w;
+        w.ContractToDateSelect = contract;
+        w.ShowFrameOnRent = true;
+        w.RainDayTrans = true;
+        w.Open(u"Select New Start Date"_s);
+        test::checkFirstSize(w, u"frmDateSelection"_s);
+    }
+    {
+        auto l = line("SER01", 1, 3);
+        l->setArrivalTime(DateTime::fromTime(QTime(8, 0)));
+        frmDateSelection w;
+        w.ContractToDateSelect = contract;
+        w.MinDateNew = april(1);
+        w.MaxDateNew = april(3);
+        w.ShowTime = true;
+        w.ShowLateReturn = true;
+        w.LCHVBalanceQTY = Currency::fromInt(1);
+        w.ResToDateSelect = l;
+        w.Open(u"Select Return Date"_s);
+        test::checkFirstSize(w, u"frmDateSelection-return"_s);
+    }
+    {
+        frmDateSelection w;
+        w.ContractToDateSelect = contract;
+        w.MinDateNew = april(1);
+        w.MaxDateNew = april(30);
+        w.SelectionDate = april(2);
+        w.ShowTime = true;
+        w.ShowFrameOnRent = true;
+        w.ResToDateSelect = line("SER01", 2, 9);
+        w.Open(u"On Rent Date"_s);
+        test::checkFirstSize(w, u"frmDateSelection-on-rent"_s);
+    }
 }
 
 TEST_F(DateSelectionTest, CancelAndTheTitleBarCloseBothCancel)

@@ -405,7 +405,10 @@ TEST(MainWindow, DatabaseSetDropDownFromTheFile)
     DatabaseSets f;
     frmMDIMain w;
     w.ToolbarMain_ButtonDropDown(frmMDIMain::DatabaseSetButton);
-    EXPECT_TRUE(f.menuEntries(w).isEmpty());
+    // With no sets the arrow still opens, to say why there is nothing to choose.
+    const QStringList none{QString::fromLatin1(frmMDIMain::NoDatabaseSetsText)};
+    EXPECT_EQ(f.menuEntries(w), none);
+    EXPECT_FALSE(w.ToolbarButton(frmMDIMain::DatabaseSetButton)->menu()->actions().front()->isEnabled());
     EXPECT_TRUE(w.DatabaseSetList().empty());
 
     f.write({{QStringLiteral("Head Office"), QStringLiteral(" /db/ho.mdb "), {}, {}, {}, QStringLiteral("1")},
@@ -423,7 +426,7 @@ TEST(MainWindow, DatabaseSetDropDownFromTheFile)
     EXPECT_EQ(w.LastDropDownButton(), frmMDIMain::PosButton);
     EXPECT_EQ(w.DatabaseSetList().size(), 3u);
     w.ToolbarMain_ButtonDropDown(frmMDIMain::DatabaseSetButton);
-    EXPECT_TRUE(f.menuEntries(w).isEmpty());
+    EXPECT_EQ(f.menuEntries(w), none);
 }
 
 TEST(MainWindow, ChoosingADatabaseSetAsksForEachOfItsNameInTurn)

@@ -25,9 +25,11 @@
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -178,6 +180,26 @@ TEST_F(AddItemWindow, ShowsANewItemForTheUsersBranchAtTheDefaultTax)
     win.box(u"txtPriceIncl"_s)->setText(u"100"_s);
     EXPECT_EQ(win.box(u"txtPriceExcl"_s)->text(), u"86.96"_s);
     EXPECT_EQ(win.label(u"lblVAT"_s)->text(), u"13.04"_s);
+}
+
+// Every tab of a new item as the user first opens it.
+TEST_F(AddItemWindow, OpensWholeOnEveryTab)
+{
+    Window win;
+    // The fixed non-rental's code and quantity have no captions of their own: their frame names
+    // them, and the list below heads both columns.
+    const QStringList unlabelled{u"txtFixedAddCostRateCode"_s, u"txtFixedAddCostQty"_s};
+    test::checkFirstSize(win.w, u"frmAddItem"_s, {}, unlabelled);
+    auto* tabs = win.w.findChild<TabbedDialog*>(u"ssTab1"_s);
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 1; tab < tabs->Tabs(); ++tab) {
+        if (!tabs->TabVisible(tab))
+            continue;
+        tabs->setTab(tab);
+        QCoreApplication::processEvents();
+        test::checkGeometry(win.w, u"frmAddItem"_s, unlabelled);
+        test::saveScreenshot(win.w, u"frmAddItem-tab-%1"_s.arg(tab));
+    }
 }
 
 TEST_F(AddItemWindow, AcceptRefusesInOrderAndWritesNothing)

@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -113,6 +114,17 @@ TEST_F(ItemCategoryWindowTest, EditAddsSubCategoriesAndPassesTheInventoryCategor
     clsRate charge;
     ASSERT_TRUE(charge.LoadFromId(u"L1"_s));
     EXPECT_EQ(charge.InventoryCategoryCode(), 5);
+}
+
+// New, and stored with its sub-categories listed.
+TEST_F(ItemCategoryWindowTest, OpensWholeNewAndWithItsSubCategories)
+{
+    auto fresh = std::make_shared<clsItemCategory>();
+    fresh->CreateItemCategory();
+    frmAddItemCategory added(fresh);
+    test::checkFirstSize(added, u"frmAddItemCategory"_s);
+    frmAddItemCategory edited(stored(3));
+    test::checkFirstSize(edited, u"frmAddItemCategory-edit"_s);
 }
 
 TEST_F(ItemCategoryWindowTest, LinkedBranchDatabaseRefuses)

@@ -124,6 +124,23 @@ TEST_F(TransactionWindows, ThePrinterSetupOpensWhole)
     test::checkFirstSize(w, u"frmSetupPrinters"_s);
 }
 
+TEST_F(TransactionWindows, TheDebitNoteAndTouchPromptWindowsOpenWhole)
+{
+    PastelTax() = std::make_unique<clsPastelTax>();
+    CurrentUser() = std::make_shared<clsUser>();
+    Parameters() = std::make_shared<clsParameters>();
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, CostPrice, PayoutItem, Item, Blocked) "_s
+                      u"VALUES ('BEER', 'Beer', True, 1, 10, True, False, False)"_s);
+    frmPOSDebitNote note;
+    note.Form_Load();
+    // The total under the selected lines has no caption of its own in the design.
+    test::checkFirstSize(note, u"frmPOSDebitNote"_s, {}, {u"txtPayoutAmount"_s});
+    frmRestSplitBills prompt;
+    prompt.Prompt = u"Table name"_s;
+    prompt.Form_Load();
+    test::checkFirstSize(prompt, u"frmRestSplitBills"_s);
+}
+
 TEST_F(TransactionWindows, TheDebitNoteWindowRefusesWithoutAShiftAndBuildsItsLines)
 {
     PastelTax() = std::make_unique<clsPastelTax>();

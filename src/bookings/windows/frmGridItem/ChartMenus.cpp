@@ -492,9 +492,12 @@ void frmGridItem::SetInterfaceTicks()
 void frmGridItem::SetUserFieldCaptions(bool supplierFields)
 {
     const std::shared_ptr<clsParameters>& p = Parameters();
-    for (std::int16_t i = 0; i < 5; ++i)
-        lblUDF[static_cast<std::size_t>(i)]->setText(
-            p ? EscapeAmpersand(supplierFields ? p->SupplierUDFDesc(i) : p->UDFDesc(i)) : QString());
+    for (std::int16_t i = 0; i < 5; ++i) {
+        QLabel* l = lblUDF[static_cast<std::size_t>(i)];
+        l->setProperty("FullCaption", QVariant());
+        l->setText(p ? EscapeAmpersand(supplierFields ? p->SupplierUDFDesc(i) : p->UDFDesc(i)) : QString());
+    }
+    ArrangeUserFields();
 }
 
 void frmGridItem::CompanySetupAccepted()

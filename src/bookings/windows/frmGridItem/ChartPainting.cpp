@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <QMenuBar>
 #include <QDateEdit>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -182,7 +183,11 @@ void frmGridItem::ArrangeGridFrames()
     frameGrid->setGeometry(px(GridLeft), gridTop, gridWidth, gridHeight);
     vScroll1->setGeometry(px(GridLeft) + gridWidth, gridTop, 17, gridHeight);
     hScroll1->setGeometry(px(GridLeft), gridTop + gridHeight, gridWidth, 17);
-    frameItemDesc->setGeometry(px(1440) + 4, gridTop, 0, gridHeight);
+    // The description panel slides over the header strip as well as the grid, so that the dates
+    // left in view stay over their own day columns.
+    const int acrossTop = frameAcross->y();
+    frameItemDesc->setGeometry(px(1440) + 4, acrossTop, 0, gridTop + gridHeight - acrossTop);
+    frameItemDesc->layout()->setContentsMargins(0, gridTop - acrossTop, 0, 0);
     frameItemDesc->hide();
     m_itemDescClosing = false;
     // The open/close button of the description panel, centred under the first row label.

@@ -113,6 +113,10 @@ void ArrangeBottomPanel(frmGridItem& w, int top)
 
 void SetUpChartPanels(frmGridItem& chart)
 {
+    chart.frameItemDesc->setAutoFillBackground(true);
+    QPalette face = chart.frameItemDesc->palette();
+    face.setColor(QPalette::Window, vbColourToQColor(vbcolour::ButtonFace));
+    chart.frameItemDesc->setPalette(face);
     auto* layout = new QVBoxLayout(chart.frameItemDesc);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new ItemDescStrip(chart, chart.frameItemDesc));

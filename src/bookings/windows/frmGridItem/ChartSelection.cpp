@@ -114,6 +114,8 @@ void frmGridItem::createSummaryControls()
     for (int i = 0; i < 5; ++i)
         lblUDF[static_cast<std::size_t>(i)] =
             label(u"lblUDF"_s + QString::number(i + 1), QString(), 466, 22 + 18 * i, 90);
+    for (QLabel* l : lblUDF)
+        l->resize(l->width(), 18);
     txtUDF = new QPlainTextEdit(frameCurrentDetails);
     named(txtUDF, u"txtUDF"_s)->setGeometry(556, 22, 120, 92);
     txtUDF->setReadOnly(true);
@@ -164,6 +166,34 @@ void frmGridItem::createSummaryControls()
         tipLabel(frameTooltipDriver, QString(), 4, y)->setText(QString::fromLatin1(driverCaptions[i]));
         *driverValues[i] = tipLabel(frameTooltipDriver, QString::fromLatin1(driverNames[i]), 80, y);
     }
+}
+
+void frmGridItem::ArrangeUserFields()
+{
+    // The captions are the company's own: their column takes the widest, and the values and the
+    // money figures move right of it (the panel grows), so that no caption is cut or covered.
+    constexpr int Left = 466;
+    constexpr int Designed = 90;
+    constexpr int Widest = 200;
+    int column = Designed;
+    for (const QLabel* l : lblUDF)
+        column = std::max(column, l->sizeHint().width());
+    column = std::min(column, Widest);
+    for (QLabel* l : lblUDF) {
+        const QString full = l->property("FullCaption").isValid() ? l->property("FullCaption").toString() : l->text();
+        l->setProperty("FullCaption", full);
+        const QString shown = l->fontMetrics().elidedText(full, Qt::ElideRight, column);
+        l->setText(shown);
+        l->setToolTip(shown == full ? QString() : full);
+        l->setGeometry(Left, l->y(), column, l->height());
+    }
+    txtUDF->move(Left + column + 4, txtUDF->y());
+    const int moneyLeft = txtUDF->x() + txtUDF->width() + 6;
+    for (std::size_t i = 0; i < lblMoney.size(); ++i) {
+        lblMoney[i]->move(moneyLeft, lblMoney[i]->y());
+        txtMoney[i]->move(moneyLeft + lblMoney[i]->width(), txtMoney[i]->y());
+    }
+    frameCurrentDetails->resize(txtMoney[0]->x() + txtMoney[0]->width() + 8, frameCurrentDetails->height());
 }
 
 void frmGridItem::HideLegendEntry(int index)

@@ -175,9 +175,14 @@ void frmGridItem::createControls()
     connect(btnSearchItems, &QPushButton::clicked, this, [this] { ShowItemSearch(); });
     connect(imgAniOpenClose, &QPushButton::clicked, this, [this] { imgAniOpenClose_Click(); });
 
+    // The choice is captioned, so that the user knows it is the hover tip's.
+    auto* lblTooltipDisplay = new QLabel(u"Tooltip Display"_s, frameHolderBottom);
+    lblTooltipDisplay->setObjectName(u"lblTooltipDisplay"_s);
+    lblTooltipDisplay->setGeometry(690, 4, lblTooltipDisplay->sizeHint().width(), 24);
     cboTooltipInfo = new QComboBox(frameHolderBottom);
     cboTooltipInfo->setObjectName(u"cboTooltipInfo"_s);
-    cboTooltipInfo->setGeometry(690, 4, 120, 24);
+    lblTooltipDisplay->setBuddy(cboTooltipInfo);
+    cboTooltipInfo->setGeometry(lblTooltipDisplay->x() + lblTooltipDisplay->width() + 4, 4, 120, 24);
     cboTooltipInfo->addItems({u"Customer Info"_s, u"Driver Info"_s});
     cboTooltipInfo->setCurrentIndex(0);
     connect(cboTooltipInfo, &QComboBox::activated, this, [this] { cboTooltipInfo_Click(); });

@@ -356,6 +356,7 @@ private:
     ChartRowsContext rowContext() const;
     ViewOption labelMode() const;
     void createSummaryControls();
+    void ArrangeUserFields();
     void createBarMenu();
     bool barMenuTargetExists(int entry) const;
     Currency depositKeptPercent() const;
