@@ -93,7 +93,6 @@ TEST(Journeys, FirstDay)
         // The postal address asks for two lines.
         j.typeInto(j.find(w, QStringLiteral("txtAddress_1")), QStringLiteral("Stellenbosch"));
         j.click(w, QStringLiteral("Copy Postal Address to Physical"));
-        j.click(j.find(w, QStringLiteral("chkRsaId")));
         j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("P1234567"));
         j.screenshot(w, QStringLiteral("customer typed"));
         j.click(w, QStringLiteral("Accept"));

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -249,8 +250,10 @@ TEST(Journeys, Windows)
         auto* verdict = w.findChild<QLabel*>(QStringLiteral("lblIDValidH"));
         ASSERT_NE(verdict, nullptr);
         EXPECT_TRUE(verdict->text().isEmpty()) << verdict->text().toStdString();
-        j.click(j.find(w, QStringLiteral("chkRsaId")));
-        EXPECT_TRUE(verdict->text().isEmpty()) << verdict->text().toStdString();
+        // A new customer's ID is checked as a South African one.
+        auto* rsaId = w.findChild<QCheckBox*>(QStringLiteral("chkRsaId"));
+        ASSERT_NE(rsaId, nullptr);
+        EXPECT_TRUE(rsaId->isChecked());
         j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("8001015009087"));
         EXPECT_EQ(verdict->text(), QStringLiteral("Valid"));
         auto* interval = w.findChild<QComboBox*>(QStringLiteral("cboBillingInteval"));
