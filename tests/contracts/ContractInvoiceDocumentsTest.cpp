@@ -179,8 +179,12 @@ TEST_F(ContractInvoiceDocumentsTest, TheHeaderCarriesTheContractsTotalsNumberAnd
     for (const auto& c : cases) {
         ExecuteCompanySql(u"DELETE FROM Groups"_s);
         ExecuteCompanySql(u"DELETE FROM Bookings"_s);
+        ExecuteCompanySql(u"DELETE FROM GroupAdditionalCosts"_s);
         contract(QString::fromLatin1(c.extra), c.number);
-        line(10, u"A"_s, u"ItemPrice = 1140, TaxCode = 2"_s, u"1 March 2024"_s, c.number);
+        line(10, u"A"_s, QString(), u"1 March 2024"_s, c.number);
+        // The contract's own totals: 1140.00 with 1000.00 before tax.
+        ExecuteCompanySql(u"INSERT INTO GroupAdditionalCosts (GroupNum, Type, Rate, Qty, Amount, ExclCharge, TaxCode) "_s
+                          u"VALUES (%1, 0, 'A', 1, 1140, 1000, 2)"_s.arg(c.number));
         crConsInvoicePreprint invoice;
         auto g = load(c.number);
         invoice.GenerateReport(*g);
@@ -188,6 +192,8 @@ TEST_F(ContractInvoiceDocumentsTest, TheHeaderCarriesTheContractsTotalsNumberAnd
         EXPECT_EQ(first(h, u"InvoiceNumber"_s).toString(), QString::fromLatin1(c.invoiceNumber)) << c.extra;
         EXPECT_EQ(first(h, u"InclTotal"_s).toCurrency(), g->GetInvoiceInclTotal());
         EXPECT_EQ(first(h, u"TaxTotal"_s).toCurrency(), g->GetInvoiceInclTotal() - g->GetInvoiceExclTotal());
+        EXPECT_EQ(first(h, u"InclTotal"_s).toCurrency(), Currency::fromInt(1140));
+        EXPECT_EQ(first(h, u"TaxTotal"_s).toCurrency(), Currency::fromInt(140));
         EXPECT_EQ(first(h, u"BankDetails"_s).toString(), u"Pay into account 123"_s);
         EXPECT_EQ(first(h, u"StartDate"_s).toString(), u"1 March 2024"_s);
         EXPECT_EQ(first(h, u"TodayDate"_s).toString(), u"15 March 2024"_s);

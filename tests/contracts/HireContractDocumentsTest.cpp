@@ -3,6 +3,7 @@
 #include "contracts/documents/crHireContractDiscount.h"
 
 #include "contracts/HireDocumentsFixture.h"
+#include "core/modGeneral/Printing.h"
 #include "platform/report/Layout.h"
 #include "platform/types/Error.h"
 
@@ -27,6 +28,15 @@ TEST_F(HireContractDocumentsTest, EveryLayoutHoldsTheNamesItsCodeTouches)
     // The exchange-rate note lies in the custom layout's eighth section.
     EXPECT_NE(custom.Sections(8).findObject(u"Text25"_s), nullptr);
     EXPECT_NE(custom.Sections(8).findObject(u"Box9"_s), nullptr);
+}
+
+TEST(ContractDocumentLogo, ALogoIsNeverEnlargedNorDistortedInItsBox)
+{
+    // Twips, in the 3000 by 1500 box of the page header.
+    EXPECT_EQ(FitImageSize({1000, 500}, 3000, 1500), QSize(1000, 500));
+    EXPECT_EQ(FitImageSize({6000, 1000}, 3000, 1500), QSize(3000, 500));
+    EXPECT_EQ(FitImageSize({1000, 6000}, 3000, 1500), QSize(250, 1500));
+    EXPECT_EQ(FitImageSize({3000, 1500}, 3000, 1500), QSize(3000, 1500));
 }
 
 TEST_F(HireContractDocumentsTest, TheLogoIsFittedIntoItsBoxAndCroppedToIt)
