@@ -196,12 +196,12 @@ bool crGroupInvoiceReprint::IsContractHireItem(const QString& code, std::int32_t
 void crGroupInvoiceReprint::BindDocumentCosts()
 {
     m_additionalCosts.reset();
-    bool any = false;
+    m_costLines.clear();
     if (m_document)
         for (const auto& line : *m_document->Lines())
             if (!IsContractHireItem(line->Rate() ? line->Rate()->Code() : QString(), Contract().Number()))
-                any = true;
-    if (!any) {
+                m_costLines.push_back(line.get());
+    if (m_costLines.empty()) {
         object(u"crGroupAdditionalCosts"_s).visible = false;
         return;
     }
@@ -213,14 +213,11 @@ void crGroupInvoiceReprint::BindDocumentCosts()
 void crGroupInvoiceReprint::FillAdditionalCosts()
 {
     db::Recordset& rs = *m_additionalCosts;
-    for (const auto& line : *m_document->Lines()) {
+    for (const clsTransactionLine* line : m_costLines) {
         const std::shared_ptr<clsRate>& rate = line->Rate();
-        const QString code = rate ? rate->Code() : QString();
-        if (IsContractHireItem(code, Contract().Number()))
-            continue;
         const LineAmounts a = amountsOf(*line);
         rs.addNew();
-        rs.setValue(u"Code"_s, code);
+        rs.setValue(u"Code"_s, rate ? rate->Code() : QString());
         rs.setValue(u"Description"_s, rate ? rate->Description().left(40) : QString());
         const Currency qty = line->Qty();
         rs.setValue(u"Qty"_s, (qty < Currency() ? -qty : qty).toDouble());

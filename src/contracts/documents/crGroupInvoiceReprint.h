@@ -8,10 +8,12 @@
 #include "platform/types/DateTime.h"
 
 #include <memory>
+#include <vector>
 
 namespace qb {
 
 class clsTransaction;
+class clsTransactionLine;
 
 class crGroupInvoiceReprint : public ContractDocumentFrame {
 public:
@@ -53,6 +55,7 @@ private:
     QString m_givenNumber;
     bool m_useGivenNumber = false;
     std::shared_ptr<clsTransaction> m_document;
+    std::vector<const clsTransactionLine*> m_costLines;   // lines of m_document
     bool m_creditNote = false;
     QString m_ownNumber;
     Currency m_tax;
