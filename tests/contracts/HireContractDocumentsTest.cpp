@@ -372,5 +372,25 @@ TEST_F(HireContractDocumentsTest, EachLayoutPrintsToPdfWithItsContents)
     }
 }
 
+TEST_F(HireContractDocumentsTest, ALongContractRunsOnOverPagesUnderItsPageHeader)
+{
+    contract();
+    for (int i = 1; i <= 70; ++i)
+        line(i, u"TRL1"_s, u"PricePerItem = %1"_s.arg(i));
+    crHireContract document;
+    auto g = load();
+    document.GenerateReport(*g);
+    const report::Document pages = document.layoutPages();
+    ASSERT_GE(pages.pageCount(), 2);
+    int rows = 0;
+    for (const report::Page& page : pages.pages) {
+        EXPECT_TRUE(page.texts().contains(u"HIRE CONTRACT"_s));
+        EXPECT_TRUE(page.texts().contains(u"Page %1 of %2"_s.arg(&page - pages.pages.data() + 1).arg(pages.pageCount())));
+        rows += static_cast<int>(page.findAll(u"fldItemCode"_s).size());
+    }
+    EXPECT_EQ(rows, 70);
+    keepPages(document, u"crHireContract-long"_s);
+}
+
 } // namespace
 } // namespace qb
