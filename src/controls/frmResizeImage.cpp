@@ -16,23 +16,7 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
-std::int32_t wholeTwips(double twips) { return Variant(twips).toInt32(); }
-
 } // namespace
-
-QSize FitImageSize(QSize natural, std::int32_t canvasWidth, std::int32_t canvasHeight)
-{
-    const double iw = natural.width();
-    const double ih = natural.height();
-    if ((natural.width() <= canvasWidth && natural.height() <= canvasHeight) || iw <= 0 || ih <= 0 || canvasWidth <= 0
-        || canvasHeight <= 0)
-        return natural;
-    const double cw = canvasWidth;
-    const double ch = canvasHeight;
-    if (ih / iw > ch / cw)
-        return {wholeTwips(iw / (ih / ch)), canvasHeight};
-    return {canvasWidth, wholeTwips(ih / (iw / cw))};
-}
 
 frmResizeImage::frmResizeImage(QWidget* parent) : QWidget(parent)
 {

@@ -2,6 +2,8 @@
 // Fits a picture (the company logo) into a printed layout's picture field: never shown; a layout
 // makes one, calls ApplyResize once with the field's size, reads the fitted picture and size.
 
+#include "core/modGeneral/Printing.h"
+
 #include <QImage>
 #include <QSize>
 #include <QWidget>
@@ -11,10 +13,6 @@
 class QLabel;
 
 namespace qb {
-
-// The size in twips a picture of the natural size takes on the canvas: its own when it fits,
-// else scaled to the canvas's width or height with the aspect ratio kept, halves rounded to even.
-QSize FitImageSize(QSize natural, std::int32_t canvasWidth, std::int32_t canvasHeight);
 
 class frmResizeImage : public QWidget {
     Q_OBJECT

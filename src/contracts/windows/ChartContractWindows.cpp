@@ -4,6 +4,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsGroupUpdate.h"
 #include "bookings/windows/frmBulkChargeUpdate.h"
+#include "contracts/windows/ContractDocumentWindows.h"
 #include "contracts/windows/DepositReports.h"
 #include "contracts/windows/frmChangeOver.h"
 #include "contracts/windows/frmPlantHourReading.h"
@@ -31,6 +32,7 @@ namespace qb {
 void InstallChartContractWindows()
 {
     ChartWindows& w = chartWindows();
+    InstallContractDocumentOpener();
     // The bar menu's contract windows.
     w.RefundableCharges = OpenRefundableCharges;
     // The chart knows the booking only: the dialog takes the line's own contract and end.

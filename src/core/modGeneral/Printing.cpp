@@ -10,6 +10,7 @@
 #include "platform/report/Output.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
+#include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCoreApplication>
@@ -259,6 +260,20 @@ std::optional<QImage> LoadInvoicePicture()
     if (picture.isNull())
         throw Error(481, u"Invalid picture"_s, path);
     return picture;
+}
+
+QSize FitImageSize(QSize natural, std::int32_t canvasWidth, std::int32_t canvasHeight)
+{
+    const double iw = natural.width();
+    const double ih = natural.height();
+    if ((natural.width() <= canvasWidth && natural.height() <= canvasHeight) || iw <= 0 || ih <= 0 || canvasWidth <= 0
+        || canvasHeight <= 0)
+        return natural;
+    const double cw = canvasWidth;
+    const double ch = canvasHeight;
+    if (ih / iw > ch / cw)
+        return {Variant(iw / (ih / ch)).toInt32(), canvasHeight};
+    return {canvasWidth, Variant(ih / (iw / cw)).toInt32()};
 }
 
 QString TextBeforeNull(const QString& text)

@@ -7,6 +7,7 @@
 // Printing goes to the chosen printer by name; the system's default printer is never changed.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +70,9 @@ QString GetInvoicePicturePath();
 // The invoice picture, or nothing when its file does not exist. A file that is not a picture
 // raises 481 ("Invalid picture").
 std::optional<QImage> LoadInvoicePicture();
+// The size in twips a picture of the natural size takes on the canvas: its own when it fits,
+// else scaled to the canvas's width or height with the aspect ratio kept, halves rounded to even.
+QSize FitImageSize(QSize natural, std::int32_t canvasWidth, std::int32_t canvasHeight);
 
 // The characters before the first NUL character (all of them when there is none).
 QString TextBeforeNull(const QString& text);

@@ -1,0 +1,44 @@
+#pragma once
+// The printed documents of a hire contract, made by their designer's name: the hire contracts and
+// the invoice layouts of this folder register here, the contract invoice layouts of the documents
+// folder at start. Callers choose the name and hand the report on to print, show or export.
+
+#include "platform/report/CrystalReport.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace qb {
+
+class clsGroupReservation;
+
+// A contract document as a caller drives it: generated once from the contract, then printed,
+// shown or exported through Report.
+class IContractDocument {
+public:
+    virtual ~IContractDocument() = default;
+    virtual report::CrystalReport& Report() = 0;
+    // The pro-forma switch reaches only the documents that have one.
+    virtual void GenerateContractDocument(clsGroupReservation& contract, bool proForma) = 0;
+};
+
+using ContractDocumentMaker = std::function<std::unique_ptr<IContractDocument>()>;
+
+class ContractDocumentFactory {
+public:
+    // A later registration of the same name (compared without case) replaces the earlier one.
+    static void Register(const QString& designer, ContractDocumentMaker maker);
+    // Empty for a name that is not installed.
+    static std::unique_ptr<IContractDocument> Make(const QString& designer);
+    static bool IsInstalled(const QString& designer);
+    static QStringList Installed();
+    static void Clear();
+};
+
+// Registers the hire contracts and the invoice on pre-printed stationery.
+void RegisterHireDocuments();
+
+} // namespace qb

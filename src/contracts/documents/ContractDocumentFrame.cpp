@@ -1,0 +1,153 @@
+#include "contracts/documents/ContractDocumentFrame.h"
+
+#include "bookings/clsAddCost.h"
+#include "contracts/clsGroupReservation.h"
+#include "core/clsRate.h"
+#include "core/modGeneral/Printing.h"
+#include "platform/report/Layout.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace docfield {
+
+db::RecordsetPtr NewRecordset(const std::vector<Field>& fields)
+{
+    auto rs = std::make_shared<db::Recordset>();
+    for (const Field& f : fields) {
+        const bool text = f.type == db::DataType::VarChar;
+        const std::int32_t size = text && !f.cut && f.size > 0 ? std::max(f.size, RecordText) : f.size;
+        rs->appendField(QString::fromLatin1(f.name), f.type, size);
+    }
+    rs->open();
+    return rs;
+}
+
+db::RecordsetPtr NewRecordset(std::initializer_list<Field> fields) { return NewRecordset(std::vector<Field>(fields)); }
+
+QStringList Names(const std::vector<Field>& fields)
+{
+    QStringList names;
+    for (const Field& f : fields)
+        names << QString::fromLatin1(f.name);
+    return names;
+}
+
+} // namespace docfield
+
+const char* const ContractDocumentFrame::LogoObject = "Picture1";
+
+ContractDocumentFrame::ContractDocumentFrame(const QString& layoutResource)
+    : report::CrystalReport(report::Layout::fromFile(layoutResource))
+{
+    onFormat(u"PageHeaderSection1"_s, [this](report::FormatEvent&) { PageHeaderSection1_Format(); });
+}
+
+QStringList ContractDocumentFrame::SectionNames() const
+{
+    return {u"PageHeaderSection1"_s, u"crGroupReservations:DetailSection1"_s,
+            u"crGroupAdditionalCosts:DetailSection1"_s};
+}
+
+QStringList ContractDocumentFrame::ObjectNames() const
+{
+    return {u"PageHeaderSection1."_s + QString::fromLatin1(LogoObject), u"crGroupReservations"_s,
+            u"crGroupAdditionalCosts"_s};
+}
+
+std::vector<docfield::Field> ContractDocumentFrame::AdditionalCostFields()
+{
+    using db::DataType;
+    return {{"Code", DataType::VarChar, 15},      {"Description", DataType::VarChar, 40, true},
+            {"Qty", DataType::Double},            {"TaxAmount", DataType::Currency},
+            {"InclAmount", DataType::Currency},   {"Type", DataType::Integer},
+            {"GroupNumber", DataType::Integer}};
+}
+
+void ContractDocumentFrame::GenerateFrame(clsGroupReservation& contract)
+{
+    KeepContract(contract);
+    BindBookingLines();
+    BindAdditionalCosts();
+    LoadCompanyLogo();
+    DefineHeaderFields();
+    FillHeaderRecord();
+    Database().SetDataSource(m_header);
+}
+
+void ContractDocumentFrame::BindBookingLines()
+{
+    DefineBookingLineFields();
+    FillBookingLines();
+    OpenSubreport(u"crGroupReservations"_s).Database().SetDataSource(m_bookingLines);
+}
+
+void ContractDocumentFrame::BindAdditionalCosts()
+{
+    if (Contract().AddCosts().Count() < 1) {
+        object(u"crGroupAdditionalCosts"_s).visible = false;
+        return;
+    }
+    DefineAdditionalCostFields();
+    FillAdditionalCosts();
+    OpenSubreport(u"crGroupAdditionalCosts"_s).Database().SetDataSource(m_additionalCosts);
+}
+
+void ContractDocumentFrame::DefineAdditionalCostFields() { m_additionalCosts = docfield::NewRecordset(AdditionalCostFields()); }
+
+void ContractDocumentFrame::FillAdditionalCosts()
+{
+    for (const auto& cost : Contract().AddCosts()) {
+        m_additionalCosts->addNew();
+        m_additionalCosts->setValue(u"Code"_s, cost->Rate() ? cost->Rate()->Code() : QString());
+        m_additionalCosts->setValue(u"Description"_s, cost->Description().left(40));
+        m_additionalCosts->setValue(u"Qty"_s, cost->Qty().toDouble());
+        m_additionalCosts->setValue(u"TaxAmount"_s, cost->Tax());
+        m_additionalCosts->setValue(u"InclAmount"_s, cost->Amount());
+        m_additionalCosts->setValue(u"Type"_s, cost->AddCostType());
+        m_additionalCosts->setValue(u"GroupNumber"_s, Contract().Number());
+        m_additionalCosts->update();
+    }
+}
+
+void ContractDocumentFrame::LoadCompanyLogo()
+{
+    report::ReportObject& picture = section(u"PageHeaderSection1"_s).object(QString::fromLatin1(LogoObject));
+    const std::optional<QImage> logo = LoadInvoicePicture();
+    if (!logo) {
+        picture.visible = false;
+        return;
+    }
+    constexpr int twipsPerPixel = 15;
+    const std::int32_t boxWidth = picture.width;
+    const std::int32_t boxHeight = picture.height;
+    const QSize fitted = FitImageSize(logo->size() * twipsPerPixel, boxWidth, boxHeight);
+
+    // The box's size with the fitted logo in its top-left corner, as the resizer gives it.
+    QImage canvas(std::max(1, boxWidth / twipsPerPixel), std::max(1, boxHeight / twipsPerPixel),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, fitted.width() / twipsPerPixel, fitted.height() / twipsPerPixel), *logo);
+    }
+    m_fittedLogo = canvas;
+    if (fitted.width() < boxWidth)
+        picture.cropRight = boxWidth - fitted.width();
+    if (fitted.height() < boxHeight)
+        picture.cropBottom = boxHeight - fitted.height();
+}
+
+void ContractDocumentFrame::PageHeaderSection1_Format()
+{
+    if (m_fittedLogo)
+        section(u"PageHeaderSection1"_s).object(QString::fromLatin1(LogoObject)).picture = *m_fittedLogo;
+}
+
+} // namespace qb
