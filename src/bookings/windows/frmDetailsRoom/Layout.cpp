@@ -246,6 +246,9 @@ void frmDetailsRoom::buildGeneralTab()
     ohd->addWidget(box(txtOHDNote, "txtOHDNote", frameOHDStatus), 1, 1);
     ohd->addWidget(caption(u"Supplier Price  (Including)"_s, frameOHDStatus), 2, 0);
     ohd->addWidget(box(txtSupplierPriceIncl, "txtSupplierPriceIncl", frameOHDStatus, u"0.00"_s), 2, 1);
+    ohd->setColumnStretch(1, 1);
+    cboOHDStatus->setMinimumContentsLength(16);
+    cboOHDStatus->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     grid->addWidget(frameOHDStatus, row++, 4, 1, 2);
 
     grid->addWidget(caption(u"Registration"_s, tab), row, 0);
