@@ -283,10 +283,16 @@ void frmDetailsRoom::keyPressEvent(QKeyEvent* event)
 
 void frmDetailsRoom::closeEvent(QCloseEvent* event)
 {
-    // The close box hides the window and leaves Accept as it was.
-    event->ignore();
+    // The close box hides the window and leaves Accept as it was; a close asked for by the program
+    // (the main window ending) is not stopped.
     frameSeasonSplit->hide();
-    hideWindow();
+    if (event->spontaneous()) {
+        event->ignore();
+        hideWindow();
+        return;
+    }
+    tmrBlink->stop();
+    QDialog::closeEvent(event);
 }
 
 void frmDetailsRoom::hideWindow()

@@ -61,10 +61,10 @@ void showError(const Error& e)
 
 Error overlapRefusal(const clsReservation& r, std::int32_t other)
 {
+    const QString line = r.BookingNumber() == 0 ? u"This line"_s : u"Booking "_s + QString::number(r.BookingNumber());
+    // vbObjectError + 513: the first error number an object of the program's own may raise.
     return Error(513 - 2147221504,
-                 u"Booking %1 cannot be saved for these dates: booking %2 of the same item is in the way."_s
-                     .arg(r.BookingNumber())
-                     .arg(other),
+                 line + u" cannot be saved for these dates: booking %1 of the same item is in the way."_s.arg(other),
                  u"frmDetailsRoom"_s);
 }
 
