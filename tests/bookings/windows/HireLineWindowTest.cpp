@@ -11,7 +11,9 @@
 #include "controls/ComboBox.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "core/AccountingWorkstation.h"
 #include "core/modGeneral/StatusTable.h"
+#include "core/modStartUp.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
@@ -169,7 +171,8 @@ TEST_F(HireLineWindowTest, ShowsTheStoredLine)
     EXPECT_EQ(w->ItemCode(), u"TRL1"_s);
     EXPECT_EQ(w->lblItemDescription->text(), u"Box Trailer"_s);
     EXPECT_EQ(w->cboStatus->currentText(), u"Provisional"_s);
-    EXPECT_TRUE(w->ProvDateDuePicker->isEnabled() || !w->frameTabGeneral->isEnabled());
+    // A provisional line's confirmation date is opened by name (its tab stays closed here).
+    EXPECT_FALSE(w->ProvDateDuePicker->testAttribute(Qt::WA_ForceDisabled));
     EXPECT_EQ(w->txtPriceIncl->text(), u"230.00"_s);
     EXPECT_EQ(w->txtPriceExcl->text(), u"200.00"_s);
     EXPECT_EQ(w->lblTax->text(), u"30.00"_s);
@@ -225,6 +228,10 @@ TEST_F(HireLineWindowTest, ControlStatesFollowTheKindOfLine)
         EXPECT_TRUE(w->btnCancel->isEnabled()) << c.name;
         EXPECT_FALSE(w->frameTabDeposit->isEnabled()) << c.name;
         EXPECT_EQ(w->btnUnupdate->isHidden(), true) << c.name;   // the user holds no right
+        // A container item is never offered, though its line shows its code.
+        EXPECT_EQ(w->cboItems->findText(u"ZGR01"_s), -1) << c.name;
+        // Only a provisional line opens its confirmation date.
+        EXPECT_TRUE(w->ProvDateDuePicker->testAttribute(Qt::WA_ForceDisabled)) << c.name;
     }
 }
 
@@ -271,6 +278,51 @@ TEST_F(HireLineWindowTest, NewBookingDefaults)
     EXPECT_EQ(w.cboBranches->currentIndex(), -1);
     EXPECT_TRUE(w.btnAuditLog->isHidden());
     EXPECT_EQ(w.ReceiptTotal(), Currency());
+}
+
+TEST_F(HireLineWindowTest, TheAcceptCheckTheCancelledCommentsRuleAndTheCancellationNote)
+{
+    booking(11);
+    auto w = open(11);
+    UsePastelInterface() = true;
+    ForceAgentCommission() = true;
+    struct Case {
+        const char* status;
+        const char* customer;
+        const char* agent;
+        bool enabled;
+    } cases[] = {{"Confirmed", "C1", "AG1", true}, {"Confirmed", "C1", "", false}, {"Confirmed", "", "AG1", false},
+                 {"", "C1", "AG1", false}};
+    for (const Case& c : cases) {
+        w->cboStatus->clear();
+        w->cboStatus->addItem(QString::fromLatin1(c.status));
+        w->txtCustCode->blockSignals(true);
+        w->txtCustCode->setText(QString::fromLatin1(c.customer));
+        w->txtCustCode->blockSignals(false);
+        w->txtAgentCode->setText(QString::fromLatin1(c.agent));
+        w->UpdateAcceptState();
+        EXPECT_EQ(w->btnAccept->isEnabled(), c.enabled) << c.status << "/" << c.customer << "/" << c.agent;
+    }
+    UsePastelInterface() = false;
+    ForceAgentCommission() = false;
+
+    // Cancelled: the comments alone decide, whichever rule ran last.
+    w->cboStatus->clear();
+    w->cboStatus->addItem(u"Cancelled"_s);
+    w->txtComments->setText(u"x"_s);
+    EXPECT_TRUE(w->btnAccept->isEnabled());
+    w->txtComments->clear();
+    EXPECT_FALSE(w->btnAccept->isEnabled());
+
+    // An empty answer leaves "None" where there was no note, and an earlier note as it was.
+    test::prompts().expectInputBox(u"Reason for cancellation ?"_s).answer(u""_s);
+    w->btnCancelledNotes_Click();
+    EXPECT_EQ(w->PendingStatusNotes(), u"None"_s);
+    test::prompts().expectInputBox(u"Reason for cancellation ?"_s).answer(u"Customer moved"_s);
+    w->btnCancelledNotes_Click();
+    test::prompts().expectInputBox(u"Reason for cancellation ?"_s).answer(u""_s);
+    w->btnCancelledNotes_Click();
+    EXPECT_EQ(w->PendingStatusNotes(), u"Customer moved"_s);
 }
 
 // ---- Status list ----
@@ -458,6 +510,31 @@ TEST_F(HireLineWindowTest, SaveReservationStoresTheWindowsFieldsAndRefusesAnOver
     EXPECT_FALSE(w->SaveReservation());
     stored.LoadFromId(11);
     EXPECT_EQ(stored.DepartureDate().date(), QDate(2024, 4, 7));
+}
+
+TEST_F(HireLineWindowTest, TwoOverlappingNewLinesKeepOneAndTheRefusedOneIsInsertedOnItsRetry)
+{
+    const auto newLine = [](frmDetailsRoom& w, int startDay) {
+        w.setReservationNumber(0);
+        w.txtCustCode->setText(u"C1"_s);
+        w.setDateArrival(DateTime::fromDate(QDate(2024, 4, startDay)));
+        w.setDateDeparture(DateTime::fromDate(QDate(2024, 4, startDay + 3)));
+    };
+    frmDetailsRoom first;
+    frmDetailsRoom second;
+    newLine(first, 1);
+    newLine(second, 2);
+    ASSERT_TRUE(first.SaveReservation());
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"of the same item is in the way"_s));
+    EXPECT_FALSE(second.SaveReservation());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 1);
+    // The number drawn for the refused line was handed back: moved clear, it is inserted.
+    EXPECT_EQ(second.Reservation().BookingNumber(), 0);
+    second.setDateArrival(DateTime::fromDate(QDate(2024, 4, 20)));
+    second.setDateDeparture(DateTime::fromDate(QDate(2024, 4, 22)));
+    ASSERT_TRUE(second.SaveReservation());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 2);
+    EXPECT_NE(second.Reservation().BookingNumber(), first.Reservation().BookingNumber());
 }
 
 TEST_F(HireLineWindowTest, ChangingTheStartPastTheEndMovesTheEndAndKeepsTheUnchargedDays)
