@@ -395,6 +395,18 @@ TEST_F(HireLineWindowTest, PriceBoxesDiscountAndZeroRate)
         EXPECT_EQ(w.txtDiscountAmount->text(), QString::fromLatin1(c.amount)) << c.percent;
         EXPECT_EQ(w.txtPriceExcl->text(), QString::fromLatin1(c.excl)) << c.percent;
     }
+    // A zero-rate code keeps the price without the item's own tax as the price including tax.
+    w.txtDiscountPerc->setText(u"0"_s);
+    w.txtDurationCharged->setText(u"3"_s);
+    w.txtDurationCharged->setText(u"2"_s);
+    w.chkTax->setChecked(true);
+    w.cboTaxCode->setCurrentIndex(w.cboTaxCode->findText(u"2 - Zero (0%)"_s));
+    w.cboTaxCode_Click();
+    EXPECT_EQ(w.TaxCode(), 2);
+    EXPECT_EQ(w.txtPriceIncl->text(), u"173.91"_s);
+    EXPECT_EQ(w.txtPriceExcl->text(), u"173.91"_s);
+    EXPECT_EQ(w.lblTax->text(), u"0.00"_s);
+
     // A duration of 0 prices the line at nothing.
     w.txtDurationCharged->setText(u"0"_s);
     EXPECT_EQ(w.txtPriceIncl->text(), u"0.00"_s);
