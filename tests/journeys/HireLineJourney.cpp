@@ -60,8 +60,9 @@ TEST(Journeys, HireLine)
         line.setQtyMain(Currency::fromInt(1));
         line.setDurationCharged(Currency::fromInt(4));
         line.setItemPrice(Currency::fromInt(1000));
-        line.setTaxCode(1);
-        line.setTaxPerc(Currency::fromInt(15));
+        // The line carries its item's own tax code, as a line made in the contract window does.
+        const Variant itemTax = companyValue(QStringLiteral("SELECT TaxCode FROM Item WHERE Code = 'TRL1'"));
+        line.setTaxCode(itemTax.isNull() ? std::int16_t{0} : itemTax.toInt16());
         line.setSupplierPrice(Currency::fromInt(40));
         line.Save();
         *number = line.BookingNumber();
