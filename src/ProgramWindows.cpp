@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "contracts/windows/ChartContractWindows.h"
@@ -23,6 +24,7 @@ void InstallProgramWindows()
     InstallCoreWindows();
     InstallItemWindows();
     InstallBookingChart();
+    InstallBookingDetailWindows();
     InstallTransactionWindows();
     InstallCustomerWindows();
     InstallSubhireWindows();

@@ -206,7 +206,42 @@ void AddCostCollection::loadLines()
         rs->moveNext();
     }
     rs->close();
+    m_loaded = snapshot();
 }
+
+QStringList AddCostCollection::snapshot() const
+{
+    QStringList lines;
+    for (const AddCostPtr& line : m_lines) {
+        QString values = QString::number(line->Id());
+        for (const auto& column : m_layout.columns)
+            values += u'\x1f' + valueText(column.first, *line);
+        lines.append(values);
+    }
+    return lines;
+}
+
+AddCostCollection::SavePoint AddCostCollection::savePoint() const
+{
+    SavePoint point{{}, m_removed, m_loaded, m_owner};
+    for (const AddCostPtr& line : m_lines)
+        point.lines.emplace_back(line, line->Id());
+    return point;
+}
+
+void AddCostCollection::restore(const SavePoint& point)
+{
+    m_lines.clear();
+    for (const auto& [line, id] : point.lines) {
+        line->setId(id);
+        m_lines.push_back(line);
+    }
+    m_removed = point.removed;
+    m_loaded = point.loaded;
+    m_owner = point.owner;
+}
+
+bool AddCostCollection::ChangedSinceLoaded() const { return !m_removed.empty() || snapshot() != m_loaded; }
 
 QString AddCostCollection::valueText(CostField field, clsAddCost& line) const
 {
@@ -274,6 +309,7 @@ void AddCostCollection::Save(std::int32_t newOwnerNumber)
         line->setTaxPerc(line->TaxPerc());
         line->setId(id);
     }
+    m_loaded = snapshot();
 }
 
 void AddCostCollection::SaveLine(clsAddCost& line)

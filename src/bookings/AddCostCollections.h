@@ -7,6 +7,7 @@
 #include "core/KesResInterfaces.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,18 @@ public:
     // id (keeping the tax it was saved with), a saved one is updated by its id. Nothing else is
     // written and nothing is reloaded, so callers' references stay on the line.
     void SaveLine(clsAddCost& line);
+    // Whether a line was added, edited or removed since the lines were loaded or last saved.
+    bool ChangedSinceLoaded() const;
+    // The lines as they stand, to be put back when a transaction that saved them rolls back, so
+    // that the next save inserts again what was never written.
+    struct SavePoint {
+        std::vector<std::pair<AddCostPtr, std::int32_t>> lines;
+        std::vector<AddCostPtr> removed;
+        QStringList loaded;
+        std::int32_t owner = 0;
+    };
+    SavePoint savePoint() const;
+    void restore(const SavePoint& point);
     AddCostPtr AddCost(std::int16_t index) const;
     void setAddCost(std::int16_t index, AddCostPtr line);
     std::int16_t Count() const override;
@@ -78,11 +91,14 @@ private:
     QString insertStatement(clsAddCost& line) const;
     QString updateStatement(clsAddCost& line) const;
     const AddCostPtr& at(std::int16_t index) const;
+    // Each line's id and stored values, to tell an edit from the lines as loaded.
+    QStringList snapshot() const;
 
     CostTableLayout m_layout;
     std::int32_t m_owner = 0;
     std::vector<AddCostPtr> m_lines;
     std::vector<AddCostPtr> m_removed;
+    QStringList m_loaded;
 };
 
 // The quantity of AddAddCost as a whole number, as the contract, sub-hire, refundable-charge

@@ -11,7 +11,8 @@ void clsBulkChargeRes::Save()
 {
     if (!m_reservation)
         throw Error(err::ObjectRequired, u"Object required"_s);
-    m_reservation->Save(-1);
+    // The run writes its cost lines itself, one by one.
+    m_reservation->Save(-1, clsReservation::CostLines::Untouched);
 }
 
 } // namespace qb

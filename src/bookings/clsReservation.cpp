@@ -24,6 +24,7 @@
 #include "platform/types/Error.h"
 
 #include <array>
+#include <optional>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -551,12 +552,15 @@ bool clsReservation::ChangedSinceLoaded() const
     return m_row.BookingNumber != 0 && changedSinceLoaded(m_row.BookingNumber, m_row.LastModified);
 }
 
-void clsReservation::Save(std::int32_t newBookingNumber)
+void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
 {
     const BookingRow rowBefore = m_row;
     const QString notesBefore = m_statusNotes;
     bool inserted = false;
     bool depositFailed = false;
+    std::optional<AddCostCollection::SavePoint> costsBefore;
+    if (m_addCosts)
+        costsBefore = m_addCosts->savePoint();
     try {
         db::TransactionGuard guard(CompanyConnection());
         m_row.LastModified = clock::now();
@@ -604,11 +608,18 @@ void clsReservation::Save(std::int32_t newBookingNumber)
                 throw;
             }
         }
+        // Cost lines edited with the booking are stored with it; untouched ones are not rewritten,
+        // and a copy under a new number leaves the original's lines where they are.
+        const bool copy = newBookingNumber == 0 && rowBefore.BookingNumber != 0;
+        if (m_addCosts && !copy && costLines == CostLines::WhenChanged && m_addCosts->ChangedSinceLoaded())
+            m_addCosts->Save(m_row.BookingNumber);
         guard.commit();
     } catch (const Error& e) {
         // Nothing was written: the booking stands as before, its number included.
         m_row = rowBefore;
         m_statusNotes = notesBefore;
+        if (costsBefore)
+            m_addCosts->restore(*costsBefore);
         if (depositFailed)
             RaiseDepositSaveError(e);
         throw;

@@ -215,8 +215,11 @@ public:
     void LoadFromRS(db::Recordset& rs);
     // Writes the booking: -1 keeps its number (a new booking is inserted under the next free
     // number), 0 inserts a copy under a new number, any other number updates that row. The
-    // row, its audit entries, the update log and the deposit are written whole or not at all.
-    void Save(std::int32_t newBookingNumber = -1);
+    // row, its audit entries, the update log and the deposit are written whole or not at all,
+    // with the cost lines when a line was added, edited or removed since they were loaded (a
+    // caller that writes its lines itself passes Untouched).
+    enum class CostLines { WhenChanged, Untouched };
+    void Save(std::int32_t newBookingNumber = -1, CostLines costLines = CostLines::WhenChanged);
     // A save that an outer transaction rolled back: the booking is new again (number 0), its
     // values kept, so that the next save inserts it.
     void DropDrawnNumber() { m_row.BookingNumber = 0; }

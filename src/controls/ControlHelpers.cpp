@@ -7,7 +7,14 @@
 #include "platform/ui/widgets/QtPrompts.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <optional>
@@ -109,6 +116,50 @@ QString ActiveFormName()
     const QWidget* active = QApplication::activeWindow();
     return active ? active->objectName() : QString();
 }
+
+QString ActiveControlName()
+{
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w->isWindow())
+            break;
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")))
+            return name;
+    }
+    return QString();
+}
+
+namespace {
+
+// Holds controls without being one: its children are walked, its own state is left alone.
+bool isContainer(const QWidget& w)
+{
+    const QMetaObject* type = w.metaObject();
+    return type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject ||
+           qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QTabWidget*>(&w) ||
+           qobject_cast<const QStackedWidget*>(&w) || qobject_cast<const QScrollArea*>(&w) ||
+           qobject_cast<const QSplitter*>(&w);
+}
+
+void walkControls(QWidget& parent, bool enabled)
+{
+    for (QObject* child : parent.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow())
+            continue;
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QTabBar*>(w))
+            continue;
+        if (isContainer(*w)) {
+            walkControls(*w, enabled);
+            continue;
+        }
+        w->setEnabled(enabled);
+    }
+}
+
+} // namespace
+
+void EnableAllControls(QWidget& window, bool enabled) { walkControls(window, enabled); }
 
 QWidget* ProgramMainWindow()
 {

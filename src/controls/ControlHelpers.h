@@ -36,6 +36,14 @@ void MoveListItemToDrop(QTreeWidget& list, float x, float y);
 
 // The object name of the program's active window; empty when none is active.
 QString ActiveFormName();
+// The object name of the control that has the focus: for the inner box of a combo box or date
+// picker, the name of that control. Empty when no named control has it.
+QString ActiveControlName();
+
+// Sets every control of the window enabled or disabled: each box, button, choice, list, grid,
+// picker and user control, whatever frame or tab it sits in. Labels, frames, group boxes, lines
+// and the tab strip are left as they are, as are the parts inside a control.
+void EnableAllControls(QWidget& window, bool enabled);
 // The program's main window (the top-level window named "frmMDIMain"), null when none is open;
 // the shared windows cannot reach its class.
 QWidget* ProgramMainWindow();

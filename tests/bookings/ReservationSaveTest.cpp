@@ -138,5 +138,65 @@ TEST_F(ReservationSaveTest, AFailureLeavesNothingWritten)
     EXPECT_EQ(LastInsertedBookingNumber(), 0);
 }
 
+TEST_F(ReservationSaveTest, CostLinesAddedEditedOrRemovedAreSavedWithTheirBooking)
+{
+    const auto lines = [] {
+        QStringList out;
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT Remarks, InclCharge FROM ReservationAdditionalCosts ORDER BY Id"_s,
+                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext())
+            out << rs->value(u"Remarks"_s).toString() + u":"_s + rs->value(u"InclCharge"_s).toString();
+        rs->close();
+        return out;
+    };
+    // A new booking inserts its lines under the number it draws.
+    clsReservation r;
+    r.setItemCode(u"ITEM1"_s);
+    r.AddCosts().AddAddCost(0, u"DEL"_s, Currency::fromInt(1), Currency::fromInt(50), u"delivery"_s);
+    r.AddCosts().AddAddCost(0, u"DEL"_s, Currency::fromInt(1), Currency::fromInt(20), u"collection"_s);
+    r.Save();
+    EXPECT_EQ(lines(), (QStringList{u"delivery:50"_s, u"collection:20"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationAdditionalCosts WHERE ReservationNum = 1"_s), 2);
+
+    // Loaded again: one edited, one removed, one added; a second save writes nothing twice.
+    clsReservation loaded;
+    loaded.LoadFromId(1);
+    loaded.AddCosts().Item(0).setAmount(Currency::fromInt(65));
+    loaded.AddCosts().Remove(1);
+    loaded.AddCosts().AddAddCost(0, u"DEL"_s, Currency::fromInt(1), Currency::fromInt(5), u"fuel"_s);
+    loaded.Save();
+    loaded.Save();
+    EXPECT_EQ(lines(), (QStringList{u"delivery:65"_s, u"fuel:5"_s}));
+
+    // Untouched lines are not rewritten: a change made elsewhere to one stays.
+    clsReservation third;
+    third.LoadFromId(1);
+    third.AddCosts();
+    ExecuteCompanySql(u"UPDATE ReservationAdditionalCosts SET Remarks = 'elsewhere' WHERE Remarks = 'fuel'"_s);
+    third.setRemarks(u"note"_s);
+    third.Save();
+    EXPECT_EQ(lines(), (QStringList{u"delivery:65"_s, u"elsewhere:5"_s}));
+}
+
+TEST_F(ReservationSaveTest, ACostLineThatFailsLeavesNeitherBookingNorLinesAndTheRetrySavesAll)
+{
+    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON ReservationAdditionalCosts "
+                                       u"WHEN NEW.Remarks = 'second' BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    clsReservation r;
+    r.setItemCode(u"ITEM1"_s);
+    r.AddCosts().AddAddCost(0, u"DEL"_s, Currency::fromInt(1), Currency::fromInt(50), u"first"_s);
+    r.AddCosts().AddAddCost(0, u"DEL"_s, Currency::fromInt(1), Currency::fromInt(20), u"second"_s);
+    EXPECT_THROW(r.Save(), Error);
+    EXPECT_EQ(r.BookingNumber(), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationAdditionalCosts"_s), 0);
+    CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
+    r.Save();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationAdditionalCosts WHERE ReservationNum = "_s +
+                    SqlNumber(r.BookingNumber())),
+              2);
+}
+
 } // namespace
 } // namespace qb

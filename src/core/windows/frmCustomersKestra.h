@@ -21,7 +21,9 @@ public:
     bool NewContract = false;
     bool IsCashContract = false;
     bool Payment = false;
-    QString Number;     // the chosen customer's code, read after it closes
+    QString Number;       // the chosen customer's code, read after it closes
+    QString Description;  // that customer's name
+    bool IsInactive = false;
 };
 
 } // namespace qb

@@ -1,0 +1,370 @@
+#pragma once
+// "Hire Details": one hire line (a booking, most often of a hire contract) shown and edited on
+// seven tabs. A caller writes ReservationNumber, shows the window modally and reads Accept; the
+// window is hidden, never unloaded, between showings, so one instance shows many lines in turn.
+// Its rules without widgets live in HireLinePricing (prices, tax, discount, totals) and
+// HireLineRules (status masks); this class maps the controls to them. The sources are split by
+// concern under this folder.
+
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimeEdit;
+class QTimer;
+class QTreeWidget;
+
+namespace qb {
+
+class ComboBox;
+class TextBox;
+class ctlAddCosts;
+class ctlFlexGrid;
+class clsGroupReservation;
+class clsItem;
+class clsReservation;
+
+class frmDetailsRoom : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDetailsRoom(QWidget* parent = nullptr);
+    ~frmDetailsRoom() override;
+
+    // ---- Public members ----
+    std::int32_t ReservationNumber() const;
+    // Loads the booking (the contract's own line object when it has a contract) and shows it.
+    void setReservationNumber(std::int32_t number);
+    bool Accept() const { return m_accepted; }
+    std::int16_t TaxCode() const { return m_taxCode; }
+    void setTaxCode(std::int16_t value) { m_taxCode = value; }
+    QString CatName() const;
+    void setCatName(const QString& value);
+    DateTime dateArrival() const;
+    void setDateArrival(const DateTime& value);
+    DateTime dateDeparture() const;
+    void setDateDeparture(const DateTime& value);
+    QString DurationD() const;
+    void setDurationD(const QString& value);
+    QString ItemCode() const;
+    void setItemCode(const QString& value);
+    std::int32_t GroupNumber() const;
+    void setGroupNumber(std::int32_t value);
+    QString AgentCode() const;
+    void setAgentCode(const QString& value);
+    QString CustCode() const;
+    void setCustCode(const QString& value);
+    QString OrderNum() const;
+    void setOrderNum(const QString& value);
+    QString Description() const;
+    void setDescription(const QString& value);
+
+    // The window state the other procedures share.
+    clsReservation& Reservation() { return *m_reservation; }
+    const std::shared_ptr<clsReservation>& ReservationObject() const { return m_reservation; }
+    clsGroupReservation& Group() { return *m_group; }
+    bool ActivationPending() const { return m_activationPending; }
+    Currency ReceiptTotal() const { return m_receiptTotal; }
+    const QString& PendingStatusNotes() const { return m_pendingStatusNotes; }
+    const QString& ShownStatus() const { return m_shownStatus; }
+    Currency TaxPercentage() const { return m_taxPercentage; }
+    Currency UnchargedDays() const { return m_unchargedDays; }
+    Currency ItemPrice() const { return m_itemPrice; }
+
+    // ---- Lifecycle ----
+    void Form_Load();
+    // The first activation after a booking was put in completes its display; every activation
+    // sets the season button, the tags tab and the branch of an "All Branches" user.
+    void Form_Activate();
+    void SetCaptions();
+
+    // ---- Showing a booking ----
+    void ShowReservation();
+
+    // ---- Choices ----
+    void FillItemList();
+    void cboItems_Click();
+    void FillStatusList(const QString& select);
+    void FillOffHireStatusList();
+    void SelectOffHireStatus(std::int16_t id);
+    std::int16_t OffHireStatusId(const QString& text) const;
+    void cboOHDStatus_Click();
+    void cboBranches_Click();
+    void btnSearch_Click();
+    void btnSearchAgents_Click();
+    QString AgentDescription(const QString& code) const;
+    void UpdateAcceptState();
+    void txtCustCode_Change();
+    void txtComments_Change();
+    void btnCancelledNotes_Click();
+    void btnAuditLog_Click();
+
+    // ---- Control states ----
+    void EnableAllControls();
+    void LockContainerLine();
+    void LockExistingLine();
+    void LockInvoicedLine();
+    void NewBookingDefaults();
+    void ssTab1_Click(int tab);
+    void tmrBlink_Timer();
+
+    // ---- Pricing ----
+    void ApplyItemPrice();
+    void PriceFromItem();
+    void PriceFromTariff();
+    void CategorySplitDetails();
+    void txtDurationCharged_Change();
+    bool txtDurationCharged_Validate();
+    void radPricePerItem_Click();
+    void txtQtyMain_Change();
+    void btnSelectCategory_Click();
+    void btnClearCategory_Click();
+    void txtCategory_Change();
+    void btnSplit_Click();
+    void btnFClose_Click();
+    void fgSplit_Click(int row, int col);
+    void txtPriceExcl_Change();
+    void txtPriceIncl_Change();
+    void FillTaxCodes();
+    void cboTaxCode_Click();
+    void chkTax_Click();
+    void radDiscountPerc_Click();
+    void radDiscountAmount_Click();
+    void txtDiscountPerc_Change();
+    void txtDiscountAmount_Change();
+    void chkApplyServiceCharge_Click();
+    void ShowTotals();
+    void SetupSummaryGrid();
+    void ServiceChargeRefresh();
+
+    // ---- Accepting and saving ----
+    void btnAccept_Click();
+    void btnCancel_Click();
+    // Moves every field into the booking and saves it (or its contract); false, after showing the
+    // error, when nothing was saved.
+    bool SaveReservation();
+    bool OverlapsOtherBooking() const;
+    void dpResDateStart_Change();
+    void dpResDateEnd_Change();
+    void ProvDateDuePicker_Change();
+    void SyncItemAndDates(const QString& itemCode, const DateTime& arrival, const DateTime& departure,
+                          Currency duration);
+
+    // ---- Controls (object names as the window's design names them) ----
+    QTabWidget* ssTab1 = nullptr;
+    QFrame* frameTabGeneral = nullptr;
+    QFrame* frameTabFinancial = nullptr;
+    QFrame* frameTabDeposit = nullptr;
+    QFrame* frameTabAddCosts = nullptr;
+    QFrame* frameTabQuickView = nullptr;
+    QFrame* frameTabTags = nullptr;
+    QFrame* frameTabInHouse = nullptr;
+
+    // General.
+    QLabel* lblBookingNumber = nullptr;
+    TextBox* txtBookingNumber = nullptr;
+    QLabel* lblGroupNumber = nullptr;
+    TextBox* txtGroupNumber = nullptr;
+    QLabel* lblCustomerCode = nullptr;
+    TextBox* txtCustCode = nullptr;
+    TextBox* txtDescription = nullptr;
+    QPushButton* btnSearch = nullptr;
+    QLabel* lblItemNumber = nullptr;
+    ComboBox* cboItems = nullptr;
+    QLabel* lblItemDescription = nullptr;
+    QFrame* shpItemDesc = nullptr;
+    TextBox* txtCategory = nullptr;
+    QPushButton* btnSelectCategory = nullptr;
+    QPushButton* btnClearCategory = nullptr;
+    QGroupBox* frameInOut = nullptr;
+    QLabel* lblArrivalDate = nullptr;
+    QDateEdit* dpResDateStart = nullptr;
+    QLabel* lblTimeArrival = nullptr;
+    QTimeEdit* dpResTimeStart = nullptr;
+    QLabel* lblDepartureDate = nullptr;
+    QDateEdit* dpResDateEnd = nullptr;
+    QLabel* lblTimeDeparture = nullptr;
+    QTimeEdit* dpResTimeEnd = nullptr;
+    ComboBox* cboStatus = nullptr;
+    QPushButton* btnCancelledNotes = nullptr;
+    QLabel* lblProvDateDue = nullptr;
+    QDateEdit* ProvDateDuePicker = nullptr;
+    TextBox* txtOrderNum = nullptr;
+    QLabel* lblComments = nullptr;
+    TextBox* txtComments = nullptr;
+    QLabel* lblRemarks = nullptr;
+    TextBox* txtRemarks = nullptr;
+    QGroupBox* frameDeliveryAddress = nullptr;
+    QGroupBox* framePickupAddress = nullptr;
+    std::array<TextBox*, 5> txtDAddress{};
+    TextBox* txtRegNo = nullptr;
+    TextBox* txtVehicleDesc = nullptr;
+    ComboBox* cboBranches = nullptr;
+    QFrame* shapeBranch = nullptr;
+    QLabel* lblTimeStamp = nullptr;
+    QLabel* lblIncrementDate = nullptr;
+    TextBox* txtRainDays = nullptr;
+    QCheckBox* chkRainDay = nullptr;
+    QGroupBox* frameOHDStatus = nullptr;
+    ComboBox* cboOHDStatus = nullptr;
+    TextBox* txtOHDNote = nullptr;
+    TextBox* txtSupplierPriceIncl = nullptr;
+    QLabel* lblShiftNum = nullptr;
+    QLabel* lblUserName = nullptr;
+    QLabel* lblShiftNotOpen = nullptr;
+
+    // Financial.
+    QLabel* lblQtyMain = nullptr;
+    TextBox* txtQtyMain = nullptr;
+    QSpinBox* UpDownQty = nullptr;
+    TextBox* txtFutureReturns = nullptr;
+    QLabel* lblTotalQty = nullptr;
+    TextBox* txtDurationCharged = nullptr;
+    QSpinBox* upDownChargedDuration = nullptr;
+    QGroupBox* framePricePerPerson = nullptr;
+    QRadioButton* radPricePerItem = nullptr;
+    QRadioButton* radPricePerPerson = nullptr;
+    QLabel* lblPriceIncl = nullptr;
+    TextBox* txtPriceIncl = nullptr;
+    QLabel* lblPriceExcl = nullptr;
+    TextBox* txtPriceExcl = nullptr;
+    QLabel* lblTaxH = nullptr;
+    QLabel* lblTax = nullptr;
+    QCheckBox* chkTax = nullptr;
+    ComboBox* cboTaxCode = nullptr;
+    QGroupBox* frameDeposit = nullptr;
+    QRadioButton* radDiscountPerc = nullptr;
+    QRadioButton* radDiscountAmount = nullptr;
+    QLabel* lblDiscountPerc = nullptr;
+    TextBox* txtDiscountPerc = nullptr;
+    QSpinBox* upDownDiscountPerc = nullptr;
+    QLabel* lblDiscountAmount = nullptr;
+    TextBox* txtDiscountAmount = nullptr;
+    QCheckBox* chkApplyServiceCharge = nullptr;
+    QCheckBox* chkTariffToReservation = nullptr;
+    QCheckBox* chkCostToReservation = nullptr;
+    QGroupBox* frameInvoiceTotal = nullptr;
+    QLabel* lblInvoiceTotal = nullptr;
+    QLabel* lblReceiptTotal = nullptr;
+    QLabel* lblCurrentDue = nullptr;
+    QLabel* lblAmountRefundD = nullptr;
+    QLabel* lblDepForfeitAmountD = nullptr;
+    QPushButton* btnSplit = nullptr;
+    QLabel* lblNoSeasonWarning2 = nullptr;
+    QFrame* shpSeasonWarning2 = nullptr;
+    QGroupBox* frameSubhire = nullptr;
+    TextBox* txtSubhireNum = nullptr;
+    TextBox* txtSupplierDescription = nullptr;
+    QPushButton* btnSubhire = nullptr;
+    QGroupBox* frameAgent = nullptr;
+    TextBox* txtAgentCode = nullptr;
+    TextBox* txtAgentDescription = nullptr;
+    QPushButton* btnSearchAgents = nullptr;
+    QGroupBox* frameReceipts = nullptr;
+    ctlFlexGrid* fgReceipts = nullptr;
+
+    // The season split, over the Financial tab.
+    QGroupBox* frameSeasonSplit = nullptr;
+    ctlFlexGrid* fgSplit = nullptr;
+    TextBox* txtSeasonTotalDays = nullptr;
+    TextBox* txtSeasonTotalExcl = nullptr;
+    TextBox* txtSeasonTotalTax = nullptr;
+    TextBox* txtSeasonTotalIncl = nullptr;
+    QLabel* lblNoSeasonWarning = nullptr;
+    QFrame* shpNoSeasonWarning = nullptr;
+    QPushButton* btnFClose = nullptr;
+
+    // Deposits.
+    QDateEdit* DepDateDuePicker = nullptr;
+    TextBox* txtDepAmount = nullptr;
+    QCheckBox* chkPartialRefund = nullptr;
+    QGroupBox* frameWebDeposit = nullptr;
+    TextBox* txtWebDepAmount = nullptr;
+    QLabel* lblWebBookingDate = nullptr;
+
+    // Non-Rentals, Quick View, Access Tags, On Rent.
+    ctlAddCosts* fgAddCosts = nullptr;
+    ctlFlexGrid* fgQuickView = nullptr;
+    QTreeWidget* lvTagAllocation = nullptr;
+    QTreeWidget* lvInHouse = nullptr;
+    QPushButton* btnRefresh = nullptr;
+    QPushButton* btnDisplay = nullptr;
+
+    // The hidden payment panel: two of its boxes carry booking values to the save.
+    QGroupBox* frameCreditCard = nullptr;
+    ComboBox* cboPaymentType = nullptr;
+    ComboBox* cboCredCardType = nullptr;
+    TextBox* txtCCCNumber = nullptr;
+    TextBox* txtExpDate = nullptr;
+    TextBox* txtCVVNum = nullptr;
+    QPushButton* btnBrowse = nullptr;
+
+    QPushButton* btnAccept = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnAuditLog = nullptr;
+    QPushButton* btnUpdateInv = nullptr;
+    QPushButton* btnUnupdate = nullptr;
+    QTimer* tmrBlink = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildGeneralTab();
+    void buildFinancialTab();
+    void buildOtherTabs();
+    void connectHandlers();
+    // Hides the window, ending the caller's modal show.
+    void hideWindow();
+    // The item's details taken from its row into the window (item list and item choice).
+    void showItemColour(std::int32_t branch);
+    // The stored dates that lie outside the chart period widen the pickers' ranges.
+    void widenDateRanges(const DateTime& arrival, const DateTime& departure);
+    bool shownOnContract() const;
+    void setPriceIncl(const QString& text);
+    // Runs the rules of a box written by code as its change event would.
+    void setBoxText(TextBox* box, const QString& text);
+    // The text of the status to show for the booking's stored status.
+    QString statusToShow() const;
+    void showTotalsAtActivation();
+
+    std::shared_ptr<clsGroupReservation> m_group;
+    std::shared_ptr<clsReservation> m_reservation;
+    std::shared_ptr<clsItem> m_lineItem;
+    bool m_accepted = false;
+    bool m_activationPending = false;
+    bool m_loaded = false;
+    Currency m_unchargedDays;
+    std::int16_t m_taxCode = 0;
+    Currency m_taxPercentage;
+    Currency m_itemPrice;
+    Currency m_itemPricePerQty;
+    Currency m_lastPriceExcl;
+    Currency m_taxChangePriceExcl;
+    Currency m_taxChangePriceIncl;
+    Currency m_receiptTotal;
+    QString m_pendingStatusNotes;
+    QString m_shownStatus;
+    QString m_itemTag;   // the last item code whose details were read
+    bool m_taxRetried = false;
+};
+
+} // namespace qb
