@@ -3,6 +3,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsGroupUpdate.h"
+#include "contracts/frmHireQuotation/frmHireQuotation.h"
 #include "bookings/windows/frmBulkChargeUpdate.h"
 #include "contracts/windows/DepositReports.h"
 #include "contracts/windows/frmChangeOver.h"
@@ -30,6 +31,7 @@ namespace qb {
 
 void InstallChartContractWindows()
 {
+    InstallHireQuotationWindow();
     ChartWindows& w = chartWindows();
     // The bar menu's contract windows.
     w.RefundableCharges = OpenRefundableCharges;

@@ -22,6 +22,9 @@ public:
     bool IsCashContract = false;
     bool Payment = false;
     QString Number;     // the chosen customer's code, read after it closes
+    QString Description;
+    QString Telephone;
+    bool IsInactive = false;
 };
 
 } // namespace qb
