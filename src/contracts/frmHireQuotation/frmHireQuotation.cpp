@@ -252,6 +252,8 @@ void frmHireQuotation::buildControls()
     // Command group: the buttons of the quotation documents stay hidden until those documents come.
     FrameSales = named(new QGroupBox(this), "FrameSales");
     FrameSales->setFlat(true);
+    // A group of buttons beside the window's own, drawn without a box of its own.
+    FrameSales->setStyleSheet(u"QGroupBox#FrameSales { border: 0; margin: 0; padding: 0; }"_s);
     btnRemarks = button(u"Remarks"_s, "btnRemarks");
     btnEmail = button(u"Email Quote"_s, "btnEmail");
     btnMoveToContract = button(u"Make Contract"_s, "btnMoveToContract");
