@@ -349,6 +349,11 @@ void frmHireQuotation::buildControls()
     for (TextBox* b : {txtDaysHours, txtItemQty, txtItemDiscount, txtItemDiscountPart})
         b->setMaximumWidth(90);
     FrameQty->setAutoFillBackground(true);
+    // Laid over the lists, it needs an edge of its own to stand apart from them.
+    FrameQty->setStyleSheet(u"QGroupBox#FrameQty { border: 1px solid palette(dark); border-radius: 3px; "
+                            u"margin-top: 0; padding-top: 1.6em; background: palette(window); } "
+                            u"QGroupBox#FrameQty::title { subcontrol-origin: padding; subcontrol-position: top left; "
+                            u"left: 8px; top: 5px; }"_s);
     FrameQty->adjustSize();
     FrameQty->hide();
 

@@ -410,5 +410,63 @@ TEST_F(HireQuotationWindowTest, NewAndCloseAskOnlyWhileAcceptIsEnabled)
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(HireQuotationWindowTest, QuickScanTurnsEachScanIntoALineAtOnce)
+{
+    POSParameter()->setQuickScan(true);
+    const auto w = open(0);
+    EXPECT_EQ(w->cboSearch->currentIndex(), 2);
+    w->cboFilter->setCurrentIndex(1);
+    w->cboFilter_Click();
+    for (int scan = 0; scan < 2; ++scan) {
+        w->txtSearch->setText(u"6001"_s);
+        w->txtSearch_KeyDown(13);
+        EXPECT_TRUE(w->FrameQty->isHidden());
+        EXPECT_EQ(w->txtSearch->text(), QString());
+    }
+    // Charges merge: one line of two, the days of a charge being 1.
+    ASSERT_EQ(w->Lines().Count(), 1);
+    EXPECT_EQ(w->Lines().Rows()[0].Qty, u"X 2"_s);
+    EXPECT_EQ(w->Lines().Rows()[0].PriceIncl, u"10.00"_s);
+    EXPECT_EQ(w->Lines().Rows()[0].IsItem, u"False"_s);
+}
+
+TEST_F(HireQuotationWindowTest, OnlyTheFirstOfSeveralPicksTakesTheDiscount)
+{
+    const auto w = open(1);
+    select(*w, u"NS01"_s);
+    w->lvAvailableItems->ListItems(2)->setSelected(true);
+    w->btnBack_Click();
+    w->txtItemQty->setText(u"1"_s);
+    w->txtItemDiscount->setText(u"10"_s);
+    w->btnQtyAccept_Click();
+    ASSERT_EQ(w->Lines().Count(), 2);
+    EXPECT_EQ(w->Lines().Rows()[0].PriceIncl, u"45.00"_s);
+    EXPECT_EQ(w->Lines().Rows()[1].PriceIncl, u"80.00"_s);
+}
+
+TEST_F(HireQuotationWindowTest, EscapeClosesTheFrameThenTheWindowAndF2WaitsForAccept)
+{
+    const auto w = open(0);
+    w->show();
+    QCoreApplication::processEvents();
+    // Before the frame has been closed once, Esc leaves the window open.
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(w.get(), Qt::Key_F2);
+    EXPECT_EQ(w->CurrentQuotationId(), 0);
+    select(*w, u"NS01"_s);
+    w->btnBack_Click();
+    QTest::keyClick(w->txtItemQty, Qt::Key_Escape);
+    EXPECT_TRUE(w->FrameQty->isHidden());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Lines().Count(), 0);
+    QTest::keyClick(w->lvAvailableItems, Qt::Key_Return);
+    ASSERT_FALSE(w->FrameQty->isHidden());
+    QTest::keyClick(w->txtItemQty, Qt::Key_Return);
+    EXPECT_EQ(w->Lines().Count(), 1);
+    QTest::keyClick(w->lvSelectedItems, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
 } // namespace
 } // namespace qb
