@@ -61,7 +61,7 @@ bool frmHireQuotation::CanAcceptQuotation() const
     return m_lines.Count() > 0 && !txtPaymentNumber1->text().isEmpty();
 }
 
-void frmHireQuotation::refreshTotal(const char*)
+void frmHireQuotation::refreshTotal()
 {
     // "0.00" and "#0.00" give the same text for an amount.
     txtPaymentDue->setText(GetQuotationTotal().toFixed(2));
@@ -130,7 +130,7 @@ void frmHireQuotation::BeginLineEntry(Currency quantity)
 void frmHireQuotation::btnQtyAccept_Click()
 {
     runGuarded([this] { AddSelectedItems(); });
-    refreshTotal("0.00");
+    refreshTotal();
     btnQtyCancel_Click();
 }
 
@@ -220,7 +220,7 @@ void frmHireQuotation::RemoveSelectedLine()
 void frmHireQuotation::btnForward_Click()
 {
     RemoveSelectedLine();
-    refreshTotal("#0.00");
+    refreshTotal();
 }
 
 void frmHireQuotation::dpDateStart_Change()
@@ -286,7 +286,7 @@ void frmHireQuotation::txtInclAmount_KeyDown(int keyCode)
     txtInclAmount->setProperty("row", 0);
     txtInclAmount->hide();
     showLines(row);
-    refreshTotal("0.00");
+    refreshTotal();
     lvSelectedItems->setFocus(Qt::OtherFocusReason);
 }
 
@@ -301,7 +301,7 @@ bool frmHireQuotation::txtInclAmount_Validate()
     txtInclAmount->setProperty("row", 0);
     txtInclAmount->hide();
     showLines(row);
-    refreshTotal("#0.00");
+    refreshTotal();
     return true;
 }
 
@@ -346,7 +346,7 @@ void frmHireQuotation::discount_Change(TextBox* box)
         box->setText(u"0"_s);
         return;
     }
-    refreshTotal("#0.00");
+    refreshTotal();
 }
 
 // ---- Customer ----

@@ -393,6 +393,7 @@ void frmHireQuotation::buildControls()
     txtSearch->onValidate = [this](bool&) { txtSearch->clear(); };
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_Click(); });
     connect(btnForward, &QPushButton::clicked, this, [this] { btnForward_Click(); });
+    // A double-click acts only on a row: one on the lists' empty area is not an item's.
     connect(lvAvailableItems, &QTreeWidget::itemDoubleClicked, this, [this] { lvAvailableItems_DblClick(); });
     connect(lvSelectedItems, &QTreeWidget::itemDoubleClicked, this, [this] { lvSelectedItems_DblClick(); });
     connect(btnQtyAccept, &QPushButton::clicked, this, [this] { btnQtyAccept_Click(); });
@@ -490,7 +491,6 @@ void frmHireQuotation::Form_Load()
     }
     setWindowTitle(title);
 
-    m_itemClicked = m_lastClickOnItem = false;
     m_priceMatrices = std::make_unique<clsPriceMatricesMaster>();
     m_priceMatrices->Load();
     if (!PastelTax())

@@ -208,7 +208,8 @@ protected:
 private:
     void buildControls();
     void showLines(int selectRow = 0);
-    void refreshTotal(const char* format);
+    // The total shown and Accept enabled as the lines and customer allow.
+    void refreshTotal();
     void setDuration(const QString& text);
     void applyPeriod(const quotation_period::Period& period);
     bool imageLayout() const;
@@ -223,8 +224,6 @@ private:
     std::int32_t m_currentQuotationId = 0;
     QString m_priceCustomerCode;
     QString m_priceCustomerCategory;
-    bool m_itemClicked = false;
-    bool m_lastClickOnItem = false;
     bool m_signOutOnClose = false;
     bool m_closeIsCancel = false;
     bool m_activated = false;

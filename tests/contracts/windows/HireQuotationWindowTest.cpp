@@ -430,6 +430,23 @@ TEST_F(HireQuotationWindowTest, QuickScanTurnsEachScanIntoALineAtOnce)
     EXPECT_EQ(w->Lines().Rows()[0].IsItem, u"False"_s);
 }
 
+TEST_F(HireQuotationWindowTest, ADailyChargeTakesTheCustomersMatrixPrice)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerRatePrices (CustomerCode, RateCode, ExclUnitPrice, InclUnitPrice) VALUES "
+                      u"('C001', 'CHG001', 3.4783, 4)"_s);
+    for (const auto& [mode, price] : {std::pair{0, "4.00"}, std::pair{1, "5.00"}}) {
+        SCOPED_TRACE(mode);
+        const auto w = open(mode);
+        w->cboFilter->setCurrentIndex(1);
+        w->cboFilter_Click();
+        w->btnBrowse_Click();
+        EXPECT_EQ(w->PriceCustomerCode(), u"C001"_s);
+        add(*w, u"CHG001"_s, u"1"_s);
+        ASSERT_EQ(w->Lines().Count(), 1);
+        EXPECT_EQ(w->Lines().Rows()[0].PriceIncl, QString::fromLatin1(price));
+    }
+}
+
 TEST_F(HireQuotationWindowTest, OnlyTheFirstOfSeveralPicksTakesTheDiscount)
 {
     const auto w = open(1);
