@@ -727,6 +727,8 @@ void frmHireQuotation::LoadAvailableItems(int kind)
             break;
         }
     }
+    // Filled unsorted in the query's code order: a row is placed by the sort before its cells are filled.
+    lvAvailableItems->setSorted(false);
     lvAvailableItems->ClearListItems();
     while (lvAvailableItems->ColumnHeaderCount() > 0)
         lvAvailableItems->RemoveColumnHeader(lvAvailableItems->ColumnHeaderCount());
@@ -779,6 +781,12 @@ void frmHireQuotation::LoadAvailableItems(int kind)
         rs->moveNext();
     }
     rs->close();
+    // New columns in their own places, sorted by code, as the search choice then arranges them.
+    QHeaderView* header = lvAvailableItems->header();
+    for (int logical = 0; logical < header->count(); ++logical)
+        header->moveSection(header->visualIndex(logical), logical);
+    lvAvailableItems->setSortKey(0);
+    lvAvailableItems->setSorted(true);
 }
 
 void frmHireQuotation::ClearAvailableSelection()

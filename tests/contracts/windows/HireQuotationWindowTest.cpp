@@ -206,8 +206,13 @@ TEST_F(HireQuotationWindowTest, SearchByCodeDescriptionAndScannedCodes)
     EXPECT_TRUE(w->lvAvailableItems->ListItems(3)->Selected());
 
     // Charges: a barcode gives quantity 1, a price barcode its quantity at the rate, a rate of 0 nothing.
+    // Refilled, the list is in code order again whatever the last search sorted it by.
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, POSItem, Blocked, Item, AllowTax, TaxCode) VALUES "
+                      u"('AAA9', 'Zebra', 1, True, False, False, True, 1)"_s);
     w->cboFilter->setCurrentIndex(1);
     w->cboFilter_Click();
+    EXPECT_EQ(codes(*w), (QStringList{u"AAA9"_s, u"CHG001"_s, u"FREE01"_s}));
+    EXPECT_EQ(w->lvAvailableItems->header()->visualIndex(0), 0);
     w->cboSearch->setCurrentIndex(2);
     w->cboSearch_Click();
     EXPECT_EQ(w->txtSearch->maxLength(), 15);
