@@ -215,4 +215,12 @@ void ListView::SortNow()
     sortItems(m_sortKey, order);
 }
 
+QRect ListView::CellRect(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row - 1);
+    if (!item || column < 1 || column > m_columns)
+        return {};
+    return visualRect(indexFromItem(item, column - 1)).translated(viewport()->pos());
+}
+
 } // namespace qb

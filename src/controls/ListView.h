@@ -98,6 +98,9 @@ public:
 
     // Sorts now by the sort key and order, whatever Sorted says.
     void SortNow();
+    // The cell of row and column (both from 1) in the list's own coordinates, for an editor laid
+    // over it; empty when there is no such cell.
+    QRect CellRect(int row, int column) const;
 
 Q_SIGNALS:
     // The user ticked or unticked the row.

@@ -540,7 +540,8 @@ void Journey::toolbar(QWidget& mainWindow, const QString& toolTip, const QString
                 return;
             }
             auto* tool = qobject_cast<QToolButton*>(button);
-            QMenu* menu = tool ? tool->menu() : action->menu();
+            // The main window gives its drop-down menus to the buttons' actions.
+            QMenu* menu = tool && tool->menu() ? tool->menu() : action->menu();
             if (!menu) {
                 fail(QStringLiteral("the tool bar button \"%1\" has no drop-down menu").arg(toolTip));
                 return;
@@ -549,8 +550,10 @@ void Journey::toolbar(QWidget& mainWindow, const QString& toolTip, const QString
                 fail(QStringLiteral("cannot click the tool bar button \"%1\": %2").arg(toolTip, why));
                 return;
             }
-            // The drop-down arrow at the button's right edge.
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
+            // The drop-down arrow at the button's right edge. An action's menu would open in a loop of
+            // its own from the button, so it is popped up as the arrow shows it.
+            if (tool && tool->menu())
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
             if (!menu->isVisible()) {
                 menu->popup(button->mapToGlobal(QPoint(0, button->height())));
                 if (!menu->isVisible()) {
@@ -564,7 +567,12 @@ void Journey::toolbar(QWidget& mainWindow, const QString& toolTip, const QString
                     return;
                 }
             menu->close();
-            fail(QStringLiteral("the drop-down menu of \"%1\" offers no \"%2\"").arg(toolTip, entry));
+            {
+                QStringList offered;
+                for (QAction* a : menu->actions())
+                    offered << plain(a->text()) + (a->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+                fail(QStringLiteral("the drop-down menu of \"%1\" offers no \"%2\" (%3)").arg(toolTip, entry, offered.join(u", ")));
+            }
             return;
         }
     }

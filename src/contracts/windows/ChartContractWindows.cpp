@@ -3,6 +3,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsGroupUpdate.h"
+#include "contracts/frmHireQuotation/frmHireQuotation.h"
 #include "bookings/windows/frmBulkChargeUpdate.h"
 #include "contracts/windows/ContractDocumentWindows.h"
 #include "contracts/windows/DepositReports.h"
@@ -31,6 +32,7 @@ namespace qb {
 
 void InstallChartContractWindows()
 {
+    InstallHireQuotationWindow();
     ChartWindows& w = chartWindows();
     InstallContractDocumentOpener();
     // The bar menu's contract windows.

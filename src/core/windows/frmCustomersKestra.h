@@ -23,6 +23,7 @@ public:
     bool Payment = false;
     QString Number;       // the chosen customer's code, read after it closes
     QString Description;  // that customer's name
+    QString Telephone;
     bool IsInactive = false;
 };
 

@@ -1,6 +1,9 @@
 #include "customers/windows/CustomerWindowsInstall.h"
 
 #include "controls/ModalHook.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "customers/windows/frmAddCustomer.h"
@@ -23,6 +26,15 @@ void InstallCustomerWindows()
         browser.Number = list.SelectedCode();
         browser.Description = list.SelectedDesc();
         browser.IsInactive = list.IsInactive;
+        browser.Telephone.clear();
+        if (!browser.Number.isEmpty()) {
+            const db::RecordsetPtr rs = OpenCompanyRecordset(
+                QStringLiteral("SELECT Telephone FROM CustomerMaster WHERE Number = ") + SqlString(browser.Number),
+                db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            if (!rs->eof())
+                browser.Telephone = NzTyped(rs->value(QStringLiteral("Telephone")), QStringLiteral("STRING")).toString();
+            rs->close();
+        }
     };
 }
 
