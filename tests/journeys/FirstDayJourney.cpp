@@ -35,11 +35,6 @@ namespace {
 
 using ui::TextMatch;
 
-// Defects of windows that other branches are mending, which the journey steps around until the
-// lead merges them; the lead empties this list (and the steps that test it) at that merge.
-// A tool bar button whose command opens no window and says nothing (issue 41, being mended).
-const QString OpensNothing = QStringLiteral("tool bar button \"%1\" opens nothing");
-const QStringList KnownDefects{OpensNothing.arg(QStringLiteral("Tallyway App"))};
 
 TEST(Journeys, FirstDay)
 {
@@ -274,8 +269,7 @@ TEST(Journeys, FirstDay)
     for (const QString& tip : disabledButtons)
         std::cout << "  tool bar button disabled: " << tip.toStdString() << '\n';
     for (const QString& tip : openedNothing)
-        EXPECT_TRUE(KnownDefects.contains(OpensNothing.arg(tip))) << "the tool bar button \"" << tip.toStdString()
-                                                                  << "\" opens nothing and says nothing";
+        ADD_FAILURE() << "the tool bar button \"" << tip.toStdString() << "\" opens nothing and says nothing";
 }
 
 } // namespace

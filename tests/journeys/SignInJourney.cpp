@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qb::journey {
 namespace {
 
@@ -95,6 +97,15 @@ TEST(Journeys, SignInAtTheBranch)
         j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
     });
     queueSignIn(j, QStringLiteral("sign in"));
+    // At the branch, the item list shows the branch's item (at "All Branches" it showed none).
+    j.inMain(QStringLiteral("item list at the branch"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Items")); });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("branch's items"), [&](QWidget& w) {
+        const QStringList rows = j.rowsShown(w);
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"TRL1"); }))
+            << rows.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("branch's items listed"));
+        j.click(w, QStringLiteral("Close"));
+    });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("log off"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
     });
