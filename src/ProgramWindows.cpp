@@ -12,6 +12,8 @@
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "items/windows/frmItemSetup.h"
+#include "items/windows/frmSetupRatePriceMatrices.h"
+#include "items/windows/frmSetupSpecials.h"
 #include "statements/windows/SupplierWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
 
@@ -32,6 +34,8 @@ void InstallProgramWindows()
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
+    chartWindows().setupSpecials = [] { OpenSetupSpecials(nullptr); };
+    chartWindows().setupRatePriceMatrices = [] { OpenSetupRatePriceMatrices(nullptr); };
 }
 
 } // namespace qb

@@ -22,6 +22,8 @@ public:
     bool IsCashContract = false;
     bool Payment = false;
     QString Number;     // the chosen customer's code, read after it closes
+    QString Description;   // and its name
+    bool IsInactive = false;
 };
 
 } // namespace qb

@@ -21,6 +21,8 @@ void InstallCustomerWindows()
         list.Form_Load();
         showModal(list);
         browser.Number = list.SelectedCode();
+        browser.Description = list.SelectedDesc();
+        browser.IsInactive = list.IsInactive;
     };
 }
 
