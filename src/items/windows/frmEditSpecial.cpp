@@ -263,8 +263,12 @@ void frmEditSpecial::LayOutForType(std::int32_t type)
     const QString format = layout.datePickers ? regional().shortDateFormat : regional().timeFormat;
     const bool was = m_showing;
     m_showing = true;
-    dpScheduledStart->setDisplayFormat(format);
-    dpScheduledEnd->setDisplayFormat(format);
+    for (QDateTimeEdit* picker : {dpScheduledStart, dpScheduledEnd}) {
+        picker->setDisplayFormat(format);
+        // A time-only format pins the picker's date range to its date: free it for the dates.
+        picker->clearMinimumDateTime();
+        picker->clearMaximumDateTime();
+    }
     m_showing = was;
 }
 

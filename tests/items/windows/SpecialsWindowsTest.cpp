@@ -112,8 +112,10 @@ TEST_F(SpecialsWindowsTest, EditorLaysOutEachScheduleTypeAndWritesItIntoTheEntry
         EXPECT_EQ(e.lblTimeStartH->text(), QString::fromLatin1(c.start));
         EXPECT_EQ(e.dpScheduledStart->displayFormat(), c.format) << name.toStdString();
     }
-    // A date-to-date entry lists dates; a time type lists times again.
+    // A date-to-date entry lists and picks dates; a time type lists times again.
     EXPECT_EQ(e.lvSpecialSchedule->ListItems(1)->text(1), u"15/03/2024"_s);
+    EXPECT_EQ(e.dpScheduledStart->date(), QDate(2024, 3, 15));
+    EXPECT_EQ(e.dpScheduledEnd->text(), u"15/03/2024"_s);
     chooseType(e, 1);
     e.cboDayOfWeek->setCurrentIndex(0);
     e.cboDayOfWeek_Click();

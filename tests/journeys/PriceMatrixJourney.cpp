@@ -1,0 +1,93 @@
+// A special for today and a special price for the delivery charge, set up from the chart's Edit
+// menu, and the price a booking's additional charge then takes.
+
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+
+#include "bookings/AddCostEditing.h"
+#include "controls/ctlFlexGrid.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace qb::journey {
+namespace {
+
+TEST(Journeys, PriceMatrix)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("price-matrix"));
+    queueFirstDaySetUp(j);
+
+    // A special running today.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the special"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Specials (POS)")});
+    });
+    j.when(QStringLiteral("frmSetupSpecials"), QStringLiteral("no specials"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).isEmpty());
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmEditSpecial"), QStringLiteral("new special"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description")), QStringLiteral("Winter Deal"));
+        j.click(w, QStringLiteral("Add"));
+        j.clickCell(w, QStringLiteral("Daily"));
+        j.choose(j.find(w, QStringLiteral("cboScheduleType")), QStringLiteral("Date-To-Date"));
+        j.screenshot(w, QStringLiteral("special typed"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTimeStartH"))), QStringLiteral("Date Start"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupSpecials"), QStringLiteral("special listed"), [&](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w), QStringList{QStringLiteral("Winter Deal | Active")});
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SpecialScheduleItems INNER JOIN Specials ON "
+                                              "Specials.Id = SpecialScheduleItems.SpecialId WHERE "
+                                              "Specials.Description = 'Winter Deal' AND Type = 5"))
+                      .toInt32(),
+                  1);
+        j.click(w, QStringLiteral("Close"));
+    });
+
+    // The delivery charge at 92.00 while the special runs.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the prices"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charge Price Matrices")});
+    });
+    j.when(QStringLiteral("frmSetupRatePriceMatrices"), QStringLiteral("charge prices"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Special Prices"));
+        j.click(j.find(w, QStringLiteral("btnSelectSpecial")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("specials to choose"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Winter Deal"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupRatePriceMatrices"), QStringLiteral("special chosen"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblSpecialDescription"))), QStringLiteral("Winter Deal"));
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("charges to choose"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("DEL"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupRatePriceMatrices"), QStringLiteral("charge added"), [&](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w),
+                  QStringList{QStringLiteral("DEL | Delivery | 100.00 | 15.00 | 115.00")});
+        j.clickCell(w, QStringLiteral("115.00"));
+        j.typeInto(j.find(w, QStringLiteral("txtCell")), QStringLiteral("92"));
+        j.screenshot(w, QStringLiteral("special price typed"));
+        EXPECT_EQ(j.rowsShown(w),
+                  QStringList{QStringLiteral("DEL | Delivery | 80.00 | 12.00 | 92")});
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the prices"), [&](QWidget&) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT InclUnitPrice FROM SpecialRatePrices WHERE RateCode = 'DEL'"))
+                      .toCurrency(),
+                  Currency::fromInt(92));
+        // No built window shows a booking's additional charges yet: the line the booking's cost
+        // editor makes for the charge is priced by the special while it runs.
+        EXPECT_EQ(NewPricedChargeLine(QStringLiteral("DEL"), QStringLiteral("CASH"))->Amount(), Currency::fromInt(92));
+    });
+    program.start(j);
+}
+
+} // namespace
+} // namespace qb::journey
