@@ -12,6 +12,9 @@
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "items/windows/frmItemSetup.h"
+#include "controls/ModalHook.h"
+#include "customers/windows/frmSetupCustDelivAddress.h"
+#include "items/windows/frmSetupItemPriceMatrices.h"
 #include "items/windows/frmSetupRatePriceMatrices.h"
 #include "items/windows/frmSetupSpecials.h"
 #include "statements/windows/SupplierWindowsInstall.h"
@@ -36,6 +39,17 @@ void InstallProgramWindows()
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
     chartWindows().setupSpecials = [] { OpenSetupSpecials(nullptr); };
     chartWindows().setupRatePriceMatrices = [] { OpenSetupRatePriceMatrices(nullptr); };
+    chartWindows().setupItemPriceMatrices = [] { OpenSetupItemPriceMatrices(nullptr); };
+    ItemMatrixSitePicker() = [](QWidget* parent, const QString& clientCode, QString& siteId, QString& site) {
+        frmSetupCustDelivAddress sites(parent);
+        sites.ClientCode = clientCode;
+        sites.AllowEdit = false;
+        sites.Form_Load();
+        showModal(sites);
+        siteId = sites.SiteID;
+        site = sites.Site;
+        return !siteId.isEmpty();
+    };
 }
 
 } // namespace qb
