@@ -1,5 +1,6 @@
 // A special for today and a special price for the delivery charge, set up from the chart's Edit
-// menu, and the price a booking's additional charge then takes.
+// menu, and the price a booking's additional charge then takes; a customer's discount on a
+// sub-category of items, and the discount a booking of such an item takes.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -7,8 +8,10 @@
 
 #include "bookings/AddCostEditing.h"
 #include "controls/ctlFlexGrid.h"
+#include "items/MatrixLookups.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,13 +81,71 @@ TEST(Journeys, PriceMatrix)
                   QStringList{QStringLiteral("DEL | Delivery | 80.00 | 12.00 | 92")});
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the prices"), [&](QWidget&) {
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the prices"), [&](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT InclUnitPrice FROM SpecialRatePrices WHERE RateCode = 'DEL'"))
                       .toCurrency(),
                   Currency::fromInt(92));
         // No built window shows a booking's additional charges yet: the line the booking's cost
         // editor makes for the charge is priced by the special while it runs.
         EXPECT_EQ(NewPricedChargeLine(QStringLiteral("DEL"), QStringLiteral("CASH"))->Amount(), Currency::fromInt(92));
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Item Discount Matrices")});
+    });
+
+    // A customer's 10 % on the box trailers, the customer made from the browser the window opens.
+    j.when(QStringLiteral("frmSetupItemPriceMatrices"), QStringLiteral("item discounts"), [&](QWidget& w) {
+        j.click(j.find(w, QStringLiteral("btnSelectCustomer")));
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers to choose"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New  <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
+        const std::pair<const char*, const char*> fields[] = {
+            {"First Name  *", "Anna"}, {"Last Name  *", "Smit"}, {"Initials  *", "A"},
+            {"Contact Person  *", "Anna Smit"}, {"Telephone No  *", "0218870000"},
+            {"Mobile Phone  *", "0820000000"}, {"Postal Address  *", "PO Box 7"},
+            {"Description  *", "Smit, Anna"}};
+        for (const auto& [label, text] : fields)
+            j.typeInto(j.boxBeside(w, QString::fromLatin1(label)), QString::fromLatin1(text));
+        j.typeInto(j.find(w, QStringLiteral("txtAddress_1")), QStringLiteral("Paarl"));
+        j.click(w, QStringLiteral("Copy Postal Address to Physical"));
+        j.click(j.find(w, QStringLiteral("chkRsaId")));
+        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("A7654321"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customer to choose"), [&](QWidget& w) {
+        const bool listed = QTest::qWaitFor([&] { return j.rowsShown(w).join(u'\n').contains(u"Smit, Anna"); }, 3000);
+        EXPECT_TRUE(listed);
+        j.clickCell(w, QStringLiteral("Smit, Anna"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmSetupItemPriceMatrices"), QStringLiteral("customer chosen"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCustomerDesc"))), QStringLiteral("Smit, Anna"));
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("item categories"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Trailers"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSelect"), QStringLiteral("sub-categories"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Box Trailer"));
+        j.click(w, QStringLiteral("Select"));
+    });
+    j.when(QStringLiteral("frmSetupItemPriceMatrices"), QStringLiteral("discount added"), [&](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w), QStringList{QStringLiteral("01001 | Trailers, Box Trailer | 0.00")});
+        j.clickCell(w, QStringLiteral("0.00"));
+        j.typeInto(j.find(w, QStringLiteral("txtCell")), QStringLiteral("10"));
+        j.screenshot(w, QStringLiteral("discount typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the discount"), [&](QWidget&) {
+        const QString customer =
+            companyValue(QStringLiteral("SELECT Number FROM CustomerMaster WHERE Description = 'Smit, Anna'")).toString();
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT InclUnitPrice FROM CustomerItemPrices WHERE CustomerCode = '%1' "
+                                              "AND RateCode = '01001'").arg(customer))
+                      .toCurrency(),
+                  Currency::fromInt(10));
+        // The discount a booking of the trailer for her takes.
+        EXPECT_EQ(ItemMatrixPrice(QStringLiteral("TRL1"), customer, QString()), Currency::fromInt(10));
     });
     program.start(j);
 }
