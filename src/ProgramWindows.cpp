@@ -12,6 +12,7 @@
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "items/windows/frmItemSetup.h"
+#include "items/windows/frmReportDiscountMatrix.h"
 #include "controls/ModalHook.h"
 #include "customers/windows/frmSetupCustDelivAddress.h"
 #include "items/windows/frmSetupItemPriceMatrices.h"
@@ -40,6 +41,9 @@ void InstallProgramWindows()
     chartWindows().setupSpecials = [] { OpenSetupSpecials(nullptr); };
     chartWindows().setupRatePriceMatrices = [] { OpenSetupRatePriceMatrices(nullptr); };
     chartWindows().setupItemPriceMatrices = [] { OpenSetupItemPriceMatrices(nullptr); };
+    chartWindows().reportWindows[QStringLiteral("frmReportDiscountMatrix")] = [](std::int32_t type, const QString&) {
+        RunDiscountMatrixReport(nullptr, type);
+    };
     ItemMatrixSitePicker() = [](QWidget* parent, const QString& clientCode, QString& siteId, QString& site) {
         frmSetupCustDelivAddress sites(parent);
         sites.ClientCode = clientCode;
