@@ -6,6 +6,8 @@
 #include "controls/frmSelectAgent.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
@@ -269,6 +271,23 @@ TEST_F(RatePriceMatricesTest, CategoryAndSpecialOwnersAndWhatIsRefused)
     w.btnAccept_Click();
     EXPECT_EQ(stored(u"CustomerCategoryRatePrices"_s, u"CustomerCategory"_s), QStringList{u"3:FREE:20:20"_s});
     EXPECT_EQ(stored(u"SpecialRatePrices"_s, u"SpecialId"_s), QStringList{special + u":COL:43.8596:50"_s});
+}
+
+TEST_F(RatePriceMatricesTest, AcceptOnTheMasterFlagsTheThreeKinds)
+{
+    sql(u"DELETE FROM Branch"_s);
+    sql(u"INSERT INTO Branch (Colour, City, Country) VALUES (101, 'Dock', 'Harbour')"_s);
+    const QString branch = u"101"_s;   // as the branch table gives the branch its id
+    sql(u"DELETE FROM SyncManage"_s);
+    sql(u"INSERT INTO SyncManage (BranchId, CustomerRP, CustomerCRP, SpecialRP) VALUES ("_s + branch +
+        u", False, False, False)"_s);
+    LoadBranchTable();
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->setBranchID(branch.toInt());
+    Parameters()->setSyncMaster(true);
+    frmSetupRatePriceMatrices w;
+    w.btnAccept_Click();   // nothing changed: flagged all the same
+    EXPECT_EQ(rows(u"SELECT CustomerRP, CustomerCRP, SpecialRP FROM SyncManage"_s), QStringList{u"True:True:True"_s});
 }
 
 TEST_F(RatePriceMatricesTest, CancelWritesNothing)

@@ -137,6 +137,21 @@ TEST_F(SubCategoryWindowTest, PricesTaxChangeAndCancel)
     EXPECT_FALSE(sub->PriceChange());
 }
 
+TEST_F(SubCategoryWindowTest, ATaxCodeGoneFromTheTableSelectsNoEntry)
+{
+    sql(u"UPDATE ItemSubCategory SET TaxCode = 9"_s);
+    const auto sub = stored(5, 7);
+    frmAddItemSubCategory w;
+    w.setItemSubCategory(sub);   // no prompt: the table itself was read
+    EXPECT_EQ(w.cboTaxCode->currentIndex(), -1);
+    EXPECT_EQ(w.cboTaxCode->count(), 3);
+    // The title bar's close cancels the edit.
+    w.txtPrice->setText(u"1"_s);
+    w.close();
+    EXPECT_EQ(sub->TaxCode(), 9);
+    EXPECT_FALSE(sub->IsDirty());
+}
+
 TEST_F(SubCategoryWindowTest, AcceptProposesTheCodeAndChecksTheEntries)
 {
     struct Case {
