@@ -8,8 +8,10 @@
 
 #include "bookings/AddCostEditing.h"
 #include "controls/ctlFlexGrid.h"
+#include "core/modGeneral/Printing.h"
 #include "items/MatrixLookups.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -147,6 +149,29 @@ TEST(Journeys, PriceMatrix)
         // The discount a booking of the trailer for her takes.
         EXPECT_EQ(ItemMatrixPrice(QStringLiteral("TRL1"), customer, QString()), Currency::fromInt(10));
     });
+
+    // The matrices listed: the item discounts at once, the charge prices through their window.
+    QStringList shown;
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the discount list"), [&](QWidget& w) {
+        setDocumentOpener([&shown](const QString& path) { shown << path; });
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("List"), QStringLiteral("Item Customer Discount (Discount Matrices)")});
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the discount list"), [&](QWidget& w) {
+        ASSERT_EQ(shown.size(), 1);
+        QFile page(shown.front());
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("Smit, Anna"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("<td align = 'left'><font size = 2>01001</font></td>")));
+        EXPECT_TRUE(text.contains(QStringLiteral("<td align = 'right'><font size = 2>10.00</font></td>")));
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("List"), QStringLiteral("Charge Customer Prices (Price Matrices)")});
+    });
+    j.when(QStringLiteral("frmReportDiscountMatrix"), QStringLiteral("charge price list"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Accept"));
+        EXPECT_EQ(shown.size(), 2);
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.inMain(QStringLiteral("lists shown"), [&](QWidget&) { setDocumentOpener(nullptr); });
     program.start(j);
 }
 
