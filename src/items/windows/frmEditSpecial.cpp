@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -191,6 +192,16 @@ void frmEditSpecial::SetupScheduleColumns()
     lvSpecialSchedule->AddColumnHeader(u"Description"_s, width * 0.588f);
     lvSpecialSchedule->AddColumnHeader(u"Start"_s, width * 0.2f);
     lvSpecialSchedule->AddColumnHeader(u"End"_s, width * 0.2f);
+}
+
+void frmEditSpecial::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The columns keep their shares of the list as the window is sized.
+    const float width = lvSpecialSchedule->ShareWidth(px(7000) * TwipsPerPixel) / TwipsPerPixel;
+    const float shares[] = {0.588f, 0.2f, 0.2f};
+    for (int c = 0; c < 3; ++c)
+        lvSpecialSchedule->setColumnWidth(c, static_cast<int>(width * shares[c]));
 }
 
 void frmEditSpecial::FillScheduleList()

@@ -80,6 +80,9 @@ public:
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void SetupScheduleColumns();
     void FillScheduleList();
