@@ -13,6 +13,12 @@
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "items/windows/frmItemSetup.h"
+#include "items/windows/frmReportDiscountMatrix.h"
+#include "controls/ModalHook.h"
+#include "customers/windows/frmSetupCustDelivAddress.h"
+#include "items/windows/frmSetupItemPriceMatrices.h"
+#include "items/windows/frmSetupRatePriceMatrices.h"
+#include "items/windows/frmSetupSpecials.h"
 #include "statements/windows/SupplierWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
 
@@ -34,6 +40,22 @@ void InstallProgramWindows()
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
+    chartWindows().setupSpecials = [] { OpenSetupSpecials(nullptr); };
+    chartWindows().setupRatePriceMatrices = [] { OpenSetupRatePriceMatrices(nullptr); };
+    chartWindows().setupItemPriceMatrices = [] { OpenSetupItemPriceMatrices(nullptr); };
+    chartWindows().reportWindows[QStringLiteral("frmReportDiscountMatrix")] = [](std::int32_t type, const QString&) {
+        RunDiscountMatrixReport(nullptr, type);
+    };
+    ItemMatrixSitePicker() = [](QWidget* parent, const QString& clientCode, QString& siteId, QString& site) {
+        frmSetupCustDelivAddress sites(parent);
+        sites.ClientCode = clientCode;
+        sites.AllowEdit = false;
+        sites.Form_Load();
+        showModal(sites);
+        siteId = sites.SiteID;
+        site = sites.Site;
+        return !siteId.isEmpty();
+    };
 }
 
 } // namespace qb

@@ -127,13 +127,15 @@ void clsPriceMatricesMaster::Load()
     m_specials.Load();
 }
 
-void clsPriceMatricesMaster::Save()
+void clsPriceMatricesMaster::Save(const std::function<void()>& alsoInside)
 {
     {
         db::TransactionGuard guard(CompanyConnection());
         m_categories.WriteChanges();
         m_customers.WriteChanges();
         m_specials.WriteChanges();
+        if (alsoInside)
+            alsoInside();
         guard.commit();
     }
     m_categories.MarkWritten();

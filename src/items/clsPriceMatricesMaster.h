@@ -6,6 +6,8 @@
 #include "items/PriceMatrixTable.h"
 #include "items/collSpecials.h"
 
+#include <functional>
+
 namespace qb {
 
 class clsSpecialRatePrices : public PriceMatrixTable<std::int32_t> {
@@ -97,8 +99,9 @@ public:
     }
     // Reads the category, customer and special tables, in this order; the first failure stops it.
     void Load();
-    // Saves the three tables in that order, all in one transaction.
-    void Save();
+    // Saves the three tables in that order, all in one transaction, with the caller's own writes
+    // (its sync flags) run inside it before the commit.
+    void Save(const std::function<void()>& alsoInside = {});
 
     clsCustCatRatePrices& CustomerCategoryRatePrices() { return m_categories; }
     clsCustomerRatePrices& CustomerRatePrices() { return m_customers; }

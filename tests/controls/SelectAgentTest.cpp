@@ -576,7 +576,7 @@ TEST_F(SelectAgentTest, ContractGroupsOfTheBranchAreSearchedByTheirPaddedNumber)
 TEST_F(SelectAgentTest, SpecialsUsersAndCustomersWithTheirFlags)
 {
     // Now is Friday 15 March 2024, 10:30.
-    ExecuteCompanySql(u"INSERT INTO Specials (Id, Description) VALUES (1, 'Morning'), (2, 'Evening'), "
+    ExecuteCompanySql(u"INSERT INTO Specials (Id, Description) VALUES (1, 'Morning'), (2, 'evening'), "
                       u"(3, 'March'), (4, 'Fridays')"_s);
     ExecuteCompanySql(u"INSERT INTO SpecialScheduleItems (SpecialId, Type, Detail, DateSpecified, ScheduledStart, "
                       u"ScheduledEnd) VALUES (1, 0, 1, #1 January 2024#, #08:00:00#, #11:00:00#), "
@@ -587,7 +587,8 @@ TEST_F(SelectAgentTest, SpecialsUsersAndCustomersWithTheirFlags)
     frmSelectAgent specials;
     specials.ItemType = u"Specials"_s;
     EXPECT_EQ(specials.windowTitle(), u"Select Special"_s);
-    EXPECT_EQ(rows(specials), (QStringList{u"1|Morning|Active"_s, u"2|Evening|"_s, u"3|March|Active"_s,
+    // The list view keeps its own order, by the hidden Id.
+    EXPECT_EQ(rows(specials), (QStringList{u"1|Morning|Active"_s, u"2|evening|"_s, u"3|March|Active"_s,
                                            u"4|Fridays|Active"_s}));
 
     ExecuteCompanySql(u"INSERT INTO Users (UserName, Inactive) VALUES ('anna', False), ('gone', True)"_s);

@@ -6,7 +6,7 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
-#include "items/clsSpecial.h"
+#include "items/collSpecials.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
 
@@ -27,14 +27,12 @@ void LoadSpecials(const QString&, const SelectAgentFilters&, SelectAgentList& li
     list.fixedColumn(u"Id"_s, 0);
     list.percentColumn(u"Description"_s, 65, SelectAgentColumn::Left, 0, 15);
     list.percentColumn(u"Active"_s, 30);
-    const db::RecordsetPtr rs = readOnly(u"SELECT * FROM Specials ORDER BY Id"_s);
-    for (; !rs->eof(); rs->moveNext()) {
-        clsSpecial special;
-        special.LoadFromRS(*rs);
-        list.addRow(QString::number(special.Id()),
-                    {special.Description(), special.InEffect() ? u"Active"_s : QString()});
-    }
-    rs->close();
+    // The specials' own list: by description, letter case ignored.
+    collSpecials specials;
+    specials.LoadAll();
+    for (const auto& special : specials)
+        list.addRow(QString::number(special->Id()),
+                    {special->Description(), special->InEffect() ? u"Active"_s : QString()});
 }
 
 void LoadUsers(const QString&, const SelectAgentFilters&, SelectAgentList& list)
