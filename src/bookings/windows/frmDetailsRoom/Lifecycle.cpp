@@ -4,8 +4,10 @@
 
 #include "bookings/AddCostEditing.h"
 #include "bookings/ChartGeometry.h"
+#include "bookings/TagAllocationList.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
+#include "contracts/HireLineCharges.h"
 #include "contracts/clsGroupReservation.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlHelpers.h"
@@ -54,7 +56,9 @@ frmDetailsRoom::frmDetailsRoom(QWidget* parent) : QDialog(parent)
     m_group = std::make_shared<clsGroupReservation>();
     m_reservation = std::make_shared<clsReservation>();
     m_lineItem = std::make_shared<clsItem>();
+    m_tags = std::make_unique<TagAllocationList>();
     buildWindow();
+    makeCharges();
     connectHandlers();
     SetFirstSize(*this);
 }
@@ -121,6 +125,7 @@ void frmDetailsRoom::Form_Load()
     m_loaded = true;
     setWindowIcon(MainWindowIcon());
     SetupSummaryGrid();
+    SetupReceiptGrid();
     for (QPushButton* b : {btnCancelledNotes, btnSelectCategory, btnSearchAgents, btnSubhire, btnBrowse})
         b->setIcon(Picture(u"Search"_s));
     SetCaptions();
@@ -288,6 +293,12 @@ void frmDetailsRoom::closeEvent(QCloseEvent* event)
     frameSeasonSplit->hide();
     if (event->spontaneous()) {
         event->ignore();
+        try {
+            DeleteUnsavedSubhire();
+        } catch (const Error& e) {
+            ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),
+                                 ui::vbCritical, u"Quellbay"_s);
+        }
         hideWindow();
         return;
     }
