@@ -91,8 +91,9 @@ void frmDetailsRoom::SetupReceiptGrid()
         std::int32_t width;
         std::int16_t alignment;   // flex grid: 1 left, 7 right
     };
+    // Wide enough for the heading and the longest name ("Group Negative Receipt") in full.
     const Column columns[] = {
-        {u"Document Number", 1450, 1}, {u"Transaction", 1200, 1}, {u"Amount", 1200, 7}, {u"TimeStamp", 2250, 1}};
+        {u"Document Number", 1900, 1}, {u"Transaction", 2500, 1}, {u"Amount", 1200, 7}, {u"TimeStamp", 2250, 1}};
     for (std::int32_t c = 0; c < 4; ++c) {
         fgReceipts->setTextMatrix(0, c, QString::fromUtf16(columns[c].heading));
         fgReceipts->setColWidth(c, columns[c].width);

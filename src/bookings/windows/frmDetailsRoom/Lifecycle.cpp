@@ -291,14 +291,15 @@ void frmDetailsRoom::closeEvent(QCloseEvent* event)
     // The close box hides the window and leaves Accept as it was; a close asked for by the program
     // (the main window ending) is not stopped.
     frameSeasonSplit->hide();
+    // Any close abandons a line never stored, and with it a sub-hire made for it.
+    try {
+        DeleteUnsavedSubhire();
+    } catch (const Error& e) {
+        ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),
+                             ui::vbCritical, u"Quellbay"_s);
+    }
     if (event->spontaneous()) {
         event->ignore();
-        try {
-            DeleteUnsavedSubhire();
-        } catch (const Error& e) {
-            ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),
-                                 ui::vbCritical, u"Quellbay"_s);
-        }
         hideWindow();
         return;
     }

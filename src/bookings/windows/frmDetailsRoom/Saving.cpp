@@ -245,6 +245,8 @@ bool frmDetailsRoom::SaveReservation()
         showError(e);
         return false;
     }
+    // The list shows the ids the save gave the new allocations.
+    fillTagList();
     return true;
 }
 
