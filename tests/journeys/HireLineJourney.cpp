@@ -1,11 +1,13 @@
 // A hire line on the chart opened as "Hire Details": found by its number, its supplier price
-// changed and accepted, and shown again as entered when it is opened once more.
+// changed and accepted, and shown again as entered when it is opened once more, with the payment
+// taken against it in its receipt history.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
 #include "bookings/clsReservation.h"
+#include "controls/ctlFlexGrid.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "platform/system/Regional.h"
@@ -97,11 +99,24 @@ TEST(Journeys, HireLine)
                                QString::number(*number))
                       .toInt32(),
                   1);
+        // No window takes a payment on a line yet: the receipt is seeded as the till writes it.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (DocumentNum, TransactionType, PaymentType, "
+                                         "BookingNum, Price1, CreationTimeStamp) VALUES ('REC0001', 1, 1, ?, 400, ?)"),
+                          {Variant(*number), Variant(clock::now())});
     });
     findBooking(j, number, QStringLiteral("chart to reopen"));
     j.when(QStringLiteral("frmDetailsRoom"), QStringLiteral("hire details reopened"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtSupplierPriceIncl"))), QStringLiteral("55.00"));
         j.screenshot(w, QStringLiteral("reopened"));
+        j.clickTab(w, QStringLiteral("Financial"));
+        auto* receipts = dynamic_cast<ctlFlexGrid*>(&j.find(w, QStringLiteral("fgReceipts")));
+        ASSERT_NE(receipts, nullptr);
+        ASSERT_EQ(receipts->Rows(), 2);
+        EXPECT_EQ(receipts->TextMatrix(1, 0), QStringLiteral("REC0001"));
+        EXPECT_EQ(receipts->TextMatrix(1, 1), QStringLiteral("Res Payment"));
+        EXPECT_EQ(receipts->TextMatrix(1, 2), QStringLiteral("400.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblReceiptTotal"))), QStringLiteral("400.00"));
+        j.screenshot(w, QStringLiteral("receipts"));
         j.click(w, QStringLiteral("Cancel"));
     });
     j.inMain(QStringLiteral("chart at the end"), [&](QWidget&) {});

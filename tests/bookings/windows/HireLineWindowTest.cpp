@@ -1,19 +1,27 @@
 // The hire line window: opening a line and its lifecycle, what a line shows and which controls it
-// opens, the status list, the price boxes, Accept and the whole-line save.
+// opens, the status list, the price boxes, Accept and the whole-line save, the charges boxes,
+// the receipt history, the sub-hire button and the key tags.
 #include "bookings/windows/frmDetailsRoom/frmDetailsRoom.h"
 
 #include "bookings/BookingFixture.h"
+#include "bookings/TagAllocationList.h"
 #include "bookings/clsReservation.h"
+#include "bookings/windows/ctlAddCosts.h"
 #include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "contracts/HireLineCharges.h"
 #include "contracts/HireLineRules.h"
 #include "contracts/clsGroupReservation.h"
 #include "controls/ComboBox.h"
 #include "controls/ModalHook.h"
+#include "controls/SubhireWindows.h"
 #include "controls/TextBox.h"
+#include "controls/ctlFlexGrid.h"
 #include "core/AccountingWorkstation.h"
+#include "core/clsParameters.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modStartUp.h"
+#include "core/windows/frmAddTagNew.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
@@ -25,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +58,12 @@ protected:
         ExecuteCompanySql(u"INSERT INTO OffHireDayStatus (OHDSId, OHDStatus, Block) VALUES (2, 'Rain', False)"_s);
         ExecuteCompanySql(u"INSERT INTO OffHireDayStatus (OHDSId, OHDStatus, Block) VALUES (3, 'Old', True)"_s);
     }
-    void TearDown() override { clock::unpin(); }
+    void TearDown() override
+    {
+        clock::unpin();
+        modalHook<frmAddTagNew>() = {};
+        subhireWindowOpeners() = {};
+    }
 
     // A booking of TRL1 from 1 to 5 April 2024, priced 230.00 with tax code 1.
     void booking(std::int32_t number, const QString& status = u"D"_s, std::int32_t group = 0,
@@ -572,6 +586,278 @@ TEST_F(HireLineWindowTest, ATaxCodeNotInTheTableIsAskedAboutOnceMoreAfterOneRebu
     test::prompts().expectMsgBox(u"Connection to the TAX table not successful or interrupted!  "_s).answer(ui::vbRetry);
     w->chkTax_Click();
     EXPECT_EQ(w->cboTaxCode->currentIndex(), -1);
+}
+
+
+// ---- Charges boxes, receipts, sub-hire and key tags ----
+
+class HireLineLinksTest : public HireLineWindowTest {
+protected:
+    // Contract 40 of customer C1; its line 12 of customer C2.
+    void contractLine(std::int32_t number, const QString& customer)
+    {
+        ExecuteCompanySql(u"INSERT INTO Groups ([Number], ClientCode, ClientDescription) VALUES (40, 'C1', 'Customer')"_s);
+        booking(number, u"D"_s, 40);
+        ExecuteCompanySql(u"UPDATE Bookings SET ClientCode = "_s + SqlString(customer) +
+                          u" WHERE BookingNumber = "_s + SqlNumber(number));
+    }
+    static void costLine(std::int32_t booking, int incl)
+    {
+        ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, InclCharge) "
+                          u"VALUES ("_s +
+                          SqlNumber(booking) + u", 1, 'DEL', 1, "_s + QString::number(incl) + u")"_s);
+    }
+    // The tag dialog as the user fills and accepts it.
+    static void tagDialogAnswers(const QString& number, const QString& holder)
+    {
+        modalHook<frmAddTagNew>() = [number, holder](frmAddTagNew& d) {
+            auto* num = d.findChild<TextBox*>(u"txtTagNum"_s);
+            if (num->isEnabled())
+                num->setText(number);
+            d.findChild<TextBox*>(u"txtTagHolderDesc"_s)->setText(holder);
+            d.btnAccept_Click();
+        };
+    }
+    // A user's click: the lock procedures leave these boxes closed on a stored line, so the click
+    // is given as the box delivers it.
+    static void click(QCheckBox* box)
+    {
+        box->toggle();
+        Q_EMIT box->clicked(box->isChecked());
+    }
+    static QStringList tagRows(const QTreeWidget& list)
+    {
+        QStringList out;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            out << list.topLevelItem(i)->text(0) + u'|' + list.topLevelItem(i)->text(1);
+        return out;
+    }
+};
+
+TEST_F(HireLineLinksTest, ChargesBoxClicksFollowTheCostLinesAndAreSavedWithTheContract)
+{
+    ServiceCharge() = Currency();
+    contractLine(12, u"C2"_s);
+    costLine(12, 50);
+    auto w = open(12);
+    ASSERT_FALSE(w->chkTariffToReservation->isHidden());
+    EXPECT_FALSE(w->chkCostToReservation->isChecked());
+
+    click(w->chkTariffToReservation);
+    EXPECT_TRUE(w->chkTariffToReservation->isChecked());
+    EXPECT_TRUE(w->Charges().TariffToReservation());
+    EXPECT_EQ(w->lblInvoiceTotal->text(), u"280.00"_s);
+
+    click(w->chkCostToReservation);
+    EXPECT_TRUE(w->fgAddCosts->Enabled());
+    // A line holding a cost line keeps its costs box: the warning, then the box checked again.
+    test::prompts()
+        .expectMsgBox(ui::TextMatch::contains(u"First remove Additional Cost"_s))
+        .withTitle(u"Cost to Contract"_s);
+    click(w->chkCostToReservation);
+    EXPECT_TRUE(w->chkCostToReservation->isChecked());
+    EXPECT_TRUE(w->Charges().CostToReservation());
+    EXPECT_EQ(test::prompts().recorded().size(), 1u);
+
+    ASSERT_TRUE(w->SaveReservation());
+    clsReservation stored;
+    stored.LoadFromId(12);
+    EXPECT_TRUE(stored.TariffToReservation());
+    EXPECT_TRUE(stored.CostToReservation());
+    // Shown again, the boxes come from the stored flags (the contract's save gave the line the
+    // contract's customer: it is put back to another's).
+    ExecuteCompanySql(u"UPDATE Bookings SET ClientCode = 'C2' WHERE BookingNumber = 12"_s);
+    w = open(12);
+    EXPECT_TRUE(w->chkTariffToReservation->isChecked());
+    EXPECT_TRUE(w->chkCostToReservation->isChecked());
+    EXPECT_TRUE(w->Charges().TariffToReservation());
+}
+
+TEST_F(HireLineLinksTest, ChargesBoxesOfTheContractsOwnCustomerAndOfALineHoldingADeposit)
+{
+    ServiceCharge() = Currency();
+    contractLine(12, u"C1"_s);
+    auto own = open(12);
+    click(own->chkTariffToReservation);
+    click(own->chkCostToReservation);
+    EXPECT_FALSE(own->chkTariffToReservation->isChecked());
+    EXPECT_FALSE(own->chkCostToReservation->isChecked());
+
+    booking(13, u"D"_s, 40);
+    ExecuteCompanySql(u"UPDATE Bookings SET ClientCode = 'C2', DepositPaid = 0.01 WHERE BookingNumber = 13"_s);
+    auto held = open(13);
+    click(held->chkTariffToReservation);
+    EXPECT_TRUE(held->chkCostToReservation->isChecked());
+    EXPECT_TRUE(held->fgAddCosts->Enabled());
+    // Money held on the line: with the tariff box clear the costs box stays, without a message.
+    click(held->chkTariffToReservation);
+    click(held->chkCostToReservation);
+    EXPECT_TRUE(held->chkCostToReservation->isChecked());
+    EXPECT_TRUE(test::prompts().recorded().empty());
+}
+
+TEST_F(HireLineLinksTest, TheReceiptHistoryListsTheLinesMoneyAndItsTotal)
+{
+    booking(11);
+    const auto document = [](const char* number, int type, int amount) {
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (DocumentNum, TransactionType, PaymentType, BookingNum, Price1, "
+                          u"CreationTimeStamp) VALUES ('"_s +
+                          QString::fromLatin1(number) + u"', "_s + QString::number(type) + u", 1, 11, "_s +
+                          QString::number(amount) + u", #5 March 2024 10:30:00#)"_s);
+    };
+    document("REC0010", 1, 250);
+    document("DEP0001", 3, 300);
+    ExecuteCompanySql(u"INSERT INTO TransactionDeletedPayments (TransId, Amount, CreationDate) "
+                      u"SELECT Id, 300, #6 March 2024# FROM TransactionHeader WHERE DocumentNum = 'DEP0001'"_s);
+    auto w = open(11);
+    ASSERT_EQ(w->fgReceipts->Rows(), 4);
+    EXPECT_EQ(w->fgReceipts->TextMatrix(0, 0), u"Document Number"_s);
+    const QStringList expected{u"DEP0001|Deposit|300.00"_s, u"DEP0001|VOID Deposit|-300.00"_s,
+                               u"REC0010|Res Payment|250.00"_s};
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(w->fgReceipts->TextMatrix(r, 0) + u'|' + w->fgReceipts->TextMatrix(r, 1) + u'|' +
+                      w->fgReceipts->TextMatrix(r, 2),
+                  expected[r - 1]);
+    EXPECT_EQ(w->ReceiptTotal(), Currency::fromInt(250));
+    EXPECT_EQ(w->lblReceiptTotal->text(), u"250.00"_s);
+    EXPECT_EQ(w->lblCurrentDue->text(), u"-20.00"_s);
+    w->ssTab1->setCurrentIndex(1);
+    test::saveScreenshot(*w, u"frmDetailsRoom-Receipts"_s);
+
+    // A new line starts with no receipts.
+    w->setReservationNumber(0);
+    EXPECT_EQ(w->fgReceipts->Rows(), 1);
+    EXPECT_EQ(w->ReceiptTotal(), Currency());
+}
+
+TEST_F(HireLineLinksTest, TheSubhireButtonOpensTheSubhireAndShowsItsSupplier)
+{
+    ExecuteCompanySql(u"UPDATE Item SET SubhireItem = True WHERE Code = 'TRL1'"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster ([Number], Description) VALUES ('MNT01', 'Mountain Hire')"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (5, 'MNT01')"_s);
+    booking(11);
+    std::vector<HireLineSubhireRequest> asked;
+    std::int32_t answer = 0;
+    subhireWindowOpeners().bookingSubhire = [&](const HireLineSubhireRequest& request, QWidget*) {
+        asked.push_back(request);
+        return answer;
+    };
+    auto w = open(11);
+    ASSERT_FALSE(w->frameSubhire->isHidden());
+    w->btnSubhire->click();   // cancelled there
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].isNew());
+    EXPECT_EQ(asked[0].reservationNumber, 11);
+    EXPECT_EQ(asked[0].customerCode, u"C1"_s);
+    EXPECT_EQ(asked[0].itemCode, u"TRL1"_s);
+    EXPECT_EQ(w->txtSubhireNum->text(), QString());
+
+    answer = 5;
+    w->btnSubhire->click();
+    EXPECT_EQ(w->txtSubhireNum->text(), u"5"_s);
+    EXPECT_EQ(w->txtSupplierDescription->text(), u"Mountain Hire"_s);
+    // The same sub-hire accepted again still reads its supplier afresh.
+    ExecuteCompanySql(u"UPDATE SupplierMaster SET Description = 'Mountain Hire Co' WHERE [Number] = 'MNT01'"_s);
+    w->btnSubhire->click();
+    EXPECT_EQ(asked.back().subhireNumber, u"5"_s);
+    EXPECT_EQ(w->txtSupplierDescription->text(), u"Mountain Hire Co"_s);
+    w->txtSubhireNum->clear();
+    EXPECT_EQ(w->txtSupplierDescription->text(), QString());
+
+    // A stored line keeps its sub-hire when the window closes.
+    w->txtSubhireNum->setText(u"5"_s);
+    w->show();
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Please Use Accept"_s));
+    w->btnCancel_Click();
+    w->close();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires"_s), 1);
+}
+
+TEST_F(HireLineLinksTest, ASubhireMadeForALineNeverStoredGoesWhenTheWindowCloses)
+{
+    ExecuteCompanySql(u"UPDATE Item SET SubhireItem = True WHERE Code = 'TRL1'"_s);
+    subhireWindowOpeners().bookingSubhire = [](const HireLineSubhireRequest& request, QWidget*) {
+        EXPECT_EQ(request.reservationNumber, -1);
+        ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (6, 'NONE')"_s);
+        return 6;
+    };
+    frmDetailsRoom w;
+    w.setReservationNumber(0);
+    w.show();
+    // The item's sub-hire flag opens the frame at the next refill of the item list.
+    w.FillItemList();
+    ASSERT_FALSE(w.frameSubhire->isHidden());
+    w.btnSubhire->click();
+    EXPECT_EQ(w.txtSupplierDescription->text(), u"Supplier not found"_s);
+    // Cancel refuses while the number is not saved; the close box abandons the line and its sub-hire.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Please Use Accept"_s));
+    w.btnCancel_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires"_s), 1);
+    w.close();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires"_s), 0);
+}
+
+TEST_F(HireLineLinksTest, TagsAddedEditedAndRemovedAreSavedWithTheBookingOnce)
+{
+    Parameters()->setUseAccessControl(true);
+    booking(11);
+    ExecuteCompanySql(u"INSERT INTO TagAllocation (ResNum, TagNum, TagHolderDesc) VALUES (11, 'T0', 'Old')"_s);
+    auto w = open(11);
+    EXPECT_EQ(tagRows(*w->lvTagAllocation), QStringList{u"T0|Old"_s});
+
+    tagDialogAnswers(u"T1"_s, u"Ann"_s);
+    w->btnAddTag_Click();
+    tagDialogAnswers(u"T2"_s, u"Ben"_s);
+    w->btnAddTag_Click();
+    // The holder of a tag not yet saved is changed in place.
+    w->lvTagAllocation->setCurrentItem(w->lvTagAllocation->topLevelItem(1));
+    tagDialogAnswers(QString(), u"Anna"_s);
+    w->lvTagAllocation_DblClick();
+    w->lvTagAllocation->setCurrentItem(w->lvTagAllocation->topLevelItem(0));
+    w->btnRemoveTag_Click();
+    EXPECT_EQ(tagRows(*w->lvTagAllocation), (QStringList{u"T1|Anna"_s, u"T2|Ben"_s}));
+
+    ASSERT_TRUE(w->SaveReservation());
+    ASSERT_TRUE(w->SaveReservation());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TagAllocation WHERE ResNum = 11"_s), 2);
+    EXPECT_EQ(one(u"SELECT TagHolderDesc FROM TagAllocation WHERE TagNum = 'T1'"_s), u"Anna"_s);
+    EXPECT_EQ(one(u"SELECT TagNum FROM TagAllocationHistory"_s), u"T0"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TagAllocationHistory"_s), 1);
+    EXPECT_NE(w->lvTagAllocation->topLevelItem(0)->text(2), u"0"_s);
+    w->ssTab1->setCurrentIndex(5);
+    test::saveScreenshot(*w, u"frmDetailsRoom-Tags"_s);
+
+    // The same window on a line shown with access control off writes none of the earlier list.
+    Parameters()->setUseAccessControl(false);
+    booking(12);
+    ExecuteCompanySql(u"UPDATE Bookings SET ArrivalDate = #10 April 2024#, DepartureDate = #12 April 2024# "
+                      u"WHERE BookingNumber = 12"_s);
+    ExecuteCompanySql(u"INSERT INTO TagAllocation (ResNum, TagNum, TagHolderDesc) VALUES (12, 'T9', 'Kept')"_s);
+    w->setReservationNumber(12);
+    w->Form_Activate();
+    ASSERT_TRUE(w->SaveReservation());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TagAllocation WHERE ResNum = 12"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TagAllocationHistory"_s), 1);
+}
+
+TEST_F(HireLineLinksTest, TagsOfASaveThatRolledBackAreInsertedOnTheRetry)
+{
+    Parameters()->setUseAccessControl(true);
+    booking(11);
+    booking(12);
+    ExecuteCompanySql(u"UPDATE Bookings SET ArrivalDate = #10 April 2024#, DepartureDate = #12 April 2024# "
+                      u"WHERE BookingNumber = 12"_s);
+    auto w = open(11);
+    tagDialogAnswers(u"T1"_s, u"Ann"_s);
+    w->btnAddTag_Click();
+    ASSERT_TRUE(w->SaveReservation());
+    // An overlap refused before the tags are reached leaves the saved tag's id alone.
+    w->setDateDeparture(DateTime::fromDate(QDate(2024, 4, 11)));
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"of the same item"_s));
+    EXPECT_FALSE(w->SaveReservation());
+    w->setDateDeparture(DateTime::fromDate(QDate(2024, 4, 6)));
+    ASSERT_TRUE(w->SaveReservation());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TagAllocation WHERE ResNum = 11"_s), 1);
 }
 
 } // namespace

@@ -94,7 +94,9 @@ void frmDetailsRoom::FillItemList()
             if (!Variant(txtBookingNumber->text()).isNumeric())
                 ApplyItemPrice();
             frameSubhire->setVisible(NzTyped(rs->value(u"SubhireItem"_s), u"BOOLEAN"_s).toBool());
-            // A bulk line's own sub-hire record decides with the sub-hire link.
+            // A stored bulk line has its own sub-hire record.
+            if (GetItemType(code) == u"Non-Serial"_s && !txtBookingNumber->text().isEmpty())
+                frameSubhire->setVisible(HasNonSerialSubhire());
             if (!m_reservation->NonStandardTax()) {
                 m_taxCode = static_cast<std::int16_t>(whole(*rs, u"TaxCode"_s));
                 m_taxPercentage = Currency::fromDouble(TaxRate(m_taxCode));

@@ -198,15 +198,16 @@ void frmDetailsRoom::NewBookingDefaults()
     cboTaxCode->setEnabled(false);
     if (m_group->Number() == 0 && ServiceCharge() > Currency())
         chkApplyServiceCharge->setChecked(true);
-    for (QCheckBox* c : {chkCostToReservation, chkTariffToReservation}) {
-        c->hide();
-        c->setChecked(false);
-    }
+    chkCostToReservation->hide();
+    setCostsBox(false);
+    chkTariffToReservation->hide();
+    setTariffBox(false);
     // The Deposits tab is reset and offers its raise controls with the deposit rules.
     txtDepAmount->setText(u"0.00"_s);
     frameWebDeposit->hide();
     txtWebDepAmount->setText(u"0"_s);
     lvTagAllocation->clear();
+    fgReceipts->setRows(1);
 }
 
 void frmDetailsRoom::ssTab1_Click(int tab)

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -135,7 +136,15 @@ void frmDetailsRoom::connectHandlers()
     }
     txtDiscountPerc->onGotFocus = [this] { SelectAllText(*txtDiscountPerc); };
     txtDiscountPerc->onValidate = [this](bool& cancel) { cancel = !ValidateNumberBox(*txtDiscountPerc); };
-    connect(fgAddCosts, &ctlAddCosts::Changed, this, [this] { ShowTotals(); });
+    connect(fgAddCosts, &ctlAddCosts::Changed, this, [this] { fgAddCosts_Changed(); });
+    // The user's click only: the window's own changes run the handling through the charges rules.
+    connect(chkTariffToReservation, &QCheckBox::clicked, this, [this] { chkTariffToReservation_Click(); });
+    connect(chkCostToReservation, &QCheckBox::clicked, this, [this] { chkCostToReservation_Click(); });
+    connect(btnSubhire, &QPushButton::clicked, this, [this] { btnSubhire_Click(); });
+    connect(txtSubhireNum, &QLineEdit::textChanged, this, [this] { txtSubhireNum_Change(); });
+    connect(btnAddTag, &QPushButton::clicked, this, [this] { btnAddTag_Click(); });
+    connect(btnRemoveTag, &QPushButton::clicked, this, [this] { btnRemoveTag_Click(); });
+    connect(lvTagAllocation, &QTreeWidget::itemDoubleClicked, this, [this] { lvTagAllocation_DblClick(); });
 
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });

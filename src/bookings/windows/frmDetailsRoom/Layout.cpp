@@ -462,12 +462,18 @@ void frmDetailsRoom::buildOtherTabs()
     auto* quick = new QVBoxLayout(frameTabQuickView);
     quick->addWidget(make(fgQuickView, "fgQuickView", frameTabQuickView));
 
-    // The key tags are listed and saved by the tag list.
     auto* tags = new QVBoxLayout(frameTabTags);
     make(lvTagAllocation, "lvTagAllocation", frameTabTags);
     lvTagAllocation->setRootIsDecorated(false);
-    lvTagAllocation->setHeaderLabels({u"Tag"_s, u"Allocated"_s, u"Returned"_s});
+    lvTagAllocation->setHeaderLabels({u"Tag No"_s, u"Tag Holder Description"_s, u"Tag Id"_s});
+    lvTagAllocation->setColumnWidth(0, 150);
+    lvTagAllocation->setColumnWidth(1, 300);
     tags->addWidget(lvTagAllocation);
+    auto* tagButtons = new QHBoxLayout;
+    tagButtons->addStretch();
+    tagButtons->addWidget(make(btnAddTag, "btnAddTag", frameTabTags, u"Add Tag"_s));
+    tagButtons->addWidget(make(btnRemoveTag, "btnRemoveTag", frameTabTags, u"Remove Tag"_s));
+    tags->addLayout(tagButtons);
 
     // The on-rent transactions are listed by the on-rent detail.
     auto* onRent = new QVBoxLayout(frameTabInHouse);

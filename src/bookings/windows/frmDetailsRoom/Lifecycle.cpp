@@ -4,8 +4,10 @@
 
 #include "bookings/AddCostEditing.h"
 #include "bookings/ChartGeometry.h"
+#include "bookings/TagAllocationList.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
+#include "contracts/HireLineCharges.h"
 #include "contracts/clsGroupReservation.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlHelpers.h"
@@ -54,7 +56,9 @@ frmDetailsRoom::frmDetailsRoom(QWidget* parent) : QDialog(parent)
     m_group = std::make_shared<clsGroupReservation>();
     m_reservation = std::make_shared<clsReservation>();
     m_lineItem = std::make_shared<clsItem>();
+    m_tags = std::make_unique<TagAllocationList>();
     buildWindow();
+    makeCharges();
     connectHandlers();
     SetFirstSize(*this);
 }
@@ -121,6 +125,7 @@ void frmDetailsRoom::Form_Load()
     m_loaded = true;
     setWindowIcon(MainWindowIcon());
     SetupSummaryGrid();
+    SetupReceiptGrid();
     for (QPushButton* b : {btnCancelledNotes, btnSelectCategory, btnSearchAgents, btnSubhire, btnBrowse})
         b->setIcon(Picture(u"Search"_s));
     SetCaptions();
@@ -286,6 +291,13 @@ void frmDetailsRoom::closeEvent(QCloseEvent* event)
     // The close box hides the window and leaves Accept as it was; a close asked for by the program
     // (the main window ending) is not stopped.
     frameSeasonSplit->hide();
+    // Any close abandons a line never stored, and with it a sub-hire made for it.
+    try {
+        DeleteUnsavedSubhire();
+    } catch (const Error& e) {
+        ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),
+                             ui::vbCritical, u"Quellbay"_s);
+    }
     if (event->spontaneous()) {
         event->ignore();
         hideWindow();

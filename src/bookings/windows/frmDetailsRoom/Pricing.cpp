@@ -235,10 +235,8 @@ void frmDetailsRoom::txtPriceExcl_Change()
             m_lastPriceExcl = number(txtPriceExcl->text()) + number(txtDiscountAmount->text());
         }
     }
-    if (ServiceCharge() > Currency()) {
-        ServiceChargeRefresh();
-        ShowTotals();
-    }
+    if (ServiceCharge() > Currency())
+        fgAddCosts_Changed();
 }
 
 void frmDetailsRoom::txtPriceIncl_Change()
@@ -369,8 +367,7 @@ void frmDetailsRoom::chkApplyServiceCharge_Click()
     if (ServiceCharge() <= Currency())
         return;
     ServiceChargeApplies() = chkApplyServiceCharge->isChecked();
-    ServiceChargeRefresh();
-    ShowTotals();
+    fgAddCosts_Changed();
 }
 
 void frmDetailsRoom::ServiceChargeRefresh()

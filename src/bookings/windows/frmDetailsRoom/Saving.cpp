@@ -2,8 +2,10 @@
 
 #include "bookings/windows/frmDetailsRoom/frmDetailsRoom.h"
 
+#include "bookings/TagAllocationList.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
+#include "contracts/HireLineCharges.h"
 #include "contracts/clsGroupReservation.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
@@ -136,7 +138,7 @@ void frmDetailsRoom::btnCancel_Click()
         return;
     }
     m_accepted = false;
-    // The sub-hire of a line never stored is deleted by the sub-hire link.
+    DeleteUnsavedSubhire();
     hideWindow();
     frameSeasonSplit->hide();
     cboTaxCode->hide();
@@ -209,14 +211,15 @@ bool frmDetailsRoom::SaveReservation()
     r.setApplyServiceCharge(ServiceCharge() > Currency() && chkApplyServiceCharge->isChecked());
     if (!r.Category().isEmpty() && !Parameters()->PrintHygieneSlips())
         r.setPriceCalculation(1);
-    r.setCostToReservation(chkCostToReservation->isChecked());
-    r.setTariffToReservation(chkTariffToReservation->isChecked());
+    r.setCostToReservation(m_charges->CostToReservation());
+    r.setTariffToReservation(m_charges->TariffToReservation());
     r.Deposit().setDateDue(DateTime::fromDate(DepDateDuePicker->date()));
     r.setWebDeposit(number(money(number(txtWebDepAmount->text()))));
     r.setRaised(r.Deposit().Raised());
     r.setDepDateDue(DateTime::fromDate(DepDateDuePicker->date()));
 
     const bool wasNew = r.BookingNumber() == 0;
+    bool tagsWritten = false;
     try {
         // The booking or its contract with its lines, and the key tags, belong together.
         db::TransactionGuard guard(CompanyConnection());
@@ -229,15 +232,21 @@ bool frmDetailsRoom::SaveReservation()
             if (other != 0)
                 throw overlapRefusal(r, other);
         }
-        // The key-tag allocations are saved here by the tag list.
+        m_tags->SaveTags(r.BookingNumber());
+        tagsWritten = true;
         guard.commit();
     } catch (const Error& e) {
-        // A booking whose insert was rolled back is new again, so that a retry inserts it.
+        // A booking whose insert was rolled back is new again, so that a retry inserts it; so are
+        // the tag rows this attempt added (ids kept from an earlier, committed save stay).
         if (wasNew)
             r.DropDrawnNumber();
+        if (tagsWritten)
+            m_tags->DropDrawnIds();
         showError(e);
         return false;
     }
+    // The list shows the ids the save gave the new allocations.
+    fillTagList();
     return true;
 }
 

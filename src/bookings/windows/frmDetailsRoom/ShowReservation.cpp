@@ -4,6 +4,7 @@
 
 #include "bookings/AddCostEditing.h"
 #include "bookings/ChartGeometry.h"
+#include "bookings/TagAllocationList.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/clsGroupReservation.h"
@@ -34,6 +35,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -94,9 +96,15 @@ void frmDetailsRoom::ShowReservation()
     lblUserName->setText(CurrentUser() ? CurrentUser()->UserName() : QString());
     FillStatusList(QString());
     FillOffHireStatusList();
+    // A fresh list for every line: one never loaded is never saved, so an earlier line's tags
+    // cannot reach this one.
+    *m_tags = TagAllocationList();
+    lvTagAllocation->clear();
 
     if (r.BookingNumber() == 0) {
         NewBookingDefaults();
+        if (Parameters()->UseAccessControl())
+            LoadTags();
         return;
     }
 
@@ -221,23 +229,23 @@ void frmDetailsRoom::ShowReservation()
     chkTax->setChecked(r.NonStandardTax());
     chkTax->blockSignals(false);
     cboTaxCode->setEnabled(r.NonStandardTax());
-    chkCostToReservation->setChecked(r.CostToReservation());
-    chkTariffToReservation->setChecked(r.TariffToReservation());
+    setCostsBox(r.CostToReservation());
+    setTariffBox(r.TariffToReservation());
     if (r.GroupNumber() < 1) {
-        for (QCheckBox* c : {chkCostToReservation, chkTariffToReservation}) {
-            c->hide();
-            c->setChecked(false);
-        }
+        chkCostToReservation->hide();
+        setCostsBox(false);
+        chkTariffToReservation->hide();
+        setTariffBox(false);
     } else if (r.ClientCode() != g.ClientCode().trimmed()) {
         chkCostToReservation->show();
         chkTariffToReservation->show();
         if (!chkCostToReservation->isChecked())
             fgAddCosts->setEnabled(false);
     } else {
-        for (QCheckBox* c : {chkCostToReservation, chkTariffToReservation}) {
-            c->hide();
-            c->setChecked(false);
-        }
+        chkCostToReservation->hide();
+        setCostsBox(false);
+        chkTariffToReservation->hide();
+        setTariffBox(false);
         fgAddCosts->setEnabled(false);
     }
 
@@ -294,9 +302,10 @@ void frmDetailsRoom::ShowReservation()
         frameSubhire->setVisible(true);
         txtSubhireNum->setText(QString::number(r.SubhireNum()));
     }
-    // The receipt rows and their total come with the receipt history.
     frameReceipts->setVisible(true);
-    m_receiptTotal = Currency();
+    LoadReceiptHistory();
+    if (GetItemType(cboItems->currentText()) == u"Non-Serial"_s && !txtBookingNumber->text().isEmpty())
+        frameSubhire->setVisible(HasNonSerialSubhire());
 
     lblShiftNotOpen->setVisible(CurrentShiftNumber().isEmpty());
     frameWebDeposit->setVisible(r.WebBookingNumber() != 0 && Parameters()->KestraOnlineBookings());
@@ -328,7 +337,8 @@ void frmDetailsRoom::ShowReservation()
         frameTabAddCosts->setEnabled(true);
     if (g.Number() != 0 && txtCustCode->text() == g.ClientCode().trimmed())
         frameTabAddCosts->setEnabled(false);
-    // The key tags are loaded by the tag list when access control is on.
+    if (Parameters()->UseAccessControl())
+        LoadTags();
 
     const QString status = cboStatus->currentText();
     frameOHDStatus->setEnabled(true);

@@ -2,8 +2,9 @@
 // "Hire Details": one hire line (a booking, most often of a hire contract) shown and edited on
 // seven tabs. A caller writes ReservationNumber, shows the window modally and reads Accept; the
 // window is hidden, never unloaded, between showings, so one instance shows many lines in turn.
-// Its rules without widgets live in HireLinePricing (prices, tax, discount, totals) and
-// HireLineRules (status masks); this class maps the controls to them. The sources are split by
+// Its rules without widgets live in HireLinePricing (prices, tax, discount, totals),
+// HireLineRules (status masks), HireLineCharges (the charges boxes), HireLineReceipts,
+// HireLineSubhire and TagAllocationList; this class maps the controls to them. The sources are split by
 // concern under this folder.
 
 #include "platform/types/Currency.h"
@@ -32,6 +33,8 @@ class QTreeWidget;
 namespace qb {
 
 class ComboBox;
+class HireLineCharges;
+class TagAllocationList;
 class TextBox;
 class ctlAddCosts;
 class ctlFlexGrid;
@@ -84,6 +87,8 @@ public:
     Currency TaxPercentage() const { return m_taxPercentage; }
     Currency UnchargedDays() const { return m_unchargedDays; }
     Currency ItemPrice() const { return m_itemPrice; }
+    HireLineCharges& Charges() { return *m_charges; }
+    const TagAllocationList& Tags() const { return *m_tags; }
 
     // ---- Lifecycle ----
     void Form_Load();
@@ -150,6 +155,21 @@ public:
     void ShowTotals();
     void SetupSummaryGrid();
     void ServiceChargeRefresh();
+
+    // ---- Charges, receipts, sub-hire and key tags ----
+    void chkTariffToReservation_Click();
+    void chkCostToReservation_Click();
+    void fgAddCosts_Changed();
+    void SetupReceiptGrid();
+    void LoadReceiptHistory();
+    void btnSubhire_Click();
+    void txtSubhireNum_Change();
+    bool DeleteUnsavedSubhire();
+    bool HasNonSerialSubhire() const;
+    void LoadTags();
+    void btnAddTag_Click();
+    void btnRemoveTag_Click();
+    void lvTagAllocation_DblClick();
 
     // ---- Accepting and saving ----
     void btnAccept_Click();
@@ -300,6 +320,8 @@ public:
     ctlAddCosts* fgAddCosts = nullptr;
     ctlFlexGrid* fgQuickView = nullptr;
     QTreeWidget* lvTagAllocation = nullptr;
+    QPushButton* btnAddTag = nullptr;
+    QPushButton* btnRemoveTag = nullptr;
     QTreeWidget* lvInHouse = nullptr;
     QPushButton* btnRefresh = nullptr;
     QPushButton* btnDisplay = nullptr;
@@ -345,10 +367,17 @@ private:
     // The text of the status to show for the booking's stored status.
     QString statusToShow() const;
     void showTotalsAtActivation();
+    // A charges box changed by the window's code: shown, then its handling runs.
+    void setTariffBox(bool checked);
+    void setCostsBox(bool checked);
+    void makeCharges();
+    void fillTagList();
 
     std::shared_ptr<clsGroupReservation> m_group;
     std::shared_ptr<clsReservation> m_reservation;
     std::shared_ptr<clsItem> m_lineItem;
+    std::unique_ptr<HireLineCharges> m_charges;
+    std::unique_ptr<TagAllocationList> m_tags;
     bool m_accepted = false;
     bool m_activationPending = false;
     bool m_loaded = false;
