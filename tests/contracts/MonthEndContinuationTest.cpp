@@ -323,3 +323,73 @@ TEST_F(RollOverTest, AFixedRateContainerTakesThePriceIncreaseAndAThirdPriceOfZer
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+using test::day;
+
+class VolumeFailureTest : public test::MonthEndDatabase {
+protected:
+    MonthEndState state;
+
+    // A contract of 31 March with five bulk units out on its BLK1 line (bulk record first x 1000).
+    std::int32_t bulkContract(std::int32_t first)
+    {
+        const std::int32_t c = contract(u"L"_s, day(2024, 3, 1), day(2024, 3, 31));
+        line(first, c, u"ZGR01"_s, u"L"_s, day(2024, 3, 1), day(2024, 3, 31));
+        line(first + 1, c, u"BLK1"_s, u"L"_s, day(2024, 3, 1), day(2024, 3, 31), 5, 2);
+        sql(u"INSERT INTO LCHVMain (MainID, ClientCode, GroupNum, BookingNum, ItemCode, Invoice, Issued, Returned, "_s
+            u"Balance, LinkCode, InProcess) VALUES ("_s +
+            SqlNumber(first * 1000) + u", 'C1', "_s + SqlNumber(c) + u", "_s + SqlNumber(first + 1) +
+            u", 'TRL1', '', 5, 0, 5, 'BLK1', 0)"_s);
+        return c;
+    }
+    int newBulkRows(std::int32_t contractNumber)
+    {
+        return value(u"SELECT COUNT(*) FROM LCHVMain WHERE GroupNum = "_s + SqlNumber(contractNumber)).toInt32();
+    }
+};
+
+TEST_F(VolumeFailureTest, AFailureAtTheThirdContractsVolumeLeavesItUntouchedAndASecondRunContinuesItOnce)
+{
+    state.PeriodDate = state.PeriodEndDate = day(2024, 3, 31);
+    const std::int32_t first = bulkContract(100);
+    const std::int32_t second = bulkContract(200);
+    const std::int32_t third = bulkContract(300);
+    ASSERT_TRUE(ContinueReservation(state, *booking(100)));
+    ASSERT_TRUE(ContinueReservation(state, *booking(200)));
+    EXPECT_EQ(newBulkRows(newestContract()), 1);
+
+    // Every bulk number the third contract could draw is taken.
+    const std::int32_t drawn = value(u"SELECT MAX(MainID) FROM LCHVMain WHERE MainID < 100000"_s).toInt32();
+    for (std::int32_t id = drawn + 1; id <= drawn + 101; ++id)
+        sql(u"INSERT INTO LCHVMain (MainID, GroupNum, BookingNum) VALUES ("_s + SqlNumber(id) + u", 0, 0)"_s);
+    const int contracts = count(u"Groups"_s);
+    const int bookings = count(u"Bookings"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"No free bulk record number"_s));
+    EXPECT_FALSE(ContinueReservation(state, *booking(300)));
+    EXPECT_EQ(count(u"Groups"_s), contracts);
+    EXPECT_EQ(count(u"Bookings"_s), bookings);
+    EXPECT_EQ(rows(u"SELECT Status, QtyMain FROM Bookings WHERE BookingNumber = 301"_s), QStringList{u"L:5"_s});
+    EXPECT_EQ(rows(u"SELECT Balance FROM LCHVMain WHERE MainID = 300000"_s), QStringList{u"5"_s});
+    EXPECT_EQ(rows(u"SELECT ErrorNumber, ReferenceNumber, ReferenceType FROM ErrorLog"_s),
+              QStringList{u"70:"_s + QString::number(third) + u":Contract vol on LCHVMain "_s});
+    EXPECT_EQ(state.BookingFailures.back().Number, third);
+    for (const std::int32_t done : {first, second})
+        EXPECT_EQ(text(u"SELECT Status FROM Groups WHERE [Number] = "_s + SqlNumber(done)), u"A"_s);
+
+    sql(u"DELETE FROM LCHVMain WHERE GroupNum = 0"_s);
+    ASSERT_TRUE(ContinueReservation(state, *booking(300)));
+    const std::int32_t n = newestContract();
+    EXPECT_EQ(rows(u"SELECT Issued, Balance FROM LCHVMain WHERE GroupNum = "_s + SqlNumber(n)), QStringList{u"5:5"_s});
+    EXPECT_EQ(rows(u"SELECT Returned, Balance FROM LCHVMain WHERE MainID = 300000"_s), QStringList{u"5:0"_s});
+    EXPECT_EQ(count(u"Groups WHERE ContractID = 0 AND Status = 'L'"_s), 3);
+    // The closing movement carries March's 30 days of five units at 2.
+    EXPECT_EQ(rows(u"SELECT TransQty, HireDays, TotalAmount FROM LCHVTransactions WHERE MainID = 300000"_s),
+              QStringList{u"-5:30:300"_s});
+    EXPECT_EQ(text(u"SELECT ItemPrice FROM Bookings WHERE BookingNumber = 301"_s), u"300"_s);
+}
+
+} // namespace
+} // namespace qb
