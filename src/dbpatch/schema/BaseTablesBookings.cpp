@@ -186,6 +186,8 @@ Table bookingsTable()
                          .columns = {u"BookingNumber"_s, u"DepartureDate"_s},
                          .include = {u"ClientCode"_s, u"ClientDescription"_s, u"ArrivalDate"_s, u"ItemCode"_s,
                                      u"Status"_s, u"SubhireNum"_s, u"InvoiceNum"_s, u"GroupNumber"_s}});
+    // A contract's lines in booking order (clsGroupReservation's lines, every month-end run).
+    t.indexes.push_back({.name = u"ByContract"_s, .columns = {u"GroupNumber"_s, u"BookingNumber"_s}});
     return t;
 }
 
