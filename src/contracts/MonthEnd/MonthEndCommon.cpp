@@ -3,6 +3,7 @@
 #include "bookings/clsReservation.h"
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/RentalDays.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
@@ -60,6 +61,8 @@ bool RunContractGuarded(const ContractFailureReport& report, const std::function
     // Entries the failed contract added stand for writes that were rolled back.
     const std::size_t entriesBefore = report.state ? report.state->BookingFailures.size() : 0;
     try {
+        // A run that holds its own scope reads the holidays once for all its contracts.
+        const PublicHolidayScope holidays;
         db::TransactionGuard guard(CompanyConnection());
         body();
         guard.commit();

@@ -257,7 +257,8 @@ struct Continuation {
         AdvanceSerialMaintenance(l, charged);
         ScheduleNextHygieneService(state, l, o, FirstDayForm::Continuation);
         l.setItemPrice(LineAmountForPeriod(state, l, charged));
-        l.Save(-1);
+        // One transaction holds the contract: the line is written once more below, with its
+        // sub-hire, rather than also here.
         if (isNonSerial(o)) {
             CarryContainerVolumeForward(state, c.Number(), n.Number(), o, l, c);
             o.setItemPrice(GetLCHVBookingTotal(o.BookingNumber()));
