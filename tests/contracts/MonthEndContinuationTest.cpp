@@ -393,3 +393,65 @@ TEST_F(VolumeFailureTest, AFailureAtTheThirdContractsVolumeLeavesItUntouchedAndA
 
 } // namespace
 } // namespace qb
+
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <iostream>
+
+namespace qb {
+namespace {
+
+TEST(MonthEndWorkstation, ContinuesTheContractWithTheOther)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the two-workstation continuation test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    clock::pin(DateTime::fromDate(QDate(2024, 3, 31), QTime(9, 0)));
+    Parameters() = std::make_shared<clsParameters>();
+    Parameters()->setIncrementSunday(true);
+    Parameters()->setIncrementSaturday(true);
+    Parameters()->setIncrementHoliday(true);
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    Captions() = std::make_unique<clsCaptions>();
+    for (TaxType& t : TaxTypes())
+        t.TaxPercentage = u"0"_s;
+    TaxTypes()[1].TaxPercentage = u"15"_s;
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    MonthEndState state;
+    state.PeriodDate = state.PeriodEndDate = test::day(2024, 3, 31);
+    clsReservation container;
+    container.LoadFromId(1001);
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
+    const bool ok = ContinueReservation(state, container);
+    std::cout << (ok ? "ok" : "failed");
+    for (const FailureEntry& e : state.BookingFailures)
+        std::cout << " | " << e.Reason.toStdString();
+    std::cout << std::endl;
+    clock::unpin();
+}
+
+TEST_F(ContinuationTest, TwoWorkstationsContinuingOneContractContinueItOnce)
+{
+    workedExample();
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses stations(2, u"MonthEndWorkstation.*"_s, env);
+    QStringList results;
+    for (const QStringList& output : stations.finish())
+        for (const QString& line : output)
+            if (line.startsWith(u"ok"_s) || line.startsWith(u"failed"_s))
+                results << line;
+    ASSERT_EQ(results.size(), 2) << results.join(u'\n').toStdString();
+    EXPECT_EQ(count(u"Groups"_s), 2);
+    EXPECT_EQ(count(u"Bookings"_s), 5);
+    // The one that came second found the contract returned.
+    EXPECT_EQ(results.filter(u"Returned: 31/03/2024"_s).size(), 1) << results.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace qb
