@@ -56,7 +56,7 @@ QString syncColumns()
 
 void markMaintenanceDue(const QString& itemCode)
 {
-    ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = True"_s + syncColumns() + fields::whereCode(itemCode));
+    ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = True"_s + syncColumns() + u" WHERE Code = "_s + SqlString(itemCode));
 }
 
 } // namespace
@@ -139,11 +139,11 @@ void AdvanceSerialMaintenance(clsReservation& line, Currency days)
     if (due)
         next = current + details.RecurringMaintenanceValue();
     ExecuteCompanySql(u"UPDATE ItemDetailsVehicle SET CurrentKM = "_s + SqlNumber(current) + u", NextServiceKM = "_s +
-                      SqlNumber(next) + fields::whereCode(line.ItemCode()));
+                      SqlNumber(next) + u" WHERE Code = "_s + SqlString(line.ItemCode()));
     if (due)
         markMaintenanceDue(line.ItemCode());
     else if (!syncColumns().isEmpty())
-        ExecuteCompanySql(u"UPDATE Item SET "_s + syncColumns().mid(2) + fields::whereCode(line.ItemCode()));
+        ExecuteCompanySql(u"UPDATE Item SET "_s + syncColumns().mid(2) + u" WHERE Code = "_s + SqlString(line.ItemCode()));
 }
 
 void ScheduleNextHygieneService(MonthEndState& state, clsReservation& line, clsReservation& oldLine,
@@ -159,7 +159,7 @@ void ScheduleNextHygieneService(MonthEndState& state, clsReservation& line, clsR
     LoadServiceSchedule(state, details.Schedule());
     const DateTime next = CalculateNextServiceDate(state, line);
     ExecuteCompanySql(u"UPDATE ItemDetailsVehicle SET FirstMaintenanceDate = "_s + SqlDate(next) +
-                      fields::whereCode(line.ItemCode()));
+                      u" WHERE Code = "_s + SqlString(line.ItemCode()));
     line.setNextServiceDate(next);
     InsertNextServiceHistory(line);
 

@@ -87,7 +87,7 @@ std::shared_ptr<clsAddCost> costLineOf(clsGroupReservation& contract, const std:
 void ApplyCategoryPrices(clsReservation& line)
 {
     const db::RecordsetPtr rs = readOnly(u"SELECT BuyingPrice1, BuyingPrice2, HygieneFee FROM Categories "_s
-                                         u"WHERE CategoryName LIKE '"_s + SqlLikeKey(line.Category()) + u"'"_s);
+                                         u"WHERE CategoryName = "_s + SqlString(line.Category()));
     if (rs->eof()) {
         zeroUnitPrices(line);
     } else {
@@ -103,7 +103,7 @@ void ApplyItemPrices(clsReservation& line, clsGroupReservation& contract, bool u
     const QString code = useLinkedItem ? line.Item()->LinkCode() : line.ItemCode();
     const db::RecordsetPtr rs = readOnly(u"SELECT Price1, Price2, Price3, PricePerQty, PricePerService, DayLimitRateItem, "_s
                                          u"Type, LinkCode, MonthlyBilledItem FROM Item "_s
-                                         u"WHERE Code LIKE '"_s + SqlLikeKey(code) + u"'"_s);
+                                         u"WHERE Code = "_s + SqlString(code));
     if (rs->eof()) {
         rs->close();
         zeroUnitPrices(line);
@@ -159,8 +159,8 @@ void AddRecurringFixedCosts(clsGroupReservation& contract, const QString& itemCo
     std::vector<Row> rows;
     const db::RecordsetPtr rs = readOnly(u"SELECT RateCode, Qty, Rate FROM ItemFixedAdditionalCosts "_s
                                          u"INNER JOIN Rates ON ItemFixedAdditionalCosts.RateCode = Rates.Code "_s
-                                         u"WHERE ItemCode LIKE '"_s + SqlLikeKey(itemCode) +
-                                         u"' AND ItemFixedAdditionalCosts.IsRecurring = TRUE"_s);
+                                         u"WHERE ItemCode = "_s + SqlString(itemCode) +
+                                         u" AND ItemFixedAdditionalCosts.IsRecurring = TRUE"_s);
     for (; !rs->eof(); rs->moveNext())
         rows.push_back({fields::readText(rs->value(u"RateCode"_s)), money(*rs, u"Qty"_s), money(*rs, u"Rate"_s)});
     rs->close();
