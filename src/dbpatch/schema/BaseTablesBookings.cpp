@@ -495,6 +495,8 @@ void appendCostAndDepositTables(std::vector<Table>& out)
                 {.name = u"RefundAmount"_s, .jetType = Money},
             },
         }),
+        // The deposit of a booking, read and written by ResNum at every booking save.
+        .indexes = {{.name = u"ByBooking"_s, .columns = {u"ResNum"_s}}},
     });
 
     out.push_back({
