@@ -158,6 +158,23 @@ TEST_F(ContinuationTest, TheDepositAndItsDocumentsMoveToTheNewContainerLine)
                            u"1:1001:"_s + QString::number(c)}));
 }
 
+TEST_F(ContinuationTest, DepositDocumentsThatCannotMoveRollTheContractBackUnderTheirOwnLogRow)
+{
+    const std::int32_t c = workedExample();
+    sql(u"INSERT INTO Deposits (ResNum, Amount, Raised, Applied, Refunded, AmountPaid, RefundAmount, ForfeitPerc) "_s
+        u"VALUES (1001, 500, True, False, False, 500, 0, 10)"_s);
+    CompanyConnection()->executeNative(u"ALTER TABLE TransactionHeader RENAME TO MovedAway"_s);
+    const int contracts = count(u"Groups"_s);
+    runOn(day(2024, 3, 31));
+    test::prompts().expectMsgBox(ui::TextMatch::any());
+    EXPECT_FALSE(ContinueReservation(state, *booking(1001)));
+    EXPECT_EQ(count(u"Groups"_s), contracts);
+    EXPECT_EQ(rows(u"SELECT AmountPaid FROM Deposits WHERE ResNum = 1001"_s), QStringList{u"500"_s});
+    EXPECT_EQ(rows(u"SELECT ErrorNumber, ReferenceNumber, ReferenceType, Description FROM ErrorLog"_s),
+              QStringList{u"57:1001:BookingNum on TransactionHeader :Not Changed"_s});
+    EXPECT_EQ(state.BookingFailures.back().Number, c);
+}
+
 TEST_F(ContinuationTest, AFailingStepRollsTheContractBackAndIsListedLoggedAndShown)
 {
     const std::int32_t c = workedExample();
