@@ -338,6 +338,40 @@ TEST_F(RollOverTest, AFixedRateContainerTakesThePriceIncreaseAndAThirdPriceOfZer
     }
 }
 
+TEST_F(RollOverTest, ABulkLineTakesItsVolumeTotalAndAnAppliedDepositStaysBehind)
+{
+    month(3, 2024);
+    const std::int32_t c = contract(u"L"_s, day(2024, 3, 1), day(2024, 3, 31));
+    line(1001, c, u"ZGR01"_s, u"L"_s, day(2024, 3, 1), day(2024, 3, 31));
+    line(1002, c, u"BLK1"_s, u"L"_s, day(2024, 3, 1), day(2024, 3, 31), 4, 3);
+    // Two bulk records on the line: two new records under two new numbers.
+    for (const int id : {70000, 70001})
+        sql(u"INSERT INTO LCHVMain (MainID, ClientCode, GroupNum, BookingNum, ItemCode, Invoice, Issued, Returned, "_s
+            u"Balance, LinkCode, InProcess) VALUES ("_s +
+            SqlNumber(id) + u", 'C1', "_s + SqlNumber(c) + u", 1002, "_s + (id == 70000 ? u"'TRL1'"_s : u"'TRL2'"_s) +
+            u", '', 2, 0, 2, 'BLK1', 0)"_s);
+    // A deposit already applied holds no money to move.
+    sql(u"INSERT INTO Deposits (ResNum, Amount, Raised, Applied, Refunded, AmountPaid, RefundAmount, ForfeitPerc) "_s
+        u"VALUES (1001, 500, True, True, False, 500, 0, 10)"_s);
+    sql(u"INSERT INTO TransactionHeader (Id, BookingNum, GroupNum, TransactionType) VALUES (1, 1001, "_s +
+        SqlNumber(c) + u", 3)"_s);
+    clsGroupReservation g;
+    g.setNumber(c);
+    ASSERT_TRUE(ContinueMonthlyContract(state, g));
+
+    const std::int32_t n = newestContract();
+    EXPECT_EQ(rows(u"SELECT ItemCode, Issued, Balance FROM LCHVMain WHERE GroupNum = "_s + SqlNumber(n) +
+                   u" ORDER BY MainID"_s),
+              (QStringList{u"TRL1:2:2"_s, u"TRL2:2:2"_s}));
+    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT MainID) FROM LCHVMain WHERE GroupNum = "_s + SqlNumber(n)).toInt32(), 2);
+    // 30 days of two units at 3 on each record.
+    EXPECT_EQ(text(u"SELECT ItemPrice FROM Bookings WHERE BookingNumber = 1002"_s), u"360"_s);
+    EXPECT_EQ(rows(u"SELECT BookingNum FROM TransactionHeader"_s), QStringList{u"1001"_s});
+    EXPECT_EQ(rows(u"SELECT Applied, AmountPaid FROM Deposits WHERE ResNum = 1001"_s), QStringList{u"True:500"_s});
+    const std::int32_t z = value(u"SELECT BookingContainer FROM Groups WHERE [Number] = "_s + SqlNumber(n)).toInt32();
+    EXPECT_EQ(rows(u"SELECT DepositPaid FROM Bookings WHERE BookingNumber = "_s + SqlNumber(z)), QStringList{u"0"_s});
+}
+
 } // namespace
 } // namespace qb
 

@@ -50,6 +50,30 @@ TEST_F(MonthEndPartsTest, TheDayLimitRangesPickThePriceColumnFirstRangeFirst)
     }
 }
 
+TEST_F(MonthEndPartsTest, TheContractDiscountAppliesOnlyWhereAllowed)
+{
+    sql(u"UPDATE Item SET Price1 = 99.99 WHERE Code = 'TRL1'"_s);
+    for (const bool allowed : {true, false}) {
+        POSParameter()->setAllowContractDiscount(allowed);
+        clsGroupReservation g;
+        g.setNumber(0);
+        g.setDiscount(cur(10));
+        clsReservation l;
+        l.setItemCode(u"TRL1"_s);
+        ApplyItemPrices(l, g, false);
+        EXPECT_EQ(l.PricePerItem(), allowed ? cur(89.99) : cur(99.99));
+        EXPECT_EQ(l.PricePerItemMX(), Currency());
+    }
+    // A code that no item has: the three prices 0.
+    clsGroupReservation g;
+    g.setNumber(0);
+    clsReservation none;
+    none.setItemCode(u"NOPE"_s);
+    none.setPricePerItem(cur(5));
+    ApplyItemPrices(none, g, false);
+    EXPECT_EQ(none.PricePerItem(), Currency());
+}
+
 TEST_F(MonthEndPartsTest, RecurringCostsAndChargesAddUpOnOneCostLinePerCharge)
 {
     sql(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES ('INS', 'Insurance', 11.5, 1, True)"_s);
