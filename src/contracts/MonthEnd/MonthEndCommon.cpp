@@ -88,6 +88,10 @@ bool RunContractGuarded(const ContractFailureReport& report, const std::function
             log->ErrorDescription = description;
         }
     }
+    // Inside a caller's transaction nothing could be kept apart from the contract's writes: the
+    // caller, whose transaction now fails, reports it.
+    if (CompanyConnection()->transactionDepth() > 0)
+        throw Error(number, description, u"frmMonthEnd"_s);
     // Rolled back by now: what follows is kept, and the message waits under no lock.
     if (report.state) {
         report.state->BookingFailures.resize(entriesBefore);

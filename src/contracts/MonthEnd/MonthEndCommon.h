@@ -64,7 +64,8 @@ struct ContractFailureReport {
 
 // Runs the body inside one transaction. On an error everything it wrote is rolled back; then the
 // failure entry (the contract and the error's description), the step's or the general ErrorLog
-// row and the message "Error n - description" follow, and false is returned. No error leaves.
+// row and the message "Error n - description" follow, and false is returned. No error leaves,
+// unless the caller holds a transaction of its own: the error then goes to the caller.
 bool RunContractGuarded(const ContractFailureReport& report, const std::function<void()>& body);
 
 } // namespace qb
