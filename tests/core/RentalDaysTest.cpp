@@ -194,7 +194,23 @@ TEST_F(RentalDaysTest, UnchargedHolidaysSkipUnchargedWeekendDays)
     for (const Case& c : cases) {
         apply(c.rules);
         EXPECT_EQ(UnchargedHolidays(&booking, &contract, c.start, c.end), cur(c.expected)) << c.name;
+        // The same from the holidays read once.
+        const PublicHolidayScope once;
+        EXPECT_EQ(UnchargedHolidays(&booking, &contract, c.start, c.end), cur(c.expected)) << c.name << " (scope)";
     }
+}
+
+TEST_F(RentalDaysTest, AHolidayScopeReadsTheHolidaysOnceUntilItsOutermostScopeEnds)
+{
+    holiday(13);
+    {
+        const PublicHolidayScope run;
+        EXPECT_EQ(UnchargedHolidays(&booking, &contract, march(13), march(14)), cur(1));
+        holiday(14);
+        const PublicHolidayScope inner;
+        EXPECT_EQ(UnchargedHolidays(&booking, &contract, march(13), march(14)), cur(1));
+    }
+    EXPECT_EQ(UnchargedHolidays(&booking, &contract, march(13), march(14)), cur(2));
 }
 
 TEST_F(RentalDaysTest, ReadsTheBookingOrContractOnlyWhenASettingNeedsIt)

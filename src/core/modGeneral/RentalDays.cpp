@@ -6,6 +6,8 @@
 #include "core/modGeneral/SqlText.h"
 #include "platform/types/Error.h"
 
+#include <set>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -98,8 +100,35 @@ bool wholeDayCounts(const DateTime& startDate, const DateTime& endDate, bool sin
     return singleDay;
 }
 
+struct HolidayCache {
+    int depth = 0;
+    bool loaded = false;
+    std::set<double> days;   // the stored HolidayDate values, compared as the query compares them
+};
+
+HolidayCache& holidayCache()
+{
+    static HolidayCache cache;
+    return cache;
+}
+
 bool isPublicHoliday(const DateTime& day)
 {
+    HolidayCache& cache = holidayCache();
+    if (cache.depth > 0) {
+        if (!cache.loaded) {
+            const db::RecordsetPtr all = OpenCompanyRecordset(u"SELECT HolidayDate FROM PublicHolidays"_s,
+                                                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            for (; !all->eof(); all->moveNext()) {
+                const Variant v = all->value(u"HolidayDate"_s);
+                if (!v.isNull())
+                    cache.days.insert(v.toDate().toOle());
+            }
+            all->close();
+            cache.loaded = true;
+        }
+        return cache.days.count(DateTime::fromDate(day.date()).toOle()) > 0;
+    }
     const db::RecordsetPtr rs =
         OpenCompanyRecordset(u"SELECT * FROM PublicHolidays WHERE HolidayDate = #"_s + DateToText(day, false) + u"#"_s,
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -177,6 +206,17 @@ Currency SaturdayHalfDayDeduction(const HireDayFlags* booking, const HireDayFlag
             deduction += Half;
     });
     return deduction;
+}
+
+PublicHolidayScope::PublicHolidayScope() { ++holidayCache().depth; }
+
+PublicHolidayScope::~PublicHolidayScope()
+{
+    HolidayCache& cache = holidayCache();
+    if (--cache.depth == 0) {
+        cache.loaded = false;
+        cache.days.clear();
+    }
 }
 
 Currency UnchargedHolidays(const HireDayFlags* booking, const HireDayFlags* contract,

@@ -45,6 +45,17 @@ Currency UnchargedHolidays(const HireDayFlags* booking, const HireDayFlags* cont
 
 // The sums of the booking's rain-day quantities (status 1) and of its other off-hire quantities
 // (every other status) dated from the first to the last calendar date, both included.
+// While one is held, the holiday counters answer from the company's public holidays read once,
+// when the outermost scope begins, instead of a query per day. Scopes nest. A long run (the month
+// end) holds one; holidays saved meanwhile count only after it ends.
+class PublicHolidayScope {
+public:
+    PublicHolidayScope();
+    ~PublicHolidayScope();
+    PublicHolidayScope(const PublicHolidayScope&) = delete;
+    PublicHolidayScope& operator=(const PublicHolidayScope&) = delete;
+};
+
 Currency RainDaysInPeriod(std::int32_t bookingNumber, const DateTime& fromDate, const DateTime& toDate);
 Currency OffHireDaysInPeriod(std::int32_t bookingNumber, const DateTime& fromDate, const DateTime& toDate);
 

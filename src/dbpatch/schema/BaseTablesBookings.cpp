@@ -186,6 +186,8 @@ Table bookingsTable()
                          .columns = {u"BookingNumber"_s, u"DepartureDate"_s},
                          .include = {u"ClientCode"_s, u"ClientDescription"_s, u"ArrivalDate"_s, u"ItemCode"_s,
                                      u"Status"_s, u"SubhireNum"_s, u"InvoiceNum"_s, u"GroupNumber"_s}});
+    // A contract's lines in booking order (clsGroupReservation's lines, every month-end run).
+    t.indexes.push_back({.name = u"ByContract"_s, .columns = {u"GroupNumber"_s, u"BookingNumber"_s}});
     return t;
 }
 
@@ -493,6 +495,8 @@ void appendCostAndDepositTables(std::vector<Table>& out)
                 {.name = u"RefundAmount"_s, .jetType = Money},
             },
         }),
+        // The deposit of a booking, read and written by ResNum at every booking save.
+        .indexes = {{.name = u"ByBooking"_s, .columns = {u"ResNum"_s}}},
     });
 
     out.push_back({

@@ -83,6 +83,9 @@ Table transactionHeaderTable()
             {.name = u"RefNumber"_s, .jetType = Text},
         },
     });
+    // A booking's money documents (the deposit documents the month end moves to a continued line,
+    // a booking's receipts and refunds).
+    t.indexes.push_back({.name = u"ByBooking"_s, .columns = {u"BookingNum"_s}});
     return t;
 }
 

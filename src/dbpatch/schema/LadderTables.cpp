@@ -496,6 +496,9 @@ void appendHireTables(std::vector<Table>& out)
             {.name = u"InProcess"_s, .jetType = u"CURRENCY"_s, .since = u"5.103"_s},
         },
         .primaryKeyName = u"PK_ID"_s,
+        // A line's bulk records at the month end (collLCHV.GetLCHVMain by contract and line, and the
+        // run date's returns booked by line): by booking.
+        .indexes = {{.name = u"ByBooking"_s, .columns = {u"BookingNum"_s, u"GroupNum"_s}}},
         .since = u"5.007"_s,
     });
 
@@ -527,6 +530,8 @@ void appendHireTables(std::vector<Table>& out)
             {.name = u"SupplierTax"_s, .jetType = u"BIT"_s, .since = u"7.103"_s},
         },
         .primaryKeyName = u"PK_ID"_s,
+        // A line's movements on and after the run date, and its bulk total: by booking and date.
+        .indexes = {{.name = u"ByBookingDate"_s, .columns = {u"BookingNum"_s, u"TransDate"_s}}},
         .since = u"5.007"_s,
     });
 
@@ -544,6 +549,9 @@ void appendHireTables(std::vector<Table>& out)
             {.name = u"OHDStatus"_s, .jetType = u"INT"_s, .since = u"7.009"_s},
         },
         .primaryKeyName = u"PK_ID"_s,
+        // The rain and off-hire days of a line in a period (the rental-day counters, each day of a
+        // continuation): by booking and date.
+        .indexes = {{.name = u"ByBookingDate"_s, .columns = {u"BookingNumber"_s, u"RDDate"_s}}},
         .since = u"5.004"_s,
     });
 
@@ -793,6 +801,8 @@ void appendHygieneTables(std::vector<Table>& out)
             {.name = u"SlipNumber"_s, .jetType = u"VARCHAR(50)"_s, .since = u"6.203"_s},
         },
         .primaryKeyName = u"PK_ID"_s,
+        // The next service of a line due on a day (the month end's look-up by booking): by booking and date.
+        .indexes = {{.name = u"ByBookingDue"_s, .columns = {u"BookingNumber"_s, u"ServiceDueDate"_s}}},
         .since = u"5.401"_s,
     });
 

@@ -1,0 +1,378 @@
+// The month end on a big company: 10,000 running contracts (QB_BENCH_CONTRACTS sets another
+// count) of all kinds, each with its deposit container line, a serial line, a bulk line with its
+// bulk record and a return on the run's date; every third with a sub-hire, every second with a
+// deposit holding money, every fifth with a rain day; a public holiday on the first continued day.
+// Date pinned at 31 March 2024, the billing date of every contract.
+//
+// BM_ContinuationOverBareInserts: the continuation of every contract (ContinueReservation, one
+// transaction per contract, as the increment runs it), and the rows it wrote (inserted and
+// updated, taken once from a first run) replayed with prepared statements straight on SQLite in
+// as many transactions as there are contracts; in turn, each on a fresh copy of the company, and
+// timed apart. run_ms, bare_ms and ratio are the medians.
+
+#include "bookings/clsReservation.h"
+#include "contracts/MonthEnd/MonthEndContinuation.h"
+#include "contracts/MonthEnd/MonthEndState.h"
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsPOSParameter.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/RentalDays.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "dbpatch/schema/CompanyDatabase.h"
+#include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace qb;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Password = u"bench"_s;
+
+int contractCount()
+{
+    const QByteArray v = qgetenv("QB_BENCH_CONTRACTS");
+    return v.isEmpty() ? 10000 : v.toInt();
+}
+
+DateTime march(int d) { return DateTime::fromDate(QDate(2024, 3, d)); }
+
+struct Company {
+    QTemporaryDir dir;
+    QString path;
+    std::vector<std::int32_t> containers;
+};
+
+// Booking numbers: contract c (1-based) has lines 10c (container), 10c+1 (serial), 10c+2 (bulk).
+const Company& company()
+{
+    static std::unique_ptr<Company> c;
+    if (c)
+        return *c;
+    c = std::make_unique<Company>();
+    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
+    schema::createCompanyDatabase(c->path, Password);
+    auto db = db::openFileDatabase(c->path, Password);
+    const int n = contractCount();
+    db::TransactionGuard guard(*db);
+    db->execute(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
+    db->execute(u"INSERT INTO Item (Code, Description, Type, TaxCode, Price1, Price3) VALUES "
+                u"('ZGR01', 'Deposit container', 'Deposit', 1, 0, 0), ('BLK1', 'Scaffold frame', 'Non-Serial', 1, 2, 0)"_s);
+    db->execute(u"UPDATE Item SET LinkCode = 'TRL00000' WHERE Code = 'BLK1'"_s);
+    for (int i = 0; i < 500; ++i)
+        db->execute(u"INSERT INTO Item (Code, Description, Type, TaxCode, Price1, Price3) VALUES (?, ?, 'Serial', 1, 100, 450)"_s,
+                    {u"TRL%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"Trailer %1"_s.arg(i)});
+    db->execute(u"INSERT INTO PublicHolidays (ID, HolidayDate, Description) VALUES (1, #1 April 2024#, 'Family Day')"_s);
+    const QString bookingColumns =
+        u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, ClientDescription, ArrivalDate, "
+        u"ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, "
+        u"GroupNumber, QtyMain, PricePerItem, TaxCode, SubhireNum, InProcess, DepositPaid, ReceiptTotal) "
+        u"VALUES (?, ?, 0, 'L', ?, 'Customer', #1 March 2024#, #08:00:00#, #31 March 2024#, #08:00:00#, "
+        u"#1 March 2024#, False, 0, #1 March 2024#, ?, ?, ?, 1, ?, 0, ?, ?)"_s;
+    for (int k = 1; k <= n; ++k) {
+        const std::int32_t b = 10 * k;
+        const QString client = u"C%1"_s.arg(k % 2000, 4, 10, QLatin1Char('0'));
+        const bool deposit = k % 2 == 0;
+        const std::int32_t subhire = k % 3 == 0 ? k : 0;
+        db->execute(u"INSERT INTO Groups ([Number], Description, Status, DateStart, DateEnd, ClientCode, "
+                    u"ClientDescription, BookingContainer, LastModified, IncrementDate) VALUES "
+                    u"(?, 'Site works', 'L', #1 March 2024#, #31 March 2024#, ?, 'Customer', ?, #1 March 2024#, "
+                    u"#31 March 2024#)"_s,
+                    {k, client, b});
+        db->execute(bookingColumns, {b, u"ZGR01"_s, client, k, Variant(Currency::fromInt(1)), Variant(Currency()), 0,
+                                     Variant(Currency::fromInt(deposit ? 500 : 0)),
+                                     Variant(Currency::fromInt(deposit ? 500 : 0))});
+        db->execute(bookingColumns, {b + 1, u"TRL%1"_s.arg(k % 500, 5, 10, QLatin1Char('0')), client, k,
+                                     Variant(Currency::fromInt(1 + k % 3)), Variant(Currency::fromInt(100)), subhire,
+                                     Variant(Currency()), Variant(Currency())});
+        db->execute(bookingColumns, {b + 2, u"BLK1"_s, client, k, Variant(Currency::fromInt(20)),
+                                     Variant(Currency::fromInt(2)), 0, Variant(Currency()), Variant(Currency())});
+        db->execute(u"INSERT INTO LCHVMain (MainID, ClientCode, GroupNum, ContractID, BookingNum, ItemCode, Invoice, Issued, "
+                    u"Returned, Balance, LinkCode, InProcess) VALUES (?, ?, ?, 0, ?, 'TRL00000', '', 20, 0, 20, 'BLK1', 0)"_s,
+                    {k, client, k, b + 2});
+        db->execute(u"INSERT INTO LCHVTransactions (MainID, ItemCode, ClientCode, ContractID, TransDate, TransQTY, BookingNum, "
+                    u"Processed) VALUES (?, 'TRL00000', ?, 0, #31 March 2024#, -2, ?, False)"_s,
+                    {k, client, b + 2});
+        if (deposit)
+            db->execute(u"INSERT INTO Deposits (ResNum, Amount, Raised, Applied, Refunded, AmountPaid, RefundAmount, "
+                        u"ForfeitPerc, RefundAndCancel) VALUES (?, 500, True, False, False, 500, 0, 10, False)"_s,
+                        {b});
+        if (subhire)
+            db->execute(u"INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd, DurationCharged, GroupNum, "
+                        u"Price, Invoiced, InvoiceNum) VALUES (?, 'SUP1', #1 March 2024#, #31 March 2024#, 30, ?, 80, "
+                        u"True, 'SI1')"_s,
+                        {subhire, k});
+        if (k % 5 == 0)
+            db->execute(u"INSERT INTO RainDayHistory (RDDate, BookingNumber, ClientCode, GroupNumber, QTY, OHDStatus) "
+                        u"VALUES (#12 March 2024#, ?, ?, ?, 1, 1)"_s,
+                        {b + 1, client, k});
+        c->containers.push_back(b);
+    }
+    // The counters start above the rows that stand.
+    for (const auto& [key, value] : {std::pair{u"BookingNumber"_s, 10 * n + 10}, std::pair{u"GroupNumber"_s, n},
+                                     std::pair{u"LCHVMainID"_s, n}}) {
+        db->execute(u"DELETE FROM DocumentNumberMaster WHERE DocumentKey = ?"_s, {key});
+        db->execute(u"INSERT INTO DocumentNumberMaster (DocumentKey, CurrentNumber) VALUES (?, ?)"_s, {key, value});
+    }
+    guard.commit();
+    db->close();
+    return *c;
+}
+
+// A failure's message is counted and printed, and answered OK, so that the run goes on.
+class CountingPrompts : public ui::PromptService {
+public:
+    int shown = 0;
+
+protected:
+    int showMessageBox(const ui::MessageBoxRequest& request) override
+    {
+        if (shown++ < 3)
+            std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return ui::vbOK;
+    }
+    std::optional<QString> showInputBox(const ui::InputBoxRequest&) override { return std::nullopt; }
+    QString showOpenFile(const ui::FileDialogRequest&) override { return QString(); }
+    QString showSaveFile(const ui::FileDialogRequest&) override { return QString(); }
+    QString showFolder(const ui::FolderRequest&) override { return QString(); }
+    std::optional<std::int32_t> showColour(std::int32_t) override { return std::nullopt; }
+};
+
+void setUpGlobals()
+{
+    static const bool installed = [] {
+        ui::setPrompts(std::make_shared<CountingPrompts>());
+        return true;
+    }();
+    (void)installed;
+    clock::pin(DateTime::fromDate(QDate(2024, 3, 31), QTime(18, 0)));
+    Parameters() = std::make_shared<clsParameters>();
+    Parameters()->setIncrementSunday(true);
+    Parameters()->setIncrementSaturday(true);
+    Parameters()->setIncrementHoliday(false);
+    Parameters()->setHolidayContractLevel(false);
+    Parameters()->setHolidayItemLevel(false);
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    Captions() = std::make_unique<clsCaptions>();
+    for (auto& t : TaxTypes())
+        t.TaxPercentage = u"0"_s;
+    TaxTypes()[1].TaxPercentage = u"15"_s;
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+}
+
+// A fresh copy of the company to work on.
+QString freshCopy(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile::remove(path);
+    db::copyDatabase(company().path, path, Password);
+    return path;
+}
+
+sqlite3* openBare(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const QByteArray key = Password.toUtf8();
+    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024",
+                               "PRAGMA kdf_iter = 64000", "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536",
+                               "PRAGMA journal_mode = WAL"})
+        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+    return db;
+}
+
+// One written row: the statement that writes it and its values.
+struct Write {
+    std::string sql;
+    std::vector<std::string> text;   // values as SQLite holds them; nulls apart
+    std::vector<int> types;
+};
+
+std::vector<std::string> tableNames(sqlite3* db)
+{
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return out;
+}
+
+// The rows a run wrote: those of the worked copy that the company lacks or holds otherwise.
+std::vector<Write> writtenRows(const QString& worked)
+{
+    sqlite3* db = openBare(worked);
+    const std::string attach = "ATTACH DATABASE '" + company().path.toStdString() + "' AS t KEY '" +
+                               Password.toStdString() + "'";
+    sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr);
+    std::vector<Write> out;
+    for (const std::string& table : tableNames(db)) {
+        const std::string q = "\"" + table + "\"";
+        const std::string sql = "SELECT m.rowid, (SELECT COUNT(*) FROM t." + q + " o WHERE o.rowid = m.rowid), m.* FROM main." +
+                                q + " m EXCEPT SELECT o.rowid, 1, o.* FROM t." + q + " o";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            continue;
+        const int columns = sqlite3_column_count(st) - 2;
+        std::string names;
+        std::string marks;
+        std::string sets;
+        for (int i = 0; i < columns; ++i) {
+            const std::string name = "\"" + std::string(sqlite3_column_name(st, i + 2)) + "\"";
+            names += (i ? ", " : "") + name;
+            marks += i ? ", ?" : "?";
+            sets += (i ? ", " : "") + name + " = ?";
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Write w;
+            const bool updated = sqlite3_column_int(st, 1) > 0;
+            w.sql = updated ? "UPDATE " + q + " SET " + sets + " WHERE rowid = ?"
+                            : "INSERT INTO " + q + " (" + names + ", rowid) VALUES (" + marks + ", ?)";
+            for (int i = 0; i < columns; ++i) {
+                const int type = sqlite3_column_type(st, i + 2);
+                w.types.push_back(type);
+                const unsigned char* v = sqlite3_column_text(st, i + 2);
+                w.text.emplace_back(v ? reinterpret_cast<const char*>(v) : "");
+            }
+            w.types.push_back(SQLITE_INTEGER);
+            w.text.push_back(std::to_string(sqlite3_column_int64(st, 0)));
+            out.push_back(std::move(w));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+void bind(sqlite3_stmt* st, const Write& w)
+{
+    for (std::size_t i = 0; i < w.types.size(); ++i) {
+        const int at = static_cast<int>(i) + 1;
+        switch (w.types[i]) {
+        case SQLITE_NULL: sqlite3_bind_null(st, at); break;
+        case SQLITE_INTEGER: sqlite3_bind_int64(st, at, std::stoll(w.text[i])); break;
+        case SQLITE_FLOAT: sqlite3_bind_double(st, at, std::stod(w.text[i])); break;
+        default: sqlite3_bind_text(st, at, w.text[i].c_str(), -1, SQLITE_TRANSIENT); break;
+        }
+    }
+}
+
+// The rows replayed, the statements prepared once each, in as many transactions as contracts.
+double replay(const QString& path, const std::vector<Write>& writes, int transactions)
+{
+    sqlite3* db = openBare(path);
+    sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    std::map<std::string, sqlite3_stmt*> prepared;
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t per = std::max<std::size_t>(1, writes.size() / static_cast<std::size_t>(transactions));
+    for (std::size_t i = 0; i < writes.size(); i += per) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (std::size_t j = i; j < std::min(writes.size(), i + per); ++j) {
+            sqlite3_stmt*& st = prepared[writes[j].sql];
+            if (!st)
+                sqlite3_prepare_v2(db, writes[j].sql.c_str(), -1, &st, nullptr);
+            bind(st, writes[j]);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (auto& [sql, st] : prepared)
+        sqlite3_finalize(st);
+    sqlite3_close(db);
+    return ms;
+}
+
+struct RunResult {
+    double ms = 0;
+    int failures = 0;
+};
+
+RunResult continueAll(const QString& path)
+{
+    CompanyConnection() = db::openFileDatabase(path, Password);
+    setUpGlobals();
+    MonthEndState state;
+    state.PeriodDate = state.PeriodEndDate = march(31);
+    const auto start = std::chrono::steady_clock::now();
+    // As the increment runs: the holidays read once for the run.
+    const PublicHolidayScope holidays;
+    for (const std::int32_t number : company().containers) {
+        clsReservation container;
+        container.LoadFromId(number);
+        ContinueReservation(state, container);
+    }
+    RunResult r;
+    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.failures = state.BookingFailureCount();
+    CompanyConnection()->close();
+    CompanyConnection().reset();
+    return r;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void BM_ContinuationOverBareInserts(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const int n = contractCount();
+    // The rows one run writes, taken from an untimed first run.
+    const QString first = freshCopy(dir, u"first.mdb"_s);
+    const RunResult warm = continueAll(first);
+    const std::vector<Write> writes = writtenRows(first);
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString a = freshCopy(dir, u"run.mdb"_s);
+        state.ResumeTiming();
+        runs.push_back(continueAll(a).ms);
+        state.PauseTiming();
+        const QString b = freshCopy(dir, u"bare.mdb"_s);
+        state.ResumeTiming();
+        bares.push_back(replay(b, writes, n));
+    }
+    state.counters["contracts"] = n;
+    state.counters["rows_written"] = static_cast<double>(writes.size());
+    state.counters["failures"] = warm.failures;
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+}
+BENCHMARK(BM_ContinuationOverBareInserts)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The month end's three ways of carrying a running contract on, each holding everything it
+// writes for one contract in one transaction: a failure rolls that contract back, is listed,
+// logged and shown, and the run goes on with the next.
+//
+// - ContinueMonthlyContract: a monthly contract rolls into the next calendar month.
+// - ContinueReservation: the lines end on the billing date and continue in a new contract.
+// - ContinueDailyReservation: the lines run on by one day in the same contract.
+
+namespace qb {
+
+class MonthEndState;
+class clsGroupReservation;
+class clsReservation;
+
+// The contract is read again inside the transaction, and again after a failure, so that the
+// caller never holds what was rolled back. True when the contract was rolled over.
+bool ContinueMonthlyContract(MonthEndState& state, clsGroupReservation& contract);
+// The contract's deposit container line names the contract. True when nothing failed.
+bool ContinueReservation(MonthEndState& state, clsReservation& containerLine);
+bool ContinueDailyReservation(MonthEndState& state, clsReservation& containerLine);
+
+} // namespace qb
