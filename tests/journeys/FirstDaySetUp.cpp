@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace qb::journey {
@@ -19,6 +21,21 @@ Variant companyValue(const QString& sql)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     return rs->eof() ? Variant() : rs->field(0).value();
+}
+
+void typeFirstCustomer(Journey& j, QWidget& w)
+{
+    const std::pair<const char*, const char*> fields[] = {
+        {"First Name  *", "Pieter"}, {"Last Name  *", "Brink"}, {"Initials  *", "P"},
+        {"Contact Person  *", "Pieter Brink"}, {"Telephone No  *", "0218871234"},
+        {"Mobile Phone  *", "0821234567"}, {"Postal Address  *", "PO Box 12"},
+        {"Description  *", "Brink, Pieter"}};
+    for (const auto& [label, text] : fields)
+        j.typeInto(j.boxBeside(w, QString::fromLatin1(label)), QString::fromLatin1(text));
+    // The postal address asks for two lines.
+    j.typeInto(j.find(w, QStringLiteral("txtAddress_1")), QStringLiteral("Stellenbosch"));
+    j.click(w, QStringLiteral("Copy Postal Address to Physical"));
+    j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("P1234567"));
 }
 
 void queueFirstDaySetUp(Journey& j)

@@ -9,11 +9,17 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace qb::journey {
 
 class Journey;
 
 void queueFirstDaySetUp(Journey& j);
+
+// Types the first day's customer "Brink, Pieter" (two postal lines, copied to the physical
+// address, a South African ID) into the new customer's window, ready for Accept.
+void typeFirstCustomer(Journey& j, QWidget& customerWindow);
 
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql);

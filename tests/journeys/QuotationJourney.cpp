@@ -31,17 +31,7 @@ TEST(Journeys, Quotation)
         j.click(w, QStringLiteral("Add New  <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        const std::pair<const char*, const char*> fields[] = {
-            {"First Name  *", "Pieter"}, {"Last Name  *", "Brink"}, {"Initials  *", "P"},
-            {"Contact Person  *", "Pieter Brink"}, {"Telephone No  *", "0218871234"},
-            {"Mobile Phone  *", "0821234567"}, {"Postal Address  *", "PO Box 12"},
-            {"Description  *", "Brink, Pieter"}};
-        for (const auto& [label, text] : fields)
-            j.typeInto(j.boxBeside(w, QString::fromLatin1(label)), QString::fromLatin1(text));
-        j.typeInto(j.find(w, QStringLiteral("txtAddress_1")), QStringLiteral("Stellenbosch"));
-        j.click(w, QStringLiteral("Copy Postal Address to Physical"));
-        j.click(j.find(w, QStringLiteral("chkRsaId")));
-        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("P1234567"));
+        typeFirstCustomer(j, w);
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the save"), [&](QWidget& w) {
