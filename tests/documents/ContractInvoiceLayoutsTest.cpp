@@ -232,6 +232,30 @@ TEST_F(ContractInvoiceLayoutsTest, TheHeaderCarriesCompanyCustomerAndTheirLimits
     }
 }
 
+TEST_F(ContractInvoiceLayoutsTest, TheTermsPrintOnlyWhenTheCompanyAsksAndAreCutAt2500WithAWarning)
+{
+    contract();
+    const struct {
+        bool shown;
+        int length;
+        bool warned;
+    } cases[] = {{false, 3000, false}, {true, 2500, false}, {true, 2501, true}};
+    for (const auto& c : cases) {
+        Parameters()->setDisplayTCOnInvoice(c.shown);
+        Parameters()->setContractMess(QString(c.length - 1, u'm') + u"Z"_s);
+        if (c.warned)
+            test::prompts()
+                .expectMsgBox(u"Parameters for contract message will be trimmed to 2500 characters"_s)
+                .withTitle(u"String error"_s);
+        crConsolidatedInvoice invoice;
+        generate(invoice);
+        const QString kept = first(invoice.HeaderRecordset(), u"ContractMess"_s).toString();
+        EXPECT_EQ(kept.size(), !c.shown ? 0 : std::min(c.length, 2500)) << c.length;
+        test::prompts().verifyDone();
+    }
+    EXPECT_EQ(test::prompts().recorded().size(), 1u);
+}
+
 TEST_F(ContractInvoiceLayoutsTest, TheIssuingAddressIsTheBranchsAndTheCompanysWhenTheBranchIsGone)
 {
     ExecuteCompanySql(u"UPDATE Parameter SET Address1 = '1 Dorp Street', Email = 'info@winelands.example'"_s);
