@@ -318,6 +318,14 @@ TEST_F(ContractInvoiceLayoutsTest, TheCustomLayoutAddsSerialNumbersRecoveryTerms
     EXPECT_EQ(first(h, u"StartDate"_s).toString(), u"1 March 2024"_s);
     EXPECT_EQ(first(h, u"TodayDate"_s).toString(), u"15 March 2024"_s);
 
+    keepPages(invoice, u"crConsolidatedInvoiceCustom-recovery"_s);
+    const QString printed = pdfText(invoice);
+    if (!printed.isNull()) {
+        EXPECT_TRUE(printed.contains(u"3 of 12 Months Recovered"_s));
+        EXPECT_TRUE(printed.contains(u"(USD) Total Invoice Amount."_s));
+        EXPECT_TRUE(printed.contains(u"30 days from statement"_s));
+    }
+
     // One currency only, and a line of an ordinary contract: both notes go for the whole document.
     Parameters()->setForeignCurrency(QString());
     ExecuteCompanySql(u"UPDATE Bookings SET ContractID = 0, Issued = '' WHERE BookingNumber = 30"_s);
