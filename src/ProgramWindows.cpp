@@ -12,6 +12,7 @@
 #include "core/windows/frmSetupKestraTax.h"
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
+#include "documents/ContractInvoiceLayouts.h"
 #include "items/windows/frmItemSetup.h"
 #include "items/windows/frmReportDiscountMatrix.h"
 #include "controls/ModalHook.h"
@@ -36,6 +37,7 @@ void InstallProgramWindows()
     InstallSubhireWindows();
     InstallChartContractWindows();
     InstallSupplierWindows();
+    RegisterContractInvoiceLayouts();
     // The windows of later folders that earlier windows open.
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };

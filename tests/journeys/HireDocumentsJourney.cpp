@@ -1,6 +1,7 @@
 // A contract's invoice on pre-printed stationery, opened from the booking chart's bar menu, shown
-// in the report viewer and exported to a PDF file. The contract window that prints the hire
-// contract itself is not built yet: the contract and its line are seeded as records.
+// in the report viewer and exported to a PDF file; then the same invoice on the standard layout.
+// The contract window that prints the hire contract itself is not built yet: the contract and its
+// line are seeded as records.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -61,6 +62,30 @@ void choosePopupEntries(Journey& j, const QStringList& captions)
     }
 }
 
+// Right-clicks the contract's first bar on the chart and chooses Documents > Invoice.
+void openContractInvoice(Journey& j, QWidget& w)
+{
+    auto* chart = qobject_cast<frmGridItem*>(&w);
+    if (!chart)
+        chart = w.findChild<frmGridItem*>();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_FALSE(chart->DrawnBars().empty()) << "the contract's line is not on the chart";
+    const std::int32_t bar = chart->DrawnBars().front();
+    QWidget& grid = j.find(w, QStringLiteral("frameGrid"));
+    const QRect r = chart->BarRect(bar);
+    const QPoint at((r.left() + std::min(r.width() / 2, 300)) / 15, (r.top() + r.height() / 2) / 15);
+    // The bar is a widget of its own on the grid.
+    QWidget* target = grid.childAt(at);
+    if (!target)
+        target = &grid;
+    const QPoint local = target->mapFrom(&grid, at);
+    QTest::mouseMove(target, local);
+    QTest::mousePress(target, Qt::RightButton, {}, local);
+    QTest::mouseRelease(target, Qt::RightButton, {}, local);
+    // The contract's consolidated invoice is the Documents menu's second "Invoice".
+    choosePopupEntries(j, {QStringLiteral("Documents"), QStringLiteral("Invoice")});
+}
+
 TEST(Journeys, HireDocuments)
 {
     ProgramUnderTest program;
@@ -93,27 +118,8 @@ TEST(Journeys, HireDocuments)
         j.click(w, QStringLiteral("Refresh"));
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart with the contract"), [&](QWidget& w) {
-        auto* chart = qobject_cast<frmGridItem*>(&w);
-        if (!chart)
-            chart = w.findChild<frmGridItem*>();
-        ASSERT_NE(chart, nullptr);
-        ASSERT_FALSE(chart->DrawnBars().empty()) << "the contract's line is not on the chart";
-        const std::int32_t bar = chart->DrawnBars().front();
-        QWidget& grid = j.find(w, QStringLiteral("frameGrid"));
-        const QRect r = chart->BarRect(bar);
-        const QPoint at((r.left() + std::min(r.width() / 2, 300)) / 15, (r.top() + r.height() / 2) / 15);
         j.screenshot(w, QStringLiteral("contract on the chart"));
-        // The bar is a widget of its own on the grid.
-        QWidget* target = grid.childAt(at);
-        if (!target)
-            target = &grid;
-        const QPoint local = target->mapFrom(&grid, at);
-        QTest::mouseMove(target, local);
-        QTest::mousePress(target, Qt::RightButton, {}, local);
-        QTest::mouseRelease(target, Qt::RightButton, {}, local);
-        // The contract's consolidated invoice is the Documents menu's second "Invoice".
-        choosePopupEntries(j, {QStringLiteral("Documents"), QStringLiteral("Invoice")});
-
+        openContractInvoice(j, w);
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("invoice in the viewer"), [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Consolidated Invoice"));
@@ -138,6 +144,16 @@ TEST(Journeys, HireDocuments)
         QDir().mkpath(keep);
         QFile::remove(keep + QStringLiteral("/Consolidated Invoice.pdf"));
         QFile::copy(pdf, keep + QStringLiteral("/Consolidated Invoice.pdf"));
+    });
+    // The workstation goes back to the company's own invoice layout, with its logo and discount.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart for the standard invoice"), [&](QWidget& w) {
+        InvoicePreprint() = 0;
+        openContractInvoice(j, w);
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("standard invoice in the viewer"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Consolidated Invoice"));
+        j.screenshot(w, QStringLiteral("standard invoice shown"));
+        j.pressEscape(w);
     });
     program.start(j);
     EXPECT_FALSE(j.failed());

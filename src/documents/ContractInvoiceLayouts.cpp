@@ -1,0 +1,20 @@
+#include "documents/ContractInvoiceLayouts.h"
+
+#include "contracts/ContractDocumentFactory.h"
+#include "documents/crConsolidatedInvDisc.h"
+#include "documents/crConsolidatedInvoice.h"
+#include "documents/crConsolidatedInvoiceCustom.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+void RegisterContractInvoiceLayouts()
+{
+    ContractDocumentFactory::Register(u"crConsolidatedInvoice"_s, [] { return std::make_unique<crConsolidatedInvoice>(); });
+    ContractDocumentFactory::Register(u"crConsolidatedInvoiceCustom"_s,
+                                      [] { return std::make_unique<crConsolidatedInvoiceCustom>(); });
+    ContractDocumentFactory::Register(u"crConsolidatedInvDisc"_s, [] { return std::make_unique<crConsolidatedInvDisc>(); });
+}
+
+} // namespace qb
