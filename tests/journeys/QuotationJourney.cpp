@@ -153,6 +153,14 @@ TEST(Journeys, Quotation)
     j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("after the print"), [&](QWidget& w) {
         // Printing saved the same quotation again: still one.
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM QuotationHeader")).toInt32(), 1);
+        j.click(w, QStringLiteral("Quotation (Slip)"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("till slip in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("till slip shown"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("after the slip"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM QuotationHeader")).toInt32(), 1);
         // A reopened quotation can still be accepted, so closing asks first.
         prompts.expectMsgBox(QStringLiteral("Quotation Not Saved! Continue?")).answer(ui::vbYes);
         j.click(w, QStringLiteral("Close"));

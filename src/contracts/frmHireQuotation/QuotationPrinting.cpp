@@ -2,6 +2,7 @@
 // from the stored quotation after a save.
 
 #include "contracts/StoredQuotations.h"
+#include "contracts/drHireQuotation.h"
 #include "contracts/frmHireQuotation/frmHireQuotation.h"
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
@@ -14,6 +15,7 @@
 #include "reports/crHireQuotation.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +66,28 @@ void frmHireQuotation::btnQuotationA4_Click()
     report.GenerateReport();
     std::int16_t copies = 1;
     PrintOutOnPrinter(report, cboReportPrinter->currentText(), copies);
+}
+
+void frmHireQuotation::btnDisplayQuotation_Click()
+{
+    if (txtPaymentNumber1->text().isEmpty()) {
+        ui::prompts().msgBox(u"Please Select a Customer"_s, ui::vbInformation, u"Quellbay"_s);
+        return;
+    }
+    if (m_lines.Count() == 0) {
+        ui::prompts().msgBox(u"Quotation not saved. No Items Selected."_s, ui::vbInformation, u"Quellbay"_s);
+        return;
+    }
+    SaveQuotation();
+    // The levy slip is not built yet: the standard slip serves.
+    PrintQuotationSlip();
+}
+
+void frmHireQuotation::PrintQuotationSlip()
+{
+    drHireQuotation slip;
+    slip.FillSlip(m_currentQuotationId, txtRemarks->toPlainText());
+    PrintReportOnPrinter(slip, cboPOSPrinter->currentText());
 }
 
 } // namespace qb

@@ -120,6 +120,8 @@ public:
     void LoadSlipPrinterChoices();
     void LoadReportPrinterChoices();
     void btnQuotationA4_Click();
+    void btnDisplayQuotation_Click();
+    void PrintQuotationSlip();
 
     std::int32_t CurrentQuotationId() const { return m_currentQuotationId; }
     const QString& PriceCustomerCode() const { return m_priceCustomerCode; }
