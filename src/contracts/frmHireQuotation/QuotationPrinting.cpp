@@ -1,6 +1,7 @@
 // The printing of the hire quotation window: the printer choices and the A4 quotation, printed
 // from the stored quotation after a save.
 
+#include "contracts/QuotationAvailability.h"
 #include "contracts/StoredQuotations.h"
 #include "contracts/drHireQuotation.h"
 #include "contracts/frmHireQuotation/frmHireQuotation.h"
@@ -88,6 +89,18 @@ void frmHireQuotation::PrintQuotationSlip()
     drHireQuotation slip;
     slip.FillSlip(m_currentQuotationId, txtRemarks->toPlainText());
     PrintReportOnPrinter(slip, cboPOSPrinter->currentText());
+}
+
+void frmHireQuotation::btnCheckAvailability_Click()
+{
+    if (m_lines.Count() == 0) {
+        ui::prompts().msgBox(u"No Items Selected!"_s, ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
+    QStringList codes;
+    for (const QuotationLineRow& row : m_lines.Rows())
+        codes << row.Code;
+    OpenDocument(WriteTempReport(quotation_availability::PageLines(codes)));
 }
 
 } // namespace qb

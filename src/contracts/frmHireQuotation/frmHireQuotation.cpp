@@ -278,7 +278,7 @@ void frmHireQuotation::buildControls()
         g->addWidget(btnQuotations, 4, 0);
         g->setContentsMargins(0, 0, 0, 0);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{btnEmail, btnMoveToContract, btnCheckAvailability})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnEmail, btnMoveToContract})
         w->hide();
     txtRemarks = named(new QPlainTextEdit(this), "txtRemarks");
     txtRemarks->hide();
@@ -435,6 +435,7 @@ void frmHireQuotation::buildControls()
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     connect(btnDisplayQuotation, &QPushButton::clicked, this, [this] { runGuarded([this] { btnDisplayQuotation_Click(); }); });
+    connect(btnCheckAvailability, &QPushButton::clicked, this, [this] { runGuarded([this] { btnCheckAvailability_Click(); }); });
     connect(btnQuotationA4, &QPushButton::clicked, this, [this] { runGuarded([this] { btnQuotationA4_Click(); }); });
     connect(btnQuotations, &QPushButton::clicked, this, [this] { runGuarded([this] { btnQuotations_Click(); }); });
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
