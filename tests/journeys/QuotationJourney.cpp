@@ -8,6 +8,12 @@
 #include "core/modDataAccess.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,6 +27,9 @@ TEST(Journeys, Quotation)
 {
     ProgramUnderTest program;
     Journey j(QStringLiteral("quotation"));
+    auto& prompts = test::prompts();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Hire Quotation.pdf"));
 
     queueFirstDaySetUp(j);
     // The customer to quote for, made as the user makes one.
@@ -99,8 +108,67 @@ TEST(Journeys, Quotation)
         j.screenshot(w, QStringLiteral("a new quotation"));
         j.click(w, QStringLiteral("Close"));
     });
-    j.inMain(QStringLiteral("the quotation kept"), [&](QWidget&) {
+    j.inMain(QStringLiteral("the quotation kept"), [&](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM QuotationHeader")).toInt32(), 1);
+        j.toolbar(w, QStringLiteral("Contracts - Quotation"), QStringLiteral("Daily"));
+    });
+    // The stored quotation found again among those still valid and printed on the A4 layout.
+    j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("stored quotations"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("<F5> - Quotations"));
+    });
+    j.when(QStringLiteral("frmSelectListView"), QStringLiteral("quotations still valid"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Quotations still valid"));
+        const QStringList rows = j.rowsShown(w);
+        ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(rows[0].contains(QStringLiteral("Brink, Pieter"))) << rows[0].toStdString();
+        j.screenshot(w, QStringLiteral("valid quotations"));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("quotation reopened"), [&](QWidget& w) {
+        const QStringList lines = j.rowsShown(w, QStringLiteral("lvSelectedItems"));
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("TRL1"))) << lines[0].toStdString();
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Customer Description :"))), QStringLiteral("Brink, Pieter"));
+        j.screenshot(w, QStringLiteral("reopened"));
+        j.click(w, QStringLiteral("Quotation (A4)"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("A4 quotation in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("A4 quotation shown"));
+        prompts.expect(ui::PromptKind::SaveFile).answer(pdf);
+        j.click(j.find(w, QStringLiteral("cmdExport")));
+        EXPECT_TRUE(QFile::exists(pdf));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("after the print"), [&](QWidget& w) {
+        // Printing saved the same quotation again: still one.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM QuotationHeader")).toInt32(), 1);
+        j.click(w, QStringLiteral("Quotation (Slip)"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("till slip in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("till slip shown"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("after the slip"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM QuotationHeader")).toInt32(), 1);
+        // A reopened quotation can still be accepted, so closing asks first.
+        prompts.expectMsgBox(QStringLiteral("Quotation Not Saved! Continue?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("the printed quotation"), [&](QWidget&) {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty())
+            return;
+        QProcess p;
+        p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char* expected : {"HIRE QUOTATION", "Brink, Pieter", "TRL1", "250.00"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+        const QString keep = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/journeys/quotation");
+        QDir().mkpath(keep);
+        QFile::remove(keep + QStringLiteral("/Hire Quotation.pdf"));
+        QFile::copy(pdf, keep + QStringLiteral("/Hire Quotation.pdf"));
     });
     program.start(j);
     EXPECT_FALSE(j.failed());

@@ -278,10 +278,7 @@ void frmHireQuotation::buildControls()
         g->addWidget(btnQuotations, 4, 0);
         g->setContentsMargins(0, 0, 0, 0);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{btnEmail, btnMoveToContract, btnCheckAvailability, btnQuotationA4,
-                                                      btnDisplayQuotation, cboPOSPrinter, cboReportPrinter, btnQuotations,
-                                                      findChild<QLabel*>(u"lblPOSPrinter"_s),
-                                                      findChild<QLabel*>(u"lblReportPrinter"_s)})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnEmail, btnMoveToContract})
         w->hide();
     txtRemarks = named(new QPlainTextEdit(this), "txtRemarks");
     txtRemarks->hide();
@@ -437,6 +434,15 @@ void frmHireQuotation::buildControls()
     connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
+    connect(btnDisplayQuotation, &QPushButton::clicked, this, [this] { runGuarded([this] { btnDisplayQuotation_Click(); }); });
+    connect(btnCheckAvailability, &QPushButton::clicked, this, [this] { runGuarded([this] { btnCheckAvailability_Click(); }); });
+    connect(btnQuotationA4, &QPushButton::clicked, this, [this] { runGuarded([this] { btnQuotationA4_Click(); }); });
+    connect(btnQuotations, &QPushButton::clicked, this, [this] { runGuarded([this] { btnQuotations_Click(); }); });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, [this] {
+        if (btnQuotations->isEnabled())
+            runGuarded([this] { btnQuotations_Click(); });
+    });
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(f2, &QShortcut::activated, this, [this] {
         if (btnAccept->isEnabled())
@@ -512,6 +518,8 @@ void frmHireQuotation::Form_Load()
     SetUpSelectedItemsColumns();
     SetUpAvailableItemsColumns();
     FillFilterList();
+    LoadSlipPrinterChoices();
+    LoadReportPrinterChoices();
 
     const bool discounts = POSParameter() && POSParameter()->Discount();
     for (QWidget* w : std::initializer_list<QWidget*>{lblItemDiscount, txtItemDiscount, udItemDiscount, txtItemDiscountPart,

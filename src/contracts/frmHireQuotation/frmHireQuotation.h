@@ -28,6 +28,7 @@ class ListView;
 class TextBox;
 class UpDownButtons;
 class clsPriceMatricesMaster;
+class frmSelectListView;
 
 class frmHireQuotation : public QDialog {
     Q_OBJECT
@@ -108,6 +109,20 @@ public:
     void btnClose_Click();
     void ResetQuotation();
     void btnRemarks_Click();
+
+    // Stored quotations.
+    void btnQuotations_Click();
+    void SearchQuotations();
+    void LoadSelectedQuotations();
+    void FillValidQuotationList(frmSelectListView& picker);
+
+    // Printing.
+    void LoadSlipPrinterChoices();
+    void LoadReportPrinterChoices();
+    void btnQuotationA4_Click();
+    void btnDisplayQuotation_Click();
+    void PrintQuotationSlip();
+    void btnCheckAvailability_Click();
 
     std::int32_t CurrentQuotationId() const { return m_currentQuotationId; }
     const QString& PriceCustomerCode() const { return m_priceCustomerCode; }

@@ -3,6 +3,7 @@
 #include "contracts/clsQuotationHeader.h"
 #include "contracts/clsQuotationLines.h"
 #include "controls/ListView.h"
+#include "controls/frmSelectListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "core/CompanyConnection.h"
@@ -488,6 +489,66 @@ TEST_F(HireQuotationWindowTest, EscapeClosesTheFrameThenTheWindowAndF2WaitsForAc
     EXPECT_EQ(w->Lines().Count(), 1);
     QTest::keyClick(w->lvSelectedItems, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(HireQuotationWindowTest, ChosenStoredQuotationsAreReloadedAndRefusedWhileLinesExist)
+{
+    std::vector<std::int32_t> ids;
+    {
+        const auto w = open(1);
+        for (const char* discount : {"10", "12"}) {
+            add(*w, u"TRL1"_s, u"1"_s);
+            add(*w, u"NS01"_s, u"2"_s);
+            w->txtDiscount->setText(QString::fromLatin1(discount));
+            w->txtDiscountPart->setText(u"05"_s);
+            w->btnBrowse_Click();
+            w->btnAccept_Click();
+            ids.push_back(w->CurrentQuotationId());
+            w->btnNew_Click();
+        }
+    }
+    ASSERT_EQ(ids.size(), 2u);
+    const auto w = open(1);
+    QStringList listed;
+    modalHook<frmSelectListView>() = [&](frmSelectListView& picker) {
+        listed.clear();
+        for (int i = 1; i <= picker.ListItemCount(); ++i)
+            listed << picker.ListItems(i)->Text();
+        picker.lvGrid->setSelectedItem(picker.ListItems(2));
+        picker.ListItems(1)->setSelected(true);
+        picker.btnAccept_Click();
+    };
+    w->btnQuotations_Click();
+    EXPECT_EQ(listed, (QStringList{QString::number(ids[0]), QString::number(ids[1])}));
+    // Both quotations' lines, the second one's header.
+    EXPECT_EQ(w->Lines().Count(), 4);
+    EXPECT_EQ(w->CurrentQuotationId(), ids[1]);
+    EXPECT_EQ(w->txtDiscount->text(), u"12"_s);
+    EXPECT_EQ(w->txtDiscountPart->text(), u"05"_s);
+    EXPECT_EQ(w->txtPaymentNumber1->text(), u"C001"_s);
+    EXPECT_TRUE(w->btnAccept->isEnabled());
+    EXPECT_TRUE(w->FrameSales->isEnabled());
+    EXPECT_TRUE(w->btnEmail->isEnabled());
+
+    listed.clear();
+    test::prompts()
+        .expectMsgBox(u"Cannot search for quotations when transaction is not completed."_s)
+        .withTitle("Quellbay");
+    w->btnQuotations_Click();
+    EXPECT_TRUE(listed.isEmpty());
+    EXPECT_EQ(w->Lines().Count(), 4);
+    modalHook<frmSelectListView>() = nullptr;
+}
+
+TEST_F(HireQuotationWindowTest, TheA4PrintNeedsACustomerAndLinesAndSavesNothingWithout)
+{
+    const auto w = open(0);
+    test::prompts().expectMsgBox(u"Please Select a Customer"_s).withTitle("Quellbay");
+    w->btnQuotationA4_Click();
+    w->btnBrowse_Click();
+    test::prompts().expectMsgBox(u"Quotation not saved. No Items Selected"_s).withTitle("Quellbay");
+    w->btnQuotationA4_Click();
+    EXPECT_EQ(number(u"SELECT COUNT(*) FROM QuotationHeader"_s), 0);
 }
 
 } // namespace
