@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -46,6 +47,8 @@ protected:
     {
         BookingFixture::SetUp();
         clock::pin(DateTime::fromDate(QDate(2024, 3, 15), QTime(9, 0)));
+        // The lines lie after the pinned day; their stored On Rent status is not refused when shown.
+        Parameters()->setAllowInHouseOnFutureBooking(true);
         TaxTypes()[0] = {u"0"_s, u"Tax Type 0"_s, u"0"_s, u"0"_s};
         TaxTypes()[1] = {u"1"_s, u"Standard"_s, u"15"_s, u"1"_s};
         TaxTypes()[2] = {u"2"_s, u"Zero"_s, u"0"_s, u"2"_s};
@@ -307,6 +310,8 @@ TEST_F(HireLineWindowTest, TheAcceptCheckTheCancelledCommentsRuleAndTheCancellat
         bool enabled;
     } cases[] = {{"Confirmed", "C1", "AG1", true}, {"Confirmed", "C1", "", false}, {"Confirmed", "", "AG1", false},
                  {"", "C1", "AG1", false}};
+    // The status rules are not the subject here.
+    const QSignalBlocker quiet(w->cboStatus);
     for (const Case& c : cases) {
         w->cboStatus->clear();
         w->cboStatus->addItem(QString::fromLatin1(c.status));

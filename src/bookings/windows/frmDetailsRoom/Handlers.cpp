@@ -146,6 +146,9 @@ void frmDetailsRoom::connectHandlers()
     connect(btnRemoveTag, &QPushButton::clicked, this, [this] { btnRemoveTag_Click(); });
     connect(lvTagAllocation, &QTreeWidget::itemDoubleClicked, this, [this] { lvTagAllocation_DblClick(); });
 
+    connect(cboStatus, &QComboBox::currentIndexChanged, this, [this] { cboStatus_Click(); });
+    connect(btnUpdateInv, &QPushButton::clicked, this, [this] { btnUpdateInv_Click(); });
+    connect(btnUnupdate, &QPushButton::clicked, this, [this] { btnUnupdate_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
     connect(dpResDateStart, &QDateEdit::dateChanged, this, [this] { dpResDateStart_Change(); });
