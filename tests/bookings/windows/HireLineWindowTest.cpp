@@ -1010,5 +1010,24 @@ TEST_F(HireLineInvoiceTest, TheStatusBoxRulesRunOnTheWindowsControls)
     EXPECT_EQ(w->PendingStatusNotes(), u"Moved"_s);
 }
 
+TEST_F(HireLineInvoiceTest, TheQuickViewTabStatesTheLinesCosts)
+{
+    booking(11, u"A"_s);
+    auto w = open(11);
+    w->ssTab1->setCurrentIndex(4);
+    ctlFlexGrid& g = *w->fgQuickView;
+    ASSERT_GE(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(1, 0), u"+"_s);
+    EXPECT_EQ(g.TextMatrix(1, 6), w->txtPriceIncl->text());
+    bool total = false;
+    for (std::int32_t i = 1; i < g.Rows(); ++i)
+        if (g.TextMatrix(i, 1) == u"TOTAL DUE :"_s) {
+            total = true;
+            EXPECT_EQ(g.TextMatrix(i, 6), w->lblInvoiceTotal->text());
+        }
+    EXPECT_TRUE(total);
+    test::saveScreenshot(*w, u"frmDetailsRoom-QuickView"_s);
+}
+
 } // namespace
 } // namespace qb

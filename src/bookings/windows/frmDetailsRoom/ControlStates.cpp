@@ -216,7 +216,9 @@ void frmDetailsRoom::ssTab1_Click(int tab)
     tmrBlink->stop();
     if (tab == 2 && CurrentShiftNumber().isEmpty())
         tmrBlink->start(250);
-    // The Quick View summary and the on-rent list are filled by their own units.
+    if (tab == 4)
+        GenerateQuickView();
+    // The on-rent list is filled by its own unit.
 }
 
 void frmDetailsRoom::tmrBlink_Timer()

@@ -184,6 +184,9 @@ public:
     void SyncItemAndDates(const QString& itemCode, const DateTime& arrival, const DateTime& departure,
                           Currency duration);
 
+    // ---- Quick View ----
+    void GenerateQuickView();
+
     // ---- Status rules and the invoice buttons ----
     void cboStatus_Click();
     void btnUpdateInv_Click();
