@@ -1,3 +1,4 @@
+#include "contracts/HireLineOnRent.h"
 #include "contracts/HireLineSummary.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,17 @@ TEST(HireLineSummary, TheDepositsStory)
     EXPECT_EQ(rowNamed(rows, u"Deposit Applied - "_s).cells[6], u"350.00"_s);
     EXPECT_EQ(rowNamed(rows, u"Deposit Refunded - "_s).cells[6], u"100.00"_s);
     EXPECT_EQ(rowNamed(rows, u"Deposit Forfeiture - "_s).cells[6], u"0.00"_s);
+}
+
+TEST(HireLineOnRent, TheFirstTillNumberSetNamesTheDepartment)
+{
+    struct Case {
+        std::int32_t takeAway, delivery, bar, table, type;
+        const char* department;
+    } cases[] = {{3, 0, 0, 9, 0, "Takeaway"}, {0, 4, 0, 0, 0, "Delivery"}, {0, 0, 5, 9, 0, "Bar"},
+                 {0, 0, 0, 9, 7, "Restaurant/Bar"}, {0, 0, 0, 0, 7, "Credit Note"}, {0, 0, 0, 0, 0, "Shop"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(OnRentDepartment(c.takeAway, c.delivery, c.bar, c.table, c.type), QString::fromLatin1(c.department));
 }
 
 } // namespace

@@ -1029,5 +1029,40 @@ TEST_F(HireLineInvoiceTest, TheQuickViewTabStatesTheLinesCosts)
     test::saveScreenshot(*w, u"frmDetailsRoom-QuickView"_s);
 }
 
+TEST_F(HireLineInvoiceTest, TheOnRentTabListsTheInHouseSalesAndCreditNotesOnly)
+{
+    booking(11, u"L"_s);
+    const auto sale = [](std::int32_t id, std::int32_t type, std::int32_t payment, const QString& invoice,
+                         const QString& tills) {
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (ID, TransactionType, PaymentType, BookingNum, Price1, "
+                          u"DocumentNum, ShiftNumber, InvoiceNum, TakeAwayNum, DeliveryNumber, BarSaleNum, TableNum, "
+                          u"CreationTimeStamp) VALUES (%1, %2, %3, 11, 12.5, 'D%1', 'SFT1', %4, %5, #2024-03-14#)"_s
+                              .arg(id)
+                              .arg(type)
+                              .arg(payment)
+                              .arg(invoice.isEmpty() ? u"NULL"_s : u"'"_s + invoice + u"'"_s, tills));
+    };
+    sale(1, 0, 2, u"INV1"_s, u"2, 0, 0, 6"_s);
+    sale(2, 0, 2, QString(), u"0, 0, 3, 0"_s);
+    sale(3, 7, 2, u"INV2"_s, u"0, 0, 0, 0"_s);
+    sale(4, 1, 2, u"INV3"_s, u"0, 0, 0, 0"_s);   // a receipt: not a sale
+    sale(5, 0, 1, u"INV4"_s, u"0, 0, 0, 0"_s);   // paid at the till
+    auto w = open(11);
+
+    test::prompts().expectMsgBox(u"No Transactions to display"_s);
+    w->btnDisplay_Click();
+
+    w->ssTab1->setCurrentIndex(6);
+    QTreeWidget& list = *w->lvInHouse;
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    EXPECT_EQ(list.topLevelItem(0)->text(5), u"Takeaway"_s);
+    EXPECT_EQ(list.topLevelItem(0)->text(6), u"12.50"_s);
+    EXPECT_EQ(list.topLevelItem(1)->text(3), u"Open Shift"_s);
+    EXPECT_EQ(list.topLevelItem(1)->text(5), u"Bar"_s);
+    EXPECT_EQ(list.topLevelItem(2)->text(5), u"Credit Note"_s);
+    EXPECT_EQ(list.headerItem()->text(0), u"Transaction #"_s);
+    test::saveScreenshot(*w, u"frmDetailsRoom-OnRent"_s);
+}
+
 } // namespace
 } // namespace qb

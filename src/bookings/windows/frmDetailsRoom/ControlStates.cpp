@@ -218,7 +218,8 @@ void frmDetailsRoom::ssTab1_Click(int tab)
         tmrBlink->start(250);
     if (tab == 4)
         GenerateQuickView();
-    // The on-rent list is filled by its own unit.
+    else if (tab == 6)
+        btnRefresh_Click();
 }
 
 void frmDetailsRoom::tmrBlink_Timer()

@@ -1,4 +1,5 @@
-// The Quick View tab: the line's statement, rebuilt from what the window shows.
+// The Quick View tab (the line's statement, rebuilt from what the window shows) and the On Rent
+// tab (the sales charged to the line in house).
 
 #include "bookings/windows/frmDetailsRoom/frmDetailsRoom.h"
 
@@ -6,14 +7,21 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
+#include "contracts/HireLineOnRent.h"
 #include "contracts/HireLineSummary.h"
 #include "contracts/clsGroupReservation.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/clsRate.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +90,59 @@ void frmDetailsRoom::GenerateQuickView()
                 fgQuickView->setCellFontBold(true);
         }
     }
+}
+
+void frmDetailsRoom::SetupOnRentColumns()
+{
+    struct Column {
+        const char16_t* heading;
+        int twips;
+        Qt::Alignment alignment;
+    };
+    const Column columns[] = {{u"Transaction #", 1200, Qt::AlignLeft}, {u"Date", 1400, Qt::AlignLeft},
+                              {u"Document #", 1400, Qt::AlignLeft},    {u"Invoice #", 1400, Qt::AlignLeft},
+                              {u"Shift #", 1000, Qt::AlignLeft},       {u"Department", 1400, Qt::AlignLeft},
+                              {u"Inclusive", 1000, Qt::AlignRight}};
+    lvInHouse->setColumnCount(7);
+    QStringList headings;
+    for (const Column& c : columns)
+        headings << QString::fromUtf16(c.heading);
+    lvInHouse->setHeaderLabels(headings);
+    for (int i = 0; i < 7; ++i) {
+        // Never narrower than the heading, whatever the font.
+        const int heading = lvInHouse->header()->fontMetrics().horizontalAdvance(headings[i]) + 20;
+        lvInHouse->setColumnWidth(i, std::max(columns[i].twips / 15, heading));
+        lvInHouse->headerItem()->setTextAlignment(i, columns[i].alignment | Qt::AlignVCenter);
+    }
+}
+
+void frmDetailsRoom::LoadOnRentTransactions()
+{
+    lvInHouse->clear();
+    for (const OnRentRow& row : OnRentTransactions(m_reservation->BookingNumber())) {
+        auto* item = new QTreeWidgetItem(lvInHouse, {row.id, row.date, row.documentNum, row.invoiceNum, row.shiftNumber,
+                                                     row.department, row.inclusive});
+        item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void frmDetailsRoom::btnRefresh_Click()
+{
+    // A contract line lists its own sales only when the charges are applied to it.
+    if (m_reservation->GroupNumber() != 0 && !m_reservation->CostToReservation())
+        return;
+    try {
+        LoadOnRentTransactions();
+    } catch (const Error& e) {
+        ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(), ui::vbCritical,
+                             u"Quellbay"_s);
+    }
+}
+
+void frmDetailsRoom::btnDisplay_Click()
+{
+    if (lvInHouse->topLevelItemCount() == 0)
+        ui::prompts().msgBox(u"No Transactions to display"_s, ui::vbExclamation, u"Select Transaction"_s);
 }
 
 } // namespace qb

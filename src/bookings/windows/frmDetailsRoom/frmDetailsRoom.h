@@ -184,8 +184,12 @@ public:
     void SyncItemAndDates(const QString& itemCode, const DateTime& arrival, const DateTime& departure,
                           Currency duration);
 
-    // ---- Quick View ----
+    // ---- Quick View and On Rent ----
     void GenerateQuickView();
+    void SetupOnRentColumns();
+    void LoadOnRentTransactions();
+    void btnRefresh_Click();
+    void btnDisplay_Click();
 
     // ---- Status rules and the invoice buttons ----
     void cboStatus_Click();
