@@ -132,8 +132,9 @@ void frmDetailsRoom::cboStatus_Click()
             if (!d.Refund(r.DepositPaid(), DateTime::fromDate(clock::today()), false, false))
                 btnCancel->setEnabled(!out.disableCancel);
         }
+        // Raised again for what was paid, the deposit keeps the day it was first raised.
         if (out.raiseDeposit)
-            d.Raise(*out.raiseDeposit, DateTime());
+            d.Raise(*out.raiseDeposit, d.DateRaised());
         if (out.disableStartDate)
             dpResDateStart->setEnabled(false);
         if (out.disableEndDate)
