@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,17 @@ TEST(Journeys, HireLine)
         EXPECT_EQ(receipts->TextMatrix(1, 2), QStringLiteral("400.00"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblReceiptTotal"))), QStringLiteral("400.00"));
         j.screenshot(w, QStringLiteral("receipts"));
+        // The statement of the line: its price, the total due, the payment and what is still due.
+        j.clickTab(w, QStringLiteral("Quick View"));
+        auto* summary = dynamic_cast<ctlFlexGrid*>(&j.find(w, QStringLiteral("fgQuickView")));
+        ASSERT_NE(summary, nullptr);
+        QStringList descriptions;
+        for (std::int32_t i = 1; i < summary->Rows(); ++i)
+            descriptions << summary->TextMatrix(i, 1);
+        EXPECT_TRUE(descriptions.contains(QStringLiteral("TOTAL DUE :")));
+        EXPECT_TRUE(descriptions.contains(QStringLiteral("REC0001 - Res Payment")));
+        EXPECT_TRUE(descriptions.contains(QStringLiteral("CURRENT DUE :")));
+        j.screenshot(w, QStringLiteral("quick view"));
         j.click(w, QStringLiteral("Cancel"));
     });
     j.inMain(QStringLiteral("chart at the end"), [&](QWidget&) {});

@@ -12,6 +12,7 @@
 #include "contracts/HireLineCharges.h"
 #include "contracts/HireLineRules.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/clsInvUpdate.h"
 #include "controls/ComboBox.h"
 #include "controls/ModalHook.h"
 #include "controls/SubhireWindows.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -46,6 +48,8 @@ protected:
     {
         BookingFixture::SetUp();
         clock::pin(DateTime::fromDate(QDate(2024, 3, 15), QTime(9, 0)));
+        // The lines lie after the pinned day; their stored On Rent status is not refused when shown.
+        Parameters()->setAllowInHouseOnFutureBooking(true);
         TaxTypes()[0] = {u"0"_s, u"Tax Type 0"_s, u"0"_s, u"0"_s};
         TaxTypes()[1] = {u"1"_s, u"Standard"_s, u"15"_s, u"1"_s};
         TaxTypes()[2] = {u"2"_s, u"Zero"_s, u"0"_s, u"2"_s};
@@ -307,6 +311,8 @@ TEST_F(HireLineWindowTest, TheAcceptCheckTheCancelledCommentsRuleAndTheCancellat
         bool enabled;
     } cases[] = {{"Confirmed", "C1", "AG1", true}, {"Confirmed", "C1", "", false}, {"Confirmed", "", "AG1", false},
                  {"", "C1", "AG1", false}};
+    // The status rules are not the subject here.
+    const QSignalBlocker quiet(w->cboStatus);
     for (const Case& c : cases) {
         w->cboStatus->clear();
         w->cboStatus->addItem(QString::fromLatin1(c.status));
@@ -858,6 +864,204 @@ TEST_F(HireLineLinksTest, TagsOfASaveThatRolledBackAreInsertedOnTheRetry)
     w->setDateDeparture(DateTime::fromDate(QDate(2024, 4, 6)));
     ASSERT_TRUE(w->SaveReservation());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TagAllocation WHERE ResNum = 11"_s), 1);
+}
+
+
+// ---- Status rules and the invoice buttons ----
+
+class HireLineInvoiceTest : public HireLineWindowTest {
+protected:
+    void TearDown() override
+    {
+        PackageInvUpdateFactory() = {};
+        TPInterfaceType() = 0;
+        HireLineWindowTest::TearDown();
+    }
+    static void openShift()
+    {
+        ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'INV00001', NextCNNum = 'CN00001'"_s);
+        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserID, Status) VALUES ('SFT00001', 7, True)"_s);
+    }
+    // Line 11 invoiced as INV5 with its posting records.
+    static void invoicedLine()
+    {
+        ExecuteCompanySql(u"UPDATE Bookings SET Invoiced = True, InvoiceNum = 'INV5', Status = 'R' WHERE BookingNumber = 11"_s);
+        ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) "
+                          u"VALUES ('INV5', #2024-03-10#, 'ItemGrid', 'C1', 30, 230)"_s);
+        ExecuteCompanySql(u"INSERT INTO InvoiceHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "
+                          u"TaxTotal, InvUpdate) VALUES (#2024-03-10#, 230, 'INV5', 11, 0, 'C1', 30, False)"_s);
+    }
+};
+
+// A posting whose credit note is always refused.
+class RefusingPosting : public clsInvUpdate {
+public:
+    void UpdateGroup(clsGroupReservation&, const QString&) override {}
+    void UpdateReservation(clsReservation&) override { m_errorDescription = u"Invoice refused"_s; }
+    void UnUpdateReservation(clsReservation&) override { m_errorDescription = u"Credit note refused"_s; }
+    void UpdateSubhire(clsSubhire&) override {}
+    void TransferCommission(clsReservation&, clsSubhire&) override {}
+};
+
+TEST_F(HireLineInvoiceTest, UpdateNeedsAShiftSavesTheLineOnNoAndClosesOnceInvoiced)
+{
+    booking(11, u"A"_s);
+    auto w = open(11);
+    w->txtOrderNum->setText(u"PO9"_s);
+
+    test::prompts().expectMsgBox(
+        u"No shift has been opened.\r\n\r\nPlease consult your supervisor for further information."_s);
+    w->btnUpdateInv_Click();
+    EXPECT_EQ(one(u"SELECT OrderNum FROM Bookings WHERE BookingNumber = 11"_s), QString());
+
+    openShift();
+    test::prompts().expectMsgBox(u"Update invoice ?"_s).answer(ui::vbNo);
+    w->btnUpdateInv_Click();
+    EXPECT_EQ(one(u"SELECT OrderNum FROM Bookings WHERE BookingNumber = 11"_s), u"PO9"_s);
+    EXPECT_FALSE(w->Accept());
+
+    test::prompts().expectMsgBox(u"Update invoice ?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Customer invoice update completed successfully."_s);
+    w->btnUpdateInv_Click();
+    EXPECT_TRUE(w->Accept());
+    EXPECT_EQ(one(u"SELECT Invoiced FROM Bookings WHERE BookingNumber = 11"_s), u"True"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM History WHERE Region = 'ItemGrid'"_s), 1);
+}
+
+TEST_F(HireLineInvoiceTest, UpdateOfAnOverlappingLineIsRefusedAndSavesNothing)
+{
+    booking(11, u"A"_s);
+    insertBooking(12, u"TRL1"_s, u"D"_s, u"3 April 2024"_s, u"8 April 2024"_s);
+    openShift();
+    auto w = open(11);
+    w->txtOrderNum->setText(u"PO9"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"currently overlaps an existing"_s));
+    w->btnUpdateInv_Click();
+    EXPECT_EQ(one(u"SELECT OrderNum FROM Bookings WHERE BookingNumber = 11"_s), QString());
+    EXPECT_FALSE(w->Accept());
+}
+
+TEST_F(HireLineInvoiceTest, ARefusedCreditNoteLeavesThePostingRecordsAndTheOwnLedgerReversesThem)
+{
+    booking(11, u"A"_s);
+    invoicedLine();
+    openShift();
+    auto w = open(11);
+
+    TPInterfaceType() = 1;
+    PackageInvUpdateFactory() = [] { return std::make_unique<RefusingPosting>(); };
+    test::prompts().expectMsgBox(u"Would you like to proceed by creating a Credit Note?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Credit note refused"_s);
+    w->btnUnupdate_Click();
+    EXPECT_FALSE(w->Accept());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM History WHERE Inv_Id = 'INV5'"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM InvoiceHistory WHERE ResNum = 11 AND InvUpdate = True"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UnupdateReservationLog"_s), 0);
+
+    TPInterfaceType() = 0;
+    test::prompts().expectMsgBox(u"Would you like to proceed by creating a Credit Note?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Customer Credit Note update completed successfully."_s);
+    w->btnUnupdate_Click();
+    EXPECT_TRUE(w->Accept());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM History WHERE Inv_Id = 'INV5'"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM InvoiceHistory WHERE ResNum = 11 AND InvUpdate = True"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UnupdateReservationLog WHERE ReservationNum = 11"_s), 1);
+    EXPECT_EQ(one(u"SELECT Invoiced FROM Bookings WHERE BookingNumber = 11"_s), u"False"_s);
+}
+
+TEST_F(HireLineInvoiceTest, NoToTheCreditNoteOnALineNotInvoicedCloses)
+{
+    booking(11, u"A"_s);
+    openShift();
+    auto w = open(11);
+    test::prompts().expectMsgBox(u"Would you like to proceed by creating a Credit Note?"_s).answer(ui::vbNo);
+    w->btnUnupdate_Click();
+    EXPECT_TRUE(w->Accept());
+}
+
+TEST_F(HireLineInvoiceTest, APackageLinkWithoutItsPostingOffersNoInvoiceButton)
+{
+    EXPECT_TRUE(frmDetailsRoom::InvoicePostingOffered());
+    TPInterfaceType() = 1;
+    EXPECT_FALSE(frmDetailsRoom::InvoicePostingOffered());
+    PackageInvUpdateFactory() = [] { return std::make_unique<RefusingPosting>(); };
+    EXPECT_TRUE(frmDetailsRoom::InvoicePostingOffered());
+}
+
+TEST_F(HireLineInvoiceTest, TheStatusBoxRulesRunOnTheWindowsControls)
+{
+    booking(11, u"D"_s);
+    auto w = open(11);
+    const int onRent = w->cboStatus->findText(u"On Rent"_s);
+    const int cancelled = w->cboStatus->findText(u"Cancelled"_s);
+    ASSERT_GE(onRent, 0);
+    ASSERT_GE(cancelled, 0);
+
+    // A future line may not go on rent: the shown status comes back.
+    Parameters()->setAllowInHouseOnFutureBooking(false);
+    test::prompts().expectMsgBox(u"Changing Status to On Rent for Future bookings not allowed"_s);
+    w->cboStatus->setCurrentIndex(onRent);
+    EXPECT_EQ(w->cboStatus->currentText(), u"Confirmed"_s);
+
+    // Cancelling with nothing outstanding asks for the reason at once.
+    test::prompts().expectInputBox(u"Reason for cancellation ?"_s).answer(u"Moved"_s);
+    w->cboStatus->setCurrentIndex(cancelled);
+    EXPECT_TRUE(w->btnCancelledNotes->isVisibleTo(w.get()));
+    EXPECT_EQ(w->PendingStatusNotes(), u"Moved"_s);
+}
+
+TEST_F(HireLineInvoiceTest, TheQuickViewTabStatesTheLinesCosts)
+{
+    booking(11, u"A"_s);
+    auto w = open(11);
+    w->ssTab1->setCurrentIndex(4);
+    ctlFlexGrid& g = *w->fgQuickView;
+    ASSERT_GE(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(1, 0), u"+"_s);
+    EXPECT_EQ(g.TextMatrix(1, 6), w->txtPriceIncl->text());
+    bool total = false;
+    for (std::int32_t i = 1; i < g.Rows(); ++i)
+        if (g.TextMatrix(i, 1) == u"TOTAL DUE :"_s) {
+            total = true;
+            EXPECT_EQ(g.TextMatrix(i, 6), w->lblInvoiceTotal->text());
+        }
+    EXPECT_TRUE(total);
+    test::saveScreenshot(*w, u"frmDetailsRoom-QuickView"_s);
+}
+
+TEST_F(HireLineInvoiceTest, TheOnRentTabListsTheInHouseSalesAndCreditNotesOnly)
+{
+    booking(11, u"L"_s);
+    const auto sale = [](std::int32_t id, std::int32_t type, std::int32_t payment, const QString& invoice,
+                         const QString& tills) {
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (ID, TransactionType, PaymentType, BookingNum, Price1, "
+                          u"DocumentNum, ShiftNumber, InvoiceNum, TakeAwayNum, DeliveryNumber, BarSaleNum, TableNum, "
+                          u"CreationTimeStamp) VALUES (%1, %2, %3, 11, 12.5, 'D%1', 'SFT1', %4, %5, #2024-03-14#)"_s
+                              .arg(id)
+                              .arg(type)
+                              .arg(payment)
+                              .arg(invoice.isEmpty() ? u"NULL"_s : u"'"_s + invoice + u"'"_s, tills));
+    };
+    sale(1, 0, 2, u"INV1"_s, u"2, 0, 0, 6"_s);
+    sale(2, 0, 2, QString(), u"0, 0, 3, 0"_s);
+    sale(3, 7, 2, u"INV2"_s, u"0, 0, 0, 0"_s);
+    sale(4, 1, 2, u"INV3"_s, u"0, 0, 0, 0"_s);   // a receipt: not a sale
+    sale(5, 0, 1, u"INV4"_s, u"0, 0, 0, 0"_s);   // paid at the till
+    auto w = open(11);
+
+    test::prompts().expectMsgBox(u"No Transactions to display"_s);
+    w->btnDisplay_Click();
+
+    w->ssTab1->setCurrentIndex(6);
+    QTreeWidget& list = *w->lvInHouse;
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    EXPECT_EQ(list.topLevelItem(0)->text(5), u"Takeaway"_s);
+    EXPECT_EQ(list.topLevelItem(0)->text(6), u"12.50"_s);
+    EXPECT_EQ(list.topLevelItem(1)->text(3), u"Open Shift"_s);
+    EXPECT_EQ(list.topLevelItem(1)->text(5), u"Bar"_s);
+    EXPECT_EQ(list.topLevelItem(2)->text(5), u"Credit Note"_s);
+    EXPECT_EQ(list.headerItem()->text(0), u"Transaction #"_s);
+    test::saveScreenshot(*w, u"frmDetailsRoom-OnRent"_s);
 }
 
 } // namespace

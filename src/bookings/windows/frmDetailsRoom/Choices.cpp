@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -145,9 +146,15 @@ void frmDetailsRoom::FillStatusList(const QString& select)
 {
     const std::int16_t mask = HireLineStatusMask(*m_reservation, *m_group);
     const StatusChoices choices = StatusChoicesOf(mask, select);
-    cboStatus->clear();
-    cboStatus->addItems(choices.texts);
-    cboStatus->setCurrentIndex(choices.selected);
+    {
+        // Filling selects nothing to rule on; a chosen entry runs the rules below.
+        const QSignalBlocker quiet(cboStatus);
+        cboStatus->clear();
+        cboStatus->addItems(choices.texts);
+        cboStatus->setCurrentIndex(-1);
+    }
+    if (choices.selected >= 0)
+        cboStatus->setCurrentIndex(choices.selected);
 }
 
 // ---- Off-hire day status ----

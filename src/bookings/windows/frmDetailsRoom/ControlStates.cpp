@@ -216,7 +216,10 @@ void frmDetailsRoom::ssTab1_Click(int tab)
     tmrBlink->stop();
     if (tab == 2 && CurrentShiftNumber().isEmpty())
         tmrBlink->start(250);
-    // The Quick View summary and the on-rent list are filled by their own units.
+    if (tab == 4)
+        GenerateQuickView();
+    else if (tab == 6)
+        btnRefresh_Click();
 }
 
 void frmDetailsRoom::tmrBlink_Timer()

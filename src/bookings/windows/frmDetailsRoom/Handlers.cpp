@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +147,18 @@ void frmDetailsRoom::connectHandlers()
     connect(btnRemoveTag, &QPushButton::clicked, this, [this] { btnRemoveTag_Click(); });
     connect(lvTagAllocation, &QTreeWidget::itemDoubleClicked, this, [this] { lvTagAllocation_DblClick(); });
 
+    connect(cboStatus, &QComboBox::currentIndexChanged, this, [this] { cboStatus_Click(); });
+    connect(btnUpdateInv, &QPushButton::clicked, this, [this] { btnUpdateInv_Click(); });
+    connect(btnUnupdate, &QPushButton::clicked, this, [this] { btnUnupdate_Click(); });
+    connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
+    connect(btnDisplay, &QPushButton::clicked, this, [this] { btnDisplay_Click(); });
+    connect(lvInHouse, &QTreeWidget::itemDoubleClicked, this, [this] { btnDisplay_Click(); });
+    lvInHouse->header()->setSectionsClickable(true);
+    connect(lvInHouse->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        // Text order, as the list compares: amounts and dates sort as text.
+        lvInHouse->setSortingEnabled(true);
+        lvInHouse->sortItems(column, lvInHouse->header()->sortIndicatorOrder());
+    });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
     connect(dpResDateStart, &QDateEdit::dateChanged, this, [this] { dpResDateStart_Change(); });

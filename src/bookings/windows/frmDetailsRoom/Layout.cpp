@@ -479,9 +479,11 @@ void frmDetailsRoom::buildOtherTabs()
     auto* onRent = new QVBoxLayout(frameTabInHouse);
     make(lvInHouse, "lvInHouse", frameTabInHouse);
     lvInHouse->setRootIsDecorated(false);
-    lvInHouse->setHeaderLabels({u"Date"_s, u"Transaction"_s, u"Qty"_s, u"Reference"_s});
+    SetupOnRentColumns();
     onRent->addWidget(lvInHouse);
     auto* onRentButtons = new QHBoxLayout;
+    onRentButtons->addWidget(
+        caption(u"Click on Column Header to sort. Double Click on line to display Transaction."_s, frameTabInHouse));
     onRentButtons->addStretch();
     onRentButtons->addWidget(make(btnRefresh, "btnRefresh", frameTabInHouse, u"Refresh"_s));
     onRentButtons->addWidget(make(btnDisplay, "btnDisplay", frameTabInHouse, u"Display"_s));

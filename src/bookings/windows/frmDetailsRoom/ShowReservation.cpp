@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -134,7 +135,13 @@ void frmDetailsRoom::ShowReservation()
         cboStatus->addItem(shown);
         statusRow = cboStatus->count() - 1;
     }
-    cboStatus->setCurrentIndex(statusRow);
+    // The rules of the shown status run once, against that status as the one to go back to.
+    m_shownStatus = shown;
+    {
+        const QSignalBlocker quiet(cboStatus);
+        cboStatus->setCurrentIndex(statusRow);
+    }
+    cboStatus_Click();
     const QString shownCode = StatusCode(cboStatus->currentText());
     if (shownCode != r.Status()) {
         ui::prompts().msgBox(u"Invalid status. The status will be changed to "_s + cboStatus->currentText() + u"."_s,
@@ -325,7 +332,7 @@ void frmDetailsRoom::ShowReservation()
                cboStatus->currentText() == StatusTable()[9].Text) {
         btnUpdateInv->setVisible(userHolds(UpdateInvoicesRight));
     }
-    if (r.GroupNumber() != 0 && !applied) {
+    if ((r.GroupNumber() != 0 && !applied) || !InvoicePostingOffered()) {
         btnUpdateInv->hide();
         btnUnupdate->hide();
     }

@@ -184,6 +184,24 @@ public:
     void SyncItemAndDates(const QString& itemCode, const DateTime& arrival, const DateTime& departure,
                           Currency duration);
 
+    // ---- Quick View and On Rent ----
+    void GenerateQuickView();
+    void SetupOnRentColumns();
+    void LoadOnRentTransactions();
+    void btnRefresh_Click();
+    void btnDisplay_Click();
+
+    // ---- Status rules and the invoice buttons ----
+    void cboStatus_Click();
+    void btnUpdateInv_Click();
+    void btnUnupdate_Click();
+    void UpdateInvoice();
+    // The posting's error text, empty on success.
+    QString RunInvoiceUpdate();
+    QString RunInvoiceUnupdate();
+    // False on a workstation linked to a package whose posting is not installed.
+    static bool InvoicePostingOffered();
+
     // ---- Controls (object names as the window's design names them) ----
     QTabWidget* ssTab1 = nullptr;
     QFrame* frameTabGeneral = nullptr;
@@ -372,6 +390,8 @@ private:
     void setCostsBox(bool checked);
     void makeCharges();
     void fillTagList();
+    // Selects the entry of exactly that text; a text not in the list changes nothing.
+    void selectStatusText(const QString& text);
 
     std::shared_ptr<clsGroupReservation> m_group;
     std::shared_ptr<clsReservation> m_reservation;
