@@ -2,12 +2,29 @@
 
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsAddCost.h"
+#include "bookings/clsReservation.h"
 #include "contracts/PropertyBookingRules.h"
+#include "contracts/clsSubhire.h"
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Variant.h"
+#include "support/CompanyDatabaseFixture.h"
+#include "support/ScriptedPromptsFixture.h"
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace qb {
 namespace {
+
+using ui::TextMatch;
 
 struct PeriodCase {
     const char* name;
@@ -84,18 +101,156 @@ TEST(PropertyBookingRules, AcceptNeedsItemStatusCustomerAndAgentWhenRequired)
     EXPECT_TRUE(PropertyAcceptAllowed(x, x, x, x, true));
 }
 
-TEST(PropertyBookingRules, MunicipalLineIsAddedOnceAndUpdatedInPlace)
+class LettingSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        BusinessType() = business::PropertyManagement;
+        Captions() = std::make_unique<clsCaptions>();
+        Parameters() = std::make_shared<clsParameters>();
+        for (TaxType& t : TaxTypes())
+            t.TaxPercentage = u"0"_s;
+        TaxTypes()[1].TaxPercentage = u"15"_s;
+        ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->LoadFromId(7);
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, SubHireItem, SupplierCode) VALUES "
+                          u"('FLAT1', 'Flat 1', True, 'OWN01'), ('FLAT2', 'Flat 2', True, NULL), "
+                          u"('HOUSE', 'House', False, NULL)"_s);
+    }
+    static clsReservation& letting(clsReservation& r, const QString& property)
+    {
+        r.setItemCode(property);
+        r.setClientCode(u"TEN01"_s);
+        r.setStatus(u"A"_s);
+        r.setArrivalDate(DateTime::fromDate(QDate(2026, 3, 1)));
+        r.setDepartureDate(DateTime::fromDate(QDate(2026, 5, 31)));
+        r.setDurationCharged(Currency::fromInt(3));
+        r.setItemPrice(Currency::fromInt(9000));
+        return r;
+    }
+    static LettingSaveInputs owned(const QString& property, const QString& owner)
+    {
+        LettingSaveInputs in;
+        in.subhiredProperty = true;
+        in.propertyCode = property;
+        in.owner = owner;
+        return in;
+    }
+    static int count(const QString& sql)
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        return rs->field(0).value().toInt32();
+    }
+};
+
+TEST_F(LettingSaveTest, AnOwnedPropertyGetsTheOwnersSubhireWithTheMunicipalLine)
 {
-    collSubhireAddCosts costs;
-    const QString rate = QStringLiteral("MUN");
-    const Currency balance = MunicipalBalancePayable(Currency::fromInt(1000), Currency::fromInt(250));
-    DeductMunicipalCosts(costs, rate, balance);
-    ASSERT_EQ(costs.Count(), 1);
-    DeductMunicipalCosts(costs, rate, Currency::fromInt(600));
-    ASSERT_EQ(costs.Count(), 1);
-    EXPECT_EQ((*costs.begin())->RateCode(), rate);
-    EXPECT_EQ((*costs.begin())->Amount(), Currency::fromInt(-600));
-    EXPECT_EQ(balance, Currency::fromInt(750));
+    clsReservation r;
+    clsSubhire subhire;
+    LettingSaveInputs in = owned(u"FLAT1"_s, u"OWN01"_s);
+    in.municipalRate = u"MUN"_s;
+    in.municipalPayable = MunicipalBalancePayable(Currency::fromInt(1000), Currency::fromInt(250));
+    ASSERT_TRUE(SaveLetting(letting(r, u"FLAT1"_s), subhire, in).saved);
+
+    ASSERT_GT(r.SubhireNum(), 0);
+    clsReservation stored;
+    stored.LoadFromId(r.BookingNumber());
+    EXPECT_EQ(stored.SubhireNum(), r.SubhireNum());
+    clsSubhire row;
+    row.LoadFromId(r.SubhireNum());
+    EXPECT_EQ(row.OwnItem(), u"FLAT1"_s);
+    EXPECT_EQ(row.SupplierCode(), u"OWN01"_s);
+    EXPECT_EQ(row.dateStart().date(), QDate(2026, 3, 1));
+    EXPECT_EQ(row.dateEnd().date(), QDate(2026, 5, 31));
+    EXPECT_EQ(row.DurationCharged(), Currency::fromInt(3));
+    ASSERT_EQ(row.AddCosts().Count(), 1);
+    EXPECT_EQ((*row.AddCosts().begin())->RateCode(), u"MUN"_s);
+    EXPECT_EQ((*row.AddCosts().begin())->Amount(), Currency::fromInt(-750));
+
+    // Saved again with a new balance, the one line is updated in place.
+    in.municipalPayable = Currency::fromInt(600);
+    clsSubhire again;
+    ASSERT_TRUE(SaveLetting(r, again, in).saved);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SubhireAdditionalCosts WHERE SubhireNum = "_s +
+                    QString::number(r.SubhireNum())),
+              1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires"_s), 1);
+}
+
+TEST_F(LettingSaveTest, WithoutAnOwnerOneWarningAndNoSubhire)
+{
+    test::prompts().expectMsgBox(TextMatch::contains(u"has not been linked to a proprietor / owner."_s));
+    clsReservation r;
+    clsSubhire subhire;
+    ASSERT_TRUE(SaveLetting(letting(r, u"FLAT2"_s), subhire, owned(u"FLAT2"_s, QString())).saved);
+    EXPECT_GT(r.BookingNumber(), 0);
+    EXPECT_EQ(r.SubhireNum(), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires"_s), 0);
+
+    // A property that is not sub-let reads and writes no sub-hire, and asks nothing.
+    clsReservation house;
+    clsSubhire none;
+    ASSERT_TRUE(SaveLetting(letting(house, u"HOUSE"_s), none, LettingSaveInputs{}).saved);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires"_s), 0);
+}
+
+TEST_F(LettingSaveTest, ASubhireOfAnotherSupplierIsPutBackOnYesAndKeptOnNo)
+{
+    for (const int answer : {ui::vbYes, ui::vbNo}) {
+        ExecuteCompanySql(u"DELETE FROM Subhires"_s);
+        ExecuteCompanySql(u"DELETE FROM Bookings"_s);
+        ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, OwnItem) VALUES (40, 'OTHER', 'FLAT1')"_s);
+        test::prompts().expectMsgBox(TextMatch::contains(u"does not match the owner"_s)).answer(answer);
+        clsReservation r;
+        letting(r, u"FLAT1"_s).setSubhireNum(40);
+        clsSubhire subhire;
+        ASSERT_TRUE(SaveLetting(r, subhire, owned(u"FLAT1"_s, u"OWN01"_s)).saved);
+        clsSubhire row;
+        row.LoadFromId(40);
+        EXPECT_EQ(row.SupplierCode(), answer == ui::vbYes ? u"OWN01"_s : u"OTHER"_s) << answer;
+    }
+}
+
+TEST_F(LettingSaveTest, AFailureAtTheSubhireLeavesNothingAndASecondSaveSaves)
+{
+    CompanyConnection()->executeNative(u"CREATE TRIGGER NoSubhire BEFORE INSERT ON Subhires BEGIN "
+                                       u"SELECT RAISE(ABORT, 'disk full'); END"_s);
+    clsReservation r;
+    clsSubhire subhire;
+    EXPECT_ANY_THROW(SaveLetting(letting(r, u"FLAT1"_s), subhire, owned(u"FLAT1"_s, u"OWN01"_s)));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 0);
+    EXPECT_EQ(r.BookingNumber(), 0);
+    EXPECT_EQ(r.SubhireNum(), 0);
+
+    CompanyConnection()->executeNative(u"DROP TRIGGER NoSubhire"_s);
+    ASSERT_TRUE(SaveLetting(r, subhire, owned(u"FLAT1"_s, u"OWN01"_s)).saved);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires"_s), 1);
+    EXPECT_GT(r.SubhireNum(), 0);
+}
+
+TEST_F(LettingSaveTest, ACancelledReplacementUndoesItsChangeOver)
+{
+    clsReservation replaced;
+    clsSubhire none;
+    ASSERT_TRUE(SaveLetting(letting(replaced, u"HOUSE"_s), none, LettingSaveInputs{}).saved);
+    clsReservation replacement;
+    letting(replacement, u"HOUSE"_s).setArrivalDate(DateTime::fromDate(QDate(2026, 7, 1)));
+    replacement.setDepartureDate(DateTime::fromDate(QDate(2026, 7, 31)));
+    ASSERT_TRUE(SaveLetting(replacement, none, LettingSaveInputs{}).saved);
+    ExecuteCompanySql(u"UPDATE Bookings SET ReplacedBy = ? WHERE BookingNumber = ?"_s,
+                      {Variant(replacement.BookingNumber()), Variant(replaced.BookingNumber())});
+    ExecuteCompanySql(u"INSERT INTO ChangeOvers (ResNum, ReplacementResNum) VALUES (?, ?)"_s,
+                      {Variant(replaced.BookingNumber()), Variant(replacement.BookingNumber())});
+
+    replacement.setStatus(u"C"_s);
+    ASSERT_TRUE(SaveLetting(replacement, none, LettingSaveInputs{}).saved);
+    EXPECT_EQ(count(u"SELECT ReplacedBy FROM Bookings WHERE BookingNumber = "_s +
+                    QString::number(replaced.BookingNumber())),
+              0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ChangeOvers"_s), 0);
 }
 
 } // namespace
