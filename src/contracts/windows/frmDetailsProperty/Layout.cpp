@@ -208,13 +208,15 @@ void frmDetailsProperty::buildWindow()
     make(txtSubhireNum, "txtSubhireNum", frameSubhire);
     txtSubhireNum->setLocked(true);
     sh->addWidget(txtSubhireNum, 0, 1);
+    sh->addWidget(caption(u"Owner"_s, frameSubhire), 1, 0);
     make(txtSupplierDescription, "txtSupplierDescription", frameSubhire);
     txtSupplierDescription->setLocked(true);
-    sh->addWidget(txtSupplierDescription, 1, 0, 1, 2);
+    sh->addWidget(txtSupplierDescription, 1, 1);
     f->addWidget(frameSubhire, 4, 2, 1, 2);
 
     make(frameAgent, "frameAgent", frameTabFinancial, u"Agent"_s);
     auto* ag = new QHBoxLayout(frameAgent);
+    ag->addWidget(caption(u"Code"_s, frameAgent));
     make(txtAgentCode, "txtAgentCode", frameAgent);
     make(txtAgentDescription, "txtAgentDescription", frameAgent);
     txtAgentDescription->setLocked(true);

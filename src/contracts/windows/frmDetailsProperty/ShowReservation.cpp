@@ -212,6 +212,13 @@ void frmDetailsProperty::SetNewBookingDefaults()
     txtRemarks->clear();
     txtCategory->clear();
     txtCategory->setToolTip(QString());
+    // The opener puts its own dates in; a letting typed from nothing starts today.
+    dpResDateStart->blockSignals(true);
+    dpResDateEnd->blockSignals(true);
+    dpResDateStart->setDate(clock::today());
+    dpResDateEnd->setDate(clock::today().addDays(1));
+    dpResDateStart->blockSignals(false);
+    dpResDateEnd->blockSignals(false);
     dpResTimeStart->setTime(QTime(8, 0));
     dpResTimeEnd->setTime(QTime(8, 0));
     if (cboStatus->count() > 1)
