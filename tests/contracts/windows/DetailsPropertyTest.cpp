@@ -2,6 +2,7 @@
 
 #include "contracts/windows/frmDetailsProperty/frmDetailsProperty.h"
 
+#include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
 #include "contracts/clsSubhire.h"
 #include "controls/ComboBox.h"
@@ -11,6 +12,7 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -147,6 +149,60 @@ TEST_F(DetailsPropertyTest, AStoredLettingShowsItsTariffPeriodsAndRent)
     w.txtDurationCharged->setText(u"-2"_s);
     EXPECT_EQ(w.txtPriceIncl->text(), u"0.00"_s);
     EXPECT_EQ(w.txtPriceExcl->text(), u"0.00"_s);
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+class PropertyStatusRulesTest : public DetailsPropertyTest {
+protected:
+    std::int32_t storedLetting(const QString& status)
+    {
+        clsReservation r;
+        r.setItemCode(u"FLAT1"_s);
+        r.setClientCode(u"TEN01"_s);
+        r.setStatus(status);
+        r.setArrivalDate(DateTime::fromDate(QDate(2026, 3, 1)));
+        r.setDepartureDate(DateTime::fromDate(QDate(2026, 3, 31)));
+        r.Save();
+        return r.BookingNumber();
+    }
+    static void choose(frmDetailsProperty& w, const QString& text)
+    {
+        const int index = w.cboStatus->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        w.cboStatus->setCurrentIndex(index);
+        w.cboStatus_Click();
+    }
+};
+
+TEST_F(PropertyStatusRulesTest, CancellingWithAPaidDepositAndNoLeavesConfirmed)
+{
+    frmDetailsProperty w;
+    w.setReservationNumber(storedLetting(u"P"_s));
+    w.Reservation().Deposit().setRaised(true);
+    w.Reservation().Deposit().setAmountPaid(Currency::fromInt(500));
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Payments have been received for the deposit."_s))
+        .answer(ui::vbNo);
+    choose(w, StatusTable()[0].Text);
+    EXPECT_EQ(w.cboStatus->currentText(), StatusTable()[2].Text);
+    EXPECT_TRUE(w.btnCancelledNotes->isHidden());
+}
+
+TEST_F(PropertyStatusRulesTest, ACancelledReasonPromptLeftEmptyStoresNoneAndAsksOnce)
+{
+    frmDetailsProperty w;
+    w.setReservationNumber(storedLetting(u"P"_s));
+    test::prompts().expect(ui::PromptKind::InputBox, ui::TextMatch::exact(u"Reason for cancellation ?"_s)).cancel();
+    choose(w, StatusTable()[0].Text);
+    EXPECT_EQ(w.CancellationReason(), u"None"_s);
+    EXPECT_FALSE(w.btnCancelledNotes->isHidden());
+    // Chosen again, nothing is asked.
+    choose(w, StatusTable()[0].Text);
+    EXPECT_EQ(w.CancellationReason(), u"None"_s);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsAddCost.h"
+#include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/PropertyBookingRules.h"
@@ -58,6 +59,8 @@ void frmDetailsProperty::connectHandlers()
     connect(txtCustCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
     connect(txtAgentCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
     connect(cboStatus, &QComboBox::currentTextChanged, this, [this] { UpdateAcceptButton(); });
+    connect(cboStatus, &QComboBox::activated, this, [this] { cboStatus_Click(); });
+    connect(btnCancelledNotes, &QPushButton::clicked, this, [this] { btnCancelledNotes_Click(); });
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearch_Click(); });
     connect(btnSelectCategory, &QPushButton::clicked, this, [this] { btnSelectCategory_Click(); });
     connect(txtPriceExcl, &QLineEdit::textEdited, this, [this] { txtPriceExcl_Change(); });
@@ -135,6 +138,46 @@ void frmDetailsProperty::btnSelectCategory_Click()
         return;
     showTariff(pick.Code);
     recalculateDuration();
+}
+
+// ---- Status ----
+
+void frmDetailsProperty::cboStatus_Click()
+{
+    btnCancelledNotes->hide();
+    const QString shown = cboStatus->currentText();
+    if (shown.isEmpty() || shown != StatusTable()[0].Text)
+        return;
+    clsDeposits& deposit = m_reservation->Deposit();
+    if (deposit.Raised() && !deposit.Refunded() && deposit.AmountPaid() > Currency()) {
+        const int answer = ui::prompts().msgBox(
+            u"Payments have been received for the deposit.\nIn order to change the status to '"_s + shown +
+                u"', the deposit must first be refunded.\n\nAre you sure you want to refund the deposit ?"_s,
+            ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s);
+        if (answer != ui::vbYes) {
+            if (cboStatus->findText(StatusTable()[2].Text) < 0)
+                cboStatus->addItem(StatusTable()[2].Text);
+            cboStatus->setCurrentIndex(cboStatus->findText(StatusTable()[2].Text));
+        }
+        return;
+    }
+    if (m_reservation->Status() != StatusTable()[0].Code) {
+        btnCancelledNotes->show();
+        if (m_cancellationReason.isEmpty())
+            btnCancelledNotes_Click();
+    }
+    UpdateAcceptButton();
+}
+
+void frmDetailsProperty::btnCancelledNotes_Click()
+{
+    const QString answer =
+        ui::prompts().inputBox(u"Reason for cancellation ?"_s, u"Quellbay"_s, m_cancellationReason);
+    if (!answer.isEmpty())
+        m_cancellationReason = answer;
+    else if (m_cancellationReason.isEmpty())
+        // So that choosing the cancelled status again does not ask again.
+        m_cancellationReason = u"None"_s;
 }
 
 // ---- Rent and duration ----
@@ -276,6 +319,8 @@ bool frmDetailsProperty::SaveReservation()
     r.setDepartureTime(DateTime::fromTime(dpResTimeEnd->time()));
     r.setRemarks(txtRemarks->text());
     r.setStatus(StatusCode(cboStatus->currentText()));
+    if (!m_cancellationReason.isEmpty())
+        r.setStatusNotes(m_cancellationReason);
     r.setCategory(TextBefore(txtCategory->text().trimmed(), u" "_s));
     r.setItemPrice(number(txtPriceIncl->text()));
     r.setDurationCharged(number(txtDurationCharged->text().trimmed()));

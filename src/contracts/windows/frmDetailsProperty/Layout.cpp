@@ -74,16 +74,22 @@ void frmDetailsProperty::buildWindow()
     g->addWidget(txtBookingNumber, row, 1);
     g->addWidget(caption(u"Status"_s, frameTabGeneral), row, 2);
     make(cboStatus, "cboStatus", frameTabGeneral);
-    g->addWidget(cboStatus, row++, 3, 1, 2);
+    g->addWidget(cboStatus, row, 3);
+    make(btnCancelledNotes, "btnCancelledNotes", frameTabGeneral, u"Reason"_s);
+    btnCancelledNotes->hide();
+    g->addWidget(btnCancelledNotes, row++, 4);
 
     lblCustomerCode = caption(u"Customer Code"_s, frameTabGeneral);
     make(txtCustCode, "txtCustCode", frameTabGeneral);
     make(btnSearch, "btnSearch", frameTabGeneral, u"..."_s);
     btnSearch->setFixedWidth(32);
     make(txtCustDescription, "txtCustDescription", frameTabGeneral);
+    auto* customer = new QHBoxLayout;
+    customer->addWidget(txtCustCode, 1);
+    customer->addWidget(btnSearch);
     g->addWidget(lblCustomerCode, row, 0);
-    g->addWidget(txtCustCode, row, 1);
-    g->addWidget(btnSearch, row, 2, Qt::AlignLeft);
+    g->addLayout(customer, row, 1);
+    g->addWidget(caption(u"Name"_s, frameTabGeneral), row, 2);
     g->addWidget(txtCustDescription, row++, 3, 1, 2);
 
     lblItemNumber = caption(u"Item Number"_s, frameTabGeneral);

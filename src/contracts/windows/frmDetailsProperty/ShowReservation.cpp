@@ -57,6 +57,7 @@ void frmDetailsProperty::setReservationNumber(std::int32_t number)
     m_reservation = std::make_shared<clsReservation>();
     m_loaded = false;
     m_accepted = false;
+    m_cancellationReason.clear();
     if (number >= 1)
         m_reservation->LoadFromId(number);
     ShowReservation();

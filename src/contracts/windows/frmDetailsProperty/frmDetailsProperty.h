@@ -73,6 +73,9 @@ public:
     void txtPriceIncl_Change();
     void txtDurationCharged_Change();
     void dates_Change(bool arrivalMoved);
+    void cboStatus_Click();
+    void btnCancelledNotes_Click();
+    const QString& CancellationReason() const { return m_cancellationReason; }
     void txtMunicipalInvNum_Change();
     void municipal_Change();
     void fgAddCosts_Changed();
@@ -109,6 +112,7 @@ public:
     QLabel* lblTimeDeparture = nullptr;
     QTimeEdit* dpResTimeEnd = nullptr;
     ComboBox* cboStatus = nullptr;
+    QPushButton* btnCancelledNotes = nullptr;
     QLabel* lblRemarks = nullptr;
     TextBox* txtRemarks = nullptr;
     TextBox* txtComments = nullptr;
@@ -170,6 +174,7 @@ private:
     Currency m_receiptTotal;
     Currency m_categoryBuyingPrice;
     QString m_municipalRate;
+    QString m_cancellationReason;
 };
 
 } // namespace qb
