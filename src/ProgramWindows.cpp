@@ -5,6 +5,7 @@
 #include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "contracts/windows/ChartContractWindows.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
+#include "contracts/windows/frmDetailsProperty/PropertyWindowInstall.h"
 #include "contracts/windows/frmPlantHourReading.h"
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
@@ -32,6 +33,7 @@ void InstallProgramWindows()
     InstallItemWindows();
     InstallBookingChart();
     InstallBookingDetailWindows();
+    InstallPropertyBookingWindow();
     InstallTransactionWindows();
     InstallCustomerWindows();
     InstallSubhireWindows();
