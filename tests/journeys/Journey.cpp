@@ -579,6 +579,26 @@ void Journey::toolbar(QWidget& mainWindow, const QString& toolTip, const QString
     fail(QStringLiteral("no tool bar button \"%1\" in %2").arg(toolTip, describe(&mainWindow)));
 }
 
+bool Journey::offers(QWidget& window, const QStringList& captions)
+{
+    QMenuBar* bar = nullptr;
+    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
+        bar = qobject_cast<QMenuBar*>(main->menuWidget());
+    if (!bar || captions.isEmpty())
+        return false;
+    QList<QAction*> actions = bar->actions();
+    for (const QString& caption : captions) {
+        QAction* found = nullptr;
+        for (QAction* a : actions)
+            if (a->isVisible() && a->isEnabled() && plain(a->text()) == caption)
+                found = a;
+        if (!found)
+            return false;
+        actions = found->menu() ? found->menu()->actions() : QList<QAction*>();
+    }
+    return true;
+}
+
 void Journey::menu(QWidget& window, const QStringList& captions)
 {
     if (m_failed || captions.isEmpty())

@@ -39,6 +39,8 @@ public:
     // sign-out, a list filled from a timer).
     void whenReady(const QString& window, const QString& what, std::function<bool(QWidget&)> ready,
                    std::function<void(QWidget&)> action);
+    // Whether the main window's menu bar offers this entry now (captions as for menu()).
+    static bool offers(QWidget& window, const QStringList& captions);
     // Runs `start` from the event loop, then every queued step in turn; returns when the queue is
     // done or the journey failed. Fails when a step's window does not come within the timeout.
     void run(std::function<void()> start, int stepTimeoutMs = 20000);

@@ -91,8 +91,11 @@ TEST(Journeys, SignInAtTheBranch)
         j.click(w, QStringLiteral("Close"));
     });
     // Closing the user set-up after the first user reloads the company database and signs the
-    // built-in user out; a sign-out opens the password window by itself: the user signs in with a
-    // password, at the branch.
+    // built-in user out: the user now signs in with a password, at the branch.
+    const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
+    j.whenReady(QString(), QStringLiteral("signed out after the first user"), loginOffered, [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    });
     queueSignIn(j, QStringLiteral("sign in"));
     // At the branch, the item list shows the branch's item (at "All Branches" it showed none).
     j.inMain(QStringLiteral("item list at the branch"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Items")); });
@@ -105,6 +108,9 @@ TEST(Journeys, SignInAtTheBranch)
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("log off"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    j.whenReady(QString(), QStringLiteral("signed out"), loginOffered, [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
     });
     queueSignIn(j, QStringLiteral("sign in after the log off"));
     program.start(j);

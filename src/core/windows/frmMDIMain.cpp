@@ -1040,7 +1040,22 @@ void frmMDIMain::customerEntry(const QString& text)
     }
 }
 
-void frmMDIMain::mnuLogin_Click() { CompleteLogin(); }
+void frmMDIMain::mnuLogin_Click()
+{
+    // One sign-in at a time: File > Login chosen as the sign-out's own login timer fires would
+    // otherwise open a second password window over the first.
+    m_timerLogin->stop();
+    if (m_signingIn)
+        return;
+    m_signingIn = true;
+    try {
+        CompleteLogin();
+    } catch (...) {
+        m_signingIn = false;
+        throw;
+    }
+    m_signingIn = false;
+}
 
 void frmMDIMain::mnuExit_Click() { close(); }
 

@@ -142,6 +142,7 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolbar = nullptr;
     QTimer* m_timerLogin = nullptr;
+    bool m_signingIn = false;
     QMenu* m_mnuFile = nullptr;
     QAction* m_mnuLogin = nullptr;
     QAction* m_mnuExit = nullptr;
