@@ -5,6 +5,7 @@
 #include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "contracts/windows/ChartContractWindows.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
+#include "contracts/windows/frmGroups.h"
 #include "contracts/windows/frmPlantHourReading.h"
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
@@ -35,6 +36,7 @@ void InstallProgramWindows()
     InstallCustomerWindows();
     InstallSubhireWindows();
     InstallChartContractWindows();
+    InstallContractWindow();
     InstallSupplierWindows();
     // The windows of later folders that earlier windows open.
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
