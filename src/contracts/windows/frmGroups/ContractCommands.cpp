@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -48,10 +49,15 @@ std::int32_t DrawContractNumber()
     for (;;) {
         const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT NextContractID FROM Parameter"_s,
                                                          db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const std::int32_t last = rs->eof() ? 0 : rs->field(0).value().toInt32();
+        if (rs->eof())
+            throw Error(err::AdoFail, u"The company parameters are missing."_s);
+        const Variant stored = rs->field(0).value();
         rs->close();
-        if (ExecuteCompanySql(u"UPDATE Parameter SET NextContractID = "_s + QString::number(last + 1) +
-                              u" WHERE NextContractID = "_s + QString::number(last)) > 0)
+        const std::int32_t last = stored.isNull() ? 0 : stored.toInt32();
+        const QString unchanged = stored.isNull() ? u"NextContractID IS NULL"_s
+                                                  : u"NextContractID = "_s + QString::number(last);
+        if (ExecuteCompanySql(u"UPDATE Parameter SET NextContractID = "_s + QString::number(last + 1) + u" WHERE "_s +
+                              unchanged) > 0)
             return last + 1;
     }
 }

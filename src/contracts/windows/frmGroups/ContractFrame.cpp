@@ -14,6 +14,8 @@
 #include "controls/frmSelectContract.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "platform/db/Recordset.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/Lookups.h"
@@ -36,6 +38,16 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
+
+bool GroupRowExists(std::int32_t number)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Number FROM Groups WHERE Number = "_s +
+                                                         QString::number(number),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
 
 QString dateText(const DateTime& d) { return d.date().toString(regional().shortDateFormat); }
 
@@ -334,6 +346,9 @@ void frmGroups::ShowContract()
 {
     m_group->setNumber(GroupNumber);
     clsGroupReservation& g = *m_group;
+    // A number without a row shows as an empty contract.
+    if (g.Number() != 0 && !GroupRowExists(g.Number()))
+        g.setNumber(0);
     ContractID = g.ContractID();
     lblContractID->setText(QString::number(ContractID));
     ContainerBooking = g.BookingContainer();
