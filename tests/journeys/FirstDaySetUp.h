@@ -15,6 +15,12 @@ class Journey;
 
 void queueFirstDaySetUp(Journey& j);
 
+// After the set-up: the user "anna" (password "anna1") is made at the branch, the built-in user is
+// signed out, and anna signs in at the branch and sees its item on the chart.
+void queueBranchUserSignIn(Journey& j);
+// Signs in as anna at the branch the choice offers; `what` names the steps.
+void queueSignIn(Journey& j, const QString& what);
+
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql);
 
