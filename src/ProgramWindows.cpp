@@ -6,6 +6,7 @@
 #include "contracts/windows/ChartContractWindows.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
 #include "contracts/windows/frmDetailsProperty/PropertyWindowInstall.h"
+#include "contracts/windows/frmGroups.h"
 #include "contracts/windows/frmPlantHourReading.h"
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
@@ -38,6 +39,7 @@ void InstallProgramWindows()
     InstallCustomerWindows();
     InstallSubhireWindows();
     InstallChartContractWindows();
+    InstallContractWindow();
     InstallSupplierWindows();
     RegisterContractInvoiceLayouts();
     // The windows of later folders that earlier windows open.

@@ -217,6 +217,10 @@ TEST(Journeys, FirstDay)
             EXPECT_GT(shown, 2) << tip.toStdString() << " opens an empty window";
             w.close();
         }, 1500);
+        // The contract search opens its picker before the contract window: both are closed.
+        if (tip == QStringLiteral("Contract - Edit"))
+            j.whenAny(QStringLiteral("frmGroups"), tip + QStringLiteral(" behind the picker"),
+                      [](QWidget& w) { w.close(); }, 1500);
         j.inMain(tip + QStringLiteral(" closed"), [&, tip, before, opened](QWidget& w) {
             QList<QWidget*> fresh;
             for (QWidget* top : QApplication::topLevelWidgets())

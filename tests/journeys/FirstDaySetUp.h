@@ -20,6 +20,11 @@ void queueFirstDaySetUp(Journey& j);
 // Types the first day's customer "Brink, Pieter" (two postal lines, copied to the physical
 // address, a South African ID) into the new customer's window, ready for Accept.
 void typeFirstCustomer(Journey& j, QWidget& customerWindow);
+// After the set-up: the user "anna" (password "anna1") is made at the branch, the built-in user is
+// signed out, and anna signs in at the branch and sees its item on the chart.
+void queueBranchUserSignIn(Journey& j);
+// Signs in as anna at the branch the choice offers; `what` names the steps.
+void queueSignIn(Journey& j, const QString& what);
 
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql);

@@ -1,0 +1,132 @@
+#pragma once
+// The hire contract window "Contract Details": one contract with its header and booking lines.
+// It opens on a stored contract, the latest of the user's branch, a new contract for a customer
+// or a new contract from a booking (ContractOpening), and runs Add New, Edit, Save, Cancel and
+// Close. A fresh window object serves each opening.
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace qb {
+
+class ListView;
+class TextBox;
+class clsGroupReservation;
+
+class frmGroups : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmGroups(QWidget* parent = nullptr);
+    ~frmGroups() override;
+
+    // Set by the caller before Form_Load.
+    std::int32_t GroupNumber = 0;
+    std::int32_t BookingNumber = 0;
+    std::int32_t BranchID = 0;
+    std::int32_t ContractID = 0;
+    QString ClientCode;
+    QString CustDelivCode;
+    bool NewContract = false;
+    bool CreateContract = false;
+    bool EditContract = false;
+    bool SearchContract = false;
+    bool DepositRequired = false;
+    bool OrderNoRequired = false;
+    bool CashAccount = false;
+
+    std::int32_t ContainerBooking = 0;
+    QString PreviousStatusIndex;
+
+    clsGroupReservation& CurrentGroup() { return *m_group; }
+
+    // Window events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_KeyDown(int keyCode);
+
+    // Showing.
+    void ShowContract();
+    void ShowContractHeader();
+    void FillContractLines();
+    void FillStatusList();
+    void FillBranchList();
+    void SetControlStates();
+    void EnableEditControls();
+    void ClearContractFields();
+    void RefreshContractView();
+    void btnBrowseGroup_Click();
+    void btnDisplayRes_Click();
+
+    // Commands.
+    void btnAdd_Click();
+    void btnEdit_Click(bool byUser);
+    void btnSave_Click();
+    void btnCancel_Click();
+    void btnClose_Click();
+
+    // Whether the window is in edit mode (Save and Cancel shown).
+    bool Editing() const { return m_editing; }
+
+    QTabWidget* ssTab1 = nullptr;
+    TextBox* txtGroupNumber = nullptr;
+    QPushButton* btnBrowseGroup = nullptr;
+    TextBox* txtGroupDescription = nullptr;
+    QLabel* lblContractID = nullptr;
+    TextBox* txtCustomerCode = nullptr;
+    TextBox* txtCustomerDescription = nullptr;
+    QLabel* lblCustomerType = nullptr;
+    QLabel* lblCustomerCategory = nullptr;
+    TextBox* txtStartDate = nullptr;
+    TextBox* txtEndDate = nullptr;
+    QDateEdit* dpStartDate = nullptr;
+    QDateEdit* dpEndDate = nullptr;
+    QComboBox* cboStatus = nullptr;
+    QComboBox* cboBranches = nullptr;
+    QComboBox* cboIssued = nullptr;
+    TextBox* txtOrderNum = nullptr;
+    TextBox* txtSiteNumber = nullptr;
+    TextBox* txtSiteDescription = nullptr;
+    TextBox* txtIncrementDate = nullptr;
+    TextBox* txtBookingContainer = nullptr;
+    TextBox* txtInvoiceNumber = nullptr;
+    QComboBox* cboCurrentMonth = nullptr;
+    TextBox* txtCurrentYear = nullptr;
+    QLabel* lblShiftNum = nullptr;
+    QLabel* lblUserName = nullptr;
+    ListView* lvBookings = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnClose = nullptr;
+    QPushButton* btnDisplayRes = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    // Runs a handler; an error it raises is shown and the window goes on.
+    void guarded(const std::function<void()>& handler);
+    void SaveContractHeader();
+    void showModeButtons();
+    std::unique_ptr<clsGroupReservation> m_group;
+    bool m_editing = false;
+};
+
+// The window's openers for the toolbar, the booking chart and the customer window.
+void InstallContractWindow();
+
+} // namespace qb

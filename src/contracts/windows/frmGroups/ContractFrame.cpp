@@ -1,0 +1,482 @@
+// The frame of the hire contract window: its controls, opening, showing a contract and its lines.
+#include "contracts/windows/frmGroups.h"
+
+#include "bookings/windows/BookingDetailWindows.h"
+#include "contracts/ContractLineList.h"
+#include "contracts/ContractLineRows.h"
+#include "contracts/ContractLookups.h"
+#include "contracts/ContractOpening.h"
+#include "contracts/clsGroupReservation.h"
+#include "contracts/windows/WindowParts.h"
+#include "controls/ControlHelpers.h"
+#include "controls/ListView.h"
+#include "controls/TextBox.h"
+#include "controls/frmSelectContract.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "platform/db/Recordset.h"
+#include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/DocumentNumbers.h"
+#include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/StatusTable.h"
+#include "platform/system/Regional.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+bool GroupRowExists(std::int32_t number)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Number FROM Groups WHERE Number = "_s +
+                                                         QString::number(number),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
+QString dateText(const DateTime& d) { return d.date().toString(regional().shortDateFormat); }
+
+QString customerTypeText(bool cash)
+{
+    return cash ? u"C A S H  C U S T O M E R"_s : u"A C C O U N T  C U S T O M E R"_s;
+}
+
+} // namespace
+
+frmGroups::frmGroups(QWidget* parent) : QDialog(parent), m_group(std::make_unique<clsGroupReservation>())
+{
+    setObjectName(u"frmGroups"_s);
+    setWindowTitle(u"Contract Details"_s);
+    setModal(true);
+    buildControls();
+}
+
+frmGroups::~frmGroups() = default;
+
+void frmGroups::buildControls()
+{
+    const auto label = [this](const QString& text, const char* name) { return Named(new QLabel(text, this), name); };
+    const auto box = [this](const char* name) { return Named(new TextBox(this), name); };
+    const auto button = [this](const QString& text, const char* name) {
+        auto* b = Named(new QPushButton(text, this), name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto picker = [this](const char* name) {
+        auto* p = Named(new QDateEdit(this), name);
+        p->setCalendarPopup(true);
+        p->setDisplayFormat(regional().shortDateFormat);
+        p->hide();
+        return p;
+    };
+
+    txtGroupNumber = box("txtGroupNumber");
+    txtGroupNumber->setLocked(true);
+    btnBrowseGroup = button(u"..."_s, "btnBrowseGroup");
+    btnBrowseGroup->setToolTip(u"Search"_s);
+    txtGroupDescription = box("txtGroupDescription");
+    lblContractID = label(QString(), "lblContractID");
+    txtCustomerCode = box("txtCustomerCode");
+    txtCustomerDescription = box("txtCustomerDescription");
+    lblCustomerType = label(QString(), "lblCustomerType");
+    lblCustomerCategory = label(QString(), "lblCustomerCategory");
+    txtStartDate = box("txtStartDate");
+    txtEndDate = box("txtEndDate");
+    dpStartDate = picker("dpStartDate");
+    dpEndDate = picker("dpEndDate");
+    cboStatus = Named(new QComboBox(this), "cboStatus");
+    cboBranches = Named(new QComboBox(this), "cboBranches");
+    cboIssued = Named(new QComboBox(this), "cboIssued");
+    cboIssued->addItems(IssuedListTexts());
+    txtOrderNum = box("txtOrderNum");
+    txtSiteNumber = box("txtSiteNumber");
+    txtSiteDescription = box("txtSiteDescription");
+    txtIncrementDate = box("txtIncrementDate");
+    txtBookingContainer = box("txtBookingContainer");
+    txtBookingContainer->setLocked(true);
+    txtInvoiceNumber = box("txtInvoiceNumber");
+    txtInvoiceNumber->setLocked(true);
+    cboCurrentMonth = Named(new QComboBox(this), "cboCurrentMonth");
+    for (int m = 1; m <= 12; ++m)
+        cboCurrentMonth->addItem(QLocale(QLocale::English).monthName(m));
+    txtCurrentYear = box("txtCurrentYear");
+    lblShiftNum = label(QString(), "lblShiftNum");
+    lblUserName = label(QString(), "lblUserName");
+
+    // General tab: the header.
+    auto* general = Named(new QWidget(this), "frameGeneral");
+    {
+        auto* g = new QGridLayout(general);
+        int row = 0;
+        const auto pair = [&](const QString& caption, const char* name, QWidget* w, int col) {
+            g->addWidget(label(caption, name), row, col);
+            g->addWidget(w, row, col + 1);
+        };
+        auto* number = new QHBoxLayout;
+        number->addWidget(txtGroupNumber, 1);
+        number->addWidget(btnBrowseGroup);
+        g->addWidget(label(u"Contract Number :"_s, "lblGroupNumber"), row, 0);
+        g->addLayout(number, row, 1);
+        pair(u"Contract ID :"_s, "lblContractIDH", lblContractID, 2);
+        ++row;
+        pair(u"Description :"_s, "lblGroupDescription", txtGroupDescription, 0);
+        pair(u"Status :"_s, "lblStatus", cboStatus, 2);
+        ++row;
+        pair(CustomerCodeCaption(), "lblCustomerCode", txtCustomerCode, 0);
+        pair(u"Customer Name :"_s, "lblCustomerDescription", txtCustomerDescription, 2);
+        ++row;
+        g->addWidget(lblCustomerType, row, 1);
+        g->addWidget(lblCustomerCategory, row, 3);
+        ++row;
+        auto* start = new QHBoxLayout;
+        start->addWidget(txtStartDate);
+        start->addWidget(dpStartDate);
+        auto* end = new QHBoxLayout;
+        end->addWidget(txtEndDate);
+        end->addWidget(dpEndDate);
+        g->addWidget(label(u"Start Date :"_s, "lblStartDate"), row, 0);
+        g->addLayout(start, row, 1);
+        g->addWidget(label(u"End Date :"_s, "lblEndDate"), row, 2);
+        g->addLayout(end, row, 3);
+        ++row;
+        pair(u"Branch :"_s, "lblBranch", cboBranches, 0);
+        pair(u"Deliver / Collect :"_s, "lblIssued", cboIssued, 2);
+        ++row;
+        pair(u"Site Number :"_s, "lblSiteNumber", txtSiteNumber, 0);
+        pair(u"Site :"_s, "lblSiteDescription", txtSiteDescription, 2);
+        ++row;
+        pair(u"Order Number :"_s, "lblOrderNum", txtOrderNum, 0);
+        pair(u"Increment Date :"_s, "lblIncrementDate", txtIncrementDate, 2);
+        ++row;
+        pair(u"Deposit Container :"_s, "lblBookingContainer", txtBookingContainer, 0);
+        pair(u"Invoice Number :"_s, "lblInvoiceNumber", txtInvoiceNumber, 2);
+        ++row;
+        auto* month = new QHBoxLayout;
+        month->addWidget(cboCurrentMonth);
+        month->addWidget(txtCurrentYear);
+        g->addWidget(label(u"Billing Month :"_s, "lblCurrentMonth"), row, 0);
+        g->addLayout(month, row, 1);
+        ++row;
+        g->setRowStretch(row, 1);
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(3, 1);
+    }
+
+    // Hire Item tab: the lines.
+    auto* lines = Named(new QWidget(this), "frameReservation");
+    lvBookings = Named(new ListView(lines), "lvBookings");
+    btnDisplayRes = button(u"Display <F1>"_s, "btnDisplayRes");
+    {
+        auto* v = new QVBoxLayout(lines);
+        v->addWidget(lvBookings, 1);
+        auto* h = new QHBoxLayout;
+        h->addWidget(btnDisplayRes);
+        h->addStretch(1);
+        v->addLayout(h);
+    }
+    const QStringList captions = LineListCaptions();
+    const int widths[] = {1100, 900, 2200, 960, 820, 1000, 450, 900, 700, 550,
+                          450,  400, 550,  500, 450, 550,  650, 800, 700, 0, 0};
+    for (int i = 0; i < captions.size(); ++i) {
+        const bool right = (i >= 4 && i <= 5) || (i >= 9 && i <= 19);
+        lvBookings->AddColumnHeader(captions[i], static_cast<float>(widths[i]),
+                                    right ? ListView::ColumnRight : ListView::ColumnLeft);
+    }
+
+    ssTab1 = Named(new QTabWidget(this), "ssTab1");
+    ssTab1->addTab(general, u"General"_s);
+    ssTab1->addTab(lines, HireItemTabCaption());
+
+    btnAdd = button(u"Add New"_s, "btnAdd");
+    btnEdit = button(u"Edit"_s, "btnEdit");
+    btnSave = button(u"Save"_s, "btnSave");
+    btnCancel = button(u"Cancel"_s, "btnCancel");
+    btnClose = button(u"Close"_s, "btnClose");
+    btnAdd->hide();
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(ssTab1, 1);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(label(u"Shift :"_s, "lblShiftNumH"));
+    bar->addWidget(lblShiftNum);
+    bar->addWidget(label(u"User :"_s, "lblUserNameH"));
+    bar->addWidget(lblUserName);
+    bar->addStretch(1);
+    bar->addWidget(btnAdd);
+    bar->addWidget(btnEdit);
+    bar->addWidget(btnSave);
+    bar->addWidget(btnCancel);
+    bar->addWidget(btnClose);
+    v->addLayout(bar);
+    resize(960, 600);
+
+    connect(btnBrowseGroup, &QPushButton::clicked, this, [this] { guarded([this] { btnBrowseGroup_Click(); }); });
+    connect(btnEdit, &QPushButton::clicked, this, [this] { guarded([this] { btnEdit_Click(true); }); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { guarded([this] { btnSave_Click(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { guarded([this] { btnCancel_Click(); }); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { guarded([this] { btnClose_Click(); }); });
+    connect(btnDisplayRes, &QPushButton::clicked, this, [this] { guarded([this] { btnDisplayRes_Click(); }); });
+}
+
+void frmGroups::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Error& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmGroups::Form_Load()
+{
+    setWindowIcon(MainWindowIcon());
+    CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
+    FillBranchList();
+    m_group = std::make_unique<clsGroupReservation>();
+    ContractOpeningRequest request;
+    request.GroupNumber = GroupNumber;
+    request.BookingNumber = BookingNumber;
+    request.NewContract = NewContract;
+    request.CreateContract = CreateContract;
+    request.SearchContract = SearchContract;
+    const ContractOpening opening = DecideContractOpening(request, [] { return LastBranchGroupNumber(); });
+    GroupNumber = opening.GroupNumber;
+    if (opening.ShowStored) {
+        ShowContract();
+        SetControlStates();
+    } else {
+        ClearContractFields();
+        SetControlStates();
+    }
+    if (opening.StartNew)
+        btnAdd_Click();
+    if (opening.CreateSetUp) {
+        txtCustomerCode->setText(ClientCode);
+        txtSiteNumber->setText(CustDelivCode);
+        btnAdd->setEnabled(false);
+        txtCustomerDescription->setText(GetCustomerDescription(ClientCode));
+        lblCustomerCategory->setText(GetCustomerCategoryDescription(GetCustomerCategory(ClientCode).trimmed()));
+        m_group->setUseItemTariff(GetCustomerUseItemTariff(ClientCode));
+        txtSiteDescription->setText(GetDeliveryAddressSite(CustDelivCode));
+    }
+    if (opening.FromBooking) {
+        const OpenedFromBooking opened = OpenFromBooking(*m_group, BookingNumber, BranchID, ClientCode);
+        if (!opened.Cells.isEmpty()) {
+            ListItem* item = lvBookings->AddListItem(opened.Cells.value(0));
+            for (int i = 1; i < opened.Cells.size(); ++i)
+                item->setSubItems(i, opened.Cells[i]);
+        }
+        cboBranches->setCurrentIndex(opened.BranchListIndex);
+        txtCustomerCode->setText(opened.CustomerCode);
+        txtCustomerDescription->setText(opened.CustomerDescription);
+        dpStartDate->setDate(opened.StartDate.date());
+        dpEndDate->setDate(opened.EndDate.date());
+        txtStartDate->setText(dateText(opened.StartDate));
+        txtEndDate->setText(dateText(opened.EndDate));
+        cboStatus->setCurrentIndex(cboStatus->findText(opened.StatusText));
+    }
+    if (GroupNumber == 0 || !opening.ShowStored) {
+        const QDate today = clock::today();
+        cboCurrentMonth->setCurrentIndex(today.month() - 1);
+        txtCurrentYear->setText(QString::number(today.year()));
+    }
+    lblCustomerType->setText(customerTypeText(CashAccount));
+    if (opening.OpenPicker)
+        btnBrowseGroup_Click();
+}
+
+void frmGroups::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmGroups::Form_Activate()
+{
+    if (m_group->Number() == 0 && txtOrderNum->text().isEmpty() &&
+        GetCustomerOrderNumberRequired(txtCustomerCode->text().trimmed()))
+        txtOrderNum->setFocus();
+}
+
+void frmGroups::keyPressEvent(QKeyEvent* event)
+{
+    Form_KeyDown(event->key());
+    if (event->key() == Qt::Key_Escape)
+        return;   // Close, not the dialog's own Escape
+    QDialog::keyPressEvent(event);
+}
+
+void frmGroups::Form_KeyDown(int keyCode)
+{
+    // The display button reads "<F1>" but answers F12; F1 does nothing here.
+    if (keyCode == Qt::Key_F12)
+        guarded([this] { btnDisplayRes_Click(); });
+}
+
+void frmGroups::FillStatusList()
+{
+    cboStatus->clear();
+    for (const StatusEntry& e : StatusTable())
+        cboStatus->addItem(e.Text);
+}
+
+void frmGroups::FillBranchList()
+{
+    cboBranches->clear();
+    const std::vector<BranchEntry>& table = BranchTable();
+    for (std::size_t i = 1; i < table.size(); ++i)
+        cboBranches->addItem(table[i].Country.isEmpty() ? table[i].City : table[i].City + u",  "_s + table[i].Country);
+}
+
+void frmGroups::ShowContract()
+{
+    m_group->setNumber(GroupNumber);
+    clsGroupReservation& g = *m_group;
+    // A number without a row shows as an empty contract.
+    if (g.Number() != 0 && !GroupRowExists(g.Number()))
+        g.setNumber(0);
+    ContractID = g.ContractID();
+    lblContractID->setText(QString::number(ContractID));
+    ContainerBooking = g.BookingContainer();
+    txtGroupNumber->setText(QString::number(g.Number()));
+    txtGroupDescription->setText(g.Description());
+    txtIncrementDate->setText(g.IncrementDate().isZero() ? QString() : dateText(g.IncrementDate()));
+    txtCustomerCode->setText(g.ClientCode());
+    cboCurrentMonth->setCurrentIndex(g.dateStart().date().month() - 1);
+    txtCurrentYear->setText(QString::number(g.dateStart().date().year()));
+    if (g.MonthlyBilled() || g.MonthlyContainer() || g.MonthlyRecovery())
+        g.setUseItemTariff(false);
+    ShowContractHeader();
+    FillContractLines();
+    CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
+    lblShiftNum->setText(CurrentShiftNumber());
+    lblUserName->setText(CurrentUser() ? CurrentUser()->UserName() : QString());
+    DepositRequired = GetCustomerDepositRequired(g.ClientCode());
+}
+
+void frmGroups::ShowContractHeader()
+{
+    clsGroupReservation& g = *m_group;
+    txtInvoiceNumber->setText(g.InvoiceNum());
+    CashAccount = !GetCustomerIsCorporate(g.ClientCode());
+    lblCustomerType->setText(customerTypeText(CashAccount));
+    lblCustomerCategory->setText(GetCustomerCategoryDescription(GetCustomerCategory(txtCustomerCode->text().trimmed()).trimmed()));
+    txtCustomerDescription->setText(g.ClientDescription());
+    txtStartDate->setText(dateText(g.dateStart()));
+    dpStartDate->setDate(g.dateStart().date());
+    txtEndDate->setText(dateText(g.dateEnd()));
+    dpEndDate->setDate(g.dateEnd().date());
+    txtBookingContainer->setText(QString::number(g.BookingContainer()));
+    txtOrderNum->setText(g.OrderNum());
+    FillStatusList();
+    if (!g.Status().isEmpty())
+        cboStatus->setCurrentIndex(cboStatus->findText(StatusText(g.Status())));
+    PreviousStatusIndex = QString::number(cboStatus->currentIndex());
+    txtSiteNumber->setText(g.siteNumber());
+    txtSiteDescription->setText(g.SiteDescription());
+    cboIssued->setCurrentIndex(-1);
+    if (g.Issued() == u"Deliver"_s)
+        cboIssued->setCurrentIndex(0);
+    else if (g.Issued() == u"Collect"_s || g.Issued().isEmpty())
+        cboIssued->setCurrentIndex(1);
+    cboBranches->setCurrentIndex(-1);
+    const std::vector<BranchEntry>& table = BranchTable();
+    for (std::size_t i = 1; i < table.size(); ++i)
+        if (g.BranchID() != 0 && table[i].Id == g.BranchID()) {
+            cboBranches->setCurrentIndex(static_cast<int>(i) - 1);
+            break;
+        }
+}
+
+void frmGroups::FillContractLines()
+{
+    lvBookings->ClearListItems();
+    clsGroupReservation& g = *m_group;
+    bool decided = false;
+    for (const auto& line : g.Reservations()) {
+        const QStringList cells = LineRowCells(*line);
+        ListItem* item = lvBookings->AddListItem(cells.value(0));
+        for (int i = 1; i < cells.size(); ++i)
+            item->setSubItems(i, cells[i]);
+        if (!decided && cells.value(2) != u"Deposit Container"_s) {
+            RateHeadingInputs in;
+            in.MonthlyContainer = g.MonthlyContainer();
+            in.MonthlyBilled = g.MonthlyBilled();
+            in.MonthlyRecovery = g.MonthlyRecovery();
+            in.MonthlyFixedRate = Parameters() && Parameters()->MonthlyFixedRate();
+            in.FixedTerm = g.FixedTerm();
+            in.FixedTermUnit = g.FixedTermUnit();
+            in.DurationCharged = line->DurationCharged().toDouble();
+            in.DaysInArrivalMonth = line->ArrivalDate().date().daysInMonth();
+            lvBookings->SetColumnHeaderText(5, DecideRateHeading(in, lvBookings->ColumnHeaderText(5)));
+            decided = true;
+        }
+    }
+}
+
+void frmGroups::ClearContractFields()
+{
+    for (TextBox* b : {txtGroupNumber, txtGroupDescription, txtCustomerCode, txtCustomerDescription, txtStartDate,
+                       txtEndDate, txtOrderNum, txtSiteNumber, txtSiteDescription, txtIncrementDate,
+                       txtBookingContainer, txtInvoiceNumber})
+        b->clear();
+    lblContractID->clear();
+    lblCustomerCategory->clear();
+    FillStatusList();
+    cboStatus->setCurrentIndex(-1);
+    cboBranches->setCurrentIndex(-1);
+    cboIssued->setCurrentIndex(-1);
+    const QDate today = clock::today();
+    dpStartDate->setDate(today);
+    dpEndDate->setDate(today);
+    lvBookings->ClearListItems();
+}
+
+void frmGroups::RefreshContractView()
+{
+    m_group = std::make_unique<clsGroupReservation>();
+    ShowContract();
+    SetControlStates();
+}
+
+void frmGroups::btnBrowseGroup_Click()
+{
+    frmSelectContract picker(this);
+    picker.setItemType(u"Contract"_s);
+    picker.ShowModal();
+    if (picker.Code.isEmpty())
+        return;
+    const std::int32_t chosen = picker.Code.toInt();
+    if (chosen == GroupNumber)
+        return;
+    GroupNumber = chosen;
+    ShowContract();
+    SetControlStates();
+    ssTab1->setCurrentIndex(0);
+}
+
+void frmGroups::btnDisplayRes_Click()
+{
+    ListItem* item = lvBookings->SelectedItem();
+    if (!item || item->Text().toInt() == 0)
+        return;
+    const std::int32_t manages = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
+    if (OpenBookingDetails(manages, item->Text().toInt()))
+        RefreshContractView();
+}
+
+} // namespace qb

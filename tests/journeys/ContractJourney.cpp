@@ -1,0 +1,124 @@
+// The hire contract window from the toolbar: "Contract - Edit" opens the contract picker over the
+// branch's latest contract; with the picker closed the window shows it (none yet on the first
+// day) and closes again.
+
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+
+#include "core/modDataAccess.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace qb::journey {
+namespace {
+
+TEST(Journeys, ContractFromTheToolbar)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("contract"));
+    queueFirstDaySetUp(j);
+    j.inMain(QStringLiteral("toolbar"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Contract - Edit")); });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("picker"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract window"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Contract Details"));
+        j.screenshot(w, QStringLiteral("no contract yet"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("back on the main window"), [&](QWidget&) {});
+    program.start(j);
+}
+
+// A new contract for a new customer, as the counter makes one: the branch's user signs in, makes
+// the customer from "Contract Account - New / Edit", opens "New Contract" on the customer's site,
+// saves it, and finds it again from the toolbar's contract search.
+TEST(Journeys, NewContractForACustomer)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("new-contract"));
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    // No window opens a cashier's shift yet: anna's shift is seeded as the shift window writes it.
+    j.inMain(QStringLiteral("shift"), [&](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
+                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New  <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
+        const std::pair<const char*, const char*> fields[] = {
+            {"First Name  *", "Pieter"}, {"Last Name  *", "Brink"}, {"Initials  *", "P"},
+            {"Contact Person  *", "Pieter Brink"}, {"Telephone No  *", "0218871234"},
+            {"Mobile Phone  *", "0821234567"}, {"Postal Address  *", "PO Box 12"},
+            {"Description  *", "Brink, Pieter"}};
+        for (const auto& [label, text] : fields)
+            j.typeInto(j.boxBeside(w, QString::fromLatin1(label)), QString::fromLatin1(text));
+        j.typeInto(j.find(w, QStringLiteral("txtAddress_1")), QStringLiteral("Stellenbosch"));
+        j.click(w, QStringLiteral("Copy Postal Address to Physical"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("8001015009087"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    const auto brinkListed = [&j](QWidget& w) {
+        const QStringList rows = j.rowsShown(w);
+        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
+    };
+    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer's site"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Site Details"));
+        j.clickCell(w, QStringLiteral("PO Box 12"));
+        j.screenshot(w, QStringLiteral("site chosen"));
+        j.click(w, QStringLiteral("New Contract"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("new contract"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtGroupNumber"))), QStringLiteral("New Volume"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDescription"))), QStringLiteral("Brink, Pieter"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboBranches"))), QStringLiteral("Stellenbosch,  Winelands"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Order Number :")), QStringLiteral("PO-77"));
+        j.screenshot(w, QStringLiteral("new contract typed"));
+        j.click(w, QStringLiteral("Save"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Groups WHERE ClientDescription = 'Brink, Pieter' "
+                                              "AND OrderNum = 'PO-77' AND ContractID = 1"))
+                      .toInt32(),
+                  1);
+        EXPECT_NE(shownText(j.find(w, QStringLiteral("txtGroupNumber"))), QStringLiteral("New Volume"));
+        j.screenshot(w, QStringLiteral("contract saved"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    // The customer window closes behind the contract; the search list is left.
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.inMain(QStringLiteral("search"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Contract - Edit")); });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {
+        // The picker starts on the contracts on rent; the new one is provisional.
+        j.click(w, QStringLiteral("Provisional / Confirmed"));
+        j.screenshot(w, QStringLiteral("contract listed"));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract reopened"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtOrderNum"))), QStringLiteral("PO-77"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblContractID"))), QStringLiteral("1"));
+        j.screenshot(w, QStringLiteral("contract reopened"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    program.start(j);
+}
+
+} // namespace
+} // namespace qb::journey
