@@ -57,16 +57,7 @@ TEST(Journeys, NewContractForACustomer)
         j.click(w, QStringLiteral("Add New  <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        const std::pair<const char*, const char*> fields[] = {
-            {"First Name  *", "Pieter"}, {"Last Name  *", "Brink"}, {"Initials  *", "P"},
-            {"Contact Person  *", "Pieter Brink"}, {"Telephone No  *", "0218871234"},
-            {"Mobile Phone  *", "0821234567"}, {"Postal Address  *", "PO Box 12"},
-            {"Description  *", "Brink, Pieter"}};
-        for (const auto& [label, text] : fields)
-            j.typeInto(j.boxBeside(w, QString::fromLatin1(label)), QString::fromLatin1(text));
-        j.typeInto(j.find(w, QStringLiteral("txtAddress_1")), QStringLiteral("Stellenbosch"));
-        j.click(w, QStringLiteral("Copy Postal Address to Physical"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("8001015009087"));
+        typeFirstCustomer(j, w, QStringLiteral("8001015009087"));
         j.click(w, QStringLiteral("Accept"));
     });
     const auto brinkListed = [&j](QWidget& w) {

@@ -27,7 +27,7 @@ Variant companyValue(const QString& sql)
     return rs->eof() ? Variant() : rs->field(0).value();
 }
 
-void typeFirstCustomer(Journey& j, QWidget& w)
+void typeFirstCustomer(Journey& j, QWidget& w, const QString& idNumber)
 {
     const std::pair<const char*, const char*> fields[] = {
         {"First Name  *", "Pieter"}, {"Last Name  *", "Brink"}, {"Initials  *", "P"},
@@ -39,7 +39,7 @@ void typeFirstCustomer(Journey& j, QWidget& w)
     // The postal address asks for two lines.
     j.typeInto(j.find(w, QStringLiteral("txtAddress_1")), QStringLiteral("Stellenbosch"));
     j.click(w, QStringLiteral("Copy Postal Address to Physical"));
-    j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("P1234567"));
+    j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), idNumber);
 }
 
 namespace {

@@ -18,8 +18,9 @@ class Journey;
 void queueFirstDaySetUp(Journey& j);
 
 // Types the first day's customer "Brink, Pieter" (two postal lines, copied to the physical
-// address, a South African ID) into the new customer's window, ready for Accept.
-void typeFirstCustomer(Journey& j, QWidget& customerWindow);
+// address, a South African ID) into the new customer's window, ready for Accept. A contract asks
+// for an ID that passes the check.
+void typeFirstCustomer(Journey& j, QWidget& customerWindow, const QString& idNumber = QStringLiteral("P1234567"));
 // After the set-up: the user "anna" (password "anna1") is made at the branch, the built-in user is
 // signed out, and anna signs in at the branch and sees its item on the chart.
 void queueBranchUserSignIn(Journey& j);
