@@ -21,7 +21,7 @@ class clsGroupReservation;
 
 namespace docfield {
 
-// A field of an in-memory set: its name, type and the Part's width. A text field holds at least
+// A field of an in-memory set: its name, type and designed width. A text field holds at least
 // what a text column of the records holds, so that a long code never ends a generation; only the
 // fields that the fill cuts first keep a smaller width.
 struct Field {
