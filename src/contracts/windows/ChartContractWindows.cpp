@@ -3,7 +3,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsGroupUpdate.h"
-#include "contracts/frmHireQuotation/frmHireQuotation.h"
+#include "contracts/windows/frmHireQuotation/frmHireQuotation.h"
 #include "bookings/windows/frmBulkChargeUpdate.h"
 #include "contracts/windows/ContractDocumentWindows.h"
 #include "contracts/windows/DepositReports.h"

@@ -1,4 +1,4 @@
-#include "contracts/frmHireQuotation/frmHireQuotation.h"
+#include "contracts/windows/frmHireQuotation/frmHireQuotation.h"
 
 #include "contracts/clsQuotationHeader.h"
 #include "contracts/clsQuotationLines.h"

@@ -1,4 +1,4 @@
-#include "reports/crHireQuotation.h"
+#include "contracts/documents/crHireQuotation.h"
 
 #include "contracts/clsQuotationHeader.h"
 #include "contracts/clsQuotationLines.h"
@@ -27,7 +27,7 @@ Currency cents(double value) { return Currency::fromDouble(value).roundedAwayFro
 
 } // namespace
 
-crHireQuotation::crHireQuotation() : report::CrystalReport(report::Layout::fromFile(u":/layouts/reports/crHireQuotation.json"_s))
+crHireQuotation::crHireQuotation() : report::CrystalReport(report::Layout::fromFile(u":/layouts/documents/crHireQuotation.json"_s))
 {
     ReportTitle = u"Hire Quotation"_s;
     onFormat(u"ReportHeaderSection1"_s, [this](report::FormatEvent&) {

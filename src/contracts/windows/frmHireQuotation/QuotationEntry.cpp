@@ -1,10 +1,10 @@
 // The hire quotation window's lines, amounts, customer, period and saving.
 
-#include "contracts/frmHireQuotation/frmHireQuotation.h"
+#include "contracts/windows/frmHireQuotation/frmHireQuotation.h"
 
 #include "contracts/clsQuotationHeader.h"
 #include "contracts/clsQuotationLines.h"
-#include "contracts/frmHireQuotation/UpDownButtons.h"
+#include "contracts/windows/frmHireQuotation/UpDownButtons.h"
 #include "contracts/windows/WindowParts.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"

@@ -4,7 +4,7 @@
 #include "contracts/QuotationAvailability.h"
 #include "contracts/StoredQuotations.h"
 #include "contracts/drHireQuotation.h"
-#include "contracts/frmHireQuotation/frmHireQuotation.h"
+#include "contracts/windows/frmHireQuotation/frmHireQuotation.h"
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
 #include "bookings/ChartSettings.h"
@@ -13,7 +13,7 @@
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/Workstation.h"
 #include "platform/ui/Prompts.h"
-#include "reports/crHireQuotation.h"
+#include "contracts/documents/crHireQuotation.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 
 #include "contracts/StoredQuotations.h"
 #include "contracts/clsQuotationHeader.h"
-#include "contracts/frmHireQuotation/frmHireQuotation.h"
+#include "contracts/windows/frmHireQuotation/frmHireQuotation.h"
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
 #include "controls/frmSelectListView.h"

@@ -1,4 +1,4 @@
-#include "contracts/frmHireQuotation/UpDownButtons.h"
+#include "contracts/windows/frmHireQuotation/UpDownButtons.h"
 
 #include "platform/types/Variant.h"
 

@@ -1,6 +1,6 @@
-#include "contracts/frmHireQuotation/frmHireQuotation.h"
+#include "contracts/windows/frmHireQuotation/frmHireQuotation.h"
 
-#include "contracts/frmHireQuotation/UpDownButtons.h"
+#include "contracts/windows/frmHireQuotation/UpDownButtons.h"
 #include "contracts/windows/WindowParts.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"

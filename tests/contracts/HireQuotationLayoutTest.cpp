@@ -1,4 +1,4 @@
-#include "reports/crHireQuotation.h"
+#include "contracts/documents/crHireQuotation.h"
 
 #include "bookings/BookingFixture.h"
 #include "contracts/clsQuotationHeader.h"
