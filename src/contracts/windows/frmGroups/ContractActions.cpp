@@ -41,7 +41,10 @@ void enableControl(frmGroups& w, const QString& name, bool on)
         c->setEnabled(on);
 }
 
-void greenOrFace(QWidget* w, bool green) { w->setStyleSheet(green ? u"background-color: #00ff00;"_s : QString()); }
+void greenOrFace(QWidget* w, bool green)
+{
+    w->setStyleSheet(green ? u"background-color: #00ff00; color: black;"_s : QString());
+}
 
 bool allowRainDayProvisional() { return POSParameter() && POSParameter()->AllowRainDayProvisional(); }
 

@@ -36,7 +36,7 @@ void colour(QWidget* w, ButtonColour c)
     if (!w || c == ButtonColour::Unchanged)
         return;
     // Green marks the chosen action's button; the button face is the style's own.
-    w->setStyleSheet(c == ButtonColour::Green ? u"background-color: #00ff00;"_s : QString());
+    w->setStyleSheet(c == ButtonColour::Green ? u"background-color: #00ff00; color: black;"_s : QString());
 }
 
 } // namespace

@@ -228,7 +228,7 @@ void frmGroups::buildMoneyTabs()
     FlexReceipts->setFixedCols(0);
     FlexReceipts->setRows(1);
     const std::pair<const char16_t*, std::int32_t> columns[] = {
-        {u"Document Num", 1200}, {u"Amount", 1200}, {u"Transaction", 1650}, {u"Time Stamp", 2000}};
+        {u"Document Num", 1500}, {u"Amount", 1200}, {u"Transaction", 1650}, {u"Time Stamp", 2000}};
     for (int c = 0; c < 4; ++c) {
         FlexReceipts->setTextMatrix(0, c, QString::fromUtf16(columns[c].first));
         FlexReceipts->setColWidth(c, columns[c].second);
