@@ -142,6 +142,15 @@ public:
     void AddItemFixedCosts(const QString& itemCode);
     void SaveRecoveryContract();
     std::int16_t KitLineCount = 0;
+    // The weekend and holiday options of a contract made for a customer, from the company's
+    // defaults at load.
+    bool DefaultChargeSunday = false;
+    bool DefaultChargeSaturday = false;
+    bool DefaultSaturdayHalfDay = false;
+    bool DefaultChargePublicHoliday = false;
+    void txtSearchBarcode_KeyPress(int keyAscii);
+    QLabel* lblSearchBarcode = nullptr;
+    TextBox* txtSearchBarcode = nullptr;
 
     QComboBox* cboItemAction = nullptr;
     QPushButton* btnApplySelection = nullptr;
@@ -207,6 +216,8 @@ private:
     void showBillingKind();
     void reviewSaveButton();
     void printContractDocument(ContractDocumentButton button);
+    void prepareHireDayBoxes();
+    void setHireDayDefaults();
     ContractControlStates m_states;
     bool m_choosingAction = false;
     // ---- end ----

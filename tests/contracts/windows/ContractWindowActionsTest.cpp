@@ -267,5 +267,56 @@ TEST_F(ContractWindowActionsTest, TheDocumentButtonsPrintTheChosenLayout)
     EXPECT_TRUE(texts.isEmpty());
 }
 
+TEST_F(ContractWindowActionsTest, TheReturnListsBarcodeScanReversesTheTick)
+{
+    Parameters()->setContractBarcodeScanning(true);
+    ExecuteCompanySql(u"UPDATE Item SET Barcode = 'BC-7' WHERE Code = 'TRL1'"_s);
+    auto w = opened();
+    EXPECT_TRUE(w->txtSearchBarcode->isHidden());
+    w->Form_KeyDown(Qt::Key_F10);
+    ASSERT_EQ(rows(*w->lvBookings), QStringList{u"102"_s});
+    EXPECT_EQ(ticked(*w->lvBookings), 0);
+    EXPECT_FALSE(w->txtSearchBarcode->isHidden());
+    w->txtSearchBarcode->setText(u"bc-7"_s);
+    w->txtSearchBarcode_KeyPress(13);
+    EXPECT_EQ(ticked(*w->lvBookings), 1);
+    EXPECT_TRUE(w->txtSearchBarcode->text().isEmpty());
+    w->txtSearchBarcode->setText(u"BC-7"_s);
+    w->txtSearchBarcode_KeyPress(13);
+    EXPECT_EQ(ticked(*w->lvBookings), 0);
+    // Another action hides the entry again.
+    w->Form_KeyDown(Qt::Key_F8);
+    EXPECT_TRUE(w->txtSearchBarcode->isHidden());
+}
+
+TEST_F(ContractWindowActionsTest, ANewContractForACustomerTakesTheCompanysHireDays)
+{
+    Parameters()->setSundayContractLevel(true);
+    Parameters()->setSunDFCnt(true);
+    Parameters()->setThisDatabaseManages(1);
+    POSParameter()->setAllowFixedTermContract(false);
+    auto w = std::make_unique<frmGroups>();
+    w->NewContract = true;
+    w->CreateContract = true;
+    w->ClientCode = u"C1"_s;
+    w->CustDelivCode = u"C1/001"_s;
+    w->Form_Load();
+    w->Form_Activate();
+    EXPECT_FALSE(w->frameHireDay->isHidden());
+    EXPECT_TRUE(w->chkSunday->isEnabled());
+    EXPECT_TRUE(w->chkSunday->isChecked());
+    EXPECT_FALSE(w->chkSaturday->isEnabled());
+    EXPECT_TRUE(w->DefaultChargeSunday);
+    EXPECT_FALSE(w->DefaultChargeSaturday);
+    EXPECT_TRUE(w->chkMonthlyBilled->isHidden());   // not a container business
+    EXPECT_TRUE(w->chkFixedTerm->isHidden());       // fixed terms are not allowed
+    // Clearing for another new contract keeps the customer the window was opened for.
+    w->ClearContractFields();
+    EXPECT_EQ(w->ClientCode, u"C1"_s);
+    EXPECT_EQ(w->txtSiteNumber->text(), u"C1/001"_s);
+    EXPECT_TRUE(w->txtCustomerCode->text().isEmpty());
+    EXPECT_EQ(w->txtBookingContainer->text(), u"0"_s);
+}
+
 } // namespace
 } // namespace qb

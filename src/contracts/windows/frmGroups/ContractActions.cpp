@@ -9,7 +9,9 @@
 #include "contracts/ContractSideTables.h"
 #include "contracts/clsGroupReservation.h"
 #include "controls/ListView.h"
+#include "controls/TextBox.h"
 #include "core/clsPOSParameter.h"
+#include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
@@ -21,7 +23,9 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +89,8 @@ void frmGroups::cboItemAction_Click()
     enableControl(*this, u"btnSelect(0)"_s, false);
     enableControl(*this, u"btnAddBooking"_s, false);
     enableControl(*this, u"btnRemoveBooking"_s, false);
+    lblSearchBarcode->hide();
+    txtSearchBarcode->hide();
 
     const int action = cboItemAction->currentIndex();
     if (action < 0)
@@ -151,6 +157,12 @@ void frmGroups::listActionLines(int action)
         if (LineTickedForAction(action, cells))
             row->setChecked(true);
     }
+    if (action == ActionReturn && lvBookings->ListItemCount() > 0 && Parameters() &&
+        Parameters()->ContractBarcodeScanning()) {
+        lblSearchBarcode->show();
+        txtSearchBarcode->show();
+        txtSearchBarcode->setFocus();
+    }
     if (lvBookings->ListItemCount() == 0) {
         ui::prompts().msgBox(QString::fromUtf16(NoItemsForSelectionMessage), ui::vbInformation, u"Quellbay"_s);
         cboItemAction->setCurrentIndex(ActionHireItem);
@@ -175,6 +187,8 @@ void frmGroups::UpdateLineListState()
         } else {
             row->setForeColor(line->OHDStatus() == 1 ? Black : Red);
         }
+        if (line->Invoiced())
+            row->setIcon(0, style()->standardIcon(QStyle::SP_DialogApplyButton));
         statuses << row->SubItems(7);
         if (line->SubhireNum() != 0) {
             const QString supplier = subhireSupplier(line->SubhireNum());
@@ -199,6 +213,21 @@ void frmGroups::UpdateRemoveLineButton(int lineIndex)
     enableControl(*this, u"btnRemoveBooking"_s,
                   RemoveLineEnabled(!CurrentShiftNumber().isEmpty(), paid, m_states.visible(u"btnSave"_s),
                                     cboItemAction->currentIndex()));
+}
+
+void frmGroups::txtSearchBarcode_KeyPress(int keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    QStringList barcodes;
+    for (int i = 1; i <= lvBookings->ListItemCount(); ++i)
+        barcodes << lvBookings->ListItems(i)->SubItems(SupplierColumn);
+    const int row = MatchingBarcodeRow(barcodes, txtSearchBarcode->text().trimmed());
+    if (row >= 0) {
+        ListItem* item = lvBookings->ListItems(row + 1);
+        item->setChecked(!item->Checked());
+    }
+    txtSearchBarcode->clear();
 }
 
 void frmGroups::btnSelect_Click(int index)

@@ -255,6 +255,7 @@ void frmGroups::Form_Load()
         cboDayLimitRate->addItems(DayLimitRateListTexts());
     CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
     FillBranchList();
+    prepareHireDayBoxes();
     m_group = std::make_unique<clsGroupReservation>();
     ContractOpeningRequest request;
     request.GroupNumber = GroupNumber;
@@ -281,6 +282,7 @@ void frmGroups::Form_Load()
         lblCustomerCategory->setText(GetCustomerCategoryDescription(GetCustomerCategory(ClientCode).trimmed()));
         m_group->setUseItemTariff(GetCustomerUseItemTariff(ClientCode));
         txtSiteDescription->setText(GetDeliveryAddressSite(CustDelivCode));
+        setHireDayDefaults();
     }
     if (opening.FromBooking) {
         const OpenedFromBooking opened = OpenFromBooking(*m_group, BookingNumber, BranchID, ClientCode);
@@ -316,6 +318,12 @@ void frmGroups::showEvent(QShowEvent* event)
 
 void frmGroups::Form_Activate()
 {
+    // Monthly hire belongs to the all-in-one and container businesses only.
+    const std::int32_t business = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
+    if (business != 0 && business != 5) {
+        chkMonthlyBilled->hide();
+        chkMonthlyContainer->hide();
+    }
     if (m_group->Number() == 0 && txtOrderNum->text().isEmpty() &&
         GetCustomerOrderNumberRequired(txtCustomerCode->text().trimmed()))
         txtOrderNum->setFocus();

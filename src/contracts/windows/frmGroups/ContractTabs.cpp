@@ -139,6 +139,19 @@ void frmGroups::buildStateControls(QGridLayout* g, int& row, QWidget* lines)
         shortcuts->addWidget(b);
     shortcuts->addStretch(1);
     v->insertLayout(2, shortcuts);
+    // The barcode entry of the return list, shown by that list only.
+    lblSearchBarcode = makeLabel(lines, u"Barcode Search: "_s, "lblSearchBarcode");
+    txtSearchBarcode = Named(new TextBox(lines), "txtSearchBarcode");
+    txtSearchBarcode->setFixedWidth(2000 / 15);
+    lblSearchBarcode->hide();
+    txtSearchBarcode->hide();
+    auto* barcode = new QHBoxLayout;
+    barcode->addWidget(lblSearchBarcode);
+    barcode->addWidget(txtSearchBarcode);
+    barcode->addStretch(1);
+    v->insertLayout(3, barcode);
+    connect(txtSearchBarcode, &QLineEdit::returnPressed, this,
+            [this] { guarded([this] { txtSearchBarcode_KeyPress(13); }); });
 
     connect(cboItemAction, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { cboItemAction_Click(); }); });
     connect(btnSelect[1], &QPushButton::clicked, this, [this] { guarded([this] { btnSelect_Click(1); }); });
@@ -269,6 +282,44 @@ void frmGroups::buildMoneyTabs()
     connect(btnProFormaInvoice, &QPushButton::clicked, this,
             [this] { guarded([this] { btnProFormaInvoice_Click(); }); });
     connect(btnReportInvoice, &QPushButton::clicked, this, [this] { guarded([this] { btnReportInvoice_Click(); }); });
+}
+
+void frmGroups::prepareHireDayBoxes()
+{
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    const bool sunday = p && p->SundayContractLevel();
+    const bool saturday = p && p->SaturdayContractLevel();
+    const bool holiday = p && p->HolidayContractLevel();
+    if (sunday)
+        chkSunday->setEnabled(false);
+    if (saturday) {
+        chkSaturday->setEnabled(false);
+        chkSaturdayHalfDay->setEnabled(false);
+    }
+    if (holiday)
+        chkPublicHoliday->setEnabled(false);
+    frameHireDay->setVisible(sunday || saturday || holiday);
+    chkFixedTerm->setVisible(POSParameter() && POSParameter()->AllowFixedTermContract());
+    frameFixedTermUnit->hide();
+}
+
+void frmGroups::setHireDayDefaults()
+{
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    const auto apply = [this](QCheckBox* box, bool level, bool ticked) {
+        m_states.enable(box->objectName(), level);
+        box->setEnabled(level);
+        if (level)
+            box->setChecked(ticked);
+    };
+    apply(chkSunday, p && p->SundayContractLevel(), p && p->SunDFCnt());
+    apply(chkSaturday, p && p->SaturdayContractLevel(), p && p->SatDFCnt());
+    apply(chkSaturdayHalfDay, p && p->SaturdayContractLevel(), p && p->SatDFCntHalfDay());
+    apply(chkPublicHoliday, p && p->HolidayContractLevel(), p && p->HolidayDFCnt());
+    DefaultChargeSunday = chkSunday->isChecked();
+    DefaultChargeSaturday = chkSaturday->isChecked();
+    DefaultSaturdayHalfDay = chkSaturdayHalfDay->isChecked();
+    DefaultChargePublicHoliday = chkPublicHoliday->isChecked();
 }
 
 void frmGroups::showBillingKind()
