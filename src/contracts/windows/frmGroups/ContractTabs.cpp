@@ -224,7 +224,9 @@ void frmGroups::buildMoneyTabs()
             {u"Balance Due", "txtBalanceDue"}};
         int r = 0;
         for (const auto& [caption, name] : boxes) {
-            totals->addWidget(makeLabel(detail, QString::fromUtf16(caption) + u" :"_s, "lblTotal"), r, 0);
+            auto* label = new QLabel(QString::fromUtf16(caption) + u" :"_s, detail);
+            label->setObjectName(u"lbl"_s + QString::fromLatin1(name).mid(3));
+            totals->addWidget(label, r, 0);
             auto* box = Named(new TextBox(detail), name);
             box->setLocked(true);
             box->setAlignment(Qt::AlignRight);
