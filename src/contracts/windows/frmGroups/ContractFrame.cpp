@@ -299,6 +299,7 @@ void frmGroups::Form_Load()
         txtStartDate->setText(dateText(opened.StartDate));
         txtEndDate->setText(dateText(opened.EndDate));
         cboStatus->setCurrentIndex(cboStatus->findText(opened.StatusText));
+        SetEndDateEditable();
     }
     if (GroupNumber == 0 || !opening.ShowStored) {
         const QDate today = clock::today();
