@@ -4,6 +4,9 @@
 // or a new contract from a booking (ContractOpening), and runs Add New, Edit, Save, Cancel and
 // Close. A fresh window object serves each opening.
 
+#include "contracts/ContractControlStates.h"
+#include "contracts/ContractPrintChoices.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,6 +17,8 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -23,6 +28,9 @@ namespace qb {
 class ListView;
 class TextBox;
 class clsGroupReservation;
+class clsReservation;
+class ctlAddCosts;
+class ctlFlexGrid;
 
 class frmGroups : public QDialog {
     Q_OBJECT
@@ -112,6 +120,81 @@ public:
     QPushButton* btnClose = nullptr;
     QPushButton* btnDisplayRes = nullptr;
 
+    // ---- Control states, item actions, the money tabs and printing ----
+    void SetEndDateEditable();
+    // The state of every control by its name, as the rules last left it.
+    ContractControlStates& ControlStates() { return m_states; }
+    void FillItemActionList();
+    void cboItemAction_Click();
+    void btnSelect_Click(int index);
+    void CheckAllLines();
+    void UncheckAllLines();
+    void UpdateLineListState();
+    void UpdateRemoveLineButton(int lineIndex);
+    void ChooseItemAction(int action);   // as F7 to F11 and the shortcut buttons do
+    void PopulateReceipts();
+    void FillAccountView();
+    void LoadPrinterChoices();
+    void LoadReportPrinterChoices();
+    void btnPrintContract_Click();
+    void btnProFormaInvoice_Click();
+    void btnReportInvoice_Click();
+    void AddItemFixedCosts(const QString& itemCode);
+    void SaveRecoveryContract();
+    std::int16_t KitLineCount = 0;
+    // The weekend and holiday options of a contract made for a customer, from the company's
+    // defaults at load.
+    bool DefaultChargeSunday = false;
+    bool DefaultChargeSaturday = false;
+    bool DefaultSaturdayHalfDay = false;
+    bool DefaultChargePublicHoliday = false;
+    void txtSearchBarcode_KeyPress(int keyAscii);
+    QLabel* lblSearchBarcode = nullptr;
+    TextBox* txtSearchBarcode = nullptr;
+
+    QComboBox* cboItemAction = nullptr;
+    QPushButton* btnApplySelection = nullptr;
+    QPushButton* btnSelect[2] = {nullptr, nullptr};   // 0 "Select None <F6>", 1 "Select All<F5>"
+    QPushButton* btnOnRent = nullptr;
+    QPushButton* btnDeliver = nullptr;
+    QPushButton* btnReturn = nullptr;
+    QPushButton* btnRainDay = nullptr;
+    QPushButton* btnProvisional = nullptr;
+    QPushButton* btnCancelItem = nullptr;
+    QPushButton* btnMoveContract = nullptr;
+    QCheckBox* chkMonthlyBilled = nullptr;
+    QCheckBox* chkMonthlyContainer = nullptr;
+    QCheckBox* chkMonthlyRecovery = nullptr;
+    QCheckBox* chkFixedTerm = nullptr;
+    QGroupBox* frameFixedTermUnit = nullptr;
+    QComboBox* cboFixedTermUnit = nullptr;
+    TextBox* txtDiscount = nullptr;
+    QComboBox* cboDayLimitRate = nullptr;
+    QGroupBox* frameHireDay = nullptr;
+    QCheckBox* chkSunday = nullptr;
+    QCheckBox* chkSaturday = nullptr;
+    QCheckBox* chkSaturdayHalfDay = nullptr;
+    QCheckBox* chkPublicHoliday = nullptr;
+    QGroupBox* frameMonth = nullptr;
+    ctlAddCosts* fgAddCosts = nullptr;
+    ctlFlexGrid* FlexReceipts = nullptr;
+    ListView* lvAccountView = nullptr;
+    QWidget* frameDeposits = nullptr;
+    QPushButton* btnPOSIssue = nullptr;
+    QPushButton* btnPOSReturn = nullptr;
+    QPushButton* btnPOSPayment = nullptr;
+    QPushButton* btnRefundCharge = nullptr;
+    QPushButton* btnPayDeposit = nullptr;
+    QPushButton* btnUpdate = nullptr;
+    QPushButton* btnUnupdate = nullptr;
+    QPushButton* btnReportInvoice = nullptr;
+    QPushButton* btnProFormaInvoice = nullptr;
+    QPushButton* btnPrintContract = nullptr;
+    QPushButton* btnCancelContract = nullptr;
+    QComboBox* cboPOSPrinter = nullptr;
+    QComboBox* cboReportPrinter = nullptr;
+    // ---- end of control states, item actions, money tabs and printing ----
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -121,9 +204,23 @@ private:
     // Runs a handler; an error it raises is shown and the window goes on.
     void guarded(const std::function<void()>& handler);
     void SaveContractHeader();
-    void showModeButtons();
     std::unique_ptr<clsGroupReservation> m_group;
     bool m_editing = false;
+    // ---- control states, item actions, money tabs and printing ----
+    void buildStateControls(QGridLayout* general, int& row, QWidget* lines);
+    void buildMoneyTabs();
+    void applyControlStates(const ControlStateEffects& effects);
+    ContractStateInputs stateInputs() const;
+    void listActionLines(int action);
+    void writeLineRow(clsReservation& line);
+    void showBillingKind();
+    void reviewSaveButton();
+    void printContractDocument(ContractDocumentButton button);
+    void prepareHireDayBoxes();
+    void setHireDayDefaults();
+    ContractControlStates m_states;
+    bool m_choosingAction = false;
+    // ---- end ----
 };
 
 // The window's openers for the toolbar, the booking chart and the customer window.

@@ -64,49 +64,6 @@ std::int32_t DrawContractNumber()
 
 } // namespace
 
-void frmGroups::showModeButtons()
-{
-    btnAdd->hide();
-    btnEdit->setVisible(!m_editing);
-    btnSave->setVisible(m_editing);
-    btnCancel->setVisible(m_editing);
-    txtStartDate->setVisible(!m_editing);
-    txtEndDate->setVisible(!m_editing);
-    dpStartDate->setVisible(m_editing);
-    dpEndDate->setVisible(m_editing);
-}
-
-void frmGroups::SetControlStates()
-{
-    m_editing = false;
-    showModeButtons();
-    const clsGroupReservation& g = *m_group;
-    btnEdit->setEnabled(g.Number() != 0 && !g.EditLock());
-    for (TextBox* b : {txtGroupDescription, txtCustomerCode, txtCustomerDescription, txtOrderNum, txtSiteNumber,
-                       txtSiteDescription, txtIncrementDate})
-        b->setLocked(true);
-    for (QComboBox* c : {cboStatus, cboBranches, cboIssued})
-        c->setEnabled(false);
-    btnBrowseGroup->setEnabled(true);
-}
-
-void frmGroups::EnableEditControls()
-{
-    m_editing = true;
-    showModeButtons();
-    for (TextBox* b : {txtGroupDescription, txtOrderNum, txtSiteNumber, txtSiteDescription, txtIncrementDate})
-        b->setLocked(false);
-    // The customer of a stored contract stays; a new one takes it from its caller or its booking.
-    txtCustomerCode->setLocked(m_group->Number() != 0 || CreateContract);
-    txtCustomerDescription->setLocked(m_group->Number() != 0 || CreateContract);
-    for (QComboBox* c : {cboStatus, cboIssued})
-        c->setEnabled(true);
-    cboBranches->setEnabled(false);
-    btnBrowseGroup->setEnabled(false);
-    btnSave->setEnabled(true);
-    btnCancel->setEnabled(true);
-}
-
 void frmGroups::btnAdd_Click()
 {
     clsUser* user = CurrentUser().get();
@@ -175,6 +132,8 @@ void frmGroups::btnEdit_Click(bool byUser)
                      u"Multiple Cashier Shifts open"_s))
         return;
     EnableEditControls();
+    m_states.enable(u"btnSave"_s, true);
+    btnSave->setEnabled(true);
 }
 
 void frmGroups::btnSave_Click()
@@ -261,6 +220,7 @@ void frmGroups::SaveContractHeader()
         if (g.ContractID() == 0)
             g.setContractID(DrawContractNumber());
         g.Save();
+        SaveRecoveryContract();
         guard.commit();
     } catch (...) {
         // Nothing was written: the contract takes back its number and drops its container line.

@@ -2,6 +2,7 @@
 #include "contracts/windows/frmGroups.h"
 
 #include "bookings/windows/BookingDetailWindows.h"
+#include "contracts/ContractActionLists.h"
 #include "contracts/ContractLineList.h"
 #include "contracts/ContractLineRows.h"
 #include "contracts/ContractLookups.h"
@@ -10,8 +11,10 @@
 #include "contracts/windows/WindowParts.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
+#include "controls/ctlFlexGrid.h"
 #include "controls/TextBox.h"
 #include "controls/frmSelectContract.h"
+#include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
@@ -22,6 +25,7 @@
 #include "core/modGeneral/StatusTable.h"
 #include "platform/system/Regional.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -120,8 +124,11 @@ void frmGroups::buildControls()
 
     // General tab: the header.
     auto* general = Named(new QWidget(this), "frameGeneral");
+    QGridLayout* generalGrid = nullptr;
+    int generalRow = 0;
     {
         auto* g = new QGridLayout(general);
+        generalGrid = g;
         int row = 0;
         const auto pair = [&](const QString& caption, const char* name, QWidget* w, int col) {
             g->addWidget(label(caption, name), row, col);
@@ -166,15 +173,7 @@ void frmGroups::buildControls()
         pair(u"Deposit Container :"_s, "lblBookingContainer", txtBookingContainer, 0);
         pair(u"Invoice Number :"_s, "lblInvoiceNumber", txtInvoiceNumber, 2);
         ++row;
-        auto* month = new QHBoxLayout;
-        month->addWidget(cboCurrentMonth);
-        month->addWidget(txtCurrentYear);
-        g->addWidget(label(u"Billing Month :"_s, "lblCurrentMonth"), row, 0);
-        g->addLayout(month, row, 1);
-        ++row;
-        g->setRowStretch(row, 1);
-        g->setColumnStretch(1, 1);
-        g->setColumnStretch(3, 1);
+        generalRow = row;
     }
 
     // Hire Item tab: the lines.
@@ -189,6 +188,10 @@ void frmGroups::buildControls()
         h->addStretch(1);
         v->addLayout(h);
     }
+    buildStateControls(generalGrid, generalRow, lines);
+    generalGrid->setRowStretch(generalRow, 1);
+    generalGrid->setColumnStretch(1, 1);
+    generalGrid->setColumnStretch(3, 1);
     const QStringList captions = LineListCaptions();
     const int widths[] = {1100, 900, 2200, 960, 820, 1000, 450, 900, 700, 550,
                           450,  400, 550,  500, 450, 550,  650, 800, 700, 0, 0};
@@ -222,7 +225,8 @@ void frmGroups::buildControls()
     bar->addWidget(btnCancel);
     bar->addWidget(btnClose);
     v->addLayout(bar);
-    resize(960, 600);
+    buildMoneyTabs();
+    resize(1020, 680);
 
     connect(btnBrowseGroup, &QPushButton::clicked, this, [this] { guarded([this] { btnBrowseGroup_Click(); }); });
     connect(btnEdit, &QPushButton::clicked, this, [this] { guarded([this] { btnEdit_Click(true); }); });
@@ -244,8 +248,14 @@ void frmGroups::guarded(const std::function<void()>& handler)
 void frmGroups::Form_Load()
 {
     setWindowIcon(MainWindowIcon());
+    LoadReportPrinterChoices();
+    LoadPrinterChoices();
+    cboDayLimitRate->clear();
+    if (POSParameter())
+        cboDayLimitRate->addItems(DayLimitRateListTexts());
     CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
     FillBranchList();
+    prepareHireDayBoxes();
     m_group = std::make_unique<clsGroupReservation>();
     ContractOpeningRequest request;
     request.GroupNumber = GroupNumber;
@@ -272,6 +282,7 @@ void frmGroups::Form_Load()
         lblCustomerCategory->setText(GetCustomerCategoryDescription(GetCustomerCategory(ClientCode).trimmed()));
         m_group->setUseItemTariff(GetCustomerUseItemTariff(ClientCode));
         txtSiteDescription->setText(GetDeliveryAddressSite(CustDelivCode));
+        setHireDayDefaults();
     }
     if (opening.FromBooking) {
         const OpenedFromBooking opened = OpenFromBooking(*m_group, BookingNumber, BranchID, ClientCode);
@@ -288,6 +299,7 @@ void frmGroups::Form_Load()
         txtStartDate->setText(dateText(opened.StartDate));
         txtEndDate->setText(dateText(opened.EndDate));
         cboStatus->setCurrentIndex(cboStatus->findText(opened.StatusText));
+        SetEndDateEditable();
     }
     if (GroupNumber == 0 || !opening.ShowStored) {
         const QDate today = clock::today();
@@ -307,6 +319,12 @@ void frmGroups::showEvent(QShowEvent* event)
 
 void frmGroups::Form_Activate()
 {
+    // Monthly hire belongs to the all-in-one and container businesses only.
+    const std::int32_t business = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
+    if (business != 0 && business != 5) {
+        chkMonthlyBilled->hide();
+        chkMonthlyContainer->hide();
+    }
     if (m_group->Number() == 0 && txtOrderNum->text().isEmpty() &&
         GetCustomerOrderNumberRequired(txtCustomerCode->text().trimmed()))
         txtOrderNum->setFocus();
@@ -318,13 +336,6 @@ void frmGroups::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape)
         return;   // Close, not the dialog's own Escape
     QDialog::keyPressEvent(event);
-}
-
-void frmGroups::Form_KeyDown(int keyCode)
-{
-    // The display button reads "<F1>" but answers F12; F1 does nothing here.
-    if (keyCode == Qt::Key_F12)
-        guarded([this] { btnDisplayRes_Click(); });
 }
 
 void frmGroups::FillStatusList()
@@ -360,7 +371,9 @@ void frmGroups::ShowContract()
     txtCurrentYear->setText(QString::number(g.dateStart().date().year()));
     if (g.MonthlyBilled() || g.MonthlyContainer() || g.MonthlyRecovery())
         g.setUseItemTariff(false);
+    showBillingKind();
     ShowContractHeader();
+    PopulateReceipts();
     FillContractLines();
     CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
     lblShiftNum->setText(CurrentShiftNumber());
@@ -426,23 +439,46 @@ void frmGroups::FillContractLines()
             decided = true;
         }
     }
+    // Every refill ends in "Hire Item", whose choice builds the list again with its state marks.
+    FillItemActionList();
+    cboItemAction->setCurrentIndex(ActionHireItem);
+    cboItemAction->setStyleSheet(QString());
 }
 
 void frmGroups::ClearContractFields()
 {
-    for (TextBox* b : {txtGroupNumber, txtGroupDescription, txtCustomerCode, txtCustomerDescription, txtStartDate,
-                       txtEndDate, txtOrderNum, txtSiteNumber, txtSiteDescription, txtIncrementDate,
-                       txtBookingContainer, txtInvoiceNumber})
+    for (TextBox* b : {txtGroupNumber, txtGroupDescription, txtOrderNum})
         b->clear();
+    chkFixedTerm->setChecked(false);
+    frameFixedTermUnit->hide();
     lblContractID->clear();
-    lblCustomerCategory->clear();
+    txtDiscount->setText(u"0"_s);
+    cboDayLimitRate->setCurrentIndex(0);
+    // A window opened for a new contract keeps its customer and site for the contract it starts.
+    if (!NewContract) {
+        txtSiteNumber->clear();
+        ClientCode.clear();
+        txtCustomerDescription->clear();
+        lblCustomerCategory->clear();
+    }
+    txtSiteDescription->clear();
+    ContainerBooking = 0;
+    ContractID = 0;
+    txtIncrementDate->clear();
+    for (TextBox* b : {txtInvoiceNumber, txtCustomerCode, txtStartDate, txtEndDate})
+        b->clear();
+    const QDate today = clock::today();
+    dpStartDate->setDate(today);
+    dpEndDate->setDate(today);
+    txtBookingContainer->setText(u"0"_s);
     FillStatusList();
     cboStatus->setCurrentIndex(-1);
     cboBranches->setCurrentIndex(-1);
     cboIssued->setCurrentIndex(-1);
-    const QDate today = clock::today();
-    dpStartDate->setDate(today);
-    dpEndDate->setDate(today);
+    frameMonth->hide();
+    for (QCheckBox* c : {chkMonthlyBilled, chkMonthlyContainer, chkMonthlyRecovery})
+        c->setChecked(false);
+    FlexReceipts->setRows(1);
     lvBookings->ClearListItems();
 }
 
