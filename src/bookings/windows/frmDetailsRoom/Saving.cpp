@@ -114,9 +114,14 @@ void frmDetailsRoom::btnAccept_Click()
                                u"Volume: "_s + QString::number(r.GroupNumber()) + u" Price: "_s + money(price));
             r.setSupplierPrice(price);
             r.Save(-1);
+            CreateForfeitInvoice();
         }
         guard.commit();
+        if (Parameters()->UseSupplierPricing())
+            m_pendingForfeit = Currency();
     } catch (const Error& e) {
+        if (m_pendingForfeit > Currency())
+            Parameters()->Refresh();
         // Nothing was written: the line stands as it was shown, for a second Accept to save.
         r.setSubhireNum(subhireBefore);
         r.setOHDStatus(ohdBefore);
@@ -234,8 +239,14 @@ bool frmDetailsRoom::SaveReservation()
         }
         m_tags->SaveTags(r.BookingNumber());
         tagsWritten = true;
+        // The refund recorded by this save and its forfeit invoice stand or fall together.
+        CreateForfeitInvoice();
         guard.commit();
+        m_pendingForfeit = Currency();
     } catch (const Error& e) {
+        // The series taken in memory goes back to what the row still holds.
+        if (m_pendingForfeit > Currency())
+            Parameters()->Refresh();
         // A booking whose insert was rolled back is new again, so that a retry inserts it; so are
         // the tag rows this attempt added (ids kept from an earlier, committed save stay).
         if (wasNew)
