@@ -35,6 +35,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -67,6 +69,8 @@ void paintFrame(QFrame& frame, int red, int green, int blue)
     QPalette p = frame.palette();
     p.setColor(QPalette::Window, QColor(red, green, blue));
     frame.setPalette(p);
+    // Journal texts stay readable on the coloured ground while the tab is closed to input.
+    frame.setStyleSheet(u"QLabel { color: black; }"_s);
 }
 
 const clsDepositParameter* depositParameters() { return DepositParameters().get(); }
@@ -535,6 +539,11 @@ void frmDetailsRoom::txtDepPaidAmount_Change()
 
 void frmDetailsRoom::txtDepForfeitPerc_Change()
 {
+    if (numeric(txtDepForfeitPerc->text())) {
+        // The up-down control follows the box without stepping it again.
+        const QSignalBlocker quiet(upDownDepForfeitPerc);
+        upDownDepForfeitPerc->setValue(static_cast<int>(std::lround(amountOf(txtDepForfeitPerc->text()).toDouble())));
+    }
     // Only the user's typing recalculates: what code writes sets nothing else off.
     if (focusWidget() != txtDepForfeitPerc || !numeric(txtDepForfeitPerc->text()) ||
         !numeric(txtDepPaidAmount->text()))

@@ -113,8 +113,8 @@ void frmDetailsRoom::btnAccept_Click()
                 user.LogAction(r.BookingNumber(), SupplierPriceAdjustment,
                                u"Volume: "_s + QString::number(r.GroupNumber()) + u" Price: "_s + money(price));
             r.setSupplierPrice(price);
-            r.Save(-1);
             CreateForfeitInvoice();
+            r.Save(-1);
         }
         guard.commit();
         if (Parameters()->UseSupplierPricing())
@@ -228,6 +228,9 @@ bool frmDetailsRoom::SaveReservation()
     try {
         // The booking or its contract with its lines, and the key tags, belong together.
         db::TransactionGuard guard(CompanyConnection());
+        // The refund recorded by this save and its forfeit invoice stand or fall together; the
+        // invoice goes first, so that its failure leaves the booking as loaded for a retry.
+        CreateForfeitInvoice();
         if (txtBookingNumber->text() != u"New Reservation"_s && m_group->Number() != 0) {
             m_group->Save();
         } else {
@@ -239,8 +242,6 @@ bool frmDetailsRoom::SaveReservation()
         }
         m_tags->SaveTags(r.BookingNumber());
         tagsWritten = true;
-        // The refund recorded by this save and its forfeit invoice stand or fall together.
-        CreateForfeitInvoice();
         guard.commit();
         m_pendingForfeit = Currency();
     } catch (const Error& e) {
