@@ -73,7 +73,16 @@ void paintFrame(QFrame& frame, int red, int green, int blue)
     frame.setStyleSheet(u"QLabel { color: black; }"_s);
 }
 
-const clsDepositParameter* depositParameters() { return DepositParameters().get(); }
+// The deposit settings, read now when no sign-in has read them yet.
+const clsDepositParameter* depositParameters()
+{
+    std::unique_ptr<clsDepositParameter>& d = DepositParameters();
+    if (!d) {
+        d = std::make_unique<clsDepositParameter>();
+        d->Load();
+    }
+    return d.get();
+}
 QString controlAcc() { return depositParameters() ? depositParameters()->ControlAcc() : QString(); }
 QString dueAcc() { return depositParameters() ? depositParameters()->DueAcc() : QString(); }
 std::int16_t defaultPerc() { return depositParameters() ? depositParameters()->DepositDefaultPerc() : std::int16_t(0); }
