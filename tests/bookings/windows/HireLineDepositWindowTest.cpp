@@ -178,6 +178,31 @@ TEST_F(HireLineDepositWindowTest, TheDueDateMayFallOnTheStartButNotAfterIt)
     EXPECT_EQ(w->DepDateDuePicker->date(), QDate(2024, 4, 1));
 }
 
+TEST_F(HireLineDepositWindowTest, TheStatusShownFollowsTheDeposit)
+{
+    // Raised and unpaid, a line stored as on rent is provisional; the stored status is corrected
+    // in memory only.
+    booking(11, u"L"_s);
+    deposit(11, 100, 0);
+    test::prompts().expectMsgBox(u"Invalid status. The status will be changed to Provisional."_s);
+    auto w = open(11);
+    EXPECT_EQ(w->cboStatus->currentText(), u"Provisional"_s);
+    EXPECT_EQ(w->Reservation().Status(), u"P"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 11 AND Status = 'L'"_s), 1);
+
+    // A contract line on rent keeps its status under the contract's rules; the on-rent rule then
+    // offers to drop the unpaid deposit.
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], ClientCode, ClientDescription, Status) VALUES (40, 'C1', 'Customer', 'L')"_s);
+    booking(12, u"L"_s, 40);
+    deposit(12, 100, 0);
+    test::prompts()
+        .expectMsgBox(ui::TextMatch::contains(u"Would you like to proceed with the Contract?"_s))
+        .answer(ui::vbYes);
+    w = open(12);
+    EXPECT_EQ(w->cboStatus->currentText(), u"On Rent"_s);
+    EXPECT_FALSE(w->Reservation().Deposit().Raised());
+}
+
 // ---- Raising and applying on a contract ----
 
 TEST_F(HireLineDepositWindowTest, RaisingAndApplyingOnAContract)
