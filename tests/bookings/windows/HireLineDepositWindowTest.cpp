@@ -409,10 +409,20 @@ TEST_F(HireLineDepositWindowTest, CancellingALineWithAPaidDepositRunsTheRefund)
     openShift();
     Parameters()->setCancelReservation(true);
     auto w = open(11);
+    const int cancelled = w->cboStatus->findText(u"Cancelled"_s);
+    // Refusing the refund itself leaves the line as it was: it cannot be cancelled with the
+    // payment still held.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Are you sure you want to refund the deposit ?"_s)).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Continue Refund?"_s).answer(ui::vbNo);
+    w->cboStatus->setCurrentIndex(cancelled);
+    EXPECT_EQ(w->cboStatus->currentText(), u"Confirmed"_s);
+    EXPECT_FALSE(w->Reservation().Deposit().Refunded());
+    EXPECT_TRUE(w->btnCancel->isEnabled());
+
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"Are you sure you want to refund the deposit ?"_s)).answer(ui::vbYes);
     test::prompts().expectMsgBox(u"Continue Refund?"_s).answer(ui::vbYes);
     test::prompts().expectInputBox(u"Reason for cancellation ?"_s).answer(u"Moved"_s);
-    w->cboStatus->setCurrentIndex(w->cboStatus->findText(u"Cancelled"_s));
+    w->cboStatus->setCurrentIndex(cancelled);
     EXPECT_EQ(w->cboStatus->currentText(), u"Cancelled"_s);
     EXPECT_TRUE(w->Reservation().Deposit().RefundAndCancel());
     EXPECT_EQ(w->Reservation().RefundTotal(), Currency::fromInt(90));

@@ -136,6 +136,11 @@ void frmDetailsRoom::cboStatus_Click()
                 txtDepPaidAmount->setText(vbFormat(Variant(r.DepositPaid()), u"0.00"_s));
             }
             btnDepRefund_Click();
+            if (!d.Refunded()) {
+                // No refund, no cancellation: the deposit must go back first.
+                selectStatusText(m_shownStatus);
+                return;
+            }
             if (out.disableCancel)
                 btnCancel->setEnabled(false);
         }
