@@ -265,12 +265,7 @@ void frmDetailsRoom::buildGeneralTab()
 
     grid->addWidget(caption(u"Increment Date"_s, tab), row, 0);
     grid->addWidget(make(lblIncrementDate, "lblIncrementDate", tab, QString()), row, 1);
-    grid->addWidget(caption(u"Shift"_s, tab), row, 2);
-    grid->addWidget(make(lblShiftNum, "lblShiftNum", tab, QString()), row, 3);
-    grid->addWidget(make(lblUserName, "lblUserName", tab, QString()), row, 4);
-    make(lblShiftNotOpen, "lblShiftNotOpen", tab, u"Shift Not Open"_s);
-    lblShiftNotOpen->setStyleSheet(u"color: red; font-weight: bold"_s);
-    grid->addWidget(lblShiftNotOpen, row++, 5);
+    row++;
     grid->setRowStretch(row, 1);
     for (int c : {1, 3, 5})
         grid->setColumnStretch(c, 1);
@@ -528,6 +523,20 @@ void frmDetailsRoom::buildDepositTab()
     web->addWidget(make(lblWebBookingDate, "lblWebBookingDate", frameWebDeposit, QString()), 1, 1);
     left->addWidget(frameWebDeposit);
     left->addStretch();
+
+    // Who takes the deposit, and the warning that blinks here while no shift is open.
+    auto* shift = new QHBoxLayout;
+    shift->addWidget(caption(u"User :"_s, tab));
+    shift->addWidget(make(lblUserName, "lblUserName", tab, QString()));
+    shift->addSpacing(12);
+    shift->addWidget(caption(u"Shift :"_s, tab));
+    shift->addWidget(make(lblShiftNum, "lblShiftNum", tab, QString()));
+    shift->addSpacing(12);
+    make(lblShiftNotOpen, "lblShiftNotOpen", tab, u"Shift Not Open"_s);
+    lblShiftNotOpen->setStyleSheet(u"color: red; font-weight: bold"_s);
+    shift->addWidget(lblShiftNotOpen);
+    shift->addStretch();
+    left->addLayout(shift);
 
     auto* right = new QVBoxLayout;
     QHBoxLayout* refunded = stage(shpDepositRefund, "shpDepositRefund", lblDepositRefund, "lblDepositRefund",
