@@ -70,6 +70,35 @@ void logAction(std::int32_t number, std::int32_t action)
 
 QString userId() { return SqlNumber(std::int32_t{CurrentUser() ? CurrentUser()->Id() : 0}); }
 
+QString seriesName(Series s)
+{
+    switch (s) {
+    case Series::CustomerInvoice: return u"customer invoice"_s;
+    case Series::CreditNote: return u"credit note"_s;
+    case Series::SupplierInvoice: return u"supplier invoice"_s;
+    }
+    return QString();
+}
+
+// The series' value, stepped past numbers a document holds already. An empty series would give
+// every document the number "", so it is refused.
+QString freeNumber(const clsParameters& p, Series series)
+{
+    QString number = seriesValue(p, series);
+    if (number.trimmed().isEmpty())
+        throw Error(err::AdoFail,
+                    u"No next "_s + seriesName(series) +
+                        u" number is set in the company parameters, so no document was written. Set the number and "_s
+                        u"try again."_s,
+                    u"clsInvUpdate"_s);
+    const QString table = series == Series::SupplierInvoice ? u"SupplierHistory"_s : u"History"_s;
+    for (int attempt = 0;
+         attempt < 5 && countsRows(u"SELECT COUNT(*) FROM "_s + table + u" WHERE Inv_Id = "_s + SqlString(number));
+         ++attempt)
+        number = NextAlphaNumericCode(number);
+    return number;
+}
+
 // Takes the next number of the series, writes the document's rows and record through `write`
 // and steps the series, all in one write transaction: a failure leaves the series, the rows and
 // the record as they were and is reported in `error`; a number some document holds already is
@@ -85,12 +114,7 @@ QString postDocument(Series series, const std::function<void(const QString&)>& w
     try {
         db::TransactionGuard guard(CompanyConnection());
         p->Refresh();
-        QString number = seriesValue(*p, series);
-        const QString table = series == Series::SupplierInvoice ? u"SupplierHistory"_s : u"History"_s;
-        for (int attempt = 0; attempt < 5 && countsRows(u"SELECT COUNT(*) FROM "_s + table + u" WHERE Inv_Id = "_s +
-                                                           SqlString(number));
-             ++attempt)
-            number = NextAlphaNumericCode(number);
+        const QString number = freeNumber(*p, series);
         write(number);
         setSeriesValue(*p, series, NextAlphaNumericCode(number));
         p->Save();
@@ -497,6 +521,11 @@ void clsUnupdater::UnupdateSubhire(clsSubhire& s) const
         s.setInvoiceNum(number);
         throw;
     }
+}
+
+QString NextCustomerInvoiceNumber(const clsParameters& parameters)
+{
+    return freeNumber(parameters, Series::CustomerInvoice);
 }
 
 } // namespace qb

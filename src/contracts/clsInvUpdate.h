@@ -66,6 +66,12 @@ public:
     void TransferCommission(clsReservation&, clsSubhire&) override { m_errorDescription.clear(); }
 };
 
+class clsParameters;
+// The number the own ledger gives the next customer invoice, read inside the caller's write
+// transaction from the refreshed parameters: the series' value, stepped past numbers History
+// holds already. An empty series raises an Error: no document is written without a number.
+QString NextCustomerInvoiceNumber(const clsParameters& parameters);
+
 class clsUnupdater {
 public:
     // False with the reason when payments have been received on the booking outside a contract.

@@ -53,6 +53,8 @@ void clsDepositParameter::Load()
     m_interestAcc.clear();
     m_etInterest = 0;
     m_depositDefaultPerc = 0;
+    m_dueAcc.clear();
+    m_forfeitItem.clear();
     db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM "_s + table, db::CursorType::ForwardOnly,
                                                db::LockType::ReadOnly);
     if (!rs->eof()) {
@@ -62,6 +64,9 @@ void clsDepositParameter::Load()
             m_etInterest = NzTyped(rs->value(u"ETInterest"_s), u"INTEGER"_s).toInt16();
         m_depositDefaultPerc =
             NzTyped(rs->value(legacy ? u"DepositDefaultPerc"_s : u"DepDefPerc"_s), u"INTEGER"_s).toInt16();
+        m_dueAcc = NzTyped(rs->value(u"DueAcc"_s), u"TEXT"_s).toString();
+        if (m_implementation != AccountingImplementation::Xero)
+            m_forfeitItem = NzTyped(rs->value(u"ForfeitItem"_s), u"TEXT"_s).toString();
     }
     rs->close();
     m_loaded = true;

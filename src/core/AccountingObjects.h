@@ -39,6 +39,12 @@ public:
     void setETInterest(std::int16_t v) { m_etInterest = v; }
     std::int16_t DepositDefaultPerc() const { return m_depositDefaultPerc; }
     void setDepositDefaultPerc(std::int16_t v) { m_depositDefaultPerc = v; }
+    // The deposit refund due account.
+    const QString& DueAcc() const { return m_dueAcc; }
+    void setDueAcc(const QString& v) { m_dueAcc = v; }
+    // The charge code that invoices a forfeited deposit; Xero's row has none.
+    const QString& ForfeitItem() const { return m_forfeitItem; }
+    void setForfeitItem(const QString& v) { m_forfeitItem = v; }
 
 private:
     AccountingImplementation m_implementation = AccountingImplementation::PastelPartner;
@@ -47,6 +53,8 @@ private:
     QString m_interestAcc;
     std::int16_t m_etInterest = 0;
     std::int16_t m_depositDefaultPerc = 0;
+    QString m_dueAcc;
+    QString m_forfeitItem;
 };
 
 // The package's table and column names; with Evolution, the Evolution version they follow.

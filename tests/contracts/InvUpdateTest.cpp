@@ -80,6 +80,21 @@ TEST_F(InvUpdateTest, AFailedPostingWritesNothingAndSaysWhy)
     TPInterfaceType() = 0;
 }
 
+TEST_F(InvUpdateTest, AnEmptySeriesIsRefusedNotPostedUnderNoNumber)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = '', NextCNNum = ''"_s);
+    clsReservation r;
+    r.LoadFromId(1);
+    clsInvUpdateKestra u;
+    u.UpdateReservation(r);
+    EXPECT_TRUE(u.ErrorDescription().contains(u"No next customer invoice number is set"_s)) << u.ErrorDescription().toStdString();
+    EXPECT_EQ(u.DocumentNumber(), QString());
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM History"_s), u"0"_s);
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM TransactionHeader"_s), u"0"_s);
+    EXPECT_FALSE(r.Invoiced());
+    EXPECT_EQ(text(u"SELECT Invoiced FROM Bookings WHERE BookingNumber = 1"_s), u"False"_s);
+}
+
 TEST_F(InvUpdateTest, SupplierInvoiceAndItsReversal)
 {
     ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd) VALUES (4, 'S''1', "_s

@@ -882,10 +882,10 @@ protected:
         ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'INV00001', NextCNNum = 'CN00001'"_s);
         ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserID, Status) VALUES ('SFT00001', 7, True)"_s);
     }
-    // Line 11 invoiced as INV5 with its posting records.
+    // Line 11 invoiced as INV5 with its posting records; nothing paid yet, so it is Returned.
     static void invoicedLine()
     {
-        ExecuteCompanySql(u"UPDATE Bookings SET Invoiced = True, InvoiceNum = 'INV5', Status = 'R' WHERE BookingNumber = 11"_s);
+        ExecuteCompanySql(u"UPDATE Bookings SET Invoiced = True, InvoiceNum = 'INV5', Status = 'A' WHERE BookingNumber = 11"_s);
         ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) "
                           u"VALUES ('INV5', #2024-03-10#, 'ItemGrid', 'C1', 30, 230)"_s);
         ExecuteCompanySql(u"INSERT INTO InvoiceHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "

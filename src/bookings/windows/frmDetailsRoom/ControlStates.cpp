@@ -202,8 +202,10 @@ void frmDetailsRoom::NewBookingDefaults()
     setCostsBox(false);
     chkTariffToReservation->hide();
     setTariffBox(false);
-    // The Deposits tab is reset and offers its raise controls with the deposit rules.
     txtDepAmount->setText(u"0.00"_s);
+    ResetDepositTab();
+    if (!CurrentShiftNumber().isEmpty())
+        ShowDepositRaise(true);
     frameWebDeposit->hide();
     txtWebDepAmount->setText(u"0"_s);
     lvTagAllocation->clear();

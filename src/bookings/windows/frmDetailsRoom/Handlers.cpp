@@ -166,6 +166,7 @@ void frmDetailsRoom::connectHandlers()
     connect(ProvDateDuePicker, &QDateEdit::dateChanged, this, [this] { ProvDateDuePicker_Change(); });
     connect(ssTab1, &QTabWidget::currentChanged, this, [this](int tab) { ssTab1_Click(tab); });
     connect(tmrBlink, &QTimer::timeout, this, [this] { tmrBlink_Timer(); });
+    connectDepositHandlers();
 }
 
 } // namespace qb

@@ -265,12 +265,7 @@ void frmDetailsRoom::buildGeneralTab()
 
     grid->addWidget(caption(u"Increment Date"_s, tab), row, 0);
     grid->addWidget(make(lblIncrementDate, "lblIncrementDate", tab, QString()), row, 1);
-    grid->addWidget(caption(u"Shift"_s, tab), row, 2);
-    grid->addWidget(make(lblShiftNum, "lblShiftNum", tab, QString()), row, 3);
-    grid->addWidget(make(lblUserName, "lblUserName", tab, QString()), row, 4);
-    make(lblShiftNotOpen, "lblShiftNotOpen", tab, u"Shift Not Open"_s);
-    lblShiftNotOpen->setStyleSheet(u"color: red; font-weight: bold"_s);
-    grid->addWidget(lblShiftNotOpen, row++, 5);
+    row++;
     grid->setRowStretch(row, 1);
     for (int c : {1, 3, 5})
         grid->setColumnStretch(c, 1);
@@ -437,24 +432,145 @@ void frmDetailsRoom::buildFinancialTab()
         w->hide();
 }
 
-void frmDetailsRoom::buildOtherTabs()
+// The deposit's stages down the left, each with its marker, date and frame; the refund and its
+// journal on the right.
+void frmDetailsRoom::buildDepositTab()
 {
-    // Deposits: the deposit stages, journals, refunds and forfeits come with the deposit rules.
-    auto* deposit = new QGridLayout(frameTabDeposit);
-    deposit->addWidget(caption(u"Deposit Amount"_s, frameTabDeposit), 0, 0);
-    deposit->addWidget(box(txtDepAmount, "txtDepAmount", frameTabDeposit, u"0.00"_s), 0, 1);
-    deposit->addWidget(caption(u"Deposit Due"_s, frameTabDeposit), 1, 0);
-    deposit->addWidget(datePicker(DepDateDuePicker, "DepDateDuePicker", frameTabDeposit), 1, 1);
-    deposit->addWidget(make(chkPartialRefund, "chkPartialRefund", frameTabDeposit, u"Partial Refund"_s), 2, 1);
-    make(frameWebDeposit, "frameWebDeposit", frameTabDeposit, u"Web Deposit"_s);
+    QWidget* tab = frameTabDeposit;
+    const QString tick = u"\u2713"_s;   // the design's Marlett "a"
+    const auto stage = [&](QFrame*& marker, const char* markerName, QLabel*& title, const char* titleName,
+                           const QString& text, QLabel*& date, const char* dateName) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(shape(marker, markerName, tab));
+        row->addWidget(make(title, titleName, tab, text));
+        row->addWidget(make(date, dateName, tab, QString()));
+        return row;
+    };
+    const auto tickButton = [&](QPushButton*& b, const char* name, const QString& tip) {
+        make(b, name, tab, tick);
+        b->setFixedSize(28, 24);
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto journal = [&](QFrame*& frame, const char* frameName, QLabel*& number, const char* numberName,
+                             QLabel*& heading, const char* headingName, std::array<QLabel*, 3>& side,
+                             std::array<QLabel*, 3>& desc, std::array<QLabel*, 3>& amount, const char* prefix) {
+        make(frame, frameName, tab);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setAutoFillBackground(true);
+        auto* g = new QGridLayout(frame);
+        g->addWidget(make(number, numberName, frame, QString()), 0, 0, 1, 3);
+        g->addWidget(make(heading, headingName, frame, u"Transaction Journals :"_s), 1, 0, 1, 3);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const QByteArray n = QByteArray::number(static_cast<int>(i) + 1);
+            side[i] = new QLabel(frame);
+            side[i]->setObjectName(QString::fromLatin1(QByteArray(prefix) + "Jrnl" + n));
+            desc[i] = new QLabel(frame);
+            desc[i]->setObjectName(QString::fromLatin1(QByteArray(prefix) + "JrnlDesc" + n));
+            amount[i] = new QLabel(frame);
+            amount[i]->setObjectName(QString::fromLatin1(QByteArray(prefix) + "JrnlAmount" + n));
+            amount[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            const int r = static_cast<int>(i) + 2;
+            g->addWidget(side[i], r, 0);
+            g->addWidget(desc[i], r, 1);
+            g->addWidget(amount[i], r, 2);
+        }
+        g->setColumnStretch(1, 1);
+        return frame;
+    };
+
+    auto* left = new QVBoxLayout;
+    QHBoxLayout* raised = stage(shpDepositRaised, "shpDepositRaised", lblDepositRaised, "lblDepositRaised",
+                                u"1.) Deposit Raised"_s, lblDepDateRaised, "lblDepDateRaised");
+    raised->addWidget(tickButton(btnDepRaise, "btnDepRaise", u"Raise the deposit"_s));
+    raised->addStretch();
+    left->addLayout(raised);
+    make(frameDepRaised, "frameDepRaised", tab, QString());
+    auto* raisedBoxes = new QGridLayout(frameDepRaised);
+    raisedBoxes->addWidget(make(lblDepositAmount, "lblDepositAmount", frameDepRaised, u"Deposit Amount :"_s), 0, 0);
+    raisedBoxes->addWidget(box(txtDepAmount, "txtDepAmount", frameDepRaised, u"0.00"_s), 0, 1);
+    raisedBoxes->addWidget(make(lblDepositDue, "lblDepositDue", frameDepRaised, u"Deposit Due :"_s), 1, 0);
+    raisedBoxes->addWidget(datePicker(DepDateDuePicker, "DepDateDuePicker", frameDepRaised), 1, 1);
+    raisedBoxes->setColumnStretch(2, 1);
+    left->addWidget(frameDepRaised);
+
+    QHBoxLayout* paid = stage(shpDepositPaid, "shpDepositPaid", lblDepositPaid, "lblDepositPaid",
+                              u"2.) Deposit Paid"_s, lblDepDateCompleted, "lblDepDateCompleted");
+    paid->addStretch();
+    left->addLayout(paid);
+    make(frameDepPaid, "frameDepPaid", tab, QString());
+    auto* paidBoxes = new QGridLayout(frameDepPaid);
+    paidBoxes->addWidget(make(lblDepPaidAmount, "lblDepPaidAmount", frameDepPaid, u"Paid Amount :"_s), 0, 0);
+    paidBoxes->addWidget(box(txtDepPaidAmount, "txtDepPaidAmount", frameDepPaid, u"0.00"_s), 0, 1);
+    txtDepPaidAmount->setReadOnly(true);
+    paidBoxes->setColumnStretch(2, 1);
+    left->addWidget(frameDepPaid);
+
+    QHBoxLayout* applied = stage(shpDepositApplied, "shpDepositApplied", lblDepositApplied, "lblDepositApplied",
+                                 u"3.) Deposit Applied"_s, lblDepDateApplied, "lblDepDateApplied");
+    applied->addWidget(tickButton(btnDepApply, "btnDepApply", u"Apply the deposit"_s));
+    applied->addStretch();
+    left->addLayout(applied);
+    left->addWidget(journal(frameDepJournals, "frameDepJournals", lblDepTransactionNumber, "lblDepTransactionNumber",
+                            lblTransactionJrnl, "lblTransactionJrnl", lblJrnl, lblJrnlDesc, lblJrnlAmount, "lbl"));
+
+    make(frameWebDeposit, "frameWebDeposit", tab, u"Web Deposit"_s);
     auto* web = new QGridLayout(frameWebDeposit);
     web->addWidget(caption(u"Amount"_s, frameWebDeposit), 0, 0);
     web->addWidget(box(txtWebDepAmount, "txtWebDepAmount", frameWebDeposit, u"0"_s), 0, 1);
     web->addWidget(caption(u"Booked"_s, frameWebDeposit), 1, 0);
     web->addWidget(make(lblWebBookingDate, "lblWebBookingDate", frameWebDeposit, QString()), 1, 1);
-    deposit->addWidget(frameWebDeposit, 3, 0, 1, 2);
-    deposit->setRowStretch(4, 1);
-    deposit->setColumnStretch(2, 1);
+    left->addWidget(frameWebDeposit);
+    left->addStretch();
+
+    // Who takes the deposit, and the warning that blinks here while no shift is open.
+    auto* shift = new QHBoxLayout;
+    shift->addWidget(caption(u"User :"_s, tab));
+    shift->addWidget(make(lblUserName, "lblUserName", tab, QString()));
+    shift->addSpacing(12);
+    shift->addWidget(caption(u"Shift :"_s, tab));
+    shift->addWidget(make(lblShiftNum, "lblShiftNum", tab, QString()));
+    shift->addSpacing(12);
+    make(lblShiftNotOpen, "lblShiftNotOpen", tab, u"Shift Not Open"_s);
+    lblShiftNotOpen->setStyleSheet(u"color: red; font-weight: bold"_s);
+    shift->addWidget(lblShiftNotOpen);
+    shift->addStretch();
+    left->addLayout(shift);
+
+    auto* right = new QVBoxLayout;
+    QHBoxLayout* refunded = stage(shpDepositRefund, "shpDepositRefund", lblDepositRefund, "lblDepositRefund",
+                                  u"3.) Deposit Refunded"_s, lblDepDateRefund, "lblDepDateRefund");
+    refunded->addWidget(tickButton(btnDepRefund, "btnDepRefund", u"Refund the deposit"_s));
+    refunded->addStretch();
+    right->addLayout(refunded);
+    make(frameDepRefund, "frameDepRefund", tab, QString());
+    auto* refundBoxes = new QGridLayout(frameDepRefund);
+    refundBoxes->addWidget(make(chkPartialRefund, "chkPartialRefund", frameDepRefund, u"Partial Refund :"_s), 0, 0, 1, 2);
+    refundBoxes->addWidget(make(lblDepForfeitPerc, "lblDepForfeitPerc", frameDepRefund, u"Forfeit Percentage :"_s), 1, 0);
+    auto* perc = new QHBoxLayout;
+    perc->addWidget(box(txtDepForfeitPerc, "txtDepForfeitPerc", frameDepRefund, u"0"_s), 1);
+    perc->addWidget(upDown(upDownDepForfeitPerc, "upDownDepForfeitPerc", frameDepRefund, 0, 100));
+    refundBoxes->addLayout(perc, 1, 1);
+    refundBoxes->addWidget(make(lblDepForfeitAmount, "lblDepForfeitAmount", frameDepRefund, u"Amount Forfeit :"_s), 2, 0);
+    refundBoxes->addWidget(box(txtDepForfeitAmount, "txtDepForfeitAmount", frameDepRefund, u"0.00"_s), 2, 1);
+    refundBoxes->addWidget(make(lblDepRefundAmount, "lblDepRefundAmount", frameDepRefund, u"Amount Refunded :"_s), 3, 0);
+    refundBoxes->addWidget(box(txtDepRefundAmount, "txtDepRefundAmount", frameDepRefund, u"0.00"_s), 3, 1);
+    right->addWidget(frameDepRefund);
+    right->addWidget(journal(frameRefundJournals, "frameRefundJournals", lblRefTransactionNumber,
+                             "lblRefTransactionNumber", lblRTransactionJrnl, "lblRTransactionJrnl", lblRJrnl,
+                             lblRJrnlDesc, lblRJrnlAmount, "lblR"));
+    right->addStretch();
+
+    auto* columns = new QHBoxLayout(tab);
+    columns->addLayout(left, 1);
+    columns->addSpacing(16);
+    columns->addLayout(right, 1);
+}
+
+void frmDetailsRoom::buildOtherTabs()
+{
+    buildDepositTab();
 
     auto* costs = new QVBoxLayout(frameTabAddCosts);
     costs->addWidget(make(fgAddCosts, "fgAddCosts", frameTabAddCosts));

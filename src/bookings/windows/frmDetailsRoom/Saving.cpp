@@ -113,10 +113,15 @@ void frmDetailsRoom::btnAccept_Click()
                 user.LogAction(r.BookingNumber(), SupplierPriceAdjustment,
                                u"Volume: "_s + QString::number(r.GroupNumber()) + u" Price: "_s + money(price));
             r.setSupplierPrice(price);
+            CreateForfeitInvoice();
             r.Save(-1);
         }
         guard.commit();
+        if (Parameters()->UseSupplierPricing())
+            m_pendingForfeit = Currency();
     } catch (const Error& e) {
+        if (m_pendingForfeit > Currency())
+            Parameters()->Refresh();
         // Nothing was written: the line stands as it was shown, for a second Accept to save.
         r.setSubhireNum(subhireBefore);
         r.setOHDStatus(ohdBefore);
@@ -223,6 +228,9 @@ bool frmDetailsRoom::SaveReservation()
     try {
         // The booking or its contract with its lines, and the key tags, belong together.
         db::TransactionGuard guard(CompanyConnection());
+        // The refund recorded by this save and its forfeit invoice stand or fall together; the
+        // invoice goes first, so that its failure leaves the booking as loaded for a retry.
+        CreateForfeitInvoice();
         if (txtBookingNumber->text() != u"New Reservation"_s && m_group->Number() != 0) {
             m_group->Save();
         } else {
@@ -235,7 +243,11 @@ bool frmDetailsRoom::SaveReservation()
         m_tags->SaveTags(r.BookingNumber());
         tagsWritten = true;
         guard.commit();
+        m_pendingForfeit = Currency();
     } catch (const Error& e) {
+        // The series taken in memory goes back to what the row still holds.
+        if (m_pendingForfeit > Currency())
+            Parameters()->Refresh();
         // A booking whose insert was rolled back is new again, so that a retry inserts it; so are
         // the tag rows this attempt added (ids kept from an earlier, committed save stay).
         if (wasNew)

@@ -54,12 +54,6 @@ bool userHolds(int right) { return CurrentUser() && CurrentUser()->CheckPermissi
 
 } // namespace
 
-QString frmDetailsRoom::statusToShow() const
-{
-    // The status follows the stored one until the deposit rules of the Deposits tab derive it.
-    return StatusText(m_reservation->Status());
-}
-
 void frmDetailsRoom::widenDateRanges(const DateTime& arrival, const DateTime& departure)
 {
     // A stored booking outside the chart period keeps its dates: a save never moves them.
@@ -81,6 +75,9 @@ void frmDetailsRoom::ShowReservation()
     clsGroupReservation& g = *m_group;
     m_activationPending = true;
     m_pendingStatusNotes.clear();
+    // A refund left unsaved by an earlier showing owes no invoice.
+    m_pendingForfeit = Currency();
+    m_depositShown = false;
     btnAuditLog->setVisible(true);
 
     cboBranches->clear();
@@ -313,6 +310,7 @@ void frmDetailsRoom::ShowReservation()
     LoadReceiptHistory();
     if (GetItemType(cboItems->currentText()) == u"Non-Serial"_s && !txtBookingNumber->text().isEmpty())
         frameSubhire->setVisible(HasNonSerialSubhire());
+    ShowDepositState();
 
     lblShiftNotOpen->setVisible(CurrentShiftNumber().isEmpty());
     frameWebDeposit->setVisible(r.WebBookingNumber() != 0 && Parameters()->KestraOnlineBookings());

@@ -21,6 +21,7 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
+#include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -128,9 +129,20 @@ void frmDetailsRoom::cboStatus_Click()
         if (out.refusal)
             ui::prompts().msgBox(out.refusal->text, iconOf(out.refusal->icon), titleOf(*out.refusal));
         if (out.refundDeposit) {
-            // The whole payment goes back; what the refund boxes would forfeit stays with the line.
-            if (!d.Refund(r.DepositPaid(), DateTime::fromDate(clock::today()), false, false))
-                btnCancel->setEnabled(!out.disableCancel);
+            // Shown before the Deposits tab was filled for this line, its boxes start from the
+            // line's payment.
+            if (!m_depositShown) {
+                ResetDepositTab();
+                txtDepPaidAmount->setText(vbFormat(Variant(r.DepositPaid()), u"0.00"_s));
+            }
+            btnDepRefund_Click();
+            if (!d.Refunded()) {
+                // No refund, no cancellation: the deposit must go back first.
+                selectStatusText(m_shownStatus);
+                return;
+            }
+            if (out.disableCancel)
+                btnCancel->setEnabled(false);
         }
         // Raised again for what was paid, the deposit keeps the day it was first raised.
         if (out.raiseDeposit)

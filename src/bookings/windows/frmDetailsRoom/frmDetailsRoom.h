@@ -202,6 +202,31 @@ public:
     // False on a workstation linked to a package whose posting is not installed.
     static bool InvoicePostingOffered();
 
+    // ---- Deposits tab ----
+    void ResetDepositTab();
+    void ShowDepositState();
+    // The status text a line should show, from its own deposit or from its contract's.
+    QString StatusByBookingDeposit(const QString& statusText);
+    QString StatusByContractDeposit(const QString& statusText);
+    void ShowDepositRaise(bool show);
+    void btnDepRaise_Click();
+    void btnDepApply_Click();
+    void txtDepAmount_Change();
+    bool txtDepAmount_Validate();
+    void DepDateDuePicker_Change();
+    void btnDepRefund_Click();
+    void chkPartialRefund_Click();
+    void txtDepPaidAmount_Change();
+    void txtDepForfeitPerc_Change();
+    bool txtDepForfeitPerc_Validate();
+    void txtDepForfeitAmount_Change();
+    bool txtDepForfeitAmount_Validate();
+    void txtDepRefundAmount_Change();
+    bool txtDepRefundAmount_Validate();
+    void upDownDepForfeitPerc_Change(int value);
+    // The forfeit of a refund, invoiced by the save that records the refund (0 when none is owed).
+    Currency PendingForfeitInvoice() const { return m_pendingForfeit; }
+
     // ---- Controls (object names as the window's design names them) ----
     QTabWidget* ssTab1 = nullptr;
     QFrame* frameTabGeneral = nullptr;
@@ -327,9 +352,50 @@ public:
     QPushButton* btnFClose = nullptr;
 
     // Deposits.
-    QDateEdit* DepDateDuePicker = nullptr;
+    QLabel* lblDepositRaised = nullptr;
+    QLabel* lblDepDateRaised = nullptr;
+    QFrame* shpDepositRaised = nullptr;
+    QGroupBox* frameDepRaised = nullptr;
+    QLabel* lblDepositAmount = nullptr;
     TextBox* txtDepAmount = nullptr;
+    QLabel* lblDepositDue = nullptr;
+    QDateEdit* DepDateDuePicker = nullptr;
+    QPushButton* btnDepRaise = nullptr;
+    QLabel* lblDepositPaid = nullptr;
+    QLabel* lblDepDateCompleted = nullptr;
+    QFrame* shpDepositPaid = nullptr;
+    QGroupBox* frameDepPaid = nullptr;
+    QLabel* lblDepPaidAmount = nullptr;
+    TextBox* txtDepPaidAmount = nullptr;
+    QLabel* lblDepositApplied = nullptr;
+    QLabel* lblDepDateApplied = nullptr;
+    QFrame* shpDepositApplied = nullptr;
+    QPushButton* btnDepApply = nullptr;
+    QFrame* frameDepJournals = nullptr;
+    QLabel* lblDepTransactionNumber = nullptr;
+    QLabel* lblTransactionJrnl = nullptr;
+    std::array<QLabel*, 3> lblJrnl{};
+    std::array<QLabel*, 3> lblJrnlDesc{};
+    std::array<QLabel*, 3> lblJrnlAmount{};
+    QLabel* lblDepositRefund = nullptr;
+    QLabel* lblDepDateRefund = nullptr;
+    QFrame* shpDepositRefund = nullptr;
+    QGroupBox* frameDepRefund = nullptr;
     QCheckBox* chkPartialRefund = nullptr;
+    QLabel* lblDepForfeitPerc = nullptr;
+    TextBox* txtDepForfeitPerc = nullptr;
+    QSpinBox* upDownDepForfeitPerc = nullptr;
+    QLabel* lblDepForfeitAmount = nullptr;
+    TextBox* txtDepForfeitAmount = nullptr;
+    QLabel* lblDepRefundAmount = nullptr;
+    TextBox* txtDepRefundAmount = nullptr;
+    QPushButton* btnDepRefund = nullptr;
+    QFrame* frameRefundJournals = nullptr;
+    QLabel* lblRefTransactionNumber = nullptr;
+    QLabel* lblRTransactionJrnl = nullptr;
+    std::array<QLabel*, 3> lblRJrnl{};
+    std::array<QLabel*, 3> lblRJrnlDesc{};
+    std::array<QLabel*, 3> lblRJrnlAmount{};
     QGroupBox* frameWebDeposit = nullptr;
     TextBox* txtWebDepAmount = nullptr;
     QLabel* lblWebBookingDate = nullptr;
@@ -382,8 +448,8 @@ private:
     void setPriceIncl(const QString& text);
     // Runs the rules of a box written by code as its change event would.
     void setBoxText(TextBox* box, const QString& text);
-    // The text of the status to show for the booking's stored status.
-    QString statusToShow() const;
+    // The text of the status to show for the booking's stored status and its deposit.
+    QString statusToShow();
     void showTotalsAtActivation();
     // A charges box changed by the window's code: shown, then its handling runs.
     void setTariffBox(bool checked);
@@ -392,6 +458,21 @@ private:
     void fillTagList();
     // Selects the entry of exactly that text; a text not in the list changes nothing.
     void selectStatusText(const QString& text);
+    // The Deposits tab's looks and steps.
+    void buildDepositTab();
+    void connectDepositHandlers();
+    void raisedLook(const DateTime& date);
+    void notRaisedLook();
+    void lockedRaiseLook();
+    void appliedLook(const DateTime& date);
+    void refundedLook(const DateTime& date);
+    void lockedRefundLook();
+    void showRefund(bool show);
+    void showRefundTotals();
+    std::int32_t depositTransactionNumber(std::int32_t transactionType) const;
+    bool depositPaidInFull();
+    // Writes the pending forfeit invoice inside the caller's transaction.
+    void CreateForfeitInvoice();
 
     std::shared_ptr<clsGroupReservation> m_group;
     std::shared_ptr<clsReservation> m_reservation;
@@ -413,6 +494,8 @@ private:
     QString m_pendingStatusNotes;
     QString m_shownStatus;
     QString m_itemTag;   // the last item code whose details were read
+    Currency m_pendingForfeit;
+    bool m_depositShown = false;   // the Deposits tab shows this booking's deposit
     bool m_taxRetried = false;
 };
 
