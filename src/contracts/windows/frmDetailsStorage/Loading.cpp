@@ -90,7 +90,8 @@ frmDetailsStorage::frmDetailsStorage(QWidget* parent)
     fgQuickView->setFixedCols(0);
     fgQuickView->setRows(1);
     const std::array<QString, 5> headings{u"Description"_s, u"Qty"_s, u"Tax"_s, u"Excl"_s, u"Incl"_s};
-    const std::array<std::int32_t, 5> widths{3000, 500, 1000, 1000, 1000};
+    // The description column is wider than the design's so that journal texts are not cut.
+    const std::array<std::int32_t, 5> widths{4500, 500, 1000, 1000, 1000};
     for (std::int32_t c = 0; c < 5; ++c) {
         fgQuickView->setTextMatrix(0, c, headings[static_cast<std::size_t>(c)]);
         fgQuickView->setColWidth(c, widths[static_cast<std::size_t>(c)]);
