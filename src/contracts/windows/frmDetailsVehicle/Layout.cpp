@@ -164,6 +164,7 @@ void frmDetailsVehicle::buildGeneralTab()
     g->addWidget(namedLabel(lblCustomerCode, u"lblCustomerCode"_s, u"Customer Code"_s, p), row, 0);
     make(txtCustCode, u"txtCustCode"_s, p);
     make(btnSearchCustomer, u"btnSearchCustomer"_s, p, u"Search  <F5>"_s);
+    txtCustCode->setMinimumWidth(110);
     auto* customer = new QHBoxLayout;
     customer->addWidget(txtCustCode, 1);
     customer->addWidget(btnSearchCustomer);
