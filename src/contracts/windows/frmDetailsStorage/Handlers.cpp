@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -65,6 +67,19 @@ void frmDetailsStorage::connectHandlers()
             Qt::QueuedConnection);
     connect(btnDurationAccept, &QPushButton::clicked, this, [this] { btnDurationAccept_Click(); });
     connect(txtDurationCharged, &QLineEdit::textChanged, this, [this] { txtDurationCharged_Change(); });
+    // The up-down steps the box, whose check then runs.
+    connect(updChargedDuration, &QSpinBox::valueChanged, this, [this](int value) {
+        if (txtDurationCharged->text() != QString::number(value))
+            txtDurationCharged->setText(QString::number(value));
+        ValidateNumberBox(*txtDurationCharged);
+    });
+    connect(txtDurationCharged, &QLineEdit::textChanged, this, [this] {
+        const Variant v(txtDurationCharged->text());
+        if (!v.isNumeric())
+            return;
+        const QSignalBlocker quiet(updChargedDuration);
+        updChargedDuration->setValue(static_cast<int>(std::nearbyint(v.toDouble())));
+    });
     connect(txtPriceIncl, &QLineEdit::textChanged, this, [this] { txtPriceIncl_Change(); });
     txtDurationCharged->onValidate = [this](bool& cancel) { cancel = !ValidateNumberBox(*txtDurationCharged); };
     txtDurationCharged->onGotFocus = [this] { SelectAllText(*txtDurationCharged); };

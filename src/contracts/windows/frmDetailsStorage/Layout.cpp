@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -198,7 +199,17 @@ void frmDetailsStorage::buildWindow()
     fl->addWidget(caption(u"Duration Charged"_s, f), 0, 1);
     make(txtDurationCharged, u"txtDurationCharged"_s, f);
     txtDurationCharged->setAlignment(Qt::AlignRight);
-    fl->addWidget(txtDurationCharged, 0, 2);
+    make(updChargedDuration, u"updChargedDuration"_s, f);
+    updChargedDuration->setRange(0, 9999);
+    updChargedDuration->setFixedWidth(18);
+    // Only the arrows show: the number is the box's.
+    if (auto* text = updChargedDuration->findChild<QLineEdit*>())
+        text->hide();
+    auto* duration = new QHBoxLayout;
+    duration->setSpacing(0);
+    duration->addWidget(txtDurationCharged, 1);
+    duration->addWidget(updChargedDuration);
+    fl->addLayout(duration, 0, 2);
     fl->addWidget(caption(u"Price (Incl)"_s, f), 1, 1);
     make(txtPriceIncl, u"txtPriceIncl"_s, f);
     txtPriceIncl->setAlignment(Qt::AlignRight);

@@ -3,6 +3,7 @@
 
 #include "contracts/windows/frmDetailsStorage/frmDetailsStorage.h"
 
+#include "accounting/PastelRecordset.h"
 #include "bookings/ChartSettings.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
@@ -15,6 +16,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/windows/MainWindowTargets.h"
@@ -60,9 +62,13 @@ QString agentDescription(const QString& code)
 {
     if (code.isEmpty())
         return QString();
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Description FROM SalesmanMaster WHERE Code = ?"_s,
-                                                     {Variant(code)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    return rs->eof() ? QString() : rs->field(0).value().toString();
+    // The agents are the linked package's: read through its recordset, the code quoted.
+    PastelRecordset agents;
+    agents.setPastelInterface(true);
+    agents.OpenRS(u"SELECT Description FROM SalesmanMaster WHERE Code LIKE "_s + SqlString(code));
+    const QString description = agents.Eof() ? QString() : agents.GetFields(u"Description"_s).toString();
+    agents.CloseRS();
+    return description;
 }
 
 } // namespace

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QTimeEdit;
 class QDateEdit;
@@ -143,6 +144,7 @@ public:
     // Indexed as the booking stores the choice: 1 tariff, 2 item, 3 "Manual" (0 unused).
     std::array<QRadioButton*, 4> optPriceCalculation{};
     TextBox* txtDurationCharged = nullptr;
+    QSpinBox* updChargedDuration = nullptr;
     TextBox* txtPriceIncl = nullptr;
     TextBox* txtPriceExcl = nullptr;
     QLabel* lblPriceExcl = nullptr;

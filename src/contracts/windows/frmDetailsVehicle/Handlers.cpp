@@ -49,6 +49,22 @@ void amountCheck(TextBox* box)
     box->onGotFocus = [box] { SelectAllText(*box); };
 }
 
+// The up-down and its box keep in step; the box's own handlers follow a spin.
+void pairSpinner(QSpinBox* spinner, TextBox* box)
+{
+    QObject::connect(spinner, &QSpinBox::valueChanged, box, [box](int value) {
+        if (box->text() != QString::number(value))
+            box->setText(QString::number(value));
+    });
+    QObject::connect(box, &QLineEdit::textChanged, spinner, [spinner, box] {
+        const Variant v(box->text());
+        if (!v.isNumeric())
+            return;
+        const QSignalBlocker quiet(spinner);
+        spinner->setValue(static_cast<int>(std::nearbyint(v.toDouble())));
+    });
+}
+
 void numberCheck(TextBox* box)
 {
     box->onValidate = [box](bool& cancel) { cancel = !ValidateNumberBox(*box); };
@@ -112,6 +128,10 @@ void frmDetailsVehicle::connectHandlers()
             if (!cancel)
                 ChargeKilometres();
         };
+
+    pairSpinner(upDownChargedDuration, txtDurationCharged);
+    pairSpinner(upDownChargedDurationCopy, txtDurationChargedCopy);
+    pairSpinner(upDownQty, txtQtyMain);
 
     connect(radDepCalcAmount, &QRadioButton::clicked, this, [this] { ShowDepositMode(true); });
     connect(radDepCalcPerc, &QRadioButton::clicked, this, [this] { ShowDepositMode(true); });

@@ -76,6 +76,23 @@ QLabel* figure(QLabel*& member, const QString& name, QWidget* parent)
     return member;
 }
 
+// A quantity box with its up-down beside it, 1 to 999.
+QHBoxLayout* withSpinner(TextBox* box, QSpinBox*& spinner, const QString& name, QWidget* parent)
+{
+    make(spinner, name, parent);
+    spinner->setRange(1, 999);
+    spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    spinner->setFixedWidth(18);
+    // Only the arrows show: the number is the box's.
+    if (auto* text = spinner->findChild<QLineEdit*>())
+        text->hide();
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(box, 1);
+    row->addWidget(spinner);
+    return row;
+}
+
 } // namespace
 
 void frmDetailsVehicle::buildWindow()
@@ -215,7 +232,8 @@ void frmDetailsVehicle::buildGeneralTab()
     g->addWidget(timePicker(dpResTimeEnd, u"dpResTimeEnd"_s, p), row, 3);
     g->addWidget(caption(u"Duration Charged"_s, p), row, 4);
     make(txtDurationChargedCopy, u"txtDurationChargedCopy"_s, p);
-    g->addWidget(txtDurationChargedCopy, row++, 5);
+    g->addLayout(withSpinner(txtDurationChargedCopy, upDownChargedDurationCopy, u"upDownChargedDurationCopy"_s, p),
+                 row++, 5);
 
     const auto km = [&](QLabel*& label, const QString& labelName, TextBox*& box, const QString& boxName,
                         const QString& text, int r, int c) {
@@ -320,11 +338,11 @@ void frmDetailsVehicle::buildFinancialTab()
     pr->addWidget(caption(u"Duration Charged"_s, price), 0, 0);
     make(txtDurationCharged, u"txtDurationCharged"_s, price);
     txtDurationCharged->setAlignment(Qt::AlignRight);
-    pr->addWidget(txtDurationCharged, 0, 1);
+    pr->addLayout(withSpinner(txtDurationCharged, upDownChargedDuration, u"upDownChargedDuration"_s, price), 0, 1);
     pr->addWidget(caption(u"Main Qty "_s, price), 1, 0);
     make(txtQtyMain, u"txtQtyMain"_s, price);
     txtQtyMain->setAlignment(Qt::AlignRight);
-    pr->addWidget(txtQtyMain, 1, 1);
+    pr->addLayout(withSpinner(txtQtyMain, upDownQty, u"upDownQty"_s, price), 1, 1);
     pr->addWidget(caption(u"Price (Excl)"_s, price), 2, 0);
     pr->addWidget(figure(lblPriceExcl, u"lblPriceExcl"_s, price), 2, 1);
     pr->addWidget(caption(u"Tax"_s, price), 3, 0);

@@ -3,6 +3,7 @@
 
 #include "contracts/windows/frmDetailsVehicle/frmDetailsVehicle.h"
 
+#include "accounting/PastelRecordset.h"
 #include "bookings/ChartSettings.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
@@ -16,6 +17,7 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
@@ -58,9 +60,13 @@ QString agentDescription(const QString& code)
 {
     if (code.isEmpty())
         return QString();
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Description FROM SalesmanMaster WHERE Code = ?"_s,
-                                                     {Variant(code)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    return rs->eof() ? QString() : rs->field(0).value().toString();
+    // The agents are the linked package's: read through its recordset, the code quoted.
+    PastelRecordset agents;
+    agents.setPastelInterface(true);
+    agents.OpenRS(u"SELECT Description FROM SalesmanMaster WHERE Code LIKE "_s + SqlString(code));
+    const QString description = agents.Eof() ? QString() : agents.GetFields(u"Description"_s).toString();
+    agents.CloseRS();
+    return description;
 }
 
 // Every control that takes input: not the labels, frames and the tab strip.
@@ -295,6 +301,7 @@ void frmDetailsVehicle::LoadBooking()
         txtDriverPassport[n]->setText(r.DriverPassport(i));
     }
     EnableInputs();
+    chkDepApplied->setEnabled(chkDepPaid->isChecked());
     btnUpdateInv->setVisible(CanUpdateInvoice());
     btnUnupdate->setVisible(CanUnupdateInvoice());
     if (r.Invoiced() && !r.InvoiceNum().isEmpty())

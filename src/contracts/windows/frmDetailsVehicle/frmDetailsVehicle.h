@@ -144,6 +144,7 @@ public:
     QTimeEdit* dpResTimeEnd = nullptr;
     QDateEdit* dpETA = nullptr;
     TextBox* txtDurationChargedCopy = nullptr;
+    QSpinBox* upDownChargedDurationCopy = nullptr;
     QLabel* lblKMOut = nullptr;
     QLabel* lblKMIn = nullptr;
     QLabel* lblKMFree = nullptr;
@@ -181,7 +182,9 @@ public:
     TextBox* txtSuperAmount = nullptr;
     TextBox* txtSuperPremium = nullptr;
     TextBox* txtDurationCharged = nullptr;
+    QSpinBox* upDownChargedDuration = nullptr;
     TextBox* txtQtyMain = nullptr;
+    QSpinBox* upDownQty = nullptr;
     QGroupBox* frameDepositAmount = nullptr;
     QRadioButton* radDepCalcAmount = nullptr;
     QRadioButton* radDepCalcPerc = nullptr;
