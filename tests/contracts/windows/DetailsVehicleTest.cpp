@@ -5,6 +5,7 @@
 #include "contracts/windows/frmDetailsVehicle/frmDetailsVehicle.h"
 
 #include "bookings/AddCostCollections.h"
+#include "bookings/ChartSettings.h"
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
@@ -164,9 +165,14 @@ TEST_F(DetailsVehicleTest, AStoredHireAcceptedUnchangedKeepsItsFigures)
     ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 250, DPercentage = 20, DAmount = 77, ChargeSunday = True, "
                       u"AdjustTimeQTY = 2, KMOut = 1000, KMIn = 1500, KMFree = 300 WHERE BookingNumber = "_s +
                       QString::number(number));
+    // The chart shows a later period: the pickers widen to the stored dates.
+    ChartFirstDate() = QDate(2026, 6, 1);
+    ChartLastDate() = QDate(2026, 7, 31);
     frmDetailsVehicle w;
     w.setReservationNumber(number);
     w.show();
+    EXPECT_EQ(w.dpResDateStart->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(w.dpResDateEnd->date(), QDate(2026, 3, 4));
     EXPECT_EQ(w.txtRentalFee->text(), u"83.33"_s);
     EXPECT_EQ(w.lblPriceIncl->text(), u"250.00"_s);
     EXPECT_TRUE(w.radDepCalcPerc->isChecked());
@@ -189,6 +195,36 @@ TEST_F(DetailsVehicleTest, AStoredHireAcceptedUnchangedKeepsItsFigures)
     EXPECT_EQ(saved.AdjustTimeQTY(), Currency::fromInt(2));
     EXPECT_EQ(saved.DurationCharged(), Currency::fromInt(3));
     EXPECT_EQ(saved.RANumber(), 5);
+    EXPECT_EQ(saved.ArrivalDate().date(), QDate(2026, 3, 1));
+    EXPECT_EQ(saved.DepartureDate().date(), QDate(2026, 3, 4));
+}
+
+TEST_F(DetailsVehicleTest, TheKilometreLineOnlyWhenNoneWereUsedAtOpening)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate) VALUES ('KM', 'Per kilometre', 2)"_s);
+    ExecuteCompanySql(u"UPDATE Item SET RateKM = 'KM' WHERE Code = 'CAR1'"_s);
+    const std::int32_t fresh = stored(u"L"_s, 0);
+    ExecuteCompanySql(u"UPDATE Bookings SET KMOut = 1000, KMFree = 300 WHERE BookingNumber = "_s + QString::number(fresh));
+    frmDetailsVehicle w;
+    w.setReservationNumber(fresh);
+    w.show();
+    w.txtKMFree->setText(u"300"_s);
+    w.txtKMIn->setText(u"1500"_s);
+    EXPECT_EQ(w.txtKMCharged->text(), u"200"_s);
+    ASSERT_TRUE(w.txtKMIn->runValidate());
+    const AddCostPtr line = w.Reservation().AddCosts().FindAddCostWithCode(u"KM"_s);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Qty(), Currency::fromInt(200));
+    EXPECT_EQ(line->Amount(), Currency::fromInt(400));
+
+    // Opened with kilometres used already: recomputed, but the line is left as it is.
+    ExecuteCompanySql(u"UPDATE Bookings SET KMIn = 1200 WHERE BookingNumber = "_s + QString::number(fresh));
+    w.setReservationNumber(fresh);
+    EXPECT_EQ(w.txtKMUsed->text(), u"200"_s);
+    w.txtKMIn->setText(u"1900"_s);
+    ASSERT_TRUE(w.txtKMIn->runValidate());
+    EXPECT_EQ(w.txtKMCharged->text(), u"600"_s);
+    EXPECT_FALSE(w.Reservation().AddCosts().FindAddCostWithCode(u"KM"_s));
 }
 
 TEST_F(DetailsVehicleTest, TermedNeedsKilometresAndOnRentTakesTheOdometer)
