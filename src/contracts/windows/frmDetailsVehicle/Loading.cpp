@@ -443,7 +443,8 @@ void frmDetailsVehicle::FillItemList()
         if (newBooking())
             tariff = rs->value(u"Category"_s).toString().trimmed();
         const Variant subhire = rs->value(u"SubhireItem"_s);
-        frameSubHire->setVisible(!subhire.isNull() && subhire.toBool());
+        // A booking linked to a sub-hire keeps its frame whatever the vehicle is now.
+        frameSubHire->setVisible((!subhire.isNull() && subhire.toBool()) || !txtSubhireNum->text().isEmpty());
     }
     rs->close();
     cboItems->setCurrentText(remembered);
