@@ -6,6 +6,8 @@
 #include "contracts/windows/ChartContractWindows.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
 #include "contracts/windows/frmDetailsProperty/PropertyWindowInstall.h"
+#include "contracts/windows/frmDetailsStorage/StorageWindowInstall.h"
+#include "contracts/windows/frmDetailsVehicle/VehicleWindowInstall.h"
 #include "contracts/windows/frmGroups.h"
 #include "contracts/windows/frmPlantHourReading.h"
 #include "core/windows/CoreWindowsInstall.h"
@@ -35,6 +37,8 @@ void InstallProgramWindows()
     InstallBookingChart();
     InstallBookingDetailWindows();
     InstallPropertyBookingWindow();
+    InstallVehicleBookingWindow();
+    InstallStorageBookingWindow();
     InstallTransactionWindows();
     InstallCustomerWindows();
     InstallSubhireWindows();
