@@ -450,7 +450,7 @@ TEST_F(HireQuotationWindowTest, ADailyChargeTakesTheCustomersMatrixPrice)
         w->cboFilter_Click();
         w->btnBrowse_Click();
         EXPECT_EQ(w->PriceCustomerCode(), u"C001"_s);
-        add(*w, u"NS01"_s, u"2"_s);
+        add(*w, u"CHG001"_s, u"1"_s);
         ASSERT_EQ(w->Lines().Count(), 1);
         EXPECT_EQ(w->Lines().Rows()[0].PriceIncl, QString::fromLatin1(price));
     }
@@ -563,7 +563,10 @@ TEST_F(HireQuotationWindowTest, EachPrintTakesTheLayoutTheSettingsChoose)
     });
     const auto w = open(1);
     add(*w, u"TRL1"_s, u"1"_s);
-    add(*w, u"NS01"_s, u"2"_s);
+    // A charge as well, so that the layouts with a charges' sub-layout have a row in it.
+    w->cboFilter->setCurrentIndex(1);
+    w->cboFilter_Click();
+    add(*w, u"CHG001"_s, u"1"_s);
     w->btnBrowse_Click();
     w->cboReportPrinter->setCurrentIndex(0);   // Screen Print
     w->cboPOSPrinter->setCurrentIndex(0);
