@@ -14,6 +14,8 @@
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -222,7 +224,8 @@ void crHireQuotationCustom::FillReservations()
         r.setValue(u"ItemCode"_s, line->RateCode());
         r.setValue(u"ItemDescription"_s, charge.Description());
         r.setValue(u"InclAmount"_s, amount);
-        r.setValue(u"QTY"_s, static_cast<std::int32_t>(line->LineQty().toDouble()));
+        // A whole number, halves to even as a long takes it.
+        r.setValue(u"QTY"_s, static_cast<std::int32_t>(std::nearbyint(line->LineQty().toDouble())));
         r.setValue(u"DateOut"_s, DateToText(line->dateStart(), false));
         r.setValue(u"TimeOut"_s, TimeText(p->DefaultTimeStart()));
         r.setValue(u"DateIn"_s, DateToText(line->dateEnd(), false));
