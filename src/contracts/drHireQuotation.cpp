@@ -33,7 +33,9 @@ const QStringList FooterControls{
 
 } // namespace
 
-drHireQuotation::drHireQuotation() : report::DataReport(report::Layout::fromFile(u":/layouts/drHireQuotation.json"_s))
+drHireQuotation::drHireQuotation() : drHireQuotation(u":/layouts/drHireQuotation.json"_s) {}
+
+drHireQuotation::drHireQuotation(const QString& layoutResource) : report::DataReport(report::Layout::fromFile(layoutResource))
 {
     Caption = u"Quotation"_s;
 }
@@ -59,7 +61,7 @@ QString drHireQuotation::NoteText(const QString& remarks, const QString& note)
     return note.isEmpty() ? remarks : note;
 }
 
-void drHireQuotation::FillSlip(std::int32_t quotationId, const QString& remarks)
+void drHireQuotation::FillHeaderLabels()
 {
     const std::shared_ptr<clsParameters>& p = Parameters();
     report::Section& header = Sections(u"ReportHeader"_s);
@@ -71,50 +73,33 @@ void drHireQuotation::FillSlip(std::int32_t quotationId, const QString& remarks)
     header.Controls(u"lblTaxNum"_s).setCaption(u"VAT : "_s + p->TaxNumber());
     header.Controls(u"lblTitle"_s).setCaption(u"Quotation"_s);
     header.height = 3435;
-    header.Controls(u"Line1"_s).top = 3370;
+}
 
+db::RecordsetPtr drHireQuotation::NewDetailRecordset()
+{
     using db::DataType;
-    db::RecordsetPtr rows = docfield::NewRecordset({{"Qty", DataType::VarChar, 8},
-                                                    {"ItemDesc", DataType::VarChar, 50},
-                                                    {"Price", DataType::Currency},
-                                                    {"TAX", DataType::Currency},
-                                                    {"Days", DataType::Currency}});
-    clsQuotationHeader quotation;
-    quotation.LoadFromId(quotationId);
-    collQuotationLines lines;
-    lines.GetQuotationLines(quotation.Id(), true);
-    for (const auto& line : lines) {
-        const Currency amount = cents(line->AmountInc());
-        const Currency discount = Currency::fromDouble((amount * quotation.DiscountPerc()).toDouble() / 100.0);
-        const Currency net = cents(amount - discount);
-        clsRate charge;
-        charge.LoadFromId(line->RateCode());
-        rows->addNew();
-        rows->setValue(u"Qty"_s, Variant(line->LineQty()).toString().left(8));
-        rows->setValue(u"ItemDesc"_s, (line->RateCode() + u" - "_s + charge.Description()).left(50));
-        rows->setValue(u"Price"_s, cents(net));
-        bool inclusive = true;
-        const Currency excl = Variant(ConvertTaxInclusion(Variant(net), static_cast<std::int16_t>(line->TaxCode()), inclusive))
-                                  .toCurrency();
-        rows->setValue(u"TAX"_s, cents(net - excl));
-        rows->setValue(u"Days"_s, line->Days());
-        rows->update();
-    }
-    report::Section& detail = Sections(u"Detail"_s);
-    detail.Controls(u"txtQty"_s).dataField = u"Qty"_s;
-    detail.Controls(u"txtItemDesc"_s).dataField = u"ItemDesc"_s;
-    detail.Controls(u"txtPrice"_s).dataField = u"Price"_s;
-    detail.Controls(u"txtTAX"_s).dataField = u"TAX"_s;
-    detail.Controls(u"txtDays"_s).dataField = u"Days"_s;
+    return docfield::NewRecordset({{"Qty", DataType::VarChar, 8},
+                                   {"ItemDesc", DataType::VarChar, 50},
+                                   {"Price", DataType::Currency},
+                                   {"TAX", DataType::Currency},
+                                   {"Days", DataType::Currency}});
+}
 
+QString drHireQuotation::ItemDescription(const QString& rateCode)
+{
+    clsRate charge;
+    charge.LoadFromId(rateCode);
+    return (rateCode + u" - "_s + charge.Description()).left(50);
+}
+
+void drHireQuotation::FillCommonFooter(const clsQuotationHeader& quotation)
+{
     report::Section& footer = Sections(u"ReportFooter"_s);
     const auto set = [&](const char* name, const QString& text) { footer.Controls(QString::fromLatin1(name)).setCaption(text); };
     for (const char* empty : {"lblCustTaxNumH", "lblCustTaxNum", "lblPaymentReceivedH", "lblPaymentReceived", "lblChangeH",
                               "lblChange", "lblShiftNumber"})
         set(empty, QString());
     set("lblPaymentDueH", u"Quotation Total"_s);
-    set("lblPaymentDue", quotation.TotalAmount().toFixed(2));
-    set("lblTaxTotal", quotation.TaxAmount().toFixed(2));
     set("lblDiscountH", u"Discount Included ("_s + quotation.DiscountPerc().toString() + u"%) :"_s);
     set("lblDiscount", quotation.DiscountAmount().toFixed(2));
     set("lblUser", GetUserNameById(quotation.UserId()));
@@ -132,8 +117,47 @@ void drHireQuotation::FillSlip(std::int32_t quotationId, const QString& remarks)
     set("lblCustomer", GetCustomerDescription(quotation.CustCode()));
     set("lblSignature", u"Quotation accepted Signature"_s);
     set("lblLine", QString(59, u'-'));
+}
+
+void drHireQuotation::FillSlip(std::int32_t quotationId, const QString& remarks)
+{
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    FillHeaderLabels();
+    Sections(u"ReportHeader"_s).Controls(u"Line1"_s).top = 3370;
+
+    db::RecordsetPtr rows = NewDetailRecordset();
+    clsQuotationHeader quotation;
+    quotation.LoadFromId(quotationId);
+    collQuotationLines lines;
+    lines.GetQuotationLines(quotation.Id(), true);
+    for (const auto& line : lines) {
+        const Currency amount = cents(line->AmountInc());
+        const Currency discount = Currency::fromDouble((amount * quotation.DiscountPerc()).toDouble() / 100.0);
+        const Currency net = cents(amount - discount);
+        rows->addNew();
+        rows->setValue(u"Qty"_s, Variant(line->LineQty()).toString().left(8));
+        rows->setValue(u"ItemDesc"_s, ItemDescription(line->RateCode()));
+        rows->setValue(u"Price"_s, cents(net));
+        bool inclusive = true;
+        const Currency excl = Variant(ConvertTaxInclusion(Variant(net), static_cast<std::int16_t>(line->TaxCode()), inclusive))
+                                  .toCurrency();
+        rows->setValue(u"TAX"_s, cents(net - excl));
+        rows->setValue(u"Days"_s, line->Days());
+        rows->update();
+    }
+    report::Section& detail = Sections(u"Detail"_s);
+    detail.Controls(u"txtQty"_s).dataField = u"Qty"_s;
+    detail.Controls(u"txtItemDesc"_s).dataField = u"ItemDesc"_s;
+    detail.Controls(u"txtPrice"_s).dataField = u"Price"_s;
+    detail.Controls(u"txtTAX"_s).dataField = u"TAX"_s;
+    detail.Controls(u"txtDays"_s).dataField = u"Days"_s;
+
+    FillCommonFooter(quotation);
+    report::Section& footer = Sections(u"ReportFooter"_s);
+    footer.Controls(u"lblPaymentDue"_s).setCaption(quotation.TotalAmount().toFixed(2));
+    footer.Controls(u"lblTaxTotal"_s).setCaption(quotation.TaxAmount().toFixed(2));
     footer.Controls(u"lblNote"_s).visible = true;
-    set("lblNote", NoteText(remarks, p->LandlordStatementNote()));
+    footer.Controls(u"lblNote"_s).setCaption(NoteText(remarks, p->LandlordStatementNote()));
 
     m_rows = rows;
     setDataSource(rows);

@@ -26,7 +26,15 @@ public:
     // The remarks and the note joined by " - " when both are given, else whichever is.
     static QString NoteText(const QString& remarks, const QString& note);
 
-private:
+protected:
+    explicit drHireQuotation(const QString& layoutResource);
+    // The company block and the title of the report header.
+    void FillHeaderLabels();
+    // The report footer's labels that both slips write the same way.
+    void FillCommonFooter(const class clsQuotationHeader& quotation);
+    static db::RecordsetPtr NewDetailRecordset();
+    static QString ItemDescription(const QString& rateCode);
+
     db::RecordsetPtr m_rows;
 };
 

@@ -1,12 +1,11 @@
 #pragma once
 // What the three contract invoice layouts share: the title, the contract's lines in
-// crGroupReservations (a row per line, a row per counted movement of a bulk line, each followed
-// by its rain days and their total), the contract's own costs, the logo and a one-row header of
+// crGroupReservations (the consolidated invoices' line rows), the contract's own costs, the logo and a one-row header of
 // company, customer, invoice number, totals and discount. The layouts differ in their extra
 // fields and notes, which they add through the hooks below.
 
 #include "contracts/ContractDocumentFactory.h"
-#include "contracts/documents/ContractDocumentFrame.h"
+#include "contracts/documents/ConsolidatedLinesFrame.h"
 #include "platform/types/DateTime.h"
 
 namespace qb {
@@ -14,7 +13,7 @@ namespace qb {
 class clsCustomer;
 class clsReservation;
 
-class ConsolidatedInvoiceFrame : public ContractDocumentFrame, public IContractDocument {
+class ConsolidatedInvoiceFrame : public ConsolidatedLinesFrame, public IContractDocument {
 public:
     explicit ConsolidatedInvoiceFrame(const QString& layoutResource);
 
@@ -29,8 +28,6 @@ public:
     QStringList SectionNames() const override;
     QStringList ObjectNames() const override;
 
-    bool RainDaysShown() const { return m_rainDays; }
-
     static QString Title(bool proForma) { return proForma ? QStringLiteral("PRO-FORMA INVOICE") : QStringLiteral("TAX INVOICE"); }
     // What a contract discount took off the discounted inclusive total; 0 when there is no
     // discount to work back from (none, a negative one, one of 100 percent or more, a zero total).
@@ -42,36 +39,23 @@ public:
     // A date as the workstation writes it: its short date, and its time when it has one.
     static QString RegionalDate(const DateTime& date);
 
-    static std::vector<docfield::Field> LineFields();
-
 protected:
     void DefineHeaderFields() override;
     void FillHeaderRecord() override;
     void DefineBookingLineFields() override;
-    void FillBookingLines() override;
 
     virtual std::vector<docfield::Field> HeaderFields() const = 0;
     virtual std::vector<docfield::Field> BookingLineFields() const { return LineFields(); }
     // The contract's dates in the header.
     virtual QString HeaderDate(const DateTime& date) const { return RegionalDate(date); }
 
-    // Hooks of the layouts, all empty here.
+    // Hooks of the layouts, all empty here (the line rows' hooks are the lines frame's).
     virtual void BuildExtraSets() {}
     virtual void BindExtraSets() {}
-    virtual void BeforeLineRow(clsReservation& /*line*/, const QString& /*key*/) {}
-    virtual void BeforeBulkLine(clsReservation& /*line*/) {}
-    virtual void MovementRowExtras(clsReservation& /*line*/) {}
     virtual void FillHeaderExtras(db::Recordset& /*header*/, clsCustomer& /*customer*/) {}
 
 private:
-    void FillBookingLines(report::CrystalReport& lines);
-    void addLineRow(clsReservation& line, const QString& key);
-    void addMovement(clsReservation& line, db::Recordset& movement, const QString& key);
-    void addLineStart(clsReservation& line, const QString& key);
-    void addRainDays(std::int32_t bookingNumber, const QString& key);
     void fillIssuingAddress(db::Recordset& header);
-
-    bool m_rainDays = false;
 };
 
 } // namespace qb

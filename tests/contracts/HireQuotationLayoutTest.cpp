@@ -36,9 +36,11 @@ protected:
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description) VALUES ("_s + SqlString(code) + u", "_s +
                           SqlString(description) + u")"_s);
     }
-    static void line(std::int32_t id, const QString& code, double qty, double amount, double days, bool item)
+    static void line(std::int32_t id, const QString& code, double qty, double amount, double days, bool item,
+                     std::int32_t taxCode = 0)
     {
         clsQuotationLines l;
+        l.setTaxCode(taxCode);
         l.setQuotationID(id);
         l.setRateCode(code);
         l.setLineQty(money(qty));
@@ -75,6 +77,9 @@ TEST_F(HireQuotationLayoutTest, LayoutHoldsTheNamesItsCodeTouches)
 {
     crHireQuotation report;
     EXPECT_EQ(report.layout().missingNames(report.SectionNames(), report.ObjectNames()), QStringList());
+    crHireQuotationUnit unit;
+    EXPECT_EQ(unit.layout().missingNames(unit.SectionNames(), unit.ObjectNames()), QStringList());
+    EXPECT_NE(unit.layout().findObject(u"fldUnitExcl"_s), nullptr);
     // The remark object lies in the fourth section, the others in the first.
     EXPECT_NE(report.Sections(4).findObject(u"txtWorksOrderRemark"_s), nullptr);
     EXPECT_NE(report.Sections(1).findObject(u"txtCustAddress5"_s), nullptr);
@@ -130,6 +135,8 @@ TEST_F(HireQuotationLayoutTest, StoredQuotationFillsRowsHeadingAndBlocks)
     EXPECT_EQ(textOf("txtCustAddress1"), u"9 Quarry Lane"_s);
     EXPECT_EQ(report.Sections(4).object(u"txtWorksOrderRemark"_s).text, u"Deliver before 8\r\nValid for 30 days."_s);
     EXPECT_TRUE(page.texts().join(u'\n').contains(u"-100.00"_s)) << page.texts().join(u'\n').toStdString();
+    // The footer's total is what the rows add up to, the discount row's minus included.
+    EXPECT_EQ(textOf("txtQuotationTotal"), u"900.00"_s);
     // No logo set up: the picture is not printed.
     EXPECT_EQ(page.find(u"Picture1"_s), nullptr);
 }
@@ -150,6 +157,26 @@ TEST_F(HireQuotationLayoutTest, ChargesOnlyOrNoQuotationPrintRetail)
     EXPECT_EQ(missing.section(u"ReportHeaderSection1"_s).object(u"txtHeading"_s).text, u"RETAIL QUOTATION"_s);
     EXPECT_TRUE(column(missing.Rows(), u"RateCode"_s).isEmpty());
     EXPECT_TRUE(missing.section(1).object(u"txtCustName"_s).text.isEmpty());
+}
+
+TEST_F(HireQuotationLayoutTest, UnitLayoutAddsEachUnitsPriceWithoutTax)
+{
+    const std::int32_t id = quotation(10);
+    line(id, u"TRL1"_s, 3, 150, 2, true, 1);
+    line(id, u"DEL"_s, 4, 92, 0, false, 1);
+    line(id, u"DEL"_s, 1, 50, 0, false, 0);
+    crHireQuotationUnit report;
+    report.setQuotationNumber(id);
+    report.GenerateReport();
+    // 150 over 2 days and 3 units is 25.00, 21.74 without 15 %; a charge is per unit; no tax, no change.
+    EXPECT_EQ(column(report.Rows(), u"Unit"_s), (QStringList{u"25"_s, u"23"_s, u"50"_s, QString()}));
+    EXPECT_EQ(column(report.Rows(), u"UnitExcl"_s), (QStringList{u"21.74"_s, u"20"_s, u"50"_s, QString()}));
+    EXPECT_EQ(column(report.Rows(), u"PriceIncl"_s), (QStringList{u"150"_s, u"92"_s, u"50"_s, u"-29.2"_s}));
+    EXPECT_EQ(report.QuotationTotal(), money(262.8));
+
+    const QString text = report.layoutPages().texts().join(u'\n');
+    for (const char* expected : {"HIRE QUOTATION", "Unit Excl", "21.74", "262.80"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << '\n' << text.toStdString();
 }
 
 } // namespace

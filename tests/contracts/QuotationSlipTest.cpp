@@ -1,9 +1,11 @@
 #include "contracts/drHireQuotation.h"
+#include "contracts/QuotationSlipGhana.h"
 
 #include "bookings/BookingFixture.h"
 #include "contracts/clsQuotationHeader.h"
 #include "contracts/clsQuotationLines.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/TaxArithmetic.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Pages.h"
 #include "platform/system/Regional.h"
@@ -95,6 +97,67 @@ TEST_F(QuotationSlipTest, CashCustomerAndTheNoteFromWhicheverIsGiven)
     EXPECT_EQ(drHireQuotation::NoteText(QString(), u"Note"_s), u"Note"_s);
     EXPECT_EQ(drHireQuotation::NoteText(u"Remarks"_s, QString()), u"Remarks"_s);
     EXPECT_EQ(drHireQuotation::NoteText(QString(), QString()), QString());
+}
+
+TEST_F(QuotationSlipTest, GhanaSlipLinesWithoutTaxAndItsThreeTaxes)
+{
+    TaxTypes()[2].TaxPercentage = u"14"_s;
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description) VALUES ('DEL', 'Delivery')"_s);
+    struct Line {
+        const char *code, *type;
+        double amount, days;
+    };
+    const auto ghanaQuotation = [](std::initializer_list<Line> lines) {
+        clsQuotationHeader h;
+        h.setCustCode(u"CASH"_s);
+        h.setDiscountAmount(money(4));
+        h.Save();
+        for (const Line& line : lines) {
+            clsQuotationLines l;
+            l.setQuotationID(h.Id());
+            l.setRateCode(QString::fromLatin1(line.code));
+            l.setItemType(QString::fromLatin1(line.type));
+            l.setLineQty(money(1));
+            l.setAmountInc(money(line.amount));
+            l.setTaxCode(2);
+            l.setDays(money(line.days));
+            l.Save();
+        }
+        return h.Id();
+    };
+    const auto footer = [](QuotationSlipGhana& slip, const char* name) {
+        return slip.Sections(u"ReportFooter"_s).Controls(QString::fromLatin1(name)).text;
+    };
+
+    QuotationSlipGhana slip;
+    EXPECT_EQ(slip.layout().missingNames(slip.SectionNames(), slip.ObjectNames()), QStringList());
+    slip.FillSlip(ghanaQuotation({{"TRL1", "Serial", 228, 3}, {"DEL", "POS", 57, 1}}));
+    const db::RecordsetPtr& rows = slip.Rows();
+    rows->moveFirst();
+    EXPECT_EQ(rows->value(u"Price"_s).toCurrency(), money(200));
+    EXPECT_EQ(rows->value(u"TAX"_s).toCurrency(), money(3));   // the days stand in the tax column
+    rows->moveNext();
+    EXPECT_EQ(rows->value(u"Price"_s).toCurrency(), money(50));
+    EXPECT_EQ(footer(slip, "lblTaxTotal1"), u"1.50"_s);
+    EXPECT_EQ(footer(slip, "lblTaxTotal2"), u"10.00"_s);
+    EXPECT_EQ(footer(slip, "lblTaxTotal3"), u"26.25"_s);
+    EXPECT_EQ(footer(slip, "lblPaymentDue"), u"287.75"_s);
+    EXPECT_EQ(footer(slip, "lblDiscount"), u"4.00"_s);
+    EXPECT_EQ(footer(slip, "lblTableTrnDesc"), u"Cash Customer"_s);
+    const QString text = slip.layoutPages().texts().join(u'\n');
+    for (const char* expected : {"Quotation", "Total NHIL/GETFL (5%) :", "TRL1 - Box Trailer", "287.75"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << '\n' << text.toStdString();
+
+    // Point-of-sale lines only; "pos" in lower case is a services line.
+    QuotationSlipGhana sales;
+    sales.FillSlip(ghanaQuotation({{"DEL", "POS", 114, 1}}));
+    EXPECT_EQ(footer(sales, "lblTaxTotal2"), u"0.00"_s);
+    EXPECT_EQ(footer(sales, "lblTaxTotal3"), u"0.00"_s);
+    EXPECT_EQ(footer(sales, "lblPaymentDue"), u"103.00"_s);
+    QuotationSlipGhana lower;
+    lower.FillSlip(ghanaQuotation({{"DEL", "pos", 114, 1}}));
+    EXPECT_EQ(footer(lower, "lblTaxTotal1"), u"0.00"_s);
+    EXPECT_EQ(footer(lower, "lblTaxTotal2"), u"5.00"_s);
 }
 
 } // namespace

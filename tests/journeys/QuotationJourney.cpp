@@ -1,4 +1,6 @@
-// A daily hire quotation made from the tool bar for a customer, saved, and the window opened again.
+// A daily hire quotation made from the tool bar for a customer, saved, and the window opened again;
+// the stored quotation printed on the A4 layout and the slip, then, once the company set-up asks
+// for unit prices without tax, on the per-unit A4 layout.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -8,13 +10,17 @@
 #include "core/modDataAccess.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +29,31 @@
 namespace qb::journey {
 namespace {
 
+// Turns the wheel over the scroll bars of the box's scroll area, as a user does, until the box
+// is whole in the view.
+void scrollIntoView(QWidget& box)
+{
+    QScrollArea* area = nullptr;
+    for (QWidget* p = box.parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<QScrollArea*>(p);
+    ASSERT_NE(area, nullptr) << box.objectName().toStdString();
+    const auto shown = [&] { return QRect(box.mapTo(area->viewport(), QPoint(0, 0)), box.size()); };
+    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+        const bool vertical = bar->orientation() == Qt::Vertical;
+        for (int notch = 0; notch < 60; ++notch) {
+            const QRect r = shown(), view = area->viewport()->rect();
+            const bool before = vertical ? r.top() < view.top() : r.left() < view.left();
+            const bool after = vertical ? r.bottom() > view.bottom() : r.right() > view.right();
+            if ((!before && !after) || (after && bar->value() >= bar->maximum()) || (before && bar->value() <= bar->minimum()))
+                break;
+            const QPointF local = QRectF(bar->rect()).center();
+            QWheelEvent wheel(local, bar->mapToGlobal(local), QPoint(0, 0), QPoint(0, after ? -120 : 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
+    }
+}
+
 TEST(Journeys, Quotation)
 {
     ProgramUnderTest program;
@@ -30,6 +61,7 @@ TEST(Journeys, Quotation)
     auto& prompts = test::prompts();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("Hire Quotation.pdf"));
+    const QString unitPdf = dir.filePath(QStringLiteral("Hire Quotation Unit.pdf"));
 
     queueFirstDaySetUp(j);
     // The customer to quote for, made as the user makes one.
@@ -169,6 +201,79 @@ TEST(Journeys, Quotation)
         QDir().mkpath(keep);
         QFile::remove(keep + QStringLiteral("/Hire Quotation.pdf"));
         QFile::copy(pdf, keep + QStringLiteral("/Hire Quotation.pdf"));
+    });
+    // The company shows unit prices without tax on its A4 quotations: the same stored quotation
+    // prints on the per-unit layout.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("company set-up from the chart"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company")});
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("unit prices without tax on quotations"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("General"));
+        // The quotations frame lies to the right of the tab's view: the user scrolls to it.
+        scrollIntoView(j.find(w, QStringLiteral("chkDisplayExclUnitOnQuote")));
+        j.click(w, QStringLiteral("Display Excluding Unit Price on A4 Quotation"));
+        j.screenshot(w, QStringLiteral("excluding unit price ticked"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    // A new company has no document numbers yet: the set-up asks for them before it saves.
+    j.when(QStringLiteral("frmPOSDialogBox"), QStringLiteral("invoice numbers wanted"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("invoice number asked for"));
+        j.click(w, QStringLiteral("Ok"));
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("document numbers"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Financial"));
+        const std::pair<const char*, const char*> numbers[] = {{"txtInvoiceAdjective", "QB"},
+                                                               {"txtCustInvNum", "IN000001"},
+                                                               {"txtCustCNNum", "CN000001"},
+                                                               {"txtSuppInvNum", "SP000001"}};
+        for (const auto& [name, value] : numbers) {
+            QWidget& box = j.find(w, QString::fromLatin1(name));
+            scrollIntoView(box);
+            j.typeInto(box, QString::fromLatin1(value));
+        }
+        j.screenshot(w, QStringLiteral("document numbers typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.inMain(QStringLiteral("quotation after the set-up"), [&](QWidget& w) {
+        j.toolbar(w, QStringLiteral("Contracts - Quotation"), QStringLiteral("Daily"));
+    });
+    j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("stored quotations again"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("<F5> - Quotations"));
+    });
+    j.when(QStringLiteral("frmSelectListView"), QStringLiteral("the quotation picked again"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("per-unit A4 print"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Quotation (A4)"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("per-unit quotation in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("per-unit A4 quotation shown"));
+        prompts.expect(ui::PromptKind::SaveFile).answer(unitPdf);
+        j.click(j.find(w, QStringLiteral("cmdExport")));
+        EXPECT_TRUE(QFile::exists(unitPdf));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmHireQuotation"), QStringLiteral("after the per-unit print"), [&](QWidget& w) {
+        prompts.expectMsgBox(QStringLiteral("Quotation Not Saved! Continue?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("the per-unit quotation"), [&](QWidget&) {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty())
+            return;
+        QProcess p;
+        p.start(tool, {QStringLiteral("-layout"), unitPdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        // The trailer was made without a tax code: its unit price without tax is the same 250.00.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM QuotationLines WHERE TaxCode = 0")).toInt32(), 1);
+        for (const char* expected : {"HIRE QUOTATION", "Brink, Pieter", "Unit Incl", "Unit Excl", "Quotation Total", "250.00"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+        const QString keep = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/journeys/quotation");
+        QDir().mkpath(keep);
+        QFile::remove(keep + QStringLiteral("/Hire Quotation Unit.pdf"));
+        QFile::copy(unitPdf, keep + QStringLiteral("/Hire Quotation Unit.pdf"));
     });
     program.start(j);
     EXPECT_FALSE(j.failed());

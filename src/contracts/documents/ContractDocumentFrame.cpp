@@ -115,13 +115,12 @@ void ContractDocumentFrame::FillAdditionalCosts()
     }
 }
 
-void ContractDocumentFrame::LoadCompanyLogo()
+std::optional<QImage> FitCompanyLogo(report::ReportObject& picture)
 {
-    report::ReportObject& picture = section(u"PageHeaderSection1"_s).object(QString::fromLatin1(LogoObject));
     const std::optional<QImage> logo = LoadInvoicePicture();
     if (!logo) {
         picture.visible = false;
-        return;
+        return std::nullopt;
     }
     constexpr int twipsPerPixel = 15;
     const std::int32_t boxWidth = picture.width;
@@ -137,11 +136,16 @@ void ContractDocumentFrame::LoadCompanyLogo()
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRect(0, 0, fitted.width() / twipsPerPixel, fitted.height() / twipsPerPixel), *logo);
     }
-    m_fittedLogo = canvas;
     if (fitted.width() < boxWidth)
         picture.cropRight = boxWidth - fitted.width();
     if (fitted.height() < boxHeight)
         picture.cropBottom = boxHeight - fitted.height();
+    return canvas;
+}
+
+void ContractDocumentFrame::LoadCompanyLogo()
+{
+    m_fittedLogo = FitCompanyLogo(section(u"PageHeaderSection1"_s).object(QString::fromLatin1(LogoObject)));
 }
 
 void ContractDocumentFrame::PageHeaderSection1_Format()

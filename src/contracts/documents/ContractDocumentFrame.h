@@ -40,6 +40,11 @@ QStringList Names(const std::vector<Field>& fields);
 
 } // namespace docfield
 
+// The company's invoice picture fitted into a logo picture object: the object is hidden when no
+// picture is set up, else cropped on the right and at the bottom to the fitted size; gives the
+// object's box with the fitted logo in its top-left corner, for the section's format handler.
+std::optional<QImage> FitCompanyLogo(report::ReportObject& picture);
+
 class ContractDocumentFrame : public report::CrystalReport {
 public:
     // The layout resource, e.g. ":/layouts/documents/crHireContract.json".

@@ -5,13 +5,11 @@
 // the contract's own invoice totals and the company's invoice note.
 
 #include "contracts/ContractDocumentFactory.h"
-#include "contracts/documents/ContractDocumentFrame.h"
+#include "contracts/documents/ConsolidatedLinesFrame.h"
 
 namespace qb {
 
-class clsReservation;
-
-class crConsInvoicePreprint : public ContractDocumentFrame, public IContractDocument {
+class crConsInvoicePreprint : public ConsolidatedLinesFrame, public IContractDocument {
 public:
     crConsInvoicePreprint();
 
@@ -29,22 +27,10 @@ public:
     QStringList SectionNames() const override;
     QStringList ObjectNames() const override;
 
-    bool RainDaysShown() const { return m_rainDays; }
-
 protected:
     void DefineHeaderFields() override;
     void FillHeaderRecord() override;
     void DefineBookingLineFields() override;
-    void FillBookingLines() override;
-
-private:
-    void FillBookingLines(report::CrystalReport& lines);
-    void addHireLine(clsReservation& line, const QString& key);
-    void addMovement(clsReservation& line, db::Recordset& movement, const QString& key);
-    void addLineStart(clsReservation& line, const QString& key);
-    void addRainDays(std::int32_t bookingNumber, const QString& key);
-
-    bool m_rainDays = false;
 };
 
 } // namespace qb

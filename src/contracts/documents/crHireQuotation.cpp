@@ -9,11 +9,11 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/TaxArithmetic.h"
 #include "customers/clsCustomer.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
-
-#include <QPainter>
+#include "platform/types/VbFormat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +27,10 @@ Currency cents(double value) { return Currency::fromDouble(value).roundedAwayFro
 
 } // namespace
 
-crHireQuotation::crHireQuotation() : report::CrystalReport(report::Layout::fromFile(u":/layouts/documents/crHireQuotation.json"_s))
+crHireQuotation::crHireQuotation() : crHireQuotation(u":/layouts/documents/crHireQuotation.json"_s, false) {}
+
+crHireQuotation::crHireQuotation(const QString& layoutResource, bool unitExcl)
+    : report::CrystalReport(report::Layout::fromFile(layoutResource)), m_unitExcl(unitExcl)
 {
     ReportTitle = u"Hire Quotation"_s;
     onFormat(u"ReportHeaderSection1"_s, [this](report::FormatEvent&) {
@@ -47,7 +50,7 @@ QStringList crHireQuotation::ObjectNames() const
         names << QString::fromLatin1(n);
     for (int i = 1; i <= 5; ++i)
         names << u"txtCompAddress%1"_s.arg(i) << u"txtCustAddress%1"_s.arg(i);
-    names << u"txtWorksOrderRemark"_s;
+    names << u"txtWorksOrderRemark"_s << u"txtQuotationTotal"_s;
     return names;
 }
 
@@ -80,27 +83,7 @@ QString crHireQuotation::LookupRateDescription(const QString& rateCode)
 
 void crHireQuotation::FitInvoicePicture()
 {
-    report::ReportObject& picture = section(u"ReportHeaderSection1"_s).object(QString::fromLatin1(LogoObject));
-    const std::optional<QImage> logo = LoadInvoicePicture();
-    if (!logo) {
-        picture.visible = false;
-        return;
-    }
-    constexpr int twipsPerPixel = 15;
-    const std::int32_t w = picture.width, h = picture.height;
-    const QSize fitted = FitImageSize(logo->size() * twipsPerPixel, w, h);
-    QImage canvas(std::max(1, w / twipsPerPixel), std::max(1, h / twipsPerPixel), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(0, 0, fitted.width() / twipsPerPixel, fitted.height() / twipsPerPixel), *logo);
-    }
-    m_fittedLogo = canvas;
-    if (fitted.width() < w)
-        picture.cropRight = w - fitted.width();
-    if (fitted.height() < h)
-        picture.cropBottom = h - fitted.height();
+    m_fittedLogo = FitCompanyLogo(section(u"ReportHeaderSection1"_s).object(QString::fromLatin1(LogoObject)));
 }
 
 void crHireQuotation::SetCustomerCaptions()
@@ -116,13 +99,16 @@ void crHireQuotation::GenerateReport()
 {
     FitInvoicePicture();
     using db::DataType;
-    db::RecordsetPtr rows = docfield::NewRecordset({{"RateCode", DataType::VarChar, 15},
-                                                    {"RateDescription", DataType::VarChar, 50},
-                                                    {"QTY", DataType::Currency},
-                                                    {"PriceIncl", DataType::Currency},
-                                                    {"Days", DataType::Currency},
-                                                    {"Description", DataType::VarChar, 255},
-                                                    {"Unit", DataType::Currency}});
+    std::vector<docfield::Field> fields{{"RateCode", DataType::VarChar, 15},
+                                       {"RateDescription", DataType::VarChar, 50},
+                                       {"QTY", DataType::Currency},
+                                       {"PriceIncl", DataType::Currency},
+                                       {"Days", DataType::Currency},
+                                       {"Description", DataType::VarChar, 255},
+                                       {"Unit", DataType::Currency}};
+    if (m_unitExcl)
+        fields.push_back({"UnitExcl", DataType::Currency});
+    db::RecordsetPtr rows = docfield::NewRecordset(fields);
     SetCustomerCaptions();
     const std::shared_ptr<clsParameters>& p = Parameters();
     report::Section& s1 = section(1);
@@ -161,24 +147,39 @@ void crHireQuotation::GenerateReport()
         rows->setValue(u"RateDescription"_s, LookupRateDescription(line->RateCode()).left(50));
         rows->setValue(u"PriceIncl"_s, line->AmountInc());
         rows->setValue(u"Days"_s, line->IsItem() ? line->Days() : Currency());
-        rows->setValue(u"Unit"_s, UnitPrice(line->IsItem(), line->AmountInc(), line->Days(), line->LineQty()));
+        const Currency unit = UnitPrice(line->IsItem(), line->AmountInc(), line->Days(), line->LineQty());
+        rows->setValue(u"Unit"_s, unit);
+        if (m_unitExcl)
+            rows->setValue(u"UnitExcl"_s, crHireQuotationUnit::UnitExcl(unit, static_cast<std::int16_t>(line->TaxCode())));
         anyItem = anyItem || line->IsItem();
         rows->update();
         total += line->AmountInc();
     }
     section(u"ReportHeaderSection1"_s).object(u"txtHeading"_s).text =
         anyItem ? u"HIRE QUOTATION"_s : u"RETAIL QUOTATION"_s;
+    m_total = total;
     if (header.DiscountPerc() != Currency()) {
+        const Currency discount = DiscountAmount(total, header.DiscountPerc());
+        m_total += discount;
         rows->addNew();
         rows->setValue(u"RateCode"_s, u"Discount"_s);
         rows->setValue(u"RateDescription"_s, header.DiscountPerc().toFixed(2) + u"% Discount on total"_s);
         rows->setValue(u"QTY"_s, Currency::fromInt(1));
-        rows->setValue(u"PriceIncl"_s, DiscountAmount(total, header.DiscountPerc()));
+        rows->setValue(u"PriceIncl"_s, discount);
         rows->setValue(u"Days"_s, Currency());
         rows->update();
     }
+    // The engine sums no column: the total of what the rows show is written here.
+    section(4).object(u"txtQuotationTotal"_s).text = m_total.toFixed(2);
     m_rows = rows;
     Database().SetDataSource(rows);
+}
+
+crHireQuotationUnit::crHireQuotationUnit() : crHireQuotation(u":/layouts/documents/crHireQuotationUnit.json"_s, true) {}
+
+Currency crHireQuotationUnit::UnitExcl(Currency unit, std::int16_t taxCode)
+{
+    return Variant(vbFormat(Variant(RemoveTax(unit, taxCode)), u"0.00"_s)).toCurrency();
 }
 
 } // namespace qb

@@ -16,6 +16,9 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
+#include "bookings/ChartSettings.h"
+#include "platform/report/Output.h"
+#include "platform/report/Report.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -549,6 +552,52 @@ TEST_F(HireQuotationWindowTest, TheA4PrintNeedsACustomerAndLinesAndSavesNothingW
     test::prompts().expectMsgBox(u"Quotation not saved. No Items Selected"_s).withTitle("Quellbay");
     w->btnQuotationA4_Click();
     EXPECT_EQ(number(u"SELECT COUNT(*) FROM QuotationHeader"_s), 0);
+}
+
+TEST_F(HireQuotationWindowTest, EachPrintTakesTheLayoutTheSettingsChoose)
+{
+    QStringList shown;
+    report::setPreviewer([&](const report::PreviewRequest& r) {
+        shown << r.report->layout().name;
+        EXPECT_GE(r.report->layoutPages().pageCount(), 1);
+    });
+    const auto w = open(1);
+    add(*w, u"TRL1"_s, u"1"_s);
+    // A charge as well, so that the layouts with a charges' sub-layout have a row in it.
+    w->cboFilter->setCurrentIndex(1);
+    w->cboFilter_Click();
+    add(*w, u"CHG001"_s, u"1"_s);
+    w->btnBrowse_Click();
+    w->cboReportPrinter->setCurrentIndex(0);   // Screen Print
+    w->cboPOSPrinter->setCurrentIndex(0);
+    struct Case {
+        bool ghana, images;
+        std::int16_t preprint;
+        bool exclUnit;
+        const char *a4, *slip;
+    } const cases[] = {
+        {true, true, 2, true, "crHireQuotationGhana", "DataReport2"},
+        {false, true, 2, true, "crHireQuotationImages", "drHireQuotation"},
+        {false, false, 1, false, "crHireQuotation", "drHireQuotation"},
+        {false, false, 0, true, "crHireQuotationUnit", "drHireQuotation"},
+        {false, false, 2, false, "crHireQuotationCustom", "drHireQuotation"},
+        {false, false, 2, true, "crHireQuotationCustomUnit", "drHireQuotation"},
+        {false, false, 7, false, "crHireQuotation", "drHireQuotation"},
+    };
+    for (const Case& c : cases) {
+        Parameters()->setUseGhanaVAT(c.ghana);
+        Parameters()->setUseQuoteImageLayout(c.images);
+        InvoicePreprint() = c.preprint;
+        POSParameter()->setDisplayExclUnitOnQuote(c.exclUnit);
+        shown.clear();
+        w->btnQuotationA4_Click();
+        w->btnDisplayQuotation_Click();
+        EXPECT_EQ(shown, (QStringList{QString::fromLatin1(c.a4), QString::fromLatin1(c.slip)})) << c.a4;
+    }
+    // Every print saved the same quotation again.
+    EXPECT_EQ(number(u"SELECT COUNT(*) FROM QuotationHeader"_s), 1);
+    InvoicePreprint() = 0;
+    report::setPreviewer({});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // from the stored quotation after a save.
 
 #include "contracts/QuotationAvailability.h"
+#include "contracts/QuotationSlipGhana.h"
 #include "contracts/StoredQuotations.h"
 #include "contracts/drHireQuotation.h"
 #include "contracts/windows/frmHireQuotation/frmHireQuotation.h"
@@ -13,7 +14,7 @@
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/Workstation.h"
 #include "platform/ui/Prompts.h"
-#include "contracts/documents/crHireQuotation.h"
+#include "contracts/documents/QuotationDocuments.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -61,12 +62,10 @@ void frmHireQuotation::btnQuotationA4_Click()
     const stored_quotations::QuotationLayout layout = stored_quotations::ChooseA4Layout(
         p && p->UseGhanaVAT(), p && p->UseQuoteImageLayout(), InvoicePreprint(),
         POSParameter() && POSParameter()->DisplayExclUnitOnQuote());
-    (void)layout;   // the standard layout serves every choice until the others are built
-    crHireQuotation report;
-    report.setQuotationNumber(m_currentQuotationId);
-    report.GenerateReport();
+    const std::unique_ptr<report::CrystalReport> report =
+        GenerateQuotationDocument(layout, m_currentQuotationId, QuoteMode);
     std::int16_t copies = 1;
-    PrintOutOnPrinter(report, cboReportPrinter->currentText(), copies);
+    PrintOutOnPrinter(*report, cboReportPrinter->currentText(), copies);
 }
 
 void frmHireQuotation::btnDisplayQuotation_Click()
@@ -80,14 +79,24 @@ void frmHireQuotation::btnDisplayQuotation_Click()
         return;
     }
     SaveQuotation();
-    // The levy slip is not built yet: the standard slip serves.
-    PrintQuotationSlip();
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    if (p && p->UseGhanaVAT())
+        PrintQuotationSlipGhana();
+    else
+        PrintQuotationSlip();
 }
 
 void frmHireQuotation::PrintQuotationSlip()
 {
     drHireQuotation slip;
     slip.FillSlip(m_currentQuotationId, txtRemarks->toPlainText());
+    PrintReportOnPrinter(slip, cboPOSPrinter->currentText());
+}
+
+void frmHireQuotation::PrintQuotationSlipGhana()
+{
+    QuotationSlipGhana slip;
+    slip.FillSlip(m_currentQuotationId);
     PrintReportOnPrinter(slip, cboPOSPrinter->currentText());
 }
 

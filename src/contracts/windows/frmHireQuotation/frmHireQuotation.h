@@ -122,6 +122,7 @@ public:
     void btnQuotationA4_Click();
     void btnDisplayQuotation_Click();
     void PrintQuotationSlip();
+    void PrintQuotationSlipGhana();
     void btnCheckAvailability_Click();
 
     std::int32_t CurrentQuotationId() const { return m_currentQuotationId; }
