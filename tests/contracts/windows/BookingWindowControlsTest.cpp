@@ -213,6 +213,36 @@ TEST_F(BookingWindowControlsTest, F5AnywhereChoosesTheCustomerAndTheDisplayBoxes
     EXPECT_EQ(w.txtCustCode->text(), u"BRI01"_s);
 }
 
+TEST_F(BookingWindowControlsTest, ANewLettingOpensTheCustomerSearchAtItsFirstActivationOnly)
+{
+    int searches = 0;
+    mainWindowTargets().showCustomerBrowser = [&searches](frmCustomersKestra& browser) {
+        ++searches;
+        browser.Number.clear();
+    };
+    frmDetailsProperty w;
+    w.setReservationNumber(0);
+    // The item option prices by itself: each new duration and the activation report it.
+    for (int i = 0; i < 2; ++i)
+        test::prompts().expectMsgBox(ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty txtDurationCharge"_s));
+    w.setDateArrival(DateTime::fromDate(QDate(2026, 3, 1)));
+    w.setDateDeparture(DateTime::fromDate(QDate(2026, 3, 11)));
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty Form Activate"_s));
+    w.Form_Activate();
+    EXPECT_EQ(searches, 1);
+    // Closed without a choice: no customer, no Accept.
+    EXPECT_FALSE(w.btnAccept->isEnabled());
+    EXPECT_EQ(w.txtDurationCharged->text(), u"10"_s);
+    EXPECT_EQ(w.lblItemDescription->text(), u"Description Not Found"_s);
+    w.Form_Activate();
+    EXPECT_EQ(searches, 1);
+
+    // No property yet: the other tabs wait for one.
+    test::prompts().expectMsgBox(ui::TextMatch::exact(u"Please select a property before proceeding to another tab."_s));
+    w.ssTab1->setCurrentWidget(w.frameTabFinancial);
+    EXPECT_EQ(w.ssTab1->currentIndex(), 0);
+}
+
 TEST_F(BookingWindowControlsTest, PaymentDetailsAreShownButStoredNowhereAndBrowseCopiesTheFlags)
 {
     const std::int32_t earlier = letting(u"FLAT2"_s, u"A"_s, QDate(2025, 1, 1), QDate(2025, 6, 30));

@@ -14,22 +14,32 @@
 #include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectAgent.h"
 #include "core/clsCaptions.h"
+#include "core/AccountingWorkstation.h"
 #include "core/clsParameters.h"
 #include "core/modGeneral/StatusTable.h"
+#include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -103,10 +113,91 @@ bool frmDetailsProperty::OverlapsExistingBooking() const
                                                                    dateDeparture(), txtItem->text().trimmed());
 }
 
+// ---- Activation ----
+
+void frmDetailsProperty::Form_Activate()
+{
+    if (m_activationPending) {
+        m_activationPending = false;
+        if (lblItemDescription->text().isEmpty())
+            lblItemDescription->setText(u"Description Not Found"_s);
+        UpdateAcceptButton();
+        m_controls->cboPaymentType_Click();
+        ShowTotals();
+        if (txtBookingNumber->text().startsWith(u"New "_s)) {
+            if (txtCustCode->text().isEmpty())
+                m_controls->btnSelectCustomer_Click();
+            const bool accounting = UsePastelInterface() || EvolutionInterface() || XeroInterface();
+            if (txtAgentCode->text().isEmpty() && accounting && Parameters()->ForceAgentCommission())
+                m_controls->btnSearchAgents_Click();
+            txtDurationCharged->setText(QString::number(dpResDateStart->date().daysTo(dpResDateEnd->date())));
+            if (AutoPriceCalculationSelected())
+                ReportQuoteError007(u"frmDetailsProperty Form Activate"_s);
+        }
+    }
+    cboStatus_Click();
+    btnSplit->setVisible(optPriceCalculation[0]->isChecked());
+}
+
+void frmDetailsProperty::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        // What took the focus: a prompt's return is no activation, or its question would ask
+        // itself for ever.
+        QTimer::singleShot(0, this, [this] {
+            QWidget* now = QApplication::activeModalWidget();
+            if (!now)
+                now = QApplication::activeWindow();
+            m_awayForPrompt = now && now != this &&
+                              (qobject_cast<QMessageBox*>(now) || qobject_cast<QInputDialog*>(now) ||
+                               now->objectName() == u"frmPOSDialogBox"_s);
+        });
+        return;
+    }
+    if (std::exchange(m_awayForPrompt, false) && !m_activationPending)
+        return;
+    runActivation();
+}
+
+void frmDetailsProperty::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Where the platform gives no activation (a window shown without focus), the display is
+    // completed all the same once the show has returned to the event loop.
+    QTimer::singleShot(0, this, [this] {
+        if (m_activationPending && isVisible())
+            runActivation();
+    });
+}
+
+void frmDetailsProperty::runActivation()
+{
+    // An error here stops this activation only; the window stays open.
+    try {
+        Form_Activate();
+    } catch (const Error& e) {
+        ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(), ui::vbCritical,
+                             u"Quellbay"_s);
+    }
+}
+
 // ---- Tabs ----
 
 void frmDetailsProperty::ssTab1_Click(int tab)
 {
+    const int left = std::exchange(m_shownTab, tab);
+    if (txtItem->text().isEmpty() && left == 0 && tab != 0) {
+        const QString item = CaptionWord(&clsCaptions::ItemCaption, u"Item"_s);
+        ui::prompts().msgBox(u"Please select a "_s + item.toLower() + u" "_s + u"before proceeding to another tab."_s,
+                             ui::vbExclamation | ui::vbOKOnly, u"Select "_s + item);
+        m_shownTab = 0;
+        const QSignalBlocker quiet(ssTab1);
+        ssTab1->setCurrentIndex(0);
+        return;
+    }
     if (tab != ssTab1->indexOf(frameTabFinancial))
         return;
     ShowReceiptHistory();

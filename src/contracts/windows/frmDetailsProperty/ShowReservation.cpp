@@ -65,6 +65,7 @@ void frmDetailsProperty::setReservationNumber(std::int32_t number)
         m_reservation->LoadFromId(number);
     ShowReservation();
     m_loaded = true;
+    m_activationPending = true;
     UpdateAcceptButton();
 }
 

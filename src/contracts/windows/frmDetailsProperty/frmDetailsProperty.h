@@ -70,6 +70,11 @@ public:
     void UpdateAcceptButton();
     std::int32_t ChargedDuration() const;
 
+    // ---- Activation ----
+    // The first activation after a load completes the display (for a new letting it opens the
+    // customer search); every activation runs the status rules, except the return from a prompt.
+    void Form_Activate();
+
     // ---- Handlers ----
     void txtItem_Change();
     void btnSearch_Click();
@@ -197,6 +202,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
@@ -204,6 +211,7 @@ private:
     QWidget* buildSeasonSplit();
     void connectHandlers();
     void hideWindow();
+    void runActivation();
     void showTariff(const QString& code);
     void setPriceBoxes(Currency excl, Currency incl, Currency tax);
     bool taxed() const;
@@ -215,6 +223,9 @@ private:
     std::shared_ptr<clsItem> m_lineItem;
     bool m_accepted = false;
     bool m_loaded = false;
+    bool m_activationPending = false;
+    bool m_awayForPrompt = false;
+    int m_shownTab = 0;
     bool m_settingPrice = false;
     std::int32_t m_durationMode = 0;
     Currency m_receiptTotal;
