@@ -25,7 +25,8 @@ std::vector<ReceiptEntry> BookingReceipts(std::int32_t bookingNumber)
         ReceiptEntry e;
         e.documentNum = NzTyped(rs->value(u"DocumentNum"_s), u"STRING"_s).toString();
         e.amount = rs->value(u"Amount"_s).isNull() ? Currency() : rs->value(u"Amount"_s).toCurrency();
-        e.timeStamp = rs->value(u"CreationTimeStamp"_s).isNull() ? DateTime() : rs->value(u"CreationTimeStamp"_s).toDate();
+        const Variant stamp = rs->value(u"CreationTimeStamp"_s);
+        e.timeStamp = stamp.isNull() ? DateTime() : stamp.toDate();
         rows.push_back(e);
     }
     rs->close();
@@ -53,9 +54,10 @@ void SetSeasonTariff(const QString& itemCode, std::int32_t seasonCode, const QSt
 {
     // One statement pair in one transaction, so that two workstations never add the row twice.
     db::TransactionGuard guard(CompanyConnection());
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT COUNT(*) FROM SeasonalPrices WHERE Item = ? AND Season = ?"_s,
-                                                     {Variant(itemCode), Variant(seasonCode)},
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT COUNT(*) FROM SeasonalPrices WHERE Item = ? AND Season = ?"_s,
+                             {Variant(itemCode), Variant(seasonCode)}, db::CursorType::ForwardOnly,
+                             db::LockType::ReadOnly);
     const bool exists = rs->field(0).value().toInt32() > 0;
     rs->close();
     if (exists)

@@ -58,8 +58,8 @@ TEST_F(PropertyReceiptsTest, CreditNotesAndTheSeasonTariffUpdatedOrAdded)
     SetSeasonTariff(u"FL%1"_s, 2, u"WINTER"_s);
     SetSeasonTariff(u"FL%1"_s, 2, u"SUMMER"_s);
     SetSeasonTariff(u"FL11"_s, 2, u"OTHER"_s);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SeasonalPrices WHERE Item = 'FL%1' AND Season = 2 AND Category = 'SUMMER'"_s),
-              1);
+    EXPECT_EQ(
+        count(u"SELECT COUNT(*) FROM SeasonalPrices WHERE Item = 'FL%1' AND Season = 2 AND Category = 'SUMMER'"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM SeasonalPrices"_s), 2);
 }
 

@@ -137,7 +137,8 @@ TEST(Journeys, Property)
         const QString where = QStringLiteral(" FROM Bookings WHERE BookingNumber = ") + QString::number(*number);
         EXPECT_EQ(companyValue(QStringLiteral("SELECT ClientDescription") + where).toString(),
                   QStringLiteral("Brink, Pieter"));
-        EXPECT_EQ(companyValue(QStringLiteral("SELECT TagHolderDesc FROM TagAllocation WHERE TagNum = 'T1001' AND ResNum = ") +
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT TagHolderDesc FROM TagAllocation WHERE TagNum = 'T1001' "
+                                              "AND ResNum = ") +
                                QString::number(*number))
                       .toString(),
                   QStringLiteral("Pieter Brink"));

@@ -136,7 +136,11 @@ bool BookingWindowControls::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F5 && key->modifiers() == Qt::NoModifier) {
-        btnSelectCustomer_Click();
+        // The key is the button's: where the window withholds the button (a contract's or an
+        // invoiced booking), F5 changes no customer either.
+        const QPushButton* search = m_w.btnSelectCustomer;
+        if (!search || (search->isEnabled() && !search->isHidden()))
+            btnSelectCustomer_Click();
         return true;
     }
     if (passesFocus(key))

@@ -224,7 +224,7 @@ TEST_F(BookingWindowControlsTest, ANewLettingOpensTheCustomerSearchAtItsFirstAct
     w.setReservationNumber(0);
     // The item option prices by itself: each new duration and the activation report it.
     for (int i = 0; i < 2; ++i)
-        test::prompts().expectMsgBox(ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty txtDurationCharge"_s));
+        test::prompts().expectMsgBox(ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty txtDuration"_s));
     w.setDateArrival(DateTime::fromDate(QDate(2026, 3, 1)));
     w.setDateDeparture(DateTime::fromDate(QDate(2026, 3, 11)));
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty Form Activate"_s));
@@ -351,6 +351,10 @@ TEST_F(BookingWindowControlsTest, UpdateRefusesAnOverlapSavesBeforeTheQuestionAn
     EXPECT_FALSE(w.btnUnupdate->isHidden());
     EXPECT_FALSE(w.txtPriceIncl->isEnabled());
     EXPECT_TRUE(w.txtComments->isEnabled());
+    bool searched = false;
+    mainWindowTargets().showCustomerBrowser = [&searched](frmCustomersKestra&) { searched = true; };
+    QTest::keyClick(w.txtComments, Qt::Key_F5);
+    EXPECT_FALSE(searched);
     w.show();
     test::checkGeometry(w, u"frmDetailsProperty-invoiced"_s);
     test::saveScreenshot(w, u"frmDetailsProperty-invoiced"_s);

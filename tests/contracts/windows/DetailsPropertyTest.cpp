@@ -219,7 +219,8 @@ TEST_F(DetailsPropertyTest, TheSeasonSplitReportsItsErrorAndShowsNoSeason)
     frmDetailsProperty w;
     w.setReservationNumber(0);
     w.optPriceCalculation[0]->setEnabled(true);
-    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty optPriceCalculation Click"_s));
+    test::prompts().expectMsgBox(
+        ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty optPriceCalculation Click"_s));
     w.optPriceCalculation[0]->click();
     EXPECT_FALSE(w.btnSplit->isHidden());
     w.show();
@@ -230,10 +231,11 @@ TEST_F(DetailsPropertyTest, TheSeasonSplitReportsItsErrorAndShowsNoSeason)
     w.btnFClose->click();
     EXPECT_TRUE(w.frameSeasonSplit->isHidden());
 
-    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty txtDurationCharge Change"_s));
-    w.txtDurationCharged->setText(u"3"_s);
     test::prompts().expectMsgBox(
-        ui::TextMatch::exact(u"Report to support@quellbay.com - Quote error 007 frmDetailsProperty CategorySplitDetails"_s));
+        ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty txtDurationCharge Change"_s));
+    w.txtDurationCharged->setText(u"3"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::exact(
+        u"Report to support@quellbay.com - Quote error 007 frmDetailsProperty CategorySplitDetails"_s));
     w.btnSplit->click();
     EXPECT_EQ(w.fgSplit->Rows(), 20);
     EXPECT_FALSE(w.lblNoSeasonWarning->isHidden());

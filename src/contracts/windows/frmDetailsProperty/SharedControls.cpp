@@ -241,11 +241,17 @@ void frmDetailsProperty::ShowReceiptHistory()
     frameReceipts->setEnabled(true);
 }
 
-void frmDetailsProperty::LoadCreditNotes(std::int32_t bookingNumber) { m_creditNotes = BookingCreditNotes(bookingNumber); }
+void frmDetailsProperty::LoadCreditNotes(std::int32_t bookingNumber)
+{
+    m_creditNotes = BookingCreditNotes(bookingNumber);
+}
 
 // ---- Price calculation and the season split ----
 
-bool frmDetailsProperty::AutoPriceCalculationSelected() const { return m_loaded && !optPriceCalculation[3]->isChecked(); }
+bool frmDetailsProperty::AutoPriceCalculationSelected() const
+{
+    return m_loaded && !optPriceCalculation[3]->isChecked();
+}
 
 void frmDetailsProperty::optPriceCalculation_Click()
 {

@@ -9,6 +9,7 @@
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
+#include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
@@ -103,6 +104,8 @@ void frmDetailsProperty::SetCaptions()
     lblTimeDeparture->setText(c->ActionEnd() + u" Time"_s);
     frameSubhire->setTitle(c->SubhireCaption() + u" Details"_s);
     btnSubhire->setText(c->SubhireCaption());
+    // Agents are paid through the accounting package.
+    frameAgent->setVisible(UsePastelInterface() || EvolutionInterface() || XeroInterface());
     optPriceCalculation[1]->setText(c->CategoryCaption());
     optPriceCalculation[2]->setText(c->ItemCaption());
 }
