@@ -7,6 +7,7 @@
 #include "contracts/windows/frmDetailsProperty/frmDetailsProperty.h"
 
 #include "bookings/clsReservation.h"
+#include "contracts/windows/frmSubhire.h"
 #include "contracts/windows/frmSubhireProperty.h"
 #include "controls/ComboBox.h"
 #include "controls/ModalHook.h"
@@ -31,6 +32,7 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,9 +124,17 @@ struct BareWindow {
         w.cboStatus = new ComboBox(&dialog);
         w.btnAccept = new QPushButton(u"Accept"_s, &dialog);
         w.btnSelectCustomer = new QPushButton(u"Search <F5>"_s, &dialog);
+        w.frameSubhire = new QGroupBox(&dialog);
+        box(w.txtSubhireNum);
+        box(w.txtSupplierDescription);
+        w.btnSubhire = new QPushButton(u"Subhire"_s, &dialog);
         MakePaymentGroup(w, kind, &dialog);
         BookingWindowHooks hooks;
         hooks.booking = [this]() -> clsReservation& { return *booking; };
+        hooks.bookingPtr = [this] { return booking; };
+        hooks.itemCode = [] { return u"VAN1"_s; };
+        hooks.dateStart = [] { return DateTime::fromDate(QDate(2026, 4, 1)); };
+        hooks.dateEnd = [] { return DateTime::fromDate(QDate(2026, 4, 3)); };
         controls = std::make_unique<BookingWindowControls>(kind, w, std::move(hooks));
     }
 };
@@ -315,6 +325,26 @@ TEST_F(BookingWindowControlsTest, TheSubhireButtonNeedsAnOwnerAndALandlordChange
     ASSERT_FALSE(number.isEmpty());
     EXPECT_TRUE(w.optCommission[0]->isChecked());
     EXPECT_EQ(value(u"SELECT SupplierCode FROM Subhires WHERE [Number] = "_s + number).toString(), u"OWN01"_s);
+}
+
+TEST_F(BookingWindowControlsTest, AVehicleSubhireMadeForAnUnsavedBookingGoesWithIt)
+{
+    BareWindow vehicle(BookingWindowKind::Vehicle);
+    vehicle.w.txtBookingNumber->setText(u"New Hire"_s);
+    vehicle.w.txtCustCode->setText(u"TEN01"_s);
+    modalHook<frmSubhire>() = [](frmSubhire& s) {
+        EXPECT_EQ(s.lblDateEnd->text(), u"03 April 2026"_s);
+        s.txtSupplierCode->setText(u"SUP01"_s);
+        s.btnAccept_Click();
+    };
+    vehicle.w.btnSubhire->click();
+    modalHook<frmSubhire>() = nullptr;
+    const QString number = vehicle.w.txtSubhireNum->text();
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(value(u"SELECT SupplierCode FROM Subhires WHERE [Number] = "_s + number).toString(), u"SUP01"_s);
+    EXPECT_FALSE(vehicle.w.txtSupplierDescription->text().isEmpty());
+    EXPECT_TRUE(vehicle.controls->DiscardNewSubhire());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Subhires"_s).toInt32(), 0);
 }
 
 TEST_F(BookingWindowControlsTest, UpdateRefusesAnOverlapSavesBeforeTheQuestionAndPostsOnYes)
