@@ -4,6 +4,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
+#include "contracts/BookingWindowRules.h"
 #include "contracts/clsSubhire.h"
 #include "contracts/modCalculations.h"
 #include "core/CompanyConnection.h"
@@ -99,7 +100,7 @@ bool DurationZeroesRent(const QString& durationText)
 bool PropertyAcceptAllowed(const QString& item, const QString& status, const QString& customer,
                            const QString& agent, bool agentCommissionRequired)
 {
-    return !item.isEmpty() && !status.isEmpty() && !customer.isEmpty() && (!agent.isEmpty() || !agentCommissionRequired);
+    return !item.isEmpty() && BookingAcceptAllowed(customer, status, agent, agentCommissionRequired);
 }
 
 LandlordSubhireAction PropertySubhireAction(bool subhiredProperty, std::int32_t subhireNumber)

@@ -2,6 +2,7 @@
 
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
+#include "contracts/BookingWindowRules.h"
 #include "contracts/clsSubhire.h"
 #include "core/clsRate.h"
 #include "core/modDataAccess.h"
@@ -111,7 +112,7 @@ void CalculateSubHire(clsSubhire& subhire, clsReservation& line)
         subhire.setPrice(roundedQuotient((line.ItemPrice() - parts.Excl - parts.Tax).toDouble() /
                                          subhire.DurationCharged().toDouble()));
     } else if (line.PriceCalculation() == 0) {
-        ui::prompts().msgBox(u"Report to support@quellbay.com - Quote error 007 modCalculations CalculateSubHire"_s);
+        ReportQuoteError007(u"modCalculations CalculateSubHire"_s);
     }
 }
 

@@ -1,6 +1,7 @@
-// A letting of a property opened from the chart as "Reservation Details": the tenant and the rent
-// typed in and accepted, the owner's sub-hire made by the save, and the letting shown again when
-// it is opened once more.
+// A letting of a property opened from the chart as "Reservation Details": the tenant made and
+// chosen through the customer search, a key tag allocated and the rent typed in and accepted, the
+// owner's sub-hire made by the save; opened once more, the letting is shown again and its invoice
+// is updated.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -15,9 +16,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace qb::journey {
@@ -41,9 +45,32 @@ TEST(Journeys, Property)
     auto number = std::make_shared<std::int32_t>(0);
 
     queueFirstDaySetUp(j);
-    // The first day makes an equipment-hire company and the long-term contract window that makes
-    // lettings is not built yet: the company is switched to property management, the trailer is
-    // let for its owner, the supplier of the first day, and the letting is seeded as a record.
+    // The company's set-up: access control on, and its invoices numbered, so that the letting's
+    // invoice has a number.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the company set-up"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company")});
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("company set-up"), [&](QWidget& w) {
+        auto& tabs = static_cast<QTabWidget&>(j.find(w, QStringLiteral("SSTab1")));
+        const auto reach = [&](const QString& name) -> QWidget& {
+            QWidget& box = j.find(w, name);
+            for (int i = 0; i < tabs.count(); ++i)
+                if (tabs.widget(i)->isAncestorOf(&box) && tabs.currentIndex() != i)
+                    j.clickTab(w, tabs.tabText(i));
+            // The user scrolls the page to it.
+            for (QWidget* p = box.parentWidget(); p; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p))
+                    area->ensureWidgetVisible(&box);
+            return box;
+        };
+        j.click(reach(QStringLiteral("radUseAccessControl")));
+        j.typeInto(reach(QStringLiteral("txtSuppInvNum")), QStringLiteral("SU000001"));
+        j.typeInto(reach(QStringLiteral("txtInvoiceAdjective")), QStringLiteral("TI"));
+        j.typeInto(reach(QStringLiteral("txtCustInvNum")), QStringLiteral("IN000001"));
+        j.typeInto(reach(QStringLiteral("txtCustCNNum")), QStringLiteral("CN000001"));
+        j.screenshot(w, QStringLiteral("invoice numbers"));
+        j.click(w, QStringLiteral("Accept"));
+    });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the letting"), [&](QWidget& w) {
         BusinessType() = business::PropertyManagement;
         Captions() = std::make_unique<clsCaptions>();
@@ -67,9 +94,38 @@ TEST(Journeys, Property)
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Reservation Details"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtBookingNumber"))), QString::number(*number));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtItem"))), QStringLiteral("TRL1"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Tenant Code")), QStringLiteral("BRI01"));
-        j.typeInto(j.find(w, QStringLiteral("txtCustDescription")), QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Search <F5>"));
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("tenants"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New  <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new tenant"), [&](QWidget& w) {
+        typeFirstCustomer(j, w);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    const auto brinkListed = [&j](QWidget& w) {
+        const QStringList rows = j.rowsShown(w);
+        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
+    };
+    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("tenant listed"), brinkListed, [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmDetailsProperty"), QStringLiteral("tenant chosen"), [&](QWidget& w) {
+        EXPECT_FALSE(shownText(j.find(w, QStringLiteral("txtCustCode"))).isEmpty());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustDescription"))), QStringLiteral("Brink, Pieter"));
         j.screenshot(w, QStringLiteral("general"));
+        j.clickTab(w, QStringLiteral("Allocated Tags"));
+        j.click(w, QStringLiteral("Add Tag"));
+    });
+    j.when(QStringLiteral("frmAddTagNew"), QStringLiteral("new tag"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtTagNum")), QStringLiteral("T1001"));
+        j.typeInto(j.find(w, QStringLiteral("txtTagHolderDesc")), QStringLiteral("Pieter Brink"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmDetailsProperty"), QStringLiteral("tag allocated"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("lvTagAllocation")).join(u'|').contains(u"T1001"));
+        j.screenshot(w, QStringLiteral("tags"));
         j.clickTab(w, QStringLiteral("Financial"));
         QWidget& rent = j.find(w, QStringLiteral("txtPriceIncl"));
         static_cast<QLineEdit&>(rent).selectAll();
@@ -79,7 +135,13 @@ TEST(Journeys, Property)
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after accept"), [&](QWidget& w) {
         const QString where = QStringLiteral(" FROM Bookings WHERE BookingNumber = ") + QString::number(*number);
-        EXPECT_EQ(companyValue(QStringLiteral("SELECT ClientCode") + where).toString(), QStringLiteral("BRI01"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT ClientDescription") + where).toString(),
+                  QStringLiteral("Brink, Pieter"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT TagHolderDesc FROM TagAllocation WHERE TagNum = 'T1001' "
+                                              "AND ResNum = ") +
+                               QString::number(*number))
+                      .toString(),
+                  QStringLiteral("Pieter Brink"));
         EXPECT_EQ(companyValue(QStringLiteral("SELECT ItemPrice") + where).toCurrency(), Currency::fromInt(4600));
         const std::int32_t subhire = companyValue(QStringLiteral("SELECT SubhireNum") + where).toInt32();
         EXPECT_GT(subhire, 0);
@@ -91,11 +153,25 @@ TEST(Journeys, Property)
     });
     findLetting(j, number, QStringLiteral("chart to reopen"));
     j.when(QStringLiteral("frmDetailsProperty"), QStringLiteral("reservation details reopened"), [&](QWidget& w) {
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustCode"))), QStringLiteral("BRI01"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustDescription"))), QStringLiteral("Brink, Pieter"));
         j.clickTab(w, QStringLiteral("Financial"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPriceIncl"))), QStringLiteral("4600.00"));
         EXPECT_FALSE(shownText(j.find(w, QStringLiteral("txtSubhireNum"))).isEmpty());
         j.screenshot(w, QStringLiteral("reopened"));
+        test::prompts().expectMsgBox(QStringLiteral("Update invoice ?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(QStringLiteral("Invoice update successful."));
+        j.click(w, QStringLiteral("Update Invoice"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the invoice"), [&](QWidget& w) {
+        const QString where = QStringLiteral(" FROM Bookings WHERE BookingNumber = ") + QString::number(*number);
+        EXPECT_TRUE(companyValue(QStringLiteral("SELECT Invoiced") + where).toBool());
+        EXPECT_FALSE(companyValue(QStringLiteral("SELECT InvoiceNum") + where).toString().isEmpty());
+        j.screenshot(w, QStringLiteral("chart invoiced"));
+    });
+    findLetting(j, number, QStringLiteral("chart to open the invoiced letting"));
+    j.when(QStringLiteral("frmDetailsProperty"), QStringLiteral("invoiced letting"), [&](QWidget& w) {
+        EXPECT_TRUE(j.find(w, QStringLiteral("btnUpdateInv")).isHidden());
+        j.screenshot(w, QStringLiteral("invoiced"));
         j.click(w, QStringLiteral("Cancel"));
     });
     j.inMain(QStringLiteral("chart at the end"), [&](QWidget&) {});

@@ -20,6 +20,7 @@
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
+#include "controls/ctlFlexGrid.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -76,6 +77,8 @@ TEST_F(DetailsPropertyTest, ANewLettingTypedInIsSavedWithTheOwnersSubhire)
     test::checkGeometry(w, u"frmDetailsProperty-new"_s);
     test::saveScreenshot(w, u"frmDetailsProperty-new"_s);
 
+    // The rent is typed by hand: nothing is priced by itself, so nothing reports it.
+    w.optPriceCalculation[3]->click();
     w.txtCustCode->setText(u"TEN01"_s);
     w.txtCustDescription->setText(u"Tenant One"_s);
     w.txtItem->setText(u"FLAT1"_s);
@@ -203,6 +206,42 @@ TEST_F(PropertyStatusRulesTest, ACancelledReasonPromptLeftEmptyStoresNoneAndAsks
     // Chosen again, nothing is asked.
     choose(w, StatusTable()[0].Text);
     EXPECT_EQ(w.CancellationReason(), u"None"_s);
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(DetailsPropertyTest, TheSeasonSplitReportsItsErrorAndShowsNoSeason)
+{
+    frmDetailsProperty w;
+    w.setReservationNumber(0);
+    w.optPriceCalculation[0]->setEnabled(true);
+    test::prompts().expectMsgBox(
+        ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty optPriceCalculation Click"_s));
+    w.optPriceCalculation[0]->click();
+    EXPECT_FALSE(w.btnSplit->isHidden());
+    w.show();
+    // Duration 0: nothing is asked and the warning stays as it was.
+    w.btnSplit->click();
+    EXPECT_TRUE(w.lblNoSeasonWarning->isHidden());
+    EXPECT_FALSE(w.frameSeasonSplit->isHidden());
+    w.btnFClose->click();
+    EXPECT_TRUE(w.frameSeasonSplit->isHidden());
+
+    test::prompts().expectMsgBox(
+        ui::TextMatch::contains(u"Quote error 007 frmDetailsProperty txtDurationCharge Change"_s));
+    w.txtDurationCharged->setText(u"3"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::exact(
+        u"Report to support@quellbay.com - Quote error 007 frmDetailsProperty CategorySplitDetails"_s));
+    w.btnSplit->click();
+    EXPECT_EQ(w.fgSplit->Rows(), 20);
+    EXPECT_FALSE(w.lblNoSeasonWarning->isHidden());
+    EXPECT_TRUE(w.txtSeasonTotalIncl->text().isEmpty());
+    test::checkGeometry(w, u"frmDetailsProperty-season-split"_s);
+    test::saveScreenshot(w, u"frmDetailsProperty-season-split"_s);
 }
 
 } // namespace

@@ -8,12 +8,15 @@
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
+#include "contracts/BookingWindowRules.h"
 #include "contracts/PropertyBookingRules.h"
 #include "contracts/clsSubhire.h"
 #include "controls/ComboBox.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectAgent.h"
+#include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
@@ -33,6 +36,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTimeEdit>
 
 using namespace Qt::StringLiterals;
@@ -56,12 +61,9 @@ void showError(const Error& e)
 void frmDetailsProperty::connectHandlers()
 {
     connect(txtItem, &QLineEdit::textChanged, this, [this] { txtItem_Change(); });
-    connect(txtCustCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
     connect(txtAgentCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
     connect(cboStatus, &QComboBox::currentTextChanged, this, [this] { UpdateAcceptButton(); });
     connect(cboStatus, &QComboBox::activated, this, [this] { cboStatus_Click(); });
-    connect(btnCancelledNotes, &QPushButton::clicked, this, [this] { btnCancelledNotes_Click(); });
-    connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearch_Click(); });
     connect(btnSelectCategory, &QPushButton::clicked, this, [this] { btnSelectCategory_Click(); });
     connect(txtPriceExcl, &QLineEdit::textEdited, this, [this] { txtPriceExcl_Change(); });
     connect(txtPriceIncl, &QLineEdit::textChanged, this, [this] { txtPriceIncl_Change(); });
@@ -73,6 +75,13 @@ void frmDetailsProperty::connectHandlers()
     connect(txtMunicipalInvNum, &QLineEdit::textChanged, this, [this] { txtMunicipalInvNum_Change(); });
     connect(txtMunicipalCostsTotal, &QLineEdit::textChanged, this, [this] { municipal_Change(); });
     connect(fgAddCosts, &ctlAddCosts::Changed, this, [this] { fgAddCosts_Changed(); });
+    connect(ssTab1, &QTabWidget::currentChanged, this, [this](int tab) { ssTab1_Click(tab); });
+    for (QRadioButton* option : optPriceCalculation)
+        connect(option, &QRadioButton::clicked, this, [this] { optPriceCalculation_Click(); });
+    connect(btnSplit, &QPushButton::clicked, this, [this] { btnSplit_Click(); });
+    connect(btnFClose, &QPushButton::clicked, this, [this] { btnFClose_Click(); });
+    connect(fgSplit->flexGrid(), &QTableView::clicked, this,
+            [this](const QModelIndex& cell) { fgSplit_Click(cell.row(), cell.column()); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 }
@@ -102,30 +111,10 @@ void frmDetailsProperty::txtItem_Change()
         txtCommissionAmount->setText(money(m_lineItem->CommCalcAmount()));
         txtCommissionPerc->setText(Variant(m_lineItem->CommCalcPerc()).toString());
     }
+    if (AutoPriceCalculationSelected())
+        ReportQuoteError007(u"frmDetailsProperty txtItem Change"_s);
     txtPriceIncl_Change();
     UpdateAcceptButton();
-}
-
-void frmDetailsProperty::btnSearch_Click()
-{
-    const auto& show = mainWindowTargets().showCustomerBrowser;
-    if (!show)
-        return;
-    frmCustomersKestra browser(this);
-    browser.Search = true;
-    browser.Number = txtCustCode->text();
-    browser.Description = txtCustDescription->text();
-    browser.EnableIsInactive = false;
-    show(browser);
-    if (browser.Number.isEmpty())
-        return;
-    if (browser.IsInactive) {
-        ui::prompts().msgBox(u"Inactive Customers can not be selected. Change the customer to active before selecting."_s,
-                             ui::vbInformation, u"Quellbay"_s);
-        return;
-    }
-    txtCustCode->setText(browser.Number);
-    txtCustDescription->setText(browser.Description);
 }
 
 void frmDetailsProperty::btnSelectCategory_Click()
@@ -136,6 +125,8 @@ void frmDetailsProperty::btnSelectCategory_Click()
     pick.ShowModal();
     if (pick.Code.isEmpty())
         return;
+    if (AutoPriceCalculationSelected())
+        ReportQuoteError007(u"frmDetailsProperty btnSelectCategory Click"_s);
     showTariff(pick.Code);
     recalculateDuration();
 }
@@ -146,6 +137,8 @@ void frmDetailsProperty::cboStatus_Click()
 {
     btnCancelledNotes->hide();
     const QString shown = cboStatus->currentText();
+    const QString code = StatusCode(shown);
+    btnUpdateInv->setEnabled((code == u"A"_s || code == u"B"_s) && m_reservation->InvoiceNum().isEmpty());
     if (shown.isEmpty() || shown != StatusTable()[0].Text)
         return;
     clsDeposits& deposit = m_reservation->Deposit();
@@ -163,22 +156,15 @@ void frmDetailsProperty::cboStatus_Click()
     }
     if (m_reservation->Status() != StatusTable()[0].Code) {
         btnCancelledNotes->show();
-        if (m_cancellationReason.isEmpty())
+        if (CancellationReason().isEmpty())
             btnCancelledNotes_Click();
     }
     UpdateAcceptButton();
 }
 
-void frmDetailsProperty::btnCancelledNotes_Click()
-{
-    const QString answer =
-        ui::prompts().inputBox(u"Reason for cancellation ?"_s, u"Quellbay"_s, m_cancellationReason);
-    if (!answer.isEmpty())
-        m_cancellationReason = answer;
-    else if (m_cancellationReason.isEmpty())
-        // So that choosing the cancelled status again does not ask again.
-        m_cancellationReason = u"None"_s;
-}
+void frmDetailsProperty::btnCancelledNotes_Click() { m_controls->btnCancelledNotes_Click(); }
+
+const QString& frmDetailsProperty::CancellationReason() const { return m_controls->CancellationReason(); }
 
 // ---- Rent and duration ----
 
@@ -222,8 +208,11 @@ void frmDetailsProperty::txtPriceIncl_Change()
 
 void frmDetailsProperty::txtDurationCharged_Change()
 {
-    if (DurationZeroesRent(txtDurationCharged->text()))
+    const QString text = txtDurationCharged->text();
+    if (DurationZeroesRent(text))
         txtPriceIncl->setText(u"0.00"_s);
+    else if (Variant(text).isNumeric() && text != u"0"_s && AutoPriceCalculationSelected())
+        ReportQuoteError007(u"frmDetailsProperty txtDurationCharge Change"_s);
 }
 
 void frmDetailsProperty::recalculateDuration()
@@ -287,6 +276,7 @@ void frmDetailsProperty::btnAccept_Click()
 
 void frmDetailsProperty::btnCancel_Click()
 {
+    btnFClose_Click();
     DeleteUnsavedSubhire();
     m_accepted = false;
     hideWindow();
@@ -319,8 +309,8 @@ bool frmDetailsProperty::SaveReservation()
     r.setDepartureTime(DateTime::fromTime(dpResTimeEnd->time()));
     r.setRemarks(txtRemarks->text());
     r.setStatus(StatusCode(cboStatus->currentText()));
-    if (!m_cancellationReason.isEmpty())
-        r.setStatusNotes(m_cancellationReason);
+    if (!CancellationReason().isEmpty())
+        r.setStatusNotes(CancellationReason());
     r.setCategory(TextBefore(txtCategory->text().trimmed(), u" "_s));
     r.setItemPrice(number(txtPriceIncl->text()));
     r.setDurationCharged(number(txtDurationCharged->text().trimmed()));
@@ -337,6 +327,7 @@ bool frmDetailsProperty::SaveReservation()
     r.setMunicipalInvNum(txtMunicipalInvNum->text());
     r.setMunicipalCostsTotal(number(txtMunicipalCostsTotal->text()));
     r.setLastModified(clock::now());
+    m_controls->SaveToBooking(r);
 
     LettingSaveInputs in;
     in.subhiredProperty = m_lineItem->SubhireItem();
@@ -344,6 +335,11 @@ bool frmDetailsProperty::SaveReservation()
     in.owner = m_lineItem->SupplierCode();
     in.municipalPayable = number(lblMunicipalCostsBalancePayable->text());
     in.municipalRate = m_municipalRate;
+    // A letting of a long-term contract keeps the contract's tags.
+    if (Parameters()->UseAccessControl() && r.ContractID() == 0) {
+        in.saveTags = [this](std::int32_t booking) { m_controls->SaveTags(booking); };
+        in.dropTagIds = [this] { m_controls->DropTagIds(); };
+    }
     clsSubhire subhire;
     try {
         const LettingSaveResult result = SaveLetting(r, subhire, in);
@@ -369,15 +365,6 @@ bool frmDetailsProperty::SaveReservation()
     return true;
 }
 
-void frmDetailsProperty::DeleteUnsavedSubhire()
-{
-    bool ok = false;
-    const std::int32_t subhire = txtSubhireNum->text().trimmed().toInt(&ok);
-    if (!ok || numeric(txtBookingNumber->text()) || frameSubhire->isHidden())
-        return;
-    // Its cost lines go with it.
-    ExecuteCompanySql(u"DELETE FROM SubhireAdditionalCosts WHERE SubhireNum = ?"_s, {Variant(subhire)});
-    ExecuteCompanySql(u"DELETE FROM Subhires WHERE [Number] = ?"_s, {Variant(subhire)});
-}
+void frmDetailsProperty::DeleteUnsavedSubhire() { m_controls->DiscardNewSubhire(); }
 
 } // namespace qb

@@ -3,8 +3,11 @@
 #include "contracts/windows/frmDetailsProperty/frmDetailsProperty.h"
 
 #include "bookings/windows/ctlAddCosts.h"
+#include "contracts/windows/BookingWindowControls.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
+#include "controls/ctlFlexGrid.h"
+#include "core/clsParameters.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -57,6 +60,8 @@ void frmDetailsProperty::buildWindow()
     auto* layout = new QVBoxLayout(this);
     make(ssTab1, "ssTab1", this);
     layout->addWidget(ssTab1);
+    // The season split stands in the tabs' place while it is shown.
+    layout->addWidget(buildSeasonSplit());
     make(frameTabGeneral, "frameTabGeneral", ssTab1);
     make(frameTabFinancial, "frameTabFinancial", ssTab1);
     make(frameTabAddCosts, "frameTabAddCosts", ssTab1);
@@ -81,12 +86,14 @@ void frmDetailsProperty::buildWindow()
 
     lblCustomerCode = caption(u"Customer Code"_s, frameTabGeneral);
     make(txtCustCode, "txtCustCode", frameTabGeneral);
-    make(btnSearch, "btnSearch", frameTabGeneral, u"..."_s);
-    btnSearch->setFixedWidth(32);
+    txtCustCode->setMaxLength(6);
+    make(btnSelectCustomer, "btnSelectCustomer", frameTabGeneral, u"Search <F5>"_s);
+    btnSelectCustomer->setAutoDefault(false);
     make(txtCustDescription, "txtCustDescription", frameTabGeneral);
+    txtCustDescription->setMaxLength(40);
     auto* customer = new QHBoxLayout;
     customer->addWidget(txtCustCode, 1);
-    customer->addWidget(btnSearch);
+    customer->addWidget(btnSelectCustomer);
     g->addWidget(lblCustomerCode, row, 0);
     g->addLayout(customer, row, 1);
     g->addWidget(caption(u"Name"_s, frameTabGeneral), row, 2);
@@ -137,6 +144,8 @@ void frmDetailsProperty::buildWindow()
     g->addWidget(caption(u"Comments"_s, frameTabGeneral), row, 0);
     make(txtComments, "txtComments", frameTabGeneral);
     g->addWidget(txtComments, row++, 1, 1, 4);
+    framePayment = MakePaymentGroup(m_shared, BookingWindowKind::Property, frameTabGeneral);
+    g->addWidget(framePayment, row++, 0, 1, 5);
 
     make(frameContractDetails, "frameContractDetails", frameTabGeneral, u"Part Of Contract"_s);
     auto* c = new QHBoxLayout(frameContractDetails);
@@ -164,6 +173,11 @@ void frmDetailsProperty::buildWindow()
              fraPriceCalculation, priceTexts[static_cast<std::size_t>(i)]);
     for (int i = 3; i >= 0; --i)
         pc->addWidget(optPriceCalculation[static_cast<std::size_t>(i)]);
+    make(btnSplit, "btnSplit", fraPriceCalculation, u"Details"_s);
+    btnSplit->setToolTip(u"Break down of Charges per Season."_s);
+    btnSplit->setAutoDefault(false);
+    btnSplit->hide();
+    pc->addWidget(btnSplit);
     f->addWidget(fraPriceCalculation, 0, 0, 4, 1);
 
     f->addWidget(caption(u"Price Excl"_s, frameTabFinancial), 0, 1);
@@ -218,6 +232,9 @@ void frmDetailsProperty::buildWindow()
     make(txtSupplierDescription, "txtSupplierDescription", frameSubhire);
     txtSupplierDescription->setLocked(true);
     sh->addWidget(txtSupplierDescription, 1, 1);
+    make(btnSubhire, "btnSubhire", frameSubhire, u"Sub-Rental"_s);
+    btnSubhire->setAutoDefault(false);
+    sh->addWidget(btnSubhire, 0, 2);
     f->addWidget(frameSubhire, 4, 2, 1, 2);
 
     make(frameAgent, "frameAgent", frameTabFinancial, u"Agent"_s);
@@ -228,7 +245,18 @@ void frmDetailsProperty::buildWindow()
     txtAgentDescription->setLocked(true);
     ag->addWidget(txtAgentCode);
     ag->addWidget(txtAgentDescription, 1);
+    make(btnSearchAgents, "btnSearchAgents", frameAgent, u"..."_s);
+    btnSearchAgents->setFixedWidth(32);
+    btnSearchAgents->setAutoDefault(false);
+    ag->addWidget(btnSearchAgents);
     f->addWidget(frameAgent, 5, 0, 1, 4);
+
+    make(frameReceipts, "frameReceipts", frameTabFinancial, u"Receipt History"_s);
+    auto* rc = new QVBoxLayout(frameReceipts);
+    make(fgReceipts, "fgReceipts", frameReceipts);
+    fgReceipts->setMinimumHeight(110);
+    rc->addWidget(fgReceipts);
+    f->addWidget(frameReceipts, 6, 0, 1, 4);
     f->setRowStretch(6, 1);
     f->setColumnStretch(3, 1);
 
@@ -254,7 +282,23 @@ void frmDetailsProperty::buildWindow()
     m->addWidget(lblMunicipalCostsBalancePayable, 3, 1);
     a->addWidget(frameMunicipalCosts);
 
+    // ---- Allocated Tags, with access control ----
+    if (Parameters() && Parameters()->UseAccessControl()) {
+        make(frameTabTags, "frameTabTags", ssTab1);
+        auto* tags = new QVBoxLayout(frameTabTags);
+        tags->addWidget(MakeTagFrame(m_shared, frameTabTags));
+        ssTab1->addTab(frameTabTags, u"Allocated Tags"_s);
+    }
+
     auto* buttons = new QHBoxLayout;
+    make(btnAuditLog, "btnAuditLog", this, u"View Audit Log"_s);
+    make(btnUpdateInv, "btnUpdateInv", this, u"Update Invoice"_s);
+    make(btnUnupdate, "btnUnupdate", this, u"Unupdate Invoice"_s);
+    for (QPushButton* b : {btnAuditLog, btnUpdateInv, btnUnupdate}) {
+        b->setAutoDefault(false);
+        b->hide();
+        buttons->addWidget(b);
+    }
     buttons->addStretch(1);
     make(btnAccept, "btnAccept", this, u"Accept"_s);
     make(btnCancel, "btnCancel", this, u"Cancel"_s);
@@ -263,7 +307,36 @@ void frmDetailsProperty::buildWindow()
     buttons->addWidget(btnAccept);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
-    resize(760, 520);
+    resize(820, 620);
+}
+
+QWidget* frmDetailsProperty::buildSeasonSplit()
+{
+    make(frameSeasonSplit, "frameSeasonSplit", this, u"Season Split Details"_s);
+    auto* s = new QGridLayout(frameSeasonSplit);
+    make(fgSplit, "fgSplit", frameSeasonSplit);
+    s->addWidget(fgSplit, 0, 0, 1, 8);
+    const auto total = [&](TextBox*& member, const char* name, const QString& text, int col) {
+        s->addWidget(caption(text, frameSeasonSplit), 1, col);
+        make(member, name, frameSeasonSplit);
+        member->setLocked(true);
+        s->addWidget(member, 1, col + 1);
+    };
+    total(txtSeasonTotalDays, "txtSeasonTotalDays", u"Total Days:"_s, 0);
+    total(txtSeasonTotalExcl, "txtSeasonTotalExcl", u"Total Excl:"_s, 2);
+    total(txtSeasonTotalTax, "txtSeasonTotalTax", u"Total Tax:"_s, 4);
+    total(txtSeasonTotalIncl, "txtSeasonTotalIncl", u"Total Incl:"_s, 6);
+    lblNoSeasonWarning = caption(u"* No Season in Reservation time period."_s, frameSeasonSplit);
+    lblNoSeasonWarning->setObjectName(u"lblNoSeasonWarning"_s);
+    lblNoSeasonWarning->setStyleSheet(u"color: #c00000;"_s);
+    lblNoSeasonWarning->hide();
+    s->addWidget(lblNoSeasonWarning, 2, 0, 1, 6);
+    make(btnFClose, "btnFClose", frameSeasonSplit, u"Close"_s);
+    btnFClose->setAutoDefault(false);
+    s->addWidget(btnFClose, 2, 7);
+    s->setRowStretch(0, 1);
+    frameSeasonSplit->hide();
+    return frameSeasonSplit;
 }
 
 } // namespace qb

@@ -8,6 +8,8 @@
 #include "contracts/PropertyBookingRules.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
+#include "controls/ctlFlexGrid.h"
+#include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
@@ -43,7 +45,9 @@ frmDetailsProperty::frmDetailsProperty(QWidget* parent)
     : QDialog(parent), m_reservation(std::make_shared<clsReservation>()), m_lineItem(std::make_shared<clsItem>())
 {
     buildWindow();
+    attachControls();
     connectHandlers();
+    SetupReceiptGrid();
     SetCaptions();
     UpdateAcceptButton();
 }
@@ -57,11 +61,12 @@ void frmDetailsProperty::setReservationNumber(std::int32_t number)
     m_reservation = std::make_shared<clsReservation>();
     m_loaded = false;
     m_accepted = false;
-    m_cancellationReason.clear();
+    m_controls->setCancellationReason(QString());
     if (number >= 1)
         m_reservation->LoadFromId(number);
     ShowReservation();
     m_loaded = true;
+    m_activationPending = true;
     UpdateAcceptButton();
 }
 
@@ -98,6 +103,9 @@ void frmDetailsProperty::SetCaptions()
     lblDepartureDate->setText(c->ActionEnd() + u" Date"_s);
     lblTimeDeparture->setText(c->ActionEnd() + u" Time"_s);
     frameSubhire->setTitle(c->SubhireCaption() + u" Details"_s);
+    btnSubhire->setText(c->SubhireCaption());
+    // Agents are paid through the accounting package.
+    frameAgent->setVisible(UsePastelInterface() || EvolutionInterface() || XeroInterface());
     optPriceCalculation[1]->setText(c->CategoryCaption());
     optPriceCalculation[2]->setText(c->ItemCaption());
 }
@@ -115,6 +123,7 @@ void frmDetailsProperty::FillStatusList(const QString& select)
 void frmDetailsProperty::ShowReservation()
 {
     clsReservation& r = *m_reservation;
+    btnFClose_Click();
     FillStatusList(QString());
     fgAddCosts->setAddCosts(r.AddCostsObject());
     fgAddCosts->Refresh();
@@ -161,6 +170,8 @@ void frmDetailsProperty::ShowReservation()
         txtSubhireNum->clear();
         frameSubhire->setVisible(m_lineItem->SubhireItem());
     } else {
+        // Emptied first, so that the owner is looked up for the number shown.
+        txtSubhireNum->clear();
         txtSubhireNum->setText(QString::number(r.SubhireNum()));
         frameSubhire->setVisible(true);
     }
@@ -175,21 +186,31 @@ void frmDetailsProperty::ShowReservation()
     if (calculation >= 0 && calculation < 4)
         optPriceCalculation[static_cast<std::size_t>(calculation)]->setChecked(true);
 
-    m_receiptTotal = r.GetReceiptTotal();
-    lblReceiptTotal->setText(money(m_receiptTotal));
-    ShowTotals();
 
     txtMunicipalInvNum->setText(r.MunicipalInvNum());
     txtMunicipalCostsTotal->setText(money(r.MunicipalCostsTotal()));
     fgAddCosts_Changed();
     txtMunicipalCostsTotal->setEnabled(!txtMunicipalInvNum->text().isEmpty());
 
+    m_controls->LoadBooking(r);
+    if (Parameters()->UseAccessControl() && r.ContractID() == 0)
+        m_controls->LoadTags(r.BookingNumber());
+    ShowReceiptHistory();
+    ShowTotals();
+
+    EnableInputs();
+    txtMunicipalCostsTotal->setEnabled(!txtMunicipalInvNum->text().isEmpty());
     // A letting of a long-term contract keeps its property and dates.
     const bool contract = r.ContractID() != 0;
     txtItem->setLocked(contract);
-    btnSearch->setVisible(!contract);
+    btnSelectCustomer->setVisible(!contract);
     dpResDateStart->setEnabled(!contract);
     dpResDateEnd->setEnabled(!contract);
+    if (r.Invoiced())
+        LockInvoicedBooking();
+    btnSplit->setVisible(optPriceCalculation[0]->isChecked());
+    btnAuditLog->show();
+    m_controls->ShowInvoiceButtons();
 }
 
 void frmDetailsProperty::SetNewBookingDefaults()
@@ -198,10 +219,17 @@ void frmDetailsProperty::SetNewBookingDefaults()
     frameContractDetails->hide();
     lblContractNum->setText(u"0"_s);
     lblContractHolder->clear();
+    btnAuditLog->hide();
+    btnUpdateInv->hide();
+    btnUnupdate->hide();
+    EnableInputs();
     txtItem->setLocked(false);
-    btnSearch->show();
+    btnSelectCustomer->show();
     dpResDateStart->setEnabled(true);
     dpResDateEnd->setEnabled(true);
+    m_controls->LoadBooking(*m_reservation);
+    m_controls->ClearTags();
+    m_creditNotes.clear();
 
     txtItem->clear();
     txtBookingNumber->setText(u"New "_s + (words() ? words()->ReservationCaption() : QString()));
@@ -238,6 +266,7 @@ void frmDetailsProperty::SetNewBookingDefaults()
     txtCommissionPerc->setText(u"0"_s);
     setPriceBoxes(Currency(), Currency(), Currency());
     txtDurationCharged->setText(u"0"_s);
+    btnSplit->setVisible(optPriceCalculation[0]->isChecked());
     txtMunicipalInvNum->clear();
     txtMunicipalCostsTotal->setText(u"0.00"_s);
     txtMunicipalCostsTotal->setEnabled(false);
@@ -275,8 +304,7 @@ void frmDetailsProperty::ShowTotals()
 
 void frmDetailsProperty::UpdateAcceptButton()
 {
-    btnAccept->setEnabled(PropertyAcceptAllowed(txtItem->text(), cboStatus->currentText(), txtCustCode->text(),
-                                                txtAgentCode->text(), Parameters()->ForceAgentCommission()));
+    m_controls->EnableAccept();
 }
 
 std::int32_t frmDetailsProperty::ChargedDuration() const

@@ -4,6 +4,8 @@
 // owner, the municipal costs and the additional costs. A caller writes ReservationNumber, shows
 // the window modally and reads Accept. The rules without widgets are PropertyBookingRules.
 
+#include "contracts/PropertyReceipts.h"
+#include "contracts/windows/BookingWindowControls.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -13,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QDateEdit;
 class QFrame;
@@ -27,6 +30,7 @@ namespace qb {
 
 class ComboBox;
 class TextBox;
+class ctlFlexGrid;
 class ctlAddCosts;
 class clsItem;
 class clsReservation;
@@ -50,7 +54,8 @@ public:
     void setCatName(const QString& value);
     QString DurationD() const;
     void setDurationD(const QString& value);
-    // The company's landlord municipal charge code; empty when not set up.
+    // The company's landlord municipal charge code; empty when not set up. No setting stores it
+    // yet, so the save reports it missing when the landlord owes a municipal balance.
     void setLandlordMunicipalRate(const QString& code) { m_municipalRate = code; }
 
     clsReservation& Reservation() { return *m_reservation; }
@@ -65,6 +70,11 @@ public:
     void UpdateAcceptButton();
     std::int32_t ChargedDuration() const;
 
+    // ---- Activation ----
+    // The first activation after a load completes the display (for a new letting it opens the
+    // customer search); every activation runs the status rules, except the return from a prompt.
+    void Form_Activate();
+
     // ---- Handlers ----
     void txtItem_Change();
     void btnSearch_Click();
@@ -75,7 +85,7 @@ public:
     void dates_Change(bool arrivalMoved);
     void cboStatus_Click();
     void btnCancelledNotes_Click();
-    const QString& CancellationReason() const { return m_cancellationReason; }
+    const QString& CancellationReason() const;
     void txtMunicipalInvNum_Change();
     void municipal_Change();
     void fgAddCosts_Changed();
@@ -83,6 +93,27 @@ public:
     void btnCancel_Click();
     bool SaveReservation();
     void DeleteUnsavedSubhire();
+    bool OverlapsExistingBooking() const;
+    BookingWindowControls& Controls() { return *m_controls; }
+
+    // ---- Receipts, credit notes, season split, the invoiced lock ----
+    void ssTab1_Click(int tab);
+    void SetupReceiptGrid();
+    void ShowReceiptHistory();
+    Currency ReceiptTotal() const { return m_receiptTotal; }
+    void LoadCreditNotes(std::int32_t bookingNumber);
+    const std::vector<CreditNoteEntry>& CreditNotes() const { return m_creditNotes; }
+    void optPriceCalculation_Click();
+    bool AutoPriceCalculationSelected() const;
+    void btnSplit_Click();
+    void btnFClose_Click();
+    void ShowSeasonSplit(const QString& itemCode, const DateTime& arrival, const DateTime& departure,
+                         std::int32_t duration);
+    void CategorySplitDetails();
+    // The tariff of a season column's row 4 for this property and every later letting of it.
+    void fgSplit_Click(std::int32_t row, std::int32_t col);
+    void EnableInputs();
+    void LockInvoicedBooking();
 
     // ---- Controls (object names as the design names them) ----
     QTabWidget* ssTab1 = nullptr;
@@ -95,7 +126,7 @@ public:
     QLabel* lblCustomerCode = nullptr;
     TextBox* txtCustCode = nullptr;
     TextBox* txtCustDescription = nullptr;
-    QPushButton* btnSearch = nullptr;
+    QPushButton* btnSelectCustomer = nullptr;
     QLabel* lblItemNumber = nullptr;
     TextBox* txtItem = nullptr;
     QLabel* lblItemDescription = nullptr;
@@ -137,9 +168,24 @@ public:
     QGroupBox* frameSubhire = nullptr;
     TextBox* txtSubhireNum = nullptr;
     TextBox* txtSupplierDescription = nullptr;
+    QPushButton* btnSubhire = nullptr;
     QGroupBox* frameAgent = nullptr;
     TextBox* txtAgentCode = nullptr;
     TextBox* txtAgentDescription = nullptr;
+    QPushButton* btnSearchAgents = nullptr;
+    QWidget* framePayment = nullptr;
+    QGroupBox* frameReceipts = nullptr;
+    ctlFlexGrid* fgReceipts = nullptr;
+    QPushButton* btnSplit = nullptr;
+    QGroupBox* frameSeasonSplit = nullptr;
+    ctlFlexGrid* fgSplit = nullptr;
+    TextBox* txtSeasonTotalDays = nullptr;
+    TextBox* txtSeasonTotalExcl = nullptr;
+    TextBox* txtSeasonTotalTax = nullptr;
+    TextBox* txtSeasonTotalIncl = nullptr;
+    QLabel* lblNoSeasonWarning = nullptr;
+    QPushButton* btnFClose = nullptr;
+    QFrame* frameTabTags = nullptr;
 
     ctlAddCosts* fgAddCosts = nullptr;
     QGroupBox* frameMunicipalCosts = nullptr;
@@ -148,16 +194,24 @@ public:
     QLabel* lblMunicipalCostsPaidByTenant = nullptr;
     QLabel* lblMunicipalCostsBalancePayable = nullptr;
 
+    QPushButton* btnAuditLog = nullptr;
+    QPushButton* btnUpdateInv = nullptr;
+    QPushButton* btnUnupdate = nullptr;
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
+    void attachControls();
+    QWidget* buildSeasonSplit();
     void connectHandlers();
     void hideWindow();
+    void runActivation();
     void showTariff(const QString& code);
     void setPriceBoxes(Currency excl, Currency incl, Currency tax);
     bool taxed() const;
@@ -169,12 +223,18 @@ private:
     std::shared_ptr<clsItem> m_lineItem;
     bool m_accepted = false;
     bool m_loaded = false;
+    bool m_activationPending = false;
+    bool m_awayForPrompt = false;
+    int m_shownTab = 0;
     bool m_settingPrice = false;
     std::int32_t m_durationMode = 0;
     Currency m_receiptTotal;
     Currency m_categoryBuyingPrice;
     QString m_municipalRate;
-    QString m_cancellationReason;
+    std::vector<CreditNoteEntry> m_creditNotes;
+    std::unique_ptr<BookingWindowControls> m_controls;
+    // The shared controls' widgets, filled as the window is built.
+    BookingWindowWidgets m_shared;
 };
 
 } // namespace qb
