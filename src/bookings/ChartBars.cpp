@@ -18,9 +18,11 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -226,19 +228,19 @@ private:
 };
 
 struct PlacedItem {
-    QString Code;
+    ChartText Code;
     std::int32_t Row = -1;
 };
 
 struct ShownStatus {
-    QString Code;
+    ChartText Code;
     std::int32_t Colour = 0;
 };
 
 // A client's name in its caption form and its customer, kept per code and name as stored: the two
 // repeat together, so one lookup serves both.
 struct ShownClient {
-    QString Description;
+    ChartText Description;
     std::int32_t Customer = -1;
 };
 
@@ -310,6 +312,27 @@ private:
 };
 
 } // namespace
+
+// The one copy of every text a bar has held. Looked up only when a text is first made into a
+// ChartText (once per distinct text in a load), never when a bar copies one.
+ChartText::ChartText(const QString& text)
+{
+    if (text.isEmpty()) {
+        m_text = &empty();
+        return;
+    }
+    // Never destroyed: a bar held by a static may outlive any order of destruction at exit.
+    static std::mutex* const lock = new std::mutex;
+    static std::unordered_set<QString>* const texts = new std::unordered_set<QString>;
+    const std::lock_guard hold(*lock);
+    m_text = &*texts->insert(text).first;   // nodes keep their place as the set grows
+}
+
+const QString& ChartText::empty()
+{
+    static const QString* const none = new QString;
+    return *none;
+}
 
 ChartLegend::ChartLegend()
 {
