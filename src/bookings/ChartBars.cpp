@@ -710,18 +710,21 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
     m_rows = &rows;
-    // The bars of one code share one copy of its text (the load makes each once), so the row is
-    // looked up once per copy, by its address, rather than by comparing texts for every bar.
-    QHash<const QChar*, std::int32_t> byText;
+    // The bars of one code share one copy of its text, so the row is looked up once per copy and
+    // kept by the copy's address in a small direct-mapped table, rather than found by comparing
+    // texts for every bar; a clash only looks the row up again.
+    struct Placed {
+        const QString* Code = nullptr;
+        std::int32_t Row = -1;
+    };
+    constexpr int Bits = 13;
+    std::vector<Placed> placed(std::size_t{1} << Bits);
     for (std::size_t i = 1; i < m_bars.size(); ++i) {
-        const QString& code = m_bars[i].ItemCode;
-        const auto found = byText.constFind(code.constData());
-        if (found != byText.constEnd()) {
-            m_bars[i].Row = *found;
-            continue;
-        }
-        m_bars[i].Row = rows.RowOf(code);
-        byText.insert(code.constData(), m_bars[i].Row);
+        const QString* code = &m_bars[i].ItemCode.str();
+        Placed& slot = placed[(reinterpret_cast<std::uintptr_t>(code) * 0x9E3779B97F4A7C15ull) >> (64 - Bits)];
+        if (slot.Code != code)
+            slot = {code, rows.RowOf(*code)};
+        m_bars[i].Row = slot.Row;
     }
     m_rowsStale = true;
 }

@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -43,7 +45,13 @@ QString runningToday(const QDate& today)
 
 QString FixedText(const QString& text, int length)
 {
-    return text.left(length).leftJustified(length, QLatin1Char(' '));
+    // One allocation: every item row makes two of these.
+    if (length <= 0)
+        return QString();
+    QString out(length, QLatin1Char(' '));
+    const qsizetype kept = std::min<qsizetype>(text.size(), length);
+    std::copy_n(text.constData(), kept, out.data());
+    return out;
 }
 
 std::int32_t RowsShownAfterLoad(std::int32_t itemRowCount, std::int32_t rowsShown, const QString& numberOfRows)
@@ -135,8 +143,10 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
             row.MonthlyBilledItem = flag(*rs, 4);
             row.PricePerQty = amount(*rs, 5);
             row.Price1 = amount(*rs, 6);
-            for (int i = 0; i < copies && m_rows.size() < 32767; ++i)
+            for (int i = 1; i < copies && m_rows.size() < 32767; ++i)
                 m_rows.push_back(row);
+            if (m_rows.size() < 32767)
+                m_rows.push_back(std::move(row));
         }
     } catch (...) {
         indexRows();

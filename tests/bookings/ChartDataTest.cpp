@@ -454,6 +454,43 @@ TEST_F(ChartBarsTest, TheLoadReadsThroughTheCoveringIndex)
     }
 }
 
+// Bars hold their shared texts by one copy per distinct text and compare them by that copy: equal
+// texts must be the same copy however they were made, and differing ones (case too) never.
+TEST(ChartTextTest, OneCopyPerTextAndComparedAsText)
+{
+    const ChartText a(u"Box Trailer"_s);
+    const ChartText b(QString(u"Box "_s) + u"Trailer"_s);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(&a.str(), &b.str());
+    EXPECT_FALSE(a == ChartText(u"BOX TRAILER"_s));
+    EXPECT_FALSE(a == ChartText(u"Box Trailer "_s));
+    EXPECT_EQ(a, u"Box Trailer"_s);
+    EXPECT_EQ(ChartText(QString()), ChartText(u""_s));
+    EXPECT_EQ(ChartText(), ChartText(u""_s));
+    EXPECT_TRUE(ChartText().isEmpty());
+    EXPECT_EQ(QString(ChartText(u"P"_s)), u"P"_s);
+
+    ChartBookingBar bar;
+    bar.Status = u"P"_s;
+    ChartBookingBar copy = bar;
+    copy.Status = u"L"_s;
+    EXPECT_EQ(bar.Status, u"P"_s);
+    EXPECT_EQ(copy.Status, u"L"_s);
+}
+
+TEST(ChartRowsTest, FixedTextCutsOrPads)
+{
+    const struct {
+        QString text;
+        int length;
+        QString expected;
+    } cases[] = {
+        {u"abc"_s, 5, u"abc  "_s}, {u"abcdef"_s, 3, u"abc"_s}, {QString(), 2, u"  "_s}, {u"abc"_s, 3, u"abc"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedText(c.text, c.length), c.expected) << c.text.toStdString() << " " << c.length;
+}
+
 TEST(ChartLegendTest, FilterByColour)
 {
     for (int i = 0; i < StatusCount; ++i)
