@@ -16,13 +16,14 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -318,19 +319,30 @@ private:
 ChartText::ChartText(const QString& text)
 {
     if (text.isEmpty()) {
-        m_text = &empty();
+        m_node = &empty();
         return;
     }
     // Never destroyed: a bar held by a static may outlive any order of destruction at exit.
-    static std::mutex* const lock = new std::mutex;
-    static std::unordered_set<QString>* const texts = new std::unordered_set<QString>;
-    const std::lock_guard hold(*lock);
-    m_text = &*texts->insert(text).first;   // nodes keep their place as the set grows
+    struct Texts {
+        std::mutex Lock;
+        std::deque<Node> Nodes;   // keep their place as they grow
+        std::unordered_map<QString, const Node*> ByText;
+    };
+    static Texts* const texts = new Texts;
+    const std::lock_guard hold(texts->Lock);
+    const auto found = texts->ByText.find(text);
+    if (found != texts->ByText.end()) {
+        m_node = found->second;
+        return;
+    }
+    texts->Nodes.push_back({text, static_cast<std::uint32_t>(texts->Nodes.size() + 1)});
+    m_node = &texts->Nodes.back();
+    texts->ByText.emplace(text, m_node);
 }
 
-const QString& ChartText::empty()
+const ChartText::Node& ChartText::empty()
 {
-    static const QString* const none = new QString;
+    static const Node* const none = new Node;
     return *none;
 }
 
@@ -457,7 +469,8 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     }
     bar.LatePending = true;
     const PlacedItem& item = texts.Items.Get(row, cItemCode, [&texts](const QString& code) {
-        return PlacedItem{code, texts.Rows ? texts.Rows->RowOf(code) : -1};
+        const ChartText text(code);
+        return PlacedItem{text, texts.Rows ? texts.Rows->RowOf(text) : -1};
     });
     bar.ItemCode = item.Code;
     bar.Row = item.Row;
@@ -710,22 +723,9 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
     m_rows = &rows;
-    // The bars of one code share one copy of its text, so the row is looked up once per copy and
-    // kept by the copy's address in a small direct-mapped table, rather than found by comparing
-    // texts for every bar; a clash only looks the row up again.
-    struct Placed {
-        const QString* Code = nullptr;
-        std::int32_t Row = -1;
-    };
-    constexpr int Bits = 13;
-    std::vector<Placed> placed(std::size_t{1} << Bits);
-    for (std::size_t i = 1; i < m_bars.size(); ++i) {
-        const QString* code = &m_bars[i].ItemCode.str();
-        Placed& slot = placed[(reinterpret_cast<std::uintptr_t>(code) * 0x9E3779B97F4A7C15ull) >> (64 - Bits)];
-        if (slot.Code != code)
-            slot = {code, rows.RowOf(*code)};
-        m_bars[i].Row = slot.Row;
-    }
+    // By the code's text number: no text compared per bar.
+    for (std::size_t i = 1; i < m_bars.size(); ++i)
+        m_bars[i].Row = rows.RowOf(m_bars[i].ItemCode);
     m_rowsStale = true;
 }
 

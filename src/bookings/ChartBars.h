@@ -31,25 +31,31 @@ struct ChartCustomer {
 
 // A text that many bars share (an item code, a status, a client's caption form): a pointer to one
 // copy of it, kept for the program's life, so that a bar copies and drops it without touching a
-// reference count. A load of 100,000 bars holds some thousands of distinct texts.
+// reference count. A load of 100,000 bars holds some thousands of distinct texts. Each distinct
+// text also has a small number of its own (the empty text 0), by which tables can be indexed.
 class ChartText {
 public:
-    ChartText() : m_text(&empty()) {}
+    ChartText() : m_node(&empty()) {}
     ChartText(const QString& text);   // NOLINT: a text is a ChartText, as a QString is
 
-    const QString& str() const { return *m_text; }
-    operator const QString&() const { return *m_text; }   // NOLINT
-    bool isEmpty() const { return m_text->isEmpty(); }
-    qsizetype size() const { return m_text->size(); }
+    const QString& str() const { return m_node->Text; }
+    operator const QString&() const { return m_node->Text; }   // NOLINT
+    bool isEmpty() const { return m_node->Text.isEmpty(); }
+    qsizetype size() const { return m_node->Text.size(); }
+    std::uint32_t id() const { return m_node->Id; }
 
     // Each distinct text has one copy, so equal texts are the same copy.
-    friend bool operator==(const ChartText& a, const ChartText& b) { return a.m_text == b.m_text; }
-    friend bool operator==(const ChartText& a, const QString& b) { return *a.m_text == b; }
-    friend bool operator==(const ChartText& a, QStringView b) { return *a.m_text == b; }
+    friend bool operator==(const ChartText& a, const ChartText& b) { return a.m_node == b.m_node; }
+    friend bool operator==(const ChartText& a, const QString& b) { return a.m_node->Text == b; }
+    friend bool operator==(const ChartText& a, QStringView b) { return a.m_node->Text == b; }
 
 private:
-    static const QString& empty();
-    const QString* m_text;
+    struct Node {
+        QString Text;
+        std::uint32_t Id = 0;
+    };
+    static const Node& empty();
+    const Node* m_node;
 };
 
 // A bar as the full load reads it holds the columns it is drawn from; the later columns of its

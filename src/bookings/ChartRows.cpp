@@ -1,5 +1,6 @@
 #include "bookings/ChartRows.h"
 
+#include "bookings/ChartBars.h"
 #include "bookings/ChartFields.h"
 
 #include "core/clsCaptions.h"
@@ -67,6 +68,7 @@ void ChartRows::Clear()
 {
     m_rows.clear();
     m_rowOf.clear();
+    m_rowOfText.clear();
 }
 
 std::int32_t ChartRows::RowOf(const QString& code) const
@@ -74,12 +76,24 @@ std::int32_t ChartRows::RowOf(const QString& code) const
     return m_rowOf.value(code, -1);
 }
 
+std::int32_t ChartRows::RowOf(const ChartText& code) const
+{
+    // A text made after the rows' index is no row's code.
+    return code.id() < m_rowOfText.size() ? m_rowOfText[code.id()] : -1;
+}
+
 void ChartRows::indexRows()
 {
     m_rowOf.clear();
     m_rowOf.reserve(static_cast<qsizetype>(m_rows.size()));
-    for (std::size_t i = m_rows.size(); i-- > 0;)
-        m_rowOf.insert(m_rows[i].Code, static_cast<std::int32_t>(i));   // the first row wins
+    m_rowOfText.clear();
+    for (std::size_t i = m_rows.size(); i-- > 0;) {   // the first row wins
+        m_rowOf.insert(m_rows[i].Code, static_cast<std::int32_t>(i));
+        const std::uint32_t id = ChartText(m_rows[i].Code).id();
+        if (id >= m_rowOfText.size())
+            m_rowOfText.resize(id + 1, -1);
+        m_rowOfText[id] = static_cast<std::int32_t>(i);
+    }
 }
 
 void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)

@@ -103,6 +103,12 @@ TEST_F(ChartDataTest, RowFilters)
         ChartRows rows;
         rows.Load(c.filter, context());
         EXPECT_EQ(codes(rows), c.expected) << "filter " << c.filter;
+        // By the shared text too: the first row of the code, exactly as written.
+        for (int i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(rows.RowOf(ChartText(c.expected[i])), c.expected.indexOf(c.expected[i]));
+        EXPECT_EQ(rows.RowOf(ChartText(u"a1"_s)), -1);
+        EXPECT_EQ(rows.RowOf(ChartText(u"A9"_s)), -1);
+        EXPECT_EQ(rows.RowOf(ChartText()), -1);
     }
 }
 
