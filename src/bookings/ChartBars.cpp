@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -131,13 +132,13 @@ public:
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.Entry == 0) {
-                m_entries.push_back({std::string(key), make()});
+                m_entries.emplace_back(key, make());
                 slot = {hash, static_cast<std::uint32_t>(m_entries.size())};
                 return m_entries.back().Value;
             }
             if (slot.Hash == hash) {
                 Entry& entry = m_entries[slot.Entry - 1];
-                if (entry.Key == key)
+                if (entry.Is(key))
                     return entry.Value;
             }
         }
@@ -170,8 +171,27 @@ private:
         std::uint32_t Hash = 0;
         std::uint32_t Entry = 0;   // 1-based; 0 empty
     };
+    // A short key (codes and names are) is kept inside its entry: comparing it touches no other
+    // memory, where a separate string cost a cache miss a lookup.
     struct Entry {
-        std::string Key;
+        Entry(std::string_view key, T value) : Size(static_cast<std::uint32_t>(key.size())), Value(std::move(value))
+        {
+            char* to = Short;
+            if (key.size() > sizeof Short) {
+                Long = std::make_unique<char[]>(key.size());
+                to = Long.get();
+            }
+            if (!key.empty())
+                std::memcpy(to, key.data(), key.size());
+        }
+        bool Is(std::string_view key) const
+        {
+            return key.size() == Size &&
+                   (Size == 0 || std::memcmp(Long ? Long.get() : Short, key.data(), key.size()) == 0);
+        }
+        std::uint32_t Size;
+        char Short[36];
+        std::unique_ptr<char[]> Long;
         T Value;
     };
 

@@ -381,9 +381,13 @@ TEST_F(ChartBarsTest, ManyTextsAndBarsKeepTheirOwnReading)
     for (int i = 3; i <= 50; ++i)
         item(u"I%1"_s.arg(i));
     rows.Load(AllItems, context());
+    // Every other name long, differing only at its end: its key is kept apart from its entry.
+    const auto client = [](int n) {
+        return n % 2 ? u"Client %1"_s.arg(n) : u"A client whose name runs well past thirty-six bytes, %1"_s.arg(n);
+    };
     for (int n = 1; n <= 200; ++n)
         booking(n, u"I%1"_s.arg(n % 50 + 1), Today.addDays(n % 4), Today.addDays(n % 4 + n % 3), u"D"_s,
-                u"Client %1"_s.arg(n), u"C%1"_s.arg(n % 90));
+                client(n), u"C%1"_s.arg(n % 90));
     bars.LoadAll(ctx);
     ASSERT_EQ(bars.Count(), 200);
     const std::int32_t t = static_cast<std::int32_t>(ctx.Range.FirstAvailableDate.daysTo(Today));
@@ -393,7 +397,7 @@ TEST_F(ChartBarsTest, ManyTextsAndBarsKeepTheirOwnReading)
         EXPECT_EQ(bar.BookingNumber, i);
         EXPECT_EQ(bar.ItemCode, u"I%1"_s.arg(i % 50 + 1));
         EXPECT_EQ(bar.Row, rows.RowOf(bar.ItemCode));
-        EXPECT_EQ(bar.ClientDescription, u"Client %1"_s.arg(i));
+        EXPECT_EQ(bar.ClientDescription, client(i));
         EXPECT_EQ(bar.StartColumn, t + i % 4);
         EXPECT_EQ(bar.DaysShown, i % 3 + 1);
         EXPECT_EQ(bars.IndexOf(i), i);
