@@ -355,9 +355,11 @@ ChartText::ChartText(const QString& text)
         m_node = found->second;
         return;
     }
-    texts->Nodes.push_back({text, static_cast<std::uint32_t>(texts->Nodes.size() + 1)});
+    // A copy of its own: the caller's text may share a larger buffer.
+    const auto id = static_cast<std::uint32_t>(texts->Nodes.size() + 1);
+    texts->Nodes.push_back({QString(text.constData(), text.size()), id});
     m_node = &texts->Nodes.back();
-    texts->ByText.emplace(text, m_node);
+    texts->ByText.emplace(m_node->Text, m_node);
 }
 
 const ChartText::Node& ChartText::empty()
