@@ -24,7 +24,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -346,20 +345,20 @@ ChartText::ChartText(const QString& text)
     struct Texts {
         std::mutex Lock;
         std::deque<Node> Nodes;   // keep their place as they grow
-        std::unordered_map<QString, const Node*> ByText;
+        QHash<QString, const Node*> ByText;
     };
     static Texts* const texts = new Texts;
     const std::lock_guard hold(texts->Lock);
-    const auto found = texts->ByText.find(text);
-    if (found != texts->ByText.end()) {
-        m_node = found->second;
+    const auto found = texts->ByText.constFind(text);
+    if (found != texts->ByText.constEnd()) {
+        m_node = *found;
         return;
     }
     // A copy of its own: the caller's text may share a larger buffer.
     const auto id = static_cast<std::uint32_t>(texts->Nodes.size() + 1);
     texts->Nodes.push_back({QString(text.constData(), text.size()), id});
     m_node = &texts->Nodes.back();
-    texts->ByText.emplace(m_node->Text, m_node);
+    texts->ByText.insert(m_node->Text, m_node);
 }
 
 const ChartText::Node& ChartText::empty()
