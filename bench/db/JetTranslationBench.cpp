@@ -2,7 +2,8 @@
 // On one encrypted file of 100,000 bookings, each statement runs as the equivalent SQLite written
 // by hand (BM_Native) and as Jet SQL translated on every call (BM_Jet), both straight on the
 // driver; BM_Recordset runs the Jet statement as the system does, through the connection and a
-// recordset; BM_ToSqlite times the translation alone.
+// recordset; BM_ToSqlite times the translation alone, of a text translated before (as the system
+// repeats its statements) and BM_ToSqliteFirst of one seen for the first time.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 using namespace qb;
 using namespace qb::db;
@@ -154,6 +156,27 @@ void BM_ToSqlite(benchmark::State& state, const Case* s)
         benchmark::DoNotOptimize(jet::toSqlite(sql));
 }
 
+// The same statement with another number in it on every call (its last number, one of 4,096), so
+// that the translation kept for a repeated text never serves: a text seen for the first time.
+void BM_ToSqliteFirst(benchmark::State& state, const Case* s)
+{
+    const QString sql = QString::fromUtf8(s->jet);
+    qsizetype end = sql.size();
+    while (end > 0 && !sql[end - 1].isDigit())
+        --end;
+    qsizetype begin = end;
+    while (begin > 0 && sql[begin - 1].isDigit())
+        --begin;
+    std::vector<QString> variants;
+    for (int i = 0; i < 4096; ++i)
+        variants.push_back(sql.left(begin) + QString::number(1000 + i) + sql.mid(end));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(jet::toSqlite(variants[next]));
+        next = (next + 1) & 4095;
+    }
+}
+
 } // namespace
 
 // Each statement's native and Jet runs side by side, so that they see the same cache and load.
@@ -162,6 +185,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     for (const Case& s : kStatements)
         benchmark::RegisterBenchmark((QByteArray("BM_ToSqlite/") + s.name).constData(), BM_ToSqlite, &s);
+    for (const Case& s : kStatements)
+        benchmark::RegisterBenchmark((QByteArray("BM_ToSqliteFirst/") + s.name).constData(), BM_ToSqliteFirst, &s);
     for (const Case& s : kStatements) {
         benchmark::RegisterBenchmark((QByteArray("BM_Native/") + s.name).constData(), run, &s, false)
             ->Unit(benchmark::kMicrosecond);

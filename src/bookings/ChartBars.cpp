@@ -16,8 +16,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,13 +131,13 @@ public:
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.Entry == 0) {
-                m_entries.push_back({std::string(key), make()});
+                m_entries.emplace_back(key, make());
                 slot = {hash, static_cast<std::uint32_t>(m_entries.size())};
                 return m_entries.back().Value;
             }
             if (slot.Hash == hash) {
                 Entry& entry = m_entries[slot.Entry - 1];
-                if (entry.Key == key)
+                if (entry.Is(key))
                     return entry.Value;
             }
         }
@@ -167,8 +170,27 @@ private:
         std::uint32_t Hash = 0;
         std::uint32_t Entry = 0;   // 1-based; 0 empty
     };
+    // A short key (codes and names are) is kept inside its entry: comparing it touches no other
+    // memory, where a separate string cost a cache miss a lookup.
     struct Entry {
-        std::string Key;
+        Entry(std::string_view key, T value) : Size(static_cast<std::uint32_t>(key.size())), Value(std::move(value))
+        {
+            char* to = Short;
+            if (key.size() > sizeof Short) {
+                Long = std::make_unique<char[]>(key.size());
+                to = Long.get();
+            }
+            if (!key.empty())
+                std::memcpy(to, key.data(), key.size());
+        }
+        bool Is(std::string_view key) const
+        {
+            return key.size() == Size &&
+                   (Size == 0 || std::memcmp(Long ? Long.get() : Short, key.data(), key.size()) == 0);
+        }
+        std::uint32_t Size;
+        char Short[36];
+        std::unique_ptr<char[]> Long;
         T Value;
     };
 
@@ -226,19 +248,19 @@ private:
 };
 
 struct PlacedItem {
-    QString Code;
+    ChartText Code;
     std::int32_t Row = -1;
 };
 
 struct ShownStatus {
-    QString Code;
+    ChartText Code;
     std::int32_t Colour = 0;
 };
 
 // A client's name in its caption form and its customer, kept per code and name as stored: the two
 // repeat together, so one lookup serves both.
 struct ShownClient {
-    QString Description;
+    ChartText Description;
     std::int32_t Customer = -1;
 };
 
@@ -310,6 +332,40 @@ private:
 };
 
 } // namespace
+
+// The one copy of every text a bar has held. Looked up only when a text is first made into a
+// ChartText (once per distinct text in a load), never when a bar copies one.
+ChartText::ChartText(const QString& text)
+{
+    if (text.isEmpty()) {
+        m_node = &empty();
+        return;
+    }
+    // Never destroyed: a bar held by a static may outlive any order of destruction at exit.
+    struct Texts {
+        std::mutex Lock;
+        std::deque<Node> Nodes;   // keep their place as they grow
+        QHash<QString, const Node*> ByText;
+    };
+    static Texts* const texts = new Texts;
+    const std::lock_guard hold(texts->Lock);
+    const auto found = texts->ByText.constFind(text);
+    if (found != texts->ByText.constEnd()) {
+        m_node = *found;
+        return;
+    }
+    // A copy of its own: the caller's text may share a larger buffer.
+    const auto id = static_cast<std::uint32_t>(texts->Nodes.size() + 1);
+    texts->Nodes.push_back({QString(text.constData(), text.size()), id});
+    m_node = &texts->Nodes.back();
+    texts->ByText.insert(m_node->Text, m_node);
+}
+
+const ChartText::Node& ChartText::empty()
+{
+    static const Node* const none = new Node;
+    return *none;
+}
 
 ChartLegend::ChartLegend()
 {
@@ -434,7 +490,8 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     }
     bar.LatePending = true;
     const PlacedItem& item = texts.Items.Get(row, cItemCode, [&texts](const QString& code) {
-        return PlacedItem{code, texts.Rows ? texts.Rows->RowOf(code) : -1};
+        const ChartText text(code);
+        return PlacedItem{text, texts.Rows ? texts.Rows->RowOf(text) : -1};
     });
     bar.ItemCode = item.Code;
     bar.Row = item.Row;
@@ -687,19 +744,9 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
     m_rows = &rows;
-    // The bars of one code share one copy of its text (the load makes each once), so the row is
-    // looked up once per copy, by its address, rather than by comparing texts for every bar.
-    QHash<const QChar*, std::int32_t> byText;
-    for (std::size_t i = 1; i < m_bars.size(); ++i) {
-        const QString& code = m_bars[i].ItemCode;
-        const auto found = byText.constFind(code.constData());
-        if (found != byText.constEnd()) {
-            m_bars[i].Row = *found;
-            continue;
-        }
-        m_bars[i].Row = rows.RowOf(code);
-        byText.insert(code.constData(), m_bars[i].Row);
-    }
+    // By the code's text number: no text compared per bar.
+    for (std::size_t i = 1; i < m_bars.size(); ++i)
+        m_bars[i].Row = rows.RowOf(m_bars[i].ItemCode);
     m_rowsStale = true;
 }
 

@@ -29,16 +29,45 @@ struct ChartCustomer {
     QString Telephone, Fax, CellPhone, Email;
 };
 
+// A text that many bars share (an item code, a status, a client's caption form): a pointer to one
+// copy of it, kept for the program's life, so that a bar copies and drops it without touching a
+// reference count. A load of 100,000 bars holds some thousands of distinct texts. Each distinct
+// text also has a small number of its own (the empty text 0), by which tables can be indexed.
+class ChartText {
+public:
+    ChartText() : m_node(&empty()) {}
+    ChartText(const QString& text);   // NOLINT: a text is a ChartText, as a QString is
+
+    const QString& str() const { return m_node->Text; }
+    operator const QString&() const { return m_node->Text; }   // NOLINT
+    bool isEmpty() const { return m_node->Text.isEmpty(); }
+    qsizetype size() const { return m_node->Text.size(); }
+    std::uint32_t id() const { return m_node->Id; }
+
+    // Each distinct text has one copy, so equal texts are the same copy.
+    friend bool operator==(const ChartText& a, const ChartText& b) { return a.m_node == b.m_node; }
+    friend bool operator==(const ChartText& a, const QString& b) { return a.m_node->Text == b; }
+    friend bool operator==(const ChartText& a, QStringView b) { return a.m_node->Text == b; }
+
+private:
+    struct Node {
+        QString Text;
+        std::uint32_t Id = 0;
+    };
+    static const Node& empty();
+    const Node* m_node;
+};
+
 // A bar as the full load reads it holds the columns it is drawn from; the later columns of its
 // booking (from RANumber to CostToReservation below) wait, LatePending, until ChartBars reads them
 // for a bar that shows them (its menu, its hover tip, the caption of a provisional bar).
 struct ChartBookingBar {
     std::int32_t BookingNumber = 0;
     std::int32_t RANumber = 0;
-    QString ClientDescription;   // ampersands doubled, as captions show it
+    ChartText ClientDescription;   // ampersands doubled, as captions show it
     std::int16_t DaysShown = 0;
     std::int32_t StartColumn = 0;
-    QString ItemCode;
+    ChartText ItemCode;
     std::int32_t Row = -1;       // index of its item row; -1 parked (no row)
     std::int32_t Colour = 0;
     bool HasLabel = false;       // drawn in view at the last redraw
@@ -51,7 +80,7 @@ struct ChartBookingBar {
     Currency DepositPaid;
     QDate DepDateDue;
     QDate ProvDateDue;
-    QString Status;
+    ChartText Status;
     bool TariffToReservation = false;
     bool CostToReservation = false;
     std::int32_t Customer = -1;  // index into ChartBars::Customers(); -1 when the client is no customer

@@ -1,5 +1,6 @@
 #include "bookings/ChartRows.h"
 
+#include "bookings/ChartBars.h"
 #include "bookings/ChartFields.h"
 
 #include "core/clsCaptions.h"
@@ -11,6 +12,8 @@
 #include "platform/db/Recordset.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +46,13 @@ QString runningToday(const QDate& today)
 
 QString FixedText(const QString& text, int length)
 {
-    return text.left(length).leftJustified(length, QLatin1Char(' '));
+    // One allocation: every item row makes two of these.
+    if (length <= 0)
+        return QString();
+    QString out(length, QLatin1Char(' '));
+    const qsizetype kept = std::min<qsizetype>(text.size(), length);
+    std::copy_n(text.constData(), kept, out.data());
+    return out;
 }
 
 std::int32_t RowsShownAfterLoad(std::int32_t itemRowCount, std::int32_t rowsShown, const QString& numberOfRows)
@@ -59,6 +68,7 @@ void ChartRows::Clear()
 {
     m_rows.clear();
     m_rowOf.clear();
+    m_rowOfText.clear();
 }
 
 std::int32_t ChartRows::RowOf(const QString& code) const
@@ -66,12 +76,24 @@ std::int32_t ChartRows::RowOf(const QString& code) const
     return m_rowOf.value(code, -1);
 }
 
+std::int32_t ChartRows::RowOf(const ChartText& code) const
+{
+    // A text made after the rows' index is no row's code.
+    return code.id() < m_rowOfText.size() ? m_rowOfText[code.id()] : -1;
+}
+
 void ChartRows::indexRows()
 {
     m_rowOf.clear();
     m_rowOf.reserve(static_cast<qsizetype>(m_rows.size()));
-    for (std::size_t i = m_rows.size(); i-- > 0;)
-        m_rowOf.insert(m_rows[i].Code, static_cast<std::int32_t>(i));   // the first row wins
+    m_rowOfText.clear();
+    for (std::size_t i = m_rows.size(); i-- > 0;) {   // the first row wins
+        m_rowOf.insert(m_rows[i].Code, static_cast<std::int32_t>(i));
+        const std::uint32_t id = ChartText(m_rows[i].Code).id();
+        if (id >= m_rowOfText.size())
+            m_rowOfText.resize(id + 1, -1);
+        m_rowOfText[id] = static_cast<std::int32_t>(i);
+    }
 }
 
 void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
@@ -135,8 +157,10 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
             row.MonthlyBilledItem = flag(*rs, 4);
             row.PricePerQty = amount(*rs, 5);
             row.Price1 = amount(*rs, 6);
-            for (int i = 0; i < copies && m_rows.size() < 32767; ++i)
+            for (int i = 1; i < copies && m_rows.size() < 32767; ++i)
                 m_rows.push_back(row);
+            if (m_rows.size() < 32767)
+                m_rows.push_back(std::move(row));
         }
     } catch (...) {
         indexRows();

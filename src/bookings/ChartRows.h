@@ -13,6 +13,7 @@
 
 namespace qb {
 
+class ChartText;
 class clsReminderParameter;
 
 struct ChartItemRow {
@@ -62,6 +63,8 @@ public:
     ChartItemRow& Row(std::int32_t index) { return m_rows[static_cast<std::size_t>(index)]; }
     // The first row whose code equals the text exactly; -1 when none.
     std::int32_t RowOf(const QString& code) const;
+    // The same by the text's number, without comparing texts.
+    std::int32_t RowOf(const ChartText& code) const;
     void Clear();
 
 private:
@@ -71,6 +74,7 @@ private:
 
     std::vector<ChartItemRow> m_rows;
     QHash<QString, std::int32_t> m_rowOf;
+    std::vector<std::int32_t> m_rowOfText;   // by ChartText::id(); -1 none
 };
 
 // Rows shown after a load: fewer rows than shown take their number; otherwise the NumberOfRows

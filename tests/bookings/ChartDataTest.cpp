@@ -103,6 +103,12 @@ TEST_F(ChartDataTest, RowFilters)
         ChartRows rows;
         rows.Load(c.filter, context());
         EXPECT_EQ(codes(rows), c.expected) << "filter " << c.filter;
+        // By the shared text too: the first row of the code, exactly as written.
+        for (int i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(rows.RowOf(ChartText(c.expected[i])), c.expected.indexOf(c.expected[i]));
+        EXPECT_EQ(rows.RowOf(ChartText(u"a1"_s)), -1);
+        EXPECT_EQ(rows.RowOf(ChartText(u"A9"_s)), -1);
+        EXPECT_EQ(rows.RowOf(ChartText()), -1);
     }
 }
 
@@ -375,9 +381,13 @@ TEST_F(ChartBarsTest, ManyTextsAndBarsKeepTheirOwnReading)
     for (int i = 3; i <= 50; ++i)
         item(u"I%1"_s.arg(i));
     rows.Load(AllItems, context());
+    // Every other name long, differing only at its end: its key is kept apart from its entry.
+    const auto client = [](int n) {
+        return n % 2 ? u"Client %1"_s.arg(n) : u"A client whose name runs well past thirty-six bytes, %1"_s.arg(n);
+    };
     for (int n = 1; n <= 200; ++n)
         booking(n, u"I%1"_s.arg(n % 50 + 1), Today.addDays(n % 4), Today.addDays(n % 4 + n % 3), u"D"_s,
-                u"Client %1"_s.arg(n), u"C%1"_s.arg(n % 90));
+                client(n), u"C%1"_s.arg(n % 90));
     bars.LoadAll(ctx);
     ASSERT_EQ(bars.Count(), 200);
     const std::int32_t t = static_cast<std::int32_t>(ctx.Range.FirstAvailableDate.daysTo(Today));
@@ -387,7 +397,7 @@ TEST_F(ChartBarsTest, ManyTextsAndBarsKeepTheirOwnReading)
         EXPECT_EQ(bar.BookingNumber, i);
         EXPECT_EQ(bar.ItemCode, u"I%1"_s.arg(i % 50 + 1));
         EXPECT_EQ(bar.Row, rows.RowOf(bar.ItemCode));
-        EXPECT_EQ(bar.ClientDescription, u"Client %1"_s.arg(i));
+        EXPECT_EQ(bar.ClientDescription, client(i));
         EXPECT_EQ(bar.StartColumn, t + i % 4);
         EXPECT_EQ(bar.DaysShown, i % 3 + 1);
         EXPECT_EQ(bars.IndexOf(i), i);
@@ -452,6 +462,43 @@ TEST_F(ChartBarsTest, TheLoadReadsThroughTheCoveringIndex)
         ASSERT_EQ(plan.size(), 1) << plan.join(u'\n').toStdString();
         EXPECT_TRUE(plan[0].contains(u"USING COVERING INDEX Bookings.ChartBars"_s)) << plan[0].toStdString();
     }
+}
+
+// Bars hold their shared texts by one copy per distinct text and compare them by that copy: equal
+// texts must be the same copy however they were made, and differing ones (case too) never.
+TEST(ChartTextTest, OneCopyPerTextAndComparedAsText)
+{
+    const ChartText a(u"Box Trailer"_s);
+    const ChartText b(QString(u"Box "_s) + u"Trailer"_s);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(&a.str(), &b.str());
+    EXPECT_FALSE(a == ChartText(u"BOX TRAILER"_s));
+    EXPECT_FALSE(a == ChartText(u"Box Trailer "_s));
+    EXPECT_EQ(a, u"Box Trailer"_s);
+    EXPECT_EQ(ChartText(QString()), ChartText(u""_s));
+    EXPECT_EQ(ChartText(), ChartText(u""_s));
+    EXPECT_TRUE(ChartText().isEmpty());
+    EXPECT_EQ(QString(ChartText(u"P"_s)), u"P"_s);
+
+    ChartBookingBar bar;
+    bar.Status = u"P"_s;
+    ChartBookingBar copy = bar;
+    copy.Status = u"L"_s;
+    EXPECT_EQ(bar.Status, u"P"_s);
+    EXPECT_EQ(copy.Status, u"L"_s);
+}
+
+TEST(ChartRowsTest, FixedTextCutsOrPads)
+{
+    const struct {
+        QString text;
+        int length;
+        QString expected;
+    } cases[] = {
+        {u"abc"_s, 5, u"abc  "_s}, {u"abcdef"_s, 3, u"abc"_s}, {QString(), 2, u"  "_s}, {u"abc"_s, 3, u"abc"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedText(c.text, c.length), c.expected) << c.text.toStdString() << " " << c.length;
 }
 
 TEST(ChartLegendTest, FilterByColour)

@@ -5,9 +5,11 @@
 #include "platform/types/DateParse.h"
 #include "platform/types/Error.h"
 
+#include <QHashFunctions>
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -394,7 +396,7 @@ private:
         if (derived && trimmed.size() > 6
             && trimmed.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && !isWordChar(trimmed[6])) {
             emit(out, u"(");
-            out += toSqlite(inner.toString());
+            out += Translator(inner.toString()).run();
             out += u')';
             info(i + 1).skip = true;
             return;
@@ -565,11 +567,45 @@ private:
     std::vector<TokenInfo>& m_info;
 };
 
+// The system sends the same short statements again and again (the chart's reads, a look-up by a
+// key that does not change), and for the shortest the translation would cost a tenth of the run.
+// Their translations are kept per thread in a direct-mapped table keyed by the whole text: a hit
+// is a hash and a compare; a text that Jet refuses is never kept, and a long one (whose translation
+// is a small share of its run) is translated every time.
+class TranslationCache {
+public:
+    static constexpr qsizetype LongestKept = 512;
+
+    QString translate(const QString& jetSql)
+    {
+        if (jetSql.size() > LongestKept)
+            return Translator(jetSql).run();
+        const std::size_t hash = qHash(QStringView(jetSql), 0);
+        Slot& slot = m_slots[hash & (Slots - 1)];
+        if (slot.Hash == hash && slot.Filled && slot.Jet == jetSql)
+            return slot.Sqlite;
+        QString sqlite = Translator(jetSql).run();
+        slot = {hash, true, jetSql, sqlite};
+        return sqlite;
+    }
+
+private:
+    static constexpr std::size_t Slots = 256;
+    struct Slot {
+        std::size_t Hash = 0;
+        bool Filled = false;
+        QString Jet;
+        QString Sqlite;
+    };
+    std::array<Slot, Slots> m_slots;
+};
+
 } // namespace
 
 QString toSqlite(const QString& jetSql)
 {
-    return Translator(jetSql).run();
+    thread_local TranslationCache cache;
+    return cache.translate(jetSql);
 }
 
 } // namespace qb::db::jet

@@ -3,7 +3,8 @@
 // meaning on the file database: #dates# become OLE date numbers, True and False -1 and 0,
 // TOP n a LIMIT on its own SELECT, IIF a CASE, / real division, [names] quoted names, and every
 // string literal compares without regard to case (collation JETCI, registered by the connection).
-// DDL is not translated here.
+// DDL is not translated here. A short statement's translation is kept per thread, so that a
+// statement sent again is not translated again.
 
 #include <QString>
 

@@ -11,6 +11,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qb::db {
@@ -125,6 +126,7 @@ public:
             c.definedSize = type.definedSize;
             m_columns.push_back(std::move(c));
         }
+        m_cells.assign(static_cast<std::size_t>(n), nullptr);
     }
     ~SqliteStatement() override { sqlite3_finalize(m_st); }
 
@@ -136,6 +138,7 @@ public:
         if (m_done)
             return false;
         const int rc = sqlite3_step(m_st);
+        std::fill(m_cells.begin(), m_cells.end(), nullptr);
         if (rc == SQLITE_ROW)
             return true;
         m_done = true;
@@ -229,7 +232,17 @@ public:
     }
 
 private:
-    sqlite3_value* cell(int index) const { return sqlite3_column_value(m_st, index); }
+    // A column's value is taken once per row: a date is read as its Null test and its number, two
+    // typed reads of one value. It stays valid until the next step.
+    sqlite3_value* cell(int index) const
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_cells.size())
+            return sqlite3_column_value(m_st, index);
+        sqlite3_value*& c = m_cells[static_cast<std::size_t>(index)];
+        if (!c)
+            c = sqlite3_column_value(m_st, index);
+        return c;
+    }
 
     QString textAt(int index) const { return textOf(cell(index)); }
     static QString textOf(sqlite3_value* v)
@@ -241,6 +254,7 @@ private:
     sqlite3* m_db;
     sqlite3_stmt* m_st;
     std::vector<ColumnInfo> m_columns;
+    mutable std::vector<sqlite3_value*> m_cells;
     bool m_done = false;
 };
 

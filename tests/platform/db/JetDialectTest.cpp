@@ -132,3 +132,36 @@ TEST(JetDialect, RefusesANulCharacterInAQuotedValue)
         }
     }
 }
+
+// Short statements' translations are kept: a repeat, a text that shares a slot with another, one
+// that differs only in the case of a quoted value or a refused one must each give what a first
+// translation gives.
+TEST(JetDialect, ARepeatedStatementTranslatesAsTheFirstTime)
+{
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.jet);
+            EXPECT_EQ(toSqlite(QString::fromUtf8(c.jet)).toStdString(), c.sqlite);
+        }
+
+    const auto keyed = [](int i) {
+        return QStringLiteral("SELECT TOP 1 n FROM t WHERE k = 'K%1' AND d > #5 March 2024#").arg(i);
+    };
+    const auto expected = [](int i) {
+        return QStringLiteral("SELECT n FROM t WHERE k = 'K%1' COLLATE JETCI AND d > 45356 LIMIT 1").arg(i);
+    };
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(toSqlite(keyed(i)), expected(i));
+    for (int i = 2999; i >= 0; --i)
+        ASSERT_EQ(toSqlite(keyed(i)), expected(i));
+
+    EXPECT_EQ(toSqlite(QStringLiteral("WHERE a = 'smith'")), QStringLiteral("WHERE a = 'smith' COLLATE JETCI"));
+    EXPECT_EQ(toSqlite(QStringLiteral("WHERE a = 'SMITH'")), QStringLiteral("WHERE a = 'SMITH' COLLATE JETCI"));
+
+    const QString longer = QStringLiteral("SELECT a FROM t WHERE b = True") + QString(600, u' ');
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(toSqlite(longer), QStringLiteral("SELECT a FROM t WHERE b = -1") + QString(600, u' '));
+
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_THROW(toSqlite(QStringLiteral("WHERE a = 'open")), qb::Error);
+}

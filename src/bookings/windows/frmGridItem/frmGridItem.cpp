@@ -451,7 +451,7 @@ void frmGridItem::tmrRefresh_Timer()
         return;
     try {
         const std::int32_t count = m_bars.Count();
-        const QString last = count > 0 ? m_bars.Bar(count).ClientDescription : QString();
+        const QString last = count > 0 ? m_bars.Bar(count).ClientDescription.str() : QString();
         switch (CountRefreshTick(m_refreshTicks, AutoRefreshInterval(), count, last)) {
         case RefreshTick::Stop:
             tmrRefresh->stop();
