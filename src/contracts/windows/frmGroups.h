@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -23,6 +24,9 @@ namespace qb {
 class ListView;
 class TextBox;
 class clsGroupReservation;
+class clsReservation;
+class frmSelectItemListView;
+struct ContractPricingOptions;
 
 class frmGroups : public QDialog {
     Q_OBJECT
@@ -112,6 +116,17 @@ public:
     QPushButton* btnClose = nullptr;
     QPushButton* btnDisplayRes = nullptr;
 
+    // ---- Contract lines: Add New and Remove (frmGroups/frmGroupsLines.cpp) ----
+    void btnAddBooking_Click();
+    void btnRemoveBooking_Click();
+    void FillAvailableItemList(frmSelectItemListView& picker);
+    bool ContractHasItem(const QString& itemCode) const;
+    bool IsLineChecked(const clsReservation& line) const;
+    // Selects the row (from 1) and enables Remove; no row disables it.
+    void UpdateRemoveLineButton(int row);
+    QPushButton* btnAddBooking = nullptr;
+    QPushButton* btnRemoveBooking = nullptr;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -122,6 +137,11 @@ private:
     void guarded(const std::function<void()>& handler);
     void SaveContractHeader();
     void showModeButtons();
+    // ---- Contract lines (frmGroups/frmGroupsLines.cpp) ----
+    void buildLineButtons(QHBoxLayout* row);
+    ContractPricingOptions linePricingOptions() const;
+    void showBrowseButtons(bool customer);
+
     std::unique_ptr<clsGroupReservation> m_group;
     bool m_editing = false;
 };

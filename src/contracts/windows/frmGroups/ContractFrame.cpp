@@ -186,6 +186,7 @@ void frmGroups::buildControls()
         v->addWidget(lvBookings, 1);
         auto* h = new QHBoxLayout;
         h->addWidget(btnDisplayRes);
+        buildLineButtons(h);
         h->addStretch(1);
         v->addLayout(h);
     }
