@@ -41,7 +41,7 @@ QString dateText(const DateTime& d) { return d.date().toString(regional().shortD
 void AddItemFixedCosts(clsGroupReservation& contract, const QString& itemCode)
 {
     for (auto rs = readOnly(u"SELECT ItemFixedAdditionalCosts.RateCode, ItemFixedAdditionalCosts.Qty, "_s
-                            u"ItemFixedAdditionalCosts.Rate FROM ItemFixedAdditionalCosts INNER JOIN Rates ON "_s
+                            u"Rates.Rate FROM ItemFixedAdditionalCosts INNER JOIN Rates ON "_s
                             u"ItemFixedAdditionalCosts.RateCode = Rates.Code WHERE ItemFixedAdditionalCosts.ItemCode = "_s +
                             SqlString(itemCode));
          !rs->eof(); rs->moveNext()) {
