@@ -20,6 +20,8 @@
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -102,19 +104,43 @@ QString ItemBookedMessage(const QString& itemCode, const clsReservation& line)
            dateText(line.DepartureDate()) + u". It was not added."_s;
 }
 
-StoredItemLines StoreItemLines(clsGroupReservation& contract, clsItem& item, bool kitMaster,
-                               ContractLineBuilder& itemLines, ContractLineBuilder& componentLines)
+namespace {
+
+// Saves the kit's serial components' lines under the overlap check, inside the caller's
+// transaction; false with the message when one is refused.
+bool storeComponents(const QString& masterCode, ContractLineBuilder& componentLines,
+                     const std::function<bool(const std::shared_ptr<clsReservation>&)>& store, QString& message)
+{
+    QStringList components;
+    for (auto rs = readOnly(u"SELECT Code, Type FROM Item WHERE KitItemMaster = "_s + SqlString(masterCode));
+         !rs->eof(); rs->moveNext()) {
+        const QString code = text(rs->value(u"Code"_s));
+        if (text(rs->value(u"Type"_s)) == u"Non-Serial"_s) {
+            message = u"Kit item "_s + code + u" is a bulk item: issue the kit from the Non-Serial tab. It was not added."_s;
+            return false;
+        }
+        components << code;
+    }
+    for (const QString& code : components) {
+        clsItem component;
+        component.LoadFromId(code);
+        const std::shared_ptr<clsReservation> line = componentLines.Build(component);
+        if (!line || !store(line))
+            return false;
+    }
+    return true;
+}
+
+// Stores the lines that build() gives in one transaction; the stored lines then join the contract.
+StoredItemLines storeLines(clsGroupReservation& contract,
+                           const std::function<StoredItemLines::Outcome(
+                               const std::function<bool(const std::shared_ptr<clsReservation>&)>&, QString&)>& build)
 {
     StoredItemLines result;
     std::vector<std::shared_ptr<clsReservation>> saved;
     QStringList costCodes;
     {
         db::TransactionGuard guard(CompanyConnection());
-        const std::shared_ptr<clsReservation> line = itemLines.Build(item);
-        if (!line) {
-            result.outcome = StoredItemLines::Outcome::NoTariff;
-            return result;
-        }
         // Saved under the overlap check: a booking made on another workstation since the list was
         // read refuses the item.
         const auto store = [&](const std::shared_ptr<clsReservation>& l) {
@@ -126,28 +152,9 @@ StoredItemLines StoreItemLines(clsGroupReservation& contract, clsItem& item, boo
             costCodes << l->ItemCode();
             return true;
         };
-        if (!store(line))
+        result.outcome = build(store, result.message);
+        if (result.outcome != StoredItemLines::Outcome::Stored)
             return result;
-        if (kitMaster) {
-            QStringList components;
-            for (auto rs = readOnly(u"SELECT Code, Type FROM Item WHERE KitItemMaster = "_s + SqlString(item.Code()));
-                 !rs->eof(); rs->moveNext()) {
-                const QString code = text(rs->value(u"Code"_s));
-                if (text(rs->value(u"Type"_s)) == u"Non-Serial"_s) {
-                    result.message = u"Kit item "_s + code +
-                                     u" is a bulk item: issue the kit from the Non-Serial tab. It was not added."_s;
-                    return result;
-                }
-                components << code;
-            }
-            for (const QString& code : components) {
-                clsItem component;
-                component.LoadFromId(code);
-                const std::shared_ptr<clsReservation> componentLine = componentLines.Build(component);
-                if (!componentLine || !store(componentLine))
-                    return result;
-            }
-        }
         guard.commit();
     }
     for (const std::shared_ptr<clsReservation>& l : saved) {
@@ -158,8 +165,33 @@ StoredItemLines StoreItemLines(clsGroupReservation& contract, clsItem& item, boo
     }
     for (const QString& code : costCodes)
         AddItemFixedCosts(contract, code);
-    result.outcome = StoredItemLines::Outcome::Stored;
     return result;
+}
+
+} // namespace
+
+StoredItemLines StoreItemLines(clsGroupReservation& contract, clsItem& item, bool kitMaster,
+                               ContractLineBuilder& itemLines, ContractLineBuilder& componentLines)
+{
+    return storeLines(contract, [&](const auto& store, QString& message) {
+        const std::shared_ptr<clsReservation> line = itemLines.Build(item);
+        if (!line)
+            return StoredItemLines::Outcome::NoTariff;
+        if (!store(line))
+            return StoredItemLines::Outcome::Refused;
+        if (kitMaster && !storeComponents(item.Code(), componentLines, store, message))
+            return StoredItemLines::Outcome::Refused;
+        return StoredItemLines::Outcome::Stored;
+    });
+}
+
+StoredItemLines StoreKitComponentLines(clsGroupReservation& contract, const QString& masterCode,
+                                       ContractLineBuilder& componentLines)
+{
+    return storeLines(contract, [&](const auto& store, QString& message) {
+        return storeComponents(masterCode, componentLines, store, message) ? StoredItemLines::Outcome::Stored
+                                                                           : StoredItemLines::Outcome::Refused;
+    });
 }
 
 } // namespace qb

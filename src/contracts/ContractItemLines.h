@@ -51,6 +51,11 @@ struct StoredItemLines {
 StoredItemLines StoreItemLines(clsGroupReservation& contract, clsItem& item, bool kitMaster,
                                ContractLineBuilder& itemLines, ContractLineBuilder& componentLines);
 
+// The kit's serial components' lines alone, as StoreItemLines stores them: for a kit master issued
+// as a bulk quantity.
+StoredItemLines StoreKitComponentLines(clsGroupReservation& contract, const QString& masterCode,
+                                       ContractLineBuilder& componentLines);
+
 // The message of a line refused because the item is booked: the item and the period.
 QString ItemBookedMessage(const QString& itemCode, const clsReservation& line);
 

@@ -143,6 +143,10 @@ TEST(Journeys, ContractLines)
                       .toInt32(),
                   1);
         j.screenshot(w, QStringLiteral("contract saved"));
+        // The bulk quantities of the contract: none issued.
+        j.clickTab(w, QStringLiteral("Non-Serial"));
+        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("cfgLCHV")).isEmpty());
+        j.screenshot(w, QStringLiteral("non-serial tab"));
         j.click(w, QStringLiteral("Close"));
     });
     j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the contract"), [&](QWidget& w) {

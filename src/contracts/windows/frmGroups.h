@@ -24,8 +24,11 @@ namespace qb {
 class ListView;
 class TextBox;
 class clsGroupReservation;
+class clsLCHV;
 class clsReservation;
+class collLCHV;
 class frmSelectItemListView;
+struct ContractLineHeader;
 struct ContractPricingOptions;
 
 class frmGroups : public QDialog {
@@ -127,6 +130,20 @@ public:
     QPushButton* btnAddBooking = nullptr;
     QPushButton* btnRemoveBooking = nullptr;
 
+    // ---- Non-Serial tab: bulk quantities (frmGroups/frmGroupsNonSerial.cpp) ----
+    void btnAddLCHV_Click();
+    void btnReturnLCHV_Click();
+    void txtLCHVSearchBarcode_KeyDown(int keyCode);
+    // Opens the bulk window on the issue, then saves the contract and goes back to edit mode.
+    void EditBulkIssue(const std::shared_ptr<clsLCHV>& issue);
+    // The contract's bulk issues, read again, in the grid.
+    void FillBulkIssues();
+    collLCHV* BulkIssues() const { return m_bulkIssues.get(); }
+    ListView* cfgLCHV = nullptr;
+    QPushButton* btnAddLCHV = nullptr;
+    QPushButton* btnReturnLCHV = nullptr;
+    TextBox* txtLCHVSearchBarcode = nullptr;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -141,6 +158,12 @@ private:
     void buildLineButtons(QHBoxLayout* row);
     ContractPricingOptions linePricingOptions() const;
     void showBrowseButtons(bool customer);
+    ContractLineHeader lineHeader() const;
+    void addKitComponentLines(const QString& masterCode);
+    // ---- Non-Serial tab (frmGroups/frmGroupsNonSerial.cpp) ----
+    QWidget* buildNonSerialTab();
+    void addBulkIssueRow(const clsLCHV& issue);
+    std::shared_ptr<collLCHV> m_bulkIssues;
 
     std::unique_ptr<clsGroupReservation> m_group;
     bool m_editing = false;

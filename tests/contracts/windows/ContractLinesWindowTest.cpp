@@ -9,9 +9,13 @@
 #include "core/clsPastelTax.h"
 #include "core/modGeneral/BranchTable.h"
 #include "items/windows/frmSelectItemListView.h"
+#include "contracts/ContractBulkIssues.h"
+#include "contracts/clsLCHV.h"
+#include "contracts/windows/frmAddLCHV.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +48,7 @@ protected:
     void TearDown() override
     {
         modalHook<frmSelectItemListView>() = nullptr;
+        modalHook<frmAddLCHV>() = nullptr;
         clock::unpin();
         PastelTax().reset();
     }
@@ -170,6 +175,91 @@ TEST_F(ContractLinesWindowTest, CancelAfterRemoveKeepsTheLineAndItsSubhire)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 3 AND ItemCode = 'A2'"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 0 AND ItemCode = 'A1' AND Status = 'C'"_s), 1);
     test::prompts().verifyDone();
+}
+
+// ---- The Non-Serial tab ----
+
+TEST_F(ContractLinesWindowTest, BulkQuantitiesIssuedFromTheNonSerialTab)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, ItemCategoryCode, ItemSubCategoryCode, Type, Branch, "
+                      u"IsLinkCode, IsKitItem, Disposed, Price1, OnRent, Available, InStock, Barcode) VALUES "
+                      u"('01005001', 'Scaffold frame', 1, 5, 'Non-Serial', 5, False, False, False, 2.5, 0, 20, 20, "
+                      u"'sf-1')"_s);
+    auto w = std::make_unique<frmGroups>();
+    w->GroupNumber = 3;
+    w->Form_Load();
+    w->btnEdit_Click(true);
+
+    // Left without an issue: nothing is stored, the grid stays empty.
+    modalHook<frmAddLCHV>() = [](frmAddLCHV&) {};
+    w->btnAddLCHV_Click();
+    ASSERT_NE(w->BulkIssues(), nullptr);
+    EXPECT_EQ(w->BulkIssues()->Count(), 0);
+    EXPECT_EQ(w->cfgLCHV->ListItemCount(), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain"_s), 0);
+    EXPECT_TRUE(w->btnReturnLCHV->isHidden());
+
+    // Five issued, marked as sub-hired: the grid row, the bulk line and its sub-hire flag.
+    modalHook<frmAddLCHV>() = [](frmAddLCHV& b) {
+        b.txtItemCode->setText(u"01005001"_s);
+        b.txtIssued->setText(u"5"_s);
+        b.chkSubhireItem->setChecked(true);
+        b.CallBtnAccept();
+    };
+    w->btnAddLCHV_Click();
+    ASSERT_EQ(w->BulkIssues()->Count(), 1);
+    ASSERT_EQ(w->cfgLCHV->ListItemCount(), 1);
+    EXPECT_EQ(w->cfgLCHV->ListItems(1)->SubItems(1), u"Scaffold frame"_s);
+    EXPECT_EQ(w->cfgLCHV->ListItems(1)->SubItems(2), u"5"_s);
+    EXPECT_FALSE(w->btnReturnLCHV->isHidden());
+    const std::int32_t line = w->BulkIssues()->Item(1)->BookingNum();
+    EXPECT_NE(line, 0);
+    EXPECT_TRUE(GetNonSerialSubhireItem(line));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM NonSerialSubhires"_s), 1);
+
+    // The scan finds the issue by its item's barcode, whatever the case.
+    w->cfgLCHV->setSelectedItem(nullptr);
+    w->txtLCHVSearchBarcode->setText(u"SF-1"_s);
+    w->txtLCHVSearchBarcode_KeyDown(Qt::Key_Return);
+    EXPECT_EQ(w->cfgLCHV->SelectedItem(), w->cfgLCHV->ListItems(1));
+}
+
+TEST_F(ContractLinesWindowTest, AddOnAContractNotSavedYetSavesItFirst)
+{
+    auto w = std::make_unique<frmGroups>();
+    w->NewContract = true;
+    w->CreateContract = true;
+    w->ClientCode = u"BRI01"_s;
+    w->Form_Load();
+    w->txtCustomerCode->setText(u"BRI01"_s);
+    ASSERT_EQ(w->ContractID, 0);
+    bool opened = false;
+    modalHook<frmAddLCHV>() = [&](frmAddLCHV& b) { opened = b.Contract != 0; };
+    w->btnAddLCHV_Click();
+    EXPECT_TRUE(opened);
+    EXPECT_NE(w->ContractID, 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain"_s), 0);
+}
+
+TEST_F(ContractLinesWindowTest, TheBarcodeScanTakesTheFirstOfTwoAndTheSubhireFlagIsOneRow)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Barcode) VALUES ('B1', 'abc'), ('B2', 'ABC'), ('B3', 'XYZ')"_s);
+    collLCHV issues;
+    for (const char* code : {"B3", "B2", "B1"})
+        issues.AddNew()->setItemCode(QString::fromLatin1(code));
+    EXPECT_EQ(MatchingBulkIssue(issues, u"Abc"_s), 2);
+    EXPECT_EQ(MatchingBulkIssue(issues, u"xyz"_s), 1);
+    EXPECT_EQ(MatchingBulkIssue(issues, u"AB"_s), 0);
+    EXPECT_EQ(MatchingBulkIssue(issues, QString()), 0);
+
+    EXPECT_FALSE(GetNonSerialSubhireItem(0));
+    EXPECT_FALSE(GetNonSerialSubhireItem(12));
+    SaveNonSerialSubhire(12, true);
+    SaveNonSerialSubhire(12, true);
+    EXPECT_TRUE(GetNonSerialSubhireItem(12));
+    SaveNonSerialSubhire(12, false);
+    EXPECT_FALSE(GetNonSerialSubhireItem(12));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM NonSerialSubhires"_s), 1);
 }
 
 } // namespace

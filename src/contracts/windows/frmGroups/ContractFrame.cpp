@@ -202,6 +202,7 @@ void frmGroups::buildControls()
     ssTab1 = Named(new QTabWidget(this), "ssTab1");
     ssTab1->addTab(general, u"General"_s);
     ssTab1->addTab(lines, HireItemTabCaption());
+    ssTab1->addTab(buildNonSerialTab(), u"Non-Serial"_s);
 
     btnAdd = button(u"Add New"_s, "btnAdd");
     btnEdit = button(u"Edit"_s, "btnEdit");

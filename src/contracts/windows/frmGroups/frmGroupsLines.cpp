@@ -90,6 +90,34 @@ ContractPricingOptions frmGroups::linePricingOptions() const
     return o;
 }
 
+ContractLineHeader frmGroups::lineHeader() const
+{
+    ContractLineHeader header;
+    header.ContractID = ContractID;
+    header.GroupNumber = GroupNumber;
+    header.ClientCode = txtCustomerCode->text();
+    header.ClientDescription = txtCustomerDescription->text();
+    header.AgentCode = m_group->AgentCode();
+    header.BranchID = m_group->BranchID();
+    header.StartDate = DateTime::fromDate(dpStartDate->date());
+    header.EndDate = DateTime::fromDate(dpEndDate->date());
+    header.IncrementDate =
+        DateTime::fromDate(QDate::fromString(txtIncrementDate->text().trimmed(), regional().shortDateFormat));
+    header.Pricing = linePricingOptions();
+    return header;
+}
+
+void frmGroups::addKitComponentLines(const QString& masterCode)
+{
+    ContractLineBuilder componentLines(*m_group, lineHeader(), LineDayRule::ItemLine);
+    componentLines.setTariffRequired(false);
+    const StoredItemLines stored = StoreKitComponentLines(*m_group, masterCode, componentLines);
+    if (stored.outcome != StoredItemLines::Outcome::Stored)
+        ui::prompts().msgBox(stored.message, ui::vbExclamation, kTitle);
+    if (lvBookings->ListItemCount() > 0)
+        UpdateRemoveLineButton(lvBookings->ListItemCount());
+}
+
 void frmGroups::FillAvailableItemList(frmSelectItemListView& picker)
 {
     picker.setWindowTitle(u"Available Hire Items (Contract)"_s);
@@ -179,18 +207,7 @@ void frmGroups::btnAddBooking_Click()
     picker.Display();
     bool ended = false;
     if (picker.SelectedItem()) {
-        ContractLineHeader header;
-        header.ContractID = ContractID;
-        header.GroupNumber = GroupNumber;
-        header.ClientCode = txtCustomerCode->text();
-        header.ClientDescription = txtCustomerDescription->text();
-        header.AgentCode = m_group->AgentCode();
-        header.BranchID = m_group->BranchID();
-        header.StartDate = DateTime::fromDate(dpStartDate->date());
-        header.EndDate = DateTime::fromDate(dpEndDate->date());
-        header.IncrementDate =
-            DateTime::fromDate(QDate::fromString(txtIncrementDate->text().trimmed(), regional().shortDateFormat));
-        header.Pricing = linePricingOptions();
+        const ContractLineHeader header = lineHeader();
         ContractLineBuilder itemLines(*m_group, header, LineDayRule::AddedLine);
         itemLines.setWithSupplierPrice(true);
         ContractLineBuilder componentLines(*m_group, header, LineDayRule::ItemLine);
