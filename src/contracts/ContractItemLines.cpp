@@ -2,6 +2,10 @@
 
 #include "bookings/clsAddCost.h"
 #include "bookings/clsResOverlapChecker.h"
+#include "contracts/BulkAccept.h"
+#include "contracts/BulkIssueLine.h"
+#include "contracts/LinkItemCodes.h"
+#include "contracts/clsLCHV.h"
 #include "bookings/clsReservation.h"
 #include "contracts/ContractLineBuilder.h"
 #include "contracts/ContractLineRows.h"
@@ -106,30 +110,76 @@ QString ItemBookedMessage(const QString& itemCode, const clsReservation& line)
 
 namespace {
 
-// Saves the kit's serial components' lines under the overlap check, inside the caller's
-// transaction; false with the message when one is refused.
-bool storeComponents(const QString& masterCode, ContractLineBuilder& componentLines,
-                     const std::function<bool(const std::shared_ptr<clsReservation>&)>& store, QString& message)
+// Saves the kit's components inside the caller's transaction: a serial one as a line of quantity 1
+// under the overlap check, a bulk one as a bulk issue of its kit quantity with its line and
+// movement. False when a serial one is refused (store has the message).
+bool storeComponents(clsGroupReservation& contract, const QString& masterCode, ContractLineBuilder& componentLines,
+                     const std::function<bool(const std::shared_ptr<clsReservation>&)>& store)
 {
-    QStringList components;
-    for (auto rs = readOnly(u"SELECT Code, Type FROM Item WHERE KitItemMaster = "_s + SqlString(masterCode));
-         !rs->eof(); rs->moveNext()) {
-        const QString code = text(rs->value(u"Code"_s));
-        if (text(rs->value(u"Type"_s)) == u"Non-Serial"_s) {
-            message = u"Kit item "_s + code + u" is a bulk item: issue the kit from the Non-Serial tab. It was not added."_s;
-            return false;
+    struct Component {
+        QString code;
+        bool bulk;
+        Currency quantity;
+    };
+    std::vector<Component> components;
+    for (auto rs = readOnly(u"SELECT Code, Type, KitItemQty FROM Item WHERE KitItemMaster = "_s + SqlString(masterCode));
+         !rs->eof(); rs->moveNext())
+        components.push_back({text(rs->value(u"Code"_s)), text(rs->value(u"Type"_s)) == u"Non-Serial"_s,
+                              money(rs->value(u"KitItemQty"_s))});
+    for (const Component& c : components) {
+        if (c.bulk) {
+            collLCHV issues;
+            const collLCHV::Member issue = issues.AddNew();
+            BulkAcceptEntry entry;
+            entry.itemCode = c.code;
+            entry.clientCode = contract.ClientCode();
+            entry.groupNum = contract.Number();
+            entry.contractId = contract.ContractID();
+            entry.issuedText = entry.balanceText = Variant(c.quantity).toString();
+            entry.returnedText = entry.inProcessText = entry.returnText = u"0"_s;
+            entry.transDate = contract.dateStart();
+            entry.transTime = DateTime::fromTime(clock::now().time());
+            AcceptBulkEntry(*issue, contract, entry);
+            continue;
         }
-        components << code;
-    }
-    for (const QString& code : components) {
         clsItem component;
-        component.LoadFromId(code);
+        component.LoadFromId(c.code);
         const std::shared_ptr<clsReservation> line = componentLines.Build(component);
         if (!line || !store(line))
             return false;
     }
     return true;
 }
+
+// What the contract holds in memory before the lines are stored: a bulk component's accept adds
+// its line and may change the cost lines, which a rollback must take back.
+class ContractMemory {
+public:
+    explicit ContractMemory(clsGroupReservation& contract)
+        : m_contract(contract), m_useItemTariff(contract.UseItemTariff()), m_lineCount(contract.Reservations().Count())
+    {
+        for (const auto& cost : contract.AddCosts())
+            m_costs.emplace_back(cost, *cost);
+    }
+    void restore() const
+    {
+        m_contract.setUseItemTariff(m_useItemTariff);
+        collReservations& lines = m_contract.Reservations();
+        while (lines.Count() > m_lineCount)
+            lines.Remove(lines.Count());
+        collGroupAddCosts& costs = m_contract.AddCosts();
+        while (costs.Count() > static_cast<std::int16_t>(m_costs.size()))
+            costs.Remove(static_cast<std::int16_t>(costs.Count() - 1));
+        for (const auto& [cost, kept] : m_costs)
+            *cost = kept;
+    }
+
+private:
+    clsGroupReservation& m_contract;
+    bool m_useItemTariff;
+    std::int16_t m_lineCount;
+    std::vector<std::pair<std::shared_ptr<clsAddCost>, clsAddCost>> m_costs;
+};
 
 // Stores the lines that build() gives in one transaction; the stored lines then join the contract.
 StoredItemLines storeLines(clsGroupReservation& contract,
@@ -139,7 +189,10 @@ StoredItemLines storeLines(clsGroupReservation& contract,
     StoredItemLines result;
     std::vector<std::shared_ptr<clsReservation>> saved;
     QStringList costCodes;
-    {
+    const ContractMemory before(contract);
+    // A bulk component's line joins the contract in its accept; the others join below.
+    const std::int16_t linesBefore = contract.Reservations().Count();
+    try {
         db::TransactionGuard guard(CompanyConnection());
         // Saved under the overlap check: a booking made on another workstation since the list was
         // read refuses the item.
@@ -153,10 +206,22 @@ StoredItemLines storeLines(clsGroupReservation& contract,
             return true;
         };
         result.outcome = build(store, result.message);
-        if (result.outcome != StoredItemLines::Outcome::Stored)
+        if (result.outcome != StoredItemLines::Outcome::Stored) {
+            before.restore();
             return result;
+        }
         guard.commit();
+    } catch (const NoLinkItemCode& e) {
+        before.restore();
+        ReportLCHVItemFailure(e.masterCode);
+        result.outcome = StoredItemLines::Outcome::Refused;
+        return result;
+    } catch (...) {
+        before.restore();
+        throw;
     }
+    for (std::int16_t i = linesBefore + 1; i <= contract.Reservations().Count(); ++i)
+        result.rows.push_back(LineRowCells(*contract.Reservations().Item(i)));
     for (const std::shared_ptr<clsReservation>& l : saved) {
         auto fresh = std::make_shared<clsReservation>();
         fresh->LoadFromId(l->BookingNumber());
@@ -173,13 +238,13 @@ StoredItemLines storeLines(clsGroupReservation& contract,
 StoredItemLines StoreItemLines(clsGroupReservation& contract, clsItem& item, bool kitMaster,
                                ContractLineBuilder& itemLines, ContractLineBuilder& componentLines)
 {
-    return storeLines(contract, [&](const auto& store, QString& message) {
+    return storeLines(contract, [&](const auto& store, QString&) {
         const std::shared_ptr<clsReservation> line = itemLines.Build(item);
         if (!line)
             return StoredItemLines::Outcome::NoTariff;
         if (!store(line))
             return StoredItemLines::Outcome::Refused;
-        if (kitMaster && !storeComponents(item.Code(), componentLines, store, message))
+        if (kitMaster && !storeComponents(contract, item.Code(), componentLines, store))
             return StoredItemLines::Outcome::Refused;
         return StoredItemLines::Outcome::Stored;
     });
@@ -188,8 +253,8 @@ StoredItemLines StoreItemLines(clsGroupReservation& contract, clsItem& item, boo
 StoredItemLines StoreKitComponentLines(clsGroupReservation& contract, const QString& masterCode,
                                        ContractLineBuilder& componentLines)
 {
-    return storeLines(contract, [&](const auto& store, QString& message) {
-        return storeComponents(masterCode, componentLines, store, message) ? StoredItemLines::Outcome::Stored
+    return storeLines(contract, [&](const auto& store, QString&) {
+        return storeComponents(contract, masterCode, componentLines, store) ? StoredItemLines::Outcome::Stored
                                                                            : StoredItemLines::Outcome::Refused;
     });
 }

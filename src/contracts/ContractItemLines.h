@@ -40,19 +40,20 @@ struct StoredItemLines {
     // Stored.
     std::vector<std::shared_ptr<clsReservation>> lines;
     std::vector<QStringList> rows;   // their list rows
-    QString message;   // why it was refused
+    QString message;   // why it was refused; empty when the refusal has been shown
 };
 
 // The item's line (the builder gives none when no tariff applies) and, for a kit master, a line
-// of quantity 1 for each component (a component without a tariff is priced as its tariff gives).
-// A line that would collide with a booking saved meanwhile, or a bulk component, refuses the
-// whole item with nothing written. Stored lines join the contract with their rows, and the
-// items' fixed costs the contract's costs.
+// of quantity 1 for each serial component (one without a tariff is priced as its tariff gives)
+// and a bulk issue of its kit quantity, with its line and movement, for each bulk one. A line
+// that would collide with a booking saved meanwhile, or a bulk component without a link item,
+// refuses the whole item with nothing written. Stored lines join the contract with their rows,
+// and the items' fixed costs the contract's costs.
 StoredItemLines StoreItemLines(clsGroupReservation& contract, clsItem& item, bool kitMaster,
                                ContractLineBuilder& itemLines, ContractLineBuilder& componentLines);
 
-// The kit's serial components' lines alone, as StoreItemLines stores them: for a kit master issued
-// as a bulk quantity.
+// The kit's components alone, as StoreItemLines stores them: for a kit master issued as a bulk
+// quantity.
 StoredItemLines StoreKitComponentLines(clsGroupReservation& contract, const QString& masterCode,
                                        ContractLineBuilder& componentLines);
 

@@ -338,13 +338,45 @@ TEST_F(StoreItemLinesTest, AnItemBookedMeanwhileIsRefusedWithNothingWritten)
     EXPECT_EQ(stored.outcome, StoredItemLines::Outcome::Refused);
     EXPECT_EQ(bookings(), 2);
 
-    // A bulk component cannot be issued here: the kit is refused whole.
+    // A bulk component issued before a serial one is booked meanwhile: nothing of the kit stays,
+    // neither the bulk issue nor its line.
     item(u"KIT2"_s, u"Plant"_s, u", KitItemQty"_s, u", 1"_s);
-    item(u"BULK"_s, u"Non-Serial"_s, u", KitItemQty, KitItemMaster"_s, u", 2, 'KIT2'"_s);
+    // Link items are numbered in the bulk item's sub-category.
+    item(u"01007001"_s, u"Non-Serial"_s, u", KitItemQty, KitItemMaster, InStock, Available"_s, u", 2, 'KIT2', 10, 10"_s);
+    ExecuteCompanySql(u"UPDATE Item SET ItemSubCategoryCode = 7 WHERE Code = '01007001'"_s);
+    item(u"PART2"_s, u"Serial"_s, u", KitItemQty, KitItemMaster"_s, u", 1, 'KIT2'"_s);
+    insertBooking(952, u"PART2"_s, u"D"_s, u"2 March 2024"_s, u"3 March 2024"_s);
     stored = store(u"KIT2"_s, true);
     EXPECT_EQ(stored.outcome, StoredItemLines::Outcome::Refused);
-    EXPECT_TRUE(stored.message.contains(u"BULK"_s));
-    EXPECT_EQ(bookings(), 2);
+    EXPECT_TRUE(stored.message.contains(u"PART2"_s));
+    EXPECT_EQ(bookings(), 3);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item WHERE IsLinkCode = True"_s), 0);
+    EXPECT_EQ(contract.Reservations().Count(), 0);
+}
+
+TEST_F(StoreItemLinesTest, ABulkComponentIsIssuedWithItsLine)
+{
+    contract.setNumber(12);
+    contract.setClientCode(u"C1"_s);
+    item(u"KIT"_s, u"Plant"_s, u", KitItemQty"_s, u", 1"_s);
+    // Link items are numbered in the bulk item's sub-category.
+    item(u"01007001"_s, u"Non-Serial"_s, u", KitItemQty, KitItemMaster, InStock, Available, Price1"_s,
+         u", 2.5, 'KIT', 10, 10, 4"_s);
+    ExecuteCompanySql(u"UPDATE Item SET ItemSubCategoryCode = 7 WHERE Code = '01007001'"_s);
+    const StoredItemLines stored = store(u"KIT"_s, true);
+    ASSERT_EQ(stored.outcome, StoredItemLines::Outcome::Stored) << stored.message.toStdString();
+    ASSERT_EQ(contract.Reservations().Count(), 2);
+    EXPECT_EQ(stored.rows.size(), 2u);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain WHERE ItemCode = '01007001' AND Issued = 2.5 AND GroupNum = 12"_s), 1);
+    const clsReservation* bulk = nullptr;
+    for (const auto& line : contract.Reservations())
+        if (line->ItemCode() != u"KIT"_s)
+            bulk = line.get();
+    ASSERT_NE(bulk, nullptr);
+    EXPECT_EQ(bulk->QtyMain(), cur(2.5));
+    EXPECT_EQ(bulk->QtyTotal(), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 12"_s), 2);
 }
 
 TEST_F(StoreItemLinesTest, TheItemsFixedCostsJoinTheContractsCosts)

@@ -112,7 +112,7 @@ void frmGroups::addKitComponentLines(const QString& masterCode)
     ContractLineBuilder componentLines(*m_group, lineHeader(), LineDayRule::ItemLine);
     componentLines.setTariffRequired(false);
     const StoredItemLines stored = StoreKitComponentLines(*m_group, masterCode, componentLines);
-    if (stored.outcome != StoredItemLines::Outcome::Stored)
+    if (stored.outcome != StoredItemLines::Outcome::Stored && !stored.message.isEmpty())
         ui::prompts().msgBox(stored.message, ui::vbExclamation, kTitle);
     if (lvBookings->ListItemCount() > 0)
         UpdateRemoveLineButton(lvBookings->ListItemCount());
@@ -246,7 +246,8 @@ void frmGroups::btnAddBooking_Click()
                 break;
             }
             if (stored.outcome == StoredItemLines::Outcome::Refused) {
-                ui::prompts().msgBox(stored.message, ui::vbExclamation, kTitle);
+                if (!stored.message.isEmpty())
+                    ui::prompts().msgBox(stored.message, ui::vbExclamation, kTitle);
                 continue;
             }
             for (const QStringList& cells : stored.rows)
