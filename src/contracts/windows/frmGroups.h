@@ -4,12 +4,15 @@
 // or a new contract from a booking (ContractOpening), and runs Add New, Edit, Save, Cancel and
 // Close. A fresh window object serves each opening.
 
+#include "platform/types/DateTime.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -144,6 +147,18 @@ public:
     QPushButton* btnReturnLCHV = nullptr;
     TextBox* txtLCHVSearchBarcode = nullptr;
 
+    // ---- Items handed over by the customer window (frmGroups/frmGroupsHandedOver.cpp) ----
+    struct HandedOverItem {
+        DateTime DateStart;
+        DateTime DateEnd;
+        QString ItemCode;
+        QString Code;
+    };
+    std::vector<HandedOverItem> ContractItems;
+    // Each handed-over item becomes a line (a bulk item a bulk issue of 1), then the contract is
+    // saved and shown in edit mode. A missing tariff ends it at once.
+    void AddSelectedItems();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -163,6 +178,7 @@ private:
     // ---- Non-Serial tab (frmGroups/frmGroupsNonSerial.cpp) ----
     QWidget* buildNonSerialTab();
     void addBulkIssueRow(const clsLCHV& issue);
+    void issueHandedOverBulkItem(const QString& itemCode);
     std::shared_ptr<collLCHV> m_bulkIssues;
 
     std::unique_ptr<clsGroupReservation> m_group;

@@ -16,6 +16,7 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -222,6 +223,37 @@ TEST_F(ContractLinesWindowTest, BulkQuantitiesIssuedFromTheNonSerialTab)
     w->txtLCHVSearchBarcode->setText(u"SF-1"_s);
     w->txtLCHVSearchBarcode_KeyDown(Qt::Key_Return);
     EXPECT_EQ(w->cfgLCHV->SelectedItem(), w->cfgLCHV->ListItems(1));
+}
+
+TEST_F(ContractLinesWindowTest, HandedOverItemsBecomeLines)
+{
+    ExecuteCompanySql(u"INSERT INTO Categories (CategoryName, CustomerCategory, ItemCategory, ItemSubCategory, "
+                      u"BuyingPrice1) VALUES ('T1', 3, 1, 6, 10)"_s);
+    item(u"A1"_s, 6);
+    item(u"ZGR00009"_s, 6);
+    ExecuteCompanySql(u"UPDATE Item SET Branch = 6 WHERE Code = 'ZGR00009'"_s);   // not the branch's container
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, ItemCategoryCode, ItemSubCategoryCode, Type, Branch, "
+                      u"IsLinkCode, IsKitItem, Disposed, Price1, OnRent, Available, InStock) VALUES "
+                      u"('01005001', 'Scaffold frame', 1, 5, 'Non-Serial', 5, False, False, False, 2.5, 0, 20, 20)"_s);
+    auto w = contract();
+    w->btnEdit_Click(true);
+    const DateTime start = DateTime::fromDate(QDate(2024, 3, 5));
+    const DateTime end = DateTime::fromDate(QDate(2024, 3, 9));
+    w->ContractItems = {{start, end, u"ZGR00009"_s, u"ZGR00009"_s},
+                        {start, end, u"A1"_s, u"A1"_s},
+                        {start, end, u"01005001"_s, u"01005001"_s}};
+    w->AddSelectedItems();
+    EXPECT_EQ(w->dpStartDate->date(), QDate(2024, 3, 5));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'ZGR00009'"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'A1' AND GroupNumber = 3 AND Category = 'T1' "
+                    u"AND ArrivalDate = #5 March 2024#"_s),
+              1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain WHERE ItemCode = '01005001' AND Issued = 1 AND GroupNum = 3"_s), 1);
+    EXPECT_EQ(w->cfgLCHV->ListItemCount(), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE Number = 3 AND DateStart = #5 March 2024#"_s), 1);
+    EXPECT_TRUE(w->Editing());
+    // The contract's lines: its deposit container, the serial item and the bulk line.
+    EXPECT_EQ(w->lvBookings->ListItemCount(), 3);
 }
 
 TEST_F(ContractLinesWindowTest, AddOnAContractNotSavedYetSavesItFirst)
