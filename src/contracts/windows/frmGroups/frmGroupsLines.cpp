@@ -273,6 +273,9 @@ void frmGroups::btnAddBooking_Click()
 
 void frmGroups::btnRemoveBooking_Click()
 {
+    // A line comes off only while the contract is edited: Save is what writes the removal.
+    if (!Editing())
+        return;
     if (!lineShiftOpen())
         return;
     ListItem* selected = lvBookings->SelectedItem();
