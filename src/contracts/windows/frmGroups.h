@@ -180,6 +180,8 @@ private:
     void addBulkIssueRow(const clsLCHV& issue);
     void issueHandedOverBulkItem(const QString& itemCode);
     std::shared_ptr<collLCHV> m_bulkIssues;
+    std::int32_t m_bulkIssuesGroup = -1;   // the contract the bulk issues were read for
+    void readBulkIssuesIfOtherContract();
 
     std::unique_ptr<clsGroupReservation> m_group;
     bool m_editing = false;

@@ -154,7 +154,9 @@ TEST_F(ContractLinesWindowTest, CancelAfterRemoveKeepsTheLineAndItsSubhire)
     ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 77 WHERE BookingNumber = %1"_s.arg(a1));
     w->btnCancel_Click();
 
+    // The contract shown again offers Remove for its lines.
     w->btnEdit_Click(true);
+    EXPECT_TRUE(w->btnRemoveBooking->isEnabled());
     // The deposit container line stays.
     w->lvBookings->setSelectedItem(w->lvBookings->ListItems(1));
     test::prompts().expectMsgBox(u"Unable to remove! "_s).withTitle(u"Quellbay"_s);

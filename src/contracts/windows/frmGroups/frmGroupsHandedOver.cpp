@@ -89,8 +89,7 @@ void frmGroups::AddSelectedItems()
 
 void frmGroups::issueHandedOverBulkItem(const QString& itemCode)
 {
-    if (!m_bulkIssues)
-        FillBulkIssues();
+    readBulkIssuesIfOtherContract();
     const std::shared_ptr<clsLCHV> issue = m_bulkIssues->AddNew();
     frmAddLCHV window(this);
     window.LCHVMain = issue;

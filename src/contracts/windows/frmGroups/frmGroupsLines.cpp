@@ -20,6 +20,7 @@
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -65,7 +66,9 @@ void frmGroups::buildLineButtons(QHBoxLayout* row)
     };
     btnAddBooking = button(u"Add New <F3>"_s, "btnAddBooking");
     btnRemoveBooking = button(u"Remove <F4>"_s, "btnRemoveBooking");
-    btnRemoveBooking->setEnabled(false);
+    // Remove is off only once the last line has gone; any line shown brings it back.
+    connect(lvBookings->model(), &QAbstractItemModel::rowsInserted, btnRemoveBooking,
+            [this] { btnRemoveBooking->setEnabled(true); });
     row->addWidget(btnAddBooking);
     row->addWidget(btnRemoveBooking);
     connect(btnAddBooking, &QPushButton::clicked, this, [this] { guarded([this] { btnAddBooking_Click(); }); });

@@ -66,9 +66,17 @@ QWidget* frmGroups::buildNonSerialTab()
     return tab;
 }
 
+void frmGroups::readBulkIssuesIfOtherContract()
+{
+    // The window shows another contract after a search, Cancel or Add New.
+    if (!m_bulkIssues || m_bulkIssuesGroup != m_group->Number())
+        FillBulkIssues();
+}
+
 void frmGroups::FillBulkIssues()
 {
     m_bulkIssues = std::make_shared<collLCHV>();
+    m_bulkIssuesGroup = m_group->Number();
     if (m_group->Number() != 0)
         m_bulkIssues->GetLCHVMain(m_group->Number(), 0);
     cfgLCHV->ClearListItems();
@@ -126,8 +134,7 @@ void frmGroups::btnAddLCHV_Click()
             return;
         }
     }
-    if (!m_bulkIssues)
-        FillBulkIssues();
+    readBulkIssuesIfOtherContract();
     const std::shared_ptr<clsLCHV> issue = m_bulkIssues->AddNew();
     EditBulkIssue(issue);
     if (issue->IsNew()) {
@@ -146,8 +153,9 @@ void frmGroups::btnAddLCHV_Click()
 
 void frmGroups::btnReturnLCHV_Click()
 {
+    readBulkIssuesIfOtherContract();
     ListItem* selected = cfgLCHV->SelectedItem();
-    if (selected && m_bulkIssues) {
+    if (selected && selected->Index() <= m_bulkIssues->Count()) {
         const int position = selected->Index();
         const std::shared_ptr<clsLCHV> issue = m_bulkIssues->Item(position);
         EditBulkIssue(issue);
@@ -159,7 +167,7 @@ void frmGroups::btnReturnLCHV_Click()
         btnSave_Click();
         btnEdit_Click(false);
     }
-    btnReturnLCHV->setVisible(m_bulkIssues && m_bulkIssues->Count() > 0);
+    btnReturnLCHV->setVisible(m_bulkIssues->Count() > 0);
     // The deposit container's return belongs to the contract's returns, not built yet: with
     // ReturnContainerIfSelect off and every other line returned it would run here.
 }
@@ -168,8 +176,7 @@ void frmGroups::txtLCHVSearchBarcode_KeyDown(int keyCode)
 {
     if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)
         return;
-    if (!m_bulkIssues)
-        return;
+    readBulkIssuesIfOtherContract();
     const int match = MatchingBulkIssue(*m_bulkIssues, txtLCHVSearchBarcode->text());
     if (match > 0 && match <= cfgLCHV->ListItemCount()) {
         cfgLCHV->setSelectedItem(cfgLCHV->ListItems(match));
