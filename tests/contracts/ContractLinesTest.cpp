@@ -9,9 +9,12 @@
 #include "core/clsPOSParameter.h"
 #include "core/modGeneral/StatusTable.h"
 #include "items/clsItem.h"
+#include "support/HelperProcesses.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <functional>
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 
@@ -377,6 +380,56 @@ TEST_F(StoreItemLinesTest, ABulkComponentIsIssuedWithItsLine)
     EXPECT_EQ(bulk->QtyMain(), cur(2.5));
     EXPECT_EQ(bulk->QtyTotal(), 2);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 12"_s), 2);
+}
+
+// Two workstations add the same free item to their contracts at once: one line is stored, the
+// other is refused.
+TEST(ContractLineStorer, StoresTheItem)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the two-workstation test";
+    CompanyConnection() =
+        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    BusinessType() = 2;
+    Captions() = std::make_unique<clsCaptions>();
+    Parameters() = std::make_shared<clsParameters>();
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    for (TaxType& t : TaxTypes())
+        t.TaxPercentage = u"0"_s;
+    clsGroupReservation contract;
+    contract.setNumber(20 + test::helperIndex());
+    ContractLineHeader header;
+    header.GroupNumber = contract.Number();
+    header.BranchID = 2;
+    header.StartDate = on(2024, 3, 1);
+    header.EndDate = on(2024, 3, 31);
+    clsItem item;
+    item.LoadFromId(u"PLANT"_s);
+    ContractLineBuilder lines(contract, header, LineDayRule::AddedLine);
+    ContractLineBuilder components(contract, header, LineDayRule::ItemLine);
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
+    const StoredItemLines stored = StoreItemLines(contract, item, false, lines, components);
+    std::cout << (stored.outcome == StoredItemLines::Outcome::Stored ? "stored" : "refused") << std::endl;
+}
+
+TEST_F(StoreItemLinesTest, TwoWorkstationsAddingTheSameItemKeepOneLine)
+{
+    item(u"PLANT"_s, u"Plant"_s);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses storers(2, u"ContractLineStorer.*"_s, env);
+    QStringList outcomes;
+    for (const QStringList& output : storers.finish())
+        for (const QString& line : output)
+            if (line == u"stored"_s || line == u"refused"_s)
+                outcomes << line;
+    outcomes.sort();
+    EXPECT_EQ(outcomes, (QStringList{u"refused"_s, u"stored"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'PLANT'"_s), 1);
 }
 
 TEST_F(StoreItemLinesTest, TheItemsFixedCostsJoinTheContractsCosts)
