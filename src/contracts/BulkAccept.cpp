@@ -194,8 +194,16 @@ void AcceptBulkEntry(clsLCHV& row, clsGroupReservation& contract, const BulkAcce
             issue(row, contract, entry);
         else
             giveBack(row, contract, *line, entry);
+        for (const PendingReplacement& r : entry.replacements)
+            if (const std::int32_t other = SaveReplacementLine(contract, *r.replaced, r.proposal, r.changeDate, r.choices))
+                throw Error(err::AdoFail, u"Item "_s + r.proposal.line->ItemCode() +
+                                              u" is already booked over the replacement period (number "_s +
+                                              QString::number(other) + u"); the return was not saved."_s);
         guard.commit();
     } catch (...) {
+        // A replacement saved before the failure takes no number with it, so Accept can run again.
+        for (const PendingReplacement& r : entry.replacements)
+            r.proposal.line->DropDrawnNumber();
         row.CancelEdit();
         contractBefore.restore();
         if (lineBefore)

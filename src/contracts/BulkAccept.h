@@ -6,6 +6,7 @@
 // be run again.
 
 #include "contracts/BulkSettlement.h"
+#include "contracts/ChangeOver.h"
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace qb {
 
@@ -38,13 +40,16 @@ struct BulkAcceptEntry {
     // A return's only.
     BulkReturnChoices choices;
     Currency returnFixed;
+    // The change-over's replacements, saved with the return.
+    std::vector<PendingReplacement> replacements;
 };
 
 // A box's number; 0 for a text that is not one.
 Currency BulkBoxAmount(const QString& text);
 
-// Issues on a new row, returns on a stored one. Errors reach the caller after the rollback;
-// NoLinkItemCode when the master has no link item and none could be made.
+// Issues on a new row, returns on a stored one with its change-over's replacement lines. Errors
+// reach the caller after the rollback; NoLinkItemCode when the master has no link item and none
+// could be made; a replacement booked meanwhile is the booked error.
 void AcceptBulkEntry(clsLCHV& row, clsGroupReservation& contract, const BulkAcceptEntry& entry);
 
 // The earliest date a return may carry when it lies before the date the contract is billed to:

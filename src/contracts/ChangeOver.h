@@ -99,4 +99,13 @@ std::int32_t SaveReplacementLine(clsGroupReservation& contract, const clsReserva
                                  const ReplacementProposal& proposal, const DateTime& changeDate,
                                  const ChangeOverChoices& choices);
 
+// A replacement chosen in the change-over dialog and not saved yet: a bulk return saves it in its
+// own transaction, so that a return that fails leaves no replacement behind.
+struct PendingReplacement {
+    std::shared_ptr<clsReservation> replaced;
+    ReplacementProposal proposal;
+    DateTime changeDate;
+    ChangeOverChoices choices;
+};
+
 } // namespace qb

@@ -294,6 +294,9 @@ void clsGroupReservation::WriteGroupRow()
 void clsGroupReservation::ReleaseRemovedLines()
 {
     for (const collReservations::ReservationPtr& line : *m_removed) {
+        // The line's sub-hire goes with it, in the save's transaction, so that Cancel keeps both.
+        if (line->SubhireNum() != 0)
+            ExecuteCompanySql(u"DELETE FROM Subhires WHERE [Number] = "_s + SqlNumber(line->SubhireNum()));
         const clsDeposits& deposit = line->Deposit();
         if (deposit.AmountPaid() <= Currency() || deposit.RefundAndCancel())
             line->setStatus(u"C"_s);

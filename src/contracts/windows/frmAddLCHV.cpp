@@ -371,10 +371,15 @@ bool frmAddLCHV::askReturnDetails(BulkAcceptEntry& entry)
         entry.returnFixed = dates.LCHVReturnFixed;
         txtReturn->setText(numberText(boxAmount(txtReturn) + Currency::fromInt(c.replaceQty)));
     }
-    if (changeover && ShowChangeOver(GroupToLCHV, returnDate, returnTime, LCHVMain->BookingNum()).cancelled) {
-        // Only Cancel is left: the change-over dialog has already decided the line's end.
-        ui::prompts().msgBox(u"Operation cancelled ."_s, ui::vbExclamation, Title);
-        return false;
+    if (changeover) {
+        // The replacements come back unsaved: the accept writes them with the return.
+        ChangeOverResult co = ShowChangeOver(GroupToLCHV, returnDate, returnTime, LCHVMain->BookingNum(), true);
+        if (co.cancelled) {
+            // Only Cancel is left: the change-over dialog has already decided the line's end.
+            ui::prompts().msgBox(u"Operation cancelled ."_s, ui::vbExclamation, Title);
+            return false;
+        }
+        entry.replacements = std::move(co.pending);
     }
     return true;
 }

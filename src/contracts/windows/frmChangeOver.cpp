@@ -238,7 +238,10 @@ bool frmChangeOver::addReplacement(const QString& code)
                        dates.Schedule,        dates.ItemRent,         dates.LateReturnRemark,  dates.PricePerHour,
                        dates.ContainerFirstFixed, dates.ContainerFixedRate};
         }
-        if (const std::int32_t other = SaveReplacementLine(contract, *m_replaced, proposal, changeDate, choices)) {
+        if (DeferSave) {
+            m_pending.push_back({m_replaced, proposal, changeDate, choices});
+        } else if (const std::int32_t other =
+                       SaveReplacementLine(contract, *m_replaced, proposal, changeDate, choices)) {
             ui::prompts().msgBox(u"%1 %2 is already booked over the replacement period (number %3); no replacement "
                                  u"was added for it."_s
                                      .arg(itemWord(), code)
@@ -274,16 +277,17 @@ void frmChangeOver::btnClose_Click()
 void frmChangeOver::reject() { btnClose_Click(); }
 
 ChangeOverResult ShowChangeOver(const std::shared_ptr<clsGroupReservation>& contract, const DateTime& endDate,
-                                const DateTime& endTime, std::int32_t bookingNumber)
+                                const DateTime& endTime, std::int32_t bookingNumber, bool deferSave)
 {
     frmChangeOver dialog(ProgramMainWindow());
+    dialog.DeferSave = deferSave;
     dialog.GroupToChangeOver = contract;
     dialog.dateEnd = endDate;
     dialog.TimeEnd = endTime;
     dialog.setReservationNumber(bookingNumber);
     dialog.setWindowIcon(MainWindowIcon());
     showModal(dialog);
-    return {dialog.CancelTrans, dialog.Replaced()};
+    return {dialog.CancelTrans, dialog.Replaced(), dialog.Pending()};
 }
 
 } // namespace qb

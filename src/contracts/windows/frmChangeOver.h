@@ -4,12 +4,14 @@
 // the on-rent date dialog; "Cancel" leaves without one after a question. The caller ends the
 // replaced line.
 
+#include "contracts/ChangeOver.h"
 #include "platform/types/DateTime.h"
 
 #include <QDialog>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QDateEdit;
 class QGroupBox;
@@ -36,6 +38,9 @@ public:
     void setReservationNumber(std::int32_t bookingNumber);
 
     bool CancelTrans = false;
+    // Set by a caller that saves the replacements itself: the dialog then only hands them back.
+    bool DeferSave = false;
+    const std::vector<PendingReplacement>& Pending() const { return m_pending; }
     bool Replaced() const { return m_replacementAdded; }
     const std::shared_ptr<clsReservation>& ReplacedLine() const { return m_replaced; }
 
@@ -74,17 +79,20 @@ private:
 
     std::shared_ptr<clsReservation> m_replaced;
     bool m_replacementAdded = false;
+    std::vector<PendingReplacement> m_pending;
 };
 
 // What the caller reads after the dialog.
 struct ChangeOverResult {
     bool cancelled = false;
     bool replaced = false;
+    std::vector<PendingReplacement> pending;   // with deferSave: the replacements to save
 };
 
 // Opens the change-over of the contract's line. The booking chart may pass no contract and no
 // end: the line's contract and its own end date and time are taken then.
+// With deferSave the replacements are handed back unsaved.
 ChangeOverResult ShowChangeOver(const std::shared_ptr<clsGroupReservation>& contract, const DateTime& endDate,
-                                const DateTime& endTime, std::int32_t bookingNumber);
+                                const DateTime& endTime, std::int32_t bookingNumber, bool deferSave = false);
 
 } // namespace qb

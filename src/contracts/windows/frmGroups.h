@@ -6,6 +6,7 @@
 
 #include "contracts/ContractControlStates.h"
 #include "contracts/ContractPrintChoices.h"
+#include "platform/types/DateTime.h"
 
 #include <QDialog>
 #include <QString>
@@ -13,9 +14,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QDateEdit;
 class QGridLayout;
 class QGroupBox;
@@ -28,9 +31,14 @@ namespace qb {
 class ListView;
 class TextBox;
 class clsGroupReservation;
+class clsLCHV;
 class clsReservation;
+class collLCHV;
 class ctlAddCosts;
 class ctlFlexGrid;
+class frmSelectItemListView;
+struct ContractLineHeader;
+struct ContractPricingOptions;
 
 class frmGroups : public QDialog {
     Q_OBJECT
@@ -194,6 +202,40 @@ public:
     QComboBox* cboPOSPrinter = nullptr;
     QComboBox* cboReportPrinter = nullptr;
     // ---- end of control states, item actions, money tabs and printing ----
+    // ---- Contract lines: Add New and Remove (frmGroups/frmGroupsLines.cpp) ----
+    void btnAddBooking_Click();
+    void btnRemoveBooking_Click();
+    void FillAvailableItemList(frmSelectItemListView& picker);
+    bool ContractHasItem(const QString& itemCode) const;
+    bool IsLineChecked(const clsReservation& line) const;
+    QPushButton* btnAddBooking = nullptr;
+    QPushButton* btnRemoveBooking = nullptr;
+
+    // ---- Non-Serial tab: bulk quantities (frmGroups/frmGroupsNonSerial.cpp) ----
+    void btnAddLCHV_Click();
+    void btnReturnLCHV_Click();
+    void txtLCHVSearchBarcode_KeyDown(int keyCode);
+    // Opens the bulk window on the issue, then saves the contract and goes back to edit mode.
+    void EditBulkIssue(const std::shared_ptr<clsLCHV>& issue);
+    // The contract's bulk issues, read again, in the grid.
+    void FillBulkIssues();
+    collLCHV* BulkIssues() const { return m_bulkIssues.get(); }
+    ListView* cfgLCHV = nullptr;
+    QPushButton* btnAddLCHV = nullptr;
+    QPushButton* btnReturnLCHV = nullptr;
+    TextBox* txtLCHVSearchBarcode = nullptr;
+
+    // ---- Items handed over by the customer window (frmGroups/frmGroupsHandedOver.cpp) ----
+    struct HandedOverItem {
+        DateTime DateStart;
+        DateTime DateEnd;
+        QString ItemCode;
+        QString Code;
+    };
+    std::vector<HandedOverItem> ContractItems;
+    // Each handed-over item becomes a line (a bulk item a bulk issue of 1), then the contract is
+    // saved and shown in edit mode. A missing tariff ends it at once.
+    void AddSelectedItems();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -204,6 +246,20 @@ private:
     // Runs a handler; an error it raises is shown and the window goes on.
     void guarded(const std::function<void()>& handler);
     void SaveContractHeader();
+    // ---- Contract lines (frmGroups/frmGroupsLines.cpp) ----
+    void buildLineButtons(QHBoxLayout* row);
+    ContractPricingOptions linePricingOptions() const;
+    void showBrowseButtons(bool customer);
+    ContractLineHeader lineHeader() const;
+    void addKitComponentLines(const QString& masterCode);
+    // ---- Non-Serial tab (frmGroups/frmGroupsNonSerial.cpp) ----
+    QWidget* buildNonSerialTab();
+    void addBulkIssueRow(const clsLCHV& issue);
+    void issueHandedOverBulkItem(const QString& itemCode);
+    std::shared_ptr<collLCHV> m_bulkIssues;
+    std::int32_t m_bulkIssuesGroup = -1;   // the contract the bulk issues were read for
+    void readBulkIssuesIfOtherContract();
+
     std::unique_ptr<clsGroupReservation> m_group;
     bool m_editing = false;
     // ---- control states, item actions, money tabs and printing ----

@@ -206,8 +206,10 @@ void frmGroups::UpdateLineListState()
 void frmGroups::UpdateRemoveLineButton(int lineIndex)
 {
     collReservations& lines = m_group->Reservations();
-    if (lineIndex < 1 || lineIndex > lines.Count() || lineIndex > lvBookings->ListItemCount())
+    if (lineIndex < 1 || lineIndex > lines.Count() || lineIndex > lvBookings->ListItemCount()) {
+        enableControl(*this, u"btnRemoveBooking"_s, false);
         return;
+    }
     lvBookings->setSelectedItem(lvBookings->ListItems(lineIndex));
     const Currency paid = lines.Item(static_cast<std::int16_t>(lineIndex))->Deposit().AmountPaid();
     enableControl(*this, u"btnRemoveBooking"_s,

@@ -185,6 +185,7 @@ void frmGroups::buildControls()
         v->addWidget(lvBookings, 1);
         auto* h = new QHBoxLayout;
         h->addWidget(btnDisplayRes);
+        buildLineButtons(h);
         h->addStretch(1);
         v->addLayout(h);
     }
@@ -204,6 +205,7 @@ void frmGroups::buildControls()
     ssTab1 = Named(new QTabWidget(this), "ssTab1");
     ssTab1->addTab(general, u"General"_s);
     ssTab1->addTab(lines, HireItemTabCaption());
+    ssTab1->addTab(buildNonSerialTab(), u"Non-Serial"_s);
 
     btnAdd = button(u"Add New"_s, "btnAdd");
     btnEdit = button(u"Edit"_s, "btnEdit");

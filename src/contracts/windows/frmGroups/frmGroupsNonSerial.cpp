@@ -1,0 +1,188 @@
+// The hire contract window's Non-Serial tab: the contract's bulk issues in a grid, "Add" issues a
+// bulk quantity through the bulk window, "Return" takes quantities back, and a barcode scan
+// selects the issue of the scanned item.
+#include "contracts/windows/frmGroups.h"
+
+#include "contracts/BulkItemChecks.h"
+#include "contracts/ContractBulkIssues.h"
+#include "contracts/ContractSideTables.h"
+#include "contracts/clsGroupReservation.h"
+#include "contracts/clsLCHV.h"
+#include "contracts/windows/WindowParts.h"
+#include "contracts/windows/frmAddLCHV.h"
+#include "controls/ListView.h"
+#include "controls/ModalHook.h"
+#include "controls/TextBox.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/BranchTable.h"
+#include "platform/system/Regional.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+QWidget* frmGroups::buildNonSerialTab()
+{
+    auto* tab = Named(new QWidget(this), "frameNonSerial");
+    cfgLCHV = Named(new ListView(tab), "cfgLCHV");
+    const QStringList captions = BulkIssueGridCaptions();
+    const float widths[] = {1300, 3500, 1300, 1300, 1200, 1000};
+    for (int i = 0; i < captions.size(); ++i)
+        cfgLCHV->AddColumnHeader(captions[i], widths[i], i >= 2 ? ListView::ColumnRight : ListView::ColumnLeft);
+    const auto button = [this, tab](const QString& text, const char* name) {
+        auto* b = Named(new QPushButton(text, tab), name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    btnAddLCHV = button(u"Add"_s, "btnAddLCHV");
+    btnReturnLCHV = button(u"Return"_s, "btnReturnLCHV");
+    btnReturnLCHV->hide();
+    txtLCHVSearchBarcode = Named(new TextBox(tab), "txtLCHVSearchBarcode");
+    auto* v = new QVBoxLayout(tab);
+    v->addWidget(cfgLCHV, 1);
+    auto* h = new QHBoxLayout;
+    h->addWidget(btnAddLCHV);
+    h->addWidget(btnReturnLCHV);
+    h->addStretch(1);
+    h->addWidget(Named(new QLabel(u"Barcode :"_s, tab), "lblLCHVSearchBarcode"));
+    h->addWidget(txtLCHVSearchBarcode);
+    v->addLayout(h);
+    connect(btnAddLCHV, &QPushButton::clicked, this, [this] { guarded([this] { btnAddLCHV_Click(); }); });
+    connect(btnReturnLCHV, &QPushButton::clicked, this, [this] { guarded([this] { btnReturnLCHV_Click(); }); });
+    connect(txtLCHVSearchBarcode, &QLineEdit::returnPressed, this,
+            [this] { guarded([this] { txtLCHVSearchBarcode_KeyDown(Qt::Key_Return); }); });
+    connect(ssTab1, &QTabWidget::currentChanged, this, [this, tab](int index) {
+        if (ssTab1->widget(index) == tab)
+            guarded([this] { FillBulkIssues(); });
+    });
+    return tab;
+}
+
+void frmGroups::readBulkIssuesIfOtherContract()
+{
+    // The window shows another contract after a search, Cancel or Add New.
+    if (!m_bulkIssues || m_bulkIssuesGroup != m_group->Number())
+        FillBulkIssues();
+}
+
+void frmGroups::FillBulkIssues()
+{
+    m_bulkIssues = std::make_shared<collLCHV>();
+    m_bulkIssuesGroup = m_group->Number();
+    if (m_group->Number() != 0)
+        m_bulkIssues->GetLCHVMain(m_group->Number(), 0);
+    cfgLCHV->ClearListItems();
+    for (const collLCHV::Member& issue : *m_bulkIssues)
+        addBulkIssueRow(*issue);
+    btnReturnLCHV->setVisible(m_bulkIssues->Count() > 0);
+}
+
+void frmGroups::addBulkIssueRow(const clsLCHV& issue)
+{
+    const QStringList cells = BulkIssueRowCells(issue);
+    ListItem* row = cfgLCHV->AddListItem(cells.value(0));
+    for (int i = 1; i < cells.size(); ++i)
+        row->setSubItems(i, cells[i]);
+}
+
+void frmGroups::EditBulkIssue(const std::shared_ptr<clsLCHV>& issue)
+{
+    frmAddLCHV window(this);
+    window.LCHVMain = issue;
+    window.ClientCode = txtCustomerCode->text().trimmed();
+    window.GroupNum = GroupNumber;
+    window.Contract = ContractID;
+    // The bulk window works on the contract this window holds; it does not own it.
+    window.GroupToLCHV = std::shared_ptr<clsGroupReservation>(std::shared_ptr<void>(), m_group.get());
+    window.LCHVColl = m_bulkIssues.get();
+    window.IncrementDate =
+        DateTime::fromDate(QDate::fromString(txtIncrementDate->text().trimmed(), regional().shortDateFormat));
+    window.ReturnEntered = !issue->IsNew();
+    window.chkSubhireItem->setChecked(GetNonSerialSubhireItem(issue->BookingNum()));
+    window.Form_Load();
+    showModal(window);
+    if (issue->BookingNum() != 0)
+        SaveNonSerialSubhire(issue->BookingNum(), window.chkSubhireItem->isChecked());
+    btnSave_Click();
+    btnEdit_Click(false);
+    FillContractLines();
+}
+
+void frmGroups::btnAddLCHV_Click()
+{
+    if (!CurrentUser() || CurrentUser()->BranchID() == AllBranchesId) {
+        ui::prompts().msgBox(u"User must be assigned to a Branch !"_s);
+        return;
+    }
+    if (txtCustomerCode->text().trimmed().isEmpty()) {
+        ui::prompts().msgBox(u"Customer code can not be blank !"_s);
+        return;
+    }
+    if (ContractID == 0) {
+        btnSave_Click();
+        btnEdit_Click(false);
+        if (ContractID == 0) {
+            ui::prompts().msgBox(u"LCHV can only be added after creating the Contract"_s);
+            return;
+        }
+    }
+    readBulkIssuesIfOtherContract();
+    const std::shared_ptr<clsLCHV> issue = m_bulkIssues->AddNew();
+    EditBulkIssue(issue);
+    if (issue->IsNew()) {
+        m_bulkIssues->Remove(m_bulkIssues->Count());
+    } else {
+        addBulkIssueRow(*issue);
+    }
+    if (m_bulkIssues->Count() > 0) {
+        btnReturnLCHV->show();
+        cfgLCHV->setSelectedItem(cfgLCHV->ListItems(m_bulkIssues->Count()));
+    }
+    if (!issue->ItemCode().isEmpty() && IsKitMaster(issue->ItemCode()))
+        addKitComponentLines(issue->ItemCode());
+    FillContractLines();
+}
+
+void frmGroups::btnReturnLCHV_Click()
+{
+    readBulkIssuesIfOtherContract();
+    ListItem* selected = cfgLCHV->SelectedItem();
+    if (selected && selected->Index() <= m_bulkIssues->Count()) {
+        const int position = selected->Index();
+        const std::shared_ptr<clsLCHV> issue = m_bulkIssues->Item(position);
+        EditBulkIssue(issue);
+        const QStringList cells = BulkIssueRowCells(*issue);
+        ListItem* row = cfgLCHV->ListItems(position);
+        for (int i = 0; i < cells.size(); ++i)
+            row->setSubItems(i, cells[i]);
+    } else {
+        btnSave_Click();
+        btnEdit_Click(false);
+    }
+    btnReturnLCHV->setVisible(m_bulkIssues->Count() > 0);
+    // The deposit container's return belongs to the contract's returns, not built yet: with
+    // ReturnContainerIfSelect off and every other line returned it would run here.
+}
+
+void frmGroups::txtLCHVSearchBarcode_KeyDown(int keyCode)
+{
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)
+        return;
+    readBulkIssuesIfOtherContract();
+    const int match = MatchingBulkIssue(*m_bulkIssues, txtLCHVSearchBarcode->text());
+    if (match > 0 && match <= cfgLCHV->ListItemCount()) {
+        cfgLCHV->setSelectedItem(cfgLCHV->ListItems(match));
+        txtLCHVSearchBarcode->selectAll();
+    }
+}
+
+} // namespace qb
