@@ -625,6 +625,8 @@ void frmMonthEnd::LoadMonthlyContractList()
         row->setSubItems(k++, number(line->SubhireNum()));
         row->setChecked(true);
     }
+    // A row is placed by the sort when it is added, before its contract is written into it.
+    lvMonthlyCustomers->SortNow();
     sizeColumns(lvMonthlyCustomers);
 }
 
@@ -648,6 +650,7 @@ void frmMonthEnd::LoadRecoveryContractList()
         row->setSubItems(6, months.value(line->ContractID()));
         row->setChecked(true);
     }
+    lvRecoveryContracts->SortNow();
     sizeColumns(lvRecoveryContracts);
 }
 
