@@ -1,5 +1,10 @@
 #include "contracts/windows/frmMonthEnd/frmMonthEnd.h"
 
+#include "contracts/windows/frmMonthEndDialog.h"
+#include "controls/ModalHook.h"
+#include "controls/MonthEndLock.h"
+#include "controls/frmWaiting.h"
+
 #include "bookings/BookingFixture.h"
 #include "controls/ListView.h"
 #include "controls/TabbedDialog.h"
@@ -129,6 +134,64 @@ TEST_F(MonthEndWindowTest, TabsFollowTheBusinessKindAndAMonthlyContractIsTickedA
     EXPECT_EQ(list->ListItemCount(), 3);
     window.show();
     test::saveScreenshot(window, u"frmMonthEnd-monthly"_s);
+}
+
+// The daily-duration run: who may start it, what a cancelled options window leaves, and that the
+// month-end lock taken for the run is given back on its way out.
+TEST_F(MonthEndWindowTest, TheRunNeedsTheBranchToItselfTheOptionsAndTheLockAndGivesTheLockBack)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer) "
+                      u"VALUES (31, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, 301)"_s);
+    insertBooking(301, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, 31);
+    running(302, 31, u"2024-03-31"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, MonthlyBilled = False, MonthlyContainer = False, "
+                      u"MonthlyRecovery = False, FixedTerm = False, ContractID = 0, TaxCode = 1 WHERE BookingNumber = 301"_s);
+    const auto departure = [] { return count(u"SELECT DepartureDate FROM Bookings WHERE BookingNumber = 301"_s); };
+    const auto lockHeld = [] { return count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s); };
+    const int march31 = departure();
+    bool proceed = false;
+    int waits = 0;
+    modalHook<frmMonthEndDialog>() = [&](frmMonthEndDialog& d) { proceed ? d.btnProceed_Click() : d.btnCancel_Click(); };
+    modalHook<frmWaiting>() = [&](frmWaiting& w) {
+        ++waits;
+        w.HoldsLock = TakeMonthEndLock(*CompanyConnection());
+    };
+
+    frmMonthEnd window;
+    window.Form_Load();
+    ASSERT_EQ(window.lvFixedContracts->ListItemCount(), 2);
+
+    // Another user of the branch is signed in: refused before anything is asked.
+    ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName, BranchID, [Active]) VALUES (8, 'Ben', 5, True)"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Single access mode required."_s));
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(waits, 0);
+    EXPECT_TRUE(window.btnClose->isEnabled());
+    ExecuteCompanySql(u"UPDATE Users SET [Active] = False WHERE UserId = 8"_s);
+
+    // Cancelled options: no lock taken, none released, nothing moved.
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(departure(), march31);
+
+    // The lock held elsewhere: the wait gives up, nothing runs, and that lock is not released.
+    proceed = true;
+    ASSERT_TRUE(TakeMonthEndLock(*CompanyConnection()));
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(departure(), march31);
+    EXPECT_EQ(lockHeld(), 1);
+    ReleaseMonthEndLock(*CompanyConnection());
+
+    // Proceed with the lock: the contract runs on a day, the list is reloaded, the lock given back.
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(departure(), march31 + 1);
+    EXPECT_EQ(lockHeld(), 0);
+    EXPECT_EQ(window.lvFixedContracts->ListItemCount(), 0);
+    EXPECT_TRUE(window.btnUpdateSelectedFixed->isEnabled());
+    EXPECT_TRUE(window.btnClose->isEnabled());
 }
 
 } // namespace
