@@ -2,6 +2,7 @@
 
 #include "contracts/MonthEnd/MonthEndIncrement.h"
 #include "contracts/MonthEnd/MonthEndLists.h"
+#include "contracts/MonthEnd/MonthEndRunChecks.h"
 
 #include "MonthEndDatabase.h"
 #include "core/modGeneral/Printing.h"
@@ -109,6 +110,60 @@ TEST_F(MonthEndListsTest, ThePeriodIsFormedFromTheBoxesOrNotAtAll)
     period(u"x"_s, 3, u"2024"_s);
     EXPECT_FALSE(LoadFixedContractLines(state, 5));
     EXPECT_EQ(state.FixedListBookings.Count(), 0);
+}
+
+// The run's checks: one line per case, all ending on 31 March, the readings of the plant items.
+TEST_F(MonthEndListsTest, StaleHourReadingsAreListedForDueLinesWhoseItemsNeedThem)
+{
+    // A customer without a billing day is due on the month's last day; one unknown never is.
+    sql(u"INSERT INTO CustomerMaster ([Number], BillingInterval) VALUES ('C25', 25), ('C1', 0)"_s);
+    item(u"PLT1"_s, u"Serial"_s);
+    item(u"KIT1"_s, u"Serial"_s);
+    item(u"FREE"_s, u"Serial"_s);
+    sql(u"UPDATE Item SET ForceHourReading = True WHERE Code IN ('PLT1', 'KIT1')"_s);
+    sql(u"UPDATE Item SET KitItemMaster = 'KIT1' WHERE Code = 'FREE'"_s);
+    const DateTime m1 = day(2024, 3, 1), m31 = day(2024, 3, 31);
+    listed(7001, 71, u"PLT1"_s, u"L"_s, m1, m31);                                 // no reading
+    listed(7002, 72, u"PLT1"_s, u"L"_s, m1, m31);                                 // read on the day
+    listed(7003, 73, u"PLT1"_s, u"L"_s, m1, m31);                                 // read the day before
+    listed(7004, 74, u"KIT1"_s, u"L"_s, m1, m31);                                 // a kit master
+    listed(7005, 75, u"FREE"_s, u"L"_s, m1, m31);                                 // needs none
+    listed(7006, 76, u"NOITEM"_s, u"L"_s, m1, m31);                               // no Item row
+    listed(7007, 77, u"PLT1"_s, u"L"_s, m1, m31, u"ClientCode = 'C25'"_s);        // billed on the 25th
+    listed(7008, 78, u"PLT1"_s, u"L"_s, m1, m31, u"ClientCode = 'NOBODY'"_s);     // an unknown customer
+    for (const auto& [booking, date] : {std::pair{7002, "2024-03-31"}, std::pair{7003, "2024-03-30"}})
+        sql(u"INSERT INTO PlantHourReadings (ReadingDate, BookingNum, GroupNumber, ItemCode, CustCode) VALUES (#"_s +
+            QString::fromLatin1(date) + u"#, "_s + SqlNumber(booking) + u", "_s + SqlNumber(booking - 6930) +
+            u", 'PLT1', 'C1')"_s);
+    period(u"31"_s, 3, u"2024"_s);
+    ASSERT_TRUE(LoadFixedContractLines(state, 5));
+
+    const RunCheckPage page = StaleHourReadingsPage(state, u"March"_s);
+    EXPECT_EQ(page.findings, 2);
+    const QString text = page.lines.join(u'\n');
+    EXPECT_TRUE(text.contains(u"<td align = 'left'><font size = 2>7001</font></td>"_s));
+    EXPECT_TRUE(text.contains(u"<td align = 'left'><font size = 2>No Hours Captured</font></td>"_s));
+    EXPECT_TRUE(text.contains(u"<td align = 'left'><font size = 2>30/03/2024</font></td>"_s));
+    for (const char* absent : {"7002", "7004", "7005", "7006", "7007", "7008"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(absent))) << absent;
+    EXPECT_EQ(page.lines.value(4), u"<h2 align = 'center'>For The Month Of March of 2024</h2>"_s);
+    EXPECT_EQ(page.lines.last(), u"</html>"_s);
+}
+
+TEST_F(MonthEndListsTest, AnOpenHygieneServiceOnTheCustomersSiteIsListedAndTheCodeMatchesOnlyItself)
+{
+    sql(u"INSERT INTO CustomerMaster ([Number], BillingInterval) VALUES ('C_1', 0)"_s);
+    listed(7101, 81, u"TRL1"_s, u"L"_s, day(2024, 3, 1), day(2024, 3, 31), u"ClientCode = 'C_1'"_s);
+    sql(u"INSERT INTO HygieneServiceHistory (BookingNumber, ItemCode, BranchID, OnService, CapturedUserID, SiteNumber) "
+        u"VALUES (7101, 'TRL1', 5, True, 7, 'CX1-02')"_s);   // another customer's site: "_" is no wildcard
+    period(u"31"_s, 3, u"2024"_s);
+    ASSERT_TRUE(LoadFixedContractLines(state, 5));
+    EXPECT_EQ(OpenHygieneServicesPage(state, u"March"_s, 5).findings, 0);
+    sql(u"INSERT INTO HygieneServiceHistory (BookingNumber, ItemCode, BranchID, OnService, CapturedUserID, SiteNumber) "
+        u"VALUES (7101, 'TRL1', 5, True, 7, 'C_1-01'), (7101, 'TRL1', 6, True, 7, 'C_1-01')"_s);
+    const RunCheckPage page = OpenHygieneServicesPage(state, u"March"_s, 5);
+    EXPECT_EQ(page.findings, 1);
+    EXPECT_TRUE(page.lines.join(u'\n').contains(u"<td align = 'left'><font size = 2>C_1-01 - </font></td>"_s));
 }
 
 class IncrementTest : public MonthEndListsTest {

@@ -92,15 +92,7 @@ struct Run {
         return ok;
     }
 
-    // The customer's billing day in the run's month (a day past the month's end runs into the
-    // next month), or the month's last day for a customer without one.
-    DateTime periodEnd(std::int16_t billingDay) const
-    {
-        const QDate first(year, month + 1, 1);
-        if (billingDay == 0 || billingDay == -1)
-            return DateTime::fromDate(first.addMonths(1).addDays(-1));
-        return DateTime::fromDate(first.addDays(billingDay - 1));
-    }
+    DateTime periodEnd(std::int16_t billingDay) const { return BillingPeriodEnd(year, month, billingDay); }
 };
 
 } // namespace
@@ -185,6 +177,14 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
 
     if (state.BookingFailureCount() > 0 || state.SubhireFailureCount() > 0)
         ShowIncrementFailureList(state);
+}
+
+DateTime BillingPeriodEnd(int year, std::int16_t month, std::int16_t billingDay)
+{
+    const QDate first(year, month + 1, 1);
+    if (billingDay == 0 || billingDay == -1)
+        return DateTime::fromDate(first.addMonths(1).addDays(-1));
+    return DateTime::fromDate(first.addDays(billingDay - 1));
 }
 
 DateTime LastUnprocessedBulkDate(const clsReservation& line)

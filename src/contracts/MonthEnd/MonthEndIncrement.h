@@ -23,6 +23,10 @@ inline const QString IncrementOverlapText = QStringLiteral("Increment will cause
 // list is shown at the end when anything failed.
 void IncrementFixedContracts(MonthEndState& state, const std::function<void(int, int)>& progress = {});
 
+// The customer's billing day in the run's month (a day past the month's end runs into the next
+// month), or the month's last day for a customer without one (0) or unknown (-1).
+DateTime BillingPeriodEnd(int year, std::int16_t month, std::int16_t billingDay);
+
 // The latest movement of the line's long-term contract that no month end has billed yet; the
 // zero date when there is none.
 DateTime LastUnprocessedBulkDate(const clsReservation& line);

@@ -4,6 +4,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/MonthEnd/MonthEndIncrement.h"
 #include "contracts/MonthEnd/MonthEndLists.h"
+#include "contracts/MonthEnd/MonthEndRunChecks.h"
 #include "contracts/windows/WindowParts.h"
 #include "contracts/windows/frmMonthEndDialog.h"
 #include "controls/ControlHelpers.h"
@@ -20,6 +21,7 @@
 #include "core/modGeneral/BranchFlags.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Calendar.h"
+#include "core/modGeneral/Printing.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/windows/MainWindowTargets.h"
@@ -775,8 +777,39 @@ void frmMonthEnd::btnUpdateSelectedFixed_Click()
         syncState();
         if (!FormPeriodDate(m_state))
             return;
-        btnUpdateSelectedFixed->setEnabled(false);
         const std::int32_t kind = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
+        const bool demo = Parameters() && Parameters()->DemoMode();
+        const QString month = cboCurrentMonth->currentText();
+        if (kind == 0 || kind == 2) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const RunCheckPage readings = StaleHourReadingsPage(m_state, month);
+            const QString file = WriteRunCheckPage(u"HourReadings.html"_s, readings.lines);
+            QApplication::restoreOverrideCursor();
+            if (readings.findings > 0 && !demo) {
+                if (ui::prompts().msgBox(u"Hour Readings for Selected Item(s) not up to date!\n"
+                                         u"Would you like a report of all Readings not up to date?"_s,
+                                         ui::vbYesNo) == ui::vbYes)
+                    OpenDocument(file);
+                return;
+            }
+        }
+        if (kind == 0 || kind == 6) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const RunCheckPage services = OpenHygieneServicesPage(m_state, month, m_branchId);
+            const QString file = WriteRunCheckPage(u"Hygiene.html"_s, services.lines);
+            QApplication::restoreOverrideCursor();
+            if (services.findings > 0 && !demo) {
+                if (ui::prompts().msgBox(u"There are Unupdated Hygiene Services for the Selected Item(s)!\n"
+                                         u"Would you like a report of all Unupdated Hygiene Services?"_s,
+                                         ui::vbExclamation | ui::vbYesNo) == ui::vbYes)
+                    OpenDocument(file);
+                if (ui::prompts().msgBox(u"Would you like to proceed with the Month End Process?\n"
+                                         u"Please Note that once rolled over, these Unupdated Hygiene Services can not be updated!"_s,
+                                         ui::vbQuestion | ui::vbYesNo) != ui::vbYes)
+                    return;
+            }
+        }
+        btnUpdateSelectedFixed->setEnabled(false);
         frmMonthEndDialog options(this);
         options.ShowDialogForFixedContracts();
         if (kind == 0 || kind == 2)
