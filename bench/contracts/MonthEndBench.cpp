@@ -4,6 +4,10 @@
 // deposit holding money, every fifth with a rain day; a public holiday on the first continued day.
 // Date pinned at 31 March 2024, the billing date of every contract.
 //
+// BM_IncrementOverBareWrites: the daily-duration increment of the whole list (IncrementFixedContracts
+// on the lines of branch 1 ending on the day, loaded as the window loads them: every line's overlap
+// test, each contract's continuation and lock), against the rows it wrote replayed in the same way.
+//
 // BM_ContinuationOverBareInserts: the continuation of every contract (ContinueReservation, one
 // transaction per contract, as the increment runs it), and the rows it wrote (inserted and
 // updated, taken once from a first run) replayed with prepared statements straight on SQLite in
@@ -12,6 +16,8 @@
 
 #include "bookings/clsReservation.h"
 #include "contracts/MonthEnd/MonthEndContinuation.h"
+#include "contracts/MonthEnd/MonthEndIncrement.h"
+#include "contracts/MonthEnd/MonthEndLists.h"
 #include "contracts/MonthEnd/MonthEndState.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -125,6 +131,13 @@ const Company& company()
                         {b + 1, client, k});
         c->containers.push_back(b);
     }
+    // As the record classes store them: every line of branch 1 with its flags written, and every
+    // customer billed on the month's last day.
+    db->execute(u"UPDATE Bookings SET BranchID = 1, MonthlyBilled = False, MonthlyContainer = False, "
+                u"MonthlyRecovery = False, FixedTerm = False, ContractID = 0"_s);
+    for (int k = 0; k < 2000; ++k)
+        db->execute(u"INSERT INTO CustomerMaster ([Number], BillingInterval) VALUES (?, 0)"_s,
+                    {u"C%1"_s.arg(k, 4, 10, QLatin1Char('0'))});
     // The counters start above the rows that stand.
     for (const auto& [key, value] : {std::pair{u"BookingNumber"_s, 10 * n + 10}, std::pair{u"GroupNumber"_s, n},
                                      std::pair{u"LCHVMainID"_s, n}}) {
@@ -332,6 +345,28 @@ RunResult continueAll(const QString& path)
     return r;
 }
 
+RunResult incrementAll(const QString& path)
+{
+    CompanyConnection() = db::openFileDatabase(path, Password);
+    setUpGlobals();
+    MonthEndState state;
+    state.CurrentDayText = u"31"_s;
+    state.CurrentMonth = 2;
+    state.CurrentYearText = u"2024"_s;
+    const auto start = std::chrono::steady_clock::now();
+    LoadFixedContractLines(state, 1);
+    {
+        const PublicHolidayScope holidays;
+        IncrementFixedContracts(state);
+    }
+    RunResult r;
+    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.failures = state.BookingFailureCount();
+    CompanyConnection()->close();
+    CompanyConnection().reset();
+    return r;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -365,6 +400,33 @@ void BM_ContinuationOverBareInserts(benchmark::State& state)
     state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
 }
 BENCHMARK(BM_ContinuationOverBareInserts)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_IncrementOverBareWrites(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const int n = contractCount();
+    const QString first = freshCopy(dir, u"first.mdb"_s);
+    const RunResult warm = incrementAll(first);
+    const std::vector<Write> writes = writtenRows(first);
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString a = freshCopy(dir, u"run.mdb"_s);
+        state.ResumeTiming();
+        runs.push_back(incrementAll(a).ms);
+        state.PauseTiming();
+        const QString b = freshCopy(dir, u"bare.mdb"_s);
+        state.ResumeTiming();
+        bares.push_back(replay(b, writes, n));
+    }
+    state.counters["contracts"] = n;
+    state.counters["rows_written"] = static_cast<double>(writes.size());
+    state.counters["failures"] = warm.failures;
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+}
+BENCHMARK(BM_IncrementOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -29,4 +29,9 @@ bool TakeMonthEndLock(db::Connection& connection)
     return true;
 }
 
+void ReleaseMonthEndLock(db::Connection& connection)
+{
+    connection.execute(u"UPDATE WaitingLock SET LockStatus = ? WHERE LockKey = 'RB'"_s, {Variant(false)});
+}
+
 } // namespace qb

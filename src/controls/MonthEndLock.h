@@ -12,4 +12,7 @@ class Connection;
 // cannot both take it; a missing row is added, taken. True when this workstation now holds it.
 bool TakeMonthEndLock(db::Connection& connection);
 
+// Releases it: only a run that took it calls this.
+void ReleaseMonthEndLock(db::Connection& connection);
+
 } // namespace qb

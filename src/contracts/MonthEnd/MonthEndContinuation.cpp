@@ -325,13 +325,19 @@ struct Continuation {
 
 } // namespace
 
-bool ContinueReservation(MonthEndState& state, clsReservation& containerLine)
+bool ContinueReservation(MonthEndState& state, clsReservation& containerLine) { return ContinueReservation(state, containerLine, {}); }
+
+bool ContinueReservation(MonthEndState& state, clsReservation& containerLine, const ContractSteps& steps)
 {
     ContractFailureReport report{&state, containerLine.GroupNumber(),
                                  hireNumberLog(containerLine, u"ContinueReservation"_s)};
     return RunContractGuarded(report, [&] {
-        Continuation run{state, containerLine, {}, {}};
-        run.run();
+        if (!steps.before || steps.before()) {
+            Continuation run{state, containerLine, {}, {}};
+            run.run();
+        }
+        if (steps.after)
+            steps.after();
     });
 }
 
@@ -468,9 +474,19 @@ void extendContract(MonthEndState& state, clsReservation& p)
 
 bool ContinueDailyReservation(MonthEndState& state, clsReservation& containerLine)
 {
+    return ContinueDailyReservation(state, containerLine, {});
+}
+
+bool ContinueDailyReservation(MonthEndState& state, clsReservation& containerLine, const ContractSteps& steps)
+{
     ContractFailureReport report{&state, containerLine.GroupNumber(),
                                  hireNumberLog(containerLine, u"ContinueDailyReservation"_s)};
-    return RunContractGuarded(report, [&] { extendContract(state, containerLine); });
+    return RunContractGuarded(report, [&] {
+        if (!steps.before || steps.before())
+            extendContract(state, containerLine);
+        if (steps.after)
+            steps.after();
+    });
 }
 
 // ---- Monthly roll-over ----

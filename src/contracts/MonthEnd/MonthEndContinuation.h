@@ -7,6 +7,8 @@
 // - ContinueReservation: the lines end on the billing date and continue in a new contract.
 // - ContinueDailyReservation: the lines run on by one day in the same contract.
 
+#include <functional>
+
 namespace qb {
 
 class MonthEndState;
@@ -19,5 +21,15 @@ bool ContinueMonthlyContract(MonthEndState& state, clsGroupReservation& contract
 // The contract's deposit container line names the contract. True when nothing failed.
 bool ContinueReservation(MonthEndState& state, clsReservation& containerLine);
 bool ContinueDailyReservation(MonthEndState& state, clsReservation& containerLine);
+
+// A caller's own steps inside the contract's transaction, so that a check that guards the
+// continuation and a write that closes it are rolled back or kept with it: before (false holds
+// the contract back and nothing is continued) and after (also when it was held back).
+struct ContractSteps {
+    std::function<bool()> before;
+    std::function<void()> after;
+};
+bool ContinueReservation(MonthEndState& state, clsReservation& containerLine, const ContractSteps& steps);
+bool ContinueDailyReservation(MonthEndState& state, clsReservation& containerLine, const ContractSteps& steps);
 
 } // namespace qb

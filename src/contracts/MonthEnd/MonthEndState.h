@@ -27,20 +27,26 @@ public:
     DateTime PeriodDate;
     DateTime PeriodEndDate;
 
-    // The period boxes: list position 0 is January; the year as typed.
+    // The period boxes: list position 0 is January; the day and the year as typed.
     std::int16_t CurrentMonth = 0;
     QString CurrentYearText;
+    QString CurrentDayText;
 
     // chkMonthlyFixedPriceIncrease, chkSuppress.
     bool MonthlyFixedPriceIncrease = false;
     bool SuppressContinueDialog = false;
-    // Every non-container line of the monthly contract at hand has quantity 0.
+    // Every non-container line of the contract being continued has quantity 0 (the daily
+    // extension closes such a contract once its last volume has gone back).
     bool ContractLinesEmpty = false;
 
     // The options taken from the month-end options dialog when a run starts.
     bool PrintDetailedPreImportList = false;
     bool ContinueReservations = false;
     bool PrintUpdatedInvoices = false;
+
+    // The daily-duration (fixed-contract) and recovery lists.
+    collReservations FixedListBookings;
+    collReservations RecoveryListBookings;
 
     // The monthly and split-period lists and the booking numbers ticked in them.
     collReservations MonthlyListBookings;

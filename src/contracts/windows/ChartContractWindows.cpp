@@ -16,6 +16,7 @@
 #include "contracts/windows/frmCrossHireMatrices.h"
 #include "contracts/windows/frmDepositInterestManager.h"
 #include "contracts/windows/frmSellingPricesUpdate.h"
+#include "contracts/windows/frmMonthEnd/frmMonthEnd.h"
 #include "contracts/windows/frmSetupDepInterestRates.h"
 #include "controls/ModalHook.h"
 #include "items/windows/frmItemCreate.h"
@@ -93,6 +94,8 @@ void InstallChartContractWindows()
         frmSellingPricesUpdate window;
         showModal(window);
     };
+    // Process menu: "Recurring Billing".
+    InstallMonthEndWindow();
 }
 
 } // namespace qb

@@ -188,6 +188,9 @@ Table bookingsTable()
                                      u"Status"_s, u"SubhireNum"_s, u"InvoiceNum"_s, u"GroupNumber"_s}});
     // A contract's lines in booking order (clsGroupReservation's lines, every month-end run).
     t.indexes.push_back({.name = u"ByContract"_s, .columns = {u"GroupNumber"_s, u"BookingNumber"_s}});
+    // The increment's overlap test of every listed line ("SELECT * FROM Bookings WHERE ItemCode = '...'
+    // AND ArrivalDate <= #d# AND DepartureDate >= #d# AND BookingNumber <> n AND Status <> 'C'").
+    t.indexes.push_back({.name = u"ByItemDeparture"_s, .columns = {u"ItemCode"_s, u"DepartureDate"_s}});
     return t;
 }
 

@@ -9,11 +9,13 @@
 #include "platform/types/Variant.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace qb::db {
 
@@ -27,6 +29,21 @@ struct ColumnInfo {
     QString originColumn;
 };
 
+// Result columns by name: as the statement spells it, and case-folded; the first column of a
+// name wins.
+inline QHash<QString, int> columnIndexOf(const std::vector<ColumnInfo>& columns)
+{
+    QHash<QString, int> byName;
+    byName.reserve(static_cast<qsizetype>(columns.size()) * 2);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        const QString& name = columns[static_cast<std::size_t>(i)].name;
+        for (const QString& key : {name, name.toCaseFolded()})
+            if (!byName.contains(key))
+                byName.insert(key, i);
+    }
+    return byName;
+}
+
 // A prepared statement with its parameters bound, positioned before its first row.
 class Statement {
 public:
@@ -34,6 +51,9 @@ public:
 
     virtual int columnCount() const = 0;
     virtual const ColumnInfo& column(int index) const = 0;
+    // The columns by name (columnIndexOf), when the driver keeps it with a prepared statement
+    // used again; null when the reader must build it.
+    virtual const QHash<QString, int>* columnIndex() const { return nullptr; }
 
     // Moves to the next row; false once past the last (and for a statement that returns none).
     virtual bool next() = 0;

@@ -281,15 +281,18 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, std::unique_ptr<Sta
     d->open = true;
 
     const int n = d->statement->columnCount();
+    d->columns.reserve(static_cast<std::size_t>(n));
+    d->fields.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         d->columns.push_back(d->statement->column(i));
         d->attributes.push_back(fieldattr::MayBeNull | fieldattr::IsNullable);
         d->fields.push_back(std::unique_ptr<Field>(new Field(this, i)));
-        // Found by the name as the statement spells it, or without regard to case.
-        for (const QString& key : {d->columns.back().name, d->columns.back().name.toCaseFolded()})
-            if (!d->byName.contains(key))
-                d->byName.insert(key, i);
     }
+    // Found by the name as the statement spells it, or without regard to case.
+    if (const QHash<QString, int>* kept = d->statement->columnIndex())
+        d->byName = *kept;
+    else
+        d->byName = columnIndexOf(d->columns);
 
     // Which base table each field comes from, and how its rows are found again.
     d->tableOfField.assign(static_cast<std::size_t>(n), -1);

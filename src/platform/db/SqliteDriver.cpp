@@ -4,6 +4,7 @@
 #include "platform/db/JetTypes.h"
 #include "platform/db/NetworkShare.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/StatementCache.h"
 #include "platform/db/WriteQueue.h"
 
 #include <QFileInfo>
@@ -106,31 +107,58 @@ QString jetColumnName(const QString& name)
     return name;
 }
 
+ColumnList columnsOf(sqlite3_stmt* st)
+{
+    auto set = std::make_shared<ColumnSet>();
+    const int n = sqlite3_column_count(st);
+    set->columns.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        ColumnInfo c;
+        c.name = jetColumnName(QString::fromUtf8(sqlite3_column_name(st, i)));
+        if (const char* d = sqlite3_column_decltype(st, i))
+            c.declaredType = QString::fromUtf8(d);
+        if (const char* t = sqlite3_column_table_name(st, i))
+            c.originTable = QString::fromUtf8(t);
+        if (const char* o = sqlite3_column_origin_name(st, i))
+            c.originColumn = QString::fromUtf8(o);
+        const ColumnType type = typeOfDeclared(c.declaredType);
+        c.type = type.type;
+        c.definedSize = type.definedSize;
+        set->columns.push_back(std::move(c));
+    }
+    set->byName = columnIndexOf(set->columns);
+    return set;
+}
+
+} // namespace
+
 class SqliteStatement final : public Statement {
 public:
-    SqliteStatement(sqlite3* db, sqlite3_stmt* st) : m_db(db), m_st(st)
+    SqliteStatement(sqlite3* db, sqlite3_stmt* st, ColumnList columns = nullptr)
+        : m_db(db), m_st(st), m_columnList(columns ? std::move(columns) : columnsOf(st)), m_columns(m_columnList->columns)
     {
-        const int n = sqlite3_column_count(st);
-        m_columns.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            ColumnInfo c;
-            c.name = jetColumnName(QString::fromUtf8(sqlite3_column_name(st, i)));
-            if (const char* d = sqlite3_column_decltype(st, i))
-                c.declaredType = QString::fromUtf8(d);
-            if (const char* t = sqlite3_column_table_name(st, i))
-                c.originTable = QString::fromUtf8(t);
-            if (const char* o = sqlite3_column_origin_name(st, i))
-                c.originColumn = QString::fromUtf8(o);
-            const ColumnType type = typeOfDeclared(c.declaredType);
-            c.type = type.type;
-            c.definedSize = type.definedSize;
-            m_columns.push_back(std::move(c));
-        }
-        m_cells.assign(static_cast<std::size_t>(n), nullptr);
+        m_cells.assign(m_columns.size(), nullptr);
     }
-    ~SqliteStatement() override { sqlite3_finalize(m_st); }
+    ~SqliteStatement() override
+    {
+        if (m_home)
+            m_home->give(m_key, {m_st, m_columnList, m_generation});
+        else
+            sqlite3_finalize(m_st);
+    }
+
+    // From now on the statement goes back to the cache when destroyed, not finalized.
+    void keepIn(std::shared_ptr<StatementCache> home, QByteArray key, std::uint64_t generation)
+    {
+        m_home = std::move(home);
+        m_key = std::move(key);
+        m_generation = generation;
+    }
+
+    sqlite3_stmt* handle() const { return m_st; }
 
     int columnCount() const override { return static_cast<int>(m_columns.size()); }
+    const QHash<QString, int>* columnIndex() const override { return &m_columnList->byName; }
     const ColumnInfo& column(int index) const override { return m_columns.at(static_cast<std::size_t>(index)); }
 
     bool next() override
@@ -253,12 +281,14 @@ private:
 
     sqlite3* m_db;
     sqlite3_stmt* m_st;
-    std::vector<ColumnInfo> m_columns;
+    ColumnList m_columnList;
+    const std::vector<ColumnInfo>& m_columns;
     mutable std::vector<sqlite3_value*> m_cells;
     bool m_done = false;
+    std::shared_ptr<StatementCache> m_home;
+    QByteArray m_key;
+    std::uint64_t m_generation = 0;
 };
-
-} // namespace
 
 void throwSqliteError(sqlite3* db, int rc, const QString& context)
 {
@@ -370,7 +400,10 @@ std::unique_ptr<SqliteDriver> SqliteDriver::open(const QString& path, const QStr
     return driver;
 }
 
-SqliteDriver::SqliteDriver(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+SqliteDriver::SqliteDriver(sqlite3* db, const QString& path)
+    : m_db(db), m_path(path), m_cache(std::make_shared<StatementCache>())
+{
+}
 
 SqliteDriver::~SqliteDriver() { close(); }
 
@@ -387,6 +420,8 @@ void SqliteDriver::close()
     if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_queue.reset();
+    m_cache->close();
+    m_primaryKeys.clear();
     // Statements still held by recordsets keep the handle alive until they are finalized.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -399,10 +434,44 @@ sqlite3* SqliteDriver::requireDb() const
     return m_db;
 }
 
+std::unique_ptr<SqliteStatement> SqliteDriver::cachedStatement(const QByteArray& text, const QList<Variant>& params)
+{
+    sqlite3* db = requireDb();
+    if (!StatementCache::isCacheable(text))
+        return nullptr;
+    QByteArray key;
+    QList<Variant> bound;
+    if (!StatementCache::liftLiterals(text, params, key, bound))
+        return nullptr;
+    CachedStatement kept = m_cache->take(key);
+    if (kept.statement) {
+        auto statement = std::make_unique<SqliteStatement>(db, kept.statement, std::move(kept.columns));
+        statement->keepIn(m_cache, std::move(key), kept.generation);
+        bindAll(db, statement->handle(), bound);
+        return statement;
+    }
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    // A text that does not prepare with its values lifted (a value where SQLite takes no
+    // parameter) runs as written, uncached, and reports its own errors there.
+    if (sqlite3_prepare_v2(db, key.constData(), static_cast<int>(key.size()), &st, &tail) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    auto statement = std::make_unique<SqliteStatement>(db, st);
+    if (tail && !onlySpace(tail))
+        return nullptr;   // several statements: run apart, uncached
+    statement->keepIn(m_cache, std::move(key), kept.generation);
+    bindAll(db, st, bound);
+    return statement;
+}
+
 std::unique_ptr<Statement> SqliteDriver::prepare(const QString& sql, const QList<Variant>& params)
 {
     sqlite3* db = requireDb();
     const QByteArray text = sql.toUtf8();
+    if (auto kept = cachedStatement(text, params))
+        return kept;
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st, &tail);
@@ -418,10 +487,50 @@ std::unique_ptr<Statement> SqliteDriver::prepare(const QString& sql, const QList
     return statement;
 }
 
+namespace {
+// A write outside a transaction takes its turn for the lock, and hands it on when done.
+struct QueueTurn {
+    WriteQueue* queue = nullptr;
+    QueueTurn(WriteQueue* q, sqlite3* db, sqlite3_stmt* st, int timeoutMs)
+    {
+        if (q && sqlite3_get_autocommit(db) && !sqlite3_stmt_readonly(st)) {
+            q->enter(std::chrono::milliseconds(timeoutMs));
+            queue = q;
+        }
+    }
+    ~QueueTurn()
+    {
+        if (queue)
+            queue->leave();
+    }
+    QueueTurn(const QueueTurn&) = delete;
+    QueueTurn& operator=(const QueueTurn&) = delete;
+};
+} // namespace
+
 std::int64_t SqliteDriver::execute(const QString& sql, const QList<Variant>& params)
 {
     sqlite3* db = requireDb();
     const QByteArray text = sql.toUtf8();
+    if (auto kept = cachedStatement(text, params)) {
+        QueueTurn turn(m_queue.get(), db, kept->handle(), kBusyTimeoutMs);
+        const int before = sqlite3_total_changes(db);
+        while (kept->next()) {
+        }
+        return sqlite3_total_changes(db) != before ? sqlite3_changes(db) : 0;
+    }
+    // DDL and scripts: what is cached may describe tables as they were.
+    const bool schema = StatementCache::mayChangeSchema(text);
+    if (schema)
+        clearStatementCache();
+    struct ClearAfter {
+        SqliteDriver* driver;
+        ~ClearAfter()
+        {
+            if (driver)
+                driver->clearStatementCache();
+        }
+    } clearAfter{schema ? this : nullptr};
     const char* p = text.constData();
     std::int64_t changed = 0;
     bool first = true;
@@ -440,18 +549,7 @@ std::int64_t SqliteDriver::execute(const QString& sql, const QList<Variant>& par
             bindAll(db, st, params);
         else if (!params.isEmpty())
             throw dbError(err::AdoFail, QStringLiteral("Parameters are bound to a single statement only."));
-        // A write outside a transaction takes its turn for the lock, and hands it on when done.
-        const bool queued = m_queue && sqlite3_get_autocommit(db) && !sqlite3_stmt_readonly(st);
-        if (queued)
-            m_queue->enter(std::chrono::milliseconds(kBusyTimeoutMs));
-        struct Leave {
-            WriteQueue* queue;
-            ~Leave()
-            {
-                if (queue)
-                    queue->leave();
-            }
-        } leave{queued ? m_queue.get() : nullptr};
+        QueueTurn turn(m_queue.get(), db, st, kBusyTimeoutMs);
         const int before = sqlite3_total_changes(db);
         while (guard.next()) {
         }
@@ -462,6 +560,14 @@ std::int64_t SqliteDriver::execute(const QString& sql, const QList<Variant>& par
     }
     return changed;
 }
+
+void SqliteDriver::clearStatementCache()
+{
+    m_cache->clear();
+    m_primaryKeys.clear();
+}
+
+const StatementCache& SqliteDriver::statementCache() const { return *m_cache; }
 
 Variant SqliteDriver::lastInsertId()
 {
@@ -500,6 +606,17 @@ void SqliteDriver::rollback()
 }
 
 QStringList SqliteDriver::primaryKey(const QString& table)
+{
+    // Asked on every updatable recordset's open; kept until the schema changes.
+    const QString folded = table.toCaseFolded();
+    if (const auto found = m_primaryKeys.constFind(folded); found != m_primaryKeys.constEnd())
+        return *found;
+    QStringList keys = readPrimaryKey(table);
+    m_primaryKeys.insert(folded, keys);
+    return keys;
+}
+
+QStringList SqliteDriver::readPrimaryKey(const QString& table)
 {
     auto st = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)), {});
     QList<std::pair<int, QString>> keys;

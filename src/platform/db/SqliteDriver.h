@@ -4,6 +4,8 @@
 
 #include "platform/db/Driver.h"
 
+#include <QHash>
+
 #include <memory>
 
 struct sqlite3;
@@ -11,6 +13,8 @@ struct sqlite3;
 namespace qb::db {
 
 class WriteQueue;
+class StatementCache;
+class SqliteStatement;
 
 class SqliteDriver final : public Driver {
 public:
@@ -38,6 +42,11 @@ public:
 
     sqlite3* handle() const { return m_db; }
 
+    // Prepared statements kept by their text (see StatementCache.h); cleared by DDL run here.
+    // A schema change made around this driver (on its handle) must clear it.
+    void clearStatementCache();
+    const StatementCache& statementCache() const;
+
     // The SQLCipher version the process loaded ("3.4.1"); empty when it is not SQLCipher.
     static QString cipherVersion(sqlite3* db);
     // Sets the key and pins the encryption settings; before the first read of a file.
@@ -47,10 +56,16 @@ private:
     SqliteDriver(sqlite3* db, const QString& path);
     sqlite3* requireDb() const;
     static int onBusy(void* driver, int attempt);
+    // The statement for a single cacheable text, kept or newly prepared, its parameters and
+    // lifted literals bound; null when the text is not cacheable (or holds several statements).
+    QStringList readPrimaryKey(const QString& table);
+    std::unique_ptr<SqliteStatement> cachedStatement(const QByteArray& text, const QList<Variant>& params);
 
     sqlite3* m_db;
     QString m_path;
     std::unique_ptr<WriteQueue> m_queue;
+    std::shared_ptr<StatementCache> m_cache;
+    QHash<QString, QStringList> m_primaryKeys;   // by case-folded table name
 };
 
 // Raises the connection's last error as the ADO error the system expects.

@@ -1,0 +1,198 @@
+#include "contracts/windows/frmMonthEnd/frmMonthEnd.h"
+
+#include "contracts/windows/frmMonthEndDialog.h"
+#include "controls/ModalHook.h"
+#include "controls/MonthEndLock.h"
+#include "controls/frmWaiting.h"
+
+#include "bookings/BookingFixture.h"
+#include "controls/ListView.h"
+#include "controls/TabbedDialog.h"
+#include "controls/TextBox.h"
+#include "core/modGeneral/BranchTable.h"
+#include "platform/system/Regional.h"
+#include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+class MonthEndWindowTest : public test::BookingFixture {
+protected:
+    void SetUp() override
+    {
+        BookingFixture::SetUp();
+        clock::pin(DateTime::fromDate(QDate(2024, 3, 31), QTime(9, 0)));
+        ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country) VALUES (5, 'Stellenbosch', 'Winelands'), "
+                          u"(6, 'Paarl', 'Winelands')"_s);
+        ExecuteCompanySql(u"UPDATE Users SET BranchID = 5 WHERE UserId = 7"_s);
+        CurrentUser()->LoadFromId(7);
+        LoadBranchTable();
+        Parameters()->setThisDatabaseManages(0);
+    }
+    void TearDown() override
+    {
+        clock::unpin();
+        BranchTable().clear();
+    }
+    static void running(std::int32_t number, std::int32_t group, const QString& departure, std::int32_t branch = 5,
+                        const QString& flags = QString())
+    {
+        insertBooking(number, u"TRL"_s + QString::number(number), u"L"_s, u"2024-03-01"_s, departure, group);
+        ExecuteCompanySql(u"UPDATE Bookings SET BranchID = "_s + QString::number(branch) +
+                          u", MonthlyBilled = False, MonthlyContainer = False, MonthlyRecovery = False, "
+                          u"FixedTerm = False, ContractID = 0, QtyMain = 2"_s +
+                          (flags.isEmpty() ? QString() : u", "_s + flags) +
+                          u" WHERE BookingNumber = "_s + QString::number(number));
+    }
+    static QStringList rows(const ListView* list, int subItem)
+    {
+        QStringList out;
+        for (int i = 1; i <= list->ListItemCount(); ++i)
+            out << list->ListItems(i)->Text() + u":"_s + list->ListItems(i)->SubItems(subItem) +
+                       (list->ListItems(i)->Checked() ? u"+"_s : u"-"_s);
+        return out;
+    }
+};
+
+TEST_F(MonthEndWindowTest, OpensOnTodayAndTheUsersBranchWithItsDailyLinesAndADayBoxThatIsNeverEmpty)
+{
+    running(101, 11, u"2024-03-31"_s);
+    running(102, 12, u"2024-03-31"_s, 6);   // another branch
+    running(103, 13, u"2024-03-30"_s);      // ends the day before
+    frmMonthEnd window;
+    window.Form_Load();
+    EXPECT_EQ(window.windowTitle(), u"Recurring Billing"_s);
+    EXPECT_EQ(window.txtCurrentDay->text(), u"31"_s);
+    EXPECT_EQ(window.cboCurrentMonth->currentText(), u"March"_s);
+    EXPECT_EQ(window.txtCurrentYear->text(), u"2024"_s);
+    EXPECT_EQ(window.cboBranches->currentText(), u"Stellenbosch, Winelands"_s);
+    EXPECT_FALSE(window.cboBranches->isEnabled());
+    EXPECT_EQ(rows(window.lvFixedContracts, 1), QStringList{u"101:11+"_s});
+    EXPECT_EQ(window.lvFixedContracts->ColumnHeaderText(3), u"Customer Code"_s);
+
+    window.txtCurrentDay->setText(QString());   // emptied: day 1, and the list for day 1
+    EXPECT_EQ(window.txtCurrentDay->text(), u"1"_s);
+    EXPECT_EQ(window.lvFixedContracts->ListItemCount(), 0);
+    window.txtCurrentDay->setText(u"30"_s);
+    EXPECT_EQ(rows(window.lvFixedContracts, 1), QStringList{u"103:13+"_s});
+    window.txtCurrentDay->setText(u"0"_s);
+    EXPECT_EQ(window.txtCurrentDay->text(), u"1"_s);
+    window.txtCurrentDay->setText(u"x"_s);   // no number: nothing listed, nothing refused
+    EXPECT_EQ(window.lvFixedContracts->ListItemCount(), 0);
+    window.txtCurrentDay->setText(u"31"_s);
+    window.btnSelectNoneFixedContracts->click();
+    EXPECT_EQ(rows(window.lvFixedContracts, 1), QStringList{u"101:11-"_s});
+    window.btnSelectAllFixedContracts->click();
+    EXPECT_EQ(rows(window.lvFixedContracts, 1), QStringList{u"101:11+"_s});
+
+    // The split-period list works by month: no day box on its tab.
+    window.ssTab1->setTab(1);
+    EXPECT_TRUE(window.txtCurrentDay->isHidden());
+    window.ssTab1->setTab(0);
+    EXPECT_FALSE(window.txtCurrentDay->isHidden());
+    test::checkFirstSize(window, u"frmMonthEnd"_s);
+}
+
+TEST_F(MonthEndWindowTest, TabsFollowTheBusinessKindAndAMonthlyContractIsTickedAsAWhole)
+{
+    for (const int kind : {1, 5}) {
+        Parameters()->setThisDatabaseManages(kind);
+        frmMonthEnd window;
+        window.Form_Load();
+        window.Form_Activate();
+        EXPECT_EQ(window.ssTab1->TabVisible(2), kind == 5) << kind;
+        EXPECT_EQ(window.ssTab1->TabVisible(3), kind == 5) << kind;
+    }
+    running(201, 21, u"2024-03-31"_s, 5, u"MonthlyBilled = True"_s);
+    running(202, 21, u"2024-03-31"_s, 5, u"MonthlyBilled = True"_s);
+    running(203, 22, u"2024-03-31"_s, 6, u"MonthlyContainer = True"_s);
+    frmMonthEnd window;
+    window.Form_Load();
+    window.ssTab1->setTab(2);
+    ListView* list = window.lvMonthlyCustomers;
+    // In contract order; the lines of one contract in no set order.
+    QStringList listed = rows(list, 2);
+    EXPECT_EQ(listed.last(), u"203:22+"_s);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"201:21+"_s, u"202:21+"_s, u"203:22+"_s}));
+    list->ListItems(1)->setCheckState(0, Qt::Unchecked);   // as the user unticks it
+    listed = rows(list, 2);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"201:21-"_s, u"202:21-"_s, u"203:22+"_s}));
+    EXPECT_FALSE(window.IsMonthlyBookingSelected(202));
+    EXPECT_TRUE(window.IsMonthlyBookingSelected(203));
+    window.chkMonthShowplant->click();
+    EXPECT_EQ(list->ColumnHeaderText(4), u"Plant"_s);
+    EXPECT_EQ(list->ListItemCount(), 3);
+    window.show();
+    test::saveScreenshot(window, u"frmMonthEnd-monthly"_s);
+}
+
+// The daily-duration run: who may start it, what a cancelled options window leaves, and that the
+// month-end lock taken for the run is given back on its way out.
+TEST_F(MonthEndWindowTest, TheRunNeedsTheBranchToItselfTheOptionsAndTheLockAndGivesTheLockBack)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer) "
+                      u"VALUES (31, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, 301)"_s);
+    insertBooking(301, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, 31);
+    running(302, 31, u"2024-03-31"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, MonthlyBilled = False, MonthlyContainer = False, "
+                      u"MonthlyRecovery = False, FixedTerm = False, ContractID = 0, TaxCode = 1 WHERE BookingNumber = 301"_s);
+    const auto departure = [] { return count(u"SELECT DepartureDate FROM Bookings WHERE BookingNumber = 301"_s); };
+    const auto lockHeld = [] { return count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s); };
+    const int march31 = departure();
+    bool proceed = false;
+    int waits = 0;
+    modalHook<frmMonthEndDialog>() = [&](frmMonthEndDialog& d) { proceed ? d.btnProceed_Click() : d.btnCancel_Click(); };
+    modalHook<frmWaiting>() = [&](frmWaiting& w) {
+        ++waits;
+        w.HoldsLock = TakeMonthEndLock(*CompanyConnection());
+    };
+
+    frmMonthEnd window;
+    window.Form_Load();
+    ASSERT_EQ(window.lvFixedContracts->ListItemCount(), 2);
+
+    // Another user of the branch is signed in: refused before anything is asked.
+    ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName, BranchID, [Active]) VALUES (8, 'Ben', 5, True)"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Single access mode required."_s));
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(waits, 0);
+    EXPECT_TRUE(window.btnClose->isEnabled());
+    ExecuteCompanySql(u"UPDATE Users SET [Active] = False WHERE UserId = 8"_s);
+
+    // Cancelled options: no lock taken, none released, nothing moved.
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(departure(), march31);
+
+    // The lock held elsewhere: the wait gives up, nothing runs, and that lock is not released.
+    proceed = true;
+    ASSERT_TRUE(TakeMonthEndLock(*CompanyConnection()));
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(departure(), march31);
+    EXPECT_EQ(lockHeld(), 1);
+    ReleaseMonthEndLock(*CompanyConnection());
+
+    // Proceed with the lock: the contract runs on a day, the list is reloaded, the lock given back.
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(departure(), march31 + 1);
+    EXPECT_EQ(lockHeld(), 0);
+    EXPECT_EQ(window.lvFixedContracts->ListItemCount(), 0);
+    EXPECT_TRUE(window.btnUpdateSelectedFixed->isEnabled());
+    EXPECT_TRUE(window.btnClose->isEnabled());
+}
+
+} // namespace
+} // namespace qb
