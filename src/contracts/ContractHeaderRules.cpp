@@ -6,13 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-bool HeaderComplete(const HeaderCompleteness& h)
-{
-    const bool orderNumber = !h.OrderNoRequired || !h.OrderNumber.isEmpty();
-    return !h.Description.isEmpty() && !h.CustomerCode.isEmpty() && !h.SiteNumber.isEmpty() && h.BranchSelected &&
-           orderNumber;
-}
-
 BillingKind BillingKindOf(bool monthlyContainer, bool monthlyHire, bool monthlyRecovery)
 {
     if (monthlyContainer)

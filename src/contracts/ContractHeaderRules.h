@@ -1,5 +1,5 @@
 #pragma once
-// The hire contract window's header rules without widgets: when the header is complete, what a
+// The hire contract window's header rules without widgets: what a
 // changed start or end date does (refused and put back, left, or repriced), the status list's
 // choice and the tabs that refuse to open. The window reads the pickers and the contract, calls
 // these, and writes back what they decide.
@@ -13,16 +13,6 @@
 namespace qb {
 
 inline constexpr auto OrderNumberBlankRequiredMessage = u"Order Number  required.";
-
-struct HeaderCompleteness {
-    QString Description;
-    QString CustomerCode;
-    QString SiteNumber;
-    QString OrderNumber;
-    bool BranchSelected = false;
-    bool OrderNoRequired = false;
-};
-bool HeaderComplete(const HeaderCompleteness& h);
 
 enum class BillingKind { Plain, MonthlyContainer, MonthlyHire, MonthlyRecovery };
 // Tested in this order: container, hire, recovery.

@@ -26,19 +26,6 @@ DateChange storedMarch()
     return c;
 }
 
-TEST(ContractHeaderRulesTest, HeaderNeedsEveryFieldAndTheOrderNumberOnlyWhenRequired)
-{
-    const HeaderCompleteness full{u"Vol"_s, u"BRI01"_s, u"S1"_s, QString(), true, false};
-    EXPECT_TRUE(HeaderComplete(full));
-    auto without = [&](auto change) { HeaderCompleteness h = full; change(h); return HeaderComplete(h); };
-    EXPECT_FALSE(without([](HeaderCompleteness& h) { h.Description.clear(); }));
-    EXPECT_FALSE(without([](HeaderCompleteness& h) { h.CustomerCode.clear(); }));
-    EXPECT_FALSE(without([](HeaderCompleteness& h) { h.SiteNumber.clear(); }));
-    EXPECT_FALSE(without([](HeaderCompleteness& h) { h.BranchSelected = false; }));
-    EXPECT_FALSE(without([](HeaderCompleteness& h) { h.OrderNoRequired = true; }));
-    EXPECT_TRUE(without([](HeaderCompleteness& h) { h.OrderNoRequired = true; h.OrderNumber = u"PO"_s; }));
-}
-
 TEST(ContractHeaderRulesTest, StartDateRulesByBillingKind)
 {
     const QDate moved(2024, 3, 8);
