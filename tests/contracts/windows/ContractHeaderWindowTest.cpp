@@ -10,6 +10,8 @@
 #include "core/clsParameters.h"
 #include "core/clsPastelTax.h"
 #include "core/modGeneral/BranchTable.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
@@ -222,6 +224,60 @@ TEST_F(ContractHeaderWindowTest, EventDetailsOpenOnlyForAStoredContract)
     EXPECT_EQ(opened_[0].frmType, 1);
     EXPECT_EQ(opened_[0].ClientCode, u"C1"_s);
     test::saveScreenshot(*w, u"frmGroups-header"_s);
+}
+
+TEST_F(ContractHeaderWindowTest, TheCustomerBrowserRefusesAllBranchesAndInactiveCustomersAndEmptiesTheSite)
+{
+    auto& browse = mainWindowTargets().showCustomerBrowser;
+    const auto saved = browse;
+    int shown = 0;
+    bool inactive = true;
+    browse = [&](frmCustomersKestra& b) {
+        ++shown;
+        b.Number = u"C2"_s;
+        b.Description = u"Other"_s;
+        b.IsInactive = inactive;
+    };
+    auto w = opened();
+    CurrentUser()->setBranchID(AllBranchesId);
+    test::prompts().expectMsgBox(u"Option only allowed when Branch selected. Please Login with a selected Branch."_s);
+    w->btnBrowseCustomer_Click();
+    EXPECT_EQ(shown, 0);
+    CurrentUser()->setBranchID(Branch);
+    test::prompts().expectMsgBox(u"Inactive Customers can not be selected. Change the customer to active before selecting."_s);
+    w->btnBrowseCustomer_Click();
+    EXPECT_EQ(w->txtCustomerCode->text(), u"C1"_s);
+    EXPECT_EQ(w->txtSiteNumber->text(), u"S1"_s);
+    inactive = false;
+    w->btnBrowseCustomer_Click();
+    EXPECT_EQ(w->txtCustomerCode->text(), u"C2"_s);
+    EXPECT_EQ(w->txtCustomerDescription->text(), u"Other"_s);
+    EXPECT_TRUE(w->txtSiteNumber->text().isEmpty());
+    EXPECT_EQ(test::prompts().pending(), 0U);
+    browse = saved;
+}
+
+TEST_F(ContractHeaderWindowTest, TheYearBoxMovesTheBillingMonthWithoutRepricing)
+{
+    insertBooking(101, u"TRL1"_s, u"D"_s, u"1 March 2024"_s, u"9 March 2024"_s, 8);
+    ExecuteCompanySql(u"UPDATE Groups SET MonthlyBilled = True, DateEnd = #31 March 2024#"_s);
+    ExecuteCompanySql(u"INSERT INTO CustomerMonthlyBillingDetails (Number) VALUES ('C1')"_s);
+    auto w = opened();
+    w->show();
+    ASSERT_TRUE(w->chkMonthlyBilled->isChecked());
+    w->txtCurrentYear->setText(u"2025"_s);
+    w->txtCurrentYear_Change(true);
+    EXPECT_EQ(w->dpStartDate->date(), QDate(2025, 3, 1));
+    EXPECT_EQ(w->dpEndDate->date(), QDate(2025, 3, 31));
+    clsGroupReservation stored;
+    stored.setNumber(8);
+    EXPECT_EQ(stored.dateStart().date(), QDate(2024, 3, 1));
+    w->txtCurrentYear->setText(u"20x"_s);
+    w->txtCurrentYear_Change(true);
+    EXPECT_EQ(w->txtCurrentYear->text(), u"2024"_s);
+    // The current month starts today.
+    EXPECT_EQ(w->dpStartDate->date(), QDate(2024, 3, 12));
+    w->hide();
 }
 
 } // namespace

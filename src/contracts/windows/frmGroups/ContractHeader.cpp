@@ -142,6 +142,11 @@ void frmGroups::buildHeaderControls()
     due->addStretch(1);
     qobject_cast<QVBoxLayout*>(quickView->layout())->insertLayout(1, due);
 
+    // The billing month's boxes with their captions.
+    if (auto* month = qobject_cast<QHBoxLayout*>(frameMonth->layout())) {
+        month->insertWidget(0, makeLabel(frameMonth, u"Month :"_s, "lblCurrentMonth"));
+        month->insertWidget(2, makeLabel(frameMonth, u"Year :"_s, "lblCurrentYear"));
+    }
     connectHeaderControls();
 }
 
@@ -329,7 +334,7 @@ void frmGroups::cboStatus_Click()
 
 bool frmGroups::firstSave()
 {
-    if (txtBookingContainer->text() != u"0"_s)
+    if (GroupNumber != 0 || txtBookingContainer->text() != u"0"_s)
         return true;
     SaveRuleFields f;
     f.SiteNumber = txtSiteNumber->text();
