@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -277,6 +278,33 @@ TEST_F(ContractHeaderWindowTest, TheYearBoxMovesTheBillingMonthWithoutRepricing)
     EXPECT_EQ(w->txtCurrentYear->text(), u"2024"_s);
     // The current month starts today.
     EXPECT_EQ(w->dpStartDate->date(), QDate(2024, 3, 12));
+    w->hide();
+}
+
+TEST_F(ContractHeaderWindowTest, TheDepositTabOffersTheOpenChequeAndForcesTheSuggestedDeposit)
+{
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET IsCorporateCustomer = False, DepositRequired = True"_s);
+    POSParameter()->setForceSuggestedDeposit(true);
+    auto w = opened();
+    ASSERT_TRUE(w->CashAccount);
+    int deposits = -1;
+    for (int i = 0; i < w->ssTab1->count(); ++i)
+        if (w->ssTab1->widget(i)->objectName() == u"frameDeposits"_s)
+            deposits = i;
+    w->show();
+    w->txtDepAmount->setText(u"0"_s);
+    w->ssTab1->setCurrentIndex(deposits);
+    EXPECT_EQ(w->ssTab1->currentIndex(), deposits);
+    EXPECT_TRUE(w->chkOpenCheque->isVisible());
+    EXPECT_EQ(w->txtDepAmount->text(), w->txtSuggestedDeposit->text());
+    EXPECT_FALSE(w->frameOpenCheque->isVisible());
+    w->chkOpenCheque->setChecked(true);
+    EXPECT_TRUE(w->frameOpenCheque->isVisible());
+    test::saveScreenshot(*w, u"frmGroups-deposits"_s);
+    // An empty account number becomes 0.
+    w->txtAccountNumber->clear();
+    EXPECT_TRUE(w->txtAccountNumber->runValidate());
+    EXPECT_EQ(w->txtAccountNumber->text(), u"0"_s);
     w->hide();
 }
 
