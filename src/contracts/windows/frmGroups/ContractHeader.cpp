@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -201,6 +202,18 @@ void frmGroups::connectHeaderControls()
     connect(chkSaturday, &QCheckBox::clicked, this, on([this] { chkSaturday_Click(); }));
     connect(chkSaturdayHalfDay, &QCheckBox::clicked, this, on([this] { chkSaturdayHalfDay_Click(); }));
     connect(chkPublicHoliday, &QCheckBox::clicked, this, on([this] { chkPublicHoliday_Click(); }));
+    // The line list: sorted by a clicked column, a double click shows the line's booking, a row
+    // click sets the line buttons for that row.
+    connect(lvBookings->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        lvBookings->setSortKey(column);
+        lvBookings->setSortOrder(ListView::SortAscending);
+        lvBookings->setSorted(true);
+    });
+    connect(lvBookings, &QTreeWidget::itemDoubleClicked, this, on([this] { btnDisplayRes_Click(); }));
+    connect(lvBookings, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (auto* row = dynamic_cast<ListItem*>(item))
+            guarded([this, row] { UpdateRemoveLineButton(row->Index()); });
+    });
     connect(btnSetupEvent[0], &QPushButton::clicked, this, on([this] { btnSetupEvent_Click(0); }));
     connect(btnSetupEvent[1], &QPushButton::clicked, this, on([this] { btnSetupEvent_Click(1); }));
 }
