@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -113,8 +114,9 @@ TEST(Journeys, ContractWindowTabsKeysAndPrint)
         j.screenshot(w, QStringLiteral("hire item again"));
         j.clickTab(w, QStringLiteral("Financial"));
         j.screenshot(w, QStringLiteral("payment history"));
-        j.clickTab(w, QStringLiteral("Detail View"));
-        j.screenshot(w, QStringLiteral("detail view"));
+        // "Detail View" opens the contract's detail view and comes back to "General".
+        j.clickTab(w, QStringLiteral("Detail View"), true);
+        EXPECT_EQ(static_cast<QTabWidget&>(j.find(w, QStringLiteral("ssTab1"))).currentIndex(), 0);
         j.clickTab(w, QStringLiteral("Non-Rentals"));
         j.screenshot(w, QStringLiteral("non-rentals"));
         j.click(w, QStringLiteral("Contract"));

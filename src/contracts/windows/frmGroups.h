@@ -7,7 +7,9 @@
 #include "contracts/ContractControlStates.h"
 #include "contracts/ContractPrintChoices.h"
 #include "platform/types/DateTime.h"
+#include "contracts/ContractPricing/PricingOptions.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -39,6 +41,8 @@ class ctlFlexGrid;
 class frmSelectItemListView;
 struct ContractLineHeader;
 struct ContractPricingOptions;
+struct DateChange;
+struct DateOutcome;
 
 class frmGroups : public QDialog {
     Q_OBJECT
@@ -237,6 +241,63 @@ public:
     // saved and shown in edit mode. A missing tariff ends it at once.
     void AddSelectedItems();
 
+    // ---- Header fields, tabs, billing modes, weekend options and detail buttons ----
+    // Handlers take whether the user made the change; the signals pass true, the window's own
+    // writes of a control do not reach them.
+    void dpStartDate_Change(bool byUser);
+    void dpEndDate_Change(bool byUser);
+    void cboStatus_Click();
+    void ssTab1_Click(int index);
+    void btnBrowseCustomer_Click();
+    void txtDiscount_Change();
+    void txtDiscount_LostFocus();
+    void cboCurrentMonth_Click(bool byUser);
+    void txtCurrentYear_Change(bool byUser);
+    void cboDayLimitRate_Click(bool byUser);
+    void cboFixedTermUnit_Click(bool byUser);
+    void chkMonthlyRecovery_Click(bool byUser);
+    void chkFixedTerm_Click(bool byUser);
+    void chkMonthlyBilled_Click(bool byUser);
+    void chkMonthlyContainer_Click(bool byUser);
+    void chkApplyServiceCharge_Click();
+    void chkOpenCheque_Click();
+    void chkSunday_Click();
+    void chkSaturday_Click();
+    void chkSaturdayHalfDay_Click();
+    void chkPublicHoliday_Click();
+    void btnSetupEvent_Click(int index);
+    // Every line priced again over the header's dates (or each line's own), stored, and edit mode
+    // entered again.
+    void RepriceContractLines(bool ownDates);
+    bool RevertingBillingOption = false;
+    bool RepriceForChargingOption = false;
+    bool ChargingOptionChanged = false;
+    QDate BillingMonthStart;
+    QDate BillingMonthEnd;
+    // The event or hygiene details window, reached through this until it lands.
+    struct SetupEventsRequest {
+        std::int32_t GroupNumber = 0;
+        std::int32_t ContractID = 0;
+        int frmType = 0;  // 1 hygiene details
+        QString ClientCode;
+        QString ClientDesc;
+        QString DateStart;
+        QString DateEnd;
+    };
+    static std::function<void(QWidget* owner, const SetupEventsRequest&)>& SetupEventsOpener();
+    QPushButton* btnBrowseCustomer = nullptr;
+    QPushButton* btnSetupEvent[2] = {nullptr, nullptr};  // 0 "Event Details" or "Hygiene Details", 1 "Recovery Details"
+    QCheckBox* chkApplyServiceCharge = nullptr;
+    QCheckBox* chkOpenCheque = nullptr;
+    QGroupBox* frameOpenCheque = nullptr;
+    TextBox* txtChequeNumber = nullptr;
+    TextBox* txtAccountNumber = nullptr;
+    TextBox* txtBankName = nullptr;
+    TextBox* txtSuggestedDeposit = nullptr;
+    TextBox* txtDepAmount = nullptr;
+    TextBox* txtPaymentDue = nullptr;
+    // ---- end of header fields, tabs, billing modes, weekend options and detail buttons ----
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -276,6 +337,24 @@ private:
     void setHireDayDefaults();
     ContractControlStates m_states;
     bool m_choosingAction = false;
+    // ---- end ----
+    // ---- header fields, tabs, billing modes, weekend options and detail buttons ----
+    void buildHeaderControls();
+    void connectHeaderControls();
+    void copyBillingOptionsToContract();
+    void showDateOutcome(const DateOutcome& outcome, QDateEdit* picker);
+    DateChange dateChange(bool byUser) const;
+    ContractPricingOptions pricingOptions() const;
+    bool firstSave();
+    bool anyLineOnRent() const;
+    bool contractHasLines() const;
+    void billingMonthSetUp(bool fromMonthOrYear);
+    void showMonthFrameForNoMonthly();
+    void putBackBox(QCheckBox* box, bool ticked);
+    void handleChargingOption(QCheckBox* box, bool stored, bool remembered, int dayKind);
+    QDate m_lastStart;
+    QDate m_lastEnd;
+    bool m_inTabClick = false;
     // ---- end ----
 };
 

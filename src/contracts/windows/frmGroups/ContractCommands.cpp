@@ -174,6 +174,7 @@ void frmGroups::SaveContractHeader()
     const std::int32_t containerBefore = g.BookingContainer();
     std::shared_ptr<clsReservation> containerLine;
 
+    copyBillingOptionsToContract();
     g.setDescription(txtGroupDescription->text().trimmed());
     DateTime increment = DateTime::fromDate(QDate::fromString(txtIncrementDate->text().trimmed(),
                                                               regional().shortDateFormat));

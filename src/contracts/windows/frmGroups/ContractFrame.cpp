@@ -228,6 +228,7 @@ void frmGroups::buildControls()
     bar->addWidget(btnClose);
     v->addLayout(bar);
     buildMoneyTabs();
+    buildHeaderControls();
     resize(1020, 680);
 
     connect(btnBrowseGroup, &QPushButton::clicked, this, [this] { guarded([this] { btnBrowseGroup_Click(); }); });
