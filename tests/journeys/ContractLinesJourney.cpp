@@ -71,9 +71,11 @@ TEST(Journeys, ContractLines)
         copyOfTrl1(QStringLiteral("CHN1"), QStringLiteral("Safety chain"), QStringLiteral("TOW1"), true);
         j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company Hire Contract")});
     });
-    // Lines not paid for may be taken off the contract.
+    // Lines not paid for may be taken off the contract, and so may lines of a contract whose end date
+    // moved its increment date past the start.
     j.when(QStringLiteral("frmSetupCompanyHire"), QStringLiteral("hire settings"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Allow - Cancel Hire Items with outstanding Balance"));
+        j.click(w, QStringLiteral("Allow Item Remove (More than one day selected)"));
         j.screenshot(w, QStringLiteral("removal with a balance allowed"));
         j.click(w, QStringLiteral("Accept"));
     });
