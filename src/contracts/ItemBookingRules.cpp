@@ -52,7 +52,11 @@ QString DepositPercentageShown(Currency amount, const QString& priceExcl, const 
     const double price = Variant(priceExcl).toDouble();
     if (price <= 0.0 || Variant(duration).toDouble() <= 0.0)
         return u"0"_s;
-    return vbFormat(Variant(amount.toDouble() * 100.0 / price), u"0.##"_s);
+    QString text = vbFormat(Variant(amount.toDouble() * 100.0 / price), u"0.##"_s);
+    // A whole percentage shows no bare decimal point.
+    if (text.endsWith(u'.') || text.endsWith(u','))
+        text.chop(1);
+    return text;
 }
 
 QString DepositFromPercentageText(std::int32_t percentage, const QString& priceExcl)

@@ -172,16 +172,20 @@ void frmDetailsItem::buildWindow()
 
     auto* delivery = new QGroupBox(u"Delivery Address"_s, p);
     delivery->setObjectName(u"frameDeliveryAddress"_s);
-    auto* dl = new QVBoxLayout(delivery);
+    auto* dl = new QGridLayout(delivery);
     auto* pickup = new QGroupBox(u"Pickup Address"_s, p);
     pickup->setObjectName(u"framePickupAddress"_s);
-    auto* pl = new QVBoxLayout(pickup);
+    auto* pl = new QGridLayout(pickup);
     for (std::size_t i = 0; i < txtDelivAddress.size(); ++i) {
-        make(txtDelivAddress[i], u"txtDelivAddress"_s + QString::number(i), i < 3 ? delivery : pickup);
+        QGroupBox* frame = i < 3 ? delivery : pickup;
+        QGridLayout* lines = i < 3 ? dl : pl;
+        const int line = static_cast<int>(i < 3 ? i : i - 3);
+        lines->addWidget(caption(u"Line "_s + QString::number(line + 1), frame), line, 0);
+        make(txtDelivAddress[i], u"txtDelivAddress"_s + QString::number(i), frame);
         txtDelivAddress[i]->setMaxLength(30);
-        (i < 3 ? dl : pl)->addWidget(txtDelivAddress[i]);
+        lines->addWidget(txtDelivAddress[i], line, 1);
     }
-    pl->addStretch(1);
+    pl->setRowStretch(2, 1);
     g->addWidget(delivery, row, 0, 1, 2);
     g->addWidget(pickup, row++, 2, 1, 2);
 
