@@ -1,8 +1,11 @@
-// The contract booking window's charged periods in each rate unit.
+// The contract booking window's charged periods in each rate unit, the split of a paid deposit
+// and its journal previews.
 
 #include "contracts/ContractBookingRules.h"
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace qb {
 namespace {
@@ -42,6 +45,54 @@ TEST(ContractBookingRules, ChargedPeriodsByRateUnit)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ChargedPeriods(c.unit, c.out, c.timeOut, c.in, c.timeIn, c.grace), c.periods);
     }
+}
+
+TEST(ContractBookingRules, APaidDepositSplitIntoForfeitAndRefund)
+{
+    struct Case {
+        const char* what;
+        DepositSplit split;
+        const char* forfeit;
+        const char* refund;
+        const char* perc;
+    };
+    const Currency paid = Currency::fromInt(200);
+    const Case cases[] = {
+        {"refund 150", SplitByRefundAmount(paid, Currency::fromInt(150)), "50.00", "150.00", "25"},
+        {"forfeit 12.5 %", SplitByForfeitPercentage(paid, 12.5), "25.00", "175.00", "12.5"},
+        {"refund 0", SplitByRefundAmount(paid, Currency()), "200.00", "0.00", "100"},
+        {"forfeit 40", SplitByForfeitAmount(paid, Currency::fromInt(40)), "40.00", "160.00", "20"},
+        {"forfeit a third", SplitByForfeitAmount(Currency::fromInt(300), Currency::fromInt(100)), "100.00", "200.00", "33.33"},
+        {"nothing paid", SplitByForfeitAmount(Currency(), Currency()), "0.00", "0.00", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.split.forfeit, QString::fromLatin1(c.forfeit));
+        EXPECT_EQ(c.split.refund, QString::fromLatin1(c.refund));
+        EXPECT_EQ(c.split.forfeitPerc, QString::fromLatin1(c.perc));
+    }
+}
+
+TEST(ContractBookingRules, JournalPreviewsOfApplyAndRefund)
+{
+    const std::vector<JournalLine> apply = ApplyJournalPreview(u"9500"_s, u"CUS01"_s, Currency::fromInt(200));
+    ASSERT_EQ(apply.size(), 2u);
+    EXPECT_EQ(apply[0].account, u"9500 (Deposits Control Account)"_s);
+    EXPECT_EQ(apply[1].side, u"Cr - "_s);
+    EXPECT_EQ(apply[1].amount, u"200.00"_s);
+
+    const auto refund = [](const QString& forfeit, const QString& back) {
+        return RefundJournalPreview(u"9500"_s, u"9510"_s, u"CUS01"_s, u"200.00"_s, forfeit, back);
+    };
+    const std::vector<JournalLine> partly = refund(u"50.00"_s, u"150.00"_s);
+    ASSERT_EQ(partly.size(), 3u);
+    EXPECT_EQ(partly[0].account, u"9500 (Deposit Control Account)"_s);
+    EXPECT_EQ(partly[1].account, u"9510 (Deposit Refund Due Account)"_s);
+    EXPECT_EQ(partly[2].amount, u"50.00"_s);
+    EXPECT_EQ(refund(u"0.00"_s, u"200.00"_s).size(), 2u);
+    const std::vector<JournalLine> forfeited = refund(u"200.00"_s, u"0.00"_s);
+    ASSERT_EQ(forfeited.size(), 2u);
+    EXPECT_EQ(forfeited[1].account, u"CUS01 (Customer Account)"_s);
 }
 
 } // namespace

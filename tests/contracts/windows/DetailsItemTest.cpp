@@ -186,7 +186,7 @@ TEST_F(DetailsItemTest, AcceptRefusesAnOverlapAChangeElsewhereAndABoxThatIsNoNum
     w->show();
 
     w->txtPriceIncl->setText(u"12a"_s);
-    test::prompts().expectMsgBox(ui::TextMatch::exact(u"Please enter a numeric value"_s));
+    test::prompts().expectMsgBox(ui::TextMatch::exact(u"Only numeric values can be entered into this field"_s));
     w->btnAccept->click();
     EXPECT_FALSE(w->Accept());
     EXPECT_EQ(w->ssTab1->currentIndex(), 1);

@@ -321,6 +321,13 @@ void frmDetailsItem::ClearForNewReservation()
     txtCreateTimestamp->setText(Variant(clock::now()).toString());
     dpResTimeStart->setTime(QTime(8, 0));
     dpResTimeEnd->setTime(QTime(8, 0));
+    // The opener puts its own dates in after this; a booking typed from nothing starts today.
+    if (dpResDateStart->date() <= dpResDateStart->minimumDate()) {
+        const QSignalBlocker quietStart(dpResDateStart);
+        const QSignalBlocker quietEnd(dpResDateEnd);
+        dpResDateStart->setDate(clock::today());
+        dpResDateEnd->setDate(clock::today().addDays(1));
+    }
     cboPaymentType->setCurrentIndex(-1);
     cboCredCardType->setCurrentIndex(-1);
     txtCCCNumber->clear();

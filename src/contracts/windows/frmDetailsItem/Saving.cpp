@@ -74,7 +74,8 @@ bool frmDetailsItem::convertsOrFocus(TextBox* box)
 {
     if (Variant(box->text().trimmed()).isNumeric())
         return true;
-    ui::prompts().msgBox(u"Please enter a numeric value"_s, ui::vbExclamation, u"Quellbay"_s);
+    ui::prompts().msgBox(u"Only numeric values can be entered into this field"_s, ui::vbExclamation | ui::vbOKOnly,
+                         u"Invalid Input"_s);
     ssTab1->setCurrentWidget(frameTabFinancial);
     box->setFocus();
     return false;
