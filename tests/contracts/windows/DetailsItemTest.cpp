@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -212,6 +213,25 @@ TEST_F(DetailsItemTest, AcceptRefusesAnOverlapAChangeElsewhereAndABoxThatIsNoNum
     EXPECT_FALSE(w->Accept());
     EXPECT_EQ(one(u"SELECT OrderNum FROM Bookings WHERE BookingNumber = "_s + QString::number(number)), u"ELSEWHERE"_s);
     EXPECT_GT(other, 0);
+}
+
+TEST_F(DetailsItemTest, AnotherItemChosenShowsItsDescriptionAndPricesTheDays)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Price1, Qty, Branch) VALUES ('TRL2', 'Car trailer', 80, 2, 255)"_s);
+    auto w = open(0);
+    w->setDateArrival(DateTime::fromDate(QDate(2026, 3, 10)));
+    w->setDateDeparture(DateTime::fromDate(QDate(2026, 3, 13)));
+    w->show();
+    EXPECT_EQ(w->txtPriceIncl->text(), u"300.00"_s);
+    w->cboItems->setCurrentText(u"TRL2"_s);
+    w->cboItems_Click();
+    EXPECT_EQ(w->lblItemDescription->text(), u"Car trailer"_s);
+    EXPECT_EQ(w->lblItemDescription->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(w->txtPriceIncl->text(), u"240.00"_s);
+    EXPECT_EQ(w->UpDownQty->maximum(), 2);
+    w->cboItems->setCurrentText(u"GONE"_s);
+    w->cboItems_Click();
+    EXPECT_EQ(w->lblItemDescription->text(), u"Description not found"_s);
 }
 
 TEST_F(DetailsItemTest, ACancelledBookingNeedsAComment)

@@ -9,6 +9,11 @@
 #include "controls/ComboBox.h"
 #include "controls/ControlHelpers.h"
 #include "controls/TextBox.h"
+#include "controls/frmSelectAgent.h"
+#include "core/clsParameters.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "platform/db/Recordset.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modStartUp.h"
 #include "platform/system/Regional.h"
@@ -49,10 +54,15 @@ void frmDetailsItem::connectHandlers()
     connect(txtCustCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
     connect(txtAgentCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
     connect(txtComments, &QLineEdit::textChanged, this, [this] { txtComments_Change(); });
-    connect(btnBrowse, &QPushButton::clicked, this, [this] {
+    connect(btnSearchCust, &QPushButton::clicked, this, [this] {
         if (shared.searchCustomer)
             shared.searchCustomer();
     });
+    connect(btnSearchAgents, &QPushButton::clicked, this, [this] { btnSearchAgents_Click(); });
+    connect(btnSelectCategory, &QPushButton::clicked, this, [this] { btnSelectCategory_Click(); });
+    // Enter moves down the address lines, from the delivery lines on to the pickup lines.
+    for (std::size_t i = 0; i + 1 < txtDelivAddress.size(); ++i)
+        connect(txtDelivAddress[i], &QLineEdit::returnPressed, this, [this, i] { txtDelivAddress[i + 1]->setFocus(); });
     connect(dpResDateStart, &QDateEdit::dateChanged, this, [this] { dpResDateStart_Change(); });
     connect(dpResDateEnd, &QDateEdit::dateChanged, this, [this] { dpResDateEnd_Change(); });
     connect(txtDurationCharged, &QLineEdit::textChanged, this, [this] { txtDurationCharged_Change(); });
@@ -112,10 +122,54 @@ void frmDetailsItem::connectHandlers()
 
 void frmDetailsItem::cboItems_Click()
 {
-    FillItemList();
-    if (lblItemDescription->text().isEmpty())
-        lblItemDescription->setText(u"Description Not Found"_s);
+    const QString code = cboItems->currentText();
+    if (code == m_itemShown)
+        return;
+    m_itemShown = code;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Code, Description, Category, Price1, PricePerQty, Qty, Branch FROM Item WHERE Code = ?"_s,
+        {Variant(code)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof()) {
+        lblItemDescription->setText(u"Description not found"_s);
+        UpdateAcceptButton();
+        return;
+    }
+    lblItemDescription->setText(rs->value(u"Description"_s).toString());
+    showItemColour(NzTyped(rs->value(u"Branch"_s), u"INTEGER"_s).toInt32());
+    const std::int32_t most = NzTyped(rs->value(u"Qty"_s), u"INTEGER"_s).toInt32();
+    UpDownQty->setMaximum(most);
+    if (numeric(txtQtyMain->text()) && Variant(txtQtyMain->text()).toDouble() > most)
+        txtQtyMain->setText(QString::number(most));
+    ShowCategoryRate(NzTyped(rs->value(u"Category"_s), u"STRING"_s).toString());
+    m_itemPrice = NzTyped(rs->value(u"Price1"_s), u"CURRENCY"_s).toCurrency();
+    m_pricePerQty = NzTyped(rs->value(u"PricePerQty"_s), u"CURRENCY"_s).toCurrency();
+    CalculatePrice();
+    rs->close();
     UpdateAcceptButton();
+}
+
+void frmDetailsItem::btnSearchAgents_Click()
+{
+    frmSelectAgent pick(this);
+    pick.Form_Load();
+    pick.ItemType = u"Agent"_s;
+    pick.ShowModal();
+    if (!pick.Code.isEmpty()) {
+        txtAgentCode->setText(pick.Code);
+        txtAgentDescription->setText(pick.Description);
+    }
+    if (Parameters() && Parameters()->ForceAgentCommission())
+        UpdateAcceptButton();
+}
+
+void frmDetailsItem::btnSelectCategory_Click()
+{
+    frmSelectAgent pick(this);
+    pick.Form_Load();
+    pick.ItemType = u"Category"_s;
+    pick.ShowModal();
+    if (!pick.Code.isEmpty())
+        ShowCategoryRate(pick.Code, true);
 }
 
 // ---- Dates and duration ----

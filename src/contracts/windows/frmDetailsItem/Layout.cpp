@@ -107,11 +107,11 @@ void frmDetailsItem::buildWindow()
     make(txtCustCode, u"txtCustCode"_s, p);
     txtCustCode->setMaxLength(6);
     txtCustCode->setLocked(true);
-    make(btnBrowse, u"btnBrowse"_s, p, u"Search <F5>"_s);
-    btnBrowse->setAutoDefault(false);
+    make(btnSearchCust, u"btnSearchCust"_s, p, u"Search <F5>"_s);
+    btnSearchCust->setAutoDefault(false);
     auto* customer = new QHBoxLayout;
     customer->addWidget(txtCustCode, 1);
-    customer->addWidget(btnBrowse);
+    customer->addWidget(btnSearchCust);
     g->addLayout(customer, row, 1);
     g->addWidget(caption(u"Description"_s, p), row, 2);
     make(txtCustDescription, u"txtCustDescription"_s, p);
@@ -133,7 +133,13 @@ void frmDetailsItem::buildWindow()
     g->addWidget(caption(u"Category"_s, p), row, 0);
     make(txtCategory, u"txtCategory"_s, p);
     txtCategory->setLocked(true);
-    g->addWidget(txtCategory, row++, 1, 1, 3);
+    make(btnSelectCategory, u"btnSelectCategory"_s, p, u"..."_s);
+    btnSelectCategory->setAutoDefault(false);
+    btnSelectCategory->setFixedWidth(32);
+    auto* category = new QHBoxLayout;
+    category->addWidget(txtCategory, 1);
+    category->addWidget(btnSelectCategory);
+    g->addLayout(category, row++, 1, 1, 3);
 
     g->addWidget(caption(u"Order Number"_s, p), row, 0);
     make(txtOrderNum, u"txtOrderNum"_s, p);
@@ -301,7 +307,13 @@ void frmDetailsItem::buildWindow()
     auto* ag = new QGridLayout(frameAgent);
     ag->addWidget(caption(u"Agent Code"_s, frameAgent), 0, 0);
     make(txtAgentCode, u"txtAgentCode"_s, frameAgent);
-    ag->addWidget(txtAgentCode, 0, 1);
+    make(btnSearchAgents, u"btnSearchAgents"_s, frameAgent, u"..."_s);
+    btnSearchAgents->setAutoDefault(false);
+    btnSearchAgents->setFixedWidth(32);
+    auto* agent = new QHBoxLayout;
+    agent->addWidget(txtAgentCode, 1);
+    agent->addWidget(btnSearchAgents);
+    ag->addLayout(agent, 0, 1);
     ag->addWidget(caption(u"Description"_s, frameAgent), 1, 0);
     make(txtAgentDescription, u"txtAgentDescription"_s, frameAgent);
     txtAgentDescription->setLocked(true);

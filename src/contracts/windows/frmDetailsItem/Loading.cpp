@@ -192,7 +192,7 @@ void frmDetailsItem::showItemColour(std::int32_t branch)
     lblItemDescription->setPalette(palette);
 }
 
-void frmDetailsItem::ShowCategoryRate(const QString& categoryName)
+void frmDetailsItem::ShowCategoryRate(const QString& categoryName, bool chosen)
 {
     clsCategory category;
     if (categoryName.trimmed().isEmpty() || !category.LoadFromId(categoryName.trimmed()) || category.Code().isEmpty())
@@ -200,7 +200,7 @@ void frmDetailsItem::ShowCategoryRate(const QString& categoryName)
     const std::int32_t period = category.RateSelected() == 0 ? 1 : category.RateSelected();
     const Currency price = period >= 1 && period <= 4 ? category.BuyingPrice(period - 1) : Currency();
     // A stored booking keeps the price it was saved with; only a new one takes the category's.
-    if (m_shown && newBooking())
+    if (m_shown && (chosen || newBooking()))
         txtPriceIncl->setText(money(price));
     const QString text = category.Code() + u"   "_s + category.Description() + u"   "_s + money(price) + u"/"_s +
                          RatePeriodText(period, category.RateUDFDesc());
@@ -213,6 +213,7 @@ void frmDetailsItem::ShowReservation()
     clsReservation& r = *m_reservation;
     m_refreshOnActivate = true;
     m_shown = false;
+    m_itemShown.clear();
     fgAddCosts->setAddCosts(r.AddCostsObject());
     fgAddCosts->Refresh();
     if (r.BookingNumber() == 0) {

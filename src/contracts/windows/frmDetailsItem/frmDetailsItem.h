@@ -66,7 +66,8 @@ public:
     void ClearForNewReservation();
     void ShowReservation();
     void FillItemList();
-    void ShowCategoryRate(const QString& categoryName);
+    // A category the user chooses prices any booking; the item's category prices a new one only.
+    void ShowCategoryRate(const QString& categoryName, bool chosen = false);
     void SetCaptions();
     void LockControls();
     void UnlockControls();
@@ -80,6 +81,8 @@ public:
 
     // ---- Field handlers ----
     void cboItems_Click();
+    void btnSearchAgents_Click();
+    void btnSelectCategory_Click();
     void dpResDateStart_Change();
     void dpResDateEnd_Change();
     void txtDurationCharged_Change();
@@ -111,11 +114,12 @@ public:
     QLabel* lblCustCode = nullptr;
     TextBox* txtCustCode = nullptr;
     TextBox* txtCustDescription = nullptr;
-    QPushButton* btnBrowse = nullptr;
+    QPushButton* btnSearchCust = nullptr;
     QLabel* lblItemNumber = nullptr;
     ComboBox* cboItems = nullptr;
     QLabel* lblItemDescription = nullptr;
     TextBox* txtCategory = nullptr;
+    QPushButton* btnSelectCategory = nullptr;
     TextBox* txtOrderNum = nullptr;
     TextBox* txtCreateTimestamp = nullptr;
     QGroupBox* frameInOut = nullptr;
@@ -169,6 +173,7 @@ public:
     QGroupBox* frameAgent = nullptr;
     TextBox* txtAgentCode = nullptr;
     TextBox* txtAgentDescription = nullptr;
+    QPushButton* btnSearchAgents = nullptr;
     QGroupBox* frameSubHire = nullptr;
     TextBox* txtSubhireNum = nullptr;
     TextBox* txtSupplierDescription = nullptr;
@@ -205,6 +210,8 @@ private:
     Currency m_itemPrice;
     Currency m_pricePerQty;
     std::int32_t m_lastPercentage = 0;
+    // The item last looked up: choosing it again looks nothing up.
+    QString m_itemShown;
 };
 
 } // namespace qb
