@@ -234,6 +234,34 @@ TEST_F(DetailsItemTest, AnotherItemChosenShowsItsDescriptionAndPricesTheDays)
     EXPECT_EQ(w->lblItemDescription->text(), u"Description not found"_s);
 }
 
+TEST_F(DetailsItemTest, CostLinesChangedInTheWindowAreStoredAlsoAfterARefusedAccept)
+{
+    stored(QDate(2026, 3, 1), QDate(2026, 3, 4));
+    const std::int32_t number = stored(QDate(2026, 3, 10), QDate(2026, 3, 13));
+    {
+        clsReservation r;
+        r.LoadFromId(number);
+        r.AddCosts().AddAddCost(0, u"DEL"_s, Currency::fromInt(1), Currency::fromInt(50), QString());
+        r.Save();
+    }
+    const QString lines = u"SELECT COUNT(*) FROM ReservationAdditionalCosts WHERE ReservationNum = "_s + QString::number(number);
+    ASSERT_EQ(one(lines), u"1"_s);
+    auto w = open(number);
+    w->show();
+    w->Reservation().AddCosts().Remove(0);
+    w->Reservation().AddCosts().AddAddCost(0, u"DEL"_s, Currency::fromInt(2), Currency::fromInt(50), QString());
+    w->dpResDateStart->setDate(QDate(2026, 3, 2));
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"overlaps an existing hire"_s));
+    w->btnAccept->click();
+    ASSERT_FALSE(w->Accept());
+    EXPECT_EQ(one(u"SELECT Qty FROM ReservationAdditionalCosts WHERE ReservationNum = "_s + QString::number(number)).toDouble(), 1.0);
+    w->dpResDateStart->setDate(QDate(2026, 3, 10));
+    w->btnAccept->click();
+    ASSERT_TRUE(w->Accept());
+    EXPECT_EQ(one(lines), u"1"_s);
+    EXPECT_EQ(one(u"SELECT Qty FROM ReservationAdditionalCosts WHERE ReservationNum = "_s + QString::number(number)).toDouble(), 2.0);
+}
+
 TEST_F(DetailsItemTest, ACancelledBookingNeedsAComment)
 {
     auto w = open(stored(QDate(2026, 3, 10), QDate(2026, 3, 13)));
