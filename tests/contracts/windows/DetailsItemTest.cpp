@@ -5,7 +5,9 @@
 
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsReservation.h"
+#include "contracts/HireLineSubhire.h"
 #include "controls/ComboBox.h"
+#include "controls/SubhireWindows.h"
 #include "controls/TextBox.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -260,6 +262,46 @@ TEST_F(DetailsItemTest, CostLinesChangedInTheWindowAreStoredAlsoAfterARefusedAcc
     ASSERT_TRUE(w->Accept());
     EXPECT_EQ(one(lines), u"1"_s);
     EXPECT_EQ(one(u"SELECT Qty FROM ReservationAdditionalCosts WHERE ReservationNum = "_s + QString::number(number)).toDouble(), 2.0);
+}
+
+TEST_F(DetailsItemTest, CancelDeletesOnlyTheSubhireMadeForTheUnsavedBooking)
+{
+    ExecuteCompanySql(u"UPDATE Item SET SubhireItem = True WHERE Code = 'TRL1'"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (5, 'NONE')"_s);
+    std::int32_t next = 6;
+    subhireWindowOpeners().bookingSubhire = [&next](const HireLineSubhireRequest& request, QWidget*) {
+        if (!request.isNew())
+            return request.subhireNumber.toInt();
+        ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (?, 'NONE')"_s, {Variant(next)});
+        return next++;
+    };
+    const QString subhires = u"SELECT COUNT(*) FROM Subhires"_s;
+
+    // A stored booking's sub-hire stays, whatever the window does.
+    const std::int32_t number = stored(QDate(2026, 3, 10), QDate(2026, 3, 13));
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 5 WHERE BookingNumber = "_s + QString::number(number));
+    auto w = open(number);
+    w->show();
+    EXPECT_EQ(w->txtSubhireNum->text(), u"5"_s);
+    w->btnCancel->click();
+    EXPECT_EQ(one(subhires), u"1"_s);
+
+    // A new booking's own sub-hire goes when it is cancelled, and stays once it is saved.
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        auto fresh = open(0);
+        fresh->setDateArrival(DateTime::fromDate(QDate(2026, 4, 1)));
+        fresh->setDateDeparture(DateTime::fromDate(QDate(2026, 4, 3)));
+        fresh->show();
+        ASSERT_FALSE(fresh->frameSubHire->isHidden());
+        fresh->txtCustCode->setText(u"CUS01"_s);
+        fresh->btnSubhire->click();
+        EXPECT_EQ(fresh->txtSubhireNum->text(), QString::number(next - 1));
+        EXPECT_EQ(one(subhires), u"2"_s);
+        (accept ? fresh->btnAccept : fresh->btnCancel)->click();
+        EXPECT_EQ(fresh->Accept(), accept);
+        EXPECT_EQ(one(subhires), accept ? u"2"_s : u"1"_s);
+    }
 }
 
 TEST_F(DetailsItemTest, ACancelledBookingNeedsAComment)

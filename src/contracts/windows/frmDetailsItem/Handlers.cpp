@@ -5,7 +5,9 @@
 
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
+#include "contracts/HireLineSubhire.h"
 #include "contracts/ItemBookingRules.h"
+#include "controls/SubhireWindows.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlHelpers.h"
 #include "controls/TextBox.h"
@@ -60,6 +62,9 @@ void frmDetailsItem::connectHandlers()
     });
     connect(btnSearchAgents, &QPushButton::clicked, this, [this] { btnSearchAgents_Click(); });
     connect(btnSelectCategory, &QPushButton::clicked, this, [this] { btnSelectCategory_Click(); });
+    connect(btnSubhire, &QPushButton::clicked, this, [this] { btnSubhire_Click(); });
+    connect(txtSubhireNum, &QLineEdit::textChanged, this,
+            [this] { txtSupplierDescription->setText(SubhireSupplierText(txtSubhireNum->text())); });
     // Enter moves down the address lines, from the delivery lines on to the pickup lines.
     for (std::size_t i = 0; i + 1 < txtDelivAddress.size(); ++i)
         connect(txtDelivAddress[i], &QLineEdit::returnPressed, this, [this, i] { txtDelivAddress[i + 1]->setFocus(); });
@@ -170,6 +175,32 @@ void frmDetailsItem::btnSelectCategory_Click()
     pick.ShowModal();
     if (!pick.Code.isEmpty())
         ShowCategoryRate(pick.Code, true);
+}
+
+void frmDetailsItem::btnSubhire_Click()
+{
+    const HireLineSubhireRequest request = SubhireRequestFor(txtBookingNumber->text(), txtSubhireNum->text(),
+                                                             txtCustCode->text(), cboItems->currentText(),
+                                                             dateArrival(), dateDeparture());
+    const std::int32_t number = OpenBookingSubhireWindow(request, this);
+    if (number <= 0)
+        return;
+    if (request.isNew() && newBooking())
+        m_subhireMadeHere = number;
+    // Emptied first, so that the supplier is read again for the same number.
+    txtSubhireNum->clear();
+    txtSubhireNum->setText(QString::number(number));
+}
+
+void frmDetailsItem::DiscardNewSubhire()
+{
+    // A typed or loaded number, or a sub-hire of a saved booking, is never deleted here.
+    if (m_subhireMadeHere == 0 || txtSubhireNum->text().trimmed() != QString::number(m_subhireMadeHere))
+        return;
+    if (qb::DeleteUnsavedSubhire(txtBookingNumber->text(), txtSubhireNum->text(), !frameSubHire->isHidden())) {
+        m_subhireMadeHere = 0;
+        txtSubhireNum->clear();
+    }
 }
 
 // ---- Dates and duration ----

@@ -331,6 +331,10 @@ void frmDetailsItem::buildWindow()
     make(txtSupplierDescription, u"txtSupplierDescription"_s, frameSubHire);
     txtSupplierDescription->setLocked(true);
     sh->addWidget(txtSupplierDescription, 0, 3);
+    make(btnSubhire, u"btnSubhire"_s, frameSubHire, u"..."_s);
+    btnSubhire->setAutoDefault(false);
+    btnSubhire->setFixedWidth(32);
+    sh->addWidget(btnSubhire, 0, 4);
     sh->setColumnStretch(3, 1);
     fl->addWidget(frameSubHire, 2, 0, 1, 2);
     fl->setRowStretch(3, 1);

@@ -214,6 +214,7 @@ void frmDetailsItem::ShowReservation()
     m_refreshOnActivate = true;
     m_shown = false;
     m_itemShown.clear();
+    m_subhireMadeHere = 0;
     fgAddCosts->setAddCosts(r.AddCostsObject());
     fgAddCosts->Refresh();
     if (r.BookingNumber() == 0) {

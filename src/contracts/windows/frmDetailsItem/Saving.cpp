@@ -54,12 +54,14 @@ void frmDetailsItem::btnAccept_Click()
 void frmDetailsItem::btnCancel_Click()
 {
     m_accept = false;
+    DiscardNewSubhire();
     hideWindow();
 }
 
 void frmDetailsItem::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+    DiscardNewSubhire();
     hideWindow();
 }
 
@@ -142,6 +144,8 @@ bool frmDetailsItem::SaveReservation()
         return false;
     }
     txtBookingNumber->setText(QString::number(r.BookingNumber()));
+    // Saved with its booking, the sub-hire is the booking's own from now on.
+    m_subhireMadeHere = 0;
     return true;
 }
 

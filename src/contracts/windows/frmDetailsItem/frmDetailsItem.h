@@ -83,6 +83,8 @@ public:
     void cboItems_Click();
     void btnSearchAgents_Click();
     void btnSelectCategory_Click();
+    void btnSubhire_Click();
+    void DiscardNewSubhire();
     void dpResDateStart_Change();
     void dpResDateEnd_Change();
     void txtDurationCharged_Change();
@@ -177,6 +179,7 @@ public:
     QGroupBox* frameSubHire = nullptr;
     TextBox* txtSubhireNum = nullptr;
     TextBox* txtSupplierDescription = nullptr;
+    QPushButton* btnSubhire = nullptr;
 
     ctlAddCosts* fgAddCosts = nullptr;
     QTreeWidget* lvSummary = nullptr;
@@ -212,6 +215,9 @@ private:
     std::int32_t m_lastPercentage = 0;
     // The item last looked up: choosing it again looks nothing up.
     QString m_itemShown;
+    // The sub-hire the sub-hire button made for this booking while it was never saved: the only
+    // one Cancel and the close box may delete.
+    std::int32_t m_subhireMadeHere = 0;
 };
 
 } // namespace qb
