@@ -171,6 +171,8 @@ TEST_F(DetailsItemTest, AStoredBookingShowsItsPriceAndKeepsItAtActivation)
     EXPECT_EQ(w->lblTax->text(), u"14.00"_s);
     EXPECT_EQ(w->txtCategory->text(), u"TRL   Trailers   150.00/Daily"_s);
     EXPECT_EQ(w->txtCCCNumber->text(), u"False"_s);
+    EXPECT_FALSE(w->chkDepApplied->isEnabled());
+    EXPECT_EQ(w->cboPaymentType->currentText(), QString());
     w->show();
     // The category's price is for a new booking only.
     EXPECT_EQ(w->txtPriceIncl->text(), u"114.00"_s);

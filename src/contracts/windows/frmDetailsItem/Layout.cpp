@@ -288,6 +288,8 @@ void frmDetailsItem::buildWindow()
     make(cboPaymentType, u"cboPaymentType"_s, frameDeposit);
     cboPaymentType->addItems({u"Cash"_s, u"Cheque"_s, u"Credit Card"_s, u"Direct Deposit"_s, u"On Account"_s,
                               u"Traveller's Cheque"_s});
+    // No type is chosen until the user chooses one: a chosen type ticks a deposit paid.
+    cboPaymentType->setCurrentIndex(-1);
     dp->addWidget(cboPaymentType, 6, 1);
     dp->addWidget(namedLabel(lblNumber, u"lblNumber"_s, u"Credit Card Number"_s, frameDeposit), 7, 0);
     make(txtCCCNumber, u"txtCCCNumber"_s, frameDeposit);
@@ -295,6 +297,7 @@ void frmDetailsItem::buildWindow()
     dp->addWidget(namedLabel(lblCredCardType, u"lblCredCardType"_s, u"Card Type"_s, frameDeposit), 8, 0);
     make(cboCredCardType, u"cboCredCardType"_s, frameDeposit);
     cboCredCardType->addItems({u"Visa"_s, u"Mastercard"_s, u"American Express"_s, u"Diners Club"_s});
+    cboCredCardType->setCurrentIndex(-1);
     dp->addWidget(cboCredCardType, 8, 1);
     dp->addWidget(namedLabel(lblExpDate, u"lblExpDate"_s, u"Expiry Date"_s, frameDeposit), 9, 0);
     make(txtExpDate, u"txtExpDate"_s, frameDeposit);

@@ -299,8 +299,17 @@ void frmDetailsItem::ShowReservation()
         frameSubHire->setVisible(true);
         txtSubhireNum->setText(QString::number(r.SubhireNum()));
     }
+    // The payment type is not stored: none is shown for a stored booking.
+    cboPaymentType->setCurrentIndex(-1);
+    cboCredCardType->setCurrentIndex(-1);
     ShowInvoiceTotal();
     UnlockControls();
+    // Unlocking leaves the deposit boxes as the paid box has them.
+    const bool paid = chkDepPaid->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{radDepCalcPerc, radDepCalcAmount, txtDepositAmount, txtDepositPerc,
+                                                      upDownPerc})
+        w->setEnabled(!paid);
+    chkDepApplied->setEnabled(paid);
     if (r.Invoiced() && !r.InvoiceNum().isEmpty())
         LockControls();
 }
