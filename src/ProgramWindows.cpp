@@ -7,6 +7,7 @@
 #include "contracts/windows/SubhireWindowsInstall.h"
 #include "contracts/windows/frmDetailsProperty/PropertyWindowInstall.h"
 #include "contracts/windows/frmDetailsStorage/StorageWindowInstall.h"
+#include "contracts/windows/frmDetailsItem/ItemWindowInstall.h"
 #include "contracts/windows/frmDetailsVehicle/VehicleWindowInstall.h"
 #include "contracts/windows/frmGroups.h"
 #include "contracts/windows/frmPlantHourReading.h"
@@ -39,6 +40,7 @@ void InstallProgramWindows()
     InstallPropertyBookingWindow();
     InstallVehicleBookingWindow();
     InstallStorageBookingWindow();
+    InstallItemBookingWindow();
     InstallTransactionWindows();
     InstallCustomerWindows();
     InstallSubhireWindows();
