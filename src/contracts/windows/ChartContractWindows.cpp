@@ -17,6 +17,7 @@
 #include "contracts/windows/frmDepositInterestManager.h"
 #include "contracts/windows/frmSellingPricesUpdate.h"
 #include "contracts/windows/frmSetupDepInterestRates.h"
+#include "contracts/windows/frmSetupOHDStatus.h"
 #include "controls/ModalHook.h"
 #include "items/windows/frmItemCreate.h"
 #include "items/windows/frmRenumberItem.h"
@@ -93,6 +94,7 @@ void InstallChartContractWindows()
         frmSellingPricesUpdate window;
         showModal(window);
     };
+    InstallOHDStatusWindows();
 }
 
 } // namespace qb
