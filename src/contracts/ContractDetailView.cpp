@@ -243,6 +243,58 @@ std::vector<HygieneServiceTotal> SumHygieneServices(std::int32_t contractId, std
     return totals;
 }
 
+std::vector<DetailColumn> BulkMovementColumns()
+{
+    return {{u"Contract #"_s, 1200, Left}, {u"Date"_s, 1200, Left},   {u"Description"_s, 2600, Left},
+            {u"QTY"_s, 750, Centre},       {u"Days"_s, 800, Right},   {u"Price"_s, 800, Right},
+            {u"Total"_s, 1000, Right},     {u"Type"_s, 900, Left}};
+}
+
+DetailRows BulkMovementRows(std::int32_t mainId)
+{
+    DetailRows rows;
+    forEachRow(u"SELECT * FROM LCHVTransactions WHERE MainID = "_s + SqlNumber(mainId) + u" ORDER BY Id"_s,
+               [&](db::Recordset& rs) {
+                   const Currency price = money(rs, "ItemPrice");
+                   rows.push_back({QString::number(whole(rs, "ContractID")), shortDate(rs, "TransDate"),
+                                   GetItemDescriptionByCode(text(rs, "ItemCode")), plain(money(rs, "TransQTY")),
+                                   plain(money(rs, "HireDays")), fixed2(price), fixed2(money(rs, "TotalAmount")),
+                                   price == Currency() ? u"ISSUE"_s : u"RETURN"_s});
+               });
+    return rows;
+}
+
+std::vector<DetailColumn> HygieneServiceColumns()
+{
+    return {{u"Date"_s, 1200, Left},       {u"Item Code"_s, 1000, Left}, {u"Description"_s, 2500, Left},
+            {u"Amount"_s, 900, Right},     {u"Serv Agent"_s, 1200, Left}, {u"Serv Type"_s, 1200, Left},
+            {u"SiteNumber"_s, 1200, Left}};
+}
+
+DetailRows HygieneServiceRows(std::int32_t groupNumber, const QString& itemCode)
+{
+    DetailRows rows;
+    if (groupNumber == 0)
+        return rows;
+    forEachRow(u"SELECT * FROM HygieneServiceHistory WHERE ItemCode = "_s + SqlString(itemCode) + u" AND GroupNumber = "_s +
+                   SqlNumber(groupNumber) + u" ORDER BY ServiceDueDate"_s,
+               [&](db::Recordset& rs) {
+                   const Variant done = rs.value(u"ServiceDate"_s);
+                   const bool serviced = !done.isNull() && done.toDate().date() != QDate(1899, 12, 30);
+                   QString state;
+                   if (serviced)
+                       state = NzTyped(rs.value(u"OnService"_s), u"BOOLEAN"_s).toBool() ? u"On Service"_s
+                                                                                      : text(rs, "ServiceType");
+                   else
+                       state = text(rs, "CancelReason").isEmpty() ? u"Service Due"_s : u"Cancelled"_s;
+                   const QString code = text(rs, "ItemCode");
+                   rows.push_back({serviced ? dateText(rs, "ServiceDate") : dateText(rs, "ServiceDueDate"), code,
+                                   GetItemDescriptionByCode(code), fixed2(money(rs, "ServiceAmount")),
+                                   text(rs, "ServiceAgent"), state, text(rs, "SiteNumber")});
+               });
+    return rows;
+}
+
 DetailClickOutcome DetailListClick(DetailListKind kind, bool hasRows, bool rowSelected, bool showingDetail)
 {
     switch (kind) {

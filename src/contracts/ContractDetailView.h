@@ -41,6 +41,13 @@ DetailRows DetailListRows(DetailListKind kind, clsGroupReservation& group);
 // first row.
 std::vector<HygieneServiceTotal> SumHygieneServices(std::int32_t contractId, std::int32_t groupNumber);
 
+// The detail lists Display opens: the movements of one bulk line, and the services of one
+// hygiene item on the contract number (whatever their contract id).
+std::vector<DetailColumn> BulkMovementColumns();
+DetailRows BulkMovementRows(std::int32_t mainId);
+std::vector<DetailColumn> HygieneServiceColumns();
+DetailRows HygieneServiceRows(std::int32_t groupNumber, const QString& itemCode);
+
 // Whether Display is enabled after a click on the list: rows selected in a summary list; never on
 // the rain-day and plant lists. A click on a detail list leaves it (the caller) and keeps Display.
 struct DetailClickOutcome {

@@ -142,6 +142,27 @@ TEST_F(ContractDetailViewTest, PlantListsOnlyPlantLinesAndAContractNumberedZeroL
         EXPECT_TRUE(DetailListRows(kind, *unnumbered).empty()) << static_cast<int>(kind);
 }
 
+TEST_F(ContractDetailViewTest, HygieneServicesOfTheItemShowTheirStateAndIncludeOtherContractIds)
+{
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (ContractID, GroupNumber, ItemCode, ServiceDate, ServiceDueDate, "
+                      u"ServiceAmount, ServiceAgent, ServiceType, OnService, CancelReason, SiteNumber) VALUES "
+                      u"(12, 5, 'SAN', #2024-03-02#, #2024-03-01#, 10, 'Ann', 'Weekly', True, '', 'S1'), "
+                      u"(12, 5, 'SAN', #2024-03-09#, #2024-03-08#, 10, 'Ann', 'Weekly', False, '', 'S1'), "
+                      u"(13, 5, 'SAN', NULL, #2024-03-15#, 10, '', 'Weekly', False, 'Site shut', 'S2'), "
+                      u"(12, 5, 'SAN', NULL, #2024-03-22#, 10, '', 'Weekly', False, '', 'S2'), "
+                      u"(12, 5, 'SOAP', NULL, #2024-03-01#, 4, '', 'Weekly', False, '', 'S1')"_s);
+    const DetailRows rows = HygieneServiceRows(5, u"SAN"_s);
+    QStringList states, dates;
+    for (const QStringList& r : rows) {
+        states << r.at(5);
+        dates << r.at(0);
+    }
+    EXPECT_EQ(states, (QStringList{u"On Service"_s, u"Weekly"_s, u"Cancelled"_s, u"Service Due"_s}));
+    EXPECT_EQ(dates.at(0), Variant(DateTime::fromDate(QDate(2024, 3, 2))).toString());   // the service date
+    EXPECT_EQ(dates.at(2), Variant(DateTime::fromDate(QDate(2024, 3, 15))).toString());  // the due date
+    EXPECT_TRUE(HygieneServiceRows(0, u"SAN"_s).empty());
+}
+
 TEST(ContractDetailViewClick, DisplayFollowsTheListAndItsState)
 {
     struct Case {

@@ -1,6 +1,13 @@
 #include "contracts/windows/frmGroupDetailView.h"
 
+#include "bookings/ChartSettings.h"
+#include "contracts/ContractDocumentFactory.h"
 #include "contracts/ContractPrintChoices.h"
+#include "contracts/documents/crGroupInvoiceReprint.h"
+#include "core/clsParameters.h"
+#include "core/modGeneral/Printing.h"
+#include "platform/types/Variant.h"
+#include "transactions/windows/ReceiptReprints.h"
 #include "contracts/clsGroupReservation.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
@@ -96,6 +103,8 @@ frmGroupDetailView::frmGroupDetailView(QWidget* parent) : QDialog(parent)
     layout->addWidget(hint);
     layout->addLayout(bottom);
 
+    connect(btnDisplay, &QPushButton::clicked, this, [this] { btnDisplay_Click(); });
+    connect(lvInHouse, &QTreeWidget::itemDoubleClicked, this, [this] { lvInHouse_DblClick(); });
     connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     connect(lvInHouse, &QTreeWidget::itemClicked, this, [this] { lvInHouse_Click(); });
@@ -127,9 +136,23 @@ void frmGroupDetailView::Form_Load()
 void frmGroupDetailView::LoadList(DetailListKind kind)
 {
     m_kind = kind;
+    DetailRows rows;
+    try {
+        if (Group)
+            rows = DetailListRows(kind, *Group);
+    } catch (const std::exception& e) {
+        codedialog::reportError(e);
+    }
+    ShowRows(DetailColumns(kind), rows);
+}
+
+void frmGroupDetailView::ShowRows(const std::vector<DetailColumn>& columns, const DetailRows& rows)
+{
     while (lvInHouse->ColumnHeaderCount() > 0)
         lvInHouse->RemoveColumnHeader(1);
-    for (const DetailColumn& c : DetailColumns(kind)) {
+    for (int c = 0; c < lvInHouse->columnCount(); ++c)
+        lvInHouse->setColumnHidden(c, false);
+    for (const DetailColumn& c : columns) {
         const int alignment = c.Alignment == 1   ? ListView::ColumnRight
                               : c.Alignment == 2 ? ListView::ColumnCenter
                                                  : ListView::ColumnLeft;
@@ -138,15 +161,6 @@ void frmGroupDetailView::LoadList(DetailListKind kind)
             lvInHouse->setColumnHidden(number - 1, true);
     }
     lvInHouse->ClearListItems();
-    if (!Group)
-        return;
-    DetailRows rows;
-    try {
-        rows = DetailListRows(kind, *Group);
-    } catch (const std::exception& e) {
-        codedialog::reportError(e);
-        return;
-    }
     for (const QStringList& cells : rows) {
         ListItem* item = lvInHouse->AddListItem(cells.value(0));
         for (int k = 1; k < cells.size(); ++k)
@@ -205,6 +219,135 @@ void frmGroupDetailView::lvInHouse_ColumnClick(int column)
 }
 
 void frmGroupDetailView::btnClose_Click() { hide(); }
+
+void frmGroupDetailView::btnDisplay_Click()
+{
+    if (m_kind == DetailListKind::OffHireDays || m_kind == DetailListKind::Plant) {
+        btnDisplay->setEnabled(false);
+        m_boolDetailLeft = false;
+        return;
+    }
+    ListItem* row = lvInHouse->SelectedItem();
+    if (lvInHouse->ListItemCount() == 0) {
+        ui::prompts().msgBox(u"No Transactions to display"_s, ui::vbExclamation, u"Select Transaction"_s);
+    } else if (row == nullptr) {
+        return;
+    } else {
+        try {
+            switch (m_kind) {
+            case DetailListKind::Purchases:
+                ReprintSaleDocument(row->Text().trimmed().toInt(), cboPOSPrinter->currentText());
+                break;
+            case DetailListKind::InvoiceHistory:
+                if (row->SubItems(5) == u"Invoice"_s) {
+                    if (InvoiceStatus == u"Invoice Now"_s) {
+                        ui::prompts().msgBox(u"All Returned Items Must First be moved to a new Contract Volume and "
+                                             u"Invoiced (Contract Detais - Invoice Now)"_s,
+                                             ui::vbInformation, u"Quellbay"_s);
+                        return;
+                    }
+                    PrintContractInvoice();
+                } else {
+                    ReprintCreditNote(*row);
+                }
+                break;
+            case DetailListKind::BulkLines:
+                ShowRows(BulkMovementColumns(), BulkMovementRows(row->Text().trimmed().toInt()));
+                m_boolShowingDetail = true;
+                break;
+            case DetailListKind::Hygiene: {
+                const QString item = row->Text();
+                lvInHouse->setSorted(false);
+                ShowRows(HygieneServiceColumns(), HygieneServiceRows(Group ? Group->Number() : 0, item));
+                m_boolShowingDetail = true;
+                break;
+            }
+            case DetailListKind::OffHireDays:
+            case DetailListKind::Plant:
+                break;
+            }
+        } catch (const std::exception& e) {
+            codedialog::reportError(e);
+        }
+    }
+    btnDisplay->setEnabled(false);
+    m_boolDetailLeft = false;
+}
+
+void frmGroupDetailView::PrintContractInvoice()
+{
+    if (!Group)
+        return;
+    ContractLayoutSettings settings;
+    if (const std::shared_ptr<clsParameters>& p = Parameters()) {
+        settings.UseGhanaVAT = p->UseGhanaVAT();
+        settings.OwnCurrency = p->OwnCurrency();
+        settings.ForeignCurrency = p->ForeignCurrency();
+        settings.DisplayMXDiscount = p->DisplayMXDiscount();
+    }
+    settings.InvoicePreprint = InvoicePreprint();
+    const ContractLayoutChoice choice = ChooseContractLayout(ContractDocumentButton::Invoice, settings);
+    if (choice.Designer.isEmpty())
+        return;
+    const std::unique_ptr<IContractDocument> document = ContractDocumentFactory::Make(choice.Designer);
+    if (!document) {
+        ui::prompts().msgBox(u"The document layout \""_s + choice.Designer + u"\" is not installed."_s,
+                             ui::vbOKOnly | ui::vbInformation);
+        return;
+    }
+    document->GenerateContractDocument(*Group, false);
+    std::int16_t copies = 1;
+    PrintOutOnPrinter(document->Report(), cboReportPrinter->currentText(), copies);
+}
+
+void frmGroupDetailView::ReprintCreditNote(ListItem& row)
+{
+    if (!Group)
+        return;
+    crGroupInvoiceReprint report;
+    const Variant date(row.SubItems(1));
+    report.GenerateReport(*Group, row.Text().trimmed().toInt(), row.SubItems(1).isEmpty() ? DateTime() : date.toDate(),
+                          row.SubItems(3), true);
+    std::int16_t copies = 1;
+    PrintOutOnPrinter(report, cboReportPrinter->currentText(), copies);
+}
+
+void frmGroupDetailView::lvInHouse_DblClick()
+{
+    const bool hasRows = lvInHouse->ListItemCount() > 0;
+    ListItem* row = lvInHouse->SelectedItem();
+    switch (m_kind) {
+    case DetailListKind::Purchases:
+    case DetailListKind::InvoiceHistory:
+        if (hasRows && row && row->Selected()) {
+            btnDisplay->setEnabled(true);
+            btnDisplay_Click();
+        }
+        break;
+    case DetailListKind::BulkLines:
+    case DetailListKind::Hygiene:
+        if (!hasRows)
+            break;
+        if (m_boolDetailLeft) {
+            m_boolDetailLeft = false;
+            m_boolShowingDetail = true;
+        }
+        if (m_boolShowingDetail) {
+            // A double click on a detail list only ever returns to the summary.
+            LoadList(m_kind);
+            m_boolShowingDetail = false;
+        } else if (row && row->Selected()) {
+            btnDisplay->setEnabled(true);
+            btnDisplay_Click();
+            m_boolShowingDetail = true;
+        }
+        break;
+    case DetailListKind::OffHireDays:
+    case DetailListKind::Plant:
+        btnDisplay->setEnabled(false);
+        break;
+    }
+}
 
 void ShowGroupDetailView(const std::shared_ptr<clsGroupReservation>& group, const QString& invoiceStatus,
                          std::int16_t posPrinter, std::int16_t reportPrinter, QWidget* parent)

@@ -16,6 +16,7 @@ class QRadioButton;
 
 namespace qb {
 
+class ListItem;
 class ListView;
 class clsGroupReservation;
 
@@ -36,6 +37,9 @@ public:
     void lvInHouse_Click();
     void lvInHouse_ColumnClick(int column);
     void btnClose_Click();
+    void btnDisplay_Click();
+    void lvInHouse_DblClick();
+    bool ShowingDetail() const { return m_boolShowingDetail; }
 
     DetailListKind Kind() const { return m_kind; }
     ListView* List() const { return lvInHouse; }
@@ -46,6 +50,9 @@ public:
 
 private:
     void LoadList(DetailListKind kind);
+    void ShowRows(const std::vector<DetailColumn>& columns, const DetailRows& rows);
+    void PrintContractInvoice();
+    void ReprintCreditNote(ListItem& row);
 
     DetailListKind m_kind = DetailListKind::InvoiceHistory;
     bool m_boolShowingDetail = false;
