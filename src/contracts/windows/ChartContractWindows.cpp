@@ -18,7 +18,11 @@
 #include "contracts/windows/frmSellingPricesUpdate.h"
 #include "contracts/windows/frmMonthEnd/frmMonthEnd.h"
 #include "contracts/windows/frmSetupDepInterestRates.h"
+#include "contracts/windows/frmSetupOHDStatus.h"
+#include "contracts/windows/frmGroups.h"
+#include "contracts/windows/frmSetupEvents.h"
 #include "controls/ModalHook.h"
+#include "controls/TextBox.h"
 #include "items/windows/frmItemCreate.h"
 #include "items/windows/frmRenumberItem.h"
 #include "items/windows/frmSetupItemCategory.h"
@@ -30,6 +34,26 @@
 using namespace Qt::StringLiterals;
 
 namespace qb {
+
+namespace {
+
+// The contract window's "Event Details" / "Hygiene Details" button.
+void InstallContractEventDetails()
+{
+    frmGroups::SetupEventsOpener() = [](QWidget* owner, const frmGroups::SetupEventsRequest& r) {
+        frmSetupEvents w(owner);
+        w.GroupNumber = r.GroupNumber;
+        w.ContractID = r.ContractID;
+        w.frmType = r.frmType;
+        w.ClientCode = r.ClientCode;
+        w.ClientDesc = r.ClientDesc;
+        w.txtDateStart->setText(r.DateStart);
+        w.txtDateEnd->setText(r.DateEnd);
+        showModal(w);
+    };
+}
+
+} // namespace
 
 void InstallChartContractWindows()
 {
@@ -96,6 +120,8 @@ void InstallChartContractWindows()
     };
     // Process menu: "Recurring Billing".
     InstallMonthEndWindow();
+    InstallOHDStatusWindows();
+    InstallContractEventDetails();
 }
 
 } // namespace qb
