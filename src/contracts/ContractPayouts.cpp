@@ -237,4 +237,23 @@ PayoutResult PayOutContractRefund(clsGroupReservation& contract, const ContractR
     return result;
 }
 
+TillRefusal TillButtonRefusal(bool cashierRule, bool cashierBranch, bool userIsCashier, bool shiftOpen)
+{
+    if (cashierRule && cashierBranch && !userIsCashier)
+        return {u"Payment must be processed by the Cashier"_s, false};
+    if (!shiftOpen)
+        return {u"No shift has been opened.\r\n\r\nPlease consult your supervisor for further information."_s, true};
+    return {};
+}
+
+QString StatusAfterDepositPayment(const QString& contractStatus, const QString& reportedStatus)
+{
+    return contractStatus == u"P"_s && reportedStatus == u"D"_s ? reportedStatus : contractStatus;
+}
+
+bool ContractPaymentEnabled(const QString& status, std::int32_t contractNumber)
+{
+    return status != u"D"_s && status != u"P"_s && contractNumber != 0;
+}
+
 } // namespace qb

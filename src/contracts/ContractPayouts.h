@@ -83,4 +83,16 @@ struct ContractRefundPayoutRequest {
 // the cash book), lowers the container line's receipts, clears the refund-due flag and saves.
 PayoutResult PayOutContractRefund(clsGroupReservation& contract, const ContractRefundPayoutRequest& request);
 
+// ---- The payment tab's till buttons ----
+struct TillRefusal {
+    QString message;          // empty: the till window may open
+    bool shiftWarning = false; // shown with the exclamation icon, else the information icon
+};
+// The cashier rule (for "Pay Deposit" and "Contract Payment") comes before the shift rule.
+TillRefusal TillButtonRefusal(bool cashierRule, bool cashierBranch, bool userIsCashier, bool shiftOpen);
+// Paying the deposit of a provisional contract confirms it: the status the deposit window stored.
+QString StatusAfterDepositPayment(const QString& contractStatus, const QString& reportedStatus);
+// "Contract Payment" after a payment: not for a provisional or confirmed contract nor an unsaved one.
+bool ContractPaymentEnabled(const QString& status, std::int32_t contractNumber);
+
 } // namespace qb
