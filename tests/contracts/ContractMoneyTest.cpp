@@ -216,6 +216,36 @@ TEST(ContractPayoutsTest, TenderAndDocumentFields)
     EXPECT_EQ(ContractInvoiceNumber(u"INV"_s, 1234567), u"INV1234567"_s);
 }
 
+TEST(ContractPayoutsTest, TillButtonRules)
+{
+    struct Case {
+        bool cashierRule, cashierBranch, cashier, shiftOpen;
+        const char16_t* message;
+        bool shiftWarning;
+    } cases[] = {
+        {true, true, false, true, u"Payment must be processed by the Cashier", false},
+        {true, true, false, false, u"Payment must be processed by the Cashier", false},   // cashier rule first
+        {false, true, false, true, u"", false},                                           // consumables: no cashier rule
+        {true, true, true, true, u"", false},
+        {true, false, false, true, u"", false},
+        {false, false, false, false,
+         u"No shift has been opened.\r\n\r\nPlease consult your supervisor for further information.", true},
+    };
+    for (const Case& c : cases) {
+        const TillRefusal r = TillButtonRefusal(c.cashierRule, c.cashierBranch, c.cashier, c.shiftOpen);
+        EXPECT_EQ(r.message, QString::fromUtf16(c.message));
+        EXPECT_EQ(r.shiftWarning, c.shiftWarning);
+    }
+    // Only a provisional contract is confirmed by its deposit payment.
+    EXPECT_EQ(StatusAfterDepositPayment(u"P"_s, u"D"_s), u"D"_s);
+    EXPECT_EQ(StatusAfterDepositPayment(u"P"_s, u"P"_s), u"P"_s);
+    EXPECT_EQ(StatusAfterDepositPayment(u"L"_s, u"D"_s), u"L"_s);
+    EXPECT_FALSE(ContractPaymentEnabled(u"P"_s, 8));
+    EXPECT_FALSE(ContractPaymentEnabled(u"D"_s, 8));
+    EXPECT_FALSE(ContractPaymentEnabled(u"A"_s, 0));
+    EXPECT_TRUE(ContractPaymentEnabled(u"A"_s, 8));
+}
+
 // Contract 1 with its deposit container line 11 (deposit raised at 500) and a hire line 12.
 class ContractMoneyTest : public test::BookingFixture {
 protected:

@@ -200,5 +200,26 @@ TEST_F(ContractMoneyWindowTest, AbsentTillWindowsAreNotOffered)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Deposits WHERE ResNum = 103 AND AmountPaid = 120"_s), 1);
 }
 
+TEST_F(ContractMoneyWindowTest, AFullyPaidContractOwingMoneyGoesBackToReturnedAndItsRefundIsPaid)
+{
+    ExecuteCompanySql(u"UPDATE Groups SET InvoiceNum = 'INV0008', Status = 'R'"_s);
+    deposit(u"True, True, False, 80, #1 March 2024#, 80"_s);
+    paid(80);
+    auto w = opened();
+    w->btnRecalculateTotals_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE Number = 8 AND Status = 'A'"_s), 1);
+    EXPECT_EQ(w->txtPaymentDue->text(), u"-80.00"_s);
+    EXPECT_TRUE(w->btnPOSRefundDue->isEnabled());
+
+    test::prompts().expectMsgBox(u"Would you like to proceed with the Refund?"_s).answer(ui::vbYes);
+    w->btnPOSRefundDue_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 18 AND Price1 = -80 AND "
+                    u"InvoiceNum = '000008'"_s),
+              1);
+    EXPECT_EQ(slip, u"-80.00"_s);
+    EXPECT_EQ(w->txtPaymentDue->text(), u"0.00"_s);
+    EXPECT_FALSE(w->btnPOSRefundDue->isEnabled());
+}
+
 } // namespace
 } // namespace qb

@@ -15,7 +15,10 @@
 #include "core/AccountingWorkstation.h"
 #include "core/clsPastelParameter.h"
 #include "core/clsUser.h"
+#include "core/modDataAccess.h"
 #include "core/modGeneral/BranchFlags.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/db/Recordset.h"
 #include "core/modGeneral/SignIn.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
@@ -102,6 +105,17 @@ bool cashBookPayments()
 }
 
 void tellError(const Error& e) { ShowErrorMessage(e); }
+
+// The id of the deposit's first document of that type; empty when none.
+QString depositDocumentId(std::int32_t bookingNumber, std::int32_t type)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT MIN(Id) AS FirstId FROM TransactionHeader WHERE BookingNum = "_s + SqlNumber(bookingNumber) +
+            u" AND TransactionType = "_s + SqlNumber(type),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Variant id = rs->eof() ? Variant() : rs->value(u"FirstId"_s);
+    return id.isNull() ? QString() : QString::number(id.toInt32());
+}
 
 } // namespace
 
@@ -202,6 +216,7 @@ void frmGroups::buildDepositTab()
             g->addWidget(amount, i, 2);
         }
         g->setColumnStretch(1, 1);
+        g->setRowStretch(4, 1);
         return frame;
     };
     frameDepJournals = journal("frameDepJournals", u"Deposit Applied Journal"_s, u"lbl"_s, "lblDepTransactionNumber");
@@ -375,6 +390,12 @@ void frmGroups::ShowDepositState()
     btnDepRefund->setVisible(v.refundButtonShown);
     showDepositJournal(frameDepJournals, u"lbl"_s, v.applyJournal);
     showDepositJournal(frameRefundJournals, u"lblR"_s, v.refundJournal);
+    if (v.appliedReached)
+        findChild<QLabel*>(u"lblDepTransactionNumber"_s)
+            ->setText(u"Transaction Number : "_s + depositDocumentId(m_group->BookingContainer(), 5));
+    if (v.refundReached)
+        findChild<QLabel*>(u"lblRefTransactionNumber"_s)
+            ->setText(u"Transaction Number : "_s + depositDocumentId(m_group->BookingContainer(), 6));
     m_writingDepositTab = false;
 }
 
