@@ -47,11 +47,30 @@ ContractDocumentTotals ReadContractDocumentTotals(std::int32_t groupNumber)
     return t;
 }
 
+namespace {
+
+// The deposit read again, keeping what the window raised on it: its save writes AmountPaid as the
+// change since it was read, so a stale record would add a payment stored meanwhile twice.
+void rereadDeposit(clsGroupReservation& contract)
+{
+    const clsGroupDeposits before = contract.GroupDeposit();
+    contract.DepositReset();
+    clsGroupDeposits& d = contract.GroupDeposit();
+    d.setAmount(before.Amount());
+    d.setRaised(before.Raised());
+    d.setDateRaised(before.DateRaised());
+    d.setDateDue(before.DateDue());
+}
+
+} // namespace
+
 void ApplyContractDocumentTotals(clsGroupReservation& contract, const ContractDocumentTotals& totals)
 {
     const std::shared_ptr<clsReservation> line = ContractContainerLine(contract);
     if (!line)
         return;
+    if (contract.BookingContainer() != 0)
+        rereadDeposit(contract);
     line->setReceiptTotal(totals.receipts);
     line->setDepositPaid(totals.depositPaid);
     line->setRefundTotal(totals.refunds);

@@ -300,7 +300,11 @@ protected:
 
 TEST_F(ContractMoneyTest, TotalsComeFromTheDocumentsNotVoided)
 {
+    auto g = contract();
+    EXPECT_EQ(g->GroupDeposit().AmountPaid(), Currency());
+    // Meanwhile the till takes the deposit and stores it on the deposit too.
     document(1, 3, 500);
+    ExecuteCompanySql(u"UPDATE Deposits SET AmountPaid = 500 WHERE ResNum = 11"_s);
     document(2, 1, 200);
     document(3, 6, -100);
     document(4, 18, -30);
@@ -311,7 +315,6 @@ TEST_F(ContractMoneyTest, TotalsComeFromTheDocumentsNotVoided)
     EXPECT_EQ(t.depositPaid, cur(500));
     EXPECT_EQ(t.refunds, cur(100));
 
-    auto g = contract();
     RecalculateContractTotals(*g);
     EXPECT_EQ(money(u"SELECT DepositPaid FROM Bookings WHERE BookingNumber = 11"_s), cur(500));
     EXPECT_EQ(money(u"SELECT ReceiptTotal FROM Bookings WHERE BookingNumber = 11"_s), cur(670));

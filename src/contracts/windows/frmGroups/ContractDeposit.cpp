@@ -554,9 +554,10 @@ void frmGroups::btnDepRefund_Click()
     printDepositRefundSlip(paid.documentNum, shift.shift, paid.amount);
     if (user)
         user->Kick();
+    // The payout stored the contract with its money; the save takes what the header boxes hold.
+    btnSave_Click();
     refreshPaymentDue(false);
     ShowDepositState();
-    SetControlStates();
 }
 
 } // namespace qb

@@ -285,6 +285,7 @@ void frmGroups::btnRefundDeposit_Click()
         printDepositRefundSlip(paid.documentNum, request.shift, paid.amount);
         if (user)
             user->Kick();
+        btnSave_Click();
     }
     refreshPaymentDue(false);
     ShowDepositState();
@@ -332,6 +333,7 @@ void frmGroups::btnPOSRefundDue_Click()
         printContractRefundReceipt(paid.documentNum, paid.amount);
         if (user)
             user->Kick();
+        btnSave_Click();
     }
     refreshPaymentDue(true);
 }
