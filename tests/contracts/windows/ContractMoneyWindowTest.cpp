@@ -114,6 +114,35 @@ TEST_F(ContractMoneyWindowTest, RaisingTheDepositSavesIt)
     EXPECT_TRUE(w->btnPayDeposit->isHidden());
 }
 
+TEST_F(ContractMoneyWindowTest, FieldRules)
+{
+    deposit(u"True, False, False, 100, #1 March 2024#, 80"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET DepositPaid = 80, ForfeitTotal = 10, RefundTotal = 20 WHERE "
+                      u"BookingNumber = 103"_s);
+    auto w = opened();
+    w->ShowDepositState();
+    // 50.00 of the 80.00 paid is still held: less is refused, 50.00 is taken.
+    w->txtDepAmount->setText(u"49.99"_s);
+    test::prompts().expectMsgBox(u"Deposit amount cannot be less than paid amount."_s);
+    EXPECT_FALSE(w->txtDepAmount_Validate());
+    w->txtDepAmount->setText(u"50"_s);
+    EXPECT_TRUE(w->txtDepAmount_Validate());
+    EXPECT_EQ(w->txtDepAmount->text(), u"50.00"_s);
+
+    // A due date after the contract start goes back to the start.
+    w->DepDateDuePicker->setDate(QDate(2024, 3, 1));
+    test::prompts().expectMsgBox(u"Deposit due date can not be later than the Reservation Start date."_s)
+        .withTitle(u"Incorrect Date"_s);
+    w->DepDateDuePicker->setDate(QDate(2024, 3, 2));
+    EXPECT_EQ(w->DepDateDuePicker->date(), QDate(2024, 3, 1));
+
+    // Without a container line the amount always reads 0.00.
+    ExecuteCompanySql(u"UPDATE Groups SET BookingContainer = 0"_s);
+    auto other = opened();
+    other->txtDepAmount->setText(u"150"_s);
+    EXPECT_EQ(other->txtDepAmount->text(), u"0.00"_s);
+}
+
 TEST_F(ContractMoneyWindowTest, AReturnedContractRaisesNothing)
 {
     ExecuteCompanySql(u"UPDATE Groups SET Status = 'A'"_s);
