@@ -8,6 +8,8 @@
 #include "contracts/ContractPrintChoices.h"
 #include "platform/types/DateTime.h"
 #include "contracts/ContractPricing/PricingOptions.h"
+#include "contracts/ContractPayouts.h"
+#include "contracts/HireLineDeposit.h"
 
 #include <QDate>
 #include <QDialog>
@@ -22,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QDateEdit;
+class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -43,6 +46,24 @@ struct ContractLineHeader;
 struct ContractPricingOptions;
 struct DateChange;
 struct DateOutcome;
+
+struct ContractDepositFacts;
+class frmGroups;
+
+// ---- money: the windows the deposit and payment tabs open, built elsewhere ----
+// A button whose window is not installed is not offered.
+struct ContractMoneyWindows {
+    // The deposit till window; gives back the status it stored ("D" once a deposit is paid).
+    std::function<QString(frmGroups&)> PayDeposit;
+    std::function<void(frmGroups&)> ContractPayment;
+    std::function<void(frmGroups&)> IssueConsumables;
+    std::function<void(frmGroups&)> ReturnConsumables;
+    std::function<void(frmGroups&)> RefundableCharges;
+    // The cash-book tender dialog of a refund.
+    TenderDialog Tender;
+};
+ContractMoneyWindows& contractMoneyWindows();
+// ---- end of money windows ----
 
 class frmGroups : public QDialog {
     Q_OBJECT
@@ -293,10 +314,45 @@ public:
     TextBox* txtChequeNumber = nullptr;
     TextBox* txtAccountNumber = nullptr;
     TextBox* txtBankName = nullptr;
-    TextBox* txtSuggestedDeposit = nullptr;
-    TextBox* txtDepAmount = nullptr;
-    TextBox* txtPaymentDue = nullptr;
+    TextBox* txtSuggestedDeposit = nullptr;   // the amount and payment-due boxes are the money tabs'
     // ---- end of header fields, tabs, billing modes, weekend options and detail buttons ----
+
+    // ---- the deposit tab and the payment tab's money buttons ----
+    void RefreshDepositTab();
+    void ShowDepositState();
+    void btnDepRaise_Click();
+    void btnDepApply_Click();
+    void btnDepRefund_Click();
+    void txtDepAmount_Change();
+    bool txtDepAmount_Validate();
+    void DepDateDuePicker_Change();
+    void btnPayDeposit_Click();
+    void btnPOSPayment_Click();
+    void btnPOSIssue_Click();
+    void btnPOSReturn_Click();
+    void btnRefundCharge_Click();
+    void btnRefundDeposit_Click();
+    void btnPOSRefundDue_Click();
+    void btnRecalculateTotals_Click();
+    QWidget* frameDepRaised = nullptr;
+    QWidget* frameDepPaid = nullptr;
+    QWidget* frameDepRefund = nullptr;
+    QWidget* frameDepJournals = nullptr;
+    QWidget* frameRefundJournals = nullptr;
+    TextBox* txtDepAmount = nullptr;
+    QDateEdit* DepDateDuePicker = nullptr;
+    TextBox* txtDepPaidAmount = nullptr;
+    TextBox* txtDepRefundAmount = nullptr;
+    TextBox* txtDepForfeitAmount = nullptr;
+    TextBox* txtDepForfeitPerc = nullptr;
+    TextBox* txtPaymentDue = nullptr;
+    QPushButton* btnDepRaise = nullptr;
+    QPushButton* btnDepApply = nullptr;
+    QPushButton* btnDepRefund = nullptr;
+    QPushButton* btnRefundDeposit = nullptr;
+    QPushButton* btnPOSRefundDue = nullptr;
+    QPushButton* btnRecalculateTotals = nullptr;
+    // ---- end of the deposit and payment tabs ----
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -356,6 +412,21 @@ private:
     QDate m_lastEnd;
     bool m_inTabClick = false;
     // ---- end ----
+    // ---- the deposit and payment tabs ----
+    void buildDepositTab();
+    void buildPaymentTab(QWidget* tab);
+    ContractDepositFacts depositFacts();
+    void showMoneyControl(QWidget* control, bool visible);
+    void showDepositJournal(QWidget* frame, const QString& prefix, const std::vector<DepositJournalLine>& lines);
+    Currency refreshPaymentDue(bool colour);
+    bool tillRulesPass(bool cashierRule);
+    void runTillWindow(const std::function<void()>& open);
+    void printDepositRefundSlip(const QString& documentNum, const QString& shift, Currency amount);
+    void printContractRefundReceipt(const QString& documentNum, Currency amount);
+    bool m_depositRefund = false;
+    bool m_writingDepositTab = false;
+    QString m_refundTenderDescription;
+    // ---- end of the deposit and payment tabs ----
 };
 
 // The window's openers for the toolbar, the booking chart and the customer window.

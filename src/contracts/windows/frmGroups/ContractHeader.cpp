@@ -101,11 +101,11 @@ void frmGroups::buildHeaderControls()
     g->addLayout(buttons, row, 0, 1, 4);
     g->setRowStretch(row + 1, 1);
 
-    // The deposit tab: the suggested deposit, the amount and the open cheque.
-    auto* deposits = qobject_cast<QVBoxLayout*>(frameDeposits->layout());
+    // The deposit tab (built with the money tabs, its amount box too): the suggested deposit and
+    // the open cheque below its stages.
+    auto* deposits = qobject_cast<QGridLayout*>(frameDeposits->layout());
     txtSuggestedDeposit = Named(new TextBox(frameDeposits), "txtSuggestedDeposit");
     txtSuggestedDeposit->setLocked(true);
-    txtDepAmount = Named(new TextBox(frameDeposits), "txtDepAmount");
     chkOpenCheque = Named(new QCheckBox(u"Open Cheque"_s, frameDeposits), "chkOpenCheque");
     chkOpenCheque->hide();
     frameOpenCheque = Named(new QGroupBox(u"Open Cheque"_s, frameDeposits), "frameOpenCheque");
@@ -125,23 +125,14 @@ void frmGroups::buildHeaderControls()
     auto* amounts = new QGridLayout;
     amounts->addWidget(makeLabel(frameDeposits, u"Suggested Deposit :"_s, "lblSuggestedDeposit"), 0, 0);
     amounts->addWidget(txtSuggestedDeposit, 0, 1);
-    amounts->addWidget(makeLabel(frameDeposits, u"Deposit Amount :"_s, "lblDepAmount"), 1, 0);
-    amounts->addWidget(txtDepAmount, 1, 1);
-    amounts->addWidget(chkOpenCheque, 2, 0, 1, 2);
+    amounts->addWidget(chkOpenCheque, 1, 0, 1, 2);
     amounts->setColumnStretch(2, 1);
-    deposits->insertLayout(1, amounts);
-    deposits->insertWidget(2, frameOpenCheque);
-
-    // The payment tab: the amount still due.
-    auto* quickView = findChild<QWidget*>(u"frameQuickView"_s);
-    txtPaymentDue = Named(new TextBox(quickView), "txtPaymentDue");
-    txtPaymentDue->setLocked(true);
-    txtPaymentDue->setAlignment(Qt::AlignRight);
-    auto* due = new QHBoxLayout;
-    due->addWidget(makeLabel(quickView, u"Amount Due :"_s, "lblPaymentDue"));
-    due->addWidget(txtPaymentDue);
-    due->addStretch(1);
-    qobject_cast<QVBoxLayout*>(quickView->layout())->insertLayout(1, due);
+    const int below = deposits->rowCount();
+    for (int r = 0; r < below; ++r)
+        deposits->setRowStretch(r, 0);
+    deposits->addLayout(amounts, below, 0, 1, deposits->columnCount());
+    deposits->addWidget(frameOpenCheque, below + 1, 0, 1, deposits->columnCount());
+    deposits->setRowStretch(below + 2, 1);
 
     // The billing month's boxes with their captions.
     if (auto* month = qobject_cast<QHBoxLayout*>(frameMonth->layout())) {

@@ -177,33 +177,10 @@ void frmGroups::buildMoneyTabs()
 
     frameDeposits = Named(new QWidget(this), "frameDeposits");
     btnPayDeposit = makeButton(frameDeposits, u"Pay Deposit"_s, "btnPayDeposit");
-    {
-        auto* v = new QVBoxLayout(frameDeposits);
-        auto* h = new QHBoxLayout;
-        h->addWidget(makeLabel(frameDeposits, u"Deposit Container :"_s, "lblDepositContainerH"));
-        h->addWidget(makeLabel(frameDeposits, QString(), "lblDepositState"), 1);
-        v->addLayout(h);
-        auto* b = new QHBoxLayout;
-        b->addWidget(btnPayDeposit);
-        b->addStretch(1);
-        v->addLayout(b);
-        v->addStretch(1);
-    }
+    buildDepositTab();
 
     auto* quickView = Named(new QWidget(this), "frameQuickView");
-    btnPOSIssue = makeButton(quickView, u"Issue Consumables"_s, "btnPOSIssue");
-    btnPOSReturn = makeButton(quickView, u"Return Consumables"_s, "btnPOSReturn");
-    btnPOSPayment = makeButton(quickView, u"Contract Payment"_s, "btnPOSPayment");
-    btnRefundCharge = makeButton(quickView, u"Refund Charge"_s, "btnRefundCharge");
-    {
-        auto* v = new QVBoxLayout(quickView);
-        auto* h = new QHBoxLayout;
-        for (QPushButton* b : {btnPOSIssue, btnPOSReturn, btnPOSPayment, btnRefundCharge})
-            h->addWidget(b);
-        h->addStretch(1);
-        v->addLayout(h);
-        v->addStretch(1);
-    }
+    buildPaymentTab(quickView);
 
     auto* detail = Named(new QWidget(this), "frameTabInHouse");
     lvAccountView = Named(new ListView(detail), "lvAccountView");
@@ -362,8 +339,7 @@ void frmGroups::showBillingKind()
     btnProFormaInvoice->setVisible(m_states.visible(u"btnProFormaInvoice"_s));
     fgAddCosts->setAddCosts(std::shared_ptr<AddCostCollection>(std::shared_ptr<void>(), &g.AddCosts()));
     fgAddCosts->setCustomer(g.ClientCode());
-    if (auto* deposit = findChild<QLabel*>(u"lblDepositState"_s))
-        deposit->setText(g.BookingContainer() == 0 ? u"None"_s : QString::number(g.BookingContainer()));
+    ShowDepositState();
 }
 
 void frmGroups::PopulateReceipts()

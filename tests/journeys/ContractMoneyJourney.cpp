@@ -1,0 +1,134 @@
+// A deposit taken on a hire contract and refunded, as the counter drives it: the deposit is
+// raised on the contract's deposit tab, paid at the till, counted by "Recalculate Totals" and paid
+// back in total by the administrator, with the refund slip on screen.
+
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+
+#include "core/AccountingObjects.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/system/Regional.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace qb::journey {
+namespace {
+
+bool filled(Journey& j, QWidget& w, const QString& marker) { return j.find(w, marker).property("filled").toBool(); }
+
+// A confirmed contract of the branch with a hire line and its deposit container line: no built
+// window makes contract lines yet.
+void seedContract()
+{
+    const QString from = SqlDate(DateTime::fromDate(clock::today()));
+    const QString to = SqlDate(DateTime::fromDate(clock::today().addDays(6)));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Address1, IsCorporateCustomer) "
+                                     "VALUES ('KAYA01', 'Kaya Builders', '4 Loop Road', True)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code, Description, TaxCode) VALUES ('ZGR00001', "
+                                     "'Deposit Container', 0)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Description, Status, DateStart, DateEnd, ClientCode, "
+                                     "ClientDescription, BranchID, ContractID, OrderNum, Issued, BookingContainer) "
+                                     "SELECT 1, 'Kaya site', 'D', ") +
+                      from + QStringLiteral(", ") + to +
+                      QStringLiteral(", 'KAYA01', 'Kaya Builders', BranchID, 1, 'PO-9', 'Deliver', 2 FROM Users "
+                                     "WHERE UserName = 'anna'"));
+    for (const auto& [number, item] : {std::pair{1, "TRL1"}, std::pair{2, "ZGR00001"}})
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, PricePerItem, Status, "
+                                         "ClientCode, ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, "
+                                         "DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
+                                         "WebCreationTimeStamp, GroupNumber, QtyTotal, TaxCode, Issued) VALUES (") +
+                          SqlNumber(number) + QStringLiteral(", '") + QString::fromLatin1(item) +
+                          QStringLiteral("', 0, 0, 'D', 'KAYA01', 'Kaya Builders', ") + from +
+                          QStringLiteral(", #08:00:00#, ") + to + QStringLiteral(", #17:00:00#, ") + from +
+                          QStringLiteral(", False, 7, ") + from + QStringLiteral(", 1, 1, 0, 'Deliver')"));
+    if (ExecuteCompanySql(QStringLiteral("UPDATE DepositParameter SET ControlAcc = '8400', DueAcc = '8410'")) == 0)
+        ExecuteCompanySql(QStringLiteral("INSERT INTO DepositParameter (ControlAcc, DueAcc) VALUES ('8400', '8410')"));
+    if (DepositParameters())
+        DepositParameters()->Load();
+}
+
+TEST(Journeys, ContractDepositTakenAndRefunded)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("contract-money"));
+    auto& prompts = test::prompts();
+
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    j.inMain(QStringLiteral("shift and contract"), [&](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
+                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        // Anna runs the branch: an administrator, who may pay a deposit back.
+        ExecuteCompanySql(QStringLiteral("UPDATE Users SET Profile = 0 WHERE UserName = 'anna'"));
+        CurrentUser()->setProfile(QStringLiteral("0"));
+        seedContract();
+        j.toolbar(w, QStringLiteral("Contract - Edit"));
+    });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit raised"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Edit"));
+        j.clickTab(w, QStringLiteral("Deposits"));
+        EXPECT_FALSE(filled(j, w, QStringLiteral("shpDepositRaised")));
+        j.screenshot(w, QStringLiteral("nothing raised"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Deposit Amount :")), QStringLiteral("250"));
+        j.click(j.find(w, QStringLiteral("btnDepRaise")));
+        EXPECT_TRUE(filled(j, w, QStringLiteral("shpDepositRaised")));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Deposits WHERE ResNum = 2 AND Raised = True AND "
+                                              "Amount = 250"))
+                      .toInt32(),
+                  1);
+        j.screenshot(w, QStringLiteral("raised"));
+
+        // The deposit is paid at the till (its window is not built yet): the till's document.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, "
+                                         "CreationTimeStamp, Price1, CashAmount, GroupNum, PaymentType, CustCode, "
+                                         "ShiftNumber) VALUES ('DEP00001', 2, 3, ") +
+                          SqlDate(DateTime::fromDate(clock::today())) +
+                          QStringLiteral(", 250, 250, 1, 0, 'KAYA01', 'SFT00001')"));
+        j.clickTab(w, QStringLiteral("Payment"));
+        j.click(w, QStringLiteral("Recalculate Totals"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("-250.00"));
+        j.screenshot(w, QStringLiteral("payment tab"));
+
+        j.clickTab(w, QStringLiteral("Deposits"));
+        EXPECT_TRUE(filled(j, w, QStringLiteral("shpDepositPaid")));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDepPaidAmount"))), QStringLiteral("250.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDepRefundAmount"))), QStringLiteral("250.00"));
+        j.screenshot(w, QStringLiteral("paid"));
+        prompts.expectMsgBox(QStringLiteral("Pay Out the Deposit in total?")).answer(ui::vbYes);
+        prompts.expectMsgBox(QStringLiteral("The Deposit Payout can not be reversed. Are you sure?")).answer(ui::vbYes);
+        j.click(j.find(w, QStringLiteral("btnDepRefund")));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund slip"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("refund slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit refunded"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 6 AND "
+                                              "Price1 = -250 AND GroupNum = 1"))
+                      .toInt32(),
+                  1);
+        EXPECT_TRUE(filled(j, w, QStringLiteral("shpDepositRefund")));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRJrnlDesc2"))),
+                  QStringLiteral("8410 (Daily Takings Control Account)"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRJrnlAmount2"))), QStringLiteral("250.00"));
+        j.screenshot(w, QStringLiteral("refunded"));
+        if (j.find(w, QStringLiteral("btnCancel")).isVisible())
+            j.click(w, QStringLiteral("Cancel"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+} // namespace
+} // namespace qb::journey
