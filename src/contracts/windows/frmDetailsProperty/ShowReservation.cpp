@@ -12,6 +12,7 @@
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/StatusTable.h"
 #include "items/clsCategory.h"
@@ -193,6 +194,8 @@ void frmDetailsProperty::ShowReservation()
     txtMunicipalCostsTotal->setEnabled(!txtMunicipalInvNum->text().isEmpty());
 
     m_controls->LoadBooking(r);
+    m_shiftNumber = CurrentShiftNumber();
+    ShowDeposit();
     if (Parameters()->UseAccessControl() && r.ContractID() == 0)
         m_controls->LoadTags(r.BookingNumber());
     ShowReceiptHistory();
@@ -228,6 +231,8 @@ void frmDetailsProperty::SetNewBookingDefaults()
     dpResDateStart->setEnabled(true);
     dpResDateEnd->setEnabled(true);
     m_controls->LoadBooking(*m_reservation);
+    m_shiftNumber = CurrentShiftNumber();
+    ResetDepositPanel();
     m_controls->ClearTags();
     m_creditNotes.clear();
 
