@@ -56,7 +56,7 @@ protected:
         ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
         CurrentUser() = std::make_shared<clsUser>();
         CurrentUser()->LoadFromId(7);
-        CurrentShiftNumber() = u"S12"_s;
+        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('S12', 7, True)"_s);
         DepositParameters() = std::make_unique<clsDepositParameter>();
         DepositParameters()->setControlAcc(u"8400"_s);
         DepositParameters()->setDueAcc(u"8410"_s);

@@ -194,7 +194,8 @@ void frmDetailsProperty::ShowReservation()
     txtMunicipalCostsTotal->setEnabled(!txtMunicipalInvNum->text().isEmpty());
 
     m_controls->LoadBooking(r);
-    m_shiftNumber = CurrentShiftNumber();
+    // The user's open shift, taken as the booking is loaded.
+    m_shiftNumber = CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
     ShowDeposit();
     if (Parameters()->UseAccessControl() && r.ContractID() == 0)
         m_controls->LoadTags(r.BookingNumber());
@@ -231,7 +232,8 @@ void frmDetailsProperty::SetNewBookingDefaults()
     dpResDateStart->setEnabled(true);
     dpResDateEnd->setEnabled(true);
     m_controls->LoadBooking(*m_reservation);
-    m_shiftNumber = CurrentShiftNumber();
+    // The user's open shift, taken as the booking is loaded.
+    m_shiftNumber = CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
     ResetDepositPanel();
     m_controls->ClearTags();
     m_creditNotes.clear();
