@@ -222,6 +222,25 @@ TEST_F(PropertyDepositTabTest, RefundWithForfeitLinesAndTheDialogsCancel)
     test::saveScreenshot(w, u"frmDetailsProperty-deposit-refunded"_s);
 }
 
+TEST_F(PropertyDepositTabTest, AStoredAppliedDepositOpensLockedWithItsDocument)
+{
+    const std::int32_t booking = letting(u"L"_s, 500, 500);
+    ExecuteCompanySql(u"UPDATE Deposits SET Applied = True, DateCompleted = #2026-02-10# WHERE ResNum = "_s +
+                      SqlNumber(booking));
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (Id, BookingNum, TransactionType) VALUES (33, "_s +
+                      SqlNumber(booking) + u", 5)"_s);
+    frmDetailsProperty w;
+    w.setReservationNumber(booking);
+    w.show();
+    showTab(w, w.frameTabDeposit);
+    EXPECT_FALSE(w.txtDepAmount->isEnabled());
+    EXPECT_FALSE(w.DepDateDuePicker->isEnabled());
+    EXPECT_FALSE(w.btnDepApply->isVisible());
+    EXPECT_FALSE(w.frameDepRefund->isVisible());
+    EXPECT_EQ(w.lblDepTransactionNumber->text(), u"Transaction Number : 33"_s);
+    EXPECT_EQ(w.lblJrnlDesc[0]->text(), u"8400 (Deposits Control Account)"_s);
+}
+
 TEST_F(PropertyDepositTabTest, ATillPaymentTakenMeanwhileSurvivesTheSave)
 {
     const std::int32_t booking = letting(u"A"_s, 500, 0);

@@ -196,13 +196,14 @@ void frmDetailsProperty::ShowReservation()
     m_controls->LoadBooking(r);
     // The user's open shift, taken as the booking is loaded.
     m_shiftNumber = CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
-    ShowDeposit();
     if (Parameters()->UseAccessControl() && r.ContractID() == 0)
         m_controls->LoadTags(r.BookingNumber());
     ShowReceiptHistory();
     ShowTotals();
 
     EnableInputs();
+    // After the inputs are enabled, so that a completed deposit stays locked.
+    ShowDeposit();
     txtMunicipalCostsTotal->setEnabled(!txtMunicipalInvNum->text().isEmpty());
     // A letting of a long-term contract keeps its property and dates.
     const bool contract = r.ContractID() != 0;
