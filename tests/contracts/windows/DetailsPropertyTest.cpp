@@ -91,7 +91,7 @@ TEST_F(DetailsPropertyTest, ANewLettingTypedInIsSavedWithTheOwnersSubhire)
     EXPECT_EQ(w.lblPriceTax->text(), u"15.00"_s);
     w.ssTab1->setCurrentIndex(1);
     test::saveScreenshot(w, u"frmDetailsProperty-financial"_s);
-    w.ssTab1->setCurrentIndex(2);
+    w.ssTab1->setCurrentIndex(w.ssTab1->indexOf(w.frameTabAddCosts));
     w.txtMunicipalInvNum->setText(u"M-77"_s);
     EXPECT_TRUE(w.txtMunicipalCostsTotal->isEnabled());
     w.txtMunicipalCostsTotal->setText(u"1000"_s);

@@ -151,6 +151,8 @@ void frmDetailsProperty::cboStatus_Click()
             if (cboStatus->findText(StatusTable()[2].Text) < 0)
                 cboStatus->addItem(StatusTable()[2].Text);
             cboStatus->setCurrentIndex(cboStatus->findText(StatusTable()[2].Text));
+        } else {
+            btnDepRefund_Click();
         }
         return;
     }
@@ -328,6 +330,7 @@ bool frmDetailsProperty::SaveReservation()
     r.setMunicipalCostsTotal(number(txtMunicipalCostsTotal->text()));
     r.setLastModified(clock::now());
     m_controls->SaveToBooking(r);
+    SaveDepositToBooking();
 
     LettingSaveInputs in;
     in.subhiredProperty = m_lineItem->SubhireItem();

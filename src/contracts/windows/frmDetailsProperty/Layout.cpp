@@ -307,6 +307,11 @@ void frmDetailsProperty::buildWindow()
     buttons->addWidget(btnAccept);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
+    // Deposit is the third tab and the summary the fifth, before the tags.
+    buildDepositTab();
+    ssTab1->insertTab(2, frameTabDeposit, u"Deposit"_s);
+    buildSummaryTab();
+    ssTab1->insertTab(4, frameTabQuickView, u"Total Costs Summary"_s);
     resize(820, 620);
 }
 

@@ -198,6 +198,10 @@ void frmDetailsProperty::ssTab1_Click(int tab)
         ssTab1->setCurrentIndex(0);
         return;
     }
+    if (tab == ssTab1->indexOf(frameTabQuickView)) {
+        GenerateQuickView();
+        return;
+    }
     if (tab != ssTab1->indexOf(frameTabFinancial))
         return;
     ShowReceiptHistory();

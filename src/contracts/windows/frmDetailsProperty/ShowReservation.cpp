@@ -12,6 +12,7 @@
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/StatusTable.h"
 #include "items/clsCategory.h"
@@ -193,12 +194,16 @@ void frmDetailsProperty::ShowReservation()
     txtMunicipalCostsTotal->setEnabled(!txtMunicipalInvNum->text().isEmpty());
 
     m_controls->LoadBooking(r);
+    // The user's open shift, taken as the booking is loaded.
+    m_shiftNumber = CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
     if (Parameters()->UseAccessControl() && r.ContractID() == 0)
         m_controls->LoadTags(r.BookingNumber());
     ShowReceiptHistory();
     ShowTotals();
 
     EnableInputs();
+    // After the inputs are enabled, so that a completed deposit stays locked.
+    ShowDeposit();
     txtMunicipalCostsTotal->setEnabled(!txtMunicipalInvNum->text().isEmpty());
     // A letting of a long-term contract keeps its property and dates.
     const bool contract = r.ContractID() != 0;
@@ -228,6 +233,9 @@ void frmDetailsProperty::SetNewBookingDefaults()
     dpResDateStart->setEnabled(true);
     dpResDateEnd->setEnabled(true);
     m_controls->LoadBooking(*m_reservation);
+    // The user's open shift, taken as the booking is loaded.
+    m_shiftNumber = CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
+    ResetDepositPanel();
     m_controls->ClearTags();
     m_creditNotes.clear();
 

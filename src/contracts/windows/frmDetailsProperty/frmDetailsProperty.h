@@ -23,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QTimeEdit;
 
@@ -200,6 +201,67 @@ public:
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    // ---- Deposit tab (DepositTab.cpp) ----
+    void ResetDepositPanel();
+    void ShowDeposit();
+    void btnDepRaise_Click();
+    void btnDepApply_Click();
+    void btnDepRefund_Click();
+    void btnForfeitHistory_Click();
+    // The typed amount takes effect when the field is left; written amounts at once.
+    void txtDepAmount_Change();
+    bool txtDepAmount_Validate();
+    void txtDepPercentage_Change();
+    // The save takes the deposit's due date from the picker.
+    void SaveDepositToBooking();
+    QFrame* frameTabDeposit = nullptr;
+    QFrame* shpDepositRaised = nullptr;
+    QLabel* lblDepositRaised = nullptr;
+    QLabel* lblDepDateRaised = nullptr;
+    QGroupBox* frameDepRaised = nullptr;
+    QLabel* lblDepositAmount = nullptr;
+    TextBox* txtDepAmount = nullptr;
+    QLabel* lblDepositDue = nullptr;
+    QDateEdit* DepDateDuePicker = nullptr;
+    QFrame* frameDepPercentage = nullptr;
+    QLabel* lblDepPercDescH = nullptr;
+    TextBox* txtDepPercentage = nullptr;
+    QSpinBox* updDepPercentage = nullptr;
+    QPushButton* btnDepRaise = nullptr;
+    QFrame* shpDepositPaid = nullptr;
+    QLabel* lblDepositPaid = nullptr;
+    QLabel* lblDepDateCompleted = nullptr;
+    QGroupBox* frameDepPaid = nullptr;
+    QLabel* lblDepPaidAmount = nullptr;
+    TextBox* txtDepPaidAmount = nullptr;
+    QPushButton* btnDepApply = nullptr;
+    QFrame* shpDepositApplied = nullptr;
+    QLabel* lblDepositApplied = nullptr;
+    QLabel* lblDepDateApplied = nullptr;
+    QFrame* shpDepositRefund = nullptr;
+    QLabel* lblDepositRefund = nullptr;
+    QLabel* lblDepDateRefund = nullptr;
+    QGroupBox* frameDepRefund = nullptr;
+    QLabel* lblDepForfeitAmount = nullptr;
+    TextBox* txtDepForfeitAmount = nullptr;
+    QLabel* lblDepRefundAmount = nullptr;
+    TextBox* txtDepRefundAmount = nullptr;
+    QPushButton* btnForfeitHistory = nullptr;
+    QPushButton* btnDepRefund = nullptr;
+    QGroupBox* frameDepJournals = nullptr;
+    QLabel* lblTransactionJrnl = nullptr;
+    QLabel* lblDepTransactionNumber = nullptr;
+    std::array<QLabel*, 3> lblJrnl{};
+    std::array<QLabel*, 3> lblJrnlDesc{};
+    std::array<QLabel*, 3> lblJrnlAmount{};
+    QLabel* lblUserName = nullptr;
+    QLabel* lblShiftNum = nullptr;
+
+    // ---- Total Costs Summary tab (SummaryTab.cpp) ----
+    void GenerateQuickView();
+    QFrame* frameTabQuickView = nullptr;
+    ctlFlexGrid* fgQuickView = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -209,6 +271,9 @@ private:
     void buildWindow();
     void attachControls();
     QWidget* buildSeasonSplit();
+    void buildDepositTab();
+    void buildSummaryTab();
+    void paintDeposit(bool showTransactionNumber);
     void connectHandlers();
     void hideWindow();
     void runActivation();
@@ -235,6 +300,7 @@ private:
     std::unique_ptr<BookingWindowControls> m_controls;
     // The shared controls' widgets, filled as the window is built.
     BookingWindowWidgets m_shared;
+    QString m_shiftNumber;   // the user's open shift when the booking was loaded
 };
 
 } // namespace qb
