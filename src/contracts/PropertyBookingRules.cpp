@@ -5,6 +5,7 @@
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
 #include "contracts/BookingWindowRules.h"
+#include "contracts/VehicleBookingRules.h"
 #include "contracts/clsSubhire.h"
 #include "contracts/modCalculations.h"
 #include "core/CompanyConnection.h"
@@ -155,26 +156,6 @@ void reportMissingMunicipalRate()
                          ui::vbCritical, u"Error Occurred"_s);
 }
 
-// A cancelled replacement gives the replaced booking back its place.
-void undoChangeOver(std::int32_t replacement)
-{
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT ResNum FROM ChangeOvers WHERE ReplacementResNum = ?"_s, {Variant(replacement)},
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (rs->eof())
-        return;
-    const std::int32_t replaced = rs->field(0).value().toInt32();
-    rs->close();
-    clsReservation booking;
-    booking.LoadFromId(replaced);
-    if (booking.BookingNumber() == replaced) {
-        booking.setReplacedBy(0);
-        booking.Save();
-    }
-    ExecuteCompanySql(u"DELETE FROM ChangeOvers WHERE ReplacementResNum = ? AND ResNum = ?"_s,
-                      {Variant(replacement), Variant(replaced)});
-}
-
 } // namespace
 
 LettingSaveResult SaveLetting(clsReservation& letting, clsSubhire& subhire, const LettingSaveInputs& in)
@@ -238,7 +219,7 @@ LettingSaveResult SaveLetting(clsReservation& letting, clsSubhire& subhire, cons
             }
         }
         if (letting.Status() == u"C"_s)
-            undoChangeOver(letting.BookingNumber());
+            UndoChangeOverOf(letting.BookingNumber());
         if (in.saveTags) {
             tagsWritten = true;
             in.saveTags(letting.BookingNumber());

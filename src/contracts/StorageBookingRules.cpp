@@ -2,6 +2,7 @@
 
 #include "accounting/PastelRecordset.h"
 #include "bookings/clsReservation.h"
+#include "core/AccountingObjects.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/StatusTable.h"
@@ -22,9 +23,6 @@ namespace {
 QString money(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
 Currency amountOf(const QString& text) { return Variant(text).isNumeric() ? Variant(text).toCurrency() : Currency(); }
 Currency withoutTax(Currency incl, double rate) { return Currency::fromDouble(incl.toDouble() * 100.0 / (100.0 + rate)); }
-
-// The package's tax table names its percentage columns by this prefix and the two-digit type.
-const QString PackageTaxColumnPrefix = u"TaxPercent"_s;
 
 } // namespace
 
@@ -215,13 +213,15 @@ JournalTaxRates JournalRatesFor(const std::vector<StorageJournal>& journals, boo
     if (!needed)
         return rates;
     if (packageLinked) {
+        // The package's tax table names its percentage columns by a prefix and the two-digit type.
+        const QString prefix = PastelFields() ? PastelFields()->TaxParamTaxPerc() : clsPastelFields().TaxParamTaxPerc();
         PastelRecordset rs;
         rs.setPastelInterface(true);
         rs.OpenRS(u"SELECT * FROM TaxParameters"_s);
         if (!rs.Eof())
             for (int n = 1; n <= 10; ++n)
                 rates[static_cast<std::size_t>(n - 1)] =
-                    Variant(rs.GetFields(PackageTaxColumnPrefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))))
+                    Variant(rs.GetFields(prefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))))
                         .toDouble();
         rs.CloseRS();
         return rates;

@@ -3,6 +3,7 @@
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
+#include "contracts/BookingWindowRules.h"
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
@@ -111,6 +112,12 @@ bool TypedDepositMarksPaid(const QString& amount, const QString& paymentType, bo
 {
     return numeric(amount) && !paymentType.trimmed().isEmpty() && !paidTicked &&
            std::nearbyint(Variant(amount).toDouble()) > 0.0;
+}
+
+bool ChosenPaymentTypeMarksDepositPaid(const QString& paymentType, const QString& amount, bool paidTicked)
+{
+    return PaymentTypes().contains(paymentType.trimmed()) && numeric(amount.trimmed()) &&
+           Variant(amount.trimmed()).toCurrency() > Currency() && !paidTicked;
 }
 
 QString StatusAfterDepositPaid(const QString& statusCode) { return statusCode == u"P"_s ? u"D"_s : statusCode; }

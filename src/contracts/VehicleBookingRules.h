@@ -63,6 +63,9 @@ bool DepositPercentageAccepted(const QString& text);
 // A typed deposit amount ticks Paid when a payment type is chosen and the amount, as a whole
 // number, is above 0.
 bool TypedDepositMarksPaid(const QString& amount, const QString& paymentType, bool paidTicked);
+// Choosing one of the listed payment types ticks an unpaid deposit above 0 as paid; an empty or
+// other typed payment type does not.
+bool ChosenPaymentTypeMarksDepositPaid(const QString& paymentType, const QString& amount, bool paidTicked);
 // Paying moves a provisional booking to confirmed; applying a confirmed one to on rent; any
 // other status stays. Codes of the status table.
 QString StatusAfterDepositPaid(const QString& statusCode);

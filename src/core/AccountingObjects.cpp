@@ -107,6 +107,7 @@ constexpr NameRow kFieldNames[] = {
     {{nullptr, u"Description", u"Description", u"Description", u"Name", u"LC"}},                 // MultiStoreDesc
     {{u"Code", u"Code", u"Code", u"Code", u"Code", u"LC"}},                                       // SalesManCode
     {{u"Description", u"Description", u"Description", u"Description", u"Name", u"LC"}},          // SalesManDesc
+    {{nullptr, u"TaxPercentage", u"TaxPercent", u"TaxPercent", u"LC", u"LC"}},                    // TaxParamTaxPerc
 };
 
 // The set of names, or -1 for none at all (an Evolution version without names).

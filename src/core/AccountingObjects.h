@@ -66,7 +66,7 @@ private:
     X(CustCode) X(CustDesc) X(SuppCode) X(SuppDesc) X(InvCode) X(InvDesc) X(LedgerMasterCode) \
     X(LedgerMasterDesc) X(LedgerMasterSubCount) X(LedgerMasterFinCategory) X(BOMTableName) X(BOMCode) \
     X(BOMDesc) X(CostCodeCode) X(CostCodeDesc) X(CustCategoryCode) X(CustCategoryDesc) X(MultiStoreCode) \
-    X(MultiStoreDesc) X(SalesManCode) X(SalesManDesc)
+    X(MultiStoreDesc) X(SalesManCode) X(SalesManDesc) X(TaxParamTaxPerc)
 
 class clsPastelFields {
 public:

@@ -119,6 +119,13 @@ TEST(VehicleBookingRules, DepositByPercentageAndItsStatusMoves)
     EXPECT_FALSE(TypedDepositMarksPaid(u"0.60"_s, u"  "_s, false));
     EXPECT_FALSE(TypedDepositMarksPaid(u"0.60"_s, u"Cash"_s, true));
 
+    // A chosen payment type: only the six listed ones, and any amount above 0.
+    EXPECT_TRUE(ChosenPaymentTypeMarksDepositPaid(u" Direct Deposit "_s, u"0.40"_s, false));
+    EXPECT_FALSE(ChosenPaymentTypeMarksDepositPaid(u"Barter"_s, u"100.00"_s, false));
+    EXPECT_FALSE(ChosenPaymentTypeMarksDepositPaid(QString(), u"100.00"_s, false));
+    EXPECT_FALSE(ChosenPaymentTypeMarksDepositPaid(u"Cash"_s, u"0.00"_s, false));
+    EXPECT_FALSE(ChosenPaymentTypeMarksDepositPaid(u"Cash"_s, u"100.00"_s, true));
+
     // Provisional, paid, applied: forward only.
     EXPECT_EQ(StatusAfterDepositApplied(StatusAfterDepositPaid(u"P"_s)), u"L"_s);
     EXPECT_EQ(StatusAfterDepositPaid(u"L"_s), u"L"_s);

@@ -1,6 +1,7 @@
 // A vehicle hire and a storage booking opened from the chart as "Reservation Details": the
-// customer, the rental fee and a driver typed into the vehicle hire, the customer and the price
-// into the storage booking, each accepted and shown on the chart again.
+// vehicle's customer made and chosen through Search <F5>, the rental fee and a driver typed in and
+// accepted; opened again, the hire is termed and its invoice updated. The storage booking takes
+// the same customer through its search and a typed price; each is shown on the chart again.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -13,11 +14,16 @@
 #include "platform/types/Variant.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace qb::journey {
@@ -54,6 +60,13 @@ std::int32_t seedLine(std::int32_t businessType, const QString& status, int from
     return line.BookingNumber();
 }
 
+// A key pressed where the focus is in the window.
+void press(QWidget& window, Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && window.isAncestorOf(focus) ? focus : &window, key);
+}
+
 void retype(Journey& j, QWidget& box, const QString& text)
 {
     static_cast<QLineEdit&>(box).selectAll();
@@ -68,6 +81,30 @@ TEST(Journeys, VehicleAndStorage)
     auto storage = std::make_shared<std::int32_t>(0);
 
     queueFirstDaySetUp(j);
+    // The company's set-up: access control on and its invoices numbered, so that the hire's
+    // invoice has a number.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the company set-up"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company")});
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("company set-up"), [&](QWidget& w) {
+        auto& tabs = static_cast<QTabWidget&>(j.find(w, QStringLiteral("SSTab1")));
+        const auto reach = [&](const QString& name) -> QWidget& {
+            QWidget& box = j.find(w, name);
+            for (int i = 0; i < tabs.count(); ++i)
+                if (tabs.widget(i)->isAncestorOf(&box) && tabs.currentIndex() != i)
+                    j.clickTab(w, tabs.tabText(i));
+            for (QWidget* p = box.parentWidget(); p; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p))
+                    area->ensureWidgetVisible(&box);
+            return box;
+        };
+        j.click(reach(QStringLiteral("radUseAccessControl")));
+        j.typeInto(reach(QStringLiteral("txtSuppInvNum")), QStringLiteral("SU000001"));
+        j.typeInto(reach(QStringLiteral("txtInvoiceAdjective")), QStringLiteral("TI"));
+        j.typeInto(reach(QStringLiteral("txtCustInvNum")), QStringLiteral("IN000001"));
+        j.typeInto(reach(QStringLiteral("txtCustCNNum")), QStringLiteral("CN000001"));
+        j.click(w, QStringLiteral("Accept"));
+    });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the hire"), [&](QWidget& w) {
         *vehicle = seedLine(business::VehicleHire, QStringLiteral("P"), 0, 3);
         ASSERT_GT(*vehicle, 0);
@@ -79,8 +116,27 @@ TEST(Journeys, VehicleAndStorage)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtBookingNumber"))), QString::number(*vehicle));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboItems"))), QStringLiteral("TRL1"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDurationChargedCopy"))), QStringLiteral("3"));
-        j.typeInto(j.find(w, QStringLiteral("txtCustCode")), QStringLiteral("BRI01"));
-        j.typeInto(j.find(w, QStringLiteral("txtCustDescription")), QStringLiteral("Brink, Pieter"));
+        j.typeInto(j.find(w, QStringLiteral("txtOrderNum")), QStringLiteral("PO 77"));
+        press(w, Qt::Key_F5);
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New  <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
+        typeFirstCustomer(j, w);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    const auto brinkListed = [&j](QWidget& w) {
+        const QStringList rows = j.rowsShown(w);
+        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
+    };
+    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmDetailsVehicle"), QStringLiteral("customer chosen"), [&](QWidget& w) {
+        EXPECT_FALSE(shownText(j.find(w, QStringLiteral("txtCustCode"))).isEmpty());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustDescription"))), QStringLiteral("Brink, Pieter"));
         j.screenshot(w, QStringLiteral("vehicle general"));
         j.clickTab(w, QStringLiteral("Financial"));
         retype(j, j.boxBeside(w, QStringLiteral("Rental Charge Per Day")), QStringLiteral("450"));
@@ -95,10 +151,30 @@ TEST(Journeys, VehicleAndStorage)
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the hire"), [&](QWidget& w) {
         const QString where = QStringLiteral(" FROM Bookings WHERE BookingNumber = ") + QString::number(*vehicle);
-        EXPECT_EQ(companyValue(QStringLiteral("SELECT ClientCode") + where).toString(), QStringLiteral("BRI01"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT ClientDescription") + where).toString(),
+                  QStringLiteral("Brink, Pieter"));
         EXPECT_EQ(companyValue(QStringLiteral("SELECT ItemPrice") + where).toCurrency(), Currency::fromInt(1350));
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Driver1Desc") + where).toString(), QStringLiteral("Anna Brink"));
         j.screenshot(w, QStringLiteral("chart with the hire"));
+    });
+    findBooking(j, vehicle, QStringLiteral("chart to return the vehicle"));
+    j.when(QStringLiteral("frmDetailsVehicle"), QStringLiteral("vehicle returned"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustDescription"))), QStringLiteral("Brink, Pieter"));
+        EXPECT_TRUE(j.find(w, QStringLiteral("btnUpdateInv")).isHidden());
+        retype(j, j.find(w, QStringLiteral("txtKMIn")), QStringLiteral("420"));
+        j.choose(j.find(w, QStringLiteral("cboStatus")), QStringLiteral("Termed"));
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnUpdateInv")).isHidden());
+        j.screenshot(w, QStringLiteral("vehicle termed"));
+        test::prompts().expectMsgBox(QStringLiteral("Update invoice ?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(QStringLiteral("Invoice update successful."));
+        j.click(w, QStringLiteral("Update Invoice"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the invoice"), [&](QWidget& w) {
+        const QString where = QStringLiteral(" FROM Bookings WHERE BookingNumber = ") + QString::number(*vehicle);
+        EXPECT_TRUE(companyValue(QStringLiteral("SELECT Invoiced") + where).toBool());
+        EXPECT_FALSE(companyValue(QStringLiteral("SELECT InvoiceNum") + where).toString().isEmpty());
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT KMIn") + where).toInt32(), 420);
+        j.screenshot(w, QStringLiteral("chart invoiced"));
         *storage = seedLine(business::SelfStorage, QStringLiteral("P"), 10, 30);
         ASSERT_GT(*storage, 0);
         j.click(w, QStringLiteral("Refresh"));
@@ -106,8 +182,14 @@ TEST(Journeys, VehicleAndStorage)
     findBooking(j, storage, QStringLiteral("chart with the storage booking"));
     j.when(QStringLiteral("frmDetailsStorage"), QStringLiteral("storage booking"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtBookingNumber"))), QString::number(*storage));
-        j.typeInto(j.find(w, QStringLiteral("txtCustCode")), QStringLiteral("BRI01"));
-        j.typeInto(j.find(w, QStringLiteral("txtCustDescription")), QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Search <F5>"));
+    });
+    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("storage customers"), brinkListed, [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmDetailsStorage"), QStringLiteral("storage customer chosen"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustDescription"))), QStringLiteral("Brink, Pieter"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Vehicle Reg No.")), QStringLiteral("CA 123-456"));
         j.screenshot(w, QStringLiteral("storage general"));
         j.clickTab(w, QStringLiteral("Financial"));
@@ -119,7 +201,8 @@ TEST(Journeys, VehicleAndStorage)
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the storage booking"), [&](QWidget& w) {
         const QString where = QStringLiteral(" FROM Bookings WHERE BookingNumber = ") + QString::number(*storage);
-        EXPECT_EQ(companyValue(QStringLiteral("SELECT ClientCode") + where).toString(), QStringLiteral("BRI01"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT ClientDescription") + where).toString(),
+                  QStringLiteral("Brink, Pieter"));
         EXPECT_EQ(companyValue(QStringLiteral("SELECT ItemPrice") + where).toCurrency(), Currency::fromInt(900));
         EXPECT_EQ(companyValue(QStringLiteral("SELECT UserDefined1") + where).toString(), QStringLiteral("CA 123-456"));
         j.screenshot(w, QStringLiteral("chart"));

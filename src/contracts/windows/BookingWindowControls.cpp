@@ -180,7 +180,10 @@ void BookingWindowControls::btnSelectCustomer_Click()
     browser.Search = true;
     browser.Number = m_w.txtCustCode->text();
     browser.Description = m_w.txtCustDescription ? m_w.txtCustDescription->text() : QString();
-    browser.EnableIsInactive = m_kind == BookingWindowKind::Storage;
+    // The browser's inactive filter lists one kind only, and with it off every customer is listed,
+    // the inactive ones too: that is what the storage window offers. Turned on, the storage
+    // search would list the inactive customers alone.
+    browser.EnableIsInactive = false;
     show(browser);
     if (browser.Number.isEmpty())
         return;

@@ -14,7 +14,12 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmAddTagNew.h"
+#include "core/windows/frmCustomersKestra.h"
+#include "controls/ModalHook.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -27,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTreeWidget>
 
@@ -57,6 +63,8 @@ protected:
     }
     void TearDown() override
     {
+        mainWindowTargets().showCustomerBrowser = nullptr;
+        modalHook<frmAddTagNew>() = nullptr;
         clock::unpin();
         globals::resetAll();
     }
@@ -207,6 +215,48 @@ TEST_F(DetailsStorageTest, TheSummaryWithoutAPackageShowsTheOwnTaxSplit)
     EXPECT_EQ(grid.TextMatrix(8, 0), u"TOTAL DUE"_s);
     EXPECT_EQ(grid.TextMatrix(8, 4), u"1165.00"_s);
     test::saveScreenshot(w, u"frmDetailsStorage-summary"_s);
+}
+
+TEST_F(DetailsStorageTest, ANewBookingTakesItsCustomerFromTheSearchAndKeepsItsTags)
+{
+    Parameters()->setUseAccessControl(true);
+    int searches = 0;
+    mainWindowTargets().showCustomerBrowser = [&searches](frmCustomersKestra& browser) {
+        ++searches;
+        // The browser's inactive filter would list the inactive customers alone.
+        EXPECT_FALSE(browser.EnableIsInactive);
+        browser.Number = u"CUS01"_s;
+        browser.Description = u"Jacobs, Anna"_s;
+    };
+    frmDetailsStorage w;
+    w.setDateArrival(DateTime::fromDate(QDate(2026, 3, 1)));
+    w.setDateDeparture(DateTime::fromDate(QDate(2026, 3, 14)));
+    w.setReservationNumber(0);
+    w.show();
+    // The first activation of a new booking opens the search.
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(w.txtCustCode->text(), u"CUS01"_s);
+    QTest::keyClick(w.txtRemarks, Qt::Key_F5);
+    EXPECT_EQ(searches, 2);
+    EXPECT_TRUE(w.btnAccept->isEnabled());
+
+    modalHook<frmAddTagNew>() = [](frmAddTagNew& d) {
+        d.findChild<TextBox*>(u"txtTagNum"_s)->setText(u"T200"_s);
+        d.findChild<TextBox*>(u"txtTagHolderDesc"_s)->setText(u"Anna Jacobs"_s);
+        d.btnAccept_Click();
+    };
+    w.ssTab1->setCurrentIndex(1);
+    EXPECT_EQ(w.btnAddTag->text(), u"Add Tag"_s);
+    w.btnAddTag->click();
+    ASSERT_EQ(w.lvTagAllocation->topLevelItemCount(), 1);
+    test::saveScreenshot(w, u"frmDetailsStorage-tags"_s);
+    w.btnAccept->click();
+    ASSERT_TRUE(w.Accept());
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT TagNum FROM TagAllocation WHERE ResNum = ?"_s,
+                                                     {Variant(w.ReservationNumber())}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->field(0).value().toString(), u"T200"_s);
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
 #include "core/windows/frmSelect.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -30,12 +32,14 @@
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
@@ -71,6 +75,7 @@ protected:
     void TearDown() override
     {
         modalHook<frmSelect>() = nullptr;
+        mainWindowTargets().showCustomerBrowser = nullptr;
         clock::unpin();
         globals::resetAll();
     }
@@ -302,6 +307,54 @@ TEST_F(DetailsVehicleTest, DriversCopiedFromAnEarlierHire)
     EXPECT_TRUE(w.txtDriverDesc[1]->text().isEmpty());
     EXPECT_EQ(w.txtDriverDesc[2]->text(), u"Tom Jacobs"_s);
     EXPECT_EQ(w.txtDriverId[2]->text(), u"ID3"_s);
+}
+
+TEST_F(DetailsVehicleTest, TheCustomerComesFromF5AndAChosenPaymentTypeTicksTheDeposit)
+{
+    frmDetailsVehicle w;
+    w.setReservationNumber(stored(u"P"_s, 0));
+    w.show();
+    // The customer boxes take no typing: only the search fills them, from F5 in any box.
+    EXPECT_TRUE(w.txtCustCode->isReadOnly());
+    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& browser) {
+        EXPECT_TRUE(browser.Search);
+        EXPECT_EQ(browser.Number, u"CUS01"_s);
+        browser.Number = u"CUS02"_s;
+        browser.Description = u"Smit, Jan"_s;
+    };
+    QTest::keyClick(w.txtRemarks, Qt::Key_F5);
+    EXPECT_EQ(w.txtCustCode->text(), u"CUS02"_s);
+    EXPECT_EQ(w.txtCustDescription->text(), u"Smit, Jan"_s);
+    // Closed without a choice: the customer stays.
+    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& browser) { browser.Number.clear(); };
+    w.btnSearchCustomer->click();
+    EXPECT_EQ(w.txtCustCode->text(), u"CUS02"_s);
+
+    // Enter moves down the first four address lines; the last keeps it.
+    QApplication::setActiveWindow(&w);
+    w.txtDelivAddress[0]->setFocus();
+    QTest::keyClick(w.txtDelivAddress[0], Qt::Key_Return);
+    EXPECT_TRUE(w.txtDelivAddress[1]->hasFocus());
+    w.txtDelivAddress[4]->setFocus();
+    QTest::keyClick(w.txtDelivAddress[4], Qt::Key_Return);
+    EXPECT_TRUE(w.txtDelivAddress[4]->hasFocus());
+
+    w.txtDepositAmount->setText(u"100.00"_s);
+    EXPECT_FALSE(w.chkDepPaid->isChecked());
+    const int cash = w.cboPaymentType->findText(u"Cash"_s);
+    w.cboPaymentType->setCurrentIndex(cash);
+    Q_EMIT w.cboPaymentType->activated(cash);
+    EXPECT_TRUE(w.chkDepPaid->isChecked());
+    EXPECT_EQ(w.dpDepDatePaid->date(), QDate(2026, 2, 20));
+    EXPECT_EQ(w.cboStatus->currentText(), StatusText(u"D"_s));
+    EXPECT_TRUE(w.txtCCCNumber->isHidden());
+    w.btnAccept->click();
+    ASSERT_TRUE(w.Accept());
+    clsReservation saved;
+    saved.LoadFromId(w.ReservationNumber());
+    EXPECT_EQ(saved.ClientCode(), u"CUS02"_s);
+    EXPECT_EQ(saved.Status(), u"D"_s);
+    EXPECT_FALSE(saved.DDatePaid().isEmpty());
 }
 
 } // namespace

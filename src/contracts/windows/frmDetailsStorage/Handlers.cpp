@@ -39,8 +39,6 @@ namespace qb {
 
 namespace {
 
-constexpr auto SupportAddress = "support@quellbay.com";
-
 bool numeric(const QString& text) { return Variant(text).isNumeric(); }
 QString money(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
 
@@ -50,13 +48,6 @@ void frmDetailsStorage::connectHandlers()
 {
     connect(cboItems, &QComboBox::activated, this, [this] { cboItems_Click(); });
     connect(cboStatus, &QComboBox::activated, this, [this] { cboStatus_Click(); });
-    connect(txtCustCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
-    connect(txtAgentCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
-    connect(txtComments, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
-    connect(btnSelectCustomer, &QPushButton::clicked, this, [this] {
-        if (shared.searchCustomer)
-            shared.searchCustomer();
-    });
     connect(btnSelectCategory, &QPushButton::clicked, this, [this] { btnSelectCategory_Click(); });
     connect(dpResDateStart, &QDateEdit::dateChanged, this, [this] { dpResDateStart_Change(); });
     connect(dpResDateEnd, &QDateEdit::dateChanged, this, [this] { dpResDateEnd_Change(); });
@@ -231,21 +222,45 @@ void frmDetailsStorage::txtPriceIncl_Change()
 
 bool frmDetailsStorage::IsAutomaticPriceCalculation() const { return m_loaded && !optPriceCalculation[3]->isChecked(); }
 
-void frmDetailsStorage::reportQuoteError(const QString& where)
+void frmDetailsStorage::attachControls()
 {
-    ui::prompts().msgBox(QuoteError007Text(QString::fromLatin1(SupportAddress), where), ui::vbOKOnly, u"Quellbay"_s);
+    BookingWindowWidgets& w = m_shared;
+    w.window = this;
+    w.txtBookingNumber = txtBookingNumber;
+    w.txtCreateTimestamp = txtCreateTimestamp;
+    w.txtCustCode = txtCustCode;
+    w.txtCustDescription = txtCustDescription;
+    w.btnSelectCustomer = btnSelectCustomer;
+    w.txtAgentCode = txtAgentCode;
+    w.txtAgentDescription = txtAgentDescription;
+    w.btnSearchAgents = btnSearchAgents;
+    w.txtComments = txtComments;
+    w.cboStatus = cboStatus;
+    // A storage booking needs its unit.
+    w.txtItem = cboItems->lineEdit();
+    w.btnAccept = btnAccept;
+
+    BookingWindowHooks h;
+    h.booking = [this]() -> clsReservation& { return *m_reservation; };
+    h.bookingPtr = [this] { return m_reservation; };
+    h.dateStart = [this] { return dateArrival(); };
+    h.dateEnd = [this] { return dateDeparture(); };
+    m_controls = std::make_unique<BookingWindowControls>(BookingWindowKind::Storage, m_shared, std::move(h));
+    // The shared rule, and a cancelled booking is never accepted without its comments.
+    connect(txtCustCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
+    connect(txtAgentCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
 }
 
 void frmDetailsStorage::CalculatePriceIncl()
 {
     if (numeric(txtDurationCharged->text()) && IsAutomaticPriceCalculation())
-        reportQuoteError(u"frmDetailsStorage CalculatePriceIncl"_s);
+        ReportQuoteError007(u"frmDetailsStorage CalculatePriceIncl"_s);
 }
 
 void frmDetailsStorage::optPriceCalculation_Click()
 {
     if (IsAutomaticPriceCalculation())
-        reportQuoteError(u"frmDetailsStorage optPriceCalculation Click"_s);
+        ReportQuoteError007(u"frmDetailsStorage optPriceCalculation Click"_s);
 }
 
 } // namespace qb

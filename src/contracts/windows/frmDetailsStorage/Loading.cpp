@@ -77,8 +77,8 @@ frmDetailsStorage::frmDetailsStorage(QWidget* parent)
     : QDialog(parent), m_reservation(std::make_shared<clsReservation>())
 {
     buildWindow();
+    attachControls();
     connectHandlers();
-    shared.searchCustomer = [this] { searchCustomer(); };
     // The window shows and takes the price with tax only.
     for (QWidget* w : std::initializer_list<QWidget*>{lblPriceExcl, txtPriceExcl, lblTaxH, lblVAT})
         w->hide();
@@ -88,7 +88,8 @@ frmDetailsStorage::frmDetailsStorage(QWidget* parent)
         frameTags->hide();
     }
     setDateLimits();
-    frameAgent->setVisible(packageLinked());
+    // Where agents are compulsory the user must be able to choose one.
+    frameAgent->setVisible(packageLinked() || (Parameters() && Parameters()->ForceAgentCommission()));
     btnAccept->setEnabled(true);
     FillItemList();
     fgQuickView->setAllowSelection(false);
@@ -186,7 +187,7 @@ void frmDetailsStorage::LoadBooking()
     fgAddCosts->Refresh();
     m_activatePending = true;
     m_tagsLoaded = false;
-    lvTagAllocation->clear();
+    m_controls->setCancellationReason(QString());
     if (r.BookingNumber() == 0) {
         PrepareNewBooking();
         return;
@@ -221,11 +222,8 @@ void frmDetailsStorage::LoadBooking()
     txtPriceIncl->setText(price);
     txtPriceExcl->setText(price);
     lblVAT->setText(u"0.00"_s);
-    // The card boxes take what is typed; the booking's flags stay the window's own.
-    m_chargeSunday = r.ChargeSunday();
-    m_chargeHoliday = r.ChargeHoliday();
-    txtCCCNumber->clear();
-    maskExpDate->clear();
+    // The card boxes take what is typed; the booking's flags stay with the shared controls.
+    m_controls->LoadBooking(r);
     const std::int32_t calculation = r.PriceCalculation();
     // A stored choice outside the three is shown as Manual, so that nothing prices by itself.
     optPriceCalculation[calculation >= 1 && calculation <= 3 ? static_cast<std::size_t>(calculation) : 3]->setChecked(true);
@@ -237,8 +235,9 @@ void frmDetailsStorage::LoadBooking()
     EnableAllControls();
     if (r.Invoiced() && !r.InvoiceNum().isEmpty())
         LockInvoicedBooking();
-    if (accessControl() && shared.loadTags) {
-        shared.loadTags(r.BookingNumber());
+    m_controls->ClearTags();
+    if (accessControl()) {
+        m_controls->LoadTags(r.BookingNumber());
         m_tagsLoaded = true;
     }
 }
@@ -254,10 +253,9 @@ void frmDetailsStorage::PrepareNewBooking()
     }
     txtBookingNumber->setText(u"New Reservation"_s);
     for (TextBox* box : {txtOrderNum, txtCustCode, txtCustDescription, txtComments, txtRegNo, txtVehicleDesc, txtRemarks,
-                         txtCategory, txtCCCNumber, maskExpDate, txtAgentCode, txtAgentDescription})
+                         txtCategory, txtAgentCode, txtAgentDescription})
         box->clear();
-    m_chargeSunday = false;
-    m_chargeHoliday = false;
+    m_controls->LoadBooking(*m_reservation);
     txtCreateTimestamp->setText(Variant(clock::now()).toString());
     for (QWidget* w : std::initializer_list<QWidget*>{dpResDateStart, dpResDateEnd, dpResTimeStart, dpResTimeEnd})
         w->blockSignals(true);
@@ -270,13 +268,13 @@ void frmDetailsStorage::PrepareNewBooking()
     dpResTimeEnd->setTime(QTime(8, 0));
     for (QWidget* w : std::initializer_list<QWidget*>{dpResDateStart, dpResDateEnd, dpResTimeStart, dpResTimeEnd})
         w->blockSignals(false);
-    cboPaymentType->setCurrentText(QString());
-    cboCredCardType->setCurrentText(QString());
     if (cboStatus->count() > 1)
         cboStatus->setCurrentIndex(1);
     optPriceCalculation[3]->setChecked(true);
     ShowInvoiceTotal();
-    lvTagAllocation->clear();
+    // A new booking has no tags to lose.
+    m_controls->ClearTags();
+    m_tagsLoaded = accessControl();
 }
 
 void frmDetailsStorage::showEvent(QShowEvent* event)
@@ -302,8 +300,11 @@ void frmDetailsStorage::FirstActivation()
         m_arrivalAtOpen = dpResDateStart->date();
         return;
     }
-    if (txtCustCode->text().isEmpty() && shared.searchCustomer)
-        shared.searchCustomer();
+    m_controls->cboPaymentType_Click();
+    if (txtCustCode->text().isEmpty())
+        m_controls->btnSelectCustomer_Click();
+    if (txtAgentCode->text().isEmpty() && packageLinked() && Parameters() && Parameters()->ForceAgentCommission())
+        m_controls->btnSearchAgents_Click();
     txtDurationCharged->setText(QString::number(dpResDateStart->date().daysTo(dpResDateEnd->date()) + 1));
     CalculatePriceIncl();
 }
@@ -364,34 +365,9 @@ void frmDetailsStorage::LockInvoicedBooking()
 
 void frmDetailsStorage::UpdateAcceptButton()
 {
-    const bool cancelledWithoutComment =
-        cboStatus->currentText() == StatusTable()[0].Text && txtComments->text().isEmpty();
-    btnAccept->setEnabled(!cancelledWithoutComment &&
-                          PropertyAcceptAllowed(cboItems->currentText(), cboStatus->currentText(), txtCustCode->text(),
-                                                txtAgentCode->text(),
-                                                packageLinked() && Parameters() && Parameters()->ForceAgentCommission()));
-}
-
-void frmDetailsStorage::searchCustomer()
-{
-    const auto& show = mainWindowTargets().showCustomerBrowser;
-    if (!show)
-        return;
-    frmCustomersKestra browser(this);
-    browser.Search = true;
-    browser.Number = txtCustCode->text();
-    browser.Description = txtCustDescription->text();
-    browser.EnableIsInactive = false;
-    show(browser);
-    if (browser.Number.isEmpty())
-        return;
-    if (browser.IsInactive) {
-        ui::prompts().msgBox(u"Inactive Customers can not be selected. Change the customer to active before selecting."_s,
-                             ui::vbInformation, u"Quellbay"_s);
-        return;
-    }
-    txtCustCode->setText(browser.Number);
-    txtCustDescription->setText(browser.Description);
+    m_controls->EnableAccept();
+    if (cboStatus->currentText() == StatusTable()[0].Text && txtComments->text().isEmpty())
+        btnAccept->setEnabled(false);
 }
 
 } // namespace qb

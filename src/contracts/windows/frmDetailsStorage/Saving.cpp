@@ -74,9 +74,8 @@ bool frmDetailsStorage::SaveBooking()
     r.setDepartureDate(dateDeparture());
     r.setDepartureTime(DateTime::fromTime(dpResTimeEnd->time()));
     r.setRemarks(txtRemarks->text());
-    // The flags as loaded: what is typed into the card boxes is kept nowhere.
-    r.setChargeSunday(m_chargeSunday);
-    r.setChargeHoliday(m_chargeHoliday);
+    // The flags as loaded or browsed: what is typed into the card boxes is kept nowhere.
+    m_controls->SaveToBooking(r);
     r.setStatus(StatusCode(cboStatus->currentText()));
     r.setUserDefined(0, txtRegNo->text());
     r.setUserDefined(1, txtVehicleDesc->text());
@@ -93,9 +92,10 @@ bool frmDetailsStorage::SaveBooking()
     // Tags loaded with the booking are saved with it; a list never loaded leaves them alone.
     std::function<void(std::int32_t)> saveTags;
     if (m_tagsLoaded)
-        saveTags = shared.saveTags;
+        saveTags = [this](std::int32_t booking) { m_controls->SaveTags(booking); };
     try {
-        const BookingSaveResult result = SaveStorageBooking(r, saveTags, shared.dropTagIds);
+        const BookingSaveResult result =
+            SaveStorageBooking(r, saveTags, [this] { m_controls->DropTagIds(); });
         if (result.changedElsewhere) {
             ui::prompts().msgBox(u"This "_s + txtBookingNumber->text() +
                                      u" was changed on another workstation since it was opened. Close it and open it again."_s,

@@ -5,6 +5,7 @@
 // and journals. A caller writes ReservationNumber, shows the window modally and reads Accept.
 // The rules without widgets are StorageBookingRules.
 
+#include "contracts/windows/BookingWindowControls.h"
 #include "platform/types/DateTime.h"
 
 #include <QDate>
@@ -51,17 +52,8 @@ public:
     void setDateDeparture(const DateTime& value);
     void setItemCode(const QString& code);
 
-    // Where the shared booking window controls attach: the customer search, the invoice update
-    // and the access tags. The window fills the customer search with its own stand-in; the tags
-    // are loaded and saved only once loadTags is given.
-    struct SharedControls {
-        std::function<void()> searchCustomer;
-        std::function<void()> updateInvoice;
-        std::function<void(std::int32_t bookingNumber)> loadTags;
-        std::function<void(std::int32_t bookingNumber)> saveTags;
-        std::function<void()> dropTagIds;
-    };
-    SharedControls shared;
+    // The customer, agent, payment and tag controls the booking windows share.
+    BookingWindowControls& Controls() { return *m_controls; }
 
     clsReservation& Reservation() { return *m_reservation; }
     std::int32_t DurationUnit() const { return m_durationUnit; }
@@ -113,6 +105,7 @@ public:
     TextBox* txtCustCode = nullptr;
     TextBox* txtCustDescription = nullptr;
     QPushButton* btnSelectCustomer = nullptr;
+    QPushButton* btnSearchAgents = nullptr;
     QLabel* lblItemNumber = nullptr;
     ComboBox* cboItems = nullptr;
     QLabel* lblItemDescription = nullptr;
@@ -176,13 +169,12 @@ protected:
 private:
     void buildWindow();
     void connectHandlers();
+    void attachControls();
     void setDateLimits();
     void widenDateLimits();
     void hideWindow();
-    void searchCustomer();
     void showItemColour(std::int32_t branch);
     void setDuration(std::int32_t periods);
-    void reportQuoteError(const QString& where);
     bool newBooking() const;
 
     std::shared_ptr<clsReservation> m_reservation;
@@ -193,9 +185,8 @@ private:
     std::int32_t m_durationUnit = 0;
     QDate m_arrivalAtOpen;
     std::int32_t m_durationBeforeChange = 0;
-    // The booking's charge flags, which the card boxes no longer carry.
-    bool m_chargeSunday = false;
-    bool m_chargeHoliday = false;
+    BookingWindowWidgets m_shared;
+    std::unique_ptr<BookingWindowControls> m_controls;
 };
 
 } // namespace qb

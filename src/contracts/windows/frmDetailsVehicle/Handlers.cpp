@@ -4,6 +4,7 @@
 
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsAddCost.h"
+#include "bookings/clsResOverlapChecker.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/VehicleBookingRules.h"
@@ -18,11 +19,13 @@
 #include "items/clsCategory.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
+#include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -38,8 +41,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-constexpr int UpdateInvoicesRight = 4;
 
 bool numeric(const QString& text) { return Variant(text).isNumeric(); }
 
@@ -80,20 +81,13 @@ void frmDetailsVehicle::connectHandlers()
             cboItems_Click();
     });
     connect(btnSearchCategory, &QPushButton::clicked, this, [this] { btnSearchCategory_Click(); });
-    connect(btnSearchCustomer, &QPushButton::clicked, this, [this] {
-        if (shared.searchCustomer)
-            shared.searchCustomer();
-    });
-    connect(btnUpdateInv, &QPushButton::clicked, this, [this] {
-        if (shared.updateInvoice)
-            shared.updateInvoice();
-    });
-    connect(btnUnupdate, &QPushButton::clicked, this, [this] {
-        if (shared.unupdateInvoice)
-            shared.unupdateInvoice();
-    });
-    connect(txtCustCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
-    connect(txtAgentCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
+    // Choosing a payment type ticks an unpaid deposit as paid; the shared display rule ran first.
+    connect(cboPaymentType, &QComboBox::activated, this, [this] { markDepositPaidForPaymentType(); });
+    if (cboPaymentType->lineEdit())
+        connect(cboPaymentType->lineEdit(), &QLineEdit::editingFinished, this,
+                [this] { markDepositPaidForPaymentType(); });
+    for (std::size_t i = 0; i + 1 < txtDelivAddress.size(); ++i)
+        txtDelivAddress[i]->installEventFilter(this);
     for (QDateTimeEdit* picker : std::initializer_list<QDateTimeEdit*>{dpResDateStart, dpResDateEnd, dpResTimeStart,
                                                                        dpResTimeEnd})
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { RecalculateDuration(); });
@@ -103,7 +97,6 @@ void frmDetailsVehicle::connectHandlers()
         if (!m_loading)
             cboStatus_Click();
     });
-    connect(btnCancelledNotes, &QPushButton::clicked, this, [this] { btnCancelledNotes_Click(); });
     connect(fgAddCosts, &ctlAddCosts::Changed, this, [this] { ShowInvoiceTotal(); });
 
     connect(txtRentalFee, &QLineEdit::textChanged, this, [this] { txtRentalFee_Change(); });
@@ -286,7 +279,7 @@ void frmDetailsVehicle::cboStatus_Click()
         txtKMOut->setText(QString::number(std::nearbyint(vehicle.Details().CurrentKM().toDouble())));
     } else if (shown == table[4].Text) {
         if (IsKMInAboveKMOut()) {
-            btnUpdateInv->setVisible(CurrentUser() && CurrentUser()->CheckPermission(std::int32_t{1} << UpdateInvoicesRight));
+            btnUpdateInv->setVisible(UserMayUpdateInvoices());
         } else if (!m_loading) {
             const QString odometer = Captions() ? Captions()->OdometerUnit() : QString();
             const QString unit = (odometer.isEmpty() ? u"KM"_s : odometer).toUpper();
@@ -300,11 +293,83 @@ void frmDetailsVehicle::cboStatus_Click()
     UpdateAcceptButton();
 }
 
-void frmDetailsVehicle::btnCancelledNotes_Click()
+void frmDetailsVehicle::btnCancelledNotes_Click() { m_controls->btnCancelledNotes_Click(); }
+
+bool frmDetailsVehicle::eventFilter(QObject* watched, QEvent* event)
 {
-    const QString answer = ui::prompts().inputBox(u"Reason for cancellation ?"_s, u"Quellbay"_s, m_cancellationReason);
-    if (!answer.isEmpty())
-        m_cancellationReason = answer;
+    // Enter in the first four delivery-address lines moves on to the next line.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            for (std::size_t i = 0; i + 1 < txtDelivAddress.size(); ++i)
+                if (watched == txtDelivAddress[i]) {
+                    txtDelivAddress[i + 1]->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- The shared controls ----
+
+void frmDetailsVehicle::attachControls()
+{
+    BookingWindowWidgets& w = m_shared;
+    w.window = this;
+    w.txtBookingNumber = txtBookingNumber;
+    w.txtCreateTimestamp = txtCreateTimestamp;
+    w.txtCustCode = txtCustCode;
+    w.txtCustDescription = txtCustDescription;
+    w.btnSelectCustomer = btnSearchCustomer;
+    w.txtAgentCode = txtAgentCode;
+    w.txtAgentDescription = txtAgentDescription;
+    w.btnSearchAgents = btnSearchAgents;
+    w.txtComments = txtComments;
+    w.cboStatus = cboStatus;
+    // A hire needs its vehicle as a letting needs its property.
+    w.txtItem = cboItems->lineEdit();
+    w.btnCancelledNotes = btnCancelledNotes;
+    w.btnAuditLog = btnAuditLog;
+    w.btnAccept = btnAccept;
+    w.frameSubhire = frameSubHire;
+    w.txtSubhireNum = txtSubhireNum;
+    w.txtSupplierDescription = txtSupplierDescription;
+    w.btnSubhire = btnSearchSubhire;
+    w.btnUpdateInv = btnUpdateInv;
+    w.btnUnupdate = btnUnupdate;
+
+    BookingWindowHooks h;
+    h.booking = [this]() -> clsReservation& { return *m_reservation; };
+    h.bookingPtr = [this] { return m_reservation; };
+    h.overlaps = [this] { return OverlapsExistingBooking(); };
+    h.saveBooking = [this] { return SaveBooking(); };
+    h.loadBooking = [this] { LoadBooking(); };
+    h.acceptAndHide = [this] {
+        m_accepted = true;
+        hideWindow();
+    };
+    h.itemCode = [this] { return cboItems->currentText().trimmed(); };
+    h.dateStart = [this] { return dateArrival(); };
+    h.dateEnd = [this] { return dateDeparture(); };
+    m_controls = std::make_unique<BookingWindowControls>(BookingWindowKind::Vehicle, m_shared, std::move(h));
+}
+
+bool frmDetailsVehicle::OverlapsExistingBooking() const
+{
+    return clsResOverlapChecker().IsOverlappingExistingReservation(m_reservation->BookingNumber(), dateArrival(),
+                                                                   dateDeparture(), cboItems->currentText().trimmed());
+}
+
+void frmDetailsVehicle::DiscardNewSubhire() { m_controls->DiscardNewSubhire(); }
+
+void frmDetailsVehicle::markDepositPaidForPaymentType()
+{
+    if (m_loading ||
+        !ChosenPaymentTypeMarksDepositPaid(cboPaymentType->currentText(), txtDepositAmount->text(), chkDepPaid->isChecked()))
+        return;
+    chkDepPaid->setChecked(true);
+    chkDepPaid_Click();
+    dpDepDatePaid->setDate(clock::today());
 }
 
 } // namespace qb

@@ -6,6 +6,7 @@
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
+#include "contracts/windows/BookingWindowControls.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -142,14 +143,16 @@ void frmDetailsVehicle::buildWindow()
     auto* buttons = new QHBoxLayout;
     make(btnUpdateInv, u"btnUpdateInv"_s, this, u"Update Invoice"_s);
     make(btnUnupdate, u"btnUnupdate"_s, this, u"Unupdate Invoice"_s);
+    make(btnAuditLog, u"btnAuditLog"_s, this, u"View Audit Log"_s);
     btnUpdateInv->hide();
     btnUnupdate->hide();
+    buttons->addWidget(btnAuditLog);
     buttons->addWidget(btnUpdateInv);
     buttons->addWidget(btnUnupdate);
     buttons->addStretch(1);
     make(btnAccept, u"btnAccept"_s, this, u"Accept"_s);
     make(btnCancel, u"btnCancel"_s, this, u"Cancel"_s);
-    for (QPushButton* b : {btnUpdateInv, btnUnupdate, btnAccept, btnCancel})
+    for (QPushButton* b : {btnAuditLog, btnUpdateInv, btnUnupdate, btnAccept, btnCancel})
         b->setAutoDefault(false);
     buttons->addWidget(btnAccept);
     buttons->addWidget(btnCancel);
@@ -281,21 +284,12 @@ void frmDetailsVehicle::buildGeneralTab()
     make(txtComments, u"txtComments"_s, p);
     g->addWidget(txtComments, row++, 1, 1, 5);
 
-    g->addWidget(caption(u"Payment Type "_s, p), row, 0);
-    make(cboPaymentType, u"cboPaymentType"_s, p);
-    g->addWidget(cboPaymentType, row, 1);
-    g->addWidget(caption(u"Credit Card Type "_s, p), row, 2);
-    make(cboCredCardType, u"cboCredCardType"_s, p);
-    g->addWidget(cboCredCardType, row, 3);
-    g->addWidget(caption(u"Card/Cheque Number"_s, p), row, 4);
-    make(txtCCCNumber, u"txtCCCNumber"_s, p);
-    g->addWidget(txtCCCNumber, row++, 5);
-    g->addWidget(caption(u"Exp Date"_s, p), row, 2);
-    make(txtExpDate, u"txtExpDate"_s, p);
-    g->addWidget(txtExpDate, row, 3);
-    g->addWidget(caption(u"CVV No"_s, p), row, 4);
-    make(txtCVVNum, u"txtCVVNum"_s, p);
-    g->addWidget(txtCVVNum, row++, 5);
+    g->addWidget(MakePaymentGroup(m_shared, BookingWindowKind::Vehicle, p), row++, 0, 1, 6);
+    cboPaymentType = m_shared.cboPaymentType;
+    cboCredCardType = m_shared.cboCredCardType;
+    txtCCCNumber = m_shared.txtCCCNumber;
+    txtExpDate = m_shared.expiry;
+    txtCVVNum = m_shared.txtCVVNum;
 
     g->addWidget(namedLabel(lblUserName, u"lblUserName"_s, u"Username :"_s, p), row, 0);
     make(txtUserName, u"txtUserName"_s, p);
@@ -398,6 +392,9 @@ void frmDetailsVehicle::buildFinancialTab()
     make(txtSupplierDescription, u"txtSupplierDescription"_s, frameSubHire);
     txtSupplierDescription->setLocked(true);
     sh->addWidget(txtSupplierDescription, 1, 1);
+    make(btnSearchSubhire, u"btnSearchSubhire"_s, frameSubHire, u"Search"_s);
+    btnSearchSubhire->setAutoDefault(false);
+    sh->addWidget(btnSearchSubhire, 0, 2);
     sh->setRowStretch(2, 1);
     f->addWidget(frameSubHire, 1, 1);
 
@@ -406,6 +403,9 @@ void frmDetailsVehicle::buildFinancialTab()
     ag->addWidget(caption(u"Agent Code"_s, frameAgent), 0, 0);
     make(txtAgentCode, u"txtAgentCode"_s, frameAgent);
     ag->addWidget(txtAgentCode, 0, 1);
+    make(btnSearchAgents, u"btnSearchAgents"_s, frameAgent, u"Search"_s);
+    btnSearchAgents->setAutoDefault(false);
+    ag->addWidget(btnSearchAgents, 0, 2);
     ag->addWidget(caption(u"Description"_s, frameAgent), 1, 0);
     make(txtAgentDescription, u"txtAgentDescription"_s, frameAgent);
     txtAgentDescription->setLocked(true);

@@ -46,13 +46,10 @@ namespace qb {
 
 namespace {
 
-constexpr int UpdateInvoicesRight = 4;
-constexpr int UnupdateInvoicesRight = 14;
 constexpr std::int32_t EditItemTariffsPermission = 8;
 
 QString money(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
 QString plain(Currency value) { return Variant(value).toString(); }
-bool userHolds(int right) { return CurrentUser() && CurrentUser()->CheckPermission(std::int32_t{1} << right); }
 const clsCaptions* words() { return Captions().get(); }
 bool packageLinked() { return TPInterfaceType() == 1; }
 
@@ -87,11 +84,12 @@ frmDetailsVehicle::frmDetailsVehicle(QWidget* parent)
     : QDialog(parent), m_reservation(std::make_shared<clsReservation>()), m_item(std::make_shared<clsItem>())
 {
     buildWindow();
+    attachControls();
     connectHandlers();
-    shared.searchCustomer = [this] { searchCustomer(); };
     SetCaptions();
     setDateLimits();
-    frameAgent->setVisible(packageLinked());
+    // Where agents are compulsory the user must be able to choose one.
+    frameAgent->setVisible(packageLinked() || (Parameters() && Parameters()->ForceAgentCommission()));
     btnAccept->setEnabled(true);
     txtSHItemDescription->hide();
     {
@@ -191,7 +189,7 @@ void frmDetailsVehicle::LoadBooking()
     ssTab1->setCurrentIndex(0);
     m_firstActivation = true;
     m_accepted = false;
-    m_cancellationReason.clear();
+    m_controls->setCancellationReason(QString());
     m_itemsTag.clear();
     fgAddCosts->setAddCosts(r.AddCostsObject());
     fgAddCosts->Refresh();
@@ -260,13 +258,8 @@ void frmDetailsVehicle::LoadBooking()
     if (!r.DDateApplied().isEmpty())
         dpDepDateApplied->setDate(Variant(r.DDateApplied()).toDate().date());
 
-    // The card boxes take what is typed; the booking's flags stay the window's own.
-    m_chargeSunday = r.ChargeSunday();
-    m_chargeHoliday = r.ChargeHoliday();
-    m_adjustTimeQty = r.AdjustTimeQTY();
-    txtCCCNumber->clear();
-    txtExpDate->clear();
-    txtCVVNum->clear();
+    // The card boxes take what is typed; the booking's flags stay with the shared controls.
+    m_controls->LoadBooking(r);
 
     txtInsuranceFee->setText(money(r.MonthlyFixedAmount()));
     txtContractFee->setText(money(r.ARContract()));
@@ -302,8 +295,7 @@ void frmDetailsVehicle::LoadBooking()
     }
     EnableInputs();
     chkDepApplied->setEnabled(chkDepPaid->isChecked());
-    btnUpdateInv->setVisible(CanUpdateInvoice());
-    btnUnupdate->setVisible(CanUnupdateInvoice());
+    m_controls->ShowInvoiceButtons();
     if (r.Invoiced() && !r.InvoiceNum().isEmpty())
         LockInvoicedBooking();
     m_loading = false;
@@ -315,7 +307,7 @@ void frmDetailsVehicle::ClearForNewBooking()
     m_loading = true;
     ssTab1->setCurrentIndex(0);
     m_firstActivation = true;
-    m_cancellationReason.clear();
+    m_controls->setCancellationReason(QString());
     EnableInputs();
     btnUpdateInv->hide();
     btnUnupdate->hide();
@@ -324,13 +316,7 @@ void frmDetailsVehicle::ClearForNewBooking()
         cboItems->setCurrentIndex(0);
     txtBookingNumber->setText(u"New Reservation"_s);
     txtRANum->clear();
-    txtCCCNumber->clear();
-    cboCredCardType->setCurrentText(QString());
-    txtExpDate->clear();
-    txtCVVNum->clear();
-    m_chargeSunday = false;
-    m_chargeHoliday = false;
-    m_adjustTimeQty = Currency();
+    m_controls->LoadBooking(*m_reservation);
     cboStatus->blockSignals(true);
     cboStatus->setCurrentIndex(cboStatus->count() > 1 ? 1 : 0);
     cboStatus->blockSignals(false);
@@ -359,7 +345,6 @@ void frmDetailsVehicle::ClearForNewBooking()
     txtAgentCode->clear();
     txtAgentDescription->clear();
     txtFuelUsed->setText(u"0"_s);
-    cboPaymentType->setCurrentText(QString());
     chkDepPaid->setChecked(false);
     chkDepPaid_Click();
     chkDepApplied->setChecked(false);
@@ -412,9 +397,12 @@ void frmDetailsVehicle::FirstActivation()
     ShowDepositMode(false);
     ShowInvoiceTotal();
     CalculateKilometres();
+    m_controls->cboPaymentType_Click();
     if (newBooking()) {
-        if (txtCustCode->text().isEmpty() && shared.searchCustomer)
-            shared.searchCustomer();
+        if (txtCustCode->text().isEmpty())
+            m_controls->btnSelectCustomer_Click();
+        if (txtAgentCode->text().isEmpty() && packageLinked() && Parameters() && Parameters()->ForceAgentCommission())
+            m_controls->btnSearchAgents_Click();
         setDuration(u"0"_s);
         setDuration(QString::number(dpResDateStart->date().daysTo(dpResDateEnd->date())));
     }
@@ -468,52 +456,35 @@ void frmDetailsVehicle::LockInvoicedBooking()
 {
     for (QWidget* w : inputControls(*this))
         w->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtComments, btnAccept, btnCancel, btnUpdateInv, btnUnupdate})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtComments, btnAuditLog, btnAccept, btnCancel, btnUpdateInv, btnUnupdate})
         w->setEnabled(true);
+}
+
+InvoiceButtonState frmDetailsVehicle::invoiceState() const
+{
+    const clsReservation& r = *m_reservation;
+    InvoiceButtonState st;
+    st.bookingNumber = r.BookingNumber();
+    st.statusCode = StatusCode(cboStatus->currentText());
+    st.invoiced = r.Invoiced();
+    st.invoiceNum = r.InvoiceNum();
+    st.mayUpdate = UserMayUpdateInvoices();
+    st.mayUnupdate = UserMayUnupdateInvoices();
+    return st;
 }
 
 bool frmDetailsVehicle::CanUpdateInvoice() const
 {
-    const clsReservation& r = *m_reservation;
-    return r.BookingNumber() != 0 && cboStatus->currentText() == StatusTable()[4].Text && r.InvoiceNum().isEmpty() &&
-           !r.Invoiced() && userHolds(UpdateInvoicesRight);
+    return UpdateInvoiceShown(BookingWindowKind::Vehicle, invoiceState());
 }
 
-bool frmDetailsVehicle::CanUnupdateInvoice() const
-{
-    const clsReservation& r = *m_reservation;
-    return r.Invoiced() && !r.InvoiceNum().isEmpty() && userHolds(UnupdateInvoicesRight);
-}
+bool frmDetailsVehicle::CanUnupdateInvoice() const { return UnupdateInvoiceShown(invoiceState()); }
 
 void frmDetailsVehicle::UpdateAcceptButton()
 {
-    if (m_loading)
-        return;
-    btnAccept->setEnabled(PropertyAcceptAllowed(cboItems->currentText(), cboStatus->currentText(), txtCustCode->text(),
-                                                txtAgentCode->text(),
-                                                packageLinked() && Parameters() && Parameters()->ForceAgentCommission()));
-}
-
-void frmDetailsVehicle::searchCustomer()
-{
-    const auto& show = mainWindowTargets().showCustomerBrowser;
-    if (!show)
-        return;
-    frmCustomersKestra browser(this);
-    browser.Search = true;
-    browser.Number = txtCustCode->text();
-    browser.Description = txtCustDescription->text();
-    browser.EnableIsInactive = false;
-    show(browser);
-    if (browser.Number.isEmpty())
-        return;
-    if (browser.IsInactive) {
-        ui::prompts().msgBox(u"Inactive Customers can not be selected. Change the customer to active before selecting."_s,
-                             ui::vbInformation, u"Quellbay"_s);
-        return;
-    }
-    txtCustCode->setText(browser.Number);
-    txtCustDescription->setText(browser.Description);
+    if (!m_loading)
+        m_controls->EnableAccept();
 }
 
 } // namespace qb

@@ -60,12 +60,14 @@ void frmDetailsVehicle::btnAccept_Click()
 void frmDetailsVehicle::btnCancel_Click()
 {
     m_accepted = false;
+    DiscardNewSubhire();
     hideWindow();
 }
 
 void frmDetailsVehicle::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+    DiscardNewSubhire();
     hideWindow();
 }
 
@@ -100,13 +102,11 @@ bool frmDetailsVehicle::SaveBooking()
     r.setRemarks(txtRemarks->text());
     for (std::int16_t i = 0; i < 5; ++i)
         r.setDeliveryAddress(i, txtDelivAddress[static_cast<std::size_t>(i)]->text());
-    // The flags as loaded: what is typed into the card boxes is kept nowhere.
-    r.setChargeSunday(m_chargeSunday);
-    r.setChargeHoliday(m_chargeHoliday);
-    r.setAdjustTimeQTY(m_adjustTimeQty);
+    // The flags as loaded or browsed: what is typed into the card boxes is kept nowhere.
+    m_controls->SaveToBooking(r);
     r.setStatus(StatusCode(cboStatus->currentText()));
-    if (!m_cancellationReason.isEmpty())
-        r.setStatusNotes(m_cancellationReason);
+    if (!m_controls->CancellationReason().isEmpty())
+        r.setStatusNotes(m_controls->CancellationReason());
     r.setItemPrice(amount(lblPriceIncl->text()));
     r.setQtyMain(amount(txtQtyMain->text()));
     r.setDurationCharged(amount(txtDurationCharged->text()));

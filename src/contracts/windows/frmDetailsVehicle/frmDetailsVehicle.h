@@ -5,6 +5,7 @@
 // ReservationNumber, shows the window modally and reads Accept. The rules without widgets are
 // VehicleBookingRules.
 
+#include "contracts/windows/BookingWindowControls.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -52,14 +53,8 @@ public:
     void setDateDeparture(const DateTime& value);
     void setItemCode(const QString& code);
 
-    // Where the shared booking window controls attach: the customer search and the invoice
-    // update. The window fills them with its own stand-ins until those controls take over.
-    struct SharedControls {
-        std::function<void()> searchCustomer;
-        std::function<void()> updateInvoice;
-        std::function<void()> unupdateInvoice;
-    };
-    SharedControls shared;
+    // The customer, agent, payment, sub-hire and invoice controls the booking windows share.
+    BookingWindowControls& Controls() { return *m_controls; }
 
     clsReservation& Reservation() { return *m_reservation; }
     Currency DurationAdjustment() const { return m_durationAdjustment; }
@@ -75,6 +70,8 @@ public:
     bool CanUpdateInvoice() const;
     bool CanUnupdateInvoice() const;
     void UpdateAcceptButton();
+    bool OverlapsExistingBooking() const;
+    void DiscardNewSubhire();
 
     // ---- Vehicle, tariff, dates and status ----
     void cboItems_Click();
@@ -132,6 +129,9 @@ public:
     TextBox* txtCustCode = nullptr;
     TextBox* txtCustDescription = nullptr;
     QPushButton* btnSearchCustomer = nullptr;
+    QPushButton* btnSearchAgents = nullptr;
+    QPushButton* btnSearchSubhire = nullptr;
+    QPushButton* btnAuditLog = nullptr;
     ComboBox* cboItems = nullptr;
     QLabel* lblItemDescription = nullptr;
     TextBox* txtSHItemDescription = nullptr;
@@ -222,6 +222,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
@@ -229,13 +230,15 @@ private:
     void buildFinancialTab();
     void buildDriversTab();
     void connectHandlers();
+    void attachControls();
     void setDateLimits();
     void widenDateLimits();
     void hideWindow();
-    void searchCustomer();
     void setPriceIncl(Currency value);
     void setDuration(const QString& text);
     bool newBooking() const;
+    InvoiceButtonState invoiceState() const;
+    void markDepositPaidForPaymentType();
     double taxRate() const;
     std::int32_t whole(const TextBox* box) const;
 
@@ -248,15 +251,12 @@ private:
     bool m_firstActivation = false;
     Currency m_durationAdjustment;
     std::int32_t m_freeKMPerDay = 0;
-    QString m_cancellationReason;
     QString m_previousStatus;
     QString m_itemsTag;
     QString m_lastPercentage;
     QString m_kmUsedAtOpening = QStringLiteral("0");
-    // The booking's charge flags and time quantity, which the card boxes no longer carry.
-    bool m_chargeSunday = false;
-    bool m_chargeHoliday = false;
-    Currency m_adjustTimeQty;
+    BookingWindowWidgets m_shared;
+    std::unique_ptr<BookingWindowControls> m_controls;
 };
 
 } // namespace qb
