@@ -69,6 +69,7 @@ TEST(Journeys, LongTermContract)
     });
     j.when(QStringLiteral("frmAddContract"), QStringLiteral("item added"), [&](QWidget& w) {
         EXPECT_TRUE(shownText(j.find(w, QStringLiteral("cboContractItems"))).startsWith(u"TRL1"));
+        j.choose(j.find(w, QStringLiteral("cboPaymentDay")), QStringLiteral("7"));
         j.click(w, QStringLiteral("Make Reservations"));
         // One booking per calendar month the run touches.
         EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvContractRes")).size(), 4);
@@ -77,6 +78,7 @@ TEST(Journeys, LongTermContract)
     });
     j.when(QStringLiteral("frmContractManager"), QStringLiteral("contract listed"), [&](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Contracts")).toInt32(), 1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT PaymentDay FROM Contracts WHERE Id = 1")).toInt32(), 7);
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'TRL1' AND ContractID = 1"))
                       .toInt32(),
                   4);
@@ -89,6 +91,7 @@ TEST(Journeys, LongTermContract)
     j.when(QStringLiteral("frmAddContract"), QStringLiteral("contract to edit"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtContractNum"))), QStringLiteral("1"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtMonthsDuration"))), QStringLiteral("3"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboPaymentDay"))), QStringLiteral("7"));
         QWidget& months = j.find(w, QStringLiteral("txtMonthsDuration"));
         static_cast<QLineEdit&>(months).selectAll();
         j.typeInto(months, QStringLiteral("6"));

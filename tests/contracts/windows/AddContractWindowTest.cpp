@@ -147,6 +147,12 @@ TEST_F(AddContractWindowTest, TheListAddsAndEditsThroughTheInstalledWindow)
         w.btnSave_Click();
     };
     frmContractManager list;
+    // The customer is made in the search after the list loaded its customers.
+    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& b) {
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C5', 'Made In The Search')"_s);
+        b.Number = u"C5"_s;
+        b.Description = u"Made In The Search"_s;
+    };
     EXPECT_FALSE(list.cmdAddNew->isHidden());
     EXPECT_FALSE(list.cmdEdit->isHidden());
     list.cmdAddNew_Click();
@@ -154,6 +160,7 @@ TEST_F(AddContractWindowTest, TheListAddsAndEditsThroughTheInstalledWindow)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'CAB1' AND ContractID = 1"_s), 3);
     EXPECT_EQ(list.grdContracts->SelectedRow(), list.grdContracts->Rows() - 1);
     EXPECT_EQ(list.grdContracts->TextMatrix(list.grdContracts->SelectedRow(), 0), u"1"_s);
+    EXPECT_EQ(list.grdContracts->TextMatrix(list.grdContracts->SelectedRow(), 2), u"Made In The Search"_s);
 
     // Edited: six months, saved without a fresh check and selected again.
     modalHook<frmAddContract>() = [](frmAddContract& w) {
