@@ -211,6 +211,34 @@ TEST_F(AddContractWindowTest, AClashOnAnItemNotInTheBoxRefusesTheSave)
     EXPECT_EQ(red, 1);
 }
 
+// Another workstation changed the contract since it was shown: the save is refused with the
+// system's error, nothing is written and the window stays open on the contract as it was.
+TEST_F(AddContractWindowTest, ARefusedSaveLeavesTheWindowAsItWas)
+{
+    frmAddContract w;
+    w.NewContract();
+    addItem(w, u"CAB1"_s);
+    w.btnMakeReservations_Click();
+    w.btnSave_Click();
+    ASSERT_TRUE(w.IsDirty());
+    w.EditContract(1);
+    w.txtMonthsDuration->setText(u"6"_s);
+    w.txtMonthsDuration_Change();
+    ExecuteCompanySql(u"UPDATE Contracts SET CustomerCode = 'C2' WHERE Id = 1"_s);
+    w.show();
+    w.btnCancel_Click();
+    ASSERT_FALSE(w.IsDirty());
+    w.show();
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Error "_s));
+    w.btnSave_Click();
+    EXPECT_FALSE(w.IsDirty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtContractNum->text(), u"1"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE ContractID = 1"_s), 4);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Contracts WHERE CustomerCode = 'C2'"_s), 1);
+    w.hide();
+}
+
 TEST_F(AddContractWindowTest, AnItemAddedTwiceIsRefused)
 {
     frmAddContract w;
