@@ -27,6 +27,7 @@
 #include "items/windows/frmSetupSpecials.h"
 #include "statements/windows/SupplierWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
+#include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 
 namespace qb {
 
@@ -48,6 +49,7 @@ void InstallProgramWindows()
     InstallContractWindow();
     InstallSupplierWindows();
     RegisterContractInvoiceLayouts();
+    InstallLongTermContractWindow();
     // The windows of later folders that earlier windows open.
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };

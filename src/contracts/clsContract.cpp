@@ -350,7 +350,9 @@ void clsContract::writeItems()
             u", "_s + SqlNumber(static_cast<std::int32_t>(item->SubhireEscalationMonth())) + u")"_s);
 }
 
-void clsContract::Save()
+void clsContract::Save() { Save(nullptr); }
+
+void clsContract::Save(const std::function<void()>& alsoWrite)
 {
     const std::int32_t idBefore = m_id;
     // What the records' own saves change in memory, put back when the whole save rolls back, so
@@ -384,6 +386,8 @@ void clsContract::Save()
         DetachReleasedBookings();
         m_fixedAddCosts->Save(m_id);
         m_fixedSubhireAddCosts->Save(m_id);
+        if (alsoWrite)
+            alsoWrite();
         const QStringList saved = storedRows();
         guard.commit();
         m_loadedRows = saved;

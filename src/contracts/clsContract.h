@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     // transaction: a failure leaves nothing written (and a new contract's Id at 0). Refuses with
     // the optimistic-update error when another workstation changed the contract since its load.
     void Save();
+    // As Save, with what the caller writes with the contract (its deposit, inspections and
+    // escalation settings) run inside the same transaction after the contract's rows: a failure
+    // there undoes the contract's writes too.
+    void Save(const std::function<void()>& alsoWrite);
 
     std::int32_t Id() const { return m_id; }
     void setId(std::int32_t value) { m_id = value; }

@@ -152,6 +152,8 @@ void frmContractManager::cmdAddNew_Click()
     if (!m_contractWindow->IsDirty())
         return;
     m_dirty = true;
+    // The contract's customer may have been made from the contract window's search.
+    m_customers->LoadAllCustomers();
     FillGrid();
     grdContracts->SetSelectedRow(grdContracts->Rows() - 1);
 }

@@ -1,0 +1,117 @@
+#pragma once
+// The long-term contract window ("Contract Manager"): one contract's customer, type, dates and
+// run in months, its items with each period's booking, saved as a whole. One instance serves
+// every new and edited contract of the contract list; it leaves by hiding itself.
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QTreeWidget;
+
+namespace qb {
+
+class clsContract;
+class ContractDuration;
+
+class frmAddContract : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAddContract(QWidget* parent = nullptr);
+    ~frmAddContract() override;
+
+    void NewContract();
+    // A contract that does not exist gives a new one.
+    void EditContract(std::int32_t contractId);
+    bool IsDirty() const { return m_dirty; }
+    clsContract& Contract() { return *m_contract; }
+
+    void cboContractType_Click();
+    void cboPaymentDay_Click();
+    void dpDateStart_Change();
+    void dpDateEnd_Change();
+    void txtMonthsDuration_Change();
+    bool txtMonthsDuration_Validate();
+    void udMonthsDuration_Change();
+    void txtOrderNum_LostFocus();
+    void btnSearchCustomer_Click();
+    void cboContractItems_Click();
+    void btnAddItem_Click();
+    void btnRemoveItem_Click();
+    void btnMakeReservations_Click();
+    void btnSave_Click();
+    void btnCancel_Click();
+
+    QLineEdit* txtContractNum = nullptr;
+    QLabel* lblCustomerH = nullptr;
+    QLabel* lblCustomerCode = nullptr;
+    QLabel* lblCustomerDesc = nullptr;
+    QPushButton* btnSearchCustomer = nullptr;
+    QComboBox* cboContractType = nullptr;
+    QDateEdit* dpDateStart = nullptr;
+    QLabel* lblDateEndH = nullptr;
+    QDateEdit* dpDateEnd = nullptr;
+    QCheckBox* chkContractCompleted = nullptr;
+    QCheckBox* chkCancelled = nullptr;
+    QLineEdit* txtMonthsDuration = nullptr;
+    QScrollBar* udMonthsDuration = nullptr;
+    QFrame* framePaymentDay = nullptr;
+    QComboBox* cboPaymentDay = nullptr;
+    QFrame* frameContractMonths = nullptr;
+    QLineEdit* txtOrderNum = nullptr;
+    QPushButton* btnContractMonths = nullptr;
+    QTabWidget* SSTab = nullptr;
+    QComboBox* cboContractItems = nullptr;
+    QPushButton* btnAddItem = nullptr;
+    QPushButton* btnRemoveItem = nullptr;
+    QPushButton* btnMakeReservations = nullptr;
+    QTreeWidget* lvContractRes = nullptr;
+    QFrame* frameBottomButtonPanel = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void buildControls();
+    void ApplyBusinessTypeLayout();
+    void FillContractTypes();
+    void FillPaymentDays();
+    void SelectContractType(std::int32_t type);
+    void ShowContract();
+    void RefreshDuration();
+    void showDuration();
+    void SetCancelledState(bool cancelled);
+    void SetCompletedState(bool completed);
+    void FillItemList();
+    void FillBookingsList();
+    void SetBookingColumns();
+    bool CheckItemAvailability();
+    bool bookingsUnwritten() const;
+    void SaveContract();
+    void customerShown();
+    void makeDuration();
+    bool writeStart(const QDate& date);
+    bool writeEnd(const QDate& date);
+
+    std::unique_ptr<clsContract> m_contract;
+    std::unique_ptr<ContractDuration> m_duration;
+    bool m_dirty = false;
+    bool m_settingValues = false;
+    bool m_firstActivation = false;
+};
+
+} // namespace qb
