@@ -60,6 +60,10 @@ TEST(Journeys, ContractDepositTakenAndRefunded)
     auto& prompts = test::prompts();
 
     queueFirstDaySetUp(j);
+    // The contract's customer is an account customer: the company allows deposits on those.
+    queueCompanySetUp(j, [&](QWidget&, const CompanyControl& reach) {
+        j.click(reach(QStringLiteral("chkAllowCorporateCustDep")));
+    });
     queueBranchUserSignIn(j);
     j.inMain(QStringLiteral("shift and contract"), [&](QWidget& w) {
         ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "

@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <utility>
@@ -25,6 +27,34 @@ Variant companyValue(const QString& sql)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     return rs->eof() ? Variant() : rs->field(0).value();
+}
+
+void queueCompanySetUp(Journey& j, const std::function<void(QWidget& setUp, const CompanyControl& reach)>& more)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the company set-up"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company")});
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("company set-up"), [&j, more](QWidget& w) {
+        auto& tabs = static_cast<QTabWidget&>(j.find(w, QStringLiteral("SSTab1")));
+        const CompanyControl reach = [&](const QString& name) -> QWidget& {
+            QWidget& box = j.find(w, name);
+            for (int i = 0; i < tabs.count(); ++i)
+                if (tabs.widget(i)->isAncestorOf(&box) && tabs.currentIndex() != i)
+                    j.clickTab(w, tabs.tabText(i));
+            // The user scrolls the page to it.
+            for (QWidget* p = box.parentWidget(); p; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p))
+                    area->ensureWidgetVisible(&box);
+            return box;
+        };
+        j.typeInto(reach(QStringLiteral("txtSuppInvNum")), QStringLiteral("SU000001"));
+        j.typeInto(reach(QStringLiteral("txtInvoiceAdjective")), QStringLiteral("TI"));
+        j.typeInto(reach(QStringLiteral("txtCustInvNum")), QStringLiteral("IN000001"));
+        j.typeInto(reach(QStringLiteral("txtCustCNNum")), QStringLiteral("CN000001"));
+        if (more)
+            more(w, reach);
+        j.click(w, QStringLiteral("Accept"));
+    });
 }
 
 void typeFirstCustomer(Journey& j, QWidget& w, const QString& idNumber)

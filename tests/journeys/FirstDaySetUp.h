@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace qb::journey {
@@ -26,6 +28,12 @@ void typeFirstCustomer(Journey& j, QWidget& customerWindow, const QString& idNum
 void queueBranchUserSignIn(Journey& j);
 // Signs in as anna at the branch the choice offers; `what` names the steps.
 void queueSignIn(Journey& j, const QString& what);
+
+// Setup > Company from the chart: the company's invoice series numbered (the set-up saves only with
+// them), `more` ticks or types what the journey needs through `reach` (which shows the named
+// control's tab and scrolls to it), then Accept.
+using CompanyControl = std::function<QWidget&(const QString& objectName)>;
+void queueCompanySetUp(Journey& j, const std::function<void(QWidget& setUp, const CompanyControl& reach)>& more);
 
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql);

@@ -16,8 +16,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -47,29 +45,9 @@ TEST(Journeys, Property)
     queueFirstDaySetUp(j);
     // The company's set-up: access control on, and its invoices numbered, so that the letting's
     // invoice has a number.
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the company set-up"), [&](QWidget& w) {
-        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company")});
-    });
-    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("company set-up"), [&](QWidget& w) {
-        auto& tabs = static_cast<QTabWidget&>(j.find(w, QStringLiteral("SSTab1")));
-        const auto reach = [&](const QString& name) -> QWidget& {
-            QWidget& box = j.find(w, name);
-            for (int i = 0; i < tabs.count(); ++i)
-                if (tabs.widget(i)->isAncestorOf(&box) && tabs.currentIndex() != i)
-                    j.clickTab(w, tabs.tabText(i));
-            // The user scrolls the page to it.
-            for (QWidget* p = box.parentWidget(); p; p = p->parentWidget())
-                if (auto* area = qobject_cast<QScrollArea*>(p))
-                    area->ensureWidgetVisible(&box);
-            return box;
-        };
+    queueCompanySetUp(j, [&](QWidget& w, const CompanyControl& reach) {
         j.click(reach(QStringLiteral("radUseAccessControl")));
-        j.typeInto(reach(QStringLiteral("txtSuppInvNum")), QStringLiteral("SU000001"));
-        j.typeInto(reach(QStringLiteral("txtInvoiceAdjective")), QStringLiteral("TI"));
-        j.typeInto(reach(QStringLiteral("txtCustInvNum")), QStringLiteral("IN000001"));
-        j.typeInto(reach(QStringLiteral("txtCustCNNum")), QStringLiteral("CN000001"));
         j.screenshot(w, QStringLiteral("invoice numbers"));
-        j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the letting"), [&](QWidget& w) {
         BusinessType() = business::PropertyManagement;

@@ -42,7 +42,7 @@ protected:
         CurrentUser()->setProfile(u"0"_s);
         ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 7, True)"_s);
         ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, IsCorporateCustomer) "
-                          u"VALUES ('C1', 'Customer', True)"_s);
+                          u"VALUES ('C1', 'Customer', False)"_s);   // a cash customer: account customers take no deposit
         ExecuteCompanySql(u"INSERT INTO Item (Code, Description, TaxCode) VALUES ('TRL1', 'Box trailer', 0)"_s);
         ExecuteCompanySql(u"INSERT INTO Item (Code, Description, TaxCode) VALUES ('ZGR00001', 'Deposit Container', 0)"_s);
         ExecuteCompanySql(u"INSERT INTO Groups (Number, Description, Status, DateStart, DateEnd, ClientCode, "
