@@ -3,6 +3,7 @@
 #include "contracts/windows/frmDetailsStorage/frmDetailsStorage.h"
 
 #include "bookings/windows/ctlAddCosts.h"
+#include "controls/NamedControls.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
@@ -27,25 +28,10 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
+using controls::caption;
+using controls::make;
+using controls::namedLabel;
 
-template <class W, class... Args> W* make(W*& member, const QString& name, QWidget* parent, Args&&... args)
-{
-    member = new W(std::forward<Args>(args)..., parent);
-    member->setObjectName(name);
-    return member;
-}
-
-QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
-QLabel* namedLabel(QLabel*& member, const QString& name, const QString& text, QWidget* parent)
-{
-    member = caption(text, parent);
-    member->setObjectName(name);
-    return member;
-}
-
-} // namespace
 
 void frmDetailsStorage::buildWindow()
 {

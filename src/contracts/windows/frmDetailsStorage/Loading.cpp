@@ -9,6 +9,7 @@
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/PropertyBookingRules.h"
 #include "contracts/StorageBookingRules.h"
+#include "controls/NamedControls.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
@@ -147,27 +148,14 @@ void frmDetailsStorage::SetCaptions()
 
 void frmDetailsStorage::setDateLimits()
 {
-    const QDate first = ChartFirstDate();
-    const QDate last = ChartLastDate();
-    if (!first.isValid() || !last.isValid() || first == NoChartDate() || last <= first.addDays(1))
-        return;
-    dpResDateStart->setDateRange(first, last.addDays(-1));
-    dpResDateEnd->setDateRange(first.addDays(1), last);
+    if (ChartFirstDate() != NoChartDate())
+        controls::LimitToPeriod(*dpResDateStart, *dpResDateEnd, ChartFirstDate(), ChartLastDate());
 }
 
 void frmDetailsStorage::widenDateLimits()
 {
-    // A stored booking outside the chart period keeps its dates: a save never moves them.
-    const QDate start = m_reservation->ArrivalDate().date();
-    const QDate end = m_reservation->DepartureDate().date();
-    if (start.isValid() && start < dpResDateStart->minimumDate())
-        dpResDateStart->setMinimumDate(start);
-    if (start.isValid() && start > dpResDateStart->maximumDate())
-        dpResDateStart->setMaximumDate(start);
-    if (end.isValid() && end < dpResDateEnd->minimumDate())
-        dpResDateEnd->setMinimumDate(end);
-    if (end.isValid() && end > dpResDateEnd->maximumDate())
-        dpResDateEnd->setMaximumDate(end);
+    controls::WidenToDates(*dpResDateStart, *dpResDateEnd, m_reservation->ArrivalDate().date(),
+                           m_reservation->DepartureDate().date());
 }
 
 void frmDetailsStorage::FillStatusList()
