@@ -54,7 +54,7 @@ std::shared_ptr<clsGroupReservation> seededContract()
     return group;
 }
 
-TEST(Journeys, ContractDetailViewReturnNoteAndOffHireStatus)
+TEST(Journeys, ContractDetailViewReturnNoteOffHireStatusAndHoliday)
 {
     ProgramUnderTest program;
     Journey j(QStringLiteral("contract-detail-view"));
@@ -78,6 +78,32 @@ TEST(Journeys, ContractDetailViewReturnNoteAndOffHireStatus)
                                                QStringLiteral("2 | Site closed")}));
         j.screenshot(w, QStringLiteral("added"));
         j.click(w, QStringLiteral("Close"));
+    });
+    // A public holiday, from the hire settings' "Setup Holidays".
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("hire settings for the holidays"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company Hire Contract")});
+    });
+    j.when(QStringLiteral("frmSetupCompanyHire"), QStringLiteral("hire settings"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Setup Holidays"));
+    });
+    j.when(QStringLiteral("frmSetupPublicHoliday"), QStringLiteral("holiday list"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmAddPublicHoliday"), QStringLiteral("new holiday"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description")), QStringLiteral("Heritage Day"));
+        j.screenshot(w, QStringLiteral("holiday typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupPublicHoliday"), QStringLiteral("holiday added"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).join(u'\n').contains(QStringLiteral("Heritage Day"))) << j.rowsShown(w).join(u'\n').toStdString();
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM PublicHolidays WHERE Description = 'Heritage Day'"))
+                      .toInt32(),
+                  1);
+        j.screenshot(w, QStringLiteral("holiday listed"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmSetupCompanyHire"), QStringLiteral("hire settings after the holidays"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("contract detail view"), [&](QWidget&) {
         seedContract();
