@@ -431,7 +431,15 @@ std::int16_t clsGroupReservation::GetAvailableStatuses()
 
 std::int16_t clsGroupReservation::GetFullyPaidStatus() { return IsGroupFullyPaid(true) ? 2064 : 0; }
 
-bool clsGroupReservation::IsGroupValidForStatus(const QString&, QString&) { return true; }
+bool clsGroupReservation::IsGroupValidForStatus(const QString& newStatus, QString& invalidMessage)
+{
+    // A contract cannot be returned while one of its items is still out.
+    if (newStatus == u"A"_s && !IsGroupContainerValidForReturn()) {
+        invalidMessage = u"Contract can not be set to Returned. Items are still On Rent; return them first."_s;
+        return false;
+    }
+    return true;
+}
 
 bool clsGroupReservation::IsDelivery()
 {

@@ -134,6 +134,7 @@ public:
     QDateEdit* dpEndDate = nullptr;
     QComboBox* cboStatus = nullptr;
     QComboBox* cboBranches = nullptr;
+    QFrame* shapeBranch = nullptr;   // filled with the chosen branch's id, its colour
     QComboBox* cboIssued = nullptr;
     TextBox* txtOrderNum = nullptr;
     TextBox* txtSiteNumber = nullptr;
@@ -270,6 +271,7 @@ public:
     void cboStatus_Click();
     void ssTab1_Click(int index);
     void btnBrowseCustomer_Click();
+    void cboBranches_Click();
     void txtDiscount_Change();
     void txtDiscount_LostFocus();
     void cboCurrentMonth_Click(bool byUser);

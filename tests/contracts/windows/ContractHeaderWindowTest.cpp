@@ -13,12 +13,14 @@
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/system/Regional.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -126,9 +128,100 @@ TEST_F(ContractHeaderWindowTest, TabsCheckTheirRules)
     EXPECT_EQ(test::prompts().pending(), 0U);
     w->ssTab1->setCurrentIndex(tabOf(u"frameTabInHouse"_s));
     EXPECT_EQ(w->ssTab1->currentIndex(), 0);
+    const auto dueColour = [&] {
+        w->txtPaymentDue->ensurePolished();
+        return w->txtPaymentDue->palette().color(QPalette::Text);
+    };
     w->ssTab1->setCurrentIndex(tabOf(u"frameQuickView"_s));
     EXPECT_EQ(w->txtPaymentDue->text(), u"0.00"_s);
-    EXPECT_EQ(w->txtPaymentDue->palette().color(QPalette::Text), QColor(0, 255, 0));
+    EXPECT_EQ(dueColour(), QColor(0, 255, 0));
+    // Something owed turns it red, back on the same tab.
+    insertBooking(102, u"TRL1"_s, u"D"_s, u"1 March 2024"_s, u"9 March 2024"_s, 8);
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 45 WHERE BookingNumber = 102"_s);
+    w->btnCancel_Click();
+    w->btnEdit_Click(true);
+    w->ssTab1->setCurrentIndex(0);
+    w->ssTab1->setCurrentIndex(tabOf(u"frameQuickView"_s));
+    EXPECT_EQ(w->txtPaymentDue->text(), u"45.00"_s);
+    EXPECT_EQ(dueColour(), QColor(255, 0, 0));
+}
+
+TEST_F(ContractHeaderWindowTest, ReturnedIsRefusedWithTheContractsReasonWhileAnItemIsOnRent)
+{
+    insertBooking(101, u"TRL1"_s, u"L"_s, u"1 March 2024"_s, u"9 March 2024"_s, 8);
+    auto w = opened();
+    const int provisional = w->cboStatus->findText(u"Provisional"_s);
+    ASSERT_EQ(w->cboStatus->currentIndex(), provisional);
+    w->cboStatus->setCurrentIndex(w->cboStatus->findText(u"Confirmed"_s));
+    w->cboStatus_Click();
+    const int confirmed = w->cboStatus->currentIndex();
+    w->cboStatus->setCurrentIndex(w->cboStatus->findText(u"Returned"_s));
+    QString reason;
+    ASSERT_FALSE(w->CurrentGroup().IsGroupValidForStatus(u"A"_s, reason));
+    test::prompts().expectMsgBox(reason);
+    w->cboStatus_Click();
+    EXPECT_EQ(w->cboStatus->currentIndex(), confirmed);
+    EXPECT_EQ(w->PreviousStatusIndex, QString::number(confirmed));
+    EXPECT_EQ(test::prompts().pending(), 0U);
+
+    // Once the item is back the status is taken.
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'A'"_s);
+    auto back = opened();
+    back->cboStatus->setCurrentIndex(back->cboStatus->findText(u"Returned"_s));
+    back->cboStatus_Click();
+    EXPECT_EQ(back->cboStatus->currentText(), u"Returned"_s);
+    EXPECT_EQ(back->PreviousStatusIndex, QString::number(back->cboStatus->currentIndex()));
+}
+
+TEST_F(ContractHeaderWindowTest, AWeekendOptionOnANewContractIsJudgedByItsDefaultAndSavesTheContractFirst)
+{
+    Parameters()->setSundayContractLevel(true);
+    insertBooking(101, u"TRL1"_s, u"D"_s, u"1 March 2024"_s, u"9 March 2024"_s);
+    auto w = std::make_unique<frmGroups>();
+    w->NewContract = true;
+    w->CreateContract = true;
+    w->ClientCode = u"C1"_s;
+    w->CustDelivCode = u"S1"_s;
+    w->BookingNumber = 101;
+    w->BranchID = Branch;
+    w->Form_Load();
+    w->txtOrderNum->setText(u"PO2"_s);
+    ASSERT_EQ(w->lvBookings->ListItemCount(), 1);
+    ASSERT_EQ(w->GroupNumber, 0);
+    const bool byDefault = w->DefaultChargeSunday;
+    // Putting the box back to its default is no change.
+    w->chkSunday->setChecked(byDefault);
+    w->chkSunday_Click();
+    EXPECT_EQ(w->GroupNumber, 0);
+    w->chkSunday->setChecked(!byDefault);
+    w->chkSunday_Click();
+    ASSERT_NE(w->GroupNumber, 0);
+    EXPECT_EQ(w->chkSunday->isChecked(), !byDefault);
+    clsGroupReservation stored;
+    stored.setNumber(w->GroupNumber);
+    EXPECT_EQ(stored.ChargeSunday(), !byDefault);
+    EXPECT_EQ(stored.ClientCode(), u"C1"_s);
+    EXPECT_TRUE(w->Editing());
+}
+
+TEST_F(ContractHeaderWindowTest, ClientCodeFollowsTheCustomerCodeBox)
+{
+    auto w = std::make_unique<frmGroups>();
+    w->NewContract = true;
+    w->CreateContract = true;
+    w->ClientCode = u"C1"_s;
+    w->Form_Load();
+    EXPECT_EQ(w->txtCustomerCode->text(), u"C1"_s);
+    w->txtCustomerCode->setText(u"C2"_s);
+    EXPECT_EQ(w->ClientCode, u"C2"_s);
+    // A stored contract's customer replaces it, and clearing a stored one's window empties both.
+    auto stored = opened();
+    EXPECT_EQ(stored->ClientCode, u"C1"_s);
+    // The branch swatch carries the branch's id as its colour.
+    EXPECT_EQ(stored->shapeBranch->palette().color(QPalette::Window), vbColourToQColor(Branch));
+    stored->ClearContractFields();
+    EXPECT_TRUE(stored->txtCustomerCode->text().isEmpty());
+    EXPECT_TRUE(stored->ClientCode.isEmpty());
 }
 
 TEST_F(ContractHeaderWindowTest, MonthlyHireIsRefusedOnRentAndSetsTheBillingMonthOtherwise)

@@ -314,7 +314,7 @@ TEST_F(ContractWindowActionsTest, ANewContractForACustomerTakesTheCompanysHireDa
     w->ClearContractFields();
     EXPECT_EQ(w->ClientCode, u"C1"_s);
     EXPECT_EQ(w->txtSiteNumber->text(), u"C1/001"_s);
-    EXPECT_TRUE(w->txtCustomerCode->text().isEmpty());
+    EXPECT_EQ(w->txtCustomerCode->text(), u"C1"_s);
     EXPECT_EQ(w->txtBookingContainer->text(), u"0"_s);
 }
 

@@ -30,6 +30,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,7 +162,15 @@ void frmGroups::buildControls()
         g->addWidget(label(u"End Date :"_s, "lblEndDate"), row, 2);
         g->addLayout(end, row, 3);
         ++row;
-        pair(u"Branch :"_s, "lblBranch", cboBranches, 0);
+        shapeBranch = Named(new QFrame(this), "shapeBranch");
+        shapeBranch->setFixedSize(20, 20);
+        shapeBranch->setAutoFillBackground(true);
+        shapeBranch->setFrameShape(QFrame::Box);
+        auto* branch = new QHBoxLayout;
+        branch->addWidget(cboBranches, 1);
+        branch->addWidget(shapeBranch);
+        g->addWidget(label(u"Branch :"_s, "lblBranch"), row, 0);
+        g->addLayout(branch, row, 1);
         pair(u"Deliver / Collect :"_s, "lblIssued", cboIssued, 2);
         ++row;
         pair(u"Site Number :"_s, "lblSiteNumber", txtSiteNumber, 0);
@@ -257,6 +266,8 @@ void frmGroups::Form_Load()
     if (POSParameter())
         cboDayLimitRate->addItems(DayLimitRateListTexts());
     CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
+    // The customer the window was opened for; showing or clearing a contract moves ClientCode.
+    const QString openedFor = ClientCode;
     FillBranchList();
     prepareHireDayBoxes();
     m_group = std::make_unique<clsGroupReservation>();
@@ -278,17 +289,17 @@ void frmGroups::Form_Load()
     if (opening.StartNew)
         btnAdd_Click();
     if (opening.CreateSetUp) {
-        txtCustomerCode->setText(ClientCode);
+        txtCustomerCode->setText(openedFor);
         txtSiteNumber->setText(CustDelivCode);
         btnAdd->setEnabled(false);
-        txtCustomerDescription->setText(GetCustomerDescription(ClientCode));
-        lblCustomerCategory->setText(GetCustomerCategoryDescription(GetCustomerCategory(ClientCode).trimmed()));
-        m_group->setUseItemTariff(GetCustomerUseItemTariff(ClientCode));
+        txtCustomerDescription->setText(GetCustomerDescription(openedFor));
+        lblCustomerCategory->setText(GetCustomerCategoryDescription(GetCustomerCategory(openedFor).trimmed()));
+        m_group->setUseItemTariff(GetCustomerUseItemTariff(openedFor));
         txtSiteDescription->setText(GetDeliveryAddressSite(CustDelivCode));
         setHireDayDefaults();
     }
     if (opening.FromBooking) {
-        const OpenedFromBooking opened = OpenFromBooking(*m_group, BookingNumber, BranchID, ClientCode);
+        const OpenedFromBooking opened = OpenFromBooking(*m_group, BookingNumber, BranchID, openedFor);
         if (!opened.Cells.isEmpty()) {
             ListItem* item = lvBookings->AddListItem(opened.Cells.value(0));
             for (int i = 1; i < opened.Cells.size(); ++i)
@@ -457,10 +468,11 @@ void frmGroups::ClearContractFields()
     lblContractID->clear();
     txtDiscount->setText(u"0"_s);
     cboDayLimitRate->setCurrentIndex(0);
-    // A window opened for a new contract keeps its customer and site for the contract it starts.
+    // A window opened for a new contract keeps its customer and site for the contract it starts;
+    // the customer code box is left alone so that ClientCode, which follows it, keeps the customer.
     if (!NewContract) {
         txtSiteNumber->clear();
-        ClientCode.clear();
+        txtCustomerCode->clear();
         txtCustomerDescription->clear();
         lblCustomerCategory->clear();
     }
@@ -468,7 +480,7 @@ void frmGroups::ClearContractFields()
     ContainerBooking = 0;
     ContractID = 0;
     txtIncrementDate->clear();
-    for (TextBox* b : {txtInvoiceNumber, txtCustomerCode, txtStartDate, txtEndDate})
+    for (TextBox* b : {txtInvoiceNumber, txtStartDate, txtEndDate})
         b->clear();
     const QDate today = clock::today();
     dpStartDate->setDate(today);

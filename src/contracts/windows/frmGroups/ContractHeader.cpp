@@ -24,10 +24,12 @@
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/widgets/VbColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -146,6 +148,9 @@ void frmGroups::connectHeaderControls()
 {
     const auto on = [this](auto handler) { return [this, handler] { guarded(handler); }; };
     connect(btnBrowseCustomer, &QPushButton::clicked, this, on([this] { btnBrowseCustomer_Click(); }));
+    connect(cboBranches, &QComboBox::currentIndexChanged, this, [this] { cboBranches_Click(); });
+    // Every change of the box, the window's own included, keeps ClientCode in step.
+    connect(txtCustomerCode, &QLineEdit::textChanged, this, [this](const QString& code) { ClientCode = code; });
     // A picker's change is the user's once the edit is finished, not at each typed digit.
     connect(dpStartDate, &QDateEdit::editingFinished, this, on([this] {
                 if (dpStartDate->date() != m_lastStart)
@@ -409,12 +414,8 @@ void frmGroups::ssTab1_Click(int index)
         }
     } else if (page == u"frameQuickView"_s) {
         firstSave();
-        FillAccountView();
-        const double due = findChild<TextBox*>(u"txtBalanceDue"_s)->text().toDouble();
-        txtPaymentDue->setText(Currency::fromDouble(due).toFixed(2));
-        QPalette pal = txtPaymentDue->palette();
-        pal.setColor(QPalette::Text, due > 0 ? QColor(255, 0, 0) : QColor(0, 255, 0));
-        txtPaymentDue->setPalette(pal);
+        // One colouring with the payment buttons' refresh: a style sheet left by one would hide the other's palette.
+        refreshPaymentDue(true);
         const QString status = m_group->Status();
         const bool counter = CurrentUser() && CurrentUser()->CheckPermission(std::int32_t{1} << CounterStaffRight) &&
                              UserBranchIsCashier();
@@ -461,12 +462,23 @@ void frmGroups::btnBrowseCustomer_Click()
         const bool monthly = chkMonthlyContainer->isChecked() || chkMonthlyBilled->isChecked() || chkMonthlyRecovery->isChecked();
         m_group->setUseItemTariff(!monthly && GetCustomerUseItemTariff(browser.Number));
     }
-    ClientCode = txtCustomerCode->text();
     // The site belongs to the customer.
     if (GroupNumber != 0 && txtCustomerCode->text().trimmed() != m_group->ClientCode()) {
         txtSiteNumber->clear();
         txtSiteDescription->clear();
     }
+}
+
+void frmGroups::cboBranches_Click()
+{
+    // Branches are keyed by their colour, so the swatch shows which branch the contract is for.
+    const std::vector<BranchEntry>& table = BranchTable();
+    const int entry = cboBranches->currentIndex() + 1;
+    if (cboBranches->count() == 0 || entry < 1 || entry >= static_cast<int>(table.size()))
+        return;
+    QPalette palette = shapeBranch->palette();
+    palette.setColor(QPalette::Window, vbColourToQColor(table[static_cast<std::size_t>(entry)].Id));
+    shapeBranch->setPalette(palette);
 }
 
 void frmGroups::txtDiscount_Change()
