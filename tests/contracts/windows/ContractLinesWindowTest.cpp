@@ -16,6 +16,7 @@
 #include "contracts/windows/frmAddLCHV.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -245,6 +246,8 @@ TEST_F(ContractLinesWindowTest, DeleteOnTheNonSerialTabTakesTheIssueItsMovements
     w->btnAddLCHV_Click();
     ASSERT_EQ(w->BulkIssues()->Count(), 1);
     EXPECT_FALSE(w->btnDeleteLCHV->isHidden());
+    w->ssTab1->setCurrentWidget(w->cfgLCHV->parentWidget());
+    test::saveScreenshot(*w, u"frmGroups-nonserial"_s);
     const std::int32_t mainId = w->BulkIssues()->Item(1)->MainID();
     const std::int32_t line = w->BulkIssues()->Item(1)->BookingNum();
     const QString movements = u"SELECT COUNT(*) FROM LCHVTransactions WHERE MainID = %1"_s.arg(mainId);
