@@ -250,6 +250,8 @@ public:
     QPushButton* btnAddLCHV = nullptr;
     QPushButton* btnReturnLCHV = nullptr;
     TextBox* txtLCHVSearchBarcode = nullptr;
+    void btnDeleteLCHV_Click();
+    QPushButton* btnDeleteLCHV = nullptr;
 
     // ---- Items handed over by the customer window (frmGroups/frmGroupsHandedOver.cpp) ----
     struct HandedOverItem {
@@ -378,6 +380,7 @@ private:
     std::shared_ptr<collLCHV> m_bulkIssues;
     std::int32_t m_bulkIssuesGroup = -1;   // the contract the bulk issues were read for
     void readBulkIssuesIfOtherContract();
+    void deleteBulkIssue(int position, const std::shared_ptr<clsReservation>& line);
 
     std::unique_ptr<clsGroupReservation> m_group;
     bool m_editing = false;

@@ -1,6 +1,7 @@
 #include "contracts/windows/frmGroups.h"
 
 #include "bookings/BookingFixture.h"
+#include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
@@ -15,6 +16,7 @@
 #include "contracts/windows/frmAddLCHV.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -227,6 +229,82 @@ TEST_F(ContractLinesWindowTest, BulkQuantitiesIssuedFromTheNonSerialTab)
     w->txtLCHVSearchBarcode->setText(u"SF-1"_s);
     w->txtLCHVSearchBarcode_KeyDown(Qt::Key_Return);
     EXPECT_EQ(w->cfgLCHV->SelectedItem(), w->cfgLCHV->ListItems(1));
+}
+
+TEST_F(ContractLinesWindowTest, DeleteOnTheNonSerialTabTakesTheIssueItsMovementsAndItsLine)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, ItemCategoryCode, ItemSubCategoryCode, Type, Branch, "
+                      u"IsLinkCode, IsKitItem, Disposed, Price1, OnRent, Available, InStock) VALUES "
+                      u"('01005001', 'Scaffold frame', 1, 5, 'Non-Serial', 5, False, False, False, 2.5, 0, 20, 20)"_s);
+    auto w = contract();
+    w->btnEdit_Click(true);
+    modalHook<frmAddLCHV>() = [](frmAddLCHV& b) {
+        b.txtItemCode->setText(u"01005001"_s);
+        b.txtIssued->setText(u"5"_s);
+        b.CallBtnAccept();
+    };
+    w->btnAddLCHV_Click();
+    ASSERT_EQ(w->BulkIssues()->Count(), 1);
+    EXPECT_FALSE(w->btnDeleteLCHV->isHidden());
+    w->ssTab1->setCurrentWidget(w->cfgLCHV->parentWidget());
+    test::saveScreenshot(*w, u"frmGroups-nonserial"_s);
+    const std::int32_t mainId = w->BulkIssues()->Item(1)->MainID();
+    const std::int32_t line = w->BulkIssues()->Item(1)->BookingNum();
+    const QString movements = u"SELECT COUNT(*) FROM LCHVTransactions WHERE MainID = %1"_s.arg(mainId);
+    ASSERT_GT(count(movements), 0);
+    const QString lineStored = u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = %1 AND GroupNumber = 3"_s.arg(line);
+    ASSERT_EQ(count(lineStored), 1);
+
+    // Answered No: everything stays.
+    w->cfgLCHV->setSelectedItem(w->cfgLCHV->ListItems(1));
+    test::prompts().expectMsgBox(u"Are you sure you want to remove LCHV Item '%1' ?"_s.arg(mainId))
+        .withTitle(u"Quellbay"_s)
+        .answer(ui::vbNo);
+    w->btnDeleteLCHV_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain"_s), 1);
+    EXPECT_EQ(w->cfgLCHV->ListItemCount(), 1);
+
+    // Rain days on the line refuse the delete.
+    for (std::int16_t i = 1; i <= w->CurrentGroup().Reservations().Count(); ++i)
+        if (w->CurrentGroup().Reservations().Item(i)->BookingNumber() == line)
+            w->CurrentGroup().Reservations().Item(i)->setNumberOfRainDay(Currency::fromInt(1));
+    test::prompts().expectMsgBox(u"Unable to remove! - Rain/Off-Hire days must first be removed"_s);
+    w->btnDeleteLCHV_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain"_s), 1);
+    for (std::int16_t i = 1; i <= w->CurrentGroup().Reservations().Count(); ++i)
+        w->CurrentGroup().Reservations().Item(i)->setNumberOfRainDay(Currency());
+
+    // Yes: the bulk row, its movements and its line go, and the buttons hide.
+    test::prompts().expectMsgBox(u"Are you sure you want to remove LCHV Item '%1' ?"_s.arg(mainId)).answer(ui::vbYes);
+    w->btnDeleteLCHV_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain"_s), 0);
+    EXPECT_EQ(count(movements), 0);
+    EXPECT_EQ(count(lineStored), 0);
+    EXPECT_EQ(w->BulkIssues()->Count(), 0);
+    EXPECT_EQ(w->cfgLCHV->ListItemCount(), 0);
+    EXPECT_TRUE(w->btnDeleteLCHV->isHidden());
+    EXPECT_TRUE(w->btnReturnLCHV->isHidden());
+    EXPECT_TRUE(w->Editing());
+    test::prompts().verifyDone();
+}
+
+TEST_F(ContractLinesWindowTest, DeleteOnTheNonSerialTabRefusedOnAnOnRentContract)
+{
+    ExecuteCompanySql(u"INSERT INTO LCHVMain (MainID, GroupNum, ContractID, BookingNum, ItemCode, Issued, Balance) "
+                      u"VALUES (41, 3, 3, 0, '01005001', 2, 2)"_s);
+    ExecuteCompanySql(u"UPDATE Groups SET Status = 'O' WHERE Number = 3"_s);
+    auto w = contract();
+    w->btnEdit_Click(true);
+    w->FillBulkIssues();
+    ASSERT_EQ(w->cfgLCHV->ListItemCount(), 1);
+    w->cfgLCHV->setSelectedItem(w->cfgLCHV->ListItems(1));
+    test::prompts()
+        .expectMsgBox(u"The selected LCHV Item cannot be deleted because it is already \r\non Rent."_s)
+        .withTitle(u"Delete Cannnot Continue"_s);
+    w->btnDeleteLCHV_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain"_s), 1);
+    EXPECT_FALSE(w->btnDeleteLCHV->isHidden());
+    test::prompts().verifyDone();
 }
 
 TEST_F(ContractLinesWindowTest, HandedOverItemsBecomeLines)

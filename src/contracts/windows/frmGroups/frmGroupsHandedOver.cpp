@@ -110,6 +110,7 @@ void frmGroups::issueHandedOverBulkItem(const QString& itemCode)
         cfgLCHV->setSelectedItem(cfgLCHV->ListItems(cfgLCHV->ListItemCount()));
     }
     btnReturnLCHV->setVisible(m_bulkIssues->Count() > 0);
+    btnDeleteLCHV->setVisible(m_bulkIssues->Count() > 0);
     if (!issue->ItemCode().isEmpty() && IsKitMaster(issue->ItemCode()))
         addKitComponentLines(issue->ItemCode());
 }

@@ -3,6 +3,7 @@
 // selects the issue of the scanned item.
 #include "contracts/windows/frmGroups.h"
 
+#include "bookings/clsReservation.h"
 #include "contracts/BulkItemChecks.h"
 #include "contracts/ContractBulkIssues.h"
 #include "contracts/ContractSideTables.h"
@@ -13,10 +14,15 @@
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "bookings/windows/ctlAddCosts.h"
+#include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
+#include "core/modDataAccess.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/BranchTable.h"
+#include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -29,6 +35,10 @@
 using namespace Qt::StringLiterals;
 
 namespace qb {
+
+namespace {
+const QString kTitle = u"Quellbay"_s;
+}
 
 QWidget* frmGroups::buildNonSerialTab()
 {
@@ -46,18 +56,22 @@ QWidget* frmGroups::buildNonSerialTab()
     btnAddLCHV = button(u"Add"_s, "btnAddLCHV");
     btnReturnLCHV = button(u"Return"_s, "btnReturnLCHV");
     btnReturnLCHV->hide();
+    btnDeleteLCHV = button(u"Delete"_s, "btnDeleteLCHV");
+    btnDeleteLCHV->hide();
     txtLCHVSearchBarcode = Named(new TextBox(tab), "txtLCHVSearchBarcode");
     auto* v = new QVBoxLayout(tab);
     v->addWidget(cfgLCHV, 1);
     auto* h = new QHBoxLayout;
     h->addWidget(btnAddLCHV);
     h->addWidget(btnReturnLCHV);
+    h->addWidget(btnDeleteLCHV);
     h->addStretch(1);
     h->addWidget(Named(new QLabel(u"Barcode :"_s, tab), "lblLCHVSearchBarcode"));
     h->addWidget(txtLCHVSearchBarcode);
     v->addLayout(h);
     connect(btnAddLCHV, &QPushButton::clicked, this, [this] { guarded([this] { btnAddLCHV_Click(); }); });
     connect(btnReturnLCHV, &QPushButton::clicked, this, [this] { guarded([this] { btnReturnLCHV_Click(); }); });
+    connect(btnDeleteLCHV, &QPushButton::clicked, this, [this] { guarded([this] { btnDeleteLCHV_Click(); }); });
     connect(txtLCHVSearchBarcode, &QLineEdit::returnPressed, this,
             [this] { guarded([this] { txtLCHVSearchBarcode_KeyDown(Qt::Key_Return); }); });
     connect(ssTab1, &QTabWidget::currentChanged, this, [this, tab](int index) {
@@ -84,6 +98,7 @@ void frmGroups::FillBulkIssues()
     for (const collLCHV::Member& issue : *m_bulkIssues)
         addBulkIssueRow(*issue);
     btnReturnLCHV->setVisible(m_bulkIssues->Count() > 0);
+    btnDeleteLCHV->setVisible(m_bulkIssues->Count() > 0);
 }
 
 void frmGroups::addBulkIssueRow(const clsLCHV& issue)
@@ -145,6 +160,7 @@ void frmGroups::btnAddLCHV_Click()
     }
     if (m_bulkIssues->Count() > 0) {
         btnReturnLCHV->show();
+        btnDeleteLCHV->show();
         cfgLCHV->setSelectedItem(cfgLCHV->ListItems(m_bulkIssues->Count()));
     }
     if (!issue->ItemCode().isEmpty() && IsKitMaster(issue->ItemCode()))
@@ -169,8 +185,76 @@ void frmGroups::btnReturnLCHV_Click()
         btnEdit_Click(false);
     }
     btnReturnLCHV->setVisible(m_bulkIssues->Count() > 0);
+    btnDeleteLCHV->setVisible(m_bulkIssues->Count() > 0);
+    // A return may have raised fees.
+    fgAddCosts->Refresh();
     // The deposit container's return belongs to the contract's returns, not built yet: with
     // ReturnContainerIfSelect off and every other line returned it would run here.
+}
+
+void frmGroups::btnDeleteLCHV_Click()
+{
+    readBulkIssuesIfOtherContract();
+    ListItem* selected = cfgLCHV->SelectedItem();
+    if (selected && selected->Index() <= m_bulkIssues->Count()) {
+        const int position = selected->Index();
+        const std::shared_ptr<clsLCHV> issue = m_bulkIssues->Item(position);
+        const QString status = m_group->Status();
+        std::shared_ptr<clsReservation> line;
+        collReservations& lines = m_group->Reservations();
+        for (std::int16_t i = 1; i <= lines.Count(); ++i)
+            if (lines.Item(i)->BookingNumber() == issue->BookingNum())
+                line = lines.Item(i);
+        if (status != u"D"_s && status != u"P"_s) {
+            ui::prompts().msgBox(u"The selected LCHV Item cannot be deleted because it is already \r\non Rent."_s,
+                                 ui::vbCritical, u"Delete Cannnot Continue"_s);
+        } else if (line && line->NumberOfRainDay() > Currency()) {
+            ui::prompts().msgBox(u"Unable to remove! - Rain/Off-Hire days must first be removed"_s,
+                                 ui::vbExclamation, kTitle);
+            return;
+        } else if (ui::prompts().msgBox(u"Are you sure you want to remove LCHV Item '"_s +
+                                            QString::number(issue->MainID()) + u"' ?"_s,
+                                        ui::vbYesNo | ui::vbQuestion, kTitle) == ui::vbYes) {
+            deleteBulkIssue(position, line);
+        }
+    }
+    const bool any = m_bulkIssues->Count() > 0;
+    btnDeleteLCHV->setVisible(any);
+    btnReturnLCHV->setVisible(any);
+    if (any)
+        cfgLCHV->setSelectedItem(cfgLCHV->ListItems(1));
+    showBrowseButtons(false);
+}
+
+void frmGroups::deleteBulkIssue(int position, const std::shared_ptr<clsReservation>& line)
+{
+    const std::shared_ptr<clsLCHV> issue = m_bulkIssues->Item(position);
+    // The line, its movements, the bulk row and the contract go in one transaction, so a failed
+    // save leaves all of them stored and the window shows the contract as it still stands.
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        if (line) {
+            line->setStatus(u"C"_s);
+            line->setGroupNumber(0);
+            line->setQtyMain(Currency());
+            line->setQtyTotal(0);
+            m_group->RemoveReservation(line->BookingNumber());
+        }
+        ExecuteCompanySql(u"DELETE * FROM LCHVTransactions WHERE MainID = ?"_s, {Variant(issue->MainID())});
+        m_bulkIssues->Remove(position);
+        SaveContractHeader();
+        guard.commit();
+    } catch (const Error& e) {
+        ShowErrorMessage(e);
+        ShowContract();
+        FillBulkIssues();
+        SetControlStates();
+        return;
+    }
+    delete cfgLCHV->ListItems(position);
+    btnSave_Click();
+    btnEdit_Click(false);
+    FillContractLines();
 }
 
 void frmGroups::txtLCHVSearchBarcode_KeyDown(int keyCode)
