@@ -44,6 +44,8 @@ class ctlFlexGrid;
 class frmSelectItemListView;
 struct ContractLineHeader;
 struct ContractPricingOptions;
+struct BillingRefusal;
+enum class BillingKind;
 struct DateChange;
 struct DateOutcome;
 
@@ -412,6 +414,13 @@ private:
     void billingMonthSetUp(bool fromMonthOrYear);
     void showMonthFrameForNoMonthly();
     void putBackBox(QCheckBox* box, bool ticked);
+    // The steps the three monthly boxes share: a refusal shown (true when the click ends there), the
+    // other monthly boxes cleared, the billing month set up from the start date, the lines charged
+    // by the month.
+    bool monthlyOptionRefused(const BillingRefusal& r, QCheckBox* box, bool putBackTo);
+    void excludeOtherMonthly(BillingKind kind, bool byUser, bool ticked);
+    void startMonthlyBilling();
+    void chargeByTheMonth();
     void handleChargingOption(QCheckBox* box, bool stored, bool remembered, int dayKind);
     QDate m_lastStart;
     QDate m_lastEnd;

@@ -136,6 +136,60 @@ BillingOptionChange optionChange(frmGroups& w, bool ticked, bool stored, bool by
 
 } // namespace
 
+bool frmGroups::monthlyOptionRefused(const BillingRefusal& r, QCheckBox* box, bool putBackTo)
+{
+    if (r.Verdict == BillingVerdict::PutBack) {
+        ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
+        putBackBox(box, putBackTo);
+        return true;
+    }
+    if (r.Verdict == BillingVerdict::Stopped) {
+        ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
+        box->setChecked(false);
+        if (r.HideMonth)
+            showMonthFrameForNoMonthly();
+        return true;
+    }
+    return false;
+}
+
+void frmGroups::excludeOtherMonthly(BillingKind kind, bool byUser, bool ticked)
+{
+    lvBookings->SetColumnHeaderText(5, u"Rate PD"_s);
+    if (byUser && ticked)
+        m_group->setUseItemTariff(false);
+    const MonthlyBoxes b = ExcludeMonthly(
+        kind, {chkMonthlyBilled->isChecked(), chkMonthlyContainer->isChecked(), chkMonthlyRecovery->isChecked()});
+    chkMonthlyBilled->setChecked(b.Hire);
+    chkMonthlyContainer->setChecked(b.Container);
+    chkMonthlyRecovery->setChecked(b.Recovery);
+}
+
+void frmGroups::startMonthlyBilling()
+{
+    chkFixedTerm->setChecked(false);
+    frameFixedTermUnit->hide();
+    m_states.enable(u"dpStartDate"_s, true);
+    m_states.enable(u"dpEndDate"_s, false);
+    dpStartDate->setEnabled(true);
+    dpEndDate->setEnabled(false);
+    const QDate from = GroupNumber == 0 ? clock::today() : m_group->dateStart().date();
+    txtCurrentYear->setText(QString::number(from.year()));
+    cboCurrentMonth->setCurrentIndex(from.month() - 1);
+    m_states.show(u"frameMonth"_s, true);
+    frameMonth->show();
+    billingMonthSetUp(false);
+}
+
+void frmGroups::chargeByTheMonth()
+{
+    lvBookings->SetColumnHeaderText(5, u"Rate PM"_s);
+    for (QCheckBox* c : {chkSunday, chkSaturday, chkSaturdayHalfDay, chkPublicHoliday})
+        c->setChecked(false);
+    m_states.enable(u"frameHireDay"_s, false);
+    frameHireDay->setEnabled(false);
+}
+
 void frmGroups::chkMonthlyBilled_Click(bool byUser)
 {
     if (RevertingBillingOption) {
@@ -146,45 +200,12 @@ void frmGroups::chkMonthlyBilled_Click(bool byUser)
     const QString customer = txtCustomerCode->text().trimmed();
     const bool qualifies = !ticked || CustomerHasMonthlyBilling(customer);
     const BillingRefusal r = CheckMonthlyHire(optionChange(*this, ticked, m_group->MonthlyBilled(), byUser, customer, qualifies));
-    if (r.Verdict == BillingVerdict::PutBack) {
-        ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
-        putBackBox(chkMonthlyBilled, !ticked);
+    if (monthlyOptionRefused(r, chkMonthlyBilled, !ticked))
         return;
-    }
-    if (r.Verdict == BillingVerdict::Stopped) {
-        ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
-        chkMonthlyBilled->setChecked(false);
-        if (r.HideMonth)
-            showMonthFrameForNoMonthly();
-        return;
-    }
-    lvBookings->SetColumnHeaderText(5, u"Rate PD"_s);
-    if (byUser && ticked)
-        m_group->setUseItemTariff(false);
-    const MonthlyBoxes b = ExcludeMonthly(BillingKind::MonthlyHire, {chkMonthlyBilled->isChecked(),
-                                                                      chkMonthlyContainer->isChecked(),
-                                                                      chkMonthlyRecovery->isChecked()});
-    chkMonthlyBilled->setChecked(b.Hire);
-    chkMonthlyContainer->setChecked(b.Container);
-    chkMonthlyRecovery->setChecked(b.Recovery);
+    excludeOtherMonthly(BillingKind::MonthlyHire, byUser, ticked);
     if (chkMonthlyBilled->isChecked() && r.Verdict != BillingVerdict::Cleared) {
-        chkFixedTerm->setChecked(false);
-        frameFixedTermUnit->hide();
-        m_states.enable(u"dpStartDate"_s, true);
-        m_states.enable(u"dpEndDate"_s, false);
-        dpStartDate->setEnabled(true);
-        dpEndDate->setEnabled(false);
-        const QDate from = GroupNumber == 0 ? clock::today() : m_group->dateStart().date();
-        txtCurrentYear->setText(QString::number(from.year()));
-        cboCurrentMonth->setCurrentIndex(from.month() - 1);
-        m_states.show(u"frameMonth"_s, true);
-        frameMonth->show();
-        billingMonthSetUp(false);
-        lvBookings->SetColumnHeaderText(5, u"Rate PM"_s);
-        for (QCheckBox* c : {chkSunday, chkSaturday, chkSaturdayHalfDay, chkPublicHoliday})
-            c->setChecked(false);
-        m_states.enable(u"frameHireDay"_s, false);
-        frameHireDay->setEnabled(false);
+        startMonthlyBilling();
+        chargeByTheMonth();
     } else if (r.Verdict == BillingVerdict::Cleared) {
         if (!r.Message.isEmpty())
             ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
@@ -216,47 +237,13 @@ void frmGroups::chkMonthlyContainer_Click(bool byUser)
     const bool qualifies = !ticked || CustomerUsesMonthlyContainer(customer);
     const BillingRefusal r =
         CheckMonthlyContainer(optionChange(*this, ticked, m_group->MonthlyContainer(), byUser, customer, qualifies));
-    if (r.Verdict == BillingVerdict::PutBack) {
-        ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
-        putBackBox(chkMonthlyContainer, !ticked);
+    if (monthlyOptionRefused(r, chkMonthlyContainer, !ticked))
         return;
-    }
-    if (r.Verdict == BillingVerdict::Stopped) {
-        ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
-        chkMonthlyContainer->setChecked(false);
-        if (r.HideMonth)
-            showMonthFrameForNoMonthly();
-        return;
-    }
-    lvBookings->SetColumnHeaderText(5, u"Rate PD"_s);
-    if (byUser && ticked)
-        m_group->setUseItemTariff(false);
-    const MonthlyBoxes b = ExcludeMonthly(BillingKind::MonthlyContainer, {chkMonthlyBilled->isChecked(),
-                                                                           chkMonthlyContainer->isChecked(),
-                                                                           chkMonthlyRecovery->isChecked()});
-    chkMonthlyBilled->setChecked(b.Hire);
-    chkMonthlyContainer->setChecked(b.Container);
-    chkMonthlyRecovery->setChecked(b.Recovery);
+    excludeOtherMonthly(BillingKind::MonthlyContainer, byUser, ticked);
     if (chkMonthlyContainer->isChecked() && r.Verdict != BillingVerdict::Cleared) {
-        chkFixedTerm->setChecked(false);
-        frameFixedTermUnit->hide();
-        m_states.enable(u"dpStartDate"_s, true);
-        m_states.enable(u"dpEndDate"_s, false);
-        dpStartDate->setEnabled(true);
-        dpEndDate->setEnabled(false);
-        const QDate from = GroupNumber == 0 ? clock::today() : m_group->dateStart().date();
-        txtCurrentYear->setText(QString::number(from.year()));
-        cboCurrentMonth->setCurrentIndex(from.month() - 1);
-        m_states.show(u"frameMonth"_s, true);
-        frameMonth->show();
-        billingMonthSetUp(false);
-        if (Parameters() && Parameters()->MonthlyFixedRate()) {
-            lvBookings->SetColumnHeaderText(5, u"Rate PM"_s);
-            for (QCheckBox* c : {chkSunday, chkSaturday, chkSaturdayHalfDay, chkPublicHoliday})
-                c->setChecked(false);
-            m_states.enable(u"frameHireDay"_s, false);
-            frameHireDay->setEnabled(false);
-        }
+        startMonthlyBilling();
+        if (Parameters() && Parameters()->MonthlyFixedRate())
+            chargeByTheMonth();
     } else if (r.Verdict == BillingVerdict::Cleared) {
         if (!r.Message.isEmpty())
             ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
@@ -279,27 +266,9 @@ void frmGroups::chkMonthlyRecovery_Click(bool byUser)
     const bool ticked = chkMonthlyRecovery->isChecked();
     const BillingRefusal r = CheckMonthlyRecovery(
         optionChange(*this, ticked, m_group->MonthlyRecovery(), byUser, txtCustomerCode->text().trimmed(), true));
-    if (r.Verdict == BillingVerdict::PutBack) {
-        ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
-        putBackBox(chkMonthlyRecovery, m_group->MonthlyRecovery());
+    if (monthlyOptionRefused(r, chkMonthlyRecovery, m_group->MonthlyRecovery()))
         return;
-    }
-    if (r.Verdict == BillingVerdict::Stopped) {
-        ui::prompts().msgBox(r.Message, iconOf(r.Icon), kTitle);
-        chkMonthlyRecovery->setChecked(false);
-        if (r.HideMonth)
-            showMonthFrameForNoMonthly();
-        return;
-    }
-    lvBookings->SetColumnHeaderText(5, u"Rate PD"_s);
-    if (byUser && ticked)
-        m_group->setUseItemTariff(false);
-    const MonthlyBoxes b = ExcludeMonthly(BillingKind::MonthlyRecovery, {chkMonthlyBilled->isChecked(),
-                                                                          chkMonthlyContainer->isChecked(),
-                                                                          chkMonthlyRecovery->isChecked()});
-    chkMonthlyBilled->setChecked(b.Hire);
-    chkMonthlyContainer->setChecked(b.Container);
-    chkMonthlyRecovery->setChecked(b.Recovery);
+    excludeOtherMonthly(BillingKind::MonthlyRecovery, byUser, ticked);
     const bool recovery = chkMonthlyRecovery->isChecked();
     m_states.enable(u"btnSetupEvent(1)"_s, recovery);
     btnSetupEvent[1]->setEnabled(recovery);
