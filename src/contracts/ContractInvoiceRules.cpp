@@ -105,11 +105,3 @@ void CloseNewestOnRentVolume(std::int32_t contractId)
 }
 
 } // namespace qb
-
-namespace qb {
-std::function<void(clsGroupReservation&, const QString&)>& ContractSupplierDebitNotes()
-{
-    static std::function<void(clsGroupReservation&, const QString&)> run;
-    return run;
-}
-} // namespace qb

@@ -52,9 +52,3 @@ std::int32_t LastClosedVolume(std::int32_t contractId);
 void CloseNewestOnRentVolume(std::int32_t contractId);
 
 } // namespace qb
-
-namespace qb {
-// The supplier debit notes of the contract's sub-hired lines, one per supplier, raised after every
-// Update that passes its checks; installed with the supplier documents. Raises on a failure.
-std::function<void(clsGroupReservation& contract, const QString& customerCode)>& ContractSupplierDebitNotes();
-} // namespace qb

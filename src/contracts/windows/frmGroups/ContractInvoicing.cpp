@@ -8,6 +8,7 @@
 #include "contracts/ContractInvoiceRules.h"
 #include "contracts/ContractLookups.h"
 #include "contracts/ContractMove.h"
+#include "contracts/SubhireSupplierDocuments.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "contracts/windows/WindowParts.h"
@@ -47,10 +48,7 @@ namespace {
 
 constexpr std::int32_t CounterStaffRight = 17;
 
-const globals::ResetRegistrar reset([] {
-    contractCreditNoteWindows() = {};
-    ContractSupplierDebitNotes() = nullptr;
-});
+const globals::ResetRegistrar reset([] { contractCreditNoteWindows() = {}; });
 
 QString updateWord() { return CaptionWord(&clsCaptions::UpdateCaption, u"Update"_s).toLower(); }
 
@@ -218,15 +216,15 @@ void frmGroups::btnUpdate_Click()
         txtInvoiceNumber->setText(g.InvoiceNum());
     }
 
-    // The supplier debit notes follow whether the invoice was made or not.
-    if (const auto& debitNotes = ContractSupplierDebitNotes()) {
-        try {
-            debitNotes(g, txtCustomerCode->text());
-        } catch (const Error& e) {
-            ui::prompts().msgBox(u"The following error occurred while attempting to "_s + updateWord() +
-                                     u" the Supplier debit notes :\n"_s + errorText(e),
-                                 ui::vbCritical);
-        }
+    // The supplier debit notes follow whether the invoice was made or not, in the window's shift.
+    try {
+        InvoiceSubhireSuppliers(g, CurrentShiftNumber(), SupplierDocumentOptions{.LineCostCodes = true});
+    } catch (const Error& e) {
+        if (Parameters())
+            Parameters()->Refresh();
+        ui::prompts().msgBox(u"The following error occurred while attempting to "_s + updateWord() +
+                                 u" the Supplier debit notes :\n"_s + errorText(e),
+                             ui::vbCritical);
     }
 }
 
