@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 
@@ -23,6 +25,8 @@ public:
     virtual report::CrystalReport& Report() = 0;
     // The pro-forma switch reaches only the documents that have one.
     virtual void GenerateContractDocument(clsGroupReservation& contract, bool proForma) = 0;
+    // The kind of document a layout that makes several titles prints; set before generating.
+    virtual void setDocType(std::int32_t) {}
 };
 
 using ContractDocumentMaker = std::function<std::unique_ptr<IContractDocument>()>;

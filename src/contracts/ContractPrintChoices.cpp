@@ -40,8 +40,9 @@ ContractLayoutChoice ChooseContractLayout(ContractDocumentButton button, const C
     }
     if (button == B::Contract && s.UseCustomHireContract)
         return pick(u"crHireContractCustom"_s);
+    // A workstation value other than 1 or 2 takes the standard layouts, as the booking documents do.
     switch (s.InvoicePreprint) {
-    case 0:
+    default:
         if (button == B::Contract)
             return pick(s.DisplayMXDiscount ? u"crHireContractDiscount"_s : u"crHireContract"_s);
         return pick(s.DisplayMXDiscount ? u"crConsolidatedInvDisc"_s : u"crConsolidatedInvoice"_s);
@@ -51,8 +52,6 @@ ContractLayoutChoice ChooseContractLayout(ContractDocumentButton button, const C
         if (button == B::Contract)
             return pick(s.DisplayMXDiscount ? u"crHireContractDiscount"_s : u"crHireContract"_s);
         return pick(u"crConsolidatedInvoiceCustom"_s);
-    default:
-        return {};
     }
 }
 

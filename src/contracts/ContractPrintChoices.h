@@ -28,7 +28,7 @@ struct ContractLayoutSettings {
     QString ForeignCurrency;
     bool UseCustomHireContract = false;
     bool DisplayMXDiscount = false;
-    std::int16_t InvoicePreprint = 0;
+    std::int16_t InvoicePreprint = 0;   // a value other than 0 to 2 reads as 0
 };
 
 struct ContractLayoutChoice {

@@ -528,4 +528,9 @@ QString NextCustomerInvoiceNumber(const clsParameters& parameters)
     return freeNumber(parameters, Series::CustomerInvoice);
 }
 
+QString NextSupplierInvoiceNumber(const clsParameters& parameters)
+{
+    return freeNumber(parameters, Series::SupplierInvoice);
+}
+
 } // namespace qb

@@ -1,4 +1,5 @@
 #include "contracts/ContractPrintChoices.h"
+#include "contracts/ContractDocumentChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ TEST(ContractPrintChoicesTest, TheLayoutOfEachDocumentButton)
         {"pre-printed invoice", B::Invoice, preprint, u"crConsInvoicePreprint"_s, -1, false},
         {"custom layout contract", B::Contract, customInvoice, u"crHireContract"_s, -1, false},
         {"custom layout pro-forma", B::ProFormaInvoice, customInvoice, u"crConsolidatedInvoiceCustom"_s, -1, true},
-        {"unknown layout prints nothing", B::Invoice, unknown, QString(), -1, false},
+        {"unknown layout takes the standard invoice", B::Invoice, unknown, u"crConsolidatedInvoice"_s, -1, false},
+        {"unknown layout takes the standard contract", B::Contract, unknown, u"crHireContract"_s, -1, false},
     };
     for (const auto& c : cases) {
         const ContractLayoutChoice choice = ChooseContractLayout(c.button, c.settings);
@@ -78,6 +80,22 @@ TEST(ContractPrintChoicesTest, TheLayoutOfEachDocumentButton)
             EXPECT_EQ(choice.ProForma, c.proForma) << c.name;
         }
     }
+}
+
+TEST(ContractPrintChoices, SummaryLayout)
+{
+    ContractLayoutSettings ghana;
+    ghana.UseGhanaVAT = true;
+    ghana.DisplayMXDiscount = true;
+    ContractLayoutSettings discount;
+    discount.DisplayMXDiscount = true;
+    const ContractLayoutChoice g = ChooseSummaryLayout(ghana);
+    EXPECT_EQ(g.Designer, u"crConsInvoiceCustomGhana"_s);
+    EXPECT_EQ(g.DocType, 0);
+    EXPECT_TRUE(g.ProForma);
+    EXPECT_EQ(ChooseSummaryLayout(discount).Designer, u"crDepartGrStatementDisc"_s);
+    EXPECT_EQ(ChooseSummaryLayout({}).Designer, u"crDepartGroupStatement"_s);
+    EXPECT_FALSE(ChooseSummaryLayout({}).ProForma);
 }
 
 } // namespace

@@ -67,6 +67,29 @@ struct ContractMoneyWindows {
 ContractMoneyWindows& contractMoneyWindows();
 // ---- end of money windows ----
 
+// ---- crediting: the credit-note windows, built with the contract credit notes ----
+// What the credit-note window gives back; CancelTrans when no credit note was raised.
+struct ContractCreditNoteOutcome {
+    bool CancelTrans = true;
+    QString CNNumber;
+    Currency CNAmount;
+    DateTime CNDate;
+    bool CNIsRefundDue = false;
+    Currency CNRefundAmount;
+    bool MoveContract = false;
+    bool NewContractEnd = false;
+    DateTime ContractEnd;
+};
+struct ContractCreditNoteWindows {
+    // frmReprintCN: true when the user chooses to create a credit note, false on "Close".
+    std::function<bool(frmGroups&)> ReprintList;
+    // frmContractCreditNote with ContractToCreditNote set to the contract. While it is not
+    // installed "Credit Note" is not offered.
+    std::function<ContractCreditNoteOutcome(frmGroups&, clsGroupReservation&)> CreditNote;
+};
+ContractCreditNoteWindows& contractCreditNoteWindows();
+// ---- end of credit-note windows ----
+
 class frmGroups : public QDialog {
     Q_OBJECT
 public:
@@ -360,6 +383,27 @@ public:
     QPushButton* btnRecalculateTotals = nullptr;
     // ---- end of the deposit and payment tabs ----
 
+    // ---- invoicing and crediting the contract (frmGroups/ContractInvoicing.cpp) ----
+    void btnUpdate_Click();
+    void btnUnupdate_Click();
+    // The credited contract's lines carried on under a new contract number, which is then shown.
+    void MoveContract();
+    // Update asks nothing and reports no success (finalising a returned contract), or asks
+    // nothing but reports (the invoice print, the split); each is cleared after its Update.
+    bool SilentInvoiceUpdate = false;
+    bool UnpromptedInvoiceUpdate = false;
+    TextBox* txtCNNumber = nullptr;
+    TextBox* txtCNAmount = nullptr;
+    // ---- end of invoicing and crediting ----
+    // ---- the delivery note, return note and summary (frmGroups/ContractDocuments.cpp) ----
+    void btnDeliveryNote_Click();
+    void btnReturnNote_Click();
+    void btnReportContract_Click();
+    QPushButton* btnDeliveryNote = nullptr;
+    QPushButton* btnReturnNote = nullptr;
+    QPushButton* btnReportContract = nullptr;
+    // ---- end of the delivery note, return note and summary ----
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -441,6 +485,14 @@ private:
     bool m_writingDepositTab = false;
     QString m_refundTenderDescription;
     // ---- end of the deposit and payment tabs ----
+    // ---- invoicing, crediting and the contract documents ----
+    void offerInvoicingCommands();
+    void showInvoicedState();
+    void buildInvoicingControls();
+    void buildDocumentButtons();
+    void printChosenInvoice();
+    bool m_skipUpdatePrompt = false;   // the split's invoice goes through without the question
+    // ---- end of invoicing, crediting and the contract documents ----
 };
 
 // The window's openers for the toolbar, the booking chart and the customer window.

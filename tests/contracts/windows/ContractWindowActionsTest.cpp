@@ -184,6 +184,10 @@ TEST_F(ContractWindowActionsTest, TheStatesReachTheControls)
     group(u"A"_s, u"InvoiceNum = 'INV9'"_s);
     w->RefreshContractView();
     EXPECT_FALSE(w->btnEdit->isEnabled());
+    // "Credit Note" needs its window.
+    EXPECT_TRUE(w->btnUnupdate->isHidden());
+    contractCreditNoteWindows().CreditNote = [](frmGroups&, clsGroupReservation&) { return ContractCreditNoteOutcome{}; };
+    w->RefreshContractView();
     EXPECT_FALSE(w->btnUnupdate->isHidden());
     EXPECT_FALSE(w->btnReportInvoice->isHidden());
     EXPECT_TRUE(w->btnPOSPayment->isEnabled());
@@ -248,16 +252,18 @@ TEST_F(ContractWindowActionsTest, TheDocumentButtonsPrintTheChosenLayout)
     EXPECT_FALSE(texts.isEmpty());
     EXPECT_TRUE(texts.contains(u"HIRE CONTRACT"_s)) << texts.join(u'|').toStdString();
 
-    // A layout not installed is told; an unknown stationery prints nothing.
+    // A layout not installed is told; an unknown stationery prints the standard layout.
     texts.clear();
     Parameters()->setUseGhanaVAT(true);
     test::prompts().expectMsgBox(u"The document layout \"crConsInvoiceCustomGhana\" is not installed."_s);
     w->btnReportInvoice_Click();
     Parameters()->setUseGhanaVAT(false);
+    EXPECT_TRUE(texts.isEmpty());
     InvoicePreprint() = 3;
     w->btnPrintContract_Click();
     InvoicePreprint() = 0;
-    EXPECT_TRUE(texts.isEmpty());
+    EXPECT_TRUE(texts.contains(u"HIRE CONTRACT"_s)) << texts.join(u'|').toStdString();
+    texts.clear();
 
     // Another branch's contract is not printed here.
     ExecuteCompanySql(u"UPDATE Groups SET BranchID = 6"_s);

@@ -132,7 +132,7 @@ TEST_F(GroupDetailViewTest, DisplayPrintsTheInvoiceOnTheChosenLayoutUnlessItMust
         {true, u"GHS"_s, 1, true, u"crConsInvoiceCustomGhana"_s}, {false, u"USD"_s, 1, false, u"crConsolidatedInvoiceCustom"_s},
         {false, QString(), 0, true, u"crConsolidatedInvDisc"_s},  {false, QString(), 0, false, u"crConsolidatedInvoice"_s},
         {false, QString(), 1, false, u"crConsInvoicePreprint"_s}, {false, QString(), 2, false, u"crConsolidatedInvoiceCustom"_s},
-        {false, QString(), 3, false, QString()},
+        {false, QString(), 3, false, u"crConsolidatedInvoice"_s},   // an unknown stationery: the standard
     };
     frmGroupDetailView w;
     open(w);

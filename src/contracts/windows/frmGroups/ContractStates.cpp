@@ -127,6 +127,8 @@ void frmGroups::applyControlStates(const ControlStateEffects& fx)
     }
     if (fx.RunRemoveLineRule)
         UpdateRemoveLineButton(1);
+    // Invoicing: a command whose posting or window is not installed is not offered.
+    offerInvoicingCommands();
 }
 
 void frmGroups::SetControlStates()

@@ -7,6 +7,7 @@
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/ContractAccountView.h"
 #include "contracts/ContractActionLists.h"
+#include "contracts/ContractDocumentChoice.h"
 #include "contracts/ContractDocumentFactory.h"
 #include "contracts/ContractLookups.h"
 #include "contracts/ContractPaymentHistory.h"
@@ -261,6 +262,9 @@ void frmGroups::buildMoneyTabs()
     connect(btnProFormaInvoice, &QPushButton::clicked, this,
             [this] { guarded([this] { btnProFormaInvoice_Click(); }); });
     connect(btnReportInvoice, &QPushButton::clicked, this, [this] { guarded([this] { btnReportInvoice_Click(); }); });
+    // Invoicing, crediting and the delivery note, return note and summary buttons.
+    buildInvoicingControls();
+    buildDocumentButtons();
 }
 
 void frmGroups::prepareHireDayBoxes()
@@ -394,22 +398,12 @@ void frmGroups::LoadReportPrinterChoices()
 
 void frmGroups::btnPrintContract_Click() { printContractDocument(ContractDocumentButton::Contract); }
 void frmGroups::btnProFormaInvoice_Click() { printContractDocument(ContractDocumentButton::ProFormaInvoice); }
-void frmGroups::btnReportInvoice_Click() { printContractDocument(ContractDocumentButton::Invoice); }
 
 void frmGroups::printContractDocument(ContractDocumentButton button)
 {
     if (!IsUserBranch(m_group->BranchID(), false))
         return;
-    ContractLayoutSettings settings;
-    if (const std::shared_ptr<clsParameters>& p = Parameters()) {
-        settings.UseGhanaVAT = p->UseGhanaVAT();
-        settings.OwnCurrency = p->OwnCurrency();
-        settings.ForeignCurrency = p->ForeignCurrency();
-        settings.UseCustomHireContract = p->UseCustomHireContract();
-        settings.DisplayMXDiscount = p->DisplayMXDiscount();
-    }
-    settings.InvoicePreprint = InvoicePreprint();
-    const ContractLayoutChoice choice = ChooseContractLayout(button, settings);
+    const ContractLayoutChoice choice = ChooseContractLayout(button, CurrentContractLayoutSettings());
     if (choice.Designer.isEmpty())
         return;
     const std::unique_ptr<IContractDocument> document = ContractDocumentFactory::Make(choice.Designer);
@@ -418,6 +412,8 @@ void frmGroups::printContractDocument(ContractDocumentButton button)
                              ui::vbOKOnly | ui::vbInformation);
         return;
     }
+    if (choice.DocType != -1)
+        document->setDocType(choice.DocType);
     document->GenerateContractDocument(*m_group, choice.ProForma);
     std::int16_t copies = 1;
     PrintOutOnPrinter(document->Report(), cboReportPrinter->currentText(), copies);
