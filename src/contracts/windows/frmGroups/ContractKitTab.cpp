@@ -81,6 +81,7 @@ QWidget* frmGroups::buildKitTab()
     btnRemoveKitItem = button(u"Remove Item"_s, "btnRemoveKitItem");
     txtKitSearch = Named(new TextBox(tab), "txtSearch");
     txtKitSearch->setText(u"<<Scanner Function>>"_s);
+    txtKitSearch->setMinimumWidth(txtKitSearch->fontMetrics().horizontalAdvance(txtKitSearch->text()) + 16);
 
     auto* v = new QVBoxLayout(tab);
     auto* source = new QGridLayout;
