@@ -5,6 +5,7 @@
 #include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/clsPOSParameter.h"
+#include "items/clsItem.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,16 @@ TEST_F(QuotationImportTest, TheImportStoresOneLineAnItemAndSumsACharge)
     // The serial line keeps its master price, the plant line takes the quotation's hourly price.
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"Item S1 master price "_s)).answer(ui::vbNo);
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"Item P1 master price "_s)).answer(ui::vbYes);
+    // The plant line's charge as its master price gives it.
+    Currency plantCharge;
+    {
+        clsGroupReservation scratch;
+        ContractLineBuilder builder(scratch, settings.Header, LineDayRule::ItemLine);
+        builder.setTariffRequired(false);
+        clsItem p1;
+        p1.LoadFromId(u"P1"_s);
+        plantCharge = builder.Build(p1)->ItemPrice();
+    }
     int saves = 0;
     const KitImportResult r = ImportKitLines(contract, b, settings, [&] {
         ++saves;
@@ -102,6 +113,7 @@ TEST_F(QuotationImportTest, TheImportStoresOneLineAnItemAndSumsACharge)
     EXPECT_EQ(serial->QtyMain(), Currency::fromInt(1));
     const auto& plant = contract.Reservations().Item(2);
     EXPECT_EQ(plant->PricePerHour(), Currency::fromInt(35));
+    EXPECT_EQ(plant->ItemPrice(), plantCharge);   // only the hourly price changes
     ASSERT_EQ(contract.AddCosts().Count(), 1);
     const auto& cost = *contract.AddCosts().begin();
     EXPECT_EQ(cost->Qty(), Currency::fromInt(3));

@@ -405,6 +405,9 @@ public:
     // False when nothing was stored (a line booked meanwhile is in the failure report).
     bool ImportQuotationLines();
     void btnUpdateToContract_Click();
+    // Asked before the user's Cancel: true when there are no kit changes or the user lets them go
+    // (the kit tab is then emptied).
+    bool KitChangesDiscarded();
     struct KitRow {
         QLabel* lblNbr = nullptr;
         QLabel* lblKitItem = nullptr;

@@ -14,6 +14,7 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/StatusTable.h"
+#include "customers/windows/frmSetupCustDelivAddress.h"
 #include "items/windows/frmSelectItemListView.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -252,6 +253,7 @@ TEST_F(ContractKitTabTest, KitGroupsAreLoadedAfterPickedItemsAndSavedWhole)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM KitItemLines WHERE HeaderCode = 'K2' AND ItemCode = 'A01'"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM KitItemLines WHERE HeaderCode = 'K1'"_s), 2);
     EXPECT_FALSE(w->KitLines().Changed);
+    EXPECT_TRUE(w->KitChangesDiscarded());   // nothing to ask
 
     // Every line removed, under a code with an apostrophe: the header stays with no lines.
     ExecuteCompanySql(u"INSERT INTO KitItemLines (HeaderCode, ItemCode, Qty) VALUES ('O''Brien', 'A01', 1)"_s);
@@ -263,6 +265,12 @@ TEST_F(ContractKitTabTest, KitGroupsAreLoadedAfterPickedItemsAndSavedWhole)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM KitItemHeader WHERE Code = 'O''Brien'"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM KitItemLines WHERE HeaderCode = 'O''Brien'"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM KitItemLines"_s), 4);
+
+    // The user's Cancel asks about changes not saved; No keeps them.
+    w->KitLines().Changed = true;
+    test::prompts().expectMsgBox(u"Kit Group Changes Not Applied or Saved! Continue?"_s).answer(ui::vbNo);
+    EXPECT_FALSE(w->KitChangesDiscarded());
+    EXPECT_EQ(w->KitLines().Count(), 3);
 
     // Clear Grid asks only about changes not saved.
     w->KitLines().Changed = true;
@@ -407,6 +415,29 @@ TEST_F(ContractKitTabTest, CancelContractTakesOnlyAContractWithNothingButItsCont
     test::prompts().expectMsgBox(u"Please remove all Items in order to cancel the contract"_s).withTitle(u"Quellbay"_s);
     w->btnCancelContract_Click();
     test::prompts().verifyDone();
+}
+
+TEST_F(ContractKitTabTest, TheSiteSearchTakesTheChosenSiteAndTheHandedOverItems)
+{
+    item(u"A01"_s);
+    auto w = contract();
+    QString client;
+    modalHook<frmSetupCustDelivAddress>() = [&client](frmSetupCustDelivAddress& sites) {
+        client = sites.ClientCode;
+        sites.SiteID = u"S7"_s;
+        sites.Site = u"Farm road"_s;
+    };
+    w->ContractItems.push_back({DateTime::fromDate(QDate(2024, 3, 4)), DateTime::fromDate(QDate(2024, 3, 8)),
+                                u"A01"_s, u"A01"_s});
+    w->btnBrowseSiteNumber_Click();
+    EXPECT_EQ(client, u"BRI01"_s);
+    EXPECT_EQ(w->txtSiteNumber->text(), u"S7"_s);
+    EXPECT_EQ(w->txtSiteDescription->text(), u"Farm road"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 3 AND ItemCode = 'A01'"_s), 1);
+    // The handed-over items are taken once.
+    w->btnBrowseSiteNumber_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 3 AND ItemCode = 'A01'"_s), 1);
+    modalHook<frmSetupCustDelivAddress>() = nullptr;
 }
 
 TEST_F(ContractKitTabTest, TheAgentSearchIsOffWithXero)

@@ -261,7 +261,13 @@ void frmGroups::buildControls()
     connect(btnBrowseGroup, &QPushButton::clicked, this, [this] { guarded([this] { btnBrowseGroup_Click(); }); });
     connect(btnEdit, &QPushButton::clicked, this, [this] { guarded([this] { btnEdit_Click(true); }); });
     connect(btnSave, &QPushButton::clicked, this, [this] { guarded([this] { btnSave_Click(); }); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { guarded([this] { btnCancel_Click(); }); });
+    // The user's Cancel asks first about kit lines not applied or saved.
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (KitChangesDiscarded())
+                btnCancel_Click();
+        });
+    });
     connect(btnClose, &QPushButton::clicked, this, [this] { guarded([this] { btnClose_Click(); }); });
     connect(btnDisplayRes, &QPushButton::clicked, this, [this] { guarded([this] { btnDisplayRes_Click(); }); });
 }

@@ -327,6 +327,17 @@ void frmGroups::btnUpdateToContract_Click()
     }
 }
 
+bool frmGroups::KitChangesDiscarded()
+{
+    if (!m_kitLines.Changed)
+        return true;
+    if (ui::prompts().msgBox(u"Kit Group Changes Not Applied or Saved! Continue?"_s, ui::vbYesNo | ui::vbQuestion,
+                             kTitle) != ui::vbYes)
+        return false;
+    resetKitTab();
+    return true;
+}
+
 void frmGroups::resetKitTab()
 {
     ClearKitLines();
