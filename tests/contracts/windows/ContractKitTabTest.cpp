@@ -284,6 +284,18 @@ TEST_F(ContractKitTabTest, KitGroupsAreLoadedAfterPickedItemsAndSavedWhole)
     EXPECT_TRUE(nbr(*w, 0).isEmpty());
     EXPECT_TRUE(w->btnSelectKitGroup->isEnabled());
     EXPECT_TRUE(w->radQuotation->isEnabled());
+
+    // A save that fails is reported, not announced, and leaves no kit group behind.
+    pick({u"A01"_s});
+    w->btnAddKitItem_Click();
+    w->txtKitGroupCode->setText(u"K3"_s);
+    w->txtKitGroupCodeDesc->setText(u"Third"_s);
+    ExecuteCompanySql(u"DROP TABLE KitItemLines"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Error "_s));
+    w->btnSaveKitGroup->click();
+    test::prompts().verifyDone();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM KitItemHeader WHERE Code = 'K3'"_s), 0);
+    EXPECT_TRUE(w->btnSelectKitGroup->isEnabled());
 }
 
 TEST_F(ContractKitTabTest, UpdateToContractReportsEveryProblemOrImportsTheWholeList)
