@@ -183,6 +183,56 @@ private:
     std::vector<std::pair<std::shared_ptr<clsAddCost>, clsAddCost>> m_costs;
 };
 
+BulkAcceptEntry bulkEntry(const clsGroupReservation& contract, const KitLine& kit, const DateTime& start)
+{
+    BulkAcceptEntry entry;
+    entry.itemCode = kit.ItemCode;
+    entry.clientCode = contract.ClientCode();
+    entry.groupNum = contract.Number();
+    entry.contractId = contract.ContractID();
+    entry.issuedText = entry.balanceText = kit.Qty.toString();
+    entry.returnedText = entry.inProcessText = entry.returnText = u"0"_s;
+    entry.transDate = start;
+    entry.transTime = DateTime::fromTime(clock::now().time());
+    return entry;
+}
+
+std::shared_ptr<clsReservation> issueLine(clsGroupReservation& contract, const clsLCHV& issue)
+{
+    for (const auto& line : contract.Reservations())
+        if (line->BookingNumber() == issue.BookingNum())
+            return line;
+    return nullptr;
+}
+
+// The unit price a bulk line gets as the bulk window prices it: the issue is made in a
+// transaction that is rolled back, so that the price can be asked about before anything is kept.
+Currency TrialBulkLinePrice(clsGroupReservation& contract, const KitLine& kit, const DateTime& start)
+{
+    const ContractLinesMemory before(contract);
+    Currency price;
+    try {
+        db::TransactionGuard trial(CompanyConnection());
+        collLCHV issues;
+        const collLCHV::Member issue = issues.AddNew();
+        AcceptBulkEntry(*issue, contract, bulkEntry(contract, kit, start));
+        if (const auto line = issueLine(contract, *issue))
+            price = line->PricePerItem();
+        // Not committed: the trial leaves nothing behind.
+    } catch (...) {
+        before.restore();
+        throw;
+    }
+    before.restore();
+    return price;
+}
+
+bool askQuotationPrice(const QString& itemCode, Currency master, Currency quotation)
+{
+    return master != quotation && ui::prompts().msgBox(QuotationPriceQuestion(itemCode, master, quotation),
+                                                       ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s) == ui::vbYes;
+}
+
 } // namespace
 
 KitImportResult ImportKitLines(clsGroupReservation& contract, const KitLineBuffer& buffer,
@@ -193,28 +243,35 @@ KitImportResult ImportKitLines(clsGroupReservation& contract, const KitLineBuffe
     struct Planned {
         const KitLine* kit = nullptr;
         std::shared_ptr<clsReservation> line;   // a serial line's
+        bool quotationPrice = false;             // a bulk line's price taken from the quotation
     };
     std::vector<Planned> plan;
     ContractLineBuilder builder(contract, settings.Header, LineDayRule::ItemLine);
     builder.setTariffRequired(false);
-    for (const KitLine& kit : buffer.lines()) {
-        if (kit.Removed)
-            continue;
-        Planned p{&kit, nullptr};
-        if (kit.ItemType != u"Non-Serial"_s && kit.ItemType != u"POS"_s) {
-            clsItem item;
-            item.LoadFromId(kit.ItemCode);
-            p.line = builder.Build(item);
-            if (settings.QuotationMode) {
+    try {
+        for (const KitLine& kit : buffer.lines()) {
+            if (kit.Removed)
+                continue;
+            Planned p{&kit, nullptr, false};
+            if (kit.ItemType == u"Non-Serial"_s) {
+                if (settings.QuotationMode)
+                    p.quotationPrice = askQuotationPrice(
+                        kit.ItemCode, TrialBulkLinePrice(contract, kit, settings.Header.StartDate), kit.QuotationPrice);
+            } else if (kit.ItemType != u"POS"_s) {
+                clsItem item;
+                item.LoadFromId(kit.ItemCode);
+                p.line = builder.Build(item);
                 const bool plant = kit.ItemType == u"Plant"_s;
-                const Currency master = plant ? p.line->PricePerHour() : p.line->PricePerItem();
-                if (master != kit.QuotationPrice &&
-                    ui::prompts().msgBox(QuotationPriceQuestion(item.Code(), master, kit.QuotationPrice),
-                                         ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s) == ui::vbYes)
+                if (settings.QuotationMode &&
+                    askQuotationPrice(item.Code(), plant ? p.line->PricePerHour() : p.line->PricePerItem(),
+                                      kit.QuotationPrice))
                     UseQuotationPrice(*p.line, plant, kit.QuotationPrice);
             }
+            plan.push_back(p);
         }
-        plan.push_back(p);
+    } catch (const NoLinkItemCode& e) {
+        ReportLCHVItemFailure(e.masterCode);
+        return result;
     }
 
     const ContractLinesMemory before(contract);
@@ -225,16 +282,13 @@ KitImportResult ImportKitLines(clsGroupReservation& contract, const KitLineBuffe
             if (kit.ItemType == u"Non-Serial"_s) {
                 collLCHV issues;
                 const collLCHV::Member issue = issues.AddNew();
-                BulkAcceptEntry entry;
-                entry.itemCode = kit.ItemCode;
-                entry.clientCode = contract.ClientCode();
-                entry.groupNum = contract.Number();
-                entry.contractId = contract.ContractID();
-                entry.issuedText = entry.balanceText = kit.Qty.toString();
-                entry.returnedText = entry.inProcessText = entry.returnText = u"0"_s;
-                entry.transDate = settings.Header.StartDate;
-                entry.transTime = DateTime::fromTime(clock::now().time());
-                AcceptBulkEntry(*issue, contract, entry);
+                AcceptBulkEntry(*issue, contract, bulkEntry(contract, kit, settings.Header.StartDate));
+                if (p.quotationPrice) {
+                    if (const auto line = issueLine(contract, *issue)) {
+                        UseQuotationPrice(*line, false, kit.QuotationPrice);
+                        line->Save();
+                    }
+                }
             } else if (kit.ItemType == u"POS"_s) {
                 AddRateToContractCosts(contract.AddCosts(), kit.ItemCode, kit.QuotationPrice, kit.Qty);
             } else {

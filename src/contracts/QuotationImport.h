@@ -72,7 +72,8 @@ struct KitImportResult {
     KitFailureList Failures;
 };
 
-// Prices every live line and asks every quotation-price question first, then stores the lines
+// Prices every live line and asks every quotation-price question first (a bulk line is priced by
+// issuing it in a transaction that is rolled back), then stores the lines
 // (serial ones under the overlap check), the bulk issues with their lines and movements, the
 // charges and the items' fixed costs, and the contract (saveContract), in one transaction. A
 // failure rolls all of it back and leaves the contract's lines and costs in memory as they were.

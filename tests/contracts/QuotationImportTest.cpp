@@ -120,6 +120,34 @@ TEST_F(QuotationImportTest, TheImportStoresOneLineAnItemAndSumsACharge)
     EXPECT_EQ(cost->Amount(), Currency::fromInt(120));
 }
 
+TEST_F(QuotationImportTest, ABulkLineIsPricedOnTrialBeforeItsQuotationPriceIsAsked)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, Branch, TaxCode, Disposed, IsKitItem, IsLinkCode, "
+                      u"SubhireItem, MonthlyBilledItem, ItemCategoryCode, ItemSubCategoryCode, Price1, Available, "
+                      u"InStock, OnRent) VALUES ('01006001', 'Scaffold frame', 'Non-Serial', 2, 1, False, False, False, "
+                      u"False, False, 1, 6, 2.5, 20, 20, 0)"_s);
+    KitLineBuffer b;
+    KitLine bulk;
+    bulk.ItemCode = u"01006001"_s;
+    bulk.ItemType = u"Non-Serial"_s;
+    bulk.Qty = Currency::fromInt(4);
+    bulk.QuotationPrice = Currency::fromInt(2);
+    b.Append(bulk);
+    settings.QuotationMode = true;
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Item 01006001 master price "_s)).answer(ui::vbYes);
+    const KitImportResult r = ImportKitLines(contract, b, settings, [] {});
+    test::prompts().verifyDone();
+    ASSERT_TRUE(r.Imported);
+    // The trial issue, its line and its link item left nothing behind.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM LCHVMain WHERE GroupNum = 12 AND Issued = 4"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Item WHERE IsLinkCode = True"_s), 1);
+    ASSERT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE PricePerItem = 2"_s), 1);
+    ASSERT_EQ(contract.Reservations().Count(), 1);
+    EXPECT_EQ(contract.Reservations().Item(1)->PricePerItem(), Currency::fromInt(2));
+}
+
 TEST_F(QuotationImportTest, ALineBookedMeanwhileRollsTheWholeImportBack)
 {
     KitLineBuffer b;
