@@ -541,6 +541,11 @@ private:
     void tickKitRows(bool ticked);
     std::int32_t contractBranchId() const;
     void fillKitPicker(frmSelectItemListView& picker, const QString& condition, bool replace);
+    // The kit tab's control states, kept with the window's others so that a later pass of the
+    // rules shows them as they were left.
+    void kitShow(QWidget* control, bool visible);
+    void kitEnable(QWidget* control, bool enabled);
+    void kitLock(TextBox* box, bool locked);
     KitLineBuffer m_kitLines;
     KitFailureList m_kitFailures;
     std::array<KitRow, KitPageRows> m_kitRows{};

@@ -361,6 +361,8 @@ TEST_F(ContractKitTabTest, QuotationsAreAppendedAndImportedIntoTheContract)
                       u"(2, 'DEL', 2, False, 40)"_s);
     auto w = contract();
     w->radQuotation->click();
+    // The window's rules run again (a date changed) and keep the source's buttons as chosen.
+    w->SetEndDateEditable();
     EXPECT_FALSE(w->btnSelectQuote->isHidden());
     EXPECT_TRUE(w->btnSelectKitGroup->isHidden());
     QStringList offered;

@@ -51,17 +51,17 @@ void frmGroups::radKitGroup_Click()
     for (QWidget* w : std::initializer_list<QWidget*>{btnSelectKitGroup, btnSaveKitGroup, lblKitGroupCodeH,
                                                        lblKitGroupCodeDescH, txtKitGroupCode, txtKitGroupCodeDesc,
                                                        btnAddKitItem, btnRemoveKitItem})
-        w->show();
-    btnSelectQuote->hide();
+        kitShow(w, true);
+    kitShow(btnSelectQuote, false);
 }
 
 void frmGroups::radQuotation_Click()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{btnSelectQuote, btnAddKitItem, btnRemoveKitItem})
-        w->show();
+        kitShow(w, true);
     for (QWidget* w : std::initializer_list<QWidget*>{btnSelectKitGroup, btnSaveKitGroup, lblKitGroupCodeH,
                                                        lblKitGroupCodeDescH, txtKitGroupCode, txtKitGroupCodeDesc})
-        w->hide();
+        kitShow(w, false);
 }
 
 void frmGroups::LoadKitLines(const QString& kitCode)
@@ -98,7 +98,7 @@ void frmGroups::btnSelectKitGroup_Click()
     ClearKitLines();
     ShowKitLine(0, 0);
     for (QWidget* w : std::initializer_list<QWidget*>{btnSelectKitGroup, txtKitGroupCode, txtKitGroupCodeDesc})
-        w->setEnabled(false);
+        kitEnable(w, false);
 }
 
 void frmGroups::SaveKitGroup()
@@ -133,7 +133,7 @@ void frmGroups::btnSaveKitGroup_Click()
     SaveKitGroup();   // a failure reaches the handler's error message, never "Kit Group Saved."
     ui::prompts().msgBox(u"Kit Group Saved."_s, ui::vbInformation, kTitle);
     for (QWidget* w : std::initializer_list<QWidget*>{btnSelectKitGroup, txtKitGroupCode, txtKitGroupCodeDesc})
-        w->setEnabled(false);
+        kitEnable(w, false);
     m_kitLines.Changed = false;
 }
 
@@ -154,7 +154,7 @@ void frmGroups::btnClearKitGroup_Click()
     m_kitLines.Changed = false;
     for (QWidget* w : std::initializer_list<QWidget*>{btnSelectKitGroup, txtKitGroupCode, txtKitGroupCodeDesc,
                                                        btnSelectQuote})
-        w->setEnabled(true);
+        kitEnable(w, true);
     lblKitGroupCodeH->setText(u"Kit Group Code"_s);
 }
 
@@ -206,8 +206,8 @@ void frmGroups::SelectQuotation()
             txtDiscount->setText(quotation.DiscountPerc().toString());
             txtKitGroupCode->setText(QString::number(quotation.Id()));
             lblKitGroupCodeH->setText(u"Quotation"_s);
-            txtKitGroupCode->show();
-            lblKitGroupCodeH->show();
+            kitShow(txtKitGroupCode, true);
+            kitShow(lblKitGroupCodeH, true);
             txtStartDate->setText(shortDate(quotation.ContractStart()));
             dpStartDate->setDate(quotation.ContractStart().date());
             txtEndDate->setText(shortDate(quotation.ContractEnd()));
@@ -225,7 +225,7 @@ void frmGroups::SelectQuotation()
         EnableKitControls(false);
         ClearKitLines();
         ShowKitLine(0, 0);
-        btnSelectQuote->setEnabled(false);
+        kitEnable(btnSelectQuote, false);
     }
 }
 
@@ -351,7 +351,7 @@ void frmGroups::resetKitTab()
     txtKitGroupCodeDesc->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{btnSelectKitGroup, txtKitGroupCode, txtKitGroupCodeDesc,
                                                        btnSelectQuote})
-        w->setEnabled(true);
+        kitEnable(w, true);
     lblKitGroupCodeH->setText(u"Kit Group Code"_s);
 }
 

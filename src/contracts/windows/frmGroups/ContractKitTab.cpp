@@ -70,7 +70,7 @@ QWidget* frmGroups::buildKitTab()
     btnClearKitGroup = button(u"Clear Grid "_s, "btnClearKitGroup");
     btnUpdateToContract = button(u"Update to Contract"_s, "btnUpdateToContract");
     btnSelectQuote = button(u"Select Quotation"_s, "btnSelectQuote");
-    btnSelectQuote->hide();
+    kitShow(btnSelectQuote, false);
     btnStart = button(u"<< First"_s, "btnStart");
     btnBack = button(u"< Previous"_s, "btnBack");
     btnNext = button(u"Next >"_s, "btnNext");
@@ -243,11 +243,11 @@ void frmGroups::ShowKitLine(int first, int last)
         const bool bulk = line.ItemType == u"Non-Serial"_s;
         if (!bulk)
             paint(ui.txtKitItemQty, RowPaint::Green);
-        ui.txtKitItemQty->setLocked(!bulk);
+        kitLock(ui.txtKitItemQty, !bulk);
         ui.txtKitItemQty->setText(line.Qty.toString());
         ui.txtQtyInStock->setText(line.QtyInStock.toString());
-        ui.txtKitDesc->setLocked(true);
-        ui.txtQtyInStock->setLocked(true);
+        kitLock(ui.txtKitDesc, true);
+        kitLock(ui.txtQtyInStock, true);
         ui.chkAllocate->setChecked(line.Allocate);
     }
     SetKitLineState();
@@ -259,10 +259,10 @@ void frmGroups::SetKitLineState()
     for (int r = 0; r < KitPageRows; ++r) {
         KitRow& ui = m_kitRows[static_cast<std::size_t>(r)];
         const bool filled = kitRowLine(r).has_value();
-        ui.txtKitDesc->setEnabled(false);
-        ui.txtKitItemQty->setEnabled(filled);
-        ui.txtQtyInStock->setEnabled(false);
-        ui.chkAllocate->setEnabled(filled);
+        kitEnable(ui.txtKitDesc, false);
+        kitEnable(ui.txtKitItemQty, filled);
+        kitEnable(ui.txtQtyInStock, false);
+        kitEnable(ui.chkAllocate, filled);
     }
 }
 
@@ -282,8 +282,8 @@ void frmGroups::ShowRemovedKitLines()
 
 void frmGroups::EnableKitControls(bool enabled)
 {
-    radKitGroup->setEnabled(enabled);
-    radQuotation->setEnabled(enabled);
+    kitEnable(radKitGroup, enabled);
+    kitEnable(radQuotation, enabled);
 }
 
 bool frmGroups::IsKitLineItem(const QString& itemCode) const { return m_kitLines.IsKitLineItem(itemCode); }
@@ -496,6 +496,24 @@ void frmGroups::FillReplaceItemPicker(frmSelectItemListView& picker, std::int32_
                   u" AND ItemCategoryCode = "_s + QString::number(category) + u" AND ItemSubCategoryCode = "_s +
                       QString::number(subCategory),
                   true);
+}
+
+void frmGroups::kitShow(QWidget* control, bool visible)
+{
+    m_states.show(control->objectName(), visible);
+    control->setVisible(visible);
+}
+
+void frmGroups::kitEnable(QWidget* control, bool enabled)
+{
+    m_states.enable(control->objectName(), enabled);
+    control->setEnabled(enabled);
+}
+
+void frmGroups::kitLock(TextBox* box, bool locked)
+{
+    m_states.lock(box->objectName(), locked);
+    box->setLocked(locked);
 }
 
 } // namespace qb
