@@ -10,12 +10,17 @@
 #include "contracts/ContractPricing/PricingOptions.h"
 #include "contracts/ContractPayouts.h"
 #include "contracts/HireLineDeposit.h"
+// the kit tab
+#include "contracts/KitFailureList.h"
+#include "contracts/KitLineBuffer.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +34,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace qb {
@@ -42,6 +48,7 @@ class collLCHV;
 class ctlAddCosts;
 class ctlFlexGrid;
 class frmSelectItemListView;
+class frmSelectListView;
 struct ContractLineHeader;
 struct ContractPricingOptions;
 struct BillingRefusal;
@@ -403,6 +410,86 @@ public:
     QPushButton* btnReturnNote = nullptr;
     QPushButton* btnReportContract = nullptr;
     // ---- end of the delivery note, return note and summary ----
+    // ---- Kit Group/Quote tab, kit groups, quotation import (frmGroups/ContractKitTab.cpp, ContractKitImport.cpp) ----
+    KitLineBuffer& KitLines() { return m_kitLines; }
+    const KitFailureList& FailureMessages() const { return m_kitFailures; }
+    void ClearKitSelection();
+    void ClearKitLines();
+    void ShowKitLine(int first, int last);
+    void SetKitLineState();
+    void ResetKitRowColours();
+    void ShowRemovedKitLines();
+    void EnableKitControls(bool enabled);
+    bool IsKitLineItem(const QString& itemCode) const;
+    void FillKitItemPicker(frmSelectItemListView& picker);
+    void FillReplaceItemPicker(frmSelectItemListView& picker, std::int32_t category, std::int32_t subCategory);
+    void txtKitItemQty_Change(int row);   // typed by the user
+    void txtKitItemQty_GotFocus(int row);
+    bool txtKitItemQty_Validate(int row);  // true cancels leaving the box
+    void chkAllocate_Click(int row);
+    void btnSelectAll_Click();
+    void btnSelectNone_Click();
+    void btnStart_Click();
+    void btnBack_Click();
+    void btnNext_Click();
+    void btnEnd_Click();
+    void btnRemoveKitItem_Click();
+    void btnAddKitItem_Click();
+    void radKitGroup_Click();
+    void radQuotation_Click();
+    void btnSelectKitGroup_Click();
+    void LoadKitLines(const QString& kitCode);
+    void SaveKitGroup();
+    void btnSaveKitGroup_Click();
+    void btnClearKitGroup_Click();
+    void btnSelectQuote_Click();
+    void SelectQuotation();
+    void FillQuotationList(frmSelectListView& list);
+    // False when nothing was stored (a line booked meanwhile is in the failure report).
+    bool ImportQuotationLines();
+    void btnUpdateToContract_Click();
+    // Asked before the user's Cancel: true when there are no kit changes or the user lets them go
+    // (the kit tab is then emptied).
+    bool KitChangesDiscarded();
+    struct KitRow {
+        QLabel* lblNbr = nullptr;
+        QLabel* lblKitItem = nullptr;
+        TextBox* txtKitDesc = nullptr;
+        QLabel* lblKitBranch = nullptr;
+        TextBox* txtKitItemQty = nullptr;
+        TextBox* txtQtyInStock = nullptr;
+        QCheckBox* chkAllocate = nullptr;
+    };
+    const KitRow& KitRowAt(int row) const { return m_kitRows.at(static_cast<std::size_t>(row)); }
+    QRadioButton* radKitGroup = nullptr;
+    QRadioButton* radQuotation = nullptr;
+    QLabel* lblKitGroupCodeH = nullptr;
+    QLabel* lblKitGroupCodeDescH = nullptr;
+    TextBox* txtKitGroupCode = nullptr;
+    TextBox* txtKitGroupCodeDesc = nullptr;
+    TextBox* txtKitSearch = nullptr;
+    QPushButton* btnSelectKitGroup = nullptr;
+    QPushButton* btnSaveKitGroup = nullptr;
+    QPushButton* btnClearKitGroup = nullptr;
+    QPushButton* btnUpdateToContract = nullptr;
+    QPushButton* btnSelectQuote = nullptr;
+    QPushButton* btnStart = nullptr;
+    QPushButton* btnBack = nullptr;
+    QPushButton* btnNext = nullptr;
+    QPushButton* btnEnd = nullptr;
+    QPushButton* btnSelectAll = nullptr;
+    QPushButton* btnSelectNone = nullptr;
+    QPushButton* btnAddKitItem = nullptr;
+    QPushButton* btnRemoveKitItem = nullptr;
+    // ---- Cancel Contract, the site and agent searches (frmGroups/ContractCancel.cpp) ----
+    void btnCancelContract_Click();
+    void btnBrowseSiteNumber_Click();
+    void btnSearchAgents_Click();
+    QPushButton* btnBrowseSiteNumber = nullptr;
+    TextBox* txtAgentCode = nullptr;
+    TextBox* txtAgentDescription = nullptr;
+    QPushButton* btnSearchAgents = nullptr;
+    // ---- end of the kit tab, cancel, site and agent ----
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -493,6 +580,27 @@ private:
     void printChosenInvoice();
     bool m_skipUpdatePrompt = false;   // the split's invoice goes through without the question
     // ---- end of invoicing, crediting and the contract documents ----
+    // ---- the kit tab, cancel, site and agent ----
+    QWidget* buildKitTab();
+    void makeSiteAgentControls();
+    void connectCancelContract();
+    // The kit tab emptied: another contract, a new one or a cancelled edit.
+    void resetKitTab();
+    std::optional<int> kitRowLine(int row) const;   // the line a row shows, nothing for an empty row
+    int filledKitRows() const;
+    void showKitPage(const std::optional<KitPage>& page);
+    void tickKitRows(bool ticked);
+    std::int32_t contractBranchId() const;
+    void fillKitPicker(frmSelectItemListView& picker, const QString& condition, bool replace);
+    // The kit tab's control states, kept with the window's others so that a later pass of the
+    // rules shows them as they were left.
+    void kitShow(QWidget* control, bool visible);
+    void kitEnable(QWidget* control, bool enabled);
+    void kitLock(TextBox* box, bool locked);
+    KitLineBuffer m_kitLines;
+    KitFailureList m_kitFailures;
+    std::array<KitRow, KitPageRows> m_kitRows{};
+    // ---- end of the kit tab, cancel, site and agent ----
 };
 
 // The window's openers for the toolbar, the booking chart and the customer window.

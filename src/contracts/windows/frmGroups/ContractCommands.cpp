@@ -246,6 +246,7 @@ void frmGroups::SaveContractHeader()
 
 void frmGroups::btnCancel_Click()
 {
+    resetKitTab();   // the kit tab
     if (GroupNumber != 0) {
         m_group = std::make_unique<clsGroupReservation>();
         ShowContract();

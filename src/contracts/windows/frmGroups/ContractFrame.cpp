@@ -111,6 +111,8 @@ void frmGroups::buildControls()
     txtOrderNum = box("txtOrderNum");
     txtSiteNumber = box("txtSiteNumber");
     txtSiteDescription = box("txtSiteDescription");
+    // the site and agent searches
+    makeSiteAgentControls();
     txtIncrementDate = box("txtIncrementDate");
     txtBookingContainer = box("txtBookingContainer");
     txtBookingContainer->setLocked(true);
@@ -173,8 +175,20 @@ void frmGroups::buildControls()
         g->addLayout(branch, row, 1);
         pair(u"Deliver / Collect :"_s, "lblIssued", cboIssued, 2);
         ++row;
-        pair(u"Site Number :"_s, "lblSiteNumber", txtSiteNumber, 0);
+        // the site search beside the site number, and the agent row
+        auto* site = new QHBoxLayout;
+        site->addWidget(txtSiteNumber, 1);
+        site->addWidget(btnBrowseSiteNumber);
+        g->addWidget(label(u"Site Number :"_s, "lblSiteNumber"), row, 0);
+        g->addLayout(site, row, 1);
         pair(u"Site :"_s, "lblSiteDescription", txtSiteDescription, 2);
+        ++row;
+        auto* agent = new QHBoxLayout;
+        agent->addWidget(txtAgentCode, 1);
+        agent->addWidget(btnSearchAgents);
+        g->addWidget(label(u"Agent :"_s, "lblAgentCode"), row, 0);
+        g->addLayout(agent, row, 1);
+        pair(u"Agent Name :"_s, "lblAgentDescription", txtAgentDescription, 2);
         ++row;
         pair(u"Order Number :"_s, "lblOrderNum", txtOrderNum, 0);
         pair(u"Increment Date :"_s, "lblIncrementDate", txtIncrementDate, 2);
@@ -215,6 +229,8 @@ void frmGroups::buildControls()
     ssTab1->addTab(general, u"General"_s);
     ssTab1->addTab(lines, HireItemTabCaption());
     ssTab1->addTab(buildNonSerialTab(), u"Non-Serial"_s);
+    // the kit tab
+    ssTab1->addTab(buildKitTab(), u"Kit Group/Quote"_s);
 
     btnAdd = button(u"Add New"_s, "btnAdd");
     btnEdit = button(u"Edit"_s, "btnEdit");
@@ -238,12 +254,20 @@ void frmGroups::buildControls()
     v->addLayout(bar);
     buildMoneyTabs();
     buildHeaderControls();
+    // Cancel Contract
+    connectCancelContract();
     resize(1020, 680);
 
     connect(btnBrowseGroup, &QPushButton::clicked, this, [this] { guarded([this] { btnBrowseGroup_Click(); }); });
     connect(btnEdit, &QPushButton::clicked, this, [this] { guarded([this] { btnEdit_Click(true); }); });
     connect(btnSave, &QPushButton::clicked, this, [this] { guarded([this] { btnSave_Click(); }); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { guarded([this] { btnCancel_Click(); }); });
+    // The user's Cancel asks first about kit lines not applied or saved.
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (KitChangesDiscarded())
+                btnCancel_Click();
+        });
+    });
     connect(btnClose, &QPushButton::clicked, this, [this] { guarded([this] { btnClose_Click(); }); });
     connect(btnDisplayRes, &QPushButton::clicked, this, [this] { guarded([this] { btnDisplayRes_Click(); }); });
 }
@@ -415,6 +439,9 @@ void frmGroups::ShowContractHeader()
     PreviousStatusIndex = QString::number(cboStatus->currentIndex());
     txtSiteNumber->setText(g.siteNumber());
     txtSiteDescription->setText(g.SiteDescription());
+    // the agent
+    txtAgentCode->setText(g.AgentCode());
+    txtAgentDescription->setText(g.AgentCode().isEmpty() ? QString() : GetAgentDescription(g.AgentCode()));
     cboIssued->setCurrentIndex(-1);
     if (g.Issued() == u"Deliver"_s)
         cboIssued->setCurrentIndex(0);
@@ -495,6 +522,10 @@ void frmGroups::ClearContractFields()
         c->setChecked(false);
     FlexReceipts->setRows(1);
     lvBookings->ClearListItems();
+    // the agent and the kit tab
+    txtAgentCode->clear();
+    txtAgentDescription->clear();
+    resetKitTab();
 }
 
 void frmGroups::RefreshContractView()
@@ -515,6 +546,7 @@ void frmGroups::btnBrowseGroup_Click()
     if (chosen == GroupNumber)
         return;
     GroupNumber = chosen;
+    resetKitTab();   // the kit tab
     ShowContract();
     SetControlStates();
     ssTab1->setCurrentIndex(0);
