@@ -67,25 +67,6 @@ ReturnLineCharges ReturnCharges(const ReturnChargeInput& in)
     return r;
 }
 
-ReturnFeeOperations& returnFeeOperations()
-{
-    static ReturnFeeOperations operations;
-    return operations;
-}
-
-bool ReturnFeesMissing(const ReturnLineCharges& charges)
-{
-    const ReturnFeeOperations& ops = returnFeeOperations();
-    for (const ReturnChargeStep& step : charges.fees) {
-        const bool installed = step.fee == ReturnFee::LateReturn ? bool(ops.AddLateReturnFee)
-                               : step.fee == ReturnFee::Repair   ? bool(ops.AddRepairFee)
-                                                                 : bool(ops.AddReplacementFee);
-        if (!installed || !ops.AddCostRemark)
-            return true;
-    }
-    return false;
-}
-
 StockChange ReturnStockChange(Currency qtyMain, std::int16_t replaceQty)
 {
     StockChange s;

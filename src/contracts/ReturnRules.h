@@ -11,14 +11,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace qb {
 
-class clsGroupReservation;
-class clsReservation;
 
 // The deposit container's pseudo item.
 bool IsContainerItemCode(const QString& itemCode);
@@ -66,19 +63,6 @@ struct ReturnLineCharges {
     std::vector<ReturnChargeStep> fees;
 };
 ReturnLineCharges ReturnCharges(const ReturnChargeInput& in);
-
-// The fee procedures on the contract's own costs that a return books its charges through; the
-// unit of those procedures installs them. A fee whose procedure is missing would be booked
-// nowhere, so a return that needs one is not written (ReturnFeesMissing).
-struct ReturnFeeOperations {
-    std::function<void(clsGroupReservation&)> AddLateReturnFee;
-    std::function<void(clsGroupReservation&, const clsReservation&)> AddRepairFee;
-    std::function<void(clsGroupReservation&, const clsReservation&)> AddReplacementFee;
-    std::function<void(clsGroupReservation&, const QString&)> AddCostRemark;
-};
-ReturnFeeOperations& returnFeeOperations();
-// The charges need fee procedures that are not installed.
-bool ReturnFeesMissing(const ReturnLineCharges& charges);
 
 // The audit action of a late-return choice; 0 for none.
 std::int32_t LateReturnAuditAction(const QString& lateReturnAction);

@@ -5,15 +5,17 @@
 // replacements and the contract. A failure there writes nothing and shows the contract as stored.
 #include "contracts/windows/frmGroups.h"
 
+#include "bookings/AddCostCollections.h"
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/BulkItemChecks.h"
-#include "contracts/BulkSettlement.h"
 #include "contracts/ChangeOver.h"
 #include "contracts/ContractActionLists.h"
 #include "contracts/ContractDepositStages.h"
+#include "contracts/ContractFees.h"
 #include "contracts/ContractPricing/LineCharges.h"
+#include "contracts/ItemActionRun.h"
 #include "contracts/PlantHourReadingLines.h"
 #include "contracts/ReturnRules.h"
 #include "contracts/clsGroupReservation.h"
@@ -203,7 +205,7 @@ void writeLineReturn(clsGroupReservation& contract, const frmGroups::LineReturn&
     if (Parameters() && Parameters()->UseSupplierPricing()) {
         const QString code = GetSubCategoryInsuranceRateCode(item.ItemCategoryCode(), item.ItemSubCategoryCode());
         if (!code.isEmpty())
-            line.setInsurance(AddInsuranceCharge(contract, line.DurationCharged(), code));
+            line.setInsurance(AddContractCharge(contract.AddCosts(), line.DurationCharged(), code));
     }
 
     ReturnChargeInput in;
@@ -222,20 +224,17 @@ void writeLineReturn(clsGroupReservation& contract, const frmGroups::LineReturn&
         in.lateReturnRateIncl = rate->RateIncl();
     }
     const ReturnLineCharges charges = ReturnCharges(in);
-    if (ReturnFeesMissing(charges))
-        throw Error(err::AdoFail, u"The return fees cannot be booked on this workstation; the return was not saved."_s,
-                    u"ReturnAction"_s);
     for (const std::int32_t action : charges.auditActions)
         if (user)
             user->LogAction(line.BookingNumber(), action, QString());
-    const ReturnFeeOperations& fees = returnFeeOperations();
+    collGroupAddCosts& costs = contract.AddCosts();
     for (const ReturnChargeStep& step : charges.fees) {
         switch (step.fee) {
-        case ReturnFee::LateReturn: fees.AddLateReturnFee(contract); break;
-        case ReturnFee::Repair: fees.AddRepairFee(contract, line); break;
-        case ReturnFee::Replacement: fees.AddReplacementFee(contract, line); break;
+        case ReturnFee::LateReturn: AddLateReturnFee(costs); break;
+        case ReturnFee::Repair: AddRepairFee(costs, line); break;
+        case ReturnFee::Replacement: AddReplacementFee(costs, line); break;
         }
-        fees.AddCostRemark(contract, step.remark);
+        AddCostRemark(costs, step.remark);
     }
 
     if (r.replaceQty != 0)
@@ -526,26 +525,30 @@ bool frmGroups::writeReturns(std::vector<LineReturn>& returns)
 {
     if (returns.empty())
         return true;
-    try {
-        db::TransactionGuard guard(CompanyConnection());
-        for (const LineReturn& r : returns)
-            writeLineReturn(*m_group, r);
-        for (const LineReturn& r : returns)
-            for (const PendingReplacement& p : r.replacements)
+    ItemActionRun run;
+    for (const LineReturn& r : returns)
+        run.record([this, &r] { writeLineReturn(*m_group, r); });
+    for (const LineReturn& r : returns)
+        for (const PendingReplacement& p : r.replacements)
+            run.record([this, &p] {
                 if (const std::int32_t other =
                         SaveReplacementLine(*m_group, *p.replaced, p.proposal, p.changeDate, p.choices))
                     throw Error(err::AdoFail, u"Item "_s + p.proposal.line->ItemCode() +
                                                   u" is already booked over the replacement period (number "_s +
                                                   QString::number(other) + u"); the return was not saved."_s,
                                 u"ReturnAction"_s);
-        if (const auto& check = ReturnWriteCheck())
-            check();
-        SaveContractHeader();
-        guard.commit();
-    } catch (const Error& e) {
+            });
+    if (const auto& check = ReturnWriteCheck())
+        run.record(check);
+    // A replacement saved before the failure gives its number back.
+    run.onRollback([&returns] {
         for (const LineReturn& r : returns)
             for (const PendingReplacement& p : r.replacements)
                 p.proposal.line->DropDrawnNumber();
+    });
+    try {
+        run.commit([this] { SaveContractHeader(); });
+    } catch (const Error& e) {
         ShowErrorMessage(e);
         ui::prompts().msgBox(u"The return was not saved: the lines, the stock, the hour readings and meters are "_s
                              u"as they were."_s,
