@@ -147,7 +147,7 @@ void FinaliseContract(clsGroupReservation& contract, const FinaliseRequest& requ
         contract.setIncrementDate(request.finaliseDate);
         contract.setdateEnd(request.finaliseDate);
         request.store();
-        if (request.invoice) {
+        if (request.invoiceRequired && request.invoiceRequired()) {
             DepartureInvoiceUpdate()(contract, request.shift);
             request.store();
         }

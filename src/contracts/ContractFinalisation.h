@@ -86,12 +86,14 @@ using DepartureInvoice = std::function<void(clsGroupReservation& contract, const
 DepartureInvoice& DepartureInvoiceUpdate();
 
 // The closing write: the container line and the contract returned to the date, stored, and when
-// invoice is set invoiced and stored again, all in one transaction. A failure writes nothing,
+// the returned contract asks for its invoice at departure invoiced and stored again, all in one
+// transaction. A failure writes nothing,
 // puts the contract's and the line's status and dates back and reaches the caller, which loads
 // the contract again before it stores it (the save stamps in memory are those of the rollback).
 struct FinaliseRequest {
     DateTime finaliseDate;
-    bool invoice = false;
+    // Asked once the contract is returned: whether it is invoiced now.
+    std::function<bool()> invoiceRequired;
     QString shift;
     std::function<void()> store;   // writes the contract as the window holds it
 };

@@ -150,7 +150,7 @@ TEST_F(ContractFinalisationStoreTest, TheClosingWriteIsWholeOrNothing)
     };
     FinaliseRequest r;
     r.finaliseDate = date;
-    r.invoice = true;
+    r.invoiceRequired = [&g] { return g.Status() == u"A"_s; };   // asked once returned
     r.shift = u"S1"_s;
     r.store = [&] { g.Save(); };
     EXPECT_THROW(FinaliseContract(g, r), Error);

@@ -13,6 +13,7 @@
 #include "controls/ModalHook.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
+#include "core/clsPastelParameter.h"
 #include "core/clsPastelTax.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Workstation.h"
@@ -98,6 +99,8 @@ protected:
     void TearDown() override
     {
         frmGroups::ReturnWriteCheck() = nullptr;
+        DepartureInvoiceUpdate() = savedInvoice;
+        PastelParameters().reset();
         modalHook<frmDateSelection>() = nullptr;
         modalHook<frmPlantHourReading>() = nullptr;
         report::setPreviewer({});
@@ -157,6 +160,7 @@ protected:
 
     std::deque<Answer> answers;
     std::vector<QString> captions;
+    DepartureInvoice savedInvoice = DepartureInvoiceUpdate();
 };
 
 TEST_F(ContractReturnsTest, DeliverCollectWithNothingTickedCollectsEveryLine)
@@ -241,6 +245,36 @@ TEST_F(ContractReturnsTest, OnlyTheContainerTickedAsksNoDateAndFinalisesOnReques
     EXPECT_EQ(booking(103, u"Status"_s), u"A"_s);
     EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE Number = 8"_s), u"A"_s);
     EXPECT_EQ(w->CurrentGroup().dateEnd().date(), QDate(2026, 12, 15));
+}
+
+TEST_F(ContractReturnsTest, TheInvoiceAtDepartureIsPartOfTheClosingWrite)
+{
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->setUpdateInvoiceOnDeparture(true);
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'A', DepartureDate = #15 December 2026# "_s
+                      u"WHERE BookingNumber IN (101, 102)"_s);
+    std::vector<QString> shifts;
+    DepartureInvoiceUpdate() = [&](clsGroupReservation& c, const QString& shift) {
+        shifts.push_back(shift);
+        ExecuteCompanySql(u"UPDATE Groups SET InvoiceNum = 'INV1' WHERE Number = "_s + QString::number(c.Number()));
+        throw Error(err::AdoFail, u"posting refused"_s, u"test"_s);
+    };
+    auto w = opened();
+    test::prompts().expectMsgBox(u"Error -2147467259  -  posting refused"_s);
+    test::prompts().expectMsgBox(u"The contract was not finalised: the deposit container line stays on rent."_s);
+    w->ReturnDepositContainer(true);
+    EXPECT_EQ(shifts, std::vector<QString>{u"SFT00001"_s});
+    EXPECT_EQ(booking(103, u"Status"_s), u"L"_s);
+    EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE Number = 8"_s), u"L"_s);
+    EXPECT_EQ(value(u"SELECT InvoiceNum FROM Groups WHERE Number = 8"_s), QString());
+    EXPECT_EQ(w->CurrentGroup().Status(), u"L"_s);
+
+    DepartureInvoiceUpdate() = [&](clsGroupReservation&, const QString& shift) { shifts.push_back(shift); };
+    w->ReturnDepositContainer(true);
+    EXPECT_EQ(shifts.size(), 2u);
+    EXPECT_TRUE(w->AutoInvoiceUpdate);
+    EXPECT_EQ(booking(103, u"Status"_s), u"A"_s);
+    EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE Number = 8"_s), u"A"_s);
 }
 
 TEST_F(ContractReturnsTest, AFailureWhileWritingLeavesEverythingAsItWas)

@@ -189,11 +189,14 @@ void frmGroups::ReturnDepositContainer(bool containerTicked)
     }
     FinaliseRequest request;
     request.finaliseDate = FinaliseDate;
-    request.invoice = m_group->IsAutomaticInvoiceUpdateRequired();
+    request.invoiceRequired = [this] {
+        if (!m_group->IsAutomaticInvoiceUpdateRequired())
+            return false;
+        AutoInvoiceUpdate = true;
+        return true;
+    };
     request.shift = user->ShiftNumber();
     request.store = [this] { SaveContractHeader(); };
-    if (request.invoice)
-        AutoInvoiceUpdate = true;
     try {
         FinaliseContract(*m_group, request);
     } catch (const Error& e) {
