@@ -7,6 +7,7 @@
 #include "contracts/ContractActionLists.h"
 #include "contracts/ContractFinalisation.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/windows/frmChangeOver.h"
 #include "contracts/windows/frmDateSelection.h"
 #include "contracts/windows/frmPlantHourReading.h"
 #include "controls/ListView.h"
@@ -17,6 +18,7 @@
 #include "core/clsPastelTax.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Workstation.h"
+#include "items/windows/frmSelectItemListView.h"
 #include "platform/report/Output.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
@@ -40,6 +42,7 @@ struct Answer {
     QString lateReturn;      // "EF", "ED", "NC" or empty
     QString remark;
     double repairFee = 0;
+    bool changeover = false;
 };
 
 // Contract 8 on rent, 1 to 31 December: trailers 101 and 102 out, container line 103; the user's
@@ -93,6 +96,7 @@ protected:
             d.LateReturnAction = a.lateReturn;
             d.LateReturnRemark = a.remark;
             d.RepairFee = Currency::fromDouble(a.repairFee);
+            d.Changeover = a.changeover;
         };
         report::setPreviewer([](const report::PreviewRequest&) {});
     }
@@ -103,6 +107,8 @@ protected:
         PastelParameters().reset();
         modalHook<frmDateSelection>() = nullptr;
         modalHook<frmPlantHourReading>() = nullptr;
+        modalHook<frmChangeOver>() = nullptr;
+        modalHook<frmSelectItemListView>() = nullptr;
         report::setPreviewer({});
         WorkstationPrinters() = {QString(), QString(), QString(), u"Screen Print"_s};
         POSParameter().reset();
@@ -275,6 +281,55 @@ TEST_F(ContractReturnsTest, TheInvoiceAtDepartureIsPartOfTheClosingWrite)
     EXPECT_TRUE(w->AutoInvoiceUpdate);
     EXPECT_EQ(booking(103, u"Status"_s), u"A"_s);
     EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE Number = 8"_s), u"A"_s);
+}
+
+// The first trailer swapped for a third at its return: the replacement is written with the
+// return, or not at all.
+TEST_F(ContractReturnsTest, AChangeOversReplacementIsWrittenWithTheReturnOnly)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode, Branch, IsKitItem, Disposed, IsLinkCode, "_s
+                      u"InStock, OnRent, Available, Price1) VALUES ('TRL3', 'Box trailer', 'Serial', 0, 5, False, "_s
+                      u"False, False, 1, 0, 1, 250)"_s);
+    ExecuteCompanySql(u"UPDATE Item SET Branch = 5, IsKitItem = False, Disposed = False, IsLinkCode = False"_s);
+    const auto swapForTrl3 = [this] {
+        modalHook<frmChangeOver>() = [this](frmChangeOver& co) {
+            EXPECT_TRUE(co.DeferSave);
+            modalHook<frmSelectItemListView>() = [](frmSelectItemListView& list) {
+                for (int i = 1; i <= list.ListItems()->ListItemCount(); ++i)
+                    if (ListItem* row = list.ListItems()->ListItems(i); row->Text() == u"TRL3"_s) {
+                        row->setSelected(true);
+                        list.ListItems()->setSelectedItem(row);
+                    }
+            };
+            answers.push_front(Answer{});   // the replacement's on-rent date
+            co.btnAddBooking_Click();
+        };
+    };
+    const auto replacements = [] { return value(u"SELECT COUNT(*) FROM Bookings WHERE ItemCode = 'TRL3'"_s); };
+
+    auto w = opened();
+    tick(*w, {101});
+    swapForTrl3();
+    answers = {{20, QString(), QString(), 0}};
+    answers.front().changeover = true;
+    frmGroups::ReturnWriteCheck() = [] { throw Error(err::AdoFail, u"disk full"_s, u"test"_s); };
+    test::prompts().expectMsgBox(u"Error -2147467259  -  disk full"_s);
+    test::prompts().expectMsgBox(
+        u"The return was not saved: the lines, the stock, the hour readings and meters are as they were."_s);
+    w->btnApplySelection->click();
+    EXPECT_EQ(replacements(), u"0"_s);
+    EXPECT_EQ(stock(u"TRL3"_s), u"1 1 0"_s);
+    EXPECT_EQ(booking(101, u"Status"_s), u"L"_s);
+
+    frmGroups::ReturnWriteCheck() = nullptr;
+    tick(*w, {101});
+    swapForTrl3();
+    answers = {{20, QString(), QString(), 0}};
+    answers.front().changeover = true;
+    w->btnApplySelection->click();
+    EXPECT_EQ(replacements(), u"1"_s);
+    EXPECT_EQ(booking(101, u"Status"_s), u"A"_s);
+    EXPECT_EQ(booking(101, u"Changeover"_s), u"True"_s);
 }
 
 TEST_F(ContractReturnsTest, AFailureWhileWritingLeavesEverythingAsItWas)
