@@ -222,11 +222,11 @@ TEST_F(ContractReturnsTest, ReturningTheLastLinesFinalisesTheContractToTheirLate
 {
     auto w = opened();
     tick(*w, {101, 102});   // the container follows on its own while not returned only on request
-    answers = {{18, u"ED"_s, QString()}, {19, u"EF"_s, QString()}};
+    answers = {{18, u"EF"_s, QString()}, {19, u"EF"_s, QString()}};
     w->btnApplySelection->click();
-    EXPECT_EQ(audits(19), 1);
-    EXPECT_EQ(audits(20), 1);
-    EXPECT_EQ(costs(*w), (QStringList{u"LATE x1"_s, u"Late Return TRL2 @ 57.50"_s}));
+    EXPECT_EQ(audits(20), 2);
+    // One late-return line for the contract, a remark for each trailer.
+    EXPECT_EQ(costs(*w), (QStringList{u"LATE x2"_s, u"Late Return TRL1 @ 57.50"_s, u"Late Return TRL2 @ 57.50"_s}));
     EXPECT_EQ(booking(103, u"Status"_s), u"A"_s);
     EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE Number = 8"_s), u"A"_s);
     EXPECT_EQ(w->CurrentGroup().dateEnd().date(), QDate(2026, 12, 19));
@@ -391,6 +391,35 @@ TEST_F(ContractReturnsTest, ForcedReadingsAreCheckedAndMoveTheKitMastersMeter)
     EXPECT_EQ(value(u"SELECT NextServiceKM FROM ItemDetailsVehicle WHERE Code = 'KIT1'"_s), u"350"_s);
     EXPECT_EQ(value(u"SELECT MaintenanceDue FROM Item WHERE Code = 'KIT1'"_s), u"True"_s);
     EXPECT_EQ(value(u"SELECT MaintenanceDue FROM Item WHERE Code = 'TRL1'"_s), u"True"_s);
+}
+
+// A bulk line ticked with two trailers, the second a plant item whose reading is outdated and
+// whose readings the user will not enter.
+TEST_F(ContractReturnsTest, DecliningReadingsAtReturnKeepsTheLinesBeforeAndLeavesTheBulkLine)
+{
+    Parameters()->setThisDatabaseManages(2);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('BLK1', 'Props', 'Non-Serial', 0)"_s);
+    insertBooking(100, u"BLK1"_s, u"L"_s, u"1 December 2026"_s, u"31 December 2026"_s, 8);
+    ExecuteCompanySql(u"UPDATE Item SET Type = 'Plant', ForceHourReading = True WHERE Code = 'TRL2'"_s);
+    ExecuteCompanySql(u"INSERT INTO PlantHourReadings (BookingNum, GroupNumber, ItemCode, CustCode, ReadingDate, "_s
+                      u"PlantHour, BillablePlantHour) VALUES (102, 8, 'TRL2', 'C1', #18 December 2026#, 4, 4)"_s);
+    auto w = opened();
+    tick(*w, {100, 101, 102, 103});
+    ASSERT_EQ(w->CurrentGroup().Reservations().Item(1)->ItemCode(), u"BLK1"_s);
+    EXPECT_TRUE(w->IsLineChecked(*w->CurrentGroup().Reservations().Item(1)));
+    answers = {{20, QString(), QString()}, {20, QString(), QString()}};
+    test::prompts().expectMsgBox(u"Outdated Hour Readings Detected for Item 'TRL2'\r\nLast Date Captured:  18/12/2026\r\n"_s
+                                 u"Total Hours on file:  4\r\nAre you sure you want to continue with these readings?"_s)
+        .answer(ui::vbNo);
+    test::prompts().expectMsgBox(u"Would you like to enter Readings now?"_s).answer(ui::vbNo);
+    w->btnApplySelection->click();
+    EXPECT_EQ(captions.size(), 2u);   // the bulk line asks nothing
+    EXPECT_EQ(booking(100, u"Status"_s), u"L"_s);
+    EXPECT_EQ(booking(101, u"Status"_s), u"A"_s);
+    EXPECT_EQ(stock(u"TRL1"_s), u"1 1 0"_s);
+    EXPECT_EQ(booking(102, u"Status"_s), u"L"_s);
+    EXPECT_EQ(stock(u"TRL2"_s), u"0 1 1"_s);
+    EXPECT_EQ(booking(103, u"Status"_s), u"L"_s);
 }
 
 // A cash customer at a cashier branch with 500.00 of deposit held and nothing owed.
