@@ -283,6 +283,34 @@ TEST_F(ContractReturnsTest, TheInvoiceAtDepartureIsPartOfTheClosingWrite)
     EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE Number = 8"_s), u"A"_s);
 }
 
+// The trailers' sub-category insures them at 11.50 a charged day.
+TEST_F(ContractReturnsTest, InsuranceOnlyUnderSupplierPricing)
+{
+    ExecuteCompanySql(u"INSERT INTO ItemSubCategory (ItemCategoryCode, ItemSubCategoryCode, Description, "_s
+                      u"InsuranceRateCode) VALUES (1, 1, 'Box trailers', 'INS')"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate) VALUES "_s
+                      u"('INS', 'Insurance', False, 0, 11.5)"_s);
+    ExecuteCompanySql(u"UPDATE Item SET ItemCategoryCode = 1, ItemSubCategoryCode = 1"_s);
+    const auto insurance = [](int booking) { return value(u"SELECT Insurance FROM Bookings WHERE BookingNumber = "_s +
+                                                          QString::number(booking)); };
+
+    Parameters()->setUseSupplierPricing(false);
+    auto w = opened();
+    tick(*w, {101});
+    answers = {{20, QString(), QString()}};
+    w->btnApplySelection->click();
+    EXPECT_EQ(insurance(101), u"0"_s);
+    EXPECT_TRUE(costs(*w).isEmpty());
+
+    Parameters()->setUseSupplierPricing(true);
+    tick(*w, {102});
+    answers = {{20, QString(), QString()}};
+    w->btnApplySelection->click();
+    EXPECT_EQ(insurance(102), u"11.5"_s);
+    const int days = static_cast<int>(w->CurrentGroup().Reservations().Item(2)->DurationCharged().toDouble());
+    EXPECT_EQ(costs(*w), QStringList{u"INS x"_s + QString::number(days)});
+}
+
 // The first trailer swapped for a third at its return: the replacement is written with the
 // return, or not at all.
 TEST_F(ContractReturnsTest, AChangeOversReplacementIsWrittenWithTheReturnOnly)
