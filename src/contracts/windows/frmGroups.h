@@ -366,11 +366,12 @@ public:
     // The container line returned and the contract finalised; containerTicked when the caller
     // was asked for the container line.
     void ReturnDepositContainer(bool containerTicked);
-    // Until the item actions' dispatch is installed, Apply Selection runs deliver/collect and return.
+    // Until the item actions' dispatch is installed, Apply Selection runs deliver/collect and return
+    // through this (its shift check included); the dispatch replaces it.
     void ApplyReturnSelection();
     struct LineReturn;         // what the return asked for one line
-    DateTime SelectionDate;    // the last return date and time chosen
-    DateTime SelectionTime;
+    DateTime SelectionDate;    // the last date and time an action's date dialog gave (one pair
+    DateTime SelectionTime;    // for the window: the item actions' declare it too)
     DateTime FinaliseDate;     // the date the contract was last finalised to
     bool AutoInvoiceUpdate = false;   // the Update asks nothing once set by the finalisation
     // Runs inside the return's transaction before the contract is stored: tests fail it there.
