@@ -450,6 +450,49 @@ TEST_F(ContractReturnsTest, DecliningReadingsAtReturnKeepsTheLinesBeforeAndLeave
     EXPECT_EQ(booking(103, u"Status"_s), u"L"_s);
 }
 
+// A cash customer at a branch without cashiers, owing 100.00 for the first trailer.
+TEST_F(ContractReturnsTest, ABranchWithoutCashiersConfirmsTheDateAndTakesTheBalanceDue)
+{
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET IsCorporateCustomer = False"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'A', DepartureDate = #15 December 2026# "_s
+                      u"WHERE BookingNumber IN (101, 102)"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 100 WHERE BookingNumber = 101"_s);
+    int payments = 0;
+    const auto savedMoney = contractMoneyWindows().ContractPayment;
+    contractMoneyWindows().ContractPayment = [&](frmGroups&) { ++payments; };
+    auto w = opened();
+
+    answers = {{0, QString(), QString()}};   // the date dialog cancelled
+    test::prompts().expectMsgBox(u"Operation cancelled."_s).withTitle("Quellbay");
+    w->ReturnDepositContainer(true);
+    EXPECT_EQ(captions, std::vector<QString>{u"Finalise Contract"_s});
+    EXPECT_EQ(payments, 0);
+    EXPECT_EQ(booking(103, u"Status"_s), u"L"_s);
+
+    answers = {{15, QString(), QString()}};
+    w->ReturnDepositContainer(true);
+    EXPECT_EQ(payments, 1);
+    EXPECT_EQ(booking(103, u"Status"_s), u"A"_s);
+    EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE Number = 8"_s), u"A"_s);
+    contractMoneyWindows().ContractPayment = savedMoney;
+}
+
+TEST_F(ContractReturnsTest, ANonCashierAtACashierBranchNeedsAnOpenCashierShift)
+{
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET IsCorporateCustomer = False"_s);
+    ExecuteCompanySql(u"UPDATE Branch SET IsCashierBranch = True"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'A' WHERE BookingNumber IN (101, 102)"_s);
+    // Edit says so too, at opening and when the totals are recalculated.
+    test::prompts().expectMsgBox(u"Cashier Shift not open"_s);
+    auto w = opened();
+    test::prompts().expectMsgBox(u"Cashier Shift not open"_s);
+    test::prompts().expectMsgBox(u"Cashier Shift not open"_s).withTitle("Quellbay");
+    w->ReturnDepositContainer(true);
+    EXPECT_TRUE(captions.empty());
+    EXPECT_EQ(booking(103, u"Status"_s), u"L"_s);
+    EXPECT_EQ(value(u"SELECT Status FROM Groups WHERE Number = 8"_s), u"L"_s);
+}
+
 // A cash customer at a cashier branch with 500.00 of deposit held and nothing owed.
 TEST_F(ContractReturnsTest, ACashierAnsweringYesThenNoPaysNothingAndStillFinalises)
 {
