@@ -71,31 +71,6 @@ Currency lineTotal(const clsReservation& line)
     return rounded(line.PricePerItem().toDouble() * line.DurationCharged().toDouble() * line.QtyMain().toDouble());
 }
 
-void addServiceRow(const clsReservation& line, bool nextService)
-{
-    const auto rs = OpenCompanyRecordset(u"SELECT * FROM HygieneServiceHistory WHERE True = False"_s,
-                                         db::CursorType::Static, db::LockType::Optimistic);
-    rs->addNew();
-    rs->setValue(u"ItemCode"_s, line.ItemCode());
-    rs->setValue(u"ServiceDate"_s, nextService ? DateTime() : day(line.ArrivalDate()));
-    rs->setValue(u"ServiceType"_s, nextService ? u"Maint"_s : u"Deliver"_s);
-    rs->setValue(u"ServiceAgent"_s, QString());
-    rs->setValue(u"ServiceAmount"_s, nextService ? Currency() : line.PricePerService());
-    rs->setValue(u"UserID"_s, static_cast<std::int32_t>(CurrentUser()->Id()));
-    rs->setValue(u"BookingNumber"_s, line.BookingNumber());
-    rs->setValue(u"SiteNumber"_s, line.siteNumber());
-    rs->setValue(u"DocumentNumber"_s, QString());
-    rs->setValue(u"OnService"_s, false);
-    rs->setValue(u"ServiceOverDue"_s, false);
-    rs->setValue(u"BranchID"_s, line.BranchID());
-    rs->setValue(u"ContractID"_s, line.ContractID());
-    rs->setValue(u"GroupNumber"_s, line.GroupNumber());
-    rs->setValue(u"ServiceDueDate"_s, nextService ? day(line.NextServiceDate()) : day(line.ArrivalDate()));
-    rs->setValue(u"Instructions"_s, nextService ? QString() : line.ArrivalNotes());
-    rs->setValue(u"IsNextService"_s, nextService);
-    rs->update();
-}
-
 } // namespace
 
 DateTime LatestChangeOverDate(const clsReservation& replaced, const DateTime& endDate)
@@ -236,44 +211,11 @@ Currency GetItemLinePrice(clsReservation& line)
     return result;
 }
 
-void AddHygieneFeeCost(clsGroupReservation& contract, const clsReservation& line, const QString& rateCode)
-{
-    auto rate = std::make_shared<clsRate>();
-    rate->LoadFromId(rateCode);
-    const AddCostPtr cost = ContractCostLineOf(contract, rate);
-    cost->setQtyHGFee(cost->QtyHGFee() + Currency::fromInt(1));
-    cost->setAmount(cost->Amount() + line.PricePerService());
-    bool inclusive = true;
-    cost->setExclHGFee(rounded(Variant(ConvertTaxInclusion(Variant(cost->Amount()), rate->TaxCode(), inclusive)).toDouble()));
-    cost->setTaxAmountHGFee(rounded((cost->Amount() - cost->ExclHGFee()).toDouble()));
-}
-
-std::int32_t FindNextServiceId(std::int32_t bookingNumber, const DateTime& date)
-{
-    const auto rs = OpenCompanyRecordset(u"SELECT ID FROM HygieneServiceHistory WHERE BookingNumber = "_s +
-                                             SqlNumber(bookingNumber) +
-                                             u" AND IsNextService = True AND ServiceDueDate = "_s + SqlDate(date),
-                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    return rs->eof() ? -1 : rs->value(u"ID"_s).toInt32();
-}
-
-void AddDeliveryServiceRow(const clsReservation& line) { addServiceRow(line, false); }
-void AddNextServiceRow(const clsReservation& line) { addServiceRow(line, true); }
-
 QString ScheduleHygieneServices(clsReservation& line, clsItem& item, const clsReservation& replaced,
                                 const ChangeOverChoices& choices)
 {
-    clsItemDetailsVehicle& details = item.Details();
-    details.setIsRecurringMaintenance(true);
-    details.setCurrentKM({});
-    details.setFirstMaintenance({});
-    details.setRecurringMaintenanceValue({});
-    details.setNextServiceKM({});
-    details.setFirstMaintenanceDate(day(choices.nextServiceDate));
-    details.setSchedule(choices.schedule);
-    details.Save(item.Code());
-    line.setNextServiceDate(choices.nextServiceDate);
-    item.setMaintenanceDue(false);
+    RestartHygieneCounters(line, item, choices.nextServiceDate, choices.schedule);
+    item.Details().Save(item.Code());
     ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = False WHERE Code = ?"_s, {item.Code()});
 
     if (choices.pricePerService != line.PricePerService())

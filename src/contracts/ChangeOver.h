@@ -4,6 +4,7 @@
 // the save of a replacement line with its stock count, service schedule and change-over row in
 // one transaction.
 
+#include "contracts/HygieneServices.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -47,13 +48,6 @@ Currency DiscountedInclusivePrice(Currency inclusive, Currency percentage, std::
 QString GetTariffName(const clsItem& item, const clsReservation& line);
 Currency GetTariffLinePrice(clsReservation& line);
 Currency GetItemLinePrice(clsReservation& line);
-
-// The contract's hygiene fee cost line of the charge takes one more service of the line; in
-// memory only.
-void AddHygieneFeeCost(clsGroupReservation& contract, const clsReservation& line, const QString& rateCode);
-std::int32_t FindNextServiceId(std::int32_t bookingNumber, const DateTime& date);
-void AddDeliveryServiceRow(const clsReservation& line);
-void AddNextServiceRow(const clsReservation& line);
 
 // What the on-rent date dialog hands back for a replacement line.
 struct ChangeOverChoices {

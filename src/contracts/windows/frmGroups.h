@@ -490,6 +490,23 @@ public:
     TextBox* txtAgentDescription = nullptr;
     QPushButton* btnSearchAgents = nullptr;
     // ---- end of the kit tab, cancel, site and agent ----
+    // ---- returns: deliver/collect, return, the deposit container return (frmGroups/ContractReturns.cpp, ContractFinalise.cpp) ----
+    void DeliverCollectAction();
+    void ReturnAction();
+    // The container line returned and the contract finalised; containerTicked when the caller
+    // was asked for the container line.
+    void ReturnDepositContainer(bool containerTicked);
+    // Until the item actions' dispatch is installed, Apply Selection runs deliver/collect and return
+    // through this (its shift check included); the dispatch replaces it.
+    void ApplyReturnSelection();
+    struct LineReturn;         // what the return asked for one line
+    DateTime SelectionDate;    // the last date and time an action's date dialog gave (one pair
+    DateTime SelectionTime;    // for the window: the item actions' declare it too)
+    DateTime FinaliseDate;     // the date the contract was last finalised to
+    bool AutoInvoiceUpdate = false;   // the Update asks nothing once set by the finalisation
+    // Runs inside the return's transaction before the contract is stored: tests fail it there.
+    static std::function<void()>& ReturnWriteCheck();
+    // ---- end of returns ----
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -601,6 +618,14 @@ private:
     KitFailureList m_kitFailures;
     std::array<KitRow, KitPageRows> m_kitRows{};
     // ---- end of the kit tab, cancel, site and agent ----
+    // ---- returns ----
+    enum class ReturnStop { None, Cancelled, Readings };
+    bool readingsBeforeReturn();
+    ReturnStop askLineReturn(const std::shared_ptr<clsReservation>& line, LineReturn& out, QString& message);
+    bool readingsAtReturn(const clsReservation& line, const DateTime& returnDate);
+    bool writeReturns(std::vector<LineReturn>& returns);
+    void showAsStored();
+    // ---- end of returns ----
 };
 
 // The window's openers for the toolbar, the booking chart and the customer window.

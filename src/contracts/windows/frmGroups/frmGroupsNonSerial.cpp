@@ -188,8 +188,9 @@ void frmGroups::btnReturnLCHV_Click()
     btnDeleteLCHV->setVisible(m_bulkIssues->Count() > 0);
     // A return may have raised fees.
     fgAddCosts->Refresh();
-    // The deposit container's return belongs to the contract's returns, not built yet: with
-    // ReturnContainerIfSelect off and every other line returned it would run here.
+    // ---- returns: the last bulk quantity back finalises the contract, unless only on request ----
+    if (m_group->IsContainerValidForReturn())
+        ReturnDepositContainer(false);
 }
 
 void frmGroups::btnDeleteLCHV_Click()

@@ -1,0 +1,34 @@
+#pragma once
+// The fees an item action puts on the contract's own cost lines, not on its booking lines: late
+// return, replacement and repair fees, a charge by quantity (the insurance charge per charged
+// day), the per-visit fee of a hygiene line and remark lines. One cost line per charge, found by
+// its code; every remark is a line of its own. In memory only: the contract's save writes them.
+
+#include "platform/types/Currency.h"
+
+#include <QString>
+
+namespace qb {
+
+class collGroupAddCosts;
+class clsReservation;
+
+// The late-return charge of the point-of-sale settings: one more, at its inclusive rate.
+void AddLateReturnFee(collGroupAddCosts& costs);
+// The replacement charge: the line's replaced quantity and its replacement fee.
+void AddReplacementFee(collGroupAddCosts& costs, const clsReservation& line);
+// The repair charge: one more, at the line's repair fee.
+void AddRepairFee(collGroupAddCosts& costs, const clsReservation& line);
+// The charge of the code by a quantity; gives its inclusive rate, also for a quantity of 0,
+// which changes no line.
+Currency AddContractCharge(collGroupAddCosts& costs, Currency quantity, const QString& rateCode);
+// One service more (or less) at the line's price per service on the charge of the code.
+void AddHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode);
+void RemoveHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode);
+// A remark line of its own.
+void AddCostRemark(collGroupAddCosts& costs, const QString& text);
+// The three return-fee charges are set in the point-of-sale settings, and the late-return and
+// replacement charges exist with a description.
+bool HasReturnFeeRates();
+
+} // namespace qb
