@@ -528,4 +528,6 @@ QString NextCustomerInvoiceNumber(const clsParameters& parameters)
     return freeNumber(parameters, Series::CustomerInvoice);
 }
 
+QString NextCreditNoteNumber(const clsParameters& parameters) { return freeNumber(parameters, Series::CreditNote); }
+
 } // namespace qb

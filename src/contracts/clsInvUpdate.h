@@ -71,6 +71,8 @@ class clsParameters;
 // transaction from the refreshed parameters: the series' value, stepped past numbers History
 // holds already. An empty series raises an Error: no document is written without a number.
 QString NextCustomerInvoiceNumber(const clsParameters& parameters);
+// The same for the next credit note (NextCNNum).
+QString NextCreditNoteNumber(const clsParameters& parameters);
 
 class clsUnupdater {
 public:
