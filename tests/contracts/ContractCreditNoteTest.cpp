@@ -472,6 +472,39 @@ TEST_F(CreditNoteSaveTest, RefundAtTheTillAndAFailureAfterItLeavesNothing)
     EXPECT_EQ(text(u"SELECT PaymentType FROM TransactionHeader WHERE TransactionType = 19"_s), u"6"_s);
 }
 
+TEST_F(ContractCreditNoteTest, TheResultOnTheContract)
+{
+    ExecuteCompanySql(u"UPDATE Groups SET CNNumber = 'CN000001', CNAmount = -50 WHERE [Number] = 200"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ReceiptTotal = 500 WHERE BookingNumber = 2001"_s);
+    struct Case {
+        bool refundDue, move;
+        double receipts, cnRefund;
+    };
+    for (const Case c : {Case{false, false, 300, 200}, Case{true, false, 500, 0}, Case{false, true, 500, 0}}) {
+        auto g = contract();
+        ContractCreditNoteResult r;
+        r.CNNumber = u"CN000002"_s;
+        r.CNAmount = cur(-300);
+        r.CNDate = DateTime::fromDate(QDate(2024, 3, 20));
+        r.CNIsRefundDue = c.refundDue;
+        r.MoveContract = c.move;
+        r.CNRefundAmount = cur(200);
+        ApplyContractCreditNote(*g, r);
+        EXPECT_EQ(g->CNNumber(), u"CN000001, CN000002"_s);
+        EXPECT_EQ(g->CNAmount(), cur(-350));
+        EXPECT_EQ(g->CNIsRefundDue(), c.refundDue);
+        EXPECT_EQ(g->GetReceiptTotal(), cur(c.receipts));
+        EXPECT_EQ(g->GetCNRefundTotal(), cur(c.cnRefund));
+    }
+    // The list of numbers keeps its first 100 characters.
+    auto g = contract();
+    g->setCNNumber(QString(98, u'9'));
+    ContractCreditNoteResult r;
+    r.CNNumber = u"CN000003"_s;
+    ApplyContractCreditNote(*g, r);
+    EXPECT_EQ(g->CNNumber().size(), 100);
+}
+
 TEST_F(ContractCreditNoteTest, LinkedReceiptsOnceSortedAndEscaped)
 {
     const auto receipt = [](const char* number, int type, double amount, const char* invoice, const char* name,

@@ -239,6 +239,24 @@ RefundAtTillPlan PlanRefundAtTill(Currency refundFigure, Currency depositPaid, C
     return plan;
 }
 
+void ApplyContractCreditNote(clsGroupReservation& g, const ContractCreditNoteResult& r)
+{
+    QString numbers = g.CNNumber().trimmed();
+    numbers = numbers.isEmpty() ? r.CNNumber : numbers + u", "_s + r.CNNumber;
+    g.setCNNumber(numbers.left(100));
+    g.setCNAmount(g.CNAmount() + r.CNAmount);
+    g.setCNDate(r.CNDate);
+    g.setCNIsRefundDue(r.CNIsRefundDue);
+    if (r.MoveContract || r.CNIsRefundDue || r.CNRefundAmount == Currency())
+        return;
+    for (const collReservations::ReservationPtr& line : g.Reservations())
+        if (line->ItemCode().startsWith(u"ZGR"_s, Qt::CaseSensitive)) {
+            line->setCNRefundAmount(line->CNRefundAmount() + r.CNRefundAmount);
+            line->setReceiptTotal(line->ReceiptTotal() - r.CNRefundAmount);
+            return;
+        }
+}
+
 ContractCreditNote::ContractCreditNote(clsGroupReservation& contract) : m_contract(contract), m_rows(1) {}
 
 std::int32_t ContractCreditNote::FindContractInvoiceId() const

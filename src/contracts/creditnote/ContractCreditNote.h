@@ -142,6 +142,24 @@ struct CreditNoteTotals {
     bool refreshed = false;         // an allocation has been made since opening
 };
 
+// What an accepted credit note hands back to the contract window.
+struct ContractCreditNoteResult {
+    QString CNNumber;
+    Currency CNAmount;
+    DateTime CNDate;
+    bool CNIsRefundDue = false;
+    bool MoveContract = false;
+    Currency CNRefundAmount;
+    bool NewContractEnd = false;
+    QDate ContractEnd;
+};
+
+// The contract's credit-note fields after an accepted credit note: the number appended (", "
+// between numbers, cut to 100 characters), the amount added, the date and the refund-due flag
+// replaced; a refund paid at the till (not left to a cashier, no move) goes on the deposit
+// container line's credit-note refund and off its receipts. The contract is not saved here.
+void ApplyContractCreditNote(clsGroupReservation& contract, const ContractCreditNoteResult& result);
+
 class ContractCreditNote {
 public:
     explicit ContractCreditNote(clsGroupReservation& contract);

@@ -358,14 +358,16 @@ void frmContractCreditNote::fillPrinters(QComboBox& box, int workstationPrinter)
     box.setCurrentIndex(1);
 }
 
-void frmContractCreditNote::Form_Load()
+bool frmContractCreditNote::Form_Load()
 {
     try {
         load();
+        return true;
     } catch (const Error& e) {
         showError(e);
         CancelTrans = true;
         btnAccept->setEnabled(false);
+        return false;
     }
 }
 
@@ -935,7 +937,8 @@ std::optional<ContractCreditNoteResult> ShowContractCreditNote(clsGroupReservati
     }
     frmContractCreditNote window(parent);
     window.setContractToCreditNote(contract);
-    window.Form_Load();
+    if (!window.Form_Load())
+        return std::nullopt;
     showModal(window);
     if (window.CancelTrans)
         return std::nullopt;

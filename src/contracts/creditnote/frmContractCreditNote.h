@@ -45,7 +45,8 @@ public:
     bool MoveContract() const;
 
     // The opening; a failure shows the system's message and leaves CancelTrans True.
-    void Form_Load();
+    // False when the opening failed (the message was shown).
+    bool Form_Load();
     void Form_Activate();
 
     void btnNext_Click();
@@ -118,17 +119,8 @@ private:
 };
 
 // The contract window's "Credit Note": the reprint window first, then the branch and shift
-// checks, then the credit note. Empty when nothing was accepted.
-struct ContractCreditNoteResult {
-    QString CNNumber;
-    Currency CNAmount;
-    DateTime CNDate;
-    bool CNIsRefundDue = false;
-    bool MoveContract = false;
-    Currency CNRefundAmount;
-    bool NewContractEnd = false;
-    QDate ContractEnd;
-};
+// checks, then the credit note. Empty when nothing was accepted; the caller then applies the
+// result (ApplyContractCreditNote), moves the contract or its end when asked, and saves it.
 std::optional<ContractCreditNoteResult> ShowContractCreditNote(clsGroupReservation& contract, QWidget* parent = nullptr);
 
 } // namespace qb
