@@ -376,6 +376,7 @@ void frmContractCreditNote::load()
     if (!m_contract)
         throw Error(err::ObjectRequired, u"Object required"_s);
     clsGroupReservation& g = *m_contract;
+    Form_Activate();
     m_savedId = 0;
     btnReprint->hide();
     fillPrinters(*cboReportPrinter, 0);

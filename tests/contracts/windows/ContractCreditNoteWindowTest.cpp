@@ -3,6 +3,7 @@
 #include "contracts/CreditNoteFixture.h"
 #include "contracts/creditnote/frmReprintCN.h"
 #include "controls/ListView.h"
+#include "core/clsPOSParameter.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -168,6 +169,41 @@ TEST_F(ContractCreditNoteWindowTest, ARefusedSaveKeepsTheWindowUsable)
     test::prompts().expectMsgBox("All changes will be lost. Would you like to proceed?").answer(ui::vbYes);
     w.btnCancel_Click();
     EXPECT_TRUE(w.CancelTrans);
+}
+
+TEST_F(ContractCreditNoteWindowTest, TheDateLockAndTheEndDateOfAMonthlyContract)
+{
+    document(14, {{"HIRE", 1, 300}});
+    ExecuteCompanySql(u"UPDATE Groups SET MonthlyBilled = True WHERE [Number] = 200"_s);
+    // A later closed volume of the same contract.
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, DateStart, DateEnd, ClientCode, ContractID) VALUES "
+                      u"(201, 'R', #1 April 2024#, #30 April 2024#, 'C1', 50)"_s);
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    POSParameter()->setLockContractCNDate(true);
+    auto g = contract();
+    frmContractCreditNote w;
+    w.setContractToCreditNote(*g);
+    w.Form_Load();
+    POSParameter().reset();
+    EXPECT_FALSE(w.dpPaymentDate->isEnabled());
+    EXPECT_EQ(w.dpPaymentDate->date(), QDate(2024, 3, 20));
+    EXPECT_FALSE(w.frameContractEnd->isHidden());
+    EXPECT_TRUE(w.dpContractEnd->isHidden());
+    EXPECT_EQ(w.dpContractEnd->minimumDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(w.dpContractEnd->maximumDate(), QDate(2024, 3, 31));
+    w.chkNewContractEnd->setChecked(true);
+    EXPECT_FALSE(w.dpContractEnd->isHidden());
+    w.dpContractEnd->setDate(QDate(2024, 3, 25));
+    type(*w.txtAllocation[0], u"100"_s, [&] { w.txtAllocation_Change(0); });
+    test::prompts().expectMsgBox("Contract End Date can only be changed on last closed Volume");
+    w.btnAccept_Click();
+    EXPECT_FALSE(w.NewContractEnd);
+    // The refusal does not stay with the window: without the end date the credit note goes through.
+    w.chkNewContractEnd->setChecked(false);
+    test::prompts().expectMsgBox("Would you like to proceed with the Credit Note processing?").answer(ui::vbYes);
+    w.btnAccept_Click();
+    EXPECT_FALSE(w.CancelTrans);
+    EXPECT_FALSE(w.NewContractEnd);
 }
 
 TEST_F(ContractCreditNoteWindowTest, ACorporateCustomerWithReceiptsOpensLocked)
