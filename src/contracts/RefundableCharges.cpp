@@ -56,9 +56,7 @@ void hide(report::DataReport& r, std::initializer_list<const char16_t*> names)
 // The reprint's fax label has a blank after the colon.
 void fillHeader(report::DataReport& r, const QString& faxCaption, bool tallHeader)
 {
-    FillReceiptCompanyLines(r, faxCaption, u"VAT :"_s);
-    r.Sections(u"ReportHeader"_s).height = tallHeader ? 3435 : 3060;
-    r.object(u"Line1"_s).top = tallHeader ? 3370 : 2966;
+    FillRefundableSlipHeader(r, faxCaption, u"VAT :"_s, tallHeader);
 }
 
 void bindDetail(report::DataReport& r, const QString& qty, const QString& desc, const QString& tax, const QString& price)
@@ -72,6 +70,58 @@ void bindDetail(report::DataReport& r, const QString& qty, const QString& desc, 
 bool selfStorage() { return BusinessType() == business::SelfStorage; }
 
 } // namespace
+
+void FillRefundableSlipHeader(report::DataReport& r, const QString& faxCaption, const QString& taxCaption,
+                              bool tallHeader)
+{
+    FillReceiptCompanyLines(r, faxCaption, taxCaption);
+    r.Sections(u"ReportHeader"_s).height = tallHeader ? 3435 : 3060;
+    r.object(u"Line1"_s).top = tallHeader ? 3370 : 2966;
+}
+
+std::shared_ptr<collTransactionLines> RefundableChargeInvoiceLines(AddCostCollection& charges)
+{
+    auto lines = std::make_shared<collTransactionLines>();
+    const QString store = user().MultiStoreCode().isEmpty() ? u"001"_s : user().MultiStoreCode();
+    for (std::int16_t i = 0; i < charges.Count(); ++i)
+        if (auto line = AddCostInvoiceLine(charges.Item(i), store))
+            lines->AddLine(std::move(line));
+    return lines;
+}
+
+DateTime RefundableChargesInvoiceDate(const DateTime& start, const DateTime& end)
+{
+    switch (parameters().ChargesUpdateMethod()) {
+    case 0:
+        return DateTime::fromDate(clock::today());
+    case 1:
+        return start;
+    default:
+        return end;
+    }
+}
+
+QString SaveRefundableChargeRefund(Currency remaining, const QString& customer, std::int32_t bookingNumber,
+                                   std::int32_t groupNumber)
+{
+    clsTransaction refund;
+    refund.setStatus(false);
+    refund.setPrice1(-remaining);
+    refund.setTransactionType(11);
+    refund.setPaymentType(0);
+    refund.setTaxAmount(Currency());
+    refund.setCashAmount(refund.Price1());
+    refund.setCustCode(customer);
+    refund.setBookingNum(bookingNumber);
+    refund.setGroupNum(groupNumber);
+    refund.setShiftNumber(CurrentShiftNumber());
+    refund.setServiceChargeAmount(Currency());
+    refund.setMultiStoreCode(user().MultiStoreCode());
+    refund.setBranchID(user().BranchID());
+    AssignDocumentNumber(refund);
+    SavePOSTransaction(refund);
+    return refund.DocumentNum();
+}
 
 RefundableCharges::RefundableCharges(std::int32_t bookingNumber)
     : m_booking(std::make_shared<clsReservation>()), m_charges(std::make_shared<collResRefundCharges>())
@@ -87,45 +137,18 @@ Currency RefundableCharges::DamagesTotal() const { return m_charges->TotalInc();
 
 DateTime RefundableCharges::GetChargesInvoiceDate() const
 {
-    switch (parameters().ChargesUpdateMethod()) {
-    case 0:
-        return DateTime::fromDate(clock::today());
-    case 1:
-        return m_booking->ArrivalDate();
-    default:
-        return m_booking->DepartureDate();
-    }
+    return RefundableChargesInvoiceDate(m_booking->ArrivalDate(), m_booking->DepartureDate());
 }
 
 std::shared_ptr<collTransactionLines> RefundableCharges::GetRefundInvoiceLines() const
 {
-    auto lines = std::make_shared<collTransactionLines>();
-    const QString store = user().MultiStoreCode().isEmpty() ? u"001"_s : user().MultiStoreCode();
-    for (std::int16_t i = 0; i < m_charges->Count(); ++i)
-        if (auto line = AddCostInvoiceLine(m_charges->Item(i), store))
-            lines->AddLine(std::move(line));
-    return lines;
+    return RefundableChargeInvoiceLines(*m_charges);
 }
 
 QString RefundableCharges::saveCashRefund(Currency remaining)
 {
-    clsTransaction refund;
-    refund.setStatus(false);
-    refund.setPrice1(-remaining);
-    refund.setTransactionType(11);
-    refund.setPaymentType(0);
-    refund.setTaxAmount(Currency());
-    refund.setCashAmount(refund.Price1());
-    refund.setCustCode(m_booking->ClientCode());
-    refund.setBookingNum(m_booking->BookingNumber());
-    refund.setGroupNum(m_booking->GroupNumber());
-    refund.setShiftNumber(CurrentShiftNumber());
-    refund.setServiceChargeAmount(Currency());
-    refund.setMultiStoreCode(user().MultiStoreCode());
-    refund.setBranchID(user().BranchID());
-    AssignDocumentNumber(refund);
-    SavePOSTransaction(refund);
-    return refund.DocumentNum();
+    return SaveRefundableChargeRefund(remaining, m_booking->ClientCode(), m_booking->BookingNumber(),
+                                      m_booking->GroupNumber());
 }
 
 void RefundableCharges::Update(bool cash)
@@ -135,9 +158,8 @@ void RefundableCharges::Update(bool cash)
     const Currency remaining = RemainingAmount();
     const QString invNumBefore = b.RefundableChargesInvNum(), municipalBefore = b.MunicipalInvNum();
     const bool settledBefore = b.RefundableChargesUpdated();
-    std::vector<std::int32_t> idsBefore;
-    for (const AddCostPtr& line : *m_charges)
-        idsBefore.push_back(line->Id());
+    // The lines as loaded: a rollback puts removed lines back and new ones to be inserted again.
+    const AddCostCollection::SavePoint linesBefore = m_charges->savePoint();
     QString invoice, refundNumber;
     try {
         db::TransactionGuard guard(CompanyConnection());
@@ -205,9 +227,7 @@ void RefundableCharges::Update(bool cash)
         b.setRefundableChargesInvNum(invNumBefore);
         b.setMunicipalInvNum(municipalBefore);
         b.setRefundableChargesUpdated(settledBefore);
-        std::size_t i = 0;
-        for (const AddCostPtr& line : *m_charges)
-            line->setId(i < idsBefore.size() ? idsBefore[i++] : 0);
+        m_charges->restore(linesBefore);
         if (Parameters())
             Parameters()->Refresh();
         throw;

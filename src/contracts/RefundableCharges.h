@@ -8,6 +8,7 @@
 #include "bookings/clsReservation.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "platform/report/DataReport.h"
 
 #include <QString>
 
@@ -16,7 +17,21 @@
 
 namespace qb {
 
+class AddCostCollection;
 class collTransactionLines;
+
+// What a booking's and a contract's settlement share.
+// The invoice lines of the charge lines: the ordinary and program-added lines, on the user's store
+// ("001" when the user has none).
+std::shared_ptr<collTransactionLines> RefundableChargeInvoiceLines(AddCostCollection& charges);
+// By the company's ChargesUpdateMethod: 0 today, 1 the start, else the end.
+DateTime RefundableChargesInvoiceDate(const DateTime& start, const DateTime& end);
+// The numbered "Refundable Charge" cash refund of what remains; its document number.
+QString SaveRefundableChargeRefund(Currency remaining, const QString& customer, std::int32_t bookingNumber,
+                                   std::int32_t groupNumber);
+// The till slip's company lines and its header band: tall (3435 twips) for a slip with a title.
+void FillRefundableSlipHeader(report::DataReport& report, const QString& faxCaption, const QString& taxCaption,
+                              bool tallHeader);
 
 class RefundableCharges {
 public:

@@ -532,5 +532,6 @@ QString NextSupplierInvoiceNumber(const clsParameters& parameters)
 {
     return freeNumber(parameters, Series::SupplierInvoice);
 }
+QString NextCreditNoteNumber(const clsParameters& parameters) { return freeNumber(parameters, Series::CreditNote); }
 
 } // namespace qb

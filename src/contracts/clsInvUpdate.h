@@ -73,6 +73,8 @@ class clsParameters;
 QString NextCustomerInvoiceNumber(const clsParameters& parameters);
 // The same for the next supplier invoice, stepped past numbers SupplierHistory holds.
 QString NextSupplierInvoiceNumber(const clsParameters& parameters);
+// The same for the next credit note (NextCNNum).
+QString NextCreditNoteNumber(const clsParameters& parameters);
 
 class clsUnupdater {
 public:

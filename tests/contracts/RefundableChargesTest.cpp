@@ -87,6 +87,20 @@ TEST_F(RefundableChargesTest, AFailureLeavesNothingAndTheNumberUnadvanced)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 2);
 }
 
+TEST_F(RefundableChargesTest, ARolledBackSettlementKeepsTheRemovedLineForTheRetry)
+{
+    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON InvoiceHistory "
+                                       u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    RefundableCharges s(500);
+    s.Charges()->Remove(1);
+    EXPECT_THROW(s.Update(false), Error);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationRefundableCharges"_s), 2);
+    CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
+    s.Update(false);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationRefundableCharges WHERE Type = 1"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationRefundableCharges"_s), 1);
+}
+
 TEST_F(RefundableChargesTest, TwoWorkstationsSettleOneBookingOnce)
 {
     RefundableCharges first(500), second(500);

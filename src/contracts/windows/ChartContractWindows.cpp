@@ -12,6 +12,7 @@
 #include "contracts/windows/frmReportAgencyStatus.h"
 #include "contracts/windows/frmGroupArrivalsList.h"
 #include "contracts/windows/frmResRefundableCharges.h"
+#include "contracts/creditnote/frmGroupRefundableCharges.h"
 #include "contracts/windows/frmContractManager.h"
 #include "contracts/windows/frmCrossHireMatrices.h"
 #include "contracts/windows/frmDepositInterestManager.h"
@@ -62,6 +63,10 @@ void InstallChartContractWindows()
     InstallContractDocumentOpener();
     // The bar menu's contract windows.
     w.RefundableCharges = OpenRefundableCharges;
+    // A contract's departure settles its refundable charges in the contract's own window.
+    contractMoneyWindows().RefundableCharges = [](frmGroups& window) {
+        OpenGroupRefundableCharges(window.CurrentGroup(), &window);
+    };
     // The chart knows the booking only: the dialog takes the line's own contract and end.
     w.ChangeOver = [](std::int32_t bookingNumber) {
         return ShowChangeOver(nullptr, DateTime(), DateTime(), bookingNumber).replaced;

@@ -51,6 +51,7 @@ class frmSelectItemListView;
 class frmSelectListView;
 struct ContractLineHeader;
 struct ContractPricingOptions;
+struct ContractCreditNoteResult;
 struct BillingRefusal;
 enum class BillingKind;
 struct DateChange;
@@ -75,24 +76,10 @@ ContractMoneyWindows& contractMoneyWindows();
 // ---- end of money windows ----
 
 // ---- crediting: the credit-note windows, built with the contract credit notes ----
-// What the credit-note window gives back; CancelTrans when no credit note was raised.
-struct ContractCreditNoteOutcome {
-    bool CancelTrans = true;
-    QString CNNumber;
-    Currency CNAmount;
-    DateTime CNDate;
-    bool CNIsRefundDue = false;
-    Currency CNRefundAmount;
-    bool MoveContract = false;
-    bool NewContractEnd = false;
-    DateTime ContractEnd;
-};
 struct ContractCreditNoteWindows {
-    // frmReprintCN: true when the user chooses to create a credit note, false on "Close".
-    std::function<bool(frmGroups&)> ReprintList;
-    // frmContractCreditNote with ContractToCreditNote set to the contract. While it is not
-    // installed "Credit Note" is not offered.
-    std::function<ContractCreditNoteOutcome(frmGroups&, clsGroupReservation&)> CreditNote;
+    // The reprint list, the branch and shift checks and frmContractCreditNote for the contract;
+    // nothing when no credit note was raised. While it is empty "Credit Note" is not offered.
+    std::function<std::optional<ContractCreditNoteResult>(frmGroups&, clsGroupReservation&)> CreditNote;
 };
 ContractCreditNoteWindows& contractCreditNoteWindows();
 // ---- end of credit-note windows ----

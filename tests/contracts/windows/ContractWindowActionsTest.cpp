@@ -185,8 +185,12 @@ TEST_F(ContractWindowActionsTest, TheStatesReachTheControls)
     w->RefreshContractView();
     EXPECT_FALSE(w->btnEdit->isEnabled());
     // "Credit Note" needs its window.
+    EXPECT_FALSE(w->btnUnupdate->isHidden());
+    const auto installed = contractCreditNoteWindows().CreditNote;
+    contractCreditNoteWindows().CreditNote = nullptr;
+    w->RefreshContractView();
     EXPECT_TRUE(w->btnUnupdate->isHidden());
-    contractCreditNoteWindows().CreditNote = [](frmGroups&, clsGroupReservation&) { return ContractCreditNoteOutcome{}; };
+    contractCreditNoteWindows().CreditNote = installed;
     w->RefreshContractView();
     EXPECT_FALSE(w->btnUnupdate->isHidden());
     EXPECT_FALSE(w->btnReportInvoice->isHidden());

@@ -11,6 +11,8 @@
 #include "contracts/SubhireSupplierDocuments.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
+#include "contracts/creditnote/ContractCreditNote.h"
+#include "contracts/creditnote/frmContractCreditNote.h"
 #include "contracts/windows/WindowParts.h"
 #include "controls/TextBox.h"
 #include "core/AccountingWorkstation.h"
@@ -48,7 +50,16 @@ namespace {
 
 constexpr std::int32_t CounterStaffRight = 17;
 
-const globals::ResetRegistrar reset([] { contractCreditNoteWindows() = {}; });
+ContractCreditNoteWindows installedCreditNoteWindows()
+{
+    ContractCreditNoteWindows windows;
+    windows.CreditNote = [](frmGroups& owner, clsGroupReservation& contract) {
+        return ShowContractCreditNote(contract, &owner);
+    };
+    return windows;
+}
+
+const globals::ResetRegistrar reset([] { contractCreditNoteWindows() = installedCreditNoteWindows(); });
 
 QString updateWord() { return CaptionWord(&clsCaptions::UpdateCaption, u"Update"_s).toLower(); }
 
@@ -81,7 +92,7 @@ struct Hourglass {
 
 ContractCreditNoteWindows& contractCreditNoteWindows()
 {
-    static ContractCreditNoteWindows windows;
+    static ContractCreditNoteWindows windows = installedCreditNoteWindows();
     return windows;
 }
 
@@ -233,30 +244,22 @@ void frmGroups::btnUnupdate_Click()
     const ContractCreditNoteWindows& windows = contractCreditNoteWindows();
     if (!windows.CreditNote)
         return;
-    if (windows.ReprintList && !windows.ReprintList(*this))
-        return;
     clsGroupReservation& g = *m_group;
     ensureTaxTable();
-    if (!IsUserBranch(g.BranchID(), false))
+    // The reprint list and the branch and shift checks come with the window.
+    const std::optional<ContractCreditNoteResult> accepted = windows.CreditNote(*this, g);
+    if (!accepted)
         return;
-    if (!userShiftOpen())
-        return;
-    const ContractCreditNoteOutcome cn = windows.CreditNote(*this, g);
-    if (cn.CancelTrans)
-        return;
+    const ContractCreditNoteResult& cn = *accepted;
 
-    g.setCNNumber(JoinCreditNoteNumbers(g.CNNumber(), cn.CNNumber));
-    g.setCNAmount(g.CNAmount() + cn.CNAmount);
+    ApplyContractCreditNote(g, cn);
     txtCNNumber->setText(JoinShownCreditNoteNumbers(txtCNNumber->text(), cn.CNNumber));
     txtCNAmount->setText(g.CNAmount().toFixed(2));
-    g.setCNDate(cn.CNDate);
-    g.setCNIsRefundDue(cn.CNIsRefundDue);
     const bool refundDue = g.CNIsRefundDue() && CurrentUser() && CurrentUser()->IsCashier();
     m_states.enable(u"btnPOSRefundDue"_s, refundDue);
     btnPOSRefundDue->setEnabled(refundDue);
 
     if (!cn.MoveContract) {
-        CarryCreditNoteRefund(g, cn.CNIsRefundDue, cn.CNRefundAmount);
         bool newEnd = false;
         if (cn.NewContractEnd) {
             if (LastClosedVolume(g.ContractID()) != g.Number())
@@ -270,14 +273,14 @@ void frmGroups::btnUnupdate_Click()
         if (newEnd) {
             CloseNewestOnRentVolume(g.ContractID());
             for (const collReservations::ReservationPtr& line : g.Reservations())
-                line->setDepartureDate(cn.ContractEnd);
+                line->setDepartureDate(DateTime::fromDate(cn.ContractEnd));
         }
         g.Save();
         guard.commit();
         if (newEnd) {
             const QSignalBlocker quiet(dpEndDate);
-            dpEndDate->setDate(cn.ContractEnd.date());
-            txtEndDate->setText(Variant(DateTime::fromDate(cn.ContractEnd.date())).toString());
+            dpEndDate->setDate(cn.ContractEnd);
+            txtEndDate->setText(Variant(DateTime::fromDate(cn.ContractEnd)).toString());
         }
     } else {
         g.Save();

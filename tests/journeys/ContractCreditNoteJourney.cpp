@@ -1,0 +1,167 @@
+// A credit note against a contract's invoice, as the counter drives it: the contract window's
+// "Credit Note" shows the earlier credit notes first, then the invoice lines; the user gives back
+// part of the delivery charge, the customer had paid in full, so the difference is paid out at the
+// till with its refund receipt and the credit note is printed on screen. The contract window's
+// button is wired by its own change, so the journey opens the credit note through the same opener
+// the button calls; the invoiced contract is seeded as records, since no built window invoices one
+// yet.
+
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+
+#include "contracts/clsGroupReservation.h"
+#include "contracts/creditnote/frmContractCreditNote.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modPOS.h"
+#include "platform/system/Regional.h"
+#include "support/ScriptedPromptsFixture.h"
+#include "transactions/clsTransaction.h"
+#include "transactions/clsTransactionLine.h"
+#include "transactions/modPOS.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace qb::journey {
+namespace {
+
+// Contract 1 of anna's branch, returned, invoiced at 1,000.00 (the delivery charge) and paid in
+// full through its deposit container line.
+void seedInvoicedContract()
+{
+    const QString from = SqlDate(DateTime::fromDate(clock::today().addDays(-7)));
+    const QString to = SqlDate(DateTime::fromDate(clock::today()));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Address1) VALUES ('KAYA01', "
+                                     "'Kaya Builders', '4 Loop Road')"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerAccount (Code, Balance) VALUES ('KAYA01', 0)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code, Description, TaxCode) VALUES ('ZGR00001', "
+                                     "'Deposit Container', 0)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Description, Status, DateStart, DateEnd, ClientCode, "
+                                     "ClientDescription, BranchID, ContractID, BookingContainer, InvoiceNum) "
+                                     "SELECT 1, 'Kaya site', 'R', ") +
+                      from + QStringLiteral(", ") + to +
+                      QStringLiteral(", 'KAYA01', 'Kaya Builders', BranchID, 7, 2, 'INV000001' FROM Users WHERE "
+                                     "UserName = 'anna'"));
+    for (const auto& [number, item] : {std::pair{1, "TRL1"}, std::pair{2, "ZGR00001"}})
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, PricePerItem, Status, "
+                                         "ClientCode, ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, "
+                                         "DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
+                                         "WebCreationTimeStamp, GroupNumber, QtyTotal, TaxCode, InvoiceNum) VALUES (") +
+                          SqlNumber(number) + QStringLiteral(", '") + QString::fromLatin1(item) +
+                          QStringLiteral("', 0, 0, 'R', 'KAYA01', 'Kaya Builders', ") + from +
+                          QStringLiteral(", #08:00:00#, ") + to + QStringLiteral(", #17:00:00#, ") + from +
+                          QStringLiteral(", True, 7, ") + from + QStringLiteral(", 1, 1, 0, 'INV000001')"));
+    ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET ReceiptTotal = 1000 WHERE BookingNumber = 2"));
+    ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCNNum = 'CN000001'"));
+    Parameters()->Refresh();
+
+    clsTransaction invoice;
+    invoice.setStatus(false);
+    invoice.setTransactionType(14);
+    invoice.setPaymentType(5);
+    invoice.setGroupNum(1);
+    invoice.setCustCode(QStringLiteral("KAYA01"));
+    invoice.setDocumentNum(QStringLiteral("INV000001"));
+    invoice.setShiftNumber(QStringLiteral("SFT00001"));
+    auto lines = std::make_shared<collTransactionLines>();
+    auto line = std::make_shared<clsTransactionLine>();
+    line->setRate(GetRateByCode(QStringLiteral("DEL")));
+    line->setQty(Currency::fromInt(1));
+    line->setInclAmount(Currency::fromInt(1000));
+    line->setTaxPerc(Currency::fromInt(15));
+    line->setTaxCode(1);
+    lines->AddLine(line);
+    invoice.setLines(lines);
+    invoice.setPrice1(invoice.GetInclTotal());
+    SavePOSTransaction(invoice);
+}
+
+TEST(Journeys, ContractCreditNoteWithARefundAtTheTill)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("contract-credit-note"));
+    auto& prompts = test::prompts();
+    std::unique_ptr<clsGroupReservation> contract;
+    std::optional<ContractCreditNoteResult> result;
+
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    j.inMain(QStringLiteral("the invoiced contract"), [&](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
+                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        seedInvoicedContract();
+        contract = std::make_unique<clsGroupReservation>();
+        contract->setNumber(1);
+        // What the contract window's "Credit Note" button runs.
+        result = ShowContractCreditNote(*contract, &w);
+    });
+    j.when(QStringLiteral("frmReprintCN"), QStringLiteral("earlier credit notes"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("lvCreditNote")).isEmpty());
+        j.screenshot(w, QStringLiteral("none yet"));
+        j.click(w, QStringLiteral("Create Credit Note"));
+    });
+    j.when(QStringLiteral("frmContractCreditNote"), QStringLiteral("the invoice lines"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCustomerDescription"))),
+                  QStringLiteral("C A S H KAYA01 - Kaya Builders"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lbRateCode_0"))), QStringLiteral("DEL"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblInvoiceTotal"))), QStringLiteral("1000.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDue"))), QStringLiteral("0.00"));
+        j.screenshot(w, QStringLiteral("opened"));
+        j.typeInto(j.find(w, QStringLiteral("txtAllocation_0")), QStringLiteral("250"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblNewTotal_0"))), QStringLiteral("750.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNIncl"))), QStringLiteral("250.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRefundH"))), QStringLiteral("Cash Refund Due"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRefund"))), QStringLiteral("-250.00"));
+        j.choose(j.find(w, QStringLiteral("cboReportPrinter")), QStringLiteral("Screen Print"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("250 given back"));
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the Credit Note processing?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund receipt"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("refund receipt"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("credit note"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("credit note"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmContractCreditNote"), QStringLiteral("accepted"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("btnCancel"))), QStringLiteral("Close"));
+        EXPECT_TRUE(j.find(w, QStringLiteral("btnReprint")).isVisible());
+        j.screenshot(w, QStringLiteral("accepted"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("credit note and refund stored"), [&](QWidget&) {
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->CNNumber, QStringLiteral("CN000001"));
+        EXPECT_EQ(result->CNAmount, Currency::fromInt(-250));
+        EXPECT_EQ(result->CNRefundAmount, Currency::fromInt(250));
+        EXPECT_FALSE(result->CNIsRefundDue);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 15 AND "
+                                              "GroupNum = 1 AND Price1 = -250 AND DocumentNum = 'CN000001'"))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 18 AND "
+                                              "GroupNum = 1 AND Price1 = -250 AND CashAmount = -250"))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM CreditNoteHistory WHERE DocumentNum = 'CN000001'"))
+                      .toInt32(),
+                  1);
+    });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+} // namespace
+} // namespace qb::journey
