@@ -1,6 +1,7 @@
 // The contract booking window's status steps, deposit amount rule, total costs summary, receipt
 // reading and the save of a booking with its sub-hire.
 
+#include "bookings/AddCostCollections.h"
 #include "bookings/clsReservation.h"
 #include "contracts/ContractBookingWindowRules.h"
 #include "contracts/clsSubhire.h"
@@ -263,10 +264,13 @@ TEST_F(ContractBookingSaveTest, AFailedSubhireLeavesNeitherAndARetrySavesBoth)
 {
     CompanyConnection()->executeNative(u"CREATE TRIGGER NoSubhire BEFORE INSERT ON Subhires BEGIN "
                                        u"SELECT RAISE(ABORT, 'disk full'); END"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate) VALUES ('DEL', 'Delivery', 50)"_s);
     clsReservation r;
+    line(r, u"GEN1"_s).AddCosts().AddAddCost(0, u"DEL"_s, Currency::fromInt(1), Currency::fromInt(50), QString());
     clsSubhire subhire;
-    EXPECT_ANY_THROW(SaveContractBooking(line(r, u"GEN1"_s), subhire, subhired()));
+    EXPECT_ANY_THROW(SaveContractBooking(r, subhire, subhired()));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationAdditionalCosts"_s), 0);
     EXPECT_EQ(r.BookingNumber(), 0);
     EXPECT_EQ(r.SubhireNum(), 0);
 
@@ -275,6 +279,10 @@ TEST_F(ContractBookingSaveTest, AFailedSubhireLeavesNeitherAndARetrySavesBoth)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires"_s), 1);
     EXPECT_EQ(count(u"SELECT SubhireNum FROM Bookings"_s), r.SubhireNum());
+    // The cost line is written with the retry.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationAdditionalCosts WHERE ReservationNum = "_s +
+                    QString::number(r.BookingNumber())),
+              1);
 }
 
 TEST_F(ContractBookingSaveTest, AnOverlapAndAChangeElsewhereAreRefused)

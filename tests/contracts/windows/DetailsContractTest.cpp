@@ -6,6 +6,7 @@
 
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
+#include "contracts/BookingWindowRules.h"
 #include "contracts/clsSubhire.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
@@ -289,6 +290,29 @@ TEST_F(DetailsContractTest, StatusChoicesAskForTheDepositAndTheReason)
     EXPECT_TRUE(value(u"SELECT Refunded"_s + where).toBool());
     EXPECT_EQ(value(u"SELECT Status FROM Bookings WHERE BookingNumber = "_s + QString::number(number)).toString(),
               u"C"_s);
+}
+
+TEST_F(DetailsContractTest, WithItemPricingEveryPriceRequestIsReportedAndManualAsksNothing)
+{
+    const std::int32_t number = stored(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    frmDetailsContract w;
+    w.setReservationNumber(number);
+    w.show();
+    // Manual: a new duration and price change nothing but the boxes.
+    w.txtDurationCharged->setText(u"2"_s);
+    const QString notice = u"Report to "_s + SupportAddress() + u" - Quote error 007 frmDetailsContract "_s;
+    test::prompts().expectMsgBox(ui::TextMatch::exact(notice + u"optPriceCalculations Click"_s));
+    w.optPriceCalculation[2]->click();
+    test::prompts().expectMsgBox(ui::TextMatch::exact(notice + u"txtDurationCharged Change"_s));
+    w.txtDurationCharged->setText(u"3"_s);
+    // A duration under one clears the price; the text "0" leaves it.
+    w.txtDurationCharged->setText(u"0"_s);
+    EXPECT_EQ(w.txtPriceIncl->text(), u"1150.00"_s);
+    w.txtDurationCharged->setText(u"0.4"_s);
+    EXPECT_EQ(w.txtPriceIncl->text(), u"0.00"_s);
+    EXPECT_EQ(w.txtPriceExcl->text(), u"0.00"_s);
+    EXPECT_EQ(w.lblPriceTax->text(), u"0.00"_s);
+    EXPECT_EQ(test::prompts().pending(), 0U);
 }
 
 TEST_F(DetailsContractTest, CancelKeepsAnotherBookingsSubhire)

@@ -321,10 +321,8 @@ void frmDetailsContract::btnSelectCategory_Click()
     const QString code = pick.Code;
     if (code.isEmpty())
         return;
-    const QString before = txtCategory->text();
-    showCategory(code);
-    if (txtCategory->text() == before && !before.startsWith(code + u" "_s))
-        return;   // no such category
+    if (!showCategory(code))
+        return;
     setDuration(ChargedPeriods());
     RequestPrice(u"btnSelectCategory Click"_s);
 }

@@ -377,19 +377,21 @@ void frmDetailsContract::HideContractDetails()
     lblContractHolder->clear();
 }
 
-void frmDetailsContract::showCategory(const QString& name)
+bool frmDetailsContract::showCategory(const QString& name)
 {
     clsCategory category;
     if (!category.LoadFromId(name.trimmed()) || category.Code().isEmpty())
-        return;
+        return false;
     const RateKind kind = PropertyRateKind(category.RateSelected(), category.RateUDFDesc());
-    // A rate choice the set-up never writes prices and counts nothing.
-    m_rateUnit = kind.durationMode >= 0 ? kind.durationMode : -1;
+    // A rate choice the set-up never writes leaves the unit as it was.
+    if (kind.durationMode >= 0)
+        m_rateUnit = kind.durationMode;
     const int index = kind.priceKind - 1;
     const Currency price = index >= 0 && index < 4 ? category.BuyingPrice(index) : Currency();
     const QString text = ContractCategoryText(category.Code(), category.Description(), price, kind.text);
     txtCategory->setText(text);
     txtCategory->setToolTip(text);
+    return true;
 }
 
 void frmDetailsContract::showItemColour(std::int32_t branch)

@@ -241,7 +241,8 @@ private:
     void attachControls();
     void hideWindow();
     void showItemColour(std::int32_t branch);
-    void showCategory(const QString& name);
+    // False when no category of that name has a code.
+    bool showCategory(const QString& name);
     void setDuration(std::int32_t periods);
     void showPriceTax();
     void selectStatusText(const QString& text);
