@@ -8,6 +8,8 @@
 #include "bookings/clsReservation.h"
 #include "contracts/BookingWindowRules.h"
 #include "contracts/clsSubhire.h"
+#include "contracts/windows/frmSubhireProperty.h"
+#include "controls/ModalHook.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
@@ -315,16 +317,40 @@ TEST_F(DetailsContractTest, WithItemPricingEveryPriceRequestIsReportedAndManualA
     EXPECT_EQ(test::prompts().pending(), 0U);
 }
 
-TEST_F(DetailsContractTest, CancelKeepsAnotherBookingsSubhire)
+TEST_F(DetailsContractTest, CancelDeletesOnlyTheSubhireThisWindowMade)
 {
-    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, OwnItem) VALUES (40, 'SUP01', 'OFF1')"_s);
-    frmDetailsContract w;
-    w.setReservationNumber(0);
-    w.frameSubHire->show();
-    w.txtSubhireNum->setText(u"40"_s);
-    w.btnCancel->click();
-    EXPECT_FALSE(w.Accept());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Subhires"_s).toInt32(), 1);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, SubHireItem, SupplierCode) VALUES "
+                      u"('GEN1', 'Generator', True, 'SUP01')"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, OwnItem) VALUES (40, 'SUP01', 'GEN1')"_s);
+    {
+        SCOPED_TRACE("a number typed in belongs to another booking");
+        frmDetailsContract w;
+        w.setReservationNumber(0);
+        w.optPriceCalculation[3]->setChecked(true);
+        w.txtItem->setText(u"GEN1"_s);
+        ASSERT_FALSE(w.frameSubHire->isHidden());
+        w.txtSubhireNum->setText(u"40"_s);
+        w.btnCancel->click();
+        EXPECT_FALSE(w.Accept());
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Subhires"_s).toInt32(), 1);
+    }
+    {
+        SCOPED_TRACE("the sub-hire made for the never-saved booking goes with it");
+        frmDetailsContract w;
+        w.setReservationNumber(0);
+        w.optPriceCalculation[3]->setChecked(true);
+        w.txtItem->setText(u"GEN1"_s);
+        modalHook<frmSubhireProperty>() = [](frmSubhireProperty& s) {
+            s.txtSupplierCode->setText(u"SUP01"_s);
+            s.btnAccept_Click();
+        };
+        w.btnSubhire->click();
+        modalHook<frmSubhireProperty>() = nullptr;
+        ASSERT_NE(w.txtSubhireNum->text(), u"40"_s);
+        ASSERT_EQ(value(u"SELECT COUNT(*) FROM Subhires"_s).toInt32(), 2);
+        w.btnCancel->click();
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Subhires"_s).toInt32(), 1);
+    }
 }
 
 TEST_F(DetailsContractTest, AnInvoicedStatusIsUpdatedOnTheOwnLedgerAndLocked)
