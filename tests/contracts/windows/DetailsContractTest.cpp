@@ -195,6 +195,28 @@ TEST_F(DetailsContractTest, ANewBookingShowsItsOwnState)
     EXPECT_FALSE(w.btnDepRaise->isHidden());
     EXPECT_EQ(w.lblShiftNum->text(), u"S12"_s);
     EXPECT_FALSE(w.txtItem->Locked());
+    // The first activation of a new booking asks for a price, which "Item" reports.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Quote error 007 frmDetailsContract Form Activate"_s));
+    w.show();
+    EXPECT_FALSE(w.btnAccept->isEnabled());
+    w.ssTab1->setCurrentIndex(2);
+    test::checkGeometry(w, u"frmDetailsContract-new-deposit"_s);
+    test::saveScreenshot(w, u"frmDetailsContract-new-deposit"_s);
+
+    test::prompts().expectMsgBox(ui::TextMatch::exact(u"A deposit of 0.00 or less cannot be raised."_s))
+        .withTitle(ui::TextMatch::exact(u"Invalid Amount"_s));
+    w.btnDepRaise->click();
+    EXPECT_FALSE(w.Reservation().Deposit().Raised());
+    // A percentage of the invoice total: 20 % of 1234.56.
+    w.lblInvoiceTotal->setText(u"1234.56"_s);
+    w.txtDepPercentage->setText(u"20"_s);
+    EXPECT_EQ(w.txtDepAmount->text(), u"246.91"_s);
+    w.btnDepRaise->click();
+    EXPECT_TRUE(w.Reservation().Deposit().Raised());
+    EXPECT_EQ(w.Reservation().Deposit().Amount(), Currency::fromDouble(246.91));
+    EXPECT_TRUE(w.btnDepRaise->isHidden());
+    EXPECT_TRUE(w.frameDepPercentage->isHidden());
+    EXPECT_FALSE(w.DepDateDuePicker->isHidden());
 }
 
 TEST_F(DetailsContractTest, AcceptRefusesABoxThatIsNoNumberAndAnOverlap)
