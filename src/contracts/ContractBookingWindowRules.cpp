@@ -300,19 +300,6 @@ std::optional<QString> ContractHolderCode(std::int32_t contractId)
     return code;
 }
 
-bool IsSubhireInvoiced(std::int32_t subhireNumber)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Invoiced, InvoiceNum FROM Subhires WHERE [Number] = ?"_s,
-                                                     {Variant(subhireNumber)}, db::CursorType::ForwardOnly,
-                                                     db::LockType::ReadOnly);
-    if (rs->eof())
-        return false;
-    const bool invoiced = NzTyped(rs->field(0).value(), u"BOOLEAN"_s).toBool() &&
-                          !NzTyped(rs->field(1).value(), u"STRING"_s).toString().isEmpty();
-    rs->close();
-    return invoiced;
-}
-
 // ---- Saving ----
 
 BookingSaveResult SaveContractBooking(clsReservation& booking, clsSubhire& subhire, const ContractSubhireInputs& in)

@@ -130,8 +130,6 @@ std::vector<ContractCreditNote> CreditNoteListOfBooking(std::int32_t bookingNumb
 std::optional<ContractDepositRecord> DepositOfContract(std::int32_t contractId);
 // The customer code of the contract; nothing when it has no row.
 std::optional<QString> ContractHolderCode(std::int32_t contractId);
-// The sub-hire's supplier invoice is captured: invoiced with an invoice number.
-bool IsSubhireInvoiced(std::int32_t subhireNumber);
 
 // ---- Saving ----
 

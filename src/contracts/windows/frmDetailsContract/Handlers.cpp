@@ -168,14 +168,6 @@ void frmDetailsContract::connectHandlers()
         if (!hadOne && newBooking() && numeric(txtSubhireNum->text()))
             m_subhireMadeHere = Variant(txtSubhireNum->text().trimmed()).toInt32();
     });
-    connect(btnMakeSupplierPayment, &QPushButton::clicked, this, [this] {
-        // The supplier payment window is not offered until it is built; the booking is shown again.
-        guarded([this] {
-            m_reservation->LoadFromId(m_reservation->BookingNumber());
-            EnableAllInputs();
-            LoadBooking();
-        });
-    });
     // The deposit tab: the forfeit and refund boxes follow the user's typing only.
     connect(txtDepAmount, &QLineEdit::textChanged, this, [this] { guarded([this] { txtDepAmount_Change(); }); });
     txtDepAmount->onValidate = [this](bool& cancel) { cancel = !txtDepAmount_Validate(); };

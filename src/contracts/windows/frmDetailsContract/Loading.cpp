@@ -344,12 +344,8 @@ void frmDetailsContract::LockInvoicedBooking()
     for (QWidget* w : std::initializer_list<QWidget*>{txtComments, btnSubhire, btnAuditLog, btnUnupdate, btnAccept,
                                                       btnCancel})
         w->setEnabled(true);
-    const Variant subhire(txtSubhireNum->text().trimmed());
-    if (txtSubhireNum->text().isEmpty())
-        return;
-    const bool captured = subhire.isNumeric() && IsSubhireInvoiced(subhire.toInt32());
-    btnMakeSupplierPayment->setEnabled(captured);
-    btnMakeSupplierPayment->setVisible(captured);
+    // The supplier payment window is not built yet: its button is not offered.
+    btnMakeSupplierPayment->hide();
 }
 
 void frmDetailsContract::ShowContractDetails(std::int32_t contractId)
