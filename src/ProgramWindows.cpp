@@ -28,6 +28,8 @@
 #include "statements/windows/SupplierWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
+// The contract booking window of business type 2048.
+#include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
 
 namespace qb {
 
@@ -50,6 +52,8 @@ void InstallProgramWindows()
     InstallSupplierWindows();
     RegisterContractInvoiceLayouts();
     InstallLongTermContractWindow();
+    // The contract booking window of business type 2048.
+    InstallContractBookingWindow();
     // The windows of later folders that earlier windows open.
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };

@@ -94,6 +94,7 @@ WindowMessage NoCustomerMessage(BookingWindowKind kind, const QString& customerW
     const QString word = customerWord.toLower();
     switch (kind) {
     case BookingWindowKind::Property:
+    case BookingWindowKind::Contract:
         return {u"No "_s + word + u" selected."_s, u"No "_s + word + u" Selected"_s, ui::vbExclamation};
     case BookingWindowKind::Vehicle:
         return {u"Customer not selected."_s, u"No Customer Selected"_s, ui::vbInformation};
@@ -107,7 +108,7 @@ bool UpdateInvoiceShown(BookingWindowKind kind, const InvoiceButtonState& s)
 {
     if (!s.mayUpdate)
         return false;
-    if (kind == BookingWindowKind::Property)
+    if (kind == BookingWindowKind::Property || kind == BookingWindowKind::Contract)
         return !(s.invoiced && !s.invoiceNum.isEmpty()) && (s.statusCode == u"A"_s || s.statusCode == u"B"_s);
     return s.bookingNumber != 0 && s.statusCode == u"A"_s && s.invoiceNum.isEmpty() && !s.invoiced;
 }

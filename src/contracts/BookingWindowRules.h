@@ -15,7 +15,7 @@ namespace qb {
 
 class clsReservation;
 
-enum class BookingWindowKind { Property, Vehicle, Storage };
+enum class BookingWindowKind { Property, Vehicle, Storage, Contract };
 
 // Accept: a customer and a status (and for a letting, a property), and an agent when the company
 // makes agents compulsory. An empty item is passed only by the windows that have no item box.

@@ -190,7 +190,7 @@ void BookingWindowControls::btnSelectCustomer_Click()
     m_w.txtCustCode->setText(browser.Number);
     if (m_w.txtCustDescription)
         m_w.txtCustDescription->setText(browser.Description);
-    if (m_kind == BookingWindowKind::Property && m_hooks.customerChosen)
+    if ((m_kind == BookingWindowKind::Property || m_kind == BookingWindowKind::Contract) && m_hooks.customerChosen)
         m_hooks.customerChosen(browser.Number);
 }
 
@@ -242,7 +242,8 @@ void BookingWindowControls::btnCancelledNotes_Click()
         ui::prompts().inputBox(u"Reason for cancellation ?"_s, ui::applicationTitle(), m_cancellationReason);
     if (!answer.isEmpty())
         m_cancellationReason = answer;
-    else if (m_kind == BookingWindowKind::Property && m_cancellationReason.isEmpty())
+    else if ((m_kind == BookingWindowKind::Property || m_kind == BookingWindowKind::Contract) &&
+             m_cancellationReason.isEmpty())
         // So that choosing the cancelled status again does not ask again.
         m_cancellationReason = u"None"_s;
 }
@@ -346,8 +347,9 @@ void BookingWindowControls::btnSubhire_Click()
         std::shared_ptr<clsReservation> booking = m_hooks.bookingPtr ? m_hooks.bookingPtr() : nullptr;
         std::int32_t number = 0;
         bool commissionReset = false;
-        if (m_kind == BookingWindowKind::Property) {
-            if (!ItemHasOwner()) {
+        if (m_kind == BookingWindowKind::Property || m_kind == BookingWindowKind::Contract) {
+            // A contract's item names its supplier; only a letting needs the property's owner.
+            if (m_kind == BookingWindowKind::Property && !ItemHasOwner()) {
                 ui::prompts().msgBox(NoOwnerSubhireText(CaptionWord(&clsCaptions::ItemCaption, u"Item"_s)),
                                      ui::vbExclamation | ui::vbOKOnly, ui::applicationTitle());
                 return;

@@ -36,7 +36,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +49,26 @@ namespace {
 
 const QString kTitle = u"Quellbay"_s;
 constexpr std::int32_t CounterStaffRight = 17;
+
+// The window's own date writes: which picker was written, and whether a date step is writing.
+constexpr const char* kStartWritten = "qbStartDateWritten";
+constexpr const char* kEndWritten = "qbEndDateWritten";
+constexpr const char* kDateStepRunning = "qbDateStepRunning";
+
+class DateStepRunning {
+public:
+    explicit DateStepRunning(QObject& window) : m_window(window), m_before(window.property(kDateStepRunning).toBool())
+    {
+        m_window.setProperty(kDateStepRunning, true);
+    }
+    ~DateStepRunning() { m_window.setProperty(kDateStepRunning, m_before); }
+    DateStepRunning(const DateStepRunning&) = delete;
+    DateStepRunning& operator=(const DateStepRunning&) = delete;
+
+private:
+    QObject& m_window;
+    bool m_before;
+};
 
 int iconOf(HeaderIcon icon) { return icon == HeaderIcon::Warning ? ui::vbExclamation : ui::vbInformation; }
 
@@ -160,13 +183,47 @@ void frmGroups::connectHeaderControls()
                 if (dpEndDate->date() != m_lastEnd)
                     dpEndDate_Change(true);
             }));
-    connect(dpStartDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        if (!dpStartDate->hasFocus())
-            m_lastStart = d;
+    // The window's own writes to the pickers run the date steps that are not the user's. They run
+    // once the writing code is done, so that a load setting both dates is judged with both.
+    const auto windowWroteDate = [this](const char* pending) {
+        if (property(kDateStepRunning).toBool())
+            return;   // a date step putting its outcome in the pickers
+        // The year box moves the dates without repricing: they take effect at the next repricing.
+        if (QApplication::focusWidget() == txtCurrentYear)
+            return;
+        const bool scheduled = property(kStartWritten).toBool() || property(kEndWritten).toBool();
+        setProperty(pending, true);
+        if (scheduled)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            const bool start = property(kStartWritten).toBool();
+            const bool end = property(kEndWritten).toBool();
+            setProperty(kStartWritten, false);
+            setProperty(kEndWritten, false);
+            guarded([this, start, end] {
+                if (start)
+                    dpStartDate_Change(false);
+                if (end)
+                    dpEndDate_Change(false);
+            });
+        });
+    };
+    // Typing in the picker or picking in its calendar is the user's, taken when the edit is finished.
+    const auto userEditing = [](QDateEdit* picker) {
+        QCalendarWidget* calendar = picker->calendarPopup() ? picker->calendarWidget() : nullptr;
+        return picker->hasFocus() || (calendar && calendar->window()->isVisible());
+    };
+    connect(dpStartDate, &QDateEdit::dateChanged, this, [this, windowWroteDate, userEditing](const QDate& d) {
+        if (userEditing(dpStartDate))
+            return;
+        m_lastStart = d;
+        windowWroteDate(kStartWritten);
     });
-    connect(dpEndDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        if (!dpEndDate->hasFocus())
-            m_lastEnd = d;
+    connect(dpEndDate, &QDateEdit::dateChanged, this, [this, windowWroteDate, userEditing](const QDate& d) {
+        if (userEditing(dpEndDate))
+            return;
+        m_lastEnd = d;
+        windowWroteDate(kEndWritten);
     });
     connect(cboStatus, &QComboBox::activated, this, on([this] { cboStatus_Click(); }));
     connect(ssTab1, &QTabWidget::currentChanged, this, [this](int index) { guarded([this, index] { ssTab1_Click(index); }); });
@@ -299,6 +356,8 @@ void frmGroups::showDateOutcome(const DateOutcome& out, QDateEdit* picker)
 
 void frmGroups::dpStartDate_Change(bool byUser)
 {
+    // What the step writes into the pickers is its outcome, not another change.
+    const DateStepRunning running(*this);
     DateChange c = dateChange(byUser);
     // The bulk movements are read only where they decide.
     c.PricedBulkMovements = c.HasLines && c.Start != c.StoredStart && HasPricedBulkMovements(m_group->ContractID());
@@ -307,6 +366,7 @@ void frmGroups::dpStartDate_Change(bool byUser)
 
 void frmGroups::dpEndDate_Change(bool byUser)
 {
+    const DateStepRunning running(*this);
     DateChange c = dateChange(byUser);
     c.PricedBulkMovements = c.HasLines && c.End != c.StoredEnd && HasPricedBulkMovements(m_group->ContractID());
     showDateOutcome(EndDateChanged(c), dpEndDate);
