@@ -5,7 +5,11 @@
 #include "core/modGeneral/RentalDays.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
+#include "platform/types/VbFormat.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -156,6 +160,28 @@ QString HireChangeRefusal(const QString& itemCode, const QString& status, const 
     if (itemType != u"Serial"_s && itemType != u"Hygiene"_s && itemType != u"Non-Serial"_s)
         return u"Only for Serial Items"_s;
     return {};
+}
+
+QStringList IncrementFailurePage(std::vector<IncrementFailureEntry> entries, const QString& lineWord,
+                                 const DateTime& printed)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.bookingNumber < b.bookingNumber;
+    });
+    QStringList lines{u"<html>"_s, u"<body>"_s, u"<h2 align = 'center'>Increment Failure List</h2>"_s};
+    lines << u"<h4 align='center'><font color = 'Blue'><font size = 1 face='Arial'>PRINTED DATE: "_s +
+                 vbFormat(Variant(printed), u"dd MMMM yyyy"_s).toUpper() + u"&nbsp;&nbsp;&nbsp;&nbsp;TIME: "_s +
+                 printed.toQDateTime().time().toString(regional().timeFormat).toUpper().toHtmlEscaped() +
+                 u"</font></h3>"_s;
+    lines << u"<table width = 60%  align = 'center'>"_s
+          << u"<tr><td colspan = 3 align = 'center' bgcolor = 'darkblue'><font size = 3 color = 'white'><b>The "
+             u"following Items failed to increment</b><font></td></tr>"_s;
+    for (const IncrementFailureEntry& e : entries)
+        lines << u"<tr>"_s << u"<td width = 75><font size = 2>"_s + lineWord.toHtmlEscaped() + u"</font></td>"_s
+              << u"<td width = 100><font size = 2>"_s + QString::number(e.bookingNumber) + u"</font></td>"_s
+              << u"<td><font size = 2>"_s + e.message.toHtmlEscaped() + u"</font></td>"_s << u"</tr>"_s;
+    lines << u"</table>"_s << u"</body>"_s << u"</html>"_s;
+    return lines;
 }
 
 } // namespace qb

@@ -7,6 +7,7 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -92,5 +93,14 @@ QString HireChangeRefusal(const QString& itemCode, const QString& status, const 
                           const QString& itemType);
 
 bool IsContainerLineCode(const QString& itemCode);
+
+// The page of the lines the new-start-date action refused, by booking number (equal numbers in
+// their order), each row headed by the word for a booking line.
+struct IncrementFailureEntry {
+    std::int32_t bookingNumber = 0;
+    QString message;
+};
+QStringList IncrementFailurePage(std::vector<IncrementFailureEntry> entries, const QString& lineWord,
+                                 const DateTime& printed);
 
 } // namespace qb

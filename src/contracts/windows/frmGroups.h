@@ -33,6 +33,7 @@ class QTabWidget;
 
 namespace qb {
 
+class ItemActionRun;
 class ListView;
 class TextBox;
 class clsGroupReservation;
@@ -360,6 +361,28 @@ public:
     QPushButton* btnRecalculateTotals = nullptr;
     // ---- end of the deposit and payment tabs ----
 
+    // ---- item actions: Apply Selection, the line buttons (frmGroups/ItemActions*.cpp) ----
+    void btnApplySelection_Click();
+    void btnHireChange_Click();
+    void btnDetailView_Click();
+    // The additional-cost editor's change: the service charge recomputed, or the contract stored.
+    void fgAddCosts_Changed();
+    void RefreshGroupServiceCharge();
+    // Date and time the last action's date dialog gave.
+    DateTime SelectionDate;
+    DateTime SelectionTime;
+    // The lines the last new-start-date action refused.
+    struct IncrementFailure {
+        std::int32_t BookingNumber = 0;
+        QString Message;
+    };
+    std::vector<IncrementFailure> IncrementFailures;
+    void WriteIncrementFailureReport();
+    QPushButton* btnHireChange = nullptr;
+    QPushButton* btnDetailView = nullptr;
+    QWidget* frameHide = nullptr;
+    // ---- end of item actions ----
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -441,6 +464,21 @@ private:
     bool m_writingDepositTab = false;
     QString m_refundTenderDescription;
     // ---- end of the deposit and payment tabs ----
+    // ---- item actions ----
+    void buildItemActionButtons();
+    void endingA();
+    void endingB();
+    void endingC();
+    // The stored contract shown again, in edit mode: after a run that stopped or failed.
+    void showStoredContract();
+    // Phase 2 of a run: its writes and the contract's save in one transaction, then edit mode.
+    void commitRun(ItemActionRun& run);
+    void runRainDays();
+    void runOnRent();
+    void runProvisional();
+    void runMoveContract();
+    std::shared_ptr<clsGroupReservation> sharedGroup();
+    // ---- end of item actions ----
 };
 
 // The window's openers for the toolbar, the booking chart and the customer window.

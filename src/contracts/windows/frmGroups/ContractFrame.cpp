@@ -238,6 +238,8 @@ void frmGroups::buildControls()
     v->addLayout(bar);
     buildMoneyTabs();
     buildHeaderControls();
+    // item actions: Apply Selection and the line buttons
+    buildItemActionButtons();
     resize(1020, 680);
 
     connect(btnBrowseGroup, &QPushButton::clicked, this, [this] { guarded([this] { btnBrowseGroup_Click(); }); });
@@ -518,16 +520,6 @@ void frmGroups::btnBrowseGroup_Click()
     ShowContract();
     SetControlStates();
     ssTab1->setCurrentIndex(0);
-}
-
-void frmGroups::btnDisplayRes_Click()
-{
-    ListItem* item = lvBookings->SelectedItem();
-    if (!item || item->Text().toInt() == 0)
-        return;
-    const std::int32_t manages = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
-    if (OpenBookingDetails(manages, item->Text().toInt()))
-        RefreshContractView();
 }
 
 } // namespace qb
