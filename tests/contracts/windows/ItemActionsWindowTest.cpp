@@ -1,5 +1,6 @@
 #include "contracts/windows/frmGroups.h"
 
+#include "bookings/AddCostEditing.h"
 #include "bookings/BookingFixture.h"
 #include "bookings/clsReservation.h"
 #include "contracts/ContractActionLists.h"
@@ -260,6 +261,52 @@ TEST_F(ItemActionsWindowTest, AFailingWriteOfTheRunLeavesEverythingAsItWas)
         EXPECT_NE(l->Status(), u"L"_s) << l->ItemCode().toStdString();
 }
 
+// A hygiene unit whose first service falls on its on-rent day: the delivery, a service due that
+// day that is not the next one, and the next one; its fee on the contract's cost line. Without a
+// hygiene charge for its sub-category nothing of the run is written.
+TEST_F(ItemActionsWindowTest, AHygieneLineGoesOnRentWithItsServiceRows)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, Branch, TaxCode, Disposed, IsKitItem, IsLinkCode, "
+                      u"SubhireItem, OnRent, Available, InStock, ItemCategoryCode, ItemSubCategoryCode) VALUES "
+                      u"('HYG1', 'Unit', 'Hygiene', 5, 1, False, False, False, False, 0, 1, 1, 4, 2)"_s);
+    ExecuteCompanySql(u"INSERT INTO ItemSubCategory (ItemCategoryCode, ItemSubCategoryCode, Description) VALUES "
+                      u"(4, 2, 'Units')"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, TaxCode, Rate) VALUES ('HYGS', 'Service', 1, 0)"_s);
+    line(303, u"HYG1"_s);
+    auto w = openInEdit();
+    const auto answer = [](frmDateSelection& d) {
+        d.CancelTrans = false;
+        d.SelectionDate = march(1);
+        d.ChargeServiceFee = true;
+        d.PricePerService = Currency::fromInt(40);
+        d.NextServiceDate = march(1);
+        d.Schedule = u"Weekly"_s;
+    };
+    modalHook<frmDateSelection>() = answer;
+    choose(*w, ActionOnRent, {u"HYG1"_s, u"TRL1"_s});
+    test::prompts().expectMsgBox(u"Process terminated! Please do the Hygiene Service Rate Code setup."_s);
+    w->btnApplySelection_Click();
+    test::prompts().verifyDone();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM HygieneServiceHistory"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE Status = 'L'"_s), 0);
+    EXPECT_EQ(stored(u"SELECT OnRent FROM Item WHERE Code = 'TRL1'"_s), QStringList{u"0"_s});
+    for (const auto& l : w->CurrentGroup().Reservations())
+        EXPECT_NE(l->Status(), u"L"_s) << l->ItemCode().toStdString();
+
+    ExecuteCompanySql(u"UPDATE ItemSubCategory SET HygieneServiceRateCode = 'HYGS'"_s);
+    choose(*w, ActionOnRent, {u"HYG1"_s});
+    w->btnApplySelection_Click();
+    EXPECT_EQ(stored(u"SELECT ServiceType, ServiceDueDate, IsNextService, ServiceAmount FROM HygieneServiceHistory "
+                     u"ORDER BY ID"_s)
+                  .mid(0, 2),
+              (QStringList{u"Deliver:01/03/2024:False:40"_s, u"Maint:01/03/2024:False:0"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM HygieneServiceHistory WHERE IsNextService = True"_s), 1);
+    EXPECT_EQ(stored(u"SELECT Status, PricePerService FROM Bookings WHERE BookingNumber = 303"_s),
+              QStringList{u"L:40"_s});
+    EXPECT_EQ(stored(u"SELECT Amount FROM GroupAdditionalCosts WHERE GroupNum = 3 AND Rate = 'HYGS'"_s),
+              QStringList{u"40"_s});
+}
+
 TEST_F(ItemActionsWindowTest, ProvisionalNeedsASupervisor)
 {
     onRent();
@@ -333,6 +380,23 @@ TEST_F(ItemActionsWindowTest, LineButtonsSayWhatIsMissing)
     w->btnReturn->click();
     test::prompts().verifyDone();
     EXPECT_EQ(w->cboItemAction->currentIndex(), before);
+}
+
+// With a service charge, removing a line recomputes the charge from the lines left, unsaved.
+TEST_F(ItemActionsWindowTest, RemovingALineRefreshesTheServiceCharge)
+{
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 115, TaxCode = 1 WHERE BookingNumber = 301"_s);
+    Parameters()->setServiceChargePerc(Currency::fromInt(10));
+    auto w = openInEdit();
+    GroupServiceChargeBase() = Currency();
+    for (int i = 1; i <= w->lvBookings->ListItemCount(); ++i)
+        if (w->lvBookings->ListItems(i)->SubItems(1) == u"BOX1"_s)
+            w->lvBookings->setSelectedItem(w->lvBookings->ListItems(i));
+    w->btnRemoveBooking_Click();
+    ASSERT_EQ(w->CurrentGroup().Reservations().Count(), 1);
+    EXPECT_EQ(GroupServiceChargeBase(), w->CurrentGroup().GetGroupResExclTotal().roundedAwayFromZero(2));
+    EXPECT_GT(GroupServiceChargeBase(), Currency());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 3"_s), 2);
 }
 
 } // namespace
