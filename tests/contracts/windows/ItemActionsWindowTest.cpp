@@ -12,6 +12,8 @@
 #include "core/clsPOSParameter.h"
 #include "core/clsPastelTax.h"
 #include "core/modGeneral/BranchTable.h"
+#include "core/modGeneral/PermissionTable.h"
+#include "platform/system/RegistryStore.h"
 #include "core/windows/frmAuth.h"
 #include "controls/frmPOSDialogBox.h"
 #include "core/modGeneral/Printing.h"
@@ -215,6 +217,37 @@ TEST_F(ItemActionsWindowTest, OnRentMovesTheStockAndACancelledLastLineKeepsTheSt
     EXPECT_TRUE(w->Editing());
 }
 
+// Two lines of link items of one master each move the master's counts; the deposit container
+// line alone asks nothing and takes the contract's period at no price.
+TEST_F(ItemActionsWindowTest, LinkLinesMoveTheirMasterAndTheContainerLineAsksNothing)
+{
+    item(u"MAST"_s, u"Serial"_s);
+    ExecuteCompanySql(u"UPDATE Item SET OnRent = 0, Available = 5 WHERE Code = 'MAST'"_s);
+    ExecuteCompanySql(u"UPDATE Item SET IsLinkCode = True, LinkCode = 'MAST' WHERE Code IN ('TRL1', 'BOX1')"_s);
+    auto w = openInEdit();
+    w->btnSave_Click();
+    w->btnEdit_Click(true);
+    int dialogs = 0;
+    modalHook<frmDateSelection>() = [&](frmDateSelection& d) {
+        ++dialogs;
+        d.CancelTrans = false;
+        d.SelectionDate = march(1);
+    };
+    choose(*w, ActionOnRent, {u"ZGR00001"_s});
+    w->btnApplySelection_Click();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(stored(u"SELECT Status, ArrivalDate, DepartureDate, ItemPrice, DurationCharged FROM Bookings WHERE "
+                     u"ItemCode = 'ZGR00001'"_s),
+              QStringList{u"L:01/03/2024:15/03/2024:0:15"_s});
+    EXPECT_EQ(stored(u"SELECT Status FROM Groups WHERE Number = 3"_s), QStringList{u"P"_s});
+
+    choose(*w, ActionOnRent, {u"TRL1"_s, u"BOX1"_s});
+    w->btnApplySelection_Click();
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(stored(u"SELECT OnRent, Available FROM Item WHERE Code = 'MAST'"_s), QStringList{u"2:3"_s});
+    EXPECT_EQ(stored(u"SELECT Status FROM Groups WHERE Number = 3"_s), QStringList{u"L"_s});
+}
+
 TEST_F(ItemActionsWindowTest, OnRentRefusalsComeBeforeAnyDialog)
 {
     auto w = openInEdit();
@@ -321,6 +354,56 @@ TEST_F(ItemActionsWindowTest, ProvisionalNeedsASupervisor)
     modalHook<frmPOSDialogBox>() = nullptr;
     EXPECT_EQ(shown, u"Invalid supervisor password."_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE Status <> 'L'"_s), 0);
+}
+
+// Sue signs in as the supervisor. The trailer is on rent, the box returned and a third line
+// cancelled; no deposit has been paid.
+TEST_F(ItemActionsWindowTest, ProvisionalTakesOnRentAndCancelledLinesBack)
+{
+    Parameters()->setPasswordLength(0);
+    Parameters()->setPasswordForceStrong(false);
+    Parameters()->setPasswordExpireDays(0);
+    BuildPermissionTable();
+    ExecuteCompanySql(u"INSERT INTO Users (UserName, FirstName, LastName, Password, Inactive, Active, TagCode, "
+                      u"Permission, PasswordDateChange) VALUES ('Sue', 'Sue', 'Smith', '"_s +
+                      clsUser::Encode(u"Sue3#"_s) + u"', False, True, '0', '"_s +
+                      clsUser::ToBin(PermissionTable()[12].Bit) + u"', #3/1/2024#)"_s);
+    modalHook<frmAuth>() = [](frmAuth& d) {
+        d.findChild<TextBox*>(u"txtPassword"_s)->setText(u"Sue3#"_s);
+        d.btnAccept_Click();
+    };
+    item(u"CAN1"_s, u"Serial"_s);
+    line(303, u"CAN1"_s);
+    ExecuteCompanySql(u"UPDATE Groups SET Status = 'L'"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'L' WHERE BookingNumber = 301"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'A' WHERE BookingNumber = 302"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'C' WHERE BookingNumber = 303"_s);
+    ExecuteCompanySql(u"UPDATE Item SET OnRent = 1, Available = 0 WHERE Code = 'TRL1'"_s);
+    auto w = openInEdit();
+    choose(*w, ActionProvisional, {});
+    // An empty answer is no override code, even while none is set.
+    test::prompts().expectInputBox(u"Click on OK to continue :"_s).answer(QString());
+    test::prompts().expectMsgBox(u"Only Contract Status On Rent can be set to Provisional or Confirmed."_s);
+    w->btnApplySelection_Click();
+    test::prompts().verifyDone();
+    EXPECT_EQ(stored(u"SELECT BookingNumber, Status FROM Bookings WHERE GroupNumber = 3 AND BookingNumber > 300 "
+                     u"ORDER BY BookingNumber"_s),
+              (QStringList{u"301:P"_s, u"302:A"_s, u"303:P"_s}));
+    EXPECT_EQ(stored(u"SELECT Code, OnRent, Available FROM Item WHERE Code IN ('TRL1', 'CAN1') ORDER BY Code"_s),
+              (QStringList{u"CAN1:0:1"_s, u"TRL1:0:1"_s}));
+    EXPECT_EQ(stored(u"SELECT Status FROM Groups WHERE Number = 3"_s), QStringList{u"L"_s});
+
+    // The installation's code lets the returned line through too.
+    RegistryStore machine(HKEY_LOCAL_MACHINE);
+    machine.createKey(u"SOFTWARE\\Quellbay"_s);
+    ASSERT_EQ(machine.setValue(u"SOFTWARE\\Quellbay"_s, RegistryValue::fromText(u"StatusOverrideCode"_s, u"Q7x2k"_s)),
+              ERROR_SUCCESS);
+    choose(*w, ActionProvisional, {});
+    test::prompts().expectInputBox(u"Click on OK to continue :"_s).answer(u"Q7x2k"_s);
+    w->btnApplySelection_Click();
+    test::prompts().verifyDone();
+    EXPECT_EQ(stored(u"SELECT Status FROM Bookings WHERE BookingNumber = 302"_s), QStringList{u"P"_s});
+    EXPECT_EQ(stored(u"SELECT Status FROM Groups WHERE Number = 3"_s), QStringList{u"P"_s});
 }
 
 TEST_F(ItemActionsWindowTest, MoveContractListsAnOverlapAndChangesNothing)
