@@ -6,6 +6,7 @@
 #include "contracts/ContractActionLists.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/windows/frmDateSelection.h"
+#include "contracts/windows/frmGroupDetailView.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
@@ -73,6 +74,7 @@ protected:
     {
         modalHook<frmDateSelection>() = nullptr;
         modalHook<frmAuth>() = nullptr;
+        modalHook<frmGroupDetailView>() = nullptr;
         clock::unpin();
         PastelTax().reset();
     }
@@ -110,6 +112,22 @@ protected:
             ListItem* row = w.lvBookings->ListItems(i);
             row->setChecked(codes.contains(row->SubItems(1)));
         }
+    }
+    // Sue holds the supervisor right and signs in whenever asked.
+    static void supervisorSignsIn()
+    {
+        Parameters()->setPasswordLength(0);
+        Parameters()->setPasswordForceStrong(false);
+        Parameters()->setPasswordExpireDays(0);
+        BuildPermissionTable();
+        ExecuteCompanySql(u"INSERT INTO Users (UserName, FirstName, LastName, Password, Inactive, Active, TagCode, "
+                          u"Permission, PasswordDateChange) VALUES ('Sue', 'Sue', 'Smith', '"_s +
+                          clsUser::Encode(u"Sue3#"_s) + u"', False, True, '0', '"_s +
+                          clsUser::ToBin(PermissionTable()[12].Bit) + u"', #3/1/2024#)"_s);
+        modalHook<frmAuth>() = [](frmAuth& d) {
+            d.findChild<TextBox*>(u"txtPassword"_s)->setText(u"Sue3#"_s);
+            d.btnAccept_Click();
+        };
     }
     static QStringList stored(const QString& sql)
     {
@@ -360,18 +378,7 @@ TEST_F(ItemActionsWindowTest, ProvisionalNeedsASupervisor)
 // cancelled; no deposit has been paid.
 TEST_F(ItemActionsWindowTest, ProvisionalTakesOnRentAndCancelledLinesBack)
 {
-    Parameters()->setPasswordLength(0);
-    Parameters()->setPasswordForceStrong(false);
-    Parameters()->setPasswordExpireDays(0);
-    BuildPermissionTable();
-    ExecuteCompanySql(u"INSERT INTO Users (UserName, FirstName, LastName, Password, Inactive, Active, TagCode, "
-                      u"Permission, PasswordDateChange) VALUES ('Sue', 'Sue', 'Smith', '"_s +
-                      clsUser::Encode(u"Sue3#"_s) + u"', False, True, '0', '"_s +
-                      clsUser::ToBin(PermissionTable()[12].Bit) + u"', #3/1/2024#)"_s);
-    modalHook<frmAuth>() = [](frmAuth& d) {
-        d.findChild<TextBox*>(u"txtPassword"_s)->setText(u"Sue3#"_s);
-        d.btnAccept_Click();
-    };
+    supervisorSignsIn();
     item(u"CAN1"_s, u"Serial"_s);
     line(303, u"CAN1"_s);
     ExecuteCompanySql(u"UPDATE Groups SET Status = 'L'"_s);
@@ -463,6 +470,42 @@ TEST_F(ItemActionsWindowTest, LineButtonsSayWhatIsMissing)
     w->btnReturn->click();
     test::prompts().verifyDone();
     EXPECT_EQ(w->cboItemAction->currentIndex(), before);
+}
+
+TEST_F(ItemActionsWindowTest, HireDetailsOpenOnlyForASelectedReturnedLine)
+{
+    supervisorSignsIn();
+    auto w = openInEdit();
+    w->lvBookings->setSelectedItem(nullptr);
+    test::prompts().expectMsgBox(u"You must select a Reservation"_s).withTitle(u"Select Reservation"_s);
+    w->btnHireChange_Click();
+    for (int i = 1; i <= w->lvBookings->ListItemCount(); ++i)
+        if (w->lvBookings->ListItems(i)->SubItems(1) == u"TRL1"_s)
+            w->lvBookings->setSelectedItem(w->lvBookings->ListItems(i));
+    test::prompts().expectMsgBox(u"Only Returned Status Available For Selection"_s).withTitle(u"Quellbay"_s);
+    w->btnHireChange_Click();
+    test::prompts().verifyDone();
+    // The contract was saved before the refusal: it has its deposit container line now.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 3 AND ItemCode LIKE 'ZGR%'"_s), 1);
+}
+
+TEST_F(ItemActionsWindowTest, TheDetailViewGetsThePrinterPositions)
+{
+    auto w = openInEdit();
+    w->cboPOSPrinter->addItems({u"Till A"_s, u"Till B"_s});
+    w->cboPOSPrinter->setCurrentIndex(w->cboPOSPrinter->count() - 1);
+    w->cboReportPrinter->setCurrentIndex(0);
+    std::int16_t pos = -1;
+    std::int16_t report = -1;
+    modalHook<frmGroupDetailView>() = [&](frmGroupDetailView& v) {
+        pos = v.POSPrinter;
+        report = v.ReportPrinter;
+        EXPECT_EQ(v.Group.get(), &w->CurrentGroup());
+    };
+    w->btnDetailView_Click();
+    EXPECT_EQ(pos, w->cboPOSPrinter->count() - 1);
+    EXPECT_EQ(report, 0);
+    EXPECT_TRUE(w->ssTab1->isVisibleTo(w.get()));
 }
 
 // With a service charge, removing a line recomputes the charge from the lines left, unsaved.
