@@ -196,6 +196,29 @@ TEST_F(ItemActionsWindowTest, RainDaysOfARangeAreWrittenDayByDay)
     EXPECT_TRUE(w->Editing());
 }
 
+// The first line's day falls in its billed period: that line and the next, billed to an earlier
+// day only, are both recounted.
+TEST_F(ItemActionsWindowTest, ABilledRainDayRecountsTheFollowingLinesToo)
+{
+    onRent();
+    ExecuteCompanySql(u"UPDATE Bookings SET IncrementDate = #2 March 2024# WHERE BookingNumber = 302"_s);
+    auto w = openInEdit();
+    choose(*w, ActionRainDay, {u"TRL1"_s, u"BOX1"_s});
+    int dialogs = 0;
+    modalHook<frmDateSelection>() = [&](frmDateSelection& d) {
+        const int day = ++dialogs == 1 ? 5 : 8;
+        d.CancelTrans = false;
+        d.RainDayStart = march(day);
+        d.SelectionDate = march(day);
+        d.AddRainDay = true;
+        d.RainDayQTY = Currency::fromInt(1);
+    };
+    w->btnApplySelection_Click();
+    EXPECT_EQ(stored(u"SELECT BookingNumber, RainDay, NumberOfRainDay FROM Bookings WHERE BookingNumber IN (301, 302) "
+                     u"ORDER BY BookingNumber"_s),
+              (QStringList{u"301:False:1"_s, u"302:False:1"_s}));
+}
+
 TEST_F(ItemActionsWindowTest, MonthlyContractsRefuseRainDaysBeforeAnyDialog)
 {
     onRent();
@@ -266,6 +289,20 @@ TEST_F(ItemActionsWindowTest, LinkLinesMoveTheirMasterAndTheContainerLineAsksNot
     EXPECT_EQ(stored(u"SELECT Status FROM Groups WHERE Number = 3"_s), QStringList{u"L"_s});
 }
 
+TEST_F(ItemActionsWindowTest, AnInvoicedContractPassesItsLinesInSilenceAndIsSaved)
+{
+    ExecuteCompanySql(u"UPDATE Groups SET InvoiceNum = 'INV9'"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 100 WHERE BookingNumber = 301"_s);
+    auto w = openInEdit();
+    modalHook<frmDateSelection>() = [](frmDateSelection&) { ADD_FAILURE() << "no dialog"; };
+    choose(*w, ActionOnRent, {u"TRL1"_s, u"BOX1"_s});
+    w->btnApplySelection_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE Status = 'L'"_s), 0);
+    EXPECT_EQ(stored(u"SELECT Status FROM Groups WHERE Number = 3"_s), QStringList{u"P"_s});
+    // Saved all the same: the contract has its deposit container line.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 3 AND ItemCode LIKE 'ZGR%'"_s), 1);
+}
+
 TEST_F(ItemActionsWindowTest, OnRentRefusalsComeBeforeAnyDialog)
 {
     auto w = openInEdit();
@@ -280,7 +317,10 @@ TEST_F(ItemActionsWindowTest, OnRentRefusalsComeBeforeAnyDialog)
         .withTitle(u"Company setup error"_s);
     w->btnApplySelection_Click();
     POSParameter()->setReplacementRateCode(u"REPL"_s);
-    // A serial item out on another line asks; No ends the run.
+    // A bulk item out elsewhere asks nothing; a serial item out on another line asks, No ends it.
+    ExecuteCompanySql(u"UPDATE Item SET Type = 'Non-Serial' WHERE Code = 'BOX1'"_s);
+    insertBooking(401, u"BOX1"_s, u"L"_s, u"1 February 2024"_s, u"20 March 2024"_s, 9);
+    choose(*w, ActionOnRent, {u"TRL1"_s, u"BOX1"_s});
     insertBooking(400, u"TRL1"_s, u"L"_s, u"1 February 2024"_s, u"20 March 2024"_s, 9);
     test::prompts().expectMsgBox(u"Item TRL1 is already On-Rent!\nAre you sure you wish to continue?  Please note "
                                  u"that this may cause Conflict!"_s)
