@@ -289,6 +289,23 @@ TEST_F(ItemActionsWindowTest, LinkLinesMoveTheirMasterAndTheContainerLineAsksNot
     EXPECT_EQ(stored(u"SELECT Status FROM Groups WHERE Number = 3"_s), QStringList{u"L"_s});
 }
 
+// A line going out after the contract's start is priced over its own days, at the rent the
+// dialog confirmed, through the repricing of the run.
+TEST_F(ItemActionsWindowTest, ALaterOnRentDayPricesTheLineOverItsOwnDays)
+{
+    auto w = openInEdit();
+    modalHook<frmDateSelection>() = [](frmDateSelection& d) {
+        d.CancelTrans = false;
+        d.SelectionDate = march(4);
+        d.ItemRent = Currency::fromInt(20);
+    };
+    choose(*w, ActionOnRent, {u"TRL1"_s});
+    w->btnApplySelection_Click();
+    EXPECT_EQ(stored(u"SELECT Status, ArrivalDate, DepartureDate, PricePerItem, DurationCharged, ItemPrice FROM "
+                     u"Bookings WHERE BookingNumber = 301"_s),
+              QStringList{u"L:04/03/2024:15/03/2024:20:11:220"_s});
+}
+
 TEST_F(ItemActionsWindowTest, AnInvoicedContractPassesItsLinesInSilenceAndIsSaved)
 {
     ExecuteCompanySql(u"UPDATE Groups SET InvoiceNum = 'INV9'"_s);
