@@ -3,6 +3,7 @@
 #include "bookings/AddCostEditing.h"
 #include "bookings/BookingFixture.h"
 #include "bookings/clsReservation.h"
+#include "bookings/windows/BookingDetailWindows.h"
 #include "contracts/ContractActionLists.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/windows/frmDateSelection.h"
@@ -544,6 +545,21 @@ TEST_F(ItemActionsWindowTest, HireDetailsOpenOnlyForASelectedReturnedLine)
     test::prompts().verifyDone();
     // The contract was saved before the refusal: it has its deposit container line now.
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = 3 AND ItemCode LIKE 'ZGR%'"_s), 1);
+}
+
+// Only a missing selection is reported as one; a failure of the booking window is shown as itself.
+TEST_F(ItemActionsWindowTest, DisplayReportsAFailureAsItself)
+{
+    auto w = openInEdit();
+    const std::int32_t manages = Parameters()->ThisDatabaseManages();
+    RegisterBookingDetailWindow(manages, [](std::int32_t) -> bool {
+        throw Error(err::AdoFail, u"The booking is locked by another workstation."_s);
+    });
+    w->lvBookings->setSelectedItem(w->lvBookings->ListItems(w->lvBookings->ListItemCount()));
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"locked by another workstation"_s));
+    w->btnDisplayRes->click();
+    test::prompts().verifyDone();
+    RegisterBookingDetailWindow(manages, {});
 }
 
 TEST_F(ItemActionsWindowTest, TheDetailViewGetsThePrinterPositions)

@@ -96,27 +96,24 @@ void frmGroups::btnHireChange_Click()
         missingSelection();
         return;
     }
-    try {
-        btnSave_Click();
-        UpdateRemoveLineButton(selected->position);
-        for (const auto& line : m_group->Reservations()) {
-            if (line->BookingNumber() != selected->bookingNumber)
-                continue;
-            const std::shared_ptr<clsItem>& item = line->Item();
-            const QString refusal = HireChangeRefusal(line->ItemCode(), line->Status(), m_group->InvoiceNum(),
-                                                      item ? item->ItemType() : QString());
-            if (!refusal.isEmpty()) {
-                ui::prompts().msgBox(refusal, ui::vbInformation, kTitle);
-                return;
-            }
-            if (ShowHireLineDetails(sharedGroup(), line)) {
-                btnSave_Click();
-                fgAddCosts->Refresh();
-            }
+    // Past the selection, a failure is shown as what it is (by the window's handler guard).
+    btnSave_Click();
+    UpdateRemoveLineButton(selected->position);
+    for (const auto& line : m_group->Reservations()) {
+        if (line->BookingNumber() != selected->bookingNumber)
+            continue;
+        const std::shared_ptr<clsItem>& item = line->Item();
+        const QString refusal = HireChangeRefusal(line->ItemCode(), line->Status(), m_group->InvoiceNum(),
+                                                  item ? item->ItemType() : QString());
+        if (!refusal.isEmpty()) {
+            ui::prompts().msgBox(refusal, ui::vbInformation, kTitle);
             return;
         }
-    } catch (const Error&) {
-        missingSelection();
+        if (ShowHireLineDetails(sharedGroup(), line)) {
+            btnSave_Click();
+            fgAddCosts->Refresh();
+        }
+        return;
     }
 }
 
@@ -135,23 +132,18 @@ void frmGroups::btnDisplayRes_Click()
             missingSelection();
             return;
         }
-        try {
-            if (editable)
-                btnSave_Click();
-            UpdateRemoveLineButton(selected->position);
-            const std::int32_t manages = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
-            if (OpenBookingDetails(manages, selected->bookingNumber)) {
-                RefreshContractView();
-                if (editable) {
-                    btnCancel->setEnabled(false);
-                    btnEdit_Click(false);
-                }
-            } else if (editable) {
+        if (editable)
+            btnSave_Click();
+        UpdateRemoveLineButton(selected->position);
+        const std::int32_t manages = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
+        if (OpenBookingDetails(manages, selected->bookingNumber)) {
+            RefreshContractView();
+            if (editable) {
+                btnCancel->setEnabled(false);
                 btnEdit_Click(false);
             }
-        } catch (const Error&) {
-            missingSelection();
-            return;
+        } else if (editable) {
+            btnEdit_Click(false);
         }
     }
     const QSignalBlocker quiet(cboItemAction);
