@@ -53,8 +53,13 @@ void ItemActionRun::commit(const Step& store)
             store();
         guard.commit();
     } catch (...) {
-        for (auto it = rollback.rbegin(); it != rollback.rend(); ++it)
-            (*it)();
+        // The write's own failure is the one to report; a restore that fails too must not hide it.
+        for (auto it = rollback.rbegin(); it != rollback.rend(); ++it) {
+            try {
+                (*it)();
+            } catch (...) {
+            }
+        }
         throw;
     }
 }

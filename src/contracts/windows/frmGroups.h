@@ -39,6 +39,7 @@ class QTabWidget;
 
 namespace qb {
 
+class ItemActionRun;
 class ListView;
 class TextBox;
 class clsGroupReservation;
@@ -483,17 +484,33 @@ public:
     // The container line returned and the contract finalised; containerTicked when the caller
     // was asked for the container line.
     void ReturnDepositContainer(bool containerTicked);
-    // Until the item actions' dispatch is installed, Apply Selection runs deliver/collect and return
-    // through this (its shift check included); the dispatch replaces it.
-    void ApplyReturnSelection();
     struct LineReturn;         // what the return asked for one line
-    DateTime SelectionDate;    // the last date and time an action's date dialog gave (one pair
-    DateTime SelectionTime;    // for the window: the item actions' declare it too)
     DateTime FinaliseDate;     // the date the contract was last finalised to
     bool AutoInvoiceUpdate = false;   // the Update asks nothing once set by the finalisation
     // Runs inside the return's transaction before the contract is stored: tests fail it there.
     static std::function<void()>& ReturnWriteCheck();
     // ---- end of returns ----
+    // ---- item actions: Apply Selection, the line buttons (frmGroups/ItemActions*.cpp) ----
+    void btnApplySelection_Click();
+    void btnHireChange_Click();
+    void btnDetailView_Click();
+    // The additional-cost editor's change: the service charge recomputed, or the contract stored.
+    void fgAddCosts_Changed();
+    void RefreshGroupServiceCharge();
+    // Date and time the last action's date dialog gave.
+    DateTime SelectionDate;
+    DateTime SelectionTime;
+    // The lines the last new-start-date action refused.
+    struct IncrementFailure {
+        std::int32_t BookingNumber = 0;
+        QString Message;
+    };
+    std::vector<IncrementFailure> IncrementFailures;
+    void WriteIncrementFailureReport();
+    QPushButton* btnHireChange = nullptr;
+    QPushButton* btnDetailView = nullptr;
+    QWidget* frameHide = nullptr;
+    // ---- end of item actions ----
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -613,6 +630,21 @@ private:
     bool writeReturns(std::vector<LineReturn>& returns);
     void showAsStored();
     // ---- end of returns ----
+    // ---- item actions ----
+    void buildItemActionButtons();
+    void endingA();
+    void endingB();
+    void endingC();
+    // The stored contract shown again, in edit mode: after a run that stopped or failed.
+    void showStoredContract();
+    // Phase 2 of a run: its writes and the contract's save in one transaction, then edit mode.
+    void commitRun(ItemActionRun& run);
+    void runRainDays();
+    void runOnRent();
+    void runProvisional();
+    void runMoveContract();
+    std::shared_ptr<clsGroupReservation> sharedGroup();
+    // ---- end of item actions ----
 };
 
 // The window's openers for the toolbar, the booking chart and the customer window.

@@ -16,6 +16,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/SqlText.h"
 #include "items/clsItem.h"
 #include "platform/db/Recordset.h"
@@ -254,6 +255,13 @@ void frmGroups::UncheckAllLines()
 
 void frmGroups::ChooseItemAction(int action)
 {
+    // item actions: a return is chosen only while the user's shift is open
+    if (action == ActionReturn && !(CurrentUser() && IsShiftOpen(CurrentUser()->ShiftNumber()))) {
+        ui::prompts().msgBox(u"No shift has been opened."_s + u"\n\n"_s +
+                                 u"Please consult your supervisor for further information."_s,
+                             ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
     greenOrFace(cboItemAction, true);
     if (cboItemAction->currentIndex() == action) {
         cboItemAction_Click();

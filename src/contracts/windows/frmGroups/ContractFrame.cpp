@@ -256,6 +256,8 @@ void frmGroups::buildControls()
     buildHeaderControls();
     // Cancel Contract
     connectCancelContract();
+    // item actions: Apply Selection and the line buttons
+    buildItemActionButtons();
     resize(1020, 680);
 
     connect(btnBrowseGroup, &QPushButton::clicked, this, [this] { guarded([this] { btnBrowseGroup_Click(); }); });
@@ -550,16 +552,6 @@ void frmGroups::btnBrowseGroup_Click()
     ShowContract();
     SetControlStates();
     ssTab1->setCurrentIndex(0);
-}
-
-void frmGroups::btnDisplayRes_Click()
-{
-    ListItem* item = lvBookings->SelectedItem();
-    if (!item || item->Text().toInt() == 0)
-        return;
-    const std::int32_t manages = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
-    if (OpenBookingDetails(manages, item->Text().toInt()))
-        RefreshContractView();
 }
 
 } // namespace qb

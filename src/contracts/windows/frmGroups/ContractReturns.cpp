@@ -289,19 +289,6 @@ std::function<void()>& frmGroups::ReturnWriteCheck()
     return check;
 }
 
-void frmGroups::ApplyReturnSelection()
-{
-    clsUser* user = CurrentUser().get();
-    if (!user || !IsShiftOpen(user->ShiftNumber())) {
-        ui::prompts().msgBox(QString::fromUtf16(NoShiftMessage), ui::vbExclamation, kTitle);
-        return;
-    }
-    if (cboItemAction->currentIndex() == ActionDeliver)
-        DeliverCollectAction();
-    else if (cboItemAction->currentIndex() == ActionReturn)
-        ReturnAction();
-}
-
 void frmGroups::DeliverCollectAction()
 {
     for (const auto& line : m_group->Reservations())

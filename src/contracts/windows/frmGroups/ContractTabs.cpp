@@ -166,9 +166,6 @@ void frmGroups::buildStateControls(QGridLayout* g, int& row, QWidget* lines)
     for (TextBox* b : {txtGroupDescription, txtOrderNum, txtCustomerCode, txtSiteNumber})
         connect(b, &QLineEdit::textChanged, this, [this] { reviewSaveButton(); });
     connect(cboBranches, &QComboBox::currentIndexChanged, this, [this] { reviewSaveButton(); });
-    // ---- returns: Apply Selection runs deliver/collect and return until the actions' dispatch lands;
-    // that dispatch then calls DeliverCollectAction and ReturnAction and this connection goes ----
-    connect(btnApplySelection, &QPushButton::clicked, this, [this] { guarded([this] { ApplyReturnSelection(); }); });
 }
 
 void frmGroups::buildMoneyTabs()

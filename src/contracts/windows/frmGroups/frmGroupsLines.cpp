@@ -10,6 +10,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
+#include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "contracts/windows/WindowParts.h"
 #include "core/modGeneral/SignIn.h"
@@ -262,6 +263,9 @@ void frmGroups::btnAddBooking_Click()
     if (ended)
         return;
     showBrowseButtons(false);
+    // The service charge rests on the lines.
+    if (Parameters() && Parameters()->ServiceChargePerc() > Currency())
+        fgAddCosts_Changed();
 }
 
 void frmGroups::btnRemoveBooking_Click()
@@ -297,6 +301,9 @@ void frmGroups::btnRemoveBooking_Click()
         UpdateRemoveLineButton(lvBookings->ListItemCount() > 0 ? 1 : 0);
     }
     showBrowseButtons(true);
+    // The service charge rests on the lines.
+    if (Parameters() && Parameters()->ServiceChargePerc() > Currency())
+        fgAddCosts_Changed();
 }
 
 } // namespace qb
