@@ -3,6 +3,7 @@
 
 #include "contracts/windows/frmAddContract/frmAddContract.h"
 
+#include "bookings/windows/ctlAddCosts.h"
 #include "contracts/ContractDuration.h"
 #include "contracts/clsContract.h"
 #include "controls/ControlHelpers.h"
@@ -70,6 +71,7 @@ bool frmAddContract::writeEnd(const QDate& date)
 void frmAddContract::NewContract()
 {
     m_contract = std::make_unique<clsContract>();
+    bindFixedCosts();
     txtContractNum->setText(u"New"_s);
     lblCustomerCode->clear();
     lblCustomerDesc->clear();
@@ -90,7 +92,14 @@ void frmAddContract::NewContract()
     btnMakeReservations->setEnabled(!lblCustomerCode->text().isEmpty());
     cboContractItems->clear();
     lvContractRes->clear();
+    btnViewReservation->setVisible(false);
+    cboContractSubhireItems->clear();
+    lvContractSubhires->clear();
+    txtCommPerc->setText(u"0"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnCheckList, btnAddFixedRates, btnAddSHFixedRates})
+        w->setVisible(false);
     SetCancelledState(false);
+    ClearContractDepositTab();
 }
 
 void frmAddContract::EditContract(std::int32_t contractId)
@@ -101,6 +110,7 @@ void frmAddContract::EditContract(std::int32_t contractId)
         NewContract();
         return;
     }
+    bindFixedCosts();
     ShowContract();
     if (BusinessType() == business::PropertyManagement) {
         const int day = m_contract->PaymentDay();
@@ -110,6 +120,8 @@ void frmAddContract::EditContract(std::int32_t contractId)
     RefreshDuration();
     m_settingValues = false;
     btnSearchCustomer->setVisible(!m_contract->IsReservationsMade());
+    btnCheckList->setVisible(BusinessType() == business::PropertyManagement && !m_contract->IsCancelled());
+    ShowContractDeposit(m_contract->Id());
     m_firstActivation = true;
 }
 
@@ -132,8 +144,13 @@ void frmAddContract::ShowContract()
     }
     txtOrderNum->setText(m_contract->OrderNum());
     FillItemList();
+    FillSubhireItemList();
     FillBookingsList();
+    FillSubhiresList();
     btnMakeReservations->setVisible(!m_contract->IsCancelled() && !m_contract->IsReservationsMade());
+    btnViewReservation->setVisible(m_contract->IsReservationsMade());
+    showAddRatesButtons();
+    txtCommPerc->setText(m_contract->LastAppliedCommissionPerc().toString());
     SetCancelledState(m_contract->IsCancelled());
 }
 
@@ -181,6 +198,13 @@ void frmAddContract::SetCancelledState(bool cancelled)
                                                       txtMonthsDuration, udMonthsDuration, btnAddItem,
                                                       btnMakeReservations, cboPaymentDay})
         w->setEnabled(e);
+    // The terms tabs' controls.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCommPerc, btnApplyComm, btnEscalationsItems,
+                                                      btnEscalationAddCosts, btnViewReservation,
+                                                      btnEscalationsSubhireItems, btnAddFixedRates, btnAddSHFixedRates})
+        w->setEnabled(e);
+    fgContractAddCosts->setEnabled(e);
+    fgContractSubhireAddCosts->setEnabled(e);
     btnRemoveItem->setEnabled(e && m_contract->ContractItems().Count() >= 2);
     chkCancelled->setChecked(cancelled);
     chkCancelled->setVisible(cancelled);

@@ -99,7 +99,10 @@ void frmAddContract::btnSave_Click()
 
 void frmAddContract::SaveContract()
 {
-    m_contract->Save([this] { m_contract->ContractAdditionalCostEscalations().Save(); });
+    m_contract->Save([this] {
+        SaveContractDeposit(m_contract->Id());
+        m_contract->ContractAdditionalCostEscalations().Save();
+    });
 }
 
 void frmAddContract::btnCancel_Click()
