@@ -54,7 +54,8 @@ QLineEdit* amountBox(QWidget* parent, const QString& name)
 {
     auto* box = make<QLineEdit>(parent, name);
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(110);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(u"000,000.00"_s) + 16);
+    box->setMaximumWidth(120);
     box->setText(u"0.00"_s);
     return box;
 }
