@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,57 @@ TEST_F(AddContractDepositWindowTest, ARefundSavesAtOnceWithItsForfeitAndReopens)
     EXPECT_TRUE(w.btnRefundDeposit->isHidden());
     w.btnSave_Click();
     EXPECT_EQ(documents(6), 1);
+}
+
+// Cancelling: what refuses it, the deposit settled on the way, and the cancelled contract shown.
+TEST_F(AddContractDepositWindowTest, CancellingAContract)
+{
+    frmAddContract w;
+    newBookedContract(w);
+    w.btnSave_Click();
+    ExecuteCompanySql(u"UPDATE Bookings SET Invoiced = True WHERE BookingNumber = 4"_s);
+    w.EditContract(1);
+    test::prompts().expectMsgBox(u"This contract cannot be cancelled. One or more of the hire or \r\n"
+                                 u"subhires that form part of the contract has already been updated."_s);
+    w.btnCancelContract_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Contracts WHERE Cancelled = True"_s), 0);
+    ExecuteCompanySql(u"UPDATE Bookings SET Invoiced = False"_s);
+
+    // A raised deposit with nothing paid: Yes to go on, then No at the confirmation.
+    ExecuteCompanySql(u"UPDATE ContractDeposits SET Raised = True, Amount = 500 WHERE ContractId = 1"_s);
+    w.EditContract(1);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"A Deposit has been raised"_s)).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Are you sure that you wish to cancel this contract ?"_s)
+        .withTitle("Confirm Cancellation")
+        .answer(ui::vbNo);
+    w.btnCancelContract_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Contracts WHERE Cancelled = True"_s), 0);
+
+    // Paid and held: the forfeit dialog left without completing it stops the cancellation.
+    ExecuteCompanySql(u"UPDATE ContractDeposits SET AmountPaid = 500 WHERE ContractId = 1"_s);
+    w.EditContract(1);
+    modalHook<frmDepositForfeitAddCosts>() = [](frmDepositForfeitAddCosts& d) { d.btnCancel_Click(); };
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"A Deposit payment has been made"_s)).answer(ui::vbYes);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"cannot be cancelled until the deposit"_s));
+    w.btnCancelContract_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Contracts WHERE Cancelled = True"_s), 0);
+
+    // Refunded through the dialog, then confirmed: the contract is cancelled and shown locked.
+    modalHook<frmDepositForfeitAddCosts>() = [](frmDepositForfeitAddCosts& d) {
+        d.fgAddCosts_Changed();
+        d.btnUpdate_Click();
+    };
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"A Deposit payment has been made"_s)).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Are you sure that you wish to cancel this contract ?"_s).answer(ui::vbYes);
+    w.btnCancel_Click();
+    w.btnCancelContract_Click();
+    EXPECT_TRUE(w.IsDirty());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Contracts WHERE Id = 1 AND Cancelled = True"_s), 1);
+    EXPECT_EQ(documents(6), 1);
+    EXPECT_FALSE(w.chkCancelled->isHidden());
+    EXPECT_TRUE(w.chkCancelled->isChecked());
+    EXPECT_TRUE(w.btnCancelContract->isHidden());
+    EXPECT_FALSE(w.btnAddItem->isEnabled());
 }
 
 } // namespace

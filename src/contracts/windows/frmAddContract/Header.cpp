@@ -205,6 +205,9 @@ void frmAddContract::SetCancelledState(bool cancelled)
         w->setEnabled(e);
     fgContractAddCosts->setEnabled(e);
     fgContractSubhireAddCosts->setEnabled(e);
+    btnCancelContract->setVisible(e);
+    if (cancelled)
+        btnCheckList->setVisible(false);
     btnRemoveItem->setEnabled(e && m_contract->ContractItems().Count() >= 2);
     chkCancelled->setChecked(cancelled);
     chkCancelled->setVisible(cancelled);

@@ -8,6 +8,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "core/clsCaptions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -150,6 +151,8 @@ void frmAddContract::buildTermTabs()
     btnCheckList = button(frameBottomButtonPanel, u"btnCheckList"_s, u"Checklist"_s);
     btnCheckList->setVisible(false);
     static_cast<QHBoxLayout*>(frameBottomButtonPanel->layout())->insertWidget(0, btnCheckList);
+    btnCancelContract = button(frameBottomButtonPanel, u"btnCancelContract"_s, u"Cancel Contract"_s);
+    static_cast<QHBoxLayout*>(frameBottomButtonPanel->layout())->insertWidget(1, btnCancelContract);
 
     connect(cboContractSubhireItems, &QComboBox::currentIndexChanged, this, [this] { cboContractSubhireItems_Click(); });
     connect(btnAddFixedRates, &QPushButton::clicked, this, [this] { btnAddFixedRates_Click(); });
@@ -161,6 +164,9 @@ void frmAddContract::buildTermTabs()
     connect(btnEscalationAddCosts, &QPushButton::clicked, this, [this] { btnEscalationAddCosts_Click(); });
     connect(btnContractMonths, &QPushButton::clicked, this, [this] { btnContractMonths_Click(); });
     connect(btnCheckList, &QPushButton::clicked, this, [this] { btnCheckList_Click(); });
+    connect(btnCancelContract, &QPushButton::clicked, this, [this] { btnCancelContract_Click(); });
+    connect(chkContractCompleted, &QCheckBox::clicked, this, [this] { chkContractCompleted_Click(); });
+    connect(chkCancelled, &QCheckBox::clicked, this, [this] { chkCancelled_Click(); });
     connect(btnViewReservation, &QPushButton::clicked, this, [this] { btnViewReservation_Click(); });
     connect(lvContractRes, &QTreeWidget::itemDoubleClicked, this, [this] { btnViewReservation_Click(); });
 }

@@ -98,6 +98,13 @@ public:
     void btnViewReservation_Click();
     static bool CheckListSetupExists();
 
+    // Cancelling and completing.
+    bool CanCancelContract();
+    void btnCancelContract_Click();
+    void chkContractCompleted_Click();
+    void chkCancelled_Click();
+    QPushButton* btnCancelContract = nullptr;
+
     QComboBox* cboContractSubhireItems = nullptr;
     QTreeWidget* lvContractSubhires = nullptr;
     QPushButton* btnEscalationsItems = nullptr;
