@@ -71,6 +71,7 @@ bool frmAddContract::writeEnd(const QDate& date)
 void frmAddContract::NewContract()
 {
     m_contract = std::make_unique<clsContract>();
+    m_inspections.clear();
     bindFixedCosts();
     txtContractNum->setText(u"New"_s);
     lblCustomerCode->clear();
@@ -147,6 +148,10 @@ void frmAddContract::ShowContract()
     FillSubhireItemList();
     FillBookingsList();
     FillSubhiresList();
+    m_inspections.clear();
+    // The pickers are filled after this; the contract's dates are theirs.
+    if (m_contract->IsReservationsMade() && BusinessType() == business::PropertyManagement)
+        ScheduleInspections(m_contract->dateStart().date(), m_contract->dateEnd().date());
     btnMakeReservations->setVisible(!m_contract->IsCancelled() && !m_contract->IsReservationsMade());
     btnViewReservation->setVisible(m_contract->IsReservationsMade());
     showAddRatesButtons();

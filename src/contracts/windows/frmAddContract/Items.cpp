@@ -127,6 +127,8 @@ void frmAddContract::btnMakeReservations_Click()
     m_contract->ContractAdditionalCostEscalations().ApplyEscalations();
     FillBookingsList();
     FillSubhiresList();
+    if (BusinessType() == business::PropertyManagement)
+        ScheduleInspections(dpDateStart->date(), dpDateEnd->date());
     cboContractType->setEnabled(false);
     showAddRatesButtons();
 }

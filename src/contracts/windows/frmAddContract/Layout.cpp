@@ -9,6 +9,7 @@
 #include "controls/WindowSize.h"
 #include "core/clsCaptions.h"
 #include "platform/system/Globals.h"
+#include "workorders/clsInspectionScheduled.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -101,6 +101,7 @@ void frmAddContract::SaveContract()
 {
     m_contract->Save([this] {
         SaveContractDeposit(m_contract->Id());
+        SaveScheduledInspections();
         m_contract->ContractAdditionalCostEscalations().Save();
     });
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +28,7 @@ class ContractDuration;
 class ctlAddCosts;
 class ctlFlexGrid;
 class clsContractDeposit;
+class clsInspectionScheduled;
 
 class frmAddContract : public QDialog {
     Q_OBJECT
@@ -215,6 +217,12 @@ private:
     bool DepositApplied = false;
     bool DepositRefunded = false;
     QDate m_earliestMove;
+
+    // The scheduled inspections, one list per contract item.
+    void ScheduleInspections(const QDate& start, const QDate& end);
+    void AddScheduledInspection(int position, const QString& itemCode, const QDate& date);
+    void SaveScheduledInspections();
+    std::vector<std::vector<std::shared_ptr<clsInspectionScheduled>>> m_inspections;
 
     std::unique_ptr<clsContract> m_contract;
     std::unique_ptr<ContractDuration> m_duration;
