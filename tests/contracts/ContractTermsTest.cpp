@@ -7,6 +7,8 @@
 #include "contracts/clsContract.h"
 #include "contracts/clsContractItem.h"
 #include "contracts/clsPeriod.h"
+#include "contracts/clsSubhire.h"
+#include "contracts/collSubhires.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
@@ -168,6 +170,31 @@ TEST_F(ContractCostLinesSaveTest, CostLinesAreStoredOnceAfterAFailedFirstSave)
     contract.Save();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM ContractAdditionalCosts WHERE ContractNum = 1"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationAdditionalCosts WHERE RateCode = 'INS'"_s), 3);
+}
+
+class SubhireCollectionTest : public test::BookingFixture {};
+
+TEST_F(SubhireCollectionTest, FindAppendsAndFindIdGivesTheFirst)
+{
+    for (const auto& [number, supplier] : {std::pair{11, "S1"}, std::pair{12, "S2"}, std::pair{13, "S1"}})
+        ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode) VALUES (?, ?)"_s,
+                          {Variant(number), Variant(QString::fromLatin1(supplier))});
+    collSubhires list;
+    list.Find(u"SupplierCode = 'S1'"_s, u"[Number]"_s);
+    ASSERT_EQ(list.Count(), 2);
+    list.Find(QString(), QString());
+    ASSERT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.Item(1)->Number(), 11);
+    EXPECT_EQ(list.Item(2)->Number(), 13);
+    // Number 11 is held twice: the first one added is found.
+    EXPECT_EQ(list.FindId(11), list.Item(1));
+    EXPECT_EQ(list.FindId(99), nullptr);
+    EXPECT_THROW(list.Item(6), Error);
+    list.Remove(1);
+    EXPECT_EQ(list.Item(1)->Number(), 13);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    list.Save();
 }
 
 } // namespace
