@@ -10,6 +10,8 @@
 #include "contracts/clsContractItem.h"
 #include "contracts/clsPeriod.h"
 #include "contracts/clsSubhire.h"
+#include "contracts/windows/frmArrearsManager.h"
+#include "controls/ModalHook.h"
 #include "core/clsCaptions.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -98,6 +100,14 @@ void frmAddContract::chkContractCompleted_Click()
 {
     m_contract->setIsCompleted(chkContractCompleted->isChecked());
     SetCompletedState(m_contract->IsCompleted());
+}
+
+void frmAddContract::btnArrears_Click()
+{
+    frmArrearsManager arrears(this);
+    arrears.ContractNum = m_contract->Id();
+    arrears.Load();
+    showModal(arrears);
 }
 
 void frmAddContract::chkCancelled_Click() { chkCancelled->setChecked(true); }

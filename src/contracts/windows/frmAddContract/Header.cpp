@@ -97,7 +97,7 @@ void frmAddContract::NewContract()
     cboContractSubhireItems->clear();
     lvContractSubhires->clear();
     txtCommPerc->setText(u"0"_s);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnCheckList, btnAddFixedRates, btnAddSHFixedRates})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnCheckList, btnArrears, btnAddFixedRates, btnAddSHFixedRates})
         w->setVisible(false);
     SetCancelledState(false);
     ClearContractDepositTab();
@@ -122,6 +122,7 @@ void frmAddContract::EditContract(std::int32_t contractId)
     m_settingValues = false;
     btnSearchCustomer->setVisible(!m_contract->IsReservationsMade());
     btnCheckList->setVisible(BusinessType() == business::PropertyManagement && !m_contract->IsCancelled());
+    btnArrears->setVisible(btnCheckList->isVisibleTo(this));
     ShowContractDeposit(m_contract->Id());
     m_firstActivation = true;
 }
@@ -211,8 +212,10 @@ void frmAddContract::SetCancelledState(bool cancelled)
     fgContractAddCosts->setEnabled(e);
     fgContractSubhireAddCosts->setEnabled(e);
     btnCancelContract->setVisible(e);
-    if (cancelled)
+    if (cancelled) {
         btnCheckList->setVisible(false);
+        btnArrears->setVisible(false);
+    }
     btnRemoveItem->setEnabled(e && m_contract->ContractItems().Count() >= 2);
     chkCancelled->setChecked(cancelled);
     chkCancelled->setVisible(cancelled);

@@ -153,6 +153,9 @@ void frmAddContract::buildTermTabs()
     static_cast<QHBoxLayout*>(frameBottomButtonPanel->layout())->insertWidget(0, btnCheckList);
     btnCancelContract = button(frameBottomButtonPanel, u"btnCancelContract"_s, u"Cancel Contract"_s);
     static_cast<QHBoxLayout*>(frameBottomButtonPanel->layout())->insertWidget(1, btnCancelContract);
+    btnArrears = button(frameBottomButtonPanel, u"btnArrears"_s, u"Arrears Manager"_s);
+    btnArrears->setVisible(false);
+    static_cast<QHBoxLayout*>(frameBottomButtonPanel->layout())->insertWidget(2, btnArrears);
 
     connect(cboContractSubhireItems, &QComboBox::currentIndexChanged, this, [this] { cboContractSubhireItems_Click(); });
     connect(btnAddFixedRates, &QPushButton::clicked, this, [this] { btnAddFixedRates_Click(); });
@@ -164,6 +167,7 @@ void frmAddContract::buildTermTabs()
     connect(btnEscalationAddCosts, &QPushButton::clicked, this, [this] { btnEscalationAddCosts_Click(); });
     connect(btnContractMonths, &QPushButton::clicked, this, [this] { btnContractMonths_Click(); });
     connect(btnCheckList, &QPushButton::clicked, this, [this] { btnCheckList_Click(); });
+    connect(btnArrears, &QPushButton::clicked, this, [this] { btnArrears_Click(); });
     connect(btnCancelContract, &QPushButton::clicked, this, [this] { btnCancelContract_Click(); });
     connect(chkContractCompleted, &QCheckBox::clicked, this, [this] { chkContractCompleted_Click(); });
     connect(chkCancelled, &QCheckBox::clicked, this, [this] { chkCancelled_Click(); });

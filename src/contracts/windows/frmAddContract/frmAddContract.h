@@ -106,6 +106,8 @@ public:
     void chkContractCompleted_Click();
     void chkCancelled_Click();
     QPushButton* btnCancelContract = nullptr;
+    void btnArrears_Click();
+    QPushButton* btnArrears = nullptr;
 
     QComboBox* cboContractSubhireItems = nullptr;
     QTreeWidget* lvContractSubhires = nullptr;
