@@ -194,6 +194,40 @@ TEST_F(AddContractDepositWindowTest, ARefundSavesAtOnceWithItsForfeitAndReopens)
     EXPECT_EQ(documents(6), 1);
 }
 
+// A failure at the save's last step, the escalation settings, undoes the contract, its deposit row
+// and document and its cost lines; the retry writes each of them once.
+TEST_F(AddContractDepositWindowTest, AFailedSaveWritesNothingAndTheRetryWritesEverythingOnce)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, TaxCode) VALUES ('INS', 'Insurance', 10, 0)"_s);
+    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse_escalations BEFORE UPDATE ON ContractAdditionalCosts "
+                      u"BEGIN SELECT RAISE(ABORT, 'escalations refused'); END"_s);
+    frmAddContract w;
+    w.NewContract();
+    w.Contract().ContractFixedAddCosts().AddAddCost(0, u"INS"_s, 1, Currency::fromInt(10), QString());
+    w.btnAddItem_Click();
+    w.btnMakeReservations_Click();
+    w.txtDepositAmount->setText(u"1000"_s);
+    w.btnRaiseDeposit_Click();
+    w.show();
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Error "_s));
+    w.btnSave_Click();
+    EXPECT_FALSE(w.IsDirty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtContractNum->text(), u"New"_s);
+    for (const char* table : {"Contracts", "ContractDeposits", "TransactionHeader", "ContractAdditionalCosts",
+                              "ReservationAdditionalCosts", "Bookings"})
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(table)), 0) << table;
+
+    CompanyConnection()->executeNative(u"DROP TRIGGER refuse_escalations"_s);
+    w.btnSave_Click();
+    ASSERT_TRUE(w.IsDirty());
+    EXPECT_EQ(documents(4), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ContractDeposits"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ContractAdditionalCosts"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationAdditionalCosts WHERE RateCode = 'INS'"_s),
+              count(u"SELECT COUNT(*) FROM Bookings WHERE ContractID = 1"_s));
+}
+
 // Cancelling: what refuses it, the deposit settled on the way, and the cancelled contract shown.
 TEST_F(AddContractDepositWindowTest, CancellingAContract)
 {

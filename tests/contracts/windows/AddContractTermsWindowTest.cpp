@@ -8,16 +8,20 @@
 #include "contracts/clsSubhire.h"
 #include "contracts/windows/frmContractMonths.h"
 #include "contracts/windows/frmEscalations.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ModalHook.h"
 #include "controls/frmSelectAgent.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -132,6 +136,10 @@ TEST_F(AddContractTermsWindowTest, CommissionOnTheSubhiredPeriodsAndTheirList)
         EXPECT_EQ(p->Reservation()->FixedCommPerc(), Currency());
     }
     EXPECT_EQ(w.Contract().LastAppliedCommissionPerc(), Currency());
+    w.show();
+    w.SSTab->setCurrentIndex(1);
+    test::saveScreenshot(w, u"frmAddContract-subhires"_s);
+    w.hide();
 }
 
 TEST_F(AddContractTermsWindowTest, ContractMonthsAndTheCheckList)
@@ -155,6 +163,28 @@ TEST_F(AddContractTermsWindowTest, ContractMonthsAndTheCheckList)
 
     test::prompts().expectMsgBox(u"At least one item is required in the Checklist Setup."_s);
     w.btnCheckList_Click();
+}
+
+TEST_F(AddContractTermsWindowTest, ViewReservationOpensTheChosenSavedBooking)
+{
+    std::vector<std::int32_t> opened;
+    chartWindows().BookingDetails = [&](std::int32_t number) {
+        opened.push_back(number);
+        return true;
+    };
+    frmAddContract w;
+    contract(w, 2, {"CAB1"});
+    w.btnMakeReservations_Click();
+    // An unsaved booking reads 0 and opens nothing.
+    w.lvContractRes->setCurrentItem(w.lvContractRes->topLevelItem(1));
+    w.btnViewReservation_Click();
+    w.btnSave_Click();
+    w.EditContract(1);
+    EXPECT_FALSE(w.btnViewReservation->isHidden());
+    w.lvContractRes->setCurrentItem(w.lvContractRes->topLevelItem(1));
+    w.btnViewReservation_Click();
+    EXPECT_EQ(opened, (std::vector<std::int32_t>{2}));
+    chartWindows().BookingDetails = nullptr;
 }
 
 } // namespace

@@ -112,6 +112,7 @@ void frmAddContract::buildTermTabs()
     commission->addWidget(label(frameCommission, u"lblCommPerc"_s, u"Commission %"_s, txtCommPerc));
     commission->addWidget(txtCommPerc);
     commission->addWidget(btnApplyComm);
+    commission->addStretch();
     auto* subhireGrid = new QGridLayout(frameTabSubhires);
     subhireGrid->addWidget(label(frameTabSubhires, u"lblSubhireItem"_s,
                                  CaptionWord(&clsCaptions::ItemCaption, u"Item"_s), cboContractSubhireItems),
