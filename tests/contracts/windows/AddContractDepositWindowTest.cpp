@@ -194,6 +194,20 @@ TEST_F(AddContractDepositWindowTest, ARefundSavesAtOnceWithItsForfeitAndReopens)
     EXPECT_EQ(documents(6), 1);
 }
 
+// Two windows apply the same paid deposit: the second finds it applied and writes no document.
+TEST_F(AddContractDepositWindowTest, TwoWindowsApplyingOneDepositWriteOneDocument)
+{
+    paidDeposit();
+    frmAddContract first, second;
+    first.EditContract(1);
+    second.EditContract(1);
+    first.btnApplyDeposit_Click();
+    second.btnApplyDeposit_Click();
+    first.btnSave_Click();
+    second.btnSave_Click();
+    EXPECT_EQ(documents(5), 1);
+}
+
 // A failure at the save's last step, the escalation settings, undoes the contract, its deposit row
 // and document and its cost lines; the retry writes each of them once.
 TEST_F(AddContractDepositWindowTest, AFailedSaveWritesNothingAndTheRetryWritesEverythingOnce)
