@@ -94,6 +94,7 @@ void frmAddContract::NewContract()
     cboContractItems->clear();
     lvContractRes->clear();
     btnViewReservation->setVisible(false);
+    btnViewSubhire->setVisible(false);
     cboContractSubhireItems->clear();
     lvContractSubhires->clear();
     txtCommPerc->setText(u"0"_s);
@@ -155,6 +156,7 @@ void frmAddContract::ShowContract()
         ScheduleInspections(m_contract->dateStart().date(), m_contract->dateEnd().date());
     btnMakeReservations->setVisible(!m_contract->IsCancelled() && !m_contract->IsReservationsMade());
     btnViewReservation->setVisible(m_contract->IsReservationsMade());
+    btnViewSubhire->setVisible(m_contract->IsReservationsMade());
     showAddRatesButtons();
     txtCommPerc->setText(m_contract->LastAppliedCommissionPerc().toString());
     SetCancelledState(m_contract->IsCancelled());
@@ -206,7 +208,7 @@ void frmAddContract::SetCancelledState(bool cancelled)
         w->setEnabled(e);
     // The terms tabs' controls.
     for (QWidget* w : std::initializer_list<QWidget*>{txtCommPerc, btnApplyComm, btnEscalationsItems,
-                                                      btnEscalationAddCosts, btnViewReservation,
+                                                      btnEscalationAddCosts, btnViewReservation, btnViewSubhire,
                                                       btnEscalationsSubhireItems, btnAddFixedRates, btnAddSHFixedRates})
         w->setEnabled(e);
     fgContractAddCosts->setEnabled(e);

@@ -99,6 +99,8 @@ void frmAddContract::buildTermTabs()
     lvContractSubhires->setRootIsDecorated(false);
     lvContractSubhires->setUniformRowHeights(true);
     btnEscalationsSubhireItems = button(frameTabSubhires, u"btnEscalationsSubhireItems"_s, u"Escalations"_s);
+    btnViewSubhire = button(frameTabSubhires, u"btnViewSubhire"_s, u"View Subhire"_s);
+    btnViewSubhire->setVisible(false);
     frameCommission = make<QFrame>(frameTabSubhires, u"frameCommission"_s);
     frameCommission->setFrameShape(QFrame::StyledPanel);
     txtCommPerc = make<QLineEdit>(frameCommission, u"txtCommPerc"_s);
@@ -121,7 +123,8 @@ void frmAddContract::buildTermTabs()
     subhireGrid->setColumnStretch(2, 1);
     subhireGrid->addWidget(btnEscalationsSubhireItems, 0, 3);
     subhireGrid->addWidget(lvContractSubhires, 1, 0, 1, 4);
-    subhireGrid->addWidget(frameCommission, 2, 0, 1, 4);
+    subhireGrid->addWidget(frameCommission, 2, 0, 1, 3);
+    subhireGrid->addWidget(btnViewSubhire, 2, 3, Qt::AlignRight | Qt::AlignVCenter);
     SSTab->addTab(frameTabSubhires, subhires);
 
     auto* frameTabFixedRates = make<QFrame>(SSTab, u"frameTabFixedRates"_s);
@@ -173,6 +176,8 @@ void frmAddContract::buildTermTabs()
     connect(chkContractCompleted, &QCheckBox::clicked, this, [this] { chkContractCompleted_Click(); });
     connect(chkCancelled, &QCheckBox::clicked, this, [this] { chkCancelled_Click(); });
     connect(btnViewReservation, &QPushButton::clicked, this, [this] { btnViewReservation_Click(); });
+    connect(btnViewSubhire, &QPushButton::clicked, this, [this] { btnViewSubhire_Click(); });
+    connect(lvContractSubhires, &QTreeWidget::itemDoubleClicked, this, [this] { btnViewSubhire_Click(); });
     connect(lvContractRes, &QTreeWidget::itemDoubleClicked, this, [this] { btnViewReservation_Click(); });
 }
 

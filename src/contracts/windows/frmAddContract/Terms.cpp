@@ -19,6 +19,7 @@
 #include "contracts/windows/frmEscalationsAddCost.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/SubhireWindows.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
@@ -310,8 +311,31 @@ void frmAddContract::btnViewReservation_Click()
         for (const PeriodPtr& p : *item->Periods())
             if (p->Reservation() && p->Reservation()->BookingNumber() == number) {
                 // A business type without a booking window does nothing.
-                if (chartWindows().BookingDetails)
-                    chartWindows().BookingDetails(number);
+                if (chartWindows().BookingDetails && chartWindows().BookingDetails(number)) {
+                    p->Reservation()->LoadFromId(number);
+                    FillBookingsList();
+                    FillSubhiresList();
+                }
+                return;
+            }
+}
+
+void frmAddContract::btnViewSubhire_Click()
+{
+    QTreeWidgetItem* row = lvContractSubhires->currentItem();
+    if (!row)
+        return;
+    bool numeric = false;
+    const std::int32_t number = row->text(0).toInt(&numeric);
+    if (!numeric || number == 0)
+        return;
+    for (const ContractItemPtr& item : m_contract->ContractItems())
+        for (const PeriodPtr& p : *item->Periods())
+            if (p->Subhire() && p->Subhire()->Number() == number) {
+                if (OpenSubhireWindow(number, this)) {
+                    p->Subhire()->LoadFromId(number);
+                    FillSubhiresList();
+                }
                 return;
             }
 }

@@ -98,6 +98,7 @@ public:
     void btnContractMonths_Click();
     void btnCheckList_Click();
     void btnViewReservation_Click();
+    void btnViewSubhire_Click();
     static bool CheckListSetupExists();
 
     // Cancelling and completing.
@@ -115,6 +116,7 @@ public:
     QPushButton* btnEscalationAddCosts = nullptr;
     QPushButton* btnEscalationsSubhireItems = nullptr;
     QPushButton* btnViewReservation = nullptr;
+    QPushButton* btnViewSubhire = nullptr;
     QFrame* frameCommission = nullptr;
     QLineEdit* txtCommPerc = nullptr;
     QPushButton* btnApplyComm = nullptr;
