@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QLineEdit>
@@ -69,6 +70,7 @@ frmArrearsManager::frmArrearsManager(QWidget* parent) : QDialog(parent), m_input
     dpMonth->setObjectName(u"dpMonth"_s);
     dpMonth->setDisplayFormat(u"MMM yy"_s);
     dpMonth->setVisible(false);
+    dpMonth->installEventFilter(this);
 
     btnAdd = new QPushButton(u"Add"_s, this);
     btnAdd->setObjectName(u"btnAdd"_s);
@@ -142,6 +144,9 @@ frmArrearsManager::frmArrearsManager(QWidget* parent) : QDialog(parent), m_input
         lvBookings->setDragEnabled(!m_monthView && shownAmount(lvBookings->indexOfTopLevelItem(row)) != Currency());
     });
     connect(dpMonth, &QDateEdit::editingFinished, this, [this] {
+        // Hiding the accepted picker finishes its editing a second time.
+        if (!dpMonth->isVisible())
+            return;
         bool cancel = false;
         dpMonth_Validate(cancel);
         if (!cancel)
@@ -166,6 +171,20 @@ frmArrearsManager::frmArrearsManager(QWidget* parent) : QDialog(parent), m_input
 }
 
 frmArrearsManager::~frmArrearsManager() = default;
+
+// Enter in the month picker takes the month; it does not press the window's default button.
+bool frmArrearsManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dpMonth && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            bool cancel = false;
+            dpMonth_Validate(cancel);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void frmArrearsManager::Load()
 {

@@ -55,6 +55,9 @@ public:
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormatMonthsGrid();
     void FormatMonthGrid();
