@@ -17,6 +17,7 @@
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -163,6 +164,41 @@ TEST_F(AddContractTermsWindowTest, ContractMonthsAndTheCheckList)
 
     test::prompts().expectMsgBox(u"At least one item is required in the Checklist Setup."_s);
     w.btnCheckList_Click();
+}
+
+TEST_F(AddContractTermsWindowTest, ACapturedSubhireInvoiceRefusesTheCancellation)
+{
+    frmAddContract w;
+    contract(w, 2, {"SUB1"});
+    w.btnMakeReservations_Click();
+    w.btnSave_Click();
+    w.EditContract(1);
+    const auto& periods = *w.Contract().ContractItems().Item(1)->Periods();
+    ASSERT_TRUE((*periods.begin())->Subhire());
+    (*periods.begin())->Subhire()->setInvoiced(true);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"This contract cannot be cancelled."_s));
+    w.btnCancelContract_Click();
+    EXPECT_FALSE(w.Contract().IsCancelled());
+}
+
+TEST_F(AddContractTermsWindowTest, CompletingAMonthToMonthContractShowsItsEnd)
+{
+    frmAddContract w;
+    contract(w, 2, {"CAB1"});
+    w.cboContractType->setCurrentIndex(1);
+    w.cboContractType_Click();
+    ASSERT_FALSE(w.chkContractCompleted->isHidden());
+    EXPECT_TRUE(w.dpDateEnd->isHidden());
+    const QDate end = w.dpDateEnd->date();
+    w.chkContractCompleted->setChecked(true);
+    w.chkContractCompleted_Click();
+    EXPECT_TRUE(w.Contract().IsCompleted());
+    EXPECT_FALSE(w.dpDateEnd->isHidden());
+    w.chkContractCompleted->setChecked(false);
+    w.chkContractCompleted_Click();
+    EXPECT_FALSE(w.Contract().IsCompleted());
+    EXPECT_TRUE(w.dpDateEnd->isHidden());
+    EXPECT_EQ(w.dpDateEnd->date(), end);
 }
 
 TEST_F(AddContractTermsWindowTest, ViewReservationOpensTheChosenSavedBooking)
