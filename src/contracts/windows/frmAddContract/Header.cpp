@@ -106,8 +106,10 @@ void frmAddContract::NewContract()
 
 void frmAddContract::EditContract(std::int32_t contractId)
 {
-    m_contract = std::make_unique<clsContract>();
-    m_contract->LoadFromId(contractId);
+    // Loaded aside: a failed load leaves the shown contract, which the cost editors still edit.
+    auto loaded = std::make_unique<clsContract>();
+    loaded->LoadFromId(contractId);
+    m_contract = std::move(loaded);
     if (m_contract->Id() == 0 || contractId <= 0) {
         NewContract();
         return;
