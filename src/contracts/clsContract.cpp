@@ -375,6 +375,16 @@ void clsContract::Save(const std::function<void()>& alsoWrite)
         }
     for (const auto& r : m_releasedBookings)
         note(r);
+    // The fixed costs as they stand, so that a rolled-back save leaves no line holding the id of a
+    // row that was never written.
+    const AddCostCollection::SavePoint fixedBefore = m_fixedAddCosts->savePoint();
+    const AddCostCollection::SavePoint subhireFixedBefore = m_fixedSubhireAddCosts->savePoint();
+    // And each period booking's cost lines, which its own save writes and stamps inside ours.
+    std::vector<std::pair<std::shared_ptr<clsReservation>, AddCostCollection::SavePoint>> bookingCosts;
+    for (const ContractItemPtr& item : *m_items)
+        for (const PeriodPtr& p : *item->Periods())
+            if (const auto& r = p->Reservation())
+                bookingCosts.emplace_back(r, r->AddCosts().savePoint());
     try {
         db::TransactionGuard guard(CompanyConnection());
         // Another workstation's change since the load would be overwritten.
@@ -393,6 +403,10 @@ void clsContract::Save(const std::function<void()>& alsoWrite)
         m_loadedRows = saved;
     } catch (...) {
         m_id = idBefore;
+        m_fixedAddCosts->restore(fixedBefore);
+        m_fixedSubhireAddCosts->restore(subhireFixedBefore);
+        for (const auto& [r, point] : bookingCosts)
+            r->AddCosts().restore(point);
         for (const auto& r : newBookings)
             r->DropDrawnNumber();
         for (const auto& [r, stamp] : storedBookings)

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -74,11 +75,12 @@ TEST_F(AddContractWindowTest, LayoutFollowsTheBusinessType)
         int contractTypes;
         bool paymentDay, orderNumber;
         const char* monthsCaption;
+        bool subhireTabs, depositTabs, commission, itemEscalations;
     };
     const Case cases[] = {
-        {business::PropertyManagement, 2, true, false, "Set Contract Months"},
-        {business::ContractManagement, 3, false, true, "Set Service Frequence"},
-        {business::EquipmentHire, 2, false, false, "Set Contract Months"},
+        {business::PropertyManagement, 2, true, false, "Set Contract Months", true, true, true, true},
+        {business::ContractManagement, 3, false, true, "Set Service Frequence", false, true, false, false},
+        {business::EquipmentHire, 2, false, false, "Set Contract Months", true, false, true, true},
     };
     for (const Case& c : cases) {
         BusinessType() = c.type;
@@ -88,6 +90,14 @@ TEST_F(AddContractWindowTest, LayoutFollowsTheBusinessType)
         EXPECT_EQ(w.cboPaymentDay->count(), c.paymentDay ? 31 : 0) << c.type;
         EXPECT_EQ(!w.frameContractMonths->isHidden(), c.orderNumber) << c.type;
         EXPECT_EQ(w.btnContractMonths->text().toStdString(), std::string(c.monthsCaption)) << c.type;
+        EXPECT_EQ(w.SSTab->isTabVisible(1), c.subhireTabs) << c.type;
+        EXPECT_EQ(w.SSTab->isTabVisible(3), c.subhireTabs) << c.type;
+        EXPECT_EQ(w.SSTab->isTabVisible(4), c.depositTabs) << c.type;
+        EXPECT_EQ(w.SSTab->isTabVisible(5), c.depositTabs) << c.type;
+        EXPECT_EQ(!w.frameCommission->isHidden(), c.commission) << c.type;
+        // The two escalation buttons share one place; the business type shows one.
+        EXPECT_EQ(!w.btnEscalationsItems->isHidden(), c.itemEscalations) << c.type;
+        EXPECT_EQ(!w.btnEscalationAddCosts->isHidden(), !c.itemEscalations) << c.type;
     }
 }
 

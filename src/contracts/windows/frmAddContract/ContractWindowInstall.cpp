@@ -2,6 +2,7 @@
 
 #include "contracts/windows/frmAddContract/frmAddContract.h"
 #include "contracts/windows/frmContractManager.h"
+#include "contracts/windows/frmSetupCheckList.h"
 #include "controls/ModalHook.h"
 
 namespace qb {
@@ -28,6 +29,8 @@ void InstallLongTermContractWindow()
     ContractWindowOpener() = [](QWidget* parent) -> std::unique_ptr<IContractWindow> {
         return std::make_unique<ContractWindow>(parent);
     };
+    // The questions the contracts' check lists answer.
+    InstallSetupCheckListWindow();
 }
 
 } // namespace qb

@@ -3,6 +3,7 @@
 
 #include "contracts/windows/frmAddContract/frmAddContract.h"
 
+#include "bookings/windows/ctlAddCosts.h"
 #include "contracts/ContractDuration.h"
 #include "contracts/clsContract.h"
 #include "controls/ControlHelpers.h"
@@ -70,6 +71,8 @@ bool frmAddContract::writeEnd(const QDate& date)
 void frmAddContract::NewContract()
 {
     m_contract = std::make_unique<clsContract>();
+    m_inspections.clear();
+    bindFixedCosts();
     txtContractNum->setText(u"New"_s);
     lblCustomerCode->clear();
     lblCustomerDesc->clear();
@@ -90,17 +93,28 @@ void frmAddContract::NewContract()
     btnMakeReservations->setEnabled(!lblCustomerCode->text().isEmpty());
     cboContractItems->clear();
     lvContractRes->clear();
+    btnViewReservation->setVisible(false);
+    btnViewSubhire->setVisible(false);
+    cboContractSubhireItems->clear();
+    lvContractSubhires->clear();
+    txtCommPerc->setText(u"0"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnCheckList, btnArrears, btnAddFixedRates, btnAddSHFixedRates})
+        w->setVisible(false);
     SetCancelledState(false);
+    ClearContractDepositTab();
 }
 
 void frmAddContract::EditContract(std::int32_t contractId)
 {
-    m_contract = std::make_unique<clsContract>();
-    m_contract->LoadFromId(contractId);
+    // Loaded aside: a failed load leaves the shown contract, which the cost editors still edit.
+    auto loaded = std::make_unique<clsContract>();
+    loaded->LoadFromId(contractId);
+    m_contract = std::move(loaded);
     if (m_contract->Id() == 0 || contractId <= 0) {
         NewContract();
         return;
     }
+    bindFixedCosts();
     ShowContract();
     if (BusinessType() == business::PropertyManagement) {
         const int day = m_contract->PaymentDay();
@@ -110,6 +124,9 @@ void frmAddContract::EditContract(std::int32_t contractId)
     RefreshDuration();
     m_settingValues = false;
     btnSearchCustomer->setVisible(!m_contract->IsReservationsMade());
+    btnCheckList->setVisible(BusinessType() == business::PropertyManagement && !m_contract->IsCancelled());
+    btnArrears->setVisible(btnCheckList->isVisibleTo(this));
+    ShowContractDeposit(m_contract->Id());
     m_firstActivation = true;
 }
 
@@ -132,8 +149,18 @@ void frmAddContract::ShowContract()
     }
     txtOrderNum->setText(m_contract->OrderNum());
     FillItemList();
+    FillSubhireItemList();
     FillBookingsList();
+    FillSubhiresList();
+    m_inspections.clear();
+    // The pickers are filled after this; the contract's dates are theirs.
+    if (m_contract->IsReservationsMade() && BusinessType() == business::PropertyManagement)
+        ScheduleInspections(m_contract->dateStart().date(), m_contract->dateEnd().date());
     btnMakeReservations->setVisible(!m_contract->IsCancelled() && !m_contract->IsReservationsMade());
+    btnViewReservation->setVisible(m_contract->IsReservationsMade());
+    btnViewSubhire->setVisible(m_contract->IsReservationsMade());
+    showAddRatesButtons();
+    txtCommPerc->setText(m_contract->LastAppliedCommissionPerc().toString());
     SetCancelledState(m_contract->IsCancelled());
 }
 
@@ -181,6 +208,18 @@ void frmAddContract::SetCancelledState(bool cancelled)
                                                       txtMonthsDuration, udMonthsDuration, btnAddItem,
                                                       btnMakeReservations, cboPaymentDay})
         w->setEnabled(e);
+    // The terms tabs' controls.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCommPerc, btnApplyComm, btnEscalationsItems,
+                                                      btnEscalationAddCosts, btnViewReservation, btnViewSubhire,
+                                                      btnEscalationsSubhireItems, btnAddFixedRates, btnAddSHFixedRates})
+        w->setEnabled(e);
+    fgContractAddCosts->setEnabled(e);
+    fgContractSubhireAddCosts->setEnabled(e);
+    btnCancelContract->setVisible(e);
+    if (cancelled) {
+        btnCheckList->setVisible(false);
+        btnArrears->setVisible(false);
+    }
     btnRemoveItem->setEnabled(e && m_contract->ContractItems().Count() >= 2);
     chkCancelled->setChecked(cancelled);
     chkCancelled->setVisible(cancelled);

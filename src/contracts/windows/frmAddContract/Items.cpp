@@ -92,6 +92,8 @@ void frmAddContract::btnAddItem_Click()
     btnRemoveItem->setEnabled(cboContractItems->count() > 1);
     cboContractItems->setEnabled(true);
     FillBookingsList();
+    FillSubhireItemList();
+    FillSubhiresList();
 }
 
 void frmAddContract::btnRemoveItem_Click()
@@ -113,6 +115,8 @@ void frmAddContract::btnRemoveItem_Click()
     FillItemList();
     btnRemoveItem->setEnabled(cboContractItems->count() > 1);
     FillBookingsList();
+    FillSubhireItemList();
+    FillSubhiresList();
 }
 
 void frmAddContract::btnMakeReservations_Click()
@@ -122,7 +126,11 @@ void frmAddContract::btnMakeReservations_Click()
     m_contract->ContractAdditionalCostEscalations().ResyncWithContractAddCosts();
     m_contract->ContractAdditionalCostEscalations().ApplyEscalations();
     FillBookingsList();
+    FillSubhiresList();
+    if (BusinessType() == business::PropertyManagement)
+        ScheduleInspections(dpDateStart->date(), dpDateEnd->date());
     cboContractType->setEnabled(false);
+    showAddRatesButtons();
 }
 
 } // namespace qb

@@ -9,6 +9,7 @@
 #include "controls/WindowSize.h"
 #include "core/clsCaptions.h"
 #include "platform/system/Globals.h"
+#include "workorders/clsInspectionScheduled.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,7 @@ frmAddContract::frmAddContract(QWidget* parent) : QDialog(parent), m_contract(st
     buildControls();
     ApplyBusinessTypeLayout();
     SetBookingColumns();
+    SetSubhireColumns();
     FillContractTypes();
     makeDuration();
     SetFirstSize(*this, 10500, 7600);
@@ -238,6 +240,10 @@ void frmAddContract::buildControls()
     connect(btnMakeReservations, &QPushButton::clicked, this, [this] { btnMakeReservations_Click(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+
+    // The terms and deposit tabs.
+    buildTermTabs();
+    buildDepositTabs();
 }
 
 void frmAddContract::ApplyBusinessTypeLayout()
@@ -247,15 +253,23 @@ void frmAddContract::ApplyBusinessTypeLayout()
         framePaymentDay->setVisible(true);
         FillPaymentDays();
         frameContractMonths->setVisible(false);
+        btnEscalationAddCosts->setVisible(false);
         break;
     case business::ContractManagement:
         btnContractMonths->setText(u"Set Service Frequence"_s);
         framePaymentDay->setVisible(false);
         frameContractMonths->setVisible(true);
+        SSTab->setTabVisible(SubhiresTab, false);
+        SSTab->setTabVisible(SubhireFixedRatesTab, false);
+        frameCommission->setVisible(false);
+        btnEscalationsItems->setVisible(false);
         break;
     default:
         framePaymentDay->setVisible(false);
         frameContractMonths->setVisible(false);
+        SSTab->setTabVisible(DepositTab, false);
+        SSTab->setTabVisible(DepositInterestTab, false);
+        btnEscalationAddCosts->setVisible(false);
         break;
     }
 }

@@ -99,7 +99,11 @@ void frmAddContract::btnSave_Click()
 
 void frmAddContract::SaveContract()
 {
-    m_contract->Save([this] { m_contract->ContractAdditionalCostEscalations().Save(); });
+    m_contract->Save([this] {
+        SaveContractDeposit(m_contract->Id());
+        SaveScheduledInspections();
+        m_contract->ContractAdditionalCostEscalations().Save();
+    });
 }
 
 void frmAddContract::btnCancel_Click()

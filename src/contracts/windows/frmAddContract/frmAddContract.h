@@ -3,10 +3,12 @@
 // run in months, its items with each period's booking, saved as a whole. One instance serves
 // every new and edited contract of the contract list; it leaves by hiding itself.
 
+#include <QDate>
 #include <QDialog>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +25,10 @@ namespace qb {
 
 class clsContract;
 class ContractDuration;
+class ctlAddCosts;
+class ctlFlexGrid;
+class clsContractDeposit;
+class clsInspectionScheduled;
 
 class frmAddContract : public QDialog {
     Q_OBJECT
@@ -80,6 +86,89 @@ public:
     QPushButton* btnSave = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    // The terms tabs: sub-hires, fixed rates, commission, escalations, months, check list.
+    void cboContractSubhireItems_Click();
+    void btnAddFixedRates_Click();
+    void btnAddSHFixedRates_Click();
+    void btnApplyComm_Click();
+    bool txtCommPerc_Validate();
+    void btnEscalationsItems_Click();
+    void btnEscalationsSubhireItems_Click();
+    void btnEscalationAddCosts_Click();
+    void btnContractMonths_Click();
+    void btnCheckList_Click();
+    void btnViewReservation_Click();
+    void btnViewSubhire_Click();
+    static bool CheckListSetupExists();
+
+    // Cancelling and completing.
+    bool CanCancelContract();
+    void btnCancelContract_Click();
+    void chkContractCompleted_Click();
+    void chkCancelled_Click();
+    QPushButton* btnCancelContract = nullptr;
+    void btnArrears_Click();
+    QPushButton* btnArrears = nullptr;
+
+    QComboBox* cboContractSubhireItems = nullptr;
+    QTreeWidget* lvContractSubhires = nullptr;
+    QPushButton* btnEscalationsItems = nullptr;
+    QPushButton* btnEscalationAddCosts = nullptr;
+    QPushButton* btnEscalationsSubhireItems = nullptr;
+    QPushButton* btnViewReservation = nullptr;
+    QPushButton* btnViewSubhire = nullptr;
+    QFrame* frameCommission = nullptr;
+    QLineEdit* txtCommPerc = nullptr;
+    QPushButton* btnApplyComm = nullptr;
+    ctlAddCosts* fgContractAddCosts = nullptr;
+    ctlAddCosts* fgContractSubhireAddCosts = nullptr;
+    QPushButton* btnAddFixedRates = nullptr;
+    QPushButton* btnAddSHFixedRates = nullptr;
+    QPushButton* btnCheckList = nullptr;
+
+    // The deposit tabs.
+    void btnRaiseDeposit_Click();
+    void btnApplyDeposit_Click();
+    void btnRefundDeposit_Click();
+    void btnForfeitHistory_Click();
+    bool txtDepositAmount_Validate();
+    bool txtDepositForfeitAmount_Validate();
+    void RefundContractDeposit();
+
+    QFrame* frameTabDeposit = nullptr;
+    QLabel* lblDepositRaised = nullptr;
+    QLabel* lblDepositDateRaised = nullptr;
+    QFrame* frameDepositRaised = nullptr;
+    QLineEdit* txtDepositAmount = nullptr;
+    QLabel* lblDepositDue = nullptr;
+    QDateEdit* dpDepositDue = nullptr;
+    QPushButton* btnRaiseDeposit = nullptr;
+    QLabel* lblDepositPaid = nullptr;
+    QLabel* lblDepositDateCompleted = nullptr;
+    QLabel* lblDepositFirstPaymentDate = nullptr;
+    QFrame* frameDepositPaid = nullptr;
+    QLineEdit* txtDepositPaidAmount = nullptr;
+    QLineEdit* txtInterestAccrued = nullptr;
+    QPushButton* btnApplyDeposit = nullptr;
+    QLabel* lblDepositAppliedDateH = nullptr;
+    QDateEdit* dpDepositApplied = nullptr;
+    QLabel* lblDepositApplied = nullptr;
+    QLabel* lblDepositDateApplied = nullptr;
+    QLabel* lblDepositRefunded = nullptr;
+    QLabel* lblDepositDateRefunded = nullptr;
+    QFrame* frameDepositRefunded = nullptr;
+    QLineEdit* txtDepositForfeitAmount = nullptr;
+    QLineEdit* txtDepositRefundAmount = nullptr;
+    QPushButton* btnForfeitHistory = nullptr;
+    QPushButton* btnRefundDeposit = nullptr;
+    QLabel* lblDepositRefundedDateH = nullptr;
+    QDateEdit* dpDepositRefunded = nullptr;
+    QLabel* lblShiftNumH = nullptr;
+    QLabel* lblShiftNum = nullptr;
+    QLabel* lblShiftUserNameH = nullptr;
+    QLabel* lblShiftUserName = nullptr;
+    ctlFlexGrid* fgDepositInterest = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +195,38 @@ private:
     void makeDuration();
     bool writeStart(const QDate& date);
     bool writeEnd(const QDate& date);
+
+    // The terms tabs.
+    void buildTermTabs();
+    void bindFixedCosts();
+    void FillSubhireItemList();
+    void FillSubhiresList();
+    void SetSubhireColumns();
+    void showAddRatesButtons();
+
+    // The deposit tabs.
+    void buildDepositTabs();
+    void SetupDepositInterestGrid();
+    void ClearContractDepositTab();
+    void ShowContractDeposit(std::int32_t contractId);
+    void ShowShiftUser();
+    void ShowContractDepositRaised(const QDate& date);
+    void ShowContractDepositApplied(const QDate& date);
+    void ShowContractDepositRefunded(const QDate& date);
+    void ShowDepositInterest(clsContractDeposit& deposit);
+    void ShowDepositPaymentDates(clsContractDeposit& deposit);
+    void SaveContractDeposit(std::int32_t contractId);
+    void stepReached(QLabel* caption, QLabel* date, bool reached);
+    bool DepositRaised = false;
+    bool DepositApplied = false;
+    bool DepositRefunded = false;
+    QDate m_earliestMove;
+
+    // The scheduled inspections, one list per contract item.
+    void ScheduleInspections(const QDate& start, const QDate& end);
+    void AddScheduledInspection(int position, const QString& itemCode, const QDate& date);
+    void SaveScheduledInspections();
+    std::vector<std::vector<std::shared_ptr<clsInspectionScheduled>>> m_inspections;
 
     std::unique_ptr<clsContract> m_contract;
     std::unique_ptr<ContractDuration> m_duration;

@@ -1,0 +1,106 @@
+// The arrears manager opened from a saved long-term contract whose monthly bookings are invoiced:
+// the contract's bookings listed with what they owe, a month added to the arrangement through
+// the month picker, and the window left without saving.
+
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+
+#include "controls/ctlFlexGrid.h"
+#include "core/clsCaptions.h"
+#include "core/modDataAccess.h"
+#include "platform/system/Regional.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qb::journey {
+namespace {
+
+TEST(Journeys, ArrearsManager)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("arrears-manager"));
+    queueFirstDaySetUp(j);
+    // A property company's contract manager (no window sets the business type).
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart of a property company"), [&](QWidget& w) {
+        BusinessType() = business::PropertyManagement;
+        Captions() = std::make_unique<clsCaptions>();
+        j.click(w, QStringLiteral("Refresh"));
+    });
+    queueBranchUserSignIn(j);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the contract manager"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Contract Manager")});
+    });
+    j.when(QStringLiteral("frmContractManager"), QStringLiteral("no contracts yet"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers for the contract"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New  <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
+        typeFirstCustomer(j, w);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    const auto brinkListed = [&j](QWidget& w) {
+        const QStringList rows = j.rowsShown(w);
+        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
+    };
+    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmAddContract"), QStringLiteral("new contract"), [&](QWidget& w) {
+        QWidget& months = j.find(w, QStringLiteral("txtMonthsDuration"));
+        static_cast<QLineEdit&>(months).selectAll();
+        j.typeInto(months, QStringLiteral("3"));
+        j.click(w, QStringLiteral("Add Property"));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("available items"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("TRL1"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmAddContract"), QStringLiteral("item added"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Make Reservations"));
+        j.click(w, QStringLiteral("Save"));
+    });
+    j.when(QStringLiteral("frmContractManager"), QStringLiteral("contract listed"), [&](QWidget& w) {
+        // The bookings are invoiced (no window of this issue invoices them).
+        ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET Status = 'A', ItemPrice = 500, DurationCharged = 1 "
+                                         "WHERE ContractID = 1"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddContract"), QStringLiteral("contract to edit"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Arrears Manager"));
+    });
+    j.when(QStringLiteral("frmArrearsManager"), QStringLiteral("the contract's arrears"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Arrears Manager"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblItemCode"))), QStringLiteral("TRL1"));
+        const QStringList bookings = j.rowsShown(w, QStringLiteral("lvBookings"));
+        EXPECT_EQ(bookings.size(), 4) << bookings.join(u'\n').toStdString();
+        j.click(w, QStringLiteral("Add"));
+        j.pressEnter(j.find(w, QStringLiteral("dpMonth")));
+        auto* months = qobject_cast<ctlFlexGrid*>(&j.find(w, QStringLiteral("fgMonths")));
+        ASSERT_NE(months, nullptr);
+        EXPECT_EQ(months->Rows(), 2);
+        EXPECT_EQ(months->TextMatrix(1, 1), clock::today().toString(QStringLiteral("MMM yy")));
+        j.screenshot(w, QStringLiteral("month added"));
+        j.click(j.find(w, QStringLiteral("btnCancel")));
+    });
+    j.when(QStringLiteral("frmAddContract"), QStringLiteral("back at the contract"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Arrears")).toInt32(), 0);
+        j.click(j.find(w, QStringLiteral("btnCancel")));
+    });
+    j.when(QStringLiteral("frmContractManager"), QStringLiteral("list at the end"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Exit"));
+    });
+    j.inMain(QStringLiteral("chart at the end"), [&](QWidget&) {});
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+} // namespace
+} // namespace qb::journey
