@@ -241,5 +241,33 @@ TEST_F(MonthEndWindowTest, SuspendedLinesAreRedWithTheirStatusAsTip)
     BusinessType() = 0;
 }
 
+// A pre-increment list that fails on its way: the error is shown, nothing moves, and the run
+// gives back the month-end lock and the edit locks the list set.
+TEST_F(MonthEndWindowTest, AFailingPreIncrementListGivesBackEveryLockTheRunSet)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer) "
+                      u"VALUES (41, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, 401)"_s);
+    insertBooking(401, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, 41);
+    running(402, 41, u"2024-03-31"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, MonthlyBilled = False, MonthlyContainer = False, "
+                      u"MonthlyRecovery = False, FixedTerm = False, ContractID = 0 WHERE BookingNumber = 401"_s);
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) { d.btnProceed_Click(); };
+    modalHook<frmWaiting>() = [](frmWaiting& w) { w.HoldsLock = TakeMonthEndLock(*CompanyConnection()); };
+    setDocumentOpener([](const QString&) {});
+    frmMonthEnd window;
+    window.Form_Load();
+    window.chkSuppress->setChecked(true);
+    ExecuteCompanySql(u"DROP TABLE RainDayHistory"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"no such table: RainDayHistory"_s));
+    window.btnUpdateSelectedFixed_Click();
+    setDocumentOpener(nullptr);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE EditLock = True"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE DepartureDate > #2024-03-31#"_s), 0);
+    EXPECT_TRUE(window.btnUpdateSelectedFixed->isEnabled());
+    EXPECT_TRUE(window.btnClose->isEnabled());
+}
+
 } // namespace
 } // namespace qb
