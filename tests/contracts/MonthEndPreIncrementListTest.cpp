@@ -54,7 +54,11 @@ public:
         state.CurrentYearText = QString::number(y);
     }
 protected:
-    void load() { state.FixedListBookings.Find(u"BookingNumber > 0"_s, u"BookingNumber"_s); }
+    void load()
+    {
+        state.FixedListBookings.Clear();
+        state.FixedListBookings.Find(u"BookingNumber > 0"_s, u"BookingNumber"_s);
+    }
     QStringList page(bool detailed = true)
     {
         load();
@@ -208,6 +212,43 @@ TEST_F(PreIncrementListTest, SupplierPricingPutsTheOffHireStatusBesideTheDayAndA
     EXPECT_EQ(p.count(u"<html>"_s), 3);
     EXPECT_FALSE(PreIncrementListPage(state, false).contains(u"<h3 align = 'center'>CUSTOMER - INSURANCE PER ITEM</h3>"_s));
     EXPECT_TRUE(PreIncrementListPage(state, false).contains(u"<h3 align = 'center'>SUPPLIER - DUE PER CONTRACT</h3>"_s));
+}
+
+TEST_F(PreIncrementListTest, TheInsuranceOfTheAddedDayIsTheDailyRateWhateverTheQuantity)
+{
+    Parameters()->setUseSupplierPricing(true);
+    sql(u"UPDATE Item SET ItemCategoryCode = 3, ItemSubCategoryCode = 4 WHERE Code = 'TRL1'"_s);
+    sql(u"INSERT INTO ItemSubCategory (ItemCategoryCode, ItemSubCategoryCode, InsuranceRateCode) VALUES (3, 4, 'INS')"_s);
+    sql(u"INSERT INTO Rates (Code, Rate) VALUES ('INS', 5)"_s);
+    struct Case {
+        const char* name;
+        int status;
+        int qty;
+        QStringList cells;   // insurance, off hire, status, new total
+    };
+    const Case cases[] = {
+        {"charged day", 1, 2, {num(u"5.00"_s), num(u"0.00"_s), EmptyStatus, num(u"20.00"_s)}},
+        {"off-hire status", 2, 2,
+         {num(u"0.00"_s), num(u"5.00"_s), u"<td align = 'left'><font size = 2>Broken &lt;down&gt;</font></td>"_s,
+          num(u"15.00"_s)}},
+        {"quantity 0", 1, 0, {num(u"0.00"_s), num(u"0.00"_s), EmptyStatus, num(u"0.00"_s)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(u"UPDATE Bookings SET OHDStatus = "_s + QString::number(c.status) + u", QtyMain = "_s +
+            QString::number(c.qty) + u" WHERE BookingNumber = 11"_s);
+        const QStringList p = page();
+        const qsizetype table = p.indexOf(u"<h3 align = 'center'>CUSTOMER - INSURANCE PER ITEM</h3>"_s);
+        ASSERT_GT(table, 0);
+        const QStringList insurance = p.mid(table);
+        const QStringList row = rowFigures(insurance);
+        ASSERT_EQ(row.size(), 6);
+        // The insurance so far: 3 days at 5.
+        EXPECT_EQ(row.mid(0, 2), (QStringList{num(QString::number(c.qty)), num(u"15.00"_s)}));
+        EXPECT_EQ(row.mid(2), c.cells);
+        EXPECT_TRUE(insurance.contains(
+            u"<td align = 'left' colspan = 4><font size = 2><b>NUMBER OF ITEMS TO BE UPDATED  -  1</b></font></td>"_s));
+    }
 }
 
 TEST_F(PreIncrementListTest, BusinessType7ShowsTheRentAloneAndTheSubhires)
