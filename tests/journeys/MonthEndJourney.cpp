@@ -81,7 +81,7 @@ TEST(Journeys, MonthEndIncrement)
     const auto listed = [&j](QWidget& w) { return j.rowsShown(w, QStringLiteral("lvFixedContracts")).size() == 2; };
     j.whenReady(QStringLiteral("frmMonthEnd"), QStringLiteral("recurring billing"), listed, [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Recurring Billing"));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboBranches"))), QStringLiteral("Stellenbosch, Winelands"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboBranches"))), QStringLiteral("Stellenbosch,  Winelands"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCurrentDay"))), QString::number(clock::today().day()));
         const QStringList rows = j.rowsShown(w, QStringLiteral("lvFixedContracts"));
         EXPECT_TRUE(rows.value(0).startsWith(QString::number(lines->first))) << rows.value(0).toStdString();

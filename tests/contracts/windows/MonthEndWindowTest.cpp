@@ -77,7 +77,8 @@ TEST_F(MonthEndWindowTest, OpensOnTodayAndTheUsersBranchWithItsDailyLinesAndADay
     EXPECT_EQ(window.txtCurrentDay->text(), u"31"_s);
     EXPECT_EQ(window.cboCurrentMonth->currentText(), u"March"_s);
     EXPECT_EQ(window.txtCurrentYear->text(), u"2024"_s);
-    EXPECT_EQ(window.cboBranches->currentText(), u"Stellenbosch, Winelands"_s);
+    EXPECT_EQ(window.cboBranches->currentText(), u"Stellenbosch,  Winelands"_s);
+    EXPECT_EQ(window.cboBranches->itemText(0), u"All Branches,  All Branches"_s);
     EXPECT_FALSE(window.cboBranches->isEnabled());
     EXPECT_EQ(rows(window.lvFixedContracts, 1), QStringList{u"101:11+"_s});
     EXPECT_EQ(window.lvFixedContracts->ColumnHeaderText(3), u"Customer Code"_s);

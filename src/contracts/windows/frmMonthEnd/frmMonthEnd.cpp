@@ -446,7 +446,8 @@ void frmMonthEnd::Form_Load()
     cboBranches->clear();
     const std::vector<BranchEntry>& table = BranchTable();
     for (const BranchEntry& b : table)
-        cboBranches->addItem(b.Country.isEmpty() ? b.City : b.City + u", "_s + b.Country);
+        // Branch list: city, a comma and two blanks, country.
+        cboBranches->addItem(b.Country.isEmpty() ? b.City : b.City + u",  "_s + b.Country);
     cboBranches->setCurrentIndex(-1);
     m_loaded = true;
     const std::int32_t userBranch = CurrentUser() ? CurrentUser()->BranchID() : 0;
