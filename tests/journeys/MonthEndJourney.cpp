@@ -81,7 +81,7 @@ TEST(Journeys, MonthEndIncrement)
     const auto listed = [&j](QWidget& w) { return j.rowsShown(w, QStringLiteral("lvFixedContracts")).size() == 2; };
     j.whenReady(QStringLiteral("frmMonthEnd"), QStringLiteral("recurring billing"), listed, [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Recurring Billing"));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboBranches"))), QStringLiteral("Stellenbosch, Winelands"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboBranches"))), QStringLiteral("Stellenbosch,  Winelands"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCurrentDay"))), QString::number(clock::today().day()));
         const QStringList rows = j.rowsShown(w, QStringLiteral("lvFixedContracts"));
         EXPECT_TRUE(rows.value(0).startsWith(QString::number(lines->first))) << rows.value(0).toStdString();
@@ -95,6 +95,8 @@ TEST(Journeys, MonthEndIncrement)
     });
     j.when(QStringLiteral("frmMonthEndDialog"), QStringLiteral("options"), [&](QWidget& w) {
         j.screenshot(w, QStringLiteral("options"));
+        // The pre-increment list is shown after the lock; its question is answered Yes.
+        test::prompts().expectMsgBox(QStringLiteral("Do you wish to continue with the update ?")).answer(ui::vbYes);
         j.click(w, QStringLiteral("Proceed >>"));
     });
     // The wait takes the month-end lock on its own and closes; the run then moves the contract on.
@@ -112,7 +114,8 @@ TEST(Journeys, MonthEndIncrement)
                       clock::today().addDays(1))
                 << line;
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Groups WHERE EditLock = True")).toInt32(), 0);
-        EXPECT_TRUE(shown.isEmpty()) << "a failure list was shown";
+        // The pre-increment list only: no failure list.
+        EXPECT_EQ(shown, QStringList{TempReportPath()});
         j.screenshot(w, QStringLiteral("moved on"));
         j.click(w, QStringLiteral("Close"));
     });

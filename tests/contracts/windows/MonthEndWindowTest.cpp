@@ -10,6 +10,10 @@
 #include "controls/TabbedDialog.h"
 #include "controls/TextBox.h"
 #include "core/modGeneral/BranchTable.h"
+#include "core/clsCaptions.h"
+#include "core/modGeneral/StatusTable.h"
+#include "contracts/windows/frmMonthEnd/MonthEndRowColours.h"
+#include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
@@ -73,7 +77,8 @@ TEST_F(MonthEndWindowTest, OpensOnTodayAndTheUsersBranchWithItsDailyLinesAndADay
     EXPECT_EQ(window.txtCurrentDay->text(), u"31"_s);
     EXPECT_EQ(window.cboCurrentMonth->currentText(), u"March"_s);
     EXPECT_EQ(window.txtCurrentYear->text(), u"2024"_s);
-    EXPECT_EQ(window.cboBranches->currentText(), u"Stellenbosch, Winelands"_s);
+    EXPECT_EQ(window.cboBranches->currentText(), u"Stellenbosch,  Winelands"_s);
+    EXPECT_EQ(window.cboBranches->itemText(0), u"All Branches,  All Branches"_s);
     EXPECT_FALSE(window.cboBranches->isEnabled());
     EXPECT_EQ(rows(window.lvFixedContracts, 1), QStringList{u"101:11+"_s});
     EXPECT_EQ(window.lvFixedContracts->ColumnHeaderText(3), u"Customer Code"_s);
@@ -184,12 +189,83 @@ TEST_F(MonthEndWindowTest, TheRunNeedsTheBranchToItselfTheOptionsAndTheLockAndGi
     EXPECT_EQ(lockHeld(), 1);
     ReleaseMonthEndLock(*CompanyConnection());
 
-    // Proceed with the lock: the contract runs on a day, the list is reloaded, the lock given back.
+    // The pre-increment list declined: nothing moves and the lock is given back.
+    QStringList opened;
+    setDocumentOpener([&](const QString& path) { opened << path; });
+    const auto question = ui::TextMatch::exact(u"Do you wish to continue with the update ?"_s);
+    test::prompts().expectMsgBox(question).answer(ui::vbNo);
     window.btnUpdateSelectedFixed_Click();
     EXPECT_EQ(waits, 2);
+    EXPECT_EQ(departure(), march31);
+    EXPECT_EQ(lockHeld(), 0);
+    EXPECT_EQ(opened, QStringList{TempReportPath()});
+
+    // Accepted with the lock: the contract runs on a day, the list is reloaded, the lock given back.
+    test::prompts().expectMsgBox(question).answer(ui::vbYes);
+    window.btnUpdateSelectedFixed_Click();
+    setDocumentOpener(nullptr);
+    EXPECT_EQ(waits, 3);
     EXPECT_EQ(departure(), march31 + 1);
     EXPECT_EQ(lockHeld(), 0);
     EXPECT_EQ(window.lvFixedContracts->ListItemCount(), 0);
+    EXPECT_TRUE(window.btnUpdateSelectedFixed->isEnabled());
+    EXPECT_TRUE(window.btnClose->isEnabled());
+}
+
+// Suspended lines are red, with the status text as their tip; status N counts under self storage only.
+TEST_F(MonthEndWindowTest, SuspendedLinesAreRedWithTheirStatusAsTip)
+{
+    ASSERT_EQ(StatusTable()[5].Code, u"N"_s);
+    ASSERT_EQ(StatusTable()[7].Code, u"S"_s);
+    struct Case {
+        int kind;
+        const char* status;
+        bool red;
+    };
+    for (const Case c : {Case{0, "L", false}, Case{0, "S", true}, Case{0, "N", false}, Case{4, "N", true},
+                         Case{4, "S", true}, Case{4, "L", false}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + c.status);
+        BusinessType() = c.kind;
+        ListView list;
+        for (int k = 0; k < 3; ++k)
+            list.AddColumnHeader(u"C"_s + QString::number(k));
+        ListItem* row = list.AddListItem(u"1"_s);
+        row->setSubItems(1, u"a"_s);
+        row->setSubItems(2, u"b"_s);
+        EXPECT_EQ(IsSuspendedLine(QString::fromLatin1(c.status)), c.red);
+        if (IsSuspendedLine(QString::fromLatin1(c.status)))
+            MarkSuspendedRow(row, 2, 7);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(row->foreground(k).color() == QColor(Qt::red), c.red) << k;
+        EXPECT_EQ(row->toolTip(0), c.red ? StatusTable()[7].Text : QString());
+    }
+    BusinessType() = 0;
+}
+
+// A pre-increment list that fails on its way: the error is shown, nothing moves, and the run
+// gives back the month-end lock and the edit locks the list set.
+TEST_F(MonthEndWindowTest, AFailingPreIncrementListGivesBackEveryLockTheRunSet)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer) "
+                      u"VALUES (41, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, 401)"_s);
+    insertBooking(401, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, 41);
+    running(402, 41, u"2024-03-31"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, MonthlyBilled = False, MonthlyContainer = False, "
+                      u"MonthlyRecovery = False, FixedTerm = False, ContractID = 0 WHERE BookingNumber = 401"_s);
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) { d.btnProceed_Click(); };
+    modalHook<frmWaiting>() = [](frmWaiting& w) { w.HoldsLock = TakeMonthEndLock(*CompanyConnection()); };
+    setDocumentOpener([](const QString&) {});
+    frmMonthEnd window;
+    window.Form_Load();
+    window.chkSuppress->setChecked(true);
+    ExecuteCompanySql(u"DROP TABLE RainDayHistory"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"no such table: RainDayHistory"_s));
+    window.btnUpdateSelectedFixed_Click();
+    setDocumentOpener(nullptr);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE EditLock = True"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE DepartureDate > #2024-03-31#"_s), 0);
     EXPECT_TRUE(window.btnUpdateSelectedFixed->isEnabled());
     EXPECT_TRUE(window.btnClose->isEnabled());
 }

@@ -5,6 +5,11 @@
 #include "contracts/MonthEnd/MonthEndIncrement.h"
 #include "contracts/MonthEnd/MonthEndLists.h"
 #include "contracts/MonthEnd/MonthEndRunChecks.h"
+// Pre-increment list and the all-readings report of the daily-duration run.
+#include "contracts/MonthEnd/MonthEndHourReadingsReport.h"
+#include "contracts/MonthEnd/MonthEndPreIncrementList.h"
+// Red suspended rows of the lists.
+#include "contracts/windows/frmMonthEnd/MonthEndRowColours.h"
 #include "contracts/windows/WindowParts.h"
 #include "contracts/windows/frmMonthEndDialog.h"
 #include "controls/ControlHelpers.h"
@@ -441,7 +446,8 @@ void frmMonthEnd::Form_Load()
     cboBranches->clear();
     const std::vector<BranchEntry>& table = BranchTable();
     for (const BranchEntry& b : table)
-        cboBranches->addItem(b.Country.isEmpty() ? b.City : b.City + u", "_s + b.Country);
+        // Branch list: city, a comma and two blanks, country.
+        cboBranches->addItem(b.Country.isEmpty() ? b.City : b.City + u",  "_s + b.Country);
     cboBranches->setCurrentIndex(-1);
     m_loaded = true;
     const std::int32_t userBranch = CurrentUser() ? CurrentUser()->BranchID() : 0;
@@ -580,6 +586,9 @@ void frmMonthEnd::LoadFixedContractList()
         row->setSubItems(6, line->RainDay() ? u"Y"_s : u"N"_s);
         row->setSubItems(7, line->QtyMain().toString());
         row->setSubItems(8, number(line->SubhireNum()));
+        // Red suspended rows: the tip is the text of status N.
+        if (IsSuspendedLine(line->Status()))
+            MarkSuspendedRow(row, 8, 5);
         row->setChecked(true);
     }
     sizeColumns(lvFixedContracts);
@@ -625,6 +634,9 @@ void frmMonthEnd::LoadMonthlyContractList()
         row->setSubItems(k++, line->ItemCode());
         row->setSubItems(k++, StatusText(line->Status()));
         row->setSubItems(k++, number(line->SubhireNum()));
+        // Red suspended rows: the tip is the text of status S.
+        if (IsSuspendedLine(line->Status()))
+            MarkSuspendedRow(row, k - 1, 7);
         row->setChecked(true);
     }
     // A row is placed by the sort when it is added, before its contract is written into it.
@@ -817,6 +829,9 @@ void frmMonthEnd::btnUpdateSelectedFixed_Click()
         showModal(options);
         if (options.Cancel())
             return;
+        // Pre-increment list: the optional report of all hour readings, shown before the lock.
+        if (options.chkPrintHourReadings->isChecked())
+            OpenDocument(WriteRunCheckPage(u"AllHourReadings.html"_s, AllHourReadingsPage(m_state, month, kind)));
         frmWaiting waiting(this);
         waiting.Form_Load();
         showModal(waiting);
@@ -826,6 +841,9 @@ void frmMonthEnd::btnUpdateSelectedFixed_Click()
         m_state.PrintDetailedPreImportList = options.PrintDetailedPreImportList();
         m_state.ContinueReservations = options.ContinueReservations();
         m_state.PrintUpdatedInvoices = options.PrintUpdatedInvoices();
+        // Pre-increment list: only Yes lets the increment run; any other way out releases the lock.
+        if (PrintPreIncrementList(m_state, m_state.PrintDetailedPreImportList) != ui::vbYes)
+            return;
         frameUpdateStatus->show();
         setProgress(0, 1);
         IncrementFixedContracts(m_state, [this](int done, int total) { setProgress(done, total); });
