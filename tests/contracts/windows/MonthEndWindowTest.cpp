@@ -194,5 +194,49 @@ TEST_F(MonthEndWindowTest, TheRunNeedsTheBranchToItselfTheOptionsAndTheLockAndGi
     EXPECT_TRUE(window.btnClose->isEnabled());
 }
 
+// The monthly run: the price-increase warning answered No writes nothing; Yes to the options and
+// the pre-update list invoices and continues the checked contract, and the list is reloaded.
+TEST_F(MonthEndWindowTest, TheMonthlyRunInvoicesAndContinuesTheCheckedContracts)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET InvoiceAdjective = 'INV', CustInvDate = 0"_s);
+    Parameters()->Refresh();
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00005', 7, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer, "
+                      u"MonthlyBilled) VALUES (41, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, 401, True)"_s);
+    insertBooking(401, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, 41);
+    running(402, 41, u"2024-03-31"_s, 5, u"MonthlyBilled = True, ItemPrice = 100, MonthlyFixedAmount = 100"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, MonthlyBilled = True, FixedTerm = False, TaxCode = 1 "
+                      u"WHERE BookingNumber = 401"_s);
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) {
+        d.chkContinueReservations->setChecked(true);
+        d.btnProceed_Click();
+    };
+    const auto invoices = [] { return count(u"SELECT COUNT(*) FROM TransactionHeader WHERE GroupNum = 41"_s); };
+
+    frmMonthEnd window;
+    window.Form_Load();
+    window.ssTab1->setTab(2);
+    ASSERT_EQ(window.lvMonthlyCustomers->ListItemCount(), 2);
+    window.show();
+    test::saveScreenshot(window, u"frmMonthEnd-monthly-run"_s);
+    window.chkMonthlyFixedPriceIncrease->setChecked(true);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Monthly Fixed Rate Price increase selected"_s)).answer(ui::vbNo);
+    window.btnUpdateSelectedMonthly_Click();
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_TRUE(window.btnClose->isEnabled());
+    window.chkMonthlyFixedPriceIncrease->setChecked(false);
+
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Do you wish to continue with the update ?"_s)).answer(ui::vbYes);
+    window.btnUpdateSelectedMonthly_Click();
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE [Number] <> 41 AND Status = 'L' AND DateEnd = #2024-04-30#"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE [Number] = 41 AND InvoiceNum = 'INV000041'"_s), 1);
+    // The March list is empty now: the contract runs in April.
+    EXPECT_EQ(window.lvMonthlyCustomers->ListItemCount(), 0);
+    EXPECT_TRUE(window.btnUpdateSelectedMonthly->isEnabled());
+    EXPECT_FALSE(window.frameUpdateStatus->isVisible());
+}
+
 } // namespace
 } // namespace qb
