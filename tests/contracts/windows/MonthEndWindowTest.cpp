@@ -4,6 +4,7 @@
 #include "controls/ModalHook.h"
 #include "controls/MonthEndLock.h"
 #include "controls/frmWaiting.h"
+#include "core/clsBankExport.h"
 
 #include "bookings/BookingFixture.h"
 #include "controls/ListView.h"
@@ -15,6 +16,8 @@
 #include "support/WindowChecks.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -236,6 +239,44 @@ TEST_F(MonthEndWindowTest, TheMonthlyRunInvoicesAndContinuesTheCheckedContracts)
     EXPECT_EQ(window.lvMonthlyCustomers->ListItemCount(), 0);
     EXPECT_TRUE(window.btnUpdateSelectedMonthly->isEnabled());
     EXPECT_FALSE(window.frameUpdateStatus->isVisible());
+}
+
+// The payment file: a refused company check leaves an existing file as it was; a good one
+// replaces it whole, with the header alone for a tab that offers no payment.
+TEST_F(MonthEndWindowTest, TheBankPaymentFileIsWrittenOnlyPastTheCompanyCheck)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"pay.eft"_s);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old file");
+    }
+    const auto content = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ExecuteCompanySql(u"UPDATE Parameter SET CompanyName = 'Quellbay', CompanyCode = 'QB0', ElectronicPayment = True"_s);
+    Parameters()->Refresh();
+    frmMonthEnd window;
+    window.Form_Load();
+    window.ssTab1->setTab(3);
+    const auto exportAnswering = [&] {
+        test::prompts().expectMsgBox(u"Export Electronic Payments for Proprietors?"_s).answer(ui::vbYes);
+        test::prompts().expect(ui::PromptKind::OpenFile, u"Select EFT File"_s).answer(path);
+        test::prompts().expectMsgBox(u"Overwrite existing file?"_s).answer(ui::vbYes);
+    };
+    exportAnswering();
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Company Code is less than 4 characters."_s));
+    window.btnElectronicSuppliers->click();
+    EXPECT_EQ(content(), QByteArray("old file"));
+
+    ExecuteCompanySql(u"UPDATE Parameter SET CompanyCode = 'QB01'"_s);
+    Parameters()->Refresh();
+    exportAnswering();
+    test::prompts().expectMsgBox(u"No Active Reservations."_s);
+    window.btnElectronicSuppliers->click();
+    EXPECT_EQ(content(), clsBankExport::HeaderLine());
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Calendar.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "core/clsBankExport.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/windows/MainWindowTargets.h"
@@ -272,6 +274,8 @@ frmMonthEnd::frmMonthEnd(QWidget* parent) : QDialog(parent)
     connect(btnUpdateSelectedSplitPeriod, &QPushButton::clicked, this,
             &frmMonthEnd::btnUpdateSelectedSplitPeriod_Click);
     connect(btnUpdateRecoveryContracts, &QPushButton::clicked, this, &frmMonthEnd::btnUpdateRecoveryContracts_Click);
+    connect(btnElectronicTenants, &QPushButton::clicked, this, &frmMonthEnd::btnElectronicTenants_Click);
+    connect(btnElectronicSuppliers, &QPushButton::clicked, this, &frmMonthEnd::btnElectronicSuppliers_Click);
     connect(btnContract, &QPushButton::clicked, this, &frmMonthEnd::btnContract_Click);
     connect(lvMonthlyCustomers, &QTreeWidget::itemDoubleClicked, this, [this] { btnContract_Click(); });
     connect(lvMonthlyCustomers, &ListView::ItemCheck, this, &frmMonthEnd::lvMonthlyCustomers_ItemCheck);
@@ -420,9 +424,6 @@ void frmMonthEnd::Form_Load()
     const bool electronic = Parameters() && Parameters()->ElectronicPayment();
     btnElectronicTenants->setEnabled(electronic);
     btnElectronicSuppliers->setEnabled(electronic);
-    // The electronic-payment export comes with its own work; its buttons do nothing yet.
-    btnElectronicTenants->setVisible(false);
-    btnElectronicSuppliers->setVisible(false);
 
     cboPrinter->clear();
     const std::array<QString, 4>& printers = WorkstationPrinters();
@@ -1021,6 +1022,66 @@ void frmMonthEnd::btnUpdateRecoveryContracts_Click()
             ShowErrorMessage(e);
         }
         LoadRecoveryContractList();
+    } catch (const Error& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmMonthEnd::btnElectronicTenants_Click()
+{
+    if (ui::prompts().msgBox(u"Export Electronic Payments for Tenants?"_s, ui::vbQuestion | ui::vbYesNo,
+                             u"Quellbay"_s) != ui::vbYes)
+        return;
+    ExportForTenants = true;
+    ExportElectronicPayments();
+}
+
+void frmMonthEnd::btnElectronicSuppliers_Click()
+{
+    if (ui::prompts().msgBox(u"Export Electronic Payments for Proprietors?"_s, ui::vbQuestion | ui::vbYesNo,
+                             u"Quellbay"_s) != ui::vbYes)
+        return;
+    ExportForTenants = false;
+    ExportElectronicPayments();
+}
+
+QString frmMonthEnd::ChooseEftFile()
+{
+    ui::FileDialogRequest request;
+    request.title = u"Select EFT File"_s;
+    request.filter = u"*.eft|*.eft"_s;
+    return ui::prompts().openFile(request);
+}
+
+void frmMonthEnd::ExportElectronicPayments()
+{
+    try {
+        const QString file = ChooseEftFile();
+        if (file.isEmpty())
+            return;
+        if (DoesFileExist(file) &&
+            ui::prompts().msgBox(u"Overwrite existing file?"_s, ui::vbExclamation | ui::vbYesNo, u"Quellbay"_s) !=
+                ui::vbYes)
+            return;
+        // Checked before the file is touched: a refused export leaves an existing file whole.
+        if (!clsBankExport::ValidHeader()) {
+            ui::prompts().msgBox(u"Empty field Company Name OR field Company Code is less than 4 characters."_s,
+                                 ui::vbExclamation | ui::vbOKOnly, u"Quellbay"_s);
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const struct Restore {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        const ElectronicPaymentFile built = BuildElectronicPaymentFile(
+            OfferedPayments(m_state, ssTab1->currentIndex(), ExportForTenants), ExportForTenants);
+        WriteFileWhole(file, built.Bytes);
+        ElectronicPaymentEntries = built.Entries;
+        const QStringList page = ElectronicPaymentPage(ElectronicPaymentEntries, ExportForTenants);
+        if (page.isEmpty())
+            ui::prompts().msgBox(u"No Active Reservations."_s, ui::vbExclamation | ui::vbOKOnly, u"Quellbay"_s);
+        else
+            OpenDocument(WriteTempReport(page));
     } catch (const Error& e) {
         ShowErrorMessage(e);
     }

@@ -3,6 +3,7 @@
 // with a check box per row, and the daily-duration run that moves the first tab's contracts on.
 // The lists and the run work on MonthEndState; the window maps its boxes onto it.
 
+#include "contracts/MonthEnd/MonthEndBankExport.h"
 #include "contracts/MonthEnd/MonthEndRuns.h"
 #include "contracts/MonthEnd/MonthEndState.h"
 
@@ -51,6 +52,13 @@ public:
     void btnUpdateSelectedMonthly_Click();
     void btnUpdateSelectedSplitPeriod_Click();
     void btnUpdateRecoveryContracts_Click();
+    // The bank payment file of the current tab's payments.
+    void btnElectronicTenants_Click();
+    void btnElectronicSuppliers_Click();
+    void ExportElectronicPayments();
+    QString ChooseEftFile();
+    bool ExportForTenants = false;
+    std::vector<ElectronicPaymentEntry> ElectronicPaymentEntries;
 
     void LoadFixedContractList();
     void LoadSplitPeriodContractList();
