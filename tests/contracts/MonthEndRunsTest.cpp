@@ -310,3 +310,87 @@ TEST_F(RecoveryRunTest, StopsAtAFailingContractLeavingItUntouched)
 
 } // namespace
 } // namespace qb
+
+#include "core/clsCaptions.h"
+#include "core/clsPOSParameter.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <iostream>
+
+namespace qb {
+namespace {
+
+TEST(MonthlyRunWorkstation, RunsTheWholeMonthlyList)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the two-workstation monthly run test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    clock::pin(DateTime::fromDate(QDate(2024, 3, 31), QTime(9, 0)));
+    TPInterfaceType() = 0;
+    Parameters() = std::make_shared<clsParameters>();
+    Parameters()->setIncrementSunday(true);
+    Parameters()->setIncrementSaturday(true);
+    Parameters()->setIncrementHoliday(true);
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    Captions() = std::make_unique<clsCaptions>();
+    for (TaxType& t : TaxTypes())
+        t.TaxPercentage = u"0"_s;
+    TaxTypes()[1].TaxPercentage = u"15"_s;
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    MonthEndState state;
+    state.PeriodDate = state.PeriodEndDate = test::day(2024, 3, 31);
+    state.CurrentMonth = 2;
+    state.CurrentYearText = u"2024"_s;
+    state.ContinueReservations = true;
+    // The list as both workstations loaded it before either ran.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT BookingNumber FROM Bookings ORDER BY BookingNumber"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::vector<std::int32_t> numbers;
+    for (; !rs->eof(); rs->moveNext())
+        numbers.push_back(rs->field(0).value().toInt32());
+    rs->close();
+    for (const std::int32_t n : numbers) {
+        auto line = std::make_shared<clsReservation>();
+        line->LoadFromId(n);
+        state.MonthlyListBookings.Add(line);
+        state.MonthlyChecked.insert(n);
+    }
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
+    RunMonthlyContracts(state);
+    std::cout << "ran " << state.BookingFailureCount();
+    for (const FailureEntry& e : state.BookingFailures)
+        std::cout << " | " << e.Number << " " << e.Reason.toStdString();
+    std::cout << std::endl;
+    clock::unpin();
+}
+
+TEST_F(MonthEndRunsTest, TwoWorkstationsRunningOneListInvoiceAndContinueEachContractOnce)
+{
+    const std::int32_t contracts[] = {monthly(100), monthly(200), monthly(300)};
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses stations(2, u"MonthlyRunWorkstation.*"_s, env);
+    int failures = 0;
+    int ran = 0;
+    for (const QStringList& output : stations.finish())
+        for (const QString& line : output)
+            if (line.startsWith(u"ran "_s)) {
+                ++ran;
+                failures += line.mid(4).section(u' ', 0, 0).toInt();
+            }
+    ASSERT_EQ(ran, 2);
+    for (const std::int32_t c : contracts)
+        EXPECT_EQ(invoicesOf(c), 1) << c;
+    EXPECT_EQ(count(u"Groups"_s), 6);
+    // Whatever the other had done first is listed, not done again.
+    EXPECT_EQ(failures, 3);
+}
+
+} // namespace
+} // namespace qb
