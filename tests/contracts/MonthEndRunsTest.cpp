@@ -123,16 +123,31 @@ TEST_F(MonthEndRunsTest, AFailingMonthlyContractIsRolledBackWholeAndTheOthersDon
     EXPECT_EQ(contractsAfter(c), 2);
 }
 
-TEST_F(MonthEndRunsTest, MonthlyWithoutContinuationInvoicesOnly)
+// Without the continuation the checked bulk lines are closed for the month, in the contract's
+// transaction; an unchecked one is left.
+TEST_F(MonthEndRunsTest, MonthlyWithoutContinuationInvoicesAndClosesTheCheckedBulkLines)
 {
     state.ContinueReservations = false;
     const std::int32_t a = monthly(100);
+    const std::int32_t b = a * 10;
+    for (std::int32_t n : {b + 2, b + 3}) {
+        line(n, a, u"BLK1"_s, u"L"_s, day(2024, 3, 1), day(2024, 3, 31), 5, 2);
+        sql(u"INSERT INTO LCHVMain (MainID, ClientCode, GroupNum, ContractID, BookingNum, ItemCode, Invoice, Issued, "
+            u"Returned, Balance, LinkCode, InProcess) VALUES ("_s +
+            SqlNumber(n) + u", 'C1', "_s + SqlNumber(a) + u", 0, "_s + SqlNumber(n) +
+            u", 'TRL1', '', 5, 0, 5, 'BLK1', 0)"_s);
+        state.MonthlyListBookings.Add(booking(n));
+    }
+    state.MonthlyChecked.insert(b + 2);
     std::vector<std::int32_t> printed;
     state.PrintUpdatedInvoices = true;
     RunMonthlyContracts(state, {{}, [&](clsGroupReservation& g) { printed.push_back(g.Number()); }});
     EXPECT_EQ(invoicesOf(a), 1);
     EXPECT_EQ(contractsAfter(a), 0);
     EXPECT_EQ(printed, std::vector<std::int32_t>{a});
+    EXPECT_EQ(rows(u"SELECT MainID, Balance FROM LCHVMain ORDER BY MainID"_s),
+              (QStringList{QString::number(b + 2) + u":0"_s, QString::number(b + 3) + u":5"_s}));
+    EXPECT_EQ(rows(u"SELECT MainID, TransQty FROM LCHVTransactions"_s), QStringList(QString::number(b + 2) + u":-5"_s));
 }
 
 TEST_F(MonthEndRunsTest, FailureListsSortStablyAndNoSubhireIsZero)
