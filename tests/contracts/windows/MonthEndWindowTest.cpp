@@ -204,7 +204,6 @@ TEST_F(MonthEndWindowTest, TheMonthlyRunInvoicesAndContinuesTheCheckedContracts)
     ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
     ExecuteCompanySql(u"UPDATE Parameter SET InvoiceAdjective = 'INV', CustInvDate = 0"_s);
     Parameters()->Refresh();
-    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00005', 7, True)"_s);
     ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer, "
                       u"MonthlyBilled) VALUES (41, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, 401, True)"_s);
     insertBooking(401, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, 41);
@@ -229,6 +228,13 @@ TEST_F(MonthEndWindowTest, TheMonthlyRunInvoicesAndContinuesTheCheckedContracts)
     EXPECT_EQ(invoices(), 0);
     EXPECT_TRUE(window.btnClose->isEnabled());
     window.chkMonthlyFixedPriceIncrease->setChecked(false);
+
+    // No shift open: said, and nothing asked or written.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"No shift has been opened."_s));
+    window.btnUpdateSelectedMonthly_Click();
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_TRUE(window.btnClose->isEnabled());
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00005', 7, True)"_s);
 
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"Do you wish to continue with the update ?"_s)).answer(ui::vbYes);
     window.btnUpdateSelectedMonthly_Click();
