@@ -285,5 +285,46 @@ TEST_F(MonthEndWindowTest, TheBankPaymentFileIsWrittenOnlyPastTheCompanyCheck)
     EXPECT_EQ(content(), clsBankExport::HeaderLine());
 }
 
+// The split-period run: a returned contract is invoiced into the run's shift with a supplier
+// document for its sub-hire, and leaves the list.
+TEST_F(MonthEndWindowTest, TheSplitPeriodRunInvoicesTheReturnedContractWithItsSupplierDocument)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET InvoiceAdjective = 'INV', CustInvDate = 0, NextSuppInvNum = 'SUP0001'"_s);
+    Parameters()->Refresh();
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00005', 7, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer) "
+                      u"VALUES (51, 'A', 'C1', 5, #2024-03-01#, #2024-03-20#, 501)"_s);
+    insertBooking(501, u"ZGR01"_s, u"A"_s, u"2024-03-01"_s, u"2024-03-20"_s, 51);
+    insertBooking(502, u"TRL1"_s, u"A"_s, u"2024-03-01"_s, u"2024-03-20"_s, 51);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, FixedTerm = False, Invoiced = False, ContractID = 0, "
+                      u"TaxCode = 1 WHERE GroupNumber = 51"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 400, QtyTotal = 1, SubhireNum = 61 WHERE BookingNumber = 502"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, GroupNum, DateStart, DateEnd, DurationCharged, "
+                      u"ChargeRainDay, BuyPerHour, BuyPerDayExcl, BuyTaxCode, Invoiced) VALUES (61, 'MNT01', 51, "
+                      u"#2024-03-01#, #2024-03-20#, 20, True, False, 10, 0, False)"_s);
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) { d.btnProceed_Click(); };
+
+    frmMonthEnd window;
+    window.Form_Load();
+    window.ssTab1->setTab(1);
+    ASSERT_EQ(window.lvSplitPeriodContracts->ListItemCount(), 1);   // the container line
+    window.show();
+    test::saveScreenshot(window, u"frmMonthEnd-split-period"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Do you wish to continue with the update ?"_s)).answer(ui::vbYes);
+    // The invoices were to be printed, and no layout is installed here: said once, at the end.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"is not installed on this workstation"_s));
+    window.btnUpdateSelectedSplitPeriod_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14 AND GroupNum = 51 AND "
+                    u"ShiftNumber = 'SFT00005'"_s),
+              1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7 AND SuppCode = 'MNT01' AND "
+                    u"InvoiceNum = 'SUP0001' AND ShiftNumber = 'SFT00005' AND Price1 = -200"_s),
+              1);
+    EXPECT_EQ(window.lvSplitPeriodContracts->ListItemCount(), 0);
+    EXPECT_EQ(window.State().BookingFailureCount(), 0);
+    EXPECT_TRUE(window.btnUpdateSelectedSplitPeriod->isEnabled());
+}
+
 } // namespace
 } // namespace qb
