@@ -13,17 +13,23 @@
 // updated, taken once from a first run) replayed with prepared statements straight on SQLite in
 // as many transactions as there are contracts; in turn, each on a fresh copy of the company, and
 // timed apart. run_ms, bare_ms and ratio are the medians.
+//
+// BM_MonthlyRunOverBareWrites: the same company with every contract billed monthly: the monthly
+// run over its list (RunMonthlyContracts: each contract's invoice and continuation in one
+// transaction), against the rows it wrote replayed in as many transactions.
 
 #include "bookings/clsReservation.h"
 #include "contracts/MonthEnd/MonthEndContinuation.h"
 #include "contracts/MonthEnd/MonthEndIncrement.h"
 #include "contracts/MonthEnd/MonthEndLists.h"
+#include "contracts/MonthEnd/MonthEndRuns.h"
 #include "contracts/MonthEnd/MonthEndState.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
+#include "core/AccountingWorkstation.h"
 #include "core/modGeneral/RentalDays.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "dbpatch/schema/CompanyDatabase.h"
@@ -233,10 +239,10 @@ std::vector<std::string> tableNames(sqlite3* db)
 }
 
 // The rows a run wrote: those of the worked copy that the company lacks or holds otherwise.
-std::vector<Write> writtenRows(const QString& worked)
+std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base)
 {
     sqlite3* db = openBare(worked);
-    const std::string attach = "ATTACH DATABASE '" + company().path.toStdString() + "' AS t KEY '" +
+    const std::string attach = "ATTACH DATABASE '" + base.toStdString() + "' AS t KEY '" +
                                Password.toStdString() + "'";
     sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr);
     std::vector<Write> out;
@@ -277,6 +283,8 @@ std::vector<Write> writtenRows(const QString& worked)
     sqlite3_close(db);
     return out;
 }
+
+std::vector<Write> writtenRows(const QString& worked) { return writtenRowsAgainst(worked, company().path); }
 
 void bind(sqlite3_stmt* st, const Write& w)
 {
@@ -367,6 +375,64 @@ RunResult incrementAll(const QString& path)
     return r;
 }
 
+// The company with every contract billed monthly and its trailer priced, invoice numbering set.
+const QString& monthlyCompany()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = QDir(dir.path()).filePath(u"monthly.mdb"_s);
+        db::copyDatabase(company().path, p, Password);
+        auto db = db::openFileDatabase(p, Password);
+        db::TransactionGuard guard(*db);
+        db->execute(u"UPDATE Groups SET MonthlyBilled = True"_s);
+        db->execute(u"UPDATE Bookings SET MonthlyBilled = True"_s);
+        db->execute(u"UPDATE Bookings SET ItemPrice = 300, MonthlyFixedAmount = 100 WHERE ItemCode LIKE 'TRL%'"_s);
+        db->execute(u"UPDATE Parameter SET InvoiceAdjective = 'INV', CustInvDate = 0"_s);
+        db->execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 7, True)"_s);
+        for (int k = 0; k < 2000; ++k)
+            db->execute(u"INSERT INTO CustomerAccount (Code, Balance) VALUES (?, 0)"_s,
+                        {u"C%1"_s.arg(k, 4, 10, QLatin1Char('0'))});
+        guard.commit();
+        db->close();
+        return p;
+    }();
+    return path;
+}
+
+QString freshMonthlyCopy(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile::remove(path);
+    db::copyDatabase(monthlyCompany(), path, Password);
+    return path;
+}
+
+RunResult monthlyRun(const QString& path)
+{
+    CompanyConnection() = db::openFileDatabase(path, Password);
+    setUpGlobals();
+    TPInterfaceType() = 0;
+    MonthEndState state;
+    state.CurrentDayText = u"31"_s;
+    state.CurrentMonth = 2;
+    state.CurrentYearText = u"2024"_s;
+    state.ContinueReservations = true;
+    const auto start = std::chrono::steady_clock::now();
+    LoadMonthlyLines(state);
+    for (const auto& line : state.MonthlyListBookings)
+        state.MonthlyChecked.insert(line->BookingNumber());
+    RunMonthlyContracts(state);
+    RunResult r;
+    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.failures = state.BookingFailureCount();
+    if (r.failures > 0)
+        std::fprintf(stderr, "first failure: %d %s\n", state.BookingFailures[0].Number,
+                     qPrintable(state.BookingFailures[0].Reason));
+    CompanyConnection()->close();
+    CompanyConnection().reset();
+    return r;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -427,6 +493,34 @@ void BM_IncrementOverBareWrites(benchmark::State& state)
     state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
 }
 BENCHMARK(BM_IncrementOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_MonthlyRunOverBareWrites(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const int n = contractCount();
+    const QString first = freshMonthlyCopy(dir, u"first.mdb"_s);
+    const RunResult warm = monthlyRun(first);
+    // The rows written against the monthly company, not the plain one.
+    const std::vector<Write> writes = writtenRowsAgainst(first, monthlyCompany());
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString a = freshMonthlyCopy(dir, u"run.mdb"_s);
+        state.ResumeTiming();
+        runs.push_back(monthlyRun(a).ms);
+        state.PauseTiming();
+        const QString b = freshMonthlyCopy(dir, u"bare.mdb"_s);
+        state.ResumeTiming();
+        bares.push_back(replay(b, writes, n));
+    }
+    state.counters["contracts"] = n;
+    state.counters["rows_written"] = static_cast<double>(writes.size());
+    state.counters["failures"] = warm.failures;
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+}
+BENCHMARK(BM_MonthlyRunOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

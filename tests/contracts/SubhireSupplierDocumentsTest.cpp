@@ -216,3 +216,61 @@ TEST_F(SupplierDocumentsTest, NoSubhiredLineNoDocument)
 
 } // namespace
 } // namespace qb
+
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <iostream>
+
+namespace qb {
+namespace {
+
+TEST(SupplierDocumentsWorkstation, RaisesItsContractsDocuments)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the two-workstation supplier documents test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    Parameters() = std::make_shared<clsParameters>();
+    for (TaxType& t : TaxTypes())
+        t.TaxPercentage = u"0"_s;
+    TaxTypes()[1].TaxPercentage = u"15"_s;
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    // Helper 0 bills the first contract, helper 1 the second.
+    clsGroupReservation g;
+    g.setNumber(qEnvironmentVariable("QB_TEST_CONTRACTS").split(u',').value(test::helperIndex()).toInt());
+    g.Reservations();
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
+    const std::vector<SupplierDocument> docs = InvoiceSubhireSuppliers(g, QString());
+    std::cout << "raised " << docs.size() << std::endl;
+}
+
+TEST_F(SupplierDocumentsTest, TwoWorkstationsTakeTwoSupplierNumbers)
+{
+    subhire(1, u"S1"_s);
+    subhiredLine(1001, 1, 1);
+    const std::int32_t first = number;
+    number = contract(u"A"_s, day(2024, 3, 1), day(2024, 3, 31));
+    subhire(2, u"S1"_s);
+    subhiredLine(1002, 2, 1);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    env.insert(u"QB_TEST_CONTRACTS"_s, QString::number(first) + u","_s + QString::number(number));
+    test::HelperProcesses stations(2, u"SupplierDocumentsWorkstation.*"_s, env);
+    int raised = 0;
+    for (const QStringList& output : stations.finish())
+        for (const QString& line : output)
+            if (line.startsWith(u"raised 1"_s))
+                ++raised;
+    EXPECT_EQ(raised, 2);
+    QStringList numbers = rows(u"SELECT InvoiceNum FROM TransactionHeader WHERE TransactionType = 7"_s);
+    numbers.sort();
+    EXPECT_EQ(numbers, (QStringList{u"SUP0007"_s, u"SUP0008"_s}));
+    EXPECT_EQ(text(u"SELECT NextSuppInvNum FROM Parameter"_s).trimmed(), u"SUP0009"_s);
+}
+
+} // namespace
+} // namespace qb

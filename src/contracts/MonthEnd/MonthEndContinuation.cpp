@@ -664,9 +664,10 @@ struct RollOver {
         if (!zgr)
             return false;
         // Read again here: a contract already rolled over, or closed, is not rolled over twice.
-        if (c.Status() != u"L"_s || !sameDay(zgr->DepartureDate(), monthEnd())) {
+        const bool closed = c.Status() != u"L"_s && !state.ContinuingInvoicedContract;
+        if (closed || !sameDay(zgr->DepartureDate(), monthEnd())) {
             AddIncrementFailure(state, *zgr,
-                                c.Status() != u"L"_s
+                                closed
                                     ? u"Returned: "_s + ShortDate(c.dateEnd()) + u" --Please verify Contract Volume Status--"_s
                                     : u"DepartureDate : "_s + ShortDate(zgr->DepartureDate()) + u" <> "_s +
                                           ShortDate(monthEnd()));

@@ -44,6 +44,10 @@ public:
     bool ContinueReservations = false;
     bool PrintUpdatedInvoices = false;
 
+    // The monthly run: the contract was invoiced in this transaction just before it is continued,
+    // so the status the invoice gave it does not mark it closed.
+    bool ContinuingInvoicedContract = false;
+
     // The daily-duration (fixed-contract) and recovery lists.
     collReservations FixedListBookings;
     collReservations RecoveryListBookings;

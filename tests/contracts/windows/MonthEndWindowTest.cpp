@@ -4,6 +4,7 @@
 #include "controls/ModalHook.h"
 #include "controls/MonthEndLock.h"
 #include "controls/frmWaiting.h"
+#include "core/clsBankExport.h"
 
 #include "bookings/BookingFixture.h"
 #include "controls/ListView.h"
@@ -19,6 +20,8 @@
 #include "support/WindowChecks.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -268,6 +271,135 @@ TEST_F(MonthEndWindowTest, AFailingPreIncrementListGivesBackEveryLockTheRunSet)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE DepartureDate > #2024-03-31#"_s), 0);
     EXPECT_TRUE(window.btnUpdateSelectedFixed->isEnabled());
     EXPECT_TRUE(window.btnClose->isEnabled());
+}
+
+// The monthly run: the price-increase warning answered No writes nothing; Yes to the options and
+// the pre-update list invoices and continues the checked contract, and the list is reloaded.
+TEST_F(MonthEndWindowTest, TheMonthlyRunInvoicesAndContinuesTheCheckedContracts)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET InvoiceAdjective = 'INV', CustInvDate = 0"_s);
+    Parameters()->Refresh();
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer, "
+                      u"MonthlyBilled) VALUES (41, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, 401, True)"_s);
+    insertBooking(401, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, 41);
+    running(402, 41, u"2024-03-31"_s, 5, u"MonthlyBilled = True, ItemPrice = 100, MonthlyFixedAmount = 100"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, MonthlyBilled = True, FixedTerm = False, TaxCode = 1 "
+                      u"WHERE BookingNumber = 401"_s);
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) {
+        d.chkContinueReservations->setChecked(true);
+        d.btnProceed_Click();
+    };
+    const auto invoices = [] { return count(u"SELECT COUNT(*) FROM TransactionHeader WHERE GroupNum = 41"_s); };
+
+    frmMonthEnd window;
+    window.Form_Load();
+    window.ssTab1->setTab(2);
+    ASSERT_EQ(window.lvMonthlyCustomers->ListItemCount(), 2);
+    window.show();
+    test::saveScreenshot(window, u"frmMonthEnd-monthly-run"_s);
+    window.chkMonthlyFixedPriceIncrease->setChecked(true);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Monthly Fixed Rate Price increase selected"_s)).answer(ui::vbNo);
+    window.btnUpdateSelectedMonthly_Click();
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_TRUE(window.btnClose->isEnabled());
+    window.chkMonthlyFixedPriceIncrease->setChecked(false);
+
+    // No shift open: said, and nothing asked or written.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"No shift has been opened."_s));
+    window.btnUpdateSelectedMonthly_Click();
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_TRUE(window.btnClose->isEnabled());
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00005', 7, True)"_s);
+
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Do you wish to continue with the update ?"_s)).answer(ui::vbYes);
+    window.btnUpdateSelectedMonthly_Click();
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE [Number] <> 41 AND Status = 'L' AND DateEnd = #2024-04-30#"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE [Number] = 41 AND InvoiceNum = 'INV000041'"_s), 1);
+    // The March list is empty now: the contract runs in April.
+    EXPECT_EQ(window.lvMonthlyCustomers->ListItemCount(), 0);
+    EXPECT_TRUE(window.btnUpdateSelectedMonthly->isEnabled());
+    EXPECT_FALSE(window.frameUpdateStatus->isVisible());
+}
+
+// The payment file: a refused company check leaves an existing file as it was; a good one
+// replaces it whole, with the header alone for a tab that offers no payment.
+TEST_F(MonthEndWindowTest, TheBankPaymentFileIsWrittenOnlyPastTheCompanyCheck)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"pay.eft"_s);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old file");
+    }
+    const auto content = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ExecuteCompanySql(u"UPDATE Parameter SET CompanyName = 'Quellbay', CompanyCode = 'QB0', ElectronicPayment = True"_s);
+    Parameters()->Refresh();
+    frmMonthEnd window;
+    window.Form_Load();
+    window.ssTab1->setTab(3);
+    const auto exportAnswering = [&] {
+        test::prompts().expectMsgBox(u"Export Electronic Payments for Proprietors?"_s).answer(ui::vbYes);
+        test::prompts().expect(ui::PromptKind::OpenFile, u"Select EFT File"_s).answer(path);
+        test::prompts().expectMsgBox(u"Overwrite existing file?"_s).answer(ui::vbYes);
+    };
+    exportAnswering();
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Company Code is less than 4 characters."_s));
+    window.btnElectronicSuppliers->click();
+    EXPECT_EQ(content(), QByteArray("old file"));
+
+    ExecuteCompanySql(u"UPDATE Parameter SET CompanyCode = 'QB01'"_s);
+    Parameters()->Refresh();
+    exportAnswering();
+    test::prompts().expectMsgBox(u"No Active Reservations."_s);
+    window.btnElectronicSuppliers->click();
+    EXPECT_EQ(content(), clsBankExport::HeaderLine());
+}
+
+// The split-period run: a returned contract is invoiced into the run's shift with a supplier
+// document for its sub-hire, and leaves the list.
+TEST_F(MonthEndWindowTest, TheSplitPeriodRunInvoicesTheReturnedContractWithItsSupplierDocument)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET InvoiceAdjective = 'INV', CustInvDate = 0, NextSuppInvNum = 'SUP0001'"_s);
+    Parameters()->Refresh();
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00005', 7, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer) "
+                      u"VALUES (51, 'A', 'C1', 5, #2024-03-01#, #2024-03-20#, 501)"_s);
+    insertBooking(501, u"ZGR01"_s, u"A"_s, u"2024-03-01"_s, u"2024-03-20"_s, 51);
+    insertBooking(502, u"TRL1"_s, u"A"_s, u"2024-03-01"_s, u"2024-03-20"_s, 51);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, FixedTerm = False, Invoiced = False, ContractID = 0, "
+                      u"TaxCode = 1 WHERE GroupNumber = 51"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 400, QtyTotal = 1, SubhireNum = 61 WHERE BookingNumber = 502"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, GroupNum, DateStart, DateEnd, DurationCharged, "
+                      u"ChargeRainDay, BuyPerHour, BuyPerDayExcl, BuyTaxCode, Invoiced) VALUES (61, 'MNT01', 51, "
+                      u"#2024-03-01#, #2024-03-20#, 20, True, False, 10, 0, False)"_s);
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) { d.btnProceed_Click(); };
+
+    frmMonthEnd window;
+    window.Form_Load();
+    window.ssTab1->setTab(1);
+    ASSERT_EQ(window.lvSplitPeriodContracts->ListItemCount(), 1);   // the container line
+    window.show();
+    test::saveScreenshot(window, u"frmMonthEnd-split-period"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Do you wish to continue with the update ?"_s)).answer(ui::vbYes);
+    // The invoices were to be printed, and no layout is installed here: said once, at the end.
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"is not installed on this workstation"_s));
+    window.btnUpdateSelectedSplitPeriod_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14 AND GroupNum = 51 AND "
+                    u"ShiftNumber = 'SFT00005'"_s),
+              1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7 AND SuppCode = 'MNT01' AND "
+                    u"InvoiceNum = 'SUP0001' AND ShiftNumber = 'SFT00005' AND Price1 = -200"_s),
+              1);
+    EXPECT_EQ(window.lvSplitPeriodContracts->ListItemCount(), 0);
+    EXPECT_EQ(window.State().BookingFailureCount(), 0);
+    EXPECT_TRUE(window.btnUpdateSelectedSplitPeriod->isEnabled());
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "bookings/clsReservation.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/MonthEnd/MonthEndIncrement.h"
+#include "contracts/MonthEnd/MonthEndFailures.h"
 #include "contracts/MonthEnd/MonthEndLists.h"
+#include "contracts/MonthEnd/MonthEndPreImport.h"
+#include "contracts/clsGroupReservation.h"
+#include "core/modGeneral/SignIn.h"
 #include "contracts/MonthEnd/MonthEndRunChecks.h"
 // Pre-increment list and the all-readings report of the daily-duration run.
 #include "contracts/MonthEnd/MonthEndHourReadingsReport.h"
@@ -27,6 +31,8 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Calendar.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "core/clsBankExport.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/windows/MainWindowTargets.h"
@@ -269,6 +275,12 @@ frmMonthEnd::frmMonthEnd(QWidget* parent) : QDialog(parent)
     connect(cboBranches, &QComboBox::activated, this, [this] { cboBranches_Click(); });
     connect(btnClose, &QPushButton::clicked, this, &frmMonthEnd::btnClose_Click);
     connect(btnUpdateSelectedFixed, &QPushButton::clicked, this, &frmMonthEnd::btnUpdateSelectedFixed_Click);
+    connect(btnUpdateSelectedMonthly, &QPushButton::clicked, this, &frmMonthEnd::btnUpdateSelectedMonthly_Click);
+    connect(btnUpdateSelectedSplitPeriod, &QPushButton::clicked, this,
+            &frmMonthEnd::btnUpdateSelectedSplitPeriod_Click);
+    connect(btnUpdateRecoveryContracts, &QPushButton::clicked, this, &frmMonthEnd::btnUpdateRecoveryContracts_Click);
+    connect(btnElectronicTenants, &QPushButton::clicked, this, &frmMonthEnd::btnElectronicTenants_Click);
+    connect(btnElectronicSuppliers, &QPushButton::clicked, this, &frmMonthEnd::btnElectronicSuppliers_Click);
     connect(btnContract, &QPushButton::clicked, this, &frmMonthEnd::btnContract_Click);
     connect(lvMonthlyCustomers, &QTreeWidget::itemDoubleClicked, this, [this] { btnContract_Click(); });
     connect(lvMonthlyCustomers, &ListView::ItemCheck, this, &frmMonthEnd::lvMonthlyCustomers_ItemCheck);
@@ -362,9 +374,6 @@ void frmMonthEnd::buildTabs()
                   {btnUpdateRecoveryContracts, btnSelectAllRecoveryContracts, btnSelectNoneRecoveryContracts});
 
     // The runs of the other tabs come with their own work; until then their buttons stay off.
-    btnUpdateSelectedSplitPeriod->setEnabled(false);
-    btnUpdateSelectedMonthly->setEnabled(false);
-    btnUpdateRecoveryContracts->setEnabled(false);
 
     // Headings.
     const QString cust = customerCaption();
@@ -420,9 +429,6 @@ void frmMonthEnd::Form_Load()
     const bool electronic = Parameters() && Parameters()->ElectronicPayment();
     btnElectronicTenants->setEnabled(electronic);
     btnElectronicSuppliers->setEnabled(electronic);
-    // The electronic-payment export comes with its own work; its buttons do nothing yet.
-    btnElectronicTenants->setVisible(false);
-    btnElectronicSuppliers->setVisible(false);
 
     cboPrinter->clear();
     const std::array<QString, 4>& printers = WorkstationPrinters();
@@ -848,6 +854,252 @@ void frmMonthEnd::btnUpdateSelectedFixed_Click()
         setProgress(0, 1);
         IncrementFixedContracts(m_state, [this](int done, int total) { setProgress(done, total); });
         LoadFixedContractList();
+    } catch (const Error& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+QSet<std::int32_t> frmMonthEnd::checkedBookings(const ListView* list)
+{
+    QSet<std::int32_t> out;
+    for (int i = 1; i <= list->ListItemCount(); ++i)
+        if (list->ListItems(i)->Checked())
+            out.insert(list->ListItems(i)->Text().toInt());
+    return out;
+}
+
+bool frmMonthEnd::userShiftOpen()
+{
+    if (CurrentUser() && IsShiftOpen(CurrentUser()->ShiftNumber()))
+        return true;
+    ui::prompts().msgBox(u"No shift has been opened.\n\nPlease consult your supervisor for further information."_s,
+                         ui::vbExclamation | ui::vbOKOnly, u"Quellbay"_s);
+    return false;
+}
+
+bool frmMonthEnd::askRunOptions(bool monthly)
+{
+    frmMonthEndDialog options(this);
+    if (monthly)
+        options.ShowDialogForMonthlyContracts();
+    else
+        options.ShowDialogForSplitPeriodContracts();
+    showModal(options);
+    if (options.Cancel())
+        return false;
+    m_state.PrintDetailedPreImportList = options.PrintDetailedPreImportList();
+    m_state.ContinueReservations = options.ContinueReservations();
+    m_state.PrintUpdatedInvoices = options.PrintUpdatedInvoices();
+    std::int16_t answer = ui::vbNo;
+    if (monthly)
+        PrintMonthlyPreImportList(m_state, m_state.PrintDetailedPreImportList, answer);
+    else
+        PrintSplitPeriodPreImportList(m_state, m_state.PrintDetailedPreImportList, answer);
+    return answer == ui::vbYes;
+}
+
+MonthEndRunHooks frmMonthEnd::runHooks(QString& missingDesigner)
+{
+    const QString printer = cboPrinter->currentText();
+    return {[this](int done, int total) { setProgress(done, total); },
+            [printer, &missingDesigner](clsGroupReservation& contract) {
+                // A layout that is not installed is said once, at the end.
+                if (!missingDesigner.isEmpty())
+                    return;
+                try {
+                    PrintMonthEndInvoice(contract, printer, missingDesigner);
+                } catch (const Error& e) {
+                    ShowErrorMessage(e);
+                }
+            }};
+}
+
+void frmMonthEnd::showRunEnd(const QString& missingDesigner)
+{
+    frameUpdateStatus->hide();
+    if (!missingDesigner.isEmpty())
+        ui::prompts().msgBox(u"The invoice layout "_s + missingDesigner +
+                                 u" is not installed on this workstation, so no invoice was printed."_s,
+                             ui::vbInformation | ui::vbOKOnly, u"Quellbay"_s);
+    if (m_state.BookingFailureCount() > 0 || m_state.SubhireFailureCount() > 0)
+        ShowIncrementFailureList(m_state);
+}
+
+void frmMonthEnd::btnUpdateSelectedMonthly_Click()
+{
+    btnClose->setEnabled(false);
+    struct Finish {
+        frmMonthEnd* w;
+        ~Finish()
+        {
+            w->frameUpdateStatus->hide();
+            w->btnUpdateSelectedMonthly->setEnabled(true);
+            QApplication::restoreOverrideCursor();
+            w->btnClose->setEnabled(true);
+        }
+    };
+    if (chkMonthlyFixedPriceIncrease->isChecked() &&
+        ui::prompts().msgBox(u"Monthly Fixed Rate Price increase selected\n\nPlease Note:\n\n"
+                             u"By continuing the following actions will be performed:\n\n"
+                             u"All prices will be changed to the monthly price at Edit Item.\n"
+                             u"If monthly price is 0(ZERO) at Edit Item 0 (ZERO) will be used.\n"
+                             u"Custom monthly prices will change to monthly price at Edit Item."_s,
+                             ui::vbExclamation | ui::vbYesNo, u"Quellbay"_s) != ui::vbYes) {
+        btnClose->setEnabled(true);
+        return;
+    }
+    try {
+        if (!userShiftOpen()) {
+            btnClose->setEnabled(true);
+            return;
+        }
+        btnUpdateSelectedMonthly->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Finish finish{this};
+        syncState();
+        m_state.MonthlyChecked = checkedBookings(lvMonthlyCustomers);
+        if (!askRunOptions(true))
+            return;
+        QString missing;
+        frameUpdateStatus->show();
+        setProgress(0, 1);
+        RunMonthlyContracts(m_state, runHooks(missing));
+        showRunEnd(missing);
+        LoadMonthlyContractList();
+    } catch (const Error& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmMonthEnd::btnUpdateSelectedSplitPeriod_Click()
+{
+    btnClose->setEnabled(false);
+    struct Finish {
+        frmMonthEnd* w;
+        ~Finish()
+        {
+            w->frameUpdateStatus->hide();
+            w->btnUpdateSelectedSplitPeriod->setEnabled(true);
+            QApplication::restoreOverrideCursor();
+            w->btnClose->setEnabled(true);
+        }
+    };
+    try {
+        if (!userShiftOpen()) {
+            btnClose->setEnabled(true);
+            return;
+        }
+        btnUpdateSelectedSplitPeriod->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Finish finish{this};
+        syncState();
+        m_state.SplitPeriodChecked = checkedBookings(lvSplitPeriodContracts);
+        if (!askRunOptions(false))
+            return;
+        const RunShift shift = ChooseSplitPeriodShift();
+        if (!shift.Refusal.isEmpty()) {
+            ui::prompts().msgBox(shift.Refusal, ui::vbInformation | ui::vbOKOnly, u"Quellbay"_s);
+        } else {
+            QString missing;
+            frameUpdateStatus->show();
+            setProgress(0, 1);
+            RunSplitPeriodContracts(m_state, shift.Shift, runHooks(missing));
+            showRunEnd(missing);
+        }
+        LoadSplitPeriodContractList();
+    } catch (const Error& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmMonthEnd::btnUpdateRecoveryContracts_Click()
+{
+    btnClose->setEnabled(false);
+    struct Finish {
+        frmMonthEnd* w;
+        ~Finish()
+        {
+            w->btnUpdateRecoveryContracts->setEnabled(true);
+            QApplication::restoreOverrideCursor();
+            w->btnClose->setEnabled(true);
+        }
+    };
+    try {
+        if (!userShiftOpen()) {
+            btnClose->setEnabled(true);
+            return;
+        }
+        btnUpdateRecoveryContracts->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Finish finish{this};
+        syncState();
+        try {
+            RunRecoveryContracts(m_state, checkedBookings(lvRecoveryContracts));
+        } catch (const Error& e) {
+            // The run stops at the failing contract, which is left as it was.
+            ShowErrorMessage(e);
+        }
+        LoadRecoveryContractList();
+    } catch (const Error& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmMonthEnd::btnElectronicTenants_Click()
+{
+    if (ui::prompts().msgBox(u"Export Electronic Payments for Tenants?"_s, ui::vbQuestion | ui::vbYesNo,
+                             u"Quellbay"_s) != ui::vbYes)
+        return;
+    ExportForTenants = true;
+    ExportElectronicPayments();
+}
+
+void frmMonthEnd::btnElectronicSuppliers_Click()
+{
+    if (ui::prompts().msgBox(u"Export Electronic Payments for Proprietors?"_s, ui::vbQuestion | ui::vbYesNo,
+                             u"Quellbay"_s) != ui::vbYes)
+        return;
+    ExportForTenants = false;
+    ExportElectronicPayments();
+}
+
+QString frmMonthEnd::ChooseEftFile()
+{
+    ui::FileDialogRequest request;
+    request.title = u"Select EFT File"_s;
+    request.filter = u"*.eft|*.eft"_s;
+    return ui::prompts().openFile(request);
+}
+
+void frmMonthEnd::ExportElectronicPayments()
+{
+    try {
+        const QString file = ChooseEftFile();
+        if (file.isEmpty())
+            return;
+        if (DoesFileExist(file) &&
+            ui::prompts().msgBox(u"Overwrite existing file?"_s, ui::vbExclamation | ui::vbYesNo, u"Quellbay"_s) !=
+                ui::vbYes)
+            return;
+        // Checked before the file is touched: a refused export leaves an existing file whole.
+        if (!clsBankExport::ValidHeader()) {
+            ui::prompts().msgBox(u"Empty field Company Name OR field Company Code is less than 4 characters."_s,
+                                 ui::vbExclamation | ui::vbOKOnly, u"Quellbay"_s);
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const struct Restore {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        const ElectronicPaymentFile built = BuildElectronicPaymentFile(
+            OfferedPayments(m_state, ssTab1->currentIndex(), ExportForTenants), ExportForTenants);
+        WriteFileWhole(file, built.Bytes);
+        ElectronicPaymentEntries = built.Entries;
+        const QStringList page = ElectronicPaymentPage(ElectronicPaymentEntries, ExportForTenants);
+        if (page.isEmpty())
+            ui::prompts().msgBox(u"No Active Reservations."_s, ui::vbExclamation | ui::vbOKOnly, u"Quellbay"_s);
+        else
+            OpenDocument(WriteTempReport(page));
     } catch (const Error& e) {
         ShowErrorMessage(e);
     }

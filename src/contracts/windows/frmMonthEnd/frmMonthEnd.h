@@ -3,6 +3,8 @@
 // with a check box per row, and the daily-duration run that moves the first tab's contracts on.
 // The lists and the run work on MonthEndState; the window maps its boxes onto it.
 
+#include "contracts/MonthEnd/MonthEndBankExport.h"
+#include "contracts/MonthEnd/MonthEndRuns.h"
 #include "contracts/MonthEnd/MonthEndState.h"
 
 #include <QDialog>
@@ -46,6 +48,17 @@ public:
     void btnClose_Click();
     // The daily-duration run: single access, the options, the month-end lock, the increment.
     void btnUpdateSelectedFixed_Click();
+    // The billing runs: monthly contracts, returned split-period contracts, recovery contracts.
+    void btnUpdateSelectedMonthly_Click();
+    void btnUpdateSelectedSplitPeriod_Click();
+    void btnUpdateRecoveryContracts_Click();
+    // The bank payment file of the current tab's payments.
+    void btnElectronicTenants_Click();
+    void btnElectronicSuppliers_Click();
+    void ExportElectronicPayments();
+    QString ChooseEftFile();
+    bool ExportForTenants = false;
+    std::vector<ElectronicPaymentEntry> ElectronicPaymentEntries;
 
     void LoadFixedContractList();
     void LoadSplitPeriodContractList();
@@ -126,6 +139,13 @@ private:
     void setProgress(int done, int total);
     void repaintPause();
     static void checkAll(ListView* list, bool checked);
+    static QSet<std::int32_t> checkedBookings(const ListView* list);
+    // Checks the signed-in user's shift; says so and answers false when it is not open.
+    bool userShiftOpen();
+    // The options dialog and the pre-update list; false when the user goes no further.
+    bool askRunOptions(bool monthly);
+    MonthEndRunHooks runHooks(QString& missingDesigner);
+    void showRunEnd(const QString& missingDesigner);
 
     MonthEndState m_state;
     std::int32_t m_branchId = 0;
