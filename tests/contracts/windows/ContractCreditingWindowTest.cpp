@@ -142,6 +142,12 @@ TEST_F(ContractCreditingWindowTest, TwoCreditNotesAreCarriedAndTheRefundGoesOnTh
     EXPECT_EQ(value(u"SELECT ReceiptTotal FROM Bookings WHERE BookingNumber = 103"_s).toDouble(), 80.0);
     // The user is no cashier.
     EXPECT_FALSE(w->btnPOSRefundDue->isEnabled());
+    CurrentUser()->setIsCashier(true);
+    ContractCreditNoteResult third = creditNote(u"CN000003"_s, 0);
+    third.CNIsRefundDue = true;
+    creditNoteGives(third);
+    w->btnUnupdate->click();
+    EXPECT_TRUE(w->btnPOSRefundDue->isEnabled());
 
     // The window closed without a credit note: nothing changes.
     contractCreditNoteWindows().CreditNote = [](frmGroups&, clsGroupReservation&) {
