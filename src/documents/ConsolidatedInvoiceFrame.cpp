@@ -155,6 +155,8 @@ void ConsolidatedInvoiceFrame::FillHeaderRecord()
     h.setValue(u"StartDate"_s, HeaderDate(contract.dateStart()));
     const bool endDate = POSParameter() && POSParameter()->EndDateOnDocuments();
     h.setValue(u"EndDate"_s, endDate ? HeaderDate(contract.dateEnd()) : QString());
+    // Without the end date its caption would stand alone.
+    section(u"DetailSection2"_s).object(u"lblEndDate"_s).visible = endDate;
     h.setValue(u"TodayDate"_s, HeaderDate(DateTime::fromDate(clock::today())));
     h.setValue(u"CompanyName"_s, p->CompanyName());
     fillIssuingAddress(h);

@@ -210,10 +210,21 @@ TEST_F(ContractInvoiceLayoutsTest, TheHeaderCarriesCompanyCustomerAndTheirLimits
     EXPECT_EQ(first(h, u"CustIDNumber"_s).toString(), u"None recorded"_s);
     EXPECT_EQ(first(h, u"StartDate"_s).toString(), u"01/03/2024"_s);
     EXPECT_EQ(first(h, u"EndDate"_s).toString(), QString());
+    // The end date's caption goes with it.
+    EXPECT_FALSE(invoice.Sections(u"DetailSection2"_s).ReportObjects(u"lblEndDate"_s).visible);
     EXPECT_EQ(first(h, u"ContractMess"_s).toString(), QString());
     EXPECT_EQ(first(invoice.AdditionalCostRecordset(), u"Description"_s).toString(), QString(40, u'd'));
     EXPECT_EQ(g->ClientCode(), u"CUSTOMER-CODE-12"_s);
     EXPECT_EQ(g->Number(), 500);
+
+    POSParameter()->setEndDateOnDocuments(true);
+    {
+        crConsolidatedInvoice dated;
+        generate(dated);
+        EXPECT_EQ(first(dated.HeaderRecordset(), u"EndDate"_s).toString(), u"31/03/2024"_s);
+        EXPECT_TRUE(dated.Sections(u"DetailSection2"_s).ReportObjects(u"lblEndDate"_s).visible);
+    }
+    POSParameter()->setEndDateOnDocuments(false);
 
     // Billing by the customer's interval; the terms only when the company prints them.
     const struct {

@@ -29,6 +29,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -476,6 +477,10 @@ void frmDateSelection::buildWindow()
         chkLateReturn = check(frameLateReturn, "chkLateReturn", u"Late Return"_s);
         radExtraFee = option(frameLateReturn, "radExtraFee", u"Charge Extra Fee @ "_s);
         radNoCharge = option(frameLateReturn, "radNoCharge", u"No Penalty for Late Return"_s);
+        // One choice: the frame's other option pairs must not take part in it.
+        auto* penalty = new QButtonGroup(frameLateReturn);
+        penalty->addButton(radExtraFee);
+        penalty->addButton(radNoCharge);
         radNoCharge->setChecked(true);
         radExtraFee->hide();
         radNoCharge->hide();

@@ -518,5 +518,35 @@ TEST_F(DateSelectionTest, AHygieneLineTakesTheSitesScheduleAndASerialItemDueForM
     EXPECT_TRUE(serial.findChild<QTimer*>(u"tmrBlink"_s)->isActive());
 }
 
+// The late-return penalty is one choice: "No Penalty" until the fee is chosen, never both.
+TEST_F(DateSelectionTest, TheLateReturnFeeAndNoPenaltyAreOneChoice)
+{
+    frmDateSelection w;
+    w.ContractToDateSelect = contract;
+    w.MinDateNew = april(1);
+    w.MaxDateNew = april(3);
+    w.ShowTime = true;
+    w.ShowLateReturn = true;
+    w.ResToDateSelect = line("SER01", 1, 3);
+    w.Open(u"Select Return Date"_s);
+    auto* fee = find<QRadioButton>(w, "radExtraFee");
+    auto* none = find<QRadioButton>(w, "radNoCharge");
+    find<QCheckBox>(w, "chkLateReturn")->click();
+    ASSERT_TRUE(shown(w, "radExtraFee") && shown(w, "radNoCharge"));
+    test::saveScreenshot(w, u"frmDateSelection-late-return"_s);
+    EXPECT_FALSE(fee->isChecked());
+    EXPECT_TRUE(none->isChecked());
+    fee->click();
+    EXPECT_TRUE(fee->isChecked());
+    EXPECT_FALSE(none->isChecked());
+    // The hire-day adjustment's own pair does not take the choice away.
+    find<QRadioButton>(w, "radAdd")->click();
+    EXPECT_TRUE(fee->isChecked());
+    none->click();
+    EXPECT_FALSE(fee->isChecked());
+    w.btnAccept_Click();
+    EXPECT_EQ(w.LateReturnAction, u"NC"_s);
+}
+
 } // namespace
 } // namespace qb

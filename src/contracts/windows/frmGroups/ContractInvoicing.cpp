@@ -338,9 +338,12 @@ void frmGroups::btnReportInvoice_Click()
         printContractDocument(ContractDocumentButton::Invoice);
     } catch (...) {
         m_group = std::move(source);
+        RefreshContractView();
         throw;
     }
     m_group = std::move(source);
+    // The volume's invoice left its number and buttons on the window: show the source again.
+    RefreshContractView();
 }
 
 void frmGroups::MoveContract()
