@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -82,21 +83,70 @@ QDate day(db::Recordset& rs, int col)
 
 // The record being read by position: straight from the driver's row where the set streams (the
 // loads here do), through the recordset's fields otherwise; with the typed reads' meaning.
+// The drawn columns (the first EarlyColumns) are taken from the driver's row in one call where it
+// can: a few calls per value, each through the recordset, came to a fifth of the fill.
 class RowReader {
 public:
-    explicit RowReader(db::Recordset& rs) : m_rs(rs), m_row(rs.streamingRow()) {}
-    bool isNull(int col) const { return m_row ? m_row->isNull(col) : m_rs.field(col).isNull(); }
-    std::int64_t integer(int col) const { return m_row ? m_row->integer(col) : m_rs.field(col).integer(); }
-    double real(int col) const { return m_row ? m_row->real(col) : m_rs.field(col).real(); }
-    QString text(int col) const { return m_row ? m_row->text(col) : m_rs.field(col).text(); }
-    bool utf8(int col, QByteArrayView& out) const { return m_row ? m_row->utf8(col, out) : m_rs.field(col).utf8(out); }
+    explicit RowReader(db::Recordset& rs) : m_rs(rs), m_row(rs.streamingRow())
+    {
+        m_cellsRead = m_row && m_row->readRow(0, EarlyColumns, m_cells.data());
+    }
+    bool isNull(int col) const
+    {
+        if (const db::RowCell* c = cell(col))
+            return c->kind == db::RowCell::Null;
+        return m_row ? m_row->isNull(col) : m_rs.field(col).isNull();
+    }
+    std::int64_t integer(int col) const
+    {
+        if (const db::RowCell* c = cell(col); c && (c->kind == db::RowCell::Null || c->kind == db::RowCell::Integer))
+            return c->integer;
+        return m_row ? m_row->integer(col) : m_rs.field(col).integer();
+    }
+    double real(int col) const
+    {
+        if (const db::RowCell* c = cell(col);
+            c && (c->kind == db::RowCell::Null ||
+                  (c->number && (c->kind == db::RowCell::Integer || c->kind == db::RowCell::Real))))
+            return c->real;
+        return m_row ? m_row->real(col) : m_rs.field(col).real();
+    }
+    QString text(int col) const
+    {
+        if (const db::RowCell* c = cell(col)) {
+            if (c->kind == db::RowCell::Null)
+                return QString();
+            if (c->kind == db::RowCell::Text)
+                return QString::fromUtf8(c->utf8);
+        }
+        return m_row ? m_row->text(col) : m_rs.field(col).text();
+    }
+    bool utf8(int col, QByteArrayView& out) const
+    {
+        if (const db::RowCell* c = cell(col)) {
+            if (c->kind == db::RowCell::Null || c->kind == db::RowCell::Text) {
+                out = c->utf8;
+                return true;
+            }
+            if (m_row)
+                return m_row->utf8(col, out);
+        }
+        return m_row ? m_row->utf8(col, out) : m_rs.field(col).utf8(out);
+    }
 
     QString str(int col) const { return TrimBlanks(text(col)); }
     std::int32_t num(int col) const { return static_cast<std::int32_t>(integer(col)); }
 
 private:
+    const db::RowCell* cell(int col) const
+    {
+        return m_cellsRead && col >= 0 && col < EarlyColumns ? &m_cells[static_cast<std::size_t>(col)] : nullptr;
+    }
+
     db::Recordset& m_rs;
     const db::Statement* m_row;
+    std::array<db::RowCell, EarlyColumns> m_cells;
+    bool m_cellsRead = false;
 };
 
 // Texts that repeat from booking to booking (statuses, item and client codes, client names) are
