@@ -141,6 +141,10 @@ public:
         : m_db(db), m_st(st), m_columnList(columns ? std::move(columns) : columnsOf(st)), m_columns(m_columnList->columns)
     {
         m_cells.assign(m_columns.size(), nullptr);
+        m_kinds.reserve(m_columns.size());
+        for (const ColumnInfo& c : m_columns)
+            m_kinds.push_back(static_cast<std::uint8_t>((isTextType(c.type) ? TextColumn : 0) |
+                                                        (!isTextType(c.type) && c.type != DataType::Currency ? NumberColumn : 0)));
     }
     ~SqliteStatement() override
     {
@@ -277,9 +281,9 @@ public:
         const bool inTurn = resultsInTurn(first, count, base);
         for (int i = 0; i < count; ++i) {
             const int index = first + i;
-            const DataType type = m_columns[static_cast<std::size_t>(index)].type;
+            const std::uint8_t kind = m_kinds[static_cast<std::size_t>(index)];
             RowCell& c = out[i];
-            c.number = !isTextType(type) && type != DataType::Currency;
+            c.number = kind & NumberColumn;
             sqlite3_value* v = inTurn ? reinterpret_cast<sqlite3_value*>(base + i * m_resultStride) : cell(index);
             switch (sqlite3_value_type(v)) {
             case SQLITE_NULL:
@@ -298,7 +302,7 @@ public:
                 c.real = sqlite3_value_double(v);
                 break;
             case SQLITE_TEXT:
-                if (isTextType(type)) {
+                if (kind & TextColumn) {
                     c.kind = RowCell::Text;
                     c.utf8 = utf8Of(v);
                     break;
@@ -371,6 +375,9 @@ private:
     mutable std::vector<sqlite3_value*> m_cells;
     bool m_done = false;
     bool m_utf8Text = false;
+    // Per column, for the row reads: a text column, a number read as stored (no text, no currency).
+    enum : std::uint8_t { TextColumn = 1, NumberColumn = 2 };
+    std::vector<std::uint8_t> m_kinds;
     mutable std::ptrdiff_t m_resultStride = 0;   // bytes between two values of a row; -1 when they are not
     std::shared_ptr<StatementCache> m_home;
     QByteArray m_key;
