@@ -794,10 +794,7 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
     m_rows = &rows;
-    // By the code's text number: no text compared per bar.
-    for (std::size_t i = 1; i < m_bars.size(); ++i)
-        m_bars[i].Row = rows.RowOf(m_bars[i].ItemCode);
-    m_rowsStale = true;
+    indexRows(true);
 }
 
 void ChartBars::Remove(std::int32_t index)
@@ -852,9 +849,9 @@ void ChartBars::rebuildNumbers() const
     m_numbersStale = false;
 }
 
-void ChartBars::rebuildRows() const
+void ChartBars::indexRows(bool place) const
 {
-    if (!m_rowsStale)
+    if (!m_rowsStale && !place)
         return;
     // Flat arrays rather than a hash and a vector per row, built from one pass over the bars into
     // a compact copy of what the indexes need: the full load rebuilds them for every bar.
@@ -866,7 +863,10 @@ void ChartBars::rebuildRows() const
     m_rowStart.assign(rowCount + 1, 0);
     m_rowLongest.assign(rowCount, 0);
     for (std::size_t i = 1; i < m_bars.size(); ++i) {
-        const ChartBookingBar& bar = m_bars[i];
+        // Only PlaceOnRows, not const, places the bars (place set).
+        ChartBookingBar& bar = const_cast<ChartBookingBar&>(m_bars[i]);
+        if (place)   // by the code's text number: no text compared per bar
+            bar.Row = m_rows ? m_rows->RowOf(bar.ItemCode) : -1;
         const bool placed = bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount;
         keys[i] = {placed ? bar.Row : -1, bar.StartColumn};
         if (placed) {
