@@ -3,7 +3,9 @@
 // by hand (BM_Native) and as Jet SQL translated on every call (BM_Jet), both straight on the
 // driver; BM_Recordset runs the Jet statement as the system does, through the connection and a
 // recordset; BM_ToSqlite times the translation alone, of a text translated before (as the system
-// repeats its statements) and BM_ToSqliteFirst of one seen for the first time.
+// repeats its statements) and BM_ToSqliteFirst of one seen for the first time. BM_FirstShare
+// times in turn, in one run, the native statement, the first-time translation and the same by
+// the translation's token road alone (the one-pass road left out), nine rounds of each.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
@@ -16,6 +18,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -177,6 +181,69 @@ void BM_ToSqliteFirst(benchmark::State& state, const Case* s)
     }
 }
 
+// Texts of the statement with another number in it each (its last number), 4,096 of them.
+std::vector<QString> firstTimeTexts(const QString& sql)
+{
+    qsizetype end = sql.size();
+    while (end > 0 && !sql[end - 1].isDigit())
+        --end;
+    qsizetype begin = end;
+    while (begin > 0 && sql[begin - 1].isDigit())
+        --begin;
+    std::vector<QString> variants;
+    for (int i = 0; i < 4096; ++i)
+        variants.push_back(sql.left(begin) + QString::number(1000 + i) + sql.mid(end));
+    return variants;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The share of a first-time translation in the statement's native run, and the same by the token
+// road, all timed in turn so that they see the same machine.
+void BM_FirstShare(benchmark::State& state, const Case* c)
+{
+    Driver& driver = data().db->driver();
+    const QString native = QString::fromUtf8(c->sqlite);
+    const std::vector<QString> texts = firstTimeTexts(QString::fromUtf8(c->jet));
+    using Clock = std::chrono::steady_clock;
+    const auto perCall = [](Clock::time_point from, Clock::time_point to, std::size_t n) {
+        return std::chrono::duration<double, std::nano>(to - from).count() / static_cast<double>(n);
+    };
+    const std::size_t runs = c->rows ? 400 : 40;
+    std::vector<double> natives, firsts, byTokens;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (std::size_t r = 0; r < runs; ++r) {
+            if (c->rows) {
+                auto statement = driver.prepare(native, {});
+                while (statement->next())
+                    benchmark::DoNotOptimize(statement->value(0));
+            } else {
+                benchmark::DoNotOptimize(driver.execute(native, {}));
+            }
+        }
+        const auto t1 = Clock::now();
+        for (const QString& text : texts)
+            benchmark::DoNotOptimize(jet::toSqlite(text));
+        const auto t2 = Clock::now();
+        for (const QString& text : texts)
+            benchmark::DoNotOptimize(jet::detail::toSqliteByTokens(text));
+        const auto t3 = Clock::now();
+        natives.push_back(perCall(t0, t1, runs));
+        firsts.push_back(perCall(t1, t2, texts.size()));
+        byTokens.push_back(perCall(t2, t3, texts.size()));
+    }
+    state.counters["native_ns"] = median(natives);
+    state.counters["first_ns"] = median(firsts);
+    state.counters["tokens_ns"] = median(byTokens);
+    state.counters["share_pct"] = 100.0 * median(firsts) / median(natives);
+    state.counters["tokens_share_pct"] = 100.0 * median(byTokens) / median(natives);
+}
+
 } // namespace
 
 // Each statement's native and Jet runs side by side, so that they see the same cache and load.
@@ -195,6 +262,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((QByteArray("BM_Recordset/") + s.name).constData(), runRecordset, &s)
             ->Unit(benchmark::kMicrosecond);
     }
+    for (const Case& s : kStatements)
+        benchmark::RegisterBenchmark((QByteArray("BM_FirstShare/") + s.name).constData(), BM_FirstShare, &s)
+            ->Iterations(9)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

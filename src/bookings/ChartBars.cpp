@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -82,21 +83,70 @@ QDate day(db::Recordset& rs, int col)
 
 // The record being read by position: straight from the driver's row where the set streams (the
 // loads here do), through the recordset's fields otherwise; with the typed reads' meaning.
+// The drawn columns (the first EarlyColumns) are taken from the driver's row in one call where it
+// can: a few calls per value, each through the recordset, came to a fifth of the fill.
 class RowReader {
 public:
-    explicit RowReader(db::Recordset& rs) : m_rs(rs), m_row(rs.streamingRow()) {}
-    bool isNull(int col) const { return m_row ? m_row->isNull(col) : m_rs.field(col).isNull(); }
-    std::int64_t integer(int col) const { return m_row ? m_row->integer(col) : m_rs.field(col).integer(); }
-    double real(int col) const { return m_row ? m_row->real(col) : m_rs.field(col).real(); }
-    QString text(int col) const { return m_row ? m_row->text(col) : m_rs.field(col).text(); }
-    bool utf8(int col, QByteArrayView& out) const { return m_row ? m_row->utf8(col, out) : m_rs.field(col).utf8(out); }
+    explicit RowReader(db::Recordset& rs) : m_rs(rs), m_row(rs.streamingRow())
+    {
+        m_cellsRead = m_row && m_row->readRow(0, EarlyColumns, m_cells.data());
+    }
+    bool isNull(int col) const
+    {
+        if (const db::RowCell* c = cell(col))
+            return c->kind == db::RowCell::Null;
+        return m_row ? m_row->isNull(col) : m_rs.field(col).isNull();
+    }
+    std::int64_t integer(int col) const
+    {
+        if (const db::RowCell* c = cell(col); c && (c->kind == db::RowCell::Null || c->kind == db::RowCell::Integer))
+            return c->integer;
+        return m_row ? m_row->integer(col) : m_rs.field(col).integer();
+    }
+    double real(int col) const
+    {
+        if (const db::RowCell* c = cell(col);
+            c && (c->kind == db::RowCell::Null ||
+                  (c->number && (c->kind == db::RowCell::Integer || c->kind == db::RowCell::Real))))
+            return c->real;
+        return m_row ? m_row->real(col) : m_rs.field(col).real();
+    }
+    QString text(int col) const
+    {
+        if (const db::RowCell* c = cell(col)) {
+            if (c->kind == db::RowCell::Null)
+                return QString();
+            if (c->kind == db::RowCell::Text)
+                return QString::fromUtf8(c->utf8);
+        }
+        return m_row ? m_row->text(col) : m_rs.field(col).text();
+    }
+    bool utf8(int col, QByteArrayView& out) const
+    {
+        if (const db::RowCell* c = cell(col)) {
+            if (c->kind == db::RowCell::Null || c->kind == db::RowCell::Text) {
+                out = c->utf8;
+                return true;
+            }
+            if (m_row)
+                return m_row->utf8(col, out);
+        }
+        return m_row ? m_row->utf8(col, out) : m_rs.field(col).utf8(out);
+    }
 
     QString str(int col) const { return TrimBlanks(text(col)); }
     std::int32_t num(int col) const { return static_cast<std::int32_t>(integer(col)); }
 
 private:
+    const db::RowCell* cell(int col) const
+    {
+        return m_cellsRead && col >= 0 && col < EarlyColumns ? &m_cells[static_cast<std::size_t>(col)] : nullptr;
+    }
+
     db::Recordset& m_rs;
     const db::Statement* m_row;
+    std::array<db::RowCell, EarlyColumns> m_cells;
+    bool m_cellsRead = false;
 };
 
 // Texts that repeat from booking to booking (statuses, item and client codes, client names) are
@@ -744,10 +794,7 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
     m_rows = &rows;
-    // By the code's text number: no text compared per bar.
-    for (std::size_t i = 1; i < m_bars.size(); ++i)
-        m_bars[i].Row = rows.RowOf(m_bars[i].ItemCode);
-    m_rowsStale = true;
+    indexRows(true);
 }
 
 void ChartBars::Remove(std::int32_t index)
@@ -802,9 +849,9 @@ void ChartBars::rebuildNumbers() const
     m_numbersStale = false;
 }
 
-void ChartBars::rebuildRows() const
+void ChartBars::indexRows(bool place) const
 {
-    if (!m_rowsStale)
+    if (!m_rowsStale && !place)
         return;
     // Flat arrays rather than a hash and a vector per row, built from one pass over the bars into
     // a compact copy of what the indexes need: the full load rebuilds them for every bar.
@@ -816,7 +863,10 @@ void ChartBars::rebuildRows() const
     m_rowStart.assign(rowCount + 1, 0);
     m_rowLongest.assign(rowCount, 0);
     for (std::size_t i = 1; i < m_bars.size(); ++i) {
-        const ChartBookingBar& bar = m_bars[i];
+        // Only PlaceOnRows, not const, places the bars (place set).
+        ChartBookingBar& bar = const_cast<ChartBookingBar&>(m_bars[i]);
+        if (place)   // by the code's text number: no text compared per bar
+            bar.Row = m_rows ? m_rows->RowOf(bar.ItemCode) : -1;
         const bool placed = bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount;
         keys[i] = {placed ? bar.Row : -1, bar.StartColumn};
         if (placed) {

@@ -166,7 +166,10 @@ public:
     static QString BarStatement(const ChartDateRange& range);
 
 private:
-    void rebuildRows() const;
+    void rebuildRows() const { indexRows(false); }
+    // The row index, with each bar placed on its row first when `place` is set (one pass over the
+    // bars for both: a row load re-places every bar held).
+    void indexRows(bool place) const;
     void rebuildNumbers() const;
     void staleAll() { m_rowsStale = m_numbersStale = true; }
     void loadCustomers(const QString& filter);

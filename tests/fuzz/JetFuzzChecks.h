@@ -6,7 +6,8 @@
 //   outside quotes;
 // - the translation either succeeds or refuses with the system's error, never anything else;
 // - a quoted value stays one value: replacing every 'value' with a hostile one changes the
-//   translation only there.
+//   translation only there;
+// - the translation's one-pass road agrees with its token road wherever it takes a text.
 
 #include "platform/db/JetDialect.h"
 #include "platform/db/JetTokenizer.h"
@@ -58,6 +59,23 @@ inline QString withValues(const std::vector<Token>& tokens, const QString& liter
 
 } // namespace detail
 
+// The one-pass road of the translation gives what the token road gives, or leaves the text to it;
+// empty when it does.
+inline QString agreementOfRoads(const QString& sql)
+{
+    const std::optional<QString> quick = qb::db::jet::detail::toSqliteInOnePass(sql);
+    if (!quick)
+        return QString();
+    try {
+        const QString byTokens = qb::db::jet::detail::toSqliteByTokens(sql);
+        if (byTokens != *quick)
+            return QStringLiteral("the one-pass road gives %1 where the tokens give %2").arg(*quick, byTokens);
+    } catch (const Error&) {
+        return QStringLiteral("the one-pass road translates a text that Jet refuses");
+    }
+    return QString();
+}
+
 // What is wrong with the statement; empty when every property holds.
 inline QString checkStatement(const QString& sql)
 {
@@ -91,7 +109,7 @@ inline QString checkStatement(const QString& sql)
     if (plain && QString(*plain).replace(markerLiteral, hostile) != *attacked)
         return QStringLiteral("a quoted value changes the translation outside itself: %1").arg(*attacked);
     (void)detail::translation(sql);   // the statement as given: refused or translated, never a crash
-    return QString();
+    return agreementOfRoads(sql);
 }
 
 } // namespace qb::db::jet::fuzz

@@ -44,6 +44,24 @@ inline QHash<QString, int> columnIndexOf(const std::vector<ColumnInfo>& columns)
     return byName;
 }
 
+// One value of the current row as readRow gives it: what the typed reads would give, taken
+// with the others of its row in one call. Left unset until readRow fills it (a fill's rows make
+// a great many).
+struct RowCell {
+    enum Kind : std::uint8_t {
+        Null,     // SQL NULL: isNull, empty text, 0
+        Integer,  // a whole number: `integer`, and `real` too where Number is set
+        Real,     // a number with a fraction: `real` where Number is set
+        Text,     // text of a text column: `utf8`, lent until the next step
+        Other,    // anything else: read it with the typed reads
+    };
+    Kind kind;
+    bool number;   // `real` is what real() reads (not a text or currency column)
+    std::int64_t integer;
+    double real;
+    QByteArrayView utf8;
+};
+
 // A prepared statement with its parameters bound, positioned before its first row.
 class Statement {
 public:
@@ -78,6 +96,16 @@ public:
     virtual bool utf8(int index, QByteArrayView& out) const
     {
         (void)index;
+        (void)out;
+        return false;
+    }
+
+    // The columns first .. first + count - 1 of the current row at once, for loops over many rows
+    // that read them all; false where the driver cannot (read each with the typed reads then).
+    virtual bool readRow(int first, int count, RowCell* out) const
+    {
+        (void)first;
+        (void)count;
         (void)out;
         return false;
     }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace qb::db::jet {
@@ -24,13 +25,10 @@ namespace {
     throw Error(err::AdoSyntax, what);
 }
 
-inline bool isWordChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
-    return c.isLetterOrNumber();
-}
+using chars::isAsciiDigit;
+using chars::isBlank;
+using chars::isWordChar;
+using chars::isWordStart;
 
 // The words the translation looks at; every other word is copied as it stands.
 enum class Kw { None, Select, Distinct, DistinctRow, All, Top, Percent, Iif, Now, LCase, UCase,
@@ -59,39 +57,62 @@ Kw keywordFolded(QStringView w)
     return Kw::None;
 }
 
-// Every word of every statement comes here: an ASCII word is upper-cased into a small buffer and
-// matched by its length, without a call per candidate.
+// A word of up to eight ASCII characters, upper-cased, packed into one number.
+constexpr std::uint64_t packed(std::string_view w)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(w[i])) << (8 * i);
+    return v;
+}
+
+// Every word of every statement comes here: an ASCII word is upper-cased and packed into a
+// number, and matched by its length with one compare per candidate.
+Kw keywordOfPacked(qsizetype n, std::uint64_t v, std::uint64_t tail);
+
 Kw keyword(QStringView w)
 {
     const qsizetype n = w.size();
     if (n < 3 || n > 11)
         return Kw::None;
-    char up[11];
+    std::uint64_t v = 0;
+    std::uint64_t tail = 0;   // characters 9 to 11
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = w[i].unicode();
+        char16_t c = w[i].unicode();
         if (c >= 0x80)
             return keywordFolded(w);
-        up[i] = static_cast<char>(c >= u'a' && c <= u'z' ? c - 0x20 : c);
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - 0x20);
+        if (i < 8)
+            v |= static_cast<std::uint64_t>(c) << (8 * i);
+        else
+            tail |= static_cast<std::uint64_t>(c) << (8 * (i - 8));
     }
-    const std::string_view k(up, static_cast<std::size_t>(n));
+    return keywordOfPacked(n, v, tail);
+}
+
+// An ASCII word of n characters by its upper-cased characters packed: the first eight in v,
+// the rest in tail.
+Kw keywordOfPacked(qsizetype n, std::uint64_t v, std::uint64_t tail)
+{
     switch (n) {
     case 3:
-        return k == "ALL" ? Kw::All : k == "TOP" ? Kw::Top : k == "IIF" ? Kw::Iif : k == "NOW" ? Kw::Now
-             : k == "NOT" ? Kw::Not : Kw::None;
+        return v == packed("ALL") ? Kw::All : v == packed("TOP") ? Kw::Top : v == packed("IIF") ? Kw::Iif
+             : v == packed("NOW") ? Kw::Now : v == packed("NOT") ? Kw::Not : Kw::None;
     case 4:
-        return k == "FROM" ? Kw::From : k == "LIKE" ? Kw::Like : k == "TRUE" ? Kw::True : k == "LEFT" ? Kw::Left
-                                                                                               : Kw::None;
+        return v == packed("FROM") ? Kw::From : v == packed("LIKE") ? Kw::Like : v == packed("TRUE") ? Kw::True
+             : v == packed("LEFT") ? Kw::Left : Kw::None;
     case 5:
-        return k == "FALSE" ? Kw::False : k == "LCASE" ? Kw::LCase : k == "UCASE" ? Kw::UCase
-             : k == "RIGHT" ? Kw::Right : Kw::None;
+        return v == packed("FALSE") ? Kw::False : v == packed("LCASE") ? Kw::LCase : v == packed("UCASE") ? Kw::UCase
+             : v == packed("RIGHT") ? Kw::Right : Kw::None;
     case 6:
-        return k == "SELECT" ? Kw::Select : k == "DELETE" ? Kw::Delete : Kw::None;
+        return v == packed("SELECT") ? Kw::Select : v == packed("DELETE") ? Kw::Delete : Kw::None;
     case 7:
-        return k == "PERCENT" ? Kw::Percent : Kw::None;
+        return v == packed("PERCENT") ? Kw::Percent : Kw::None;
     case 8:
-        return k == "DISTINCT" ? Kw::Distinct : k == "DATEDIFF" ? Kw::DateDiff : Kw::None;
+        return v == packed("DISTINCT") ? Kw::Distinct : v == packed("DATEDIFF") ? Kw::DateDiff : Kw::None;
     case 11:
-        return k == "DISTINCTROW" ? Kw::DistinctRow : Kw::None;
+        return v == packed("DISTINCT") && tail == packed("ROW") ? Kw::DistinctRow : Kw::None;
     default:
         return Kw::None;
     }
@@ -126,6 +147,19 @@ public:
     }
     bool isEmpty() const { return m_p == m_s.constData(); }
     QChar last() const { return m_p[-1]; }
+    qsizetype size() const { return m_p - m_s.constData(); }
+    // Puts `v` at `at`, moving what follows.
+    void insertAt(qsizetype at, QStringView v)
+    {
+        const qsizetype n = v.size();
+        const qsizetype tail = size() - at;
+        if (m_end - m_p < n)
+            grow(n);
+        QChar* from = m_s.data() + at;
+        std::memmove(static_cast<void*>(from + n), from, static_cast<std::size_t>(tail) * sizeof(QChar));
+        std::memcpy(static_cast<void*>(from), v.data(), static_cast<std::size_t>(n) * sizeof(QChar));
+        m_p += n;
+    }
     QString take()
     {
         m_s.truncate(m_p - m_s.constData());
@@ -156,6 +190,34 @@ QString quotedValue(QStringView text, TokenKind kind, bool closed)
             v.replace(QString(2, q), QString(q));
     }
     return v;
+}
+
+// Appends so that two pieces never run together into one word or into a comment.
+void emit(Out& out, QStringView piece)
+{
+    if (!out.isEmpty() && !piece.isEmpty()) {
+        const QChar last = out.last();
+        const QChar first = piece.front();
+        if ((isWordChar(last) && isWordChar(first)) || (last == u'-' && first == u'-') || (last == u'/' && first == u'*'))
+            out += u' ';
+    }
+    out += piece;
+}
+
+// A #date# literal's content as its OLE date number; empty when it is no date.
+QString oleDateText(QStringView inner)
+{
+    auto d = parseDateText(inner, DateOrder::MonthDayYear);
+    return d ? QString::number(d->toOle(), 'g', QLocale::FloatingPointShortest) : QString();
+}
+
+// SQLite knows only ASCII blanks: a no-break space or U+3000 is written as a space.
+void space(QStringView blanks, Out& out)
+{
+    for (const QChar c : blanks) {
+        const bool sqliteBlank = c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+        out += sqliteBlank ? c : QChar(u' ');
+    }
 }
 
 // What the translation knows of each token (one more for the end of the text).
@@ -286,19 +348,6 @@ private:
         return -1;
     }
 
-    // Appends so that two pieces never run together into one word or into a comment.
-    static void emit(Out& out, QStringView piece)
-    {
-        if (!out.isEmpty() && !piece.isEmpty()) {
-            const QChar last = out.last();
-            const QChar first = piece.front();
-            if ((isWordChar(last) && isWordChar(first)) || (last == u'-' && first == u'-')
-                || (last == u'/' && first == u'*'))
-                out += u' ';
-        }
-        out += piece;
-    }
-
     // TOP n of a SELECT at this level becomes LIMIT n after the last clause of that SELECT.
     void moveTop(qsizetype select, qsizetype end)
     {
@@ -411,11 +460,10 @@ private:
 
     void date(qsizetype i, Out& out)
     {
-        const QStringView inner = text(i).mid(1, tok(i).length - 2);
-        auto d = parseDateText(inner, DateOrder::MonthDayYear);
-        if (!d)
+        const QString ole = oleDateText(text(i).mid(1, tok(i).length - 2));
+        if (ole.isEmpty())
             syntaxError(QStringLiteral("Syntax error in date in query expression '%1'.").arg(text(i)));
-        emit(out, QString::number(d->toOle(), 'g', QLocale::FloatingPointShortest));
+        emit(out, ole);
     }
 
     void word(qsizetype& i, qsizetype begin, qsizetype end, Out& out)
@@ -532,7 +580,7 @@ private:
                 emit(out, text(i));
                 break;
             case TokenKind::Space:
-                space(i, out);
+                space(text(i), out);
                 break;
             default:
                 emit(out, text(i));
@@ -540,15 +588,6 @@ private:
             }
         }
         flushLimit(end, out);
-    }
-
-    // SQLite knows only ASCII blanks: a no-break space or U+3000 is written as a space.
-    void space(qsizetype i, Out& out) const
-    {
-        for (const QChar c : text(i)) {
-            const bool sqliteBlank = c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
-            out += sqliteBlank ? c : QChar(u' ');
-        }
     }
 
     void flushLimit(qsizetype i, Out& out)
@@ -567,11 +606,304 @@ private:
     std::vector<TokenInfo>& m_info;
 };
 
+// The translation in one pass over the text, for the statements sent most: no token lists, the
+// output written as the text is read (a short statement seen for the first time spends more on
+// its lists and their passes than on its translation). It takes only what it translates exactly
+// as the Translator does: a TOP on the statement's one SELECT, plain LIKEs, True and False,
+// quoted names, dates, division, parentheses with no SELECT inside. On anything else, and on
+// any text that Jet refuses, it gives up and the Translator runs.
+class OnePass {
+public:
+    explicit OnePass(const QString& sql) : m_s(sql), m_n(sql.size()) {}
+
+    std::optional<QString> run()
+    {
+        Out out(m_n + m_n / 2 + 16);
+        if (!translate(out))
+            return std::nullopt;
+        return out.take();
+    }
+
+private:
+    bool translate(Out& out)
+    {
+        qsizetype i = 0;
+        while (i < m_n) {
+            const QChar c = m_s[i];
+            if (isBlank(c)) {
+                qsizetype end = i + 1;
+                while (end < m_n && isBlank(m_s[end]))
+                    ++end;
+                space(QStringView(m_s).mid(i, end - i), out);
+                i = end;
+                continue;
+            }
+            qsizetype end = i + 1;
+            TokenKind kind = TokenKind::Operator;
+            if (c == u'\'') {
+                kind = TokenKind::String;
+                if (!literal(i, u'\'', true, end))
+                    return false;
+                emit(out, piece(i, end));
+                out += QStringView(u" COLLATE JETCI");
+            } else if (c == u'[') {
+                kind = TokenKind::Name;
+                // "[...]." may be a derived table
+                if (!literal(i, u']', false, end) || (end < m_n && m_s[end] == u'.'))
+                    return false;
+                const QStringView inner = piece(i + 1, end - 1);
+                emit(out, u"\"");
+                if (inner.contains(u'"'))
+                    out += inner.toString().replace(u'"', QLatin1String("\"\""));
+                else
+                    out += inner;
+                out += u'"';
+            } else if (c == u'#') {
+                kind = TokenKind::Date;
+                if (!literal(i, u'#', false, end))
+                    return false;
+                const QString ole = oleDateText(piece(i + 1, end - 1));
+                if (ole.isEmpty())
+                    return false;
+                emit(out, ole);
+            } else if (isAsciiDigit(c) || (c == u'.' && i + 1 < m_n && isAsciiDigit(m_s[i + 1]) && !m_endsOperand)) {
+                kind = TokenKind::Number;
+                end = chars::numberEnd(m_s, c == u'.' ? i + 1 : i);
+                emit(out, piece(i, end));
+            } else if (isWordStart(c)) {
+                kind = TokenKind::Word;
+                // The keyword is worked out as the word is read: its characters upper-cased
+                // (as ASCII letters are; a digit or _ leaves no keyword's pattern) and packed.
+                std::uint64_t v = c.unicode() & 0xDF;
+                std::uint64_t tail = 0;
+                bool ascii = c.unicode() < 0x80;
+                while (end < m_n && isWordChar(m_s[end])) {
+                    const char16_t u = m_s[end].unicode();
+                    ascii = ascii && u < 0x80;
+                    const qsizetype at = end - i;
+                    if (at < 8)
+                        v |= static_cast<std::uint64_t>(u & 0xDF) << (8 * at);
+                    else if (at < 11)
+                        tail |= static_cast<std::uint64_t>(u & 0xDF) << (8 * (at - 8));
+                    ++end;
+                }
+                const qsizetype size = end - i;
+                const Kw kw = size < 3 || size > 11 ? Kw::None
+                            : ascii                 ? keywordOfPacked(size, v, tail)
+                                                    : keyword(piece(i, end));
+                if (!word(i, end, kw, out))
+                    return false;
+            } else if (c == u'"') {
+                return false;   // "text" is rare: the Translator writes it as a 'text'
+            } else if (c == u'?' || (c == u'@' && i + 1 < m_n && isWordChar(m_s[i + 1]))) {
+                kind = TokenKind::Parameter;
+                if (c == u'@')
+                    while (end < m_n && isWordChar(m_s[end]))
+                        ++end;
+                emit(out, piece(i, end));
+            } else if (c == u'(') {
+                kind = TokenKind::OpenParen;
+                ++m_depth;
+                emit(out, u"(");
+            } else if (c == u')') {
+                kind = TokenKind::CloseParen;
+                if (m_depth == 0)
+                    return false;
+                --m_depth;
+                out += u')';
+            } else if (c == u'/') {   // real division, as Jet divides
+                if (!out.isEmpty() && !out.last().isSpace())
+                    out += u' ';
+                out += QStringView(u"* 1.0 /");
+                // not before the closing parenthesis of its level
+                if (i + 1 < m_n && !isBlank(m_s[i + 1]) && m_s[i + 1] != u')')
+                    out += u' ';
+            } else {
+                if (c == u',')
+                    kind = TokenKind::Comma;
+                else if (c == u';' && m_limit >= 0)
+                    return false;
+                else if (i + 1 < m_n && (c == u'<' || c == u'>')) {
+                    const QChar d = m_s[i + 1];
+                    if (d == u'=' || (c == u'<' && d == u'>'))
+                        end = i + 2;
+                }
+                emit(out, piece(i, end));
+            }
+            significant(kind, kind == TokenKind::Operator && end == i + 1 && c == u'.', out);
+            i = end;
+        }
+        if (m_depth != 0)
+            return false;
+        if (m_limit >= 0) {
+            QString limit = QStringLiteral(" LIMIT ");
+            limit += piece(m_limit, m_limitEnd);
+            out.insertAt(m_limitAt, limit);
+        }
+        return true;
+    }
+
+    // A word from `i` to `end`; false to give up.
+    bool word(qsizetype i, qsizetype& end, Kw kw, Out& out)
+    {
+        const QStringView w = piece(i, end);
+        switch (kw) {
+        case Kw::None:
+        case Kw::Distinct:
+        case Kw::DistinctRow:
+        case Kw::All:
+        case Kw::From:
+            emit(out, w);
+            return true;
+        case Kw::Select:
+            emit(out, w);
+            return select(end, out);
+        case Kw::True:
+        case Kw::False: {
+            const qsizetype next = nextSignificant(end);
+            if (!(next < m_n && m_s[next] == u'(') && !m_afterDot) {
+                emit(out, kw == Kw::True ? u"-1" : u"0");
+                return true;
+            }
+            emit(out, w);
+            return true;
+        }
+        case Kw::Like:
+            emit(out, plainLikeAfter(end) ? QStringView(u"=") : w);
+            return true;
+        case Kw::Not: {
+            const qsizetype like = nextSignificant(end);
+            qsizetype likeEnd = like;
+            while (likeEnd < m_n && isWordChar(m_s[likeEnd]))
+                ++likeEnd;
+            if (like < m_n && isWordStart(m_s[like]) && keyword(piece(like, likeEnd)) == Kw::Like
+                && plainLikeAfter(likeEnd)) {
+                emit(out, u"<>");
+                end = likeEnd;
+                return true;
+            }
+            emit(out, w);
+            return true;
+        }
+        default:   // TOP away from its SELECT, IIF, the functions, DELETE *
+            return false;
+        }
+    }
+
+    // After the statement's SELECT: a TOP n is left out and written as a LIMIT at the end.
+    bool select(qsizetype& end, Out& out)
+    {
+        if (m_depth > 0 || m_selected)
+            return false;
+        m_selected = true;
+        const qsizetype top = nextSignificant(end);
+        qsizetype topEnd = top;
+        while (topEnd < m_n && isWordChar(m_s[topEnd]))
+            ++topEnd;
+        if (top >= m_n || !isWordStart(m_s[top]))
+            return true;
+        const Kw next = keyword(piece(top, topEnd));
+        if (next == Kw::Distinct || next == Kw::DistinctRow || next == Kw::All) {
+            const qsizetype after = nextSignificant(topEnd);
+            return !(after < m_n && isWordStart(m_s[after]) && wordAt(after) == Kw::Top);
+        }
+        if (next != Kw::Top)
+            return true;
+        const qsizetype count = nextSignificant(topEnd);
+        if (count >= m_n || !isAsciiDigit(m_s[count]))
+            return false;
+        const qsizetype countEnd = chars::numberEnd(m_s, count);
+        bool whole = false;
+        (void)piece(count, countEnd).toULongLong(&whole);
+        if (!whole)
+            return false;
+        const qsizetype after = nextSignificant(countEnd);
+        if (after < m_n && isWordStart(m_s[after]) && wordAt(after) == Kw::Percent)
+            return false;
+        space(piece(end, top), out);   // the blanks after SELECT stay
+        m_limit = count;
+        m_limitEnd = countEnd;
+        m_limitAt = out.size();
+        m_endsOperand = true;   // the count is the last token read
+        m_afterDot = false;
+        end = after;
+        return true;
+    }
+
+    void significant(TokenKind kind, bool dot, const Out& out)
+    {
+        m_endsOperand = kind == TokenKind::Word || kind == TokenKind::Name || kind == TokenKind::CloseParen
+                     || kind == TokenKind::Number;
+        m_afterDot = dot;
+        if (m_limit >= 0)
+            m_limitAt = out.size();
+    }
+
+    // A LIKE whose pattern (the next token) is a literal without wildcards.
+    bool plainLikeAfter(qsizetype like) const
+    {
+        const qsizetype p = nextSignificant(like);
+        if (p >= m_n || (m_s[p] != u'\'' && m_s[p] != u'"'))
+            return false;
+        bool closed = false;
+        const QStringView pattern = piece(p, chars::literalEnd(m_s, p, m_s[p], true, closed));
+        return !pattern.contains(u'%') && !pattern.contains(u'_') && !pattern.contains(u'[');
+    }
+
+    // A literal from its delimiter at `i`; false when it is left open or holds what the Translator
+    // refuses or treats apart (a NUL, half a surrogate pair).
+    bool literal(qsizetype i, QChar close, bool doubled, qsizetype& end) const
+    {
+        bool closed = false;
+        end = chars::literalEnd(m_s, i, close, doubled, closed);
+        if (!closed)
+            return false;
+        for (qsizetype k = i + 1; k < end; ++k) {
+            const char16_t u = m_s[k].unicode();
+            if (u == 0 || (u >= 0xD800 && u <= 0xDFFF))
+                return false;
+        }
+        return true;
+    }
+
+    Kw wordAt(qsizetype i) const
+    {
+        qsizetype end = i;
+        while (end < m_n && isWordChar(m_s[end]))
+            ++end;
+        return keyword(piece(i, end));
+    }
+    qsizetype nextSignificant(qsizetype i) const
+    {
+        while (i < m_n && isBlank(m_s[i]))
+            ++i;
+        return i;
+    }
+    QStringView piece(qsizetype from, qsizetype to) const { return QStringView(m_s).mid(from, to - from); }
+
+    const QString& m_s;
+    const qsizetype m_n;
+    int m_depth = 0;
+    bool m_selected = false;
+    bool m_endsOperand = false;   // the last token read ends an operand (a '.' after it is no number)
+    bool m_afterDot = false;      // the last token read is a '.'
+    qsizetype m_limit = -1;       // the TOP count, written as a LIMIT at m_limitAt
+    qsizetype m_limitEnd = -1;
+    qsizetype m_limitAt = -1;
+};
+
 // The system sends the same short statements again and again (the chart's reads, a look-up by a
 // key that does not change), and for the shortest the translation would cost a tenth of the run.
 // Their translations are kept per thread in a direct-mapped table keyed by the whole text: a hit
 // is a hash and a compare; a text that Jet refuses is never kept, and a long one (whose translation
 // is a small share of its run) is translated every time.
+QString translated(const QString& jetSql)
+{
+    if (std::optional<QString> quick = OnePass(jetSql).run())
+        return *std::move(quick);
+    return Translator(jetSql).run();
+}
+
 class TranslationCache {
 public:
     static constexpr qsizetype LongestKept = 512;
@@ -579,12 +911,12 @@ public:
     QString translate(const QString& jetSql)
     {
         if (jetSql.size() > LongestKept)
-            return Translator(jetSql).run();
+            return translated(jetSql);
         const std::size_t hash = qHash(QStringView(jetSql), 0);
         Slot& slot = m_slots[hash & (Slots - 1)];
         if (slot.Hash == hash && slot.Filled && slot.Jet == jetSql)
             return slot.Sqlite;
-        QString sqlite = Translator(jetSql).run();
+        QString sqlite = translated(jetSql);
         slot = {hash, true, jetSql, sqlite};
         return sqlite;
     }
@@ -601,6 +933,14 @@ private:
 };
 
 } // namespace
+
+namespace detail {
+
+QString toSqliteByTokens(const QString& jetSql) { return Translator(jetSql).run(); }
+
+std::optional<QString> toSqliteInOnePass(const QString& jetSql) { return OnePass(jetSql).run(); }
+
+} // namespace detail
 
 QString toSqlite(const QString& jetSql)
 {

@@ -8,11 +8,20 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qb::db::jet {
 
 // Throws qb::Error (err::AdoSyntax) for text that Jet would refuse: a #literal# that is no
 // date, a quote or parenthesis left open, IIF without three arguments, TOP without a count,
 // TOP ... PERCENT.
 QString toSqlite(const QString& jetSql);
+
+namespace detail {
+// The two roads of the translation apart, for the tests that they agree: by the token lists
+// (throws as toSqlite does), and in one pass (nothing where it leaves the text to the other).
+QString toSqliteByTokens(const QString& jetSql);
+std::optional<QString> toSqliteInOnePass(const QString& jetSql);
+} // namespace detail
 
 } // namespace qb::db::jet

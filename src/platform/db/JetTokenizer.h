@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <vector>
 
 namespace qb::db::jet {
@@ -57,5 +58,99 @@ struct TokenSpan {
 std::vector<TokenSpan> scan(QStringView sql);
 // The same into `out`, which keeps its room from call to call.
 void scan(QStringView sql, std::vector<TokenSpan>& out);
+
+// The tokenizer's reading of single characters and literals, shared with the translation's
+// one-pass road so that both read a text alike.
+namespace chars {
+
+// The classes of the ASCII characters, looked up rather than tested range by range.
+enum : unsigned char { BlankChar = 1, WordStartChar = 2, WordChar = 4 };
+inline constexpr auto asciiClasses = [] {
+    std::array<unsigned char, 128> t{};
+    for (int c = 0; c < 128; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        const bool digit = c >= '0' && c <= '9';
+        t[static_cast<std::size_t>(c)] = static_cast<unsigned char>((c == ' ' || (c >= '\t' && c <= '\r') ? BlankChar : 0)
+                                                                    | (letter ? WordStartChar | WordChar : 0)
+                                                                    | (digit ? WordChar : 0));
+    }
+    return t;
+}();
+
+inline bool isWordStart(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return asciiClasses[u] & WordStartChar;
+    return c.isLetter();
+}
+
+inline bool isWordChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return asciiClasses[u] & WordChar;
+    return c.isLetterOrNumber();
+}
+
+// Unicode white space too: a no-break or wide space pasted between words separates them.
+inline bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return asciiClasses[u] & BlankChar;
+    return c.isSpace();
+}
+
+inline bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The end of a literal that runs from `from` (its opening delimiter) to the closing one;
+// when `doubled` is set two closing delimiters in a row stand for one character.
+inline qsizetype literalEnd(QStringView s, qsizetype from, QChar close, bool doubled, bool& closed)
+{
+    qsizetype i = from + 1;
+    while (i < s.size()) {
+        if (s[i] == close) {
+            if (doubled && i + 1 < s.size() && s[i + 1] == close) {
+                i += 2;
+                continue;
+            }
+            closed = true;
+            return i + 1;
+        }
+        ++i;
+    }
+    closed = false;
+    return s.size();
+}
+
+inline qsizetype numberEnd(QStringView s, qsizetype i)
+{
+    while (i < s.size() && isAsciiDigit(s[i]))
+        ++i;
+    if (i + 1 < s.size() && s[i] == u'.' && isAsciiDigit(s[i + 1])) {
+        ++i;
+        while (i < s.size() && isAsciiDigit(s[i]))
+            ++i;
+    } else if (i < s.size() && s[i] == u'.') {
+        ++i;   // "5." is a number too
+    }
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
+            ++j;
+        if (j < s.size() && isAsciiDigit(s[j])) {
+            while (j < s.size() && isAsciiDigit(s[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+} // namespace chars
 
 } // namespace qb::db::jet

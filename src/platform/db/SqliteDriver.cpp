@@ -12,8 +12,11 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <string_view>
+
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 namespace qb::db {
 
@@ -138,6 +141,10 @@ public:
         : m_db(db), m_st(st), m_columnList(columns ? std::move(columns) : columnsOf(st)), m_columns(m_columnList->columns)
     {
         m_cells.assign(m_columns.size(), nullptr);
+        m_kinds.reserve(m_columns.size());
+        for (const ColumnInfo& c : m_columns)
+            m_kinds.push_back(static_cast<std::uint8_t>((isTextType(c.type) ? TextColumn : 0) |
+                                                        (!isTextType(c.type) && c.type != DataType::Currency ? NumberColumn : 0)));
     }
     ~SqliteStatement() override
     {
@@ -156,6 +163,10 @@ public:
     }
 
     sqlite3_stmt* handle() const { return m_st; }
+
+    // The database keeps its text in UTF-8 (as every database the system makes does): a text is
+    // then lent as its bytes, without the copy SQLite makes to end it with a NUL.
+    void setUtf8Text(bool utf8) { m_utf8Text = utf8; }
 
     int columnCount() const override { return static_cast<int>(m_columns.size()); }
     const QHash<QString, int>* columnIndex() const override { return &m_columnList->byName; }
@@ -226,8 +237,7 @@ public:
         }
         if (stored != SQLITE_TEXT || !isTextType(m_columns[static_cast<std::size_t>(index)].type))
             return false;
-        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        out = QByteArrayView(p, p ? sqlite3_value_bytes(v) : 0);
+        out = utf8Of(v);
         return true;
     }
 
@@ -259,7 +269,75 @@ public:
         }
     }
 
+    // Each value taken once and asked with the value calls, as the typed reads do, without a
+    // virtual call, a cell kept and a type asked again per read.
+    bool readRow(int first, int count, RowCell* out) const override
+    {
+        if (first < 0 || count < 0 || static_cast<std::size_t>(first) + static_cast<std::size_t>(count) > m_columns.size())
+            return false;
+        if (count == 0)
+            return true;
+        char* base = nullptr;
+        const bool inTurn = resultsInTurn(first, count, base);
+        for (int i = 0; i < count; ++i) {
+            const int index = first + i;
+            const std::uint8_t kind = m_kinds[static_cast<std::size_t>(index)];
+            RowCell& c = out[i];
+            c.number = kind & NumberColumn;
+            sqlite3_value* v = inTurn ? reinterpret_cast<sqlite3_value*>(base + i * m_resultStride) : cell(index);
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_NULL:
+                c.kind = RowCell::Null;
+                c.integer = 0;
+                c.real = 0.0;
+                c.utf8 = QByteArrayView();
+                break;
+            case SQLITE_INTEGER:
+                c.kind = RowCell::Integer;
+                c.integer = sqlite3_value_int64(v);
+                c.real = static_cast<double>(c.integer);
+                break;
+            case SQLITE_FLOAT:
+                c.kind = RowCell::Real;
+                c.real = sqlite3_value_double(v);
+                break;
+            case SQLITE_TEXT:
+                if (kind & TextColumn) {
+                    c.kind = RowCell::Text;
+                    c.utf8 = utf8Of(v);
+                    break;
+                }
+                c.kind = RowCell::Other;
+                break;
+            default:
+                c.kind = RowCell::Other;
+                break;
+            }
+        }
+        return true;
+    }
+
 private:
+    // SQLite gives a row's values from consecutive registers: after the first row has shown the
+    // distance between two and that every one of the columns lies at it, a value is found from the
+    // first one's place (the last one is checked on every row) rather than by a call per value,
+    // which came to a tenth of the chart's fill.
+    bool resultsInTurn(int first, int count, char*& base) const
+    {
+        if (count < 2)
+            return false;
+        base = reinterpret_cast<char*>(sqlite3_column_value(m_st, first));
+        if (m_resultStride == 0) {
+            const std::ptrdiff_t stride = reinterpret_cast<char*>(sqlite3_column_value(m_st, first + 1)) - base;
+            bool even = stride > 0;
+            for (int i = 2; even && i < static_cast<int>(m_columns.size()) - first; ++i)
+                even = reinterpret_cast<char*>(sqlite3_column_value(m_st, first + i)) == base + i * stride;
+            m_resultStride = even ? stride : -1;
+        }
+        return m_resultStride > 0 &&
+               reinterpret_cast<char*>(sqlite3_column_value(m_st, first + count - 1)) == base + (count - 1) * m_resultStride;
+    }
+
     // A column's value is taken once per row: a date is read as its Null test and its number, two
     // typed reads of one value. It stays valid until the next step.
     sqlite3_value* cell(int index) const
@@ -273,10 +351,21 @@ private:
     }
 
     QString textAt(int index) const { return textOf(cell(index)); }
-    static QString textOf(sqlite3_value* v)
+    QString textOf(sqlite3_value* v) const
     {
+        const QByteArrayView bytes = utf8Of(v);
+        return bytes.data() ? QString::fromUtf8(bytes) : QString();
+    }
+    // A TEXT value's UTF-8 bytes, lent until the next step; a null view where SQLite has none.
+    QByteArrayView utf8Of(sqlite3_value* v) const
+    {
+        if (m_utf8Text) {   // an empty text has no bytes to lend, but is no Null
+            const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+            const int n = sqlite3_value_bytes(v);
+            return QByteArrayView(p ? p : "", p ? n : 0);
+        }
         const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+        return p ? QByteArrayView(p, sqlite3_value_bytes(v)) : QByteArrayView();
     }
 
     sqlite3* m_db;
@@ -285,6 +374,11 @@ private:
     const std::vector<ColumnInfo>& m_columns;
     mutable std::vector<sqlite3_value*> m_cells;
     bool m_done = false;
+    bool m_utf8Text = false;
+    // Per column, for the row reads: a text column, a number read as stored (no text, no currency).
+    enum : std::uint8_t { TextColumn = 1, NumberColumn = 2 };
+    std::vector<std::uint8_t> m_kinds;
+    mutable std::ptrdiff_t m_resultStride = 0;   // bytes between two values of a row; -1 when they are not
     std::shared_ptr<StatementCache> m_home;
     QByteArray m_key;
     std::uint64_t m_generation = 0;
@@ -397,7 +491,20 @@ std::unique_ptr<SqliteDriver> SqliteDriver::open(const QString& path, const QStr
     execOrThrow(db, "PRAGMA foreign_keys = OFF");
     if (!registerJetFunctions(db))
         throwSqliteError(db, sqlite3_errcode(db));
+    driver->m_utf8Text = textEncodingIsUtf8(db);
     return driver;
+}
+
+// Whether the database keeps its text in UTF-8 (SQLite's default, and every database made here).
+bool SqliteDriver::textEncodingIsUtf8(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    bool utf8 = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &st, nullptr) == SQLITE_OK && st && sqlite3_step(st) == SQLITE_ROW)
+        if (const auto* e = reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+            utf8 = std::string_view(e) == "UTF-8";
+    sqlite3_finalize(st);
+    return utf8;
 }
 
 SqliteDriver::SqliteDriver(sqlite3* db, const QString& path)
@@ -446,6 +553,7 @@ std::unique_ptr<SqliteStatement> SqliteDriver::cachedStatement(const QByteArray&
     CachedStatement kept = m_cache->take(key);
     if (kept.statement) {
         auto statement = std::make_unique<SqliteStatement>(db, kept.statement, std::move(kept.columns));
+        statement->setUtf8Text(m_utf8Text);
         statement->keepIn(m_cache, std::move(key), kept.generation);
         bindAll(db, statement->handle(), bound);
         return statement;
@@ -459,6 +567,7 @@ std::unique_ptr<SqliteStatement> SqliteDriver::cachedStatement(const QByteArray&
         return nullptr;
     }
     auto statement = std::make_unique<SqliteStatement>(db, st);
+    statement->setUtf8Text(m_utf8Text);
     if (tail && !onlySpace(tail))
         return nullptr;   // several statements: run apart, uncached
     statement->keepIn(m_cache, std::move(key), kept.generation);
@@ -481,6 +590,7 @@ std::unique_ptr<Statement> SqliteDriver::prepare(const QString& sql, const QList
         throw dbError(err::AdoSyntax, QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', "
                                                      "'PROCEDURE', 'SELECT', or 'UPDATE'."));
     auto statement = std::make_unique<SqliteStatement>(db, st);
+    statement->setUtf8Text(m_utf8Text);
     if (tail && !onlySpace(tail))
         throw dbError(err::AdoSyntax, QStringLiteral("Characters found after end of SQL statement."));
     bindAll(db, st, params);

@@ -56,6 +56,7 @@ private:
     SqliteDriver(sqlite3* db, const QString& path);
     sqlite3* requireDb() const;
     static int onBusy(void* driver, int attempt);
+    static bool textEncodingIsUtf8(sqlite3* db);
     // The statement for a single cacheable text, kept or newly prepared, its parameters and
     // lifted literals bound; null when the text is not cacheable (or holds several statements).
     QStringList readPrimaryKey(const QString& table);
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<WriteQueue> m_queue;
     std::shared_ptr<StatementCache> m_cache;
     QHash<QString, QStringList> m_primaryKeys;   // by case-folded table name
+    bool m_utf8Text = false;
 };
 
 // Raises the connection's last error as the ADO error the system expects.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using qb::db::jet::toSqlite;
 
 namespace {
@@ -89,6 +91,36 @@ TEST(JetDialect, TranslatesJetToSqlite)
         SCOPED_TRACE(c.jet);
         EXPECT_EQ(toSqlite(QString::fromUtf8(c.jet)).toStdString(), c.sqlite);
     }
+}
+
+// The one-pass road takes the common shapes (a road that gave up on everything would agree with
+// the token road everywhere), and each road alone gives the table's translation.
+TEST(JetDialect, BothRoadsGiveTheSameTranslation)
+{
+    using qb::db::jet::detail::toSqliteByTokens;
+    using qb::db::jet::detail::toSqliteInOnePass;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.jet);
+        const QString jet = QString::fromUtf8(c.jet);
+        EXPECT_EQ(toSqliteByTokens(jet).toStdString(), c.sqlite);
+        if (const std::optional<QString> quick = toSqliteInOnePass(jet)) {
+            EXPECT_EQ(quick->toStdString(), c.sqlite);
+        }
+    }
+    const char* const taken[] = {
+        "SELECT TOP 1 BookingNumber FROM Bookings WHERE ItemCode LIKE 'it0042' ORDER BY BookingNumber DESC",
+        "SELECT TOP 1 Id FROM Contracts ORDER BY Id DESC",
+        "WHERE ShiftNumber LIKE '12' AND Code NOT LIKE 'abc'",
+        "WHERE d>#5 March 2024#AND x=1",
+        "SET n = n -True, [True] = 1",
+        "UPDATE t SET n = n --5 WHERE k = 1",
+        "SELECT 7 / 2, a + b / c, (a + b)/c, a * b / c - d",
+        "SELECT [Number], [Hire Date] FROM [Sub \"Hires\"]",
+        "INSERT INTO t VALUES (1.25, ?, @Code, NULL)",
+        "SELECT 1 +\u00A02,\u3000x\u2003FROM t WHERE a = '\u00A0'\v",
+    };
+    for (const char* jet : taken)
+        EXPECT_TRUE(toSqliteInOnePass(QString::fromUtf8(jet)).has_value()) << jet;
 }
 
 TEST(JetDialect, RefusesWhatJetRefuses)

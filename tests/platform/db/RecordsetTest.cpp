@@ -166,6 +166,55 @@ TEST_F(FileRecordset, TypedReadsAgreeWithValues)
     EXPECT_EQ(errorOf([&] { first->field(0).text(); }), err::AdoNoCurrentRecord);
 }
 
+// A row's columns taken at once (the chart's fill reads its bars so) read as the typed reads do,
+// from any first column, on every row; an empty text is a text, not a Null.
+TEST_F(FileRecordset, ARowReadAtOnceAgreesWithTheTypedReads)
+{
+    db->execute("INSERT INTO Item (Code, Description, Units, Inactive, Rate, LastHired, Shelf) VALUES "
+                "('T1', ' 00123 ', 7, True, 1234.5678, #5 March 2024 07:05:00#, '12')");
+    db->execute("INSERT INTO Item (Code, Description, Units) VALUES ('T2', '', 2.5)");
+    db->executeNative("UPDATE Item SET Rate = 0.123456 WHERE Code = 'T2'");
+    db->executeNative("UPDATE Item SET Notes = 42 WHERE Code = 'T1'");   // a number in a text column
+    const char* sql =
+        "SELECT Code, Description, Units, Inactive, Rate, LastHired, Shelf, Weight, Notes FROM Item ORDER BY Code";
+    auto fwd = db->openRecordset(sql);
+    const int n = fwd->fieldCount();
+    for (int row = 0; row < 2; ++row, fwd->moveNext()) {
+        const Statement* st = fwd->streamingRow();
+        ASSERT_NE(st, nullptr);
+        for (const int first : {0, 3}) {
+            std::vector<RowCell> cells(static_cast<std::size_t>(n - first));
+            ASSERT_TRUE(st->readRow(first, n - first, cells.data()));
+            for (int i = 0; i < n - first; ++i) {
+                const int c = first + i;
+                const RowCell& cell = cells[static_cast<std::size_t>(i)];
+                SCOPED_TRACE(fwd->field(c).name().toStdString() + " row " + std::to_string(row));
+                EXPECT_EQ(cell.kind == RowCell::Null, st->isNull(c));
+                QByteArrayView bytes;
+                const bool lent = st->utf8(c, bytes);
+                EXPECT_EQ(cell.kind == RowCell::Text || cell.kind == RowCell::Null, lent);
+                if (cell.kind == RowCell::Text) {
+                    EXPECT_EQ(QString::fromUtf8(cell.utf8), st->text(c));
+                    EXPECT_FALSE(QString::fromUtf8(cell.utf8).isNull());
+                }
+                if (cell.kind == RowCell::Null || cell.kind == RowCell::Integer) {
+                    EXPECT_EQ(cell.integer, st->integer(c));
+                }
+                if (cell.kind == RowCell::Null || (cell.number && cell.kind != RowCell::Text && cell.kind != RowCell::Other)) {
+                    EXPECT_EQ(cell.real, st->real(c));
+                }
+            }
+        }
+    }
+    auto second = db->openRecordset(sql);
+    second->moveNext();
+    RowCell cells[2];
+    ASSERT_TRUE(second->streamingRow()->readRow(0, 2, cells));
+    EXPECT_EQ(cells[1].kind, RowCell::Text);
+    EXPECT_EQ(cells[1].utf8.size(), 0);
+    EXPECT_FALSE(second->streamingRow()->readRow(0, 20, cells));   // past the last column
+}
+
 TEST_F(FileRecordset, MisuseRaisesAdosErrors)
 {
     seedItems();
