@@ -4,6 +4,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/TaxArithmetic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
 #include "platform/db/Recordset.h"
@@ -202,6 +203,11 @@ void AddCostCollection::loadLines()
             case F::TaxCode: line->setTaxCode(v.toInt16()); break;
             }
         }
+        // A table that keeps no tax of its own taxes the line as its charge does.
+        if (columnOf(F::TaxCode).isEmpty())
+            line->setTaxCode(line->Rate()->TaxCode());
+        if (columnOf(F::TaxPerc).isEmpty())
+            line->setTaxPerc(Currency::fromDouble(TaxRate(line->TaxCode())));
         m_lines.push_back(std::move(line));
         rs->moveNext();
     }

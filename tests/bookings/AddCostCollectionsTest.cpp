@@ -247,8 +247,38 @@ TEST_F(CostTablesTest, SubhireAndContractTablesKeepWhatTheyStore)
     c.LoadFromContractID(4);
     EXPECT_EQ(c.Count(), 1);
     EXPECT_EQ(c.Item(0).Remarks(), u"O'Neill's"_s);
-    EXPECT_EQ(c.Item(0).TaxCode(), 0);
+    EXPECT_EQ(c.Item(0).TaxCode(), 1);
     EXPECT_EQ(count(u"SELECT EscMonth FROM ContractAdditionalCosts"_s), 3);
+}
+
+// Tables that keep no tax code tax a loaded line as its charge does, not by tax code 0.
+TEST_F(CostTablesTest, LinesOfTablesWithoutTaxTakeTheirChargesTax)
+{
+    TaxTypes()[0].TaxPercentage = QStringLiteral("10");
+    collSubhireAddCosts s;
+    s.AddAddCost(0, u"R1"_s, Qty{1}, cur(115), QString());
+    s.Save(3);
+    collSubhireAddCosts back;
+    back.setSubhireNumber(3);
+    ASSERT_EQ(back.Count(), 1);
+    clsAddCost& line = back.Item(0);
+    EXPECT_EQ(line.TaxCode(), 1);
+    EXPECT_EQ(line.TaxPerc(), cur(15));
+    EXPECT_EQ(line.Excl(), cur(100));
+    EXPECT_EQ(back.TotalTax(), cur(15));
+    line.setExcl(cur(200));
+    EXPECT_EQ(line.Amount(), cur(230));
+
+    // A stored tax code still governs; only the missing percentage follows it.
+    collResRefundCharges r;
+    r.LoadFromReservationID(8);
+    r.AddAddCost(0, u"R1"_s, Qty{1}, cur(115), QString());
+    r.Save(8);
+    ExecuteCompanySql(u"UPDATE Rates SET TaxCode = 0"_s);
+    collResRefundCharges refunds;
+    refunds.LoadFromReservationID(8);
+    EXPECT_EQ(refunds.Item(0).TaxCode(), 1);
+    EXPECT_EQ(refunds.Item(0).TaxPerc(), cur(15));
 }
 
 } // namespace

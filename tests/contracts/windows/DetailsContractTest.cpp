@@ -410,5 +410,32 @@ TEST_F(DetailsContractTest, AnInvoicedStatusIsUpdatedOnTheOwnLedgerAndLocked)
               1);
 }
 
+
+// The load selects the stored status and so asks its question; showing the stored deposit after
+// it decides the deposit buttons and asks nothing again, even where No cannot fall back to
+// "Confirmed" (an invoiced, fully paid line offers no "Confirmed").
+TEST_F(DetailsContractTest, ALoadAsksTheStatusQuestionOnce)
+{
+    openShift();
+    const std::int32_t number = stored(QDate(2026, 3, 1), QDate(2026, 3, 31), u"L"_s);
+    clsReservation r;
+    r.LoadFromId(number);
+    r.Deposit().Raise(Currency::fromInt(500), DateTime::fromDate(QDate(2026, 2, 20)));
+    r.Save();
+    const QString key = QString::number(number);
+    ExecuteCompanySql(u"UPDATE Deposits SET AmountPaid = 500 WHERE ResNum = "_s + key);
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 0, Invoiced = True, InvoiceNum = 'INV9' "
+                      u"WHERE BookingNumber = "_s + key);
+
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Do you wish to apply the deposit ?"_s)).answer(ui::vbNo);
+    frmDetailsContract w;
+    w.setReservationNumber(number);
+    EXPECT_EQ(w.cboStatus->currentText(), StatusTable()[3].Text);
+    EXPECT_FALSE(w.Reservation().Deposit().Applied());
+    // Fully paid: the amount's rule still offers the apply and the refund.
+    EXPECT_FALSE(w.btnDepApply->isHidden());
+    EXPECT_FALSE(w.btnDepRefund->isHidden());
+}
+
 } // namespace
 } // namespace qb

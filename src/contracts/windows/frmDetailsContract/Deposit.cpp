@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -130,6 +131,7 @@ void frmDetailsContract::ClearDepositTab()
 
 void frmDetailsContract::ShowDeposit()
 {
+    const QScopedValueRollback painting(m_showingDeposit, true);
     ClearDepositTab();
     const clsDeposits& d = m_reservation->Deposit();
     if (d.Raised()) {
@@ -205,8 +207,18 @@ void frmDetailsContract::txtDepAmount_Change()
         btnDepApply->setVisible(*step.applyShown);
     if (step.refundShown)
         ShowDepositRefundControls(*step.refundShown);
-    if (step.refillStatus)
+    if (!step.refillStatus)
+        return;
+    if (!m_showingDeposit) {
         FillStatusList(cboStatus->currentText());
+        return;
+    }
+    // The load ran the shown status's rules already: the list is rebuilt (the shift may open
+    // choices) and keeps its entry without asking again.
+    const QString shown = cboStatus->currentText();
+    fillStatusEntries();
+    const QSignalBlocker quiet(cboStatus);
+    cboStatus->setCurrentIndex(cboStatus->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 bool frmDetailsContract::txtDepAmount_Validate()

@@ -408,17 +408,20 @@ void frmDetailsContract::selectStatusText(const QString& text)
     cboStatus_Click();
 }
 
-void frmDetailsContract::FillStatusList(const QString& text)
+void frmDetailsContract::fillStatusEntries()
 {
     const std::int16_t available = m_reservation->GetAvailableStatuses();
-    {
-        const QSignalBlocker quiet(cboStatus);
-        cboStatus->clear();
-        for (std::size_t i = 0; i < StatusTable().size(); ++i)
-            if (available & (1 << i))
-                cboStatus->addItem(StatusTable()[i].Text);
-        cboStatus->setCurrentIndex(-1);
-    }
+    const QSignalBlocker quiet(cboStatus);
+    cboStatus->clear();
+    for (std::size_t i = 0; i < StatusTable().size(); ++i)
+        if (available & (1 << i))
+            cboStatus->addItem(StatusTable()[i].Text);
+    cboStatus->setCurrentIndex(-1);
+}
+
+void frmDetailsContract::FillStatusList(const QString& text)
+{
+    fillStatusEntries();
     if (!text.isEmpty() || cboStatus->findText(QString()) >= 0)
         selectStatusText(text);
 }

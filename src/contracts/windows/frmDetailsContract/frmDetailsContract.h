@@ -246,6 +246,8 @@ private:
     void setDuration(std::int32_t periods);
     void showPriceTax();
     void selectStatusText(const QString& text);
+    // The status list rebuilt from the booking, nothing selected and no status rule run.
+    void fillStatusEntries();
     void showApplyJournal();
     void showRefundJournal();
     void discardSubhireMadeHere();
@@ -263,6 +265,9 @@ private:
     std::int32_t m_rateUnit = 0;
     // Set while the exclusive price writes the inclusive one, so that it does not write back.
     bool m_writingIncl = false;
+    // Set while ShowDeposit paints the stored deposit: the load has just run the shown status's
+    // rules, so the amount's rule decides the buttons and rebuilds the list without asking again.
+    bool m_showingDeposit = false;
     // The sub-hire the sub-hire button made for this never-saved booking: the only one Cancel and
     // the close box may delete.
     std::int32_t m_subhireMadeHere = 0;
