@@ -1,5 +1,9 @@
 #include "journeys/ContractSetUp.h"
 
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+
+#include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modPOS.h"
@@ -8,6 +12,9 @@
 #include "transactions/clsTransactionLine.h"
 #include "transactions/modPOS.h"
 
+#include <QLineEdit>
+
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -67,6 +74,54 @@ void seedContractInvoice()
     invoice.setLines(lines);
     invoice.setPrice1(invoice.GetInclTotal());
     SavePOSTransaction(invoice);
+}
+
+void queuePropertyCompany(Journey& j)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart of a property company"), [&j](QWidget& w) {
+        BusinessType() = business::PropertyManagement;
+        Captions() = std::make_unique<clsCaptions>();
+        j.click(w, QStringLiteral("Refresh"));
+    });
+}
+
+void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the contract manager"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Contract Manager")});
+    });
+    j.when(QStringLiteral("frmContractManager"), QStringLiteral("no contracts yet"), [&j, checks](QWidget& w) {
+        if (checks.emptyList)
+            checks.emptyList(w);
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers for the contract"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Add New  <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&j](QWidget& w) {
+        typeFirstCustomer(j, w);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    const auto brinkListed = [&j](QWidget& w) {
+        const QStringList rows = j.rowsShown(w);
+        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
+    };
+    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmAddContract"), QStringLiteral("new contract"), [&j, checks](QWidget& w) {
+        if (checks.newContract)
+            checks.newContract(w);
+        QWidget& months = j.find(w, QStringLiteral("txtMonthsDuration"));
+        static_cast<QLineEdit&>(months).selectAll();
+        j.typeInto(months, QStringLiteral("3"));
+        j.click(w, QStringLiteral("Add Property"));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("available items"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("TRL1"));
+        j.click(w, QStringLiteral("Accept"));
+    });
 }
 
 } // namespace qb::journey

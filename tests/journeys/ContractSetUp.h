@@ -1,8 +1,15 @@
 #pragma once
-// Records the contract journeys seed where no built window makes them yet, after
-// queueBranchUserSignIn: anna's till shift and an invoiced contract of her branch.
+// What the contract journeys share after queueFirstDaySetUp: the records they seed where no built
+// window makes them yet (anna's till shift, an invoiced contract of her branch), and the steps
+// that open a long-term contract.
+
+#include <QWidget>
+
+#include <functional>
 
 namespace qb::journey {
+
+class Journey;
 
 // The open till shift "SFT00001" of the user anna.
 void openAnnasShift();
@@ -14,5 +21,19 @@ void seedInvoicedContractRecords();
 // The invoice INV000001 of contract 1: the delivery charge DEL at 1,000.00 (tax code 1, 15 %),
 // under shift SFT00001.
 void seedContractInvoice();
+
+// The company switched to a property company on the chart (no window sets the business type),
+// which a user signing in afterwards sees.
+void queuePropertyCompany(Journey& j);
+
+// From the chart, after the sign-in: Edit > Contract Manager, Add New, the first day's customer
+// made and chosen, a three-month run and the item TRL1 added from the available items; it ends on
+// the contract with its item. The checks, when given, run on the empty list and the new contract
+// before the user goes on.
+struct LongTermContractChecks {
+    std::function<void(QWidget&)> emptyList;
+    std::function<void(QWidget&)> newContract;
+};
+void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks = {});
 
 } // namespace qb::journey
