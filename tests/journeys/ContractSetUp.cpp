@@ -102,14 +102,13 @@ void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks)
         typeFirstCustomer(j, w);
         j.click(w, QStringLiteral("Accept"));
     });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&j](QWidget& w) {
-        j.clickCell(w, QStringLiteral("Brink, Pieter"));
-        j.click(w, QStringLiteral("Select <F7>"));
-    });
+    j.whenReady(
+        QStringLiteral("frmCustomers"), QStringLiteral("customer listed"),
+        [&j](QWidget& w) { return firstCustomerListed(j, w); },
+        [&j](QWidget& w) {
+            j.clickCell(w, QStringLiteral("Brink, Pieter"));
+            j.click(w, QStringLiteral("Select <F7>"));
+        });
     j.when(QStringLiteral("frmAddContract"), QStringLiteral("new contract"), [&j, checks](QWidget& w) {
         if (checks.newContract)
             checks.newContract(w);
@@ -121,6 +120,43 @@ void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks)
     j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("available items"), [&j](QWidget& w) {
         j.clickCell(w, QStringLiteral("TRL1"));
         j.click(w, QStringLiteral("Accept"));
+    });
+}
+
+void queueContractCustomer(Journey& j, const std::function<void(QWidget&)>& beforeAccept)
+{
+    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Add New  <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&j, beforeAccept](QWidget& w) {
+        typeFirstCustomer(j, w, QStringLiteral("8001015009087"));
+        if (beforeAccept)
+            beforeAccept(w);
+        j.click(w, QStringLiteral("Accept"));
+    });
+}
+
+bool firstCustomerListed(Journey& j, QWidget& customers)
+{
+    const QStringList rows = j.rowsShown(customers);
+    return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
+}
+
+void queueNewContractAtSite(Journey& j, const std::function<void(QWidget&)>& onSite)
+{
+    j.whenReady(
+        QStringLiteral("frmCustomers"), QStringLiteral("customer listed"),
+        [&j](QWidget& w) { return firstCustomerListed(j, w); },
+        [&j](QWidget& w) {
+            j.clickCell(w, QStringLiteral("Brink, Pieter"));
+            j.click(w, QStringLiteral("Edit"));
+        });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer's site"), [&j, onSite](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Site Details"));
+        j.clickCell(w, QStringLiteral("PO Box 12"));
+        if (onSite)
+            onSite(w);
+        j.click(w, QStringLiteral("New Contract"));
     });
 }
 

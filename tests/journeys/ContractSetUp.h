@@ -36,4 +36,13 @@ struct LongTermContractChecks {
 };
 void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks = {});
 
+// From the customers' list the contract account button opens: Add New, the first day's customer
+// with an ID a contract accepts, beforeAccept (when given) on the customer's window, Accept.
+void queueContractCustomer(Journey& j, const std::function<void(QWidget&)>& beforeAccept = {});
+// Whether the customers' list shows the first day's customer.
+bool firstCustomerListed(Journey& j, QWidget& customers);
+// Once the customer is listed: chosen and edited, its site "PO Box 12" chosen on Site Details,
+// onSite (when given), then New Contract; it ends on the new contract window.
+void queueNewContractAtSite(Journey& j, const std::function<void(QWidget&)>& onSite = {});
+
 } // namespace qb::journey
