@@ -79,14 +79,7 @@ TEST(Journeys, ContractCreditNoteFromTheContractWindow)
             .answer(ui::vbYes);
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund receipt"), [&](QWidget& w) {
-        j.screenshot(w, QStringLiteral("refund receipt"));
-        j.pressEscape(w);
-    });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("credit note"), [&](QWidget& w) {
-        j.screenshot(w, QStringLiteral("credit note"));
-        j.pressEscape(w);
-    });
+    queueCreditNoteSlips(j);
     j.when(QStringLiteral("frmContractCreditNote"), QStringLiteral("accepted"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
     });

@@ -83,14 +83,7 @@ TEST(Journeys, ContractCreditNoteWithARefundAtTheTill)
             .answer(ui::vbYes);
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund receipt"), [&](QWidget& w) {
-        j.screenshot(w, QStringLiteral("refund receipt"));
-        j.pressEscape(w);
-    });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("credit note"), [&](QWidget& w) {
-        j.screenshot(w, QStringLiteral("credit note"));
-        j.pressEscape(w);
-    });
+    queueCreditNoteSlips(j);
     j.when(QStringLiteral("frmContractCreditNote"), QStringLiteral("accepted"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("btnCancel"))), QStringLiteral("Close"));
         EXPECT_TRUE(j.find(w, QStringLiteral("btnReprint")).isVisible());

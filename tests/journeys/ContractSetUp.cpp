@@ -160,4 +160,16 @@ void queueNewContractAtSite(Journey& j, const std::function<void(QWidget&)>& onS
     });
 }
 
+void queueCreditNoteSlips(Journey& j)
+{
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund receipt"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("refund receipt"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("credit note"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("credit note"));
+        j.pressEscape(w);
+    });
+}
+
 } // namespace qb::journey

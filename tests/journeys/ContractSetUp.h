@@ -45,4 +45,8 @@ bool firstCustomerListed(Journey& j, QWidget& customers);
 // onSite (when given), then New Contract; it ends on the new contract window.
 void queueNewContractAtSite(Journey& j, const std::function<void(QWidget&)>& onSite = {});
 
+// After a credit note with a cash refund is accepted: the refund receipt and then the credit note
+// shown on screen, each pictured and closed.
+void queueCreditNoteSlips(Journey& j);
+
 } // namespace qb::journey
