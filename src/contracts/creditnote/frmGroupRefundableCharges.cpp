@@ -160,11 +160,9 @@ void frmGroupRefundableCharges::Form_Load()
     btnPrintInvoice->setEnabled(false);
     if (g.RefundableChargesUpdated()) {
         MakeReadOnly();
-        lblInvoiceNum->setText(g.RefundableChargesInvNum().isEmpty() ? u"Refundable Amount Refunded"_s
-                                                                      : u"Invoice Num : "_s + g.RefundableChargesInvNum());
-        lblDocumentNumber->setText(u"Document Num : "_s + g.MunicipalInvNum());
-        btnPrintReceipt->setEnabled(!g.MunicipalInvNum().isEmpty());
-        btnPrintInvoice->setEnabled(m_settlement->Charges()->Count() > 0);
+        ShowRefundableChargesSettled(*lblInvoiceNum, *lblDocumentNumber, *btnPrintReceipt, *btnPrintInvoice,
+                                     g.RefundableChargesInvNum(), g.MunicipalInvNum(),
+                                     m_settlement->Charges()->Count() > 0);
     }
     cboPrinter->clear();
     const std::array<QString, 4>& printers = WorkstationPrinters();

@@ -99,6 +99,16 @@ void OnAddCostsLostFocus(QDialog& window, ctlAddCosts& lines, std::function<void
                      });
 }
 
+void ShowRefundableChargesSettled(QLabel& lblInvoiceNum, QLabel& lblDocumentNumber, QPushButton& btnPrintReceipt,
+                                  QPushButton& btnPrintInvoice, const QString& invoiceNumber,
+                                  const QString& refundNumber, bool hasCharges)
+{
+    lblInvoiceNum.setText(invoiceNumber.isEmpty() ? u"Refundable Amount Refunded"_s : u"Invoice Num : "_s + invoiceNumber);
+    lblDocumentNumber.setText(u"Document Num : "_s + refundNumber);
+    btnPrintReceipt.setEnabled(!refundNumber.isEmpty());
+    btnPrintInvoice.setEnabled(hasCharges);
+}
+
 bool RefundableChargesShiftReady(bool closedShift)
 {
     if (closedShift) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the booking's and the contract's refundable-charges windows build and check alike.
 
+#include <QString>
+
 #include <functional>
 
 class QDialog;
@@ -45,6 +47,11 @@ RefundableChargesTab AddRefundableChargesTab(QTabWidget& tabs);
 
 // Calls lostFocus when the focus passes from inside the lines to a widget outside them.
 void OnAddCostsLostFocus(QDialog& window, ctlAddCosts& lines, std::function<void()> lostFocus);
+
+// A settled settlement's invoice and refund numbers, and the reprints it has.
+void ShowRefundableChargesSettled(QLabel& lblInvoiceNum, QLabel& lblDocumentNumber, QPushButton& btnPrintReceipt,
+                                  QPushButton& btnPrintInvoice, const QString& invoiceNumber,
+                                  const QString& refundNumber, bool hasCharges);
 
 // False, after saying why, when the signed-in user's shift was closed under the supervisor's or
 // no shift is open.

@@ -144,12 +144,9 @@ void frmResRefundableCharges::Form_Load()
     btnPrintInvoice->setEnabled(false);
     if (booking.RefundableChargesUpdated()) {
         MakeReadOnly();
-        lblInvoiceNum->setText(booking.RefundableChargesInvNum().isEmpty()
-                                   ? u"Refundable Amount Refunded"_s
-                                   : u"Invoice Num : "_s + booking.RefundableChargesInvNum());
-        lblDocumentNumber->setText(u"Document Num : "_s + booking.MunicipalInvNum());
-        btnPrintReceipt->setEnabled(!booking.MunicipalInvNum().isEmpty());
-        btnPrintInvoice->setEnabled(m_settlement->Charges()->Count() > 0);
+        ShowRefundableChargesSettled(*lblInvoiceNum, *lblDocumentNumber, *btnPrintReceipt, *btnPrintInvoice,
+                                     booking.RefundableChargesInvNum(), booking.MunicipalInvNum(),
+                                     m_settlement->Charges()->Count() > 0);
     }
     m_closedShift = HasClosedShiftUnderOpenSupervisorShift(signedIn().Id());
     if (!m_closedShift)
