@@ -79,6 +79,78 @@ void FillRefundableSlipHeader(report::DataReport& r, const QString& faxCaption, 
     r.object(u"Line1"_s).top = tallHeader ? 3370 : 2966;
 }
 
+void InsertRefundableInvoiceHistory(const QString& invoice, const DateTime& invoiceDate, const QString& customer,
+                                    Currency incl, Currency tax, const QString& resNum, const QString& groupNumber)
+{
+    ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
+                      SqlString(invoice) + u", "_s + SqlDate(invoiceDate) + u", 'ItemGrid', "_s + SqlString(customer) +
+                      u", "_s + amount(tax) + u", "_s + amount(incl) + u")"_s);
+    ExecuteCompanySql(u"INSERT INTO InvoiceHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "
+                      u"TaxTotal, InvUpdate) VALUES ("_s +
+                      SqlDate(DateTime::fromDate(clock::today())) + u", "_s + amount(incl) + u", "_s +
+                      SqlString(invoice) + u", "_s + resNum + u", "_s + groupNumber + u", "_s + SqlString(customer) +
+                      u", "_s + amount(tax) + u", False)"_s);
+}
+
+db::RecordsetPtr RefundableDamagesRows(AddCostCollection& charges)
+{
+    auto rows = std::make_shared<db::Recordset>();
+    rows->appendField(u"Qty"_s, db::DataType::Char, 5);
+    rows->appendField(u"ItemDesc"_s, db::DataType::Char, 50);
+    rows->appendField(u"Price"_s, db::DataType::Currency);
+    rows->appendField(u"TAX"_s, db::DataType::Currency);
+    rows->open();
+    for (std::int16_t i = 0; i < charges.Count(); ++i) {
+        clsAddCost& line = charges.Item(i);
+        const std::int16_t physical = line.Rate() ? line.Rate()->PhysicalQty() : std::int16_t(0);
+        rows->addNew();
+        // Texts wider than their fields are cut.
+        rows->setValue(u"Qty"_s, Variant(line.Qty() * Currency::fromInt(physical)).toString().left(5));
+        rows->setValue(u"ItemDesc"_s,
+                       (line.AddCostType() == 1 ? line.Description() : line.RateCode() + u" - "_s + line.Description())
+                           .left(50));
+        rows->setValue(u"Price"_s, cents(line.Amount()));
+        rows->setValue(u"TAX"_s, cents(line.Amount() - line.Excl()));
+        rows->update();
+    }
+    if (rows->recordCount() > 0)
+        rows->moveFirst();
+    return rows;
+}
+
+void FillRefundableDamagesTotals(report::DataReport& r, const AddCostCollection& charges)
+{
+    set(r, u"lblPaymentTypeH", QString());
+    set(r, u"lblPaymentType", u"TAX INVOICE"_s);
+    set(r, u"lblPaymentDueH", u"Excl Total :"_s);
+    set(r, u"lblPaymentDue", amount(charges.TotalExcl()));
+    set(r, u"lblTaxTotal", amount(charges.TotalInc() - charges.TotalExcl()));
+    set(r, u"lblPaymentReceivedH", u"Incl Total :"_s);
+    set(r, u"lblPaymentReceived", amount(charges.TotalInc()));
+}
+
+void FillRefundableSlipToday(report::DataReport& r)
+{
+    set(r, u"lblUser", user().UserName());
+    set(r, u"lblDate", vbFormat(Variant(DateTime::fromDate(clock::today())), u"Short Date"_s));
+    set(r, u"lblTime", vbFormat(Variant(clock::now()), u"Long Time"_s));
+    set(r, u"lblShiftNumber", CurrentShiftNumber());
+}
+
+void FillStoredRefundSlip(report::DataReport& r, db::Recordset& rs)
+{
+    set(r, u"lblPaymentDueH", u"Refunded :"_s);
+    // What was paid out, as stored, not what the costs give today.
+    set(r, u"lblPaymentDue", amount(-NzTyped(rs.value(u"Price1"_s), u"CURRENCY"_s).toCurrency()));
+    set(r, u"lblUser", user().UserName());
+    const Variant stamp = rs.value(u"CreationTimeStamp"_s);
+    set(r, u"lblDate", vbFormat(NzTyped(stamp, u"DATE"_s), u"Short Date"_s));
+    set(r, u"lblTime", vbFormat(NzTyped(stamp, u"TIME"_s), u"hh:mm:ss"_s));
+    set(r, u"lblShiftNumber", NzTyped(rs.value(u"ShiftNumber"_s), u"STRING"_s).toString());
+    set(r, u"lblDocumentNumCaption", u"Refund Number :"_s);
+    set(r, u"lblDocumentNum", NzTyped(rs.value(u"DocumentNum"_s), u"STRING"_s).toString());
+}
+
 std::shared_ptr<collTransactionLines> RefundableChargeInvoiceLines(AddCostCollection& charges)
 {
     auto lines = std::make_shared<collTransactionLines>();
@@ -205,14 +277,7 @@ void RefundableCharges::Update(bool cash)
 
         const Currency incl = b.GetInvoiceInclTotal(false, false);
         const Currency tax = incl - b.GetInvoiceExclTotal(false);
-        ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
-                          SqlString(invoice) + u", "_s + SqlDate(invoiceDate) + u", 'ItemGrid', "_s +
-                          SqlString(b.ClientCode()) + u", "_s + amount(tax) + u", "_s + amount(incl) + u")"_s);
-        ExecuteCompanySql(u"INSERT INTO InvoiceHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "
-                          u"TaxTotal, InvUpdate) VALUES ("_s +
-                          SqlDate(DateTime::fromDate(clock::today())) + u", "_s + amount(incl) + u", "_s +
-                          SqlString(invoice) + u", "_s + SqlNumber(number) + u", 0, "_s + SqlString(b.ClientCode()) +
-                          u", "_s + amount(tax) + u", False)"_s);
+        InsertRefundableInvoiceHistory(invoice, invoiceDate, b.ClientCode(), incl, tax, SqlNumber(number), u"0"_s);
         user().LogAction(number, 7, QString());
 
         b.setRefundableChargesInvNum(invoice.isEmpty() ? u"Not invoiced"_s : invoice);
@@ -253,10 +318,7 @@ void RefundableCharges::PrintCashRefundReceipt(const QString& documentNumber)
     set(r, u"lblPaymentDue", amount(RemainingAmount()));
     hide(r, {u"lblTaxTotal", u"lblPaymentReceivedH", u"lineTotal", u"lblChangeH", u"lblDiscount", u"lblDiscountH",
              u"lblTaxTotalH"});
-    set(r, u"lblUser", user().UserName());
-    set(r, u"lblDate", vbFormat(Variant(DateTime::fromDate(clock::today())), u"Short Date"_s));
-    set(r, u"lblTime", vbFormat(Variant(clock::now()), u"Long Time"_s));
-    set(r, u"lblShiftNumber", CurrentShiftNumber());
+    FillRefundableSlipToday(r);
     set(r, u"lblDocumentNumCaption", u"Refundable Deposit :"_s);
     set(r, u"lblDocumentNum", documentNumber);
     set(r, u"lblSignature", u"Signature"_s);
@@ -293,18 +355,9 @@ void RefundableCharges::ReprintRefund()
     set(r, u"lblCustTaxNumH", QString());
     set(r, u"lblCustTaxNum", QString());
     set(r, u"lblPaymentType", u"Cash"_s);
-    set(r, u"lblPaymentDueH", u"Refunded :"_s);
-    // What was paid out, as stored, not what the costs give today.
-    set(r, u"lblPaymentDue", amount(-NzTyped(rs->value(u"Price1"_s), u"CURRENCY"_s).toCurrency()));
     hide(r, {u"lblTaxTotal", u"lblPaymentReceivedH", u"lblPaymentReceived", u"lblChange", u"lineTotal",
              u"lblChangeH", u"lblDiscount", u"lblDiscountH", u"lblTaxTotalH", u"lblPaymentDateH", u"lblNote"});
-    set(r, u"lblUser", user().UserName());
-    const Variant stamp = rs->value(u"CreationTimeStamp"_s);
-    set(r, u"lblDate", vbFormat(NzTyped(stamp, u"DATE"_s), u"Short Date"_s));
-    set(r, u"lblTime", vbFormat(NzTyped(stamp, u"TIME"_s), u"hh:mm:ss"_s));
-    set(r, u"lblShiftNumber", NzTyped(rs->value(u"ShiftNumber"_s), u"STRING"_s).toString());
-    set(r, u"lblDocumentNumCaption", u"Refund Number :"_s);
-    set(r, u"lblDocumentNum", NzTyped(rs->value(u"DocumentNum"_s), u"STRING"_s).toString());
+    FillStoredRefundSlip(r, *rs);
     set(r, u"lblSignature", u"Signature"_s);
     set(r, u"lblLine", QString(59, u'-'));
     r.setDataSource(rs);
@@ -315,27 +368,7 @@ void RefundableCharges::ReprintRefund()
 
 void RefundableCharges::PrintDamagesInvoice()
 {
-    auto rows = std::make_shared<db::Recordset>();
-    rows->appendField(u"Qty"_s, db::DataType::Char, 5);
-    rows->appendField(u"ItemDesc"_s, db::DataType::Char, 50);
-    rows->appendField(u"Price"_s, db::DataType::Currency);
-    rows->appendField(u"TAX"_s, db::DataType::Currency);
-    rows->open();
-    for (std::int16_t i = 0; i < m_charges->Count(); ++i) {
-        clsAddCost& line = m_charges->Item(i);
-        const std::int16_t physical = line.Rate() ? line.Rate()->PhysicalQty() : std::int16_t(0);
-        rows->addNew();
-        // Texts wider than their fields are cut.
-        rows->setValue(u"Qty"_s, Variant(line.Qty() * Currency::fromInt(physical)).toString().left(5));
-        rows->setValue(u"ItemDesc"_s,
-                       (line.AddCostType() == 1 ? line.Description() : line.RateCode() + u" - "_s + line.Description())
-                           .left(50));
-        rows->setValue(u"Price"_s, cents(line.Amount()));
-        rows->setValue(u"TAX"_s, cents(line.Amount() - line.Excl()));
-        rows->update();
-    }
-    if (rows->recordCount() > 0)
-        rows->moveFirst();
+    const db::RecordsetPtr rows = RefundableDamagesRows(*m_charges);
 
     report::DataReport& r = DataReport1();
     const bool storage = selfStorage();
@@ -348,18 +381,9 @@ void RefundableCharges::PrintDamagesInvoice()
     set(r, u"lblItem", QString::number(m_booking->BookingNumber()));
     set(r, u"lblCustomer", m_booking->ClientCode() + u" - "_s + m_booking->ClientDescription());
     set(r, u"lblCustTaxNum", GetCustomerExemptRef(m_booking->ClientCode()));
-    set(r, u"lblPaymentTypeH", QString());
-    set(r, u"lblPaymentType", u"TAX INVOICE"_s);
-    set(r, u"lblPaymentDueH", u"Excl Total :"_s);
-    set(r, u"lblPaymentDue", amount(m_charges->TotalExcl()));
-    set(r, u"lblTaxTotal", amount(m_charges->TotalInc() - m_charges->TotalExcl()));
-    set(r, u"lblPaymentReceivedH", u"Incl Total :"_s);
-    set(r, u"lblPaymentReceived", amount(m_charges->TotalInc()));
+    FillRefundableDamagesTotals(r, *m_charges);
     hide(r, {u"lineTotal", u"lblChangeH", u"lblDiscount", u"lblDiscountH", u"lblPaymentDateH", u"lblNote"});
-    set(r, u"lblUser", user().UserName());
-    set(r, u"lblDate", vbFormat(Variant(DateTime::fromDate(clock::today())), u"Short Date"_s));
-    set(r, u"lblTime", vbFormat(Variant(clock::now()), u"Long Time"_s));
-    set(r, u"lblShiftNumber", CurrentShiftNumber());
+    FillRefundableSlipToday(r);
     set(r, u"lblDocumentNumCaption", u"Document # :"_s);
     set(r, u"lblDocumentNum", m_booking->RefundableChargesInvNum());
     r.setDataSource(rows);

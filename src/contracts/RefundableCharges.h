@@ -9,6 +9,7 @@
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/report/DataReport.h"
+#include "platform/db/Recordset.h"
 
 #include <QString>
 
@@ -32,6 +33,18 @@ QString SaveRefundableChargeRefund(Currency remaining, const QString& customer, 
 // The till slip's company lines and its header band: tall (3435 twips) for a slip with a title.
 void FillRefundableSlipHeader(report::DataReport& report, const QString& faxCaption, const QString& taxCaption,
                               bool tallHeader);
+// The settlement's History and InvoiceHistory rows; resNum and groupNumber are the InvoiceHistory
+// columns' texts as they stand in the statement.
+void InsertRefundableInvoiceHistory(const QString& invoice, const DateTime& invoiceDate, const QString& customer,
+                                    Currency incl, Currency tax, const QString& resNum, const QString& groupNumber);
+// The damages slip's rows (Qty, ItemDesc, Price, TAX), one a charge line, on the first row.
+db::RecordsetPtr RefundableDamagesRows(AddCostCollection& charges);
+// The damages slip's "TAX INVOICE" band: excl, tax and incl totals of the charge lines.
+void FillRefundableDamagesTotals(report::DataReport& report, const AddCostCollection& charges);
+// The slip's user, today's date and time and the current shift.
+void FillRefundableSlipToday(report::DataReport& report);
+// The stored refund's amount paid out, stamp, shift and number, from its TransactionHeader row.
+void FillStoredRefundSlip(report::DataReport& report, db::Recordset& refund);
 
 class RefundableCharges {
 public:

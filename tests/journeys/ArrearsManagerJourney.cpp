@@ -2,20 +2,18 @@
 // the contract's bookings listed with what they owe, a month added to the arrangement through
 // the month picker, and the window left without saving.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
 #include "controls/ctlFlexGrid.h"
-#include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "platform/system/Regional.h"
 
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace qb::journey {
 namespace {
@@ -25,44 +23,10 @@ TEST(Journeys, ArrearsManager)
     ProgramUnderTest program;
     Journey j(QStringLiteral("arrears-manager"));
     queueFirstDaySetUp(j);
-    // A property company's contract manager (no window sets the business type).
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart of a property company"), [&](QWidget& w) {
-        BusinessType() = business::PropertyManagement;
-        Captions() = std::make_unique<clsCaptions>();
-        j.click(w, QStringLiteral("Refresh"));
-    });
+    // A property company's contract manager.
+    queuePropertyCompany(j);
     queueBranchUserSignIn(j);
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the contract manager"), [&](QWidget& w) {
-        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Contract Manager")});
-    });
-    j.when(QStringLiteral("frmContractManager"), QStringLiteral("no contracts yet"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New"));
-    });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers for the contract"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        typeFirstCustomer(j, w);
-        j.click(w, QStringLiteral("Accept"));
-    });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("Brink, Pieter"));
-        j.click(w, QStringLiteral("Select <F7>"));
-    });
-    j.when(QStringLiteral("frmAddContract"), QStringLiteral("new contract"), [&](QWidget& w) {
-        QWidget& months = j.find(w, QStringLiteral("txtMonthsDuration"));
-        static_cast<QLineEdit&>(months).selectAll();
-        j.typeInto(months, QStringLiteral("3"));
-        j.click(w, QStringLiteral("Add Property"));
-    });
-    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("available items"), [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("TRL1"));
-        j.click(w, QStringLiteral("Accept"));
-    });
+    queueNewLongTermContract(j);
     j.when(QStringLiteral("frmAddContract"), QStringLiteral("item added"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Make Reservations"));
         j.click(w, QStringLiteral("Save"));

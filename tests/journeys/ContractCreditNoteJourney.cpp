@@ -6,6 +6,7 @@
 // the button calls; the invoiced contract is seeded as records, since no built window invoices one
 // yet.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -15,12 +16,9 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/SqlText.h"
 #include "core/modPOS.h"
-#include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "transactions/clsTransaction.h"
-#include "transactions/clsTransactionLine.h"
 #include "transactions/modPOS.h"
 
 #include <QWidget>
@@ -37,51 +35,10 @@ namespace {
 // full through its deposit container line.
 void seedInvoicedContract()
 {
-    const QString from = SqlDate(DateTime::fromDate(clock::today().addDays(-7)));
-    const QString to = SqlDate(DateTime::fromDate(clock::today()));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Address1) VALUES ('KAYA01', "
-                                     "'Kaya Builders', '4 Loop Road')"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerAccount (Code, Balance) VALUES ('KAYA01', 0)"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code, Description, TaxCode) VALUES ('ZGR00001', "
-                                     "'Deposit Container', 0)"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Description, Status, DateStart, DateEnd, ClientCode, "
-                                     "ClientDescription, BranchID, ContractID, BookingContainer, InvoiceNum) "
-                                     "SELECT 1, 'Kaya site', 'R', ") +
-                      from + QStringLiteral(", ") + to +
-                      QStringLiteral(", 'KAYA01', 'Kaya Builders', BranchID, 7, 2, 'INV000001' FROM Users WHERE "
-                                     "UserName = 'anna'"));
-    for (const auto& [number, item] : {std::pair{1, "TRL1"}, std::pair{2, "ZGR00001"}})
-        ExecuteCompanySql(QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, PricePerItem, Status, "
-                                         "ClientCode, ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, "
-                                         "DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
-                                         "WebCreationTimeStamp, GroupNumber, QtyTotal, TaxCode, InvoiceNum) VALUES (") +
-                          SqlNumber(number) + QStringLiteral(", '") + QString::fromLatin1(item) +
-                          QStringLiteral("', 0, 0, 'R', 'KAYA01', 'Kaya Builders', ") + from +
-                          QStringLiteral(", #08:00:00#, ") + to + QStringLiteral(", #17:00:00#, ") + from +
-                          QStringLiteral(", True, 7, ") + from + QStringLiteral(", 1, 1, 0, 'INV000001')"));
-    ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET ReceiptTotal = 1000 WHERE BookingNumber = 2"));
+    seedInvoicedContractRecords();
     ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCNNum = 'CN000001'"));
     Parameters()->Refresh();
-
-    clsTransaction invoice;
-    invoice.setStatus(false);
-    invoice.setTransactionType(14);
-    invoice.setPaymentType(5);
-    invoice.setGroupNum(1);
-    invoice.setCustCode(QStringLiteral("KAYA01"));
-    invoice.setDocumentNum(QStringLiteral("INV000001"));
-    invoice.setShiftNumber(QStringLiteral("SFT00001"));
-    auto lines = std::make_shared<collTransactionLines>();
-    auto line = std::make_shared<clsTransactionLine>();
-    line->setRate(GetRateByCode(QStringLiteral("DEL")));
-    line->setQty(Currency::fromInt(1));
-    line->setInclAmount(Currency::fromInt(1000));
-    line->setTaxPerc(Currency::fromInt(15));
-    line->setTaxCode(1);
-    lines->AddLine(line);
-    invoice.setLines(lines);
-    invoice.setPrice1(invoice.GetInclTotal());
-    SavePOSTransaction(invoice);
+    seedContractInvoice();
 }
 
 TEST(Journeys, ContractCreditNoteWithARefundAtTheTill)
@@ -95,8 +52,7 @@ TEST(Journeys, ContractCreditNoteWithARefundAtTheTill)
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
     j.inMain(QStringLiteral("the invoiced contract"), [&](QWidget& w) {
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
-                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        openAnnasShift();
         seedInvoicedContract();
         contract = std::make_unique<clsGroupReservation>();
         contract->setNumber(1);
@@ -127,14 +83,7 @@ TEST(Journeys, ContractCreditNoteWithARefundAtTheTill)
             .answer(ui::vbYes);
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund receipt"), [&](QWidget& w) {
-        j.screenshot(w, QStringLiteral("refund receipt"));
-        j.pressEscape(w);
-    });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("credit note"), [&](QWidget& w) {
-        j.screenshot(w, QStringLiteral("credit note"));
-        j.pressEscape(w);
-    });
+    queueCreditNoteSlips(j);
     j.when(QStringLiteral("frmContractCreditNote"), QStringLiteral("accepted"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("btnCancel"))), QStringLiteral("Close"));
         EXPECT_TRUE(j.find(w, QStringLiteral("btnReprint")).isVisible());

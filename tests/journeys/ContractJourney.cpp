@@ -2,6 +2,7 @@
 // branch's latest contract; with the picker closed the window shows it (none yet on the first
 // day) and closes again.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -49,31 +50,11 @@ TEST(Journeys, NewContractForACustomer)
     queueBranchUserSignIn(j);
     // No window opens a cashier's shift yet: anna's shift is seeded as the shift window writes it.
     j.inMain(QStringLiteral("shift"), [&](QWidget& w) {
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
-                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        openAnnasShift();
         j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        typeFirstCustomer(j, w, QStringLiteral("8001015009087"));
-        j.click(w, QStringLiteral("Accept"));
-    });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("Brink, Pieter"));
-        j.click(w, QStringLiteral("Edit"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer's site"), [&](QWidget& w) {
-        j.clickTab(w, QStringLiteral("Site Details"));
-        j.clickCell(w, QStringLiteral("PO Box 12"));
-        j.screenshot(w, QStringLiteral("site chosen"));
-        j.click(w, QStringLiteral("New Contract"));
-    });
+    queueContractCustomer(j);
+    queueNewContractAtSite(j, [&](QWidget& w) { j.screenshot(w, QStringLiteral("site chosen")); });
     j.when(QStringLiteral("frmGroups"), QStringLiteral("new contract"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtGroupNumber"))), QStringLiteral("New Volume"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDescription"))), QStringLiteral("Brink, Pieter"));

@@ -3,6 +3,7 @@
 // picked on the "Kit Group/Quote" tab and updated to the contract, and then the quotation's lines,
 // imported with "Select Quotation" and "Update to Contract".
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -37,8 +38,7 @@ TEST(Journeys, ContractKit)
     queueBranchUserSignIn(j);
     j.inMain(QStringLiteral("shift and a second trailer"), [&](QWidget& w) {
         // No window opens a cashier's shift yet: anna's shift is seeded as the shift window writes it.
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
-                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        openAnnasShift();
         // A second trailer, made like the first.
         ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code, Description, Type, Branch, TaxCode, ItemCategoryCode, "
                                          "ItemSubCategoryCode, Price1, Disposed, IsKitItem, IsLinkCode, SubhireItem, "
@@ -48,17 +48,8 @@ TEST(Journeys, ContractKit)
                                          "Code = 'TRL1'"));
         j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        typeFirstCustomer(j, w, QStringLiteral("8001015009087"));
-        j.click(w, QStringLiteral("Accept"));
-    });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
+    queueContractCustomer(j);
+    const auto brinkListed = [&j](QWidget& w) { return firstCustomerListed(j, w); };
     j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
         j.click(w, QStringLiteral("Cancel"));
     });

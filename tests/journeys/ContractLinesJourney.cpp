@@ -3,6 +3,7 @@
 // component) from "Add New", one trailer is removed again, the contract is saved, and its lines
 // are bars on the chart.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -52,8 +53,7 @@ TEST(Journeys, ContractLines)
     queueBranchUserSignIn(j);
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("shift and items"), [&](QWidget& w) {
         // No window opens a cashier's shift yet: anna's shift is seeded as the shift window writes it.
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
-                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        openAnnasShift();
         // A second trailer, and a kit (no window makes kits yet): a tow bar kit whose master
         // brings its safety chain, both made like the first trailer.
         const auto copyOfTrl1 = [](const QString& code, const QString& description, const QString& kitMaster,
@@ -82,26 +82,8 @@ TEST(Journeys, ContractLines)
     j.inMain(QStringLiteral("customers"), [&](QWidget& w) {
         j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        typeFirstCustomer(j, w, QStringLiteral("8001015009087"));
-        j.click(w, QStringLiteral("Accept"));
-    });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("Brink, Pieter"));
-        j.click(w, QStringLiteral("Edit"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer's site"), [&](QWidget& w) {
-        j.clickTab(w, QStringLiteral("Site Details"));
-        j.clickCell(w, QStringLiteral("PO Box 12"));
-        j.click(w, QStringLiteral("New Contract"));
-    });
+    queueContractCustomer(j);
+    queueNewContractAtSite(j);
     j.when(QStringLiteral("frmGroups"), QStringLiteral("new contract"), [&](QWidget& w) {
         j.typeInto(j.boxBeside(w, QStringLiteral("Order Number :")), QStringLiteral("PO-88"));
         // A hire to the Wednesday after: the lines are charged for its weekdays.

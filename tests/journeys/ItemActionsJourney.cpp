@@ -2,6 +2,7 @@
 // takes the trailer, "On Rent <F8>" and "Apply Selection <F2>" put it on rent from the date
 // dialog, and "Rain Day/Off Hire <F11>" gives it a rain day the next day.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -29,8 +30,7 @@ TEST(Journeys, ItemActions)
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("shift and charges"), [&](QWidget& w) {
         // No window opens a cashier's shift or names the return-fee charges yet: both are seeded
         // as those windows would write them, the charges as the first day's delivery charge.
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
-                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        openAnnasShift();
         ExecuteCompanySql(QStringLiteral("UPDATE POSParameter SET LateReturnRateCode = 'DEL', ReplacementRateCode = "
                                          "'DEL', RepairRateCode = 'DEL'"));
         POSParameter()->RefreshProps();
@@ -41,28 +41,11 @@ TEST(Journeys, ItemActions)
     j.inMain(QStringLiteral("customers"), [&](QWidget& w) {
         j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        typeFirstCustomer(j, w, QStringLiteral("8001015009087"));
+    queueContractCustomer(j, [&](QWidget& w) {
         // A customer known to the counter: no deposit before the trailer goes out.
         j.click(w, QStringLiteral("No Deposit Required"));
-        j.click(w, QStringLiteral("Accept"));
     });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("Brink, Pieter"));
-        j.click(w, QStringLiteral("Edit"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer's site"), [&](QWidget& w) {
-        j.clickTab(w, QStringLiteral("Site Details"));
-        j.clickCell(w, QStringLiteral("PO Box 12"));
-        j.click(w, QStringLiteral("New Contract"));
-    });
+    queueNewContractAtSite(j);
     j.when(QStringLiteral("frmGroups"), QStringLiteral("new contract"), [&](QWidget& w) {
         j.typeInto(j.boxBeside(w, QStringLiteral("Order Number :")), QStringLiteral("PO-91"));
         auto& end = static_cast<QDateEdit&>(j.find(w, QStringLiteral("dpEndDate")));

@@ -2,11 +2,11 @@
 // search, the item added from the available items, three months booked and saved; edited again
 // from the list, its run made six months and saved.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
-#include "core/clsCaptions.h"
 
 #include <QLineEdit>
 
@@ -23,50 +23,21 @@ TEST(Journeys, LongTermContract)
     Journey j(QStringLiteral("long-term-contract"));
 
     queueFirstDaySetUp(j);
-    // Long-term contracts are a property company's: the company is switched to that business
-    // type (no window sets it), and the chart a user signs in to follows it.
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart of a property company"), [&](QWidget& w) {
-        BusinessType() = business::PropertyManagement;
-        Captions() = std::make_unique<clsCaptions>();
-        j.click(w, QStringLiteral("Refresh"));
-    });
+    // Long-term contracts are a property company's (no window sets the business type).
+    queuePropertyCompany(j);
     queueBranchUserSignIn(j);
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the contract manager"), [&](QWidget& w) {
-        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Contract Manager")});
-    });
-    j.when(QStringLiteral("frmContractManager"), QStringLiteral("no contracts yet"), [&](QWidget& w) {
-        EXPECT_TRUE(j.rowsShown(w).isEmpty());
-        j.screenshot(w, QStringLiteral("empty list"));
-        j.click(w, QStringLiteral("Add New"));
-    });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers for the contract"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        typeFirstCustomer(j, w);
-        j.click(w, QStringLiteral("Accept"));
-    });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("Brink, Pieter"));
-        j.click(w, QStringLiteral("Select <F7>"));
-    });
-    j.when(QStringLiteral("frmAddContract"), QStringLiteral("new contract"), [&](QWidget& w) {
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Contract Manager"));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtContractNum"))), QStringLiteral("New"));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCustomerDesc"))), QStringLiteral("Brink, Pieter"));
-        QWidget& months = j.find(w, QStringLiteral("txtMonthsDuration"));
-        static_cast<QLineEdit&>(months).selectAll();
-        j.typeInto(months, QStringLiteral("3"));
-        j.click(w, QStringLiteral("Add Property"));
-    });
-    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("available items"), [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("TRL1"));
-        j.click(w, QStringLiteral("Accept"));
-    });
+    queueNewLongTermContract(
+        j, {.emptyList =
+                [&](QWidget& w) {
+                    EXPECT_TRUE(j.rowsShown(w).isEmpty());
+                    j.screenshot(w, QStringLiteral("empty list"));
+                },
+            .newContract =
+                [&](QWidget& w) {
+                    EXPECT_EQ(w.windowTitle(), QStringLiteral("Contract Manager"));
+                    EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtContractNum"))), QStringLiteral("New"));
+                    EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCustomerDesc"))), QStringLiteral("Brink, Pieter"));
+                }});
     j.when(QStringLiteral("frmAddContract"), QStringLiteral("item added"), [&](QWidget& w) {
         EXPECT_TRUE(shownText(j.find(w, QStringLiteral("cboContractItems"))).startsWith(u"TRL1"));
         j.choose(j.find(w, QStringLiteral("cboPaymentDay")), QStringLiteral("7"));

@@ -2,11 +2,11 @@
 // a deposit raised, the contract saved and opened again showing both; a second save writes no
 // second deposit document.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
-#include "core/clsCaptions.h"
 
 #include <QLineEdit>
 
@@ -23,44 +23,10 @@ TEST(Journeys, LongTermContractTabs)
     Journey j(QStringLiteral("long-term-contract-tabs"));
 
     queueFirstDaySetUp(j);
-    // A property company's contract manager (no window sets the business type).
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart of a property company"), [&](QWidget& w) {
-        BusinessType() = business::PropertyManagement;
-        Captions() = std::make_unique<clsCaptions>();
-        j.click(w, QStringLiteral("Refresh"));
-    });
+    // A property company's contract manager.
+    queuePropertyCompany(j);
     queueBranchUserSignIn(j);
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the contract manager"), [&](QWidget& w) {
-        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Contract Manager")});
-    });
-    j.when(QStringLiteral("frmContractManager"), QStringLiteral("no contracts yet"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New"));
-    });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers for the contract"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        typeFirstCustomer(j, w);
-        j.click(w, QStringLiteral("Accept"));
-    });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("Brink, Pieter"));
-        j.click(w, QStringLiteral("Select <F7>"));
-    });
-    j.when(QStringLiteral("frmAddContract"), QStringLiteral("new contract"), [&](QWidget& w) {
-        QWidget& months = j.find(w, QStringLiteral("txtMonthsDuration"));
-        static_cast<QLineEdit&>(months).selectAll();
-        j.typeInto(months, QStringLiteral("3"));
-        j.click(w, QStringLiteral("Add Property"));
-    });
-    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("available items"), [&](QWidget& w) {
-        j.clickCell(w, QStringLiteral("TRL1"));
-        j.click(w, QStringLiteral("Accept"));
-    });
+    queueNewLongTermContract(j);
     j.when(QStringLiteral("frmAddContract"), QStringLiteral("item added"), [&](QWidget& w) {
         j.choose(j.find(w, QStringLiteral("cboPaymentDay")), QStringLiteral("7"));
         j.click(w, QStringLiteral("Make Reservations"));

@@ -65,11 +65,6 @@ bool selfStorage() { return BusinessType() == business::SelfStorage; }
 
 QString customerLine(const clsGroupReservation& g) { return g.ClientCode() + u" - "_s + g.ClientDescription(); }
 
-void footerEnd(report::DataReport& r)
-{
-    set(r, u"lblUser", user().UserName());
-}
-
 } // namespace
 
 GroupRefundableCharges::GroupRefundableCharges(clsGroupReservation& contract)
@@ -143,14 +138,8 @@ void GroupRefundableCharges::Update(bool cash)
             SavePOSTransaction(document);
             const Currency incl = g.GetInvoiceInclTotal();
             const Currency tax = incl - g.GetInvoiceExclTotal();
-            ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
-                              SqlString(invoice) + u", "_s + SqlDate(invoiceDate) + u", 'ItemGrid', "_s +
-                              SqlString(g.ClientCode()) + u", "_s + amount(tax) + u", "_s + amount(incl) + u")"_s);
-            ExecuteCompanySql(u"INSERT INTO InvoiceHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "
-                              u"TaxTotal, InvUpdate) VALUES ("_s +
-                              SqlDate(DateTime::fromDate(clock::today())) + u", "_s + amount(incl) + u", "_s +
-                              SqlString(invoice) + u", '0', "_s + SqlNumber(number) + u", "_s +
-                              SqlString(g.ClientCode()) + u", "_s + amount(tax) + u", False)"_s);
+            InsertRefundableInvoiceHistory(invoice, invoiceDate, g.ClientCode(), incl, tax, u"'0'"_s,
+                                           SqlNumber(number));
             user().LogAction(number, 7, QString());
         }
         // Nothing left to pay out settles the contract without a refund.
@@ -195,10 +184,7 @@ void GroupRefundableCharges::PrintCashRefundSlip(const QString& refundNumber, co
     set(r, u"lblPaymentDue", amount(RemainingAmount()));
     hide(r, {u"lblTaxTotalH", u"lblTaxTotal", u"lblPaymentReceivedH", u"lineTotal", u"lblChangeH", u"lblDiscountH",
              u"lblDiscount"});
-    footerEnd(r);
-    set(r, u"lblDate", vbFormat(Variant(DateTime::fromDate(clock::today())), u"Short Date"_s));
-    set(r, u"lblTime", vbFormat(Variant(clock::now()), u"Long Time"_s));
-    set(r, u"lblShiftNumber", CurrentShiftNumber());
+    FillRefundableSlipToday(r);
     set(r, u"lblDocumentNumCaption", u"Refundable Deposit :"_s);
     set(r, u"lblDocumentNum", refundNumber);
     set(r, u"lblLine", QString(59, u'-'));
@@ -233,19 +219,10 @@ void GroupRefundableCharges::PrintRefundSlip(const QString& printer)
     set(r, u"lblItem", QString::number(m_contract.Number()));
     set(r, u"lblPaymentType", u"Cash"_s);
     set(r, u"lblCustTaxNum", GetCustomerExemptRef(m_contract.ClientCode()));
-    set(r, u"lblPaymentDueH", u"Refunded :"_s);
-    // What was paid out, as stored.
-    set(r, u"lblPaymentDue", amount(-NzTyped(rs->value(u"Price1"_s), u"CURRENCY"_s).toCurrency()));
     hide(r, {u"lblTaxTotalH", u"lblTaxTotal", u"lblPaymentReceivedH", u"lblPaymentReceived", u"lineTotal",
              u"lblChangeH", u"lblChange", u"lblDiscountH", u"lblDiscount", u"lblPaymentDateH", u"lblPaymentDate",
              u"lblNote"});
-    footerEnd(r);
-    const Variant stamp = rs->value(u"CreationTimeStamp"_s);
-    set(r, u"lblDate", vbFormat(NzTyped(stamp, u"DATE"_s), u"Short Date"_s));
-    set(r, u"lblTime", vbFormat(NzTyped(stamp, u"TIME"_s), u"hh:mm:ss"_s));
-    set(r, u"lblShiftNumber", NzTyped(rs->value(u"ShiftNumber"_s), u"STRING"_s).toString());
-    set(r, u"lblDocumentNumCaption", u"Refund Number :"_s);
-    set(r, u"lblDocumentNum", NzTyped(rs->value(u"DocumentNum"_s), u"STRING"_s).toString());
+    FillStoredRefundSlip(r, *rs);
     set(r, u"lblLine", QString(59, u'-'));
     set(r, u"lblSignature", u"Signature"_s);
     r.setDataSource(rs);
@@ -255,27 +232,7 @@ void GroupRefundableCharges::PrintRefundSlip(const QString& printer)
 
 void GroupRefundableCharges::PrintChargesInvoiceSlip(const QString& printer)
 {
-    auto rows = std::make_shared<db::Recordset>();
-    rows->appendField(u"Qty"_s, db::DataType::Char, 5);
-    rows->appendField(u"ItemDesc"_s, db::DataType::Char, 50);
-    rows->appendField(u"Price"_s, db::DataType::Currency);
-    rows->appendField(u"TAX"_s, db::DataType::Currency);
-    rows->open();
-    for (std::int16_t i = 0; i < m_charges->Count(); ++i) {
-        clsAddCost& line = m_charges->Item(i);
-        const std::int16_t physical = line.Rate() ? line.Rate()->PhysicalQty() : std::int16_t(0);
-        rows->addNew();
-        // Texts wider than their fields are cut.
-        rows->setValue(u"Qty"_s, Variant(line.Qty() * Currency::fromInt(physical)).toString().left(5));
-        rows->setValue(u"ItemDesc"_s,
-                       (line.AddCostType() == 1 ? line.Description() : line.RateCode() + u" - "_s + line.Description())
-                           .left(50));
-        rows->setValue(u"Price"_s, cents(line.Amount()));
-        rows->setValue(u"TAX"_s, cents(line.Amount() - line.Excl()));
-        rows->update();
-    }
-    if (rows->recordCount() > 0)
-        rows->moveFirst();
+    const db::RecordsetPtr rows = RefundableDamagesRows(*m_charges);
     report::DataReport& r = DataReport1();
     const bool storage = selfStorage();
     FillRefundableSlipHeader(r, u"Fax :"_s, storage ? u"Vat :"_s : u"VAT :"_s, storage);
@@ -286,20 +243,11 @@ void GroupRefundableCharges::PrintChargesInvoiceSlip(const QString& printer)
     set(r, u"lblCustomer", customerLine(m_contract));
     set(r, u"lblItemH", u"Group Vol #"_s);
     set(r, u"lblItem", QString::number(m_contract.Number()));
-    set(r, u"lblPaymentTypeH", QString());
-    set(r, u"lblPaymentType", u"TAX INVOICE"_s);
     set(r, u"lblCustTaxNum", GetCustomerExemptRef(m_contract.ClientCode()));
-    set(r, u"lblPaymentDueH", u"Excl Total :"_s);
-    set(r, u"lblPaymentDue", amount(m_charges->TotalExcl()));
-    set(r, u"lblTaxTotal", amount(m_charges->TotalInc() - m_charges->TotalExcl()));
-    set(r, u"lblPaymentReceivedH", u"Incl Total :"_s);
-    set(r, u"lblPaymentReceived", amount(m_charges->TotalInc()));
+    FillRefundableDamagesTotals(r, *m_charges);
     hide(r, {u"lineTotal", u"lblChangeH", u"lblDiscountH", u"lblDiscount", u"lblPaymentDateH", u"lblPaymentDate",
              u"lblNote"});
-    footerEnd(r);
-    set(r, u"lblDate", vbFormat(Variant(DateTime::fromDate(clock::today())), u"Short Date"_s));
-    set(r, u"lblTime", vbFormat(Variant(clock::now()), u"Long Time"_s));
-    set(r, u"lblShiftNumber", CurrentShiftNumber());
+    FillRefundableSlipToday(r);
     set(r, u"lblDocumentNumCaption", u"Document # :"_s);
     set(r, u"lblDocumentNum", m_contract.RefundableChargesInvNum());
     r.setDataSource(rows);

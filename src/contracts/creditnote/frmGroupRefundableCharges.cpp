@@ -6,6 +6,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/WindowSize.h"
+#include "contracts/windows/RefundableChargesForm.h"
 #include "core/clsCaptions.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/BranchFlags.h"
@@ -42,13 +43,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 const clsUser& signedIn()
@@ -105,16 +99,11 @@ frmGroupRefundableCharges::frmGroupRefundableCharges(QWidget* parent) : QDialog(
     auto* frame1 = new QGroupBox(general);
     frame1->setObjectName(u"Frame1"_s);
     auto* bottom = new QGridLayout(frame1);
-    bottom->addWidget(label(frame1, u"Label1"_s, u"Refundable Amount Collected : "_s), 0, 0);
-    lblTotalInvoice = label(frame1, u"lblTotalInvoice"_s);
-    bottom->addWidget(lblTotalInvoice, 0, 1);
-    lblTotalDamageShortage = label(frame1, u"lblTotalDamageShortage"_s);
-    bottom->addWidget(lblTotalDamageShortage, 1, 0);
-    lblTotalCollected = label(frame1, u"lblTotalCollected"_s);
-    bottom->addWidget(lblTotalCollected, 1, 1);
-    bottom->addWidget(label(frame1, u"Label2"_s, u"Refundable Amount Remaining : "_s), 2, 0);
-    lblTotalRemaining = label(frame1, u"lblTotalRemaining"_s);
-    bottom->addWidget(lblTotalRemaining, 2, 1);
+    const RefundableChargesTotals totalRows = AddRefundableChargesTotals(*frame1, *bottom);
+    lblTotalInvoice = totalRows.lblTotalInvoice;
+    lblTotalDamageShortage = totalRows.lblTotalDamageShortage;
+    lblTotalCollected = totalRows.lblTotalCollected;
+    lblTotalRemaining = totalRows.lblTotalRemaining;
     auto* printTo = new QHBoxLayout;
     printTo->addWidget(label(frame1, u"lblPrinter"_s, u"Print to :"_s));
     cboPrinter = new QComboBox(frame1);
@@ -123,28 +112,19 @@ frmGroupRefundableCharges::frmGroupRefundableCharges(QWidget* parent) : QDialog(
     printTo->addWidget(cboPrinter);
     printTo->addStretch();
     bottom->addLayout(printTo, 3, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    btnUpdateCash = button(frame1, u"btnUpdateCash"_s, u"Update Cash Payout"_s);
-    cmdUpdate = button(frame1, u"cmdUpdate"_s, u"Update Account Payout"_s);
-    btnPrintReceipt = button(frame1, u"btnPrintReceipt"_s, u"Print Refund"_s);
-    btnPrintInvoice = button(frame1, u"btnPrintInvoice"_s, u"Print Invoice"_s);
-    cmdClose = button(frame1, u"cmdClose"_s, u"Close"_s);
-    for (QPushButton* b : {btnUpdateCash, cmdUpdate, btnPrintReceipt, btnPrintInvoice, cmdClose})
-        buttons->addWidget(b);
-    bottom->addLayout(buttons, 4, 0, 1, 2);
+    const RefundableChargesButtons buttons = AddRefundableChargesButtons(*frame1);
+    btnUpdateCash = buttons.btnUpdateCash;
+    cmdUpdate = buttons.cmdUpdate;
+    btnPrintReceipt = buttons.btnPrintReceipt;
+    btnPrintInvoice = buttons.btnPrintInvoice;
+    cmdClose = buttons.cmdClose;
+    bottom->addLayout(buttons.row, 4, 0, 1, 2);
     generalLayout->addWidget(frame1);
     ssTab1->addTab(general, u"General"_s);
 
-    auto* charges = new QWidget(ssTab1);
-    auto* chargesLayout = new QVBoxLayout(charges);
-    frameCharges = new QGroupBox(charges);
-    frameCharges->setObjectName(u"frameCharges"_s);
-    auto* frameLayout = new QVBoxLayout(frameCharges);
-    fgAddCosts = new ctlAddCosts(frameCharges);
-    fgAddCosts->setObjectName(u"fgAddCosts"_s);
-    frameLayout->addWidget(fgAddCosts);
-    chargesLayout->addWidget(frameCharges);
-    ssTab1->addTab(charges, u"Shortages / Damages"_s);
+    const RefundableChargesTab chargesTab = AddRefundableChargesTab(*ssTab1);
+    frameCharges = chargesTab.frameCharges;
+    fgAddCosts = chargesTab.fgAddCosts;
 
     connect(btnUpdateCash, &QPushButton::clicked, this, [this] { btnUpdateCash_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
@@ -152,11 +132,7 @@ frmGroupRefundableCharges::frmGroupRefundableCharges(QWidget* parent) : QDialog(
     connect(btnPrintInvoice, &QPushButton::clicked, this, [this] { btnPrintInvoice_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(fgAddCosts, &ctlAddCosts::Changed, this, [this] { fgAddCosts_Changed(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inside = [this](QWidget* w) { return w && (w == fgAddCosts || fgAddCosts->isAncestorOf(w)); };
-        if (inside(old) && !inside(now))
-            fgAddCosts_LostFocus();
-    });
+    OnAddCostsLostFocus(*this, *fgAddCosts, [this] { fgAddCosts_LostFocus(); });
     SetFirstSize(*this, 9000, 6000);
 }
 
@@ -184,11 +160,9 @@ void frmGroupRefundableCharges::Form_Load()
     btnPrintInvoice->setEnabled(false);
     if (g.RefundableChargesUpdated()) {
         MakeReadOnly();
-        lblInvoiceNum->setText(g.RefundableChargesInvNum().isEmpty() ? u"Refundable Amount Refunded"_s
-                                                                      : u"Invoice Num : "_s + g.RefundableChargesInvNum());
-        lblDocumentNumber->setText(u"Document Num : "_s + g.MunicipalInvNum());
-        btnPrintReceipt->setEnabled(!g.MunicipalInvNum().isEmpty());
-        btnPrintInvoice->setEnabled(m_settlement->Charges()->Count() > 0);
+        ShowRefundableChargesSettled(*lblInvoiceNum, *lblDocumentNumber, *btnPrintReceipt, *btnPrintInvoice,
+                                     g.RefundableChargesInvNum(), g.MunicipalInvNum(),
+                                     m_settlement->Charges()->Count() > 0);
     }
     cboPrinter->clear();
     const std::array<QString, 4>& printers = WorkstationPrinters();
@@ -205,23 +179,10 @@ void frmGroupRefundableCharges::Form_Load()
 
 bool frmGroupRefundableCharges::Form_Activate()
 {
-    if (m_closedShift) {
-        ui::prompts().msgBox(u"A shift for "_s + signedIn().UserName() +
-                                 u" has already been Closed under the current active Supervisor.\n\n"
-                                 u"Please consult your Supervisor for further information."_s,
-                             ui::vbExclamation, ui::applicationTitle());
-        unload();
-        return false;
-    }
-    if (CurrentShiftNumber().isEmpty()) {
-        ui::prompts().msgBox(u"'"_s + signedIn().UserName() +
-                                 u"' , no shift has been opened yet.\n\nPlease consult your supervisor for further "
-                                 u"information."_s,
-                             ui::vbExclamation, u"Quellbay"_s);
-        unload();
-        return false;
-    }
-    return true;
+    if (RefundableChargesShiftReady(m_closedShift))
+        return true;
+    unload();
+    return false;
 }
 
 void frmGroupRefundableCharges::MakeReadOnly()

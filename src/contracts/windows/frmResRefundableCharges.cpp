@@ -5,6 +5,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/WindowSize.h"
+#include "contracts/windows/RefundableChargesForm.h"
 #include "core/clsCaptions.h"
 #include "items/clsItem.h"
 #include "core/clsUser.h"
@@ -39,13 +40,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 const clsUser& signedIn()
@@ -97,38 +91,24 @@ frmResRefundableCharges::frmResRefundableCharges(QWidget* parent) : QDialog(pare
     auto* frame1 = new QGroupBox(general);
     frame1->setObjectName(u"Frame1"_s);
     auto* bottom = new QGridLayout(frame1);
-    bottom->addWidget(label(frame1, u"Label1"_s, u"Refundable Amount Collected : "_s), 0, 0);
-    lblTotalInvoice = label(frame1, u"lblTotalInvoice"_s);
-    bottom->addWidget(lblTotalInvoice, 0, 1);
-    lblTotalDamageShortage = label(frame1, u"lblTotalDamageShortage"_s);
-    bottom->addWidget(lblTotalDamageShortage, 1, 0);
-    lblTotalCollected = label(frame1, u"lblTotalCollected"_s);
-    bottom->addWidget(lblTotalCollected, 1, 1);
-    bottom->addWidget(label(frame1, u"Label2"_s, u"Refundable Amount Remaining : "_s), 2, 0);
-    lblTotalRemaining = label(frame1, u"lblTotalRemaining"_s);
-    bottom->addWidget(lblTotalRemaining, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    btnUpdateCash = button(frame1, u"btnUpdateCash"_s, u"Update Cash Payout"_s);
-    cmdUpdate = button(frame1, u"cmdUpdate"_s, u"Update Account Payout"_s);
-    btnPrintReceipt = button(frame1, u"btnPrintReceipt"_s, u"Print Refund"_s);
-    btnPrintInvoice = button(frame1, u"btnPrintInvoice"_s, u"Print Invoice"_s);
-    cmdClose = button(frame1, u"cmdClose"_s, u"Close"_s);
-    for (QPushButton* b : {btnUpdateCash, cmdUpdate, btnPrintReceipt, btnPrintInvoice, cmdClose})
-        buttons->addWidget(b);
-    bottom->addLayout(buttons, 3, 0, 1, 2);
+    const RefundableChargesTotals totalRows = AddRefundableChargesTotals(*frame1, *bottom);
+    lblTotalInvoice = totalRows.lblTotalInvoice;
+    lblTotalDamageShortage = totalRows.lblTotalDamageShortage;
+    lblTotalCollected = totalRows.lblTotalCollected;
+    lblTotalRemaining = totalRows.lblTotalRemaining;
+    const RefundableChargesButtons buttons = AddRefundableChargesButtons(*frame1);
+    btnUpdateCash = buttons.btnUpdateCash;
+    cmdUpdate = buttons.cmdUpdate;
+    btnPrintReceipt = buttons.btnPrintReceipt;
+    btnPrintInvoice = buttons.btnPrintInvoice;
+    cmdClose = buttons.cmdClose;
+    bottom->addLayout(buttons.row, 3, 0, 1, 2);
     generalLayout->addWidget(frame1);
     ssTab1->addTab(general, u"General"_s);
 
-    auto* charges = new QWidget(ssTab1);
-    auto* chargesLayout = new QVBoxLayout(charges);
-    frameCharges = new QGroupBox(charges);
-    frameCharges->setObjectName(u"frameCharges"_s);
-    auto* frameLayout = new QVBoxLayout(frameCharges);
-    fgAddCosts = new ctlAddCosts(frameCharges);
-    fgAddCosts->setObjectName(u"fgAddCosts"_s);
-    frameLayout->addWidget(fgAddCosts);
-    chargesLayout->addWidget(frameCharges);
-    ssTab1->addTab(charges, u"Shortages / Damages"_s);
+    const RefundableChargesTab chargesTab = AddRefundableChargesTab(*ssTab1);
+    frameCharges = chargesTab.frameCharges;
+    fgAddCosts = chargesTab.fgAddCosts;
 
     connect(btnUpdateCash, &QPushButton::clicked, this, [this] { btnUpdateCash_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
@@ -136,12 +116,7 @@ frmResRefundableCharges::frmResRefundableCharges(QWidget* parent) : QDialog(pare
     connect(btnPrintInvoice, &QPushButton::clicked, this, [this] { btnPrintInvoice_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(fgAddCosts, &ctlAddCosts::Changed, this, [this] { fgAddCosts_Changed(); });
-    // The editor loses the focus when it passes from inside it to a widget outside it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inside = [this](QWidget* w) { return w && (w == fgAddCosts || fgAddCosts->isAncestorOf(w)); };
-        if (inside(old) && !inside(now))
-            fgAddCosts_LostFocus();
-    });
+    OnAddCostsLostFocus(*this, *fgAddCosts, [this] { fgAddCosts_LostFocus(); });
     SetFirstSize(*this, 9000, 6000);
 }
 
@@ -169,12 +144,9 @@ void frmResRefundableCharges::Form_Load()
     btnPrintInvoice->setEnabled(false);
     if (booking.RefundableChargesUpdated()) {
         MakeReadOnly();
-        lblInvoiceNum->setText(booking.RefundableChargesInvNum().isEmpty()
-                                   ? u"Refundable Amount Refunded"_s
-                                   : u"Invoice Num : "_s + booking.RefundableChargesInvNum());
-        lblDocumentNumber->setText(u"Document Num : "_s + booking.MunicipalInvNum());
-        btnPrintReceipt->setEnabled(!booking.MunicipalInvNum().isEmpty());
-        btnPrintInvoice->setEnabled(m_settlement->Charges()->Count() > 0);
+        ShowRefundableChargesSettled(*lblInvoiceNum, *lblDocumentNumber, *btnPrintReceipt, *btnPrintInvoice,
+                                     booking.RefundableChargesInvNum(), booking.MunicipalInvNum(),
+                                     m_settlement->Charges()->Count() > 0);
     }
     m_closedShift = HasClosedShiftUnderOpenSupervisorShift(signedIn().Id());
     if (!m_closedShift)
@@ -184,23 +156,10 @@ void frmResRefundableCharges::Form_Load()
 
 bool frmResRefundableCharges::Form_Activate()
 {
-    if (m_closedShift) {
-        ui::prompts().msgBox(u"A shift for "_s + signedIn().UserName() +
-                                 u" has already been Closed under the current active Supervisor.\n\n"
-                                 u"Please consult your Supervisor for further information."_s,
-                             ui::vbExclamation, ui::applicationTitle());
-        unload();
-        return false;
-    }
-    if (CurrentShiftNumber().isEmpty()) {
-        ui::prompts().msgBox(u"'"_s + signedIn().UserName() +
-                                 u"' , no shift has been opened yet.\n\nPlease consult your supervisor for further "
-                                 u"information."_s,
-                             ui::vbExclamation, u"Quellbay"_s);
-        unload();
-        return false;
-    }
-    return true;
+    if (RefundableChargesShiftReady(m_closedShift))
+        return true;
+    unload();
+    return false;
 }
 
 void frmResRefundableCharges::MakeReadOnly()
