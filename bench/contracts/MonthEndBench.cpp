@@ -17,6 +17,9 @@
 // BM_MonthlyRunOverBareWrites: the same company with every contract billed monthly: the monthly
 // run over its list (RunMonthlyContracts: each contract's invoice and continuation in one
 // transaction), against the rows it wrote replayed in as many transactions.
+//
+// BM_DailyExtensionOverBareWrites: the increment on an ordinary day (the customers billed on the
+// 25th): every line extended by the day, against the rows it wrote replayed.
 
 #include "bookings/clsReservation.h"
 #include "contracts/MonthEnd/MonthEndContinuation.h"
@@ -521,6 +524,55 @@ void BM_MonthlyRunOverBareWrites(benchmark::State& state)
     state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
 }
 BENCHMARK(BM_MonthlyRunOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same company on an ordinary day: its customers billed on the 25th, so the increment of
+// 31 March extends every line by the day instead of continuing it into its next period.
+const QString& ordinaryDayCompany()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = QDir(dir.path()).filePath(u"ordinary.mdb"_s);
+        db::copyDatabase(company().path, p, Password);
+        auto db = db::openFileDatabase(p, Password);
+        db->execute(u"UPDATE CustomerMaster SET BillingInterval = 25"_s);
+        db->close();
+        return p;
+    }();
+    return path;
+}
+
+void BM_DailyExtensionOverBareWrites(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const int n = contractCount();
+    const auto freshOrdinaryCopy = [&dir](const QString& name) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile::remove(path);
+        db::copyDatabase(ordinaryDayCompany(), path, Password);
+        return path;
+    };
+    const QString first = freshOrdinaryCopy(u"first.mdb"_s);
+    const RunResult warm = incrementAll(first);
+    const std::vector<Write> writes = writtenRowsAgainst(first, ordinaryDayCompany());
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString a = freshOrdinaryCopy(u"run.mdb"_s);
+        state.ResumeTiming();
+        runs.push_back(incrementAll(a).ms);
+        state.PauseTiming();
+        const QString b = freshOrdinaryCopy(u"bare.mdb"_s);
+        state.ResumeTiming();
+        bares.push_back(replay(b, writes, n));
+    }
+    state.counters["contracts"] = n;
+    state.counters["rows_written"] = static_cast<double>(writes.size());
+    state.counters["failures"] = warm.failures;
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+}
+BENCHMARK(BM_DailyExtensionOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
