@@ -1,6 +1,7 @@
 #include "bookings/ChartBars.h"
 
 #include "bookings/ChartFields.h"
+#include "bookings/ChartRowReader.h"
 #include "bookings/ChartRows.h"
 #include "core/clsReminderParameter.h"
 #include "core/modDataAccess.h"
@@ -81,73 +82,9 @@ QDate day(db::Recordset& rs, int col)
     return f.isNull() ? clock::today() : DateTime::fromOle(f.real()).date();
 }
 
-// The record being read by position: straight from the driver's row where the set streams (the
-// loads here do), through the recordset's fields otherwise; with the typed reads' meaning.
 // The drawn columns (the first EarlyColumns) are taken from the driver's row in one call where it
 // can: a few calls per value, each through the recordset, came to a fifth of the fill.
-class RowReader {
-public:
-    explicit RowReader(db::Recordset& rs) : m_rs(rs), m_row(rs.streamingRow())
-    {
-        m_cellsRead = m_row && m_row->readRow(0, EarlyColumns, m_cells.data());
-    }
-    bool isNull(int col) const
-    {
-        if (const db::RowCell* c = cell(col))
-            return c->kind == db::RowCell::Null;
-        return m_row ? m_row->isNull(col) : m_rs.field(col).isNull();
-    }
-    std::int64_t integer(int col) const
-    {
-        if (const db::RowCell* c = cell(col); c && (c->kind == db::RowCell::Null || c->kind == db::RowCell::Integer))
-            return c->integer;
-        return m_row ? m_row->integer(col) : m_rs.field(col).integer();
-    }
-    double real(int col) const
-    {
-        if (const db::RowCell* c = cell(col);
-            c && (c->kind == db::RowCell::Null ||
-                  (c->number && (c->kind == db::RowCell::Integer || c->kind == db::RowCell::Real))))
-            return c->real;
-        return m_row ? m_row->real(col) : m_rs.field(col).real();
-    }
-    QString text(int col) const
-    {
-        if (const db::RowCell* c = cell(col)) {
-            if (c->kind == db::RowCell::Null)
-                return QString();
-            if (c->kind == db::RowCell::Text)
-                return QString::fromUtf8(c->utf8);
-        }
-        return m_row ? m_row->text(col) : m_rs.field(col).text();
-    }
-    bool utf8(int col, QByteArrayView& out) const
-    {
-        if (const db::RowCell* c = cell(col)) {
-            if (c->kind == db::RowCell::Null || c->kind == db::RowCell::Text) {
-                out = c->utf8;
-                return true;
-            }
-            if (m_row)
-                return m_row->utf8(col, out);
-        }
-        return m_row ? m_row->utf8(col, out) : m_rs.field(col).utf8(out);
-    }
-
-    QString str(int col) const { return TrimBlanks(text(col)); }
-    std::int32_t num(int col) const { return static_cast<std::int32_t>(integer(col)); }
-
-private:
-    const db::RowCell* cell(int col) const
-    {
-        return m_cellsRead && col >= 0 && col < EarlyColumns ? &m_cells[static_cast<std::size_t>(col)] : nullptr;
-    }
-
-    db::Recordset& m_rs;
-    const db::Statement* m_row;
-    std::array<db::RowCell, EarlyColumns> m_cells;
-    bool m_cellsRead = false;
-};
+using RowReader = ChartRowReader<EarlyColumns>;
 
 // Texts that repeat from booking to booking (statuses, item and client codes, client names) are
 // made once per load from the row's bytes: a repeat costs no QString of its own and the bars share
@@ -175,7 +112,8 @@ public:
     const T& Find(std::string_view key, Make make)
     {
         const std::uint32_t hash = hashOf(key);
-        if (2 * (m_entries.size() + 1) > m_slots.size())
+        // Filled to three quarters at most: the slots of 5,000 item codes then take 64 KiB, not 128.
+        if (4 * (m_entries.size() + 1) > 3 * m_slots.size())
             grow();
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -221,8 +159,9 @@ private:
         std::uint32_t Entry = 0;   // 1-based; 0 empty
     };
     // A short key (codes and names are) is kept inside its entry: comparing it touches no other
-    // memory, where a separate string cost a cache miss a lookup.
-    struct Entry {
+    // memory, where a separate string cost a cache miss a lookup. An entry fills one cache line
+    // and starts on one: unaligned, every entry of 64 bytes lay across two.
+    struct alignas(64) Entry {
         Entry(std::string_view key, T value) : Size(static_cast<std::uint32_t>(key.size())), Value(std::move(value))
         {
             char* to = Short;

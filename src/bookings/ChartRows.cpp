@@ -2,6 +2,7 @@
 
 #include "bookings/ChartBars.h"
 #include "bookings/ChartFields.h"
+#include "bookings/ChartRowReader.h"
 
 #include "core/clsCaptions.h"
 #include "core/clsReminderParameter.h"
@@ -128,10 +129,12 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
     const db::RecordsetPtr rs = readOnly(sql);
     try {
         for (; !rs->eof(); rs->moveNext()) {
-            ChartItemRow row;
             // By position: Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty,
-            // Price1, TransferBranch, MaintenanceDue, SubHireItem.
-            row.Code = rs->field(0).text();
+            // Price1, TransferBranch, MaintenanceDue, SubHireItem; all ten in one call where the
+            // driver can (a few calls per value came to a good part of the rows' own work).
+            const ChartRowReader<10> in(*rs);
+            ChartItemRow row;
+            row.Code = in.text(0);
             int copies = 1;
             switch (filter) {
             case AvailableItems:
@@ -141,22 +144,22 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
                 copies = onRent.value(joinKey(row.Code), 0);
                 break;
             case InTransferItems:
-                copies = num(*rs, 7) != 0 ? 1 : 0;
+                copies = in.num(7) != 0 ? 1 : 0;
                 break;
             case MaintenanceItems:
-                copies = flag(*rs, 8) ? 1 : 0;
+                copies = in.flag(8) ? 1 : 0;
                 break;
             default:
                 break;
             }
             if (copies == 0)
                 continue;
-            row.Description = FixedText(str(*rs, 1), 40);
-            row.PlantNumber = FixedText(str(*rs, 2), 15);
-            row.Branch = flag(*rs, 9) ? context.SubhireBranch : num(*rs, 3);
-            row.MonthlyBilledItem = flag(*rs, 4);
-            row.PricePerQty = amount(*rs, 5);
-            row.Price1 = amount(*rs, 6);
+            row.Description = FixedText(in.str(1), 40);
+            row.PlantNumber = FixedText(in.str(2), 15);
+            row.Branch = in.flag(9) ? context.SubhireBranch : in.num(3);
+            row.MonthlyBilledItem = in.flag(4);
+            row.PricePerQty = in.amount(5);
+            row.Price1 = in.amount(6);
             for (int i = 1; i < copies && m_rows.size() < 32767; ++i)
                 m_rows.push_back(row);
             if (m_rows.size() < 32767)
@@ -192,11 +195,12 @@ void ChartRows::markReminders(const ChartRowsContext& context)
     // By position: Code, OnHireMaintenance, UDFReminder1, UDFReminder2, IsRecurringMaintenance,
     // CurrentKM, FirstMaintenance, NextServiceKM.
     for (; !rs->eof(); rs->moveNext()) {
-        const std::int32_t index = RowOf(rs->field(0).text());
+        const ChartRowReader<2> in(*rs);
+        const std::int32_t index = RowOf(in.text(0));
         if (index < 0)
             continue;
         ChartItemRow& row = m_rows[static_cast<std::size_t>(index)];
-        row.OnSiteMaintenance = context.CompanyOnSiteMaintenance && flag(*rs, 1);
+        row.OnSiteMaintenance = context.CompanyOnSiteMaintenance && in.flag(1);
         row.Reminder1Due = r && dueWithin(2, r->WarnForUDFReminder1, r->DaysWarningForUDFReminder1);
         row.Reminder2Due = r && dueWithin(3, r->WarnForUDFReminder2, r->DaysWarningForUDFReminder2);
         row.ServiceDue = false;

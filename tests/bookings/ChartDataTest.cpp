@@ -140,6 +140,39 @@ TEST_F(ChartDataTest, RowsByBranchAndRight)
     EXPECT_EQ(RowsShownAfterLoad(40, 1, u"0"_s), 0);
 }
 
+// Every value a row takes, as stored: Nulls, blanks around texts, prices with four decimals, the
+// flags and the on-site mark read with the code from the reminders' join.
+TEST_F(ChartDataTest, RowValuesAsStored)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, PlantNumber, Branch, ShowOnGrid, MonthlyBilledItem, "
+                      u"PricePerQty, Price1, OnHireMaintenance) VALUES "
+                      u"('V1', '  Tent & poles  ', ' PN 7 ', 9, True, True, 12.3456, 250.5, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, PlantNumber, Branch, ShowOnGrid, MonthlyBilledItem, "
+                      u"PricePerQty, Price1, OnHireMaintenance) VALUES ('V2', NULL, NULL, NULL, True, NULL, NULL, "
+                      u"NULL, NULL)"_s);
+    ChartRowsContext c = context();
+    c.CompanyOnSiteMaintenance = true;
+    ChartRows rows;
+    rows.Load(AllItems, c);
+    ASSERT_EQ(codes(rows), (QStringList{u"V1"_s, u"V2"_s}));
+    const ChartItemRow& a = rows.Row(0);
+    EXPECT_EQ(a.Description, u"Tent & poles"_s.leftJustified(40));
+    EXPECT_EQ(a.PlantNumber, u"PN 7"_s.leftJustified(15));
+    EXPECT_EQ(a.Branch, 9);
+    EXPECT_TRUE(a.MonthlyBilledItem);
+    EXPECT_EQ(a.PricePerQty, Currency::fromScaled(123456));
+    EXPECT_EQ(a.Price1, Currency::fromScaled(2505000));
+    EXPECT_TRUE(a.OnSiteMaintenance);
+    const ChartItemRow& b = rows.Row(1);
+    EXPECT_EQ(b.Description, QString(40, u' '));
+    EXPECT_EQ(b.PlantNumber, QString(15, u' '));
+    EXPECT_EQ(b.Branch, 0);
+    EXPECT_FALSE(b.MonthlyBilledItem);
+    EXPECT_EQ(b.PricePerQty, Currency());
+    EXPECT_EQ(b.Price1, Currency());
+    EXPECT_FALSE(b.OnSiteMaintenance);
+}
+
 TEST_F(ChartDataTest, MonthlyAndReminderMarks)
 {
     item(u"M1"_s, 5, u", MonthlyBilledItem, UDFReminder1"_s, u", True, "_s + day(Today.addDays(3)));
