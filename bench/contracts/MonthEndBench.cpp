@@ -201,14 +201,6 @@ void setUpGlobals()
 }
 
 // A fresh copy of the company to work on.
-QString freshCopy(const QTemporaryDir& dir, const QString& name)
-{
-    const QString path = QDir(dir.path()).filePath(name);
-    QFile::remove(path);
-    db::copyDatabase(company().path, path, Password);
-    return path;
-}
-
 sqlite3* openBare(const QString& path)
 {
     sqlite3* db = nullptr;
@@ -287,7 +279,6 @@ std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base
     return out;
 }
 
-std::vector<Write> writtenRows(const QString& worked) { return writtenRowsAgainst(worked, company().path); }
 
 void bind(sqlite3_stmt* st, const Write& w)
 {
@@ -402,14 +393,6 @@ const QString& monthlyCompany()
     return path;
 }
 
-QString freshMonthlyCopy(const QTemporaryDir& dir, const QString& name)
-{
-    const QString path = QDir(dir.path()).filePath(name);
-    QFile::remove(path);
-    db::copyDatabase(monthlyCompany(), path, Password);
-    return path;
-}
-
 RunResult monthlyRun(const QString& path)
 {
     CompanyConnection() = db::openFileDatabase(path, Password);
@@ -442,22 +425,29 @@ double median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-void BM_ContinuationOverBareInserts(benchmark::State& state)
+// One benchmark's loop on a company: a first, untimed run gives the rows it writes; then the run
+// and those rows replayed bare, in turn, each on a fresh copy of the company; the medians.
+void timeAgainstBareWrites(benchmark::State& state, const QString& base, RunResult (*run)(const QString&))
 {
     QTemporaryDir dir;
     const int n = contractCount();
-    // The rows one run writes, taken from an untimed first run.
-    const QString first = freshCopy(dir, u"first.mdb"_s);
-    const RunResult warm = continueAll(first);
-    const std::vector<Write> writes = writtenRows(first);
+    const auto fresh = [&](const QString& name) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile::remove(path);
+        db::copyDatabase(base, path, Password);
+        return path;
+    };
+    const QString first = fresh(u"first.mdb"_s);
+    const RunResult warm = run(first);
+    const std::vector<Write> writes = writtenRowsAgainst(first, base);
     std::vector<double> runs, bares;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString a = freshCopy(dir, u"run.mdb"_s);
+        const QString a = fresh(u"run.mdb"_s);
         state.ResumeTiming();
-        runs.push_back(continueAll(a).ms);
+        runs.push_back(run(a).ms);
         state.PauseTiming();
-        const QString b = freshCopy(dir, u"bare.mdb"_s);
+        const QString b = fresh(u"bare.mdb"_s);
         state.ResumeTiming();
         bares.push_back(replay(b, writes, n));
     }
@@ -468,61 +458,14 @@ void BM_ContinuationOverBareInserts(benchmark::State& state)
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
 }
+
+void BM_ContinuationOverBareInserts(benchmark::State& state) { timeAgainstBareWrites(state, company().path, continueAll); }
 BENCHMARK(BM_ContinuationOverBareInserts)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_IncrementOverBareWrites(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    const int n = contractCount();
-    const QString first = freshCopy(dir, u"first.mdb"_s);
-    const RunResult warm = incrementAll(first);
-    const std::vector<Write> writes = writtenRows(first);
-    std::vector<double> runs, bares;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString a = freshCopy(dir, u"run.mdb"_s);
-        state.ResumeTiming();
-        runs.push_back(incrementAll(a).ms);
-        state.PauseTiming();
-        const QString b = freshCopy(dir, u"bare.mdb"_s);
-        state.ResumeTiming();
-        bares.push_back(replay(b, writes, n));
-    }
-    state.counters["contracts"] = n;
-    state.counters["rows_written"] = static_cast<double>(writes.size());
-    state.counters["failures"] = warm.failures;
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
-}
+void BM_IncrementOverBareWrites(benchmark::State& state) { timeAgainstBareWrites(state, company().path, incrementAll); }
 BENCHMARK(BM_IncrementOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_MonthlyRunOverBareWrites(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    const int n = contractCount();
-    const QString first = freshMonthlyCopy(dir, u"first.mdb"_s);
-    const RunResult warm = monthlyRun(first);
-    // The rows written against the monthly company, not the plain one.
-    const std::vector<Write> writes = writtenRowsAgainst(first, monthlyCompany());
-    std::vector<double> runs, bares;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString a = freshMonthlyCopy(dir, u"run.mdb"_s);
-        state.ResumeTiming();
-        runs.push_back(monthlyRun(a).ms);
-        state.PauseTiming();
-        const QString b = freshMonthlyCopy(dir, u"bare.mdb"_s);
-        state.ResumeTiming();
-        bares.push_back(replay(b, writes, n));
-    }
-    state.counters["contracts"] = n;
-    state.counters["rows_written"] = static_cast<double>(writes.size());
-    state.counters["failures"] = warm.failures;
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
-}
+void BM_MonthlyRunOverBareWrites(benchmark::State& state) { timeAgainstBareWrites(state, monthlyCompany(), monthlyRun); }
 BENCHMARK(BM_MonthlyRunOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The same company on an ordinary day: its customers billed on the 25th, so the increment of
@@ -543,34 +486,7 @@ const QString& ordinaryDayCompany()
 
 void BM_DailyExtensionOverBareWrites(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const int n = contractCount();
-    const auto freshOrdinaryCopy = [&dir](const QString& name) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile::remove(path);
-        db::copyDatabase(ordinaryDayCompany(), path, Password);
-        return path;
-    };
-    const QString first = freshOrdinaryCopy(u"first.mdb"_s);
-    const RunResult warm = incrementAll(first);
-    const std::vector<Write> writes = writtenRowsAgainst(first, ordinaryDayCompany());
-    std::vector<double> runs, bares;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString a = freshOrdinaryCopy(u"run.mdb"_s);
-        state.ResumeTiming();
-        runs.push_back(incrementAll(a).ms);
-        state.PauseTiming();
-        const QString b = freshOrdinaryCopy(u"bare.mdb"_s);
-        state.ResumeTiming();
-        bares.push_back(replay(b, writes, n));
-    }
-    state.counters["contracts"] = n;
-    state.counters["rows_written"] = static_cast<double>(writes.size());
-    state.counters["failures"] = warm.failures;
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+    timeAgainstBareWrites(state, ordinaryDayCompany(), incrementAll);
 }
 BENCHMARK(BM_DailyExtensionOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
