@@ -100,8 +100,7 @@ SupplierDocument raiseSupplierDocument(clsGroupReservation& contract, const QStr
             costLine->setRate(cost->RateObject());
             costLine->setQty(-cost->Qty());
             costLine->setInclAmount(-cost->Amount());
-            // The sub-hire's cost table keeps no tax code: the cost's charge holds it.
-            costLine->setTaxCode(cost->Rate() ? cost->Rate()->TaxCode() : cost->TaxCode());
+            costLine->setTaxCode(cost->TaxCode());
             costLine->setMultiStoreCode(cost->MultiStore());
             lines->AddLine(std::move(costLine));
         }

@@ -12,7 +12,7 @@
 #include "journeys/ProgramUnderTest.h"
 
 #include "contracts/clsGroupReservation.h"
-#include "contracts/creditnote/frmContractCreditNote.h"
+#include "contracts/windows/creditnote/frmContractCreditNote.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"

@@ -10,7 +10,7 @@
 #include "journeys/ProgramUnderTest.h"
 
 #include "contracts/clsGroupReservation.h"
-#include "contracts/creditnote/frmGroupRefundableCharges.h"
+#include "contracts/windows/creditnote/frmGroupRefundableCharges.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"

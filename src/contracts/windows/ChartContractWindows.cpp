@@ -12,7 +12,7 @@
 #include "contracts/windows/frmReportAgencyStatus.h"
 #include "contracts/windows/frmGroupArrivalsList.h"
 #include "contracts/windows/frmResRefundableCharges.h"
-#include "contracts/creditnote/frmGroupRefundableCharges.h"
+#include "contracts/windows/creditnote/frmGroupRefundableCharges.h"
 #include "contracts/windows/frmContractManager.h"
 #include "contracts/windows/frmCrossHireMatrices.h"
 #include "contracts/windows/frmDepositInterestManager.h"

@@ -490,6 +490,8 @@ public:
     // Runs inside the return's transaction before the contract is stored: tests fail it there.
     static std::function<void()>& ReturnWriteCheck();
     // ---- end of returns ----
+    // True while the signed-in user's shift is open; else says so ("No shift has been opened.").
+    bool ShiftOpenOrSaid();
     // ---- item actions: Apply Selection, the line buttons (frmGroups/ItemActions*.cpp) ----
     void btnApplySelection_Click();
     void btnHireChange_Click();

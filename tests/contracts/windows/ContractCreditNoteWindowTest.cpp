@@ -1,7 +1,7 @@
-#include "contracts/creditnote/frmContractCreditNote.h"
+#include "contracts/windows/creditnote/frmContractCreditNote.h"
 
 #include "contracts/CreditNoteFixture.h"
-#include "contracts/creditnote/frmReprintCN.h"
+#include "contracts/windows/creditnote/frmReprintCN.h"
 #include "controls/ListView.h"
 #include "core/clsPOSParameter.h"
 #include "controls/ModalHook.h"

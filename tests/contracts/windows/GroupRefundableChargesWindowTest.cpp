@@ -1,8 +1,8 @@
-#include "contracts/creditnote/frmGroupRefundableCharges.h"
+#include "contracts/windows/creditnote/frmGroupRefundableCharges.h"
 
 #include "contracts/CreditNoteFixture.h"
 #include "contracts/creditnote/GroupRefundableCharges.h"
-#include "contracts/creditnote/frmReprintCN.h"
+#include "contracts/windows/creditnote/frmReprintCN.h"
 #include "controls/ModalHook.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"

@@ -256,12 +256,8 @@ void frmGroups::UncheckAllLines()
 void frmGroups::ChooseItemAction(int action)
 {
     // item actions: a return is chosen only while the user's shift is open
-    if (action == ActionReturn && !(CurrentUser() && IsShiftOpen(CurrentUser()->ShiftNumber()))) {
-        ui::prompts().msgBox(u"No shift has been opened."_s + u"\n\n"_s +
-                                 u"Please consult your supervisor for further information."_s,
-                             ui::vbExclamation, u"Quellbay"_s);
+    if (action == ActionReturn && !ShiftOpenOrSaid())
         return;
-    }
     greenOrFace(cboItemAction, true);
     if (cboItemAction->currentIndex() == action) {
         cboItemAction_Click();

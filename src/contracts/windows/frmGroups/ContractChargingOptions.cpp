@@ -31,7 +31,6 @@ namespace {
 
 const QString kTitle = u"Quellbay"_s;
 
-bool shiftOpen() { return CurrentUser() && IsShiftOpen(CurrentUser()->ShiftNumber()); }
 
 enum Option { PublicHoliday, Sunday, Saturday, SaturdayHalf };
 
@@ -70,12 +69,8 @@ void frmGroups::handleChargingOption(QCheckBox* box, bool stored, bool remembere
         ui::prompts().msgBox(u"Customer code can not be blank !"_s, ui::vbExclamation, QString());
         ChargingOptionChanged = false;
     }
-    if (ChargingOptionChanged && !shiftOpen()) {
-        ui::prompts().msgBox(u"No shift has been opened."_s + u"\n\n"_s +
-                                 u"Please consult your supervisor for further information."_s,
-                             ui::vbExclamation, kTitle);
+    if (ChargingOptionChanged && !ShiftOpenOrSaid())
         ChargingOptionChanged = false;
-    }
     if (ChargingOptionChanged && m_group->Number() == 0 &&
         OrderNumberMissing(0, txtCustomerCode->text().trimmed(), txtOrderNum->text())) {
         ui::prompts().msgBox(QString::fromUtf16(OrderNumberRequiredMessage), ui::vbInformation, kTitle);

@@ -35,13 +35,6 @@ namespace {
 
 const QString kTitle = u"Quellbay"_s;
 
-QString noShiftMessage()
-{
-    return u"No shift has been opened."_s + u"\n\n"_s + u"Please consult your supervisor for further information."_s;
-}
-
-bool userShiftOpen() { return CurrentUser() && IsShiftOpen(CurrentUser()->ShiftNumber()); }
-
 // The next contract number, drawn inside the caller's transaction by one conditional update so
 // that two workstations never share a number and no other setting of the row is rewritten.
 std::int32_t DrawContractNumber()
@@ -64,6 +57,15 @@ std::int32_t DrawContractNumber()
 
 } // namespace
 
+bool frmGroups::ShiftOpenOrSaid()
+{
+    if (CurrentUser() && IsShiftOpen(CurrentUser()->ShiftNumber()))
+        return true;
+    ui::prompts().msgBox(u"No shift has been opened."_s + u"\n\n"_s + u"Please consult your supervisor for further information."_s,
+                         ui::vbExclamation, kTitle);
+    return false;
+}
+
 void frmGroups::btnAdd_Click()
 {
     clsUser* user = CurrentUser().get();
@@ -72,10 +74,8 @@ void frmGroups::btnAdd_Click()
                              ui::vbExclamation, kTitle);
         return;
     }
-    if (!userShiftOpen()) {
-        ui::prompts().msgBox(noShiftMessage(), ui::vbExclamation, kTitle);
+    if (!ShiftOpenOrSaid())
         return;
-    }
     ssTab1->setCurrentIndex(0);
     m_group->setNumber(0);
     m_group->setContractID(0);
@@ -107,10 +107,8 @@ void frmGroups::btnEdit_Click(bool byUser)
     }
     if (!IsUserBranch(m_group->BranchID(), false))
         return;
-    if (!userShiftOpen()) {
-        ui::prompts().msgBox(noShiftMessage(), ui::vbExclamation, kTitle);
+    if (!ShiftOpenOrSaid())
         return;
-    }
     const auto shiftRefused = [](const QString& shift, const QString& several, const QString& none,
                                  const QString& severalText) {
         if (shift.isEmpty()) {

@@ -12,7 +12,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 #include "contracts/creditnote/ContractCreditNote.h"
-#include "contracts/creditnote/frmContractCreditNote.h"
+#include "contracts/windows/creditnote/frmContractCreditNote.h"
 #include "contracts/windows/WindowParts.h"
 #include "controls/TextBox.h"
 #include "core/AccountingWorkstation.h"
@@ -62,15 +62,6 @@ ContractCreditNoteWindows installedCreditNoteWindows()
 const globals::ResetRegistrar reset([] { contractCreditNoteWindows() = installedCreditNoteWindows(); });
 
 QString updateWord() { return CaptionWord(&clsCaptions::UpdateCaption, u"Update"_s).toLower(); }
-
-bool userShiftOpen()
-{
-    if (CurrentUser() && IsShiftOpen(CurrentUser()->ShiftNumber()))
-        return true;
-    ui::prompts().msgBox(u"No shift has been opened.\n\nPlease consult your supervisor for further information."_s,
-                         ui::vbExclamation, u"Quellbay"_s);
-    return false;
-}
 
 void ensureTaxTable()
 {
@@ -174,7 +165,7 @@ void frmGroups::btnUpdate_Click()
     ensureTaxTable();
     if (!IsUserBranch(g.BranchID(), false))
         return;
-    if (!userShiftOpen())
+    if (!ShiftOpenOrSaid())
         return;
     clsUser& user = *CurrentUser();
     InvoiceShiftFacts facts;

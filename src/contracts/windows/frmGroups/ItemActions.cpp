@@ -158,10 +158,7 @@ void frmGroups::commitRun(ItemActionRun& run)
 
 void frmGroups::btnApplySelection_Click()
 {
-    if (!CurrentUser() || !IsShiftOpen(CurrentUser()->ShiftNumber())) {
-        ui::prompts().msgBox(u"No shift has been opened."_s + u"\n\n"_s +
-                                 u"Please consult your supervisor for further information."_s,
-                             ui::vbExclamation, kTitle);
+    if (!ShiftOpenOrSaid()) {
         endingC();
         return;
     }

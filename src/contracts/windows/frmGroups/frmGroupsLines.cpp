@@ -35,16 +35,6 @@ namespace {
 
 const QString kTitle = u"Quellbay"_s;
 
-bool lineShiftOpen()
-{
-    if (CurrentUser() && IsShiftOpen(CurrentUser()->ShiftNumber()))
-        return true;
-    ui::prompts().msgBox(u"No shift has been opened."_s + u"\n\n"_s +
-                             u"Please consult your supervisor for further information."_s,
-                         ui::vbExclamation, kTitle);
-    return false;
-}
-
 void addRow(ListView& list, const QStringList& cells)
 {
     ListItem* row = list.AddListItem(cells.value(0));
@@ -188,7 +178,7 @@ void frmGroups::btnAddBooking_Click()
         ui::prompts().msgBox(u"Customer code can not be blank !"_s, ui::vbExclamation);
         return;
     }
-    if (!lineShiftOpen())
+    if (!ShiftOpenOrSaid())
         return;
     btnSave_Click();
     btnEdit_Click(false);
@@ -273,7 +263,7 @@ void frmGroups::btnRemoveBooking_Click()
     // A line comes off only while the contract is edited: Save is what writes the removal.
     if (!Editing())
         return;
-    if (!lineShiftOpen())
+    if (!ShiftOpenOrSaid())
         return;
     ListItem* selected = lvBookings->SelectedItem();
     if (selected) {

@@ -1,4 +1,4 @@
-#include "contracts/creditnote/frmGroupRefundableCharges.h"
+#include "contracts/windows/creditnote/frmGroupRefundableCharges.h"
 
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/clsGroupReservation.h"

@@ -1,8 +1,8 @@
-#include "contracts/creditnote/frmContractCreditNote.h"
+#include "contracts/windows/creditnote/frmContractCreditNote.h"
 
 #include "contracts/clsGroupReservation.h"
 #include "contracts/creditnote/LinkedReceipts.h"
-#include "contracts/creditnote/frmReprintCN.h"
+#include "contracts/windows/creditnote/frmReprintCN.h"
 #include "contracts/documents/crGroupInvoiceReprint.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"

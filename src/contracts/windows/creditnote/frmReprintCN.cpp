@@ -1,4 +1,4 @@
-#include "contracts/creditnote/frmReprintCN.h"
+#include "contracts/windows/creditnote/frmReprintCN.h"
 
 #include "contracts/clsGroupReservation.h"
 #include "contracts/creditnote/CreditNoteReprints.h"
