@@ -37,6 +37,7 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "dbpatch/schema/CompanyDatabase.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
 
@@ -49,6 +50,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -211,7 +213,17 @@ sqlite3* openBare(const QString& path)
                                "PRAGMA kdf_iter = 64000", "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536",
                                "PRAGMA journal_mode = WAL"})
         sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+    // The tables' text columns and indexes use the connection's collation.
+    db::registerJetFunctions(db);
     return db;
+}
+
+// A bare statement that fails ends the benchmark: a table left out of the comparison or a row
+// not replayed would make the bare side look cheaper than it is.
+[[noreturn]] void bareFailure(sqlite3* db, const std::string& what)
+{
+    std::fprintf(stderr, "bench_contracts: %s: %s\n", what.c_str(), sqlite3_errmsg(db));
+    std::exit(2);
 }
 
 // One written row: the statement that writes it and its values.
@@ -247,7 +259,7 @@ std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base
                                 q + " m EXCEPT SELECT o.rowid, 1, o.* FROM t." + q + " o";
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            continue;
+            bareFailure(db, "comparing " + table);
         const int columns = sqlite3_column_count(st) - 2;
         std::string names;
         std::string marks;
@@ -305,10 +317,11 @@ double replay(const QString& path, const std::vector<Write>& writes, int transac
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (std::size_t j = i; j < std::min(writes.size(), i + per); ++j) {
             sqlite3_stmt*& st = prepared[writes[j].sql];
-            if (!st)
-                sqlite3_prepare_v2(db, writes[j].sql.c_str(), -1, &st, nullptr);
+            if (!st && sqlite3_prepare_v2(db, writes[j].sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+                bareFailure(db, writes[j].sql);
             bind(st, writes[j]);
-            sqlite3_step(st);
+            if (sqlite3_step(st) != SQLITE_DONE)
+                bareFailure(db, writes[j].sql);
             sqlite3_reset(st);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
