@@ -42,6 +42,20 @@ void setEditLock(std::int32_t contract, bool locked)
                           u" WHERE [Number] = "_s + SqlNumber(contract));
 }
 
+// Every listed contract's lock in one transaction: one commit for the run rather than one a
+// contract. A contract whose lock fails is left as it is; the others are still written.
+void setEditLocks(const QHash<std::int32_t, int>& contracts, bool locked)
+{
+    db::TransactionGuard guard(CompanyConnection());
+    for (auto it = contracts.cbegin(); it != contracts.cend(); ++it) {
+        try {
+            setEditLock(it.key(), locked);
+        } catch (const Error&) {
+        }
+    }
+    guard.commit();
+}
+
 struct Run {
     MonthEndState& state;
     DateTime periodDate;        // taken at the start: the run's own day, whatever the boxes do meanwhile
@@ -115,23 +129,19 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
         const QHash<std::int32_t, int>& contracts;
         ~ReleaseAll()
         {
-            for (auto it = contracts.cbegin(); it != contracts.cend(); ++it) {
-                try {
-                    setEditLock(it.key(), false);
-                } catch (const Error&) {
-                    // The next run's sweep clears it.
-                }
+            try {
+                setEditLocks(contracts, false);
+            } catch (const Error&) {
+                // The next run's sweep clears them.
             }
         }
     } releaseAll{lastLine};
 
     if (!state.SuppressContinueDialog) {
-        for (auto it = lastLine.cbegin(); it != lastLine.cend(); ++it) {
-            try {
-                setEditLock(it.key(), true);
-            } catch (const Error&) {
-                // An unlocked contract is still incremented; the lock only keeps editors out.
-            }
+        try {
+            setEditLocks(lastLine, true);
+        } catch (const Error&) {
+            // An unlocked contract is still incremented; the lock only keeps editors out.
         }
     }
 
