@@ -70,8 +70,8 @@ struct Run {
                OverlapsOtherBooking(line.BookingNumber(), periodDate, windowEnd(), line.ItemCode());
     }
 
-    // The overlap test of one listed line; for a line with a contract, also whether every
-    // non-container line of that contract is empty, for the daily extension.
+    // The overlap test of one listed line; for a container line, also whether every
+    // non-container line of its contract is empty, for the daily extension.
     bool passes(clsReservation& b)
     {
         if (b.GroupNumber() == 0) {
@@ -98,11 +98,15 @@ struct Run {
             scan();
         if (c.MonthlyContainer())
             scan();
-        bool empty = true;
-        for (const LinePtr& l : c.Reservations())
-            if (!IsContainerLine(*l) && l->QtyMain() != Currency())
-                empty = false;
-        state.ContractLinesEmpty = empty;
+        // Only a container line's extension reads it; another line's would be overwritten unread,
+        // so its contract's lines are not loaded for it.
+        if (IsContainerLine(b)) {
+            bool empty = true;
+            for (const LinePtr& l : c.Reservations())
+                if (!IsContainerLine(*l) && l->QtyMain() != Currency())
+                    empty = false;
+            state.ContractLinesEmpty = empty;
+        }
         return ok;
     }
 
