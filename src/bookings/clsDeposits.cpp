@@ -2,6 +2,7 @@
 
 #include "core/AccountingObjects.h"
 #include "core/CompanyConnection.h"
+#include "core/RecordFields.h"
 #include "core/clsUser.h"
 #include "platform/db/Connection.h"
 #include "core/modDataAccess.h"
@@ -14,6 +15,7 @@
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
 
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -48,7 +50,7 @@ void clsDeposits::setResNum(std::int32_t value)
 
 void clsDeposits::load()
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Deposits WHERE ResNum = "_s + SqlNumber(m_resNum),
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Deposits WHERE ResNum = ?"_s, {Variant(m_resNum)},
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (rs->eof()) {
         reset();
@@ -121,38 +123,68 @@ bool clsDeposits::Refund(Currency refundAmount, const DateTime& refundDate, bool
     return false;
 }
 
+namespace {
+
+// How an update writes AmountPaid: not at all, set, or moved by what changed.
+enum class PaidWrite { None, Set, Moved };
+
+// The row's update for each shape, with a parameter for every value, built once.
+const QString& depositUpdateText(bool applyByCondition, PaidWrite paid)
+{
+    static const std::array<QString, 6> texts = [] {
+        std::array<QString, 6> out;
+        for (int byCondition = 0; byCondition < 2; ++byCondition) {
+            for (int p = 0; p < 3; ++p) {
+                const QString paidSet = p == 1   ? u", AmountPaid = ?"_s
+                                        : p == 2 ? u", AmountPaid = IIF(AmountPaid IS NULL, 0, AmountPaid) + ?"_s
+                                                 : QString();
+                out[static_cast<std::size_t>(byCondition * 3 + p)] =
+                    u"UPDATE Deposits SET Amount = ?, Raised = ?"_s + (byCondition ? QString() : u", Applied = ?"_s) +
+                    u", RefundAmount = ?, Refunded = ?, ForfeitAmount = ?, ForfeitPerc = ?, DateRaised = ?, "
+                    u"DateCompleted = ?, InvNum = ?"_s +
+                    paidSet + u", RefundAndCancel = ?, DateDue = ? WHERE ResNum = ?"_s;
+            }
+        }
+        return out;
+    }();
+    return texts[static_cast<std::size_t>((applyByCondition ? 3 : 0) + static_cast<int>(paid))];
+}
+
+} // namespace
+
 void clsDeposits::writeRow(bool applyByCondition)
 {
+    using namespace fields;
     const bool sameRow = m_paidResNum == m_resNum && m_resNum != 0;
     // On the row this object read, AmountPaid moves by what changed here: a payment that a till
     // stored in the meantime stays counted.
-    QString paid;
-    if (!sameRow)
-        paid = u", AmountPaid = "_s + SqlNumber(m_amountPaid);
-    else if (m_amountPaid != m_paidAtLoad)
-        paid = u", AmountPaid = IIF(AmountPaid IS NULL, 0, AmountPaid) + "_s + SqlNumber(m_amountPaid - m_paidAtLoad);
+    const PaidWrite paid = !sameRow                     ? PaidWrite::Set
+                           : m_amountPaid != m_paidAtLoad ? PaidWrite::Moved
+                                                          : PaidWrite::None;
+    QList<Variant> values{bindMoney(m_amount), bindBool(m_raised)};
+    if (!applyByCondition)
+        values << bindBool(m_applied);
+    values << bindMoney(m_refundAmount) << bindBool(m_refunded) << bindMoney(m_forfeitAmount)
+           << bindMoney(m_forfeitPerc) << bindDay(m_dateRaised) << bindDay(m_dateCompleted) << bindText(m_invNum);
+    if (paid == PaidWrite::Set)
+        values << bindMoney(m_amountPaid);
+    else if (paid == PaidWrite::Moved)
+        values << bindMoney(m_amountPaid - m_paidAtLoad);
+    values << bindBool(m_refundAndCancel) << bindDay(m_dateDue) << bindInt32(m_resNum);
     // By ResNum whatever was read: a booking saved as a copy takes its deposit to the new number.
-    const std::int32_t updated = ExecuteCompanySql(
-        u"UPDATE Deposits SET Amount = "_s + SqlNumber(m_amount) + u", Raised = "_s + SqlBoolean(m_raised) +
-        (applyByCondition ? QString() : u", Applied = "_s + SqlBoolean(m_applied)) + u", RefundAmount = "_s +
-        SqlNumber(m_refundAmount) + u", Refunded = "_s + SqlBoolean(m_refunded) + u", ForfeitAmount = "_s +
-        SqlNumber(m_forfeitAmount) + u", ForfeitPerc = "_s + SqlNumber(m_forfeitPerc) + u", DateRaised = "_s +
-        SqlDate(m_dateRaised) + u", DateCompleted = "_s + SqlDate(m_dateCompleted) + u", InvNum = "_s +
-        SqlString(m_invNum) + paid + u", RefundAndCancel = "_s + SqlBoolean(m_refundAndCancel) + u", DateDue = "_s +
-        SqlDate(m_dateDue) + u" WHERE ResNum = "_s + SqlNumber(m_resNum));
+    const std::int32_t updated = ExecuteCompanySql(depositUpdateText(applyByCondition, paid), values);
     if (updated == 0) {
         ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Amount, Raised, Applied, Refunded, ForfeitAmount, "
                           u"ForfeitPerc, DateRaised, DateCompleted, InvNum, AmountPaid, DateDue, RefundAndCancel, "
-                          u"RefundAmount) VALUES ("_s +
-                          SqlNumber(m_resNum) + u", "_s + SqlNumber(m_amount) + u", "_s + SqlBoolean(m_raised) +
-                          u", "_s + SqlBoolean(m_applied && !applyByCondition) + u", "_s + SqlBoolean(m_refunded) +
-                          u", "_s + SqlNumber(m_forfeitAmount) + u", "_s + SqlNumber(m_forfeitPerc) + u", "_s +
-                          SqlDate(m_dateRaised) + u", "_s + SqlDate(m_dateCompleted) + u", "_s + SqlString(m_invNum) +
-                          u", "_s + SqlNumber(m_amountPaid) + u", "_s + SqlDate(m_dateDue) + u", "_s +
-                          SqlBoolean(m_refundAndCancel) + u", "_s + SqlNumber(m_refundAmount) + u")"_s);
+                          u"RefundAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                          {bindInt32(m_resNum), bindMoney(m_amount), bindBool(m_raised),
+                           bindBool(m_applied && !applyByCondition), bindBool(m_refunded), bindMoney(m_forfeitAmount),
+                           bindMoney(m_forfeitPerc), bindDay(m_dateRaised), bindDay(m_dateCompleted), bindText(m_invNum),
+                           bindMoney(m_amountPaid), bindDay(m_dateDue), bindBool(m_refundAndCancel),
+                           bindMoney(m_refundAmount)});
     } else if (sameRow && m_amountPaid != m_paidAtLoad) {
         const db::RecordsetPtr rs =
-            OpenCompanyRecordset(u"SELECT AmountPaid FROM Deposits WHERE ResNum = "_s + SqlNumber(m_resNum),
+            OpenCompanyRecordset(u"SELECT AmountPaid FROM Deposits WHERE ResNum = ?"_s, {bindInt32(m_resNum)},
                                  db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         if (!rs->eof())
             m_amountPaid = NzTyped(rs->value(u"AmountPaid"_s), u"CURRENCY"_s).toCurrency();
@@ -197,8 +229,8 @@ void clsDeposits::SaveRow(std::int32_t resNum)
         const bool applyByCondition = m_applied && !m_storedApplied && !m_documentOwed;
         writeRow(applyByCondition);
         if (applyByCondition) {
-            if (ExecuteCompanySql(u"UPDATE Deposits SET Applied = True WHERE ResNum = "_s + SqlNumber(m_resNum) +
-                                  u" AND Applied = False"_s) == 1)
+            if (ExecuteCompanySql(u"UPDATE Deposits SET Applied = True WHERE ResNum = ? AND Applied = False"_s,
+                                  {Variant(m_resNum)}) == 1)
                 m_documentOwed = true;
             else
                 m_storedApplied = true;

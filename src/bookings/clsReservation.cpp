@@ -265,33 +265,64 @@ QString depositDateText(const QString& text)
     return d ? d->date().toString(u"yyyy-MM-dd"_s) : text;
 }
 
-QString valueText(const BookingRow& row, const Column& c, bool insert)
+// A value as a bound parameter storing what its literal in the statement text stored: a date
+// without its time, a time alone on day zero, a stamp to the second, a text never Null.
+Variant valueVariant(const BookingRow& row, const Column& c, bool insert)
 {
     switch (c.form) {
     case Form::Text:
-        return SqlString(row.*std::get<QString BookingRow::*>(c.member));
+        return fields::bindText(row.*std::get<QString BookingRow::*>(c.member));
     case Form::DepositDate: {
         const QString& held = row.*std::get<QString BookingRow::*>(c.member);
-        return SqlString(insert ? depositDateText(held) : held);
+        return fields::bindText(insert ? depositDateText(held) : held);
     }
     case Form::Flag:
-        return SqlBoolean(row.*std::get<bool BookingRow::*>(c.member));
+        return fields::bindBool(row.*std::get<bool BookingRow::*>(c.member));
     case Form::Date:
-        return SqlDate(row.*std::get<DateTime BookingRow::*>(c.member));
+        return fields::bindDay(row.*std::get<DateTime BookingRow::*>(c.member));
     case Form::Time:
-        return u"#"_s + TimeText(row.*std::get<DateTime BookingRow::*>(c.member)) + u"#"_s;
+        return fields::bindTime(row.*std::get<DateTime BookingRow::*>(c.member));
     case Form::Stamp:
-        return SqlDateTime(row.*std::get<DateTime BookingRow::*>(c.member));
+        return fields::bindStamp(row.*std::get<DateTime BookingRow::*>(c.member));
     case Form::Number:
         return std::visit(Overloaded{
-                              [&](std::int32_t BookingRow::*m) { return SqlNumber(row.*m); },
-                              [&](std::int16_t BookingRow::*m) { return SqlNumber(std::int32_t{row.*m}); },
-                              [&](Currency BookingRow::*m) { return SqlNumber(row.*m); },
-                              [](auto) -> QString { throw Error::typeMismatch(); },
+                              [&](std::int32_t BookingRow::*m) { return fields::bindInt32(row.*m); },
+                              [&](std::int16_t BookingRow::*m) { return fields::bindInt16(row.*m); },
+                              [&](Currency BookingRow::*m) { return fields::bindMoney(row.*m); },
+                              [](auto) -> Variant { throw Error::typeMismatch(); },
                           },
                           c.member);
     }
     return {};
+}
+
+// The save's statements, one text per statement with a parameter for every value, built once.
+const QString& updateText(int statement)
+{
+    static const std::array<QString, 2> texts = [] {
+        std::array<QString, 2> out;
+        for (int s = 1; s <= 2; ++s) {
+            QStringList names;
+            for (const Column& c : columns)
+                if (c.statement == s)
+                    names.append(QString::fromUtf16(c.name));
+            out[static_cast<std::size_t>(s - 1)] =
+                u"UPDATE Bookings SET "_s + fields::boundAssignments(names) + u" WHERE BookingNumber = ?"_s;
+        }
+        return out;
+    }();
+    return texts[static_cast<std::size_t>(statement - 1)];
+}
+
+const QString& insertText()
+{
+    static const QString text = [] {
+        QStringList names;
+        for (const Column& c : columns)
+            names.append(QString::fromUtf16(c.name));
+        return fields::insertIntoBound(u"Bookings"_s, names);
+    }();
+    return text;
 }
 
 QString signedInUserId()
@@ -440,7 +471,7 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
 void clsReservation::LoadFromId(std::int32_t bookingNumber)
 {
     const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT * FROM Bookings WHERE BookingNumber = "_s + SqlNumber(bookingNumber),
+        OpenCompanyRecordset(u"SELECT * FROM Bookings WHERE BookingNumber = ?"_s, {fields::bindInt32(bookingNumber)},
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (!rs->eof())
         LoadFromRS(*rs);
@@ -455,7 +486,7 @@ void clsReservation::setBookingNumber(std::int32_t value)
         return;
     }
     const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT * FROM Bookings WHERE BookingNumber = "_s + SqlNumber(value),
+        OpenCompanyRecordset(u"SELECT * FROM Bookings WHERE BookingNumber = ?"_s, {fields::bindInt32(value)},
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (rs->eof()) {
         m_row.BookingNumber = 0;
@@ -498,29 +529,23 @@ void clsReservation::setUserDefined(std::int16_t i, const QString& v) { m_row.*i
 void clsReservation::updateRow()
 {
     for (const int statement : {1, 2}) {
-        QString sets;
-        for (const Column& c : columns) {
-            if (c.statement != statement)
-                continue;
-            if (!sets.isEmpty())
-                sets += u", "_s;
-            sets += QString::fromUtf16(c.name) + u" = "_s + valueText(m_row, c, false);
-        }
-        ExecuteCompanySql(u"UPDATE Bookings SET "_s + sets + u" WHERE BookingNumber = "_s +
-                          SqlNumber(m_row.BookingNumber));
+        QList<Variant> values;
+        values.reserve(std::size(columns));
+        for (const Column& c : columns)
+            if (c.statement == statement)
+                values.append(valueVariant(m_row, c, false));
+        values.append(fields::bindInt32(m_row.BookingNumber));
+        ExecuteCompanySql(updateText(statement), values);
     }
 }
 
 void clsReservation::insertRow()
 {
-    QStringList names;
-    QStringList values;
-    for (const Column& c : columns) {
-        names.append(QString::fromUtf16(c.name));
-        values.append(valueText(m_row, c, true));
-    }
-    ExecuteCompanySql(u"INSERT INTO Bookings ("_s + names.join(u", "_s) + u") VALUES ("_s + values.join(u", "_s) +
-                      u")"_s);
+    QList<Variant> values;
+    values.reserve(std::size(columns));
+    for (const Column& c : columns)
+        values.append(valueVariant(m_row, c, true));
+    ExecuteCompanySql(insertText(), values);
 }
 
 BookingChangedError::BookingChangedError()
@@ -534,8 +559,8 @@ namespace {
 bool changedSinceLoaded(std::int32_t bookingNumber, const DateTime& loaded)
 {
     const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT LastModified FROM Bookings WHERE BookingNumber = "_s + SqlNumber(bookingNumber),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        OpenCompanyRecordset(u"SELECT LastModified FROM Bookings WHERE BookingNumber = ?"_s,
+                             {fields::bindInt32(bookingNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (rs->eof())
         return false;
     const Variant v = rs->value(u"LastModified"_s);
@@ -582,8 +607,8 @@ void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
             m_row.BookingNumber = NextBookingNumber();
             for (int lookups = 0; lookups < 100; ++lookups) {
                 const db::RecordsetPtr rs = OpenCompanyRecordset(
-                    u"SELECT BookingNumber FROM Bookings WHERE BookingNumber = "_s + SqlNumber(m_row.BookingNumber),
-                    db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+                    u"SELECT BookingNumber FROM Bookings WHERE BookingNumber = ?"_s,
+                    {fields::bindInt32(m_row.BookingNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
                 const bool used = !rs->eof();
                 rs->close();
                 if (!used)
@@ -676,11 +701,12 @@ void clsReservation::SaveHireDays()
 {
     if (!m_hireDaysChanged)
         return;
-    ExecuteCompanySql(u"UPDATE Bookings SET Holiday = "_s + SqlNumber(m_row.Holiday) + u", Sunday = "_s +
-                      SqlNumber(std::int32_t{m_row.Sunday}) + u", Saturday = "_s + SqlNumber(m_row.Saturday) +
-                      u", NumberOfRainDay = "_s + SqlNumber(m_row.NumberOfRainDay) + u", DurationCharged = "_s +
-                      SqlNumber(m_row.DurationCharged) + u", ItemPrice = "_s + SqlNumber(m_row.ItemPrice) +
-                      u" WHERE BookingNumber = "_s + SqlNumber(m_row.BookingNumber));
+    using namespace fields;
+    ExecuteCompanySql(u"UPDATE Bookings SET Holiday = ?, Sunday = ?, Saturday = ?, NumberOfRainDay = ?, "
+                      u"DurationCharged = ?, ItemPrice = ? WHERE BookingNumber = ?"_s,
+                      {bindMoney(m_row.Holiday), bindInt16(m_row.Sunday), bindMoney(m_row.Saturday),
+                       bindMoney(m_row.NumberOfRainDay), bindMoney(m_row.DurationCharged), bindMoney(m_row.ItemPrice),
+                       bindInt32(m_row.BookingNumber)});
     m_hireDaysChanged = false;
 }
 

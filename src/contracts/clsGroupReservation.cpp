@@ -40,15 +40,15 @@ using fields::readStamp;
 using fields::readText;
 using fields::readPlain;
 
-QString sqlPlainDay(const DateTime& v) { return fields::sqlDay(v); }
-using fields::sqlBool;
-using fields::sqlDay;
-using fields::sqlInt16;
-using fields::sqlInt32;
-using fields::sqlMoney;
-using fields::sqlPlain;
-using fields::sqlStamp;
-using fields::sqlText;
+Variant bindPlainDay(const DateTime& v) { return fields::bindDay(v); }
+using fields::bindBool;
+using fields::bindDay;
+using fields::bindInt16;
+using fields::bindInt32;
+using fields::bindMoney;
+using fields::bindPlain;
+using fields::bindStamp;
+using fields::bindText;
 
 bool isContainer(const clsReservation& line) { return line.ItemCode().startsWith(u"ZGR"_s, Qt::CaseSensitive); }
 
@@ -56,7 +56,7 @@ bool isContainer(const clsReservation& line) { return line.ItemCode().startsWith
 bool groupRowChanged(std::int32_t number, const std::optional<DateTime>& loaded)
 {
     const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT LastModified FROM Groups WHERE Number = "_s + SqlNumber(number),
+        OpenCompanyRecordset(u"SELECT LastModified FROM Groups WHERE Number = ?"_s, {Variant(number)},
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (rs->eof())
         return true;
@@ -259,14 +259,38 @@ void clsGroupReservation::Save()
     m_removed = std::make_shared<collReservations>();
 }
 
+namespace {
+
+// The row's columns, and its insert and update with a parameter for every value, built once.
+const QStringList& groupColumns()
+{
+#define QB_GROUP_NAME(kind, name, column, reset) QStringLiteral(column),
+    static const QStringList names = {QB_GROUP_COLUMNS(QB_GROUP_NAME)};
+#undef QB_GROUP_NAME
+    return names;
+}
+
+const QString& groupInsertText()
+{
+    static const QString text = fields::insertIntoBound(u"Groups"_s, QStringList{u"[Number]"_s} + groupColumns());
+    return text;
+}
+
+const QString& groupUpdateText()
+{
+    static const QString text =
+        u"UPDATE Groups SET "_s + fields::boundAssignments(groupColumns()) + u" WHERE Number = ?"_s;
+    return text;
+}
+
+} // namespace
+
 void clsGroupReservation::WriteGroupRow()
 {
     m_LastModified = clock::now();
-    QStringList columns;
-    QStringList values;
-#define QB_GROUP_WRITE(kind, name, column, reset)                                                                    \
-    columns.append(QStringLiteral(column));                                                                          \
-    values.append(sql##kind(m_##name));
+    QList<Variant> values;
+    values.reserve(groupColumns().size() + 1);
+#define QB_GROUP_WRITE(kind, name, column, reset) values.append(bind##kind(m_##name));
     if (m_Number == 0) {
         m_Number = NextGroupNumber();
         // Numbers that rows already use are passed over; after 100 look-ups the next is taken.
@@ -275,17 +299,16 @@ void clsGroupReservation::WriteGroupRow()
                 break;
             m_Number = NextGroupNumber();
         }
-        columns.append(u"[Number]"_s);
-        values.append(SqlNumber(m_Number));
+        values.append(bindInt32(m_Number));
         QB_GROUP_COLUMNS(QB_GROUP_WRITE)
-        ExecuteCompanySql(fields::insertInto(u"Groups"_s, columns, values));
+        ExecuteCompanySql(groupInsertText(), values);
     } else {
         QB_GROUP_COLUMNS(QB_GROUP_WRITE)
+        values.append(bindInt32(m_Number));
         // Tested under the save's write lock, so no other save comes between the test and the write.
         if (groupRowChanged(m_Number, m_storedLastModified))
             throw db::rowCannotBeLocated();
-        ExecuteCompanySql(u"UPDATE Groups SET "_s + fields::assignments(columns, values) + u" WHERE Number = "_s +
-                          SqlNumber(m_Number));
+        ExecuteCompanySql(groupUpdateText(), values);
     }
 #undef QB_GROUP_WRITE
     m_storedLastModified = m_LastModified;

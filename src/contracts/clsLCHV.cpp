@@ -19,12 +19,26 @@ const QStringList Columns = {u"MainID"_s,   u"ClientCode"_s, u"GroupNum"_s, u"Co
                              u"BookingNum"_s, u"ItemCode"_s, u"Invoice"_s,  u"Issued"_s,
                              u"Returned"_s, u"Balance"_s,    u"LinkCode"_s, u"InProcess"_s};
 
-QStringList sqlValues(const LCHVValues& v)
+QList<Variant> boundValues(const LCHVValues& v)
 {
     using namespace fields;
-    return {sqlInt32(v.MainID),   sqlPlain(v.ClientCode), sqlInt32(v.GroupNum), sqlInt32(v.ContractID),
-            sqlInt32(v.BookingNum), sqlPlain(v.ItemCode), sqlPlain(v.Invoice),  sqlMoney(v.Issued),
-            sqlMoney(v.Returned), sqlMoney(v.Balance),    sqlPlain(v.LinkCode), sqlMoney(v.InProcess)};
+    return {bindInt32(v.MainID),   bindPlain(v.ClientCode), bindInt32(v.GroupNum), bindInt32(v.ContractID),
+            bindInt32(v.BookingNum), bindPlain(v.ItemCode), bindPlain(v.Invoice),  bindMoney(v.Issued),
+            bindMoney(v.Returned), bindMoney(v.Balance),    bindPlain(v.LinkCode), bindMoney(v.InProcess)};
+}
+
+// The insert, and the update that finds the row only as it was loaded, built once.
+const QString& insertText()
+{
+    static const QString text = fields::insertIntoBound(u"LCHVMain"_s, Columns);
+    return text;
+}
+
+const QString& updateText()
+{
+    static const QString text = u"UPDATE LCHVMain SET "_s + fields::boundAssignments(Columns) +
+                                u" WHERE MainID = ? AND Issued = ? AND Returned = ? AND Balance = ? AND InProcess = ?"_s;
+    return text;
 }
 
 bool mainIdTaken(std::int32_t id)
@@ -60,14 +74,13 @@ void clsLCHV::Save()
         return;
     const LCHVValues& v = m_state.values();
     if (IsNew()) {
-        ExecuteCompanySql(fields::insertInto(u"LCHVMain"_s, Columns, sqlValues(v)));
+        ExecuteCompanySql(insertText(), boundValues(v));
     } else {
         using namespace fields;
         const std::int32_t changed = ExecuteCompanySql(
-            u"UPDATE LCHVMain SET "_s + assignments(Columns, sqlValues(v)) + u" WHERE MainID = "_s +
-            sqlInt32(m_stored.MainID) + u" AND Issued = "_s + sqlMoney(m_stored.Issued) + u" AND Returned = "_s +
-            sqlMoney(m_stored.Returned) + u" AND Balance = "_s + sqlMoney(m_stored.Balance) + u" AND InProcess = "_s +
-            sqlMoney(m_stored.InProcess));
+            updateText(), boundValues(v) << bindInt32(m_stored.MainID) << bindMoney(m_stored.Issued)
+                                         << bindMoney(m_stored.Returned) << bindMoney(m_stored.Balance)
+                                         << bindMoney(m_stored.InProcess));
         if (changed == 0)
             throw db::rowCannotBeLocated();
     }

@@ -52,6 +52,18 @@ QString assignments(const QStringList& columns, const QStringList& values)
     return out.join(u", "_s);
 }
 
+QString insertIntoBound(const QString& table, const QStringList& columns)
+{
+    QStringList marks;
+    marks.fill(u"?"_s, columns.size());
+    return insertInto(table, columns, marks);
+}
+
+QString boundAssignments(const QStringList& columns)
+{
+    return columns.isEmpty() ? QString() : columns.join(u" = ?, "_s) + u" = ?"_s;
+}
+
 namespace {
 
 db::RecordsetPtr openRead(const QString& sql)

@@ -62,6 +62,21 @@ QString whereCode(const QString& code);
 QString insertInto(const QString& table, const QStringList& columns, const QStringList& values);
 QString assignments(const QStringList& columns, const QStringList& values);
 
+// Parameterised writes: each value as a bound parameter storing exactly what its sql* literal
+// above stored (a day without its time, a stamp to the second, a time alone on day zero).
+inline Variant bindText(const QString& v) { return v; }
+inline Variant bindPlain(const QString& v) { return v; }
+inline Variant bindBool(bool v) { return v; }
+inline Variant bindInt16(std::int16_t v) { return std::int32_t{v}; }
+inline Variant bindInt32(std::int32_t v) { return v; }
+inline Variant bindMoney(Currency v) { return v; }
+inline Variant bindDay(const DateTime& v) { return DateTime::fromDate(v.date()); }
+inline Variant bindStamp(const DateTime& v) { return DateTime::fromDate(v.date(), v.time()); }
+inline Variant bindTime(const DateTime& v) { return DateTime::fromTime(v.time()); }
+// "INSERT INTO table (a, b) VALUES (?, ?)" and "a = ?, b = ?".
+QString insertIntoBound(const QString& table, const QStringList& columns);
+QString boundAssignments(const QStringList& columns);
+
 // Whether the query returns a row.
 bool hasRow(const QString& sql);
 // The first column of the query's first row as a whole number (a count).

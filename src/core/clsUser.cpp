@@ -5,6 +5,7 @@
 #include "core/CompanyConnection.h"
 #include "core/clsPastelParameter.h"
 #include "core/clsRate.h"
+#include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/FieldReading.h"
@@ -159,10 +160,10 @@ bool clsUser::CheckPermission(std::int32_t right, std::int32_t permission) const
 
 void clsUser::LogAction(std::int32_t bookingNumber, std::int32_t action, const QString& notes) const
 {
-    ExecuteCompanySql(u"INSERT INTO AuditLog (BookingNumber, UserId, ActionPerformed, "_s +
-                      u"[TimeStamp],Notes) VALUES ("_s + QString::number(bookingNumber) + u", "_s +
-                      QString::number(m_id) + u", "_s + QString::number(action) + u", "_s + nowLiteral() +
-                      u",'"_s + SqlQuote(notes) + u"')"_s);
+    ExecuteCompanySql(u"INSERT INTO AuditLog (BookingNumber, UserId, ActionPerformed, [TimeStamp],Notes) "
+                      u"VALUES (?, ?, ?, ?, ?)"_s,
+                      {fields::bindInt32(bookingNumber), fields::bindInt16(m_id), fields::bindInt32(action),
+                       fields::bindStamp(clock::now()), fields::bindText(notes)});
 }
 
 QString clsUser::GetActionPerformedDescription(std::int32_t action)

@@ -3,6 +3,8 @@
 #include "bookings/BookingFixture.h"
 #include "core/AccountingObjects.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/StoredRow.h"
+
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +13,52 @@ namespace {
 
 Currency cur(double v) { return Currency::fromDouble(v); }
 DateTime day(int d) { return DateTime::fromDate(QDate(2024, 3, d)); }
+
+// The three rows as the literal statements stored them.
+const QStringList storedDeposits = {
+    u"ResNum integer:5"_s,
+    u"Amount real:123.4567"_s,
+    u"Raised integer:-1"_s,
+    u"Applied integer:0"_s,
+    u"Refunded integer:0"_s,
+    u"ForfeitAmount integer:0"_s,
+    u"ForfeitPerc real:12.5"_s,
+    u"DateRaised integer:45352"_s,
+    u"DateCompleted integer:0"_s,
+    u"InvNum text:'INV''1'"_s,
+    u"AmountPaid integer:50"_s,
+    u"DateDue integer:0"_s,
+    u"RefundAndCancel integer:0"_s,
+    u"RefundAmount integer:0"_s,
+    u"ResNum integer:5"_s,
+    u"Amount real:123.4567"_s,
+    u"Raised integer:-1"_s,
+    u"Applied integer:-1"_s,
+    u"Refunded integer:-1"_s,
+    u"ForfeitAmount integer:0"_s,
+    u"ForfeitPerc real:12.5"_s,
+    u"DateRaised integer:45352"_s,
+    u"DateCompleted integer:45383"_s,
+    u"InvNum text:''"_s,
+    u"AmountPaid real:75.25"_s,
+    u"DateDue integer:0"_s,
+    u"RefundAndCancel integer:0"_s,
+    u"RefundAmount real:-0.5"_s,
+    u"ResNum integer:6"_s,
+    u"Amount real:123.4567"_s,
+    u"Raised integer:-1"_s,
+    u"Applied integer:-1"_s,
+    u"Refunded integer:-1"_s,
+    u"ForfeitAmount integer:0"_s,
+    u"ForfeitPerc real:12.5"_s,
+    u"DateRaised integer:45352"_s,
+    u"DateCompleted integer:45383"_s,
+    u"InvNum text:''"_s,
+    u"AmountPaid real:75.25"_s,
+    u"DateDue integer:0"_s,
+    u"RefundAndCancel integer:0"_s,
+    u"RefundAmount real:-0.5"_s,
+};
 
 using DepositsTest = test::BookingFixture;
 
@@ -204,6 +252,35 @@ TEST_F(DepositsTest, AFailedDocumentLeavesNeitherRowNorDocument)
     d.Save();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Deposits"_s), 1);
     EXPECT_EQ(appliedDocuments(99).size(), 1u);
+}
+
+
+// Every column as the literal statements stored it: the insert, an update that applies under
+// its condition and moves the amount paid by what changed, and a copy to another booking.
+TEST_F(DepositsTest, EveryColumnIsStoredAsItsLiteralStoredIt)
+{
+    clsDeposits d;
+    d.setResNum(5);
+    d.setAmount(Currency::fromScaled(1234567));
+    d.setRaised(true);
+    d.setDateRaised(DateTime::fromDate(QDate(2024, 3, 1), QTime(14, 0)));
+    d.setDateDue(DateTime());
+    d.setInvNum(u"INV'1"_s);
+    d.setAmountPaid(Currency::fromInt(50));
+    d.setForfeitPerc(Currency::fromScaled(125000));
+    d.SaveRow(5);
+    QStringList rows = test::storedRow(*CompanyConnection(), u"Deposits"_s, u"ResNum = 5"_s);
+    d.setAmountPaid(Currency::fromScaled(752500));
+    d.setApplied(true);
+    d.setRefunded(true);
+    d.setRefundAmount(Currency::fromScaled(-5000));
+    d.setDateCompleted(DateTime::fromDate(QDate(2024, 3, 31), QTime(23, 59, 59, 900)));
+    d.setInvNum(QString());
+    d.SaveRow();
+    rows << test::storedRow(*CompanyConnection(), u"Deposits"_s, u"ResNum = 5"_s);
+    d.SaveRow(6);
+    rows << test::storedRow(*CompanyConnection(), u"Deposits"_s, u"ResNum = 6"_s);
+    EXPECT_EQ(rows, storedDeposits);
 }
 
 } // namespace

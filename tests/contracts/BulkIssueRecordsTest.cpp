@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/HelperProcesses.h"
+#include "support/StoredRow.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,36 @@ namespace qb {
 namespace {
 
 Currency cur(double v) { return Currency::fromDouble(v); }
+
+// The bulk row inserted, then updated, as the literal statements stored it.
+const QStringList storedBulkRows = {
+    u"MainID integer:7"_s,
+    u"ClientCode text:'O''NE'"_s,
+    u"GroupNum integer:-3"_s,
+    u"ContractID integer:2147483647"_s,
+    u"BookingNum integer:12"_s,
+    u"ItemCode text:''"_s,
+    u"Invoice text:'INV 1'"_s,
+    u"Issued real:2.5001000000000002"_s,
+    u"Returned integer:-2"_s,
+    u"Balance real:0.0001"_s,
+    u"BranchID null:NULL"_s,
+    u"LinkCode text:'L\u00fc'"_s,
+    u"InProcess integer:0"_s,
+    u"MainID integer:7"_s,
+    u"ClientCode text:''''''"_s,
+    u"GroupNum integer:-3"_s,
+    u"ContractID integer:2147483647"_s,
+    u"BookingNum integer:12"_s,
+    u"ItemCode text:''"_s,
+    u"Invoice text:'INV 1'"_s,
+    u"Issued integer:20"_s,
+    u"Returned real:0.00050000000000000001"_s,
+    u"Balance real:0.0001"_s,
+    u"BranchID null:NULL"_s,
+    u"LinkCode text:'L\u00fc'"_s,
+    u"InProcess integer:0"_s,
+};
 
 class BulkIssueRecordsTest : public ::testing::Test {
 protected:
@@ -186,6 +217,32 @@ TEST_F(BulkIssueRecordsTest, MovementRecordTracksItsChanges)
 }
 
 // One workstation's return from the shared bulk row; prints what became of its save.
+// The bulk record's row as the literal statements stored it, inserted and then updated.
+TEST_F(BulkIssueRecordsTest, EveryColumnIsStoredAsItsLiteralStoredIt)
+{
+    clsLCHV r;
+    r.setMainID(7);
+    r.setClientCode(u"O'NE"_s);
+    r.setGroupNum(-3);
+    r.setContractID(2147483647);
+    r.setBookingNum(12);
+    r.setItemCode(QString());
+    r.setInvoice(u"INV 1"_s);
+    r.setIssued(Currency::fromScaled(25001));
+    r.setReturned(Currency::fromInt(-2));
+    r.setBalance(Currency::fromScaled(1));
+    r.setLinkCode(u"L\u00fc"_s);
+    r.setInProcess(Currency());
+    r.Save();
+    QStringList rows = test::storedRow(*CompanyConnection(), u"LCHVMain"_s, u"MainID = 7"_s);
+    r.setIssued(Currency::fromInt(20));
+    r.setReturned(Currency::fromScaled(5));
+    r.setClientCode(u"''"_s);
+    r.Save();
+    rows << test::storedRow(*CompanyConnection(), u"LCHVMain"_s, u"MainID = 7"_s);
+    EXPECT_EQ(rows, storedBulkRows);
+}
+
 TEST(BulkReturnRacer, ReturnsFromTheSharedRow)
 {
     if (test::helperIndex() < 0)

@@ -5,6 +5,8 @@
 #include "core/modStartUp.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "support/StoredRow.h"
+
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +15,106 @@ namespace {
 
 DateTime april(int day) { return DateTime::fromDate(QDate(2024, 4, day)); }
 Currency cur(double v) { return Currency::fromDouble(v); }
+
+// The contract row inserted, then updated, as the literal statements stored it.
+const QStringList storedGroups = {
+    u"Number integer:1"_s,
+    u"Description text:'O''Brien Site '"_s,
+    u"Status text:'P'"_s,
+    u"DateStart integer:45384"_s,
+    u"DateEnd integer:0"_s,
+    u"ClientCode text:'C1'"_s,
+    u"Notes text:''"_s,
+    u"InvoiceNum text:''"_s,
+    u"LastModified real:45383.375011574077"_s,
+    u"ApplyServiceCharge integer:0"_s,
+    u"BookingContainer integer:0"_s,
+    u"ClientDescription text:''"_s,
+    u"AgentCode text:''"_s,
+    u"OrderNum text:''"_s,
+    u"BranchID integer:0"_s,
+    u"RainDay integer:-1"_s,
+    u"Issued text:''"_s,
+    u"SiteNumber text:''"_s,
+    u"SiteDescription text:''"_s,
+    u"ContractID integer:0"_s,
+    u"IncrementDate integer:0"_s,
+    u"UseItemTariff integer:0"_s,
+    u"MonthlyBilled integer:0"_s,
+    u"PreviousStatus text:''"_s,
+    u"RefundableChargesUpdated integer:0"_s,
+    u"RefundableChargesInvNum text:''"_s,
+    u"MunicipalInvNum text:''"_s,
+    u"CNNumber text:''"_s,
+    u"CNAmount real:12.345599999999999"_s,
+    u"CNDate integer:45403"_s,
+    u"CNIsRefundDue integer:0"_s,
+    u"IsOpenCheque integer:0"_s,
+    u"BankName text:''"_s,
+    u"AccountNumber integer:2147483647"_s,
+    u"ChequeNumber integer:0"_s,
+    u"EditLock integer:0"_s,
+    u"Discount integer:-5"_s,
+    u"DayLimit integer:-32768"_s,
+    u"FixedTerm integer:0"_s,
+    u"QuotationNumber integer:0"_s,
+    u"ChargeSunday integer:0"_s,
+    u"ChargeSaturday integer:0"_s,
+    u"SaturdayHalfDay integer:0"_s,
+    u"ChargePublicHoliday integer:0"_s,
+    u"MonthlyContainer integer:0"_s,
+    u"MonthlyRecovery integer:0"_s,
+    u"FixedTermUnit integer:0"_s,
+    u"XeroInvoiced integer:0"_s,
+    u"Number integer:1"_s,
+    u"Description text:''''''"_s,
+    u"Status text:'P'"_s,
+    u"DateStart integer:45384"_s,
+    u"DateEnd integer:45412"_s,
+    u"ClientCode text:'C1'"_s,
+    u"Notes text:''"_s,
+    u"InvoiceNum text:''"_s,
+    u"LastModified real:45384.427430555559"_s,
+    u"ApplyServiceCharge integer:0"_s,
+    u"BookingContainer integer:0"_s,
+    u"ClientDescription text:''"_s,
+    u"AgentCode text:''"_s,
+    u"OrderNum text:''"_s,
+    u"BranchID integer:0"_s,
+    u"RainDay integer:0"_s,
+    u"Issued text:''"_s,
+    u"SiteNumber text:''"_s,
+    u"SiteDescription text:''"_s,
+    u"ContractID integer:0"_s,
+    u"IncrementDate integer:-1"_s,
+    u"UseItemTariff integer:0"_s,
+    u"MonthlyBilled integer:0"_s,
+    u"PreviousStatus text:''"_s,
+    u"RefundableChargesUpdated integer:0"_s,
+    u"RefundableChargesInvNum text:''"_s,
+    u"MunicipalInvNum text:''"_s,
+    u"CNNumber text:''"_s,
+    u"CNAmount integer:0"_s,
+    u"CNDate integer:45403"_s,
+    u"CNIsRefundDue integer:0"_s,
+    u"IsOpenCheque integer:0"_s,
+    u"BankName text:''"_s,
+    u"AccountNumber integer:2147483647"_s,
+    u"ChequeNumber integer:0"_s,
+    u"EditLock integer:0"_s,
+    u"Discount integer:-5"_s,
+    u"DayLimit integer:-32768"_s,
+    u"FixedTerm integer:0"_s,
+    u"QuotationNumber integer:0"_s,
+    u"ChargeSunday integer:0"_s,
+    u"ChargeSaturday integer:0"_s,
+    u"SaturdayHalfDay integer:0"_s,
+    u"ChargePublicHoliday integer:0"_s,
+    u"MonthlyContainer integer:0"_s,
+    u"MonthlyRecovery integer:0"_s,
+    u"FixedTermUnit integer:32767"_s,
+    u"XeroInvoiced integer:0"_s,
+};
 
 class GroupReservationTest : public test::BookingFixture {
 protected:
@@ -476,6 +578,39 @@ TEST_F(GroupReservationTest, RemovedLinesAreCancelledOnceAndAContractWithoutCont
     g.Save();
     EXPECT_EQ(bookingText(1, u"Status"_s), u"D"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Deposits WHERE ResNum = 0"_s), 0);
+}
+
+
+// The contract's row as the literal statements stored it: an insert and an update, with a stamp
+// to the second, dates with a time of day, money with and without a fraction, empty texts.
+TEST_F(GroupReservationTest, EveryColumnIsStoredAsItsLiteralStoredIt)
+{
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 1), QTime(9, 0, 0, 600)));
+    clsGroupReservation g;
+    g.setNumber(0);
+    g.setDescription(u"O'Brien Site "_s);
+    g.setdateStart(DateTime::fromDate(QDate(2024, 4, 2), QTime(13, 30)));
+    g.setdateEnd(DateTime());
+    g.setClientCode(u"C1"_s);
+    g.setNotes(QString());
+    g.setCNAmount(Currency::fromScaled(123456));
+    g.setCNDate(DateTime::fromDate(QDate(2024, 4, 20), QTime(23, 59, 59, 800)));
+    g.setDiscount(Currency::fromInt(-5));
+    g.setDayLimit(-32768);
+    g.setAccountNumber(2147483647);
+    g.setRainDay(true);
+    g.Save();
+    QStringList rows = test::storedRow(*CompanyConnection(), u"Groups"_s, u"Number = "_s + QString::number(g.Number()));
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(10, 15, 30, 200)));
+    g.setDescription(u"''"_s);
+    g.setdateEnd(DateTime::fromDate(QDate(2024, 4, 30)));
+    g.setCNAmount(Currency());
+    g.setIncrementDate(DateTime::fromDate(QDate(1899, 12, 29)));
+    g.setRainDay(false);
+    g.setFixedTermUnit(32767);
+    g.Save();
+    rows << test::storedRow(*CompanyConnection(), u"Groups"_s, u"Number = "_s + QString::number(g.Number()));
+    EXPECT_EQ(rows, storedGroups);
 }
 
 } // namespace

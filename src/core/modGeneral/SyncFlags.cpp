@@ -51,7 +51,7 @@ void FlagSyncChange(std::int16_t kind)
 void LogBookingUpdate(std::int32_t bookingNumber, std::int32_t contractNumber)
 {
     if (bookingNumber != 0) {
-        ExecuteCompanySql(u"INSERT INTO UpdateLog (ResNum) VALUES ("_s + SqlNumber(bookingNumber) + u')');
+        ExecuteCompanySql(u"INSERT INTO UpdateLog (ResNum) VALUES (?)"_s, {Variant(bookingNumber)});
     } else {
         ExecuteCompanySql(u"INSERT INTO UpdateLog (ResNum) SELECT BookingNumber FROM Bookings "_s +
                           u"WHERE GroupNumber = "_s + SqlNumber(contractNumber));
