@@ -95,7 +95,7 @@ void clsGroupReservation::setNumber(std::int32_t number)
 {
     if (number != 0) {
         const db::RecordsetPtr rs =
-            OpenCompanyRecordset(u"SELECT * FROM Groups WHERE Number = "_s + SqlNumber(number),
+            OpenCompanyRecordset(u"SELECT * FROM Groups WHERE Number = ?"_s, {Variant(number)},
                                  db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         LoadFromRS(*rs);
         rs->close();
@@ -110,7 +110,7 @@ void clsGroupReservation::setNumber(std::int32_t number)
 
 void clsGroupReservation::LoadFromId(std::int32_t number)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Groups WHERE Number = "_s + SqlNumber(number),
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Groups WHERE Number = ?"_s, {Variant(number)},
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     LoadFromRS(*rs);
     rs->close();

@@ -140,10 +140,12 @@ bool isPublicHoliday(const DateTime& day)
 Currency sumQuantities(std::int32_t bookingNumber, const QString& statusCondition, const DateTime& fromDate,
                        const DateTime& toDate)
 {
-    const QString sql = u"SELECT QTY FROM RainDayHistory "_s + u"WHERE BookingNumber = "_s +
-                        QString::number(bookingNumber) + statusCondition + DateToText(fromDate, false) +
-                        u"# AND RDDate <= #"_s + DateToText(toDate, false) + u"#"_s;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    // The text is one per condition; the booking and the two days are bound as their literals stored them.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT QTY FROM RainDayHistory WHERE BookingNumber = ?"_s + statusCondition +
+            u" AND RDDate >= ? AND RDDate <= ?"_s,
+        {Variant(bookingNumber), DateTime::fromDate(fromDate.date()), DateTime::fromDate(toDate.date())},
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     Currency total;
     while (!rs->eof()) {
         total += NzTyped(rs->value(u"QTY"_s), u"CURRENCY"_s).toCurrency();
@@ -254,12 +256,12 @@ Currency UnchargedHolidays(const HireDayFlags* booking, const HireDayFlags* cont
 
 Currency RainDaysInPeriod(std::int32_t bookingNumber, const DateTime& fromDate, const DateTime& toDate)
 {
-    return sumQuantities(bookingNumber, u" AND OHDStatus = 1 AND RDDate >= #"_s, fromDate, toDate);
+    return sumQuantities(bookingNumber, u" AND OHDStatus = 1"_s, fromDate, toDate);
 }
 
 Currency OffHireDaysInPeriod(std::int32_t bookingNumber, const DateTime& fromDate, const DateTime& toDate)
 {
-    return sumQuantities(bookingNumber, u" AND OHDStatus <> 1 AND RDDate >= #"_s, fromDate, toDate);
+    return sumQuantities(bookingNumber, u" AND OHDStatus <> 1"_s, fromDate, toDate);
 }
 
 } // namespace qb
