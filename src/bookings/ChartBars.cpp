@@ -587,7 +587,12 @@ void ChartBars::LoadAll(const Context& context)
     const std::size_t expected = context.Progress ? static_cast<std::size_t>(n) + 1 : m_bars.size();
     m_lastUpdateLogId = GetLastUpdateLogId();
     const std::int32_t step = n / 100 + 1;
-    Clear();
+    // The bars are kept to be overwritten below.
+    m_bars[0] = ChartBookingBar();
+    m_customers.clear();
+    m_customerIndex.clear();
+    m_customerExact.clear();
+    staleAll();
     m_bars.reserve(expected);
 
     loadCustomers(QString());
@@ -597,24 +602,50 @@ void ChartBars::LoadAll(const Context& context)
     // the table's own order, booking order as a rule; the bars are sorted only when they are not.
     const db::RecordsetPtr rs = readOnly(BarStatement(context.Range));
     BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); });
+    // The bars of the last load are overwritten in place, each as its slot is reached: a pass
+    // freeing them all first and another making the new ones touched some 16 MiB twice more.
+    // What the row index needs is gathered as they are filled, so it takes no pass over them.
+    std::vector<RowKey> keys;
+    keys.reserve(expected);
+    keys.push_back({-1, 0, 0});
+    std::size_t filled = 1;
+    bool inOrder = true;
     std::int32_t i = 0;
-    for (; !rs->eof(); rs->moveNext()) {
-        ++i;
-        if (n > 0 && i % step == 0 && context.Progress)
-            context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
-        // Filled in place: a bar is some 200 bytes with five texts.
-        ChartBookingBar& bar = m_bars.emplace_back();
-        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts))
-            m_bars.pop_back();
+    try {
+        for (; !rs->eof(); rs->moveNext()) {
+            ++i;
+            if (n > 0 && i % step == 0 && context.Progress)
+                context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
+            ChartBookingBar* bar = nullptr;
+            if (filled < m_bars.size()) {
+                bar = &m_bars[filled];
+                *bar = ChartBookingBar();
+            } else {
+                bar = &m_bars.emplace_back();
+            }
+            if (!fillBar(*bar, *rs, context.Range, deposits, invoices, texts))
+                continue;
+            if (filled > 1 && bar->BookingNumber < m_bars[filled - 1].BookingNumber)
+                inOrder = false;
+            keys.push_back({bar->Row, bar->StartColumn, bar->DaysShown});
+            ++filled;
+        }
+    } catch (...) {
+        m_bars.resize(filled);
+        staleAll();
+        throw;
     }
+    m_bars.resize(filled);
     rs->close();
-    // The table is mostly in booking order already.
-    const auto byNumber = [](const ChartBookingBar& a, const ChartBookingBar& b) {
-        return a.BookingNumber < b.BookingNumber;
-    };
-    if (!std::is_sorted(m_bars.begin() + 1, m_bars.end(), byNumber))
-        std::stable_sort(m_bars.begin() + 1, m_bars.end(), byNumber);
     staleAll();
+    placedBy(m_rows);
+    // The table is mostly in booking order already.
+    if (!inOrder) {
+        std::stable_sort(m_bars.begin() + 1, m_bars.end(),
+                         [](const ChartBookingBar& a, const ChartBookingBar& b) { return a.BookingNumber < b.BookingNumber; });
+        return;
+    }
+    indexFrom(keys);
 }
 
 std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& context)
@@ -653,7 +684,7 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
     } else {
         bar.HasLabel = m_bars[static_cast<std::size_t>(index)].HasLabel;
         m_bars[static_cast<std::size_t>(index)] = std::move(bar);
-        m_rowsStale = true;
+        barsChanged();
     }
     return index;
 }
@@ -732,8 +763,25 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
 
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
+    // A reload of the same rows (as a refresh of the whole chart makes before its full load of
+    // the bars) puts every code on the row it had: each bar and the index stay as they are.
+    const bool same = m_placedValid && !m_rowsStale && rows.Rows().size() == m_placedRowCount &&
+                      rows.RowsByText() == m_placedByText;
     m_rows = &rows;
-    indexRows(true);
+    if (!same)
+        indexRows(true);
+}
+
+void ChartBars::placedBy(const ChartRows* rows) const
+{
+    if (rows) {
+        m_placedByText = rows->RowsByText();
+        m_placedRowCount = rows->Rows().size();
+    } else {
+        m_placedByText.clear();
+        m_placedRowCount = 0;
+    }
+    m_placedValid = true;
 }
 
 void ChartBars::Remove(std::int32_t index)
@@ -741,7 +789,7 @@ void ChartBars::Remove(std::int32_t index)
     if (index < 1 || index > Count())
         return;
     m_bars.erase(m_bars.begin() + index);
-    m_rowsStale = true;
+    barsChanged();
     if (m_numbersStale)
         return;
     // The bars after it move down one.
@@ -755,7 +803,7 @@ std::int32_t ChartBars::Append(const ChartBookingBar& bar)
 {
     m_bars.push_back(bar);
     const std::int32_t index = Count();
-    m_rowsStale = true;
+    barsChanged();
     if (!m_numbersStale) {
         const std::pair entry(bar.BookingNumber, index);
         m_byNumber.insert(std::upper_bound(m_byNumber.begin(), m_byNumber.end(), entry), entry);
@@ -793,33 +841,41 @@ void ChartBars::indexRows(bool place) const
     if (!m_rowsStale && !place)
         return;
     // Flat arrays rather than a hash and a vector per row, built from one pass over the bars into
-    // a compact copy of what the indexes need: the full load rebuilds them for every bar.
-    struct Key {
-        std::int32_t Row, StartColumn;
-    };
-    const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
-    std::vector<Key> keys(m_bars.size());
-    m_rowStart.assign(rowCount + 1, 0);
-    m_rowLongest.assign(rowCount, 0);
+    // a compact copy of what the indexes need.
+    std::vector<RowKey> keys(m_bars.size(), RowKey{-1, 0, 0});
     for (std::size_t i = 1; i < m_bars.size(); ++i) {
         // Only PlaceOnRows, not const, places the bars (place set).
         ChartBookingBar& bar = const_cast<ChartBookingBar&>(m_bars[i]);
         if (place)   // by the code's text number: no text compared per bar
             bar.Row = m_rows ? m_rows->RowOf(bar.ItemCode) : -1;
-        const bool placed = bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount;
-        keys[i] = {placed ? bar.Row : -1, bar.StartColumn};
-        if (placed) {
-            const auto row = static_cast<std::size_t>(bar.Row);
-            ++m_rowStart[row + 1];
-            m_rowLongest[row] = std::max<std::int32_t>(m_rowLongest[row], bar.DaysShown);
-        }
+        keys[i] = {bar.Row, bar.StartColumn, bar.DaysShown};
+    }
+    if (place)
+        placedBy(m_rows);
+    indexFrom(keys);
+}
+
+void ChartBars::indexFrom(const std::vector<RowKey>& keys) const
+{
+    const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
+    m_rowStart.assign(rowCount + 1, 0);
+    m_rowLongest.assign(rowCount, 0);
+    const auto placed = [rowCount](const RowKey& key) {
+        return key.Row >= 0 && static_cast<std::size_t>(key.Row) < rowCount;
+    };
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (!placed(keys[i]))
+            continue;
+        const auto row = static_cast<std::size_t>(keys[i].Row);
+        ++m_rowStart[row + 1];
+        m_rowLongest[row] = std::max(m_rowLongest[row], keys[i].DaysShown);
     }
     for (std::size_t r = 0; r < rowCount; ++r)
         m_rowStart[r + 1] += m_rowStart[r];
     m_rowBars.resize(static_cast<std::size_t>(m_rowStart[rowCount]));
     std::vector<std::int32_t> next(m_rowStart.begin(), m_rowStart.end() - 1);
     for (std::size_t i = 1; i < keys.size(); ++i)
-        if (keys[i].Row >= 0)
+        if (placed(keys[i]))
             m_rowBars[static_cast<std::size_t>(next[static_cast<std::size_t>(keys[i].Row)]++)] =
                 static_cast<std::int32_t>(i);
     for (std::size_t r = 0; r < rowCount; ++r)

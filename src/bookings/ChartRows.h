@@ -65,6 +65,9 @@ public:
     std::int32_t RowOf(const QString& code) const;
     // The same by the text's number, without comparing texts.
     std::int32_t RowOf(const ChartText& code) const;
+    // The first row of each text, by ChartText::id() (-1 none): equal for two loads that place
+    // every code on the same row.
+    const std::vector<std::int32_t>& RowsByText() const { return m_rowOfText; }
     void Clear();
 
 private:
