@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -96,7 +97,7 @@ class RepeatedTexts {
 public:
     // The reference holds until the next Get.
     template <typename Make>
-    const T& Get(const RowReader& row, int col, Make make)
+    T& Get(const RowReader& row, int col, Make make)
     {
         QByteArrayView bytes;
         if (!row.utf8(col, bytes)) {
@@ -109,7 +110,7 @@ public:
 
     // The value kept for the key, made by make() the first time.
     template <typename Make>
-    const T& Find(std::string_view key, Make make)
+    T& Find(std::string_view key, Make make)
     {
         const std::uint32_t hash = hashOf(key);
         // Filled to three quarters at most: the slots of 5,000 item codes then take 64 KiB, not 128.
@@ -236,14 +237,18 @@ private:
     std::vector<Cached> m_cache = std::vector<Cached>(std::size_t{1} << Bits);
 };
 
+// What a text shows on the chart, kept from load to load; `Gen` is the load that last worked out
+// the part that depends on the load's rows, customers or status colours (0: none yet).
 struct PlacedItem {
     ChartText Code;
     std::int32_t Row = -1;
+    std::uint32_t Gen = 0;
 };
 
 struct ShownStatus {
     ChartText Code;
     std::int32_t Colour = 0;
+    std::uint32_t Gen = 0;
 };
 
 // A client's name in its caption form and its customer, kept per code and name as stored: the two
@@ -251,20 +256,43 @@ struct ShownStatus {
 struct ShownClient {
     ChartText Description;
     std::int32_t Customer = -1;
+    std::uint32_t Gen = 0;
 };
 
+} // namespace
+
+// The repeated texts of the full loads, kept from one load to the next: a text seen before is
+// not made again (its QString, its trimming and its shared copy found under a lock), only what
+// it shows in this load worked out again from it. Some thousands of codes and names.
+struct ChartBarTables {
+    RepeatedTexts<ShownClient> Clients;
+    RepeatedTexts<ShownStatus> Statuses;
+    std::array<ShownStatus, 128> OneByteStatuses;   // the status codes as a rule are one letter
+    RepeatedTexts<PlacedItem> Items;
+};
+
+namespace {
+
+std::uint32_t nextLoadGeneration()
+{
+    static std::atomic<std::uint32_t> last{0};
+    std::uint32_t gen = ++last;
+    if (gen == 0)   // after four thousand million loads
+        gen = ++last;
+    return gen;
+}
+
 struct BarTexts {
-    BarTexts(const ChartRows* rows, std::function<std::int32_t(const QString&)> customerOf)
-        : Rows(rows), CustomerOf(std::move(customerOf)), Days(clock::today())
+    BarTexts(const ChartRows* rows, std::function<std::int32_t(const QString&)> customerOf, ChartBarTables& tables)
+        : Rows(rows), CustomerOf(std::move(customerOf)), Tables(tables), Gen(nextLoadGeneration()),
+          Days(clock::today())
     {
     }
     const ChartRows* Rows;
     std::function<std::int32_t(const QString&)> CustomerOf;
-    RepeatedTexts<ShownClient> Clients;
+    ChartBarTables& Tables;
+    std::uint32_t Gen;
     std::string ClientKey;   // the code's length, the code and the name, reused from row to row
-    RepeatedTexts<ShownStatus> Statuses;
-    std::array<std::optional<ShownStatus>, 128> OneByteStatuses;   // the status codes as a rule are one letter
-    RepeatedTexts<PlacedItem> Items;
     RepeatedDays Days;
 };
 
@@ -438,7 +466,7 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     const auto shown = [&texts](const QString& code, const QString& name) {
         const QString trimmed = TrimBlanks(name);
         return ShownClient{trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed,
-                           texts.CustomerOf(TrimBlanks(code))};
+                           texts.CustomerOf(TrimBlanks(code)), texts.Gen};
     };
     QByteArrayView codeBytes, nameBytes;
     if (row.utf8(cClientCode, codeBytes) && row.utf8(cClientDescription, nameBytes)) {
@@ -447,8 +475,12 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         key.assign(reinterpret_cast<const char*>(&codeSize), sizeof codeSize);
         key.append(codeBytes.data(), static_cast<std::size_t>(codeBytes.size()));
         key.append(nameBytes.data(), static_cast<std::size_t>(nameBytes.size()));
-        const ShownClient& client = texts.Clients.Find(
+        ShownClient& client = texts.Tables.Clients.Find(
             key, [&] { return shown(QString::fromUtf8(codeBytes), QString::fromUtf8(nameBytes)); });
+        if (client.Gen != texts.Gen) {   // known from an earlier load: its customer may have moved
+            client.Customer = texts.CustomerOf(TrimBlanks(QString::fromUtf8(codeBytes)));
+            client.Gen = texts.Gen;
+        }
         bar.ClientDescription = client.Description;
         bar.Customer = client.Customer;
     } else {
@@ -456,17 +488,22 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.ClientDescription = client.Description;
         bar.Customer = client.Customer;
     }
-    const auto shownStatus = [](const QString& code) { return ShownStatus{code, StatusColour(code)}; };
+    // The status table's colours may change between loads.
+    const auto shownStatus = [&texts](const QString& code) { return ShownStatus{code, StatusColour(code), texts.Gen}; };
     QByteArrayView statusBytes;
-    const ShownStatus* status = nullptr;
+    ShownStatus* status = nullptr;
     if (row.utf8(cStatus, statusBytes) && statusBytes.size() == 1 && static_cast<unsigned char>(statusBytes[0]) < 0x80) {
         const auto c = static_cast<unsigned char>(statusBytes[0]);
-        std::optional<ShownStatus>& byByte = texts.OneByteStatuses[c];
-        if (!byByte)
+        ShownStatus& byByte = texts.Tables.OneByteStatuses[c];
+        if (byByte.Gen == 0)
             byByte = shownStatus(QString(QLatin1Char(static_cast<char>(c))));
-        status = &*byByte;
+        status = &byByte;
     } else {
-        status = &texts.Statuses.Get(row, cStatus, shownStatus);
+        status = &texts.Tables.Statuses.Get(row, cStatus, shownStatus);
+    }
+    if (status->Gen != texts.Gen) {
+        status->Colour = StatusColour(status->Code);
+        status->Gen = texts.Gen;
     }
     bar.Status = status->Code;
     bar.Colour = status->Colour;
@@ -478,10 +515,14 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.ContainerDeposit = true;
     }
     bar.LatePending = true;
-    const PlacedItem& item = texts.Items.Get(row, cItemCode, [&texts](const QString& code) {
+    PlacedItem& item = texts.Tables.Items.Get(row, cItemCode, [&texts](const QString& code) {
         const ChartText text(code);
-        return PlacedItem{text, texts.Rows ? texts.Rows->RowOf(text) : -1};
+        return PlacedItem{text, texts.Rows ? texts.Rows->RowOf(text) : -1, texts.Gen};
     });
+    if (item.Gen != texts.Gen) {   // known from an earlier load: the rows may be others
+        item.Row = texts.Rows ? texts.Rows->RowOf(item.Code) : -1;
+        item.Gen = texts.Gen;
+    }
     bar.ItemCode = item.Code;
     bar.Row = item.Row;
     bar.InvoiceNum = row.str(cInvoiceNum);
@@ -601,7 +642,9 @@ void ChartBars::LoadAll(const Context& context)
     // No ORDER BY: the chart's index gives the rows in booking order, and a read without it keeps
     // the table's own order, booking order as a rule; the bars are sorted only when they are not.
     const db::RecordsetPtr rs = readOnly(BarStatement(context.Range));
-    BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); });
+    if (!m_tables)
+        m_tables = std::make_shared<ChartBarTables>();
+    BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); }, *m_tables);
     // The bars of the last load are overwritten in place, each as its slot is reached: a pass
     // freeing them all first and another making the new ones touched some 16 MiB twice more.
     // What the row index needs is gathered as they are filled, so it takes no pass over them.
@@ -662,7 +705,8 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         const QHash<std::int32_t, QString> invoices =
             subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
         // The customer is found below, once its details are read again.
-        BarTexts texts(m_rows, [](const QString&) { return -1; });
+        ChartBarTables tables;
+        BarTexts texts(m_rows, [](const QString&) { return -1; }, tables);
         covers = fillBar(bar, *rs, context.Range, deposits, invoices, texts);
         if (covers) {
             fillLate(bar, *rs, EarlyColumns);

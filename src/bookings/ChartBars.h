@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace qb {
 
 class ChartRows;
 class clsReminderParameter;
+struct ChartBarTables;
 
 // A booking's customer, kept once per customer code however many bars it has.
 struct ChartCustomer {
@@ -195,6 +197,7 @@ private:
     std::int32_t customerOf(const QString& clientCode) const;
 
     std::vector<ChartBookingBar> m_bars = std::vector<ChartBookingBar>(1);
+    std::shared_ptr<ChartBarTables> m_tables;   // the full loads' repeated texts
     std::vector<ChartCustomer> m_customers;
     QHash<QString, std::int32_t> m_customerIndex;   // by the folded number
     QHash<QString, std::int32_t> m_customerExact;   // by the number as stored
