@@ -353,26 +353,27 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         return ShownClient{trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed,
                            texts.CustomerOf(TrimBlanks(code)), texts.Gen};
     };
-    QByteArrayView codeBytes, nameBytes;
-    if (row.utf8(cClientCode, codeBytes) && row.utf8(cClientDescription, nameBytes)) {
+    // The client's and the item's lookups begun together, their memory asked ahead.
+    QByteArrayView codeBytes, nameBytes, itemBytes;
+    const bool clientBytes = row.utf8(cClientCode, codeBytes) && row.utf8(cClientDescription, nameBytes);
+    const bool itemAsBytes = row.utf8(cItemCode, itemBytes);
+    const std::string_view itemKey(itemBytes.data(), static_cast<std::size_t>(itemBytes.size()));
+    std::string& clientKey = texts.ClientKey;
+    std::uint32_t clientHash = 0, itemHash = 0;
+    if (clientBytes) {
         const auto codeSize = static_cast<std::uint32_t>(codeBytes.size());
-        std::string& key = texts.ClientKey;
-        key.assign(reinterpret_cast<const char*>(&codeSize), sizeof codeSize);
-        key.append(codeBytes.data(), static_cast<std::size_t>(codeBytes.size()));
-        key.append(nameBytes.data(), static_cast<std::size_t>(nameBytes.size()));
-        ShownClient& client = texts.Tables.Clients.Find(
-            key, [&] { return shown(QString::fromUtf8(codeBytes), QString::fromUtf8(nameBytes)); });
-        if (client.Gen != texts.Gen) {   // known from an earlier load: its customer may have moved
-            client.Customer = texts.CustomerOf(TrimBlanks(QString::fromUtf8(codeBytes)));
-            client.Gen = texts.Gen;
-        }
-        bar.ClientDescription = client.Description;
-        bar.Customer = client.Customer;
-    } else {
-        const ShownClient client = shown(row.text(cClientCode), row.text(cClientDescription));
-        bar.ClientDescription = client.Description;
-        bar.Customer = client.Customer;
+        clientKey.assign(reinterpret_cast<const char*>(&codeSize), sizeof codeSize);
+        clientKey.append(codeBytes.data(), static_cast<std::size_t>(codeBytes.size()));
+        clientKey.append(nameBytes.data(), static_cast<std::size_t>(nameBytes.size()));
+        clientHash = texts.Tables.Clients.Ahead(clientKey);
     }
+    if (itemAsBytes)
+        itemHash = texts.Tables.Items.Ahead(itemKey);
+    if (clientBytes)
+        texts.Tables.Clients.AheadEntry(clientHash);
+    if (itemAsBytes)
+        texts.Tables.Items.AheadEntry(itemHash);
+
     // The status table's colours may change between loads.
     const auto shownStatus = [&texts](const QString& code) { return ShownStatus{code, StatusColour(code), texts.Gen}; };
     QByteArrayView statusBytes;
@@ -400,16 +401,6 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.ContainerDeposit = true;
     }
     bar.LatePending = true;
-    PlacedItem& item = texts.Tables.Items.Get(row, cItemCode, [&texts](const QString& code) {
-        const ChartText text(code);
-        return PlacedItem{text, texts.Rows ? texts.Rows->RowOf(text) : -1, texts.Gen};
-    });
-    if (item.Gen != texts.Gen) {   // known from an earlier load: the rows may be others
-        item.Row = texts.Rows ? texts.Rows->RowOf(item.Code) : -1;
-        item.Gen = texts.Gen;
-    }
-    bar.ItemCode = item.Code;
-    bar.Row = item.Row;
     bar.InvoiceNum = row.str(cInvoiceNum);
     bar.SubhireNum = row.num(cSubhireNum);
     if (bar.SubhireNum != 0 && !subhireInvoices.isEmpty())
@@ -426,6 +417,34 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     }
     bar.DaysShown = static_cast<std::int16_t>(std::min(days, 32767));
     bar.StartColumn = start;
+
+    if (clientBytes) {
+        ShownClient& client = texts.Tables.Clients.Find(
+            clientKey, clientHash, [&] { return shown(QString::fromUtf8(codeBytes), QString::fromUtf8(nameBytes)); });
+        if (client.Gen != texts.Gen) {   // known from an earlier load: its customer may have moved
+            client.Customer = texts.CustomerOf(TrimBlanks(QString::fromUtf8(codeBytes)));
+            client.Gen = texts.Gen;
+        }
+        bar.ClientDescription = client.Description;
+        bar.Customer = client.Customer;
+    } else {
+        const ShownClient client = shown(row.text(cClientCode), row.text(cClientDescription));
+        bar.ClientDescription = client.Description;
+        bar.Customer = client.Customer;
+    }
+    const auto placed = [&texts](const QString& code) {
+        const ChartText text(code);
+        return PlacedItem{text, texts.Rows ? texts.Rows->RowOf(text) : -1, texts.Gen};
+    };
+    PlacedItem& item = itemAsBytes ? texts.Tables.Items.Find(itemKey, itemHash,
+                                                             [&] { return placed(QString::fromUtf8(itemBytes)); })
+                                   : texts.Tables.Items.Get(row, cItemCode, placed);
+    if (item.Gen != texts.Gen) {   // known from an earlier load: the rows may be others
+        item.Row = texts.Rows ? texts.Rows->RowOf(item.Code) : -1;
+        item.Gen = texts.Gen;
+    }
+    bar.ItemCode = item.Code;
+    bar.Row = item.Row;
     return bar.DaysShown > 0;
 }
 

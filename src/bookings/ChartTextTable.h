@@ -40,7 +40,33 @@ public:
     template <typename Make>
     T& Find(std::string_view key, Make make)
     {
+        return Find(key, hashOf(key), make);
+    }
+
+    // A lookup in three steps, for a caller with other work to do meanwhile: the key's hash with its
+    // first slot asked of memory, then the entry that slot names asked too, then Find with the hash.
+    // The tables miss the cache behind the streaming rows; two lookups begun together wait once.
+    std::uint32_t Ahead(std::string_view key) const
+    {
         const std::uint32_t hash = hashOf(key);
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+        return hash;
+    }
+    void AheadEntry(std::uint32_t hash) const
+    {
+        if (m_slots.empty())
+            return;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask; m_slots[i].Entry != 0; i = (i + 1) & mask)
+            if (m_slots[i].Hash == hash) {
+                __builtin_prefetch(&m_entries[m_slots[i].Entry - 1]);
+                return;
+            }
+    }
+    template <typename Make>
+    T& Find(std::string_view key, std::uint32_t hash, Make make)
+    {
         // Filled to three quarters at most: the slots of 5,000 item codes then take 64 KiB, not 128.
         if (4 * (m_entries.size() + 1) > 3 * m_slots.size())
             grow();
