@@ -477,18 +477,20 @@ QHash<std::int32_t, QString> subhireInvoices(const QString& filter)
     return out;
 }
 
+// All fifteen columns in one call where the driver can, as the bars' and rows' reads.
 ChartCustomer readCustomer(db::Recordset& rs)
 {
+    const ChartRowReader<15> in(rs);
     ChartCustomer c;
-    c.Number = str(rs, 0);
+    c.Number = in.str(0);
     for (int i = 0; i < 5; ++i) {
-        c.Address[static_cast<std::size_t>(i)] = str(rs, 1 + i);
-        c.UserDefined[static_cast<std::size_t>(i)] = str(rs, 6 + i);
+        c.Address[static_cast<std::size_t>(i)] = in.str(1 + i);
+        c.UserDefined[static_cast<std::size_t>(i)] = in.str(6 + i);
     }
-    c.Telephone = str(rs, 11);
-    c.Fax = str(rs, 12);
-    c.CellPhone = str(rs, 13);
-    c.Email = str(rs, 14);
+    c.Telephone = in.str(11);
+    c.Fax = in.str(12);
+    c.CellPhone = in.str(13);
+    c.Email = in.str(14);
     return c;
 }
 
