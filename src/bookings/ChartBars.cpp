@@ -534,33 +534,34 @@ void ChartBars::LoadAll(const Context& context)
     const std::size_t expected = context.Progress ? static_cast<std::size_t>(n) + 1 : m_bars.size();
     m_lastUpdateLogId = GetLastUpdateLogId();
     const std::int32_t step = n / 100 + 1;
-    // The bars are kept to be overwritten below.
+    // The bars are kept to be overwritten below; a failure from here on leaves those read so far
+    // (none before the bars' own read: the customers they point into are gone).
     m_bars[0] = ChartBookingBar();
     m_customers.clear();
     m_customerIndex.clear();
     m_customerExact.clear();
     staleAll();
-    m_bars.reserve(expected);
-
-    loadCustomers(QString());
-    const DepositSource deposits(context.Reminders, QString());
-    const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
-    // No ORDER BY: the chart's index gives the rows in booking order, and a read without it keeps
-    // the table's own order, booking order as a rule; the bars are sorted only when they are not.
-    const db::RecordsetPtr rs = readOnly(BarStatement(context.Range));
-    if (!m_tables)
-        m_tables = std::make_shared<ChartBarTables>();
-    BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); }, *m_tables);
-    // The bars of the last load are overwritten in place, each as its slot is reached: a pass
-    // freeing them all first and another making the new ones touched some 16 MiB twice more.
-    // What the row index needs is gathered as they are filled, so it takes no pass over them.
-    std::vector<RowKey> keys;
-    keys.reserve(expected);
-    keys.push_back({-1, 0, 0});
     std::size_t filled = 1;
+    std::vector<RowKey> keys;
     bool inOrder = true;
-    std::int32_t i = 0;
+    db::RecordsetPtr rs;
     try {
+        m_bars.reserve(expected);
+        loadCustomers(QString());
+        const DepositSource deposits(context.Reminders, QString());
+        const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
+        // No ORDER BY: the chart's index gives the rows in booking order, and a read without it
+        // keeps the table's own order, booking order as a rule; the bars are sorted only when not.
+        rs = readOnly(BarStatement(context.Range));
+        if (!m_tables)
+            m_tables = std::make_shared<ChartBarTables>();
+        BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); }, *m_tables);
+        // The bars of the last load are overwritten in place, each as its slot is reached: a pass
+        // freeing them all first and another making the new ones touched some 16 MiB twice more.
+        // What the row index needs is gathered as they are filled, so it takes no pass over them.
+        keys.reserve(expected);
+        keys.push_back({-1, 0, 0});
+        std::int32_t i = 0;
         for (; !rs->eof(); rs->moveNext()) {
             ++i;
             if (n > 0 && i % step == 0 && context.Progress)

@@ -510,6 +510,21 @@ TEST_F(ChartBarsTest, ALaterLoadShowsWhatChangedMeanwhile)
     EXPECT_EQ(bars.IndexOf(6), 0);
 }
 
+// A full load that fails before the bars' read (here the customers' table is gone) keeps no bar of
+// the last load: they would point at customers no longer held.
+TEST_F(ChartBarsTest, AFailedLoadKeepsNoBarOfTheLastLoad)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Address1) VALUES ('C1', 'Main Road')"_s);
+    booking(1, u"I1"_s, Today, Today.addDays(1), u"D"_s, u"Client"_s, u"C1"_s);
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 1);
+    ASSERT_NE(bars.CustomerOf(bars.Bar(1)), nullptr);
+    ExecuteCompanySql(u"DROP TABLE CustomerMaster"_s);
+    EXPECT_ANY_THROW(bars.LoadAll(ctx));
+    EXPECT_EQ(bars.Count(), 0);
+    EXPECT_TRUE(bars.Customers().empty());
+}
+
 TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
 {
     booking(40, u"I1"_s, Today, Today.addDays(1));
