@@ -3,6 +3,7 @@
 #include "bookings/ChartFields.h"
 #include "bookings/ChartRowReader.h"
 #include "bookings/ChartRows.h"
+#include "bookings/ChartTextTable.h"
 #include "core/clsReminderParameter.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -86,122 +88,6 @@ QDate day(db::Recordset& rs, int col)
 // can: a few calls per value, each through the recordset, came to a fifth of the fill.
 using RowReader = ChartRowReader<EarlyColumns>;
 
-// Texts that repeat from booking to booking (statuses, item and client codes, client names) are
-// made once per load from the row's bytes: a repeat costs no QString of its own and the bars share
-// one copy. Each keeps what was worked out from its text (the caption form, the row, the customer).
-// An open-addressed table: a node-based map costs a division and a few cache misses per lookup,
-// which for four lookups a booking came to a quarter of the load.
-template <typename T>
-class RepeatedTexts {
-public:
-    // The reference holds until the next Get.
-    template <typename Make>
-    const T& Get(const RowReader& row, int col, Make make)
-    {
-        QByteArrayView bytes;
-        if (!row.utf8(col, bytes)) {
-            m_other = make(row.text(col));
-            return m_other;
-        }
-        return Find(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())),
-                    [&] { return make(QString::fromUtf8(bytes)); });
-    }
-
-    // The value kept for the key, made by make() the first time.
-    template <typename Make>
-    const T& Find(std::string_view key, Make make)
-    {
-        const std::uint32_t hash = hashOf(key);
-        // Filled to three quarters at most: the slots of 5,000 item codes then take 64 KiB, not 128.
-        if (4 * (m_entries.size() + 1) > 3 * m_slots.size())
-            grow();
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = m_slots[i];
-            if (slot.Entry == 0) {
-                m_entries.emplace_back(key, make());
-                slot = {hash, static_cast<std::uint32_t>(m_entries.size())};
-                return m_entries.back().Value;
-            }
-            if (slot.Hash == hash) {
-                Entry& entry = m_entries[slot.Entry - 1];
-                if (entry.Is(key))
-                    return entry.Value;
-            }
-        }
-    }
-
-private:
-    // The texts are short codes and names: a multiply-and-fold over eight bytes at a time, inline,
-    // costs a fraction of the library's out-of-line hash of the same bytes.
-    static std::uint32_t hashOf(std::string_view key)
-    {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
-        std::size_t i = 0;
-        for (; i + 8 <= key.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, key.data() + i, 8);
-            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        }
-        if (i < key.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, key.data() + i, key.size() - i);
-            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        }
-        h *= 0xC4CEB9FE1A85EC53ull;
-        return static_cast<std::uint32_t>(h >> 32);
-    }
-
-    struct Slot {
-        std::uint32_t Hash = 0;
-        std::uint32_t Entry = 0;   // 1-based; 0 empty
-    };
-    // A short key (codes and names are) is kept inside its entry: comparing it touches no other
-    // memory, where a separate string cost a cache miss a lookup. An entry fills one cache line
-    // and starts on one: unaligned, every entry of 64 bytes lay across two.
-    struct alignas(64) Entry {
-        Entry(std::string_view key, T value) : Size(static_cast<std::uint32_t>(key.size())), Value(std::move(value))
-        {
-            char* to = Short;
-            if (key.size() > sizeof Short) {
-                Long = std::make_unique<char[]>(key.size());
-                to = Long.get();
-            }
-            if (!key.empty())
-                std::memcpy(to, key.data(), key.size());
-        }
-        bool Is(std::string_view key) const
-        {
-            return key.size() == Size &&
-                   (Size == 0 || std::memcmp(Long ? Long.get() : Short, key.data(), key.size()) == 0);
-        }
-        std::uint32_t Size;
-        char Short[36];
-        std::unique_ptr<char[]> Long;
-        T Value;
-    };
-
-    void grow()
-    {
-        std::vector<Slot> slots(std::max<std::size_t>(64, 2 * m_slots.size()));
-        const std::size_t mask = slots.size() - 1;
-        for (const Slot& slot : m_slots) {
-            if (slot.Entry == 0)
-                continue;
-            std::size_t i = slot.Hash & mask;
-            while (slots[i].Entry != 0)
-                i = (i + 1) & mask;
-            slots[i] = slot;
-        }
-        m_slots = std::move(slots);
-    }
-
-    std::vector<Slot> m_slots;
-    std::vector<Entry> m_entries;
-    T m_other{};
-};
 
 // Dates repeat as much: each distinct stored value becomes a day once (a small direct-mapped
 // cache), and a Null date reads as the load's today, as NzTyped reads it.
@@ -236,14 +122,18 @@ private:
     std::vector<Cached> m_cache = std::vector<Cached>(std::size_t{1} << Bits);
 };
 
+// What a text shows on the chart, kept from load to load; `Gen` is the load that last worked out
+// the part that depends on the load's rows, customers or status colours (0: none yet).
 struct PlacedItem {
     ChartText Code;
     std::int32_t Row = -1;
+    std::uint32_t Gen = 0;
 };
 
 struct ShownStatus {
     ChartText Code;
     std::int32_t Colour = 0;
+    std::uint32_t Gen = 0;
 };
 
 // A client's name in its caption form and its customer, kept per code and name as stored: the two
@@ -251,20 +141,43 @@ struct ShownStatus {
 struct ShownClient {
     ChartText Description;
     std::int32_t Customer = -1;
+    std::uint32_t Gen = 0;
 };
 
+} // namespace
+
+// The repeated texts of the full loads, kept from one load to the next: a text seen before is
+// not made again (its QString, its trimming and its shared copy found under a lock), only what
+// it shows in this load worked out again from it. Some thousands of codes and names.
+struct ChartBarTables {
+    RepeatedTexts<ShownClient> Clients;
+    RepeatedTexts<ShownStatus> Statuses;
+    std::array<ShownStatus, 128> OneByteStatuses;   // the status codes as a rule are one letter
+    RepeatedTexts<PlacedItem> Items;
+};
+
+namespace {
+
+std::uint32_t nextLoadGeneration()
+{
+    static std::atomic<std::uint32_t> last{0};
+    std::uint32_t gen = ++last;
+    if (gen == 0)   // after four thousand million loads
+        gen = ++last;
+    return gen;
+}
+
 struct BarTexts {
-    BarTexts(const ChartRows* rows, std::function<std::int32_t(const QString&)> customerOf)
-        : Rows(rows), CustomerOf(std::move(customerOf)), Days(clock::today())
+    BarTexts(const ChartRows* rows, std::function<std::int32_t(const QString&)> customerOf, ChartBarTables& tables)
+        : Rows(rows), CustomerOf(std::move(customerOf)), Tables(tables), Gen(nextLoadGeneration()),
+          Days(clock::today())
     {
     }
     const ChartRows* Rows;
     std::function<std::int32_t(const QString&)> CustomerOf;
-    RepeatedTexts<ShownClient> Clients;
+    ChartBarTables& Tables;
+    std::uint32_t Gen;
     std::string ClientKey;   // the code's length, the code and the name, reused from row to row
-    RepeatedTexts<ShownStatus> Statuses;
-    std::array<std::optional<ShownStatus>, 128> OneByteStatuses;   // the status codes as a rule are one letter
-    RepeatedTexts<PlacedItem> Items;
     RepeatedDays Days;
 };
 
@@ -438,35 +351,45 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     const auto shown = [&texts](const QString& code, const QString& name) {
         const QString trimmed = TrimBlanks(name);
         return ShownClient{trimmed.contains(u'&') ? EscapeAmpersand(trimmed) : trimmed,
-                           texts.CustomerOf(TrimBlanks(code))};
+                           texts.CustomerOf(TrimBlanks(code)), texts.Gen};
     };
-    QByteArrayView codeBytes, nameBytes;
-    if (row.utf8(cClientCode, codeBytes) && row.utf8(cClientDescription, nameBytes)) {
+    // The client's and the item's lookups begun together, their memory asked ahead.
+    QByteArrayView codeBytes, nameBytes, itemBytes;
+    const bool clientBytes = row.utf8(cClientCode, codeBytes) && row.utf8(cClientDescription, nameBytes);
+    const bool itemAsBytes = row.utf8(cItemCode, itemBytes);
+    const std::string_view itemKey(itemBytes.data(), static_cast<std::size_t>(itemBytes.size()));
+    std::string& clientKey = texts.ClientKey;
+    std::uint32_t clientHash = 0, itemHash = 0;
+    if (clientBytes) {
         const auto codeSize = static_cast<std::uint32_t>(codeBytes.size());
-        std::string& key = texts.ClientKey;
-        key.assign(reinterpret_cast<const char*>(&codeSize), sizeof codeSize);
-        key.append(codeBytes.data(), static_cast<std::size_t>(codeBytes.size()));
-        key.append(nameBytes.data(), static_cast<std::size_t>(nameBytes.size()));
-        const ShownClient& client = texts.Clients.Find(
-            key, [&] { return shown(QString::fromUtf8(codeBytes), QString::fromUtf8(nameBytes)); });
-        bar.ClientDescription = client.Description;
-        bar.Customer = client.Customer;
-    } else {
-        const ShownClient client = shown(row.text(cClientCode), row.text(cClientDescription));
-        bar.ClientDescription = client.Description;
-        bar.Customer = client.Customer;
+        clientKey.assign(reinterpret_cast<const char*>(&codeSize), sizeof codeSize);
+        clientKey.append(codeBytes.data(), static_cast<std::size_t>(codeBytes.size()));
+        clientKey.append(nameBytes.data(), static_cast<std::size_t>(nameBytes.size()));
+        clientHash = texts.Tables.Clients.Ahead(clientKey);
     }
-    const auto shownStatus = [](const QString& code) { return ShownStatus{code, StatusColour(code)}; };
+    if (itemAsBytes)
+        itemHash = texts.Tables.Items.Ahead(itemKey);
+    if (clientBytes)
+        texts.Tables.Clients.AheadEntry(clientHash);
+    if (itemAsBytes)
+        texts.Tables.Items.AheadEntry(itemHash);
+
+    // The status table's colours may change between loads.
+    const auto shownStatus = [&texts](const QString& code) { return ShownStatus{code, StatusColour(code), texts.Gen}; };
     QByteArrayView statusBytes;
-    const ShownStatus* status = nullptr;
+    ShownStatus* status = nullptr;
     if (row.utf8(cStatus, statusBytes) && statusBytes.size() == 1 && static_cast<unsigned char>(statusBytes[0]) < 0x80) {
         const auto c = static_cast<unsigned char>(statusBytes[0]);
-        std::optional<ShownStatus>& byByte = texts.OneByteStatuses[c];
-        if (!byByte)
+        ShownStatus& byByte = texts.Tables.OneByteStatuses[c];
+        if (byByte.Gen == 0)
             byByte = shownStatus(QString(QLatin1Char(static_cast<char>(c))));
-        status = &*byByte;
+        status = &byByte;
     } else {
-        status = &texts.Statuses.Get(row, cStatus, shownStatus);
+        status = &texts.Tables.Statuses.Get(row, cStatus, shownStatus);
+    }
+    if (status->Gen != texts.Gen) {
+        status->Colour = StatusColour(status->Code);
+        status->Gen = texts.Gen;
     }
     bar.Status = status->Code;
     bar.Colour = status->Colour;
@@ -478,12 +401,6 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
         bar.ContainerDeposit = true;
     }
     bar.LatePending = true;
-    const PlacedItem& item = texts.Items.Get(row, cItemCode, [&texts](const QString& code) {
-        const ChartText text(code);
-        return PlacedItem{text, texts.Rows ? texts.Rows->RowOf(text) : -1};
-    });
-    bar.ItemCode = item.Code;
-    bar.Row = item.Row;
     bar.InvoiceNum = row.str(cInvoiceNum);
     bar.SubhireNum = row.num(cSubhireNum);
     if (bar.SubhireNum != 0 && !subhireInvoices.isEmpty())
@@ -500,6 +417,34 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     }
     bar.DaysShown = static_cast<std::int16_t>(std::min(days, 32767));
     bar.StartColumn = start;
+
+    if (clientBytes) {
+        ShownClient& client = texts.Tables.Clients.Find(
+            clientKey, clientHash, [&] { return shown(QString::fromUtf8(codeBytes), QString::fromUtf8(nameBytes)); });
+        if (client.Gen != texts.Gen) {   // known from an earlier load: its customer may have moved
+            client.Customer = texts.CustomerOf(TrimBlanks(QString::fromUtf8(codeBytes)));
+            client.Gen = texts.Gen;
+        }
+        bar.ClientDescription = client.Description;
+        bar.Customer = client.Customer;
+    } else {
+        const ShownClient client = shown(row.text(cClientCode), row.text(cClientDescription));
+        bar.ClientDescription = client.Description;
+        bar.Customer = client.Customer;
+    }
+    const auto placed = [&texts](const QString& code) {
+        const ChartText text(code);
+        return PlacedItem{text, texts.Rows ? texts.Rows->RowOf(text) : -1, texts.Gen};
+    };
+    PlacedItem& item = itemAsBytes ? texts.Tables.Items.Find(itemKey, itemHash,
+                                                             [&] { return placed(QString::fromUtf8(itemBytes)); })
+                                   : texts.Tables.Items.Get(row, cItemCode, placed);
+    if (item.Gen != texts.Gen) {   // known from an earlier load: the rows may be others
+        item.Row = texts.Rows ? texts.Rows->RowOf(item.Code) : -1;
+        item.Gen = texts.Gen;
+    }
+    bar.ItemCode = item.Code;
+    bar.Row = item.Row;
     return bar.DaysShown > 0;
 }
 
@@ -532,18 +477,20 @@ QHash<std::int32_t, QString> subhireInvoices(const QString& filter)
     return out;
 }
 
+// All fifteen columns in one call where the driver can, as the bars' and rows' reads.
 ChartCustomer readCustomer(db::Recordset& rs)
 {
+    const ChartRowReader<15> in(rs);
     ChartCustomer c;
-    c.Number = str(rs, 0);
+    c.Number = in.str(0);
     for (int i = 0; i < 5; ++i) {
-        c.Address[static_cast<std::size_t>(i)] = str(rs, 1 + i);
-        c.UserDefined[static_cast<std::size_t>(i)] = str(rs, 6 + i);
+        c.Address[static_cast<std::size_t>(i)] = in.str(1 + i);
+        c.UserDefined[static_cast<std::size_t>(i)] = in.str(6 + i);
     }
-    c.Telephone = str(rs, 11);
-    c.Fax = str(rs, 12);
-    c.CellPhone = str(rs, 13);
-    c.Email = str(rs, 14);
+    c.Telephone = in.str(11);
+    c.Fax = in.str(12);
+    c.CellPhone = in.str(13);
+    c.Email = in.str(14);
     return c;
 }
 
@@ -587,34 +534,68 @@ void ChartBars::LoadAll(const Context& context)
     const std::size_t expected = context.Progress ? static_cast<std::size_t>(n) + 1 : m_bars.size();
     m_lastUpdateLogId = GetLastUpdateLogId();
     const std::int32_t step = n / 100 + 1;
-    Clear();
-    m_bars.reserve(expected);
-
-    loadCustomers(QString());
-    const DepositSource deposits(context.Reminders, QString());
-    const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
-    // No ORDER BY: the chart's index gives the rows in booking order, and a read without it keeps
-    // the table's own order, booking order as a rule; the bars are sorted only when they are not.
-    const db::RecordsetPtr rs = readOnly(BarStatement(context.Range));
-    BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); });
-    std::int32_t i = 0;
-    for (; !rs->eof(); rs->moveNext()) {
-        ++i;
-        if (n > 0 && i % step == 0 && context.Progress)
-            context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
-        // Filled in place: a bar is some 200 bytes with five texts.
-        ChartBookingBar& bar = m_bars.emplace_back();
-        if (!fillBar(bar, *rs, context.Range, deposits, invoices, texts))
-            m_bars.pop_back();
-    }
-    rs->close();
-    // The table is mostly in booking order already.
-    const auto byNumber = [](const ChartBookingBar& a, const ChartBookingBar& b) {
-        return a.BookingNumber < b.BookingNumber;
-    };
-    if (!std::is_sorted(m_bars.begin() + 1, m_bars.end(), byNumber))
-        std::stable_sort(m_bars.begin() + 1, m_bars.end(), byNumber);
+    // The bars are kept to be overwritten below; a failure from here on leaves those read so far
+    // (none before the bars' own read: the customers they point into are gone).
+    m_bars[0] = ChartBookingBar();
+    m_customers.clear();
+    m_customerIndex.clear();
+    m_customerExact.clear();
     staleAll();
+    std::size_t filled = 1;
+    std::vector<RowKey> keys;
+    bool inOrder = true;
+    db::RecordsetPtr rs;
+    try {
+        m_bars.reserve(expected);
+        loadCustomers(QString());
+        const DepositSource deposits(context.Reminders, QString());
+        const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
+        // No ORDER BY: the chart's index gives the rows in booking order, and a read without it
+        // keeps the table's own order, booking order as a rule; the bars are sorted only when not.
+        rs = readOnly(BarStatement(context.Range));
+        if (!m_tables)
+            m_tables = std::make_shared<ChartBarTables>();
+        BarTexts texts(m_rows, [this](const QString& code) { return customerOf(code); }, *m_tables);
+        // The bars of the last load are overwritten in place, each as its slot is reached: a pass
+        // freeing them all first and another making the new ones touched some 16 MiB twice more.
+        // What the row index needs is gathered as they are filled, so it takes no pass over them.
+        keys.reserve(expected);
+        keys.push_back({-1, 0, 0});
+        std::int32_t i = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            ++i;
+            if (n > 0 && i % step == 0 && context.Progress)
+                context.Progress(static_cast<std::int16_t>(std::rint(static_cast<double>(i) / n * 100.0)));
+            ChartBookingBar* bar = nullptr;
+            if (filled < m_bars.size()) {
+                bar = &m_bars[filled];
+                *bar = ChartBookingBar();
+            } else {
+                bar = &m_bars.emplace_back();
+            }
+            if (!fillBar(*bar, *rs, context.Range, deposits, invoices, texts))
+                continue;
+            if (filled > 1 && bar->BookingNumber < m_bars[filled - 1].BookingNumber)
+                inOrder = false;
+            keys.push_back({bar->Row, bar->StartColumn, bar->DaysShown});
+            ++filled;
+        }
+    } catch (...) {
+        m_bars.resize(filled);
+        staleAll();
+        throw;
+    }
+    m_bars.resize(filled);
+    rs->close();
+    staleAll();
+    placedBy(m_rows);
+    // The table is mostly in booking order already.
+    if (!inOrder) {
+        std::stable_sort(m_bars.begin() + 1, m_bars.end(),
+                         [](const ChartBookingBar& a, const ChartBookingBar& b) { return a.BookingNumber < b.BookingNumber; });
+        return;
+    }
+    indexFrom(keys);
 }
 
 std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& context)
@@ -631,7 +612,8 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
         const QHash<std::int32_t, QString> invoices =
             subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
         // The customer is found below, once its details are read again.
-        BarTexts texts(m_rows, [](const QString&) { return -1; });
+        ChartBarTables tables;
+        BarTexts texts(m_rows, [](const QString&) { return -1; }, tables);
         covers = fillBar(bar, *rs, context.Range, deposits, invoices, texts);
         if (covers) {
             fillLate(bar, *rs, EarlyColumns);
@@ -653,7 +635,7 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
     } else {
         bar.HasLabel = m_bars[static_cast<std::size_t>(index)].HasLabel;
         m_bars[static_cast<std::size_t>(index)] = std::move(bar);
-        m_rowsStale = true;
+        barsChanged();
     }
     return index;
 }
@@ -732,8 +714,25 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
 
 void ChartBars::PlaceOnRows(const ChartRows& rows)
 {
+    // A reload of the same rows (as a refresh of the whole chart makes before its full load of
+    // the bars) puts every code on the row it had: each bar and the index stay as they are.
+    const bool same = m_placedValid && !m_rowsStale && rows.Rows().size() == m_placedRowCount &&
+                      rows.RowsByText() == m_placedByText;
     m_rows = &rows;
-    indexRows(true);
+    if (!same)
+        indexRows(true);
+}
+
+void ChartBars::placedBy(const ChartRows* rows) const
+{
+    if (rows) {
+        m_placedByText = rows->RowsByText();
+        m_placedRowCount = rows->Rows().size();
+    } else {
+        m_placedByText.clear();
+        m_placedRowCount = 0;
+    }
+    m_placedValid = true;
 }
 
 void ChartBars::Remove(std::int32_t index)
@@ -741,7 +740,7 @@ void ChartBars::Remove(std::int32_t index)
     if (index < 1 || index > Count())
         return;
     m_bars.erase(m_bars.begin() + index);
-    m_rowsStale = true;
+    barsChanged();
     if (m_numbersStale)
         return;
     // The bars after it move down one.
@@ -755,7 +754,7 @@ std::int32_t ChartBars::Append(const ChartBookingBar& bar)
 {
     m_bars.push_back(bar);
     const std::int32_t index = Count();
-    m_rowsStale = true;
+    barsChanged();
     if (!m_numbersStale) {
         const std::pair entry(bar.BookingNumber, index);
         m_byNumber.insert(std::upper_bound(m_byNumber.begin(), m_byNumber.end(), entry), entry);
@@ -793,33 +792,41 @@ void ChartBars::indexRows(bool place) const
     if (!m_rowsStale && !place)
         return;
     // Flat arrays rather than a hash and a vector per row, built from one pass over the bars into
-    // a compact copy of what the indexes need: the full load rebuilds them for every bar.
-    struct Key {
-        std::int32_t Row, StartColumn;
-    };
-    const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
-    std::vector<Key> keys(m_bars.size());
-    m_rowStart.assign(rowCount + 1, 0);
-    m_rowLongest.assign(rowCount, 0);
+    // a compact copy of what the indexes need.
+    std::vector<RowKey> keys(m_bars.size(), RowKey{-1, 0, 0});
     for (std::size_t i = 1; i < m_bars.size(); ++i) {
         // Only PlaceOnRows, not const, places the bars (place set).
         ChartBookingBar& bar = const_cast<ChartBookingBar&>(m_bars[i]);
         if (place)   // by the code's text number: no text compared per bar
             bar.Row = m_rows ? m_rows->RowOf(bar.ItemCode) : -1;
-        const bool placed = bar.Row >= 0 && static_cast<std::size_t>(bar.Row) < rowCount;
-        keys[i] = {placed ? bar.Row : -1, bar.StartColumn};
-        if (placed) {
-            const auto row = static_cast<std::size_t>(bar.Row);
-            ++m_rowStart[row + 1];
-            m_rowLongest[row] = std::max<std::int32_t>(m_rowLongest[row], bar.DaysShown);
-        }
+        keys[i] = {bar.Row, bar.StartColumn, bar.DaysShown};
+    }
+    if (place)
+        placedBy(m_rows);
+    indexFrom(keys);
+}
+
+void ChartBars::indexFrom(const std::vector<RowKey>& keys) const
+{
+    const std::size_t rowCount = m_rows ? m_rows->Rows().size() : 0;
+    m_rowStart.assign(rowCount + 1, 0);
+    m_rowLongest.assign(rowCount, 0);
+    const auto placed = [rowCount](const RowKey& key) {
+        return key.Row >= 0 && static_cast<std::size_t>(key.Row) < rowCount;
+    };
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (!placed(keys[i]))
+            continue;
+        const auto row = static_cast<std::size_t>(keys[i].Row);
+        ++m_rowStart[row + 1];
+        m_rowLongest[row] = std::max(m_rowLongest[row], keys[i].DaysShown);
     }
     for (std::size_t r = 0; r < rowCount; ++r)
         m_rowStart[r + 1] += m_rowStart[r];
     m_rowBars.resize(static_cast<std::size_t>(m_rowStart[rowCount]));
     std::vector<std::int32_t> next(m_rowStart.begin(), m_rowStart.end() - 1);
     for (std::size_t i = 1; i < keys.size(); ++i)
-        if (keys[i].Row >= 0)
+        if (placed(keys[i]))
             m_rowBars[static_cast<std::size_t>(next[static_cast<std::size_t>(keys[i].Row)]++)] =
                 static_cast<std::int32_t>(i);
     for (std::size_t r = 0; r < rowCount; ++r)

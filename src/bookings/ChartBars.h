@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace qb {
 
 class ChartRows;
 class clsReminderParameter;
+struct ChartBarTables;
 
 // A booking's customer, kept once per customer code however many bars it has.
 struct ChartCustomer {
@@ -170,12 +172,32 @@ private:
     // The row index, with each bar placed on its row first when `place` is set (one pass over the
     // bars for both: a row load re-places every bar held).
     void indexRows(bool place) const;
+    // What the row index needs of a bar, gathered in one pass (or as the full load fills them).
+    struct RowKey {
+        std::int32_t Row, StartColumn, DaysShown;
+    };
+    void indexFrom(const std::vector<RowKey>& keys) const;
+    // The bars are placed by the rows' current texts: forgotten by any change of a bar but a
+    // full load.
+    void placedBy(const ChartRows* rows) const;
+    void notPlaced() const { m_placedValid = false; }
     void rebuildNumbers() const;
-    void staleAll() { m_rowsStale = m_numbersStale = true; }
+    void staleAll()
+    {
+        m_rowsStale = m_numbersStale = true;
+        m_placedValid = false;
+    }
+    // A bar added, removed or reloaded: the row index is rebuilt, and a row load places all.
+    void barsChanged()
+    {
+        m_rowsStale = true;
+        m_placedValid = false;
+    }
     void loadCustomers(const QString& filter);
     std::int32_t customerOf(const QString& clientCode) const;
 
     std::vector<ChartBookingBar> m_bars = std::vector<ChartBookingBar>(1);
+    std::shared_ptr<ChartBarTables> m_tables;   // the full loads' repeated texts
     std::vector<ChartCustomer> m_customers;
     QHash<QString, std::int32_t> m_customerIndex;   // by the folded number
     QHash<QString, std::int32_t> m_customerExact;   // by the number as stored
@@ -191,6 +213,11 @@ private:
     mutable std::vector<std::int32_t> m_rowBars;
     mutable std::vector<std::int32_t> m_rowStart;
     mutable std::vector<std::int32_t> m_rowLongest;   // the most days a bar of the row shows
+    // The rows' first row of each text and their count when every bar was last placed: a row
+    // load placing each code where it was before leaves the bars and their index as they are.
+    mutable std::vector<std::int32_t> m_placedByText;
+    mutable std::size_t m_placedRowCount = 0;
+    mutable bool m_placedValid = false;
 };
 
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "bookings/ChartBars.h"
 #include "bookings/ChartFields.h"
 #include "bookings/ChartRowReader.h"
+#include "bookings/ChartTextTable.h"
 
 #include "core/clsCaptions.h"
 #include "core/clsReminderParameter.h"
@@ -69,11 +70,19 @@ void ChartRows::Clear()
 {
     m_rows.clear();
     m_rowOf.clear();
+    m_rowOfMade = false;
     m_rowOfText.clear();
+    m_codeNotText = false;
 }
 
 std::int32_t ChartRows::RowOf(const QString& code) const
 {
+    if (!m_rowOfMade) {
+        m_rowOf.reserve(static_cast<qsizetype>(m_rows.size()));
+        for (std::size_t i = m_rows.size(); i-- > 0;)   // the first row wins
+            m_rowOf.insert(m_rows[i].Code, static_cast<std::int32_t>(i));
+        m_rowOfMade = true;
+    }
     return m_rowOf.value(code, -1);
 }
 
@@ -83,18 +92,13 @@ std::int32_t ChartRows::RowOf(const ChartText& code) const
     return code.id() < m_rowOfText.size() ? m_rowOfText[code.id()] : -1;
 }
 
-void ChartRows::indexRows()
+void ChartRows::indexText(const ChartText& code, std::int32_t row)
 {
-    m_rowOf.clear();
-    m_rowOf.reserve(static_cast<qsizetype>(m_rows.size()));
-    m_rowOfText.clear();
-    for (std::size_t i = m_rows.size(); i-- > 0;) {   // the first row wins
-        m_rowOf.insert(m_rows[i].Code, static_cast<std::int32_t>(i));
-        const std::uint32_t id = ChartText(m_rows[i].Code).id();
-        if (id >= m_rowOfText.size())
-            m_rowOfText.resize(id + 1, -1);
-        m_rowOfText[id] = static_cast<std::int32_t>(i);
-    }
+    const std::uint32_t id = code.id();
+    if (id >= m_rowOfText.size())
+        m_rowOfText.resize(id + 1, -1);
+    if (m_rowOfText[id] < 0)   // the first row wins
+        m_rowOfText[id] = row;
 }
 
 void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
@@ -127,50 +131,51 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
     sql += u"ShowOnGrid = True ORDER BY Code"_s;
 
     const db::RecordsetPtr rs = readOnly(sql);
-    try {
-        for (; !rs->eof(); rs->moveNext()) {
-            // By position: Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty,
-            // Price1, TransferBranch, MaintenanceDue, SubHireItem; all ten in one call where the
-            // driver can (a few calls per value came to a good part of the rows' own work).
-            const ChartRowReader<10> in(*rs);
-            ChartItemRow row;
-            row.Code = in.text(0);
-            int copies = 1;
-            switch (filter) {
-            case AvailableItems:
-                copies = blocked.contains(joinKey(row.Code)) ? 0 : 1;
-                break;
-            case OnRentItems:
-                copies = onRent.value(joinKey(row.Code), 0);
-                break;
-            case InTransferItems:
-                copies = in.num(7) != 0 ? 1 : 0;
-                break;
-            case MaintenanceItems:
-                copies = in.flag(8) ? 1 : 0;
-                break;
-            default:
-                break;
-            }
-            if (copies == 0)
-                continue;
-            row.Description = FixedText(in.str(1), 40);
-            row.PlantNumber = FixedText(in.str(2), 15);
-            row.Branch = in.flag(9) ? context.SubhireBranch : in.num(3);
-            row.MonthlyBilledItem = in.flag(4);
-            row.PricePerQty = in.amount(5);
-            row.Price1 = in.amount(6);
-            for (int i = 1; i < copies && m_rows.size() < 32767; ++i)
-                m_rows.push_back(row);
-            if (m_rows.size() < 32767)
-                m_rows.push_back(std::move(row));
+    if (!m_codes)
+        m_codes = std::make_shared<RepeatedTexts<ChartText>>();
+    for (; !rs->eof(); rs->moveNext()) {
+        // By position: Code, Description, PlantNumber, Branch, MonthlyBilledItem, PricePerQty,
+        // Price1, TransferBranch, MaintenanceDue, SubHireItem; all ten in one call where the
+        // driver can (a few calls per value came to a good part of the rows' own work).
+        const ChartRowReader<10> in(*rs);
+        ChartItemRow row;
+        QByteArrayView bytes;
+        m_codeNotText = m_codeNotText || !in.utf8(0, bytes);
+        const ChartText code = m_codes->Get(in, 0, [](const QString& text) { return ChartText(text); });
+        row.Code = code.str();
+        int copies = 1;
+        switch (filter) {
+        case AvailableItems:
+            copies = blocked.contains(joinKey(row.Code)) ? 0 : 1;
+            break;
+        case OnRentItems:
+            copies = onRent.value(joinKey(row.Code), 0);
+            break;
+        case InTransferItems:
+            copies = in.num(7) != 0 ? 1 : 0;
+            break;
+        case MaintenanceItems:
+            copies = in.flag(8) ? 1 : 0;
+            break;
+        default:
+            break;
         }
-    } catch (...) {
-        indexRows();
-        throw;
+        if (copies == 0)
+            continue;
+        row.Description = FixedText(in.str(1), 40);
+        row.PlantNumber = FixedText(in.str(2), 15);
+        row.Branch = in.flag(9) ? context.SubhireBranch : in.num(3);
+        row.MonthlyBilledItem = in.flag(4);
+        row.PricePerQty = in.amount(5);
+        row.Price1 = in.amount(6);
+        if (m_rows.size() < 32767)
+            indexText(code, static_cast<std::int32_t>(m_rows.size()));
+        for (int i = 1; i < copies && m_rows.size() < 32767; ++i)
+            m_rows.push_back(row);
+        if (m_rows.size() < 32767)
+            m_rows.push_back(std::move(row));
     }
     rs->close();
-    indexRows();
 
     markReminders(context);
     markMonthlyCustomersOnHire(context.Today);
@@ -196,7 +201,15 @@ void ChartRows::markReminders(const ChartRowsContext& context)
     // CurrentKM, FirstMaintenance, NextServiceKM.
     for (; !rs->eof(); rs->moveNext()) {
         const ChartRowReader<2> in(*rs);
-        const std::int32_t index = RowOf(in.text(0));
+        // By the code's bytes where every row's code was read so: no QString made per item.
+        QByteArrayView bytes;
+        std::int32_t index = -1;
+        if (!m_codeNotText && in.utf8(0, bytes)) {
+            const ChartText* code = m_codes->Lookup(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+            index = code ? RowOf(*code) : -1;
+        } else {
+            index = RowOf(in.text(0));
+        }
         if (index < 0)
             continue;
         ChartItemRow& row = m_rows[static_cast<std::size_t>(index)];

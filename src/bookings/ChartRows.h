@@ -9,12 +9,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qb {
 
 class ChartText;
 class clsReminderParameter;
+template <typename T>
+class RepeatedTexts;
 
 struct ChartItemRow {
     QString Code;
@@ -65,16 +68,25 @@ public:
     std::int32_t RowOf(const QString& code) const;
     // The same by the text's number, without comparing texts.
     std::int32_t RowOf(const ChartText& code) const;
+    // The first row of each text, by ChartText::id() (-1 none): equal for two loads that place
+    // every code on the same row.
+    const std::vector<std::int32_t>& RowsByText() const { return m_rowOfText; }
     void Clear();
 
 private:
     void markReminders(const ChartRowsContext& context);
     void markMonthlyCustomersOnHire(const QDate& today);
-    void indexRows();
+    void indexText(const ChartText& code, std::int32_t row);
 
     std::vector<ChartItemRow> m_rows;
-    QHash<QString, std::int32_t> m_rowOf;
+    // By the code as a QString, made only when first asked for: the loads find rows by text number.
+    mutable QHash<QString, std::int32_t> m_rowOf;
+    mutable bool m_rowOfMade = false;
     std::vector<std::int32_t> m_rowOfText;   // by ChartText::id(); -1 none
+    // The item codes met by the loads, by their stored bytes, kept from load to load: a code seen
+    // before is neither made into a QString nor looked up among the shared texts again.
+    std::shared_ptr<RepeatedTexts<ChartText>> m_codes;
+    bool m_codeNotText = false;   // a code of this load was read other than as its stored text
 };
 
 // Rows shown after a load: fewer rows than shown take their number; otherwise the NumberOfRows

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -445,6 +447,82 @@ TEST_F(ChartBarsTest, ManyTextsAndBarsKeepTheirOwnReading)
     ChartBookingBar copy = bars.Bar(7);
     EXPECT_EQ(bars.Append(copy), 201);
     EXPECT_EQ(bars.IndexOf(7), 7);
+}
+
+// A chart keeps its bars, rows and texts from one load to the next: what changed in between
+// (the rows, a customer, a status colour, a booking gone) shows as a fresh chart would show it.
+TEST_F(ChartBarsTest, ALaterLoadShowsWhatChangedMeanwhile)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Address1) VALUES ('C1', 'Main Road')"_s);
+    for (int n = 1; n <= 6; ++n)
+        booking(n, n % 2 ? u"I1"_s : u"I2"_s, Today.addDays(n), Today.addDays(n + 1), u"D"_s, u"Client"_s,
+                n <= 3 ? u"C1"_s : u"C2"_s);
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 6);
+    EXPECT_EQ(bars.Bar(1).Row, 0);
+    EXPECT_NE(bars.CustomerOf(bars.Bar(1)), nullptr);
+    const std::int32_t t = static_cast<std::int32_t>(ctx.Range.FirstAvailableDate.daysTo(Today));
+    const std::vector<std::int32_t> i1{1, 3, 5};
+    EXPECT_EQ(bars.BarsInView(0, t, t + 10), i1);
+
+    // The same rows again: every bar stays on its row.
+    rows.Load(AllItems, context());
+    bars.PlaceOnRows(rows);
+    EXPECT_EQ(bars.Bar(1).Row, 0);
+    EXPECT_EQ(bars.BarsInView(0, t, t + 10), i1);
+
+    // A row before the others, a customer gone, another colour for "D", a booking gone.
+    item(u"I0"_s);
+    ExecuteCompanySql(u"DELETE FROM CustomerMaster WHERE Number = 'C1'"_s);
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Address1) VALUES ('C2', 'Side Road')"_s);
+    ExecuteCompanySql(u"DELETE FROM Bookings WHERE BookingNumber = 6"_s);
+    for (StatusEntry& status : StatusTable())
+        if (status.Code == u"D"_s)
+            status.Colour = 2000;
+    rows.Load(AllItems, context());
+    bars.PlaceOnRows(rows);
+    EXPECT_EQ(bars.Bar(1).Row, 1);
+    EXPECT_EQ(bars.BarsInView(1, t, t + 10), i1);
+    EXPECT_EQ(bars.BarsInView(0, t, t + 10), std::vector<std::int32_t>{});
+
+    bars.LoadAll(ctx);
+    ChartBars fresh;
+    fresh.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 5);
+    ASSERT_EQ(fresh.Count(), 5);
+    for (std::int32_t i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        const ChartBookingBar& a = bars.Bar(i);
+        const ChartBookingBar& b = fresh.Bar(i);
+        EXPECT_EQ(a.BookingNumber, i);
+        EXPECT_EQ(a.Row, i % 2 ? 1 : 2);
+        EXPECT_EQ(a.Colour, 2000);
+        EXPECT_EQ(bars.CustomerOf(a) != nullptr, i > 3);
+        EXPECT_EQ(std::tie(a.BookingNumber, a.Row, a.Colour, a.StartColumn, a.DaysShown, a.Customer),
+                  std::tie(b.BookingNumber, b.Row, b.Colour, b.StartColumn, b.DaysShown, b.Customer));
+        EXPECT_EQ(a.ItemCode, b.ItemCode);
+        EXPECT_EQ(a.ClientDescription, b.ClientDescription);
+        EXPECT_EQ(a.Status, b.Status);
+        EXPECT_TRUE(a.LatePending);
+    }
+    for (std::int32_t row = 0; row < 3; ++row)
+        EXPECT_EQ(bars.BarsInView(row, 0, t + 10), fresh.BarsInView(row, 0, t + 10));
+    EXPECT_EQ(bars.IndexOf(6), 0);
+}
+
+// A full load that fails before the bars' read (here the customers' table is gone) keeps no bar of
+// the last load: they would point at customers no longer held.
+TEST_F(ChartBarsTest, AFailedLoadKeepsNoBarOfTheLastLoad)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Address1) VALUES ('C1', 'Main Road')"_s);
+    booking(1, u"I1"_s, Today, Today.addDays(1), u"D"_s, u"Client"_s, u"C1"_s);
+    bars.LoadAll(ctx);
+    ASSERT_EQ(bars.Count(), 1);
+    ASSERT_NE(bars.CustomerOf(bars.Bar(1)), nullptr);
+    ExecuteCompanySql(u"DROP TABLE CustomerMaster"_s);
+    EXPECT_ANY_THROW(bars.LoadAll(ctx));
+    EXPECT_EQ(bars.Count(), 0);
+    EXPECT_TRUE(bars.Customers().empty());
 }
 
 TEST_F(ChartBarsTest, RefreshFromTheChangeLog)
