@@ -309,10 +309,12 @@ BENCHMARK(BM_FillOverBareRead)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // The least read of what the fill shows: each row it draws read once, the drawn columns only,
 // through the best index there is (the chart's own statements without the count, whose bar read
-// walks the covering index). The fill in turn with it, as in BM_FillOverBareRead.
+// walks the covering index). The fill in turn with it, as in BM_FillOverBareRead: /0 the chart
+// filled again (a refresh), /1 a new chart's first fill (the chart opened), made untimed.
 void BM_FillOverLeastRead(benchmark::State& state)
 {
-    const auto chart = bigChart();
+    const bool firstFill = state.range(0) == 1;
+    auto chart = bigChart();
     sqlite3* db = openBare("PRAGMA cache_size = -65536");
     std::vector<std::string> statements = chartStatements();
     statements.erase(statements.begin() + CountStatementIndex);
@@ -322,6 +324,12 @@ void BM_FillOverLeastRead(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     std::vector<double> fills, reads;
     for (auto _ : state) {
+        if (firstFill) {
+            state.PauseTiming();
+            chart.reset();
+            chart = bigChart();
+            state.ResumeTiming();
+        }
         const auto t0 = Clock::now();
         for (const std::string& sql : statements)
             stepEvery(db, sql);
@@ -336,7 +344,7 @@ void BM_FillOverLeastRead(benchmark::State& state)
     state.counters["fill_ms"] = median(fills);
     state.counters["ratio"] = median(reads) > 0 ? median(fills) / median(reads) : 0.0;
 }
-BENCHMARK(BM_FillOverLeastRead)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillOverLeastRead)->Arg(0)->Arg(1)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // The fill's parts: the item rows alone, and the bars alone.
 void BM_FillPart(benchmark::State& state)
