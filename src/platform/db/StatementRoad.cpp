@@ -112,6 +112,41 @@ bool sameValue(const Variant& a, const Variant& b)
     return false;
 }
 
+// A #date# literal's OLE number as the translation writes it, without its minus, and whether it
+// had one; false when it is no date. Reading a date costs more than the rest of a short
+// statement, and a run sends the same few dates again and again: the last ones are kept per
+// thread by their text.
+bool dateValue(QStringView inner, Variant& value, bool& early)
+{
+    struct Slot {
+        QString text;
+        Variant value;
+        bool early = false;
+        bool filled = false;
+    };
+    static constexpr std::size_t Slots = 256;
+    thread_local std::array<Slot, Slots> kept;
+    if (inner.size() > 40) {   // no date is written so long; not kept
+        const QString number = jet::detail::dateLiteralNumber(inner);
+        early = !number.isEmpty() && number.front() == u'-';
+        return !number.isEmpty() && numberValue(QStringView(number).mid(early ? 1 : 0), value);
+    }
+    Slot& slot = kept[qHash(inner, 0) & (Slots - 1)];
+    if (slot.filled && slot.text == inner) {
+        value = slot.value;
+        early = slot.early;
+        return true;
+    }
+    const QString number = jet::detail::dateLiteralNumber(inner);
+    if (number.isEmpty())
+        return false;   // never kept: today's road raises its error
+    early = number.front() == u'-';
+    if (!numberValue(QStringView(number).mid(early ? 1 : 0), value))
+        return false;
+    slot = {inner.toString(), value, early, true};
+    return true;
+}
+
 // Today's road without running anything: the translation, then the lifting of its SQLite text.
 bool todaysRoad(const QString& jetSql, const QList<Variant>& params, bool firstTime, QByteArray& key,
                 QList<Variant>& bound)
@@ -248,9 +283,10 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
                     text.replace(QLatin1String("''"), QLatin1String("'"));
                 char16_t marker = Text;
                 if (lastWasWord && previousWord == Word::Like) {
-                    const QStringView pattern(s + i, end - i);
-                    marker = pattern.contains(u'%') || pattern.contains(u'_') || pattern.contains(u'[') ? WildPattern
-                                                                                                         : PlainPattern;
+                    marker = PlainPattern;
+                    for (qsizetype k = i + 1; k < end - 1; ++k)
+                        if (s[k] == u'%' || s[k] == u'_' || s[k] == u'[')
+                            marker = WildPattern;
                 }
                 lift(i, end, marker, Variant(std::move(text)));
             }
@@ -267,18 +303,14 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             if (!quoted(i, QChar(c == u'[' ? u']' : c), c == u'"', end, doubled))
                 return false;
             if (c == u'#') {
-                const QString number = jet::detail::dateLiteralNumber(QStringView(s + i + 1, end - i - 2));
-                if (number.isEmpty())
+                Variant value;
+                bool early = false;
+                if (!dateValue(QStringView(s + i + 1, end - i - 2), value, early))
                     return false;
                 const Level& here = levels[static_cast<std::size_t>(depth)];
                 const bool namesColumn = here.orderList && ((lastWasWord && previousWord == Word::By) || previousSymbol == u',');
-                if (!namesColumn && !inResultList()) {
-                    const bool early = number.front() == u'-';
-                    Variant value;
-                    if (!numberValue(QStringView(number).mid(early ? 1 : 0), value))
-                        return false;
+                if (!namesColumn && !inResultList())
                     lift(i, end, early ? EarlyDate : Date, std::move(value));
-                }
                 previousWord = Word::Other;
                 lastWasWord = false;
                 endsOperand = false;

@@ -5,7 +5,12 @@
 #include "FileDatabaseFixture.h"
 
 #include "platform/db/Driver.h"
+#include "platform/db/JetDialect.h"
+#include "platform/db/JetTokenizer.h"
+#include "platform/db/StatementCache.h"
 #include "platform/db/StatementRoad.h"
+
+#include <QFile>
 
 using namespace qb;
 using namespace qb::db;
@@ -283,6 +288,78 @@ TEST(StatementRoadProof, AShapeWhoseProofFailsIsRememberedAndTakesTodaysRoad)
     EXPECT_EQ(road.bound(), (QList<Variant>{Variant(std::int64_t(1)), Variant(1.0), Variant(8), Variant(std::int64_t(30)),
                                      Variant(std::int64_t(2))}));
     EXPECT_EQ(road.proofs(), 2U);
+}
+
+// What the road gives a text against today's road for it: empty when they agree (or the road
+// leaves the text to today's road).
+std::string agreement(StatementRoad& road, const QString& jet, const QList<Variant>& params)
+{
+    const StatementRoad::Shape* shape = road.lift(jet, params);
+    if (!shape)
+        return {};
+    QString sqlite;
+    try {
+        sqlite = qb::db::jet::toSqlite(jet);
+    } catch (const Error& e) {
+        return "the road took a text Jet refuses: " + e.description().toStdString();
+    }
+    const QByteArray text = sqlite.toUtf8();
+    QByteArray key;
+    QList<Variant> bound;
+    if (!StatementCache::isCacheable(text) || !StatementCache::liftLiterals(text, params, key, bound))
+        return "the road took a text the lifting leaves";
+    if (key != shape->sqlKey)
+        return "lifted " + key.toStdString() + ", the road " + shape->sqlKey.toStdString();
+    if (bound != road.bound())
+        return "the values differ from today's for " + key.toStdString();
+    return {};
+}
+
+// The system's own statements, each with its values, then again and again with other values of
+// each kind (every later one is served by a shape proven on the first): the road gives today's
+// lifted text and values every time.
+TEST(StatementRoadProof, TheSystemsStatementsWithOtherValuesLiftAsToday)
+{
+    // Each literal is given values of every kind it may turn into: a number another number
+    // (integer or real, too large for 64 bits), a pattern a plain or a wild one, a date an early one.
+    const std::vector<const char*> numbers = {"0", "5.", "007", "0.5", "9223372036854775807", "1e3",
+                                              "9223372036854775808", "2.5E-3"};
+    const std::vector<const char*> texts = {"''", "'a''b--/*;?% _'", "'x'", "'it''s \"so\"'"};
+    const std::vector<const char*> patterns = {"'%'", "''", "'a''%'", "'a''b--/*;?'", "'[ab]'", "'TRL1'", "'x_'", "'q'"};
+    const std::vector<const char*> dates = {"#1/2/2024 13:45:30#", "#12/29/1899#", "#5 March 2024#", "#2/29/2000 00:00:01#"};
+    QFile seeds(QDir(QStringLiteral(QB_FUZZ_FOLDER)).filePath(QStringLiteral("seed-statements.txt")));
+    ASSERT_TRUE(seeds.open(QIODevice::ReadOnly));
+    StatementRoad road;
+    int taken = 0;
+    for (const QByteArray& line : seeds.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QString jet = QString::fromUtf8(line);
+        QList<Variant> params;
+        for (qsizetype q = jet.count(u'?'); q > 0; --q)
+            params.append(Variant(static_cast<int>(q)));
+        ASSERT_EQ(agreement(road, jet, params), "") << line.toStdString();
+        QString key;
+        QList<Variant> values;
+        std::vector<StatementRoad::Literal> literals;
+        if (!StatementRoad::shapeOf(jet, params, key, values, &literals))
+            continue;
+        ++taken;
+        for (std::size_t set = 0; set < 8; ++set) {
+            QString other = jet;
+            for (auto l = literals.rbegin(); l != literals.rend(); ++l) {
+                const std::vector<const char*>& family =
+                    l->marker == StatementRoad::Integer || l->marker == StatementRoad::Real ? numbers
+                    : l->marker == StatementRoad::Text                                       ? texts
+                    : l->marker == StatementRoad::PlainPattern || l->marker == StatementRoad::WildPattern ? patterns
+                                                                                                         : dates;
+                other.replace(l->offset, l->length, QString::fromUtf8(family[set % family.size()]));
+            }
+            ASSERT_EQ(agreement(road, other, params), "") << other.toStdString();
+        }
+    }
+    EXPECT_GT(taken, 100);
+    EXPECT_GT(road.hits(), road.proofs());
 }
 
 } // namespace
