@@ -5,11 +5,15 @@
 // recordset; BM_ToSqlite times the translation alone, of a text translated before (as the system
 // repeats its statements) and BM_ToSqliteFirst of one seen for the first time. BM_FirstShare
 // times in turn, in one run, the native statement, the first-time translation and the same by
-// the translation's token road alone (the one-pass road left out), nine rounds of each.
+// the translation's token road alone (the one-pass road left out), nine rounds of each; beside
+// them the connection's road for statements that differ only in their values (StatementRoad:
+// from the Jet text to the bound kept statement, not stepped) and, for information, one
+// statement of a shape never seen.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
 #include "platform/db/JetDialect.h"
+#include "platform/db/StatementRoad.h"
 
 #include <benchmark/benchmark.h>
 
@@ -181,6 +185,10 @@ void BM_ToSqliteFirst(benchmark::State& state, const Case* s)
     }
 }
 
+// The road's own part alone for the same 4,096 texts: the Jet text to its shape's lifted SQLite
+// text and the values (after the first, every text is of a known shape).
+void BM_Lift(benchmark::State& state, const Case* s);
+
 // Texts of the statement with another number in it each (its last number), 4,096 of them.
 std::vector<QString> firstTimeTexts(const QString& sql)
 {
@@ -194,6 +202,17 @@ std::vector<QString> firstTimeTexts(const QString& sql)
     for (int i = 0; i < 4096; ++i)
         variants.push_back(sql.left(begin) + QString::number(1000 + i) + sql.mid(end));
     return variants;
+}
+
+void BM_Lift(benchmark::State& state, const Case* s)
+{
+    const std::vector<QString> texts = firstTimeTexts(QString::fromUtf8(s->jet));
+    StatementRoad road;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(road.lift(texts[next], {}));
+        next = (next + 1) & 4095;
+    }
 }
 
 double median(std::vector<double> v)
@@ -214,7 +233,19 @@ void BM_FirstShare(benchmark::State& state, const Case* c)
         return std::chrono::duration<double, std::nano>(to - from).count() / static_cast<double>(n);
     };
     const std::size_t runs = c->rows ? 400 : 40;
-    std::vector<double> natives, firsts, byTokens;
+    std::vector<double> natives, firsts, byTokens, roads, lifts, prepares, newShapes;
+    // As Connection::execute and openRecordset take it: the shape's kept statement with its values,
+    // or (a shape it cannot take) the translation and the driver's own lifting.
+    StatementRoad road;
+    const auto byRoad = [&](StatementRoad& r, const QString& text) {
+        std::unique_ptr<Statement> statement;
+        if (const StatementRoad::Shape* shape = r.lift(text, {}))
+            statement = driver.prepareLifted(shape->sqlKey, r.bound());
+        if (!statement)
+            statement = driver.prepare(Connection::translate(text), {});
+        benchmark::DoNotOptimize(statement.get());
+    };
+    constexpr std::size_t kNewShapes = 256;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         for (std::size_t r = 0; r < runs; ++r) {
@@ -233,15 +264,47 @@ void BM_FirstShare(benchmark::State& state, const Case* c)
         for (const QString& text : texts)
             benchmark::DoNotOptimize(jet::detail::toSqliteByTokens(text));
         const auto t3 = Clock::now();
+        for (const QString& text : texts)
+            byRoad(road, text);
+        const auto t4 = Clock::now();
+        for (std::size_t r = 0; r < texts.size(); ++r)
+            benchmark::DoNotOptimize(driver.prepare(native, {}).get());
+        const auto t5 = Clock::now();
+        for (std::size_t r = 0; r < kNewShapes; ++r) {
+            StatementRoad fresh;
+            byRoad(fresh, texts[r]);
+        }
+        const auto t6 = Clock::now();
+        for (const QString& text : texts)
+            benchmark::DoNotOptimize(road.lift(text, {}));
+        const auto t7 = Clock::now();
         natives.push_back(perCall(t0, t1, runs));
         firsts.push_back(perCall(t1, t2, texts.size()));
         byTokens.push_back(perCall(t2, t3, texts.size()));
+        roads.push_back(perCall(t3, t4, texts.size()));
+        prepares.push_back(perCall(t4, t5, texts.size()));
+        newShapes.push_back(perCall(t5, t6, kNewShapes));
+        lifts.push_back(perCall(t6, t7, texts.size()));
     }
     state.counters["native_ns"] = median(natives);
     state.counters["first_ns"] = median(firsts);
     state.counters["tokens_ns"] = median(byTokens);
     state.counters["share_pct"] = 100.0 * median(firsts) / median(natives);
     state.counters["tokens_share_pct"] = 100.0 * median(byTokens) / median(natives);
+    // The road: its whole cost (the kept statement taken and bound included), the native text's own
+    // way to its bound kept statement, what the road costs beyond that, and a new shape's cost.
+    state.counters["road_ns"] = median(roads);
+    state.counters["road_share_pct"] = 100.0 * median(roads) / median(natives);
+    state.counters["prepare_ns"] = median(prepares);
+    // The road's own part (the Jet text to the lifted SQLite text and its values), as the
+    // translation's share above is the translation's alone.
+    state.counters["lift_ns"] = median(lifts);
+    state.counters["lift_share_pct"] = 100.0 * median(lifts) / median(natives);
+    state.counters["road_extra_share_pct"] = 100.0 * (median(roads) - median(prepares)) / median(natives);
+    state.counters["new_shape_ns"] = median(newShapes);
+    // The variants the road took (the rest went by the translation).
+    state.counters["road_lifted_pct"] = 100.0 * static_cast<double>(road.lifted()) /
+                                        static_cast<double>(2 * state.iterations() * texts.size());
 }
 
 } // namespace
@@ -254,6 +317,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((QByteArray("BM_ToSqlite/") + s.name).constData(), BM_ToSqlite, &s);
     for (const Case& s : kStatements)
         benchmark::RegisterBenchmark((QByteArray("BM_ToSqliteFirst/") + s.name).constData(), BM_ToSqliteFirst, &s);
+    for (const Case& s : kStatements)
+        benchmark::RegisterBenchmark((QByteArray("BM_Lift/") + s.name).constData(), BM_Lift, &s);
     for (const Case& s : kStatements) {
         benchmark::RegisterBenchmark((QByteArray("BM_Native/") + s.name).constData(), run, &s, false)
             ->Unit(benchmark::kMicrosecond);

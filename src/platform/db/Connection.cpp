@@ -5,6 +5,7 @@
 #include "platform/db/JetDdl.h"
 #include "platform/db/JetDialect.h"
 #include "platform/db/SqliteDriver.h"
+#include "platform/db/StatementRoad.h"
 
 #include <QFile>
 
@@ -22,7 +23,10 @@ std::int32_t clampCount(std::int64_t n)
 }
 } // namespace
 
-Connection::Connection(std::unique_ptr<Driver> driver) : m_driver(std::move(driver)) {}
+Connection::Connection(std::unique_ptr<Driver> driver)
+    : m_driver(std::move(driver)), m_road(std::make_unique<StatementRoad>())
+{
+}
 
 Connection::~Connection()
 {
@@ -75,6 +79,12 @@ std::int32_t Connection::execute(const QString& sql, const QList<Variant>& param
     requireOpen();
     if (dialect() != Dialect::File)
         return clampCount(m_driver->execute(sql, params));
+    if (StatementRoad::Shape* shape = m_road->lift(sql, params)) {
+        std::int64_t changed = 0;
+        if (m_driver->executeLifted(shape->sqlKey, m_road->bound(), changed))
+            return clampCount(changed);
+        shape->liftable = false;   // its lifted text does not prepare: today's road from now on
+    }
     if (jetddl::needsTableRebuild(sql)) {
         jetddl::rebuildTable(*this, sql);
         return 0;
@@ -91,6 +101,13 @@ RecordsetPtr Connection::openRecordset(const QString& sql, CursorType cursor, Lo
     requireOpen();
     QString native = sql;
     if (dialect() == Dialect::File) {
+        if (StatementRoad::Shape* shape = m_road->lift(sql, params)) {
+            // The recordset keeps the lifted text and its values, to run it again for moveFirst.
+            if (auto statement = m_driver->prepareLifted(shape->sqlKey, m_road->bound()))
+                return std::make_shared<Recordset>(shared_from_this(), std::move(statement), cursor, lock,
+                                                   shape->sqlText, m_road->bound());
+            shape->liftable = false;
+        }
         const QStringList statements = translateStatements(sql);
         if (statements.size() != 1)
             throw dbError(err::AdoSyntax, QStringLiteral("A recordset is opened on a single statement."));

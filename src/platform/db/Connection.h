@@ -17,6 +17,7 @@
 namespace qb::db {
 
 class Driver;
+class StatementRoad;
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
@@ -50,6 +51,9 @@ public:
     int transactionDepth() const;
 
     Driver& driver();
+    // The file database's road for statements that differ only in their values: for tests and
+    // benchmarks.
+    const StatementRoad& statementRoad() const { return *m_road; }
 
 private:
     friend class TransactionGuard;
@@ -59,6 +63,8 @@ private:
     void requireOpen() const;
 
     std::unique_ptr<Driver> m_driver;
+    // The file database's road for statements that differ only in their values (StatementRoad.h).
+    std::unique_ptr<StatementRoad> m_road;
     int m_depth = 0;
     bool m_rollbackOnly = false;
 };

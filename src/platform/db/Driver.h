@@ -131,6 +131,23 @@ public:
     virtual std::unique_ptr<Statement> prepare(const QString& sql, const QList<Variant>& params) = 0;
     // Runs a statement that returns no rows; the number of rows it changed.
     virtual std::int64_t execute(const QString& sql, const QList<Variant>& params) = 0;
+    // A statement already translated with its values lifted out (`key` as the driver's kept
+    // statements are keyed, `bound` its parameters in order): the kept statement of that text, or
+    // a new one kept from now on. Null (and false) where the driver keeps no statements or the
+    // text does not prepare so; the caller then takes the ordinary road.
+    virtual std::unique_ptr<Statement> prepareLifted(const QByteArray& key, const QList<Variant>& bound)
+    {
+        (void)key;
+        (void)bound;
+        return nullptr;
+    }
+    virtual bool executeLifted(const QByteArray& key, const QList<Variant>& bound, std::int64_t& changed)
+    {
+        (void)key;
+        (void)bound;
+        (void)changed;
+        return false;
+    }
     // The key of the row the last INSERT on this connection added (rowid, SCOPE_IDENTITY()).
     virtual Variant lastInsertId() = 0;
 

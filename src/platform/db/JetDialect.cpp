@@ -940,6 +940,10 @@ QString toSqliteByTokens(const QString& jetSql) { return Translator(jetSql).run(
 
 std::optional<QString> toSqliteInOnePass(const QString& jetSql) { return OnePass(jetSql).run(); }
 
+QString toSqliteUncached(const QString& jetSql) { return translated(jetSql); }
+
+QString dateLiteralNumber(QStringView inner) { return oleDateText(inner); }
+
 } // namespace detail
 
 QString toSqlite(const QString& jetSql)

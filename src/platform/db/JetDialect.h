@@ -22,6 +22,12 @@ namespace detail {
 // (throws as toSqlite does), and in one pass (nothing where it leaves the text to the other).
 QString toSqliteByTokens(const QString& jetSql);
 std::optional<QString> toSqliteInOnePass(const QString& jetSql);
+// The translation without the per-thread kept translations (a text translated once, to prove a
+// statement's shape, is not kept).
+QString toSqliteUncached(const QString& jetSql);
+// A #date# literal's content as the OLE date number the translation writes; empty when it is no
+// date.
+QString dateLiteralNumber(QStringView inner);
 } // namespace detail
 
 } // namespace qb::db::jet

@@ -110,6 +110,9 @@ QString jetColumnName(const QString& name)
     return name;
 }
 
+// Per column, for the row reads: a text column, a number read as stored (no text, no currency).
+enum : std::uint8_t { TextColumn = 1, NumberColumn = 2 };
+
 ColumnList columnsOf(sqlite3_stmt* st)
 {
     auto set = std::make_shared<ColumnSet>();
@@ -130,6 +133,10 @@ ColumnList columnsOf(sqlite3_stmt* st)
         set->columns.push_back(std::move(c));
     }
     set->byName = columnIndexOf(set->columns);
+    set->kinds.reserve(set->columns.size());
+    for (const ColumnInfo& c : set->columns)
+        set->kinds.push_back(static_cast<std::uint8_t>((isTextType(c.type) ? TextColumn : 0) |
+                                                       (!isTextType(c.type) && c.type != DataType::Currency ? NumberColumn : 0)));
     return set;
 }
 
@@ -138,13 +145,10 @@ ColumnList columnsOf(sqlite3_stmt* st)
 class SqliteStatement final : public Statement {
 public:
     SqliteStatement(sqlite3* db, sqlite3_stmt* st, ColumnList columns = nullptr)
-        : m_db(db), m_st(st), m_columnList(columns ? std::move(columns) : columnsOf(st)), m_columns(m_columnList->columns)
+        : m_db(db), m_st(st), m_columnList(columns ? std::move(columns) : columnsOf(st)), m_columns(m_columnList->columns),
+          m_kinds(m_columnList->kinds)
     {
         m_cells.assign(m_columns.size(), nullptr);
-        m_kinds.reserve(m_columns.size());
-        for (const ColumnInfo& c : m_columns)
-            m_kinds.push_back(static_cast<std::uint8_t>((isTextType(c.type) ? TextColumn : 0) |
-                                                        (!isTextType(c.type) && c.type != DataType::Currency ? NumberColumn : 0)));
     }
     ~SqliteStatement() override
     {
@@ -375,9 +379,7 @@ private:
     mutable std::vector<sqlite3_value*> m_cells;
     bool m_done = false;
     bool m_utf8Text = false;
-    // Per column, for the row reads: a text column, a number read as stored (no text, no currency).
-    enum : std::uint8_t { TextColumn = 1, NumberColumn = 2 };
-    std::vector<std::uint8_t> m_kinds;
+    const std::vector<std::uint8_t>& m_kinds;   // the column set's, kept with the statement
     mutable std::ptrdiff_t m_resultStride = 0;   // bytes between two values of a row; -1 when they are not
     std::shared_ptr<StatementCache> m_home;
     QByteArray m_key;
@@ -543,13 +545,19 @@ sqlite3* SqliteDriver::requireDb() const
 
 std::unique_ptr<SqliteStatement> SqliteDriver::cachedStatement(const QByteArray& text, const QList<Variant>& params)
 {
-    sqlite3* db = requireDb();
+    requireDb();
     if (!StatementCache::isCacheable(text))
         return nullptr;
     QByteArray key;
     QList<Variant> bound;
     if (!StatementCache::liftLiterals(text, params, key, bound))
         return nullptr;
+    return keptStatement(std::move(key), bound);
+}
+
+std::unique_ptr<SqliteStatement> SqliteDriver::keptStatement(QByteArray key, const QList<Variant>& bound)
+{
+    sqlite3* db = requireDb();
     CachedStatement kept = m_cache->take(key);
     if (kept.statement) {
         auto statement = std::make_unique<SqliteStatement>(db, kept.statement, std::move(kept.columns));
@@ -573,6 +581,11 @@ std::unique_ptr<SqliteStatement> SqliteDriver::cachedStatement(const QByteArray&
     statement->keepIn(m_cache, std::move(key), kept.generation);
     bindAll(db, st, bound);
     return statement;
+}
+
+std::unique_ptr<Statement> SqliteDriver::prepareLifted(const QByteArray& key, const QList<Variant>& bound)
+{
+    return keptStatement(key, bound);
 }
 
 std::unique_ptr<Statement> SqliteDriver::prepare(const QString& sql, const QList<Variant>& params)
@@ -622,13 +635,8 @@ std::int64_t SqliteDriver::execute(const QString& sql, const QList<Variant>& par
 {
     sqlite3* db = requireDb();
     const QByteArray text = sql.toUtf8();
-    if (auto kept = cachedStatement(text, params)) {
-        QueueTurn turn(m_queue.get(), db, kept->handle(), kBusyTimeoutMs);
-        const int before = sqlite3_total_changes(db);
-        while (kept->next()) {
-        }
-        return sqlite3_total_changes(db) != before ? sqlite3_changes(db) : 0;
-    }
+    if (auto kept = cachedStatement(text, params))
+        return run(*kept);
     // DDL and scripts: what is cached may describe tables as they were.
     const bool schema = StatementCache::mayChangeSchema(text);
     if (schema)
@@ -669,6 +677,25 @@ std::int64_t SqliteDriver::execute(const QString& sql, const QList<Variant>& par
         first = false;
     }
     return changed;
+}
+
+std::int64_t SqliteDriver::run(SqliteStatement& statement)
+{
+    sqlite3* db = requireDb();
+    QueueTurn turn(m_queue.get(), db, statement.handle(), kBusyTimeoutMs);
+    const int before = sqlite3_total_changes(db);
+    while (statement.next()) {
+    }
+    return sqlite3_total_changes(db) != before ? sqlite3_changes(db) : 0;
+}
+
+bool SqliteDriver::executeLifted(const QByteArray& key, const QList<Variant>& bound, std::int64_t& changed)
+{
+    auto kept = keptStatement(key, bound);
+    if (!kept)
+        return false;
+    changed = run(*kept);
+    return true;
 }
 
 void SqliteDriver::clearStatementCache()

@@ -30,6 +30,8 @@ public:
 
     std::unique_ptr<Statement> prepare(const QString& sql, const QList<Variant>& params) override;
     std::int64_t execute(const QString& sql, const QList<Variant>& params) override;
+    std::unique_ptr<Statement> prepareLifted(const QByteArray& key, const QList<Variant>& bound) override;
+    bool executeLifted(const QByteArray& key, const QList<Variant>& bound, std::int64_t& changed) override;
     Variant lastInsertId() override;
 
     void begin() override;
@@ -61,6 +63,9 @@ private:
     // lifted literals bound; null when the text is not cacheable (or holds several statements).
     QStringList readPrimaryKey(const QString& table);
     std::unique_ptr<SqliteStatement> cachedStatement(const QByteArray& text, const QList<Variant>& params);
+    // The same for a text whose values are lifted already.
+    std::unique_ptr<SqliteStatement> keptStatement(QByteArray key, const QList<Variant>& bound);
+    std::int64_t run(SqliteStatement& statement);
 
     sqlite3* m_db;
     QString m_path;

@@ -301,7 +301,9 @@ CachedStatement StatementCache::take(const QByteArray& sql)
     }
     ++m_hits;
     CachedStatement entry = std::move(found.value()->second);
-    m_lru.erase(found.value());
+    found.value()->second = {};
+    // The node is kept for the next give: taking and giving back a statement allocates nothing.
+    m_spare.splice(m_spare.begin(), m_lru, found.value());
     m_index.erase(found);
     return entry;
 }
@@ -318,7 +320,13 @@ void StatementCache::give(const QByteArray& sql, CachedStatement entry)
     // last step failed, was raised already.
     sqlite3_reset(entry.statement);
     sqlite3_clear_bindings(entry.statement);
-    m_lru.emplace_front(sql, std::move(entry));
+    if (m_spare.empty()) {
+        m_lru.emplace_front(sql, std::move(entry));
+    } else {
+        m_lru.splice(m_lru.begin(), m_spare, m_spare.begin());
+        m_lru.front().first = sql;
+        m_lru.front().second = std::move(entry);
+    }
     m_index.insert(sql, m_lru.begin());
     while (m_lru.size() > m_capacity) {
         m_index.remove(m_lru.back().first);
@@ -334,6 +342,7 @@ void StatementCache::clear()
     for (Entry& e : m_lru)
         sqlite3_finalize(e.second.statement);
     m_lru.clear();
+    m_spare.clear();
 }
 
 void StatementCache::close()

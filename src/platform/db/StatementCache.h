@@ -25,6 +25,7 @@ namespace qb::db {
 struct ColumnSet {
     std::vector<ColumnInfo> columns;
     QHash<QString, int> byName;   // columnIndexOf(columns)
+    std::vector<std::uint8_t> kinds;   // per column, for the driver's row reads
 };
 using ColumnList = std::shared_ptr<const ColumnSet>;
 
@@ -78,6 +79,7 @@ private:
     using Entry = std::pair<QByteArray, CachedStatement>;
     std::size_t m_capacity;
     std::list<Entry> m_lru;   // most recently given back first
+    std::list<Entry> m_spare;   // nodes of statements taken out, for their return
     QHash<QByteArray, std::list<Entry>::iterator> m_index;
     std::uint64_t m_generation = 1;
     std::uint64_t m_hits = 0;

@@ -1,0 +1,509 @@
+#include "platform/db/StatementRoad.h"
+
+#include "platform/db/JetDialect.h"
+#include "platform/db/JetTokenizer.h"
+#include "platform/db/StatementCache.h"
+#include "platform/types/Error.h"
+
+#include <QDate>
+
+#include <array>
+#include <cstring>
+
+namespace qb::db {
+
+// Where a literal stays in the shape's key (its value is part of the shape) rather than lifted:
+// - where the translation looks at it by value (the Translator and the one-pass road):
+//   TOP's count (a whole number, else refused; then written as a LIMIT); a LIKE pattern's
+//   wildcards (%, _ or [ keep LIKE, none makes it = or <>): the pattern is lifted, but under a
+//   marker of its class, plain or wild; a NUL or half a surrogate pair in any quoted value
+//   (refused, or a pattern that matches nothing): no road at all; a #date# (refused when it is no
+//   date, else written as its OLE number): lifted as that number, no road when it is no date, and
+//   under a marker of its own before 1900 (written with a minus that the lifting leaves in the
+//   text, so lifted without it); a "text" (written
+//   as a 'text'): kept; a [name] (a derived table's SELECT is translated inside): kept;
+// - where the lifting of the SQLite text keeps it: values in a result list (any level between a
+//   SELECT and its FROM), numbers that name a column after ORDER BY or GROUP BY (and after a
+//   comma there), X'..' blobs, a number followed by a word character (hex), an integer beyond
+//   64 bits.
+// Every other number, 'text' and #date# is lifted. The proof of each shape checks the two sides
+// agree; where they do not, the shape takes today's road.
+
+namespace {
+
+using jet::chars::isWordChar;
+
+enum class Word : std::uint8_t { Other, Select, From, By, OrderOrGroup, EndsOrderList, X, Top, Like, Insert, Update, Delete };
+
+constexpr std::uint64_t packed(std::string_view w)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(w[i])) << (8 * i);
+    return v;
+}
+
+// An ASCII word of n characters, the first eight upper-cased and packed in v.
+Word classify(qsizetype n, std::uint64_t v, const QChar* p)
+{
+    switch (n) {
+    case 1: return v == packed("X") ? Word::X : Word::Other;
+    case 2: return v == packed("BY") ? Word::By : v == packed("ON") ? Word::EndsOrderList : Word::Other;
+    case 3: return v == packed("TOP") ? Word::Top : Word::Other;
+    case 4: return v == packed("FROM") ? Word::From : v == packed("LIKE") ? Word::Like : Word::Other;
+    case 5:
+        return v == packed("ORDER") || v == packed("GROUP") ? Word::OrderOrGroup
+             : v == packed("LIMIT") || v == packed("UNION") || v == packed("WHERE") ? Word::EndsOrderList
+                                                                                   : Word::Other;
+    case 6:
+        return v == packed("SELECT") ? Word::Select
+             : v == packed("OFFSET") || v == packed("HAVING") || v == packed("EXCEPT") ? Word::EndsOrderList
+             : v == packed("INSERT") ? Word::Insert
+             : v == packed("UPDATE") ? Word::Update
+             : v == packed("DELETE") ? Word::Delete
+                                     : Word::Other;
+    case 9:
+        return v == packed("INTERSEC") && (p[8].unicode() & 0xDF) == u'T' ? Word::EndsOrderList : Word::Other;
+    default: return Word::Other;
+    }
+}
+
+// A number as the lifting reads it from the SQLite text: an integer, or a real when it has a
+// fraction or an exponent; false when it does not convert (it then stays in the text).
+bool numberValue(QStringView text, Variant& out)
+{
+    char buf[64];
+    if (text.size() >= static_cast<qsizetype>(sizeof buf))
+        return false;
+    bool real = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        real = real || c == u'.' || c == u'e' || c == u'E';
+        buf[i] = static_cast<char>(c);
+    }
+    const QByteArray bytes = QByteArray::fromRawData(buf, text.size());
+    bool ok = false;
+    if (real) {
+        const double d = bytes.toDouble(&ok);
+        if (ok)
+            out = Variant(d);
+    } else {
+        const qlonglong v = bytes.toLongLong(&ok);
+        if (ok)
+            out = Variant(static_cast<std::int64_t>(v));
+    }
+    return ok;
+}
+
+bool sameValue(const Variant& a, const Variant& b)
+{
+    if (const auto* x = a.get<std::int64_t>()) {
+        const auto* y = b.get<std::int64_t>();
+        return y && *x == *y;
+    }
+    if (const auto* x = a.get<double>()) {
+        const auto* y = b.get<double>();
+        return y && std::memcmp(x, y, sizeof(double)) == 0;
+    }
+    if (const auto* x = a.get<QString>()) {
+        const auto* y = b.get<QString>();
+        return y && *x == *y;
+    }
+    return false;
+}
+
+// A #date# literal's OLE number as the translation writes it, without its minus, and whether it
+// had one; false when it is no date. Reading a date costs more than the rest of a short
+// statement, and a run sends the same few dates again and again: the last ones are kept per
+// thread by their text.
+bool dateValue(QStringView inner, Variant& value, bool& early)
+{
+    struct Slot {
+        QString text;
+        Variant value;
+        bool early = false;
+        bool filled = false;
+    };
+    static constexpr std::size_t Slots = 256;
+    thread_local std::array<Slot, Slots> kept;
+    if (inner.size() > 40) {   // no date is written so long; not kept
+        const QString number = jet::detail::dateLiteralNumber(inner);
+        early = !number.isEmpty() && number.front() == u'-';
+        return !number.isEmpty() && numberValue(QStringView(number).mid(early ? 1 : 0), value);
+    }
+    Slot& slot = kept[qHash(inner, 0) & (Slots - 1)];
+    if (slot.filled && slot.text == inner) {
+        value = slot.value;
+        early = slot.early;
+        return true;
+    }
+    const QString number = jet::detail::dateLiteralNumber(inner);
+    if (number.isEmpty())
+        return false;   // never kept: today's road raises its error
+    early = number.front() == u'-';
+    if (!numberValue(QStringView(number).mid(early ? 1 : 0), value))
+        return false;
+    slot = {inner.toString(), value, early, true};
+    return true;
+}
+
+// Today's road without running anything: the translation, then the lifting of its SQLite text.
+bool todaysRoad(const QString& jetSql, const QList<Variant>& params, bool firstTime, QByteArray& key,
+                QList<Variant>& bound)
+{
+    try {
+        const QString sqlite = firstTime ? jet::toSqlite(jetSql) : jet::detail::toSqliteUncached(jetSql);
+        const QByteArray text = sqlite.toUtf8();
+        return StatementCache::isCacheable(text) && StatementCache::liftLiterals(text, params, key, bound);
+    } catch (const Error&) {
+        return false;   // raised again by today's road, as it always was
+    }
+}
+
+QList<Variant> sentinels(qsizetype n, char which)
+{
+    QList<Variant> out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        out.append(Variant(QStringLiteral("\x02param %1 %2").arg(QChar::fromLatin1(which)).arg(i)));
+    return out;
+}
+
+// The statement again with every lifted literal another value of its kind.
+QString changedText(const QString& jetSql, const std::vector<StatementRoad::Literal>& literals)
+{
+    QString out;
+    out.reserve(jetSql.size() + 16 * static_cast<qsizetype>(literals.size()));
+    qsizetype at = 0;
+    std::int64_t k = 0;
+    for (const StatementRoad::Literal& l : literals) {
+        out += QStringView(jetSql).mid(at, l.offset - at);
+        const QString n = QString::number(1000000007 + k);
+        switch (l.marker) {
+        case StatementRoad::Integer: out += n; break;
+        case StatementRoad::Real: out += n + QStringLiteral(".5"); break;
+        case StatementRoad::Text:
+        case StatementRoad::PlainPattern: out += QStringLiteral("'q''") + n + QLatin1Char('\''); break;
+        case StatementRoad::WildPattern: out += QStringLiteral("'q''") + n + QStringLiteral("%'"); break;
+        case StatementRoad::Date:
+        case StatementRoad::EarlyDate:
+            out += QLatin1Char('#') +
+                   QDate(l.marker == StatementRoad::Date ? 2101 : 1801, 1, 1).addDays(k).toString(QStringLiteral("M/d/yyyy")) +
+                   QLatin1Char('#');
+            break;
+        default: break;
+        }
+        at = l.offset + l.length;
+        ++k;
+    }
+    out += QStringView(jetSql).mid(at);
+    return out;
+}
+
+} // namespace
+
+bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params, QString& key, QList<Variant>& values,
+                            std::vector<Literal>* literals)
+{
+    const qsizetype n = jetSql.size();
+    const QChar* s = jetSql.constData();
+    key.resize(n);   // a marker is never longer than its literal
+    QChar* out = key.data();
+    qsizetype written = 0;
+    qsizetype copiedTo = 0;   // the text before this is in the key
+    values.clear();
+    values.reserve(params.size() + 8);
+
+    // The lifting's view of the SQLite text, followed on the Jet text.
+    struct Level {
+        bool resultList = false;
+        bool orderList = false;
+    };
+    std::array<Level, 32> levels{};
+    int depth = 0;
+    Word previousWord = Word::Other;
+    bool lastWasWord = false;
+    char16_t previousSymbol = 0;
+    bool endsOperand = false;   // the tokenizer's: a '.' after this is no number
+    bool started = false;       // the statement's first word was read
+    qsizetype given = 0;
+    const auto inResultList = [&] {
+        for (int l = 0; l <= depth; ++l)
+            if (levels[static_cast<std::size_t>(l)].resultList)
+                return true;
+        return false;
+    };
+    const auto lift = [&](qsizetype from, qsizetype to, char16_t marker, Variant&& value) {
+        std::memcpy(static_cast<void*>(out + written), s + copiedTo, static_cast<std::size_t>(from - copiedTo) * sizeof(QChar));
+        written += from - copiedTo;
+        out[written++] = QChar(marker);
+        copiedTo = to;
+        values.append(std::move(value));
+        if (literals)
+            literals->push_back({from, to - from, marker});
+    };
+    // A quoted literal's end; false when left open or holding what the translation refuses or
+    // treats apart (a NUL, a surrogate), or a marker's character.
+    const auto quoted = [&](qsizetype i, QChar close, bool doubled, qsizetype& end, bool& hasDoubled) {
+        bool closed = false;
+        end = jet::chars::literalEnd(jetSql, i, close, doubled, closed);
+        if (!closed)
+            return false;
+        hasDoubled = false;
+        for (qsizetype k = i + 1; k < end - 1; ++k) {
+            const char16_t u = s[k].unicode();
+            if (u <= LastMarker || (u >= 0xD800 && u <= 0xDFFF))
+                return false;
+            if (u == close.unicode())
+                hasDoubled = true;
+        }
+        return true;
+    };
+
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80 || c <= LastMarker)
+            return false;   // a Unicode blank or letter is read as Qt reads it: today's road
+        if (jet::chars::asciiClasses[c] & jet::chars::BlankChar) {
+            ++i;
+            continue;
+        }
+        if (!started && c != u'(' && !(jet::chars::asciiClasses[c] & jet::chars::WordStartChar))
+            return false;
+        if (c == u'\'') {
+            qsizetype end = 0;
+            bool doubled = false;
+            if (!quoted(i, QChar(u'\''), true, end, doubled))
+                return false;
+            const bool blob = lastWasWord && previousWord == Word::X && i > 0 && (s[i - 1] == u'x' || s[i - 1] == u'X');
+            if (!blob && !inResultList()) {
+                QString text(s + i + 1, end - i - 2);
+                if (doubled)
+                    text.replace(QLatin1String("''"), QLatin1String("'"));
+                char16_t marker = Text;
+                if (lastWasWord && previousWord == Word::Like) {
+                    marker = PlainPattern;
+                    for (qsizetype k = i + 1; k < end - 1; ++k)
+                        if (s[k] == u'%' || s[k] == u'_' || s[k] == u'[')
+                            marker = WildPattern;
+                }
+                lift(i, end, marker, Variant(std::move(text)));
+            }
+            previousWord = Word::Other;   // the translation writes COLLATE JETCI after it
+            lastWasWord = false;
+            previousSymbol = 0;
+            endsOperand = false;
+            i = end;
+            continue;
+        }
+        if (c == u'"' || c == u'[' || c == u'#') {
+            qsizetype end = 0;
+            bool doubled = false;
+            if (!quoted(i, QChar(c == u'[' ? u']' : c), c == u'"', end, doubled))
+                return false;
+            if (c == u'#') {
+                Variant value;
+                bool early = false;
+                if (!dateValue(QStringView(s + i + 1, end - i - 2), value, early))
+                    return false;
+                const Level& here = levels[static_cast<std::size_t>(depth)];
+                const bool namesColumn = here.orderList && ((lastWasWord && previousWord == Word::By) || previousSymbol == u',');
+                if (!namesColumn && !inResultList())
+                    lift(i, end, early ? EarlyDate : Date, std::move(value));
+                previousWord = Word::Other;
+                lastWasWord = false;
+                endsOperand = false;
+            } else if (c == u'"') {   // a "text": kept, as the translation rewrites it
+                previousWord = Word::Other;
+                lastWasWord = false;
+                endsOperand = false;
+            } else {
+                previousWord = Word::Other;
+                lastWasWord = true;
+                endsOperand = true;
+            }
+            previousSymbol = 0;
+            i = end;
+            continue;
+        }
+        if (jet::chars::isAsciiDigit(QChar(c)) || (c == u'.' && i + 1 < n && jet::chars::isAsciiDigit(s[i + 1]) && !endsOperand)) {
+            const qsizetype end = jet::chars::numberEnd(jetSql, c == u'.' ? i + 1 : i);
+            const Level& here = levels[static_cast<std::size_t>(depth)];
+            const bool namesColumn = here.orderList && ((lastWasWord && previousWord == Word::By) || previousSymbol == u',');
+            const bool top = lastWasWord && previousWord == Word::Top;
+            if (!top && !namesColumn && !inResultList() && !(end < n && isWordChar(s[end]))) {
+                Variant value;
+                if (numberValue(QStringView(s + i, end - i), value)) {
+                    const bool real = value.get<double>() != nullptr;
+                    lift(i, end, real ? Real : Integer, std::move(value));
+                }
+            }
+            lastWasWord = false;
+            previousSymbol = 0;
+            endsOperand = true;
+            i = end;
+            continue;
+        }
+        if (jet::chars::asciiClasses[c] & jet::chars::WordStartChar) {
+            qsizetype end = i;
+            std::uint64_t v = 0;
+            while (end < n && isWordChar(s[end])) {
+                const char16_t u = s[end].unicode();
+                if (u >= 0x80)
+                    return false;
+                if (end - i < 8)
+                    v |= static_cast<std::uint64_t>(u >= u'a' && u <= u'z' ? u - 0x20 : u) << (8 * (end - i));
+                ++end;
+            }
+            const Word word = classify(end - i, v, s + i);
+            if (!started) {
+                if (word != Word::Select && word != Word::Insert && word != Word::Update && word != Word::Delete)
+                    return false;   // DDL and the rest: today's road
+                started = true;
+            }
+            Level& here = levels[static_cast<std::size_t>(depth)];
+            if (word == Word::Select) {
+                here.resultList = true;
+                here.orderList = false;
+            } else if (word == Word::From) {
+                here.resultList = false;
+            } else if (word == Word::By && previousWord == Word::OrderOrGroup && lastWasWord) {
+                here.orderList = true;
+            } else if (word == Word::EndsOrderList) {
+                here.orderList = false;
+            }
+            previousWord = word;
+            lastWasWord = true;
+            previousSymbol = 0;
+            endsOperand = true;
+            i = end;
+            continue;
+        }
+        switch (c) {
+        case u'?':
+            if ((i + 1 < n && jet::chars::isAsciiDigit(s[i + 1])) || given >= params.size())
+                return false;
+            values.append(params[given++]);
+            lastWasWord = false;
+            previousSymbol = 0;
+            endsOperand = false;
+            ++i;
+            continue;
+        case u'@':
+        case u':':
+        case u'$':
+        case u'`':
+            return false;   // named parameters, or quoting the lifting reads and the translation does not
+        case u'(':
+            if (++depth >= static_cast<int>(levels.size()))
+                return false;
+            levels[static_cast<std::size_t>(depth)] = Level();
+            break;
+        case u')':
+            if (depth > 0)
+                --depth;
+            break;
+        default:
+            break;
+        }
+        previousSymbol = c;
+        lastWasWord = false;
+        endsOperand = c == u')';
+        ++i;
+    }
+    if (given != params.size() || !started)
+        return false;
+    std::memcpy(static_cast<void*>(out + written), s + copiedTo, static_cast<std::size_t>(n - copiedTo) * sizeof(QChar));
+    written += n - copiedTo;
+    key.truncate(written);
+    return true;
+}
+
+bool StatementRoad::prove(const QString& jetSql, const std::vector<Literal>& literals, qsizetype paramCount,
+                          const QString& key, Shape& shape)
+{
+    // The caller's parameters pass through both roads as they are: stand-ins that can be told
+    // apart from every value show where they land.
+    const QList<Variant> firstParams = sentinels(paramCount, 'a');
+    const QList<Variant> secondParams = sentinels(paramCount, 'b');
+    QString firstKey, secondKey;
+    QList<Variant> first, second;
+    const QString changed = changedText(jetSql, literals);
+    if (!shapeOf(jetSql, firstParams, firstKey, first) || !shapeOf(changed, secondParams, secondKey, second) ||
+        firstKey != key || secondKey != key || first.size() != second.size())
+        return false;
+    for (qsizetype k = 0; k < first.size(); ++k) {
+        if (sameValue(first[k], second[k]))
+            return false;
+        for (qsizetype j = 0; j < k; ++j)
+            if (sameValue(second[j], second[k]))
+                return false;
+    }
+    QByteArray firstSql, secondSql;
+    QList<Variant> firstBound, secondBound;
+    if (!todaysRoad(jetSql, firstParams, true, firstSql, firstBound) ||
+        !todaysRoad(changed, secondParams, false, secondSql, secondBound) || firstSql != secondSql ||
+        firstBound.size() != secondBound.size())
+        return false;
+    // Each bound value is the Jet text's next value in both statements, or a constant of the shape
+    // (the same in both): a value the translation wrote, or one kept in the key.
+    qsizetype k = 0;
+    shape.slots.clear();
+    shape.constants.clear();
+    for (qsizetype b = 0; b < firstBound.size(); ++b) {
+        if (k < first.size() && sameValue(firstBound[b], first[k]) && sameValue(secondBound[b], second[k])) {
+            shape.slots.push_back(static_cast<std::int32_t>(k++));
+        } else if (sameValue(firstBound[b], secondBound[b])) {
+            shape.slots.push_back(static_cast<std::int32_t>(-1 - shape.constants.size()));
+            shape.constants.append(firstBound[b]);
+        } else {
+            return false;
+        }
+    }
+    if (k != first.size())
+        return false;
+    shape.inOrder = shape.constants.isEmpty();
+    if (shape.inOrder)
+        shape.slots.clear();
+    shape.sqlKey = firstSql;
+    shape.sqlText = QString::fromUtf8(firstSql);
+    shape.liftable = true;
+    return true;
+}
+
+StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Variant>& params)
+{
+    if (!shapeOf(jetSql, params, m_key, m_values))
+        return nullptr;
+    auto found = m_shapes.find(m_key);
+    if (found == m_shapes.end()) {
+        std::vector<Literal> literals;
+        QString again;
+        QList<Variant> unused;
+        (void)shapeOf(jetSql, params, again, unused, &literals);
+        Shape shape;
+        ++m_proofs;
+        if (!prove(jetSql, literals, params.size(), m_key, shape))
+            shape = Shape();
+        if (m_shapes.size() >= Capacity)
+            m_shapes.clear();
+        found = m_shapes.insert(m_key, std::move(shape));
+    } else {
+        ++m_hits;
+    }
+    Shape& shape = found.value();
+    if (!shape.liftable)
+        return nullptr;
+    ++m_lifted;
+    m_inOrder = shape.inOrder;
+    if (!m_inOrder) {
+        m_bound.clear();
+        m_bound.reserve(static_cast<qsizetype>(shape.slots.size()));
+        for (const std::int32_t slot : shape.slots)
+            m_bound.append(slot >= 0 ? m_values[slot] : shape.constants[-1 - slot]);
+    }
+    return &shape;
+}
+
+} // namespace qb::db

@@ -1,0 +1,87 @@
+#pragma once
+// The file database's road for Jet statements that differ only in their values. The record
+// classes write their values into the statement text, so nearly every text is new: translating it
+// to SQLite and lifting its values out again (to reuse the prepared statement of its shape) cost a
+// quarter of a month-end run. Here the Jet text is read once: its literal values are lifted out
+// as the SQLite side would lift them, and what is left (the shape) finds the SQLite text with a
+// `?` for every value, kept from the first statement of that shape.
+//
+// A shape is kept only when it is proven: today's road (the translation, then the lifting of the
+// SQLite text) gives, for the statement and for a second one with every lifted value changed, the
+// same SQLite text and the same values in the same places. A shape that fails is remembered and
+// takes today's road; so does any text where the road is in doubt (an unclosed quote, a #x# that
+// is no date, named parameters, characters past ASCII outside quotes), so that every error is
+// raised as today.
+
+#include "platform/types/Variant.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace qb::db {
+
+class StatementRoad {
+public:
+    // Shapes kept per connection; all are dropped when it is full (a run sends some hundreds).
+    static constexpr qsizetype Capacity = 2048;
+
+    struct Shape {
+        bool liftable = false;
+        QByteArray sqlKey;       // the SQLite text with its values lifted, as the statement cache keys it
+        QString sqlText;         // the same as text, for a recordset that runs its statement again
+        bool inOrder = false;    // the bound list is the Jet text's values as they come
+        // Otherwise, per bound value: the Jet text's value at that index, or (negative) the
+        // constant -1 - slot: a value the translation wrote or one the shape keeps in its text.
+        std::vector<std::int32_t> slots;
+        QList<Variant> constants;
+    };
+
+    // The shape of a Jet statement, its bound values (the caller's parameters and the lifted
+    // literals, in the SQLite text's order) in bound(); null when the statement takes today's
+    // road. A new shape is proven first. Both stay valid until the next call.
+    Shape* lift(const QString& jetSql, const QList<Variant>& params);
+    const QList<Variant>& bound() const { return m_inOrder ? m_values : m_bound; }
+
+    qsizetype size() const { return m_shapes.size(); }
+    std::uint64_t hits() const { return m_hits; }
+    std::uint64_t proofs() const { return m_proofs; }
+    // Statements given their lifted text and values (the rest took today's road).
+    std::uint64_t lifted() const { return m_lifted; }
+
+    // The kinds a lifted literal is marked by in a shape's key (characters that no text the road
+    // takes holds).
+    // A date before 1900 is written with a minus, which the lifting leaves in the text: its marker
+    // is apart and its value without the minus.
+    enum Marker : char16_t { Integer = 1, Real, Text, Date, EarlyDate, PlainPattern, WildPattern, LastMarker = WildPattern };
+    struct Literal {
+        qsizetype offset;
+        qsizetype length;
+        char16_t marker;
+    };
+    // One pass over the Jet text: the shape key (each lifted literal replaced by its marker) and
+    // the values, converted as the translation and the lifting would give them; the literals'
+    // places when asked for. False when the text takes today's road.
+    static bool shapeOf(const QString& jetSql, const QList<Variant>& params, QString& key, QList<Variant>& values,
+                        std::vector<Literal>* literals = nullptr);
+
+private:
+    static bool prove(const QString& jetSql, const std::vector<Literal>& literals, qsizetype paramCount,
+                      const QString& key, Shape& shape);
+
+    QHash<QString, Shape> m_shapes;
+    // Kept from call to call, so that a statement of a known shape allocates only its texts' values.
+    QString m_key;
+    QList<Variant> m_values;
+    QList<Variant> m_bound;
+    bool m_inOrder = true;
+    std::uint64_t m_hits = 0;
+    std::uint64_t m_proofs = 0;
+    std::uint64_t m_lifted = 0;
+};
+
+} // namespace qb::db
