@@ -72,6 +72,9 @@ public:
     // The columns by name (columnIndexOf), when the driver keeps it with a prepared statement
     // used again; null when the reader must build it.
     virtual const QHash<QString, int>* columnIndex() const { return nullptr; }
+    // The column descriptions as the driver keeps them with a prepared statement, to be shared
+    // rather than copied by every reader; null when the reader must copy them.
+    virtual std::shared_ptr<const std::vector<ColumnInfo>> sharedColumns() const { return nullptr; }
 
     // Moves to the next row; false once past the last (and for a statement that returns none).
     virtual bool next() = 0;

@@ -33,6 +33,39 @@ struct TableInfo {
 
 } // namespace
 
+// The result columns: shared with the driver's kept statement while unchanged (a wide row's 144
+// descriptions are not copied on every open), copied on the first change.
+class ColumnVector {
+public:
+    ColumnVector() : m_columns(std::make_shared<std::vector<ColumnInfo>>()) {}
+    void share(std::shared_ptr<const std::vector<ColumnInfo>> columns)
+    {
+        m_columns = std::move(columns);
+        m_own = nullptr;
+    }
+    const ColumnInfo& operator[](std::size_t i) const { return (*m_columns)[i]; }
+    std::size_t size() const { return m_columns->size(); }
+    bool empty() const { return m_columns->empty(); }
+    const ColumnInfo& front() const { return m_columns->front(); }
+    operator const std::vector<ColumnInfo>&() const { return *m_columns; }
+    void reserve(std::size_t n) { own().reserve(n); }
+    void push_back(const ColumnInfo& c) { own().push_back(c); }
+    void clear() { own().clear(); }
+
+private:
+    std::vector<ColumnInfo>& own()
+    {
+        if (!m_own) {
+            auto copy = std::make_shared<std::vector<ColumnInfo>>(*m_columns);
+            m_own = copy.get();
+            m_columns = std::move(copy);
+        }
+        return *m_own;
+    }
+    std::shared_ptr<const std::vector<ColumnInfo>> m_columns;
+    std::vector<ColumnInfo>* m_own = nullptr;   // m_columns, when this set holds its own copy
+};
+
 struct Recordset::Impl {
     std::shared_ptr<Connection> connection;
     std::unique_ptr<Statement> statement;
@@ -44,9 +77,9 @@ struct Recordset::Impl {
     bool streaming = false;
     bool memory = false;         // belongs to no connection
 
-    std::vector<ColumnInfo> columns;
+    ColumnVector columns;
     std::vector<std::int32_t> attributes;
-    std::vector<std::unique_ptr<Field>> fields;
+    std::vector<std::unique_ptr<Field>> fields;   // made when first asked for
     QHash<QString, int> byName;
     std::vector<TableInfo> tables;
     std::vector<int> tableOfField;   // index into tables, -1 for a computed field
@@ -281,13 +314,15 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, std::unique_ptr<Sta
     d->open = true;
 
     const int n = d->statement->columnCount();
-    d->columns.reserve(static_cast<std::size_t>(n));
-    d->fields.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        d->columns.push_back(d->statement->column(i));
-        d->attributes.push_back(fieldattr::MayBeNull | fieldattr::IsNullable);
-        d->fields.push_back(std::unique_ptr<Field>(new Field(this, i)));
+    if (auto shared = d->statement->sharedColumns()) {
+        d->columns.share(std::move(shared));
+    } else {
+        d->columns.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            d->columns.push_back(d->statement->column(i));
     }
+    d->attributes.assign(static_cast<std::size_t>(n), fieldattr::MayBeNull | fieldattr::IsNullable);
+    d->fields.resize(static_cast<std::size_t>(n));
     // Found by the name as the statement spells it, or without regard to case.
     if (const QHash<QString, int>* kept = d->statement->columnIndex())
         d->byName = *kept;
@@ -482,7 +517,7 @@ Field& Recordset::field(int index)
         throw objectClosed();
     if (index < 0 || index >= static_cast<int>(d->fields.size()))
         throw itemNotFound(QString::number(index));
-    return *d->fields[static_cast<std::size_t>(index)];
+    return fieldAt(index);
 }
 
 Field& Recordset::field(const QString& name)
@@ -492,7 +527,15 @@ Field& Recordset::field(const QString& name)
     const int index = d->indexOf(name);
     if (index < 0)
         throw itemNotFound(name);
-    return *d->fields[static_cast<std::size_t>(index)];
+    return fieldAt(index);
+}
+
+Field& Recordset::fieldAt(int index)
+{
+    std::unique_ptr<Field>& f = d->fields[static_cast<std::size_t>(index)];
+    if (!f)
+        f.reset(new Field(this, index));
+    return *f;
 }
 
 EditMode Recordset::editMode() const { return d->mode; }

@@ -159,6 +159,7 @@ private:
     friend class Field;
     struct Impl;
     std::unique_ptr<Impl> d;
+    Field& fieldAt(int index);   // made on first use
 };
 
 } // namespace qb::db

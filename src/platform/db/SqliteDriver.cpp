@@ -174,6 +174,10 @@ public:
 
     int columnCount() const override { return static_cast<int>(m_columns.size()); }
     const QHash<QString, int>* columnIndex() const override { return &m_columnList->byName; }
+    std::shared_ptr<const std::vector<ColumnInfo>> sharedColumns() const override
+    {
+        return {m_columnList, &m_columnList->columns};
+    }
     const ColumnInfo& column(int index) const override { return m_columns.at(static_cast<std::size_t>(index)); }
 
     bool next() override
