@@ -184,6 +184,8 @@ public:
 private:
     void ReloadItem();
     void ClearItem();
+    // Every column and the code, as a held item hands them out; the details stay as they are.
+    void copyRecord(const clsItem& from);
     void SaveRate();
     void write(const QString& newCode);
 

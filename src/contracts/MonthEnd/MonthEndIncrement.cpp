@@ -4,6 +4,7 @@
 #include "contracts/MonthEnd/MonthEndCommon.h"
 #include "contracts/MonthEnd/MonthEndContinuation.h"
 #include "contracts/MonthEnd/MonthEndFailures.h"
+#include "contracts/MonthEnd/MonthEndRunScope.h"
 #include "contracts/MonthEnd/MonthEndState.h"
 #include "contracts/MonthEnd/MonthEndSubhires.h"
 #include "contracts/clsGroupReservation.h"
@@ -19,6 +20,7 @@
 #include <QDate>
 #include <QHash>
 
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,10 @@ struct Run {
     std::int16_t month = 0;
     int year = 0;
 
+    // The contract the last check read, for its continuation to go on from in the same
+    // transaction: the check only reads, so nothing between them changes it.
+    std::unique_ptr<clsGroupReservation> checked;
+
     DateTime windowEnd() const { return periodDate.addDays(2); }
 
     bool overlaps(clsReservation& line) const
@@ -60,13 +66,15 @@ struct Run {
     // non-container line of that contract is empty, for the daily extension.
     bool passes(clsReservation& b)
     {
+        checked.reset();
         if (b.GroupNumber() == 0) {
             if (!overlaps(b))
                 return true;
             AddIncrementFailure(state, b, IncrementOverlapText);
             return false;
         }
-        clsGroupReservation c;
+        auto read = std::make_unique<clsGroupReservation>();
+        clsGroupReservation& c = *read;
         c.LoadFromId(b.GroupNumber());
         bool ok = true;
         const auto scan = [&] {
@@ -89,6 +97,9 @@ struct Run {
             if (!IsContainerLine(*l) && l->QtyMain() != Currency())
                 empty = false;
         state.ContractLinesEmpty = empty;
+        // A contract without its row reads otherwise when the continuation reads it itself.
+        if (c.Number() == b.GroupNumber())
+            checked = std::move(read);
         return ok;
     }
 
@@ -103,6 +114,7 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
     Run run{state, state.PeriodDate, state.CurrentMonth, state.CurrentYearText.trimmed().toInt(&yearOk)};
     if (!yearOk || run.year < 100 || run.year > 9999 || run.month < 0 || run.month > 11)
         return;
+    const MonthEndRunScope lookups;
     const std::vector<LinePtr> lines(state.FixedListBookings.begin(), state.FixedListBookings.end());
     const int total = static_cast<int>(lines.size());
     state.ClearFailureLists();
@@ -151,7 +163,8 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
             if (IsContainerLine(b)) {
                 const std::int16_t bi = GetCustomerBillingInterval(b.ClientCode());
                 state.PeriodEndDate = run.periodEnd(bi);
-                const ContractSteps steps{[&] { return run.passes(b); }, release};
+                const ContractSteps steps{[&] { return run.passes(b); }, release,
+                                          [&] { return std::move(run.checked); }};
                 if (run.periodDate.date() == state.PeriodEndDate.date() && bi != -1)
                     continued = ContinueReservation(state, b, steps);
                 else
