@@ -8,7 +8,8 @@
 // code is read from the database every time until the outermost scope ends, so a write that is
 // rolled back later never leaves a held copy of what it wrote. Scopes nest. A long run (the month
 // end) holds one; as with the holidays, what another workstation saves meanwhile counts only after
-// it ends. Outside a scope every read goes to the database.
+// it ends, and so does a charge saved meanwhile (no run saves one). Outside a scope every read
+// goes to the database.
 
 #include "core/clsRate.h"
 #include "platform/types/Currency.h"

@@ -62,9 +62,9 @@ struct Run {
                OverlapsOtherBooking(line.BookingNumber(), periodDate, windowEnd(), line.ItemCode());
     }
 
-    // The overlap test of one listed line; for a line with a contract, also whether every
-    // non-container line of that contract is empty, for the daily extension.
-    bool passes(clsReservation& b)
+    // The overlap test of one listed line; for a container line, also whether every
+    // non-container line of its contract is empty, for the daily extension.
+    bool passes(clsReservation& b, bool containerLine)
     {
         checked.reset();
         if (b.GroupNumber() == 0) {
@@ -92,6 +92,10 @@ struct Run {
             scan();
         if (c.MonthlyContainer())
             scan();
+        // Only the extension that follows a container line's own test reads this, so the
+        // contract's lines are not read for the other lines' tests.
+        if (!containerLine)
+            return ok;
         bool empty = true;
         for (const LinePtr& l : c.Reservations())
             if (!IsContainerLine(*l) && l->QtyMain() != Currency())
@@ -163,7 +167,7 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
             if (IsContainerLine(b)) {
                 const std::int16_t bi = GetCustomerBillingInterval(b.ClientCode());
                 state.PeriodEndDate = run.periodEnd(bi);
-                const ContractSteps steps{[&] { return run.passes(b); }, release,
+                const ContractSteps steps{[&] { return run.passes(b, true); }, release,
                                           [&] { return std::move(run.checked); }};
                 if (run.periodDate.date() == state.PeriodEndDate.date() && bi != -1)
                     continued = ContinueReservation(state, b, steps);
@@ -171,7 +175,7 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
                     continued = ContinueDailyReservation(state, b, steps);
             } else {
                 db::TransactionGuard guard(CompanyConnection());
-                run.passes(b);
+                run.passes(b, false);
                 release();
                 guard.commit();
             }
