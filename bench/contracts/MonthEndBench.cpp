@@ -25,6 +25,7 @@
 #include "contracts/MonthEnd/MonthEndContinuation.h"
 #include "contracts/MonthEnd/MonthEndIncrement.h"
 #include "contracts/MonthEnd/MonthEndLists.h"
+#include "contracts/MonthEnd/MonthEndRunScope.h"
 #include "contracts/MonthEnd/MonthEndRuns.h"
 #include "contracts/MonthEnd/MonthEndState.h"
 #include "core/CompanyConnection.h"
@@ -345,8 +346,8 @@ RunResult continueAll(const QString& path)
     MonthEndState state;
     state.PeriodDate = state.PeriodEndDate = march(31);
     const auto start = std::chrono::steady_clock::now();
-    // As the increment runs: the holidays read once for the run.
-    const PublicHolidayScope holidays;
+    // As the increment runs: the holidays and items read once for the run.
+    const MonthEndRunScope lookups;
     for (const std::int32_t number : company().containers) {
         clsReservation container;
         container.LoadFromId(number);

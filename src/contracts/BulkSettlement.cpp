@@ -11,6 +11,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/types/Error.h"
+#include "items/ItemReadScope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -217,6 +218,7 @@ void UpdateBulkStock(const QString& masterCode, const QString& linkCode, Currenc
         if (syncSlave)
             params << fields::today();
         params << code;
+        ForgetHeldItem(code);
         if (ExecuteCompanySql(u"UPDATE Item SET OnRent = OnRent + ?, Available = Available - ? - ?, "
                               u"InStock = InStock - ?"_s +
                                   sync + u" WHERE Code = ?"_s,

@@ -28,6 +28,7 @@
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
+#include "items/ItemReadScope.h"
 
 #include <QSet>
 
@@ -216,6 +217,7 @@ QString ScheduleHygieneServices(clsReservation& line, clsItem& item, const clsRe
 {
     RestartHygieneCounters(line, item, choices.nextServiceDate, choices.schedule);
     item.Details().Save(item.Code());
+    ForgetHeldItem(item.Code());
     ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = False WHERE Code = ?"_s, {item.Code()});
 
     if (choices.pricePerService != line.PricePerService())
@@ -410,6 +412,7 @@ std::int32_t SaveReplacementLine(clsGroupReservation& contract, const clsReserva
             }
         }
         // One statement, so that another workstation's count is never overwritten.
+        ForgetHeldItem(item.Code());
         ExecuteCompanySql(u"UPDATE Item SET OnRent = OnRent + "_s + SqlNumber(line.QtyMain()) +
                               u", Available = Available - "_s + SqlNumber(line.QtyMain()) + u" WHERE Code = ?"_s,
                           {item.Code()});
@@ -442,10 +445,12 @@ std::int32_t SaveReplacementLine(clsGroupReservation& contract, const clsReserva
             line.setItemPrice(lineTotal(line));
             break;
         }
-        if (Parameters()->SyncSlave())
+        if (Parameters()->SyncSlave()) {
+            ForgetHeldItem(item.Code());
             ExecuteCompanySql(u"UPDATE Item SET ToSyncMaster = True, ChangeTimeStamp = "_s +
                                   SqlDateTime(clock::now()) + u" WHERE Code = ?"_s,
                               {item.Code()});
+        }
         if (chargingChanged) {
             line.setNumberOfRainDay(Parameters()->UseSupplierPricing()
                                         ? OffHireDaysInPeriod(line.BookingNumber(), line.ArrivalDate(),

@@ -8,6 +8,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "items/ItemReadScope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -94,9 +95,11 @@ void CloseNewestOnRentVolume(std::int32_t contractId)
             db::CursorType::Static, db::LockType::ReadOnly);
         for (; !lines->eof(); lines->moveNext()) {
             const QString code = NzTyped(lines->field(0).value(), u"STRING"_s).toString();
-            if (!code.isEmpty() && !code.startsWith(u"ZGR"_s))
+            if (!code.isEmpty() && !code.startsWith(u"ZGR"_s)) {
+                ForgetHeldItem(code);
                 ExecuteCompanySql(u"UPDATE Item SET InStock = 1, OnRent = 0, Available = 1 WHERE Code = "_s +
                                   SqlString(code));
+            }
         }
         lines->close();
         ExecuteCompanySql(u"UPDATE Bookings SET Status = 'C' WHERE GroupNumber = "_s + SqlNumber(number));

@@ -5,6 +5,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
+#include "items/ItemReadScope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,7 @@ void ItemActionRun::moveStock(const QString& itemCode, Currency onRent, Currency
 {
     if (onRent == Currency() && available == Currency())
         return;
+    ForgetHeldItem(itemCode);
     execute(u"UPDATE Item SET OnRent = OnRent + ("_s + SqlNumber(onRent) + u"), Available = Available + ("_s +
                 SqlNumber(available) + u") WHERE Code = ?"_s,
             {itemCode});

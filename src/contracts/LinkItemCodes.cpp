@@ -9,6 +9,7 @@
 #include "items/ItemWindowRules.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
+#include "items/ItemReadScope.h"
 
 #include <optional>
 
@@ -63,6 +64,7 @@ void RepairMasterLinkCode(const QString& masterCode)
     const QString linkCode = link->value(u"Code"_s).toString();
     const QString owner = link->value(u"LinkCode"_s).toString();
     link->close();
+    ForgetHeldItem(owner);
     ExecuteCompanySql(u"UPDATE Item SET LinkCode = "_s + SqlString(linkCode) +
                       u" WHERE Type = 'Non-Serial' AND IsLinkCode = False AND Code = "_s + SqlString(owner) +
                       u" AND (LinkCode IS NULL OR LinkCode = '')"_s);
@@ -76,6 +78,7 @@ std::optional<QString> WriteLCHVItem(const QString& masterCode)
     db::TransactionGuard guard(CompanyConnection());
     const std::optional<QString> code = freeLinkCode(master);
     if (code) {
+        ForgetHeldItem(master);
         ExecuteCompanySql(u"UPDATE Item SET LinkCode = "_s + SqlString(*code) + u" WHERE Code = "_s + SqlString(master));
         WriteLinkItemRow(master, *code, LinkItemFalseColumn);
     }

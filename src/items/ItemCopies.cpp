@@ -9,6 +9,7 @@
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
+#include "items/ItemReadScope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,7 @@ namespace {
 
 void CopyVehicleDetails(const QString& code, clsItemDetailsVehicle& source)
 {
+    ForgetHeldItem(code);
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM ItemDetailsVehicle WHERE Code = "_s + SqlString(code),
                                                      db::CursorType::Keyset, db::LockType::Optimistic);
     if (rs->eof()) {
@@ -43,6 +45,7 @@ void CopyVehicleDetails(const QString& code, clsItemDetailsVehicle& source)
 
 void WriteCopyCharge(clsItem& copy)
 {
+    ForgetHeldItem(copy.Code());
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Rates WHERE Code LIKE '"_s +
                                                          SqlLikeKey(copy.Code()) + u"'"_s,
                                                      db::CursorType::Keyset, db::LockType::Optimistic);

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
+#include "items/ItemReadScope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +50,8 @@ ItemDeletion DeleteListedItem(const QString& code)
     if (IsLastItem())
         return ItemDeletion::LastItem;
     const QString quoted = SqlString(code);
+    // The item's link rows go too, chosen by their LinkCode.
+    ForgetHeldItems();
     ExecuteCompanySql(u"DELETE FROM Item WHERE Code = "_s + quoted);
     ExecuteCompanySql(u"DELETE FROM Item WHERE IsLinkCode = True AND LinkCode = "_s + quoted);
     ExecuteCompanySql(u"DELETE FROM Rates WHERE Code = "_s + quoted);

@@ -12,6 +12,7 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
+#include "items/ItemReadScope.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,6 +106,8 @@ QString RenumberedDescription(const QString& subCategoryDescription, const QStri
 RenumberOutcome RewriteItemCode(const RenumberRequest& r)
 {
     RenumberOutcome out;
+    // Codes change: nothing held by code stays true.
+    ForgetHeldItems();
     try {
         db::TransactionGuard guard(CompanyConnection());
         const QString pastel = r.ChangePastelCode ? u", PastelCode = "_s + SqlString(r.NewCode) : QString();

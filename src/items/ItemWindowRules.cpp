@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
+#include "items/ItemReadScope.h"
 
 #include <QDir>
 
@@ -120,6 +121,7 @@ void SaveKitMembers(const std::vector<KitMember>& members, const QString& master
             values << sqlBool(true);
         }
         // A member whose row is gone is skipped.
+        ForgetHeldItem(m.code);
         ExecuteCompanySql(u"UPDATE Item SET "_s + assignments(columns, values) + whereCode(m.code));
     }
 }
@@ -195,6 +197,7 @@ std::vector<ItemFixedCost> LoadItemFixedCosts(const QString& itemCode)
 
 void SaveItemFixedCosts(const QString& itemCode, const std::vector<ItemFixedCost>& costs)
 {
+    ForgetHeldItem(itemCode);
     db::TransactionGuard guard(CompanyConnection());
     ExecuteCompanySql(u"DELETE * FROM ItemFixedAdditionalCosts WHERE ItemCode LIKE "_s + likeKey(itemCode));
     for (const ItemFixedCost& c : costs) {
@@ -246,6 +249,7 @@ void WriteBranchTransfer(const QString& itemCode, std::int32_t branchFrom, std::
                           SqlNumber(branchFrom) + u" AND Status = 'On Transfer' AND ItemCode LIKE "_s +
                           likeKey(itemCode));
     }
+    ForgetHeldItem(itemCode);
     ExecuteCompanySql(u"UPDATE Item SET TransferBranch = "_s + SqlNumber(open ? branchTo : 0) + whereCode(itemCode));
     guard.commit();
 }
@@ -268,6 +272,7 @@ std::optional<NewItemCode> CreateLCHVItem(clsItem& item)
 
 void WriteLinkItemRow(const QString& masterCode, const QString& linkCode, std::optional<int> falseOrdinal)
 {
+    ForgetHeldItem(linkCode);
     const auto own = OpenCompanyRecordset(u"SELECT * FROM Item WHERE Code = "_s + SqlString(masterCode),
                                           db::CursorType::Static, db::LockType::Optimistic);
     if (!own->eof()) {
@@ -352,6 +357,7 @@ QByteArray LoadQuoteImage(const QString& itemCode)
 void SaveQuoteImage(const QString& itemCode, const QString& path)
 {
     requireQuoteImageColumns();
+    ForgetHeldItem(itemCode);
     if (path.isEmpty()) {
         ExecuteCompanySql(u"UPDATE Item SET QuoteImageFileName = NULL, QuoteImageData = NULL"_s + whereCode(itemCode));
         return;

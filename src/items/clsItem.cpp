@@ -9,6 +9,7 @@
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/RecordFields.h"
+#include "items/ItemReadScope.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -67,13 +68,42 @@ void clsItem::ReloadItem() { LoadFromId(m_code); }
 
 void clsItem::LoadFromId(const QString& pstrCode)
 {
+    bool held = false;
+    if (const std::shared_ptr<const clsItem> record = item_scope::heldItem(pstrCode, held); held) {
+        if (record)
+            copyRecord(*record);
+        else
+            ClearItem();
+        return;
+    }
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Item"_s + whereCode(pstrCode),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (rs->eof())
-        ClearItem();
-    else
+    const bool found = !rs->eof();
+    if (found)
         LoadFromRS(*rs);
+    else
+        ClearItem();
     rs->close();
+    if (ItemReadScope::held()) {
+        std::shared_ptr<clsItem> kept;
+        if (found) {
+            kept = std::make_shared<clsItem>();
+            kept->copyRecord(*this);
+        }
+        item_scope::keepItem(pstrCode, std::move(kept));
+    }
+}
+
+void clsItem::copyRecord(const clsItem& from)
+{
+    m_code = from.m_code;
+#define QB_ITEM_COPY(kind, name, column, reset) m_##name = from.m_##name;
+#define QB_ITEM_COPY_ARRAY(name) m_##name = from.m_##name;
+    QB_ITEM_COLUMNS(QB_ITEM_COPY, QB_ITEM_COPY_ARRAY)
+#undef QB_ITEM_COPY
+#undef QB_ITEM_COPY_ARRAY
+    m_quoteImageFileName = from.m_quoteImageFileName;
+    m_quoteImageDataExists = from.m_quoteImageDataExists;
 }
 
 void clsItem::LoadFromRS(db::Recordset& prsItem)
@@ -125,6 +155,8 @@ bool clsItem::RateExist(const QString& pstrRateCode)
 void clsItem::Save(const QString& pstrNewCode)
 {
     const QString before = m_code;
+    ForgetHeldItem(before);
+    ForgetHeldItem(pstrNewCode);
     try {
         db::TransactionGuard guard(CompanyConnection());
         write(pstrNewCode);

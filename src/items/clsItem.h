@@ -132,7 +132,8 @@ public:
 
     // Loads the item whose Code matches (compared as the database compares text; the code's own
     // wildcard characters match only themselves). No row: the record is reset and Code keeps the
-    // value it had. A database failure reaches the caller.
+    // value it had. A database failure reaches the caller. While an ItemReadScope is held, each
+    // code is read once and every load after that copies what that read found.
     void LoadFromId(const QString& pstrCode);
     // Fills the record from the current row of an open recordset over Item (all columns); at the
     // end of the set nothing changes. The recordset is neither moved nor closed.
@@ -184,6 +185,8 @@ public:
 private:
     void ReloadItem();
     void ClearItem();
+    // Every column and the code, as a held item hands them out; the details stay as they are.
+    void copyRecord(const clsItem& from);
     void SaveRate();
     void write(const QString& newCode);
 

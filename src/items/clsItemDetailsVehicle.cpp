@@ -1,5 +1,7 @@
 #include "items/clsItemDetailsVehicle.h"
 
+#include "items/ItemReadScope.h"
+
 #include "core/modDataAccess.h"
 #include "core/RecordFields.h"
 #include "platform/db/DbError.h"
@@ -27,6 +29,17 @@ void clsItemDetailsVehicle::NewDetails()
 
 void clsItemDetailsVehicle::load()
 {
+    bool held = false;
+    if (const std::shared_ptr<const clsItemDetailsVehicle> record = item_scope::heldDetails(m_code, held); held) {
+        if (record) {
+            const QString code = m_code;
+            *this = *record;
+            m_code = code;
+        } else {
+            NewDetails();
+        }
+        return;
+    }
     m_isNew = false;
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM ItemDetailsVehicle"_s + fields::whereCode(m_code),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -39,10 +52,14 @@ void clsItemDetailsVehicle::load()
 #undef QB_VEHICLE_READ
     }
     rs->close();
+    if (ItemReadScope::held())
+        item_scope::keepDetails(m_code, m_isNew ? nullptr : std::make_shared<clsItemDetailsVehicle>(*this));
 }
 
 void clsItemDetailsVehicle::Save(const QString& code)
 {
+    ForgetHeldItem(m_code);
+    ForgetHeldItem(code);
     QStringList names;
     QStringList values;
 #define QB_VEHICLE_WRITE(kind, name, fresh)                                                                          \

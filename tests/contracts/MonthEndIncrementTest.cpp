@@ -240,6 +240,29 @@ TEST_F(IncrementTest, TheCustomersBillingDayChoosesTheNextPeriodOrTheNextDay)
     EXPECT_EQ(locked(), 0);
 }
 
+// On an ordinary day a contract whose other lines are all empty ends with its container on the
+// day of its last open movement; a contract with a unit left runs on by the day.
+TEST_F(IncrementTest, OnAnOrdinaryDayAContractWithEveryLineEmptyEndsAndAnotherRunsOn)
+{
+    customer(u"C25"_s, 25);
+    const DateTime end = day(2024, 3, 20);
+    clock::pin(DateTime::fromDate(end.date(), QTime(9, 0)));
+    const std::int32_t emptied = running(6000, end, u"C25"_s);
+    const std::int32_t going = running(6100, end, u"C25"_s);
+    sql(u"UPDATE Bookings SET ContractID = 77 WHERE BookingNumber IN (6000, 6100)"_s);
+    sql(u"UPDATE Bookings SET QtyMain = 0 WHERE BookingNumber = 6001"_s);
+    sql(u"INSERT INTO LCHVTransactions (ContractID, TransDate, Processed, BookingNum, TransQTY) "
+        u"VALUES (77, #20 March 2024#, False, 6001, 0)"_s);
+    load(u"20"_s, 3);
+    ASSERT_EQ(state.FixedListBookings.Count(), 4);
+
+    IncrementFixedContracts(state);
+    EXPECT_EQ(rows(u"SELECT [Number], Status, DateEnd FROM Groups WHERE [Number] IN ("_s + SqlNumber(emptied) +
+                   u", "_s + SqlNumber(going) + u") ORDER BY [Number]"_s),
+              (QStringList{SqlNumber(emptied) + u":A:20/03/2024"_s, SqlNumber(going) + u":L:21/03/2024"_s}));
+    EXPECT_EQ(locked(), 0);
+}
+
 TEST_F(IncrementTest, AnOverlapIsListedUnderItsContractAndEveryLockIsClearedAfterwards)
 {
     const DateTime end = day(2024, 3, 31);

@@ -1,5 +1,7 @@
 #include "contracts/MonthEnd/MonthEndCommon.h"
 
+#include "contracts/MonthEnd/MonthEndRunScope.h"
+
 #include "bookings/clsReservation.h"
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
@@ -61,8 +63,8 @@ bool RunContractGuarded(const ContractFailureReport& report, const std::function
     // Entries the failed contract added stand for writes that were rolled back.
     const std::size_t entriesBefore = report.state ? report.state->BookingFailures.size() : 0;
     try {
-        // A run that holds its own scope reads the holidays once for all its contracts.
-        const PublicHolidayScope holidays;
+        // A run that holds its own scope reads these once for all its contracts.
+        const MonthEndRunScope lookups;
         db::TransactionGuard guard(CompanyConnection());
         body();
         guard.commit();

@@ -159,10 +159,28 @@ void chargeEndingPeriod(const MonthEndState& state, clsReservation& o, clsGroupR
 
 // ---- Continuation on the billing date ----
 
+// The contract a caller's check read in this transaction, or a new object to read it into.
+struct ContractToRun {
+    std::unique_ptr<clsGroupReservation> contract;
+    bool read = false;
+};
+
+ContractToRun contractToRun(const ContractSteps& steps)
+{
+    ContractToRun out;
+    if (steps.contract)
+        out.contract = steps.contract();
+    out.read = out.contract != nullptr;
+    if (!out.read)
+        out.contract = std::make_unique<clsGroupReservation>();
+    return out;
+}
+
 struct Continuation {
     MonthEndState& state;
     clsReservation& p;
-    clsGroupReservation c;
+    ContractToRun taken;
+    clsGroupReservation& c = *taken.contract;
     clsGroupReservation n;
     bool newContractMade = false;
     std::int32_t endedLines = 0;
@@ -279,7 +297,8 @@ struct Continuation {
 
     void run()
     {
-        c.setNumber(p.GroupNumber());
+        if (!taken.read)
+            c.setNumber(p.GroupNumber());
         if (c.Status() != u"L"_s) {
             alignNotRunning(state, p, c);
             return;
@@ -333,7 +352,7 @@ bool ContinueReservation(MonthEndState& state, clsReservation& containerLine, co
                                  hireNumberLog(containerLine, u"ContinueReservation"_s)};
     return RunContractGuarded(report, [&] {
         if (!steps.before || steps.before()) {
-            Continuation run{state, containerLine, {}, {}};
+            Continuation run{state, containerLine, contractToRun(steps)};
             run.run();
         }
         if (steps.after)
@@ -402,12 +421,13 @@ DateTime latestOpenVolumeDate(const clsReservation& line)
     return v.isNull() || v.isEmpty() ? DateTime() : v.toDate();
 }
 
-void extendContract(MonthEndState& state, clsReservation& p)
+void extendContract(MonthEndState& state, clsReservation& p, ContractToRun taken)
 {
     const DateTime r = dayOnly(state.PeriodDate.date());
     const DateTime d1 = r.addDays(1);
-    clsGroupReservation c;
-    c.setNumber(p.GroupNumber());
+    clsGroupReservation& c = *taken.contract;
+    if (!taken.read)
+        c.setNumber(p.GroupNumber());
     if (c.Status() != u"L"_s) {
         alignNotRunning(state, p, c);
         return;
@@ -483,7 +503,7 @@ bool ContinueDailyReservation(MonthEndState& state, clsReservation& containerLin
                                  hireNumberLog(containerLine, u"ContinueDailyReservation"_s)};
     return RunContractGuarded(report, [&] {
         if (!steps.before || steps.before())
-            extendContract(state, containerLine);
+            extendContract(state, containerLine, contractToRun(steps));
         if (steps.after)
             steps.after();
     });

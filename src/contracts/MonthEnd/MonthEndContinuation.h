@@ -8,6 +8,7 @@
 // - ContinueDailyReservation: the lines run on by one day in the same contract.
 
 #include <functional>
+#include <memory>
 
 namespace qb {
 
@@ -24,10 +25,13 @@ bool ContinueDailyReservation(MonthEndState& state, clsReservation& containerLin
 
 // A caller's own steps inside the contract's transaction, so that a check that guards the
 // continuation and a write that closes it are rolled back or kept with it: before (false holds
-// the contract back and nothing is continued) and after (also when it was held back).
+// the contract back and nothing is continued) and after (also when it was held back). When
+// `before` read the contract itself, `contract` hands that object over (null: read it here), so
+// that it is not read twice in one transaction with nothing written in between.
 struct ContractSteps {
     std::function<bool()> before;
     std::function<void()> after;
+    std::function<std::unique_ptr<clsGroupReservation>()> contract;
 };
 bool ContinueReservation(MonthEndState& state, clsReservation& containerLine, const ContractSteps& steps);
 bool ContinueDailyReservation(MonthEndState& state, clsReservation& containerLine, const ContractSteps& steps);

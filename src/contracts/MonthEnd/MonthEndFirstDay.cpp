@@ -12,6 +12,7 @@
 #include "core/modGeneral/RentalDays.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "items/ItemReadScope.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/system/Regional.h"
@@ -56,6 +57,7 @@ QString syncColumns()
 
 void markMaintenanceDue(const QString& itemCode)
 {
+    ForgetHeldItem(itemCode);
     ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = True"_s + syncColumns() + u" WHERE Code = "_s + SqlString(itemCode));
 }
 
@@ -138,6 +140,7 @@ void AdvanceSerialMaintenance(clsReservation& line, Currency days)
     const bool due = next != Currency() && current >= next;
     if (due)
         next = current + details.RecurringMaintenanceValue();
+    ForgetHeldItem(line.ItemCode());
     ExecuteCompanySql(u"UPDATE ItemDetailsVehicle SET CurrentKM = "_s + SqlNumber(current) + u", NextServiceKM = "_s +
                       SqlNumber(next) + u" WHERE Code = "_s + SqlString(line.ItemCode()));
     if (due)
@@ -158,6 +161,7 @@ void ScheduleNextHygieneService(MonthEndState& state, clsReservation& line, clsR
         return;
     LoadServiceSchedule(state, details.Schedule());
     const DateTime next = CalculateNextServiceDate(state, line);
+    ForgetHeldItem(line.ItemCode());
     ExecuteCompanySql(u"UPDATE ItemDetailsVehicle SET FirstMaintenanceDate = "_s + SqlDate(next) +
                       u" WHERE Code = "_s + SqlString(line.ItemCode()));
     line.setNextServiceDate(next);

@@ -4,6 +4,7 @@
 #include "contracts/MonthEnd/MonthEndCommon.h"
 #include "contracts/MonthEnd/MonthEndContinuation.h"
 #include "contracts/MonthEnd/MonthEndFailures.h"
+#include "contracts/MonthEnd/MonthEndRunScope.h"
 #include "contracts/MonthEnd/MonthEndState.h"
 #include "contracts/MonthEnd/MonthEndSubhires.h"
 #include "contracts/clsGroupReservation.h"
@@ -19,6 +20,7 @@
 #include <QDate>
 #include <QHash>
 
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +64,10 @@ struct Run {
     std::int16_t month = 0;
     int year = 0;
 
+    // The contract the last check read, for its continuation to go on from in the same
+    // transaction: the check only reads, so nothing between them changes it.
+    std::unique_ptr<clsGroupReservation> checked;
+
     DateTime windowEnd() const { return periodDate.addDays(2); }
 
     bool overlaps(clsReservation& line) const
@@ -72,15 +78,17 @@ struct Run {
 
     // The overlap test of one listed line; for a container line, also whether every
     // non-container line of its contract is empty, for the daily extension.
-    bool passes(clsReservation& b)
+    bool passes(clsReservation& b, bool containerLine)
     {
+        checked.reset();
         if (b.GroupNumber() == 0) {
             if (!overlaps(b))
                 return true;
             AddIncrementFailure(state, b, IncrementOverlapText);
             return false;
         }
-        clsGroupReservation c;
+        auto read = std::make_unique<clsGroupReservation>();
+        clsGroupReservation& c = *read;
         c.LoadFromId(b.GroupNumber());
         bool ok = true;
         const auto scan = [&] {
@@ -98,15 +106,18 @@ struct Run {
             scan();
         if (c.MonthlyContainer())
             scan();
-        // Only a container line's extension reads it; another line's would be overwritten unread,
-        // so its contract's lines are not loaded for it.
-        if (IsContainerLine(b)) {
-            bool empty = true;
-            for (const LinePtr& l : c.Reservations())
-                if (!IsContainerLine(*l) && l->QtyMain() != Currency())
-                    empty = false;
-            state.ContractLinesEmpty = empty;
-        }
+        // Only the extension that follows a container line's own test reads this, so the
+        // contract's lines are not read for the other lines' tests.
+        if (!containerLine)
+            return ok;
+        bool empty = true;
+        for (const LinePtr& l : c.Reservations())
+            if (!IsContainerLine(*l) && l->QtyMain() != Currency())
+                empty = false;
+        state.ContractLinesEmpty = empty;
+        // A contract without its row reads otherwise when the continuation reads it itself.
+        if (c.Number() == b.GroupNumber())
+            checked = std::move(read);
         return ok;
     }
 
@@ -121,6 +132,7 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
     Run run{state, state.PeriodDate, state.CurrentMonth, state.CurrentYearText.trimmed().toInt(&yearOk)};
     if (!yearOk || run.year < 100 || run.year > 9999 || run.month < 0 || run.month > 11)
         return;
+    const MonthEndRunScope lookups;
     const std::vector<LinePtr> lines(state.FixedListBookings.begin(), state.FixedListBookings.end());
     const int total = static_cast<int>(lines.size());
     state.ClearFailureLists();
@@ -165,14 +177,15 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
             if (IsContainerLine(b)) {
                 const std::int16_t bi = GetCustomerBillingInterval(b.ClientCode());
                 state.PeriodEndDate = run.periodEnd(bi);
-                const ContractSteps steps{[&] { return run.passes(b); }, release};
+                const ContractSteps steps{[&] { return run.passes(b, true); }, release,
+                                          [&] { return std::move(run.checked); }};
                 if (run.periodDate.date() == state.PeriodEndDate.date() && bi != -1)
                     continued = ContinueReservation(state, b, steps);
                 else
                     continued = ContinueDailyReservation(state, b, steps);
             } else {
                 db::TransactionGuard guard(CompanyConnection());
-                run.passes(b);
+                run.passes(b, false);
                 release();
                 guard.commit();
             }

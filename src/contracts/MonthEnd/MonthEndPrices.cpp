@@ -11,6 +11,7 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "items/ItemReadScope.h"
 #include "items/MatrixLookups.h"
 #include "items/clsItem.h"
 #include "platform/db/Recordset.h"
@@ -151,23 +152,8 @@ void ApplyItemPrices(clsReservation& line, clsGroupReservation& contract, bool u
 
 void AddRecurringFixedCosts(clsGroupReservation& contract, const QString& itemCode)
 {
-    struct Row {
-        QString rateCode;
-        Currency qty;
-        Currency rate;
-    };
-    std::vector<Row> rows;
-    const db::RecordsetPtr rs = readOnly(u"SELECT RateCode, Qty, Rate FROM ItemFixedAdditionalCosts "_s
-                                         u"INNER JOIN Rates ON ItemFixedAdditionalCosts.RateCode = Rates.Code "_s
-                                         u"WHERE ItemCode = "_s + SqlString(itemCode) +
-                                         u" AND ItemFixedAdditionalCosts.IsRecurring = TRUE"_s);
-    for (; !rs->eof(); rs->moveNext())
-        rows.push_back({fields::readText(rs->value(u"RateCode"_s)), money(*rs, u"Qty"_s), money(*rs, u"Rate"_s)});
-    rs->close();
-    for (const Row& row : rows) {
-        auto rate = std::make_shared<clsRate>();
-        rate->LoadFromId(row.rateCode);
-        const std::shared_ptr<clsAddCost> cost = costLineOf(contract, rate);
+    for (const RecurringFixedCharge& row : RecurringFixedCharges(itemCode)) {
+        const std::shared_ptr<clsAddCost> cost = costLineOf(contract, row.charge);
         const Currency before = cost->Amount();
         cost->setQty(cost->Qty() + row.qty);
         cost->setAmount(row.rate * row.qty + before);

@@ -7,6 +7,7 @@
 #include "contracts/ContractLookups.h"
 #include "contracts/MonthEnd/MonthEndCommon.h"
 #include "contracts/MonthEnd/MonthEndContinuation.h"
+#include "contracts/MonthEnd/MonthEndRunScope.h"
 #include "contracts/MonthEnd/MonthEndState.h"
 #include "contracts/MonthEnd/MonthEndVolumes.h"
 #include "contracts/SubhireSupplierDocuments.h"
@@ -98,7 +99,7 @@ ContractOutcome runContract(MonthEndState& state, std::int32_t contract, const s
 {
     ContractOutcome out;
     try {
-        const PublicHolidayScope holidays;
+        const MonthEndRunScope lookups;
         db::TransactionGuard guard(CompanyConnection());
         out.listed = body();
         guard.commit();
@@ -134,6 +135,7 @@ void progressStep(const MonthEndRunHooks& hooks, int done, int total)
 
 void RunMonthlyContracts(MonthEndState& state, const MonthEndRunHooks& hooks)
 {
+    const MonthEndRunScope runLookups;
     state.ClearFailureLists();
     const std::unique_ptr<clsInvUpdate> invoices = NewInvUpdate();
     if (!invoices)
@@ -214,6 +216,7 @@ RunShift ChooseSplitPeriodShift()
 
 void RunSplitPeriodContracts(MonthEndState& state, const QString& shift, const MonthEndRunHooks& hooks)
 {
+    const MonthEndRunScope runLookups;
     state.ClearFailureLists();
     const std::unique_ptr<clsInvUpdate> invoices = NewInvUpdate();
     if (!invoices)
@@ -255,6 +258,7 @@ void RunSplitPeriodContracts(MonthEndState& state, const QString& shift, const M
 
 void RunRecoveryContracts(MonthEndState& state, const QSet<std::int32_t>& checkedBookings)
 {
+    const MonthEndRunScope runLookups;
     const std::unique_ptr<clsInvUpdate> invoices = NewInvUpdate();
     if (!invoices)
         throw Error(err::ObjectRequired, u"The accounting package's invoice posting is not installed."_s);
@@ -266,7 +270,7 @@ void RunRecoveryContracts(MonthEndState& state, const QSet<std::int32_t>& checke
         const std::int32_t recovery = container->ContractID();
         const std::int32_t number = container->GroupNumber();
         try {
-            const PublicHolidayScope holidays;
+            const MonthEndRunScope lookups;
             db::TransactionGuard guard(CompanyConnection());
             const db::RecordsetPtr rs = OpenCompanyRecordset(
                 u"SELECT MonthsCompleted, TotalMonths FROM RecoveryContracts WHERE ContractNumber = "_s +

@@ -38,6 +38,7 @@
 #include "platform/db/Connection.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
+#include "items/ItemReadScope.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1763,6 +1764,7 @@ void frmAddItem::SaveLinkedItem()
                        sqlMoney(it.Price(1)),         sqlMoney(it.Price(2)),    sqlMoney(it.PricePerService()),
                        sqlText(it.Description()),     sqlText(it.Manufacturer()), sqlMoney(it.SuppPriceIncl()),
                        sqlBool(it.SuppTax()),         sqlMoney(it.SuppPriceExcl()), sqlBool(it.MonthlyBilledItem())};
+    ForgetHeldItem(it.LinkCode());
     ExecuteCompanySql(u"UPDATE Item SET "_s + assignments(columns, values) + whereCode(it.LinkCode()));
 }
 
