@@ -472,12 +472,38 @@ bool StatementRoad::prove(const QString& jetSql, const std::vector<Literal>& lit
     return true;
 }
 
+StatementRoad::Known& StatementRoad::knownSlot(const QString& jetSql)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(jetSql.constData());
+    return m_known[(at >> 4) % KnownSlots];
+}
+
 StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Variant>& params)
 {
+    const bool mayBeKnown = jetSql.size() >= KnownMinLength;
+    if (mayBeKnown) {
+        const Known& k = knownSlot(jetSql);
+        if (k.shape && k.generation == m_generation && k.text.constData() == jetSql.constData() &&
+            k.text.size() == jetSql.size() && k.shape->liftable) {
+            ++m_hits;
+            ++m_lifted;
+            m_values = params;
+            m_inOrder = true;
+            if (!k.shape->inOrder) {
+                m_inOrder = false;
+                m_bound.clear();
+                m_bound.reserve(static_cast<qsizetype>(k.shape->slots.size()));
+                for (const std::int32_t slot : k.shape->slots)
+                    m_bound.append(slot >= 0 ? m_values[slot] : k.shape->constants[-1 - slot]);
+            }
+            return k.shape;
+        }
+    }
     if (!shapeOf(jetSql, params, m_key, m_values))
         return nullptr;
     auto found = m_shapes.find(m_key);
     if (found == m_shapes.end()) {
+        ++m_generation;   // a QHash may move its values when it grows
         std::vector<Literal> literals;
         QString again;
         QList<Variant> unused;
@@ -495,6 +521,12 @@ StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Var
     Shape& shape = found.value();
     if (!shape.liftable)
         return nullptr;
+    if (mayBeKnown && m_values.size() == params.size()) {
+        Known& k = knownSlot(jetSql);
+        k.text = jetSql;
+        k.shape = &shape;
+        k.generation = m_generation;
+    }
     ++m_lifted;
     m_inOrder = shape.inOrder;
     if (!m_inOrder) {

@@ -29,6 +29,8 @@ class StatementRoad {
 public:
     // Shapes kept per connection; all are dropped when it is full (a run sends some hundreds).
     static constexpr qsizetype Capacity = 2048;
+    // Texts at least this long are known by their buffer when sent again (see m_known).
+    static constexpr qsizetype KnownMinLength = 160;
 
     struct Shape {
         bool liftable = false;
@@ -72,6 +74,21 @@ public:
 private:
     static bool prove(const QString& jetSql, const std::vector<Literal>& literals, qsizetype paramCount,
                       const QString& key, Shape& shape);
+
+    // Texts the system builds once and sends again with other parameters (a record's save):
+    // known by their buffer, held here, so that while held the buffer can neither be freed nor
+    // changed and the same buffer is the same text; its scan and its shape's look-up are not
+    // made again. Only texts whose every value is a caller's parameter, and long enough for the
+    // scan to matter.
+    struct Known {
+        QString text;
+        Shape* shape = nullptr;
+        std::uint64_t generation = 0;
+    };
+    static constexpr std::size_t KnownSlots = 64;
+    Known m_known[KnownSlots];
+    std::uint64_t m_generation = 1;   // moves whenever a shape is added or dropped
+    Known& knownSlot(const QString& jetSql);
 
     QHash<QString, Shape> m_shapes;
     // Kept from call to call, so that a statement of a known shape allocates only its texts' values.

@@ -363,3 +363,36 @@ TEST(StatementRoadProof, TheSystemsStatementsWithOtherValuesLiftAsToday)
 }
 
 } // namespace
+
+// A text built once and sent again with other parameters (a record's save) is known by its
+// buffer; a text of the same content in another buffer, or one changed after it was sent, is
+// read again.
+TEST_F(StatementRoadDb, AKeptTextSentAgainWithOtherParametersWritesThem)
+{
+    const QString kept = QStringLiteral("INSERT INTO Item (Code, Description, Units, Rate, LastHired) VALUES "
+                                        "(?, ?, ?, ?, ?) ")
+                             .append(QString(QLatin1Char(' ')).repeated(StatementRoad::KnownMinLength));
+    const StatementRoad& road = db->statementRoad();
+    const auto row = [](const char* code, int units) {
+        return QList<Variant>{Variant(QString::fromUtf8(code)), Variant(QStringLiteral("d")), Variant(units),
+                              Variant(7), Variant::null()};
+    };
+    db->execute(kept, row("K1", 1));
+    const auto hits = road.hits();
+    db->execute(kept, row("K2", 2));
+    db->execute(kept, row("K3", 3));
+    EXPECT_EQ(road.hits() - hits, 2U);
+
+    QString copy = kept;
+    copy.detach();
+    db->execute(copy, row("K4", 4));
+    copy.replace(QStringLiteral("Units"), QStringLiteral("Rate ")).replace(QStringLiteral("Rate,"), QStringLiteral("Units,"));
+    db->execute(copy, row("K5", 5));
+
+    auto rs = db->openRecordset(QStringLiteral("SELECT Code, Units, Rate FROM Item WHERE Code IN ('K1', 'K2', 'K3', 'K4', 'K5') ORDER BY Code"));
+    QStringList seen;
+    for (; !rs->eof(); rs->moveNext())
+        seen << rs->field(0).value().toString() + u':' + rs->field(1).value().toString() + u'/' +
+                    rs->field(2).value().toString();
+    EXPECT_EQ(seen, (QStringList{u"K1:1/7"_qs, u"K2:2/7"_qs, u"K3:3/7"_qs, u"K4:4/7"_qs, u"K5:7/5"_qs}));
+}
