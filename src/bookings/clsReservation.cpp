@@ -231,11 +231,30 @@ const std::array<const Column*, std::size(loadOrder)>& columnsInLoadOrder()
     return ordered;
 }
 
-void readColumn(BookingRow& row, const Column& c, const db::Recordset& rs)
+// The names a load asks for, made once rather than for every column of every row loaded.
+struct LoadNames {
+    QString name;
+    QString nullType;
+};
+
+const std::array<LoadNames, std::size(loadOrder)>& loadNames()
 {
-    Variant v = rs.value(QString::fromUtf16(c.name));
+    static const auto names = [] {
+        std::array<LoadNames, std::size(loadOrder)> out{};
+        for (std::size_t i = 0; i < std::size(loadOrder); ++i) {
+            const Column& c = *columnsInLoadOrder()[i];
+            out[i] = {QString::fromUtf16(c.name), c.nullType ? QString::fromUtf16(c.nullType) : QString()};
+        }
+        return out;
+    }();
+    return names;
+}
+
+void readColumn(BookingRow& row, const Column& c, const LoadNames& names, const db::Recordset& rs)
+{
+    Variant v = rs.value(names.name);
     if (c.nullType)
-        v = NzTyped(v, QString::fromUtf16(c.nullType));
+        v = NzTyped(v, names.nullType);
     std::visit(Overloaded{
                    [&](QString BookingRow::*m) { row.*m = v.toString(); },
                    [&](std::int32_t BookingRow::*m) { row.*m = v.toInt32(); },
@@ -450,8 +469,10 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
 {
     if (rs.eof())
         return;
-    for (const Column* c : columnsInLoadOrder()) {
-        readColumn(m_row, *c, rs);
+    const auto& names = loadNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Column* c = columnsInLoadOrder()[i];
+        readColumn(m_row, *c, names[i], rs);
         const QStringView name(c->name);
         if (name == u"ItemCode") {
             m_item.reset();
