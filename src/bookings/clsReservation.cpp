@@ -250,9 +250,26 @@ const std::array<LoadNames, std::size(loadOrder)>& loadNames()
     return names;
 }
 
-void readColumn(BookingRow& row, const Column& c, const LoadNames& names, const db::Recordset& rs)
+// Where each loaded column stands in a set of the kept `SELECT *` statement, found by name once
+// for its columns; -1 for a column the set lacks (read by name, so that it fails as before).
+const std::vector<int>& loadPositions(const db::Recordset& rs)
 {
-    Variant v = rs.value(names.name);
+    thread_local std::shared_ptr<const void> known;
+    thread_local std::vector<int> positions;
+    std::shared_ptr<const void> token = rs.columnsToken();
+    if (!token || token != known) {
+        const auto& names = loadNames();
+        positions.assign(names.size(), -1);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            positions[i] = rs.fieldIndex(names[i].name);
+        known = std::move(token);
+    }
+    return positions;
+}
+
+void readColumn(BookingRow& row, const Column& c, const LoadNames& names, int position, db::Recordset& rs)
+{
+    Variant v = position >= 0 ? rs.field(position).value() : rs.value(names.name);
     if (c.nullType)
         v = NzTyped(v, names.nullType);
     std::visit(Overloaded{
@@ -470,9 +487,10 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
     if (rs.eof())
         return;
     const auto& names = loadNames();
+    const std::vector<int> positions = loadPositions(rs);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const Column* c = columnsInLoadOrder()[i];
-        readColumn(m_row, *c, names[i], rs);
+        readColumn(m_row, *c, names[i], positions[i], rs);
         const QStringView name(c->name);
         if (name == u"ItemCode") {
             m_item.reset();

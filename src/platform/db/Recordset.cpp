@@ -64,6 +64,10 @@ private:
     }
     std::shared_ptr<const std::vector<ColumnInfo>> m_columns;
     std::vector<ColumnInfo>* m_own = nullptr;   // m_columns, when this set holds its own copy
+
+public:
+    // Null while the set holds its own copy, which may still change.
+    std::shared_ptr<const void> token() const { return m_own ? nullptr : m_columns; }
 };
 
 struct Recordset::Impl {
@@ -529,6 +533,10 @@ Field& Recordset::field(const QString& name)
         throw itemNotFound(name);
     return fieldAt(index);
 }
+
+int Recordset::fieldIndex(const QString& name) const { return d->indexOf(name); }
+
+std::shared_ptr<const void> Recordset::columnsToken() const { return d->columns.token(); }
 
 Field& Recordset::fieldAt(int index)
 {

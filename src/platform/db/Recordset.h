@@ -125,6 +125,11 @@ public:
     Field& field(int index);                 // 3265 when out of range
     Field& field(const QString& name);       // case-insensitive; 3265 when unknown
     Variant value(const QString& name) const { return const_cast<Recordset*>(this)->field(name).value(); }
+    // The field's position by name (as field(name) finds it); -1 when unknown.
+    int fieldIndex(const QString& name) const;
+    // Stands for this set's columns: two sets with the same token have the same columns in the
+    // same places (a kept statement's), so a reader may keep the positions it found by name.
+    std::shared_ptr<const void> columnsToken() const;
     void setValue(const QString& name, const Variant& value) { field(name).setValue(value); }
 
     // A new row, all Null, saved by update(); an AUTOINCREMENT key (and every other column the
