@@ -531,7 +531,11 @@ void appendHireTables(std::vector<Table>& out)
         },
         .primaryKeyName = u"PK_ID"_s,
         // A line's movements on and after the run date, and its bulk total: by booking and date.
-        .indexes = {{.name = u"ByBookingDate"_s, .columns = {u"BookingNum"_s, u"TransDate"_s}}},
+        // A contract's latest unprocessed movement (the ordinary day's extension, `SELECT
+        // MAX(TransDate) ... WHERE ContractID = n AND Processed = False`, and the increment's
+        // `SELECT TOP 1 TransDate ... ORDER BY TransDate DESC`): by contract and date.
+        .indexes = {{.name = u"ByBookingDate"_s, .columns = {u"BookingNum"_s, u"TransDate"_s}},
+                    {.name = u"ByContractDate"_s, .columns = {u"ContractID"_s, u"TransDate"_s}}},
         .since = u"5.007"_s,
     });
 
