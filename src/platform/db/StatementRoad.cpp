@@ -486,17 +486,8 @@ StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Var
         if (k.shape && k.generation == m_generation && k.text.constData() == jetSql.constData() &&
             k.text.size() == jetSql.size() && k.shape->liftable) {
             ++m_hits;
-            ++m_lifted;
             m_values = params;
-            m_inOrder = true;
-            if (!k.shape->inOrder) {
-                m_inOrder = false;
-                m_bound.clear();
-                m_bound.reserve(static_cast<qsizetype>(k.shape->slots.size()));
-                for (const std::int32_t slot : k.shape->slots)
-                    m_bound.append(slot >= 0 ? m_values[slot] : k.shape->constants[-1 - slot]);
-            }
-            return k.shape;
+            return bindFor(*k.shape);
         }
     }
     if (!shapeOf(jetSql, params, m_key, m_values))
@@ -527,6 +518,11 @@ StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Var
         k.shape = &shape;
         k.generation = m_generation;
     }
+    return bindFor(shape);
+}
+
+StatementRoad::Shape* StatementRoad::bindFor(Shape& shape)
+{
     ++m_lifted;
     m_inOrder = shape.inOrder;
     if (!m_inOrder) {

@@ -89,6 +89,8 @@ private:
     Known m_known[KnownSlots];
     std::uint64_t m_generation = 1;   // moves whenever a shape is added or dropped
     Known& knownSlot(const QString& jetSql);
+    // The shape's bound list made from m_values; the shape returned.
+    Shape* bindFor(Shape& shape);
 
     QHash<QString, Shape> m_shapes;
     // Kept from call to call, so that a statement of a known shape allocates only its texts' values.
