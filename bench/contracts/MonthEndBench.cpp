@@ -38,6 +38,7 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "dbpatch/schema/CompanyDatabase.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqliteDriver.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
@@ -53,8 +54,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace qb;
@@ -227,8 +231,81 @@ sqlite3* openBare(const QString& path)
     std::exit(2);
 }
 
+// Which of the run's transactions wrote each row, taken from the first run's connection: so that
+// the bare side replays each row in the transaction of its own contract, as the run wrote it,
+// rather than the rows of many contracts, table by table, in one.
+struct WriteLog {
+    std::vector<std::pair<std::string, sqlite3_int64>> open;   // rows written by the open transaction
+    std::vector<std::size_t> rowsOf;                              // rows each committed transaction wrote
+    std::map<std::pair<std::string, sqlite3_int64>, std::vector<int>> transactionsOf;
+
+    // A row written by several transactions (a lock taken for every contract at once, then its
+    // contract's own write) is replayed in the smallest of them: its contract's.
+    int transactionOf(const std::string& table, sqlite3_int64 rowid) const
+    {
+        const auto it = transactionsOf.find({table, rowid});
+        if (it == transactionsOf.end())
+            return -1;
+        int best = it->second.front();
+        for (const int t : it->second)
+            if (rowsOf[static_cast<std::size_t>(t)] < rowsOf[static_cast<std::size_t>(best)])
+                best = t;
+        return best;
+    }
+};
+WriteLog* writeLog = nullptr;
+
+void onRowWritten(void*, int, const char* database, const char* table, sqlite3_int64 rowid)
+{
+    if (writeLog && std::string_view(database) == "main")
+        writeLog->open.emplace_back(table, rowid);
+}
+
+int onCommit(void*)
+{
+    if (!writeLog)
+        return 0;
+    std::sort(writeLog->open.begin(), writeLog->open.end());
+    writeLog->open.erase(std::unique(writeLog->open.begin(), writeLog->open.end()), writeLog->open.end());
+    const int t = static_cast<int>(writeLog->rowsOf.size());
+    writeLog->rowsOf.push_back(writeLog->open.size());
+    for (const auto& row : writeLog->open)
+        writeLog->transactionsOf[row].push_back(t);
+    writeLog->open.clear();
+    return 0;
+}
+
+void onRollback(void*)
+{
+    if (writeLog)
+        writeLog->open.clear();
+}
+
+sqlite3* companyHandle() { return dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle(); }
+
+// The pages a connection wrote to the file (its write-ahead log): what its commits wait on.
+int pagesWritten(sqlite3* db)
+{
+    int pages = 0;
+    int highest = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &pages, &highest, 0);
+    return pages;
+}
+
+void openCompany(const QString& path)
+{
+    CompanyConnection() = db::openFileDatabase(path, Password);
+    if (writeLog) {
+        sqlite3* db = companyHandle();
+        sqlite3_update_hook(db, onRowWritten, nullptr);
+        sqlite3_commit_hook(db, onCommit, nullptr);
+        sqlite3_rollback_hook(db, onRollback, nullptr);
+    }
+}
+
 // One written row: the statement that writes it and its values.
 struct Write {
+    int transaction = 0;   // the run's transaction it is replayed in
     std::string sql;
     std::vector<std::string> text;   // values as SQLite holds them; nulls apart
     std::vector<int> types;
@@ -247,7 +324,7 @@ std::vector<std::string> tableNames(sqlite3* db)
 }
 
 // The rows a run wrote: those of the worked copy that the company lacks or holds otherwise.
-std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base)
+std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base, const WriteLog& log)
 {
     sqlite3* db = openBare(worked);
     const std::string attach = "ATTACH DATABASE '" + base.toStdString() + "' AS t KEY '" +
@@ -273,6 +350,7 @@ std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base
         }
         while (sqlite3_step(st) == SQLITE_ROW) {
             Write w;
+            w.transaction = log.transactionOf(table, sqlite3_column_int64(st, 0));
             const bool updated = sqlite3_column_int(st, 1) > 0;
             w.sql = updated ? "UPDATE " + q + " SET " + sets + " WHERE rowid = ?"
                             : "INSERT INTO " + q + " (" + names + ", rowid) VALUES (" + marks + ", ?)";
@@ -306,17 +384,29 @@ void bind(sqlite3_stmt* st, const Write& w)
     }
 }
 
-// The rows replayed, the statements prepared once each, in as many transactions as contracts.
-double replay(const QString& path, const std::vector<Write>& writes, int transactions)
+struct BareResult {
+    double ms = 0;
+    int pages = 0;
+    int transactions = 0;
+};
+
+// The rows replayed, the statements prepared once each, each row in the transaction of the run
+// that wrote it (in the run's order).
+BareResult replay(const QString& path, std::vector<Write> writes)
 {
+    std::stable_sort(writes.begin(), writes.end(),
+                     [](const Write& a, const Write& b) { return a.transaction < b.transaction; });
     sqlite3* db = openBare(path);
     sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     std::map<std::string, sqlite3_stmt*> prepared;
+    BareResult r;
     const auto start = std::chrono::steady_clock::now();
-    const std::size_t per = std::max<std::size_t>(1, writes.size() / static_cast<std::size_t>(transactions));
-    for (std::size_t i = 0; i < writes.size(); i += per) {
+    for (std::size_t i = 0; i < writes.size();) {
+        std::size_t end = i;
+        while (end < writes.size() && writes[end].transaction == writes[i].transaction)
+            ++end;
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (std::size_t j = i; j < std::min(writes.size(), i + per); ++j) {
+        for (std::size_t j = i; j < end; ++j) {
             sqlite3_stmt*& st = prepared[writes[j].sql];
             if (!st && sqlite3_prepare_v2(db, writes[j].sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
                 bareFailure(db, writes[j].sql);
@@ -326,22 +416,33 @@ double replay(const QString& path, const std::vector<Write>& writes, int transac
             sqlite3_reset(st);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        ++r.transactions;
+        i = end;
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.pages = pagesWritten(db);
     for (auto& [sql, st] : prepared)
         sqlite3_finalize(st);
     sqlite3_close(db);
-    return ms;
+    return r;
 }
 
 struct RunResult {
     double ms = 0;
     int failures = 0;
+    int pages = 0;
 };
+
+void closeCompany(RunResult& r)
+{
+    r.pages = pagesWritten(companyHandle());
+    CompanyConnection()->close();
+    CompanyConnection().reset();
+}
 
 RunResult continueAll(const QString& path)
 {
-    CompanyConnection() = db::openFileDatabase(path, Password);
+    openCompany(path);
     setUpGlobals();
     MonthEndState state;
     state.PeriodDate = state.PeriodEndDate = march(31);
@@ -356,14 +457,13 @@ RunResult continueAll(const QString& path)
     RunResult r;
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     r.failures = state.BookingFailureCount();
-    CompanyConnection()->close();
-    CompanyConnection().reset();
+    closeCompany(r);
     return r;
 }
 
 RunResult incrementAll(const QString& path)
 {
-    CompanyConnection() = db::openFileDatabase(path, Password);
+    openCompany(path);
     setUpGlobals();
     MonthEndState state;
     state.CurrentDayText = u"31"_s;
@@ -378,8 +478,7 @@ RunResult incrementAll(const QString& path)
     RunResult r;
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     r.failures = state.BookingFailureCount();
-    CompanyConnection()->close();
-    CompanyConnection().reset();
+    closeCompany(r);
     return r;
 }
 
@@ -409,7 +508,7 @@ const QString& monthlyCompany()
 
 RunResult monthlyRun(const QString& path)
 {
-    CompanyConnection() = db::openFileDatabase(path, Password);
+    openCompany(path);
     setUpGlobals();
     TPInterfaceType() = 0;
     MonthEndState state;
@@ -428,8 +527,7 @@ RunResult monthlyRun(const QString& path)
     if (r.failures > 0)
         std::fprintf(stderr, "first failure: %d %s\n", state.BookingFailures[0].Number,
                      qPrintable(state.BookingFailures[0].Reason));
-    CompanyConnection()->close();
-    CompanyConnection().reset();
+    closeCompany(r);
     return r;
 }
 
@@ -452,22 +550,32 @@ void timeAgainstBareWrites(benchmark::State& state, const QString& base, RunResu
         return path;
     };
     const QString first = fresh(u"first.mdb"_s);
+    WriteLog log;
+    writeLog = &log;
     const RunResult warm = run(first);
-    const std::vector<Write> writes = writtenRowsAgainst(first, base);
+    writeLog = nullptr;
+    const std::vector<Write> writes = writtenRowsAgainst(first, base, log);
     std::vector<double> runs, bares;
+    RunResult timed;
+    BareResult bare;
     for (auto _ : state) {
         state.PauseTiming();
         const QString a = fresh(u"run.mdb"_s);
         state.ResumeTiming();
-        runs.push_back(run(a).ms);
+        timed = run(a);
+        runs.push_back(timed.ms);
         state.PauseTiming();
         const QString b = fresh(u"bare.mdb"_s);
         state.ResumeTiming();
-        bares.push_back(replay(b, writes, n));
+        bare = replay(b, writes);
+        bares.push_back(bare.ms);
     }
     state.counters["contracts"] = n;
     state.counters["rows_written"] = static_cast<double>(writes.size());
     state.counters["failures"] = warm.failures;
+    state.counters["bare_transactions"] = bare.transactions;
+    state.counters["run_pages"] = timed.pages;
+    state.counters["bare_pages"] = bare.pages;
     state.counters["run_ms"] = median(runs);
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
