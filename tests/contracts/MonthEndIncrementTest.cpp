@@ -297,8 +297,9 @@ TEST_F(IncrementTest, ProgressComesEveryFifthLineAndAFailingContractIsRolledBack
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"Error "_s));   // the continuation's own message
     IncrementFixedContracts(state, [&](int done, int total) {
         steps.emplace_back(done, total);
-        // A contract's lock goes after its last listed line: at the 5th line two of five are done.
-        EXPECT_EQ(locked(), done == 5 ? 3 : 1) << done;
+        // A contract's lock goes with its container line, listed first: at the 5th line two of
+        // five are done; at the 10th only the last contract's trailer is left, which only reads.
+        EXPECT_EQ(locked(), done == 5 ? 3 : 0) << done;
     });
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{5, 10}, {10, 10}}));
     for (int i = 0; i < 5; ++i) {

@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 #include <vector>
@@ -137,10 +138,21 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
     const int total = static_cast<int>(lines.size());
     state.ClearFailureLists();
 
-    // A contract's lock goes when its last listed line is done; whatever is left, at the end.
-    QHash<std::int32_t, int> lastLine;
-    for (int i = 0; i < total; ++i)
-        lastLine.insert(lines[static_cast<std::size_t>(i)]->GroupNumber(), i);
+    // A contract's lock goes with the write of its last listed container line, in the same
+    // transaction: the lines listed after it only read. A contract without a listed container line
+    // is released at its last listed line. Whatever is left goes at the end.
+    QHash<std::int32_t, int> releaseAt;
+    QSet<std::int32_t> withContainerLine;
+    for (int i = 0; i < total; ++i) {
+        clsReservation& line = *lines[static_cast<std::size_t>(i)];
+        const std::int32_t contract = line.GroupNumber();
+        if (IsContainerLine(line)) {
+            withContainerLine.insert(contract);
+            releaseAt.insert(contract, i);
+        } else if (!withContainerLine.contains(contract)) {
+            releaseAt.insert(contract, i);
+        }
+    }
     struct ReleaseAll {
         const QHash<std::int32_t, int>& contracts;
         ~ReleaseAll()
@@ -151,11 +163,11 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
                 // The next run's sweep clears them.
             }
         }
-    } releaseAll{lastLine};
+    } releaseAll{releaseAt};
 
     if (!state.SuppressContinueDialog) {
         try {
-            setEditLocks(lastLine, true);
+            setEditLocks(releaseAt, true);
         } catch (const Error&) {
             // An unlocked contract is still incremented; the lock only keeps editors out.
         }
@@ -167,9 +179,9 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
         if (progress && count % 5 == 0)
             progress(count, total);
         const std::int32_t contract = b.GroupNumber();
-        const bool lastOfContract = lastLine.value(contract) == i;
+        const bool releasesLock = releaseAt.value(contract) == i;
         const auto release = [&] {
-            if (lastOfContract)
+            if (releasesLock)
                 setEditLock(contract, false);
         };
         bool continued = true;
@@ -194,7 +206,7 @@ void IncrementFixedContracts(MonthEndState& state, const std::function<void(int,
             AddIncrementFailure(state, b, e.description());
             continued = false;
         }
-        if (!continued && lastOfContract) {
+        if (!continued && releasesLock) {
             try {
                 setEditLock(contract, false);
             } catch (const Error&) {
