@@ -246,6 +246,9 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
             {.name = u"Tax_Total"_s, .jetType = Money},
             {.name = u"Inv_Total"_s, .jetType = Money},
         },
+        // Whether an invoice number is taken (`SELECT Inv_Id FROM History WHERE Inv_Id LIKE 'n'`,
+        // asked for every invoice a run makes): by number, not a scan of every invoice.
+        .indexes = {{.name = u"ByInvoice"_s, .columns = {u"Inv_Id"_s}}},
     });
 
     // A commission invoice passed to the accounting package
