@@ -339,31 +339,59 @@ std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
             bareFailure(db, "comparing " + table);
         const int columns = sqlite3_column_count(st) - 2;
-        std::string names;
+        std::vector<std::string> names;
+        std::string list;
         std::string marks;
-        std::string sets;
         for (int i = 0; i < columns; ++i) {
-            const std::string name = "\"" + std::string(sqlite3_column_name(st, i + 2)) + "\"";
-            names += (i ? ", " : "") + name;
+            names.push_back("\"" + std::string(sqlite3_column_name(st, i + 2)) + "\"");
+            list += (i ? ", " : "") + names.back();
             marks += i ? ", ?" : "?";
-            sets += (i ? ", " : "") + name + " = ?";
         }
+        // An updated row sets only the columns that changed, as the least write of it would.
+        sqlite3_stmt* before = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT * FROM t." + q + " WHERE rowid = ?").c_str(), -1, &before, nullptr) !=
+            SQLITE_OK)
+            bareFailure(db, "reading " + table);
+        const auto text = [](sqlite3_stmt* s, int i) {
+            const unsigned char* v = sqlite3_column_text(s, i);
+            return std::string(v ? reinterpret_cast<const char*>(v) : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
+        };
         while (sqlite3_step(st) == SQLITE_ROW) {
             Write w;
-            w.transaction = log.transactionOf(table, sqlite3_column_int64(st, 0));
+            const sqlite3_int64 rowid = sqlite3_column_int64(st, 0);
+            w.transaction = log.transactionOf(table, rowid);
             const bool updated = sqlite3_column_int(st, 1) > 0;
-            w.sql = updated ? "UPDATE " + q + " SET " + sets + " WHERE rowid = ?"
-                            : "INSERT INTO " + q + " (" + names + ", rowid) VALUES (" + marks + ", ?)";
+            if (updated) {
+                sqlite3_bind_int64(before, 1, rowid);
+                if (sqlite3_step(before) != SQLITE_ROW)
+                    bareFailure(db, "reading " + table);
+            }
+            std::string sets;
             for (int i = 0; i < columns; ++i) {
                 const int type = sqlite3_column_type(st, i + 2);
+                if (updated) {
+                    const bool same = type == sqlite3_column_type(before, i) &&
+                                      (type == SQLITE_FLOAT ? sqlite3_column_double(st, i + 2) == sqlite3_column_double(before, i)
+                                                            : text(st, i + 2) == text(before, i));
+                    if (same)
+                        continue;
+                    sets += (sets.empty() ? "" : ", ") + names[static_cast<std::size_t>(i)] + " = ?";
+                }
                 w.types.push_back(type);
-                const unsigned char* v = sqlite3_column_text(st, i + 2);
-                w.text.emplace_back(v ? reinterpret_cast<const char*>(v) : "");
+                w.text.push_back(text(st, i + 2));
             }
+            if (updated) {
+                sqlite3_reset(before);
+                if (sets.empty())
+                    continue;
+            }
+            w.sql = updated ? "UPDATE " + q + " SET " + sets + " WHERE rowid = ?"
+                            : "INSERT INTO " + q + " (" + list + ", rowid) VALUES (" + marks + ", ?)";
             w.types.push_back(SQLITE_INTEGER);
-            w.text.push_back(std::to_string(sqlite3_column_int64(st, 0)));
+            w.text.push_back(std::to_string(rowid));
             out.push_back(std::move(w));
         }
+        sqlite3_finalize(before);
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
