@@ -231,6 +231,14 @@ const std::array<const Column*, std::size(loadOrder)>& columnsInLoadOrder()
     return ordered;
 }
 
+std::size_t loadIndexOf(QStringView name)
+{
+    for (std::size_t i = 0; i < std::size(loadOrder); ++i)
+        if (name == QStringView(loadOrder[i]))
+            return i;
+    throw Error(err::AdoItemNotFound, u"Item cannot be found in the collection corresponding to the requested name or ordinal."_s);
+}
+
 // The names a load asks for, made once rather than for every column of every row loaded.
 struct LoadNames {
     QString name;
@@ -251,20 +259,30 @@ const std::array<LoadNames, std::size(loadOrder)>& loadNames()
 }
 
 // Where each loaded column stands in a set of the kept `SELECT *` statement, found by name once
-// for its columns; -1 for a column the set lacks (read by name, so that it fails as before).
+// for its columns; -1 for a column the set lacks (read by name, so that it fails as before). A
+// few sets are known at once: a run loads lines by contract and by number in turn.
 const std::vector<int>& loadPositions(const db::Recordset& rs)
 {
-    thread_local std::shared_ptr<const void> known;
-    thread_local std::vector<int> positions;
+    struct Known {
+        std::shared_ptr<const void> token;
+        std::vector<int> positions;
+    };
+    thread_local std::array<Known, 4> known;
+    thread_local std::size_t next = 0;
     std::shared_ptr<const void> token = rs.columnsToken();
-    if (!token || token != known) {
-        const auto& names = loadNames();
-        positions.assign(names.size(), -1);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            positions[i] = rs.fieldIndex(names[i].name);
-        known = std::move(token);
+    if (token) {
+        for (const Known& k : known)
+            if (k.token == token)
+                return k.positions;
     }
-    return positions;
+    Known& k = known[next];
+    next = (next + 1) % known.size();
+    const auto& names = loadNames();
+    k.positions.assign(names.size(), -1);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        k.positions[i] = rs.fieldIndex(names[i].name);
+    k.token = std::move(token);
+    return k.positions;
 }
 
 void readColumn(BookingRow& row, const Column& c, const LoadNames& names, int position, db::Recordset& rs)
@@ -488,18 +506,22 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
         return;
     const auto& names = loadNames();
     const std::vector<int> positions = loadPositions(rs);
+    // The columns whose load does more than read them, found once.
+    static const std::size_t itemCode = loadIndexOf(u"ItemCode");
+    static const std::size_t status = loadIndexOf(u"Status");
+    static const std::size_t staffCode = loadIndexOf(u"StaffCode");
+    static const std::size_t priceCalculation = loadIndexOf(u"PriceCalculation");
     for (std::size_t i = 0; i < names.size(); ++i) {
         const Column* c = columnsInLoadOrder()[i];
         readColumn(m_row, *c, names[i], positions[i], rs);
-        const QStringView name(c->name);
-        if (name == u"ItemCode") {
+        if (i == itemCode) {
             m_item.reset();
-        } else if (name == u"Status") {
+        } else if (i == status) {
             setStatus(m_row.Status);
-        } else if (name == u"StaffCode") {
+        } else if (i == staffCode) {
             if (m_row.StaffCode.trimmed().isEmpty())
                 m_row.StaffCode = signedInUserId();
-        } else if (name == u"PriceCalculation") {
+        } else if (i == priceCalculation) {
             m_row.PriceCalculation = NormalisePriceCalculation(m_row.PriceCalculation);
             m_loadedStatus = m_row.Status;
         }

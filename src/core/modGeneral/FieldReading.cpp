@@ -22,23 +22,24 @@ QString trimBlanks(const QString& text)
 
 Variant NzTyped(const Variant& value, const QString& typeName)
 {
-    const QString type = typeName.toUpper();
+    // Compared without making an upper-case copy: every column of every row loaded comes here.
+    const auto is = [&](QLatin1StringView type) { return typeName.compare(type, Qt::CaseInsensitive) == 0; };
     if (value.isNull()) {
-        if (type == QLatin1String("INTEGER") || type == QLatin1String("LONG"))
+        if (is(QLatin1StringView("INTEGER")) || is(QLatin1StringView("LONG")))
             return Variant(std::int16_t(0));
-        if (type == QLatin1String("BOOLEAN"))
+        if (is(QLatin1StringView("BOOLEAN")))
             return Variant(false);
-        if (type == QLatin1String("DATE"))
+        if (is(QLatin1StringView("DATE")))
             return Variant(DateTime::fromDate(clock::today()));
-        if (type == QLatin1String("TIME"))
+        if (is(QLatin1StringView("TIME")))
             return Variant(QStringLiteral("00:00:00"));
-        if (type == QLatin1String("CURRENCY"))
+        if (is(QLatin1StringView("CURRENCY")))
             return Variant(QStringLiteral("0.00"));
-        if (type == QLatin1String("COLOUR"))
+        if (is(QLatin1StringView("COLOUR")))
             return Variant(std::int32_t(12632256));
         return Variant(QString());
     }
-    if (type == QLatin1String("STRING"))
+    if (is(QLatin1StringView("STRING")))
         return Variant(trimBlanks(value.toString()));
     return value;
 }
