@@ -1,6 +1,7 @@
 // A returned hire contract invoiced as the counter does it: "Update" in the contract window, the
 // invoice found among the money documents, then "Invoice" shows it and it is exported to PDF.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -62,8 +63,7 @@ TEST(Journeys, ContractInvoicedAndPrinted)
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
     j.inMain(QStringLiteral("shift and contract"), [&](QWidget& w) {
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
-                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        openAnnasShift();
         seedReturnedContract();
         j.toolbar(w, QStringLiteral("Contract - Edit"));
     });

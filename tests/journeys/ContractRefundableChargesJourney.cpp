@@ -5,6 +5,7 @@
 // the window through the opener that button calls; the contract with its refundable cost and the
 // damage line are seeded as records.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -57,8 +58,7 @@ TEST(Journeys, ContractRefundableChargesPaidOutAtDeparture)
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
     j.inMain(QStringLiteral("the departing contract"), [&](QWidget& w) {
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
-                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        openAnnasShift();
         seedDepartingContract();
         contract = std::make_unique<clsGroupReservation>();
         contract->setNumber(1);
