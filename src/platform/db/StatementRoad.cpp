@@ -8,7 +8,12 @@
 #include <QDate>
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qb::db {
 
@@ -44,7 +49,7 @@ constexpr std::uint64_t packed(std::string_view w)
 }
 
 // An ASCII word of n characters, the first eight upper-cased and packed in v.
-Word classify(qsizetype n, std::uint64_t v, const QChar* p)
+Word classify(qsizetype n, std::uint64_t v, const char16_t* p)
 {
     switch (n) {
     case 1: return v == packed("X") ? Word::X : Word::Other;
@@ -63,7 +68,7 @@ Word classify(qsizetype n, std::uint64_t v, const QChar* p)
              : v == packed("DELETE") ? Word::Delete
                                      : Word::Other;
     case 9:
-        return v == packed("INTERSEC") && (p[8].unicode() & 0xDF) == u'T' ? Word::EndsOrderList : Word::Other;
+        return v == packed("INTERSEC") && (p[8] & 0xDF) == u'T' ? Word::EndsOrderList : Word::Other;
     default: return Word::Other;
     }
 }
@@ -200,19 +205,212 @@ QString changedText(const QString& jetSql, const std::vector<StatementRoad::Lite
     return out;
 }
 
+// What the one pass does with an ASCII character outside quotes.
+enum class Kind : std::uint8_t { Symbol, Refused, Blank, Quote, DoubleQuote, Bracket, Hash, Digit, Dot, WordStart, Question, Open, Close };
+
+constexpr auto kinds = [] {
+    std::array<Kind, 128> t{};
+    for (int c = 0; c < 128; ++c) {
+        const unsigned char classes = jet::chars::asciiClasses[static_cast<std::size_t>(c)];
+        Kind k = Kind::Symbol;
+        if (c <= StatementRoad::LastMarker || c == '@' || c == ':' || c == '$' || c == '`')
+            k = Kind::Refused;   // a marker's character; named parameters, or quoting only the lifting reads
+        else if (classes & jet::chars::BlankChar)
+            k = Kind::Blank;
+        else if (classes & jet::chars::WordStartChar)
+            k = Kind::WordStart;
+        else if (c >= '0' && c <= '9')
+            k = Kind::Digit;
+        else
+            switch (c) {
+            case '\'': k = Kind::Quote; break;
+            case '"': k = Kind::DoubleQuote; break;
+            case '[': k = Kind::Bracket; break;
+            case '#': k = Kind::Hash; break;
+            case '.': k = Kind::Dot; break;
+            case '?': k = Kind::Question; break;
+            case '(': k = Kind::Open; break;
+            case ')': k = Kind::Close; break;
+            default: break;
+            }
+        t[static_cast<std::size_t>(c)] = k;
+    }
+    return t;
+}();
+
+inline bool isSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
+
+// Words and quoted values are scanned eight characters at a time where the text allows: a
+// character at a time, the end of every word and value was a branch mispredicted.
+#if defined(__SSE2__)
+inline __m128i load8(const char16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// Per character (two bits each), whether it is an ASCII letter, digit or underscore.
+inline unsigned wordBits(__m128i x, __m128i& letters)
+{
+    const __m128i lower = _mm_or_si128(x, _mm_set1_epi16(0x20));
+    letters = _mm_and_si128(_mm_cmpgt_epi16(lower, _mm_set1_epi16('a' - 1)), _mm_cmplt_epi16(lower, _mm_set1_epi16('z' + 1)));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(x, _mm_set1_epi16('0' - 1)), _mm_cmplt_epi16(x, _mm_set1_epi16('9' + 1)));
+    const __m128i under = _mm_cmpeq_epi16(x, _mm_set1_epi16('_'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letters, digits), under)));
+}
+#endif
+
+// The end of the ASCII word characters from i, and its first eight characters upper-cased and
+// packed in v.
+inline qsizetype wordEnd(const char16_t* s, qsizetype i, qsizetype n, std::uint64_t& v)
+{
+    qsizetype end = i;
+#if defined(__SSE2__)
+    if (n - i >= 8) {
+        __m128i letters;
+        const __m128i x = load8(s + i);
+        unsigned stop = ~wordBits(x, letters) & 0xFFFFu;
+        const __m128i upper = _mm_andnot_si128(_mm_and_si128(letters, _mm_set1_epi16(0x20)), x);
+        v = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(upper, upper)));
+        if (stop) {
+            const qsizetype length = std::countr_zero(stop) / 2;
+            v &= (std::uint64_t(1) << (8 * length)) - 1;
+            return i + length;
+        }
+        end = i + 8;
+        while (n - end >= 8) {
+            stop = ~wordBits(load8(s + end), letters) & 0xFFFFu;
+            if (stop)
+                return end + std::countr_zero(stop) / 2;
+            end += 8;
+        }
+        while (end < n && s[end] < 0x80 && (jet::chars::asciiClasses[s[end]] & jet::chars::WordChar))
+            ++end;
+        return end;
+    }
+#endif
+    v = 0;
+    while (end < n && s[end] < 0x80 && (jet::chars::asciiClasses[s[end]] & jet::chars::WordChar)) {
+        const char16_t u = s[end];
+        if (end - i < 8)
+            v |= static_cast<std::uint64_t>(u >= u'a' && u <= u'z' ? u - 0x20 : u) << (8 * (end - i));
+        ++end;
+    }
+    return end;
+}
+
+// The first place from i holding `close`, a marker's character or half a surrogate pair; n when none.
+inline qsizetype quotedStop(const char16_t* s, qsizetype i, qsizetype n, char16_t close)
+{
+#if defined(__SSE2__)
+    const __m128i closes = _mm_set1_epi16(static_cast<short>(close));
+    // unsigned comparisons, made signed by moving 0 to the bottom of the range
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i markerLimit = _mm_set1_epi16(static_cast<short>(-0x8000 + StatementRoad::LastMarker + 1));
+    const __m128i surrogateBase = _mm_set1_epi16(static_cast<short>(0xD800));
+    const __m128i surrogateLimit = _mm_set1_epi16(static_cast<short>(-0x8000 + 0x800));
+    for (; n - i >= 8; i += 8) {
+        const __m128i x = load8(s + i);
+        const __m128i marker = _mm_cmplt_epi16(_mm_xor_si128(x, bias), markerLimit);
+        const __m128i surrogate = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(x, surrogateBase), bias), surrogateLimit);
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, closes), marker), surrogate);
+        if (const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(special)))
+            return i + std::countr_zero(bits) / 2;
+    }
+#endif
+    while (i < n && s[i] != close && s[i] > StatementRoad::LastMarker && !isSurrogate(s[i]))
+        ++i;
+    return i;
+}
+
+// A run of ASCII digits as a 64-bit integer, as QByteArray::toLongLong reads it; false past 64 bits.
+inline bool integerValue(const char16_t* s, qsizetype length, std::int64_t& out)
+{
+    std::uint64_t v = 0;
+    for (qsizetype k = 0; k < length; ++k) {
+        const std::uint64_t d = s[k] - u'0';
+        if (v > (static_cast<std::uint64_t>(INT64_MAX) - d) / 10)
+            return false;
+        v = v * 10 + d;
+    }
+    out = static_cast<std::int64_t>(v);
+    return true;
+}
+
+// The next of the values, reusing what the list holds there.
+inline Variant& nextValue(QList<Variant>& values, qsizetype& count)
+{
+    if (count == values.size())
+        values.emplace_back();
+    return values[count++];
+}
+
+// A quoted value into a value of the list, its doubled quotes made single; the text a value
+// held before is written over where no one else holds it, rather than a new one made.
+inline void setText(Variant& value, const char16_t* from, qsizetype length, bool doubled, char16_t quote)
+{
+    if (length == 0) {
+        value = Variant(QString(reinterpret_cast<const QChar*>(from), 0));
+        return;
+    }
+    const QString* held = value.get<QString>();
+    if (!held) {
+        value = Variant(QString());
+        held = value.get<QString>();
+    }
+    // The value is this list's own (the list was detached when it was reached), so is its text.
+    auto* text = const_cast<QString*>(held);
+    text->resize(length);
+    char16_t* to = reinterpret_cast<char16_t*>(text->data());
+    if (!doubled) {
+        std::memcpy(to, from, static_cast<std::size_t>(length) * sizeof(char16_t));
+        return;
+    }
+    qsizetype w = 0;
+    for (qsizetype k = 0; k < length; ++k) {
+        to[w++] = from[k];
+        if (from[k] == quote)
+            ++k;   // the second of a doubled pair
+    }
+    text->truncate(w);
+}
+
+inline qsizetype digitsEnd(const char16_t* s, qsizetype i, qsizetype n)
+{
+    while (i < n && s[i] >= u'0' && s[i] <= u'9')
+        ++i;
+    return i;
+}
+
+// The end of a quoted literal opened at i (past its closing character), and whether it holds a
+// doubled closing character; false when it is left open or holds what the translation refuses
+// or treats apart (a NUL, half a surrogate pair) or a marker's character.
+inline bool quotedEnd(const char16_t* s, qsizetype i, qsizetype n, char16_t close, bool doubling, qsizetype& end,
+                      bool& doubled)
+{
+    doubled = false;
+    for (qsizetype k = i + 1;;) {
+        k = quotedStop(s, k, n, close);
+        if (k == n || s[k] != close)
+            return false;
+        if (doubling && k + 1 < n && s[k + 1] == close) {
+            doubled = true;
+            k += 2;
+            continue;
+        }
+        end = k + 1;
+        return true;
+    }
+}
+
 } // namespace
 
 bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params, QString& key, QList<Variant>& values,
                             std::vector<Literal>* literals)
 {
     const qsizetype n = jetSql.size();
-    const QChar* s = jetSql.constData();
+    const auto* s = reinterpret_cast<const char16_t*>(jetSql.constData());
     key.resize(n);   // a marker is never longer than its literal
-    QChar* out = key.data();
+    auto* out = reinterpret_cast<char16_t*>(key.data());
     qsizetype written = 0;
     qsizetype copiedTo = 0;   // the text before this is in the key
-    values.clear();
-    values.reserve(params.size() + 8);
+    qsizetype count = 0;      // the values given so far, written over the list's own
 
     // The lifting's view of the SQLite text, followed on the Jet text.
     struct Level {
@@ -233,54 +431,56 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
                 return true;
         return false;
     };
-    const auto lift = [&](qsizetype from, qsizetype to, char16_t marker, Variant&& value) {
-        std::memcpy(static_cast<void*>(out + written), s + copiedTo, static_cast<std::size_t>(from - copiedTo) * sizeof(QChar));
+    // The literal's place in the key taken by its marker; its value to be written.
+    const auto lift = [&](qsizetype from, qsizetype to, char16_t marker) -> Variant& {
+        std::memcpy(out + written, s + copiedTo, static_cast<std::size_t>(from - copiedTo) * sizeof(char16_t));
         written += from - copiedTo;
-        out[written++] = QChar(marker);
+        out[written++] = marker;
         copiedTo = to;
-        values.append(std::move(value));
         if (literals)
             literals->push_back({from, to - from, marker});
+        return nextValue(values, count);
     };
-    // A quoted literal's end; false when left open or holding what the translation refuses or
-    // treats apart (a NUL, a surrogate), or a marker's character.
-    const auto quoted = [&](qsizetype i, QChar close, bool doubled, qsizetype& end, bool& hasDoubled) {
-        bool closed = false;
-        end = jet::chars::literalEnd(jetSql, i, close, doubled, closed);
-        if (!closed)
-            return false;
-        hasDoubled = false;
-        for (qsizetype k = i + 1; k < end - 1; ++k) {
-            const char16_t u = s[k].unicode();
-            if (u <= LastMarker || (u >= 0xD800 && u <= 0xDFFF))
-                return false;
-            if (u == close.unicode())
-                hasDoubled = true;
-        }
-        return true;
+    const auto namesColumn = [&] {
+        return levels[static_cast<std::size_t>(depth)].orderList &&
+               ((lastWasWord && previousWord == Word::By) || previousSymbol == u',');
     };
 
+    // Before the first word only blanks and brackets.
     qsizetype i = 0;
+    for (;; ++i) {
+        if (i == n)
+            return false;
+        const char16_t c = s[i];
+        if (c >= 0x80)
+            return false;
+        const Kind kind = kinds[c];
+        if (kind == Kind::WordStart)
+            break;
+        if (kind == Kind::Blank)
+            continue;
+        if (kind != Kind::Open || ++depth >= static_cast<int>(levels.size()))
+            return false;
+        previousSymbol = c;
+    }
+
     while (i < n) {
-        const char16_t c = s[i].unicode();
-        if (c >= 0x80 || c <= LastMarker)
+        const char16_t c = s[i];
+        if (c >= 0x80)
             return false;   // a Unicode blank or letter is read as Qt reads it: today's road
-        if (jet::chars::asciiClasses[c] & jet::chars::BlankChar) {
+        switch (kinds[c]) {
+        case Kind::Refused:
+            return false;   // a marker's character, named parameters, or quoting the lifting reads and the translation does not
+        case Kind::Blank:
             ++i;
             continue;
-        }
-        if (!started && c != u'(' && !(jet::chars::asciiClasses[c] & jet::chars::WordStartChar))
-            return false;
-        if (c == u'\'') {
+        case Kind::Quote: {
             qsizetype end = 0;
             bool doubled = false;
-            if (!quoted(i, QChar(u'\''), true, end, doubled))
+            if (!quotedEnd(s, i, n, u'\'', true, end, doubled))
                 return false;
-            const bool blob = lastWasWord && previousWord == Word::X && i > 0 && (s[i - 1] == u'x' || s[i - 1] == u'X');
+            const bool blob = lastWasWord && previousWord == Word::X && (s[i - 1] == u'x' || s[i - 1] == u'X');
             if (!blob && !inResultList()) {
-                QString text(s + i + 1, end - i - 2);
-                if (doubled)
-                    text.replace(QLatin1String("''"), QLatin1String("'"));
                 char16_t marker = Text;
                 if (lastWasWord && previousWord == Word::Like) {
                     marker = PlainPattern;
@@ -288,7 +488,7 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
                         if (s[k] == u'%' || s[k] == u'_' || s[k] == u'[')
                             marker = WildPattern;
                 }
-                lift(i, end, marker, Variant(std::move(text)));
+                setText(lift(i, end, marker), s + i + 1, end - i - 2, doubled, u'\'');
             }
             previousWord = Word::Other;   // the translation writes COLLATE JETCI after it
             lastWasWord = false;
@@ -297,29 +497,35 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             i = end;
             continue;
         }
-        if (c == u'"' || c == u'[' || c == u'#') {
+        case Kind::Hash: {
             qsizetype end = 0;
             bool doubled = false;
-            if (!quoted(i, QChar(c == u'[' ? u']' : c), c == u'"', end, doubled))
+            if (!quotedEnd(s, i, n, u'#', false, end, doubled))
                 return false;
-            if (c == u'#') {
-                Variant value;
-                bool early = false;
-                if (!dateValue(QStringView(s + i + 1, end - i - 2), value, early))
-                    return false;
-                const Level& here = levels[static_cast<std::size_t>(depth)];
-                const bool namesColumn = here.orderList && ((lastWasWord && previousWord == Word::By) || previousSymbol == u',');
-                if (!namesColumn && !inResultList())
-                    lift(i, end, early ? EarlyDate : Date, std::move(value));
-                previousWord = Word::Other;
-                lastWasWord = false;
-                endsOperand = false;
-            } else if (c == u'"') {   // a "text": kept, as the translation rewrites it
-                previousWord = Word::Other;
+            Variant value;
+            bool early = false;
+            if (!dateValue(QStringView(s + i + 1, end - i - 2), value, early))
+                return false;
+            if (!namesColumn() && !inResultList())
+                lift(i, end, early ? EarlyDate : Date) = std::move(value);
+            previousWord = Word::Other;
+            lastWasWord = false;
+            previousSymbol = 0;
+            endsOperand = false;
+            i = end;
+            continue;
+        }
+        case Kind::DoubleQuote:
+        case Kind::Bracket: {
+            qsizetype end = 0;
+            bool doubled = false;
+            if (!quotedEnd(s, i, n, c == u'[' ? u']' : c, c == u'"', end, doubled))
+                return false;
+            previousWord = Word::Other;
+            if (c == u'"') {   // a "text": kept, as the translation rewrites it
                 lastWasWord = false;
                 endsOperand = false;
             } else {
-                previousWord = Word::Other;
                 lastWasWord = true;
                 endsOperand = true;
             }
@@ -327,16 +533,27 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             i = end;
             continue;
         }
-        if (jet::chars::isAsciiDigit(QChar(c)) || (c == u'.' && i + 1 < n && jet::chars::isAsciiDigit(s[i + 1]) && !endsOperand)) {
-            const qsizetype end = jet::chars::numberEnd(jetSql, c == u'.' ? i + 1 : i);
-            const Level& here = levels[static_cast<std::size_t>(depth)];
-            const bool namesColumn = here.orderList && ((lastWasWord && previousWord == Word::By) || previousSymbol == u',');
+        case Kind::Dot:
+            if (!(i + 1 < n && jet::chars::isAsciiDigit(QChar(s[i + 1])) && !endsOperand))
+                break;
+            [[fallthrough]];
+        case Kind::Digit: {
+            qsizetype end = c == u'.' ? i : digitsEnd(s, i, n);
+            const bool integer = end > i && !(end < n && (s[end] == u'.' || s[end] == u'e' || s[end] == u'E'));
+            if (!integer)
+                end = jet::chars::numberEnd(jetSql, c == u'.' ? i + 1 : i);
             const bool top = lastWasWord && previousWord == Word::Top;
-            if (!top && !namesColumn && !inResultList() && !(end < n && isWordChar(s[end]))) {
-                Variant value;
-                if (numberValue(QStringView(s + i, end - i), value)) {
-                    const bool real = value.get<double>() != nullptr;
-                    lift(i, end, real ? Real : Integer, std::move(value));
+            if (!top && !namesColumn() && !inResultList() && !(end < n && isWordChar(QChar(s[end]))) && end - i < 64) {
+                if (integer) {
+                    std::int64_t v = 0;
+                    if (integerValue(s + i, end - i, v))
+                        lift(i, end, Integer) = Variant(v);
+                } else {
+                    Variant value;
+                    if (numberValue(QStringView(s + i, end - i), value)) {
+                        const char16_t marker = value.get<double>() ? Real : Integer;
+                        lift(i, end, marker) = std::move(value);
+                    }
                 }
             }
             lastWasWord = false;
@@ -345,17 +562,11 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             i = end;
             continue;
         }
-        if (jet::chars::asciiClasses[c] & jet::chars::WordStartChar) {
-            qsizetype end = i;
+        case Kind::WordStart: {
             std::uint64_t v = 0;
-            while (end < n && isWordChar(s[end])) {
-                const char16_t u = s[end].unicode();
-                if (u >= 0x80)
-                    return false;
-                if (end - i < 8)
-                    v |= static_cast<std::uint64_t>(u >= u'a' && u <= u'z' ? u - 0x20 : u) << (8 * (end - i));
-                ++end;
-            }
+            const qsizetype end = wordEnd(s, i, n, v);
+            if (end < n && s[end] >= 0x80)
+                return false;   // a letter past ASCII in the word or a character past it after it
             const Word word = classify(end - i, v, s + i);
             if (!started) {
                 if (word != Word::Select && word != Word::Insert && word != Word::Update && word != Word::Delete)
@@ -380,31 +591,25 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             i = end;
             continue;
         }
-        switch (c) {
-        case u'?':
-            if ((i + 1 < n && jet::chars::isAsciiDigit(s[i + 1])) || given >= params.size())
+        case Kind::Question:
+            if ((i + 1 < n && jet::chars::isAsciiDigit(QChar(s[i + 1]))) || given >= params.size())
                 return false;
-            values.append(params[given++]);
+            nextValue(values, count) = params[given++];
             lastWasWord = false;
             previousSymbol = 0;
             endsOperand = false;
             ++i;
             continue;
-        case u'@':
-        case u':':
-        case u'$':
-        case u'`':
-            return false;   // named parameters, or quoting the lifting reads and the translation does not
-        case u'(':
+        case Kind::Open:
             if (++depth >= static_cast<int>(levels.size()))
                 return false;
             levels[static_cast<std::size_t>(depth)] = Level();
             break;
-        case u')':
+        case Kind::Close:
             if (depth > 0)
                 --depth;
             break;
-        default:
+        case Kind::Symbol:
             break;
         }
         previousSymbol = c;
@@ -414,9 +619,10 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
     }
     if (given != params.size() || !started)
         return false;
-    std::memcpy(static_cast<void*>(out + written), s + copiedTo, static_cast<std::size_t>(n - copiedTo) * sizeof(QChar));
+    std::memcpy(out + written, s + copiedTo, static_cast<std::size_t>(n - copiedTo) * sizeof(char16_t));
     written += n - copiedTo;
     key.truncate(written);
+    values.resize(count);
     return true;
 }
 
