@@ -562,35 +562,40 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             i = end;
             continue;
         }
-        case Kind::WordStart: {
-            std::uint64_t v = 0;
-            const qsizetype end = wordEnd(s, i, n, v);
-            if (end < n && s[end] >= 0x80)
-                return false;   // a letter past ASCII in the word or a character past it after it
-            const Word word = classify(end - i, v, s + i);
-            if (!started) {
-                if (word != Word::Select && word != Word::Insert && word != Word::Update && word != Word::Delete)
-                    return false;   // DDL and the rest: today's road
-                started = true;
+        case Kind::WordStart:
+            // A word and the words after it, each after a single space: most of a statement
+            for (;;) {
+                std::uint64_t v = 0;
+                const qsizetype end = wordEnd(s, i, n, v);
+                if (end < n && s[end] >= 0x80)
+                    return false;   // a letter past ASCII in the word or a character past it after it
+                const Word word = classify(end - i, v, s + i);
+                if (!started) {
+                    if (word != Word::Select && word != Word::Insert && word != Word::Update && word != Word::Delete)
+                        return false;   // DDL and the rest: today's road
+                    started = true;
+                }
+                Level& here = levels[static_cast<std::size_t>(depth)];
+                if (word == Word::Select) {
+                    here.resultList = true;
+                    here.orderList = false;
+                } else if (word == Word::From) {
+                    here.resultList = false;
+                } else if (word == Word::By && previousWord == Word::OrderOrGroup && lastWasWord) {
+                    here.orderList = true;
+                } else if (word == Word::EndsOrderList) {
+                    here.orderList = false;
+                }
+                previousWord = word;
+                lastWasWord = true;
+                previousSymbol = 0;
+                endsOperand = true;
+                i = end;
+                if (!(end + 1 < n && s[end] == u' ' && s[end + 1] < 0x80 && kinds[s[end + 1]] == Kind::WordStart))
+                    break;
+                i = end + 1;
             }
-            Level& here = levels[static_cast<std::size_t>(depth)];
-            if (word == Word::Select) {
-                here.resultList = true;
-                here.orderList = false;
-            } else if (word == Word::From) {
-                here.resultList = false;
-            } else if (word == Word::By && previousWord == Word::OrderOrGroup && lastWasWord) {
-                here.orderList = true;
-            } else if (word == Word::EndsOrderList) {
-                here.orderList = false;
-            }
-            previousWord = word;
-            lastWasWord = true;
-            previousSymbol = 0;
-            endsOperand = true;
-            i = end;
             continue;
-        }
         case Kind::Question:
             if ((i + 1 < n && jet::chars::isAsciiDigit(QChar(s[i + 1]))) || given >= params.size())
                 return false;
@@ -732,10 +737,16 @@ StatementRoad::Shape* StatementRoad::bindFor(Shape& shape)
     ++m_lifted;
     m_inOrder = shape.inOrder;
     if (!m_inOrder) {
-        m_bound.clear();
-        m_bound.reserve(static_cast<qsizetype>(shape.slots.size()));
-        for (const std::int32_t slot : shape.slots)
-            m_bound.append(slot >= 0 ? m_values[slot] : shape.constants[-1 - slot]);
+        // Each value is bound once (the proof sees to it): it is swapped in rather than copied, so
+        // that m_values gets back a text no one else holds, to be written over by the next scan.
+        m_bound.resize(static_cast<qsizetype>(shape.slots.size()));
+        for (qsizetype b = 0; b < m_bound.size(); ++b) {
+            const std::int32_t slot = shape.slots[static_cast<std::size_t>(b)];
+            if (slot >= 0)
+                std::swap(m_bound[b], m_values[slot]);
+            else
+                m_bound[b] = shape.constants[-1 - slot];
+        }
     }
     return &shape;
 }

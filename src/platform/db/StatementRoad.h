@@ -89,7 +89,7 @@ private:
     Known m_known[KnownSlots];
     std::uint64_t m_generation = 1;   // moves whenever a shape is added or dropped
     Known& knownSlot(const QString& jetSql);
-    // The shape's bound list made from m_values; the shape returned.
+    // The shape's bound list made from m_values (which then holds what it no longer needs); the shape returned.
     Shape* bindFor(Shape& shape);
 
     QHash<QString, Shape> m_shapes;
