@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -240,21 +241,24 @@ constexpr auto kinds = [] {
 
 inline bool isSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
 
-// Words and quoted values are scanned eight characters at a time where the text allows: a
-// character at a time, the end of every word and value was a branch mispredicted.
+// Words and quoted values are scanned sixteen or eight characters at a time where the text
+// allows: a character at a time, the end of every word and value was a branch mispredicted.
 #if defined(__SSE2__)
 inline __m128i load8(const char16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-// Per character (two bits each), whether it is an ASCII letter, digit or underscore.
-inline unsigned wordBits(__m128i x, __m128i& letters)
+// Sixteen characters made bytes (one past ASCII stays past it, one past 255 becomes 0 or 255):
+// per character, whether it is an ASCII letter, digit or underscore; `letters` marks the letters.
+inline unsigned wordBits(__m128i bytes, __m128i& letters)
 {
-    const __m128i lower = _mm_or_si128(x, _mm_set1_epi16(0x20));
-    letters = _mm_and_si128(_mm_cmpgt_epi16(lower, _mm_set1_epi16('a' - 1)), _mm_cmplt_epi16(lower, _mm_set1_epi16('z' + 1)));
-    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(x, _mm_set1_epi16('0' - 1)), _mm_cmplt_epi16(x, _mm_set1_epi16('9' + 1)));
-    const __m128i under = _mm_cmpeq_epi16(x, _mm_set1_epi16('_'));
+    const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+    letters = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+    const __m128i under = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_'));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letters, digits), under)));
 }
 #endif
+
+inline bool isAsciiWordChar(char16_t u) { return u < 0x80 && (jet::chars::asciiClasses[u] & jet::chars::WordChar); }
 
 // The end of the ASCII word characters from i, and its first eight characters upper-cased and
 // packed in v.
@@ -263,30 +267,32 @@ inline qsizetype wordEnd(const char16_t* s, qsizetype i, qsizetype n, std::uint6
     qsizetype end = i;
 #if defined(__SSE2__)
     if (n - i >= 8) {
+        // the first sixteen characters (eight where the text ends sooner) tell most words' end
+        const qsizetype block = n - i >= 16 ? 16 : 8;
+        const __m128i bytes = _mm_packus_epi16(load8(s + i), block == 16 ? load8(s + i + 8) : _mm_setzero_si128());
         __m128i letters;
-        const __m128i x = load8(s + i);
-        unsigned stop = ~wordBits(x, letters) & 0xFFFFu;
-        const __m128i upper = _mm_andnot_si128(_mm_and_si128(letters, _mm_set1_epi16(0x20)), x);
-        v = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(upper, upper)));
-        if (stop) {
-            const qsizetype length = std::countr_zero(stop) / 2;
+        const unsigned stop = ~wordBits(bytes, letters) & 0xFFFFu;
+        const __m128i upper = _mm_andnot_si128(_mm_and_si128(letters, _mm_set1_epi8(0x20)), bytes);
+        v = static_cast<std::uint64_t>(_mm_cvtsi128_si64(upper));
+        const int length = std::countr_zero(stop | (1u << block));
+        if (length < 8)
             v &= (std::uint64_t(1) << (8 * length)) - 1;
+        if (length < block)
             return i + length;
+        end = i + block;
+        while (n - end >= 16) {
+            const unsigned more = ~wordBits(_mm_packus_epi16(load8(s + end), load8(s + end + 8)), letters) & 0xFFFFu;
+            if (more)
+                return end + std::countr_zero(more);
+            end += 16;
         }
-        end = i + 8;
-        while (n - end >= 8) {
-            stop = ~wordBits(load8(s + end), letters) & 0xFFFFu;
-            if (stop)
-                return end + std::countr_zero(stop) / 2;
-            end += 8;
-        }
-        while (end < n && s[end] < 0x80 && (jet::chars::asciiClasses[s[end]] & jet::chars::WordChar))
+        while (end < n && isAsciiWordChar(s[end]))
             ++end;
         return end;
     }
 #endif
     v = 0;
-    while (end < n && s[end] < 0x80 && (jet::chars::asciiClasses[s[end]] & jet::chars::WordChar)) {
+    while (end < n && isAsciiWordChar(s[end])) {
         const char16_t u = s[end];
         if (end - i < 8)
             v |= static_cast<std::uint64_t>(u >= u'a' && u <= u'z' ? u - 0x20 : u) << (8 * (end - i));
@@ -404,10 +410,29 @@ inline bool quotedEnd(const char16_t* s, qsizetype i, qsizetype n, char16_t clos
 bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params, QString& key, QList<Variant>& values,
                             std::vector<Literal>* literals)
 {
+    key.resize(jetSql.size());   // a marker is never longer than its literal
+    qsizetype length = 0;
+    std::uint64_t hash = 0;
+    const bool taken = scan(jetSql, params, reinterpret_cast<char16_t*>(key.data()), length, hash, values, literals);
+    key.truncate(length);
+    return taken;
+}
+
+bool StatementRoad::scan(const QString& jetSql, const QList<Variant>& params, char16_t* out, qsizetype& keyLength,
+                         std::uint64_t& hash, QList<Variant>& values, std::vector<Literal>* literals)
+{
     const qsizetype n = jetSql.size();
     const auto* s = reinterpret_cast<const char16_t*>(jetSql.constData());
-    key.resize(n);   // a marker is never longer than its literal
-    auto* out = reinterpret_cast<char16_t*>(key.data());
+    keyLength = 0;
+    // The key's hash, made on the way from what of each token the key holds (a word's length and
+    // first eight characters, a symbol, a marker, a kept literal's length and two of its
+    // characters): equal keys hash the same, and the key is not read again to be hashed.
+    std::uint64_t h = 0;
+    const auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 0x9E3779B97F4A7C15ULL; };
+    const auto kept = [&](qsizetype from, qsizetype to) {
+        mix(0x100 ^ (static_cast<std::uint64_t>(to - from) << 32) ^ (static_cast<std::uint64_t>(s[to - 1]) << 16) ^
+            s[(from + to) / 2]);
+    };
     qsizetype written = 0;
     qsizetype copiedTo = 0;   // the text before this is in the key
     qsizetype count = 0;      // the values given so far, written over the list's own
@@ -437,6 +462,7 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
         written += from - copiedTo;
         out[written++] = marker;
         copiedTo = to;
+        mix(marker);
         if (literals)
             literals->push_back({from, to - from, marker});
         return nextValue(values, count);
@@ -462,6 +488,7 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
         if (kind != Kind::Open || ++depth >= static_cast<int>(levels.size()))
             return false;
         previousSymbol = c;
+        mix(c);
     }
 
     while (i < n) {
@@ -489,6 +516,8 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
                             marker = WildPattern;
                 }
                 setText(lift(i, end, marker), s + i + 1, end - i - 2, doubled, u'\'');
+            } else {
+                kept(i, end);
             }
             previousWord = Word::Other;   // the translation writes COLLATE JETCI after it
             lastWasWord = false;
@@ -508,6 +537,8 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
                 return false;
             if (!namesColumn() && !inResultList())
                 lift(i, end, early ? EarlyDate : Date) = std::move(value);
+            else
+                kept(i, end);
             previousWord = Word::Other;
             lastWasWord = false;
             previousSymbol = 0;
@@ -521,6 +552,7 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             bool doubled = false;
             if (!quotedEnd(s, i, n, c == u'[' ? u']' : c, c == u'"', end, doubled))
                 return false;
+            kept(i, end);
             previousWord = Word::Other;
             if (c == u'"') {   // a "text": kept, as the translation rewrites it
                 lastWasWord = false;
@@ -543,19 +575,22 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             if (!integer)
                 end = jet::chars::numberEnd(jetSql, c == u'.' ? i + 1 : i);
             const bool top = lastWasWord && previousWord == Word::Top;
+            bool lifted = false;
             if (!top && !namesColumn() && !inResultList() && !(end < n && isWordChar(QChar(s[end]))) && end - i < 64) {
                 if (integer) {
                     std::int64_t v = 0;
-                    if (integerValue(s + i, end - i, v))
+                    if ((lifted = integerValue(s + i, end - i, v)))
                         lift(i, end, Integer) = Variant(v);
                 } else {
                     Variant value;
-                    if (numberValue(QStringView(s + i, end - i), value)) {
+                    if ((lifted = numberValue(QStringView(s + i, end - i), value))) {
                         const char16_t marker = value.get<double>() ? Real : Integer;
                         lift(i, end, marker) = std::move(value);
                     }
                 }
             }
+            if (!lifted)
+                kept(i, end);
             lastWasWord = false;
             previousSymbol = 0;
             endsOperand = true;
@@ -570,6 +605,7 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
                 if (end < n && s[end] >= 0x80)
                     return false;   // a letter past ASCII in the word or a character past it after it
                 const Word word = classify(end - i, v, s + i);
+                mix(v + static_cast<std::uint64_t>(end - i) * 0xC2B2AE3D27D4EB4FULL);
                 if (!started) {
                     if (word != Word::Select && word != Word::Insert && word != Word::Update && word != Word::Delete)
                         return false;   // DDL and the rest: today's road
@@ -600,6 +636,7 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
             if ((i + 1 < n && jet::chars::isAsciiDigit(QChar(s[i + 1]))) || given >= params.size())
                 return false;
             nextValue(values, count) = params[given++];
+            mix(u'?');
             lastWasWord = false;
             previousSymbol = 0;
             endsOperand = false;
@@ -620,13 +657,14 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
         previousSymbol = c;
         lastWasWord = false;
         endsOperand = c == u')';
+        mix(c);
         ++i;
     }
     if (given != params.size() || !started)
         return false;
     std::memcpy(out + written, s + copiedTo, static_cast<std::size_t>(n - copiedTo) * sizeof(char16_t));
-    written += n - copiedTo;
-    key.truncate(written);
+    keyLength = written + n - copiedTo;
+    hash = h ^ static_cast<std::uint64_t>(keyLength);
     values.resize(count);
     return true;
 }
@@ -689,6 +727,51 @@ StatementRoad::Known& StatementRoad::knownSlot(const QString& jetSql)
     return m_known[(at >> 4) % KnownSlots];
 }
 
+namespace {
+// The token hash's high bits brought down to the bits that place it.
+std::uint64_t finished(std::uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    return h ^ (h >> 33);
+}
+} // namespace
+
+StatementRoad::Shape* StatementRoad::find(const char16_t* key, qsizetype length, std::uint64_t hash) const
+{
+    const std::uint64_t h = finished(hash);
+    const auto tag = static_cast<std::uint32_t>(h >> 32);
+    for (std::size_t at = h & (IndexSize - 1);; at = (at + 1) & (IndexSize - 1)) {
+        const IndexSlot& slot = m_index[at];
+        if (!slot.shape)
+            return nullptr;
+        if (slot.tag != tag)
+            continue;
+        Shape& shape = *m_shapes[slot.shape - 1];
+        // Keys that hash the same are told apart by their text.
+        if (shape.jetKey.size() == length &&
+            std::memcmp(shape.jetKey.constData(), key, static_cast<std::size_t>(length) * sizeof(char16_t)) == 0)
+            return &shape;
+    }
+}
+
+StatementRoad::Shape& StatementRoad::add(std::uint64_t hash, std::unique_ptr<Shape> shape)
+{
+    if (m_shapes.size() >= static_cast<std::size_t>(Capacity)) {
+        m_shapes.clear();
+        std::fill(m_index.begin(), m_index.end(), IndexSlot());
+    }
+    const std::uint64_t h = finished(hash);
+    std::size_t at = h & (IndexSize - 1);
+    while (m_index[at].shape)
+        at = (at + 1) & (IndexSize - 1);
+    m_shapes.push_back(std::move(shape));
+    m_index[at] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(m_shapes.size())};
+    return *m_shapes.back();
+}
+
 StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Variant>& params)
 {
     const bool mayBeKnown = jetSql.size() >= KnownMinLength;
@@ -701,26 +784,30 @@ StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Var
             return bindFor(*k.shape);
         }
     }
-    if (!shapeOf(jetSql, params, m_key, m_values))
+    if (static_cast<qsizetype>(m_key.size()) < jetSql.size())
+        m_key.resize(static_cast<std::size_t>(jetSql.size()));
+    qsizetype length = 0;
+    std::uint64_t hash = 0;
+    if (!scan(jetSql, params, m_key.data(), length, hash, m_values, nullptr))
         return nullptr;
-    auto found = m_shapes.find(m_key);
-    if (found == m_shapes.end()) {
-        ++m_generation;   // a QHash may move its values when it grows
+    Shape* found = find(m_key.data(), length, hash);
+    if (!found) {
+        ++m_generation;   // the shapes may all be dropped to make room
+        const QString key(reinterpret_cast<const QChar*>(m_key.data()), length);
         std::vector<Literal> literals;
         QString again;
         QList<Variant> unused;
         (void)shapeOf(jetSql, params, again, unused, &literals);
-        Shape shape;
+        auto shape = std::make_unique<Shape>();
         ++m_proofs;
-        if (!prove(jetSql, literals, params.size(), m_key, shape))
-            shape = Shape();
-        if (m_shapes.size() >= Capacity)
-            m_shapes.clear();
-        found = m_shapes.insert(m_key, std::move(shape));
+        if (!prove(jetSql, literals, params.size(), key, *shape))
+            *shape = Shape();
+        shape->jetKey = key;
+        found = &add(hash, std::move(shape));
     } else {
         ++m_hits;
     }
-    Shape& shape = found.value();
+    Shape& shape = *found;
     if (!shape.liftable)
         return nullptr;
     if (mayBeKnown && m_values.size() == params.size()) {

@@ -16,11 +16,11 @@
 #include "platform/types/Variant.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qb::db {
@@ -41,6 +41,7 @@ public:
         // constant -1 - slot: a value the translation wrote or one the shape keeps in its text.
         std::vector<std::int32_t> slots;
         QList<Variant> constants;
+        QString jetKey;          // the Jet text's shape (see shapeOf) that finds it
     };
 
     // The shape of a Jet statement, its bound values (the caller's parameters and the lifted
@@ -49,7 +50,7 @@ public:
     Shape* lift(const QString& jetSql, const QList<Variant>& params);
     const QList<Variant>& bound() const { return m_inOrder ? m_values : m_bound; }
 
-    qsizetype size() const { return m_shapes.size(); }
+    qsizetype size() const { return static_cast<qsizetype>(m_shapes.size()); }
     std::uint64_t hits() const { return m_hits; }
     std::uint64_t proofs() const { return m_proofs; }
     // Statements given their lifted text and values (the rest took today's road).
@@ -72,6 +73,9 @@ public:
                         std::vector<Literal>* literals = nullptr);
 
 private:
+    // shapeOf's pass, the key written to `key` (room for the text's length) and hashed.
+    static bool scan(const QString& jetSql, const QList<Variant>& params, char16_t* key, qsizetype& keyLength,
+                     std::uint64_t& hash, QList<Variant>& values, std::vector<Literal>* literals);
     static bool prove(const QString& jetSql, const std::vector<Literal>& literals, qsizetype paramCount,
                       const QString& key, Shape& shape);
 
@@ -92,9 +96,19 @@ private:
     // The shape's bound list made from m_values (which then holds what it no longer needs); the shape returned.
     Shape* bindFor(Shape& shape);
 
-    QHash<QString, Shape> m_shapes;
-    // Kept from call to call, so that a statement of a known shape allocates only its texts' values.
-    QString m_key;
+    // The shapes, where they stay until all are dropped, found by their keys' hashes (open
+    // addressing, at most half full).
+    struct IndexSlot {
+        std::uint32_t tag = 0;     // the hash's high half
+        std::uint32_t shape = 0;   // in m_shapes, plus one; 0: free
+    };
+    static constexpr std::size_t IndexSize = 2 * static_cast<std::size_t>(Capacity);
+    std::vector<std::unique_ptr<Shape>> m_shapes;
+    std::vector<IndexSlot> m_index = std::vector<IndexSlot>(IndexSize);
+    Shape* find(const char16_t* key, qsizetype length, std::uint64_t hash) const;
+    Shape& add(std::uint64_t hash, std::unique_ptr<Shape> shape);
+    // Kept from call to call, so that a statement of a known shape allocates nothing.
+    std::vector<char16_t> m_key;
     QList<Variant> m_values;
     QList<Variant> m_bound;
     bool m_inOrder = true;

@@ -362,6 +362,29 @@ TEST(StatementRoadProof, TheSystemsStatementsWithOtherValuesLiftAsToday)
     EXPECT_GT(road.hits(), road.proofs());
 }
 
+// Shapes are found by a hash of their keys that reads only part of each word and kept value:
+// shapes alike in those parts (a word alike in its first eight letters and its length, a kept
+// count alike at its end and middle, keywords in another case) are still told apart.
+TEST(StatementRoadProof, ShapesThatHashAlikeAreToldApartByTheirKeys)
+{
+    const char* const texts[] = {
+        "SELECT TOP 12 Code FROM Item WHERE ReorderLevelA = %1",
+        "SELECT TOP 42 Code FROM Item WHERE ReorderLevelA = %1",
+        "SELECT TOP 12 Code FROM Item WHERE ReorderLevelB = %1",
+        "select top 12 Code from Item where ReorderLevelA = %1",
+    };
+    StatementRoad road;
+    for (const int value : {1, 7, 30}) {
+        for (const char* text : texts) {
+            const QString jet = QString::fromUtf8(text).arg(value);
+            ASSERT_EQ(agreement(road, jet, {}), "") << jet.toStdString();
+            EXPECT_NE(road.lift(jet, {}), nullptr);
+        }
+    }
+    EXPECT_EQ(road.size(), static_cast<qsizetype>(std::size(texts)));
+    EXPECT_EQ(road.proofs(), std::size(texts));
+}
+
 } // namespace
 
 // A text built once and sent again with other parameters (a record's save) is known by its
