@@ -41,7 +41,7 @@ using jet::chars::isWordChar;
 
 enum class Word : std::uint8_t { Other, Select, From, By, OrderOrGroup, EndsOrderList, X, Top, Like, Insert, Update, Delete };
 
-constexpr std::uint64_t packed(std::string_view w)
+consteval std::uint64_t packed(std::string_view w)
 {
     std::uint64_t v = 0;
     for (std::size_t i = 0; i < w.size(); ++i)
