@@ -419,7 +419,8 @@ bool StatementRoad::shapeOf(const QString& jetSql, const QList<Variant>& params,
 }
 
 bool StatementRoad::scan(const QString& jetSql, const QList<Variant>& params, char16_t* out, qsizetype& keyLength,
-                         std::uint64_t& hash, QList<Variant>& values, std::vector<Literal>* literals)
+                         std::uint64_t& hash, QList<Variant>& values, std::vector<Literal>* literals,
+                         std::vector<Item>* items)
 {
     const qsizetype n = jetSql.size();
     const auto* s = reinterpret_cast<const char16_t*>(jetSql.constData());
@@ -465,6 +466,8 @@ bool StatementRoad::scan(const QString& jetSql, const QList<Variant>& params, ch
         mix(marker);
         if (literals)
             literals->push_back({from, to - from, marker});
+        if (items)
+            items->push_back({written - 1, marker, s[from] == u'.'});
         return nextValue(values, count);
     };
     const auto namesColumn = [&] {
@@ -637,6 +640,8 @@ bool StatementRoad::scan(const QString& jetSql, const QList<Variant>& params, ch
                 return false;
             nextValue(values, count) = params[given++];
             mix(u'?');
+            if (items)
+                items->push_back({written + i - copiedTo, u'?', false});
             lastWasWord = false;
             previousSymbol = 0;
             endsOperand = false;
@@ -739,6 +744,147 @@ std::uint64_t finished(std::uint64_t h)
 }
 } // namespace
 
+namespace {
+
+// Whether a character may begin or end a lifted value: a number's digit or point, a quote, a #.
+inline bool mayBoundValue(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'\'' || c == u'#'; }
+
+// A hash of the text's outline: what comes before the first character that may begin a value
+// and after the last that may end one, at most 32 characters each (the same for every text of
+// a shape, as its values only differ).
+std::uint64_t outlineHash(const char16_t* s, qsizetype n)
+{
+    constexpr qsizetype Most = 32;
+    qsizetype head = 0;
+    while (head < n && head < Most && !mayBoundValue(s[head]))
+        ++head;
+    qsizetype tail = n;
+    while (tail > head && n - tail < Most && !mayBoundValue(s[tail - 1]))
+        --tail;
+    std::uint64_t a = 0x243F6A8885A308D3ULL ^ static_cast<std::uint64_t>(head);
+    std::uint64_t b = 0x13198A2E03707344ULL ^ static_cast<std::uint64_t>(n - tail);
+    const auto words = [](const char16_t* p, qsizetype length, std::uint64_t& h) {
+        qsizetype k = 0;
+        for (; k + 4 <= length; k += 4) {
+            std::uint64_t w;
+            std::memcpy(&w, p + k, sizeof w);
+            h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+        }
+        for (; k < length; ++k)
+            h = (h ^ p[k]) * 0x9E3779B97F4A7C15ULL;
+    };
+    words(s, head, a);
+    words(s + tail, n - tail, b);
+    return a ^ std::rotl(b, 29);
+}
+
+} // namespace
+
+bool StatementRoad::matches(const Shape& shape, const QString& jetSql, const QList<Variant>& params, QList<Variant>& values)
+{
+    if (params.size() != shape.paramCount)
+        return false;
+    const qsizetype n = jetSql.size();
+    const auto* s = reinterpret_cast<const char16_t*>(jetSql.constData());
+    const auto* key = reinterpret_cast<const char16_t*>(shape.jetKey.constData());
+    const qsizetype keyLength = shape.jetKey.size();
+    qsizetype at = 0;      // in the text
+    qsizetype keyAt = 0;   // in the key
+    qsizetype count = 0;
+    qsizetype given = 0;
+    const auto same = [&](qsizetype length) {
+        if (n - at < length || std::memcmp(s + at, key + keyAt, static_cast<std::size_t>(length) * sizeof(char16_t)) != 0)
+            return false;
+        at += length;
+        keyAt += length;
+        return true;
+    };
+    // Each value is read as the pass reads it, and must be of the kind the marker says: the pass
+    // would then give this key (its decisions rest on the text before a value, the value's kind
+    // and the character after it, all the same here).
+    for (const Item& item : shape.items) {
+        if (!same(item.keyOffset - keyAt))
+            return false;
+        ++keyAt;   // the marker, or the '?'
+        const char16_t first = at < n ? s[at] : u'\0';
+        switch (item.kind) {
+        case u'?':
+            if (first != u'?')
+                return false;
+            ++at;
+            nextValue(values, count) = params[given++];
+            continue;
+        case Text:
+        case PlainPattern:
+        case WildPattern: {
+            qsizetype end = 0;
+            bool doubled = false;
+            if (first != u'\'' || !quotedEnd(s, at, n, u'\'', true, end, doubled))
+                return false;
+            if (item.kind != Text) {
+                char16_t marker = PlainPattern;
+                for (qsizetype k = at + 1; k < end - 1; ++k)
+                    if (s[k] == u'%' || s[k] == u'_' || s[k] == u'[')
+                        marker = WildPattern;
+                if (marker != item.kind)
+                    return false;
+            }
+            setText(nextValue(values, count), s + at + 1, end - at - 2, doubled, u'\'');
+            at = end;
+            continue;
+        }
+        case Date:
+        case EarlyDate: {
+            qsizetype end = 0;
+            bool doubled = false;
+            Variant value;
+            bool early = false;
+            if (first != u'#' || !quotedEnd(s, at, n, u'#', false, end, doubled) ||
+                !dateValue(QStringView(s + at + 1, end - at - 2), value, early) || (early ? EarlyDate : Date) != item.kind)
+                return false;
+            nextValue(values, count) = std::move(value);
+            at = end;
+            continue;
+        }
+        case Integer:
+        case Real: {
+            // from its point only where the shape's first one was (the pass reads a point as a
+            // number's only after what ends no operand)
+            if (item.pointFirst ? !(first == u'.' && at + 1 < n && s[at + 1] >= u'0' && s[at + 1] <= u'9')
+                                : !(first >= u'0' && first <= u'9'))
+                return false;
+            qsizetype end = item.pointFirst ? at : digitsEnd(s, at, n);
+            const bool integer = end > at && !(end < n && (s[end] == u'.' || s[end] == u'e' || s[end] == u'E'));
+            if (integer != (item.kind == Integer))
+                return false;
+            if (!integer)
+                end = jet::chars::numberEnd(jetSql, item.pointFirst ? at + 1 : at);
+            if (end - at >= 64 || (end < n && isWordChar(QChar(s[end]))))
+                return false;
+            if (integer) {
+                std::int64_t v = 0;
+                if (!integerValue(s + at, end - at, v))
+                    return false;
+                nextValue(values, count) = Variant(v);
+            } else {
+                Variant value;
+                if (!numberValue(QStringView(s + at, end - at), value) || !value.get<double>())
+                    return false;
+                nextValue(values, count) = std::move(value);
+            }
+            at = end;
+            continue;
+        }
+        default:
+            return false;
+        }
+    }
+    if (n - at != keyLength - keyAt || !same(keyLength - keyAt))
+        return false;
+    values.resize(count);
+    return true;
+}
+
 StatementRoad::Shape* StatementRoad::find(const char16_t* key, qsizetype length, std::uint64_t hash) const
 {
     const std::uint64_t h = finished(hash);
@@ -762,6 +908,7 @@ StatementRoad::Shape& StatementRoad::add(std::uint64_t hash, std::unique_ptr<Sha
     if (m_shapes.size() >= static_cast<std::size_t>(Capacity)) {
         m_shapes.clear();
         std::fill(m_index.begin(), m_index.end(), IndexSlot());
+        std::fill(m_recent.begin(), m_recent.end(), std::array<Shape*, 2>{});
     }
     const std::uint64_t h = finished(hash);
     std::size_t at = h & (IndexSize - 1);
@@ -784,28 +931,49 @@ StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Var
             return bindFor(*k.shape);
         }
     }
-    if (static_cast<qsizetype>(m_key.size()) < jetSql.size())
-        m_key.resize(static_cast<std::size_t>(jetSql.size()));
-    qsizetype length = 0;
-    std::uint64_t hash = 0;
-    if (!scan(jetSql, params, m_key.data(), length, hash, m_values, nullptr))
-        return nullptr;
-    Shape* found = find(m_key.data(), length, hash);
-    if (!found) {
-        ++m_generation;   // the shapes may all be dropped to make room
-        const QString key(reinterpret_cast<const QChar*>(m_key.data()), length);
-        std::vector<Literal> literals;
-        QString again;
-        QList<Variant> unused;
-        (void)shapeOf(jetSql, params, again, unused, &literals);
-        auto shape = std::make_unique<Shape>();
-        ++m_proofs;
-        if (!prove(jetSql, literals, params.size(), key, *shape))
-            *shape = Shape();
-        shape->jetKey = key;
-        found = &add(hash, std::move(shape));
-    } else {
+    // A shape found lately for texts of this outline, else the pass and the shape its key finds.
+    std::array<Shape*, 2>& recent =
+        m_recent[outlineHash(reinterpret_cast<const char16_t*>(jetSql.constData()), jetSql.size()) & (RecentBuckets - 1)];
+    Shape* found = nullptr;
+    if (recent[0] && matches(*recent[0], jetSql, params, m_values)) {
+        found = recent[0];
+    } else if (recent[1] && matches(*recent[1], jetSql, params, m_values)) {
+        found = recent[1];
+        std::swap(recent[0], recent[1]);
+    }
+    if (found) {
         ++m_hits;
+    } else {
+        if (static_cast<qsizetype>(m_key.size()) < jetSql.size())
+            m_key.resize(static_cast<std::size_t>(jetSql.size()));
+        qsizetype length = 0;
+        std::uint64_t hash = 0;
+        if (!scan(jetSql, params, m_key.data(), length, hash, m_values, nullptr))
+            return nullptr;
+        found = find(m_key.data(), length, hash);
+        if (!found) {
+            ++m_generation;   // the shapes may all be dropped to make room
+            const QString key(reinterpret_cast<const QChar*>(m_key.data()), length);
+            std::vector<Literal> literals;
+            std::vector<Item> items;
+            std::vector<char16_t> again(static_cast<std::size_t>(jetSql.size()));
+            QList<Variant> unused;
+            (void)scan(jetSql, params, again.data(), length, hash, unused, &literals, &items);
+            auto shape = std::make_unique<Shape>();
+            ++m_proofs;
+            if (!prove(jetSql, literals, params.size(), key, *shape))
+                *shape = Shape();
+            shape->jetKey = key;
+            shape->items = std::move(items);
+            shape->paramCount = params.size();
+            found = &add(hash, std::move(shape));   // may drop every shape, the recent ones too
+        } else {
+            ++m_hits;
+        }
+        if (recent[0] != found) {
+            recent[1] = recent[0];
+            recent[0] = found;
+        }
     }
     Shape& shape = *found;
     if (!shape.liftable)

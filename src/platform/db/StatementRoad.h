@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,6 +33,13 @@ public:
     // Texts at least this long are known by their buffer when sent again (see m_known).
     static constexpr qsizetype KnownMinLength = 160;
 
+    // A lifted literal's or a caller's parameter's place in a shape's key.
+    struct Item {
+        qsizetype keyOffset = 0;
+        char16_t kind = 0;       // its Marker, or '?'
+        bool pointFirst = false; // a number written from its point (".5")
+    };
+
     struct Shape {
         bool liftable = false;
         QByteArray sqlKey;       // the SQLite text with its values lifted, as the statement cache keys it
@@ -42,6 +50,8 @@ public:
         std::vector<std::int32_t> slots;
         QList<Variant> constants;
         QString jetKey;          // the Jet text's shape (see shapeOf) that finds it
+        std::vector<Item> items; // in jetKey, so that a text can be matched against it
+        qsizetype paramCount = 0;
     };
 
     // The shape of a Jet statement, its bound values (the caller's parameters and the lifted
@@ -75,7 +85,11 @@ public:
 private:
     // shapeOf's pass, the key written to `key` (room for the text's length) and hashed.
     static bool scan(const QString& jetSql, const QList<Variant>& params, char16_t* key, qsizetype& keyLength,
-                     std::uint64_t& hash, QList<Variant>& values, std::vector<Literal>* literals);
+                     std::uint64_t& hash, QList<Variant>& values, std::vector<Literal>* literals,
+                     std::vector<Item>* items = nullptr);
+    // Whether the text is of the shape (its key with a value of each marker's kind in each
+    // marker's place, read as the pass reads it), its values then in `values`.
+    static bool matches(const Shape& shape, const QString& jetSql, const QList<Variant>& params, QList<Variant>& values);
     static bool prove(const QString& jetSql, const std::vector<Literal>& literals, qsizetype paramCount,
                       const QString& key, Shape& shape);
 
@@ -107,6 +121,10 @@ private:
     std::vector<IndexSlot> m_index = std::vector<IndexSlot>(IndexSize);
     Shape* find(const char16_t* key, qsizetype length, std::uint64_t hash) const;
     Shape& add(std::uint64_t hash, std::unique_ptr<Shape> shape);
+    // The shapes last found per outline (the text before its first value and after its last, the
+    // same for every text of a shape): a text is matched against them before it is scanned.
+    static constexpr std::size_t RecentBuckets = 512;
+    std::vector<std::array<Shape*, 2>> m_recent = std::vector<std::array<Shape*, 2>>(RecentBuckets);
     // Kept from call to call, so that a statement of a known shape allocates nothing.
     std::vector<char16_t> m_key;
     QList<Variant> m_values;
