@@ -749,18 +749,51 @@ namespace {
 // Whether a character may begin or end a lifted value: a number's digit or point, a quote, a #.
 inline bool mayBoundValue(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'\'' || c == u'#'; }
 
+#if defined(__SSE2__)
+// The same of eight characters, two bits each.
+inline unsigned boundBits(__m128i x)
+{
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(x, _mm_set1_epi16('0' - 1)), _mm_cmplt_epi16(x, _mm_set1_epi16('9' + 1)));
+    const __m128i marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, _mm_set1_epi16('.')), _mm_cmpeq_epi16(x, _mm_set1_epi16('\''))),
+                                       _mm_cmpeq_epi16(x, _mm_set1_epi16('#')));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digits, marks)));
+}
+#endif
+
 // A hash of the text's outline: what comes before the first character that may begin a value
 // and after the last that may end one, at most 32 characters each (the same for every text of
 // a shape, as its values only differ).
 std::uint64_t outlineHash(const char16_t* s, qsizetype n)
 {
     constexpr qsizetype Most = 32;
+    const qsizetype headLimit = std::min(n, Most);
     qsizetype head = 0;
-    while (head < n && head < Most && !mayBoundValue(s[head]))
+#if defined(__SSE2__)
+    for (; headLimit - head >= 8; head += 8)
+        if (const unsigned bits = boundBits(load8(s + head))) {
+            head += std::countr_zero(bits) / 2;
+            goto headFound;
+        }
+#endif
+    while (head < headLimit && !mayBoundValue(s[head]))
         ++head;
+#if defined(__SSE2__)
+headFound:
+#endif
+    const qsizetype tailLimit = std::max(head, n - Most);
     qsizetype tail = n;
-    while (tail > head && n - tail < Most && !mayBoundValue(s[tail - 1]))
+#if defined(__SSE2__)
+    for (; tail - tailLimit >= 8; tail -= 8)
+        if (const unsigned bits = boundBits(load8(s + tail - 8))) {
+            tail += (31 - std::countl_zero(bits)) / 2 + 1 - 8;
+            goto tailFound;
+        }
+#endif
+    while (tail > tailLimit && !mayBoundValue(s[tail - 1]))
         --tail;
+#if defined(__SSE2__)
+tailFound:
+#endif
     std::uint64_t a = 0x243F6A8885A308D3ULL ^ static_cast<std::uint64_t>(head);
     std::uint64_t b = 0x13198A2E03707344ULL ^ static_cast<std::uint64_t>(n - tail);
     const auto words = [](const char16_t* p, qsizetype length, std::uint64_t& h) {
@@ -994,14 +1027,19 @@ StatementRoad::Shape* StatementRoad::bindFor(Shape& shape)
     if (!m_inOrder) {
         // Each value is bound once (the proof sees to it): it is swapped in rather than copied, so
         // that m_values gets back a text no one else holds, to be written over by the next scan.
+        // The shape's constants stay in place from its last statement.
+        const bool again = m_boundShape == &shape && m_boundGeneration == m_generation &&
+                           m_bound.size() == static_cast<qsizetype>(shape.slots.size());
         m_bound.resize(static_cast<qsizetype>(shape.slots.size()));
         for (qsizetype b = 0; b < m_bound.size(); ++b) {
             const std::int32_t slot = shape.slots[static_cast<std::size_t>(b)];
             if (slot >= 0)
                 std::swap(m_bound[b], m_values[slot]);
-            else
+            else if (!again)
                 m_bound[b] = shape.constants[-1 - slot];
         }
+        m_boundShape = &shape;
+        m_boundGeneration = m_generation;
     }
     return &shape;
 }

@@ -129,6 +129,8 @@ private:
     std::vector<char16_t> m_key;
     QList<Variant> m_values;
     QList<Variant> m_bound;
+    const Shape* m_boundShape = nullptr;   // the shape m_bound was last made for, in this generation
+    std::uint64_t m_boundGeneration = 0;
     bool m_inOrder = true;
     std::uint64_t m_hits = 0;
     std::uint64_t m_proofs = 0;
