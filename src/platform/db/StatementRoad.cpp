@@ -920,6 +920,8 @@ bool StatementRoad::matches(const Shape& shape, const QString& jetSql, const QLi
 
 StatementRoad::Shape* StatementRoad::find(const char16_t* key, qsizetype length, std::uint64_t hash) const
 {
+    if (m_index.empty())
+        return nullptr;
     const std::uint64_t h = finished(hash);
     const auto tag = static_cast<std::uint32_t>(h >> 32);
     for (std::size_t at = h & (IndexSize - 1);; at = (at + 1) & (IndexSize - 1)) {
@@ -938,6 +940,10 @@ StatementRoad::Shape* StatementRoad::find(const char16_t* key, qsizetype length,
 
 StatementRoad::Shape& StatementRoad::add(std::uint64_t hash, std::unique_ptr<Shape> shape)
 {
+    if (m_index.empty()) {
+        m_index.resize(IndexSize);
+        m_recent.resize(RecentBuckets);
+    }
     if (m_shapes.size() >= static_cast<std::size_t>(Capacity)) {
         m_shapes.clear();
         std::fill(m_index.begin(), m_index.end(), IndexSlot());
@@ -965,14 +971,17 @@ StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Var
         }
     }
     // A shape found lately for texts of this outline, else the pass and the shape its key finds.
-    std::array<Shape*, 2>& recent =
-        m_recent[outlineHash(reinterpret_cast<const char16_t*>(jetSql.constData()), jetSql.size()) & (RecentBuckets - 1)];
+    const std::size_t bucket =
+        outlineHash(reinterpret_cast<const char16_t*>(jetSql.constData()), jetSql.size()) & (RecentBuckets - 1);
     Shape* found = nullptr;
-    if (recent[0] && matches(*recent[0], jetSql, params, m_values)) {
-        found = recent[0];
-    } else if (recent[1] && matches(*recent[1], jetSql, params, m_values)) {
-        found = recent[1];
-        std::swap(recent[0], recent[1]);
+    if (!m_recent.empty()) {
+        std::array<Shape*, 2>& recent = m_recent[bucket];
+        if (recent[0] && matches(*recent[0], jetSql, params, m_values)) {
+            found = recent[0];
+        } else if (recent[1] && matches(*recent[1], jetSql, params, m_values)) {
+            found = recent[1];
+            std::swap(recent[0], recent[1]);
+        }
     }
     if (found) {
         ++m_hits;
@@ -1003,6 +1012,7 @@ StatementRoad::Shape* StatementRoad::lift(const QString& jetSql, const QList<Var
         } else {
             ++m_hits;
         }
+        std::array<Shape*, 2>& recent = m_recent[bucket];   // made by now: the shape was found or added
         if (recent[0] != found) {
             recent[1] = recent[0];
             recent[0] = found;

@@ -118,13 +118,13 @@ private:
     };
     static constexpr std::size_t IndexSize = 2 * static_cast<std::size_t>(Capacity);
     std::vector<std::unique_ptr<Shape>> m_shapes;
-    std::vector<IndexSlot> m_index = std::vector<IndexSlot>(IndexSize);
+    std::vector<IndexSlot> m_index;   // made with the first shape (a connection may send none)
     Shape* find(const char16_t* key, qsizetype length, std::uint64_t hash) const;
     Shape& add(std::uint64_t hash, std::unique_ptr<Shape> shape);
     // The shapes last found per outline (the text before its first value and after its last, the
     // same for every text of a shape): a text is matched against them before it is scanned.
     static constexpr std::size_t RecentBuckets = 512;
-    std::vector<std::array<Shape*, 2>> m_recent = std::vector<std::array<Shape*, 2>>(RecentBuckets);
+    std::vector<std::array<Shape*, 2>> m_recent;   // made with the first shape too
     // Kept from call to call, so that a statement of a known shape allocates nothing.
     std::vector<char16_t> m_key;
     QList<Variant> m_values;
