@@ -924,7 +924,8 @@ StatementRoad::Shape* StatementRoad::find(const char16_t* key, qsizetype length,
         return nullptr;
     const std::uint64_t h = finished(hash);
     const auto tag = static_cast<std::uint32_t>(h >> 32);
-    for (std::size_t at = h & (IndexSize - 1);; at = (at + 1) & (IndexSize - 1)) {
+    const std::size_t mask = m_index.size() - 1;
+    for (std::size_t at = h & mask;; at = (at + 1) & mask) {
         const IndexSlot& slot = m_index[at];
         if (!slot.shape)
             return nullptr;
@@ -938,23 +939,35 @@ StatementRoad::Shape* StatementRoad::find(const char16_t* key, qsizetype length,
     }
 }
 
+void StatementRoad::place(std::uint64_t hash, std::uint32_t shape)
+{
+    const std::uint64_t h = finished(hash);
+    const std::size_t mask = m_index.size() - 1;
+    std::size_t at = h & mask;
+    while (m_index[at].shape)
+        at = (at + 1) & mask;
+    m_index[at] = {static_cast<std::uint32_t>(h >> 32), shape};
+}
+
 StatementRoad::Shape& StatementRoad::add(std::uint64_t hash, std::unique_ptr<Shape> shape)
 {
-    if (m_index.empty()) {
-        m_index.resize(IndexSize);
+    if (m_recent.empty())
         m_recent.resize(RecentBuckets);
-    }
     if (m_shapes.size() >= static_cast<std::size_t>(Capacity)) {
         m_shapes.clear();
+        m_hashes.clear();
         std::fill(m_index.begin(), m_index.end(), IndexSlot());
         std::fill(m_recent.begin(), m_recent.end(), std::array<Shape*, 2>{});
     }
-    const std::uint64_t h = finished(hash);
-    std::size_t at = h & (IndexSize - 1);
-    while (m_index[at].shape)
-        at = (at + 1) & (IndexSize - 1);
+    // At most half full: the index grows (from a few slots, as a connection may send few shapes).
+    if (2 * (m_shapes.size() + 1) > m_index.size()) {
+        m_index.assign(std::max<std::size_t>(64, 2 * m_index.size()), IndexSlot());
+        for (std::size_t k = 0; k < m_shapes.size(); ++k)
+            place(m_hashes[k], static_cast<std::uint32_t>(k + 1));
+    }
     m_shapes.push_back(std::move(shape));
-    m_index[at] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(m_shapes.size())};
+    m_hashes.push_back(hash);
+    place(hash, static_cast<std::uint32_t>(m_shapes.size()));
     return *m_shapes.back();
 }
 

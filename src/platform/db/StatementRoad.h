@@ -116,9 +116,10 @@ private:
         std::uint32_t tag = 0;     // the hash's high half
         std::uint32_t shape = 0;   // in m_shapes, plus one; 0: free
     };
-    static constexpr std::size_t IndexSize = 2 * static_cast<std::size_t>(Capacity);
     std::vector<std::unique_ptr<Shape>> m_shapes;
-    std::vector<IndexSlot> m_index;   // made with the first shape (a connection may send none)
+    std::vector<std::uint64_t> m_hashes;   // of their keys, to place them again when the index grows
+    std::vector<IndexSlot> m_index;
+    void place(std::uint64_t hash, std::uint32_t shape);
     Shape* find(const char16_t* key, qsizetype length, std::uint64_t hash) const;
     Shape& add(std::uint64_t hash, std::unique_ptr<Shape> shape);
     // The shapes last found per outline (the text before its first value and after its last, the
