@@ -4,7 +4,9 @@
 // to SQLite and lifting its values out again (to reuse the prepared statement of its shape) cost a
 // quarter of a month-end run. Here the Jet text is read once: its literal values are lifted out
 // as the SQLite side would lift them, and what is left (the shape) finds the SQLite text with a
-// `?` for every value, kept from the first statement of that shape.
+// `?` for every value, kept from the first statement of that shape. A text of a shape found
+// lately for texts like it (the same text around its values) is matched against that shape's
+// key instead of being read again.
 //
 // A shape is kept only when it is proven: today's road (the translation, then the lifting of the
 // SQLite text) gives, for the statement and for a second one with every lifted value changed, the
@@ -107,7 +109,8 @@ private:
     Known m_known[KnownSlots];
     std::uint64_t m_generation = 1;   // moves whenever a shape is added or dropped
     Known& knownSlot(const QString& jetSql);
-    // The shape's bound list made from m_values (which then holds what it no longer needs); the shape returned.
+    // The shape's bound list made from m_values (which then holds what it no longer needs); the
+    // shape returned.
     Shape* bindFor(Shape& shape);
 
     // The shapes, where they stay until all are dropped, found by their keys' hashes (open
@@ -125,7 +128,7 @@ private:
     // The shapes last found per outline (the text before its first value and after its last, the
     // same for every text of a shape): a text is matched against them before it is scanned.
     static constexpr std::size_t RecentBuckets = 512;
-    std::vector<std::array<Shape*, 2>> m_recent;   // made with the first shape too
+    std::vector<std::array<Shape*, 2>> m_recent;   // made with the first shape
     // Kept from call to call, so that a statement of a known shape allocates nothing.
     std::vector<char16_t> m_key;
     QList<Variant> m_values;
