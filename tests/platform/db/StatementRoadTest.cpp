@@ -362,6 +362,76 @@ TEST(StatementRoadProof, TheSystemsStatementsWithOtherValuesLiftAsToday)
     EXPECT_GT(road.hits(), road.proofs());
 }
 
+// A text is first matched against the shapes lately found for texts like it (the same text
+// around its values): one that differs from such a shape in the kind of a value, or is one the
+// road leaves to today's road, is read afresh and gives what today's road gives.
+TEST(StatementRoadProof, ATextLikeAKnownShapeButForAValuesKindIsReadAfresh)
+{
+    struct Case {
+        const char* jet;
+        bool lifted;   // by the road
+    };
+    const std::vector<std::vector<Case>> groups = {
+        {{"SELECT Code FROM Item WHERE Units = 5 AND Code = 'a' AND LastHired > #1/2/2024#", true},
+         {"SELECT Code FROM Item WHERE Units = 5.5 AND Code = 'a' AND LastHired > #1/2/2024#", true},
+         {"SELECT Code FROM Item WHERE Units = 5e3 AND Code = 'a' AND LastHired > #1/2/2024#", true},
+         {"SELECT Code FROM Item WHERE Units = 5. AND Code = 'a' AND LastHired > #1/2/2024#", true},
+         {"SELECT Code FROM Item WHERE Units = 99999999999999999999 AND Code = 'a' AND LastHired > #1/2/2024#", true},
+         {"SELECT Code FROM Item WHERE Units = 5x AND Code = 'a' AND LastHired > #1/2/2024#", true},
+         {"SELECT Code FROM Item WHERE Units = 6 AND Code = 'it''s' AND LastHired > #12/29/1899#", true},
+         {"SELECT Code FROM Item WHERE Units = 6 AND Code = 'a\u0001' AND LastHired > #1/2/2024#", false},
+         {"SELECT Code FROM Item WHERE Units = 6 AND Code = 'a' AND LastHired > #31/31/2024#", false},
+         {"SELECT Code FROM Item WHERE Units = 6 AND Code = 'a' AND LastHired > #1/2/2024", false},
+         {"SELECT Code FROM Item WHERE Units = 7 AND Code = 'b' AND LastHired > #1/3/2024#", true}},
+        {{"SELECT Code FROM Item WHERE Code LIKE 'a' AND Units > .5", true},
+         {"SELECT Code FROM Item WHERE Code LIKE 'a%' AND Units > .5", true},
+         {"SELECT Code FROM Item WHERE Code LIKE 'b' AND Units > 2.5", true},
+         {"SELECT Code FROM Item WHERE Code LIKE 'c' AND Units > .75", true}},
+        // a number after a word: from its point it is no number
+        {{"SELECT Code FROM Item WHERE Rate BETWEEN 1.5 AND 2.5", true},
+         {"SELECT Code FROM Item WHERE Rate BETWEEN .5 AND 2.5", false},
+         {"SELECT Code FROM Item WHERE Rate BETWEEN 1.5 AND .5", false},
+         {"SELECT Code FROM Item WHERE Rate BETWEEN 0.5 AND 3.5", true}},
+        {{"SELECT Code FROM Item WHERE Units = ? - 5 AND Notes > ?'x'", true},
+         {"SELECT Code FROM Item WHERE Units = ? - 6 AND Notes > ?'y'", true},
+         {"SELECT Code FROM Item WHERE Units = ?6 AND Notes > ?'y'", false}},
+    };
+    const QList<Variant> params = {Variant(3), Variant(4)};
+    for (const std::vector<Case>& group : groups) {
+        StatementRoad road;
+        for (const Case& c : group) {
+            const QString jet = QString::fromUtf8(c.jet);
+            const QList<Variant> given = jet.contains(u'?') ? params : QList<Variant>();
+            SCOPED_TRACE(c.jet);
+            EXPECT_EQ(agreement(road, jet, given), "");
+            EXPECT_EQ(road.lift(jet, given) != nullptr, c.lifted);
+        }
+    }
+}
+
+// Shapes are found by a hash of their keys that reads only part of each word and kept value:
+// shapes alike in those parts (a word alike in its first eight letters and its length, a kept
+// count alike at its end and middle, keywords in another case) are still told apart.
+TEST(StatementRoadProof, ShapesThatHashAlikeAreToldApartByTheirKeys)
+{
+    const char* const texts[] = {
+        "SELECT TOP 12 Code FROM Item WHERE ReorderLevelA = %1",
+        "SELECT TOP 42 Code FROM Item WHERE ReorderLevelA = %1",
+        "SELECT TOP 12 Code FROM Item WHERE ReorderLevelB = %1",
+        "select top 12 Code from Item where ReorderLevelA = %1",
+    };
+    StatementRoad road;
+    for (const int value : {1, 7, 30}) {
+        for (const char* text : texts) {
+            const QString jet = QString::fromUtf8(text).arg(value);
+            ASSERT_EQ(agreement(road, jet, {}), "") << jet.toStdString();
+            EXPECT_NE(road.lift(jet, {}), nullptr);
+        }
+    }
+    EXPECT_EQ(road.size(), static_cast<qsizetype>(std::size(texts)));
+    EXPECT_EQ(road.proofs(), std::size(texts));
+}
+
 } // namespace
 
 // A text built once and sent again with other parameters (a record's save) is known by its
