@@ -126,6 +126,8 @@ TEST_F(GroupInvoiceUpdateTest, ContractInvoiceDocumentLinesAccountAndMarks)
     contract();
     ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (BookingNumber, UpdatedUserID) VALUES (1231, 7)"_s);
     ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (BookingNumber, UpdatedUserID) VALUES (1231, 0)"_s);
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (BookingNumber, UpdatedUserID) VALUES (1232, 7)"_s);
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (BookingNumber, UpdatedUserID) VALUES (1233, 7)"_s);
     auto g = load();
     clsInvUpdateKestra u;
     u.setErrorDescription(u"left over"_s);
@@ -167,7 +169,11 @@ TEST_F(GroupInvoiceUpdateTest, ContractInvoiceDocumentLinesAccountAndMarks)
     EXPECT_EQ(booking(1231, u"Status"_s), u"A"_s);
     EXPECT_EQ(text(u"SELECT InvoiceNum, Status FROM Groups WHERE [Number] = 123"_s), u"INV000123"_s);
     EXPECT_EQ(text(u"SELECT Status FROM Groups WHERE [Number] = 123"_s), u"A"_s);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM HygieneServiceHistory WHERE InvoiceNum = 'INV000123'"_s), 1);
+    // The services of the marked lines that a user updated: not the one charged on itself.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM HygieneServiceHistory WHERE InvoiceNum = 'INV000123'"_s), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM HygieneServiceHistory WHERE InvoiceNum = 'INV000123' AND "
+                    u"BookingNumber IN (1231, 1232) AND UpdatedUserID = 7"_s),
+              2);
     EXPECT_EQ(text(u"SELECT Region FROM History WHERE Inv_Id = 'INV000123'"_s), u"Group"_s);
     EXPECT_EQ(text(u"SELECT GroupNumber FROM InvoiceHistory WHERE DocumentNum = 'INV000123' AND ResNum = 0"_s),
               u"123"_s);
