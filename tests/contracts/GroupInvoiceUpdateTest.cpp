@@ -7,6 +7,8 @@
 #include "contracts/clsGroupUpdate.h"
 #include "core/AccountingWorkstation.h"
 #include "core/modStartUp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
@@ -179,6 +181,21 @@ TEST_F(GroupInvoiceUpdateTest, ContractInvoiceDocumentLinesAccountAndMarks)
               u"123"_s);
     // The booking series is not touched by a contract invoice.
     EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s), u"IN000007"_s);
+}
+
+// The look-up each contract invoice makes of its number, and the own ledger's free-number test,
+// go by an index of History, not through every invoice ever made.
+TEST_F(GroupInvoiceUpdateTest, TheInvoiceNumberLookUpsAreServedByAnIndex)
+{
+    const auto plan = [](const QString& jet) {
+        QString out;
+        for (auto rs = CompanyConnection()->openNativeRecordset(u"EXPLAIN QUERY PLAN "_s + db::Connection::translate(jet));
+             !rs->eof(); rs->moveNext())
+            out += rs->field(3).value().toString() + u"\n"_s;
+        return out;
+    };
+    EXPECT_TRUE(plan(u"SELECT Inv_Id FROM History WHERE Inv_Id LIKE 'INV000123'"_s).contains(u"ByInvoice"_s));
+    EXPECT_TRUE(plan(u"SELECT COUNT(*) FROM History WHERE Inv_Id = 'IN000007'"_s).contains(u"ByInvoice"_s));
 }
 
 TEST_F(GroupInvoiceUpdateTest, TheUsersShiftAndTheStatusByBalance)

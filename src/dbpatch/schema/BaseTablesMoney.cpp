@@ -246,6 +246,10 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
             {.name = u"Tax_Total"_s, .jetType = Money},
             {.name = u"Inv_Total"_s, .jetType = Money},
         },
+        // A document number already invoiced (`InvoiceExistsInHistory`: `SELECT Inv_Id FROM History
+        // WHERE Inv_Id LIKE ...`, each contract of the monthly run) and the own ledger's next free
+        // number (`SELECT COUNT(*) FROM History WHERE Inv_Id = ...`): by invoice number.
+        .indexes = {{.name = u"ByInvoice"_s, .columns = {u"Inv_Id"_s}}},
     });
 
     // A commission invoice passed to the accounting package
