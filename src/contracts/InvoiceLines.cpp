@@ -10,6 +10,7 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modStartUp.h"
+#include "items/ItemReadScope.h"
 #include "items/clsItem.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
@@ -75,14 +76,12 @@ QString ContractInvoiceNumber(const QString& prefix, std::int32_t contractNumber
 
 std::shared_ptr<clsRate> InvoiceLineCharge(const QString& code)
 {
-    auto charge = std::make_shared<clsRate>();
-    charge->LoadFromId(code);
-    return charge;
+    return HeldChargeByCode(code);
 }
 
 QString InvoiceLineCostCode(const QString& itemCode)
 {
-    return XeroInterface() ? QString() : GetItemPastelCostCode(itemCode);
+    return XeroInterface() ? QString() : HeldItemCostCode(itemCode);
 }
 
 Currency ServiceChargeIncl(Currency itemPrice, Currency hourTotalAmount, std::int16_t taxCode)

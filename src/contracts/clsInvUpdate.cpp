@@ -22,6 +22,9 @@
 #include "transactions/clsTransactionLine.h"
 #include "transactions/modPOS.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -308,6 +311,20 @@ void saveContractMarks(clsGroupReservation& g, const QString& number, const QStr
     g.Save();
 }
 
+// The hygiene services done on the invoiced bookings carry the invoice number: one statement for
+// many bookings, as the history has no index by booking and each statement reads all of it.
+void markHygieneServices(const std::vector<std::int32_t>& bookings, const QString& number)
+{
+    constexpr std::size_t perStatement = 200;
+    for (std::size_t at = 0; at < bookings.size(); at += perStatement) {
+        QStringList numbers;
+        for (std::size_t k = at; k < std::min(bookings.size(), at + perStatement); ++k)
+            numbers << SqlNumber(bookings[k]);
+        ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET InvoiceNum = "_s + SqlString(number) +
+                          u" WHERE BookingNumber IN ("_s + numbers.join(u", "_s) + u") AND UpdatedUserID <> 0"_s);
+    }
+}
+
 // The contract invoice's money document, the account raised by it first; its id.
 std::int32_t saveContractInvoice(clsGroupReservation& g, const QString& number, const DateTime& invoiceDate,
                                  const QString& shiftNumber)
@@ -392,16 +409,16 @@ void clsInvUpdateKestra::UpdateGroup(clsGroupReservation& g, const QString& shif
         } else {
             documentId = saveContractInvoice(g, number, invoiceDate, shiftNumber);
             documentNumber = number;
+            std::vector<std::int32_t> invoicedBookings;
             for (const collReservations::ReservationPtr& r : g.Reservations()) {
                 if (r->CostToReservation() || r->TariffToReservation())
                     continue;
                 r->setInvoiced(true);
                 r->setInvoiceNum(number);
-                ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET InvoiceNum = "_s + SqlString(number) +
-                                  u" WHERE BookingNumber = "_s + SqlNumber(r->BookingNumber()) +
-                                  u" AND UpdatedUserID <> 0"_s);
+                invoicedBookings.push_back(r->BookingNumber());
                 r->setStatus(status);
             }
+            markHygieneServices(invoicedBookings, number);
             const Currency incl = g.GetInvoiceInclTotal();
             const Currency tax = incl - g.GetInvoiceExclTotal();
             ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) "_s

@@ -1,7 +1,10 @@
 #include "contracts/clsLCHVTransactions.h"
 
+#include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Driver.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 
@@ -79,13 +82,11 @@ void clsLCHVTransactions::Save()
                                 v.Sunday,       v.Saturday,    v.RainDay,      v.AdjustQTY,
                                 v.AdjustTimeQTY, v.SupplierPrice, v.SupplierTax};
     if (IsNew()) {
-        const auto rs = OpenCompanyRecordset(u"SELECT * FROM LCHVTransactions WHERE True = False"_s,
-                                             db::CursorType::Static, db::LockType::Optimistic);
-        rs->addNew();
-        for (qsizetype i = 0; i < Columns.size(); ++i)
-            rs->setValue(Columns[i], row[i]);
-        rs->update();
-        m_id = rs->value(u"Id"_s).toInt32();
+        // One bound statement, its text built once: every value is of its column's type already,
+        // so it stores what a recordset's field would have.
+        static const QString insert = fields::insertIntoBound(u"LCHVTransactions"_s, Columns);
+        ExecuteCompanySql(insert, row);
+        m_id = CompanyConnection()->driver().lastInsertId().toInt32();
         m_state.markClean();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
@@ -30,6 +31,11 @@ struct Entry {
     std::shared_ptr<const clsItemDetailsVehicle> details;
     bool chargesRead = false;
     std::vector<HeldCharge> charges;
+    // Invoice lines: the charge of this code and the item's cost code.
+    bool chargeRead = false;
+    std::shared_ptr<const clsRate> charge;
+    bool costCodeRead = false;
+    QString costCode;
 };
 
 struct Held {
@@ -135,6 +141,31 @@ std::vector<RecurringFixedCharge> RecurringFixedCharges(const QString& itemCode)
     for (const HeldCharge& row : *rows)
         out.push_back({row.rateCode, row.qty, row.rate, std::make_shared<clsRate>(*row.charge)});
     return out;
+}
+
+std::shared_ptr<clsRate> HeldChargeByCode(const QString& code)
+{
+    if (const Entry* entry = entryFor(code); entry && entry->chargeRead)
+        return std::make_shared<clsRate>(*entry->charge);
+    auto charge = std::make_shared<clsRate>();
+    charge->LoadFromId(code);
+    if (Entry* kept = entryFor(code)) {
+        kept->charge = std::make_shared<const clsRate>(*charge);
+        kept->chargeRead = true;
+    }
+    return charge;
+}
+
+QString HeldItemCostCode(const QString& itemCode)
+{
+    if (const Entry* entry = entryFor(itemCode); entry && entry->costCodeRead)
+        return entry->costCode;
+    const QString code = GetItemPastelCostCode(itemCode);
+    if (Entry* kept = entryFor(itemCode)) {
+        kept->costCode = code;
+        kept->costCodeRead = true;
+    }
+    return code;
 }
 
 namespace item_scope {

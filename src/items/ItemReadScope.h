@@ -51,6 +51,12 @@ struct RecurringFixedCharge {
 // The item's recurring fixed charges whose charge exists, in the database's order.
 std::vector<RecurringFixedCharge> RecurringFixedCharges(const QString& itemCode);
 
+// Invoice lines of a run: a charge by its code (a record of its own for each caller) and an item's
+// cost code (Item.PastelCostCode), held under the code as the item's row is, so a write to that
+// item forgets them too.
+std::shared_ptr<clsRate> HeldChargeByCode(const QString& code);
+QString HeldItemCostCode(const QString& itemCode);
+
 namespace item_scope {
 // What clsItem and clsItemDetailsVehicle read through. `held` false: read the database (no scope,
 // or a forgotten code); true: the answer is held, a null record meaning the code has no row.

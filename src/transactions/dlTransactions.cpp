@@ -6,6 +6,7 @@
 #include "core/CompanyConnection.h"
 #include "core/clsRate.h"
 #include "items/collRates.h"
+#include "core/RecordFields.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
@@ -14,6 +15,7 @@
 #include "core/modStartUp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Driver.h"
 #include "platform/db/ShapeRecordset.h"
 
 #include <QStringList>
@@ -89,12 +91,31 @@ std::int32_t nextOrderNumber(const char* column)
     return rs->value(c).toInt32() + 1;
 }
 
+// A new row in one statement with a parameter for every value, its text built once from the
+// names of the first row written (each caller adds the same columns in the same order); the key
+// the database gave it. Each value is bound as a recordset's field of that column would have
+// converted it: all are of their column's type already but the two 16-bit columns'.
+struct NewRow {
+    QStringList names;
+    QList<Variant> values;
+    void set(const char* column, const Variant& v)
+    {
+        names.append(QString::fromLatin1(column));
+        values.append(v);
+    }
+    // A 16-bit column: out of its range is the overflow error, as the field's conversion raised.
+    void setSmall(const char* column, std::int32_t v) { set(column, Variant(Variant(v).toInt16())); }
+    std::int32_t insert(const QString& text) const
+    {
+        ExecuteCompanySql(text, values);
+        return company().driver().lastInsertId().toInt32();
+    }
+};
+
 void insertTransaction(clsTransaction& t)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM TransactionHeader WHERE True = False"_s,
-                                                     db::CursorType::Static, db::LockType::Optimistic);
-    rs->addNew();
-    const auto set = [&rs](const char* column, const Variant& v) { rs->setValue(QString::fromLatin1(column), v); };
+    NewRow row;
+    const auto set = [&row](const char* column, const Variant& v) { row.set(column, v); };
     set("ShiftNumber", t.ShiftNumber());
     set("Price1", t.Price1());
     set("Price2", t.Price2());
@@ -146,16 +167,15 @@ void insertTransaction(clsTransaction& t)
     set("IsSplitPayment", t.IsSplitPayment());
     set("OrderNumber", t.OrderNumber());
     set("LinkTrans", t.LinkTrans());
-    set("CBEntryType", t.CBEntryType());
+    row.setSmall("CBEntryType", t.CBEntryType());
     set("BranchId", t.BranchID());
-    set("NegRcptOriginalTranID", t.NegRcptOriginalTranID());
+    row.setSmall("NegRcptOriginalTranID", t.NegRcptOriginalTranID());
     set("NonSplitPayment", t.NonSplitPayment());
     set("CreationTimeStamp", clock::now());
     // The payment date is stored without its time of day.
     set("PaymentDate", DateTime::fromDate(t.PaymentDate().date()));
-    rs->update();
-    t.setId(rs->value(u"Id"_s).toInt32());
-    rs->close();
+    static const QString text = fields::insertIntoBound(u"TransactionHeader"_s, row.names);
+    t.setId(row.insert(text));
 }
 
 void updateTransaction(const clsTransaction& t)
@@ -227,10 +247,8 @@ QString chargeCode(const clsTransactionLine& line)
 
 void insertTransactionLine(clsTransactionLine& line)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM TransactionLines WHERE True = False"_s,
-                                                     db::CursorType::Static, db::LockType::Optimistic);
-    rs->addNew();
-    const auto set = [&rs](const char* column, const Variant& v) { rs->setValue(QString::fromLatin1(column), v); };
+    NewRow row;
+    const auto set = [&row](const char* column, const Variant& v) { row.set(column, v); };
     set("Rate", chargeCode(line));
     set("ReprintKitchen", line.ReprintKitchen());
     set("InclAmount", line.InclAmount());
@@ -246,9 +264,8 @@ void insertTransactionLine(clsTransactionLine& line)
     set("CNQty", line.CNQty());
     // A new line records the rate of its tax code as it stands now.
     set("TaxPerc", Currency::fromDouble(TaxRate(line.TaxCode())));
-    rs->update();
-    line.setId(rs->value(u"Id"_s).toInt32());
-    rs->close();
+    static const QString text = fields::insertIntoBound(u"TransactionLines"_s, row.names);
+    line.setId(row.insert(text));
 }
 
 void updateTransactionLine(const clsTransactionLine& line)

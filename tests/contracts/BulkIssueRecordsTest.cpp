@@ -243,6 +243,89 @@ TEST_F(BulkIssueRecordsTest, EveryColumnIsStoredAsItsLiteralStoredIt)
     EXPECT_EQ(rows, storedBulkRows);
 }
 
+// The rows the field-by-field insert of the recordset stored for the test below.
+const QStringList storedNewMovements = {
+    u"Id integer:1"_s,
+    u"MainID integer:-7"_s,
+    u"ItemCode text:'B''1'"_s,
+    u"ClientCode text:''"_s,
+    u"ContractID integer:2147483647"_s,
+    u"TransDate integer:45382"_s,
+    u"DocumentNumber text:'RN 1'"_s,
+    u"TransQTY real:-2.5001000000000002"_s,
+    u"BookingNum integer:12"_s,
+    u"Processed integer:-1"_s,
+    u"HireDays integer:31"_s,
+    u"ItemPrice real:123.4567"_s,
+    u"TotalAmount integer:0"_s,
+    u"TransTime real:0.33368055555555554"_s,
+    u"Holiday real:0.5"_s,
+    u"Sunday integer:-32768"_s,
+    u"RainDay real:0.0001"_s,
+    u"Saturday integer:4"_s,
+    u"AdjustQTY integer:-1"_s,
+    u"AdjustTimeQTY real:0.25"_s,
+    u"SupplierPrice real:99.999899999999997"_s,
+    u"SupplierTax integer:0"_s,
+    u"Id integer:2"_s,
+    u"MainID integer:0"_s,
+    u"ItemCode text:''"_s,
+    u"ClientCode text:''"_s,
+    u"ContractID integer:0"_s,
+    u"TransDate integer:45366"_s,
+    u"DocumentNumber text:''"_s,
+    u"TransQTY integer:0"_s,
+    u"BookingNum integer:0"_s,
+    u"Processed integer:0"_s,
+    u"HireDays integer:0"_s,
+    u"ItemPrice integer:0"_s,
+    u"TotalAmount integer:0"_s,
+    u"TransTime real:45366.4375"_s,
+    u"Holiday integer:0"_s,
+    u"Sunday integer:0"_s,
+    u"RainDay integer:0"_s,
+    u"Saturday integer:0"_s,
+    u"AdjustQTY integer:0"_s,
+    u"AdjustTimeQTY integer:0"_s,
+    u"SupplierPrice integer:0"_s,
+    u"SupplierTax integer:0"_s,
+};
+
+// A new movement's row as the field-by-field insert of the recordset stored it.
+TEST_F(BulkIssueRecordsTest, ANewMovementStoresEveryColumnAsTheFieldByFieldInsertDid)
+{
+    clsLCHVTransactions m;
+    m.setMainID(-7);
+    m.setItemCode(u"B'1"_s);
+    m.setClientCode(QString());
+    m.setContractID(2147483647);
+    m.setTransDate(DateTime::fromDate(QDate(2024, 3, 31), QTime(17, 45)));
+    m.setTransTime(DateTime::fromDate(QDate(1899, 12, 30), QTime(8, 0, 30)));
+    m.setDocumentNumber(u"RN 1"_s);
+    m.setTransQty(Currency::fromScaled(-25001));
+    m.setBookingNum(12);
+    m.setProcessed(true);
+    m.setHireDays(Currency::fromInt(31));
+    m.setItemPrice(Currency::fromScaled(1234567));
+    m.setTotalAmount(Currency());
+    m.setHoliday(Currency::fromScaled(5000));
+    m.setSunday(-32768);
+    m.setSaturday(Currency::fromInt(4));
+    m.setRainDay(Currency::fromScaled(1));
+    m.setAdjustQTY(Currency::fromInt(-1));
+    m.setAdjustTimeQTY(Currency::fromScaled(2500));
+    m.setSupplierPrice(Currency::fromScaled(999999));
+    m.setSupplierTax(false);
+    m.Save();
+    clsLCHVTransactions plain;
+    plain.setProcessed(false);
+    plain.Save();
+    QStringList rows;
+    for (const std::int32_t id : {m.Id(), plain.Id()})
+        rows << test::storedRow(*CompanyConnection(), u"LCHVTransactions"_s, u"Id = "_s + QString::number(id));
+    EXPECT_EQ(rows, storedNewMovements);
+}
+
 TEST(BulkReturnRacer, ReturnsFromTheSharedRow)
 {
     if (test::helperIndex() < 0)

@@ -7,6 +7,8 @@
 #include "contracts/clsGroupUpdate.h"
 #include "core/AccountingWorkstation.h"
 #include "core/modStartUp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
@@ -126,6 +128,8 @@ TEST_F(GroupInvoiceUpdateTest, ContractInvoiceDocumentLinesAccountAndMarks)
     contract();
     ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (BookingNumber, UpdatedUserID) VALUES (1231, 7)"_s);
     ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (BookingNumber, UpdatedUserID) VALUES (1231, 0)"_s);
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (BookingNumber, UpdatedUserID) VALUES (1232, 7)"_s);
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (BookingNumber, UpdatedUserID) VALUES (1233, 7)"_s);
     auto g = load();
     clsInvUpdateKestra u;
     u.setErrorDescription(u"left over"_s);
@@ -167,12 +171,31 @@ TEST_F(GroupInvoiceUpdateTest, ContractInvoiceDocumentLinesAccountAndMarks)
     EXPECT_EQ(booking(1231, u"Status"_s), u"A"_s);
     EXPECT_EQ(text(u"SELECT InvoiceNum, Status FROM Groups WHERE [Number] = 123"_s), u"INV000123"_s);
     EXPECT_EQ(text(u"SELECT Status FROM Groups WHERE [Number] = 123"_s), u"A"_s);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM HygieneServiceHistory WHERE InvoiceNum = 'INV000123'"_s), 1);
+    // The services of the marked lines that a user updated: not the one charged on itself.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM HygieneServiceHistory WHERE InvoiceNum = 'INV000123'"_s), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM HygieneServiceHistory WHERE InvoiceNum = 'INV000123' AND "
+                    u"BookingNumber IN (1231, 1232) AND UpdatedUserID = 7"_s),
+              2);
     EXPECT_EQ(text(u"SELECT Region FROM History WHERE Inv_Id = 'INV000123'"_s), u"Group"_s);
     EXPECT_EQ(text(u"SELECT GroupNumber FROM InvoiceHistory WHERE DocumentNum = 'INV000123' AND ResNum = 0"_s),
               u"123"_s);
     // The booking series is not touched by a contract invoice.
     EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s), u"IN000007"_s);
+}
+
+// The look-up each contract invoice makes of its number, and the own ledger's free-number test,
+// go by an index of History, not through every invoice ever made.
+TEST_F(GroupInvoiceUpdateTest, TheInvoiceNumberLookUpsAreServedByAnIndex)
+{
+    const auto plan = [](const QString& jet) {
+        QString out;
+        for (auto rs = CompanyConnection()->openNativeRecordset(u"EXPLAIN QUERY PLAN "_s + db::Connection::translate(jet));
+             !rs->eof(); rs->moveNext())
+            out += rs->field(3).value().toString() + u"\n"_s;
+        return out;
+    };
+    EXPECT_TRUE(plan(u"SELECT Inv_Id FROM History WHERE Inv_Id LIKE 'INV000123'"_s).contains(u"ByInvoice"_s));
+    EXPECT_TRUE(plan(u"SELECT COUNT(*) FROM History WHERE Inv_Id = 'IN000007'"_s).contains(u"ByInvoice"_s));
 }
 
 TEST_F(GroupInvoiceUpdateTest, TheUsersShiftAndTheStatusByBalance)

@@ -1,5 +1,7 @@
 #include "contracts/MonthEnd/MonthEndRunScope.h"
 
+#include "contracts/InvoiceLines.h"
+
 #include "MonthEndDatabase.h"
 #include "contracts/MonthEnd/MonthEndContinuation.h"
 #include "contracts/MonthEnd/MonthEndFirstDay.h"
@@ -175,6 +177,40 @@ TEST_F(MonthEndRunScopeTest, ARunOverTwoContractsOfOneTrailerAdvancesItsReadingT
     EXPECT_EQ(rows(u"SELECT Rate, Qty FROM GroupAdditionalCosts WHERE GroupNum NOT IN ("_s + old + u")"_s),
               (QStringList{u"DEL:2"_s, u"DEL:2"_s}));
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM GroupAdditionalCosts WHERE GroupNum IN ("_s + old + u")"_s).toInt32(), 0);
+}
+
+TEST_F(MonthEndRunScopeTest, AnInvoiceLinesChargeAndCostCodeAreReadOnceUntilTheItemIsWritten)
+{
+    sql(u"INSERT INTO Rates (Code, Description, Rate, TaxCode) VALUES ('TRL1', 'Trailer hire', 300, 1)"_s);
+    sql(u"UPDATE Item SET PastelCostCode = 'CC1' WHERE Code = 'TRL1'"_s);
+    const auto changeBehindTheBack = [](const QString& description, const QString& costCode) {
+        sql(u"UPDATE Rates SET Description = "_s + SqlString(description) + u" WHERE Code = 'TRL1'"_s);
+        sql(u"UPDATE Item SET PastelCostCode = "_s + SqlString(costCode) + u" WHERE Code = 'TRL1'"_s);
+    };
+    {
+        const ItemReadScope scope;
+        const std::shared_ptr<clsRate> first = InvoiceLineCharge(u"TRL1"_s);
+        EXPECT_EQ(first->Description(), u"Trailer hire"_s);
+        EXPECT_EQ(InvoiceLineCostCode(u"TRL1"_s), u"CC1"_s);
+        changeBehindTheBack(u"Changed elsewhere"_s, u"CC2"_s);
+        // Held, under the code in any case; each caller its own record.
+        first->setDescription(u"Caller's own"_s);
+        EXPECT_EQ(InvoiceLineCharge(u"trl1"_s)->Description(), u"Trailer hire"_s);
+        EXPECT_EQ(InvoiceLineCostCode(u"TRL1"_s), u"CC1"_s);
+        // A code without a charge is held as that too.
+        EXPECT_EQ(InvoiceLineCharge(u"NONE"_s)->Code(), QString());
+
+        // The item's own save forgets both.
+        clsItem item;
+        item.LoadFromId(u"TRL1"_s);
+        item.Save(u"TRL1"_s);
+        changeBehindTheBack(u"After the save"_s, u"CC3"_s);
+        EXPECT_EQ(InvoiceLineCharge(u"TRL1"_s)->Description(), u"After the save"_s);
+        EXPECT_EQ(InvoiceLineCostCode(u"TRL1"_s), u"CC3"_s);
+    }
+    changeBehindTheBack(u"Outside"_s, u"CC4"_s);
+    EXPECT_EQ(InvoiceLineCharge(u"TRL1"_s)->Description(), u"Outside"_s);
+    EXPECT_EQ(InvoiceLineCostCode(u"TRL1"_s), u"CC4"_s);
 }
 
 } // namespace

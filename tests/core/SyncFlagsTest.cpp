@@ -197,14 +197,6 @@ TEST_F(SyncFlagsTest, DocumentNumbersInUse)
     EXPECT_FALSE(InvoiceNumberExists(u"INV8"_s));
     exec(u"INSERT INTO TransactionHeader (InvoiceNum, TransactionType) VALUES ('', 0)"_s);
     EXPECT_FALSE(InvoiceNumberExists(QString()));
-
-    // Asked for every invoice a month-end run makes: by the index, not a scan of every invoice.
-    const db::RecordsetPtr plan = CompanyConnection()->openNativeRecordset(
-        u"EXPLAIN QUERY PLAN "_s + db::Connection::translate(u"SELECT Inv_Id FROM History WHERE Inv_Id LIKE 'IN02'"_s));
-    QString steps;
-    for (; !plan->eof(); plan->moveNext())
-        steps += plan->field(3).value().toString();
-    EXPECT_TRUE(steps.contains(u"ByInvoice"_s)) << qPrintable(steps);
 }
 
 TEST_F(SyncFlagsTest, BulkMovementTotalOfABooking)

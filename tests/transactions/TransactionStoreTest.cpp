@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "support/StoredRow.h"
 #include "support/TestEnvironment.h"
 
 using namespace Qt::StringLiterals;
@@ -166,6 +167,193 @@ TEST_F(TransactionsTest, EveryHeaderAndLineColumnMakesTheRoundTrip)
     EXPECT_EQ(again->BranchID(), t->BranchID());
     EXPECT_TRUE(again->SupervisorCashupStatus());
     EXPECT_EQ(count(u"SELECT * FROM TransactionHeader"_s), 1);
+}
+
+// The rows the field-by-field insert of the recordset stored for the test below.
+const QStringList storedNewDocument = {
+    u"Id integer:1"_s,
+    u"TransactionType integer:3"_s,
+    u"PaymentType integer:0"_s,
+    u"DocumentNum text:'REC00077'"_s,
+    u"ShiftNumber text:'SFT00007'"_s,
+    u"PaymentDate integer:45352"_s,
+    u"CreationTimeStamp real:45366.4375"_s,
+    u"CustCode text:'CUST''1'"_s,
+    u"SuppCode text:'SUPP'"_s,
+    u"AgentCode text:'AG'"_s,
+    u"BookingNum integer:2"_s,
+    u"GroupNum integer:3"_s,
+    u"ContractNum integer:4"_s,
+    u"InvoiceNum text:'INV1'"_s,
+    u"Price1 real:-123.4567"_s,
+    u"Price2 real:13.001300000000001"_s,
+    u"TaxAmount real:14.0014"_s,
+    u"Status integer:0"_s,
+    u"CashAmount real:17.0017"_s,
+    u"CreditCardAmount real:18.001799999999999"_s,
+    u"ChequeAmount real:19.001899999999999"_s,
+    u"BankTransferAmount real:21.002099999999999"_s,
+    u"VoucherAmount real:20.001999999999999"_s,
+    u"CreditCardNumber text:'4111'"_s,
+    u"CreditCardType text:'VISA'"_s,
+    u"ChequeNumber text:'CHQ'"_s,
+    u"BankAccountNumber text:'ACC'"_s,
+    u"BankType text:'BANK'"_s,
+    u"ChangeAmount real:25.002500000000001"_s,
+    u"AccountAmount real:22.002199999999998"_s,
+    u"InHouseAmount real:23.002300000000002"_s,
+    u"GroupAmount real:24.002400000000002"_s,
+    u"DiscountPerc real:12.5"_s,
+    u"MultiStoreCode text:'MS'"_s,
+    u"TransactionName text:'Table 4'"_s,
+    u"TableNum integer:7"_s,
+    u"OrderType integer:5"_s,
+    u"DeliveryNumber integer:10"_s,
+    u"TakeAwayNum integer:9"_s,
+    u"BarSaleNum integer:11"_s,
+    u"PrintBill integer:-1"_s,
+    u"HeaderCostCode text:'CC'"_s,
+    u"ServiceChargeAmount real:15.0015"_s,
+    u"ServiceChargeRemoved integer:-1"_s,
+    u"SplitReceiptTotal real:29.0029"_s,
+    u"ReceivedTotal real:27.002700000000001"_s,
+    u"Outstanding real:28.002800000000001"_s,
+    u"IsSplitPayment integer:-1"_s,
+    u"OrderNumber text:'PO-1'"_s,
+    u"LinkTrans integer:5"_s,
+    u"CreditNoteAmount real:26.002600000000001"_s,
+    u"SupervisorEdit integer:-1"_s,
+    u"SupervisorDelete integer:-1"_s,
+    u"SupervisorCashupStatus integer:-1"_s,
+    u"CBEntryType integer:-3"_s,
+    u"BranchId integer:1"_s,
+    u"NegRcptOriginalTranID integer:6"_s,
+    u"NonSplitPayment integer:-1"_s,
+    u"RefNumber null:NULL"_s,
+    u"Id integer:2"_s,
+    u"TransactionType integer:0"_s,
+    u"PaymentType integer:-1"_s,
+    u"DocumentNum text:''"_s,
+    u"ShiftNumber text:''"_s,
+    u"PaymentDate integer:45366"_s,
+    u"CreationTimeStamp real:45366.4375"_s,
+    u"CustCode text:''"_s,
+    u"SuppCode text:''"_s,
+    u"AgentCode text:''"_s,
+    u"BookingNum integer:0"_s,
+    u"GroupNum integer:0"_s,
+    u"ContractNum integer:0"_s,
+    u"InvoiceNum text:''"_s,
+    u"Price1 integer:0"_s,
+    u"Price2 integer:0"_s,
+    u"TaxAmount integer:0"_s,
+    u"Status integer:-1"_s,
+    u"CashAmount integer:0"_s,
+    u"CreditCardAmount integer:0"_s,
+    u"ChequeAmount integer:0"_s,
+    u"BankTransferAmount integer:0"_s,
+    u"VoucherAmount integer:0"_s,
+    u"CreditCardNumber text:''"_s,
+    u"CreditCardType text:''"_s,
+    u"ChequeNumber text:''"_s,
+    u"BankAccountNumber text:''"_s,
+    u"BankType text:''"_s,
+    u"ChangeAmount integer:0"_s,
+    u"AccountAmount integer:0"_s,
+    u"InHouseAmount integer:0"_s,
+    u"GroupAmount integer:0"_s,
+    u"DiscountPerc integer:0"_s,
+    u"MultiStoreCode text:''"_s,
+    u"TransactionName text:''"_s,
+    u"TableNum integer:0"_s,
+    u"OrderType integer:0"_s,
+    u"DeliveryNumber integer:0"_s,
+    u"TakeAwayNum integer:0"_s,
+    u"BarSaleNum integer:0"_s,
+    u"PrintBill integer:0"_s,
+    u"HeaderCostCode text:''"_s,
+    u"ServiceChargeAmount integer:0"_s,
+    u"ServiceChargeRemoved integer:0"_s,
+    u"SplitReceiptTotal integer:0"_s,
+    u"ReceivedTotal integer:0"_s,
+    u"Outstanding integer:0"_s,
+    u"IsSplitPayment integer:0"_s,
+    u"OrderNumber text:''"_s,
+    u"LinkTrans integer:0"_s,
+    u"CreditNoteAmount integer:0"_s,
+    u"SupervisorEdit integer:0"_s,
+    u"SupervisorDelete integer:0"_s,
+    u"SupervisorCashupStatus integer:0"_s,
+    u"CBEntryType integer:0"_s,
+    u"BranchId integer:0"_s,
+    u"NegRcptOriginalTranID integer:0"_s,
+    u"NonSplitPayment integer:0"_s,
+    u"RefNumber null:NULL"_s,
+    u"Id integer:1"_s,
+    u"TransId integer:1"_s,
+    u"Rate text:'BEER'"_s,
+    u"Qty real:1.2344999999999999"_s,
+    u"InclAmount real:115.05"_s,
+    u"Discount real:-1.5"_s,
+    u"TaxCode integer:2"_s,
+    u"TaxPerc integer:14"_s,
+    u"ServiceChargeIncl real:2.25"_s,
+    u"LineCostCode text:'LCC'"_s,
+    u"MultiStoreCode text:''"_s,
+    u"ParentItem integer:0"_s,
+    u"ReprintKitchen integer:-1"_s,
+    u"Remark text:'it''s cold'"_s,
+    u"CNQty integer:1"_s,
+    u"Prepared null:NULL"_s,
+    u"Id integer:2"_s,
+    u"TransId integer:1"_s,
+    u"Rate text:'FEE'"_s,
+    u"Qty integer:1"_s,
+    u"InclAmount integer:0"_s,
+    u"Discount integer:0"_s,
+    u"TaxCode integer:0"_s,
+    u"TaxPerc integer:0"_s,
+    u"ServiceChargeIncl integer:0"_s,
+    u"LineCostCode text:''"_s,
+    u"MultiStoreCode text:''"_s,
+    u"ParentItem integer:0"_s,
+    u"ReprintKitchen integer:0"_s,
+    u"Remark text:''"_s,
+    u"CNQty integer:0"_s,
+    u"Prepared null:NULL"_s,
+};
+
+// Every column of a new document and its lines as the field-by-field insert stored it: a full
+// document, and one left at its starting values (empty texts, zero amounts, no dates).
+TEST_F(TransactionsTest, ANewDocumentStoresEveryColumnAsTheFieldByFieldInsertDid)
+{
+    const TransactionPtr t = fullDocument();
+    t->setPrice1(Currency::fromScaled(-1234567));
+    t->setDiscountPerc(Currency::fromScaled(125000));
+    t->setCBEntryType(-3);
+    auto lines = std::make_shared<collTransactionLines>();
+    const TransactionLinePtr l = lines->AddLine(line(u"BEER"_s, "115.00"));
+    l->setQty(Currency::fromScaled(12345));
+    l->setInclAmount(money("115.05"));
+    l->setDiscount(money("-1.5"));
+    l->setServiceChargeIncl(money("2.25"));
+    l->setLineCostCode(u"LCC"_s);
+    l->setRemark(u"it's cold"_s);
+    l->setCNQty(money("1"));
+    l->setReprintKitchen(true);
+    l->setTaxCode(2);
+    lines->AddLine(line(u"FEE"_s, "0", false));
+    t->setLines(lines);
+    SavePOSTransaction(*t);
+    clsTransaction bare;
+    SavePOSTransaction(bare);
+
+    QStringList rows;
+    for (const std::int32_t id : {t->Id(), bare.Id()})
+        rows << test::storedRow(*CompanyConnection(), u"TransactionHeader"_s, u"Id = "_s + QString::number(id));
+    for (const TransactionLinePtr& saved : *lines)
+        rows << test::storedRow(*CompanyConnection(), u"TransactionLines"_s, u"Id = "_s + QString::number(saved->Id()));
+    EXPECT_EQ(rows, storedNewDocument);
 }
 
 TEST_F(TransactionsTest, TheSaveWritesWhatTheStatesRequire)

@@ -246,8 +246,9 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
             {.name = u"Tax_Total"_s, .jetType = Money},
             {.name = u"Inv_Total"_s, .jetType = Money},
         },
-        // Whether an invoice number is taken (`SELECT Inv_Id FROM History WHERE Inv_Id LIKE 'n'`,
-        // asked for every invoice a run makes): by number, not a scan of every invoice.
+        // A document number already invoiced (`InvoiceExistsInHistory`: `SELECT Inv_Id FROM History
+        // WHERE Inv_Id LIKE ...`, each contract of the monthly run) and the own ledger's next free
+        // number (`SELECT COUNT(*) FROM History WHERE Inv_Id = ...`): by invoice number.
         .indexes = {{.name = u"ByInvoice"_s, .columns = {u"Inv_Id"_s}}},
     });
 
