@@ -1,5 +1,7 @@
 #include "platform/db/StatementCache.h"
 
+#include "platform/db/ListWords.h"
+
 #include <sqlcipher/sqlite3.h>
 
 namespace qb::db {
@@ -40,7 +42,7 @@ bool isWordChar(char c)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-enum class Word { Other, Select, From, By, OrderOrGroup, EndsOrderList, X };
+using lifting::Word;
 
 bool sameWord(const char* p, qsizetype n, const char* upper)
 {
@@ -82,10 +84,7 @@ constexpr int kMaxParameters = 999;
 bool StatementCache::liftLiterals(const QByteArray& sql, const QList<Variant>& params, QByteArray& key,
                                   QList<Variant>& bound)
 {
-    struct Level {
-        bool resultList = false;   // between SELECT and its FROM
-        bool orderList = false;    // after ORDER BY or GROUP BY
-    };
+    using Level = lifting::Level;
     std::vector<Level> levels(1);
     QByteArray out;
     out.reserve(sql.size());
@@ -225,16 +224,7 @@ bool StatementCache::liftLiterals(const QByteArray& sql, const QList<Variant>& p
             const Word word = classify(sql.constData() + i, j - i);
             out.append(sql.constData() + i, j - i);
             Level& here = levels.back();
-            if (word == Word::Select) {
-                here.resultList = true;
-                here.orderList = false;
-            } else if (word == Word::From) {
-                here.resultList = false;
-            } else if (word == Word::By && previousWord == Word::OrderOrGroup && lastWasWord) {
-                here.orderList = true;
-            } else if (word == Word::EndsOrderList) {
-                here.orderList = false;
-            }
+            here.take(word, previousWord, lastWasWord);
             previousWord = word;
             lastWasWord = true;
             previousSymbol = 0;

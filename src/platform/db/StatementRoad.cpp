@@ -2,6 +2,7 @@
 
 #include "platform/db/JetDialect.h"
 #include "platform/db/JetTokenizer.h"
+#include "platform/db/ListWords.h"
 #include "platform/db/StatementCache.h"
 #include "platform/types/Error.h"
 
@@ -39,7 +40,7 @@ namespace {
 
 using jet::chars::isWordChar;
 
-enum class Word : std::uint8_t { Other, Select, From, By, OrderOrGroup, EndsOrderList, X, Top, Like, Insert, Update, Delete };
+using lifting::Word;
 
 consteval std::uint64_t packed(std::string_view w)
 {
@@ -439,10 +440,7 @@ bool StatementRoad::scan(const QString& jetSql, const QList<Variant>& params, ch
     qsizetype count = 0;      // the values given so far, written over the list's own
 
     // The lifting's view of the SQLite text, followed on the Jet text.
-    struct Level {
-        bool resultList = false;
-        bool orderList = false;
-    };
+    using Level = lifting::Level;
     std::array<Level, 32> levels{};
     int depth = 0;
     Word previousWord = Word::Other;
@@ -615,16 +613,7 @@ bool StatementRoad::scan(const QString& jetSql, const QList<Variant>& params, ch
                     started = true;
                 }
                 Level& here = levels[static_cast<std::size_t>(depth)];
-                if (word == Word::Select) {
-                    here.resultList = true;
-                    here.orderList = false;
-                } else if (word == Word::From) {
-                    here.resultList = false;
-                } else if (word == Word::By && previousWord == Word::OrderOrGroup && lastWasWord) {
-                    here.orderList = true;
-                } else if (word == Word::EndsOrderList) {
-                    here.orderList = false;
-                }
+                here.take(word, previousWord, lastWasWord);
                 previousWord = word;
                 lastWasWord = true;
                 previousSymbol = 0;
