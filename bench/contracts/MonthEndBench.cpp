@@ -10,9 +10,10 @@
 //
 // BM_ContinuationOverBareInserts: the continuation of every contract (ContinueReservation, one
 // transaction per contract, as the increment runs it), and the rows it wrote (inserted and
-// updated, taken once from a first run) replayed with prepared statements straight on SQLite in
-// as many transactions as there are contracts; in turn, each on a fresh copy of the company, and
-// timed apart. run_ms, bare_ms and ratio are the medians.
+// updated, taken once from a first run) replayed with prepared statements straight on SQLite, each
+// row in the run's transaction that wrote it (its contract's) and an update setting only the
+// columns that changed; in turn, each on a fresh copy of the company, and timed apart. run_ms,
+// bare_ms and ratio are the medians; run_pages and bare_pages the pages each wrote.
 //
 // BM_MonthlyRunOverBareWrites: the same company with every contract billed monthly: the monthly
 // run over its list (RunMonthlyContracts: each contract's invoice and continuation in one
@@ -55,7 +56,6 @@
 #include <cstdlib>
 #include <chrono>
 #include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
