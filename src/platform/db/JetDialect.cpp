@@ -57,14 +57,7 @@ Kw keywordFolded(QStringView w)
     return Kw::None;
 }
 
-// A word of up to eight ASCII characters, upper-cased, packed into one number.
-constexpr std::uint64_t packed(std::string_view w)
-{
-    std::uint64_t v = 0;
-    for (std::size_t i = 0; i < w.size(); ++i)
-        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(w[i])) << (8 * i);
-    return v;
-}
+using chars::packed;
 
 // Every word of every statement comes here: an ASCII word is upper-cased and packed into a
 // number, and matched by its length with one compare per candidate.

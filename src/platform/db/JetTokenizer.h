@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace qb::db::jet {
@@ -62,6 +64,16 @@ void scan(QStringView sql, std::vector<TokenSpan>& out);
 // The tokenizer's reading of single characters and literals, shared with the translation's
 // one-pass road so that both read a text alike.
 namespace chars {
+
+// A keyword of up to eight ASCII characters, upper case, packed into one number: a word read from
+// a text is packed the same way and compared in one step. Made at compile time.
+consteval std::uint64_t packed(std::string_view w)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(w[i])) << (8 * i);
+    return v;
+}
 
 // The classes of the ASCII characters, looked up rather than tested range by range.
 enum : unsigned char { BlankChar = 1, WordStartChar = 2, WordChar = 4 };

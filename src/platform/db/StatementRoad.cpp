@@ -42,13 +42,7 @@ using jet::chars::isWordChar;
 
 using lifting::Word;
 
-consteval std::uint64_t packed(std::string_view w)
-{
-    std::uint64_t v = 0;
-    for (std::size_t i = 0; i < w.size(); ++i)
-        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(w[i])) << (8 * i);
-    return v;
-}
+using jet::chars::packed;
 
 // An ASCII word of n characters, the first eight upper-cased and packed in v.
 Word classify(qsizetype n, std::uint64_t v, const char16_t* p)
