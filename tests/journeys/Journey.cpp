@@ -610,6 +610,9 @@ void Journey::menu(QWidget& window, const QStringList& captions)
         for (QMenuBar* b : window.findChildren<QMenuBar*>())
             if (b->isVisible())
                 bar = b;
+    // A window inside the main window's frame shows its menus in the frame's menu bar.
+    if (auto* main = qobject_cast<QMainWindow*>(window.window()); !bar && main && main != &window && main->menuWidget())
+        bar = qobject_cast<QMenuBar*>(main->menuWidget());
     if (!bar) {
         fail(QStringLiteral("%1 has no menu bar").arg(describe(&window)));
         return;

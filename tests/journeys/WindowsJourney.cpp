@@ -19,7 +19,9 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -93,6 +95,27 @@ TEST(Journeys, Windows)
     auto& prompts = test::prompts();
 
     queueFirstDaySetUp(j);
+
+    // The chart's menus are the frame's menu bar: one row, above the tool bar, none in the chart.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("one menu row"), [&](QWidget& w) {
+        auto* main = qobject_cast<QMainWindow*>(w.window());
+        ASSERT_NE(main, nullptr);
+        auto* bar = qobject_cast<QMenuBar*>(main->menuWidget());
+        ASSERT_NE(bar, nullptr);
+        QStringList shown;
+        for (QAction* a : bar->actions())
+            if (a->isVisible())
+                shown << a->text().remove(u'&');
+        EXPECT_EQ(shown.join(u' '), QStringLiteral("File Edit Modify Process Reports Setup Help"));
+        int visibleBars = 0;
+        for (QMenuBar* b : main->findChildren<QMenuBar*>())
+            visibleBars += b->isVisible() ? 1 : 0;
+        EXPECT_EQ(visibleBars, 1);
+        auto* tools = main->findChild<QToolBar*>(QStringLiteral("ToolbarMain"));
+        ASSERT_NE(tools, nullptr);
+        EXPECT_LE(bar->geometry().bottom(), tools->geometry().top());
+        j.screenshot(*main, QStringLiteral("one menu row"));
+    });
 
     // The description panel slides out over the dates of the days it covers as well as their
     // cells, so that the dates left in view stand over their own columns; a second click closes it.

@@ -306,6 +306,7 @@ void frmMDIMain::buildControls()
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMDIMain::ShowActiveChildMenus);
 
     m_mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -635,6 +636,67 @@ void frmMDIMain::Form_Activate()
 {
     if (m_borderWidth == 0)
         m_borderWidth = static_cast<std::int16_t>((frameGeometry().width() - width()) / 2);
+}
+
+void frmMDIMain::ShowActiveChildMenus(QMdiSubWindow* active)
+{
+    // A modal window over the frame deactivates the child: its menus stay while it is open.
+    if (!active && m_menuChild && m_mdiArea->subWindowList().contains(m_menuChild.data()))
+        return;
+    QMenuBar* childBar = nullptr;
+    if (active && active->widget())
+        childBar = active->widget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (childBar == m_childMenuBar && active == m_menuChild)
+        return;
+    if (m_childMenuBar) {
+        m_childMenuBar->removeEventFilter(this);
+        m_childMenuBar->show();
+    }
+    m_menuChild = childBar ? active : nullptr;
+    m_childMenuBar = childBar;
+    if (childBar) {
+        childBar->hide();
+        childBar->installEventFilter(this);
+        // A child closed without another taking its place gives the frame its own menu back.
+        connect(childBar, &QObject::destroyed, this, [this] { fillMenuBar(); }, Qt::UniqueConnection);
+    }
+    fillMenuBar();
+}
+
+void frmMDIMain::fillMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    for (QAction* a : bar->actions())
+        bar->removeAction(a);
+    if (m_childMenuBar) {
+        for (QAction* a : m_childMenuBar->actions())
+            bar->addAction(a);
+    } else {
+        m_menuChild = nullptr;
+        bar->addAction(m_mnuFile->menuAction());
+    }
+}
+
+bool frmMDIMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_childMenuBar.data()) {
+        switch (event->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionRemoved:
+            QTimer::singleShot(0, this, [this] { fillMenuBar(); });
+            break;
+        case QEvent::Show:
+            // The child's own bar stays hidden while its menus are the frame's.
+            QTimer::singleShot(0, this, [this] {
+                if (m_childMenuBar)
+                    m_childMenuBar->hide();
+            });
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool frmMDIMain::event(QEvent* event)

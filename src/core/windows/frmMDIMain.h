@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,9 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
+class QMenuBar;
 class QTimer;
 class QToolBar;
 
@@ -121,6 +124,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -138,6 +142,10 @@ private:
     void posEntry(const QString& text);
     void quotationEntry(const QString& text);
     void customerEntry(const QString& text);
+    // An active child window's own menus take the place of the frame's File menu, in the
+    // frame's one menu bar, as a multiple-document frame shows them.
+    void ShowActiveChildMenus(QMdiSubWindow* active);
+    void fillMenuBar();
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolbar = nullptr;
@@ -146,6 +154,8 @@ private:
     QMenu* m_mnuFile = nullptr;
     QAction* m_mnuLogin = nullptr;
     QAction* m_mnuExit = nullptr;
+    QPointer<QMdiSubWindow> m_menuChild;
+    QPointer<QMenuBar> m_childMenuBar;
     std::array<QAction*, ButtonCount + 1> m_buttons{};
     std::array<QMenu*, ButtonCount + 1> m_menus{};
     std::array<bool, ButtonCount + 1> m_enabled{};

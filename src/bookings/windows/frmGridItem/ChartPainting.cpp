@@ -172,8 +172,9 @@ void frmGridItem::DrawGrid()
 
 void frmGridItem::ArrangeGridFrames()
 {
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, width(), menuHeight);
+    // In the main window's frame the chart's menus stand in the frame's menu bar, its own hidden.
+    const int menuHeight = menuBar->isHidden() ? 0 : menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
     const int gridWidth = px(m_geo.PanelWidth());
     const int gridHeight = px(m_geo.GridHeight());
     const int gridTop = px(840);

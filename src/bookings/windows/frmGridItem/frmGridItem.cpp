@@ -130,6 +130,7 @@ void frmGridItem::createControls()
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(u"menuBar"_s);
     menuBar->setNativeMenuBar(false);
+    menuBar->installEventFilter(this);
 
     frameHolderTop = new QFrame(this);
     frameHolderTop->setObjectName(u"frameHolderTop"_s);
@@ -490,6 +491,14 @@ bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         previewKey(watched, *static_cast<QKeyEvent*>(event));
+    // The frame took the menus into its own bar, or gave them back: the grid moves up or down.
+    if (watched == menuBar && (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent)) {
+        if (!m_loading && !m_unloaded) {
+            setGridWidth(m_geo.GridWidth());
+            RedrawBookingBars(false);
+        }
+        return false;
+    }
     // The wheel over the rows, the grid or the date header scrolls the chart; it is taken here
     // so that it does not depend on the panels passing it on.
     if ((watched == frameGrid || watched == frameDown || watched == frameAcross) && event->type() == QEvent::Wheel) {
