@@ -21,6 +21,8 @@
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -33,6 +35,18 @@ namespace {
 
 // Contract 1 of anna's branch, returned, invoiced at 1,000.00 (the delivery charge) and paid in
 // full through its deposit container line.
+// The share of the widget's pixels that are nearly black, as the user sees them.
+double darkShare(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    qsizetype dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += image.pixelColor(x, y).lightness() < 40 ? 1 : 0;
+    const qsizetype all = qsizetype(image.width()) * image.height();
+    return all == 0 ? 1.0 : double(dark) / double(all);
+}
+
 void seedInvoicedContract()
 {
     seedInvoicedContractRecords();
@@ -87,6 +101,11 @@ TEST(Journeys, ContractCreditNoteWithARefundAtTheTill)
     j.when(QStringLiteral("frmContractCreditNote"), QStringLiteral("accepted"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("btnCancel"))), QStringLiteral("Close"));
         EXPECT_TRUE(j.find(w, QStringLiteral("btnReprint")).isVisible());
+        // The note's totals stay shown, and agree with its line.
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNIncl"))), QStringLiteral("250.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNExcl"))), QStringLiteral("217.39"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNTax"))), QStringLiteral("32.61"));
+        EXPECT_LT(darkShare(j.find(w, QStringLiteral("txtAllocationQty_0"))), 0.3) << "the quantity box is drawn black";
         j.screenshot(w, QStringLiteral("accepted"));
         j.click(w, QStringLiteral("Close"));
     });

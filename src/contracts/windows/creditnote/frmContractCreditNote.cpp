@@ -510,7 +510,6 @@ void frmContractCreditNote::ClearRowsPage()
             l->setText(u"0"_s);
         txtAllocation[k]->setText(u"0.00"_s);
         txtAllocationQty[k]->setText(u"0"_s);
-        txtAllocationQty[k]->setStyleSheet(QString());
         chkAllocate[k]->setChecked(false);
     }
 }
@@ -541,13 +540,8 @@ void frmContractCreditNote::ShowRowsPage(int first, int last)
         txtAllocation[k]->setText(money(row.AllocInclAmount));
         lblNewTotal[k]->setText(money(row.NewInclTotal));
         txtAllocationQty[k]->setText(PlainNumber(row.AllocQty));
-        if (row.IsQtyLine) {
-            txtAllocationQty[k]->setStyleSheet(QString());
-            txtAllocation[k]->setEnabled(row.IsNonSerial);
-        } else {
-            txtAllocationQty[k]->setStyleSheet(u"background-color: black; color: black;"_s);
-            txtAllocation[k]->setEnabled(true);
-        }
+        // An amount line's quantity box is only shown disabled (painted black it read as a fault).
+        txtAllocation[k]->setEnabled(row.IsQtyLine ? row.IsNonSerial : true);
         chkAllocate[k]->setChecked(row.IsAllocated);
         chkAllocate[k]->setEnabled(false);
     }
@@ -801,7 +795,7 @@ void frmContractCreditNote::btnAccept_Click()
         btnReprint->show();
         printCreditNote();
     }
-    lblCNIncl->setText(u"0"_s);
+    // The totals stay those of the note just saved; Accept stays disabled, so it is not taken twice.
     btnCancel->setText(u"Close"_s);
     btnCancel->setEnabled(true);
     CancelTrans = false;
