@@ -40,7 +40,7 @@ TEST(Journeys, ContractFromTheToolbar)
 }
 
 // A new contract for a new customer, as the counter makes one: the branch's user signs in, makes
-// the customer from "Contract Account - New / Edit", opens "New Contract" on the customer's site,
+// the (private, so cash) customer from "Contract Cash - New / Edit", opens "New Contract" on the customer's site,
 // saves it, and finds it again from the toolbar's contract search.
 TEST(Journeys, NewContractForACustomer)
 {
@@ -51,7 +51,7 @@ TEST(Journeys, NewContractForACustomer)
     // No window opens a cashier's shift yet: anna's shift is seeded as the shift window writes it.
     j.inMain(QStringLiteral("shift"), [&](QWidget& w) {
         openAnnasShift();
-        j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
+        j.toolbar(w, QStringLiteral("Contract Cash - New / Edit"));
     });
     queueContractCustomer(j);
     queueNewContractAtSite(j, [&](QWidget& w) { j.screenshot(w, QStringLiteral("site chosen")); });
@@ -71,8 +71,8 @@ TEST(Journeys, NewContractForACustomer)
         j.click(w, QStringLiteral("Close"));
     });
     // The customer window closes behind the contract; the search list is left.
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Cancel"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("search"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Contract - Edit")); });
     j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {

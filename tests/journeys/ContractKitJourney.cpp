@@ -46,12 +46,11 @@ TEST(Journeys, ContractKit)
                                          "trailer 2', Type, Branch, TaxCode, ItemCategoryCode, ItemSubCategoryCode, "
                                          "Price1, False, False, False, False, False, 1, 1, ShowOnGrid FROM Item WHERE "
                                          "Code = 'TRL1'"));
-        j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
+        j.toolbar(w, QStringLiteral("Contract Cash - New / Edit"));
     });
     queueContractCustomer(j);
-    const auto brinkListed = [&j](QWidget& w) { return firstCustomerListed(j, w); };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
-        j.click(w, QStringLiteral("Cancel"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer added"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
     });
 
     // The quotation: one trailer for the customer, by the day.
@@ -66,7 +65,8 @@ TEST(Journeys, ContractKit)
         j.pressEnter(qty);
         j.click(j.find(w, QStringLiteral("btnBrowse")));
     });
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer to quote for"), brinkListed, [&](QWidget& w) {
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer to quote for"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
         j.clickCell(w, QStringLiteral("Brink, Pieter"));
         j.click(w, QStringLiteral("Select <F7>"));
     });
@@ -79,13 +79,13 @@ TEST(Journeys, ContractKit)
 
     // The contract on the customer's site.
     j.inMain(QStringLiteral("customers again"), [&](QWidget& w) {
-        j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
+        j.toolbar(w, QStringLiteral("Contract Cash - New / Edit"));
     });
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer for the contract"), brinkListed,
-                [&](QWidget& w) {
-                    j.clickCell(w, QStringLiteral("Brink, Pieter"));
-                    j.click(w, QStringLiteral("Edit"));
-                });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer for the contract"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Edit"));
+    });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer's site"), [&](QWidget& w) {
         j.clickTab(w, QStringLiteral("Site Details"));
         j.clickCell(w, QStringLiteral("PO Box 12"));
@@ -146,8 +146,8 @@ TEST(Journeys, ContractKit)
         j.click(w, QStringLiteral("Save"));
         j.click(w, QStringLiteral("Close"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Cancel"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);

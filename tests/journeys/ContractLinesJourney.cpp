@@ -80,7 +80,7 @@ TEST(Journeys, ContractLines)
         j.click(w, QStringLiteral("Accept"));
     });
     j.inMain(QStringLiteral("customers"), [&](QWidget& w) {
-        j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
+        j.toolbar(w, QStringLiteral("Contract Cash - New / Edit"));
     });
     queueContractCustomer(j);
     queueNewContractAtSite(j);
@@ -133,8 +133,8 @@ TEST(Journeys, ContractLines)
         j.screenshot(w, QStringLiteral("non-serial tab"));
         j.click(w, QStringLiteral("Close"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Cancel"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before its refresh"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Refresh"));

@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -95,20 +97,19 @@ void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks)
             checks.emptyList(w);
         j.click(w, QStringLiteral("Add New"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers for the contract"), [&j](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers for the contract"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Add New <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&j](QWidget& w) {
         typeFirstCustomer(j, w);
         j.click(w, QStringLiteral("Accept"));
     });
-    j.whenReady(
-        QStringLiteral("frmCustomers"), QStringLiteral("customer listed"),
-        [&j](QWidget& w) { return firstCustomerListed(j, w); },
-        [&j](QWidget& w) {
-            j.clickCell(w, QStringLiteral("Brink, Pieter"));
-            j.click(w, QStringLiteral("Select <F7>"));
-        });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer listed"), [&j](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
+        EXPECT_TRUE(firstCustomerListed(j, w));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
     j.when(QStringLiteral("frmAddContract"), QStringLiteral("new contract"), [&j, checks](QWidget& w) {
         if (checks.newContract)
             checks.newContract(w);
@@ -125,8 +126,8 @@ void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks)
 
 void queueContractCustomer(Journey& j, const std::function<void(QWidget&)>& beforeAccept)
 {
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&j](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Add New <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&j, beforeAccept](QWidget& w) {
         typeFirstCustomer(j, w, QStringLiteral("8001015009087"));
@@ -144,13 +145,12 @@ bool firstCustomerListed(Journey& j, QWidget& customers)
 
 void queueNewContractAtSite(Journey& j, const std::function<void(QWidget&)>& onSite)
 {
-    j.whenReady(
-        QStringLiteral("frmCustomers"), QStringLiteral("customer listed"),
-        [&j](QWidget& w) { return firstCustomerListed(j, w); },
-        [&j](QWidget& w) {
-            j.clickCell(w, QStringLiteral("Brink, Pieter"));
-            j.click(w, QStringLiteral("Edit"));
-        });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer listed"), [&j](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
+        EXPECT_TRUE(firstCustomerListed(j, w));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Edit"));
+    });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer's site"), [&j, onSite](QWidget& w) {
         j.clickTab(w, QStringLiteral("Site Details"));
         j.clickCell(w, QStringLiteral("PO Box 12"));

@@ -74,22 +74,20 @@ TEST(Journeys, FirstDay)
     j.inMain(QStringLiteral("main window before the customer"), [&](QWidget& w) {
         j.toolbar(w, QStringLiteral("Edit Customers"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers"), [&](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w).isEmpty()) << "the browser opens with an empty list";
+        j.click(w, QStringLiteral("Add New <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
         typeFirstCustomer(j, w);
         j.screenshot(w, QStringLiteral("customer typed"));
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the save"), [&](QWidget& w) {
-        // The list fills from a timer, as the user watches it.
-        QStringList rows;
-        const bool listed = QTest::qWaitFor([&] {
-            rows = j.rowsShown(w);
-            return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-        }, 3000);
-        EXPECT_TRUE(listed) << rows.join(u'\n').toStdString();
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the save"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
+        const QStringList rows = j.rowsShown(w);
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); }))
+            << rows.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("customer listed"));
         j.clickCell(w, QStringLiteral("Brink, Pieter"));
         j.click(w, QStringLiteral("Edit"));
@@ -135,8 +133,8 @@ TEST(Journeys, FirstDay)
         j.screenshot(w, QStringLiteral("person listed"));
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the edit"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Close"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the edit"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
     });
     j.inMain(QStringLiteral("the customer stored"), [&](QWidget&) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM CustomerMaster WHERE Description = 'Brink, Pieter'"))

@@ -57,6 +57,12 @@ void queueCompanySetUp(Journey& j, const std::function<void(QWidget& setUp, cons
     });
 }
 
+void searchCustomers(Journey& j, QWidget& browser, const QString& start, const QString& option)
+{
+    j.typeInto(j.find(browser, QStringLiteral("txtFilter")), start);
+    j.click(browser, option);
+}
+
 void typeFirstCustomer(Journey& j, QWidget& w, const QString& idNumber)
 {
     const std::pair<const char*, const char*> fields[] = {

@@ -23,6 +23,9 @@ void queueFirstDaySetUp(Journey& j);
 // address, a South African ID) into the new customer's window, ready for Accept. A contract asks
 // for an ID that passes the check.
 void typeFirstCustomer(Journey& j, QWidget& customerWindow, const QString& idNumber = QStringLiteral("P1234567"));
+// In the customer browser, as a user searches: the start value typed into the filter box (which
+// clears the option chosen before), then the search option clicked, which lists from that value.
+void searchCustomers(Journey& j, QWidget& browser, const QString& start, const QString& option);
 // After the set-up: the user "anna" (password "anna1") is made at the branch, the built-in user is
 // signed out, and anna signs in at the branch and sees its item on the chart.
 void queueBranchUserSignIn(Journey& j);

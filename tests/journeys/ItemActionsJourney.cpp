@@ -39,7 +39,7 @@ TEST(Journeys, ItemActions)
         j.screenshot(w, QStringLiteral("chart before the contract"));
     });
     j.inMain(QStringLiteral("customers"), [&](QWidget& w) {
-        j.toolbar(w, QStringLiteral("Contract Account - New / Edit"));
+        j.toolbar(w, QStringLiteral("Contract Cash - New / Edit"));
     });
     queueContractCustomer(j, [&](QWidget& w) {
         // A customer known to the counter: no deposit before the trailer goes out.
@@ -101,8 +101,8 @@ TEST(Journeys, ItemActions)
         j.click(w, QStringLiteral("Save"));
         j.click(w, QStringLiteral("Close"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Cancel"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the contract"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);

@@ -97,8 +97,8 @@ TEST(Journeys, PriceMatrix)
     j.when(QStringLiteral("frmSetupItemPriceMatrices"), QStringLiteral("item discounts"), [&](QWidget& w) {
         j.click(j.find(w, QStringLiteral("btnSelectCustomer")));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers to choose"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers to choose"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
         const std::pair<const char*, const char*> fields[] = {
@@ -114,9 +114,9 @@ TEST(Journeys, PriceMatrix)
         j.typeInto(j.boxBeside(w, QStringLiteral("ID Number  *")), QStringLiteral("A7654321"));
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customer to choose"), [&](QWidget& w) {
-        const bool listed = QTest::qWaitFor([&] { return j.rowsShown(w).join(u'\n').contains(u"Smit, Anna"); }, 3000);
-        EXPECT_TRUE(listed);
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer to choose"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Smit"), QStringLiteral("Description"));
+        EXPECT_TRUE(j.rowsShown(w).join(u'\n').contains(u"Smit, Anna"));
         j.clickCell(w, QStringLiteral("Smit, Anna"));
         j.click(w, QStringLiteral("Select <F7>"));
     });

@@ -74,18 +74,15 @@ TEST(Journeys, Property)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtItem"))), QStringLiteral("TRL1"));
         j.click(w, QStringLiteral("Search <F5>"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("tenants"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("tenants"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new tenant"), [&](QWidget& w) {
         typeFirstCustomer(j, w);
         j.click(w, QStringLiteral("Accept"));
     });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("tenant listed"), brinkListed, [&](QWidget& w) {
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("tenant listed"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
         j.clickCell(w, QStringLiteral("Brink, Pieter"));
         j.click(w, QStringLiteral("Select <F7>"));
     });

@@ -68,15 +68,15 @@ TEST(Journeys, Quotation)
     j.inMain(QStringLiteral("main window before the customer"), [&](QWidget& w) {
         j.toolbar(w, QStringLiteral("Edit Customers"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
         typeFirstCustomer(j, w);
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers after the save"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Close"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the save"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
     });
     // The built-in user signed in at "All Branches" before the branch existed and has no
     // sign-out, and no shift window is built yet: the branch and an open shift are given here.
@@ -105,13 +105,11 @@ TEST(Journeys, Quotation)
         EXPECT_TRUE(lines[0].contains(QStringLiteral("TRL1"))) << lines[0].toStdString();
         j.click(j.find(w, QStringLiteral("btnBrowse")));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customer to quote for"), [&](QWidget& w) {
-        QStringList rows;
-        const bool listed = QTest::qWaitFor([&] {
-            rows = j.rowsShown(w);
-            return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-        }, 3000);
-        EXPECT_TRUE(listed) << rows.join(u'\n').toStdString();
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer to quote for"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
+        const QStringList rows = j.rowsShown(w);
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); }))
+            << rows.join(u'\n').toStdString();
         j.clickCell(w, QStringLiteral("Brink, Pieter"));
         j.click(w, QStringLiteral("Select <F7>"));
     });

@@ -98,18 +98,15 @@ TEST(Journeys, VehicleAndStorage)
         j.typeInto(j.find(w, QStringLiteral("txtOrderNum")), QStringLiteral("PO 77"));
         press(w, Qt::Key_F5);
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customers"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
         typeFirstCustomer(j, w);
         j.click(w, QStringLiteral("Accept"));
     });
-    const auto brinkListed = [&j](QWidget& w) {
-        const QStringList rows = j.rowsShown(w);
-        return std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"Brink"); });
-    };
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("customer listed"), brinkListed, [&](QWidget& w) {
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer listed"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
         j.clickCell(w, QStringLiteral("Brink, Pieter"));
         j.click(w, QStringLiteral("Select <F7>"));
     });
@@ -163,7 +160,8 @@ TEST(Journeys, VehicleAndStorage)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtBookingNumber"))), QString::number(*storage));
         j.click(w, QStringLiteral("Search <F5>"));
     });
-    j.whenReady(QStringLiteral("frmCustomers"), QStringLiteral("storage customers"), brinkListed, [&](QWidget& w) {
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("storage customers"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
         j.clickCell(w, QStringLiteral("Brink, Pieter"));
         j.click(w, QStringLiteral("Select <F7>"));
     });

@@ -266,8 +266,8 @@ TEST(Journeys, Windows)
     // A new customer: nothing raw beside the ID number until one is typed, then the check's own
     // word; the billing interval reads whole.
     j.inMain(QStringLiteral("customers"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Customers")); });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customer list"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New  <F6>"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer list"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add New <F6>"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
         auto* verdict = w.findChild<QLabel*>(QStringLiteral("lblIDValidH"));
@@ -286,8 +286,8 @@ TEST(Journeys, Windows)
         j.screenshot(w, QStringLiteral("customer's ID checked"));
         j.click(w, QStringLiteral("Cancel"));
     });
-    j.when(QStringLiteral("frmCustomers"), QStringLiteral("customer list closed"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Close"));
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer list closed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
     });
     program.start(j);
 }

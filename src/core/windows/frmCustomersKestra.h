@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the customer browser until its own window lands: the members its callers set
-// before showing it and read back after it closes.
+// The customer browser as its callers hold it: the properties they set before showing it and the
+// results they read back after it hides itself. The customers' windows install the browser itself
+// behind mainWindowTargets().showCustomerBrowser.
 
 #include <QDialog>
 #include <QString>
@@ -14,17 +15,22 @@ public:
         setObjectName(QStringLiteral("frmCustomersKestra"));
     }
 
-    bool Search = false;
-    bool EnableEdit = false;
+    QString Description;   // the chosen customer's name
+    QString SearchNumber;  // its ID number
+    QString Number;        // its code; empty when the browser was closed without a choice
+    bool Search = true;
+    QString Telephone;
+    QString email;
     bool EnableIsInactive = false;
     bool DisplayActive = false;
+    QString Category;
+    bool IsInactive = true;
     bool NewContract = false;
     bool IsCashContract = false;
     bool Payment = false;
-    QString Number;       // the chosen customer's code, read after it closes
-    QString Description;  // that customer's name
-    QString Telephone;
-    bool IsInactive = false;
+    bool FromPOS = false;
+    bool EnableEdit = true;
+    bool CorporateOnly = false;
 };
 
 } // namespace qb

@@ -1,13 +1,10 @@
 #include "customers/windows/CustomerWindowsInstall.h"
 
 #include "controls/ModalHook.h"
-#include "core/modDataAccess.h"
-#include "core/modGeneral/FieldReading.h"
-#include "core/modGeneral/SqlText.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "customers/windows/frmAddCustomer.h"
-#include "customers/windows/frmCustomers.h"
+#include "customers/windows/frmCustomerBrowser.h"
 #include "platform/capture/qt/QtCamera.h"
 
 namespace qb {
@@ -15,26 +12,35 @@ namespace qb {
 void InstallCustomerWindows()
 {
     capture::setCameraFactory(capture::makeQtCamera);
-    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& browser) {
-        frmCustomers list(&browser);
-        list.Search = browser.Search;
-        list.EnableIsInactive = browser.EnableIsInactive;
-        list.DisplayActive = browser.DisplayActive;
-        list.NewContract = browser.NewContract;
-        list.Form_Load();
-        showModal(list);
-        browser.Number = list.SelectedCode();
-        browser.Description = list.SelectedDesc();
-        browser.IsInactive = list.IsInactive;
-        browser.Telephone.clear();
-        if (!browser.Number.isEmpty()) {
-            const db::RecordsetPtr rs = OpenCompanyRecordset(
-                QStringLiteral("SELECT Telephone FROM CustomerMaster WHERE Number = ") + SqlString(browser.Number),
-                db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-            if (!rs->eof())
-                browser.Telephone = NzTyped(rs->value(QStringLiteral("Telephone")), QStringLiteral("STRING")).toString();
-            rs->close();
-        }
+    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& holder) {
+        frmCustomerBrowser browser(&holder);
+        CustomerBrowserState& s = browser.State;
+        s.Description = holder.Description;
+        s.SearchNumber = holder.SearchNumber;
+        s.Number = holder.Number;
+        s.Search = holder.Search;
+        s.Telephone = holder.Telephone;
+        s.email = holder.email;
+        s.EnableIsInactive = holder.EnableIsInactive;
+        s.DisplayActive = holder.DisplayActive;
+        s.Category = holder.Category;
+        s.IsInactive = holder.IsInactive;
+        s.NewContract = holder.NewContract;
+        s.IsCashContract = holder.IsCashContract;
+        s.Payment = holder.Payment;
+        s.FromPOS = holder.FromPOS;
+        s.EnableEdit = holder.EnableEdit;
+        s.CorporateOnly = holder.CorporateOnly;
+        browser.Form_Load();
+        showModal(browser);
+        holder.Description = s.Description;
+        holder.SearchNumber = s.SearchNumber;
+        holder.Number = s.Number;
+        holder.Telephone = s.Telephone;
+        holder.email = s.email;
+        holder.Category = s.Category;
+        holder.IsInactive = s.IsInactive;
+        browser.Form_Unload();
     };
 }
 

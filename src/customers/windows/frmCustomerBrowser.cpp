@@ -37,6 +37,13 @@ public:
     int AppendRow(const QString& cells) override
     {
         m_grid.AddItem(cells);
+        // A designed width too narrow for this font grows, so that a number or name is read whole.
+        const QStringList texts = cells.split(u'\t');
+        for (int c = 0; c < std::min<int>(static_cast<int>(texts.size()), 9); ++c) {
+            const int need = (m_grid.fontMetrics().horizontalAdvance(texts[c]) + 12) * 15;
+            if (!texts[c].isEmpty() && need > m_grid.ColWidth(c))
+                m_grid.setColWidth(c, need);
+        }
         return m_grid.Rows() - 1;
     }
     void SelectRow(int row) override { m_grid.setSelectedRow(row); }

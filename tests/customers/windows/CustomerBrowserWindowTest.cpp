@@ -9,6 +9,9 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
+#include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -233,6 +236,34 @@ TEST_F(CustomerBrowserWindowTest, AddNewAndEditSetTheFilterBox)
     clsINIFiler ini;
     ini.OpenDefaultINIFile();
     EXPECT_EQ(ini.ReadValue(u"Customers"_s, u"SearchIndex"_s), u"0"_s);
+}
+
+TEST_F(CustomerBrowserWindowTest, TheBrowserIsTheProgramsCustomerTarget)
+{
+    InstallCustomerWindows();
+    ASSERT_TRUE(mainWindowTargets().showCustomerBrowser);
+    modalHook<frmCustomerBrowser>() = [](frmCustomerBrowser& w) {
+        EXPECT_TRUE(w.State.CorporateOnly);
+        search(w, u"Brown"_s, 1);
+        w.btnSelect_Click();
+    };
+    frmCustomersKestra holder;
+    EXPECT_TRUE(holder.IsInactive);
+    holder.CorporateOnly = true;
+    mainWindowTargets().showCustomerBrowser(holder);
+    EXPECT_TRUE(holder.Number.isEmpty()) << "Brown is not a corporate customer";
+    holder.CorporateOnly = false;
+    modalHook<frmCustomerBrowser>() = [](frmCustomerBrowser& w) {
+        search(w, u"Brown"_s, 1);
+        w.btnSelect_Click();
+    };
+    mainWindowTargets().showCustomerBrowser(holder);
+    modalHook<frmCustomerBrowser>() = nullptr;
+    EXPECT_EQ(holder.Number, u"BR01"_s);
+    EXPECT_EQ(holder.Description, u"Brown"_s);
+    EXPECT_EQ(holder.email, u"b@x"_s);
+    EXPECT_EQ(holder.Category, u"3"_s);
+    EXPECT_FALSE(holder.IsInactive);
 }
 
 } // namespace

@@ -133,24 +133,6 @@ TEST_F(CustomerListWindowTest, DeleteAsksOnlyForACustomerWithBookings)
     EXPECT_EQ(rs->field(0).value().toInt32(), 1);
 }
 
-TEST_F(CustomerListWindowTest, TheListIsTheProgramsCustomerBrowser)
-{
-    InstallCustomerWindows();
-    ASSERT_TRUE(mainWindowTargets().showCustomerBrowser);
-    modalHook<frmCustomers>() = [](frmCustomers& list) {
-        list.tmrLoadGrid->stop();
-        while (list.fgCustomers->Rows() < 48)
-            list.tmrLoadGrid_Timer();
-        list.txtSearch->setText(u"C045"_s);
-        list.btnSelect_Click();
-    };
-    frmCustomersKestra browser;
-    browser.Search = true;
-    mainWindowTargets().showCustomerBrowser(browser);
-    EXPECT_EQ(browser.Number, u"C045"_s);
-    modalHook<frmCustomers>() = nullptr;
-}
-
 TEST_F(CustomerListWindowTest, EachShowingOfTheCustomerWindowStartsOnTheBrowsersRoad)
 {
     frmCustomers list;
