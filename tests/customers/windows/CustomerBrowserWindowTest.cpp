@@ -21,9 +21,13 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +100,26 @@ TEST_F(CustomerBrowserWindowTest, OpensEmptyAndListsFromTheStartValueByTheOption
     // Refresh: no option, an empty list.
     w.btnRefresh_Click();
     EXPECT_EQ(w.fgCustomers->Rows(), 1);
+}
+
+TEST_F(CustomerBrowserWindowTest, ScrollingTheListReadsTheNextPages)
+{
+    frmCustomerBrowser w;
+    w.Form_Load();
+    w.show();
+    search(w, QString(), 1);
+    auto* view = w.fgCustomers->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    for (int turn = 0; turn < 10; ++turn) {
+        QCoreApplication::processEvents();   // the view lays out its new rows
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }
+    EXPECT_EQ(w.fgCustomers->Rows(), 47);
+    std::set<QString> numbers;
+    for (int row = 1; row < w.fgCustomers->Rows(); ++row)
+        numbers.insert(w.fgCustomers->TextMatrix(row, 1));
+    EXPECT_EQ(numbers.size(), 46u);
 }
 
 TEST_F(CustomerBrowserWindowTest, SelectReturnsTheRowAndCloseReturnsNothing)
