@@ -58,6 +58,19 @@ void reload(clsGroupReservation& contract)
         contract.setNumber(number);
 }
 
+// The stored deposit of the container is refunded or applied: its own refund pays nothing more.
+// Read inside the payout's transaction, so that a payout made meanwhile elsewhere counts.
+bool depositSettled(std::int32_t container)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Refunded, Applied FROM Deposits WHERE ResNum = "_s + SqlNumber(container),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool settled = !rs->eof() && (NzTyped(rs->value(u"Refunded"_s), u"BOOLEAN"_s).toBool() ||
+                                        NzTyped(rs->value(u"Applied"_s), u"BOOLEAN"_s).toBool());
+    rs->close();
+    return settled;
+}
+
 } // namespace
 
 PayoutTender ChoosePayoutTender(bool cashBookPayments, const QString& split, Currency amount,
@@ -126,11 +139,7 @@ PayoutResult PayOutDepositRefund(clsGroupReservation& contract, const DepositPay
     try {
         db::TransactionGuard guard(CompanyConnection());
         // Read again under the lock: a payout made meanwhile elsewhere is not made twice.
-        const db::RecordsetPtr rs = OpenCompanyRecordset(
-            u"SELECT Refunded, Applied FROM Deposits WHERE ResNum = "_s + SqlNumber(contract.BookingContainer()),
-            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        if (!rs->eof() && (NzTyped(rs->value(u"Refunded"_s), u"BOOLEAN"_s).toBool() ||
-                           NzTyped(rs->value(u"Applied"_s), u"BOOLEAN"_s).toBool())) {
+        if (depositSettled(contract.BookingContainer())) {
             result.refusal = QString::fromUtf16(DepositPaidOutElsewhere);
             return result;
         }
@@ -197,8 +206,18 @@ PayoutResult PayOutContractRefund(clsGroupReservation& contract, const ContractR
     try {
         db::TransactionGuard guard(CompanyConnection());
         const std::shared_ptr<clsReservation> line = ContractContainerLine(contract);
-        if (line)
-            ApplyContractDocumentTotals(contract, ReadContractDocumentTotals(line->GroupNumber()));
+        if (line) {
+            const ContractDocumentTotals totals = ReadContractDocumentTotals(line->GroupNumber());
+            ApplyContractDocumentTotals(contract, totals);
+            // The amount due counts a deposit still held among the receipts, and the deposit's own
+            // refund would pay it again: that refund comes first, whatever the window's copy shows.
+            if (contract.BookingContainer() != 0 && totals.depositPaid - totals.refunds > Currency() &&
+                !depositSettled(contract.BookingContainer())) {
+                reload(contract);
+                result.refusal = QString::fromUtf16(DepositNotRefunded);
+                return result;
+            }
+        }
         // The amount due as the stored documents give it now, not as the window last showed it.
         AccountView view;
         const Currency due = Variant(FillAccountView(contract, view).toFixed(2)).toCurrency();

@@ -67,6 +67,7 @@ struct DepositPayoutRequest {
 inline constexpr auto DepositPaidOutElsewhere =
     u"The deposit of this contract has already been refunded or applied at another workstation.";
 inline constexpr auto NoRefundDue = u"There is no refund due on this contract.";
+inline constexpr auto DepositNotRefunded = u"Deposit must first be refunded.";
 
 // Refunds the deposit paid, in total or limited to the amount due; marks the deposit refunded and
 // applied, raises the container line's refund total and saves the contract. A failure writes
@@ -81,6 +82,8 @@ struct ContractRefundPayoutRequest {
 
 // Pays out what the stored documents say the contract owes the customer (type 18 cash, 19 through
 // the cash book), lowers the container line's receipts, clears the refund-due flag and saves.
+// Refused (DepositNotRefunded) while the stored deposit is still held, paid and neither refunded
+// nor applied: the amount due counts it, and its own refund would pay it out a second time.
 PayoutResult PayOutContractRefund(clsGroupReservation& contract, const ContractRefundPayoutRequest& request);
 
 // ---- The payment tab's till buttons ----

@@ -365,7 +365,7 @@ TEST_F(CreditNoteSaveTest, TheDocumentItsLinesAndHistory)
     r[2].AllocInclAmount = Currency();     // credited by quantity alone
     r[3].AllocQty = cur(1);                // an amount line with a quantity but no amount
     note->RefreshCreditNoteTotals();
-    const auto saved = note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 18)), Currency(), {});
+    const auto saved = note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 18)), Currency(), {}, {});
     EXPECT_EQ(saved.number, u"CN000010"_s);
     EXPECT_EQ(saved.amount, cur(-120));
     EXPECT_EQ(note->CNAmount(), cur(-120));
@@ -397,6 +397,54 @@ TEST_F(CreditNoteSaveTest, TheDocumentItsLinesAndHistory)
     EXPECT_EQ(text(u"SELECT GroupNumber FROM CreditNoteHistory WHERE DocumentNum = 'CN000010'"_s), u"200"_s);
     EXPECT_EQ(text(u"SELECT Balance FROM CustomerAccount WHERE Code = 'C1'"_s), u"-120"_s);
     EXPECT_EQ(text(u"SELECT NextCNNum FROM Parameter"_s).trimmed(), u"CN000011"_s);
+    // The contract carries it in the same save.
+    EXPECT_EQ(text(u"SELECT CNNumber FROM Groups WHERE [Number] = 200"_s), u"CN000010"_s);
+    EXPECT_EQ(text(u"SELECT CNAmount FROM Groups WHERE [Number] = 200"_s), u"-120"_s);
+}
+
+TEST_F(CreditNoteSaveTest, AContractSavedElsewhereSinceItWasLoadedStoresNoCreditNote)
+{
+    ExecuteCompanySql(u"UPDATE Bookings SET ReceiptTotal = 300 WHERE BookingNumber = 2001"_s);
+    auto g = contract();
+    auto note = opened(*g);
+    AllocateAmount(note->Rows()[0], cur(100));
+    note->RefreshCreditNoteTotals();
+    // Another workstation saves the contract after this one loaded it.
+    clock::pin(DateTime::fromDate(QDate(2024, 3, 20), QTime(10, 20)));
+    auto elsewhere = contract();
+    elsewhere->setNotes(u"Customer called"_s);
+    elsewhere->Save();
+
+    // Paid back at the till and carried onto the container line.
+    ContractCreditNoteResult onContract;
+    onContract.CNRefundAmount = cur(100);
+    const int documents = count(u"SELECT COUNT(*) FROM TransactionHeader"_s);
+    EXPECT_THROW(note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-100), {}, onContract), Error);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), documents);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionLines WHERE InclAmount < 0"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM History"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory"_s), 0);
+    EXPECT_EQ(text(u"SELECT Balance FROM CustomerAccount WHERE Code = 'C1'"_s), u"0"_s);
+    EXPECT_EQ(text(u"SELECT NextCNNum FROM Parameter"_s).trimmed(), u"CN000010"_s);
+    EXPECT_EQ(Parameters()->NextCNNum().trimmed(), u"CN000010"_s);
+    EXPECT_EQ(text(u"SELECT ReceiptTotal FROM Bookings WHERE BookingNumber = 2001"_s), u"300"_s);
+    // Nor does this window's contract claim it, to show or to save later.
+    EXPECT_EQ(g->CNNumber(), QString());
+    EXPECT_EQ(g->CNAmount(), Currency());
+    EXPECT_EQ(g->GetReceiptTotal(), cur(300));
+    EXPECT_EQ(g->GetCNRefundTotal(), Currency());
+
+    // On the contract as now stored the credit note goes through, the other change kept.
+    auto reloaded = contract();
+    auto again = opened(*reloaded);
+    AllocateAmount(again->Rows()[0], cur(100));
+    again->RefreshCreditNoteTotals();
+    const auto saved = again->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-100), {}, onContract);
+    EXPECT_EQ(saved.onContract.CNRefundAmount, cur(100));
+    EXPECT_EQ(text(u"SELECT CNNumber FROM Groups WHERE [Number] = 200"_s), u"CN000010"_s);
+    EXPECT_EQ(text(u"SELECT Notes FROM Groups WHERE [Number] = 200"_s), u"Customer called"_s);
+    EXPECT_EQ(text(u"SELECT ReceiptTotal FROM Bookings WHERE BookingNumber = 2001"_s), u"200"_s);
+    EXPECT_EQ(text(u"SELECT DAmount FROM Bookings WHERE BookingNumber = 2001"_s), u"100"_s);
 }
 
 TEST_F(CreditNoteSaveTest, TwoWorkstationsGetTwoNumbersAndCannotGiveBackTwice)
@@ -408,10 +456,10 @@ TEST_F(CreditNoteSaveTest, TwoWorkstationsGetTwoNumbersAndCannotGiveBackTwice)
     AllocateAmount(b->Rows()[3], cur(50));
     a->RefreshCreditNoteTotals();
     b->RefreshCreditNoteTotals();
-    EXPECT_EQ(a->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}).number, u"CN000010"_s);
+    EXPECT_EQ(a->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}, {}).number, u"CN000010"_s);
     // The other workstation gave back all of line 0 meanwhile: refused, nothing written.
     const int before = count(u"SELECT COUNT(*) FROM TransactionHeader"_s);
-    EXPECT_THROW(b->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}), Error);
+    EXPECT_THROW(b->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}, {}), Error);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), before);
     // A workstation whose parameters still hold the old number takes the next one.
     Parameters()->setNextCNNum(u"CN000010"_s);
@@ -419,7 +467,7 @@ TEST_F(CreditNoteSaveTest, TwoWorkstationsGetTwoNumbersAndCannotGiveBackTwice)
     auto c = opened(*third);
     AllocateAmount(c->Rows()[3], cur(50));
     c->RefreshCreditNoteTotals();
-    EXPECT_EQ(c->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}).number, u"CN000011"_s);
+    EXPECT_EQ(c->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}, {}).number, u"CN000011"_s);
 }
 
 TEST_F(CreditNoteSaveTest, RefundAtTheTillAndAFailureAfterItLeavesNothing)
@@ -436,7 +484,7 @@ TEST_F(CreditNoteSaveTest, RefundAtTheTillAndAFailureAfterItLeavesNothing)
 
     CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON CreditNoteHistory "
                                        u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
-    EXPECT_THROW(note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-200), tender), Error);
+    EXPECT_THROW(note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-200), tender, {}), Error);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType <> 14"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM History"_s), 0);
     EXPECT_EQ(text(u"SELECT Balance FROM CustomerAccount WHERE Code = 'C1'"_s), u"0"_s);
@@ -444,7 +492,7 @@ TEST_F(CreditNoteSaveTest, RefundAtTheTillAndAFailureAfterItLeavesNothing)
     EXPECT_EQ(Parameters()->NextCNNum().trimmed(), u"CN000010"_s);
     CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
 
-    const auto saved = note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-200), tender);
+    const auto saved = note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-200), tender, {});
     EXPECT_EQ(saved.refundPaid, cur(200));
     EXPECT_EQ(text(u"SELECT Price1 FROM TransactionHeader WHERE TransactionType = 18"_s), u"-200"_s);
     EXPECT_EQ(text(u"SELECT ChequeNumber FROM TransactionHeader WHERE TransactionType = 18"_s), u"000123"_s);
@@ -468,7 +516,7 @@ TEST_F(CreditNoteSaveTest, RefundAtTheTillAndAFailureAfterItLeavesNothing)
     AllocateAmount(other->Rows()[3], cur(50));
     other->RefreshCreditNoteTotals();
     tender.cashbookEntryType = 4;
-    other->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-50), tender);
+    other->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-50), tender, {});
     EXPECT_EQ(text(u"SELECT PaymentType FROM TransactionHeader WHERE TransactionType = 19"_s), u"6"_s);
 }
 

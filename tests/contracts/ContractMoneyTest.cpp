@@ -376,8 +376,10 @@ TEST_F(ContractMoneyTest, AFailedPayoutWritesNothing)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Deposits WHERE ResNum = 11 AND Refunded = True"_s), 0);
     EXPECT_FALSE(g->GroupDeposit().Refunded());
 
-    // The refund due, with the same failure and then twice over.
+    // The refund due, with the same failure and then twice over; the deposit applied to the
+    // contract is paid back with the receipt.
     document(2, 1, 400);
+    ExecuteCompanySql(u"UPDATE Deposits SET Applied = True WHERE ResNum = 11"_s);
     ContractRefundPayoutRequest due;
     due.shift = u"SFT00001"_s;
     due.afterDocument = request.afterDocument;
@@ -395,6 +397,50 @@ TEST_F(ContractMoneyTest, AFailedPayoutWritesNothing)
     EXPECT_EQ(balance(), cur(650));
     EXPECT_EQ(PayOutContractRefund(*stale, due).refusal, QString::fromUtf16(NoRefundDue));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 18"_s), 1);
+}
+
+// A deposit of 250.00 and a receipt of 400.00 on a contract that costs nothing: 650.00 is paid
+// back in either order of the two buttons, each clicked twice, on a copy of the contract loaded
+// before the deposit was taken.
+TEST_F(ContractMoneyTest, TheDepositIsPaidOutOnceWhicheverRefundComesFirst)
+{
+    enum Button { Due, Deposit };
+    struct Step {
+        Button button;
+        double paid;               // 0: refused
+        const char16_t* refusal;
+    };
+    struct Case {
+        const char* order;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"refund due first",
+         {{Due, 0, DepositNotRefunded}, {Deposit, -250, u""}, {Due, -400, u""}, {Deposit, 0, DepositPaidOutElsewhere}}},
+        {"deposit first",
+         {{Deposit, -250, u""}, {Due, -400, u""}, {Deposit, 0, DepositPaidOutElsewhere}, {Due, 0, NoRefundDue}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        SetUp();
+        hirePrice(0);
+        auto g = contract();
+        document(1, 3, 250);
+        document(2, 1, 400);
+        ContractRefundPayoutRequest due;
+        due.shift = u"SFT00001"_s;
+        DepositPayoutRequest deposit = refundRequest();
+        deposit.limitToAmountDue = true;   // the Payment tab's "Refund Deposit"
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            const PayoutResult r = step.button == Due ? PayOutContractRefund(*g, due) : PayOutDepositRefund(*g, deposit);
+            EXPECT_EQ(r.amount, cur(step.paid)) << i;
+            EXPECT_EQ(r.documentNum.isEmpty(), step.paid == 0) << i;
+            EXPECT_EQ(r.refusal, QString::fromUtf16(step.refusal)) << i;
+        }
+        EXPECT_EQ(money(u"SELECT SUM(Price1) FROM TransactionHeader WHERE TransactionType IN (6, 18, 19)"_s), cur(-650));
+        EXPECT_EQ(balance(), cur(650));
+    }
 }
 
 } // namespace

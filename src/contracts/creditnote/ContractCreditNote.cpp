@@ -2,6 +2,7 @@
 
 #include "contracts/ContractInvoiceRules.h"
 
+#include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 
@@ -87,6 +88,47 @@ void set(report::DataReport& r, const char16_t* name, const QString& text)
 {
     r.object(QString::fromUtf16(name)).setCaption(text);
 }
+
+// What carrying a credit note changes on the contract object, put back when its transaction rolls
+// back, so that the window neither shows nor saves later a credit note that was not stored.
+class ContractBefore {
+public:
+    explicit ContractBefore(clsGroupReservation& g)
+        : m_number(g.CNNumber()), m_amount(g.CNAmount()), m_date(g.CNDate()), m_refundDue(g.CNIsRefundDue()),
+          m_modified(g.LastModified())
+    {
+        for (const collReservations::ReservationPtr& line : g.Reservations())
+            m_lines.push_back({line, line->CNRefundAmount(), line->ReceiptTotal(), line->DepartureDate(),
+                               line->LastModified()});
+    }
+    void restore(clsGroupReservation& g) const
+    {
+        g.setCNNumber(m_number);
+        g.setCNAmount(m_amount);
+        g.setCNDate(m_date);
+        g.setCNIsRefundDue(m_refundDue);
+        g.setLastModified(m_modified);
+        for (const Line& l : m_lines) {
+            l.line->setCNRefundAmount(l.cnRefund);
+            l.line->setReceiptTotal(l.receipts);
+            l.line->setDepartureDate(l.departure);
+            l.line->setLastModified(l.modified);
+        }
+    }
+
+private:
+    struct Line {
+        collReservations::ReservationPtr line;
+        Currency cnRefund, receipts;
+        DateTime departure, modified;
+    };
+    QString m_number;
+    Currency m_amount;
+    DateTime m_date;
+    bool m_refundDue;
+    DateTime m_modified;
+    std::vector<Line> m_lines;
+};
 
 } // namespace
 
@@ -249,6 +291,27 @@ void ApplyContractCreditNote(clsGroupReservation& g, const ContractCreditNoteRes
     g.setCNIsRefundDue(r.CNIsRefundDue);
     if (!r.MoveContract)
         CarryCreditNoteRefund(g, r.CNIsRefundDue, r.CNRefundAmount);
+}
+
+void StoreCreditNoteOnContract(clsGroupReservation& g, ContractCreditNoteResult& r)
+{
+    const ContractBefore before(g);
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        ApplyContractCreditNote(g, r);
+        r.ContractEndChanged =
+            !r.MoveContract && r.NewContractEnd && LastClosedVolume(g.ContractID()) == g.Number();
+        if (r.ContractEndChanged) {
+            CloseNewestOnRentVolume(g.ContractID());
+            for (const collReservations::ReservationPtr& line : g.Reservations())
+                line->setDepartureDate(DateTime::fromDate(r.ContractEnd));
+        }
+        g.Save();
+        guard.commit();
+    } catch (...) {
+        before.restore(g);
+        throw;
+    }
 }
 
 ContractCreditNote::ContractCreditNote(clsGroupReservation& contract) : m_contract(contract), m_rows(1) {}
@@ -529,11 +592,13 @@ std::int32_t ContractCreditNote::saveRefund(Currency pay, const DateTime& date, 
 }
 
 ContractCreditNote::SaveResult ContractCreditNote::Save(const QString& shift, const DateTime& creditNoteDate, Currency pay,
-                                                        const RefundTender& tender)
+                                                        const RefundTender& tender,
+                                                        const ContractCreditNoteResult& onContract)
 {
     SaveResult result;
     clsParameters& p = parameters();
     QString next;
+    const ContractBefore before(m_contract);
     try {
         db::TransactionGuard guard(CompanyConnection());
         // What other workstations credited since this window opened.
@@ -591,12 +656,23 @@ ContractCreditNote::SaveResult ContractCreditNote::Save(const QString& shift, co
                           SqlDate(DateTime::fromDate(clock::today())) + u", "_s + SqlNumber(note.Price1()) + u", "_s +
                           SqlString(number) + u", 0, "_s + SqlNumber(m_contract.Number()) + u", "_s +
                           SqlString(m_contract.ClientCode()) + u", "_s + SqlNumber(note.TaxAmount()) + u", False)"_s);
+
+        // The contract carries the credit note in the same transaction: a contract saved elsewhere
+        // since it was loaded refuses the whole credit note.
+        result.onContract = onContract;
+        result.onContract.CNNumber = number;
+        result.onContract.CNAmount = note.Price1();
+        result.onContract.CNDate = note.PaymentDate();
+        if (pay < Currency())
+            result.onContract.CNRefundAmount = result.refundPaid;
+        StoreCreditNoteOnContract(m_contract, result.onContract);
         guard.commit();
         result.id = note.Id();
         result.number = number;
         result.amount = note.Price1();
         result.date = note.PaymentDate();
     } catch (...) {
+        before.restore(m_contract);
         p.Refresh();
         throw;
     }

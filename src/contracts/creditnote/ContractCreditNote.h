@@ -2,8 +2,9 @@
 // A credit note against a contract volume's invoice: the invoice lines with what earlier credit
 // notes gave back, this credit note's allocation line by line, its totals, the rules of
 // accepting it, and the save: the refund paid at the till (when there is one), the account
-// adjustments, the credit-note number, the document with its lines and the two history rows in
-// one write transaction. Nothing here shows a message or a window.
+// adjustments, the credit-note number, the document with its lines, the two history rows and the
+// contract carrying the credit note in one write transaction. Nothing here shows a message or a
+// window.
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -152,6 +153,8 @@ struct ContractCreditNoteResult {
     Currency CNRefundAmount;
     bool NewContractEnd = false;
     QDate ContractEnd;
+    // The new end was taken: the volume was still the contract's last closed one.
+    bool ContractEndChanged = false;
 };
 
 // The contract's credit-note fields after an accepted credit note: the number appended (", "
@@ -159,6 +162,13 @@ struct ContractCreditNoteResult {
 // replaced; a refund paid at the till (not left to a cashier, no move) goes on the deposit
 // container line's credit-note refund and off its receipts. The contract is not saved here.
 void ApplyContractCreditNote(clsGroupReservation& contract, const ContractCreditNoteResult& result);
+
+// The credit note carried into the contract and the contract saved, inside the caller's
+// transaction: ApplyContractCreditNote, and a new end (not with a move) taken only while the
+// volume is the contract's last closed one, closing the newest volume on rent and giving every
+// line the new end (ContractEndChanged says whether it was). A contract saved elsewhere since it
+// was loaded is the optimistic-update error. A failure leaves the contract object as it was.
+void StoreCreditNoteOnContract(clsGroupReservation& contract, ContractCreditNoteResult& result);
 
 class ContractCreditNote {
 public:
@@ -206,12 +216,18 @@ public:
         DateTime date;
         QString refundNumber;       // the refund paid at the till
         Currency refundPaid;        // positive
+        ContractCreditNoteResult onContract;   // as the contract took it
     };
     // One write transaction: the refund paid at the till (pay below 0), the account adjustments,
-    // the credit-note number, the document and its lines, History and CreditNoteHistory. The
-    // earlier credit notes are read again inside it: an allocation above what is left on a line
-    // (credited meanwhile elsewhere) is the optimistic-update error. A failure writes nothing.
-    SaveResult Save(const QString& shift, const DateTime& creditNoteDate, Currency pay, const RefundTender& tender);
+    // the credit-note number, the document and its lines, History and CreditNoteHistory, and the
+    // contract carrying the credit note (StoreCreditNoteOnContract). onContract gives the refund
+    // due, the move, the refund to carry and the new end; a refund paid at the till is carried at
+    // what was paid. The earlier credit notes are read again inside it: an allocation above what is
+    // left on a line (credited meanwhile elsewhere) is the optimistic-update error, as is a contract
+    // saved elsewhere since it was loaded. A failure writes nothing and leaves the contract object
+    // as it was.
+    SaveResult Save(const QString& shift, const DateTime& creditNoteDate, Currency pay, const RefundTender& tender,
+                    const ContractCreditNoteResult& onContract);
 
     // The refund receipt on the till layout, showing what was paid.
     void PrintRefundSlip(const QString& receiptNumber, Currency paid, const DateTime& paymentDate,

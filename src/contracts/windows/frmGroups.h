@@ -79,7 +79,8 @@ ContractMoneyWindows& contractMoneyWindows();
 // ---- crediting: the credit-note windows, built with the contract credit notes ----
 struct ContractCreditNoteWindows {
     // The reprint list, the branch and shift checks and frmContractCreditNote for the contract;
-    // nothing when no credit note was raised. While it is empty "Credit Note" is not offered.
+    // nothing when no credit note was raised. A credit note given back is stored with the contract
+    // carrying it (StoreCreditNoteOnContract). While it is empty "Credit Note" is not offered.
     std::function<std::optional<ContractCreditNoteResult>(frmGroups&, clsGroupReservation&)> CreditNote;
 };
 ContractCreditNoteWindows& contractCreditNoteWindows();

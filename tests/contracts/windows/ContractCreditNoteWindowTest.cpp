@@ -152,23 +152,49 @@ TEST_F(ContractCreditNoteWindowTest, ACashRefundPaidAtTheTill)
 TEST_F(ContractCreditNoteWindowTest, ARefusedSaveKeepsTheWindowUsable)
 {
     document(14, {{"HIRE", 1, 300}});
-    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON History "
-                                       u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
-    auto g = contract();
-    frmContractCreditNote w;
-    w.setContractToCreditNote(*g);
-    w.Form_Load();
-    type(*w.txtAllocation[0], u"100"_s, [&] { w.txtAllocation_Change(0); });
-    test::prompts().expectMsgBox("Would you like to proceed with the Credit Note processing?").answer(ui::vbYes);
-    test::prompts().expectMsgBox(ui::TextMatch::contains(u"refused"_s));
-    w.btnAccept_Click();
-    EXPECT_TRUE(w.CancelTrans);
-    EXPECT_TRUE(w.btnAccept->isEnabled());
-    EXPECT_TRUE(w.frameMain->isEnabled());
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 15"_s), 0);
-    test::prompts().expectMsgBox("All changes will be lost. Would you like to proceed?").answer(ui::vbYes);
-    w.btnCancel_Click();
-    EXPECT_TRUE(w.CancelTrans);
+    struct Case {
+        const char* cause;
+        std::function<void()> refuse;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a history row refused",
+         [] {
+             CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON History "
+                                                u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+         },
+         u"refused"_s},
+        {"the contract saved elsewhere since it was loaded",
+         [this] {
+             CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
+             clock::pin(DateTime::fromDate(QDate(2024, 3, 20), QTime(10, 20)));
+             contract()->Save();
+         },
+         u"Row cannot be located for updating"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        auto g = contract();
+        frmContractCreditNote w;
+        w.setContractToCreditNote(*g);
+        w.Form_Load();
+        c.refuse();
+        type(*w.txtAllocation[0], u"100"_s, [&] { w.txtAllocation_Change(0); });
+        test::prompts().expectMsgBox("Would you like to proceed with the Credit Note processing?").answer(ui::vbYes);
+        test::prompts().expectMsgBox(ui::TextMatch::contains(c.message));
+        w.btnAccept_Click();
+        EXPECT_TRUE(w.CancelTrans);
+        EXPECT_TRUE(w.btnAccept->isEnabled());
+        EXPECT_TRUE(w.frameMain->isEnabled());
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 15"_s), 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory"_s), 0);
+        EXPECT_EQ(text(u"SELECT Balance FROM CustomerAccount WHERE Code = 'C1'"_s), u"0"_s);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE [Number] = 200 AND CNAmount <> 0"_s), 0);
+        EXPECT_EQ(g->CNAmount(), Currency());
+        test::prompts().expectMsgBox("All changes will be lost. Would you like to proceed?").answer(ui::vbYes);
+        w.btnCancel_Click();
+        EXPECT_TRUE(w.CancelTrans);
+    }
 }
 
 TEST_F(ContractCreditNoteWindowTest, TheDateLockAndTheEndDateOfAMonthlyContract)

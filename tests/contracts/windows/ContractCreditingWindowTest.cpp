@@ -81,13 +81,16 @@ protected:
                               .arg(status));
     }
 
-    // The credit-note window stands in with the outcome given; it counts its openings.
+    // The credit-note window stands in with the outcome given, stored on the contract as the
+    // real one stores it with its credit note; it counts its openings.
     void creditNoteGives(const ContractCreditNoteResult& result)
     {
         contractCreditNoteWindows().CreditNote = [this, result](frmGroups&, clsGroupReservation& g) {
             ++openings;
             EXPECT_EQ(g.Number(), 8);
-            return std::optional<ContractCreditNoteResult>(result);
+            ContractCreditNoteResult stored = result;
+            StoreCreditNoteOnContract(g, stored);
+            return std::optional<ContractCreditNoteResult>(stored);
         };
     }
 

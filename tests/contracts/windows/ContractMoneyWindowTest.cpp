@@ -250,5 +250,27 @@ TEST_F(ContractMoneyWindowTest, AFullyPaidContractOwingMoneyGoesBackToReturnedAn
     EXPECT_FALSE(w->btnPOSRefundDue->isEnabled());
 }
 
+// The window loaded the contract before the till took its deposit: its own copy shows none, the
+// stored one refuses the refund due, which would pay the deposit out with the receipt.
+TEST_F(ContractMoneyWindowTest, RefundDueWaitsForADepositTakenSinceTheWindowOpened)
+{
+    ExecuteCompanySql(u"UPDATE Groups SET InvoiceNum = 'INV0008', Status = 'A'"_s);
+    deposit(u"True, False, False, 250, #1 March 2024#, 0"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, CreationTimeStamp, "
+                      u"Price1, GroupNum, PaymentType, CustCode) VALUES ('REC00001', 103, 1, #1 March 2024#, 400, 8, 0, "
+                      u"'C1')"_s);
+    auto w = opened();
+    w->btnRecalculateTotals_Click();
+    ASSERT_EQ(w->txtPaymentDue->text(), u"-400.00"_s);
+    paid(250);
+    ExecuteCompanySql(u"UPDATE Bookings SET ReceiptTotal = 650 WHERE BookingNumber = 103"_s);
+    ExecuteCompanySql(u"UPDATE Deposits SET AmountPaid = 250 WHERE ResNum = 103"_s);
+
+    test::prompts().expectMsgBox(u"Would you like to proceed with the Refund?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Deposit must first be refunded."_s);
+    w->btnPOSRefundDue_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType IN (18, 19)"_s), 0);
+}
+
 } // namespace
 } // namespace qb

@@ -761,11 +761,19 @@ void frmContractCreditNote::btnAccept_Click()
             pay = till.pay;
         }
     }
+    ContractCreditNoteResult onContract;
+    onContract.CNIsRefundDue = plan.refundDue;
+    onContract.MoveContract = in.moveTicked;
+    onContract.CNRefundAmount = refundAmount;
+    onContract.NewContractEnd = d.newContractEnd;
+    if (d.newContractEnd)
+        onContract.ContractEnd = d.contractEnd;
     lockWindow();
     const RefundTender t = tender();
     ContractCreditNote::SaveResult saved;
     try {
-        saved = m_note->Save(plan.shift, DateTime::fromDate(dpPaymentDate->date()), pay, t);
+        // The contract is stored with its credit note.
+        saved = m_note->Save(plan.shift, DateTime::fromDate(dpPaymentDate->date()), pay, t, onContract);
     } catch (const Error& e) {
         showError(e);
         for (QWidget* w : std::initializer_list<QWidget*>{btnAccept, btnCancel, chkRefundAll, frameMain,
@@ -777,8 +785,9 @@ void frmContractCreditNote::btnAccept_Click()
     NewContractEnd = d.newContractEnd;
     if (d.newContractEnd)
         ContractEnd = d.contractEnd;
+    ContractEndChanged = saved.onContract.ContractEndChanged;
     CNIsRefundDue = plan.refundDue;
-    CNRefundAmount = pay < Currency() ? saved.refundPaid : refundAmount;
+    CNRefundAmount = saved.onContract.CNRefundAmount;
     CNNumber = saved.number;
     CNAmount = saved.amount;
     CNDate = saved.date;
@@ -946,6 +955,7 @@ std::optional<ContractCreditNoteResult> ShowContractCreditNote(clsGroupReservati
     r.CNRefundAmount = window.CNRefundAmount;
     r.NewContractEnd = window.NewContractEnd;
     r.ContractEnd = window.ContractEnd;
+    r.ContractEndChanged = window.ContractEndChanged;
     return r;
 }
 

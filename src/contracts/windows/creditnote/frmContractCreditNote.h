@@ -1,8 +1,8 @@
 #pragma once
 // The contract credit note: the lines of a volume's contract invoice eleven to a page, what the
-// user gives back line by line or in total, and on Accept the credit note saved (with the refund
-// paid at the till where the branch has no cashiers) and printed. The caller reads the results
-// from the public members after the window has closed.
+// user gives back line by line or in total, and on Accept the credit note saved with the contract
+// carrying it (and the refund paid at the till where the branch has no cashiers), then printed.
+// The caller reads the results from the public members after the window has closed.
 
 #include "contracts/creditnote/ContractCreditNote.h"
 
@@ -42,6 +42,7 @@ public:
     Currency CNRefundAmount;
     QDate ContractEnd;
     bool NewContractEnd = false;
+    bool ContractEndChanged = false;
     bool MoveContract() const;
 
     // The opening; a failure shows the system's message and leaves CancelTrans True.
@@ -119,8 +120,9 @@ private:
 };
 
 // The contract window's "Credit Note": the reprint window first, then the branch and shift
-// checks, then the credit note. Empty when nothing was accepted; the caller then applies the
-// result (ApplyContractCreditNote), moves the contract or its end when asked, and saves it.
+// checks, then the credit note. Empty when nothing was accepted (or its save was refused: then
+// nothing was stored). An accepted credit note is stored with the contract carrying it and its
+// new end; the caller shows it and moves the contract when asked.
 std::optional<ContractCreditNoteResult> ShowContractCreditNote(clsGroupReservation& contract, QWidget* parent = nullptr);
 
 } // namespace qb

@@ -16,14 +16,12 @@
 #include "contracts/windows/WindowParts.h"
 #include "controls/TextBox.h"
 #include "core/AccountingWorkstation.h"
-#include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsPastelTax.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/BranchFlags.h"
 #include "core/modGeneral/SignIn.h"
-#include "platform/db/Connection.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -237,44 +235,28 @@ void frmGroups::btnUnupdate_Click()
         return;
     clsGroupReservation& g = *m_group;
     ensureTaxTable();
-    // The reprint list and the branch and shift checks come with the window.
+    // The reprint list and the branch and shift checks come with the window, which stores the
+    // credit note with the contract carrying it (and its new end) in one transaction.
     const std::optional<ContractCreditNoteResult> accepted = windows.CreditNote(*this, g);
     if (!accepted)
         return;
     const ContractCreditNoteResult& cn = *accepted;
 
-    ApplyContractCreditNote(g, cn);
     txtCNNumber->setText(JoinShownCreditNoteNumbers(txtCNNumber->text(), cn.CNNumber));
     txtCNAmount->setText(g.CNAmount().toFixed(2));
     const bool refundDue = g.CNIsRefundDue() && CurrentUser() && CurrentUser()->IsCashier();
     m_states.enable(u"btnPOSRefundDue"_s, refundDue);
     btnPOSRefundDue->setEnabled(refundDue);
 
-    if (!cn.MoveContract) {
-        bool newEnd = false;
-        if (cn.NewContractEnd) {
-            if (LastClosedVolume(g.ContractID()) != g.Number())
-                ui::prompts().msgBox(u"Contract End Date can only be changed on last closed Volume"_s,
-                                     ui::vbExclamation, u"Quellbay"_s);
-            else
-                newEnd = true;
-        }
-        // The closed volume, its lines and items, and the contract's own save belong together.
-        db::TransactionGuard guard(CompanyConnection());
-        if (newEnd) {
-            CloseNewestOnRentVolume(g.ContractID());
-            for (const collReservations::ReservationPtr& line : g.Reservations())
-                line->setDepartureDate(DateTime::fromDate(cn.ContractEnd));
-        }
-        g.Save();
-        guard.commit();
-        if (newEnd) {
+    if (!cn.MoveContract && cn.NewContractEnd) {
+        if (!cn.ContractEndChanged) {
+            ui::prompts().msgBox(u"Contract End Date can only be changed on last closed Volume"_s,
+                                 ui::vbExclamation, u"Quellbay"_s);
+        } else {
             const QSignalBlocker quiet(dpEndDate);
             dpEndDate->setDate(cn.ContractEnd);
             txtEndDate->setText(Variant(DateTime::fromDate(cn.ContractEnd)).toString());
         }
-    } else {
-        g.Save();
     }
     refreshPaymentDue(false);
     if (cn.MoveContract)

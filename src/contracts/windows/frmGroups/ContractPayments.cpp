@@ -307,7 +307,7 @@ void frmGroups::btnPOSRefundDue_Click()
     const clsGroupDeposits& d = m_group->GroupDeposit();
     if (m_group->BookingContainer() != 0 && !d.Applied() && d.AmountPaid() > Currency() &&
         d.RefundAmount() == Currency()) {
-        ui::prompts().msgBox(u"Deposit must first be refunded."_s, ui::vbInformation, kPaymentTitle);
+        ui::prompts().msgBox(QString::fromUtf16(DepositNotRefunded), ui::vbInformation, kPaymentTitle);
         return;
     }
     if (ui::prompts().msgBox(u"Would you like to proceed with the Refund?"_s, ui::vbYesNo | ui::vbQuestion,
