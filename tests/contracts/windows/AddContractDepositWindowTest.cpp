@@ -40,6 +40,7 @@ protected:
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, TaxCode) VALUES ('DMG', 'Damage', 100, 0)"_s);
         mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& b) {
             b.Number = u"C1"_s;
+            b.IsInactive = false;   // an active customer chosen
             b.Description = u"Brink"_s;
         };
         modalHook<frmSelectAgent>() = [](frmSelectAgent& list) { list.Code = u"CAB1"_s; };

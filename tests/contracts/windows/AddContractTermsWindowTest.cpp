@@ -45,6 +45,7 @@ protected:
                           u"('SUB1', 'Hired in', 'H', True)"_s);
         mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& b) {
             b.Number = u"C1"_s;
+            b.IsInactive = false;   // an active customer chosen
             b.Description = u"Brink"_s;
         };
         modalHook<frmAddContract>() = [](frmAddContract&) {};

@@ -161,6 +161,7 @@ TEST_F(AddContractWindowTest, TheListAddsAndEditsThroughTheInstalledWindow)
     mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& b) {
         ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C5', 'Made In The Search')"_s);
         b.Number = u"C5"_s;
+        b.IsInactive = false;   // an active customer chosen
         b.Description = u"Made In The Search"_s;
     };
     EXPECT_FALSE(list.cmdAddNew->isHidden());

@@ -199,6 +199,7 @@ TEST_F(BookingWindowControlsTest, F5AnywhereChoosesTheCustomerAndTheDisplayBoxes
         EXPECT_TRUE(browser.Search);
         EXPECT_FALSE(browser.EnableIsInactive);
         browser.Number = u"BRI01"_s;
+        browser.IsInactive = false;   // an active customer chosen
         browser.Description = u"Brink, Pieter"_s;
     };
     frmDetailsProperty w;
@@ -409,6 +410,7 @@ TEST_F(BookingWindowControlsTest, ATagAddedToANewLettingIsStoredWithItsNumber)
     Parameters()->setUseAccessControl(true);
     mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& browser) {
         browser.Number = u"TEN01"_s;
+        browser.IsInactive = false;   // an active customer chosen
         browser.Description = u"Tenant One"_s;
     };
     frmDetailsProperty w;

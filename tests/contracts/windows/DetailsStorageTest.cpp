@@ -226,6 +226,7 @@ TEST_F(DetailsStorageTest, ANewBookingTakesItsCustomerFromTheSearchAndKeepsItsTa
         // The browser's inactive filter would list the inactive customers alone.
         EXPECT_FALSE(browser.EnableIsInactive);
         browser.Number = u"CUS01"_s;
+        browser.IsInactive = false;   // an active customer chosen
         browser.Description = u"Jacobs, Anna"_s;
     };
     frmDetailsStorage w;

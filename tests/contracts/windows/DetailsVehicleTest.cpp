@@ -320,6 +320,7 @@ TEST_F(DetailsVehicleTest, TheCustomerComesFromF5AndAChosenPaymentTypeTicksTheDe
         EXPECT_TRUE(browser.Search);
         EXPECT_EQ(browser.Number, u"CUS01"_s);
         browser.Number = u"CUS02"_s;
+        browser.IsInactive = false;   // an active customer chosen
         browser.Description = u"Smit, Jan"_s;
     };
     QTest::keyClick(w.txtRemarks, Qt::Key_F5);

@@ -86,6 +86,7 @@ protected:
                           u"True, 1, False), ('FREE01', 'Free', 0, '', True, False, False, True, 1, False)"_s);
         mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& browser) {
             browser.Number = u"C001"_s;
+            browser.IsInactive = false;   // an active customer chosen
             browser.Description = u"Brink, Pieter"_s;
             browser.Telephone = u"0218871234"_s;
         };

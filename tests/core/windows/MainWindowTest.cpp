@@ -839,7 +839,7 @@ TEST(MainWindowCommands, CustomerBrowserModesAndTheBusinessTypeEntries)
         // Each entry opens a browser of its own, not the default one.
         std::vector<BrowserSeen> expected{{false, false, false, false, true, false, false, false}};
         if (type == 4)
-            expected.push_back({false, false, false, false, false, true, false, false});
+            expected.push_back({false, false, false, false, true, true, false, false});   // editing as created
         EXPECT_EQ(browsers.seen, expected);
     }
 }
