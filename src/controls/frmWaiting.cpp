@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace qb {
 
@@ -67,7 +70,7 @@ void frmWaiting::Form_Activate()
     try {
         const std::shared_ptr<db::Connection> connection = CompanyConnection();
         for (int checks = 0; connection && checks < MaxChecks;) {
-            if (TakeMonthEndLock(*connection)) {
+            if (TakeMonthEndLock(*connection, &TakenOver)) {
                 HoldsLock = true;
                 break;
             }
@@ -82,6 +85,8 @@ void frmWaiting::Form_Activate()
         // A database that cannot be read is no turn to take: the caller learns it from HoldsLock.
         HoldsLock = false;
     }
+    if (HoldsLock && TakenOver)
+        ui::prompts().msgBox(EndedMonthEndRunText(*TakenOver, true), ui::vbInformation | ui::vbOKOnly, u"Quellbay"_s);
     done(HoldsLock ? Accepted : Rejected);
 }
 

@@ -2,9 +2,14 @@
 // Makes a workstation wait its turn for the month-end run: when shown it checks the month-end
 // lock 3 seconds later, once more at once, then once a minute up to the 120th check, and hides
 // as soon as it has taken the lock or after the last check's pause. The month-end window loads
-// it, shows it modally, and runs only when HoldsLock is true.
+// it, shows it modally, and runs only when HoldsLock is true. A lock left by a run whose program
+// has ended is taken over at the next check, and the window says so.
+
+#include "controls/MonthEndLock.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 
@@ -20,6 +25,8 @@ public:
 
     // Set by the wait: the lock is this workstation's, to be released by the month-end run.
     bool HoldsLock = false;
+    // The ended run the lock was taken over from, when it was.
+    std::optional<MonthEndLockHolder> TakenOver;
 
     // Placement: centred across, well above the middle.
     void Form_Load();

@@ -370,6 +370,60 @@ TEST_F(UpdateRun, EverySecondaryIndexStandsAfterANewDatabaseAndAfterTheTool)
     EXPECT_EQ(progress.maxCount, 243);   // the ladder ran once, for the first run
 }
 
+namespace {
+
+// The columns of the table in the file, in order.
+QStringList columnsOf(const QString& path, const QString& table)
+{
+    QStringList names;
+    auto c = openCompany(path);
+    for (auto rs = c->openNativeRecordset(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)); !rs->eof(); rs->moveNext())
+        names << rs->value(QStringLiteral("name")).toString();
+    return names;
+}
+
+// The table as a database stored before the columns no ladder step adds, with a row.
+void storeWithoutLateColumns(const QString& path)
+{
+    auto c = openCompany(path);
+    c->execute(QStringLiteral("DROP TABLE WaitingLock"));
+    c->execute(QStringLiteral("CREATE TABLE WaitingLock (LockKey VARCHAR(20), LockStatus BIT)"));
+    c->execute(QStringLiteral("INSERT INTO WaitingLock (LockKey, LockStatus) VALUES ('RB', True)"));
+}
+
+} // namespace
+
+// A column no ladder step adds is added where missing, after the ladder or on a run with nothing
+// to update, while another program holds the database too; the rows and the version stay.
+TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
+{
+    const QStringList current = columnsOf(path, QStringLiteral("WaitingLock"));
+    ASSERT_EQ(current, (QStringList{QStringLiteral("LockKey"), QStringLiteral("LockStatus"), QStringLiteral("HolderName"),
+                                    QStringLiteral("HolderProcess"), QStringLiteral("HolderMark"),
+                                    QStringLiteral("LockedSince")}));
+
+    storeWithoutLateColumns(path);
+    {
+        auto elsewhere = openCompany(path);   // another program has the file open
+        RunSchemaUpdate();
+    }
+    EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
+    EXPECT_EQ(storedVersion(path), QStringLiteral("7.402"));
+    EXPECT_EQ(openCompany(path)
+                  ->openNativeRecordset(QStringLiteral("SELECT LockKey || ':' || LockStatus FROM WaitingLock"))
+                  ->field(0)
+                  .value()
+                  .toString(),
+              QStringLiteral("RB:-1"));
+
+    storeWithoutLateColumns(path);
+    setStoredVersion(path, QStringLiteral("7.401"));
+    test::prompts().expectMsgBox("Update And Compact Backup complete !!");
+    test::prompts().expectMsgBox("Quellbay has updated your database to Version 7.402");
+    RunSchemaUpdate();
+    EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
+}
+
 TEST_F(UpdateRun, AFailedBackupOffersRetryAndTheUpdateStillRuns)
 {
     setStoredVersion(path, QStringLiteral("7.4"));

@@ -58,6 +58,17 @@ int helperIndex()
     return ok ? index : -1;
 }
 
+std::int64_t endedProcessId()
+{
+    QProcess process;
+    process.start(QStringLiteral("sleep"), {QStringLiteral("0")});
+    const bool started = process.waitForStarted(5000);
+    EXPECT_TRUE(started) << "sleep did not start";
+    const std::int64_t id = process.processId();
+    process.waitForFinished(5000);
+    return started ? id : 0;
+}
+
 bool meetAt(const QString& folder, const QString& name, int parties, int timeoutMs)
 {
     const QDir dir(folder);

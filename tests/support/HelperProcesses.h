@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ private:
 
 // The index given to this process by HelperProcesses; -1 in the main test process.
 int helperIndex();
+
+// The id of a process of this machine that has run and ended (and been reaped).
+std::int64_t endedProcessId();
 
 // Waits until `parties` processes (the caller among them) have reached the point named `name` of
 // the barrier kept in `folder`. False when they did not all come within the timeout.

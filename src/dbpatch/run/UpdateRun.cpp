@@ -235,20 +235,51 @@ void CreateMissingIndexes(db::Connection& connection, bool sqlServer)
                 ignoringFailure([&] { connection.executeNative(schema::createIndexIfMissingSql(table, index, sqlServer)); });
 }
 
+void AddMissingColumns(db::Connection& connection, bool sqlServer)
+{
+    const auto readable = [&](const QString& sql) {
+        try {
+            connection.openNativeRecordset(sql)->close();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (const schema::Table& table : schema::catalogue()) {
+        const QString from = QStringLiteral(" FROM [") + table.name + QStringLiteral("] WHERE 1 = 0");
+        bool tableChecked = false;
+        for (const schema::Column& column : table.columns) {
+            if (!column.addedAfterLadder)
+                continue;
+            if (!tableChecked) {
+                if (!readable(QStringLiteral("SELECT *") + from))
+                    break;
+                tableChecked = true;
+            }
+            if (readable(QStringLiteral("SELECT [") + column.name + u']' + from))
+                continue;
+            const QString jet = schema::addColumnSql(table, column, sqlServer);
+            ignoringFailure([&] { connection.execute(sqlServer ? TranslateSchemaSql(jet) : jet); });
+        }
+    }
+}
+
 namespace {
 
 // When no update is needed: on the file database only while no other program holds it, as building
-// an index on a big table would keep their saves waiting.
+// an index on a big table would keep their saves waiting. A column is added at once, whoever holds
+// the file: that is a change of the table's description only.
 void createMissingIndexesApart()
 {
     const UpdateRunState& s = RunState();
     ignoringFailure([&] {
-        if (!s.UsesSqlServer && OtherUsersConnected())
-            return;
+        const bool othersConnected = !s.UsesSqlServer && OtherUsersConnected();
         const db::ConnectionPtr c = s.UsesSqlServer ? ConnectSqlServerDatabase() : ConnectJetDatabase(3);
         if (!c || !c->isOpen())
             return;
-        CreateMissingIndexes(*c, s.UsesSqlServer);
+        AddMissingColumns(*c, s.UsesSqlServer);
+        if (!othersConnected)
+            CreateMissingIndexes(*c, s.UsesSqlServer);
         c->close();
     });
 }
@@ -291,8 +322,10 @@ void RunVersionLadder()
     }
 
     ignoringFailure([&] {
-        if (s.UpdateConnection)
+        if (s.UpdateConnection) {
+            AddMissingColumns(*s.UpdateConnection, s.UsesSqlServer);
             CreateMissingIndexes(*s.UpdateConnection, s.UsesSqlServer);
+        }
     });
 
     const std::optional<Currency> reached = ParseVersion(s.CurrentVersion);

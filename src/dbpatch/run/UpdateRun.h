@@ -61,6 +61,9 @@ void CreateMissingStoredProcedures(db::Connection& connection);
 // the tool makes them after its ladder, or at once when no update is needed. An index whose table
 // or columns the database lacks is skipped.
 void CreateMissingIndexes(db::Connection& connection, bool sqlServer);
+// Adds every column of the catalogue that no ladder step adds (addedAfterLadder) where the
+// database lacks it, also carrying no version. A table the database lacks is skipped.
+void AddMissingColumns(db::Connection& connection, bool sqlServer);
 void CompactDatabaseFile(const QString& databasePath);
 
 } // namespace qb::dbpatch

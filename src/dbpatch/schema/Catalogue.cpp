@@ -99,4 +99,11 @@ QString createIndexIfMissingSql(const Table& table, const Index& index, bool sql
     return sql.insert(head.size(), QStringLiteral("IF NOT EXISTS "));
 }
 
+QString addColumnSql(const Table& table, const Column& column, bool sqlServer)
+{
+    const QString type = sqlServer && !column.sqlServerType.isEmpty() ? column.sqlServerType : column.jetType;
+    return QStringLiteral("ALTER TABLE ") + bracketed(table.name) + QStringLiteral(" ADD ") + bracketed(column.name) +
+           u' ' + type;
+}
+
 } // namespace qb::schema

@@ -19,6 +19,9 @@ struct Column {
     bool primaryKey = false;  // a one-column key written "PRIMARY KEY" on the column
     bool notNull = false;
     QString since;          // the version that added or last changed the column, where known
+    // No step of the ladder adds it to a table that already stands: the update tool adds it where
+    // missing after its ladder (or at once when no update is needed), without changing the version.
+    bool addedAfterLadder = false;
 };
 
 struct Index {
@@ -51,6 +54,9 @@ QString createIndexSql(const Table& table, const Index& index);
 // The native statement that creates the index unless the database has one of its name: on the file
 // database CREATE INDEX IF NOT EXISTS, on SQL Server the same under a test of sys.indexes.
 QString createIndexIfMissingSql(const Table& table, const Index& index, bool sqlServer);
+// ALTER TABLE ... ADD of one of the table's columns in Jet's words; for SQL Server with its own
+// type where the column gives one (the statement is rewritten for SQL Server as any step's is).
+QString addColumnSql(const Table& table, const Column& column, bool sqlServer);
 
 // The catalogue is assembled from one function per group of tables.
 void appendSystemTables(std::vector<Table>& out);      // counters, locks, workstations, sync, e-mail, ...

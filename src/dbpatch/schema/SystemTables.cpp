@@ -25,12 +25,18 @@ void appendSystemTables(std::vector<Table>& out)
         .since = u"6.106"_s,
     });
 
-    // "RB" is the lock of the month-end run.
+    // "RB" is the lock of the month-end run. Its holder: the workstation, the process (on SQL
+    // Server its server session) with what tells that process apart from a later one given the
+    // same id, and since when; so that a run whose program has ended can be told from one that runs.
     out.push_back({
         .name = u"WaitingLock"_s,
         .columns = {
             {.name = u"LockKey"_s, .jetType = u"VARCHAR(20)"_s},
             {.name = u"LockStatus"_s, .jetType = u"BIT"_s},
+            {.name = u"HolderName"_s, .jetType = u"VARCHAR(255)"_s, .addedAfterLadder = true},
+            {.name = u"HolderProcess"_s, .jetType = u"LONG"_s, .addedAfterLadder = true},
+            {.name = u"HolderMark"_s, .jetType = u"VARCHAR(80)"_s, .addedAfterLadder = true},
+            {.name = u"LockedSince"_s, .jetType = u"DATE"_s, .sqlServerType = u"DATETIME"_s, .addedAfterLadder = true},
         },
         .seedSql = {u"INSERT INTO WaitingLock (LockKey, LockStatus) VALUES ('RB', False)"_s},
         .since = u"6.109"_s,

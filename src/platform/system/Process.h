@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace qb::process {
 
 // Starts the program in the working folder (empty: the current one) with the given arguments and
@@ -24,5 +26,14 @@ struct CommandLine {
     QStringList arguments;
 };
 CommandLine splitCommandLine(const QString& commandLine);
+
+// What tells a process of this machine apart from any later one given the same id: the boot it
+// runs in and the moment it started. Empty when no process runs under the id (one that has ended
+// but is not yet reaped by its parent counts as ended) or when it cannot be read.
+QString processStartMark(std::int64_t processId);
+// Whether the process of that id and mark still runs on this machine: a later process given the
+// same id is another. A process that exists but whose details this user may not read counts as
+// running; an empty mark matches any process of the id.
+bool processRunning(std::int64_t processId, const QString& mark);
 
 } // namespace qb::process

@@ -16,6 +16,7 @@
 #include "support/WindowChecks.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProcessEnvironment>
 #include <iostream>
@@ -128,6 +129,40 @@ TEST_F(ContractWindowTest, OpeningShowsTheRightContractInTheRightMode)
         EXPECT_TRUE(w->txtGroupNumber->text().isEmpty());
         EXPECT_EQ(w->cboCurrentMonth->currentIndex(), 2);
         EXPECT_EQ(w->txtCurrentYear->text(), u"2024"_s);
+    }
+}
+
+// A contract left edit-locked by a month-end run: while that run's program runs it stays locked;
+// once the program has ended, opening the contract frees the run's locks and says so.
+TEST_F(ContractWindowTest, AContractLockedByAnEndedMonthEndRunIsFreedWhenOpened)
+{
+    insertGroup(3, Branch);
+    insertGroup(4, Branch);
+    const auto leftBy = [](std::int64_t process) {
+        ExecuteCompanySql(u"UPDATE Groups SET EditLock = True"_s);
+        CompanyConnection()->execute(u"UPDATE WaitingLock SET LockStatus = True, HolderName = 'WS9', HolderProcess = ?, "
+                                     u"HolderMark = '', LockedSince = ? WHERE LockKey = 'RB'"_s,
+                                     {Variant(static_cast<std::int32_t>(process)),
+                                      Variant(DateTime::fromDate(QDate(2024, 3, 11), QTime(23, 40)))});
+    };
+    {
+        SCOPED_TRACE("its program runs: locked");
+        leftBy(QCoreApplication::applicationPid());
+        auto w = opened([](frmGroups& g) { g.GroupNumber = 3; });
+        EXPECT_FALSE(w->btnEdit->isEnabled());
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE EditLock = True"_s), 2);
+    }
+    {
+        SCOPED_TRACE("its program has ended: freed");
+        leftBy(test::endedProcessId());
+        test::prompts()
+            .expectMsgBox(u"The month-end run started on WS9 at 11/03/2024 23:40 has ended without finishing.\n\n"
+                          u"Its locks have been released, and its contracts can be edited again."_s)
+            .withTitle(u"Quellbay"_s);
+        auto w = opened([](frmGroups& g) { g.GroupNumber = 3; });
+        EXPECT_TRUE(w->btnEdit->isEnabled());
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE EditLock = True"_s), 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockStatus = True"_s), 0);
     }
 }
 

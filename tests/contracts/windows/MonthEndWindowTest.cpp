@@ -16,7 +16,11 @@
 #include "contracts/windows/frmMonthEnd/MonthEndRowColours.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
+#include "contracts/MonthEnd/MonthEndIncrement.h"
+#include "core/modGeneral/Workstation.h"
+#include "support/HelperProcesses.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/TestEnvironment.h"
 #include "support/WindowChecks.h"
 
 #include <QCheckBox>
@@ -24,7 +28,9 @@
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcessEnvironment>
 #include <QPushButton>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +65,45 @@ protected:
                           (flags.isEmpty() ? QString() : u", "_s + flags) +
                           u" WHERE BookingNumber = "_s + QString::number(number));
     }
+    // Five daily contracts of the branch ending today, each of its deposit container line and one
+    // hire line: ten listed lines, in contract order.
+    static void fiveDailyContracts()
+    {
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('ZGR01', 'Deposit', 'Deposit', 1)"_s);
+        for (int k = 1; k <= 5; ++k) {
+            const int group = 50 + k;
+            const int container = 500 + 2 * k;
+            ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, "
+                              u"BookingContainer) VALUES (%1, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, %2)"_s
+                                  .arg(group)
+                                  .arg(container));
+            insertBooking(container, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, group);
+            ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, MonthlyBilled = False, MonthlyContainer = False, "
+                              u"MonthlyRecovery = False, FixedTerm = False, ContractID = 0, TaxCode = 1 "
+                              u"WHERE BookingNumber = "_s + QString::number(container));
+            running(container + 1, group, u"2024-03-31"_s);
+        }
+    }
+    // The lines ending on each day from 31 March, as "day:lines".
+    static QStringList linesByDeparture()
+    {
+        QStringList out;
+        for (int day = 0; day < 3; ++day) {
+            const QString date = QDate(2024, 3, 31).addDays(day).toString(u"yyyy-MM-dd"_s);
+            out << date + u':' + QString::number(count(u"SELECT COUNT(*) FROM Bookings WHERE DepartureDate = #"_s + date + u'#'));
+        }
+        return out;
+    }
+    static QProcessEnvironment helperEnvironment(const QString& role)
+    {
+        QProcessEnvironment env;
+        env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+        env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+        env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+        env.insert(u"QB_TEST_ROLE"_s, role);
+        return env;
+    }
+
     static QStringList rows(const ListView* list, int subItem)
     {
         QStringList out;
@@ -213,6 +258,93 @@ TEST_F(MonthEndWindowTest, TheRunNeedsTheBranchToItselfTheOptionsAndTheLockAndGi
     EXPECT_EQ(window.lvFixedContracts->ListItemCount(), 0);
     EXPECT_TRUE(window.btnUpdateSelectedFixed->isEnabled());
     EXPECT_TRUE(window.btnClose->isEnabled());
+}
+
+// Another workstation's month end, in a process of its own: it holds the lock until told to end,
+// or it is killed inside its increment, after the fourth of its ten lines.
+TEST_F(MonthEndWindowTest, OtherWorkstationsRun)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the killed and the running month-end tests";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    const QString barrier = qEnvironmentVariable("QB_TEST_BARRIER");
+    frmMonthEnd window;
+    window.Form_Load();
+    ASSERT_EQ(window.State().FixedListBookings.Count(), 10);
+    ASSERT_TRUE(TakeMonthEndLock(*CompanyConnection()));
+    if (qEnvironmentVariable("QB_TEST_ROLE") == u"holds"_s) {
+        ASSERT_TRUE(test::meetAt(barrier, u"held"_s, 2));
+        ASSERT_TRUE(test::meetAt(barrier, u"done"_s, 2, 120000));
+        return;
+    }
+    IncrementFixedContracts(window.State(), [&](int done, int) {
+        if (done == 5) {
+            test::meetAt(barrier, u"inside"_s, 2);
+            QThread::sleep(600);   // until killed
+        }
+    });
+    ADD_FAILURE() << "the run was not killed";
+}
+
+// A month end killed inside its increment leaves the lock and the edit locks of the contracts it
+// had not reached. The next run takes the lock over, says so, frees them and moves every contract
+// the killed run left, so that each has moved once.
+TEST_F(MonthEndWindowTest, ARunKilledInsideTheIncrementIsTakenOverByTheNextAndEveryContractMovesOnce)
+{
+    fiveDailyContracts();
+    {
+        const QProcessEnvironment env = helperEnvironment(u"killed"_s);
+        test::HelperProcesses killed(1, u"MonthEndWindowTest.OtherWorkstationsRun"_s, env);
+        ASSERT_TRUE(test::meetAt(env.value(u"QB_TEST_BARRIER"_s), u"inside"_s, 2, 60000));
+    }   // killed here, as by kill -9
+    EXPECT_EQ(linesByDeparture(), (QStringList{u"2024-03-31:6"_s, u"2024-04-01:4"_s, u"2024-04-02:0"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE EditLock = True"_s), 3);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s), 1);
+
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) { d.btnProceed_Click(); };
+    modalHook<frmWaiting>() = [](frmWaiting& w) { w.Form_Activate(); };
+    setDocumentOpener([](const QString&) {});
+    frmMonthEnd window;
+    window.Form_Load();
+    ASSERT_EQ(window.lvFixedContracts->ListItemCount(), 6);
+    test::prompts()
+        .expectMsgBox(u"The month-end run started on "_s + GetWorkstationName() +
+                      u" at 31/03/2024 09:00 has ended without finishing.\n\n"_s
+                      u"This run has taken over its lock, and the contracts it had locked can be edited again."_s)
+        .withTitle(u"Quellbay"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::exact(u"Do you wish to continue with the update ?"_s)).answer(ui::vbYes);
+    window.btnUpdateSelectedFixed_Click();
+    setDocumentOpener(nullptr);
+    EXPECT_EQ(linesByDeparture(), (QStringList{u"2024-03-31:0"_s, u"2024-04-01:10"_s, u"2024-04-02:0"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE EditLock = True"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s), 0);
+    EXPECT_EQ(window.lvFixedContracts->ListItemCount(), 0);
+}
+
+// A month end that still runs on another workstation is waited for, and the wait gives up as
+// before: nothing is taken from it.
+TEST_F(MonthEndWindowTest, ARunningMonthEndElsewhereIsWaitedForAndTheWaitGivesUp)
+{
+    fiveDailyContracts();
+    const QProcessEnvironment env = helperEnvironment(u"holds"_s);
+    const QString barrier = env.value(u"QB_TEST_BARRIER"_s);
+    test::HelperProcesses holder(1, u"MonthEndWindowTest.OtherWorkstationsRun"_s, env);
+    ASSERT_TRUE(test::meetAt(barrier, u"held"_s, 2, 60000));
+
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) { d.btnProceed_Click(); };
+    modalHook<frmWaiting>() = [](frmWaiting& w) { w.Form_Activate(); };
+    ExecuteCompanySql(u"UPDATE Groups SET EditLock = True WHERE [Number] = 51"_s);   // as the running one set it
+    frmMonthEnd window;
+    window.Form_Load();
+    window.btnUpdateSelectedFixed_Click();
+    EXPECT_EQ(linesByDeparture(), (QStringList{u"2024-03-31:10"_s, u"2024-04-01:0"_s, u"2024-04-02:0"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE EditLock = True"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s), 1);
+    EXPECT_TRUE(window.btnUpdateSelectedFixed->isEnabled());
+
+    ASSERT_TRUE(test::meetAt(barrier, u"done"_s, 2));
+    holder.finish();
 }
 
 // Suspended lines are red, with the status text as their tip; status N counts under self storage only.

@@ -7,6 +7,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/ContractRepairRuns.h"
 #include "controls/ModalHook.h"
+#include "controls/MonthEndLock.h"
 #include "core/RecordFields.h"
 #include "core/clsRate.h"
 #include "core/modGeneral/BranchFlags.h"
@@ -576,7 +577,8 @@ std::vector<MenuCommand> frmGridItem::modifyCommands()
                         {asks(updating(u"Multi-Store Balances ? This process might take a while."_s))}));
     rows.push_back(with(command(18, "Unlock Waiting Timer",
                                 [] {
-                                    ExecuteCompanySql(u"UPDATE WaitingLock SET LockStatus = False WHERE LockKey = 'RB'"_s);
+                                    // The holder goes with the flag, as at the end of a run.
+                                    ReleaseMonthEndLock(*CompanyConnection());
                                     ExecuteCompanySql(u"UPDATE Groups SET EditLock = False"_s);
                                     return false;
                                 }),

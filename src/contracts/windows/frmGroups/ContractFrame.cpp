@@ -11,9 +11,11 @@
 #include "contracts/windows/WindowParts.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
+#include "controls/MonthEndLock.h"
 #include "controls/ctlFlexGrid.h"
 #include "controls/TextBox.h"
 #include "controls/frmSelectContract.h"
+#include "core/CompanyConnection.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
@@ -24,6 +26,8 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/StatusTable.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +59,23 @@ bool GroupRowExists(std::int32_t number)
 }
 
 QString dateText(const DateTime& d) { return d.date().toString(regional().shortDateFormat); }
+
+// A contract locked by a month-end run whose program ended part-way need not wait for someone to
+// unlock it by hand: its run's locks are freed, and the user is told.
+void releaseEndedMonthEndRun(clsGroupReservation& contract)
+{
+    std::optional<MonthEndLockHolder> ended;
+    try {
+        ended = ReleaseEndedMonthEndRun(*CompanyConnection());
+    } catch (const Error&) {
+        // Not learnt: the contract stays locked, as it stood.
+        return;
+    }
+    if (!ended)
+        return;
+    contract.setEditLock(false);
+    ui::prompts().msgBox(EndedMonthEndRunText(*ended, false), ui::vbInformation | ui::vbOKOnly, u"Quellbay"_s);
+}
 
 QString customerTypeText(bool cash)
 {
@@ -400,6 +421,8 @@ void frmGroups::ShowContract()
     // A number without a row shows as an empty contract.
     if (g.Number() != 0 && !GroupRowExists(g.Number()))
         g.setNumber(0);
+    if (g.Number() != 0 && g.EditLock())
+        releaseEndedMonthEndRun(g);
     ContractID = g.ContractID();
     lblContractID->setText(QString::number(ContractID));
     ContainerBooking = g.BookingContainer();
