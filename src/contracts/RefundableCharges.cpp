@@ -1,6 +1,7 @@
 #include "contracts/RefundableCharges.h"
 
 #include "contracts/InvoiceLines.h"
+#include "contracts/clsInvUpdate.h"
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -245,7 +246,8 @@ void RefundableCharges::Update(bool cash)
 
         clsParameters& p = parameters();
         p.Refresh();
-        invoice = p.NextCustInvNum();
+        // A number some document holds already, or a contract's own, is stepped past.
+        invoice = p.NextCustInvNum().isEmpty() ? QString() : NextCustomerInvoiceNumber(p);
         const DateTime invoiceDate = GetChargesInvoiceDate();
         clsTransaction document;
         document.setStatus(false);

@@ -20,7 +20,9 @@
 #include "platform/types/Error.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/clsTransactionLine.h"
+#include "transactions/HeldReads.h"
 #include "transactions/modPOS.h"
+#include "transactions/modPOSDocuments.h"
 
 #include <QStringList>
 
@@ -83,23 +85,47 @@ QString seriesName(Series s)
     return QString();
 }
 
-// The series' value, stepped past numbers a document holds already. An empty series would give
-// every document the number "", so it is refused.
-QString freeNumber(const clsParameters& p, Series series)
+// Whether the number is the invoice number of a contract on file (the invoice prefix and the
+// contract's number), kept for that contract: its invoice number follows from its number.
+bool keptForAContract(const QString& prefix, const QString& number)
 {
-    QString number = seriesValue(p, series);
-    if (number.trimmed().isEmpty())
+    if (!number.startsWith(prefix, Qt::CaseInsensitive))
+        return false;
+    const QString digits = number.mid(prefix.size());
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    bool ok = false;
+    const std::int32_t contract = digits.toInt(&ok);
+    if (!ok || ContractInvoiceNumber(prefix, contract).compare(number, Qt::CaseInsensitive) != 0)
+        return false;
+    return countsRows(u"SELECT COUNT(*) FROM Groups WHERE [Number] = "_s + SqlNumber(contract));
+}
+
+// The first free number of the series from `value` on: a number a money document or a history
+// line holds, or a contract's own invoice number, is stepped past, however many there are. An
+// empty series would give every document the number "", so it is refused. Inside the write
+// transaction that takes the number.
+QString freeNumber(const QString& value, Series series, const QString& contractPrefix)
+{
+    if (value.trimmed().isEmpty())
         throw Error(err::AdoFail,
                     u"No next "_s + seriesName(series) +
                         u" number is set in the company parameters, so no document was written. Set the number and "_s
                         u"try again."_s,
                     u"clsInvUpdate"_s);
-    const QString table = series == Series::SupplierInvoice ? u"SupplierHistory"_s : u"History"_s;
-    for (int attempt = 0;
-         attempt < 5 && countsRows(u"SELECT COUNT(*) FROM "_s + table + u" WHERE Inv_Id = "_s + SqlString(number));
-         ++attempt)
-        number = NextAlphaNumericCode(number);
-    return number;
+    if (series == Series::SupplierInvoice)
+        return FirstFreeDocumentNumber(value.trimmed(), [](const QString& n) {
+            return countsRows(u"SELECT COUNT(*) FROM "_s + heldTable(u"SupplierHistory"_s) + u" WHERE Inv_Id = "_s +
+                              SqlString(n));
+        });
+    return FirstFreeDocumentNumber(value.trimmed(), [&](const QString& n) {
+        return DocumentNumberHeld(n) || keptForAContract(contractPrefix, n);
+    });
+}
+
+QString freeNumber(const clsParameters& p, Series series)
+{
+    return freeNumber(seriesValue(p, series), series, p.InvoiceAdjective());
 }
 
 // Takes the next number of the series, writes the document's rows and record through `write`
@@ -294,6 +320,53 @@ QString likeLiteral(const QString& text)
     return out;
 }
 
+QString firstText(const QString& sql)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString text = rs->eof() || rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString().trimmed();
+    rs->close();
+    return text;
+}
+
+// The number a contract's invoice stands under, or is to be made under.
+struct ContractNumberChoice {
+    QString number;
+    bool invoiced = false;   // its invoice is on file already: re-marked only
+    bool fromSeries = false; // its own number serves another document: the series gives one
+};
+
+// The contract's own number (the prefix and its number) when no document holds it. Held by the
+// contract's own invoice, that invoice's number. Held by another document (a booking's invoice
+// took it from the series, or kept it after the booking was credited), the contract is invoiced
+// under the next free number of the customer invoice series rather than being marked invoiced
+// with no invoice of its own. Inside the invoice's write transaction, so that no other
+// workstation takes the number in between.
+ContractNumberChoice chooseContractNumber(const clsGroupReservation& g, const QString& own)
+{
+    const bool inHistory = InvoiceExistsInHistory(likeLiteral(own));
+    const bool inDocuments = countsRows(u"SELECT COUNT(*) FROM "_s + heldTable(u"TransactionHeader"_s) +
+                                        u" WHERE DocumentNum = "_s + SqlString(own));
+    if (!inHistory && !inDocuments)
+        return {own, false, false};
+    const QString invoice = firstText(u"SELECT DocumentNum FROM TransactionHeader WHERE TransactionType = 14 AND "_s
+                                      u"GroupNum = "_s + SqlNumber(g.Number()) + u" ORDER BY Id"_s);
+    if (!invoice.isEmpty())
+        return {invoice, true, false};
+    // A history line with no money document beside it is the contract's own, unless a booking's
+    // document wrote it.
+    if (!inDocuments && !countsRows(u"SELECT COUNT(*) FROM History WHERE Inv_Id = "_s + SqlString(own) +
+                                    u" AND Region = 'ItemGrid'"_s))
+        return {own, true, false};
+    return {QString(), false, true};
+}
+
+// The next free number of the customer invoice series, read in the caller's write transaction.
+QString nextFreeCustomerInvoiceNumber()
+{
+    const QString series = firstText(u"SELECT NextCustInvNum FROM "_s + heldTable(u"Parameter"_s));
+    return freeNumber(series, Series::CustomerInvoice, Parameters()->InvoiceAdjective());
+}
+
 void markBookings(clsGroupReservation& g, const QString& number, const QString& status)
 {
     for (const collReservations::ReservationPtr& r : g.Reservations()) {
@@ -382,6 +455,7 @@ void clsInvUpdateKestra::UpdateGroup(clsGroupReservation& g, const QString& shif
     std::optional<ContractMarks> before;
     QString refusal;
     QString documentNumber;
+    QString nextSeries;
     std::int32_t documentId = 0;
     try {
         db::TransactionGuard guard(CompanyConnection());
@@ -393,20 +467,23 @@ void clsInvUpdateKestra::UpdateGroup(clsGroupReservation& g, const QString& shif
         const Currency total = g.GetInvoiceInclTotal().roundedAwayFromZero(2);
         const QString status = StatusByBalance(
             (total - g.GetReceiptTotal() + g.GetDepositRefundTotal() + g.GetForfeitTotal()).roundedAwayFromZero(2));
-        const QString number = ContractInvoiceNumber(Parameters()->InvoiceAdjective(), g.Number());
+        const QString own = ContractInvoiceNumber(Parameters()->InvoiceAdjective(), g.Number());
+        const std::optional<ContractNumberChoice> choice =
+            g.InvoiceNum().isEmpty() ? std::optional(chooseContractNumber(g, own)) : std::nullopt;
         if (!g.InvoiceNum().isEmpty()) {
             // Invoiced before, or marked "Not Invoiced": re-marked only.
             const QString marked = g.InvoiceNum();
             markBookings(g, marked, status);
             saveContractMarks(g, marked, status);
-        } else if (InvoiceExistsInHistory(likeLiteral(number))) {
-            markBookings(g, number, status);
-            saveContractMarks(g, number, status);
+        } else if (choice->invoiced) {
+            markBookings(g, choice->number, status);
+            saveContractMarks(g, choice->number, status);
         } else if (total <= Currency()) {
             markBookings(g, u"Not Invoiced"_s, status);
             saveContractMarks(g, u"Not Invoiced"_s, status);
             refusal = u"Contract Vol "_s + QString::number(g.Number()) + u" invoice value less than zero."_s;
         } else {
+            const QString number = choice->fromSeries ? nextFreeCustomerInvoiceNumber() : choice->number;
             documentId = saveContractInvoice(g, number, invoiceDate, shiftNumber);
             documentNumber = number;
             std::vector<std::int32_t> invoicedBookings;
@@ -431,6 +508,11 @@ void clsInvUpdateKestra::UpdateGroup(clsGroupReservation& g, const QString& shif
                               SqlString(number) + u", 0, "_s + SqlNumber(g.Number()) + u", "_s +
                               SqlString(g.ClientCode()) + u", "_s + twoDecimals(tax) + u", False)"_s);
             saveContractMarks(g, number, status);
+            if (choice->fromSeries) {
+                // The series column alone: no other setting held in memory goes back to the row.
+                nextSeries = NextAlphaNumericCode(number);
+                ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = "_s + SqlString(nextSeries));
+            }
         }
         guard.commit();
     } catch (...) {
@@ -439,6 +521,8 @@ void clsInvUpdateKestra::UpdateGroup(clsGroupReservation& g, const QString& shif
         throw;
     }
     m_errorDescription = refusal;
+    if (!nextSeries.isEmpty())
+        Parameters()->setNextCustInvNum(nextSeries);
     if (!documentNumber.isEmpty()) {
         m_documentNumber = documentNumber;
         m_transactionId = documentId;

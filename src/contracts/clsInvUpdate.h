@@ -57,8 +57,11 @@ class clsInvUpdateKestra : public clsInvUpdate {
 public:
     // A contract's invoice number follows from its number: the check for an invoice already made,
     // the account, the document, the marks and the history are one write transaction, so a
-    // contract is invoiced once whichever workstation comes first. A failure rolls all back and
-    // puts the contract's and its bookings' invoice fields and statuses back.
+    // contract is invoiced once whichever workstation comes first. When another document holds
+    // that number (a booking's invoice took it from the series), the contract is invoiced under
+    // the next free number of the customer invoice series, which steps on; it is never marked
+    // with a number whose invoice is not its own. A failure rolls all back and puts the
+    // contract's and its bookings' invoice fields and statuses back.
     void UpdateGroup(clsGroupReservation& group, const QString& shiftNumber) override;
     void UpdateReservation(clsReservation& reservation) override;
     void UnUpdateReservation(clsReservation& reservation) override;
@@ -68,8 +71,11 @@ public:
 
 class clsParameters;
 // The number the own ledger gives the next customer invoice, read inside the caller's write
-// transaction from the refreshed parameters: the series' value, stepped past numbers History
-// holds already. An empty series raises an Error: no document is written without a number.
+// transaction from the refreshed parameters: the series' value, stepped past every number a
+// money document or a History line holds already (DocumentNumberHeld) and past the invoice
+// numbers of the contracts on file, which follow from the contracts' numbers, until one is free.
+// An empty series raises an Error: no document is written without a number; so does a call
+// outside a write transaction.
 QString NextCustomerInvoiceNumber(const clsParameters& parameters);
 // The same for the next supplier invoice, stepped past numbers SupplierHistory holds.
 QString NextSupplierInvoiceNumber(const clsParameters& parameters);

@@ -11,6 +11,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -42,16 +44,41 @@ QString seriesCondition(const QString& series)
     return QString();
 }
 
-bool documentNumberStored(const QString& number)
+bool anyRow(const QString& sql)
 {
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT Id FROM "_s + heldTable(u"TransactionHeader"_s) + u" WHERE DocumentNum = "_s +
-                                 SqlString(number),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    return !rs->eof();
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool any = !rs->eof();
+    rs->close();
+    return any;
 }
 
 } // namespace
+
+bool DocumentNumberHeld(const QString& number)
+{
+    // Each by its index: TransactionHeader.ByDocument, History.ByInvoice.
+    return anyRow(u"SELECT Id FROM "_s + heldTable(u"TransactionHeader"_s) + u" WHERE DocumentNum = "_s +
+                  SqlString(number)) ||
+           anyRow(u"SELECT Inv_Id FROM "_s + heldTable(u"History"_s) + u" WHERE Inv_Id = "_s + SqlString(number));
+}
+
+QString FirstFreeDocumentNumber(const QString& number, const std::function<bool(const QString&)>& held)
+{
+    if (!CompanyConnection() || CompanyConnection()->transactionDepth() == 0)
+        throw Error::invalidProcedureCall(u"FirstFreeDocumentNumber"_s);
+    QString candidate = number;
+    QSet<QString> tried;
+    while (held(candidate)) {
+        tried.insert(candidate.toUpper());
+        candidate = NextAlphaNumericCode(candidate);
+        if (tried.contains(candidate))
+            throw Error(err::AdoFail,
+                        u"Every number of the form of "_s + number +
+                            u" is held by a document already, so no document was written."_s,
+                        u"FirstFreeDocumentNumber"_s);
+    }
+    return candidate;
+}
 
 QString DocumentSeries(const clsTransaction& transaction)
 {
@@ -106,11 +133,9 @@ void AssignDocumentNumber(clsTransaction& transaction)
         return;
     if (!CompanyConnection() || CompanyConnection()->transactionDepth() == 0)
         throw Error::invalidProcedureCall(u"AssignDocumentNumber"_s);
-    QString number = NextAlphaNumericCode(NextDocumentNumber(transaction));
+    const QString next = NextAlphaNumericCode(NextDocumentNumber(transaction));
     // The series queries do not select every type routed to them, so the number may be held.
-    while (!number.isEmpty() && documentNumberStored(number))
-        number = NextAlphaNumericCode(number);
-    transaction.setDocumentNum(number);
+    transaction.setDocumentNum(next.isEmpty() ? next : FirstFreeDocumentNumber(next, DocumentNumberHeld));
 }
 
 void SaveNumberedTransaction(clsTransaction& transaction)

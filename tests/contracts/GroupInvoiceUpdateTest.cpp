@@ -11,6 +11,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +95,38 @@ protected:
         return t;
     }
     static double number(const QString& sql) { return text(sql).toDouble(); }
+    // A booking of its own (no contract) worth 100, invoiced by the own ledger; its number.
+    static QString invoicedBooking(std::int32_t n)
+    {
+        insertBooking(n, u"I001"_s, u"L"_s, u"1 March 2024"_s, u"5 March 2024"_s);
+        ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 100 WHERE BookingNumber = "_s + SqlNumber(n));
+        clsReservation r;
+        r.LoadFromId(n);
+        clsInvUpdateKestra u;
+        u.UpdateReservation(r);
+        EXPECT_EQ(u.ErrorDescription(), QString());
+        return u.DocumentNumber();
+    }
+    // One number, one document: no number twice among the money documents or the history lines,
+    // each history line beside the money document of its own kind, and each invoiced contract
+    // marked with the number of its own contract invoice.
+    static void expectEachNumberServesOneDocument()
+    {
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM (SELECT DocumentNum FROM TransactionHeader GROUP BY DocumentNum "
+                        u"HAVING COUNT(*) > 1)"_s),
+                  0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM (SELECT Inv_Id FROM History GROUP BY Inv_Id HAVING COUNT(*) > 1)"_s), 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM History H INNER JOIN TransactionHeader T ON T.DocumentNum = H.Inv_Id "
+                        u"WHERE (H.Region = 'Group') <> (T.TransactionType = 14)"_s),
+                  0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups G WHERE G.InvoiceNum <> '' AND G.InvoiceNum <> 'Not Invoiced' "
+                        u"AND NOT EXISTS (SELECT * FROM TransactionHeader T WHERE T.TransactionType = 14 AND "
+                        u"T.GroupNum = G.[Number] AND T.DocumentNum = G.InvoiceNum)"_s),
+                  0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings B INNER JOIN Groups G ON G.[Number] = B.GroupNumber WHERE "
+                        u"B.Invoiced = True AND B.InvoiceNum <> G.InvoiceNum"_s),
+                  0);
+    }
     static QString booking(std::int32_t n, const QString& column)
     {
         return text(u"SELECT "_s + column + u" FROM Bookings WHERE BookingNumber = "_s + SqlNumber(n));
@@ -243,6 +279,171 @@ TEST_F(GroupInvoiceUpdateTest, AnInvoiceIsMadeOnceAndLaterUpdatesOnlyReMark)
     EXPECT_EQ(booking(1241, u"InvoiceNum"_s), u"INV000124"_s);
     EXPECT_EQ(booking(1241, u"Invoiced"_s), u"True"_s);
     EXPECT_EQ(number(u"SELECT Balance FROM CustomerAccount WHERE Code = 'C1'"_s), 195.0);
+}
+
+// The booking invoices' series has the contracts' form: INV and six digits.
+TEST_F(GroupInvoiceUpdateTest, BookingAndContractInvoicesOfOneFormNeverShareANumber)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'INV001001'"_s);
+    Parameters()->Refresh();
+    contract(1001);
+    contract(1002);
+    clsInvUpdateKestra u;
+    auto first = load(1001);
+    u.UpdateGroup(*first, QString());
+    EXPECT_EQ(u.DocumentNumber(), u"INV001001"_s);
+    // INV001001 is contract 1001's invoice, INV001002 contract 1002's own number.
+    EXPECT_EQ(invoicedBooking(9), u"INV001003"_s);
+    auto second = load(1002);
+    u.UpdateGroup(*second, QString());
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(u.DocumentNumber(), u"INV001002"_s);
+    EXPECT_EQ(second->InvoiceNum(), u"INV001002"_s);
+
+    // A contract made after a booking's invoice took its number is invoiced under the series'
+    // next free number, never marked with the booking's.
+    EXPECT_EQ(invoicedBooking(10), u"INV001004"_s);
+    contract(1004);
+    auto late = load(1004);
+    auto stale = load(1004);
+    u.UpdateGroup(*late, QString());
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(u.DocumentNumber(), u"INV001005"_s);
+    EXPECT_EQ(late->InvoiceNum(), u"INV001005"_s);
+    EXPECT_EQ(booking(10041, u"InvoiceNum"_s), u"INV001005"_s);
+    EXPECT_EQ(booking(10, u"InvoiceNum"_s), u"INV001004"_s);
+    EXPECT_EQ(text(u"SELECT GroupNum FROM TransactionHeader WHERE DocumentNum = 'INV001005'"_s), u"1004"_s);
+    EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s), u"INV001006"_s);
+    EXPECT_EQ(Parameters()->NextCustInvNum(), u"INV001006"_s);
+    // Updated again, or from a copy loaded before: re-marked, no second invoice.
+    u.UpdateGroup(*late, QString());
+    u.UpdateGroup(*stale, QString());
+    EXPECT_EQ(stale->InvoiceNum(), u"INV001005"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14"_s), 3);
+    EXPECT_EQ(invoicedBooking(11), u"INV001006"_s);
+    expectEachNumberServesOneDocument();
+    // 10 on account, 185 for each contract invoice.
+    EXPECT_EQ(number(u"SELECT Balance FROM CustomerAccount WHERE Code = 'C1'"_s), 10.0 + 3 * 185.0);
+}
+
+TEST_F(GroupInvoiceUpdateTest, AContractsNumberHeldByAnotherDocumentIsNotItsInvoice)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'INV000900'"_s);
+    Parameters()->Refresh();
+    const struct {
+        std::int32_t contract;
+        const char16_t* holder; // the statement that holds INV000 followed by the contract number
+        const char16_t* invoice;
+    } cases[] = {
+        // A credited booking's invoice: its money document stays, its history line is gone.
+        {301, u"INSERT INTO TransactionHeader (TransactionType, PaymentType, BookingNum, DocumentNum) VALUES "
+              u"(12, 4, 5, 'INV000301')",
+         u"INV000900"},
+        // A booking's credit note: a history line and no money document.
+        {302, u"INSERT INTO History (Inv_Id, Region, Client_Code) VALUES ('inv000302', 'ItemGrid', 'C2')",
+         u"INV000901"},
+        // Another contract's invoice.
+        {303, u"INSERT INTO TransactionHeader (TransactionType, PaymentType, GroupNum, DocumentNum) VALUES "
+              u"(14, 5, 7, 'INV000303')",
+         u"INV000902"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contract);
+        contract(c.contract);
+        ExecuteCompanySql(QString::fromUtf16(c.holder));
+        auto g = load(c.contract);
+        clsInvUpdateKestra u;
+        u.UpdateGroup(*g, QString());
+        EXPECT_EQ(u.ErrorDescription(), QString());
+        EXPECT_EQ(u.DocumentNumber(), QString::fromUtf16(c.invoice));
+        EXPECT_EQ(g->InvoiceNum(), QString::fromUtf16(c.invoice));
+        EXPECT_EQ(booking(c.contract * 10 + 1, u"InvoiceNum"_s), QString::fromUtf16(c.invoice));
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14 AND GroupNum = "_s +
+                        SqlNumber(c.contract) + u" AND DocumentNum = "_s + SqlString(QString::fromUtf16(c.invoice))),
+                  1);
+    }
+    expectEachNumberServesOneDocument();
+    // A contract of nothing needs no number: marked "Not Invoiced", the series untouched.
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Description, Status, ClientCode) VALUES (304, 'S', 'A', 'C1')"_s);
+    ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Region, Client_Code) VALUES ('INV000304', 'ItemGrid', 'C2')"_s);
+    auto empty = load(304);
+    clsInvUpdateKestra u;
+    u.UpdateGroup(*empty, QString());
+    EXPECT_EQ(empty->InvoiceNum(), u"Not Invoiced"_s);
+    EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s), u"INV000903"_s);
+}
+
+// Workstations invoicing at once, each its share: the odd contracts are on file from the start,
+// the even ones are made by their workstation just before it invoices them, so a booking's
+// invoice may have taken their number by then.
+constexpr int InvoicingWorkstations = 4;
+constexpr int ContractsEach = 6;
+constexpr int BookingsEach = 6;
+
+// A helper of the test below: prints "error ..." for each booking or contract it could not invoice.
+TEST_F(GroupInvoiceUpdateTest, WorkstationInvoicesItsShare)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the several-workstations invoice test";
+    CompanyConnection() =
+        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    Parameters()->Refresh();
+    CurrentUser()->LoadFromId(7);
+    const int me = test::helperIndex();
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, InvoicingWorkstations));
+    for (int k = 0; k < ContractsEach; ++k) {
+        const std::int32_t number = 1001 + me + k * InvoicingWorkstations;
+        const std::int32_t single = 1 + me + k * InvoicingWorkstations;
+        try {
+            clsReservation r;
+            r.LoadFromId(single);
+            clsInvUpdateKestra u;
+            u.UpdateReservation(r);
+            if (!u.ErrorDescription().isEmpty())
+                std::cout << "error booking " << u.ErrorDescription().toStdString() << std::endl;
+            if (number % 2 == 0)
+                contract(number);
+            auto g = load(number);
+            u.UpdateGroup(*g, QString());
+            if (!u.ErrorDescription().isEmpty())
+                std::cout << "error contract " << u.ErrorDescription().toStdString() << std::endl;
+        } catch (const Error& e) {
+            std::cout << "error " << e.number() << ' ' << e.description().toStdString() << std::endl;
+        }
+    }
+}
+
+TEST_F(GroupInvoiceUpdateTest, WorkstationsInvoicingAtOnceNeverShareANumber)
+{
+    static_assert(ContractsEach == BookingsEach);
+    ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'INV001001'"_s);
+    const int total = InvoicingWorkstations * ContractsEach;
+    for (std::int32_t n = 1001; n < 1001 + total; n += 2)
+        contract(n);
+    for (std::int32_t b = 1; b <= total; ++b) {
+        insertBooking(b, u"I001"_s, u"L"_s, u"1 March 2024"_s, u"5 March 2024"_s);
+        ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 100 WHERE BookingNumber = "_s + SqlNumber(b));
+    }
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses workstations(InvoicingWorkstations, u"GroupInvoiceUpdateTest.WorkstationInvoicesItsShare"_s,
+                                       env);
+    QStringList errors;
+    for (const QStringList& lines : workstations.finish(120000))
+        for (const QString& line : lines)
+            if (line.startsWith(u"error"_s))
+                errors << line;
+    // A lost race is an error, never a document under another's number.
+    EXPECT_LT(errors.size(), total / 4) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14"_s) +
+                  count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 12"_s) + errors.size(),
+              2 * total);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE InvoiceNum = '' OR InvoiceNum IS NULL"_s) +
+                  count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14"_s),
+              count(u"SELECT COUNT(*) FROM Groups"_s));
+    expectEachNumberServesOneDocument();
 }
 
 TEST_F(GroupInvoiceUpdateTest, AContractOfNothingIsNotInvoicedAndSaysSoOnce)

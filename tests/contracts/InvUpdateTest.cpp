@@ -60,6 +60,33 @@ TEST_F(InvUpdateTest, OwnLedgerInvoicesAndCreditsABookingFromTheSeries)
     EXPECT_FALSE(r.Invoiced());
 }
 
+// However many numbers are held, and whether a history line or only a money document holds one
+// (a credited booking's invoice keeps its document), the series steps on to the first free one.
+TEST_F(InvUpdateTest, TheSeriesStepsPastEveryHeldNumberToTheFirstFree)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'INV001003'"_s);
+    for (int n = 3; n <= 8; ++n) {
+        const QString number = u"INV00100"_s + QString::number(n);
+        if (n % 2)
+            ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Region, Client_Code) VALUES ("_s + SqlString(number) +
+                              u", 'ItemGrid', 'C1')"_s);
+        else
+            ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, PaymentType, DocumentNum) VALUES (12, 4, "_s +
+                              SqlString(number.toLower()) + u")"_s);
+    }
+    clsReservation r;
+    r.LoadFromId(1);
+    clsInvUpdateKestra u;
+    u.UpdateReservation(r);
+    ASSERT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(u.DocumentNumber(), u"INV001009"_s);
+    EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s).trimmed(), u"INV001010"_s);
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM TransactionHeader WHERE DocumentNum = 'INV001009'"_s), u"1"_s);
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM History WHERE Inv_Id = 'INV001009'"_s), u"1"_s);
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM History WHERE Inv_Id = 'INV001008'"_s), u"0"_s);
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM TransactionHeader WHERE DocumentNum = 'INV001008'"_s), u"1"_s);
+}
+
 TEST_F(InvUpdateTest, AFailedPostingWritesNothingAndSaysWhy)
 {
     clsReservation r;

@@ -5,7 +5,9 @@
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/HelperProcesses.h"
@@ -107,6 +109,54 @@ TEST_F(TransactionsTest, ANumberIsGivenOnlyInsideTheSavesWriteTransaction)
     EXPECT_EQ(failing->DocumentNum(), QString());
     EXPECT_EQ(failing->State(), 0);
     EXPECT_EQ(count(u"SELECT * FROM TransactionHeader"_s), 0);
+}
+
+TEST_F(TransactionsTest, AFreeNumberIsOneThatNoDocumentNorInvoiceLineHolds)
+{
+    // INV001003 to INV001008: money documents and history lines, in either case of letters.
+    for (int n = 3; n <= 8; ++n) {
+        const QString number = (n == 5 ? u"inv00100"_s : u"INV00100"_s) + QString::number(n);
+        ExecuteCompanySql(n % 2 ? u"INSERT INTO History (Inv_Id) VALUES ("_s + SqlString(number) + u")"_s
+                                : u"INSERT INTO TransactionHeader (TransactionType, PaymentType, DocumentNum) VALUES "
+                                  u"(12, 4, "_s + SqlString(number) + u")"_s);
+    }
+    {
+        db::TransactionGuard guard(CompanyConnection());
+        EXPECT_EQ(FirstFreeDocumentNumber(u"INV001003"_s, DocumentNumberHeld), u"INV001009"_s);
+        EXPECT_EQ(FirstFreeDocumentNumber(u"INV001002"_s, DocumentNumberHeld), u"INV001002"_s);
+        // Every number of the form held: an error, not an endless search.
+        try {
+            FirstFreeDocumentNumber(u"Q"_s, [](const QString&) { return true; });
+            ADD_FAILURE() << "a number where none is free";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), err::AdoFail);
+        }
+    }
+    // Outside a write transaction another workstation could take the number before its write.
+    try {
+        FirstFreeDocumentNumber(u"INV001009"_s, DocumentNumberHeld);
+        ADD_FAILURE() << "a number outside a write transaction";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::InvalidProcedureCall);
+    }
+
+    // A money document's series steps past a number an invoice line holds too.
+    ExecuteCompanySql(u"INSERT INTO History (Inv_Id) VALUES ('REC00001')"_s);
+    EXPECT_EQ(numbered(document(0, 0)), u"REC00002"_s);
+}
+
+// The held-number test runs for every numbered document and every invoice: by an index each.
+TEST_F(TransactionsTest, TheHeldNumberLookUpsAreServedByIndexes)
+{
+    const auto plan = [](const QString& jet) {
+        QString out;
+        for (auto rs = CompanyConnection()->openNativeRecordset(u"EXPLAIN QUERY PLAN "_s + db::Connection::translate(jet));
+             !rs->eof(); rs->moveNext())
+            out += rs->field(3).value().toString() + u"\n"_s;
+        return out;
+    };
+    EXPECT_TRUE(plan(u"SELECT Id FROM TransactionHeader WHERE DocumentNum = 'INV001003'"_s).contains(u"ByDocument"_s));
+    EXPECT_TRUE(plan(u"SELECT Inv_Id FROM History WHERE Inv_Id = 'INV001003'"_s).contains(u"ByInvoice"_s));
 }
 
 // The documents a saver makes in turn: cash sales, pay-outs, type-4 and type-10 deposit documents

@@ -86,6 +86,9 @@ Table transactionHeaderTable()
     // A booking's money documents (the deposit documents the month end moves to a continued line,
     // a booking's receipts and refunds).
     t.indexes.push_back({.name = u"ByBooking"_s, .columns = {u"BookingNum"_s}});
+    // Whether a number is held already (`SELECT Id FROM TransactionHeader WHERE DocumentNum = ...`),
+    // asked for every numbered document and every invoice: by document number.
+    t.indexes.push_back({.name = u"ByDocument"_s, .columns = {u"DocumentNum"_s}});
     return t;
 }
 
