@@ -103,7 +103,8 @@ Error loneSurrogate(QChar unit, bool quoted)
 
 Error nulCharacter()
 {
-    return dbError(err::AdoFail, QStringLiteral("A value holds a NUL character (code 0), which the database cannot store."));
+    return dbError(err::AdoFail,
+                   QStringLiteral("A value holds a NUL character (code 0), which the database cannot store."));
 }
 
 } // namespace qb::db
