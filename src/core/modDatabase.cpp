@@ -138,7 +138,7 @@ QString NetworkShareRefusal(const QString& path)
     const QString file = QDir::cleanPath(fromWindowsPath(path));
     if (!QFileInfo::exists(file))
         return QString();
-    const QString share = db::networkFileSystem(QFileInfo(file).absolutePath());
+    const QString share = db::networkFileSystemOfFile(file);
     return share.isEmpty() ? QString() : db::networkShareMessage(file, share);
 }
 

@@ -4,6 +4,7 @@
 #include "bookings/clsReservation.h"
 #include "core/modStartUp.h"
 #include "platform/system/Regional.h"
+#include "platform/db/DbError.h"
 #include "platform/types/Error.h"
 #include "support/StoredRow.h"
 
@@ -510,6 +511,64 @@ TEST_F(GroupReservationTest, ANewLineOverAStoredBookingOfItsItemIsRefusedWithNot
     g.Save();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = "_s + SqlNumber(g.Number())), 2);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), bookingsBefore + 2);
+}
+
+// A NUL in a text would be stored and then refuse every statement that quotes it (the
+// contract's invoice among them): the save refuses it, as it does a lone surrogate.
+TEST_F(GroupReservationTest, ANulInATextIsRefusedAtTheSaveWithNothingStored)
+{
+    const QString nul = u"A"_s + QChar(0) + u"B"_s;
+    const QString refusal = u"A value holds a NUL character (code 0), which the database cannot store."_s;
+    const auto refusalOf = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const Error& e) {
+            return std::pair(e.number(), e.description());
+        }
+        return std::pair(0, QString());
+    };
+    const std::int32_t loneSurrogateNumber = db::loneSurrogate(QChar(0xD800), false).number();
+    const int bookingsBefore = count(u"SELECT COUNT(*) FROM Bookings"_s);
+
+    // A new contract, with the NUL in its own row or only in its line's.
+    for (const bool inLine : {false, true}) {
+        SCOPED_TRACE(inLine ? "in the line" : "in the contract");
+        clsGroupReservation g;
+        g.setNumber(0);
+        g.setStatus(u"D"_s);
+        g.setdateStart(april(9));
+        g.setdateEnd(april(12));
+        if (!inLine)
+            g.setDescription(nul);
+        auto line = std::make_shared<clsReservation>();
+        line->setItemCode(u"SER01"_s);
+        line->setStatus(u"D"_s);
+        if (inLine)
+            line->setGeneralNotes(nul);
+        g.Reservations().Add(line);
+        EXPECT_EQ(refusalOf([&] { g.Save(); }), std::pair(loneSurrogateNumber, refusal));
+        EXPECT_EQ(g.Number(), 0);
+        EXPECT_EQ(line->BookingNumber(), 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups"_s), 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), bookingsBefore);
+    }
+
+    // A stored contract keeps its row; without the NUL it saves again.
+    const std::int32_t number = newContract();
+    clsGroupReservation g;
+    g.setNumber(number);
+    g.setDescription(u"Site"_s);
+    g.setNotes(nul);
+    EXPECT_EQ(refusalOf([&] { g.Save(); }), std::pair(loneSurrogateNumber, refusal));
+    clsGroupReservation stored;
+    stored.setNumber(number);
+    EXPECT_EQ(stored.Description(), QString());
+    EXPECT_EQ(stored.Notes(), QString());
+    g.setNotes(u"AB"_s);
+    g.Save();
+    clsGroupReservation saved;
+    saved.setNumber(number);
+    EXPECT_EQ(saved.Notes(), u"AB"_s);
 }
 
 TEST_F(GroupReservationTest, ASaveMadeMeanwhileElsewhereOrAMissingRowRefusesTheSave)

@@ -4,6 +4,7 @@
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -97,6 +98,37 @@ TEST_F(QuotationRecordsTest, SavingAVanishedQuotationRaisesAndWritesNothing)
     EXPECT_THROW(h.Save(), Error);
     EXPECT_EQ(h.Id(), id);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM QuotationHeader"_s), 0);
+}
+
+// A NUL in a text would be stored and then refuse every statement that quotes it: the save
+// refuses it, as it does a lone surrogate, on the insert and on the update.
+TEST_F(QuotationRecordsTest, ANulInATextIsRefusedAtTheSaveWithNothingStored)
+{
+    const QString nul = u"A"_s + QChar(0) + u"B"_s;
+    const auto expectRefused = [](clsQuotationHeader& h) {
+        try {
+            h.Save();
+            ADD_FAILURE() << "saved";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), db::loneSurrogate(QChar(0xD800), false).number());
+            EXPECT_EQ(e.description(), u"A value holds a NUL character (code 0), which the database cannot store."_s);
+        }
+    };
+    clsQuotationHeader fresh;
+    fresh.setCustDescription(nul);
+    expectRefused(fresh);
+    EXPECT_EQ(fresh.Id(), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM QuotationHeader"_s), 0);
+
+    clsQuotationHeader h;
+    h.setRemarks(u"kept"_s);
+    h.Save();
+    h.setRemarks(nul);
+    expectRefused(h);
+    clsQuotationHeader back;
+    back.LoadFromId(h.Id());
+    EXPECT_EQ(back.Remarks(), u"kept"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM QuotationHeader"_s), 1);
 }
 
 TEST_F(QuotationRecordsTest, MissingRowsLoadNothingAndNullsLoadAsEmptyValues)

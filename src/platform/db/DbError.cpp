@@ -101,4 +101,10 @@ Error loneSurrogate(QChar unit, bool quoted)
                             QString::number(unit.unicode(), 16).toUpper()));
 }
 
+Error nulCharacter()
+{
+    return dbError(err::AdoFail,
+                   QStringLiteral("A value holds a NUL character (code 0), which the database cannot store."));
+}
+
 } // namespace qb::db

@@ -42,5 +42,8 @@ qsizetype loneSurrogateAt(QStringView text);
 // The refusal of a value holding one at that position: quoted in a statement's text (a syntax
 // error, as a NUL there is) or bound as a parameter.
 Error loneSurrogate(QChar unit, bool quoted);
+// The refusal of a bound value holding a NUL (code 0): SQLite would store it, but every statement
+// that later quotes the text refuses it, so it is refused here too, before anything is written.
+Error nulCharacter();
 
 } // namespace qb::db

@@ -33,18 +33,34 @@ constexpr Magic kNetworkMagics[] = {
     {0x013111A8, "IBRIX"},
     {0x564C, "NCP"},
 };
-constexpr unsigned long kFuseMagic = 0x65735546;
-// FUSE file systems that reach another machine, by the subtype that /proc/self/mountinfo names.
-const char* const kNetworkFuse[] = {"sshfs", "rclone", "s3fs", "glusterfs", "ceph", "cephfs", "smbnetfs",
-                                    "davfs", "davfs2", "curlftpfs", "gcsfuse", "goofys", "moosefs", "lizardfs"};
+// FUSE kinds that serve a disk of this computer (a block device, an image or folders kept here);
+// every other FUSE mount may reach another machine (gvfsd-fuse mounts the desktop's SMB shares).
+const char* const kLocalFuse[] = {"ntfs-3g", "lowntfs-3g", "ntfs", "exfat", "fuse2fs", "fuse-overlayfs", "squashfuse"};
 
-// The file-system type that mountinfo gives the mount holding the folder ("fuse.sshfs").
-QString mountType(const QString& folder)
+// mountinfo writes a blank, a tab, a line break and a backslash in a path as \ooo.
+QString unescapedMountPoint(const QByteArray& field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const auto octal = [&](qsizetype at) { return at < field.size() && field[at] >= '0' && field[at] <= '7'; };
+        if (field[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+            out.append(static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0')));
+            i += 3;
+        } else {
+            out.append(field[i]);
+        }
+    }
+    return QFile::decodeName(out);
+}
+
+// The file-system type that mountinfo gives the mount holding the path ("fuse.sshfs").
+QString mountType(const QString& path)
 {
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    const QString path = QFileInfo(folder).canonicalFilePath();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
     QString best;
     QString type;
     for (const QByteArray& line : file.readAll().split('\n')) {
@@ -53,9 +69,9 @@ QString mountType(const QString& folder)
         const qsizetype dash = fields.indexOf("-");
         if (fields.size() < 5 || dash < 0 || dash + 1 >= fields.size())
             continue;
-        QString point = QString::fromUtf8(fields[4]);
-        point.replace(QLatin1String("\\040"), QLatin1String(" "));
-        const bool holds = point == QLatin1String("/") || path == point || path.startsWith(point + QLatin1Char('/'));
+        const QString point = unescapedMountPoint(fields[4]);
+        const bool holds = point == QLatin1String("/") || canonical == point ||
+                           canonical.startsWith(point + QLatin1Char('/'));
         if (holds && point.size() >= best.size()) {
             best = point;
             type = QString::fromUtf8(fields[dash + 1]);
@@ -64,23 +80,34 @@ QString mountType(const QString& folder)
     return type;
 }
 
-QString realCheck(const QString& folder)
+std::optional<FileSystemType> realLookUp(const QString& path)
 {
     struct statfs info {};
-    if (statfs(QFile::encodeName(folder).constData(), &info) != 0)
-        return QString();
-    const auto type = static_cast<unsigned long>(info.f_type) & 0xFFFFFFFFul;
+    if (statfs(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    FileSystemType type;
+    type.magic = static_cast<unsigned long>(info.f_type) & 0xFFFFFFFFul;
+    if (type.magic == kFuseFileSystemMagic)
+        type.mountType = mountType(path);
+    return type;
+}
+
+QString networkName(const FileSystemType& type)
+{
     for (const Magic& m : kNetworkMagics)
-        if (m.type == type)
+        if (m.type == type.magic)
             return QString::fromLatin1(m.name);
-    if (type == kFuseMagic) {
-        const QString mount = mountType(folder);
-        const QString subtype = mount.startsWith(QLatin1String("fuse.")) ? mount.mid(5) : QString();
-        for (const char* name : kNetworkFuse)
-            if (subtype == QLatin1String(name))
-                return subtype;
-    }
-    return QString();
+    if (type.magic != kFuseFileSystemMagic)
+        return QString();
+    const QString& mount = type.mountType;
+    if (mount == QLatin1String("fuseblk") || mount.startsWith(QLatin1String("fuseblk.")))
+        return QString();   // the FUSE driver reads a block device of this computer
+    const qsizetype dot = mount.indexOf(QLatin1Char('.'));
+    const QString subtype = dot >= 0 ? mount.mid(dot + 1) : QString();
+    for (const char* name : kLocalFuse)
+        if (subtype == QLatin1String(name))
+            return QString();
+    return subtype.isEmpty() ? QStringLiteral("FUSE") : subtype;
 }
 
 NetworkFileSystemCheck& check()
@@ -89,16 +116,47 @@ NetworkFileSystemCheck& check()
     return c;
 }
 
-const globals::ResetRegistrar reset([] { check() = nullptr; });
+FileSystemTypeLookUp& lookUp()
+{
+    static FileSystemTypeLookUp l;
+    return l;
+}
+
+const globals::ResetRegistrar reset([] {
+    check() = nullptr;
+    lookUp() = nullptr;
+});
 
 } // namespace
 
-QString networkFileSystem(const QString& folder)
+QString networkFileSystem(const QString& path)
 {
-    return check() ? check()(folder) : realCheck(folder);
+    if (check())
+        return check()(path);
+    const std::optional<FileSystemType> type = lookUp() ? lookUp()(path) : realLookUp(path);
+    return type ? networkName(*type) : QString();
 }
 
 void setNetworkFileSystemCheck(NetworkFileSystemCheck c) { check() = std::move(c); }
+
+void setFileSystemTypeLookUp(FileSystemTypeLookUp l) { lookUp() = std::move(l); }
+
+QString networkFileSystemOfFile(const QString& path)
+{
+    // SQLite follows a link to the file it names and keeps the -wal and -shm beside the target.
+    QStringList asked;
+    const QFileInfo file(path);
+    if (const QString canonical = file.canonicalFilePath(); !canonical.isEmpty())
+        asked << canonical << QFileInfo(canonical).absolutePath();
+    else if (const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath(); !folder.isEmpty())
+        asked << folder;
+    else
+        asked << file.absolutePath();
+    for (const QString& p : asked)
+        if (const QString fileSystem = networkFileSystem(p); !fileSystem.isEmpty())
+            return fileSystem;
+    return QString();
+}
 
 QString networkShareMessage(const QString& path, const QString& fileSystem)
 {
@@ -110,8 +168,7 @@ QString networkShareMessage(const QString& path, const QString& fileSystem)
 
 void refuseNetworkShare(const QString& path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    const QString fileSystem = networkFileSystem(folder);
+    const QString fileSystem = networkFileSystemOfFile(path);
     if (!fileSystem.isEmpty())
         throw dbError(err::AdoFail, networkShareMessage(path, fileSystem));
 }

@@ -62,6 +62,8 @@ void bindValue(sqlite3* db, sqlite3_stmt* st, int index, const Variant& v)
     } else if (const auto* d = v.get<DateTime>()) {
         rc = sqlite3_bind_double(st, index, d->toOle());
     } else if (const auto* s = v.get<QString>()) {
+        if (s->contains(QChar(u'\0')))
+            throw nulCharacter();
         if (const qsizetype lone = loneSurrogateAt(*s); lone >= 0)
             throw loneSurrogate(s->at(lone), false);
         const QByteArray u = s->toUtf8();

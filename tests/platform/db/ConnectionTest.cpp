@@ -9,6 +9,9 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 using namespace qb;
 using namespace qb::db;
@@ -199,7 +202,7 @@ TEST(FileDatabaseOnANetworkShare, IsRefusedForSharedUseBeforeAnythingIsWritten)
                           .arg(file));
         }
     }
-    EXPECT_EQ(asked.value(0), folder);
+    EXPECT_TRUE(asked.contains(folder)) << asked.join(u' ').toStdString();
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-shm")));
     EXPECT_FALSE(QFile::exists(fresh));
@@ -211,6 +214,88 @@ TEST(FileDatabaseOnANetworkShare, IsRefusedForSharedUseBeforeAnythingIsWritten)
     EXPECT_TRUE(openFileDatabase(path, kPassword, OpenMode::Exclusive)->isOpen());
     setNetworkFileSystemCheck(nullptr);
     EXPECT_TRUE(openFileDatabase(path, kPassword)->isOpen());
+}
+
+// The folder of a share, as a stand-in for the system's answer calls it: every path at or under
+// it lies on the mount; every other on a local disk.
+void standInShare(const QString& share, const FileSystemType& mount)
+{
+    setFileSystemTypeLookUp([share, mount](const QString& p) -> std::optional<FileSystemType> {
+        if (p == share || p.startsWith(share + u'/'))
+            return mount;
+        return FileSystemType{0xEF53, QString()};
+    });
+}
+
+TEST(FileDatabaseOnANetworkShare, ALinkToItAndTheDesktopsFuseMountAreRefusedBeforeAnythingIsWritten)
+{
+    const QDir root(qb::test::scratchFolder());
+    root.mkpath(QStringLiteral("share"));
+    root.mkpath(QStringLiteral("local"));
+    const QString share = QFileInfo(root.filePath(QStringLiteral("share"))).canonicalFilePath();
+    const QString local = QFileInfo(root.filePath(QStringLiteral("local"))).canonicalFilePath();
+    const QString target = share + QStringLiteral("/Real.mdb");
+    createFileDatabase(target, kPassword)->close();
+    QFile::remove(target + QStringLiteral("-wal"));
+    QFile::remove(target + QStringLiteral("-shm"));
+    const auto bytes = [&] {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    const QString link = local + QStringLiteral("/Link.mdb");
+    const QString folderLink = local + QStringLiteral("/Folder");
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(QFile::link(share, folderLink));
+
+    // The desktop's file manager mounts an SMB share through FUSE, as gvfsd-fuse.
+    standInShare(share, FileSystemType{kFuseFileSystemMagic, QStringLiteral("fuse.gvfsd-fuse")});
+    EXPECT_EQ(networkFileSystemOfFile(link), QStringLiteral("gvfsd-fuse"));
+    const QString fresh = folderLink + QStringLiteral("/New.mdb");
+    const std::pair<QString, std::function<void()>> opens[] = {
+        {target, [&] { openFileDatabase(target, kPassword); }},
+        {link, [&] { openFileDatabase(link, kPassword); }},
+        {folderLink + QStringLiteral("/Real.mdb"), [&] { openFileDatabase(folderLink + "/Real.mdb", kPassword); }},
+        {fresh, [&] { createFileDatabase(fresh, kPassword); }},
+    };
+    for (const auto& [file, open] : opens) {
+        SCOPED_TRACE(file.toStdString());
+        try {
+            open();
+            ADD_FAILURE() << "not refused";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), err::AdoFail);
+            EXPECT_EQ(e.description(), networkShareMessage(file, QStringLiteral("gvfsd-fuse")));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("-shm")));
+    EXPECT_FALSE(QFile::exists(share + QStringLiteral("/New.mdb")));
+    EXPECT_EQ(bytes(), before);
+    // The local disk beside it still holds a database.
+    EXPECT_TRUE(createFileDatabase(local + QStringLiteral("/Own.mdb"), kPassword)->isOpen());
+
+    // A FUSE mount is a share unless its kind is known to serve a disk of this computer.
+    struct Case {
+        std::optional<FileSystemType> mount;
+        const char* share;
+    };
+    const Case cases[] = {
+        {FileSystemType{0x6969, QString()}, "NFS"},
+        {FileSystemType{kFuseFileSystemMagic, QStringLiteral("fuse.sshfs")}, "sshfs"},
+        {FileSystemType{kFuseFileSystemMagic, QStringLiteral("fuse.some-new-client")}, "some-new-client"},
+        {FileSystemType{kFuseFileSystemMagic, QStringLiteral("fuse")}, "FUSE"},
+        {FileSystemType{kFuseFileSystemMagic, QString()}, "FUSE"},   // mountinfo unread
+        {FileSystemType{kFuseFileSystemMagic, QStringLiteral("fuseblk")}, ""},
+        {FileSystemType{kFuseFileSystemMagic, QStringLiteral("fuse.ntfs-3g")}, ""},
+        {FileSystemType{0xEF53, QString()}, ""},
+        {std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        setFileSystemTypeLookUp([&](const QString&) { return c.mount; });
+        EXPECT_EQ(networkFileSystem(target), QString::fromLatin1(c.share))
+            << (c.mount ? c.mount->mountType.toStdString() : "unreadable");
+    }
 }
 
 } // namespace

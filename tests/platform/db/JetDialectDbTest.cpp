@@ -2,10 +2,14 @@
 // functions and collation together give Jet's meaning.
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -121,8 +125,41 @@ TEST_F(JetDialectDb, UnicodeBlanksSeparateAndANulInAValueIsRefusedBeforeTheDatab
                   QStringLiteral("A quoted value holds a NUL character (code 0), which the database cannot store."));
     }
     EXPECT_TRUE(column(QStringLiteral("SELECT Code FROM Item WHERE Code = 'N5'")).isEmpty());
-    // A bound value may hold one: it never becomes statement text.
-    db->execute(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('N6', ?)"),
-                {Variant(QStringLiteral("a%1b").arg(QChar(u'\0')))});
-    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM Item WHERE Code = 'N6'")).value(0).size(), 3);
+}
+
+// A bound text holding a NUL would be stored, and then no statement quoting it could run: it is
+// refused at the binding, by every route that writes, as a lone surrogate there is.
+TEST_F(JetDialectDb, ANulInABoundValueIsRefusedByEveryWriteWithNothingStored)
+{
+    const Variant nul(QStringLiteral("a%1b").arg(QChar(u'\0')));
+    const auto recordset = [&](const QString& sql, bool add) {
+        auto rs = db->openRecordset(sql, CursorType::Static, LockType::Optimistic);
+        if (add) {
+            rs->addNew();
+            rs->setValue(QStringLiteral("Code"), Variant("N7"));
+        }
+        rs->setValue(QStringLiteral("Name"), nul);
+        rs->update();
+    };
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"an insert", [&] { db->execute(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('N6', ?)"), {nul}); }},
+        {"an update", [&] { db->execute(QStringLiteral("UPDATE Item SET Name = ? WHERE Code = 'B2'"), {nul}); }},
+        {"a native insert",
+         [&] { db->executeNative(QStringLiteral("INSERT INTO Item (Code, Name) VALUES ('N8', ?)"), {nul}); }},
+        {"a recordset's new row", [&] { recordset(QStringLiteral("SELECT * FROM Item WHERE True = False"), true); }},
+        {"a recordset's edit", [&] { recordset(QStringLiteral("SELECT * FROM Item WHERE Code = 'B2'"), false); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        try {
+            write();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), loneSurrogate(QChar(0xD800), false).number());
+            EXPECT_EQ(e.description(),
+                      QStringLiteral("A value holds a NUL character (code 0), which the database cannot store."));
+        }
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT Code FROM Item ORDER BY Units")), (QStringList{"C3", "B2", "É1"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM Item ORDER BY Units")), (QStringList{"Carl", "Bob", "Émile"}));
 }
