@@ -99,9 +99,15 @@ std::optional<Currency> itemLinePrice(clsReservation& line, const clsGroupReserv
     return cents(p.toDouble() * days * line.QtyMain().toDouble());
 }
 
+// A "Non-Serial" line is priced from its linked quantity-hire item.
+std::optional<Currency> GetLinkedItemLinePrice(clsReservation& line, const clsGroupReservation& contract)
+{
+    return itemLinePrice(line, contract, true);
+}
+
 // The contract's cost rows of type 0 from their charges' present prices; a row whose charge is
 // gone keeps its amounts and is listed.
-void repriceAdditionalCosts(std::int32_t groupNumber, std::vector<QString>& unpriced)
+void RepriceContractAdditionalCosts(std::int32_t groupNumber, std::vector<QString>& unpriced)
 {
     const auto rs = OpenCompanyRecordset(u"SELECT Id, Rate, Qty, ExclCharge, Amount, TaxPerc, TaxCode FROM "
                                          u"GroupAdditionalCosts "_s +
@@ -120,6 +126,15 @@ void repriceAdditionalCosts(std::int32_t groupNumber, std::vector<QString>& unpr
                           SqlNumber(cents(amount.toDouble() * 100.0 / (100.0 + rate))) + u" WHERE Id = "_s +
                           SqlNumber(rs->value(u"Id"_s).toInt32()));
     }
+}
+
+// The cost rows of every open contract.
+void UpdateContractAdditionalCosts(std::vector<QString>& unpriced)
+{
+    const auto groups = OpenCompanyRecordset(u"SELECT Number FROM Groups "_s + openStatuses(),
+                                             db::CursorType::Static, db::LockType::ReadOnly);
+    for (; !groups->eof(); groups->moveNext())
+        RepriceContractAdditionalCosts(groups->value(u"Number"_s).toInt32(), unpriced);
 }
 
 // Every open line but the deposit containers, priced by the callback; -1 steps after each row.
@@ -188,8 +203,10 @@ std::optional<Currency> GetContractLineNewPrice(clsReservation& line)
     if (priced) {
         if (contract.UseItemTariff())
             amount = TariffLinePrice(line);
+        else if (type == u"Non-Serial"_s)
+            amount = GetLinkedItemLinePrice(line, contract);
         else
-            amount = itemLinePrice(line, contract, type == u"Non-Serial"_s);
+            amount = itemLinePrice(line, contract, false);
     }
     if (Parameters()->ThisDatabaseManages() == GasCylinderHire && (amount || !priced))
         amount = Currency::fromDouble(line.PricePerItem().toDouble() * line.QtyMain().toDouble());
@@ -210,10 +227,7 @@ ContractRepricing UpdateContractLinePrices(const StepProgress& progress)
         line.Save(-1);
         ++result.linesWritten;
     });
-    const auto groups = OpenCompanyRecordset(u"SELECT Number FROM Groups "_s + openStatuses(),
-                                             db::CursorType::Static, db::LockType::ReadOnly);
-    for (; !groups->eof(); groups->moveNext())
-        repriceAdditionalCosts(groups->value(u"Number"_s).toInt32(), result.unpricedCosts);
+    UpdateContractAdditionalCosts(result.unpricedCosts);
     guard.commit();
     return result;
 }

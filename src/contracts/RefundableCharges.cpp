@@ -218,13 +218,13 @@ std::shared_ptr<collTransactionLines> RefundableCharges::GetRefundInvoiceLines()
     return RefundableChargeInvoiceLines(*m_charges);
 }
 
-QString RefundableCharges::saveCashRefund(Currency remaining)
+QString RefundableCharges::SaveCashRefund(Currency remaining)
 {
     return SaveRefundableChargeRefund(remaining, m_booking->ClientCode(), m_booking->BookingNumber(),
                                       m_booking->GroupNumber());
 }
 
-void RefundableCharges::Update(bool cash)
+void RefundableCharges::UpdateRefundableCharges(bool cash)
 {
     clsReservation& b = *m_booking;
     const std::int32_t number = b.BookingNumber();
@@ -285,7 +285,7 @@ void RefundableCharges::Update(bool cash)
         b.setRefundableChargesInvNum(invoice.isEmpty() ? u"Not invoiced"_s : invoice);
         b.setRefundableChargesUpdated(true);
         if (cash) {
-            refundNumber = saveCashRefund(remaining);
+            refundNumber = SaveCashRefund(remaining);
             b.setMunicipalInvNum(refundNumber);
         }
         b.Save(-1);

@@ -68,7 +68,7 @@ public:
     // entry, (cash) the numbered cash refund, and the booking. A booking already settled, by this
     // or another workstation, is refused. A failure writes nothing and leaves the booking and the
     // lines as they were.
-    void Update(bool cash);
+    void UpdateRefundableCharges(bool cash);
     // Set by the last update: the invoice number (empty when the company had none) and the cash
     // refund's document number.
     const QString& InvoiceNumber() const { return m_invoiceNumber; }
@@ -81,7 +81,7 @@ public:
     void PrintDamagesInvoice();
 
 private:
-    QString saveCashRefund(Currency remaining);
+    QString SaveCashRefund(Currency remaining);
 
     std::shared_ptr<clsReservation> m_booking;
     std::shared_ptr<collResRefundCharges> m_charges;

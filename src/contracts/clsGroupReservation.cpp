@@ -651,16 +651,21 @@ Currency clsGroupReservation::GetSuggestedDeposit()
         if (isContainer(*line))
             continue;
         const clsItem& item = *line->Item();
-        const db::RecordsetPtr rs = OpenCompanyRecordset(
-            u"SELECT DepositIndex FROM ItemSubCategory WHERE ItemSubCategoryCode = "_s +
-                SqlNumber(item.ItemSubCategoryCode()) + u" AND ItemCategoryCode = "_s +
-                SqlNumber(item.ItemCategoryCode()),
-            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const Currency index = rs->eof() ? Currency() : NzTyped(rs->value(u"DepositIndex"_s), u"CURRENCY"_s).toCurrency();
-        rs->close();
+        const Currency index = GetDepositIndex(item.ItemCategoryCode(), item.ItemSubCategoryCode());
         total += index * line->PricePerItem() * line->QtyTotal();
     }
     return total;
+}
+
+Currency clsGroupReservation::GetDepositIndex(std::int32_t categoryCode, std::int32_t subCategoryCode)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT DepositIndex FROM ItemSubCategory WHERE ItemSubCategoryCode = "_s + SqlNumber(subCategoryCode) +
+            u" AND ItemCategoryCode = "_s + SqlNumber(categoryCode),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Currency index = rs->eof() ? Currency() : NzTyped(rs->value(u"DepositIndex"_s), u"CURRENCY"_s).toCurrency();
+    rs->close();
+    return index;
 }
 
 std::int16_t clsGroupReservation::GetGroupRateIndex(const QString& pstrRateCode)

@@ -162,6 +162,8 @@ public:
     }
 
 private:
+    // ItemSubCategory.DepositIndex of the category and sub-category; 0 when none.
+    static Currency GetDepositIndex(std::int32_t categoryCode, std::int32_t subCategoryCode);
     void LoadFromRS(db::Recordset& rs);
     void ResetToDefaults();
     void WriteGroupRow();

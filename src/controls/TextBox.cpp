@@ -1,8 +1,13 @@
 #include "controls/TextBox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
+
+#include <memory>
 
 namespace qb {
 
@@ -53,8 +58,31 @@ void TextBox::focusOutEvent(QFocusEvent* event)
         runValidate();
 }
 
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!onPaste) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (QAction* pasteEntry = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        QObject::disconnect(pasteEntry, nullptr, this, nullptr);
+        connect(pasteEntry, &QAction::triggered, this, [this] {
+            if (onPaste())
+                paste();
+        });
+    }
+    menu->exec(event->globalPos());
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (onPaste && event->matches(QKeySequence::Paste)) {
+        event->accept();
+        if (onPaste())
+            paste();
+        return;
+    }
     std::int16_t code = 0;
     if (event->key() == Qt::Key_Backspace) {
         code = keyBackspace;

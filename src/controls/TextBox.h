@@ -28,6 +28,8 @@ public:
     // or to another code to type that character instead.
     std::function<void(std::int16_t& keyAscii)> onKeyPress;
     std::function<void(bool& cancel)> onValidate;
+    // Asked before a paste from the keyboard or the context menu; false refuses it.
+    std::function<bool()> onPaste;
 
     // The validate step that leaving the box runs: false when the handler cancelled, and then the
     // focus is taken back.
@@ -39,6 +41,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The code the handler leaves, or 0 when the key is discarded.

@@ -149,15 +149,11 @@ bool CustomerCodes::AssignNewCustomerCode(const QString& step)
         Number = CreateNewCustCode();
     } else {
         mstrCentralPath = parameters.SyncDataBasePath();
-        if (!QFileInfo::exists(mstrCentralPath)) {
+        if (!FileFound(mstrCentralPath)) {
             CentralFailure(step);
             return false;
         }
-        try {
-            mcnnCentral = db::openFileDatabase(mstrCentralPath, databasePassword());
-        } catch (const Error&) {
-            mcnnCentral.reset();
-        }
+        mcnnCentral = OpenCentralConnection();
         if (!mcnnCentral || !mcnnCentral->isOpen()) {
             CentralFailure(step);
             return false;
@@ -202,16 +198,54 @@ QString CustomerCodes::CreateNewCustCode() { return CreateCode(Where::Local); }
 
 QString CustomerCodes::CreateNewSyncCustCode() { return CreateCode(Where::Central); }
 
-QString CustomerCodes::HighestCode(Where where, const QString& prefix)
+db::ConnectionPtr CustomerCodes::OpenCentralConnection()
 {
-    const QString sql = u"SELECT TOP 1 Number FROM CustomerMaster WHERE Number LIKE '"_s + SqlLikeKey(prefix) +
-                        u"%' ORDER BY Number DESC"_s;
-    const db::RecordsetPtr rs =
-        where == Where::Central ? mcnnCentral->openRecordset(sql, db::CursorType::Static, db::LockType::ReadOnly)
-                                : OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    try {
+        return db::openFileDatabase(mstrCentralPath, databasePassword());
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+void CustomerCodes::ExecuteCentralSql(const QString& sql, const QList<Variant>& parameters)
+{
+    mcnnCentral->execute(sql, parameters);
+}
+
+bool CustomerCodes::FileFound(const QString& path) { return QFileInfo::exists(path); }
+
+namespace {
+
+QString highestCodeQuery(const QString& prefix)
+{
+    return u"SELECT TOP 1 Number FROM CustomerMaster WHERE Number LIKE '"_s + SqlLikeKey(prefix) +
+           u"%' ORDER BY Number DESC"_s;
+}
+
+QString firstNumber(const db::RecordsetPtr& rs)
+{
     const QString code = rs->eof() ? QString() : NzTyped(rs->value(u"Number"_s), u"STRING"_s).toString();
     rs->close();
     return code;
+}
+
+} // namespace
+
+QString CustomerCodes::HighestCentralCode(const QString& prefix)
+{
+    return firstNumber(
+        mcnnCentral->openRecordset(highestCodeQuery(prefix), db::CursorType::Static, db::LockType::ReadOnly));
+}
+
+QString CustomerCodes::HighestLocalCode(const QString& prefix)
+{
+    return firstNumber(
+        OpenCompanyRecordset(highestCodeQuery(prefix), db::CursorType::ForwardOnly, db::LockType::ReadOnly));
+}
+
+QString CustomerCodes::HighestCode(Where where, const QString& prefix)
+{
+    return where == Where::Central ? HighestCentralCode(prefix) : HighestLocalCode(prefix);
 }
 
 bool CustomerCodes::CandidateIsFree(Where where, const QString& candidate)
@@ -221,10 +255,10 @@ bool CustomerCodes::CandidateIsFree(Where where, const QString& candidate)
     if (where == Where::Local)
         return true;
     try {
-        mcnnCentral->execute(u"INSERT INTO CustomerMaster (Number, Description, FromPath, New, IsValidID, IdNumber) "_s
-                             u"VALUES (?, ?, ?, True, ?, ?)"_s,
-                             {Variant(candidate), Variant(Description), Variant(CompanyDatabasePath()),
-                              Variant(IdNumberValid), Variant(IdNumber)});
+        ExecuteCentralSql(u"INSERT INTO CustomerMaster (Number, Description, FromPath, New, IsValidID, IdNumber) "_s
+                          u"VALUES (?, ?, ?, True, ?, ?)"_s,
+                          {Variant(candidate), Variant(Description), Variant(CompanyDatabasePath()),
+                           Variant(IdNumberValid), Variant(IdNumber)});
         return true;
     } catch (const Error& e) {
         if (db::isDuplicateKey(e))

@@ -7,6 +7,9 @@
 
 #include "platform/db/Connection.h"
 
+#include "platform/types/Variant.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -48,6 +51,16 @@ public:
     // The central customer database's path as last used, and its connection while a code is made.
     QString mstrCentralPath;
     db::ConnectionPtr mcnnCentral;
+
+    // The central customer database opened read and write; null when it cannot be opened.
+    db::ConnectionPtr OpenCentralConnection();
+    // A statement on the central connection; a database failure is raised.
+    void ExecuteCentralSql(const QString& sql, const QList<Variant>& parameters);
+    // The highest code that begins with the prefix, in the central or the company database; ""
+    // when there is none.
+    QString HighestCentralCode(const QString& prefix);
+    static QString HighestLocalCode(const QString& prefix);
+    static bool FileFound(const QString& path);
 
 private:
     enum class Where { Central, Local };

@@ -16,7 +16,9 @@ namespace qb {
 
 namespace {
 
-bool codeInUse(const QString& code) { return clsItem::ItemExist(code) || clsItem::RateExist(code); }
+bool RateCodeExists(const QString& code) { return clsItem::RateExist(code); }
+
+bool codeInUse(const QString& code) { return clsItem::ItemExist(code) || RateCodeExists(code); }
 
 struct FailureTexts {
     QString description;

@@ -76,6 +76,11 @@ QString PriceWithoutTaxText(const QString& inclusive, std::int16_t taxCode)
 
 // ---- kit members --------------------------------------------------------------------------------
 
+bool HasKitMembers(const QString& masterCode)
+{
+    return hasRow(u"SELECT Code FROM Item WHERE KitItemMaster = "_s + sqlText(masterCode));
+}
+
 std::vector<KitMember> LoadKitMembers(const QString& masterCode, bool& changed)
 {
     std::vector<KitMember> members;
@@ -195,11 +200,16 @@ std::vector<ItemFixedCost> LoadItemFixedCosts(const QString& itemCode)
     return costs;
 }
 
+void DeleteFixedCosts(const QString& itemCode)
+{
+    ExecuteCompanySql(u"DELETE * FROM ItemFixedAdditionalCosts WHERE ItemCode LIKE "_s + likeKey(itemCode));
+}
+
 void SaveItemFixedCosts(const QString& itemCode, const std::vector<ItemFixedCost>& costs)
 {
     ForgetHeldItem(itemCode);
     db::TransactionGuard guard(CompanyConnection());
-    ExecuteCompanySql(u"DELETE * FROM ItemFixedAdditionalCosts WHERE ItemCode LIKE "_s + likeKey(itemCode));
+    DeleteFixedCosts(itemCode);
     for (const ItemFixedCost& c : costs) {
         ExecuteCompanySql(insertInto(u"ItemFixedAdditionalCosts"_s,
                                      {u"ItemCode"_s, u"RateCode"_s, u"Qty"_s, u"IsRecurring"_s},

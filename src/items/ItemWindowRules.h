@@ -49,6 +49,8 @@ struct KitMember {
     bool removed = false;
 };
 
+// Whether any item has the code as its KitItemMaster.
+bool HasKitMembers(const QString& masterCode);
 // The items whose KitItemMaster is the code, in the database's order. A member that is not
 // "Non-Serial" has quantity 1; changed is set when its stored quantity was another.
 std::vector<KitMember> LoadKitMembers(const QString& masterCode, bool& changed);
@@ -91,6 +93,8 @@ struct ItemFixedCost {
 };
 // The item's rows whose charge still exists, in the database's order.
 std::vector<ItemFixedCost> LoadItemFixedCosts(const QString& itemCode);
+// Removes the item's rows.
+void DeleteFixedCosts(const QString& itemCode);
 // Replaces the item's rows by the list.
 void SaveItemFixedCosts(const QString& itemCode, const std::vector<ItemFixedCost>& costs);
 

@@ -159,7 +159,7 @@ Currency DebitNote::Total() const
     return sum;
 }
 
-Currency DebitNote::TaxAmount() const
+Currency DebitNote::DebitNoteTaxAmount() const
 {
     Currency incl;
     Currency excl;
@@ -172,7 +172,7 @@ Currency DebitNote::TaxAmount() const
     return excl - incl;
 }
 
-std::shared_ptr<collTransactionLines> DebitNote::BuildLines() const
+std::shared_ptr<collTransactionLines> DebitNote::BuildDebitNoteLines() const
 {
     auto lines = std::make_shared<collTransactionLines>();
     for (const Line& l : m_lines) {
@@ -205,7 +205,7 @@ QString SaveDebitNote(const DebitNote& note, const QString& supplierCode, Curren
     t.setPrice1(shownTotal);
     t.setTransactionType(27);
     t.setPaymentType(8);
-    t.setTaxAmount(note.TaxAmount());
+    t.setTaxAmount(note.DebitNoteTaxAmount());
     if (user) {
         t.setMultiStoreCode(user->MultiStoreCode());
         t.setBranchID(user->BranchID());
@@ -214,7 +214,7 @@ QString SaveDebitNote(const DebitNote& note, const QString& supplierCode, Curren
     t.setSuppCode(supplierCode);
     t.setShiftNumber(shiftNumber);
     t.setServiceChargeAmount(Currency());
-    t.setLines(note.BuildLines());
+    t.setLines(note.BuildDebitNoteLines());
 
     db::TransactionGuard guard(CompanyConnection());
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT NextSupplierDebitNote FROM "_s + heldTable(u"Parameter"_s),

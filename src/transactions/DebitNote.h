@@ -74,9 +74,9 @@ public:
     // The sum of the lines' prices.
     Currency Total() const;
     // The tax of the note, negative: each price rounded to cents without its tax, less the price.
-    Currency TaxAmount() const;
+    Currency DebitNoteTaxAmount() const;
     // One document line per line: charge, quantity, price, tax code and store code.
-    std::shared_ptr<collTransactionLines> BuildLines() const;
+    std::shared_ptr<collTransactionLines> BuildDebitNoteLines() const;
 
 private:
     std::vector<Line> m_lines;

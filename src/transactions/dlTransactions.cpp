@@ -91,6 +91,10 @@ std::int32_t nextOrderNumber(const char* column)
     return rs->value(c).toInt32() + 1;
 }
 
+std::int32_t NextTakeAwayNumber() { return nextOrderNumber("TakeAwayNum"); }
+std::int32_t NextDeliveryNumber() { return nextOrderNumber("DeliveryNumber"); }
+std::int32_t NextBarSaleNumber() { return nextOrderNumber("BarSaleNum"); }
+
 // A new row in one statement with a parameter for every value, its text built once from the
 // names of the first row written (each caller adds the same columns in the same order); the key
 // the database gave it. Each value is bound as a recordset's field of that column would have
@@ -302,22 +306,36 @@ QString preparationKey(const clsPreparation& p)
            SqlString(p.RateCode());
 }
 
+void InsertPreparation(const clsPreparation& p)
+{
+    runStatement(u"INSERT INTO TransactionLinePreparations (RateCode, TransactionLineId, Qty, Operator) "_s +
+                 u"VALUES ("_s + SqlString(p.RateCode()) + u", "_s + SqlNumber(p.TransactionLineId()) + u", "_s +
+                 SqlNumber(p.Qty()) + u", "_s + SqlNumber(p.Operator()) + u")"_s);
+}
+
+void UpdatePreparation(const clsPreparation& p)
+{
+    runRowUpdate(u"UPDATE TransactionLinePreparations SET Qty = "_s + SqlNumber(p.Qty()) + u", Operator = "_s +
+                 SqlNumber(p.Operator()) + u" WHERE "_s + preparationKey(p));
+}
+
+void DeletePreparation(const clsPreparation& p)
+{
+    runStatement(u"DELETE FROM TransactionLinePreparations WHERE "_s + preparationKey(p));
+}
+
 void savePreparations(clsTransactionLine& line)
 {
     for (const PreparationPtr& p : line.Preparations()) {
         p->setTransactionLineId(line.Id());
-        if (p->State() == 0) {
-            runStatement(u"INSERT INTO TransactionLinePreparations (RateCode, TransactionLineId, Qty, Operator) "_s +
-                         u"VALUES ("_s + SqlString(p->RateCode()) + u", "_s + SqlNumber(p->TransactionLineId()) +
-                         u", "_s + SqlNumber(p->Qty()) + u", "_s + SqlNumber(p->Operator()) + u")"_s);
-        } else if (p->State() == 2) {
-            runRowUpdate(u"UPDATE TransactionLinePreparations SET Qty = "_s + SqlNumber(p->Qty()) +
-                         u", Operator = "_s + SqlNumber(p->Operator()) + u" WHERE "_s + preparationKey(*p));
-        }
+        if (p->State() == 0)
+            InsertPreparation(*p);
+        else if (p->State() == 2)
+            UpdatePreparation(*p);
         p->setState(1);
     }
     for (const PreparationPtr& p : line.RemovedPreparations())
-        runStatement(u"DELETE FROM TransactionLinePreparations WHERE "_s + preparationKey(*p));
+        DeletePreparation(*p);
     line.RemovedPreparations().Clear();
 }
 
@@ -627,11 +645,11 @@ void dlTransactions::SaveTransaction(clsTransaction& t, const std::function<void
         if (t.State() == 0) {
             // Order numbers are drawn under the write lock, so no two orders share one.
             if (t.OrderType() == -1)
-                t.setTakeAwayNum(nextOrderNumber("TakeAwayNum"));
+                t.setTakeAwayNum(NextTakeAwayNumber());
             else if (t.OrderType() == 1)
-                t.setDeliveryNumber(nextOrderNumber("DeliveryNumber"));
+                t.setDeliveryNumber(NextDeliveryNumber());
             else if (t.OrderType() == 2)
-                t.setBarSaleNumber(nextOrderNumber("BarSaleNum"));
+                t.setBarSaleNumber(NextBarSaleNumber());
             insertTransaction(t);
         } else if (t.State() == 2) {
             updateTransaction(t);

@@ -44,7 +44,7 @@ TEST_F(RefundableChargesTest, CashAndAccountUpdates)
         ExecuteCompanySql(u"DELETE FROM InvoiceHistory"_s);
         ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'INV00010'"_s);
         RefundableCharges s(500);
-        s.Update(c.cash);
+        s.UpdateRefundableCharges(c.cash);
         EXPECT_EQ(s.InvoiceNumber(), u"INV00010"_s);
         EXPECT_EQ(s.RefundDocumentNumber(), QString::fromLatin1(c.refundNumber));
         EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s).trimmed(), u"INV00011"_s);
@@ -71,7 +71,7 @@ TEST_F(RefundableChargesTest, AFailureLeavesNothingAndTheNumberUnadvanced)
                                        u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
     RefundableCharges s(500);
     s.Charges()->AddAddCost(0, u"DMG"_s, std::int16_t(1), cur(10), u"Scratch"_s);
-    EXPECT_THROW(s.Update(true), Error);
+    EXPECT_THROW(s.UpdateRefundableCharges(true), Error);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM History"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationRefundableCharges"_s), 2);
@@ -82,7 +82,7 @@ TEST_F(RefundableChargesTest, AFailureLeavesNothingAndTheNumberUnadvanced)
 
     // Once the fault is gone the same settlement goes through whole, its new line stored once.
     CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
-    s.Update(true);
+    s.UpdateRefundableCharges(true);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationRefundableCharges"_s), 3);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 2);
 }
@@ -93,10 +93,10 @@ TEST_F(RefundableChargesTest, ARolledBackSettlementKeepsTheRemovedLineForTheRetr
                                        u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
     RefundableCharges s(500);
     s.Charges()->Remove(1);
-    EXPECT_THROW(s.Update(false), Error);
+    EXPECT_THROW(s.UpdateRefundableCharges(false), Error);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationRefundableCharges"_s), 2);
     CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
-    s.Update(false);
+    s.UpdateRefundableCharges(false);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationRefundableCharges WHERE Type = 1"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM ReservationRefundableCharges"_s), 1);
 }
@@ -104,8 +104,8 @@ TEST_F(RefundableChargesTest, ARolledBackSettlementKeepsTheRemovedLineForTheRetr
 TEST_F(RefundableChargesTest, TwoWorkstationsSettleOneBookingOnce)
 {
     RefundableCharges first(500), second(500);
-    first.Update(false);
-    EXPECT_THROW(second.Update(true), Error);
+    first.UpdateRefundableCharges(false);
+    EXPECT_THROW(second.UpdateRefundableCharges(true), Error);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 1);
     EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s).trimmed(), u"INV00011"_s);
 }
@@ -113,7 +113,7 @@ TEST_F(RefundableChargesTest, TwoWorkstationsSettleOneBookingOnce)
 TEST_F(RefundableChargesTest, TheThreeTillDocuments)
 {
     RefundableCharges s(500);
-    s.Update(true);
+    s.UpdateRefundableCharges(true);
     ASSERT_EQ(printed.size(), 0);
     s.PrintCashRefundReceipt(s.RefundDocumentNumber());
     s.ReprintRefund();

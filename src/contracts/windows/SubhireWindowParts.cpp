@@ -199,7 +199,7 @@ void SetSubhireCaptions(const SubhireCaptionTargets& t, const QString& ownItemSu
     t.supplierInvTotalH->setText(c->SupplierCaption() + u" Invoice Excl Total"_s);
 }
 
-void SetUpSubhireMaintenanceList(ListView& list)
+void SetUpMaintenanceList(ListView& list)
 {
     while (list.ColumnHeaderCount() > 0)
         list.RemoveColumnHeader(list.ColumnHeaderCount());

@@ -97,6 +97,6 @@ struct SubhireCaptionTargets {
 void SetSubhireCaptions(const SubhireCaptionTargets& t, const QString& ownItemSuffix);
 
 // The six columns of a sub-hire's maintenance list.
-void SetUpSubhireMaintenanceList(ListView& list);
+void SetUpMaintenanceList(ListView& list);
 
 } // namespace qb

@@ -1392,11 +1392,15 @@ void frmDateSelection::FillScheduleList()
     for (int row = 1; row <= ServiceSchedule::Rows; ++row) {
         ListItem* item = lvSchedule->AddListItem(QString::number(row));
         item->setSubItems(1, names.at(row - 1));
-        if (row >= ServiceSchedule::Day) {
-            item->setForeColor(0xFF0000);
-            item->setSubItemForeColor(1, 0xFF0000);
-        }
+        if (row >= ServiceSchedule::Day)
+            ColourScheduleRow(*item);
     }
+}
+
+void frmDateSelection::ColourScheduleRow(ListItem& row)
+{
+    row.setForeColor(0xFF0000);
+    row.setSubItemForeColor(1, 0xFF0000);
 }
 
 void frmDateSelection::FillExistingScheduleList()

@@ -161,6 +161,8 @@ private:
     void showHygieneFixedMonthly(bool visible);
     void FindSiteServiceSchedule();
     void FillScheduleList();
+    // The row and its "Schedule" column in blue.
+    static void ColourScheduleRow(ListItem& row);
     void FillExistingScheduleList();
     ServiceSchedule scheduleOfList() const;
     void showSchedule(const ServiceSchedule& schedule);

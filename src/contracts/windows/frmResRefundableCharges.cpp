@@ -148,7 +148,7 @@ void frmResRefundableCharges::Form_Load()
                                      booking.RefundableChargesInvNum(), booking.MunicipalInvNum(),
                                      m_settlement->Charges()->Count() > 0);
     }
-    m_closedShift = HasClosedShiftUnderOpenSupervisorShift(signedIn().Id());
+    m_closedShift = HasClosedShiftNotCashedUp();
     if (!m_closedShift)
         CurrentShiftNumber() = signedIn().ShiftNumber();
     ssTab1->setCurrentIndex(0);
@@ -191,6 +191,11 @@ void frmResRefundableCharges::fgAddCosts_Changed() { totals(false); }
 
 void frmResRefundableCharges::fgAddCosts_LostFocus() { totals(true); }
 
+bool frmResRefundableCharges::HasClosedShiftNotCashedUp()
+{
+    return HasClosedShiftUnderOpenSupervisorShift(signedIn().Id());
+}
+
 void frmResRefundableCharges::update(bool cash)
 {
     if (!IsShiftOpen(signedIn().ShiftNumber())) {
@@ -204,7 +209,7 @@ void frmResRefundableCharges::update(bool cash)
         return;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_settlement->Update(cash);
+        m_settlement->UpdateRefundableCharges(cash);
         QApplication::restoreOverrideCursor();
     } catch (const Error& e) {
         QApplication::restoreOverrideCursor();

@@ -67,6 +67,8 @@ public:
 private:
     void totals(bool lostFocus);
     void update(bool cash);
+    // The signed-in user has a shift closed but not cashed up under a supervisor shift still open.
+    static bool HasClosedShiftNotCashedUp();
     void unload();
 
     std::int32_t m_bookingNumber = 0;

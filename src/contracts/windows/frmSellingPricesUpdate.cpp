@@ -242,14 +242,49 @@ void frmSellingPricesUpdate::runReport(const std::vector<PriceList>& lists)
     const std::optional<PriceIncrease> increase = OptionsCheck();
     if (!increase)
         return;
-    for (const PriceList& list : lists) {
-        std::vector<QStringList> rows;
-        for (const PriceReportRow& row : ReportPriceList(list, *increase, [this](std::int32_t n) { StepProgress(n); }))
-            rows.push_back(PriceTableCells(row));
-        OpenDocument(WriteReportPage(list.titleWords, txtMarkup->text(), PriceTableColumns(), rows));
-        ui::prompts().msgBox(u"Report Completed"_s, ui::vbInformation, list.boxTitle);
-    }
+    for (const PriceList& list : lists)
+        reportList(list, *increase);
 }
+
+void frmSellingPricesUpdate::reportList(const PriceList& list, const PriceIncrease& increase)
+{
+    std::vector<QStringList> rows;
+    for (const PriceReportRow& row : ReportPriceList(list, increase, [this](std::int32_t n) { StepProgress(n); }))
+        rows.push_back(PriceTableCells(row));
+    OpenDocument(WriteReportPage(list.titleWords, txtMarkup->text(), PriceTableColumns(), rows));
+    ui::prompts().msgBox(u"Report Completed"_s, ui::vbInformation, list.boxTitle);
+}
+
+void frmSellingPricesUpdate::subCategoryColumn(std::size_t column, bool report)
+{
+    if (!m_subCategoryIncrease)
+        return;
+    const PriceList list = pricelists::SubCategories().at(column);
+    if (report)
+        reportList(list, *m_subCategoryIncrease);
+    else
+        UpdatePriceList(list, *m_subCategoryIncrease, [this](std::int32_t n) { StepProgress(n); });
+}
+
+void frmSellingPricesUpdate::UpdateSubCategoryPrice()
+{
+    m_subCategoryIncrease = OptionsCheck();
+    subCategoryColumn(0, false);
+}
+
+void frmSellingPricesUpdate::UpdateSubCategoryPricePerWeek() { subCategoryColumn(1, false); }
+void frmSellingPricesUpdate::UpdateSubCategoryPricePerMonth() { subCategoryColumn(2, false); }
+void frmSellingPricesUpdate::UpdateSubCategoryPricePerHour() { subCategoryColumn(3, false); }
+
+void frmSellingPricesUpdate::ReportSubCategoryPrice()
+{
+    m_subCategoryIncrease = OptionsCheck();
+    subCategoryColumn(0, true);
+}
+
+void frmSellingPricesUpdate::ReportSubCategoryPricePerWeek() { subCategoryColumn(1, true); }
+void frmSellingPricesUpdate::ReportSubCategoryPricePerMonth() { subCategoryColumn(2, true); }
+void frmSellingPricesUpdate::ReportSubCategoryPricePerHour() { subCategoryColumn(3, true); }
 
 void frmSellingPricesUpdate::UpdateSellingPrices()
 {
@@ -259,8 +294,12 @@ void frmSellingPricesUpdate::UpdateSellingPrices()
         runUpdate({pricelists::CustomerCategoryRatePrices(), pricelists::CustomerRatePrices()});
     if (chkItems->isChecked())
         runUpdate(pricelists::Items());
-    if (chkItemSubCategory->isChecked())
-        runUpdate(pricelists::SubCategories());
+    if (chkItemSubCategory->isChecked()) {
+        UpdateSubCategoryPrice();
+        UpdateSubCategoryPricePerWeek();
+        UpdateSubCategoryPricePerMonth();
+        UpdateSubCategoryPricePerHour();
+    }
     if (chkWorkOrder->isChecked() && ConfirmRepricing())
         UpdateWorkOrderPrices([this](std::int32_t n) { StepProgress(n); });
     if (chkHireContracts->isChecked() && ConfirmContractRepricing()) {
@@ -286,8 +325,12 @@ void frmSellingPricesUpdate::ReportSellingPrices()
         runReport({pricelists::CustomerCategoryRatePrices(), pricelists::CustomerRatePrices()});
     if (chkItems->isChecked())
         runReport(pricelists::Items());
-    if (chkItemSubCategory->isChecked())
-        runReport(pricelists::SubCategories());
+    if (chkItemSubCategory->isChecked()) {
+        ReportSubCategoryPrice();
+        ReportSubCategoryPricePerWeek();
+        ReportSubCategoryPricePerMonth();
+        ReportSubCategoryPricePerHour();
+    }
     if (chkWorkOrder->isChecked() && ConfirmRepricing()) {
         const std::vector<QStringList> rows = ReportWorkOrderPrices([this](std::int32_t n) { StepProgress(n); });
         OpenDocument(WriteReportPage(u"WORK ORDER (IN WORKSHOP)"_s, txtMarkup->text(), WorkOrderReportColumns(), rows));

@@ -64,12 +64,26 @@ private:
     std::optional<PriceIncrease> OptionsCheck();
     void runUpdate(const std::vector<PriceList>& lists);
     void runReport(const std::vector<PriceList>& lists);
+    void reportList(const PriceList& list, const PriceIncrease& increase);
+    // The sub-category step, one column each: the day price makes the options check, whose answer
+    // the other three columns of the run take.
+    void UpdateSubCategoryPrice();
+    void UpdateSubCategoryPricePerWeek();
+    void UpdateSubCategoryPricePerMonth();
+    void UpdateSubCategoryPricePerHour();
+    void ReportSubCategoryPrice();
+    void ReportSubCategoryPricePerWeek();
+    void ReportSubCategoryPricePerMonth();
+    void ReportSubCategoryPricePerHour();
+    void subCategoryColumn(std::size_t column, bool report);
     // The question before the contract and work-order lines are re-priced from their charges.
     bool ConfirmRepricing();
     bool ConfirmContractRepricing();
     void setRunning(bool running);
     void untickAll();
     bool percentIsNumber() const;
+
+    std::optional<PriceIncrease> m_subCategoryIncrease;
 };
 
 } // namespace qb

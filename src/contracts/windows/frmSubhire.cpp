@@ -292,7 +292,7 @@ void frmSubhire::Form_Load()
     m_subhire = std::make_unique<clsSubhire>();
     SetCaptions();
     ssTab1->setCurrentIndex(0);
-    SetUpSubhireMaintenanceList(*lvMaintenance);
+    SetUpMaintenanceList(*lvMaintenance);
     btnSelectSupplier->setIcon(Picture(u"Search"_s));
     btnSearchPriceList->setIcon(Picture(u"Search"_s));
     fgAddCosts->setAllowNegativeQuantities(false);

@@ -318,7 +318,7 @@ void frmSubhireProperty::Form_Load()
     m_ownItem = std::make_unique<clsItem>();
     SetCaptions();
     ssTab1->setCurrentIndex(0);
-    SetUpSubhireMaintenanceList(*lvMaintenance);
+    SetUpMaintenanceList(*lvMaintenance);
     for (QPushButton* b : {btnSelectSupplier, btnSearchPriceList, btnJournal[0]})
         b->setIcon(Picture(u"Search"_s));
     if (!taxAllow())

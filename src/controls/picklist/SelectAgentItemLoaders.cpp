@@ -111,7 +111,7 @@ void LoadPriceList(const QString&, const SelectAgentFilters&, SelectAgentList& l
     rs->close();
 }
 
-void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList& list)
+void LoadItems(const QString& kind, const SelectAgentFilters& filters, SelectAgentList& list)
 {
     list.caption = u"Select "_s + CaptionWord(&clsCaptions::ItemCaption);
     if (kind == u"Item"_s && BusinessType() == business::DudivuraHire) {
@@ -136,13 +136,20 @@ void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList& 
         rs->close();
         return;
     }
+    LoadItemList(kind, filters, list);
+}
 
+namespace {
+
+// The item lists, which differ only in the filter of their query.
+void loadItemRows(const QString& filter, SelectAgentList& list)
+{
+    list.caption = u"Select "_s + CaptionWord(&clsCaptions::ItemCaption);
     const bool registration = BusinessType() == business::VehicleHire;
     list.percentColumn(u"Code"_s, 23);
     list.percentColumn(u"Description"_s, 70, SelectAgentColumn::Left, 2);
     if (registration)
         list.fixedColumn(u"Registration Number"_s, 1500);
-    const QString filter = kind == u"ListItemsSerial"_s ? u"Type <> 'Non-Serial'"_s : u"IsLinkCode = False"_s;
     const db::RecordsetPtr rs = readOnly(u"SELECT Code, Description, Disposed, Registration FROM Item WHERE "_s +
                                          filter + u" AND Code NOT LIKE 'ZGR%' ORDER BY Code"_s);
     for (; !rs->eof(); rs->moveNext()) {
@@ -155,6 +162,18 @@ void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList& 
         }
     }
     rs->close();
+}
+
+} // namespace
+
+void LoadItemList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
+{
+    loadItemRows(u"IsLinkCode = False"_s, list);
+}
+
+void LoadSerialItemList(const QString&, const SelectAgentFilters&, SelectAgentList& list)
+{
+    loadItemRows(u"Type <> 'Non-Serial'"_s, list);
 }
 
 void LoadAvailableItems(const QString&, const SelectAgentFilters& filters, SelectAgentList& list)

@@ -45,7 +45,10 @@ void LoadNothing(const QString&, const SelectAgentFilters&, SelectAgentList&);
 void LoadRateList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadPriceList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 // Items, available items, kits; tariffs and item categories.
+// Kind "Item": with branches and kits for business type 1, else the item list.
 void LoadItems(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadItemList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
+void LoadSerialItemList(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadAvailableItems(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadKitItems(const QString& kind, const SelectAgentFilters&, SelectAgentList&);
 void LoadProperties(const QString& kind, const SelectAgentFilters&, SelectAgentList&);

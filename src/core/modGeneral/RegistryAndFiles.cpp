@@ -15,10 +15,12 @@
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace qb {
 
@@ -337,5 +339,15 @@ bool TextHoldsDigitsOnly(const QString& text)
     }
     return true;
 }
+
+bool ClipboardHoldsDigitsOnly()
+{
+    // Without a graphical application there is no clipboard: an empty text.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return true;
+    return TextHoldsDigitsOnly(QGuiApplication::clipboard()->text());
+}
+
+bool DigitsOnlyPasteProc() { return ClipboardHoldsDigitsOnly(); }
 
 } // namespace qb

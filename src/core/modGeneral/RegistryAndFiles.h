@@ -78,5 +78,9 @@ QString CurrentSessionId();
 // box refuses a paste of anything else (a text box's own paste filter, where Windows subclassed
 // the window procedure).
 bool TextHoldsDigitsOnly(const QString& text);
+// The same test on the clipboard's text.
+bool ClipboardHoldsDigitsOnly();
+// The credit-limit box's paste filter: true lets the paste go ahead.
+bool DigitsOnlyPasteProc();
 
 } // namespace qb

@@ -38,27 +38,27 @@ void SetUpSiteGrid(ctlFlexGrid& grid)
     SetUpCustomerGrid(grid, {u"ID"_s, u"Site"_s, u"Contact"_s, u"Mobile"_s, u"Site #"_s});
 }
 
-void WriteSiteRow(ctlFlexGrid& grid, std::int32_t row, const clsCustDelivAddress& site)
+void RefreshSiteRow(ctlFlexGrid& grid, std::int32_t row, const clsCustDelivAddress& site)
 {
     const QString cells[] = {site.Id(), site.Site(), site.Contact(), site.Cell(), site.CustDelivCode()};
     for (int c = 0; c < 5; ++c)
         grid.setTextMatrix(row, c, cells[c]);
 }
 
-void AppendSiteRow(ctlFlexGrid& grid, const clsCustDelivAddress& site)
+void AddSiteRow(ctlFlexGrid& grid, const clsCustDelivAddress& site)
 {
     grid.AddItem(QString());
-    WriteSiteRow(grid, grid.Rows() - 1, site);
+    RefreshSiteRow(grid, grid.Rows() - 1, site);
     grid.setRow(grid.Rows() - 1);
 }
 
 void FillSiteGrid(ctlFlexGrid& grid, const collCustDelivAddress& sites)
 {
     for (const auto& site : sites)
-        AppendSiteRow(grid, *site);
+        AddSiteRow(grid, *site);
 }
 
-void EditSiteInDialog(QWidget* parent, const std::shared_ptr<clsCustDelivAddress>& site, const QString& clientCode)
+void EditSite(QWidget* parent, const std::shared_ptr<clsCustDelivAddress>& site, const QString& clientCode)
 {
     frmAddCustDelivAddress dialog(parent);
     dialog.CustDelivAddress = site;
@@ -70,12 +70,12 @@ void EditSiteInDialog(QWidget* parent, const std::shared_ptr<clsCustDelivAddress
 void AddSite(QWidget* parent, ctlFlexGrid& grid, collCustDelivAddress& sites, const QString& clientCode)
 {
     const auto site = sites.AddNew();
-    EditSiteInDialog(parent, site, clientCode);
+    EditSite(parent, site, clientCode);
     if (site->IsNew()) {
         sites.Remove(sites.Count());
         return;
     }
-    AppendSiteRow(grid, *site);
+    AddSiteRow(grid, *site);
     grid.setTopRow(grid.Rows() - 1);
 }
 
@@ -84,8 +84,8 @@ void EditSelectedSite(QWidget* parent, ctlFlexGrid& grid, collCustDelivAddress& 
     const std::int32_t row = grid.SelectedRow();
     if (row == -1)
         return;
-    EditSiteInDialog(parent, sites.Item(row), clientCode);
-    WriteSiteRow(grid, row, *sites.Item(row));
+    EditSite(parent, sites.Item(row), clientCode);
+    RefreshSiteRow(grid, row, *sites.Item(row));
 }
 
 void DeleteSelectedSite(ctlFlexGrid& grid, collCustDelivAddress& sites)

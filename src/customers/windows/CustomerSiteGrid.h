@@ -24,11 +24,11 @@ void SetUpCustomerGrid(ctlFlexGrid& grid, const QStringList& headers);
 void SetUpSiteGrid(ctlFlexGrid& grid);
 // A row per site in list order; the last row becomes the current one.
 void FillSiteGrid(ctlFlexGrid& grid, const collCustDelivAddress& sites);
-void AppendSiteRow(ctlFlexGrid& grid, const clsCustDelivAddress& site);
-void WriteSiteRow(ctlFlexGrid& grid, std::int32_t row, const clsCustDelivAddress& site);
+void AddSiteRow(ctlFlexGrid& grid, const clsCustDelivAddress& site);
+void RefreshSiteRow(ctlFlexGrid& grid, std::int32_t row, const clsCustDelivAddress& site);
 
 // The site dialog on the site, shown modally; it saves the site when the user accepts.
-void EditSiteInDialog(QWidget* parent, const std::shared_ptr<clsCustDelivAddress>& site, const QString& clientCode);
+void EditSite(QWidget* parent, const std::shared_ptr<clsCustDelivAddress>& site, const QString& clientCode);
 
 // A new site through the dialog: appended to the list and the grid (scrolled to it) when saved,
 // dropped when the user cancelled.

@@ -420,9 +420,43 @@ void frmAddCustomer::btnNewContract_Click()
         return;
     btnNewContract->setEnabled(false);
     mblnOpenNewContract = true;
+    TakeSelectedSiteCode();
+    btnAccept_Click();
+}
+
+void frmAddCustomer::TakeSelectedSiteCode()
+{
     if (const std::int32_t row = cfgCustDelivAddress->Row(); row > 0 && row < cfgCustDelivAddress->Rows())
         mstrSiteCode = cfgCustDelivAddress->TextMatrix(row, 0);
-    btnAccept_Click();
+}
+
+bool frmAddCustomer::BankDetailsComplete()
+{
+    if (!chkElectronicPayment->isChecked())
+        return true;
+    const auto positive = [](const TextBox* b) { return Variant(b->text()).isNumeric() && Variant(b->text()).toDouble() > 0; };
+    TextBox* missing = nullptr;
+    QString text;
+    if (txtTransactionCode->text() == u"0000000"_s) {
+        missing = txtTransactionCode;
+        text = u"Mandatory Field Transaction Code not populated."_s;
+    } else if (!positive(txtAccountNumber)) {
+        missing = txtAccountNumber;
+        text = u"Mandatory Field Account Number not populated."_s;
+    } else if (txtAccountName->text().isEmpty()) {
+        missing = txtAccountName;
+        text = u"Mandatory Field Account Name not populated."_s;
+    } else if (!positive(txtBranchNumber)) {
+        missing = txtBranchNumber;
+        text = u"Mandatory Field Branch Number not populated."_s;
+    }
+    if (!missing)
+        return true;
+    ui::prompts().msgBox(text, ui::vbExclamation, QString());
+    ssTab1->setCurrentIndex(4);
+    missing->setFocus();
+    SelectAllText(*missing);
+    return false;
 }
 
 void frmAddCustomer::btnExistingContract_Click()
@@ -597,6 +631,7 @@ void frmAddCustomer::buildGeneralTab()
     grid->addWidget(physical, row, 2, 5, 2);
     txtCreditLimit = box(u"txtCreditLimit"_s, p);
     txtCreditLimit->setValidator(nullptr);
+    txtCreditLimit->onPaste = DigitsOnlyPasteProc;
     txtCreditLimit->onKeyPress = [](std::int16_t& key) {
         if (key >= 32 && (key < '0' || key > '9'))
             key = 0;

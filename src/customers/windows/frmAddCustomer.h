@@ -70,6 +70,12 @@ public:
     // request flag set. Copy To Description builds the description from the names.
     void btnNewContract_Click();
     void btnExistingContract_Click();
+    // The site of the grid's current row becomes the new contract's site; without one the site
+    // stays as it was.
+    void TakeSelectedSiteCode();
+    // With electronic payment ticked, every required banking box is filled: the first that is not
+    // is named in a warning and takes the focus on the Banking Details tab.
+    bool BankDetailsComplete();
     void btnAccDescription_Click();
     // The customer's notes; a customer not saved yet shows none and cannot add one.
     void btnNotes_Click();

@@ -495,18 +495,7 @@ void frmAddItem::buildControls()
     for (const char* name : {"txtCode", "txtPlantNumber"})
         findChild<TextBox*>(QString::fromLatin1(name))->onKeyPress = [](std::int16_t& key) { key = CodeKeyFilter(key); };
     CTRL(TextBox, "txtDescription")->onKeyPress = [](std::int16_t& key) { key = BlockApostrophe(key); };
-    CTRL(TextBox, "txtCode")->onValidate = [this](bool& cancel) {
-        // A new item's code must be free as an item and as a charge.
-        if (!m_currentItem->Code().isEmpty())
-            return;
-        const QString code = CTRL(TextBox, "txtCode")->text();
-        if (clsItem::ItemExist(code) || clsItem::RateExist(code)) {
-            msg(u"A "_s + itemWord().toLower() + u" or Charge with the specified code already exists. "_s + u"\n"_s +
-                    u"Code must be unique."_s,
-                vbCritical);
-            cancel = true;
-        }
-    };
+    CTRL(TextBox, "txtCode")->onValidate = [this](bool& cancel) { cancel = !IsItemCodeUnique(); };
     CTRL(TextBox, "txtCostPrice")->onValidate = [this](bool& cancel) {
         auto* b = CTRL(TextBox, "txtCostPrice");
         if (b->text().isEmpty())
@@ -898,11 +887,7 @@ void frmAddItem::loadTimeSetUp()
         CTRL(QCheckBox, "chkPublicHoliday")->show();
     if (p.WeeklyItemLevel())
         CTRL(QCheckBox, "chkWeeklyRates")->show();
-    auto* list = CTRL(ListView, "lvwFixedAddCosts");
-    list->AddColumnHeader(u"Charge Code"_s, 1500);
-    list->AddColumnHeader(u"Description"_s, 3500);
-    list->AddColumnHeader(u"Quantity"_s, 1000);
-    list->AddColumnHeader(u"Recurring"_s, 1000);
+    SetupFixedCostColumns();
     FillItemTypeList();
     for (const char* name : {"txtCategory", "lblCategory", "btnSearchCategory"})
         findChild<QWidget*>(QString::fromLatin1(name))->hide();
@@ -1109,7 +1094,7 @@ void frmAddItem::ShowItem()
     clsParameters& p = settings();
     const bool isNew = it.Code().isEmpty();
     FillBranchLists();
-    ClearKitRowLines();
+    ClearKitRows();
     m_kitRows.clear();
     m_kitRowsChanged = false;
     CTRL(QComboBox, "cboBranches")->setEnabled(user().BranchID() == AllBranchesId);
@@ -1236,7 +1221,8 @@ void frmAddItem::ShowItem()
     tick(isKit, it.IsKitItem());
     kitFrame->setEnabled(!it.IsKitItem());
     if (!it.IsKitItem() && !isNew) {
-        m_kitRows = LoadKitMembers(it.Code(), m_kitRowsChanged);
+        if (HasKitMembers(it.Code()))
+            m_kitRows = LoadKitMembers(it.Code(), m_kitRowsChanged);
         ShowKitRows(0, 0);
     }
     CTRL(TextBox, "txtKitItemQtyMaster")->setText(plain(it.KitItemQty()));
@@ -1464,7 +1450,7 @@ void frmAddItem::btnAccept_Click()
         return;
     }
     if (Variant(category).isNumeric() && Variant(subCategory).isNumeric()) {
-        const QString last = GetLastItemCodeInSubCategory(category, subCategory);
+        const QString last = LastSubCategoryItemCode();
         const QString lastType = last.isEmpty() ? QString() : GetItemType(last);
         if (!lastType.isEmpty() && lastType != type &&
             msg(u"Item Type Not in Line With Last Item Created For "_s + u"Item Category/Sub-Category Combination."_s +
@@ -1681,7 +1667,7 @@ bool frmAddItem::SaveItem()
             SaveLinkedItem();
         SaveKitMembers(m_kitRows, code->text(), CTRL(QComboBox, "cboType")->currentText() == u"Plant"_s,
                        ticked(CTRL(QCheckBox, "chkForceHourReading")), p.SyncSlave());
-        SaveItemFixedCosts(code->text(), fixedCostRows());
+        SaveFixedCosts();
         SaveServiceDetails();
         it.setChangeTimeStamp(fields::now());
         if (p.SyncSlave())
@@ -1853,6 +1839,73 @@ void frmAddItem::btnSearchItemCategory_Click()
         SelectItemSubCategory();
 }
 
+namespace {
+
+db::RecordsetPtr subCategoryRow(std::int32_t category, std::int32_t subCategory)
+{
+    return OpenCompanyRecordset(u"SELECT * FROM ItemSubCategory WHERE ItemCategoryCode = "_s + SqlNumber(category) +
+                                    u" AND ItemSubCategoryCode = "_s + SqlNumber(subCategory),
+                                db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
+QString subCategoryPrice(std::int32_t category, std::int32_t subCategory, const QString& column)
+{
+    const auto row = subCategoryRow(category, subCategory);
+    return row->eof() ? u"0"_s : plain(fields::readMoney(row->value(column)));
+}
+
+} // namespace
+
+QString frmAddItem::GetSubCategoryDayPrice(std::int32_t category, std::int32_t subCategory)
+{
+    return subCategoryPrice(category, subCategory, u"Price"_s);
+}
+
+QString frmAddItem::GetSubCategoryWeekPrice(std::int32_t category, std::int32_t subCategory)
+{
+    return subCategoryPrice(category, subCategory, u"PricePerWeek"_s);
+}
+
+QString frmAddItem::GetSubCategoryMonthPrice(std::int32_t category, std::int32_t subCategory)
+{
+    return subCategoryPrice(category, subCategory, u"PricePerMonth"_s);
+}
+
+QString frmAddItem::GetSubCategoryHourPrice(std::int32_t category, std::int32_t subCategory)
+{
+    return subCategoryPrice(category, subCategory, u"PricePerHour"_s);
+}
+
+QString frmAddItem::GetSubCategoryServicePrice(std::int32_t category, std::int32_t subCategory)
+{
+    return subCategoryPrice(category, subCategory, u"PricePerService"_s);
+}
+
+std::int16_t frmAddItem::GetSubCategoryTaxCode(std::int32_t category, std::int32_t subCategory)
+{
+    const auto row = subCategoryRow(category, subCategory);
+    return row->eof() ? std::int16_t(0) : fields::readInt16(row->value(u"TaxCode"_s));
+}
+
+bool frmAddItem::IsItemCodeUnique()
+{
+    if (!m_currentItem->Code().isEmpty())
+        return true;
+    const QString code = CTRL(TextBox, "txtCode")->text();
+    if (!clsItem::ItemExist(code) && !clsItem::RateExist(code))
+        return true;
+    msg(u"A "_s + itemWord().toLower() + u" or Charge with the specified code already exists. "_s + u"\n"_s +
+            u"Code must be unique."_s,
+        vbCritical);
+    return false;
+}
+
+QString frmAddItem::LastSubCategoryItemCode() const
+{
+    return GetLastItemCodeInSubCategory(CTRL(TextBox, "txtItemCategoryCode")->text(),
+                                        CTRL(TextBox, "txtItemSubCategoryCode")->text());
+}
+
 void frmAddItem::SelectItemSubCategory()
 {
     const std::int32_t category = Variant(CTRL(TextBox, "txtItemCategoryCode")->text()).toInt32();
@@ -1863,19 +1916,13 @@ void frmAddItem::SelectItemSubCategory()
     CTRL(TextBox, "txtItemSubCategoryCode")->setText(sub);
     const std::int32_t subCode = Variant(sub).toInt32();
     CTRL(QLabel, "lblItemSubCategoryH")->setText(GetSubCategoryDescription(category, subCode));
-    const auto row = OpenCompanyRecordset(u"SELECT * FROM ItemSubCategory WHERE ItemCategoryCode = "_s +
-                                              SqlNumber(category) + u" AND ItemSubCategoryCode = "_s + SqlNumber(subCode),
-                                          db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const auto price = [&](const char* column) {
-        return row->eof() ? u"0"_s : plain(fields::readMoney(row->value(QString::fromLatin1(column))));
-    };
-    CTRL(TextBox, "txtPriceIncl")->setText(price("Price"));
-    CTRL(TextBox, "txtPriceInclPound")->setText(price("PricePerWeek"));
-    CTRL(TextBox, "txtPriceInclMonth")->setText(price("PricePerMonth"));
-    CTRL(TextBox, "txtInclPerson")->setText(price("PricePerHour"));
-    CTRL(TextBox, "txtPricePerService")->setText(price("PricePerService"));
+    CTRL(TextBox, "txtPriceIncl")->setText(GetSubCategoryDayPrice(category, subCode));
+    CTRL(TextBox, "txtPriceInclPound")->setText(GetSubCategoryWeekPrice(category, subCode));
+    CTRL(TextBox, "txtPriceInclMonth")->setText(GetSubCategoryMonthPrice(category, subCode));
+    CTRL(TextBox, "txtInclPerson")->setText(GetSubCategoryHourPrice(category, subCode));
+    CTRL(TextBox, "txtPricePerService")->setText(GetSubCategoryServicePrice(category, subCode));
     rebuildDescription();
-    const std::int16_t tax = row->eof() ? std::int16_t(0) : fields::readInt16(row->value(u"TaxCode"_s));
+    const std::int16_t tax = GetSubCategoryTaxCode(category, subCode);
     auto* taxList = CTRL(QComboBox, "cboTaxCode");
     for (int i = 0; i < taxList->count(); ++i)
         if (Variant(taxList->itemText(i).left(2).trimmed()).toInt16() == tax) {
@@ -2015,11 +2062,15 @@ std::optional<int> frmAddItem::linePosition(int line) const
     return text.toInt();
 }
 
-void frmAddItem::ClearKitRowLines()
+void frmAddItem::ClearKitRows()
 {
     for (int i = 0; i < KitLinesPerPage; ++i) {
-        for (const char* name : {"lblNbr", "lblKitItem", "lblKitBranch"})
+        // An emptied row loses the colours of the member it showed (removed, not "Non-Serial").
+        for (const char* name : {"lblNbr", "lblKitItem", "lblKitBranch"}) {
             findChild<QLabel*>(indexed(name, i))->clear();
+            findChild<QLabel*>(indexed(name, i))->setStyleSheet(QString());
+        }
+        findChild<TextBox*>(indexed("txtKitItemQty", i))->setStyleSheet(QString());
         for (const char* name : {"txtKitDesc", "txtKitItemQty", "txtQtyInStock"}) {
             const QSignalBlocker quiet(findChild<TextBox*>(indexed(name, i)));
             findChild<TextBox*>(indexed(name, i))->clear();
@@ -2031,6 +2082,7 @@ void frmAddItem::ClearKitRowLines()
 void frmAddItem::ShowKitRows(int first, int last)
 {
     if (m_kitRows.empty()) {
+        EnableKitRows();
         m_kitRowsChanged = false;
         return;
     }
@@ -2053,29 +2105,45 @@ void frmAddItem::ShowKitRows(int first, int last)
         stock->setLocked(true);
         findChild<QCheckBox*>(indexed("chkAllocate", line))->setChecked(false);
         for (const char* name : {"lblNbr", "lblKitItem", "lblKitBranch"})
-            findChild<QLabel*>(indexed(name, line))
-                ->setStyleSheet(m.removed ? u"background-color: black; color: white;"_s : QString());
+            findChild<QLabel*>(indexed(name, line))->setStyleSheet(QString());
+    }
+    EnableKitRows();
+    MarkRemovedKitRows();
+}
+
+void frmAddItem::EnableKitRows()
+{
+    for (int line = 0; line < KitLinesPerPage; ++line) {
+        const bool shown = linePosition(line).has_value();
+        findChild<TextBox*>(indexed("txtKitDesc", line))->setEnabled(false);
+        findChild<TextBox*>(indexed("txtQtyInStock", line))->setEnabled(false);
+        findChild<TextBox*>(indexed("txtKitItemQty", line))->setEnabled(shown);
+        findChild<QCheckBox*>(indexed("chkAllocate", line))->setEnabled(shown);
     }
 }
 
-void frmAddItem::page(KitPaging action)
+void frmAddItem::MarkRemovedKitRows()
 {
-    const auto next = KitPageFor(action, linePosition(0), linePosition(KitLinesPerPage - 1),
-                                 static_cast<int>(m_kitRows.size()));
-    if (!next)
+    if (m_kitRows.empty())
         return;
-    ClearKitRowLines();
-    ShowKitRows(next->first, next->last);
+    for (int line = 0; line < KitLinesPerPage; ++line) {
+        const std::optional<int> position = linePosition(line);
+        if (!position)
+            break;
+        if (!m_kitRows[static_cast<std::size_t>(*position)].removed)
+            continue;
+        for (const char* name : {"lblNbr", "lblKitItem", "lblKitBranch"})
+            findChild<QLabel*>(indexed(name, line))->setStyleSheet(u"background-color: black; color: white;"_s);
+    }
 }
 
-void frmAddItem::btnStart_Click() { page(KitPaging::First); }
-void frmAddItem::btnBack_Click() { page(KitPaging::Previous); }
-void frmAddItem::btnNext_Click() { page(KitPaging::Next); }
-void frmAddItem::btnEnd_Click() { page(KitPaging::Last); }
-
-void frmAddItem::btnAddKitItem_Click()
+bool frmAddItem::KitListContains(const QString& code) const
 {
-    frmSelectItemListView list(this);
+    return std::any_of(m_kitRows.begin(), m_kitRows.end(), [&](const KitMember& m) { return m.code == code; });
+}
+
+void frmAddItem::FillAvailableKitItems(frmSelectItemListView& list)
+{
     list.setWindowTitle(u"Available Kit Items (Item)"_s);
     list.setMultiSelect(true);
     list.AddColumnHeader(u"Code"_s, 1500);
@@ -2095,6 +2163,27 @@ void frmAddItem::btnAddKitItem_Click()
             row->setSubItemForeColor(3, 0x00FF00);
         }
     }
+}
+
+void frmAddItem::page(KitPaging action)
+{
+    const auto next = KitPageFor(action, linePosition(0), linePosition(KitLinesPerPage - 1),
+                                 static_cast<int>(m_kitRows.size()));
+    if (!next)
+        return;
+    ClearKitRows();
+    ShowKitRows(next->first, next->last);
+}
+
+void frmAddItem::btnStart_Click() { page(KitPaging::First); }
+void frmAddItem::btnBack_Click() { page(KitPaging::Previous); }
+void frmAddItem::btnNext_Click() { page(KitPaging::Next); }
+void frmAddItem::btnEnd_Click() { page(KitPaging::Last); }
+
+void frmAddItem::btnAddKitItem_Click()
+{
+    frmSelectItemListView list(this);
+    FillAvailableKitItems(list);
     list.Display();
     if (!list.SelectedItem())
         return;
@@ -2102,9 +2191,7 @@ void frmAddItem::btnAddKitItem_Click()
     for (int i = 1; i <= list.ListItems()->ListItemCount(); ++i) {
         const ListItem* row = list.ListItems()->ListItems(i);
         const QString code = row->Text();
-        const bool listed = std::any_of(m_kitRows.begin(), m_kitRows.end(),
-                                        [&](const KitMember& m) { return m.code == code; });
-        if (!row->Selected() || code.startsWith(u"ZGR"_s, Qt::CaseInsensitive) || listed)
+        if (!row->Selected() || code.startsWith(u"ZGR"_s, Qt::CaseInsensitive) || KitListContains(code))
             continue;
         clsItem member;
         member.LoadFromId(code);
@@ -2122,7 +2209,7 @@ void frmAddItem::btnAddKitItem_Click()
     }
     if (!appended)
         return;
-    ClearKitRowLines();
+    ClearKitRows();
     ShowKitRows(0, 0);
     btnEnd_Click();
     CTRL(QCheckBox, "chkIsKitItem")->setEnabled(false);
@@ -2152,12 +2239,35 @@ void frmAddItem::btnRemoveKitItem_Click()
         m_kitRows[static_cast<std::size_t>(*position)].removed = true;
         box->setChecked(false);
         m_kitRowsChanged = true;
-        for (const char* name : {"lblNbr", "lblKitItem", "lblKitBranch"})
-            findChild<QLabel*>(indexed(name, i))->setStyleSheet(u"background-color: black; color: white;"_s);
     }
+    MarkRemovedKitRows();
 }
 
 // ---- fixed non-rental costs -----------------------------------------------------------------------
+
+void frmAddItem::SetupFixedCostColumns()
+{
+    auto* list = CTRL(ListView, "lvwFixedAddCosts");
+    while (list->ColumnHeaderCount() > 0)
+        list->RemoveColumnHeader(list->ColumnHeaderCount());
+    list->AddColumnHeader(u"Charge Code"_s, 1500);
+    list->AddColumnHeader(u"Description"_s, 3500);
+    list->AddColumnHeader(u"Quantity"_s, 1000);
+    list->AddColumnHeader(u"Recurring"_s, 1000);
+}
+
+bool frmAddItem::FixedCostRowExists(const QString& rateCode) const { return FindFixedCostRow(rateCode).has_value(); }
+
+std::optional<int> frmAddItem::FindFixedCostRow(const QString& rateCode) const
+{
+    auto* list = CTRL(ListView, "lvwFixedAddCosts");
+    for (int i = 1; i <= list->ListItemCount(); ++i)
+        if (list->ListItems(i)->Text() == rateCode)
+            return i;
+    return std::nullopt;
+}
+
+void frmAddItem::SaveFixedCosts() { SaveItemFixedCosts(CTRL(TextBox, "txtCode")->text(), fixedCostRows()); }
 
 void frmAddItem::LoadFixedCosts()
 {
@@ -2200,11 +2310,7 @@ void frmAddItem::txtFixedAddCostRateCode_Change()
         add->setEnabled(false);
         return;
     }
-    auto* list = CTRL(ListView, "lvwFixedAddCosts");
-    bool listed = false;
-    for (int i = 1; i <= list->ListItemCount(); ++i)
-        listed = listed || list->ListItems(i)->Text() == code;
-    if (listed) {
+    if (FixedCostRowExists(code)) {
         add->setText(u"Edit"_s);
         add->setEnabled(false);
         remove->setEnabled(true);
@@ -2251,13 +2357,9 @@ void frmAddItem::btnAddFixedAddCost_Click()
         row->setSubItems(1, CTRL(QLabel, "lblFixedAddCostRateDesc")->text().replace(u"&&"_s, u"&"_s));
         row->setSubItems(2, qty);
         row->setSubItems(3, recurring);
-    } else {
-        for (int i = 1; i <= list->ListItemCount(); ++i)
-            if (list->ListItems(i)->Text() == code) {
-                list->ListItems(i)->setSubItems(2, qty);
-                list->ListItems(i)->setSubItems(3, recurring);
-                break;
-            }
+    } else if (const std::optional<int> row = FindFixedCostRow(code)) {
+        list->ListItems(*row)->setSubItems(2, qty);
+        list->ListItems(*row)->setSubItems(3, recurring);
     }
     add->setText(u"Edit"_s);
     add->setEnabled(false);

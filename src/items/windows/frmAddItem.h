@@ -8,9 +8,11 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -27,6 +29,7 @@ class ListView;
 class TabbedDialog;
 class TextBox;
 class clsItem;
+class frmSelectItemListView;
 
 class frmAddItem : public QDialog {
     Q_OBJECT
@@ -54,6 +57,13 @@ public:
     void cboType_Click();
     void btnSearchItemCategory_Click();
     void SelectItemSubCategory();
+    // The sub-category's prices as currency text ("0" when the row is missing) and its tax code.
+    static QString GetSubCategoryDayPrice(std::int32_t category, std::int32_t subCategory);
+    static QString GetSubCategoryWeekPrice(std::int32_t category, std::int32_t subCategory);
+    static QString GetSubCategoryMonthPrice(std::int32_t category, std::int32_t subCategory);
+    static QString GetSubCategoryHourPrice(std::int32_t category, std::int32_t subCategory);
+    static QString GetSubCategoryServicePrice(std::int32_t category, std::int32_t subCategory);
+    static std::int16_t GetSubCategoryTaxCode(std::int32_t category, std::int32_t subCategory);
     void btnSelectSupplier_Click();
     void btnImages_Click();
     void btnSearchQuoteImage_Click();
@@ -67,6 +77,8 @@ public:
     void btnSelectNone_Click();
     void btnRemoveKitItem_Click();
     void btnAddKitItem_Click();
+    // Whether an entry of the member list has exactly this code.
+    bool KitListContains(const QString& code) const;
     bool KitRowsChanged() const { return m_kitRowsChanged; }
     const std::vector<KitMember>& KitRows() const { return m_kitRows; }
 
@@ -75,6 +87,16 @@ public:
     void btnAddFixedAddCost_Click();
     void btnRemoveFixedAddCost_Click();
     void lvwFixedAddCosts_ItemClick(int row);
+    // Whether a row of the list has exactly this charge code; the first such row (1-based), or
+    // nothing.
+    bool FixedCostRowExists(const QString& rateCode) const;
+    std::optional<int> FindFixedCostRow(const QString& rateCode) const;
+
+    // The code box's check on leaving it: an item that has no code yet must take one that is
+    // neither an item's nor a charge's (it says so when it is). An existing item's code passes.
+    bool IsItemCodeUnique();
+    // The highest item code of the category and sub-category in the boxes; "" when none.
+    QString LastSubCategoryItemCode() const;
 
     bool QuoteImageChanged() const { return m_quoteImageChanged; }
 
@@ -107,11 +129,16 @@ private:
     std::int16_t chosenTaxType(const QComboBox* list) const;
     std::int32_t chosenBranchId(const QComboBox* list) const;
     void selectBranch(QComboBox* list, std::int32_t branchId);
-    void ClearKitRowLines();
+    void ClearKitRows();
     void ShowKitRows(int first, int last);
+    void EnableKitRows();
+    void MarkRemovedKitRows();
+    void FillAvailableKitItems(frmSelectItemListView& list);
     void page(KitPaging action);
     std::optional<int> linePosition(int line) const;
+    void SetupFixedCostColumns();
     void LoadFixedCosts();
+    void SaveFixedCosts();
     void txtFixedAddCostRateCode_Change();
     void fixedCostEditorChanged();
     void RefreshQuoteImage();

@@ -387,16 +387,26 @@ void frmPOSDebitNote::btnDeSelect_Click()
 {
     if (m_saved)
         return;
+    if (markedLines().empty())
+        return;
+    const int qty = (POSParameter() && POSParameter()->QuickScan()) ? 1 : askQuantity();
+    RemoveSelectedLines(qty);
+}
+
+std::vector<int> frmPOSDebitNote::markedLines() const
+{
     std::vector<int> marked;
     for (int r = 1; r <= lvSelectedItems->ListItemCount(); ++r) {
         if (lvSelectedItems->ListItems(r)->Selected())
             marked.push_back(r - 1);
     }
-    if (marked.empty())
-        return;
-    const int qty = (POSParameter() && POSParameter()->QuickScan()) ? 1 : askQuantity();
+    return marked;
+}
+
+void frmPOSDebitNote::RemoveSelectedLines(int qty)
+{
     if (qty != 0)
-        m_note.Remove(marked, qty);
+        m_note.Remove(markedLines(), qty);
     showLines();
 }
 

@@ -80,6 +80,10 @@ private:
     int SearchColumnNumber(int entry) const;
     bool CanAccept() const;
     bool CheckSupervisor();
+    // The positions (from 0) of the marked rows of lvSelectedItems.
+    std::vector<int> markedLines() const;
+    // Lowers the marked lines by the quantity, removing those that keep none.
+    void RemoveSelectedLines(int qty);
     void showLines();
     void showTotal();
     int quantityFromPrompt();

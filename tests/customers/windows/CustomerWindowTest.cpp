@@ -27,6 +27,9 @@
 #include "support/WindowChecks.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
@@ -481,6 +484,54 @@ TEST_F(CustomerWindowTest, FieldRulesFilterApostrophesAndPadTheBankingNumbers)
     w.txtCreditLimit->setText(QString());
     EXPECT_TRUE(w.txtCreditLimit->runValidate());
     EXPECT_EQ(w.txtCreditLimit->text(), u"0"_s);
+}
+
+TEST_F(CustomerWindowTest, TheCreditLimitTakesAPasteOfDigitsOnly)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    const struct {
+        QString clipboard;
+        QString shown;
+    } cases[] = {{u"1500"_s, u"1500"_s}, {u"1 500"_s, QString()}, {u"15a"_s, QString()}, {u"-5"_s, QString()}};
+    for (const auto& c : cases) {
+        w.txtCreditLimit->clear();
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        QTest::keyClick(w.txtCreditLimit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w.txtCreditLimit->text(), c.shown) << c.clipboard.toStdString();
+    }
+    // Another box pastes whatever the clipboard holds.
+    w.txtAddress[2]->clear();
+    QTest::keyClick(w.txtAddress[2], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.txtAddress[2]->text(), u"-5"_s);
+}
+
+TEST_F(CustomerWindowTest, BankDetailsCompleteNamesTheFirstMissingBankingBox)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(u"CASH01"_s);
+    EXPECT_TRUE(w.BankDetailsComplete());   // no electronic payment: nothing is required
+    w.chkElectronicPayment->setChecked(true);
+    const struct {
+        TextBox* box;
+        QString fill;
+        QString missing;
+    } steps[] = {{w.txtTransactionCode, u"1234567"_s, u"Mandatory Field Transaction Code not populated."_s},
+                 {w.txtAccountNumber, u"0000000000000000123"_s, u"Mandatory Field Account Number not populated."_s},
+                 {w.txtAccountName, u"A Smith"_s, u"Mandatory Field Account Name not populated."_s},
+                 {w.txtBranchNumber, u"000025"_s, u"Mandatory Field Branch Number not populated."_s}};
+    w.txtAccountNumber->setText(u"0000000000000000000"_s);
+    w.txtAccountName->clear();
+    w.txtBranchNumber->clear();
+    for (const auto& s : steps) {
+        test::prompts().expectMsgBox(s.missing).answer(ui::vbOK);
+        EXPECT_FALSE(w.BankDetailsComplete()) << s.missing.toStdString();
+        EXPECT_EQ(test::prompts().recorded().back().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(w.ssTab1->Tab(), 4);
+        EXPECT_EQ(s.box->selectedText(), s.box->text());   // the failing box's text is selected
+        s.box->setText(s.fill);
+    }
+    EXPECT_TRUE(w.BankDetailsComplete());
 }
 
 TEST_F(CustomerWindowTest, APaymentReferenceOfAnotherCustomerKeepsTheFocus)

@@ -317,6 +317,43 @@ TEST_F(AddItemWindow, KitMembersPageAndSaveTheirMaster)
     EXPECT_EQ(count(u"SELECT KitItemQty FROM Item WHERE Code = 'M00'"_s), 1);
 }
 
+TEST_F(AddItemWindow, KitRowsWithoutAMemberAreDisabledAndRemovedMembersStayBlack)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type) VALUES ('01002001', 1, 2, 'Serial')"_s);
+    for (int i = 0; i < 12; ++i)
+        sql(u"INSERT INTO Item (Code, KitItemMaster, KitItemQty, Type) VALUES ('M%1', '01002001', 1, 'Serial')"_s
+                .arg(i, 2, 10, QChar(u'0')));
+    EXPECT_TRUE(HasKitMembers(u"01002001"_s));
+    EXPECT_FALSE(HasKitMembers(u"M00"_s));
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002001"_s);
+    Window win(stored);
+    const auto enabled = [&](const char* name, int row) {
+        return win.w.findChild<QWidget*>(QString::fromLatin1(name) + u'(' + QString::number(row) + u')')->isEnabled();
+    };
+    const auto black = [&](int row) {
+        return win.label(u"lblNbr("_s + QString::number(row) + u')')->styleSheet().contains(u"black"_s);
+    };
+    win.w.findChild<QCheckBox*>(u"chkAllocate(1)"_s)->setChecked(true);
+    win.w.btnRemoveKitItem_Click();
+    EXPECT_TRUE(black(1));
+    EXPECT_FALSE(black(0));
+
+    win.w.btnNext_Click();   // the second page holds one member
+    EXPECT_TRUE(enabled("txtKitItemQty", 0));
+    EXPECT_TRUE(enabled("chkAllocate", 0));
+    EXPECT_FALSE(enabled("txtKitDesc", 0));
+    EXPECT_FALSE(enabled("txtQtyInStock", 0));
+    EXPECT_FALSE(enabled("txtKitItemQty", 1));
+    EXPECT_FALSE(enabled("chkAllocate", 1));
+    EXPECT_FALSE(black(1));
+
+    win.w.btnBack_Click();   // shown again, the removed member is still marked
+    EXPECT_TRUE(black(1));
+    EXPECT_FALSE(black(2));
+    EXPECT_TRUE(enabled("chkAllocate", 10));
+}
+
 TEST_F(AddItemWindow, CancelAsksAboutKitChangesAndTheCloseBoxCancels)
 {
     Window win;
