@@ -46,24 +46,32 @@ void ArrearsArrangement::Load(std::int32_t contractNum)
     m_months.clear();
     m_items.clear();
     m_unallocated = Currency();
-    {
-        const db::RecordsetPtr rs =
-            OpenCompanyRecordset(contractRowsSql(contractNum), db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        DateTime previous = DateTime::fromDate(QDate(1899, 12, 30));
-        for (; !rs->eof(); rs->moveNext()) {
-            const DateTime month = rs->value(u"Month"_s).toDate();
-            if (m_months.empty() || month != previous)
-                AppendMonth(month);
-            previous = month;
-            ArrearsEntry entry{rs->value(u"ResNum"_s).toInt32(), money(rs, u"Amount"_s), money(rs, u"PaidAmount"_s)};
-            m_months.back().Amount += entry.Amount;
-            m_months.back().PaidAmount += entry.PaidAmount;
-            m_months.back().Entries.push_back(entry);
-        }
-        rs->close();
-    }
+    LoadArrears();
     m_loadedRows = storedRows();
+    LoadBookings();
+}
 
+void ArrearsArrangement::LoadArrears()
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(contractRowsSql(m_contractNum), db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    DateTime previous = DateTime::fromDate(QDate(1899, 12, 30));
+    for (; !rs->eof(); rs->moveNext()) {
+        const DateTime month = rs->value(u"Month"_s).toDate();
+        if (m_months.empty() || month != previous)
+            AppendMonth(month);
+        previous = month;
+        ArrearsEntry entry{rs->value(u"ResNum"_s).toInt32(), money(rs, u"Amount"_s), money(rs, u"PaidAmount"_s)};
+        m_months.back().Amount += entry.Amount;
+        m_months.back().PaidAmount += entry.PaidAmount;
+        m_months.back().Entries.push_back(entry);
+    }
+    rs->close();
+}
+
+void ArrearsArrangement::LoadBookings()
+{
+    const std::int32_t contractNum = m_contractNum;
     const QString open = u"AND (Status = 'A' OR Status = 'B')"_s;
     collReservations bookings;
     bookings.Find(u"ContractId = "_s + SqlNumber(contractNum) + u" "_s + open, u"ItemCode, BookingNumber"_s);
@@ -133,11 +141,23 @@ int ArrearsArrangement::AppendMonth(const DateTime& month)
 int ArrearsArrangement::SetMonth(int index, const DateTime& month)
 {
     m_months.at(static_cast<std::size_t>(index)).Month = month;
+    return MoveMonthIntoOrder(index);
+}
+
+int ArrearsArrangement::FindMonthPosition(int i) const
+{
+    const DateTime& month = m_months.at(static_cast<std::size_t>(i)).Month;
     int p = 0;
-    while (p < index && m_months[static_cast<std::size_t>(p)].Month < month)
+    while (p < i && m_months[static_cast<std::size_t>(p)].Month < month)
         ++p;
-    for (int i = index; i > p; --i)
-        std::swap(m_months[static_cast<std::size_t>(i)], m_months[static_cast<std::size_t>(i - 1)]);
+    return p;
+}
+
+int ArrearsArrangement::MoveMonthIntoOrder(int i)
+{
+    const int p = FindMonthPosition(i);
+    for (int k = i; k > p; --k)
+        std::swap(m_months[static_cast<std::size_t>(k)], m_months[static_cast<std::size_t>(k - 1)]);
     return p;
 }
 
@@ -180,34 +200,49 @@ bool ArrearsArrangement::Tick(int item, int b, Currency shown)
 
 bool ArrearsArrangement::Untick(int item, int b, Currency shown)
 {
-    ArrearsBooking& bk = booking(item, b);
-    if (BookingHasPaidArrears(bk.BookingNumber))
+    if (BookingHasPaidArrears(booking(item, b).BookingNumber))
         return false;
+    UntickBooking(item, b, shown);
+    return true;
+}
+
+void ArrearsArrangement::UntickBooking(int item, int b, Currency shown)
+{
+    ArrearsBooking& bk = booking(item, b);
     bk.Ticked = false;
-    for (int m = 0; m < static_cast<int>(m_months.size()); ++m)
-        if (const int e = FindMonthEntry(bk.BookingNumber, m); e >= 0)
-            deleteMonthEntry(m, e);
+    RemoveBookingFromMonths(bk.BookingNumber);
     bk.Allocated = Currency();
     m_unallocated -= shown;
-    return true;
+}
+
+void ArrearsArrangement::RemoveBookingFromMonths(std::int32_t bookingNumber)
+{
+    for (int m = 0; m < static_cast<int>(m_months.size()); ++m)
+        if (const int e = FindMonthEntry(bookingNumber, m); e >= 0)
+            DeleteMonthEntry(m, e);
 }
 
 void ArrearsArrangement::AllocateBookingToMonth(int item, int b, int month, Currency amount)
 {
     ArrearsBooking& bk = booking(item, b);
     Currency u = m_unallocated;
-    ArrearsMonth& m = m_months.at(static_cast<std::size_t>(month));
-    if (const int e = FindMonthEntry(bk.BookingNumber, month); e >= 0)
-        m.Entries[static_cast<std::size_t>(e)].Amount += amount;
-    else
-        m.Entries.push_back({bk.BookingNumber, amount, Currency()});
-    m.Amount += amount;
+    AddToMonth(month, bk.BookingNumber, amount);
     if (!bk.Ticked) {
         bk.Ticked = true;
         u += bk.Amount;
     }
     bk.Allocated += amount;
     m_unallocated = u - amount;
+}
+
+void ArrearsArrangement::AddToMonth(int month, std::int32_t bookingNumber, Currency amount)
+{
+    ArrearsMonth& m = m_months.at(static_cast<std::size_t>(month));
+    if (const int e = FindMonthEntry(bookingNumber, month); e >= 0)
+        m.Entries[static_cast<std::size_t>(e)].Amount += amount;
+    else
+        m.Entries.push_back({bookingNumber, amount, Currency()});
+    m.Amount += amount;
 }
 
 bool ArrearsArrangement::CanRemoveMonth(int month) const
@@ -225,7 +260,7 @@ bool ArrearsArrangement::CanRemoveEntry(int month, int entry) const
            entries[static_cast<std::size_t>(entry)].PaidAmount == Currency();
 }
 
-void ArrearsArrangement::returnBookingAllocation(std::int32_t bookingNumber, Currency amount)
+void ArrearsArrangement::ReturnBookingAllocation(std::int32_t bookingNumber, Currency amount)
 {
     for (ArrearsItem& item : m_items)
         for (ArrearsBooking& b : item.ItemBookings)
@@ -235,7 +270,7 @@ void ArrearsArrangement::returnBookingAllocation(std::int32_t bookingNumber, Cur
             }
 }
 
-void ArrearsArrangement::deleteMonthEntry(int month, int entry)
+void ArrearsArrangement::DeleteMonthEntry(int month, int entry)
 {
     ArrearsMonth& m = m_months.at(static_cast<std::size_t>(month));
     m.Amount -= m.Entries.at(static_cast<std::size_t>(entry)).Amount;
@@ -245,9 +280,9 @@ void ArrearsArrangement::deleteMonthEntry(int month, int entry)
 void ArrearsArrangement::RemoveMonthEntry(int month, int entry)
 {
     const ArrearsEntry e = m_months.at(static_cast<std::size_t>(month)).Entries.at(static_cast<std::size_t>(entry));
-    returnBookingAllocation(e.ResNum, e.Amount);
+    ReturnBookingAllocation(e.ResNum, e.Amount);
     m_unallocated += e.Amount;
-    deleteMonthEntry(month, entry);
+    DeleteMonthEntry(month, entry);
 }
 
 void ArrearsArrangement::RemoveMonth(int month)
@@ -265,16 +300,28 @@ void ArrearsArrangement::Save()
     // Another window's Accept since this one loaded would be overwritten.
     if (storedRows() != m_loadedRows)
         throw db::rowCannotBeLocated();
+    DeleteContractArrears();
+    SaveArrears();
+    const QStringList saved = storedRows();
+    guard.commit();
+    m_loadedRows = saved;
+}
+
+// Every Arrears row of every booking of the contract, whatever the booking's status.
+void ArrearsArrangement::DeleteContractArrears()
+{
     ExecuteCompanySql(u"DELETE FROM Arrears WHERE ResNum IN (SELECT DISTINCT b.BookingNumber "
                       u"FROM Bookings b INNER JOIN Arrears a ON b.BookingNumber = a.ResNum WHERE b.ContractId = "_s +
                       SqlNumber(m_contractNum) + u")"_s);
+}
+
+// One row per entry; a month without entries writes nothing.
+void ArrearsArrangement::SaveArrears()
+{
     for (const ArrearsMonth& m : m_months)
         for (const ArrearsEntry& e : m.Entries)
             ExecuteCompanySql(u"INSERT INTO Arrears (ResNum, Amount, PaidAmount, [Month]) VALUES (?, ?, ?, ?)"_s,
                               {Variant(e.ResNum), Variant(e.Amount), Variant(e.PaidAmount), Variant(m.Month)});
-    const QStringList saved = storedRows();
-    guard.commit();
-    m_loadedRows = saved;
 }
 
 } // namespace qb

@@ -42,9 +42,14 @@ class ArrearsArrangement {
 public:
     // The months of every booking of the contract, and its invoiced and paid bookings by item.
     void Load(std::int32_t contractNum);
+    // The months from Arrears, then the bookings by item (which read the months' entries).
+    void LoadArrears();
+    void LoadBookings();
     // In one transaction: the contract's rows are checked to be those loaded (else the
     // optimistic-update error), deleted, and one row written per entry.
     void Save();
+    void DeleteContractArrears();
+    void SaveArrears();
 
     const std::vector<ArrearsMonth>& Months() const { return m_months; }
     const std::vector<ArrearsItem>& Items() const { return m_items; }
@@ -58,6 +63,10 @@ public:
     int AppendMonth(const DateTime& month);
     // Gives the month its date and moves it into date order; returns its new index.
     int SetMonth(int index, const DateTime& month);
+    // The first month from the start dated on or after month i, never beyond i.
+    int FindMonthPosition(int i) const;
+    // Month i moved to that position, the months between one place later; returns it.
+    int MoveMonthIntoOrder(int i);
     Currency GetBookingArrearsTotal(std::int32_t bookingNumber) const;
     bool BookingHasPaidArrears(std::int32_t bookingNumber) const;
     int FindMonthEntry(std::int32_t bookingNumber, int month) const;
@@ -66,17 +75,21 @@ public:
     bool Tick(int item, int booking, Currency shown);
     // Refused (false) when the booking has a paid entry; else its entries go.
     bool Untick(int item, int booking, Currency shown);
+    void UntickBooking(int item, int booking, Currency shown);
+    void RemoveBookingFromMonths(std::int32_t bookingNumber);
     // The amount given in the dialog, added to the booking's entry in the month.
     void AllocateBookingToMonth(int item, int booking, int month, Currency amount);
+    // The amount added to the booking's entry in the month (made when it has none) and to the month.
+    void AddToMonth(int month, std::int32_t bookingNumber, Currency amount);
     bool CanRemoveMonth(int month) const;
     bool CanRemoveEntry(int month, int entry) const;
     void RemoveMonth(int month);
     void RemoveMonthEntry(int month, int entry);
+    void ReturnBookingAllocation(std::int32_t bookingNumber, Currency amount);
+    void DeleteMonthEntry(int month, int entry);
 
 private:
     ArrearsBooking& booking(int item, int booking);
-    void returnBookingAllocation(std::int32_t bookingNumber, Currency amount);
-    void deleteMonthEntry(int month, int entry);
     QStringList storedRows() const;
 
     std::int32_t m_contractNum = 0;

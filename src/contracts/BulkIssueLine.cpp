@@ -93,16 +93,23 @@ NoLinkItemCode::NoLinkItemCode(const QString& code)
 
 namespace {
 
+// The master's new link item; the bulk row carries its code.
+QString CreateLinkItem(clsLCHV& row, const QString& masterCode)
+{
+    const std::optional<QString> made = WriteLCHVItem(masterCode);
+    if (!made)
+        throw NoLinkItemCode(masterCode);
+    row.setLinkCode(*made);
+    row.Save();
+    return *made;
+}
+
 // The master's link item, repaired or made; the row carries its code.
 QString linkCodeOf(clsLCHV& row, const clsItem& master)
 {
-    QString code = master.LinkCode().trimmed();
-    if (code.isEmpty()) {
-        const std::optional<QString> made = WriteLCHVItem(master.Code());
-        if (!made)
-            throw NoLinkItemCode(master.Code());
-        code = *made;
-    }
+    const QString code = master.LinkCode().trimmed();
+    if (code.isEmpty())
+        return CreateLinkItem(row, master.Code());
     row.setLinkCode(code);
     row.Save();
     return code;

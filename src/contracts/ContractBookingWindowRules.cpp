@@ -36,6 +36,25 @@ ContractSummaryRow line(const QString& description, const QString& incl)
     return {{description, QString(), QString(), QString(), incl}};
 }
 
+// The long-term contract's deposit section of the summary; its steps are independent of each other.
+void AddContractDepositsReport(std::vector<ContractSummaryRow>& rows, const ContractDepositRecord& c)
+{
+    if (c.raised) {
+        rows.push_back({});
+        ContractSummaryRow heading = line(u"Contract Deposits Report"_s, QString());
+        heading.colour = Blue;
+        heading.bold = true;
+        rows.push_back(heading);
+        rows.push_back(line(u"Deposit Raised - "_s + c.dateRaised, money(c.amount)));
+    }
+    if (c.applied)
+        rows.push_back(line(u"Deposit Applied - "_s + c.dateCompleted, money(c.amount)));
+    if (c.refunded) {
+        rows.push_back(line(u"Deposit Refunded - "_s + c.dateCompleted, money(c.amountPaid - c.forfeitAmount)));
+        rows.push_back(line(u"Deposit Forteiture - "_s + c.dateCompleted, money(c.forfeitAmount)));
+    }
+}
+
 } // namespace
 
 QString ContractCategoryText(const QString& code, const QString& description, Currency price, const QString& unit)
@@ -218,23 +237,8 @@ std::vector<ContractSummaryRow> ContractSummary(const ContractSummaryInput& in)
         rows.push_back(line(u"Deposit Forteiture - "_s + d.dateCompleted, in.depositForfeitText));
     }
 
-    if (in.contractDeposit) {
-        const ContractDepositRecord& c = *in.contractDeposit;
-        if (c.raised) {
-            rows.push_back({});
-            ContractSummaryRow heading = line(u"Contract Deposits Report"_s, QString());
-            heading.colour = Blue;
-            heading.bold = true;
-            rows.push_back(heading);
-            rows.push_back(line(u"Deposit Raised - "_s + c.dateRaised, money(c.amount)));
-        }
-        if (c.applied)
-            rows.push_back(line(u"Deposit Applied - "_s + c.dateCompleted, money(c.amount)));
-        if (c.refunded) {
-            rows.push_back(line(u"Deposit Refunded - "_s + c.dateCompleted, money(c.amountPaid - c.forfeitAmount)));
-            rows.push_back(line(u"Deposit Forteiture - "_s + c.dateCompleted, money(c.forfeitAmount)));
-        }
-    }
+    if (in.contractDeposit)
+        AddContractDepositsReport(rows, *in.contractDeposit);
     return rows;
 }
 
@@ -302,6 +306,21 @@ std::optional<QString> ContractHolderCode(std::int32_t contractId)
 
 // ---- Saving ----
 
+std::int32_t CreateSubhire(clsSubhire& subhire, clsReservation& booking, const ContractSubhireInputs& in,
+                           bool& drawn)
+{
+    subhire.setOwnItem(in.itemCode);
+    subhire.setSupplierCode(in.supplierCode);
+    subhire.setDateStart(booking.ArrivalDate());
+    subhire.setDateEnd(booking.DepartureDate());
+    subhire.setDurationCharged(booking.DurationCharged());
+    subhire.setReservationNum(QString::number(booking.BookingNumber()));
+    CalculateSubHire(subhire, booking);
+    drawn = true;
+    subhire.Save(0);
+    return subhire.Number();
+}
+
 BookingSaveResult SaveContractBooking(clsReservation& booking, clsSubhire& subhire, const ContractSubhireInputs& in)
 {
     const bool wasNew = booking.BookingNumber() == 0;
@@ -322,16 +341,7 @@ BookingSaveResult SaveContractBooking(clsReservation& booking, clsSubhire& subhi
             return result;
         }
         if (in.subhiredItem && booking.SubhireNum() == 0) {
-            subhire.setOwnItem(in.itemCode);
-            subhire.setSupplierCode(in.supplierCode);
-            subhire.setDateStart(booking.ArrivalDate());
-            subhire.setDateEnd(booking.DepartureDate());
-            subhire.setDurationCharged(booking.DurationCharged());
-            subhire.setReservationNum(QString::number(booking.BookingNumber()));
-            CalculateSubHire(subhire, booking);
-            subhireMade = true;
-            subhire.Save(0);
-            booking.setSubhireNum(subhire.Number());
+            booking.setSubhireNum(CreateSubhire(subhire, booking, in, subhireMade));
             booking.Save(-1);
         } else if (in.subhiredItem && booking.CommissionType() != 0) {
             subhire.LoadFromId(booking.SubhireNum());

@@ -139,6 +139,11 @@ struct ContractSubhireInputs {
     QString supplierCode;
 };
 
+// The booking's new sub-hire: the item's supplier over the booking's dates, priced from the booking
+// and saved under the next number, which it returns. drawn is set once a number may have been drawn.
+std::int32_t CreateSubhire(clsSubhire& subhire, clsReservation& booking, const ContractSubhireInputs& in,
+                           bool& drawn);
+
 // Saves the booking through the overlap and change checks; a sub-hired item without a sub-hire
 // gets one and the booking is saved again with its number, an existing one is repriced when a
 // fixed commission applies; all in one transaction. A failure writes nothing, hands back the

@@ -84,6 +84,24 @@ QString ItemBookedMessage(const QString& itemCode, const clsReservation& line)
 
 namespace {
 
+// A bulk component's issue of its kit quantity, accepted as the bulk window accepts one: the issue,
+// its line on the link item and its opening movement.
+void CreateBulkIssue(clsGroupReservation& contract, const QString& itemCode, Currency quantity)
+{
+    collLCHV issues;
+    const collLCHV::Member issue = issues.AddNew();
+    BulkAcceptEntry entry;
+    entry.itemCode = itemCode;
+    entry.clientCode = contract.ClientCode();
+    entry.groupNum = contract.Number();
+    entry.contractId = contract.ContractID();
+    entry.issuedText = entry.balanceText = Variant(quantity).toString();
+    entry.returnedText = entry.inProcessText = entry.returnText = u"0"_s;
+    entry.transDate = contract.dateStart();
+    entry.transTime = DateTime::fromTime(clock::now().time());
+    AcceptBulkEntry(*issue, contract, entry);
+}
+
 // Saves the kit's components inside the caller's transaction: a serial one as a line of quantity 1
 // under the overlap check, a bulk one as a bulk issue of its kit quantity with its line and
 // movement. False when a serial one is refused (store has the message).
@@ -102,18 +120,7 @@ bool storeComponents(clsGroupReservation& contract, const QString& masterCode, C
                               money(rs->value(u"KitItemQty"_s))});
     for (const Component& c : components) {
         if (c.bulk) {
-            collLCHV issues;
-            const collLCHV::Member issue = issues.AddNew();
-            BulkAcceptEntry entry;
-            entry.itemCode = c.code;
-            entry.clientCode = contract.ClientCode();
-            entry.groupNum = contract.Number();
-            entry.contractId = contract.ContractID();
-            entry.issuedText = entry.balanceText = Variant(c.quantity).toString();
-            entry.returnedText = entry.inProcessText = entry.returnText = u"0"_s;
-            entry.transDate = contract.dateStart();
-            entry.transTime = DateTime::fromTime(clock::now().time());
-            AcceptBulkEntry(*issue, contract, entry);
+            CreateBulkIssue(contract, c.code, c.quantity);
             continue;
         }
         clsItem component;

@@ -27,11 +27,17 @@ bool returnsRow(const QString& sql)
     return found;
 }
 
+// The highest code of the category and sub-category, "" when none: the shared lookup.
+QString GetLastItemCodeInCategory(const QString& category, const QString& subCategory)
+{
+    return GetLastItemCodeInSubCategory(category, subCategory);
+}
+
 // The code, or nothing when the sub-category's highest code cannot be read or no code is free.
 std::optional<QString> freeLinkCode(const QString& masterCode)
 {
     const std::optional<QString> serial =
-        NextItemSequence(GetLastItemCodeInSubCategory(masterCode.left(2), masterCode.mid(2, 3)));
+        NextItemSequence(GetLastItemCodeInCategory(masterCode.left(2), masterCode.mid(2, 3)));
     if (!serial)
         return std::nullopt;
     const FreeItemCode free = FindFreeItemCode(masterCode.left(5) + *serial, LinkItemCodeInUse);
@@ -42,12 +48,14 @@ std::optional<QString> freeLinkCode(const QString& masterCode)
 
 } // namespace
 
+bool ItemCodeInUse(const QString& code) { return returnsRow(u"SELECT Code FROM Item WHERE Code = "_s + SqlString(code)); }
+
+bool RateCodeInUse(const QString& code) { return returnsRow(u"SELECT Code FROM Rates WHERE Code = "_s + SqlString(code)); }
+
 bool LinkItemCodeInUse(const QString& code)
 {
-    const QString key = SqlString(code);
     try {
-        return returnsRow(u"SELECT Code FROM Item WHERE Code = "_s + key) ||
-               returnsRow(u"SELECT Code FROM Rates WHERE Code = "_s + key);
+        return ItemCodeInUse(code) || RateCodeInUse(code);
     } catch (const Error&) {
         return true;
     }

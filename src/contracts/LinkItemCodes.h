@@ -12,6 +12,9 @@ namespace qb {
 // The ordinal of the Item column that a new link item always has False (Code being 0).
 inline constexpr int LinkItemFalseColumn = 28;
 
+// Whether Item, or Rates, has a row of exactly this code; a failed query passes on.
+bool ItemCodeInUse(const QString& code);
+bool RateCodeInUse(const QString& code);
 // Whether Item or Rates has the code. A query that fails counts the code as used, so that a code
 // that may be taken is never handed out.
 bool LinkItemCodeInUse(const QString& code);

@@ -1,6 +1,7 @@
 #include "contracts/LinkItemCodes.h"
 
 #include "items/ItemsDatabase.h"
+#include "platform/types/Error.h"
 #include "support/ScriptedPromptsFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -93,8 +94,11 @@ TEST_F(LinkItemCodesTest, CodesInUseCompareWholeAndAFailedCheckCountsAsUsed)
     EXPECT_FALSE(LinkItemCodeInUse(u"0100501_"_s));
     EXPECT_FALSE(LinkItemCodeInUse(u"0100501%"_s));
     EXPECT_FALSE(LinkItemCodeInUse(u"01005'17"_s));
+    EXPECT_TRUE(ItemCodeInUse(u"01005017"_s));
+    EXPECT_FALSE(RateCodeInUse(u"01005017"_s));
 
     sql(u"DROP TABLE Rates"_s);
+    EXPECT_THROW(RateCodeInUse(u"01005099"_s), Error);   // passed on: the caller decides
     EXPECT_TRUE(LinkItemCodeInUse(u"01005099"_s));
     test::prompts().expectMsgBox(u"Details on this error available from the Error Log"_s);
     EXPECT_EQ(CreateLCHVItem(u"01005017"_s), QString());

@@ -239,16 +239,16 @@ void crGroupInvoiceReprint::FillBookingLines()
         return;
     db::Recordset& rs = *m_bookingLines;
     std::set<const clsTransactionLine*> used;
-    QStringList creditedCodes;
+    ClearListedItemCodes();
     for (const auto& booking : Contract().Reservations()) {
         if (booking->ItemCode().left(3) == u"ZGR"_s)
             continue;
         m_ownNumber = m_document->InvoiceNum();
         // A credit note gives each item code one row, on its first booking line.
         if (m_creditNote) {
-            if (creditedCodes.contains(booking->ItemCode()))
+            AddListedItemCode(booking->ItemCode());
+            if (IsItemCodeListedBefore(booking->ItemCode()))
                 continue;
-            creditedCodes << booking->ItemCode();
         }
         const QString linkCode = booking->Item()->LinkCode();
         // Each document line goes to one booking line: the first of its code not yet matched.
@@ -280,6 +280,15 @@ void crGroupInvoiceReprint::FillBookingLines()
         rs.setValue(u"PlantHour"_s, booking->PlantHour());
         rs.update();
     }
+}
+
+void crGroupInvoiceReprint::ClearListedItemCodes() { m_listedCodes.clear(); }
+
+void crGroupInvoiceReprint::AddListedItemCode(const QString& itemCode) { m_listedCodes << itemCode; }
+
+bool crGroupInvoiceReprint::IsItemCodeListedBefore(const QString& itemCode) const
+{
+    return m_listedCodes.size() > 1 && m_listedCodes.first(m_listedCodes.size() - 1).contains(itemCode);
 }
 
 void crGroupInvoiceReprint::FillHeaderRecord()

@@ -49,6 +49,11 @@ protected:
 private:
     void ReadDocument();
     void BindDocumentCosts();
+    // The item codes of the booking lines met so far, in order.
+    void ClearListedItemCodes();
+    void AddListedItemCode(const QString& itemCode);
+    // Whether the code was listed before the one last added.
+    bool IsItemCodeListedBefore(const QString& itemCode) const;
 
     std::int32_t m_transactionId = 0;
     DateTime m_documentDate;
@@ -57,6 +62,7 @@ private:
     std::shared_ptr<clsTransaction> m_document;
     std::vector<const clsTransactionLine*> m_costLines;   // lines of m_document
     bool m_creditNote = false;
+    QStringList m_listedCodes;
     QString m_ownNumber;
     Currency m_tax;
     Currency m_excl;

@@ -50,22 +50,11 @@ frmArrearsManager::frmArrearsManager(QWidget* parent) : QDialog(parent), m_input
     hscollItems->setMaximumWidth(90);
     lvBookings = new QTreeWidget(this);
     lvBookings->setObjectName(u"lvBookings"_s);
-    lvBookings->setRootIsDecorated(false);
-    lvBookings->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvBookings->setHeaderLabels({u"Res Num"_s, u"Amount"_s});
-    lvBookings->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    lvBookings->setColumnWidth(1, 120);
-    lvBookings->setDragDropMode(QAbstractItemView::DragOnly);
-    lvBookings->setMinimumWidth(230);
+    InitBookingsList();
 
     fgMonths = new ctlFlexGrid(this);
     fgMonths->setObjectName(u"fgMonths"_s);
-    fgMonths->setCols(5);
-    fgMonths->setRows(1);
-    fgMonths->setFixedRows(1);
-    fgMonths->setFixedCols(0);
-    fgMonths->setGridLines(0);
-    fgMonths->setOLEDropMode(1);
+    InitMonthsGrid();
     dpMonth = new QDateEdit(fgMonths);
     dpMonth->setObjectName(u"dpMonth"_s);
     dpMonth->setDisplayFormat(u"MMM yy"_s);
@@ -97,9 +86,10 @@ frmArrearsManager::frmArrearsManager(QWidget* parent) : QDialog(parent), m_input
     left->addLayout(itemRow);
     left->addWidget(lvBookings, 1);
     auto* right = new QVBoxLayout;
-    auto* arrears = new QLabel(u"Arrears Arrangement :"_s, this);
-    arrears->setBuddy(fgMonths);
-    right->addWidget(arrears);
+    lblArrears = new QLabel(u"Arrears Arrangement :"_s, this);
+    lblArrears->setObjectName(u"lblArrears"_s);
+    lblArrears->setBuddy(fgMonths);
+    right->addWidget(lblArrears);
     right->addWidget(fgMonths, 1);
     auto* monthButtons = new QHBoxLayout;
     monthButtons->addWidget(btnAdd);
@@ -171,6 +161,27 @@ frmArrearsManager::frmArrearsManager(QWidget* parent) : QDialog(parent), m_input
 }
 
 frmArrearsManager::~frmArrearsManager() = default;
+
+void frmArrearsManager::InitBookingsList()
+{
+    lvBookings->setRootIsDecorated(false);
+    lvBookings->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvBookings->setHeaderLabels({u"Res Num"_s, u"Amount"_s});
+    lvBookings->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    lvBookings->setColumnWidth(1, 120);
+    lvBookings->setDragDropMode(QAbstractItemView::DragOnly);
+    lvBookings->setMinimumWidth(230);
+}
+
+void frmArrearsManager::InitMonthsGrid()
+{
+    fgMonths->setCols(5);
+    fgMonths->setRows(1);
+    fgMonths->setFixedRows(1);
+    fgMonths->setFixedCols(0);
+    fgMonths->setGridLines(0);
+    fgMonths->setOLEDropMode(1);
+}
 
 // Enter in the month picker takes the month; it does not press the window's default button.
 bool frmArrearsManager::eventFilter(QObject* watched, QEvent* event)
@@ -393,14 +404,19 @@ void frmArrearsManager::fgMonths_DblClick()
 {
     const int row = fgMonths->SelectedRow();
     if (!m_monthView && row >= 1) {
-        m_openMonth = row - 1;
-        ShowMonthEntries(m_openMonth);
+        OpenMonth(row - 1);
         btnAdd->setEnabled(false);
     } else if (m_monthView && row == 1) {
         ShowMonths();
         btnAdd->setEnabled(true);
     }
     refreshRemove();
+}
+
+void frmArrearsManager::OpenMonth(int month)
+{
+    m_openMonth = month;
+    ShowMonthEntries(month);
 }
 
 bool frmArrearsManager::CanRemoveSelection() const

@@ -47,6 +47,7 @@ public:
     QLabel* lblItemCode = nullptr;
     QScrollBar* hscollItems = nullptr;
     QTreeWidget* lvBookings = nullptr;
+    QLabel* lblArrears = nullptr;
     ctlFlexGrid* fgMonths = nullptr;
     QDateEdit* dpMonth = nullptr;
     QPushButton* btnAdd = nullptr;
@@ -59,6 +60,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void InitBookingsList();
+    void InitMonthsGrid();
+    void OpenMonth(int month);
     void FormatMonthsGrid();
     void FormatMonthGrid();
     void ShowMonths();

@@ -186,6 +186,14 @@ public:
     void UncheckAllLines();
     void UpdateLineListState();
     void UpdateRemoveLineButton(int lineIndex);
+    // The line list rebuilt with the lines each action may apply to.
+    void ListRainDayLines();
+    void ListOnRentLines();
+    void ListDeliverLines();
+    void ListReturnLines();
+    void ListProvisionalLines();
+    void ListCancelLines();
+    void ListMoveContractLines();
     void ChooseItemAction(int action);   // as F7 to F11 and the shortcut buttons do
     void PopulateReceipts();
     void FillAccountView();
@@ -532,7 +540,7 @@ private:
     void addKitComponentLines(const QString& masterCode);
     // ---- Non-Serial tab (frmGroups/frmGroupsNonSerial.cpp) ----
     QWidget* buildNonSerialTab();
-    void addBulkIssueRow(const clsLCHV& issue);
+    void AddBulkIssueRow(const clsLCHV& issue);
     void issueHandedOverBulkItem(const QString& itemCode);
     std::shared_ptr<collLCHV> m_bulkIssues;
     std::int32_t m_bulkIssuesGroup = -1;   // the contract the bulk issues were read for

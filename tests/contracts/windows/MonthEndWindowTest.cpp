@@ -10,6 +10,7 @@
 #include "controls/ListView.h"
 #include "controls/TabbedDialog.h"
 #include "controls/TextBox.h"
+#include "controls/Twips.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/clsCaptions.h"
 #include "core/modGeneral/StatusTable.h"
@@ -152,6 +153,32 @@ TEST_F(MonthEndWindowTest, OpensOnTodayAndTheUsersBranchWithItsDailyLinesAndADay
     window.ssTab1->setTab(0);
     EXPECT_FALSE(window.txtCurrentDay->isHidden());
     test::checkFirstSize(window, u"frmMonthEnd"_s);
+}
+
+TEST_F(MonthEndWindowTest, TheDailyListNarrowsItsColumnsWhenTheRowsOverflowAndABranchWithoutCountryShowsItsCity)
+{
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, City, Country) VALUES (7, 'Worcester', '')"_s);
+    LoadBranchTable();
+    running(101, 11, u"2024-03-31"_s);
+    frmMonthEnd window;
+    window.Form_Load();
+    EXPECT_EQ(window.cboBranches->findText(u"Worcester"_s), window.cboBranches->count() - 1);
+    ListView* list = window.lvFixedContracts;
+    list->resize(600, 120);
+    window.txtCurrentDay->setText(u"30"_s);
+    window.txtCurrentDay->setText(u"31"_s);
+    ASSERT_EQ(list->ListItemCount(), 1);
+    // Columns 1 and 7 (booking, rain day; short headings), and 4 and 9 (customer name, sub-hire) hidden.
+    const auto widths = [list] {
+        return QList<int>{list->columnWidth(0), list->columnWidth(6), list->columnWidth(3), list->columnWidth(8)};
+    };
+    EXPECT_EQ(widths(), (QList<int>{px(1350), px(850), 0, 0}));
+    for (int n = 0; n < 30; ++n)
+        running(300 + n, 30 + n, u"2024-03-31"_s);
+    window.txtCurrentDay->setText(u"30"_s);
+    window.txtCurrentDay->setText(u"31"_s);
+    ASSERT_EQ(list->ListItemCount(), 31);
+    EXPECT_EQ(widths(), (QList<int>{px(1300), px(800), 0, 0}));
 }
 
 TEST_F(MonthEndWindowTest, TabsFollowTheBusinessKindAndAMonthlyContractIsTickedAsAWhole)

@@ -213,9 +213,11 @@ void frmAddContract::ShowDepositPaymentDates(clsContractDeposit& deposit)
         picker->setMinimumDate(std::min(m_earliestMove, clock::today()));
 }
 
+void frmAddContract::ClearDepositInterest() { fgDepositInterest->setRows(1); }
+
 void frmAddContract::ShowDepositInterest(clsContractDeposit& deposit)
 {
-    fgDepositInterest->setRows(1);
+    ClearDepositInterest();
     const auto text = [](const DateTime& d) { return d.date().toString(regional().shortDateFormat); };
     collDepositInterest& entries = deposit.InterestEntries();
     for (const DepositInterestEntryPtr& e : entries)

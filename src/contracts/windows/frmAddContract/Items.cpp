@@ -86,14 +86,28 @@ void frmAddContract::btnAddItem_Click()
                              ui::vbExclamation, word + u"Already Contracted"_s);
         return;
     }
-    m_contract->AddContractItem(pick.Code, 0, Currency());
-    FillItemList();
-    cboContractItems->setCurrentIndex(cboContractItems->count() - 1);
+    AddItemToContract(pick.Code);
     btnRemoveItem->setEnabled(cboContractItems->count() > 1);
     cboContractItems->setEnabled(true);
+}
+
+// The new item is the chosen one, its bookings shown.
+void frmAddContract::AddItemToContract(const QString& itemCode)
+{
+    m_contract->AddContractItem(itemCode, 0, Currency());
+    FillItemList();
+    cboContractItems->setCurrentIndex(cboContractItems->count() - 1);
     FillBookingsList();
     FillSubhireItemList();
     FillSubhiresList();
+}
+
+bool frmAddContract::ItemHasInvoicedBookings(const QString& itemCode) const
+{
+    for (const ContractItemPtr& item : m_contract->ContractItems())
+        if (item->Item()->Code() == itemCode)
+            return item->HasUpdatedReservationsOrSubhires();
+    return false;
 }
 
 void frmAddContract::btnRemoveItem_Click()
@@ -103,7 +117,7 @@ void frmAddContract::btnRemoveItem_Click()
     const clsContractItem* item = chosenItem(*m_contract, *cboContractItems);
     if (!item)
         return;
-    if (item->HasUpdatedReservationsOrSubhires()) {
+    if (ItemHasInvoicedBookings(item->Item()->Code())) {
         const QString word = CaptionWord(&clsCaptions::ItemCaption, u"Item"_s);
         ui::prompts().msgBox(u"The selected "_s + word.toLower() + u" could not "_s + u"be removed due to an "_s +
                                  CaptionWord(&clsCaptions::UpdatePastTenseCaption, u"Invoiced"_s).toLower() +

@@ -44,8 +44,7 @@ bool frmAddContract::bookingsUnwritten() const
 bool frmAddContract::CheckItemAvailability()
 {
     for (int i = 0; i < lvContractRes->topLevelItemCount(); ++i)
-        for (int c = 0; c < lvContractRes->columnCount(); ++c)
-            lvContractRes->topLevelItem(i)->setForeground(c, palette().color(QPalette::WindowText));
+        ColourListItem(lvContractRes->topLevelItem(i), palette().color(QPalette::WindowText));
     bool available = true;
     std::set<clsReservation*> clashes;
     for (const ContractItemPtr& item : m_contract->ContractItems())
@@ -58,10 +57,15 @@ bool frmAddContract::CheckItemAvailability()
         QTreeWidgetItem* row = lvContractRes->topLevelItem(i);
         for (clsReservation* r : clashes)
             if (row->data(0, Qt::UserRole).value<quintptr>() == reinterpret_cast<quintptr>(r))
-                for (int c = 0; c < lvContractRes->columnCount(); ++c)
-                    row->setForeground(c, kClash);
+                ColourListItem(row, kClash);
     }
     return available;
+}
+
+void frmAddContract::ColourListItem(QTreeWidgetItem* row, const QColor& colour)
+{
+    for (int c = 0; c < lvContractRes->columnCount(); ++c)
+        row->setForeground(c, colour);
 }
 
 void frmAddContract::btnSave_Click()
@@ -106,18 +110,20 @@ void frmAddContract::SaveContract()
     });
 }
 
-void frmAddContract::btnCancel_Click()
+void frmAddContract::CloseWithoutSaving()
 {
     m_dirty = false;
     hide();
 }
 
+void frmAddContract::btnCancel_Click() { CloseWithoutSaving(); }
+
 void frmAddContract::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    btnCancel_Click();
+    CloseWithoutSaving();
 }
 
-void frmAddContract::reject() { btnCancel_Click(); }
+void frmAddContract::reject() { CloseWithoutSaving(); }
 
 } // namespace qb

@@ -113,15 +113,33 @@ void frmAddContract::FillSubhiresList()
             row->setText(2, s->dateStart().date().toString(regional().shortDateFormat));
             row->setText(3, s->dateEnd().date().toString(regional().shortDateFormat));
             row->setText(4, s->GetInvoiceInclTotal().toFixed(2));
-            // A period without a booking earns no commission. The system's tax on commission
-            // is worked at its global rate of 0, so all of it is the amount excluding tax.
-            const Currency commission = p->Reservation() ? p->Reservation()->ItemPrice() - s->Price() : Currency();
-            row->setText(5, commission.toFixed(2));
-            row->setText(6, Currency().toFixed(2));
-            for (int c = 4; c <= 6; ++c)
-                row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            row->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
         }
+    FillSubhireCommission();
     SetSubhireColumns();
+}
+
+void frmAddContract::FillSubhireCommission()
+{
+    const clsContractItem* item = itemChosenIn(*m_contract, *cboContractSubhireItems);
+    if (!item)
+        return;
+    int row = 0;
+    for (const PeriodPtr& p : *item->Periods()) {
+        const auto& s = p->Subhire();
+        if (!s)
+            continue;
+        QTreeWidgetItem* cells = lvContractSubhires->topLevelItem(row++);
+        if (!cells)
+            return;
+        // A period without a booking earns no commission. The system's tax on commission
+        // is worked at its global rate of 0, so all of it is the amount excluding tax.
+        const Currency commission = p->Reservation() ? p->Reservation()->ItemPrice() - s->Price() : Currency();
+        cells->setText(5, commission.toFixed(2));
+        cells->setText(6, Currency().toFixed(2));
+        for (int c = 5; c <= 6; ++c)
+            cells->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 void frmAddContract::SetSubhireColumns()

@@ -20,6 +20,8 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
+class QColor;
 
 namespace qb {
 
@@ -187,6 +189,11 @@ private:
     void SetCompletedState(bool completed);
     void FillItemList();
     void FillBookingsList();
+    void AddItemToContract(const QString& itemCode);
+    bool ItemHasInvoicedBookings(const QString& itemCode) const;
+    // Leaves without saving: IsDirty is cleared and the window hidden, still loaded for its caller.
+    void CloseWithoutSaving();
+    void ColourListItem(QTreeWidgetItem* row, const QColor& colour);
     void SetBookingColumns();
     bool CheckItemAvailability();
     bool bookingsUnwritten() const;
@@ -201,6 +208,7 @@ private:
     void bindFixedCosts();
     void FillSubhireItemList();
     void FillSubhiresList();
+    void FillSubhireCommission();
     void SetSubhireColumns();
     void showAddRatesButtons();
 
@@ -214,6 +222,7 @@ private:
     void ShowContractDepositApplied(const QDate& date);
     void ShowContractDepositRefunded(const QDate& date);
     void ShowDepositInterest(clsContractDeposit& deposit);
+    void ClearDepositInterest();
     void ShowDepositPaymentDates(clsContractDeposit& deposit);
     void SaveContractDeposit(std::int32_t contractId);
     void stepReached(QLabel* caption, QLabel* date, bool reached);

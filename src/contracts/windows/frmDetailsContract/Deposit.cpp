@@ -86,6 +86,60 @@ void frmDetailsContract::ShowDepositRefundControls(bool visible)
     frameDepRefund->setVisible(visible);
 }
 
+void frmDetailsContract::ShowDepositRaised(const DateTime& date)
+{
+    btnDepRaise->hide();
+    frameDepPercentage->hide();
+    lblDepDateRaised->setText(shortDate(date));
+    lblDepDateRaised->show();
+    fill(shpDepositRaised, QColor(128, 128, 255), true);
+    lblDepositDue->show();
+    DepDateDuePicker->show();
+}
+
+void frmDetailsContract::ShowDepositApplied(const DateTime& date)
+{
+    lblDepDateApplied->setText(shortDate(date));
+    lblDepDateApplied->show();
+    fill(shpDepositApplied, QColor(255, 128, 128), true);
+    HideDepositApplyButton();
+    showApplyJournal();
+}
+
+void frmDetailsContract::ShowDepositRefunded(const DateTime& date)
+{
+    lblDepDateRefund->setText(shortDate(date));
+    lblDepDateRefund->show();
+    fill(shpDepositRefund, QColor(224, 224, 224), true);
+    showRefundJournal();
+    LockDepositRefund();
+}
+
+void frmDetailsContract::LockDepositAmount()
+{
+    btnDepRaise->hide();
+    lockBox(txtDepAmount, lblDepositAmount, true);
+    lblDepositDue->setEnabled(false);
+    DepDateDuePicker->setEnabled(false);
+}
+
+void frmDetailsContract::LockDepositRefund()
+{
+    btnDepRefund->hide();
+    for (TextBox* box : {txtDepForfeitAmount, txtDepRefundAmount, txtDepForfeitPerc})
+        lockBox(box, nullptr, true);
+    upDownDepForfeitPerc->setEnabled(false);
+}
+
+void frmDetailsContract::ShowDepositApplyButton() { btnDepApply->show(); }
+
+void frmDetailsContract::HideDepositApplyButton() { btnDepApply->hide(); }
+
+std::int32_t frmDetailsContract::GetDepositTransactionId(std::int32_t transactionType) const
+{
+    return DepositTransactionId(m_reservation->BookingNumber(), transactionType);
+}
+
 void frmDetailsContract::ClearDepositTab()
 {
     const QSignalBlocker a(txtDepAmount), b(txtDepPaidAmount), c(txtDepPercentage);
@@ -136,13 +190,7 @@ void frmDetailsContract::ShowDeposit()
     const clsDeposits& d = m_reservation->Deposit();
     if (d.Raised()) {
         ShowDepositRaiseControls(true);
-        btnDepRaise->hide();
-        frameDepPercentage->hide();
-        lblDepDateRaised->setText(shortDate(d.DateRaised()));
-        lblDepDateRaised->show();
-        fill(shpDepositRaised, QColor(128, 128, 255), true);
-        lblDepositDue->show();
-        DepDateDuePicker->show();
+        ShowDepositRaised(d.DateRaised());
         // The paid amount first: the amount's rule decides the buttons from it.
         if (d.AmountPaid() > Currency()) {
             txtDepPaidAmount->setText(money(d.AmountPaid()));
@@ -152,38 +200,20 @@ void frmDetailsContract::ShowDeposit()
         txtDepAmount->setText(money(d.Amount()));
         DepDateDuePicker->setDate(d.DateDue().date());
         if (d.Applied()) {
-            lblDepDateApplied->setText(shortDate(d.DateCompleted()));
-            lblDepDateApplied->show();
-            fill(shpDepositApplied, QColor(255, 128, 128), true);
-            btnDepApply->hide();
-            showApplyJournal();
-            btnDepRaise->hide();
-            lockBox(txtDepAmount, lblDepositAmount, true);
-            lblDepositDue->setEnabled(false);
-            DepDateDuePicker->setEnabled(false);
+            ShowDepositApplied(d.DateCompleted());
+            LockDepositAmount();
             ShowDepositRefundControls(false);
-            lblDepTransactionNumber->setText(u"Transaction Number : "_s +
-                                             QString::number(DepositTransactionId(m_reservation->BookingNumber(), 5)));
+            lblDepTransactionNumber->setText(u"Transaction Number : "_s + QString::number(GetDepositTransactionId(5)));
         } else if (d.Refunded()) {
             const QSignalBlocker a(txtDepForfeitPerc), b(txtDepForfeitAmount), c(txtDepRefundAmount);
             txtDepForfeitAmount->setText(money(d.ForfeitAmount()));
             txtDepForfeitPerc->setText(Variant(d.ForfeitPerc()).toString());
             txtDepRefundAmount->setText(money(amountOf(txtDepPaidAmount->text()) - amountOf(txtDepForfeitAmount->text())));
             ShowDepositRefundControls(true);
-            btnDepRefund->hide();
-            lblDepDateRefund->setText(shortDate(d.DateCompleted()));
-            lblDepDateRefund->show();
-            fill(shpDepositRefund, QColor(224, 224, 224), true);
-            showRefundJournal();
-            for (TextBox* box : {txtDepForfeitAmount, txtDepRefundAmount, txtDepForfeitPerc})
-                lockBox(box, nullptr, true);
-            upDownDepForfeitPerc->setEnabled(false);
-            lockBox(txtDepAmount, lblDepositAmount, true);
-            lblDepositDue->setEnabled(false);
-            DepDateDuePicker->setEnabled(false);
-            btnDepApply->hide();
-            lblDepTransactionNumber->setText(u"Transaction Number : "_s +
-                                             QString::number(DepositTransactionId(m_reservation->BookingNumber(), 6)));
+            ShowDepositRefunded(d.DateCompleted());
+            LockDepositAmount();
+            HideDepositApplyButton();
+            lblDepTransactionNumber->setText(u"Transaction Number : "_s + QString::number(GetDepositTransactionId(6)));
         }
     } else if (!CurrentShiftNumber().isEmpty() && m_reservation->Status() == StatusTable()[1].Code) {
         ShowDepositRaiseControls(true);
@@ -203,8 +233,12 @@ void frmDetailsContract::txtDepAmount_Change()
                                                         !CurrentShiftNumber().isEmpty());
     if (step.reRaise)
         d.Raise(amount, clock::now());
-    if (step.applyShown)
-        btnDepApply->setVisible(*step.applyShown);
+    if (step.applyShown) {
+        if (*step.applyShown)
+            ShowDepositApplyButton();
+        else
+            HideDepositApplyButton();
+    }
     if (step.refundShown)
         ShowDepositRefundControls(*step.refundShown);
     if (!step.refillStatus)
@@ -287,13 +321,7 @@ void frmDetailsContract::btnDepRaise_Click()
         ui::prompts().msgBox(u"A deposit of 0.00 or less cannot be raised."_s, ui::vbExclamation, u"Invalid Amount"_s);
         return;
     }
-    btnDepRaise->hide();
-    frameDepPercentage->hide();
-    lblDepDateRaised->setText(shortDate(clock::now()));
-    lblDepDateRaised->show();
-    fill(shpDepositRaised, QColor(128, 128, 255), true);
-    lblDepositDue->show();
-    DepDateDuePicker->show();
+    ShowDepositRaised(clock::now());
     m_reservation->Deposit().Raise(amount, clock::now());
     DepDateDuePicker->setDate(clock::today());
     FillStatusList(cboStatus->currentText());
@@ -301,15 +329,8 @@ void frmDetailsContract::btnDepRaise_Click()
 
 void frmDetailsContract::btnDepApply_Click()
 {
-    lblDepDateApplied->setText(shortDate(clock::now()));
-    lblDepDateApplied->show();
-    fill(shpDepositApplied, QColor(255, 128, 128), true);
-    btnDepApply->hide();
-    showApplyJournal();
-    btnDepRaise->hide();
-    lockBox(txtDepAmount, lblDepositAmount, true);
-    lblDepositDue->setEnabled(false);
-    DepDateDuePicker->setEnabled(false);
+    ShowDepositApplied(clock::now());
+    LockDepositAmount();
     ShowDepositRefundControls(false);
     // No shift number: the booking's save writes no deposit document for this move.
     m_reservation->Deposit().Apply(clock::now(), QString());
@@ -318,19 +339,9 @@ void frmDetailsContract::btnDepApply_Click()
 
 void frmDetailsContract::btnDepRefund_Click()
 {
-    lblDepDateRefund->setText(shortDate(clock::now()));
-    lblDepDateRefund->show();
-    fill(shpDepositRefund, QColor(224, 224, 224), true);
-    btnDepRefund->hide();
-    showRefundJournal();
-    for (TextBox* box : {txtDepForfeitAmount, txtDepRefundAmount, txtDepForfeitPerc})
-        lockBox(box, nullptr, true);
-    upDownDepForfeitPerc->setEnabled(false);
-    btnDepRaise->hide();
-    lockBox(txtDepAmount, lblDepositAmount, true);
-    lblDepositDue->setEnabled(false);
-    DepDateDuePicker->setEnabled(false);
-    btnDepApply->hide();
+    ShowDepositRefunded(clock::now());
+    LockDepositAmount();
+    HideDepositApplyButton();
     m_reservation->Deposit().Refund(amountOf(txtDepRefundAmount->text()), clock::now(), true, false);
     FillStatusList(StatusTable()[0].Text);
 }

@@ -86,16 +86,7 @@ frmDetailsContract::frmDetailsContract(QWidget* parent)
     dtResDateEnd->setMinimumDate(QDate(1905, 7, 21));
     btnAccept->setEnabled(true);
 
-    fgReceipts->setCols(4);
-    fgReceipts->setFixedCols(0);
-    fgReceipts->setRows(1);
-    const std::array<QString, 4> receiptHeadings{u"Document Num"_s, u"Transaction"_s, u"Amount"_s, u"TimeStamp"_s};
-    const std::array<std::int32_t, 4> receiptWidths{1500, 1500, 1200, 2300};
-    for (std::int32_t c = 0; c < 4; ++c) {
-        fgReceipts->setTextMatrix(0, c, receiptHeadings[static_cast<std::size_t>(c)]);
-        fgReceipts->setColWidth(c, receiptWidths[static_cast<std::size_t>(c)]);
-        fgReceipts->setColAlignment(c, static_cast<std::int16_t>(c == 2 ? 7 : 1));
-    }
+    SetUpReceiptGrid();
     fgQuickView->setAllowSelection(false);
     fgQuickView->setCols(5);
     fgQuickView->setFixedCols(0);

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -38,6 +40,38 @@ Currency amountOf(const QString& text)
 QString dateText(const DateTime& d) { return Variant(DateTime::fromDate(d.date())).toString(); }
 
 } // namespace
+
+void frmDetailsContract::SetUpReceiptGrid()
+{
+    fgReceipts->setCols(4);
+    fgReceipts->setFixedCols(0);
+    fgReceipts->setRows(1);
+    const std::array<QString, 4> receiptHeadings{u"Document Num"_s, u"Transaction"_s, u"Amount"_s, u"TimeStamp"_s};
+    const std::array<std::int32_t, 4> receiptWidths{1500, 1500, 1200, 2300};
+    for (std::int32_t c = 0; c < 4; ++c) {
+        fgReceipts->setTextMatrix(0, c, receiptHeadings[static_cast<std::size_t>(c)]);
+        fgReceipts->setColWidth(c, receiptWidths[static_cast<std::size_t>(c)]);
+        fgReceipts->setColAlignment(c, static_cast<std::int16_t>(c == 2 ? 7 : 1));
+    }
+}
+
+void frmDetailsContract::SetRowBold(std::int16_t row, bool bold)
+{
+    fgQuickView->setRow(row);
+    for (std::int32_t c = fgQuickView->Cols() - 1; c >= 0; --c) {
+        fgQuickView->setCol(c);
+        fgQuickView->setCellFontBold(bold);
+    }
+}
+
+void frmDetailsContract::SetRowForeColor(std::int16_t row, std::int32_t colour)
+{
+    fgQuickView->setRow(row);
+    for (std::int32_t c = fgQuickView->Cols() - 1; c >= 0; --c) {
+        fgQuickView->setCol(c);
+        fgQuickView->setCellForeColor(colour);
+    }
+}
 
 void frmDetailsContract::FillReceiptHistory()
 {
@@ -115,14 +149,15 @@ void frmDetailsContract::FillCostsSummary()
             fgQuickView->setTextMatrix(at, c, row.cells[static_cast<std::size_t>(c)]);
         if (row.highlighted)
             fgQuickView->HighlightRow(at, back, 255);
-        fgQuickView->setRow(at);
-        for (std::int32_t c = 4; c >= 0; --c) {
-            fgQuickView->setCol(c);
-            if (row.bold || (row.firstBold && c == 0))
-                fgQuickView->setCellFontBold(true);
-            if (row.colour >= 0)
-                fgQuickView->setCellForeColor(row.colour);
+        if (row.bold) {
+            SetRowBold(static_cast<std::int16_t>(at), true);
         }
+        if (row.colour >= 0)
+            SetRowForeColor(static_cast<std::int16_t>(at), row.colour);
+        fgQuickView->setRow(at);
+        fgQuickView->setCol(0);
+        if (row.firstBold)
+            fgQuickView->setCellFontBold(true);
     }
     fgQuickView->setEnabled(true);
 }

@@ -99,6 +99,15 @@ public:
     void ShowDeposit();
     void ShowDepositRaiseControls(bool visible);
     void ShowDepositRefundControls(bool visible);
+    void ShowDepositRaised(const DateTime& date);
+    void ShowDepositApplied(const DateTime& date);
+    void ShowDepositRefunded(const DateTime& date);
+    void LockDepositAmount();
+    void LockDepositRefund();
+    void ShowDepositApplyButton();
+    void HideDepositApplyButton();
+    // The id of the booking's money document of that type (5 applied, 6 refunded); 0 when none.
+    std::int32_t GetDepositTransactionId(std::int32_t transactionType) const;
     void btnDepRaise_Click();
     void btnDepApply_Click();
     void btnDepRefund_Click();
@@ -250,6 +259,9 @@ private:
     void fillStatusEntries();
     void showApplyJournal();
     void showRefundJournal();
+    void SetUpReceiptGrid();
+    void SetRowBold(std::int16_t row, bool bold);
+    void SetRowForeColor(std::int16_t row, std::int32_t colour);
     void discardSubhireMadeHere();
     bool newBooking() const;
     double itemTaxRate() const;

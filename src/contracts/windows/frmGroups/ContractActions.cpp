@@ -121,8 +121,25 @@ void frmGroups::cboItemAction_Click()
     greenOrFace(btnApplySelection, true);
     enableControl(*this, u"btnSelect(1)"_s, true);
     enableControl(*this, u"btnSelect(0)"_s, true);
-    listActionLines(action);
+    switch (action) {
+    case ActionRainDay: ListRainDayLines(); break;
+    case ActionOnRent: ListOnRentLines(); break;
+    case ActionDeliver: ListDeliverLines(); break;
+    case ActionReturn: ListReturnLines(); break;
+    case ActionProvisional: ListProvisionalLines(); break;
+    case ActionCancel: ListCancelLines(); break;
+    case ActionMoveContract: ListMoveContractLines(); break;
+    default: listActionLines(action); break;
+    }
 }
+
+void frmGroups::ListRainDayLines() { listActionLines(ActionRainDay); }
+void frmGroups::ListOnRentLines() { listActionLines(ActionOnRent); }
+void frmGroups::ListDeliverLines() { listActionLines(ActionDeliver); }
+void frmGroups::ListReturnLines() { listActionLines(ActionReturn); }
+void frmGroups::ListProvisionalLines() { listActionLines(ActionProvisional); }
+void frmGroups::ListCancelLines() { listActionLines(ActionCancel); }
+void frmGroups::ListMoveContractLines() { listActionLines(ActionMoveContract); }
 
 void frmGroups::listActionLines(int action)
 {

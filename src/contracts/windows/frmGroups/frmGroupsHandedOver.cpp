@@ -106,7 +106,7 @@ void frmGroups::issueHandedOverBulkItem(const QString& itemCode)
     if (issue->IsNew()) {
         m_bulkIssues->Remove(m_bulkIssues->Count());
     } else {
-        addBulkIssueRow(*issue);
+        AddBulkIssueRow(*issue);
         cfgLCHV->setSelectedItem(cfgLCHV->ListItems(cfgLCHV->ListItemCount()));
     }
     btnReturnLCHV->setVisible(m_bulkIssues->Count() > 0);

@@ -96,12 +96,12 @@ void frmGroups::FillBulkIssues()
         m_bulkIssues->GetLCHVMain(m_group->Number(), 0);
     cfgLCHV->ClearListItems();
     for (const collLCHV::Member& issue : *m_bulkIssues)
-        addBulkIssueRow(*issue);
+        AddBulkIssueRow(*issue);
     btnReturnLCHV->setVisible(m_bulkIssues->Count() > 0);
     btnDeleteLCHV->setVisible(m_bulkIssues->Count() > 0);
 }
 
-void frmGroups::addBulkIssueRow(const clsLCHV& issue)
+void frmGroups::AddBulkIssueRow(const clsLCHV& issue)
 {
     const QStringList cells = BulkIssueRowCells(issue);
     ListItem* row = cfgLCHV->AddListItem(cells.value(0));
@@ -156,7 +156,7 @@ void frmGroups::btnAddLCHV_Click()
     if (issue->IsNew()) {
         m_bulkIssues->Remove(m_bulkIssues->Count());
     } else {
-        addBulkIssueRow(*issue);
+        AddBulkIssueRow(*issue);
     }
     if (m_bulkIssues->Count() > 0) {
         btnReturnLCHV->show();

@@ -22,6 +22,7 @@
 #include "controls/MonthEndLock.h"
 #include "controls/TabbedDialog.h"
 #include "controls/TextBox.h"
+#include "controls/Twips.h"
 #include "controls/frmWaiting.h"
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -124,6 +125,25 @@ void sizeColumns(ListView* list)
         list->resizeColumnToContents(c);
         const int heading = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(c)) + 24;
         list->setColumnWidth(c, std::max(list->columnWidth(c), heading));
+    }
+}
+
+// The rows do not fit the list's height, so that a vertical scroll bar shows.
+bool overflows(ListView* list)
+{
+    const int rows = list->ListItemCount();
+    if (rows == 0)
+        return false;
+    return list->height() - list->visualItemRect(list->ListItems(1)).height() * rows < 0;
+}
+
+// Widths in twips by column number (1 the row text), never narrower than the heading; the columns
+// not named keep theirs.
+void setWidths(ListView* list, std::initializer_list<std::pair<int, int>> widths)
+{
+    for (const auto& [column, twips] : widths) {
+        const int heading = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column - 1)) + 24;
+        list->setColumnWidth(column - 1, std::max(px(twips), heading));
     }
 }
 
@@ -449,11 +469,8 @@ void frmMonthEnd::Form_Load()
     syncState();
     FormPeriodDate(m_state);
 
-    cboBranches->clear();
+    FillBranchCombo();
     const std::vector<BranchEntry>& table = BranchTable();
-    for (const BranchEntry& b : table)
-        // Branch list: city, a comma and two blanks, country.
-        cboBranches->addItem(b.Country.isEmpty() ? b.City : b.City + u",  "_s + b.Country);
     cboBranches->setCurrentIndex(-1);
     m_loaded = true;
     const std::int32_t userBranch = CurrentUser() ? CurrentUser()->BranchID() : 0;
@@ -582,6 +599,12 @@ void frmMonthEnd::LoadFixedContractList()
     }
     const QDate period = m_state.PeriodDate.date();
     static_cast<UpDown*>(UpDown2)->setRange(1, period.daysInMonth());
+    FillFixedContractList();
+}
+
+void frmMonthEnd::FillFixedContractList()
+{
+    lvFixedContracts->ClearListItems();
     for (const auto& line : m_state.FixedListBookings) {
         ListItem* row = lvFixedContracts->AddListItem(number(line->BookingNumber()));
         row->setSubItems(1, number(line->GroupNumber()));
@@ -597,7 +620,15 @@ void frmMonthEnd::LoadFixedContractList()
             MarkSuspendedRow(row, 8, 5);
         row->setChecked(true);
     }
-    sizeColumns(lvFixedContracts);
+    SizeFixedContractColumns();
+}
+
+void frmMonthEnd::SizeFixedContractColumns()
+{
+    if (overflows(lvFixedContracts))
+        setWidths(lvFixedContracts, {{1, 1300}, {2, 1000}, {3, 1300}, {5, 1300}, {6, 1430}, {7, 800}, {8, 850}});
+    else
+        setWidths(lvFixedContracts, {{1, 1350}, {2, 1050}, {3, 1350}, {5, 1350}, {6, 1480}, {7, 850}, {8, 850}});
 }
 
 void frmMonthEnd::LoadSplitPeriodContractList()
@@ -605,6 +636,12 @@ void frmMonthEnd::LoadSplitPeriodContractList()
     ReloadSplitPeriodList = false;
     lvSplitPeriodContracts->ClearListItems();
     LoadSplitPeriodLines(m_state, m_branchId);
+    FillSplitPeriodList();
+}
+
+void frmMonthEnd::FillSplitPeriodList()
+{
+    lvSplitPeriodContracts->ClearListItems();
     for (const auto& line : m_state.SplitPeriodListBookings) {
         ListItem* row = lvSplitPeriodContracts->AddListItem(number(line->BookingNumber()));
         row->setSubItems(1, line->ClientCode());
@@ -614,7 +651,33 @@ void frmMonthEnd::LoadSplitPeriodContractList()
         row->setSubItems(5, number(line->GroupNumber()));
         row->setChecked(true);
     }
-    sizeColumns(lvSplitPeriodContracts);
+    SizeSplitPeriodColumns();
+}
+
+void frmMonthEnd::SizeSplitPeriodColumns()
+{
+    if (overflows(lvSplitPeriodContracts))
+        setWidths(lvSplitPeriodContracts, {{1, 1100}, {2, 1280}, {3, 2120}, {4, 1150}, {5, 1000}});
+    else
+        setWidths(lvSplitPeriodContracts, {{1, 1100}, {2, 1280}, {3, 2350}, {4, 1150}, {5, 1000}});
+}
+
+// The widths follow the plant column alone.
+void frmMonthEnd::SizeMonthlyCustomerColumns()
+{
+    if (chkMonthShowplant->isChecked())
+        setWidths(lvMonthlyCustomers,
+                  {{1, 1000}, {2, 800}, {3, 700}, {4, 900}, {5, 800}, {6, 1700}, {7, 1150}, {8, 1000}});
+    else
+        setWidths(lvMonthlyCustomers, {{1, 1000}, {2, 900}, {3, 900}, {4, 900}, {5, 2100}, {6, 1150}, {7, 1100}});
+}
+
+// City, a comma and two blanks, country; the city alone without a country.
+void frmMonthEnd::FillBranchCombo()
+{
+    cboBranches->clear();
+    for (const BranchEntry& b : BranchTable())
+        cboBranches->addItem(b.Country.isEmpty() ? b.City : b.City + u",  "_s + b.Country);
 }
 
 void frmMonthEnd::LoadMonthlyContractList()
@@ -647,7 +710,7 @@ void frmMonthEnd::LoadMonthlyContractList()
     }
     // A row is placed by the sort when it is added, before its contract is written into it.
     lvMonthlyCustomers->SortNow();
-    sizeColumns(lvMonthlyCustomers);
+    SizeMonthlyCustomerColumns();
 }
 
 void frmMonthEnd::LoadRecoveryContractList()

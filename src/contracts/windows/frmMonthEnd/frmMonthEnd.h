@@ -64,6 +64,13 @@ public:
     void LoadSplitPeriodContractList();
     void LoadMonthlyContractList();
     void LoadRecoveryContractList();
+    // The lists' rows from the lines the loaders read, every row ticked, and their column widths.
+    void FillFixedContractList();
+    void FillSplitPeriodList();
+    void SizeFixedContractColumns();
+    void SizeSplitPeriodColumns();
+    void SizeMonthlyCustomerColumns();
+    void FillBranchCombo();
     bool IsMonthlyBookingSelected(std::int32_t bookingNumber) const;
     bool IsSplitPeriodBookingSelected(std::int32_t bookingNumber) const;
 
