@@ -25,7 +25,7 @@ bool ShowsStretchPointer(std::int32_t x, std::int32_t barWidth, std::int32_t col
     return x > barWidth - StretchZoneTwips && hasStatusColour(colour, {1, 2, 3, 5});
 }
 
-std::int16_t SnappedDays(std::int32_t widthTwips, std::int32_t columnWidth)
+std::int16_t SnapBarToGrid(std::int32_t widthTwips, std::int32_t columnWidth)
 {
     if (columnWidth <= 0 || widthTwips <= 80)
         return 1;

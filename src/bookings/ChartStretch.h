@@ -20,9 +20,9 @@ bool MayStretch(const QString& invoiceNum, std::int32_t groupNumber, std::int32_
 // The stretch pointer shows in the zone of a provisional, confirmed, on-rent or non-revenue bar.
 bool ShowsStretchPointer(std::int32_t x, std::int32_t barWidth, std::int32_t colour);
 
-// The whole days a bar released at this width covers: up to the end of the column holding its
-// right edge, one day at least.
-std::int16_t SnappedDays(std::int32_t widthTwips, std::int32_t columnWidth);
+// Snapping a released bar to the grid: the whole days it covers at this width, up to the end of
+// the column holding its right edge, one day at least. A bar keeps its first day and its row.
+std::int16_t SnapBarToGrid(std::int32_t widthTwips, std::int32_t columnWidth);
 // Whether a right edge this far into the bar stays inside the chart's range.
 bool WithinChartRange(std::int32_t startColumn, std::int32_t widthTwips, std::int32_t columnWidth,
                       std::int16_t totalDays);

@@ -78,7 +78,7 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole: return vbColourToQColor(cellBack(row, col));
     case Qt::ForegroundRole: return vbColourToQColor(cellFore(row, col));
     case Qt::FontRole: return cellFont(row, col);
-    case Qt::TextAlignmentRole: return static_cast<int>(flexAlignment(alignment(col), c.text));
+    case Qt::TextAlignmentRole: return static_cast<int>(flexAlignment(c.alignment.value_or(alignment(col)), c.text));
     case Qt::DecorationRole: return c.picture.isNull() ? QVariant() : QVariant(c.picture);
     default: return {};
     }
@@ -98,7 +98,10 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
     case Qt::FontRole: return cellFont(0, section);
     case Qt::ForegroundRole: return vbColourToQColor(cellFore(0, section));
     case Qt::BackgroundRole: return vbColourToQColor(cellBack(0, section));
-    case Qt::TextAlignmentRole: return static_cast<int>(flexAlignment(alignment(section), cell(0, section).text));
+    case Qt::TextAlignmentRole: {
+        const FlexCell& c = cell(0, section);
+        return static_cast<int>(flexAlignment(c.alignment.value_or(alignment(section)), c.text));
+    }
     default: return {};
     }
 }

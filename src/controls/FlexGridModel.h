@@ -23,6 +23,7 @@ struct FlexCell {
     float fontSize = 0;
     QPixmap picture;
     std::int16_t pictureAlignment = 0;
+    std::optional<std::int16_t> alignment;   // else the column's
 };
 
 class FlexGridModel : public QAbstractTableModel {

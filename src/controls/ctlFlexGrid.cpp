@@ -398,6 +398,19 @@ void ctlFlexGrid::setCellEnabled(bool enabled)
     m_model->cellChanged(m_row, m_col);
 }
 
+std::int16_t ctlFlexGrid::CellAlignment() const
+{
+    checkCell(m_row, m_col);
+    return m_model->cell(m_row, m_col).alignment.value_or(m_model->alignment(m_col));
+}
+
+void ctlFlexGrid::setCellAlignment(std::int16_t alignment)
+{
+    checkCell(m_row, m_col);
+    m_model->cell(m_row, m_col).alignment = alignment;
+    m_model->cellChanged(m_row, m_col);
+}
+
 bool ctlFlexGrid::CellFontBold() const
 {
     checkCell(m_row, m_col);

@@ -70,6 +70,8 @@ public:
     void setBackColorFixed(std::int32_t colour);
     std::int32_t BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(std::int32_t value);
+    std::int16_t CellAlignment() const;
+    void setCellAlignment(std::int16_t alignment);
     std::int32_t CellBackColor() const;
     void setCellBackColor(std::int32_t colour);
     bool CellEnabled() const;

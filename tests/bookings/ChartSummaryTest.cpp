@@ -119,11 +119,11 @@ TEST_F(ChartStretchTest, WhoMayStretchAndWhere)
 
 TEST_F(ChartStretchTest, ReleasedWidthSnapsToWholeDaysOneAtLeast)
 {
-    EXPECT_EQ(SnappedDays(300, 300), 1);
-    EXPECT_EQ(SnappedDays(301, 300), 2);   // ends inside the next column: to its end
-    EXPECT_EQ(SnappedDays(1350, 300), 5);
-    EXPECT_EQ(SnappedDays(80, 300), 1);
-    EXPECT_EQ(SnappedDays(0, 300), 1);
+    EXPECT_EQ(SnapBarToGrid(300, 300), 1);
+    EXPECT_EQ(SnapBarToGrid(301, 300), 2);   // ends inside the next column: to its end
+    EXPECT_EQ(SnapBarToGrid(1350, 300), 5);
+    EXPECT_EQ(SnapBarToGrid(80, 300), 1);
+    EXPECT_EQ(SnapBarToGrid(0, 300), 1);
     EXPECT_TRUE(WithinChartRange(100, 300 * 10, 300, 111));
     EXPECT_FALSE(WithinChartRange(100, 300 * 10 + 1, 300, 111));
 }

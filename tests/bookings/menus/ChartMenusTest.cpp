@@ -279,6 +279,20 @@ TEST_F(ChartMenusTest, InterfacesTickThePackageInUseAndRefuseTheDefaultUser)
         EXPECT_EQ(interfaces.isChecked(i), i == 3) << i;
 }
 
+TEST_F(ChartMenusTest, XeroHidesTheEntriesItHasNoCounterpartFor)
+{
+    for (const bool xero : {false, true}) {
+        UsePastelInterface() = xero;
+        XeroInterface() = xero;
+        auto chart = open();
+        EXPECT_EQ(chart->Menu(u"mnuEdit"_s).isVisible(5), !xero);
+        EXPECT_EQ(chart->Menu(u"mnuModify"_s).isVisible(17), !xero);
+        // Entries outside the list stay.
+        EXPECT_TRUE(chart->Menu(u"mnuModify"_s).isVisible(2));
+        EXPECT_TRUE(chart->Menu(u"mnuModify"_s).isVisible(15));
+    }
+}
+
 void branchFlags(bool invoiceUsers, bool cashiers)
 {
     ExecuteCompanySql(u"UPDATE Branch SET IsInvoiceUserBranch = %1, IsCashierBranch = %2"_s

@@ -1019,14 +1019,47 @@ TEST_F(HireLineInvoiceTest, TheQuickViewTabStatesTheLinesCosts)
     ASSERT_GE(g.Rows(), 4);
     EXPECT_EQ(g.TextMatrix(1, 0), u"+"_s);
     EXPECT_EQ(g.TextMatrix(1, 6), w->txtPriceIncl->text());
+    // The line's marker alone is bold.
+    g.setRow(1);
+    for (std::int32_t c = 0; c < g.Cols(); ++c) {
+        g.setCol(c);
+        EXPECT_EQ(g.CellFontBold(), c == 0) << c;
+    }
     bool total = false;
     for (std::int32_t i = 1; i < g.Rows(); ++i)
         if (g.TextMatrix(i, 1) == u"TOTAL DUE :"_s) {
             total = true;
             EXPECT_EQ(g.TextMatrix(i, 6), w->lblInvoiceTotal->text());
+            g.setRow(i);
+            for (std::int32_t c = 0; c < g.Cols(); ++c) {
+                g.setCol(c);
+                EXPECT_TRUE(g.CellFontBold()) << c;
+                EXPECT_EQ(g.CellForeColor(), 0x0000FB) << c;
+            }
         }
     EXPECT_TRUE(total);
     test::saveScreenshot(*w, u"frmDetailsRoom-QuickView"_s);
+}
+
+TEST_F(HireLineWindowTest, SeasonColumnsAreCentredWithTheirHeadingsBoldAndTheTariffBlue)
+{
+    booking(11);
+    auto w = open(11);
+    ctlFlexGrid& g = *w->fgSplit;
+    g.setRows(20);
+    g.setCols(2);
+    w->FormatSplitRows(1);
+    for (std::int16_t row = 0; row <= 8; ++row) {
+        g.setRow(row);
+        g.setCol(1);
+        EXPECT_EQ(g.CellAlignment(), 4) << row;
+        EXPECT_EQ(g.CellFontBold(), row == 0 || row == 3) << row;
+        EXPECT_EQ(g.CellForeColor() == 0xFF0000, row == 4) << row;
+        // The other season's column is left as it was.
+        g.setCol(0);
+        EXPECT_NE(g.CellAlignment(), 4) << row;
+        EXPECT_FALSE(g.CellFontBold()) << row;
+    }
 }
 
 TEST_F(HireLineInvoiceTest, TheOnRentTabListsTheInHouseSalesAndCreditNotesOnly)

@@ -103,6 +103,7 @@ void frmDetailsRoom::CategorySplitDetails()
     const auto columns = static_cast<std::int32_t>(split->seasons.size());
     fgSplit->setCols(columns);
     for (std::int32_t c = 0; c < columns; ++c) {
+        FormatSplitRows(c);
         const QStringList rows = SeasonSplit::ColumnRows(split->seasons[static_cast<std::size_t>(c)], basis);
         for (int i = 0; i < static_cast<int>(rows.size()); ++i)
             if (!rows[i].isEmpty())
@@ -208,6 +209,26 @@ void frmDetailsRoom::btnSplit_Click()
 }
 
 void frmDetailsRoom::btnFClose_Click() { frameSeasonSplit->hide(); }
+
+void frmDetailsRoom::FormatSplitRows(std::int32_t col)
+{
+    for (std::int16_t row = 0; row <= 8; ++row)
+        FormatSplitCell(row, static_cast<std::int16_t>(col));
+}
+
+void frmDetailsRoom::FormatSplitCell(std::int16_t row, std::int16_t col)
+{
+    constexpr std::int16_t Centred = 4;
+    fgSplit->setRow(row);
+    const bool heading = row == 0 || row == 3;
+    // Only the bold rows choose the column; the rows between keep the one row 0 chose.
+    if (heading)
+        fgSplit->setCol(col);
+    fgSplit->setCellAlignment(Centred);
+    fgSplit->setCellFontBold(heading);
+    if (row == 4)
+        fgSplit->setCellForeColor(0xFF0000);
+}
 
 void frmDetailsRoom::fgSplit_Click(int row, int col)
 {

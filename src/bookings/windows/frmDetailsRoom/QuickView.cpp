@@ -81,14 +81,33 @@ void frmDetailsRoom::GenerateQuickView()
         const std::int32_t colour = row.colour == HireLineSummaryRow::Colour::Blue  ? 0xFF0000
                                     : row.colour == HireLineSummaryRow::Colour::Red ? 0x0000FB
                                                                                     : -1;
-        fgQuickView->setRow(at);
-        for (std::int32_t c = 0; c < 7; ++c) {
-            fgQuickView->setCol(c);
-            if (colour >= 0)
-                fgQuickView->setCellForeColor(colour);
-            if (row.bold || (row.boldMarker && c == 0))
-                fgQuickView->setCellFontBold(true);
+        if (colour >= 0)
+            SetSummaryRowColour(static_cast<std::int16_t>(at), colour);
+        if (row.bold) {
+            SetSummaryRowBold(static_cast<std::int16_t>(at), true);
+        } else if (row.boldMarker) {
+            fgQuickView->setRow(at);
+            fgQuickView->setCol(0);
+            fgQuickView->setCellFontBold(true);
         }
+    }
+}
+
+void frmDetailsRoom::SetSummaryRowBold(std::int16_t row, bool bold)
+{
+    fgQuickView->setRow(row);
+    for (std::int32_t c = fgQuickView->Cols() - 1; c >= 0; --c) {
+        fgQuickView->setCol(c);
+        fgQuickView->setCellFontBold(bold);
+    }
+}
+
+void frmDetailsRoom::SetSummaryRowColour(std::int16_t row, std::int32_t colour)
+{
+    fgQuickView->setRow(row);
+    for (std::int32_t c = fgQuickView->Cols() - 1; c >= 0; --c) {
+        fgQuickView->setCol(c);
+        fgQuickView->setCellForeColor(colour);
     }
 }
 

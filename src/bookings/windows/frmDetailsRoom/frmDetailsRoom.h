@@ -142,6 +142,10 @@ public:
     void btnSplit_Click();
     void btnFClose_Click();
     void fgSplit_Click(int row, int col);
+    // The look of rows 0 to 8 of a season column: centred, the description and category bold, the
+    // tariff row blue.
+    void FormatSplitRows(std::int32_t col);
+    void FormatSplitCell(std::int16_t row, std::int16_t col);
     void txtPriceExcl_Change();
     void txtPriceIncl_Change();
     void FillTaxCodes();
@@ -186,6 +190,9 @@ public:
 
     // ---- Quick View and On Rent ----
     void GenerateQuickView();
+    // Every cell of a summary row, from the last column down.
+    void SetSummaryRowBold(std::int16_t row, bool bold);
+    void SetSummaryRowColour(std::int16_t row, std::int32_t colour);
     void SetupOnRentColumns();
     void LoadOnRentTransactions();
     void btnRefresh_Click();

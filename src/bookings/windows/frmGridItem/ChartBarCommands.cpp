@@ -388,7 +388,7 @@ void frmGridItem::ShowBookingDetails()
         return;
     RefreshChangedBookings();
     const std::int32_t bar = m_currentButton;
-    if (bar > 0 && bar <= m_bars.Count() && m_bars.Bar(bar).HasLabel) {
+    if (IsBarInView(bar)) {
         // Rebuilds the bar's hover display.
         m_currentButton = 0;
         lblButton_MouseMove(bar, Qt::NoButton, 0, 0);

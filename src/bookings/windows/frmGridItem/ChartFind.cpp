@@ -85,7 +85,7 @@ void frmGridItem::FindBookingOnGrid(std::int32_t plngResNum)
     setScrollValue(hScroll1, bar.StartColumn);
     ScrollToRow(bar.Row);
     // Only a bar whose caption begins with its number is made current, with its hover display.
-    if (m_bars.Bar(index).HasLabel &&
+    if (IsBarInView(index) &&
         Variant(TextBefore(BarCaptionOf(index).Text, u" "_s).trimmed()).toInt32() == plngResNum) {
         lblButton_MouseMove(index, Qt::NoButton, 0, 0);
         m_currentButton = index;
@@ -197,9 +197,9 @@ void frmGridItem::RefreshChangedBookings()
     m_bars.RefreshChanged(barContext());
     RedrawBookingBars(true);
     const std::int32_t b = current >= 0 ? m_bars.IndexOf(current) : 0;
-    m_currentButton = b > 0 && m_bars.Bar(b).HasLabel ? b : 0;
+    m_currentButton = IsBarInView(b) ? b : 0;
     const std::int32_t s = selected >= 0 ? m_bars.IndexOf(selected) : 0;
-    HighlightBooking(s > 0 && m_bars.Bar(s).HasLabel ? s : 0);
+    HighlightBooking(IsBarInView(s) ? s : 0);
 }
 
 void frmGridItem::LoadBookingBar(std::int32_t bookingNumber)
@@ -208,7 +208,7 @@ void frmGridItem::LoadBookingBar(std::int32_t bookingNumber)
         return;
     const std::int32_t index = m_bars.LoadBar(bookingNumber, barContext());
     RedrawBookingBars(true);
-    HighlightBooking(index > 0 && m_bars.Bar(index).HasLabel ? index : 0);
+    HighlightBooking(IsBarInView(index) ? index : 0);
 }
 
 void frmGridItem::ShowItemSearch()

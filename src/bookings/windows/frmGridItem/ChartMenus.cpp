@@ -490,7 +490,11 @@ void frmGridItem::SetInterfaceTicks()
     }
 }
 
-void frmGridItem::SetUserFieldCaptions(bool supplierFields)
+void frmGridItem::SetUserFieldCaptions() { setFieldCaptions(false); }
+
+void frmGridItem::SetSupplierFieldCaptions() { setFieldCaptions(true); }
+
+void frmGridItem::setFieldCaptions(bool supplierFields)
 {
     const std::shared_ptr<clsParameters>& p = Parameters();
     for (std::int16_t i = 0; i < 5; ++i) {
@@ -858,6 +862,22 @@ void frmGridItem::SetupMenusAndCaptions()
             edit.setEnabled(22, fields::hasRow(u"SELECT * FROM SetupSettlementDiscount"_s));
         }
     }
+}
+
+void frmGridItem::ShowInterfaceMenus() { Menu(u"mnuSetupInterfaces"_s).setVisible(2, true); }
+
+// The entries that Xero has no counterpart for.
+void frmGridItem::HideMenusForXero()
+{
+    Menu(u"mnuEdit"_s).setVisible(5, false);
+    MenuArray& modify = Menu(u"mnuModify"_s);
+    for (const int i : {5, 6, 7, 8, 10, 11, 12, 13, 14, 17, 26, 27})
+        modify.setVisible(i, false);
+    for (const int i : {9, 10})
+        Menu(u"mnuProcess"_s).setVisible(i, false);
+    for (const int i : {6, 14})
+        Menu(u"mnuReportsListItem"_s).setVisible(i, false);
+    Menu(u"mnuReportsRentalStatsItem"_s).setVisible(4, false);
 }
 
 void frmGridItem::ApplyMenuRights()

@@ -282,8 +282,7 @@ void frmGridItem::RedrawBookingBars(bool unload)
             drawn.push_back(bar);
     if (unload)
         for (const std::int32_t bar : m_drawn)
-            if (bar <= m_bars.Count())
-                m_bars.Bar(bar).HasLabel = false;
+            UnloadBarLabel(bar);
     for (const std::int32_t bar : drawn)
         m_bars.Bar(bar).HasLabel = true;
     m_bars.ReadLateColumnsForCaptions(drawn, m_reminders.get());
@@ -291,9 +290,20 @@ void frmGridItem::RedrawBookingBars(bool unload)
     frameGrid->update();
 }
 
+bool frmGridItem::IsBarInView(std::int32_t bar) const
+{
+    return bar > 0 && bar <= m_bars.Count() && m_bars.Bar(bar).HasLabel;
+}
+
+void frmGridItem::UnloadBarLabel(std::int32_t bar)
+{
+    if (bar > 0 && bar <= m_bars.Count())
+        m_bars.Bar(bar).HasLabel = false;
+}
+
 bool frmGridItem::BarShown(std::int32_t bar) const
 {
-    if (bar < 1 || bar > m_bars.Count() || !m_bars.Bar(bar).HasLabel)
+    if (!IsBarInView(bar))
         return false;
     return std::find(m_drawn.begin(), m_drawn.end(), bar) != m_drawn.end() && m_legend.Shows(m_bars.Bar(bar).Colour);
 }
@@ -497,20 +507,26 @@ void frmGridItem::paintGrid(QWidget& panel)
     font.setPointSizeF(8.25);
     font.setBold(true);
     p.setFont(font);
-    for (const std::int32_t bar : m_drawn) {
-        const ChartBookingBar& b = m_bars.Bar(bar);
-        if (!m_legend.Shows(b.Colour))
-            continue;
-        const QRect twips = BarRect(bar);
-        const QRect r = pxRect(twips.x(), twips.y(), twips.width(), twips.height());
-        p.fillRect(r, vbColourToQColor(b.Colour));
-        const BarCaption caption = CaptionOf(b, m_reminders.get(), clock::today());
-        p.setPen(caption.OverdueDeposit ? Qt::white : Qt::black);
-        p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption.Text);
-        if (bar == m_selectedBar) {
-            p.setPen(QPen(Qt::yellow, 2));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-        }
+    for (const std::int32_t bar : m_drawn)
+        DrawBookingBar(p, bar);
+}
+
+// One bar in its status colour with its caption, when its legend entry is ticked; the selected
+// bar framed.
+void frmGridItem::DrawBookingBar(QPainter& p, std::int32_t bar)
+{
+    const ChartBookingBar& b = m_bars.Bar(bar);
+    if (!m_legend.Shows(b.Colour))
+        return;
+    const QRect twips = BarRect(bar);
+    const QRect r = pxRect(twips.x(), twips.y(), twips.width(), twips.height());
+    p.fillRect(r, vbColourToQColor(b.Colour));
+    const BarCaption caption = CaptionOf(b, m_reminders.get(), clock::today());
+    p.setPen(caption.OverdueDeposit ? Qt::white : Qt::black);
+    p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption.Text);
+    if (bar == m_selectedBar) {
+        p.setPen(QPen(Qt::yellow, 2));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
     }
 }
 

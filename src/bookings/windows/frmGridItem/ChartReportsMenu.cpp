@@ -62,13 +62,21 @@ const TopRow TopLevel[] = {
     {"Monthly Usage Report by Category"},
 };
 
-// Top-level commands by their index among the entries (separators have none).
+// The top-level entries by their index among the entries (separators have none), named as the
+// menu's controls.
 enum Top {
-    TopArrivalsAll = 1, TopListOfAvailability = 4, TopRentalAgreementList, TopOverdue, TopAgencyStatus,
-    TopUsage = 9, TopUtilization, TopAuditLog, TopComments, TopNotInvoiced = 14, TopInvoiced, TopMonthEnd = 17,
-    TopCommission, TopIncome, TopTakings = 21, TopProfitLoss, TopDailyIncome, TopRestaurant, TopHousekeeping,
-    TopBednights, TopInspections = 29, TopJournal = 35, TopMunicipal, TopContracts, TopEscalations,
-    TopContractDetails = 40, TopRecovery, TopDuplicates, TopMonthlyInvoice, TopMonthlyUsage
+    mnuReportsArrivalsAndDeparturesMain, mnuReportsArrivalsAndDeparturesAll, mnuReportsHygieneMain,
+    mnuReportsActivityMain, mnuReportsListOfAvailability, mnuReportsRentalAgreementList, mnuReportsOverdue,
+    mnuReportsAgencyStatus, mnuReportsRentalStatsMain, mnuReportsUsage, mnuReportsUtilization,
+    mnuReportsAuditLogByUser, mnuReportsCommentsRemarks, mnuReportsListMain, mnuReportsListUnupdatedReservations,
+    mnuReportsListUpdatedReservations, mnuReportsDepositsMain, mnuReportsMonthEnd, mnuReportsMonthlyRentalCommission,
+    mnuReportsIncomeTo, mnuReportsSalesHistoryMain, mnuReportsUserTakings, mnuItemProfitLoss,
+    mnuReportsContractDailyIncome, mnuReportsRestaurantAndDiet, mnuReportsHousekeeping, mnuReportsBednights,
+    mnuReportsSubhireMain, mnuReportsWorksOrdersMain, mnuReportsInspections, mnuReportsDamagesMain,
+    mnuReportsMaintenanceMain, mnuReportsCustomerMain, mnuReportsOccupantsMain, mnuReportsSupplierMain,
+    mnuReportsJournalProcessing, mnuReportsMunicipalCharges, mnuReportsContracts, mnuReportsContractEscalations,
+    mnuReportsHourReadings, mnuReportsContractDetails, mnuReportsRecovery, mnuReportsDuplicates, mnuReportsMonthlyInv,
+    mnuReportsMonthlyUsageByCategory
 };
 
 const char* const Rh = "frmReportHistory";
@@ -79,7 +87,7 @@ const ReportRow Rows[] = {
     {"mnuReportsArrivalsAndDeparturesItem", 1, "Gate Arrival List", "frmSingleDateReports", -1, "Gate Arrival Report"},
     {"mnuReportsArrivalsAndDeparturesItem", 2, "Departure List", "frmArrival", -1, "@end"},
     {"mnuReportsArrivalsAndDeparturesItem", 3, "Gate Departure List", "frmSingleDateReports", -1, "Gate Departure Report"},
-    {"mnuReports", TopArrivalsAll, "", "frmReportArrivals"},
+    {"mnuReports", mnuReportsArrivalsAndDeparturesAll, "", "frmReportArrivals"},
     {"mnuReportsHygieneItem", 0, "Service Report", "frmHygieneReport", 0, "", true},
     {"mnuReportsHygieneItem", 1, "Route Sheet", "frmHygieneReport", 1, "", true},
     {"mnuReportsHygieneItem", 2, " Re-Schedule Audit Log", Available, 17},
@@ -93,13 +101,13 @@ const ReportRow Rows[] = {
     {"mnuReportsActivityItem", 5, "Noticed Bookings"},
     {"mnuReportsActivityItem", 6, "Daily Status Report", Available, 11, "", true},
     {"mnuReportsActivityItem", 7, "Supplier Daily Status", Available, 21, "", true},
-    {"mnuReports", TopListOfAvailability, "", Available, 0, "", true},
-    {"mnuReports", TopRentalAgreementList, "", Available, 5, "", true},
-    {"mnuReports", TopOverdue, "", Available, 8, "", true},
-    {"mnuReports", TopAgencyStatus, "", "frmReportAgencyStatus"},
-    {"mnuReports", TopInspections, "", Available, 9, "", true},
-    {"mnuReports", TopContractDetails, "", Available, 15},
-    {"mnuReports", TopRecovery, "", Available, 20},
+    {"mnuReports", mnuReportsListOfAvailability, "", Available, 0, "", true},
+    {"mnuReports", mnuReportsRentalAgreementList, "", Available, 5, "", true},
+    {"mnuReports", mnuReportsOverdue, "", Available, 8, "", true},
+    {"mnuReports", mnuReportsAgencyStatus, "", "frmReportAgencyStatus"},
+    {"mnuReports", mnuReportsInspections, "", Available, 9, "", true},
+    {"mnuReports", mnuReportsContractDetails, "", Available, 15},
+    {"mnuReports", mnuReportsRecovery, "", Available, 20},
     {"mnuReportsRentalStatsItem", 0, "Day-By-Day (Facility)", "frmReportByDate", 1},
     {"mnuReportsRentalStatsItem", 1, "Day-By-Day (Rent)", "frmReportByDate", 8},
     {"mnuReportsRentalStatsItem", 2, "By Item tariff (Rent)", "frmReportByDate", 2},
@@ -109,10 +117,10 @@ const ReportRow Rows[] = {
     {"mnuReportsRentalStatsItem", 6, "By Customer Category (Rent)", "frmReportByDate", 7},
     {"mnuReportsRentalStatsItem", 7, "By Customer", "frmReportRentalByDate", 0},
     {"mnuReportsRentalStatsItem", 8, "By Customer (Inclusive Totals)", "frmReportRentalByDate", 1},
-    {"mnuReports", TopUsage, "", "frmUsageReport"},
-    {"mnuReports", TopUtilization, "", "frmUtilization"},
-    {"mnuReports", TopAuditLog, ""},
-    {"mnuReports", TopComments, "", "frmBookingCommentRemarks"},
+    {"mnuReports", mnuReportsUsage, "", "frmUsageReport"},
+    {"mnuReports", mnuReportsUtilization, "", "frmUtilization"},
+    {"mnuReports", mnuReportsAuditLogByUser, ""},
+    {"mnuReports", mnuReportsCommentsRemarks, "", "frmBookingCommentRemarks"},
     {"mnuReportsListItem", 0, "Categories", "frmLists", 4},
     {"mnuReportsListItem", 1, "Item", "frmLists", 1},
     {"mnuReportsListItem", 2, "Kit Item Groups", "frmLists", 8},
@@ -132,26 +140,26 @@ const ReportRow Rows[] = {
     {"mnuReportsListItem", 16, "Item Prices", "frmLists", 38},
     {"mnuReportsListItem", 17, "Hire Items on Site (Confirmation)", "frmReportRentalBySite"},
     {"mnuReportsListItem", 18, "List Item Links", "frmLists", 16},
-    {"mnuReports", TopNotInvoiced, "", "frmListInvoiced", 0},
-    {"mnuReports", TopInvoiced, "", "frmListInvoiced", 1},
-    {"mnuReports", TopIncome, "", "frmListInvoiced", 2},
+    {"mnuReports", mnuReportsListUnupdatedReservations, "", "frmListInvoiced", 0},
+    {"mnuReports", mnuReportsListUpdatedReservations, "", "frmListInvoiced", 1},
+    {"mnuReports", mnuReportsIncomeTo, "", "frmListInvoiced", 2},
     {"mnuReportsDepositsItem", 0, "Deposit Transaction Listing", "frmReportDeposits"},
     {"mnuReportsDepositsItem", 1, "Deposit Statement", "frmDepositStatement"},
     {"mnuReportsDepositsItem", 2, "Deposit Interest", Rh, 14},
     {"mnuReportsDepositsItem", 3, "Out Of Date Contract Deposits"},
-    {"mnuReports", TopMonthEnd, "", "frmMonthReport", 0},
-    {"mnuReports", TopCommission, "", "frmMonthReport", 1},
+    {"mnuReports", mnuReportsMonthEnd, "", "frmMonthReport", 0},
+    {"mnuReports", mnuReportsMonthlyRentalCommission, "", "frmMonthReport", 1},
     {"mnuReportsSalesHistoryItem", 0, "Item Sales History", "frmSalesHistory", 0},
     {"mnuReportsSalesHistoryItem", 1, "POS Sales History", "frmSalesHistory", 1},
     {"mnuReportsSalesHistoryItem", 2, "POS Sales Per Item History", "frmSalesHistory", 2},
-    {"mnuReports", TopTakings, "", Rh, 22},
-    {"mnuReports", TopProfitLoss, ""},
-    {"mnuReports", TopDailyIncome, "", "frmContractDailyIncome"},
-    {"mnuReports", TopRestaurant, "", "frmSingleDateReports", -1, "Restaurant & Diet Report"},
-    {"mnuReports", TopHousekeeping, "", Rh, 20},
-    {"mnuReports", TopBednights, "", "frmBednights"},
-    {"mnuReports", TopMonthlyInvoice, "", "frmReportsConsolidatedInvoice", 0},
-    {"mnuReports", TopMonthlyUsage, "", "frmReportsConsolidatedInvoice", 1},
+    {"mnuReports", mnuReportsUserTakings, "", Rh, 22},
+    {"mnuReports", mnuItemProfitLoss, ""},
+    {"mnuReports", mnuReportsContractDailyIncome, "", "frmContractDailyIncome"},
+    {"mnuReports", mnuReportsRestaurantAndDiet, "", "frmSingleDateReports", -1, "Restaurant & Diet Report"},
+    {"mnuReports", mnuReportsHousekeeping, "", Rh, 20},
+    {"mnuReports", mnuReportsBednights, "", "frmBednights"},
+    {"mnuReports", mnuReportsMonthlyInv, "", "frmReportsConsolidatedInvoice", 0},
+    {"mnuReports", mnuReportsMonthlyUsageByCategory, "", "frmReportsConsolidatedInvoice", 1},
     {"mnuReportsSubhireItem", 0, "Activity", Available, 3, "", true},
     {"mnuReportsSubhireItem", 1, "Profit/Loss", Available, 12, "", true},
     {"mnuReportsSubhireItem", 2, "Subhires vs Suppliers", "frmReportByDate", 0},
@@ -202,13 +210,13 @@ const ReportRow Rows[] = {
     {"mnuReportsSupplierPaymentSum", 0, "Landlord", "frmSupplierPaymentSummary", 0},
     {"mnuReportsSupplierPaymentSum", 1, "Municipality", "frmSupplierPaymentSummary", 1},
     {"mnuReportsSupplierPaymentSum", 2, "Maintenance", "frmSupplierPaymentSummary", 2},
-    {"mnuReports", TopJournal, "", Rh, 5},
-    {"mnuReports", TopMunicipal, "", "frmReportMunicipalCharges"},
-    {"mnuReports", TopContracts, "", Rh, 10},
-    {"mnuReports", TopEscalations, "", Rh, 11},
+    {"mnuReports", mnuReportsJournalProcessing, "", Rh, 5},
+    {"mnuReports", mnuReportsMunicipalCharges, "", "frmReportMunicipalCharges"},
+    {"mnuReports", mnuReportsContracts, "", Rh, 10},
+    {"mnuReports", mnuReportsContractEscalations, "", Rh, 11},
     {"mnuReportsReadings", 0, "Customer Hour Readings"},
     {"mnuReportsReadings", 1, "Supplier Hour Readings"},
-    {"mnuReports", TopDuplicates, ""},
+    {"mnuReports", mnuReportsDuplicates, ""},
 };
 
 } // namespace
@@ -260,11 +268,11 @@ void frmGridItem::createReportMenus()
         Menu(u"mnuReportsSubhireItem"_s).setCaption(2, c->SubhireCaption() + u" VS "_s + c->SupplierCaptionPlural());
         Menu(u"mnuReportsRentalStatsItem"_s).setCaption(6, u"By "_s + c->CustomerCaption() + u" Category"_s);
         Menu(u"mnuReportsCustomerItem"_s).setCaption(15, c->CustomerCaption() + u" Audit"_s);
-        top.setCaption(0, c->ActionStartPlural() + u" And "_s + c->ActionEndPlural());
-        top.setCaption(27, c->SubhireCaption());
-        top.setCaption(34, c->SupplierCaptionPlural());
+        top.setCaption(mnuReportsArrivalsAndDeparturesMain, c->ActionStartPlural() + u" And "_s + c->ActionEndPlural());
+        top.setCaption(mnuReportsSubhireMain, c->SubhireCaption());
+        top.setCaption(mnuReportsSupplierMain, c->SupplierCaptionPlural());
     }
-    top.setCaption(30, u"Maintenance"_s);
+    top.setCaption(mnuReportsDamagesMain, u"Maintenance"_s);
     Menu(u"mnuReportsRentalStatsItem"_s).setVisible(4, UsePastelInterface());
     Menu(u"mnuReportsListItem"_s).setVisible(18, UsePastelInterface());
     Menu(u"mnuReportsCustomerItem"_s).setVisible(4, false);
@@ -286,9 +294,12 @@ void frmGridItem::applyReportProfile()
         hide("mnuReportsSubhireItem", {3});
         hide("mnuReportsSupplier", {1, 2, 3, 4, 5});
         hide("mnuReportsCustomerItem", {14});
-        hide("mnuReports", {TopArrivalsAll, TopAgencyStatus, TopRentalAgreementList, TopCommission, TopRestaurant,
-                            TopHousekeeping, TopBednights, 28, 30, TopInspections, 31, 34, 32, 33, TopMunicipal,
-                            TopContracts, TopEscalations, TopTakings});
+        hide("mnuReports", {mnuReportsArrivalsAndDeparturesAll, mnuReportsAgencyStatus, mnuReportsRentalAgreementList,
+                            mnuReportsMonthlyRentalCommission, mnuReportsRestaurantAndDiet, mnuReportsHousekeeping,
+                            mnuReportsBednights, mnuReportsWorksOrdersMain, mnuReportsDamagesMain,
+                            mnuReportsInspections, mnuReportsMaintenanceMain, mnuReportsSupplierMain,
+                            mnuReportsCustomerMain, mnuReportsOccupantsMain, mnuReportsMunicipalCharges,
+                            mnuReportsContracts, mnuReportsContractEscalations, mnuReportsUserTakings});
     } else if (BusinessType() == business::EquipmentHire) {
         hide("mnuReportsActivityItem", {3, 4, 5});
         hide("mnuReportsListItem", {2, 11}, true);
@@ -299,9 +310,11 @@ void frmGridItem::applyReportProfile()
         hide("mnuReportsCustomerItem", {6, 5, 1, 3, 10, 12, 11, 7, 23, 24});
         hide("mnuReportsCustomerItem", {14, 9}, true);
         hide("mnuReportsCustomerItem", {22}, supplierPricing);
-        hide("mnuReports", {TopArrivalsAll, TopAgencyStatus, TopOverdue, 28, TopInspections, TopRentalAgreementList,
-                            TopCommission, 31, 33, TopMunicipal, TopContracts, TopEscalations});
-        hide("mnuReports", {30, 34}, true);
+        hide("mnuReports", {mnuReportsArrivalsAndDeparturesAll, mnuReportsAgencyStatus, mnuReportsOverdue,
+                            mnuReportsWorksOrdersMain, mnuReportsInspections, mnuReportsRentalAgreementList,
+                            mnuReportsMonthlyRentalCommission, mnuReportsMaintenanceMain, mnuReportsOccupantsMain,
+                            mnuReportsMunicipalCharges, mnuReportsContracts, mnuReportsContractEscalations});
+        hide("mnuReports", {mnuReportsDamagesMain, mnuReportsSupplierMain}, true);
         const std::shared_ptr<clsUser>& user = CurrentUser();
         Menu(u"mnuReportsListItem"_s)
             .setEnabled(12, user && user->Profile() == u"0"_s && user->UserName() != u"Default User"_s);
@@ -325,7 +338,7 @@ void frmGridItem::hideUnbuiltReports()
             built = static_cast<bool>(w.customerAudit);
         else if (menu == u"mnuReportsListItem"_s && row.index == 4)
             built = static_cast<bool>(w.packageHasItem);
-        else if (menu == u"mnuReports"_s && row.index == TopProfitLoss)
+        else if (menu == u"mnuReports"_s && row.index == mnuItemProfitLoss)
             built = static_cast<bool>(w.itemProfitLoss);
         if (!built)
             Menu(menu).setVisible(row.index, false);
@@ -370,13 +383,13 @@ void frmGridItem::mnuReports_Click(const QString& menu, int index)
         } else if (menu == u"mnuReportsCustomerItem"_s) {
             if (w.customerAudit && !w.customerAudit())
                 ui::prompts().msgBox(u"No results found."_s, ui::vbOKOnly, u"Quellbay"_s);
-        } else if (index == TopAuditLog) {
+        } else if (index == mnuReportsAuditLogByUser) {
             frmAuditLog log;
             log.setUserOrBooking(true);
             log.ShowModal();
-        } else if (index == TopProfitLoss) {
+        } else if (index == mnuItemProfitLoss) {
             mnuItemProfitLoss_Click();
-        } else if (index == TopDuplicates) {
+        } else if (index == mnuReportsDuplicates) {
             mnuReportsDuplicates_Click();
         }
         return;

@@ -226,13 +226,10 @@ bool frmGridItem::SelectBar(std::int32_t b)
     const std::int32_t group = m_currentReservation->GroupNumber();
     if (group < 1) {
         m_currentGroup->setNumber(0);
-        frameLocked->hide();
+        HideContractStrip();
     } else {
         m_currentGroup->setNumber(group);
-        frameLocked->show();
-        lblGroupLocked->setText(u"Contract "_s + QString::number(m_currentGroup->ContractID()) + u" Vol "_s +
-                                QString::number(m_currentGroup->Number()));
-        lblGroupDescription->setText(m_currentGroup->ClientCode() + u" "_s + m_currentGroup->ClientDescription());
+        ShowContractStrip();
     }
     if (m_currentReservation->SubhireNum() != 0)
         ShowPanelModeOptions();
@@ -240,6 +237,28 @@ bool frmGridItem::SelectBar(std::int32_t b)
         HidePanelModeOptions();
     FillCurrentDetails(b);
     return true;
+}
+
+void frmGridItem::ShowContractStrip()
+{
+    frameLocked->show();
+    lblGroupLocked->setText(u"Contract "_s + QString::number(m_currentGroup->ContractID()) + u" Vol "_s +
+                            QString::number(m_currentGroup->Number()));
+    lblGroupDescription->setText(m_currentGroup->ClientCode() + u" "_s + m_currentGroup->ClientDescription());
+}
+
+void frmGridItem::HideContractStrip() { frameLocked->hide(); }
+
+std::shared_ptr<SupplierContact> frmGridItem::FindSupplier(const QString& supplierCode) const
+{
+    clsSupplier supplier;
+    supplier.LoadFromId(supplierCode);
+    if (supplier.Number().isEmpty())
+        return nullptr;
+    return std::make_shared<SupplierContact>(SupplierContact{supplier.Number(), supplier.Description(),
+                                                             supplier.Address(), supplier.UserDefined(),
+                                                             supplier.Telephone(), supplier.Fax(),
+                                                             supplier.CellPhone(), supplier.Email()});
 }
 
 void frmGridItem::ShowPanelModeOptions()
@@ -288,18 +307,11 @@ void frmGridItem::FillCurrentDetails(std::int32_t b)
         const std::int32_t number = m_currentReservation->SubhireNum();
         if (m_currentSubhire->Number() != number) {
             m_currentSubhire->setNumber(number);
-            clsSupplier supplier;
-            supplier.LoadFromId(m_currentSubhire->SupplierCode());
-            m_currentSupplier.reset();
-            if (!supplier.Number().isEmpty())
-                m_currentSupplier = std::make_shared<SupplierContact>(
-                    SupplierContact{supplier.Number(), supplier.Description(), supplier.Address(),
-                                    supplier.UserDefined(), supplier.Telephone(), supplier.Fax(), supplier.CellPhone(),
-                                    supplier.Email()});
+            m_currentSupplier = FindSupplier(m_currentSubhire->SupplierCode());
         }
         radCurrentReservation->setText(reservationWord() + u" <F7>"_s);
         radCurrentSubhire->setText(CaptionWord(&clsCaptions::SubhireCaption, u"Subhire"_s));
-        SetUserFieldCaptions(true);
+        SetSupplierFieldCaptions();
         ShowSubhireDetails();
         setBack(frameCurrentDetails, QColor(128, 0, 0));
         frameCurrentDetails->raise();
@@ -452,7 +464,7 @@ void frmGridItem::HideTooltip()
 
 void frmGridItem::RefreshHoverTip()
 {
-    if (m_currentButton < 1 || m_currentButton > m_bars.Count() || !m_bars.Bar(m_currentButton).HasLabel)
+    if (!IsBarInView(m_currentButton))
         return;
     const std::int32_t b = m_currentButton;
     m_currentButton = 0;
@@ -480,6 +492,9 @@ void frmGridItem::frameGrid_MouseMove(Qt::MouseButtons, std::int32_t, std::int32
     }
     HideTooltip();
 }
+
+// A press on the empty grid starts nothing: no booking is made by dragging over empty cells.
+void frmGridItem::frameGrid_MouseDown(Qt::MouseButton, std::int32_t, std::int32_t) {}
 
 void frmGridItem::lblButton_MouseMove(std::int32_t b, Qt::MouseButtons buttons, std::int32_t x, std::int32_t y)
 {
@@ -550,6 +565,8 @@ void frmGridItem::lblButton_MouseDown(std::int32_t b, Qt::MouseButton button, st
     } else if (button == Qt::LeftButton && Overlap() > 0 && x >= BarRect(b).width() - columnWidth * Overlap()) {
         // A press in the overlap tail counts as a press on the grid, which starts nothing.
         m_pressOnGrid = true;
+        const QRect rect = BarRect(b);
+        frameGrid_MouseDown(button, rect.x() + x, rect.y());
     }
 }
 
@@ -574,7 +591,7 @@ void frmGridItem::endStretch(std::int32_t b, std::int32_t x)
 {
     ChartBookingBar& bar = m_bars.Bar(b);
     const std::int32_t columnWidth = std::max<std::int32_t>(1, m_geo.ColumnWidth());
-    const std::int16_t days = x <= 0 ? std::int16_t{1} : SnappedDays(m_stretchWidth, columnWidth);
+    const std::int16_t days = x <= 0 ? std::int16_t{1} : SnapBarToGrid(m_stretchWidth, columnWidth);
     m_stretchBar = 0;
     m_stretchWidth = 0;
     bar.DaysShown = days;

@@ -2,6 +2,7 @@
 #include "bookings/windows/frmGridItem/ChartPanels.h"
 #include "controls/Twips.h"
 
+#include "core/AccountingWorkstation.h"
 #include "core/BookingChartSettings.h"
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
@@ -94,6 +95,7 @@ frmGridItem::frmGridItem(QWidget* parent) : QWidget(parent)
     LoadGridSettings();
     ScrollToDate();
     createMenus();
+    ShowInterfaceMenus();
     SetupMenusAndCaptions();
     ApplyMenuRights();
     FillBranchMenu();
@@ -111,6 +113,8 @@ frmGridItem::frmGridItem(QWidget* parent) : QWidget(parent)
     m_reminders = std::make_unique<clsReminderParameter>();
     ReadRowCount();
     LoadItems(-1);
+    if (XeroInterface())
+        HideMenusForXero();
     m_loading = false;
     installKeyPreview();
 }
@@ -522,6 +526,8 @@ bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
         if (bar == 0) {
             if (event->type() == QEvent::MouseMove)
                 frameGrid_MouseMove(mouse->buttons(), twips.x(), twips.y());
+            else if (event->type() == QEvent::MouseButtonPress)
+                frameGrid_MouseDown(mouse->button(), twips.x(), twips.y());
             return true;
         }
         const QPoint inBar = twips - BarRect(bar).topLeft();
@@ -561,7 +567,7 @@ void frmGridItem::Unload()
     m_unloaded = true;
     m_reminders.reset();
     for (const std::int32_t bar : m_drawn)
-        m_bars.Bar(bar).HasLabel = false;
+        UnloadBarLabel(bar);
     m_drawn.clear();
     const auto attempt = [](const std::function<void()>& step) {
         try {

@@ -25,6 +25,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -70,6 +71,10 @@ public:
     void RefreshChangedBookings();
     void LoadBookingBar(std::int32_t bookingNumber);
     void RedrawBookingBars(bool unload);
+    // In view as the last redraw found it: its row shown and a day of it among the columns shown.
+    bool IsBarInView(std::int32_t bar) const;
+    // The bar is no longer drawn until a redraw finds it in view again.
+    void UnloadBarLabel(std::int32_t bar);
     void SetVisibleDays(std::int16_t days);
     void ScrollToRow(std::int32_t row);
     void ShowItemSearch();
@@ -90,6 +95,11 @@ public:
     // F7: the other view, while the options show.
     void SwitchPanelView();
     void ShowSubhireDetails();
+    // The strip naming the current booking's contract.
+    void ShowContractStrip();
+    void HideContractStrip();
+    // The supplier of that code; null when none has it.
+    std::shared_ptr<SupplierContact> FindSupplier(const QString& supplierCode) const;
     clsReservation& CurrentReservation() const { return *m_currentReservation; }
     clsGroupReservation& CurrentGroup() const { return *m_currentGroup; }
 
@@ -133,6 +143,7 @@ public:
     // Outside the stretch zone: View Details.
     void lblButton_DblClick(std::int32_t bar);
     void frameGrid_MouseMove(Qt::MouseButtons buttons, std::int32_t x, std::int32_t y);
+    void frameGrid_MouseDown(Qt::MouseButton button, std::int32_t x, std::int32_t y);
     // The bar under a point of the grid panel (twips); 0 when none.
     std::int32_t BarAt(QPoint twips) const;
     bool ShowsStretchPointer() const { return m_stretchPointer; }
@@ -179,7 +190,8 @@ public:
     void PurgeOrphanCustomerData();
     void RecalculateContainerDeposits();
     // The summary panel's five field labels: the booking's, or the supplier's for a subhire.
-    void SetUserFieldCaptions(bool supplierFields = false);
+    void SetUserFieldCaptions();
+    void SetSupplierFieldCaptions();
     void SetInterfaceTicks();
     // After the company set-up was accepted without a restart.
     void CompanySetupAccepted();
@@ -327,6 +339,8 @@ private:
     void createControls();
     void createMenus();
     void SetupMenusAndCaptions();
+    void ShowInterfaceMenus();
+    void HideMenusForXero();
     void ApplyMenuRights();
     void FillBranchMenu();
     std::vector<MenuCommand> editCommands();
@@ -356,6 +370,7 @@ private:
     ChartRowsContext rowContext() const;
     ViewOption labelMode() const;
     void createSummaryControls();
+    void setFieldCaptions(bool supplierFields);
     void ArrangeUserFields();
     void createBarMenu();
     bool barMenuTargetExists(int entry) const;
@@ -367,6 +382,7 @@ private:
     void endStretch(std::int32_t bar, std::int32_t x);
     void restoreStoredSpan(std::int32_t bar);
     void paintGrid(QWidget& panel);
+    void DrawBookingBar(QPainter& p, std::int32_t bar);
     void paintHeaders(QWidget& panel);
     void paintRowLabels(QWidget& panel);
     std::int32_t panelWidthTwips() const;

@@ -252,8 +252,78 @@ void frmDetailsProperty::ShowDeposit()
     paintDeposit(true);
 }
 
-// The panel from the booking's deposit: every paint starts from the empty state.
+// The panel from the booking's deposit: every paint starts from the empty state and then shows the
+// stages the deposit has reached.
 void frmDetailsProperty::paintDeposit(bool showTransactionNumber)
+{
+    const clsReservation& r = *m_reservation;
+    const clsDeposits& d = m_reservation->Deposit();
+    const PropertyDepositPanelState s = depositPanelState();
+
+    mark(*shpDepositRaised, false, RaisedColour);
+    lblDepDateRaised->setText(dateText(d.DateRaised()));
+    lblDepDateRaised->setVisible(false);
+    frameDepPercentage->setVisible(true);
+    {
+        const QSignalBlocker quiet(txtDepPercentage);
+        txtDepPercentage->setText(u"0"_s);
+    }
+    txtDepAmount->setText(s.amountText);
+    lockBox(*txtDepAmount, lblDepositAmount, false);
+    lblDepositDue->setVisible(false);
+    DepDateDuePicker->setVisible(false);
+    lblDepositDue->setEnabled(true);
+    DepDateDuePicker->setEnabled(true);
+    DepDateDuePicker->setDate(s.raisedMarker && !d.DateDue().isZero() ? d.DateDue().date() : clock::today());
+
+    mark(*shpDepositPaid, false, PaidColour);
+    frameDepPaid->setVisible(false);
+    txtDepPaidAmount->setText(s.paidText);
+    lockBox(*txtDepPaidAmount, lblDepPaidAmount, true);
+    lblDepDateCompleted->setText(dateText(d.DateCompleted()));
+    lblDepDateCompleted->setVisible(false);
+
+    mark(*shpDepositApplied, false, AppliedColour);
+    lblDepDateApplied->setText(dateText(d.DateCompleted()));
+    lblDepDateApplied->setVisible(false);
+    mark(*shpDepositRefund, false, RefundColour);
+    lblDepDateRefund->setText(dateText(d.DateCompleted()));
+    lblDepDateRefund->setVisible(false);
+    txtDepForfeitAmount->setText(s.forfeitText);
+    txtDepRefundAmount->setText(s.refundText);
+    lockBox(*txtDepForfeitAmount, lblDepForfeitAmount, false);
+    lockBox(*txtDepRefundAmount, lblDepRefundAmount, false);
+    showJournal({});
+
+    ShowRaiseControls(s.raiseGroup);
+    if (s.raisedMarker)
+        ShowDepositRaised(d.DateRaised());
+    if (s.paidShown)
+        ShowDepositPaid(d.DateCompleted());
+    if (s.applyButton)
+        ShowApplyButton();
+    else
+        HideApplyButton();
+    ShowRefundControls(s.refundGroup);
+    if (s.appliedMarker) {
+        ShowDepositApplied(d.DateCompleted());
+        LockDepositAmount();
+    }
+    if (s.refundedMarker) {
+        ShowDepositRefunded(d.DateCompleted());
+        LockDepositAmount();
+    }
+    btnForfeitHistory->setVisible(s.forfeitHistory);
+    lblDepTransactionNumber->setText(showTransactionNumber && s.transactionType != 0 && r.BookingNumber() != 0
+                                         ? u"Transaction Number : "_s +
+                                               QString::number(GetDepositTransactionId(s.transactionType))
+                                         : QString());
+
+    lblUserName->setText(CurrentUser() ? CurrentUser()->UserName() : QString());
+    lblShiftNum->setText(m_shiftNumber);
+}
+
+PropertyDepositPanelState frmDetailsProperty::depositPanelState() const
 {
     const clsReservation& r = *m_reservation;
     const clsDeposits& d = m_reservation->Deposit();
@@ -262,65 +332,97 @@ void frmDetailsProperty::paintDeposit(bool showTransactionNumber)
                                // A new letting offers the raise whatever its status.
                                r.BookingNumber() == 0 || r.Status() == StatusTable()[1].Code};
     const clsDepositParameter* params = depositParameters();
-    const PropertyDepositPanelState s = DepositPanelFor(facts, params ? params->ControlAcc() : QString(),
-                                                        params ? params->DueAcc() : QString(), r.ClientCode());
+    return DepositPanelFor(facts, params ? params->ControlAcc() : QString(), params ? params->DueAcc() : QString(),
+                           r.ClientCode());
+}
 
-    mark(*shpDepositRaised, s.raisedMarker, RaisedColour);
-    lblDepDateRaised->setText(dateText(d.DateRaised()));
-    lblDepDateRaised->setVisible(s.raisedMarker);
-    frameDepRaised->setVisible(s.raiseGroup);
-    btnDepRaise->setVisible(s.raiseButton);
-    frameDepPercentage->setVisible(s.percentageGroup);
-    {
-        const QSignalBlocker quiet(txtDepPercentage);
-        txtDepPercentage->setText(u"0"_s);
-    }
-    txtDepAmount->setText(s.amountText);
-    lockBox(*txtDepAmount, lblDepositAmount, s.amountLocked);
-    lblDepositDue->setVisible(s.dueDateShown);
-    DepDateDuePicker->setVisible(s.dueDateShown);
-    lblDepositDue->setEnabled(s.dueDateEnabled);
-    DepDateDuePicker->setEnabled(s.dueDateEnabled);
-    DepDateDuePicker->setDate(s.raisedMarker && !d.DateDue().isZero() ? d.DateDue().date() : clock::today());
-
-    mark(*shpDepositPaid, s.paidShown, PaidColour);
-    frameDepPaid->setVisible(s.paidShown);
-    txtDepPaidAmount->setText(s.paidText);
-    lockBox(*txtDepPaidAmount, lblDepPaidAmount, true);
-    lblDepDateCompleted->setText(dateText(d.DateCompleted()));
-    lblDepDateCompleted->setVisible(s.paidShown);
-    btnDepApply->setVisible(s.applyButton);
-
-    mark(*shpDepositApplied, s.appliedMarker, AppliedColour);
-    lblDepDateApplied->setText(dateText(d.DateCompleted()));
-    lblDepDateApplied->setVisible(s.appliedMarker);
-    mark(*shpDepositRefund, s.refundedMarker, RefundColour);
-    lblDepDateRefund->setText(dateText(d.DateCompleted()));
-    lblDepDateRefund->setVisible(s.refundedMarker);
-    frameDepRefund->setVisible(s.refundGroup);
-    btnDepRefund->setVisible(s.refundButton);
-    txtDepForfeitAmount->setText(s.forfeitText);
-    txtDepRefundAmount->setText(s.refundText);
-    lockBox(*txtDepForfeitAmount, lblDepForfeitAmount, s.refundLocked);
-    lockBox(*txtDepRefundAmount, lblDepRefundAmount, s.refundLocked);
-    btnForfeitHistory->setVisible(s.forfeitHistory);
-
+void frmDetailsProperty::showJournal(const std::vector<DepositJournalLine>& lines)
+{
     for (std::size_t i = 0; i < 3; ++i) {
-        const bool shown = i < s.journal.size();
-        lblJrnl[i]->setText(shown ? s.journal[i].side : QString());
-        lblJrnlDesc[i]->setText(shown ? s.journal[i].description : QString());
-        lblJrnlAmount[i]->setText(shown ? s.journal[i].amount : QString());
+        const bool shown = i < lines.size();
+        lblJrnl[i]->setText(shown ? lines[i].side : QString());
+        lblJrnlDesc[i]->setText(shown ? lines[i].description : QString());
+        lblJrnlAmount[i]->setText(shown ? lines[i].amount : QString());
         for (QLabel* l : {lblJrnl[i], lblJrnlDesc[i], lblJrnlAmount[i]})
             l->setVisible(shown);
     }
-    frameDepJournals->setVisible(!s.journal.empty());
-    lblDepTransactionNumber->setText(
-        showTransactionNumber && s.transactionType != 0 && r.BookingNumber() != 0
-            ? u"Transaction Number : "_s + QString::number(DepositTransactionId(r.BookingNumber(), s.transactionType))
-            : QString());
+    frameDepJournals->setVisible(!lines.empty());
+}
 
-    lblUserName->setText(CurrentUser() ? CurrentUser()->UserName() : QString());
-    lblShiftNum->setText(m_shiftNumber);
+void frmDetailsProperty::ShowRaiseControls(bool show)
+{
+    btnDepRaise->setVisible(show);
+    frameDepRaised->setVisible(show);
+}
+
+void frmDetailsProperty::ShowDepositRaised(const DateTime& date)
+{
+    btnDepRaise->setVisible(false);
+    frameDepPercentage->setVisible(false);
+    lblDepDateRaised->setText(dateText(date));
+    lblDepDateRaised->setVisible(true);
+    mark(*shpDepositRaised, true, RaisedColour);
+    lblDepositDue->setVisible(true);
+    DepDateDuePicker->setVisible(true);
+}
+
+void frmDetailsProperty::ShowDepositPaid(const DateTime& date)
+{
+    mark(*shpDepositPaid, true, PaidColour);
+    frameDepPaid->setVisible(true);
+    lblDepDateCompleted->setText(dateText(date));
+    lblDepDateCompleted->setVisible(true);
+}
+
+void frmDetailsProperty::LockDepositAmount()
+{
+    btnDepRaise->setVisible(false);
+    lockBox(*txtDepAmount, lblDepositAmount, true);
+    lblDepositDue->setEnabled(false);
+    DepDateDuePicker->setEnabled(false);
+}
+
+void frmDetailsProperty::ShowApplyButton() { btnDepApply->setVisible(true); }
+
+void frmDetailsProperty::HideApplyButton() { btnDepApply->setVisible(false); }
+
+void frmDetailsProperty::ShowDepositApplied(const DateTime& date)
+{
+    btnDepApply->setVisible(false);
+    lblDepositApplied->setVisible(true);
+    lblDepDateApplied->setText(dateText(date));
+    lblDepDateApplied->setVisible(true);
+    mark(*shpDepositApplied, true, AppliedColour);
+    showJournal(depositPanelState().journal);
+}
+
+void frmDetailsProperty::ShowRefundControls(bool show)
+{
+    btnDepRefund->setVisible(show);
+    frameDepRefund->setVisible(show);
+}
+
+void frmDetailsProperty::ShowDepositRefunded(const DateTime& date)
+{
+    btnDepRefund->setVisible(false);
+    lblDepositRefund->setVisible(true);
+    lblDepDateRefund->setText(dateText(date));
+    lblDepDateRefund->setVisible(true);
+    mark(*shpDepositRefund, true, RefundColour);
+    showJournal(depositPanelState().journal);
+    LockRefundFields();
+}
+
+void frmDetailsProperty::LockRefundFields()
+{
+    btnDepRefund->setVisible(false);
+    lockBox(*txtDepForfeitAmount, lblDepForfeitAmount, true);
+    lockBox(*txtDepRefundAmount, lblDepRefundAmount, true);
+}
+
+std::int32_t frmDetailsProperty::GetDepositTransactionId(std::int32_t transactionType) const
+{
+    return DepositTransactionId(m_reservation->BookingNumber(), transactionType);
 }
 
 void frmDetailsProperty::btnDepRaise_Click()

@@ -111,7 +111,7 @@ void frmDetailsProperty::txtItem_Change()
         txtCommissionAmount->setText(money(m_lineItem->CommCalcAmount()));
         txtCommissionPerc->setText(Variant(m_lineItem->CommCalcPerc()).toString());
     }
-    if (AutoPriceCalculationSelected())
+    if (IsPriceCalculated())
         ReportQuoteError007(u"frmDetailsProperty txtItem Change"_s);
     txtPriceIncl_Change();
     UpdateAcceptButton();
@@ -125,7 +125,7 @@ void frmDetailsProperty::btnSelectCategory_Click()
     pick.ShowModal();
     if (pick.Code.isEmpty())
         return;
-    if (AutoPriceCalculationSelected())
+    if (IsPriceCalculated())
         ReportQuoteError007(u"frmDetailsProperty btnSelectCategory Click"_s);
     showTariff(pick.Code);
     recalculateDuration();
@@ -213,7 +213,7 @@ void frmDetailsProperty::txtDurationCharged_Change()
     const QString text = txtDurationCharged->text();
     if (DurationZeroesRent(text))
         txtPriceIncl->setText(u"0.00"_s);
-    else if (Variant(text).isNumeric() && text != u"0"_s && AutoPriceCalculationSelected())
+    else if (Variant(text).isNumeric() && text != u"0"_s && IsPriceCalculated())
         ReportQuoteError007(u"frmDetailsProperty txtDurationCharge Change"_s);
 }
 
@@ -340,7 +340,7 @@ bool frmDetailsProperty::SaveReservation()
     in.municipalRate = m_municipalRate;
     // A letting of a long-term contract keeps the contract's tags.
     if (Parameters()->UseAccessControl() && r.ContractID() == 0) {
-        in.saveTags = [this](std::int32_t booking) { m_controls->SaveTags(booking); };
+        in.saveTags = [this](std::int32_t booking) { SaveTagAllocations(booking); };
         in.dropTagIds = [this] { m_controls->DropTagIds(); };
     }
     clsSubhire subhire;

@@ -131,7 +131,7 @@ void frmDetailsProperty::Form_Activate()
             if (txtAgentCode->text().isEmpty() && accounting && Parameters()->ForceAgentCommission())
                 m_controls->btnSearchAgents_Click();
             txtDurationCharged->setText(QString::number(dpResDateStart->date().daysTo(dpResDateEnd->date())));
-            if (AutoPriceCalculationSelected())
+            if (IsPriceCalculated())
                 ReportQuoteError007(u"frmDetailsProperty Form Activate"_s);
         }
     }
@@ -252,14 +252,14 @@ void frmDetailsProperty::LoadCreditNotes(std::int32_t bookingNumber)
 
 // ---- Price calculation and the season split ----
 
-bool frmDetailsProperty::AutoPriceCalculationSelected() const
+bool frmDetailsProperty::IsPriceCalculated() const
 {
     return m_loaded && !optPriceCalculation[3]->isChecked();
 }
 
 void frmDetailsProperty::optPriceCalculation_Click()
 {
-    if (AutoPriceCalculationSelected())
+    if (IsPriceCalculated())
         ReportQuoteError007(u"frmDetailsProperty optPriceCalculation Click"_s);
     btnSplit->setVisible(optPriceCalculation[0]->isChecked());
 }

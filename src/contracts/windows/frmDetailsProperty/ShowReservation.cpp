@@ -121,6 +121,10 @@ void frmDetailsProperty::FillStatusList(const QString& select)
     cboStatus->blockSignals(false);
 }
 
+void frmDetailsProperty::LoadTagAllocations() { m_controls->LoadTags(m_reservation->BookingNumber()); }
+
+void frmDetailsProperty::SaveTagAllocations(std::int32_t bookingNumber) { m_controls->SaveTags(bookingNumber); }
+
 void frmDetailsProperty::ShowReservation()
 {
     clsReservation& r = *m_reservation;
@@ -197,7 +201,7 @@ void frmDetailsProperty::ShowReservation()
     // The user's open shift, taken as the booking is loaded.
     m_shiftNumber = CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
     if (Parameters()->UseAccessControl() && r.ContractID() == 0)
-        m_controls->LoadTags(r.BookingNumber());
+        LoadTagAllocations();
     ShowReceiptHistory();
     ShowTotals();
 

@@ -35,6 +35,8 @@ class ctlFlexGrid;
 class ctlAddCosts;
 class clsItem;
 class clsReservation;
+struct DepositJournalLine;
+struct PropertyDepositPanelState;
 
 class frmDetailsProperty : public QDialog {
     Q_OBJECT
@@ -96,6 +98,9 @@ public:
     void DeleteUnsavedSubhire();
     bool OverlapsExistingBooking() const;
     BookingWindowControls& Controls() { return *m_controls; }
+    // The booking's access tags: read into the list, and written after the booking was saved.
+    void LoadTagAllocations();
+    void SaveTagAllocations(std::int32_t bookingNumber);
 
     // ---- Receipts, credit notes, season split, the invoiced lock ----
     void ssTab1_Click(int tab);
@@ -105,7 +110,7 @@ public:
     void LoadCreditNotes(std::int32_t bookingNumber);
     const std::vector<CreditNoteEntry>& CreditNotes() const { return m_creditNotes; }
     void optPriceCalculation_Click();
-    bool AutoPriceCalculationSelected() const;
+    bool IsPriceCalculated() const;
     void btnSplit_Click();
     void btnFClose_Click();
     void ShowSeasonSplit(const QString& itemCode, const DateTime& arrival, const DateTime& departure,
@@ -204,6 +209,19 @@ public:
     // ---- Deposit tab (DepositTab.cpp) ----
     void ResetDepositPanel();
     void ShowDeposit();
+    // The panel's display steps, stage by stage.
+    void ShowRaiseControls(bool show);
+    void ShowDepositRaised(const DateTime& date);
+    void ShowDepositPaid(const DateTime& date);
+    void LockDepositAmount();
+    void ShowApplyButton();
+    void HideApplyButton();
+    void ShowDepositApplied(const DateTime& date);
+    void ShowRefundControls(bool show);
+    void ShowDepositRefunded(const DateTime& date);
+    void LockRefundFields();
+    // The Id of the booking's first money document of that type; 0 when none.
+    std::int32_t GetDepositTransactionId(std::int32_t transactionType) const;
     void btnDepRaise_Click();
     void btnDepApply_Click();
     void btnDepRefund_Click();
@@ -274,6 +292,8 @@ private:
     void buildDepositTab();
     void buildSummaryTab();
     void paintDeposit(bool showTransactionNumber);
+    PropertyDepositPanelState depositPanelState() const;
+    void showJournal(const std::vector<DepositJournalLine>& lines);
     void connectHandlers();
     void hideWindow();
     void runActivation();

@@ -167,6 +167,10 @@ void frmDetailsStorage::FillStatusList()
     cboStatus->setCurrentIndex(list.selected);
 }
 
+void frmDetailsStorage::LoadTagAllocations() { m_controls->LoadTags(m_reservation->BookingNumber()); }
+
+void frmDetailsStorage::SaveTagAllocations(std::int32_t bookingNumber) { m_controls->SaveTags(bookingNumber); }
+
 void frmDetailsStorage::LoadBooking()
 {
     clsReservation& r = *m_reservation;
@@ -225,7 +229,7 @@ void frmDetailsStorage::LoadBooking()
         LockInvoicedBooking();
     m_controls->ClearTags();
     if (accessControl()) {
-        m_controls->LoadTags(r.BookingNumber());
+        LoadTagAllocations();
         m_tagsLoaded = true;
     }
 }

@@ -92,7 +92,7 @@ bool frmDetailsStorage::SaveBooking()
     // Tags loaded with the booking are saved with it; a list never loaded leaves them alone.
     std::function<void(std::int32_t)> saveTags;
     if (m_tagsLoaded)
-        saveTags = [this](std::int32_t booking) { m_controls->SaveTags(booking); };
+        saveTags = [this](std::int32_t booking) { SaveTagAllocations(booking); };
     try {
         const BookingSaveResult result =
             SaveStorageBooking(r, saveTags, [this] { m_controls->DropTagIds(); });

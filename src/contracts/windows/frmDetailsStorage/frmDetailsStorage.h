@@ -54,6 +54,9 @@ public:
 
     // The customer, agent, payment and tag controls the booking windows share.
     BookingWindowControls& Controls() { return *m_controls; }
+    // The booking's access tags: read into the list, and written after the booking was saved.
+    void LoadTagAllocations();
+    void SaveTagAllocations(std::int32_t bookingNumber);
 
     clsReservation& Reservation() { return *m_reservation; }
     std::int32_t DurationUnit() const { return m_durationUnit; }
