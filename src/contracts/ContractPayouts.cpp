@@ -32,6 +32,16 @@ Currency absolute(Currency v) { return v < Currency() ? -v : v; }
 
 const clsUser* signedIn() { return CurrentUser().get(); }
 
+// The contract's invoice once it is invoiced (a number of the series when another document held
+// its own), else the number its invoice takes.
+QString contractInvoiceReference(const clsGroupReservation& contract)
+{
+    const QString stored = contract.InvoiceNum().trimmed();
+    if (!stored.isEmpty() && stored.compare(u"Not Invoiced"_s, Qt::CaseInsensitive) != 0)
+        return stored;
+    return ContractInvoiceNumber(Parameters() ? Parameters()->InvoiceAdjective() : QString(), contract.Number());
+}
+
 void fillHeader(clsTransaction& d, clsGroupReservation& contract, const QString& shift, Currency amount)
 {
     d.setShiftNumber(shift);
@@ -183,8 +193,7 @@ PayoutResult PayOutDepositRefund(clsGroupReservation& contract, const DepositPay
         deposit.setRefunded(true);
         deposit.setRefundAndCancel(false);
         deposit.setDateCompleted(today());
-        deposit.setInvNum(ContractInvoiceNumber(Parameters() ? Parameters()->InvoiceAdjective() : QString(),
-                                                contract.Number()));
+        deposit.setInvNum(contractInvoiceReference(contract));
         // A refunded deposit is applied too; its "Deposits Applied" document goes on the window's shift.
         deposit.Apply(today(), request.documentShift);
         line->setRefundTotal(line->RefundTotal() + absolute(refund));
@@ -232,8 +241,7 @@ PayoutResult PayOutContractRefund(clsGroupReservation& contract, const ContractR
         document.setTransactionType(bank ? 19 : 18);
         document.setPaymentType(bank ? 6 : 0);
         fillHeader(document, contract, request.shift, due);
-        document.setInvoiceNum(ContractInvoiceNumber(Parameters() ? Parameters()->InvoiceAdjective() : QString(),
-                                                     contract.Number()));
+        document.setInvoiceNum(contractInvoiceReference(contract));
         AdjustCustomerAccountBalance(contract.ClientCode(), due);
         AssignDocumentNumber(document);
         document.setPaymentDate(GroupInvoiceDate(contract, Parameters() ? Parameters()->CustInvDate() : 0));

@@ -325,6 +325,8 @@ TEST_F(ContractMoneyTest, TotalsComeFromTheDocumentsNotVoided)
 TEST_F(ContractMoneyTest, DepositRefundWritesOneWholePayout)
 {
     document(1, 3, 250);
+    // Not invoiced yet: the deposit names the number the contract's invoice takes.
+    ExecuteCompanySql(u"UPDATE Groups SET InvoiceNum = Null WHERE [Number] = 1"_s);
     auto g = contract();
     auto stale = contract();
     const PayoutResult r = PayOutDepositRefund(*g, refundRequest());
@@ -392,7 +394,7 @@ TEST_F(ContractMoneyTest, AFailedPayoutWritesNothing)
     const PayoutResult paid = PayOutContractRefund(*g, due);
     EXPECT_EQ(paid.amount, cur(-650));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 18 AND PaymentType = 0 AND "
-                    u"InvoiceNum = 'INV000001' AND Price1 = -650"_s),
+                    u"InvoiceNum = 'INV0001' AND Price1 = -650"_s),   // the contract's invoice as stored
               1);
     EXPECT_EQ(balance(), cur(650));
     EXPECT_EQ(PayOutContractRefund(*stale, due).refusal, QString::fromUtf16(NoRefundDue));
