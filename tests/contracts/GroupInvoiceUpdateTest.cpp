@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "support/QueryPlan.h"
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
@@ -223,13 +224,7 @@ TEST_F(GroupInvoiceUpdateTest, ContractInvoiceDocumentLinesAccountAndMarks)
 // go by an index of History, not through every invoice ever made.
 TEST_F(GroupInvoiceUpdateTest, TheInvoiceNumberLookUpsAreServedByAnIndex)
 {
-    const auto plan = [](const QString& jet) {
-        QString out;
-        for (auto rs = CompanyConnection()->openNativeRecordset(u"EXPLAIN QUERY PLAN "_s + db::Connection::translate(jet));
-             !rs->eof(); rs->moveNext())
-            out += rs->field(3).value().toString() + u"\n"_s;
-        return out;
-    };
+    const auto plan = test::queryPlan;
     EXPECT_TRUE(plan(u"SELECT Inv_Id FROM History WHERE Inv_Id LIKE 'INV000123'"_s).contains(u"ByInvoice"_s));
     EXPECT_TRUE(plan(u"SELECT COUNT(*) FROM History WHERE Inv_Id = 'IN000007'"_s).contains(u"ByInvoice"_s));
 }

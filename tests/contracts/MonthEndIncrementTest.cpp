@@ -7,6 +7,7 @@
 #include "MonthEndDatabase.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/db/Connection.h"
+#include "support/QueryPlan.h"
 #include "platform/db/Recordset.h"
 
 using namespace Qt::StringLiterals;
@@ -313,14 +314,7 @@ TEST_F(IncrementTest, ProgressComesEveryFifthLineAndAFailingContractIsRolledBack
 
 TEST_F(IncrementTest, TheOverlapTestOfEveryLineIsServedByAnIndex)
 {
-    const auto plan = [](const QString& jet) {
-        const db::RecordsetPtr rs = CompanyConnection()->openNativeRecordset(u"EXPLAIN QUERY PLAN "_s +
-                                                                            db::Connection::translate(jet));
-        QString out;
-        for (; !rs->eof(); rs->moveNext())
-            out += rs->field(3).value().toString() + u"\n"_s;
-        return out;
-    };
+    const auto plan = test::queryPlan;
     EXPECT_TRUE(plan(u"SELECT * FROM Bookings WHERE ItemCode = 'TRL1' AND ArrivalDate <= #2024-04-01# AND "
                      u"DepartureDate >= #2024-04-01# AND BookingNumber <> 5 AND Status <> 'C'"_s)
                     .contains(u"ByItemDeparture"_s));

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
+#include "support/QueryPlan.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
@@ -148,13 +149,7 @@ TEST_F(TransactionsTest, AFreeNumberIsOneThatNoDocumentNorInvoiceLineHolds)
 // The held-number test runs for every numbered document and every invoice: by an index each.
 TEST_F(TransactionsTest, TheHeldNumberLookUpsAreServedByIndexes)
 {
-    const auto plan = [](const QString& jet) {
-        QString out;
-        for (auto rs = CompanyConnection()->openNativeRecordset(u"EXPLAIN QUERY PLAN "_s + db::Connection::translate(jet));
-             !rs->eof(); rs->moveNext())
-            out += rs->field(3).value().toString() + u"\n"_s;
-        return out;
-    };
+    const auto plan = test::queryPlan;
     EXPECT_TRUE(plan(u"SELECT Id FROM TransactionHeader WHERE DocumentNum = 'INV001003'"_s).contains(u"ByDocument"_s));
     EXPECT_TRUE(plan(u"SELECT Inv_Id FROM History WHERE Inv_Id = 'INV001003'"_s).contains(u"ByInvoice"_s));
 }
