@@ -658,7 +658,7 @@ void frmMDIMain::ShowActiveChildMenus(QMdiSubWindow* active)
         childBar->hide();
         childBar->installEventFilter(this);
         // A child closed without another taking its place gives the frame its own menu back.
-        connect(childBar, &QObject::destroyed, this, [this] { fillMenuBar(); }, Qt::UniqueConnection);
+        connect(childBar, &QObject::destroyed, this, &frmMDIMain::fillMenuBar, Qt::UniqueConnection);
     }
     fillMenuBar();
 }
