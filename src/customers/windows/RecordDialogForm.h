@@ -24,6 +24,7 @@ template <class Dialog> void addAcceptCancel(QFormLayout& form, Dialog& dialog)
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* accept = buttons->addButton(QStringLiteral("Accept"), QDialogButtonBox::AcceptRole);
     accept->setObjectName(QStringLiteral("btnAccept"));
+    accept->setDefault(true);
     QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     form.addRow(buttons);

@@ -807,7 +807,9 @@ void frmAddPerson::btnAccept_Click()
         break;
     }
     // The file follows the committed name.
-    if (!copyTo.isEmpty()) {
+    // A file chosen from the photo folder under its final name is already in place.
+    if (!copyTo.isEmpty() &&
+        QFileInfo(copyFrom).canonicalFilePath() != QFileInfo(photoFolder + copyTo).canonicalFilePath()) {
         for (const QString& extension : {u".jpg"_s, u".jpe"_s, u".jpeg"_s})
             QFile::remove(photoFolder + person.IdNumber() + extension);
         QFile::remove(photoFolder + copyTo);

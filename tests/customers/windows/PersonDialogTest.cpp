@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -298,6 +299,21 @@ TEST_F(PersonDialogTest, ALargePhotoIsScaledIntoTheTemporaryFolderAndTheChosenOn
     EXPECT_TRUE(QFile::exists(cancelled));
     again.btnCancel_Click();
     EXPECT_FALSE(QFile::exists(cancelled));
+}
+
+TEST_F(PersonDialogTest, APhotoChosenFromThePhotoFolderUnderItsOwnNameStaysThere)
+{
+    QTemporaryDir files;
+    setPhotoFolder(files.path());
+    const QString inPlace = pictureOfSize(files.filePath(u"8001015009087.jpg"_s), 102400);
+    frmAddPerson d;
+    const auto person = newPerson();
+    open(d, person);
+    fill(d, u"8001015009087"_s);
+    d.TakePhotoFile(inPlace);
+    d.btnAccept_Click();
+    EXPECT_EQ(person->PhotoPath(), u"8001015009087.jpg"_s);
+    EXPECT_EQ(QFileInfo(inPlace).size(), 102400);
 }
 
 TEST_F(PersonDialogTest, WithoutAPhotoFolderTheButtonSaysSoAndAcceptStoresNoPhoto)
