@@ -131,5 +131,14 @@ TEST_F(SiteListWindowTest, ASiteOfAContractIsRefusedBeforeAnyQuestionAndOthersGo
     EXPECT_EQ(w.cfgCustDelivAddress->Rows(), 2);
 }
 
+TEST_F(SiteListWindowTest, WindowFirstShowsWhole)
+{
+    frmSetupCustDelivAddress w;
+    w.ClientCode = u"C1"_s;
+    w.AllowEdit = true;
+    w.Form_Load();
+    test::checkFirstSize(w, u"frmSetupCustDelivAddress"_s);
+}
+
 } // namespace
 } // namespace qb
