@@ -106,6 +106,8 @@ frmAddCustDelivAddress::frmAddCustDelivAddress(QWidget* parent) : QDialog(parent
     addRow(u"Mobile Phone:"_s, txtCell);
     addRow(u"Fax Number:"_s, txtFax);
     addRow(u"Email Address:"_s, txtEmail);
+    for (TextBox* wide : {txtSite, txtEmail})
+        wide->setMinimumWidth(wide->fontMetrics().horizontalAdvance(QString(36, u'n')));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
 
