@@ -11,6 +11,7 @@
 
 #include <QDateEdit>
 #include <QEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -33,11 +34,17 @@ frmAddCustomerNote::frmAddCustomerNote(QWidget* parent) : QDialog(parent)
     setWindowTitle(u"Add Customer Note"_s);
     setModal(true);
     auto* form = new QFormLayout(this);
-    txtClientCode = addBoxRow(*form, u"txtClientCode"_s, u"Client Code"_s);
+    txtClientCode = new TextBox(this);
+    txtClientCode->setObjectName(u"txtClientCode"_s);
+    lblClientCode = new QLabel(u"Client Code"_s, this);
+    lblClientCode->setObjectName(u"lblClientCode"_s);
+    form->addRow(lblClientCode, txtClientCode);
     dtpNoteDate = new QDateEdit(this);
     dtpNoteDate->setObjectName(u"dtpNoteDate"_s);
     dtpNoteDate->setCalendarPopup(true);
-    form->addRow(u"Date"_s, dtpNoteDate);
+    lblNoteDate = new QLabel(u"Date"_s, this);
+    lblNoteDate->setObjectName(u"lblNoteDate"_s);
+    form->addRow(lblNoteDate, dtpNoteDate);
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName(u"txtNote"_s);
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QDateEdit;
+class QLabel;
 class QPlainTextEdit;
 
 namespace qb {
@@ -30,7 +31,9 @@ public:
     void btnAccept_Click();
     void btnCancel_Click();
 
+    QLabel* lblClientCode = nullptr;
     TextBox* txtClientCode = nullptr;
+    QLabel* lblNoteDate = nullptr;
     QDateEdit* dtpNoteDate = nullptr;
     QPlainTextEdit* txtNote = nullptr;
 
