@@ -6,6 +6,8 @@
 #include "core/clsINIFiler.h"
 #include "core/clsSpecialFolders.h"
 #include "core/modDataAccess.h"
+#include "core/windows/frmAddTagNew.h"
+#include "controls/ModalHook.h"
 #include "customers/clsPerson.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
@@ -331,6 +333,29 @@ TEST_F(PersonDialogTest, WithoutAPhotoFolderTheButtonSaysSoAndAcceptStoresNoPhot
     d.btnSelectPhoto_Click();
     d.btnAccept_Click();
     EXPECT_EQ(one(u"SELECT PhotoPath FROM Persons WHERE ID = 'ACME01/001'"_s), u""_s);
+}
+
+TEST_F(PersonDialogTest, TheTagDialogIsGivenThePersonsNameAndItsTagShownWhenOneIsTaken)
+{
+    frmAddPerson d;
+    open(d, newPerson());
+    fill(d, u"8001015009087"_s);
+    modalHook<frmAddTagNew>() = [](frmAddTagNew& t) {
+        EXPECT_EQ(t.TagType, 1);
+        EXPECT_EQ(t.TagId, 0);
+        EXPECT_EQ(t.TagHolderDesc, u"Brink, Marie"_s);
+        t.TagId = 4;
+        t.TagNumber = u"T9"_s;
+    };
+    d.btnAddTag_Click();
+    EXPECT_EQ(d.txtTagNumber->text(), u"T9"_s);
+    EXPECT_EQ(d.txtTagId->text(), u"4"_s);
+    EXPECT_EQ(d.txtTagHolderDesc->text(), u"Brink, Marie"_s);
+    // Cancelled (no number): the boxes stay.
+    modalHook<frmAddTagNew>() = [](frmAddTagNew& t) { t.TagNumber.clear(); };
+    d.btnAddTag_Click();
+    modalHook<frmAddTagNew>() = nullptr;
+    EXPECT_EQ(d.txtTagNumber->text(), u"T9"_s);
 }
 
 TEST_F(PersonDialogTest, NothingOfTheDependantsOrAccessTagsIsStored)
