@@ -510,13 +510,13 @@ void frmAddPerson::ShowPicture(const QString& path)
 
 void frmAddPerson::sstabPerson_Click()
 {
-    const QFrame* frames[] = {frameTabGeneral, frameTabPhoto, frameTabSpouse, frameTabEmployment, frameTabDependants,
-                              frameTabReferences, frameTabAccessTags};
-    for (const QFrame* frame : frames)
-        const_cast<QFrame*>(frame)->setVisible(false);
+    QFrame* frames[] = {frameTabGeneral, frameTabPhoto, frameTabSpouse, frameTabEmployment, frameTabDependants,
+                        frameTabReferences, frameTabAccessTags};
+    for (QFrame* frame : frames)
+        frame->setVisible(false);
     const int tab = sstabPerson->Tab();
     if (tab >= 0 && tab < static_cast<int>(std::size(frames)))
-        const_cast<QFrame*>(frames[tab])->setVisible(true);
+        frames[tab]->setVisible(true);
 }
 
 void frmAddPerson::cboGender_Click()
