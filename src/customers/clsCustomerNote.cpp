@@ -1,8 +1,10 @@
 #include "customers/clsCustomerNote.h"
 
+#include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/RecordFields.h"
+#include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +88,29 @@ void collCustomerNote::Remove(std::int32_t position)
 {
     Item(position)->Delete();
     removeAt(position);
+}
+
+bool collCustomerNote::RemoveIfWrittenBy(std::int32_t position, std::int32_t userId)
+{
+    const Member note = Item(position);
+    const auto author = [](std::int32_t id) { return static_cast<std::int16_t>(id); };
+    if (author(note->UserId()) != author(userId))
+        return false;
+    // The stored author is read again in the delete's transaction.
+    db::TransactionGuard guard(CompanyConnection());
+    if (!note->IsNew()) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT UserID FROM CustomerNotes"_s + whereNote(note->ClientCode(), note->Id()),
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const bool other = !rs->eof() && author(rs->value(u"UserID"_s).toInt32()) != author(userId);
+        rs->close();
+        if (other)
+            return false;
+    }
+    note->Delete();
+    guard.commit();
+    removeAt(position);
+    return true;
 }
 
 } // namespace qb

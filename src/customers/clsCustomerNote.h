@@ -66,6 +66,10 @@ public:
     void GetCustomerNote(const QString& clientCode);
     // Deletes the note's row, then takes it out of the list.
     void Remove(std::int32_t position);
+    // As Remove, but only when the stored note was written by the user (the ids compared as
+    // 16-bit numbers); the check and the delete run in one write transaction. False, with nothing
+    // changed, for another user's note.
+    bool RemoveIfWrittenBy(std::int32_t position, std::int32_t userId);
     void Save(clsCustomerNote& note) { note.Save(); }
 };
 

@@ -101,9 +101,9 @@ TEST(Journeys, FirstDay)
     });
     // A second site and a person.
     j.when(QStringLiteral("frmAddCustDelivAddress"), QStringLiteral("new site"), [&](QWidget& w) {
-        j.typeInto(j.boxBeside(w, QStringLiteral("Site")), QStringLiteral("Farm Gate"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Contact")), QStringLiteral("Jan Brink"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Address")), QStringLiteral("Koelenhof Road"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Site Description:")), QStringLiteral("Farm Gate"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Contact Person:")), QStringLiteral("Jan Brink"));
+        j.typeInto(j.find(w, QStringLiteral("txtDelivAddress_0")), QStringLiteral("Koelenhof Road"));
         j.screenshot(w, QStringLiteral("site typed"));
         j.click(w, QStringLiteral("Accept"));
     });

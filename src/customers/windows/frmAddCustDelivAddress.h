@@ -1,13 +1,19 @@
 #pragma once
-// The dialog of one customer site: the caller sets the site and its customer, shows it modally
-// and unloads it. Accept gives a new site the next site code and its ID and saves it; Cancel
-// leaves a new site unsaved and puts a stored one's values back.
+// The dialog of one customer site: the caller sets the site and its customer, loads it, shows it
+// modally and unloads it. Accept checks the GPS format, the area (ablution hire only) and the
+// description, gives a new site the next free site code and saves it in one transaction with the
+// drawing; Cancel leaves a new site unsaved and puts a stored one's values back.
 
 #include <QDialog>
 #include <QString>
 
 #include <array>
 #include <memory>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace qb {
 
@@ -26,14 +32,35 @@ public:
     void Form_Load();
     void btnAccept_Click();
     void btnCancel_Click();
+    void btnAreaSearch_Click();
+    void txtClientCode_Change();
+    // The mask of both GPS boxes, for each typed key.
+    void txtGPS_KeyPress(TextBox& box, std::int16_t& keyAscii);
 
+    TextBox* txtCode = nullptr;
+    TextBox* txtClientCode = nullptr;
+    QLabel* lblClientDescription = nullptr;
     TextBox* txtSite = nullptr;
+    TextBox* txtCustDelivCode = nullptr;
     TextBox* txtContact = nullptr;
     TextBox* txtTelephone = nullptr;
     TextBox* txtCell = nullptr;
     TextBox* txtFax = nullptr;
     TextBox* txtEmail = nullptr;
-    std::array<TextBox*, 5> txtDelAddress{};
+    QGroupBox* FrameTabDAddress = nullptr;
+    QFrame* txtDeliveryContainer = nullptr;
+    std::array<TextBox*, 5> txtDelivAddress{};
+    TextBox* txtAreaCode = nullptr;
+    QPushButton* btnAreaSearch = nullptr;
+    QLabel* lblAreaH = nullptr;
+    QLabel* lblDeliverySequenceH = nullptr;
+    TextBox* txtGPS1 = nullptr;
+    TextBox* txtGPS2 = nullptr;
+    QPushButton* btnAccept = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void reject() override;
 };
 
 } // namespace qb

@@ -38,6 +38,7 @@
 #include "customers/windows/frmAddCustDelivAddress.h"
 #include "customers/windows/frmAddCustomerNote.h"
 #include "customers/windows/frmAddPerson.h"
+#include "customers/windows/frmSetupCustomerNote.h"
 #include "platform/system/Globals.h"
 #include "platform/capture/Camera.h"
 #include "platform/system/Regional.h"

@@ -1,10 +1,13 @@
 #include "customers/windows/frmSetupCustDelivAddress.h"
 
 #include "controls/ControlHelpers.h"
+#include "controls/ModalHook.h"
 #include "controls/Twips.h"
 #include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
 #include "customers/windows/CustomerSiteGrid.h"
+#include "platform/system/Globals.h"
+#include "platform/ui/widgets/VbColour.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,14 +17,20 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
+namespace {
+
+const globals::ResetRegistrar reset([] { modalHook<frmSetupCustDelivAddress>() = nullptr; });
+
+} // namespace
+
 frmSetupCustDelivAddress::frmSetupCustDelivAddress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmSetupCustDelivAddress"_s);
-    setWindowTitle(u"Sites"_s);
-    setWindowIcon(MainWindowIcon());
-    fgSites = new ctlFlexGrid(this);
-    fgSites->setObjectName(u"fgSites"_s);
-    fgSites->setMinimumSize(px(9000), px(3600));
+    setWindowTitle(u"Customer Delivery Address Setup"_s);
+    setModal(true);
+    cfgCustDelivAddress = new ctlFlexGrid(this);
+    cfgCustDelivAddress->setObjectName(u"cfgCustDelivAddress"_s);
+    cfgCustDelivAddress->setMinimumSize(px(8800), px(3600));
     const auto button = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
@@ -34,72 +43,72 @@ frmSetupCustDelivAddress::frmSetupCustDelivAddress(QWidget* parent) : QDialog(pa
     btnDelete = button("btnDelete", u"Delete"_s);
     btnClose = button("btnClose", u"Close"_s);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fgSites, 1);
+    layout->addWidget(cfgCustDelivAddress, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {btnSelect, btnAdd, btnEdit, btnDelete})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);
-    connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelect_Click(); });
-    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
-    connect(btnEdit, &QPushButton::clicked, this, [this] { btnEdit_Click(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDelete_Click(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
-    connect(fgSites, &ctlFlexGrid::DblClick, this, [this] { btnSelect_Click(); });
-    SetUpSiteGrid(*fgSites);
+    connect(btnSelect, &QPushButton::clicked, this, &frmSetupCustDelivAddress::btnSelect_Click);
+    connect(btnAdd, &QPushButton::clicked, this, &frmSetupCustDelivAddress::btnAdd_Click);
+    connect(btnEdit, &QPushButton::clicked, this, &frmSetupCustDelivAddress::btnEdit_Click);
+    connect(btnDelete, &QPushButton::clicked, this, &frmSetupCustDelivAddress::btnDelete_Click);
+    connect(btnClose, &QPushButton::clicked, this, &frmSetupCustDelivAddress::btnClose_Click);
+    connect(cfgCustDelivAddress, &ctlFlexGrid::DblClick, this, &frmSetupCustDelivAddress::btnSelect_Click);
 }
 
 frmSetupCustDelivAddress::~frmSetupCustDelivAddress() = default;
 
 void frmSetupCustDelivAddress::Form_Load()
 {
-    SiteID.clear();
-    Site.clear();
-    for (QPushButton* b : {btnAdd, btnEdit, btnDelete})
-        b->setEnabled(AllowEdit);
+    ctlFlexGrid& grid = *cfgCustDelivAddress;
+    SetUpSiteGrid(grid);
+    grid.setRowHeightMin(315);
+    grid.setAppearance(0);
+    grid.setBorderStyle(0);
+    grid.setBackColorBkg(vbcolour::ButtonFace);
+    grid.setScrollBars(2);
+    for (std::int32_t c = 0; c < 5; ++c)
+        grid.setColAlignment(c, 1);
+    setWindowIcon(MainWindowIcon());
+    if (!AllowEdit)
+        for (QPushButton* b : {btnEdit, btnDelete, btnAdd})
+            b->setEnabled(false);
     m_sites.GetCustDelivAddress(ClientCode);
-    FillSiteGrid(*fgSites, m_sites);
-    fgSites->setSelectedRow(-1);
+    FillSiteGrid(grid, m_sites);
+    grid.setSelectedRow(-1);
     SetFirstSize(*this);
 }
 
 void frmSetupCustDelivAddress::btnSelect_Click()
 {
-    const std::int32_t row = fgSites->SelectedRow();
-    if (row < 1 || row > m_sites.Count())
-        return;
-    const auto site = m_sites.Item(row);
-    SiteID = site->Id();
-    Site = site->Site();
+    const std::int32_t row = cfgCustDelivAddress->SelectedRow();
+    if (row != -1) {
+        SiteID = cfgCustDelivAddress->TextMatrix(row, 0);
+        Site = cfgCustDelivAddress->TextMatrix(row, 1);
+    }
     hide();
-    accept();
 }
 
 void frmSetupCustDelivAddress::btnAdd_Click()
 {
     if (AllowEdit)
-        AddSite(this, *fgSites, m_sites, ClientCode);
+        AddSite(this, *cfgCustDelivAddress, m_sites, ClientCode);
 }
 
 void frmSetupCustDelivAddress::btnEdit_Click()
 {
     if (AllowEdit)
-        EditSelectedSite(this, *fgSites, m_sites, ClientCode);
+        EditSelectedSite(this, *cfgCustDelivAddress, m_sites, ClientCode);
 }
 
 void frmSetupCustDelivAddress::btnDelete_Click()
 {
     if (AllowEdit)
-        DeleteSelectedSite(*fgSites, m_sites);
+        DeleteSelectedSite(*cfgCustDelivAddress, m_sites);
 }
 
-void frmSetupCustDelivAddress::btnClose_Click()
-{
-    SiteID.clear();
-    Site.clear();
-    hide();
-    reject();
-}
+void frmSetupCustDelivAddress::btnClose_Click() { hide(); }
 
 } // namespace qb

@@ -1,6 +1,8 @@
 #pragma once
-// The sites of one customer to choose from: Select (or a double click) takes the site, Close
-// leaves nothing chosen; with AllowEdit the sites can be added, edited and deleted here.
+// The sites of one customer in a grid, and the site picker of other windows: Select (or a double
+// click) takes the clicked site's ID and name and closes, Close leaves them as they were. With
+// AllowEdit the sites can be added and edited through the site dialog and deleted, unless a hire
+// contract uses them.
 
 #include "customers/clsCustDelivAddress.h"
 
@@ -20,8 +22,8 @@ public:
 
     // Set before Form_Load.
     QString ClientCode;
-    bool AllowEdit = true;
-    // Read after the window closed: empty when nothing was chosen.
+    bool AllowEdit = false;
+    // Read after the window closed: the picked site; as the caller left them when none was picked.
     QString SiteID;
     QString Site;
 
@@ -32,7 +34,9 @@ public:
     void btnDelete_Click();
     void btnClose_Click();
 
-    ctlFlexGrid* fgSites = nullptr;
+    const collCustDelivAddress& Sites() const { return m_sites; }
+
+    ctlFlexGrid* cfgCustDelivAddress = nullptr;
     QPushButton* btnSelect = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnEdit = nullptr;

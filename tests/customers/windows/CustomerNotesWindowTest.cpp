@@ -1,16 +1,18 @@
 #include "customers/windows/frmAddCustomerNote.h"
 
-#include "controls/ListView.h"
+#include "controls/ctlFlexGrid.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "core/CompanyConnection.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "customers/clsCustomerNote.h"
+#include "customers/windows/frmSetupCustomerNote.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -98,17 +100,26 @@ TEST_F(CustomerNotesWindowTest, TheListAddsNotesOnlyForASavedCustomerAndDropsAnA
     frmSetupCustomerNote unsaved;
     unsaved.Form_Load();
     EXPECT_FALSE(unsaved.btnAdd->isEnabled());
-    EXPECT_EQ(unsaved.lvwNotes->topLevelItemCount(), 0);
+    EXPECT_EQ(unsaved.cfgCustomerNote->Rows(), 1);
 
     frmSetupCustomerNote list;
     list.ClientCode = u"ACME01"_s;
     list.Form_Load();
-    ASSERT_EQ(list.lvwNotes->topLevelItemCount(), 1);
-    EXPECT_EQ(list.lvwNotes->topLevelItem(0)->text(1), u"ben"_s);
+    EXPECT_EQ(list.windowTitle(), u"Setup Customer Note"_s);
+    ASSERT_EQ(list.cfgCustomerNote->Rows(), 2);
+    EXPECT_EQ(list.cfgCustomerNote->TextMatrix(0, 3), u"Note"_s);
+    EXPECT_EQ(list.cfgCustomerNote->TextMatrix(1, 0), u"ACME01"_s);
+    EXPECT_EQ(list.cfgCustomerNote->TextMatrix(1, 2), u"ben"_s);
+    EXPECT_EQ(list.cfgCustomerNote->TextMatrix(1, 3), u"Ben wrote this"_s);
 
-    modalHook<frmAddCustomerNote>() = [](frmAddCustomerNote& d) { d.btnCancel_Click(); };
+    modalHook<frmAddCustomerNote>() = [](frmAddCustomerNote& d) {
+        d.txtNote->setPlainText(u"Never kept"_s);
+        d.btnCancel_Click();
+    };
     list.btnAdd_Click();
-    EXPECT_EQ(list.lvwNotes->topLevelItemCount(), 1);
+    EXPECT_EQ(list.cfgCustomerNote->Rows(), 2);
+    EXPECT_EQ(list.Notes().Count(), 1);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM CustomerNotes"_s), u"1"_s);
 
     modalHook<frmAddCustomerNote>() = [](frmAddCustomerNote& d) {
         EXPECT_EQ(d.windowTitle(), u"Add Customer Note"_s);
@@ -119,8 +130,56 @@ TEST_F(CustomerNotesWindowTest, TheListAddsNotesOnlyForASavedCustomerAndDropsAnA
     };
     list.btnAdd_Click();
     modalHook<frmAddCustomerNote>() = nullptr;
-    EXPECT_EQ(list.lvwNotes->topLevelItemCount(), 2);
+    // The newest note is last here, not first as a new load shows it.
+    ASSERT_EQ(list.cfgCustomerNote->Rows(), 3);
+    EXPECT_EQ(list.cfgCustomerNote->TextMatrix(2, 3), u"Ann's note"_s);
+    EXPECT_EQ(list.cfgCustomerNote->TopRow(), 2);
     EXPECT_EQ(one(u"SELECT UserId FROM CustomerNotes WHERE CustomerNote = 'Ann''s note'"_s), u"12"_s);
+}
+
+TEST_F(CustomerNotesWindowTest, OnlyTheAuthorDeletesANote)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerNotes (ClientCode, UserId, CustomerNote, NoteDate) VALUES "_s
+                      u"('ACME01', 12, 'Ann wrote this', #3/1/2024#)"_s);
+    frmSetupCustomerNote list;
+    list.ClientCode = u"ACME01"_s;
+    list.Form_Load();
+    ASSERT_EQ(list.cfgCustomerNote->Rows(), 3);
+    list.btnDelete_Click();   // no row clicked
+    list.cfgCustomerNote->setSelectedRow(2);   // Ben's, older
+    test::prompts().expectMsgBox(u"Only creator of a customer note can delete this note"_s).answer(ui::vbOK);
+    list.btnDelete_Click();
+    EXPECT_EQ(test::prompts().recorded().back().title, u"Invalid User"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM CustomerNotes"_s), u"2"_s);
+
+    list.cfgCustomerNote->setSelectedRow(1);
+    const QString date = list.cfgCustomerNote->TextMatrix(1, 1);
+    test::prompts().expectMsgBox(u"Are you sure you want to remove entry of  '"_s + date + u"' ?"_s).answer(ui::vbYes);
+    list.btnDelete_Click();
+    EXPECT_EQ(one(u"SELECT CustomerNote FROM CustomerNotes"_s), u"Ben wrote this"_s);
+    ASSERT_EQ(list.cfgCustomerNote->Rows(), 2);
+    EXPECT_EQ(list.cfgCustomerNote->TextMatrix(1, 3), u"Ben wrote this"_s);
+}
+
+TEST_F(CustomerNotesWindowTest, ANoteWhoseStoredAuthorChangedMeanwhileIsNotDeleted)
+{
+    ExecuteCompanySql(u"UPDATE CustomerNotes SET UserId = 12"_s);
+    collCustomerNote notes;
+    notes.GetCustomerNote(u"ACME01"_s);
+    ExecuteCompanySql(u"UPDATE CustomerNotes SET UserId = 13"_s);
+    EXPECT_FALSE(notes.RemoveIfWrittenBy(1, 12));
+    EXPECT_EQ(notes.Count(), 1);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM CustomerNotes"_s), u"1"_s);
+    EXPECT_FALSE(notes.RemoveIfWrittenBy(1, 13));   // the list's own author is another
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM CustomerNotes"_s), u"1"_s);
+}
+
+TEST_F(CustomerNotesWindowTest, TheListFirstShowsWhole)
+{
+    frmSetupCustomerNote list;
+    list.ClientCode = u"ACME01"_s;
+    list.Form_Load();
+    test::checkFirstSize(list, u"frmSetupCustomerNote"_s);
 }
 
 } // namespace

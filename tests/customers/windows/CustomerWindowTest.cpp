@@ -130,7 +130,10 @@ TEST_F(CustomerWindowTest, TheCustomersSmallWindowsOpenWhole)
     frmAddPerson person;
     test::checkFirstSize(person, u"frmAddPerson"_s);
     frmAddCustDelivAddress address;
-    test::checkFirstSize(address, u"frmAddCustDelivAddress"_s);
+    // The address lines sit under their frame's caption.
+    test::checkFirstSize(address, u"frmAddCustDelivAddress"_s, {},
+                         {u"txtDelivAddress_0"_s, u"txtDelivAddress_1"_s, u"txtDelivAddress_2"_s,
+                          u"txtDelivAddress_3"_s, u"txtDelivAddress_4"_s});
     frmAddCustomerNote note;
     test::checkFirstSize(note, u"frmAddCustomerNote"_s);
 }
