@@ -37,7 +37,7 @@ std::int32_t g_lastInsertedBookingNumber = 0;
 const globals::ResetRegistrar g_reset([] { g_lastInsertedBookingNumber = 0; });
 
 // How a value is written into the statements of a save.
-enum class Form { Text, Number, Flag, Date, Time, Stamp, DepositDate };
+enum class Form { Text, Number, Flag, Date, Time, Stamp, Modified, DepositDate };
 
 using Member = std::variant<QString BookingRow::*, std::int32_t BookingRow::*, std::int16_t BookingRow::*,
                             Currency BookingRow::*, bool BookingRow::*, DateTime BookingRow::*>;
@@ -131,7 +131,7 @@ const Column columns[] = {
     {u"FuelUsed", 1, Form::Number, u"INTEGER", &BookingRow::FuelUsed},
     {u"Discount", 1, Form::Number, u"INTEGER", &BookingRow::Discount},
     {u"DiscountPerc", 1, Form::Number, u"INTEGER", &BookingRow::DiscountPerc},
-    {u"LastModified", 1, Form::Stamp, u"DATE", &BookingRow::LastModified},
+    {u"LastModified", 1, Form::Modified, u"DATE", &BookingRow::LastModified},
     {u"SHItemDescription", 1, Form::Text, u"STRING", &BookingRow::SHItemDescription},
     {u"MunicipalCostsTotal", 1, Form::Number, u"CURRENCY", &BookingRow::MunicipalCostsTotal},
     {u"MunicipalInvNum", 1, Form::Text, u"STRING", &BookingRow::MunicipalInvNum},
@@ -296,7 +296,9 @@ void readColumn(BookingRow& row, const Column& c, const LoadNames& names, int po
                    [&](std::int16_t BookingRow::*m) { row.*m = v.toInt16(); },
                    [&](Currency BookingRow::*m) { row.*m = v.toCurrency(); },
                    [&](bool BookingRow::*m) { row.*m = v.toBool(); },
-                   [&](DateTime BookingRow::*m) { row.*m = v.toDate(); },
+                   [&](DateTime BookingRow::*m) {
+                       row.*m = c.form == Form::Modified ? fields::modifiedStamp(v.toDate()) : v.toDate();
+                   },
                },
                c.member);
 }
@@ -320,7 +322,8 @@ QString depositDateText(const QString& text)
 }
 
 // A value as a bound parameter storing what its literal in the statement text stored: a date
-// without its time, a time alone on day zero, a stamp to the second, a text never Null.
+// without its time, a time alone on day zero, a stamp to the second, a text never Null; and the
+// modification stamp to the hundredth.
 Variant valueVariant(const BookingRow& row, const Column& c, bool insert)
 {
     switch (c.form) {
@@ -338,6 +341,8 @@ Variant valueVariant(const BookingRow& row, const Column& c, bool insert)
         return fields::bindTime(row.*std::get<DateTime BookingRow::*>(c.member));
     case Form::Stamp:
         return fields::bindStamp(row.*std::get<DateTime BookingRow::*>(c.member));
+    case Form::Modified:
+        return fields::bindModified(row.*std::get<DateTime BookingRow::*>(c.member));
     case Form::Number:
         return std::visit(Overloaded{
                               [&](std::int32_t BookingRow::*m) { return fields::bindInt32(row.*m); },
@@ -451,6 +456,7 @@ void clsReservation::resetToDefaults()
     r.GroupNumber = 0;
     r.UseQtyPrice = false;
     r.LastModified = DateTime();
+    m_loadedStamp = DateTime();
     r.ContractID = r.RANumber = r.ReplacedBy = 0;
     r.Changeover = false;
     r.RefundableChargesUpdated = false;
@@ -526,6 +532,7 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
             m_loadedStatus = m_row.Status;
         }
     }
+    m_loadedStamp = m_row.LastModified;
     m_hireDaysChanged = false;
 }
 
@@ -616,31 +623,34 @@ BookingChangedError::BookingChangedError()
 
 namespace {
 
-// Whether the stored row was saved after this copy was loaded.
-bool changedSinceLoaded(std::int32_t bookingNumber, const DateTime& loaded)
+// The row's stored LastModified, read as a load reads it (so that a Null compares equal to what
+// the load made of it); none when the row is gone.
+std::optional<DateTime> storedStamp(std::int32_t bookingNumber)
 {
     const db::RecordsetPtr rs =
         OpenCompanyRecordset(u"SELECT LastModified FROM Bookings WHERE BookingNumber = ?"_s,
                              {fields::bindInt32(bookingNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (rs->eof())
-        return false;
-    const Variant v = rs->value(u"LastModified"_s);
-    // Read as a load reads it, so that a null compares equal to what the load made of it.
-    const DateTime stored = NzTyped(v, u"DATE"_s).toDate();
+    std::optional<DateTime> stored;
+    if (!rs->eof())
+        stored = fields::readModified(rs->value(u"LastModified"_s));
     rs->close();
-    return fields::stampChanged(stored, loaded);
+    return stored;
 }
 
 } // namespace
 
 bool clsReservation::ChangedSinceLoaded() const
 {
-    return m_row.BookingNumber != 0 && changedSinceLoaded(m_row.BookingNumber, m_row.LastModified);
+    if (m_row.BookingNumber == 0)
+        return false;
+    const std::optional<DateTime> stored = storedStamp(m_row.BookingNumber);
+    return stored && fields::stampChanged(*stored, m_loadedStamp);
 }
 
 void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
 {
     const BookingRow rowBefore = m_row;
+    const DateTime loadedBefore = m_loadedStamp;
     const QString notesBefore = m_statusNotes;
     bool inserted = false;
     bool depositFailed = false;
@@ -649,16 +659,17 @@ void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
         costsBefore = m_addCosts->savePoint();
     try {
         db::TransactionGuard guard(CompanyConnection());
-        m_row.LastModified = clock::now();
         if (m_row.Status != StatusTable()[0].Code)
             m_statusNotes.clear();
         if (newBookingNumber != -1)
             m_row.BookingNumber = newBookingNumber;
         const clsUser& user = signedInUser();
         if (m_row.BookingNumber != 0 && newBookingNumber != 0) {
-            if ((newBookingNumber == -1 || newBookingNumber == rowBefore.BookingNumber) &&
-                changedSinceLoaded(m_row.BookingNumber, rowBefore.LastModified))
+            const std::optional<DateTime> stored = storedStamp(m_row.BookingNumber);
+            if ((newBookingNumber == -1 || newBookingNumber == rowBefore.BookingNumber) && stored &&
+                fields::stampChanged(*stored, m_loadedStamp))
                 throw BookingChangedError();
+            m_row.LastModified = fields::nextStamp(stored);
             updateRow();
             if (m_row.Status != m_loadedStatus)
                 user.LogAction(m_row.BookingNumber, clsUser::GetActionPerformed(StatusText(m_row.Status)),
@@ -678,6 +689,7 @@ void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
             }
             if (newBookingNumber == 0)
                 m_row.CreationTimeStamp = m_row.WebCreationTimeStamp = clock::now();
+            m_row.LastModified = fields::nextStamp(std::nullopt);
             insertRow();
             inserted = true;
             user.LogAction(m_row.BookingNumber, 0, QString());
@@ -703,6 +715,7 @@ void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
     } catch (const Error& e) {
         // Nothing was written: the booking stands as before, its number included.
         m_row = rowBefore;
+        m_loadedStamp = loadedBefore;
         m_statusNotes = notesBefore;
         if (costsBefore)
             m_addCosts->restore(*costsBefore);
@@ -712,6 +725,7 @@ void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
     }
     if (inserted)
         LastInsertedBookingNumber() = m_row.BookingNumber;
+    m_loadedStamp = m_row.LastModified;
     m_loadedStatus = m_row.Status;
 }
 

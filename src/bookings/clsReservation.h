@@ -223,9 +223,22 @@ public:
     // A save that an outer transaction rolled back: the booking is new again (number 0), its
     // values kept, so that the next save inserts it.
     void DropDrawnNumber() { m_row.BookingNumber = 0; }
-    // Whether the stored row was saved elsewhere after this booking was loaded; a save of it is
-    // refused with BookingChangedError.
+    // Whether the stored row was saved elsewhere after this booking was loaded (or last saved by
+    // it): its stamp is not the one seen then. A save of it is refused with BookingChangedError.
+    // Setting LastModified does not change the stamp seen.
     bool ChangedSinceLoaded() const;
+    // LastModified and the stamp seen at the load, for a caller whose own transaction, rolled
+    // back, undid the booking's save: restored, the next save is checked as before it.
+    struct StampPoint {
+        DateTime lastModified;
+        DateTime loaded;
+    };
+    StampPoint stampPoint() const { return {m_row.LastModified, m_loadedStamp}; }
+    void restoreStamp(const StampPoint& point)
+    {
+        m_row.LastModified = point.lastModified;
+        m_loadedStamp = point.loaded;
+    }
 
     // The contract-level hire-day update's own load and write: the period, charge flags,
     // quantities, day counts and price, and back only the day counts, charged duration and
@@ -545,6 +558,8 @@ private:
     void updateRow();
 
     BookingRow m_row;
+    // The row's LastModified as loaded or last saved here: what a save expects to find stored.
+    DateTime m_loadedStamp;
     QString m_loadedStatus;
     QString m_statusNotes;
     bool m_hireDaysChanged = false;

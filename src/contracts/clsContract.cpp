@@ -28,11 +28,16 @@ const QString kSource = u"clsContract"_s;
 
 DateTime dayOf(const QDate& d) { return DateTime::fromDate(d); }
 
+// A row's values as one text to compare; a date as its exact count of milliseconds, since shown it
+// is to the second and the bookings' stamps differ within a second.
 QString rowText(db::Recordset& rs)
 {
     QStringList values;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        values << rs.field(i).value().toString();
+    for (int i = 0; i < rs.fieldCount(); ++i) {
+        const Variant v = rs.field(i).value();
+        const DateTime* d = v.get<DateTime>();
+        values << (d ? QString::number(d->toMsecs()) : v.toString());
+    }
     return values.join(QChar(0x1f));
 }
 
@@ -358,13 +363,13 @@ void clsContract::Save(const std::function<void()>& alsoWrite)
     // What the records' own saves change in memory, put back when the whole save rolls back, so
     // that a retry inserts the new ones again and finds the stored ones as loaded.
     std::vector<std::shared_ptr<clsReservation>> newBookings;
-    std::vector<std::pair<std::shared_ptr<clsReservation>, DateTime>> storedBookings;
+    std::vector<std::pair<std::shared_ptr<clsReservation>, clsReservation::StampPoint>> storedBookings;
     std::vector<std::shared_ptr<clsSubhire>> newSubhires;
     const auto note = [&](const std::shared_ptr<clsReservation>& r) {
         if (r->BookingNumber() == 0)
             newBookings.push_back(r);
         else
-            storedBookings.emplace_back(r, r->LastModified());
+            storedBookings.emplace_back(r, r->stampPoint());
     };
     for (const ContractItemPtr& item : *m_items)
         for (const PeriodPtr& p : *item->Periods()) {
@@ -410,7 +415,7 @@ void clsContract::Save(const std::function<void()>& alsoWrite)
         for (const auto& r : newBookings)
             r->DropDrawnNumber();
         for (const auto& [r, stamp] : storedBookings)
-            r->setLastModified(stamp);
+            r->restoreStamp(stamp);
         for (const auto& sh : newSubhires)
             sh->DropDrawnNumber();
         throw;

@@ -36,7 +36,7 @@ using fields::readDay;
 using fields::readInt16;
 using fields::readInt32;
 using fields::readMoney;
-using fields::readStamp;
+using fields::readModified;
 using fields::readText;
 using fields::readPlain;
 
@@ -47,24 +47,41 @@ using fields::bindInt16;
 using fields::bindInt32;
 using fields::bindMoney;
 using fields::bindPlain;
-using fields::bindStamp;
+using fields::bindModified;
 using fields::bindText;
 
 bool isContainer(const clsReservation& line) { return line.ItemCode().startsWith(u"ZGR"_s, Qt::CaseSensitive); }
 
-// Whether the contract's row is gone, or was saved elsewhere since its stamp was loaded.
-bool groupRowChanged(std::int32_t number, const std::optional<DateTime>& loaded)
+// The contract row's stored stamp, none while it is Null.
+std::optional<DateTime> stampOf(const Variant& stored)
+{
+    return stored.isNull() ? std::nullopt : std::optional(fields::modifiedStamp(stored.toDate()));
+}
+
+// The contract's row as a save finds it: whether it is still there, and its stamp.
+struct StoredGroupStamp {
+    bool found = false;
+    std::optional<DateTime> stamp;
+};
+
+StoredGroupStamp storedGroupStamp(std::int32_t number)
 {
     const db::RecordsetPtr rs =
         OpenCompanyRecordset(u"SELECT LastModified FROM Groups WHERE Number = ?"_s, {Variant(number)},
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (rs->eof())
-        return true;
-    const Variant stored = rs->value(u"LastModified"_s);
+    StoredGroupStamp stored;
+    if (!rs->eof())
+        stored = {true, stampOf(rs->value(u"LastModified"_s))};
     rs->close();
-    if (stored.isNull() || !loaded)
-        return stored.isNull() != !loaded;
-    return fields::stampChanged(stored.toDate(), *loaded);
+    return stored;
+}
+
+// Whether a stored stamp is not the one loaded.
+bool groupStampChanged(const std::optional<DateTime>& stored, const std::optional<DateTime>& loaded)
+{
+    if (!stored || !loaded)
+        return stored.has_value() != loaded.has_value();
+    return fields::stampChanged(*stored, *loaded);
 }
 
 Currency toCents(Currency value) { return Variant(vbFormat(Variant(value), u"0.00"_s)).toCurrency(); }
@@ -124,8 +141,7 @@ void clsGroupReservation::LoadFromRS(db::Recordset& rs)
 #define QB_GROUP_READ(kind, name, column, reset) m_##name = read##kind(rs.value(QStringLiteral(column)));
     QB_GROUP_COLUMNS(QB_GROUP_READ)
 #undef QB_GROUP_READ
-    const Variant stamp = rs.value(u"LastModified"_s);
-    m_storedLastModified = stamp.isNull() ? std::nullopt : std::optional(stamp.toDate());
+    m_storedLastModified = stampOf(rs.value(u"LastModified"_s));
 }
 
 void clsGroupReservation::ResetToDefaults()
@@ -205,11 +221,11 @@ void clsGroupReservation::Save()
     struct LineBefore {
         collReservations::ReservationPtr line;
         bool isNew;
-        DateTime stamp;
+        clsReservation::StampPoint stamp;
     };
     std::vector<LineBefore> linesBefore;
     const auto note = [&linesBefore](const collReservations::ReservationPtr& line) {
-        linesBefore.push_back({line, line->BookingNumber() == 0, line->LastModified()});
+        linesBefore.push_back({line, line->BookingNumber() == 0, line->stampPoint()});
     };
     for (const collReservations::ReservationPtr& line : Reservations())
         note(line);
@@ -224,7 +240,7 @@ void clsGroupReservation::Save()
         for (const LineBefore& before : linesBefore) {
             if (before.isNew)
                 before.line->DropDrawnNumber();
-            before.line->setLastModified(before.stamp);
+            before.line->restoreStamp(before.stamp);
         }
     };
     try {
@@ -287,11 +303,11 @@ const QString& groupUpdateText()
 
 void clsGroupReservation::WriteGroupRow()
 {
-    m_LastModified = clock::now();
     QList<Variant> values;
     values.reserve(groupColumns().size() + 1);
 #define QB_GROUP_WRITE(kind, name, column, reset) values.append(bind##kind(m_##name));
     if (m_Number == 0) {
+        m_LastModified = fields::nextStamp(std::nullopt);
         m_Number = NextGroupNumber();
         // Numbers that rows already use are passed over; after 100 look-ups the next is taken.
         for (int lookups = 0; lookups < 100; ++lookups) {
@@ -303,11 +319,14 @@ void clsGroupReservation::WriteGroupRow()
         QB_GROUP_COLUMNS(QB_GROUP_WRITE)
         ExecuteCompanySql(groupInsertText(), values);
     } else {
+        // Tested under the save's write lock, so no other save comes between the test and the
+        // write; a row that is gone is refused too.
+        const StoredGroupStamp stored = storedGroupStamp(m_Number);
+        if (!stored.found || groupStampChanged(stored.stamp, m_storedLastModified))
+            throw db::rowCannotBeLocated();
+        m_LastModified = fields::nextStamp(stored.stamp);
         QB_GROUP_COLUMNS(QB_GROUP_WRITE)
         values.append(bindInt32(m_Number));
-        // Tested under the save's write lock, so no other save comes between the test and the write.
-        if (groupRowChanged(m_Number, m_storedLastModified))
-            throw db::rowCannotBeLocated();
         ExecuteCompanySql(groupUpdateText(), values);
     }
 #undef QB_GROUP_WRITE

@@ -32,7 +32,7 @@ class Recordset;
     X(Plain, ClientCode, "ClientCode", QString())                                                                    \
     X(Text, Notes, "Notes", QString())                                                                               \
     X(Text, InvoiceNum, "InvoiceNum", QString())                                                                     \
-    X(Stamp, LastModified, "LastModified", kept)                                                                     \
+    X(Modified, LastModified, "LastModified", kept)                                                                  \
     X(Bool, ApplyServiceCharge, "ApplyServiceCharge", false)                                                         \
     X(Int32, BookingContainer, "BookingContainer", 0)                                                                \
     X(Text, ClientDescription, "ClientDescription", QString())                                                       \

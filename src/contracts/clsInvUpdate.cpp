@@ -201,7 +201,7 @@ QString postBookingDocument(clsReservation& r, bool credit, QString& error, std:
     const bool wasInvoiced = r.Invoiced();
     const QString wasNumber = r.InvoiceNum();
     const QString wasStatus = r.Status();
-    const DateTime wasModified = r.LastModified();
+    const clsReservation::StampPoint wasModified = r.stampPoint();
     std::int32_t savedId = 0;
     const QString number = postDocument(credit ? Series::CreditNote : Series::CustomerInvoice, [&](const QString& n) {
         const DateTime invoiceDate = ReservationInvoiceDate(r, method);
@@ -233,7 +233,7 @@ QString postBookingDocument(clsReservation& r, bool credit, QString& error, std:
         r.setInvoiced(wasInvoiced);
         r.setInvoiceNum(wasNumber);
         r.setStatus(wasStatus);
-        r.setLastModified(wasModified);
+        r.restoreStamp(wasModified);
     } else if (!credit) {
         transactionId = savedId;
     }
@@ -269,7 +269,7 @@ struct ContractMarks {
         bool invoiced = false;
         QString invoiceNum;
         QString status;
-        DateTime lastModified;
+        clsReservation::StampPoint lastModified;
     };
     QString invoiceNum;
     QString status;
@@ -280,7 +280,7 @@ struct ContractMarks {
     {
         ContractMarks m{g.InvoiceNum(), g.Status(), g.LastModified(), {}};
         for (const collReservations::ReservationPtr& r : g.Reservations())
-            m.lines.push_back({r, r->Invoiced(), r->InvoiceNum(), r->Status(), r->LastModified()});
+            m.lines.push_back({r, r->Invoiced(), r->InvoiceNum(), r->Status(), r->stampPoint()});
         return m;
     }
     void restore(clsGroupReservation& g) const
@@ -292,7 +292,7 @@ struct ContractMarks {
             l.booking->setInvoiced(l.invoiced);
             l.booking->setInvoiceNum(l.invoiceNum);
             l.booking->setStatus(l.status);
-            l.booking->setLastModified(l.lastModified);
+            l.booking->restoreStamp(l.lastModified);
         }
     }
 };

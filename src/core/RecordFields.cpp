@@ -5,6 +5,8 @@
 #include "core/modDataAccess.h"
 #include "platform/system/Regional.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qb::fields {
@@ -28,13 +30,31 @@ QString sqlMoney(Currency v) { return SqlNumber(v); }
 QString sqlDay(const DateTime& v) { return SqlDate(v); }
 QString sqlStamp(const DateTime& v) { return SqlDateTime(v); }
 
-bool stampChanged(const DateTime& stored, const DateTime& loaded)
+namespace {
+
+constexpr std::int64_t kMsecsPerHundredth = 10;
+
+// Whole hundredths of a second since the epoch, rounded half up.
+std::int64_t hundredths(const DateTime& d)
 {
-    // date() and time() round to the nearest second and carry into the date, as a stamp is shown.
-    const auto seconds = [](const DateTime& d) {
-        return DateTime::epoch().daysTo(d.date()) * 86400 + d.time().msecsSinceStartOfDay() / 1000;
-    };
-    return seconds(stored) != seconds(loaded);
+    const std::int64_t ms = d.toMsecs() + kMsecsPerHundredth / 2;
+    return ms / kMsecsPerHundredth - (ms % kMsecsPerHundredth < 0 ? 1 : 0);
+}
+
+DateTime fromHundredths(std::int64_t h) { return DateTime::fromMsecs(h * kMsecsPerHundredth); }
+
+} // namespace
+
+DateTime readModified(const Variant& v) { return modifiedStamp(readDate(v)); }
+
+DateTime modifiedStamp(const DateTime& v) { return fromHundredths(hundredths(v)); }
+
+bool stampChanged(const DateTime& stored, const DateTime& loaded) { return hundredths(stored) != hundredths(loaded); }
+
+DateTime nextStamp(const std::optional<DateTime>& stored)
+{
+    const std::int64_t now = hundredths(clock::preciseNow());
+    return fromHundredths(stored ? std::max(now, hundredths(*stored) + 1) : now);
 }
 
 QString whereCode(const QString& code) { return u" WHERE Code LIKE '"_s + SqlLikeKey(code) + u'\''; }

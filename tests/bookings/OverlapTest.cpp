@@ -164,6 +164,66 @@ TEST_F(OverlapTest, ACopyLoadedOneSecondBeforeAnotherSaveIsAlwaysRefused)
     EXPECT_EQ(SaveUnlessOverlapping(fresh), 0);
 }
 
+// Another save within the clock second of the load, or within its hundredth, or at the very same
+// moment: the copy loaded before it is refused.
+TEST_F(OverlapTest, ACopyLoadedInTheSameSecondAsAnotherSaveIsRefused)
+{
+    Overlap() = 1;
+    const auto at = [](int ms) { return DateTime::fromDate(QDate(2024, 3, 15), QTime(10, 30, 5, ms)); };
+    struct Case {
+        const char* what;
+        int loadedAt, otherAt;
+    };
+    const Case cases[] = {
+        {"the second's start and its end", 0, 999}, {"the middle of the second", 400, 600},
+        {"the next millisecond", 500, 501},         {"the same moment", 250, 250},
+        {"a clock running behind", 900, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExecuteCompanySql(u"UPDATE Bookings SET LastModified = Null WHERE BookingNumber = 10"_s);
+        clock::pin(at(c.loadedAt));
+        clsReservation saved;
+        saved.setBookingNumber(10);
+        saved.setRemarks(QString::fromLatin1(c.what));
+        saved.Save(-1);
+        clsReservation here;
+        here.setBookingNumber(10);
+        clsReservation checked;
+        checked.setBookingNumber(10);
+        clock::pin(at(c.otherAt));
+        clsReservation there;
+        there.setBookingNumber(10);
+        there.setRemarks(u"theirs"_s);
+        there.Save(-1);
+        here.setRemarks(u"overwrites"_s);
+        EXPECT_THROW(here.Save(-1), BookingChangedError);
+        checked.setRemarks(u"overwrites"_s);
+        EXPECT_EQ(SaveUnlessOverlapping(checked), BookingChangedElsewhere);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 10 AND Remarks = 'theirs'"_s), 1);
+        // The copy that saved last saves again, at the same moment too.
+        there.setRemarks(u"theirs again"_s);
+        EXPECT_NO_THROW(there.Save(-1));
+    }
+}
+
+// A window that sets LastModified before the save, as the booking windows do, is still checked
+// against the stamp it loaded.
+TEST_F(OverlapTest, SettingLastModifiedDoesNotChangeTheStampASaveExpects)
+{
+    Overlap() = 1;
+    clsReservation here;
+    here.setBookingNumber(10);
+    clock::pin(DateTime::fromDate(QDate(2024, 3, 15), QTime(11, 0)));
+    here.setLastModified(clock::now());
+    EXPECT_EQ(SaveUnlessOverlapping(here), 0);
+    clsReservation there;
+    there.setBookingNumber(10);
+    there.Save(-1);
+    here.setLastModified(clock::now());
+    EXPECT_EQ(SaveUnlessOverlapping(here), BookingChangedElsewhere);
+}
+
 TEST_F(OverlapTest, ADepositFailureIsShownOnceTheCheckedSaveHasRolledBack)
 {
     ExecuteCompanySql(u"DROP TABLE Deposits"_s);

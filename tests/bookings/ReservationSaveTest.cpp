@@ -90,7 +90,7 @@ const QStringList storedInsert = {
     u"FuelUsed integer:0"_s,
     u"Discount integer:0"_s,
     u"DiscountPerc integer:0"_s,
-    u"LastModified real:45366.437511574077"_s,
+    u"LastModified real:45366.437506944443"_s,
     u"SHItemDescription text:''"_s,
     u"MunicipalCostsTotal integer:0"_s,
     u"MunicipalInvNum text:''"_s,
@@ -237,7 +237,7 @@ const QStringList storedUpdate = {
     u"FuelUsed integer:0"_s,
     u"Discount integer:0"_s,
     u"DiscountPerc integer:0"_s,
-    u"LastModified integer:45368"_s,
+    u"LastModified real:45367.999996527775"_s,
     u"SHItemDescription text:''"_s,
     u"MunicipalCostsTotal integer:0"_s,
     u"MunicipalInvNum text:''"_s,
@@ -500,6 +500,39 @@ TEST_F(ReservationSaveTest, CostLinesAddedEditedOrRemovedAreSavedWithTheirBookin
     EXPECT_EQ(lines(), (QStringList{u"delivery:65"_s, u"elsewhere:5"_s}));
 }
 
+// The modification stamp round trip: stored as the hundredth the save wrote, read back as that
+// double; a stamp stored to the second by an earlier save reads and compares as it did.
+TEST_F(ReservationSaveTest, TheModificationStampIsStoredAndReadBackToTheHundredth)
+{
+    const DateTime second = DateTime::fromDate(QDate(2024, 3, 15), QTime(10, 30, 0));
+    clock::pin(DateTime::fromMsecs(second.toMsecs() + 617));
+    clsReservation r;
+    r.setItemCode(u"ITEM1"_s);
+    r.Save();
+    const auto stored = [] {
+        return CompanyConnection()
+            ->openNativeRecordset(u"SELECT LastModified FROM Bookings WHERE BookingNumber = 1"_s)
+            ->field(0)
+            .value()
+            .toDouble();
+    };
+    EXPECT_EQ(stored(), DateTime::fromMsecs(second.toMsecs() + 620).toOle());
+    EXPECT_EQ(r.LastModified().toOle(), stored());
+    clsReservation loaded;
+    loaded.setBookingNumber(1);
+    EXPECT_EQ(loaded.LastModified().toOle(), stored());
+    EXPECT_FALSE(loaded.ChangedSinceLoaded());
+
+    ExecuteCompanySql(u"UPDATE Bookings SET LastModified = #2024-03-14 09:30:00# WHERE BookingNumber = 1"_s);
+    clsReservation old;
+    old.setBookingNumber(1);
+    EXPECT_EQ(old.LastModified(), DateTime::fromDate(QDate(2024, 3, 14), QTime(9, 30)));
+    EXPECT_FALSE(old.ChangedSinceLoaded());
+    old.setRemarks(u"saved"_s);
+    EXPECT_NO_THROW(old.Save());
+    EXPECT_EQ(stored(), DateTime::fromMsecs(second.toMsecs() + 620).toOle());
+}
+
 TEST_F(ReservationSaveTest, ACostLineThatFailsLeavesNeitherBookingNorLinesAndTheRetrySavesAll)
 {
     CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON ReservationAdditionalCosts "
@@ -525,7 +558,8 @@ TEST_F(ReservationSaveTest, ACostLineThatFailsLeavesNeitherBookingNorLinesAndThe
 // text.
 TEST_F(ReservationSaveTest, EveryColumnIsStoredAsItsLiteralStoredIt)
 {
-    // A stamp with a fraction of a second: stored rounded to the second.
+    // A clock with a fraction of a second: the stamps stored rounded to the second, the
+    // modification stamp to the hundredth.
     clock::pin(DateTime::fromDate(QDate(2024, 3, 15), QTime(10, 30, 0, 600)));
     const auto day = [](int y, int m, int d, QTime t = QTime(0, 0)) { return DateTime::fromDate(QDate(y, m, d), t); };
     clsReservation r;

@@ -27,7 +27,7 @@ const QStringList storedGroups = {
     u"ClientCode text:'C1'"_s,
     u"Notes text:''"_s,
     u"InvoiceNum text:''"_s,
-    u"LastModified real:45383.375011574077"_s,
+    u"LastModified real:45383.375006944443"_s,
     u"ApplyServiceCharge integer:0"_s,
     u"BookingContainer integer:0"_s,
     u"ClientDescription text:''"_s,
@@ -75,7 +75,7 @@ const QStringList storedGroups = {
     u"ClientCode text:'C1'"_s,
     u"Notes text:''"_s,
     u"InvoiceNum text:''"_s,
-    u"LastModified real:45384.427430555559"_s,
+    u"LastModified real:45384.427432870369"_s,
     u"ApplyServiceCharge integer:0"_s,
     u"BookingContainer integer:0"_s,
     u"ClientDescription text:''"_s,
@@ -618,6 +618,41 @@ TEST_F(GroupReservationTest, ASaveElsewhereOneSecondLaterRefusesTheCopyLoadedBef
     EXPECT_EQ(notRefused, 0);
 }
 
+// A save elsewhere within the clock second of the load, within its hundredth, or at the very
+// same moment refuses the copy loaded before it; the copy that saved last saves again.
+TEST_F(GroupReservationTest, ASaveElsewhereInTheSameSecondRefusesTheCopyLoadedBeforeIt)
+{
+    const auto at = [](int ms) { return DateTime::fromDate(QDate(2024, 4, 1), QTime(9, 0, 5, ms)); };
+    struct Case {
+        const char* what;
+        int loadedAt, otherAt;
+    };
+    const Case cases[] = {
+        {"the second's start and its end", 0, 999}, {"the middle of the second", 400, 600},
+        {"the next millisecond", 500, 501},         {"the same moment", 250, 250},
+        {"a clock running behind", 900, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock::pin(at(c.loadedAt));
+        const std::int32_t number = newContract(u"L"_s);
+        clsGroupReservation here;
+        here.setNumber(number);
+        clock::pin(at(c.otherAt));
+        clsGroupReservation there;
+        there.setNumber(number);
+        there.setDescription(u"Theirs"_s);
+        there.Save();
+        here.setDescription(u"Stale"_s);
+        EXPECT_EQ(static_cast<std::uint32_t>(errorOf([&] { here.Save(); })), 0x80004005u);
+        clsGroupReservation stored;
+        stored.setNumber(number);
+        EXPECT_EQ(stored.Description(), u"Theirs"_s);
+        there.setDescription(u"Theirs again"_s);
+        EXPECT_EQ(errorOf([&] { there.Save(); }), 0);
+    }
+}
+
 TEST_F(GroupReservationTest, RemovedLinesAreCancelledOnceAndAContractWithoutContainerStoresNoDeposit)
 {
     const std::int32_t number = newContract();
@@ -640,8 +675,9 @@ TEST_F(GroupReservationTest, RemovedLinesAreCancelledOnceAndAContractWithoutCont
 }
 
 
-// The contract's row as the literal statements stored it: an insert and an update, with a stamp
-// to the second, dates with a time of day, money with and without a fraction, empty texts.
+// The contract's row as the literal statements stored it: an insert and an update, with the
+// modification stamp to the hundredth, dates with a time of day, money with and without a
+// fraction, empty texts.
 TEST_F(GroupReservationTest, EveryColumnIsStoredAsItsLiteralStoredIt)
 {
     clock::pin(DateTime::fromDate(QDate(2024, 4, 1), QTime(9, 0, 0, 600)));

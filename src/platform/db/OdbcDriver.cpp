@@ -1,6 +1,7 @@
 #include "platform/db/OdbcDriver.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/OdbcTimestamp.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -17,6 +18,37 @@
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC's SQLWCHAR must be UTF-16, as QString is");
 
 namespace qb::db {
+
+SQL_TIMESTAMP_STRUCT odbcTimestamp(const DateTime& d)
+{
+    constexpr qint64 msecsPerDay = 86400000;
+    const qint64 msecs = d.toMsecs();
+    qint64 day = msecs / msecsPerDay;
+    qint64 ms = msecs % msecsPerDay;
+    if (ms < 0) {
+        ms += msecsPerDay;
+        --day;
+    }
+    const QDate date = DateTime::epoch().addDays(day);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
+    SQL_TIMESTAMP_STRUCT ts{};
+    ts.year = static_cast<SQLSMALLINT>(date.year());
+    ts.month = static_cast<SQLUSMALLINT>(date.month());
+    ts.day = static_cast<SQLUSMALLINT>(date.day());
+    ts.hour = static_cast<SQLUSMALLINT>(time.hour());
+    ts.minute = static_cast<SQLUSMALLINT>(time.minute());
+    ts.second = static_cast<SQLUSMALLINT>(time.second());
+    ts.fraction = static_cast<SQLUINTEGER>(time.msec()) * 1000000u;
+    return ts;
+}
+
+DateTime fromOdbcTimestamp(const SQL_TIMESTAMP_STRUCT& ts)
+{
+    const qint64 day = DateTime::epoch().daysTo(QDate(ts.year, ts.month, ts.day));
+    const qint64 seconds = (static_cast<qint64>(ts.hour) * 60 + ts.minute) * 60 + ts.second;
+    const qint64 ms = (static_cast<qint64>(ts.fraction) + 500000) / 1000000;
+    return DateTime::fromMsecs((day * 86400 + seconds) * 1000 + ms);
+}
 
 namespace {
 
@@ -372,17 +404,7 @@ void bindParameters(const OdbcDriver::Session& session, SQLHSTMT h, const QList<
             break;
         }
         case VarType::Date: {
-            const DateTime d = v.toDate();
-            const QDate date = d.date();
-            const QTime time = d.time();
-            SQL_TIMESTAMP_STRUCT ts{};
-            ts.year = static_cast<SQLSMALLINT>(date.year());
-            ts.month = static_cast<SQLUSMALLINT>(date.month());
-            ts.day = static_cast<SQLUSMALLINT>(date.day());
-            ts.hour = static_cast<SQLUSMALLINT>(time.hour());
-            ts.minute = static_cast<SQLUSMALLINT>(time.minute());
-            ts.second = static_cast<SQLUSMALLINT>(time.second());
-            store(b, ts);
+            store(b, odbcTimestamp(v.toDate()));
             cType = SQL_C_TYPE_TIMESTAMP;
             sqlType = SQL_TYPE_TIMESTAMP;
             size = 23;
@@ -723,8 +745,7 @@ private:
             SQL_TIMESTAMP_STRUCT ts{};
             if (!getFixed(col, SQL_C_TYPE_TIMESTAMP, ts))
                 return Variant::null();
-            const QTime time(ts.hour, ts.minute, ts.second, static_cast<int>(ts.fraction / 1000000));
-            return Variant(DateTime::fromDate(QDate(ts.year, ts.month, ts.day), time));
+            return Variant(fromOdbcTimestamp(ts));
         }
         case DataType::Binary:
         case DataType::VarBinary:

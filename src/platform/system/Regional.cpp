@@ -70,6 +70,12 @@ DateTime now()
     QTime t = n.time();
     return DateTime::fromDate(n.date(), QTime(t.hour(), t.minute(), t.second()));
 }
+DateTime preciseNow()
+{
+    if (state().pinned)
+        return *state().pinned;
+    return DateTime::fromQDateTime(QDateTime::currentDateTime());
+}
 QDate today() { return now().date(); }
 void pin(const DateTime& at) { state().pinned = at; }
 void unpin() { state().pinned.reset(); }

@@ -31,7 +31,8 @@ void setRegional(const RegionalSettings& settings);
 void resetRegional();                  // back to the system's settings
 
 namespace clock {
-DateTime now();                        // the local date and time
+DateTime now();                        // the local date and time, to the second
+DateTime preciseNow();                 // the same, to the millisecond
 QDate today();
 void pin(const DateTime& at);          // tests: the clock stands still at this moment
 void unpin();

@@ -26,7 +26,31 @@ double compose(qint64 day, double secondsOfDay)
     double frac = secondsOfDay / kSecondsPerDay;
     return day >= 0 ? static_cast<double>(day) + frac : static_cast<double>(day) - frac;
 }
+
+constexpr qint64 kMsecsPerDay = 86400000;
 } // namespace
+
+DateTime DateTime::fromMsecs(qint64 msecs)
+{
+    qint64 day = msecs / kMsecsPerDay;
+    qint64 ms = msecs % kMsecsPerDay;
+    if (ms < 0) {
+        ms += kMsecsPerDay;
+        --day;
+    }
+    // One division, so that a whole second gives the same double as fromDate.
+    const double frac = static_cast<double>(ms) / static_cast<double>(kMsecsPerDay);
+    return fromOle(day >= 0 ? static_cast<double>(day) + frac : static_cast<double>(day) - frac);
+}
+
+qint64 DateTime::toMsecs() const
+{
+    // The time runs forward within its day on both sides of the epoch, so a time that rounds up
+    // to a whole day is simply the next midnight.
+    const double whole = std::trunc(m_ole);
+    const auto ms = static_cast<qint64>(std::llround(std::fabs(m_ole - whole) * static_cast<double>(kMsecsPerDay)));
+    return static_cast<qint64>(whole) * kMsecsPerDay + ms;
+}
 
 DateTime DateTime::fromDate(const QDate& date, const QTime& time)
 {

@@ -16,6 +16,11 @@ public:
     static DateTime fromDate(const QDate& date, const QTime& time = QTime(0, 0));
     static DateTime fromQDateTime(const QDateTime& dt);  // its local date and time, no zone arithmetic
     static DateTime fromTime(const QTime& time);         // a time alone, on day zero
+    // A count of milliseconds since the epoch's midnight, and back (rounded to the nearest one).
+    // The count runs straight through the epoch: -1 is 29 December 1899, 23:59:59.999, which as an
+    // OLE date counts its day back and its time forward.
+    static DateTime fromMsecs(qint64 msecs);
+    qint64 toMsecs() const;
 
     static QDate epoch() { return QDate(1899, 12, 30); }
 

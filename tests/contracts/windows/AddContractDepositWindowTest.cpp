@@ -195,7 +195,8 @@ TEST_F(AddContractDepositWindowTest, ARefundSavesAtOnceWithItsForfeitAndReopens)
     EXPECT_EQ(documents(6), 1);
 }
 
-// Two windows apply the same paid deposit: the second finds it applied and writes no document.
+// Two windows apply the same paid deposit: the second, loaded before the first saved, is refused
+// even within the same second, and writes no document.
 TEST_F(AddContractDepositWindowTest, TwoWindowsApplyingOneDepositWriteOneDocument)
 {
     paidDeposit();
@@ -205,6 +206,7 @@ TEST_F(AddContractDepositWindowTest, TwoWindowsApplyingOneDepositWriteOneDocumen
     first.btnApplyDeposit_Click();
     second.btnApplyDeposit_Click();
     first.btnSave_Click();
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Row cannot be located for updating."_s));
     second.btnSave_Click();
     EXPECT_EQ(documents(5), 1);
 }

@@ -1,4 +1,5 @@
 #include "platform/db/OdbcDriver.h"
+#include "platform/db/OdbcTimestamp.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
@@ -75,6 +76,54 @@ TEST(OdbcDriver, AServerThatCannotBeReachedIsAdoFailWithoutThePassword)
     }
 }
 
+TEST(OdbcTimestamp, ADateIsSentAndReadToTheMillisecond)
+{
+    const auto parts = [](const SQL_TIMESTAMP_STRUCT& ts) {
+        return QStringLiteral("%1-%2-%3 %4:%5:%6 %7")
+            .arg(ts.year)
+            .arg(ts.month)
+            .arg(ts.day)
+            .arg(ts.hour)
+            .arg(ts.minute)
+            .arg(ts.second)
+            .arg(ts.fraction)
+            .toStdString();
+    };
+    struct Case {
+        const char* what;
+        DateTime date;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"a whole second", DateTime::fromDate(QDate(2024, 3, 5), QTime(7, 5, 0)), "2024-3-5 7:5:0 0"},
+        {"a hundredth", DateTime::fromDate(QDate(2024, 3, 15), QTime(10, 30, 0, 610)), "2024-3-15 10:30:0 610000000"},
+        {"a millisecond before midnight", DateTime::fromDate(QDate(2024, 3, 15), QTime(23, 59, 59, 999)),
+         "2024-3-15 23:59:59 999000000"},
+        {"a hair short of midnight", DateTime::fromOle(45367.0 - 1e-11), "2024-3-16 0:0:0 0"},
+        {"before the epoch", DateTime::fromOle(-1.25), "1899-12-29 6:0:0 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SQL_TIMESTAMP_STRUCT ts = odbcTimestamp(c.date);
+        EXPECT_EQ(parts(ts), c.sent);
+        EXPECT_EQ(fromOdbcTimestamp(ts).toMsecs(), c.date.toMsecs());
+    }
+    // DATETIME keeps 1/300 s, which a driver may report in nanoseconds that are no whole
+    // millisecond: read to the nearest one, carrying into the next day.
+    SQL_TIMESTAMP_STRUCT ts{};
+    ts.year = 2024;
+    ts.month = 3;
+    ts.day = 15;
+    ts.hour = 10;
+    ts.fraction = 6666667;
+    EXPECT_EQ(fromOdbcTimestamp(ts).toMsecs(), DateTime::fromDate(QDate(2024, 3, 15), QTime(10, 0, 0, 7)).toMsecs());
+    ts.hour = 23;
+    ts.minute = 59;
+    ts.second = 59;
+    ts.fraction = 999996667;
+    EXPECT_EQ(fromOdbcTimestamp(ts), DateTime::fromDate(QDate(2024, 3, 16)));
+}
+
 // Runs only against a configured server: QUELLBAY_TEST_SQLSERVER holds an ODBC (or the stored
 // ADO) connection string of a database where the test may create and drop a table.
 class LiveSqlServer : public ::testing::Test {
@@ -122,6 +171,25 @@ TEST_F(LiveSqlServer, ValuesKeepTheirTypesBothWays)
     EXPECT_EQ(rs->value(QStringLiteral("Notes")), Variant(longText));
     EXPECT_EQ(rs->field(QStringLiteral("Amount")).type(), DataType::Currency);
     EXPECT_EQ(rs->field(QStringLiteral("Id")).type(), DataType::Integer);
+}
+
+// A stamp to the hundredth is three of DATETIME's ticks exactly: it reads back as written, and a
+// recordset's update that finds its row by the original value finds it.
+TEST_F(LiveSqlServer, AStampToTheHundredthIsKeptByDatetime)
+{
+    const DateTime stamp = DateTime::fromMsecs(DateTime::fromDate(QDate(2024, 3, 15), QTime(10, 30, 0)).toMsecs() + 610);
+    connection->execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Name, Stamp) VALUES ('a', ?)"),
+                        {stamp});
+    RecordsetPtr rs = connection->openRecordset(QStringLiteral("SELECT Id, Stamp FROM ") + table, CursorType::Keyset,
+                                                LockType::Optimistic);
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->value(QStringLiteral("Stamp")).toDate().toMsecs(), stamp.toMsecs());
+    const DateTime later = DateTime::fromMsecs(stamp.toMsecs() + 10);
+    rs->setValue(QStringLiteral("Stamp"), later);
+    rs->update();
+    rs->close();
+    rs = connection->openRecordset(QStringLiteral("SELECT Stamp FROM ") + table);
+    EXPECT_EQ(rs->value(QStringLiteral("Stamp")).toDate().toMsecs(), later.toMsecs());
 }
 
 TEST_F(LiveSqlServer, AStatementRunsWhileAForwardOnlySetIsStillBeingRead)

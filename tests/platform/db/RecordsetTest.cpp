@@ -303,6 +303,30 @@ TEST_F(FileRecordset, OptimisticUpdateFailsWhenAnotherConnectionChangedTheRow)
     }
 }
 
+// The original value of a changed date column finds its row to the bit, and a change made
+// meanwhile within the same second is noticed.
+TEST_F(FileRecordset, AnOptimisticUpdateOfADateKeepsItsMilliseconds)
+{
+    const DateTime first = DateTime::fromMsecs(DateTime::fromDate(QDate(2024, 3, 15), QTime(10, 30)).toMsecs() + 617);
+    const DateTime later = DateTime::fromMsecs(first.toMsecs() + 1);
+    db->execute("INSERT INTO Item (Code, LastHired) VALUES ('A1', ?)", {first});
+    const auto open = [this] {
+        return db->openRecordset("SELECT Code, LastHired FROM Item WHERE Code = 'A1'", CursorType::Static,
+                                 LockType::Optimistic);
+    };
+    auto rs = open();
+    EXPECT_EQ(rs->value("LastHired").toDate().toOle(), first.toOle());
+    rs->setValue("LastHired", later);
+    rs->update();
+    EXPECT_EQ(stored("SELECT LastHired FROM Item").toDouble(), later.toOle());
+
+    rs = open();
+    auto other = second();
+    other->execute("UPDATE Item SET LastHired = ? WHERE Code = 'A1'", {DateTime::fromMsecs(later.toMsecs() + 1)});
+    rs->setValue("LastHired", first);
+    EXPECT_EQ(errorOf([&] { rs->update(); }), err::AdoFail);
+}
+
 TEST_F(FileRecordset, ForwardOnlyOptimisticSetIsEditedInPlaceWhileWalked)
 {
     seedItems();

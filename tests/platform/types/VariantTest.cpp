@@ -20,6 +20,38 @@ TEST(DateTime, OleDaysAndNegativeDates)
     EXPECT_EQ(DateTime::fromTime(QTime(10, 30)).date(), DateTime::epoch());
 }
 
+TEST(DateTime, MillisecondsRunStraightThroughTheEpoch)
+{
+    struct Case {
+        const char* what;
+        DateTime date;
+        qint64 msecs;
+    };
+    const Case cases[] = {
+        {"the epoch", DateTime(), 0},
+        {"a time alone", DateTime::fromTime(QTime(6, 0, 0, 250)), 21600250},
+        {"a day with its time", DateTime::fromDate(QDate(2024, 3, 15), QTime(10, 30, 0, 617)),
+         45366LL * 86400000 + 37800617},
+        {"the last millisecond of a day", DateTime::fromDate(QDate(2024, 3, 15), QTime(23, 59, 59, 999)),
+         45367LL * 86400000 - 1},
+        {"a negative date counts its day back and its time forward", DateTime::fromOle(-1.25), -64800000},
+        {"the millisecond before the epoch", DateTime::fromDate(QDate(1899, 12, 29), QTime(23, 59, 59, 999)), -1},
+        {"a hair short of midnight rounds up to it", DateTime::fromOle(45367.0 - 1e-11), 45367LL * 86400000},
+        {"and before the epoch too", DateTime::fromOle(-1.0 - (1.0 - 1e-11)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.date.toMsecs(), c.msecs);
+        EXPECT_EQ(DateTime::fromMsecs(c.msecs).toMsecs(), c.msecs);
+    }
+    // Back from milliseconds, a whole second is the same double as the date and time give.
+    for (const QTime t : {QTime(0, 0, 1), QTime(10, 30), QTime(23, 59, 59)}) {
+        const DateTime d = DateTime::fromDate(QDate(2024, 3, 15), t);
+        EXPECT_EQ(DateTime::fromMsecs(d.toMsecs()).toOle(), d.toOle()) << t.toString().toStdString();
+    }
+    EXPECT_EQ(DateTime::fromMsecs(-64800000).toOle(), -1.25);
+}
+
 TEST(DateParse, SystemFormsAndNumericOrder)
 {
     using qb::DateOrder;
