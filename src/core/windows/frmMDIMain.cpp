@@ -652,13 +652,23 @@ void frmMDIMain::ShowActiveChildMenus(QMdiSubWindow* active)
         m_childMenuBar->removeEventFilter(this);
         m_childMenuBar->show();
     }
+    if (m_menuChild) {
+        m_menuChild->removeEventFilter(this);
+        if (m_menuChild->widget())
+            m_menuChild->widget()->removeEventFilter(this);
+    }
     m_menuChild = childBar ? active : nullptr;
     m_childMenuBar = childBar;
     if (childBar) {
         childBar->hide();
         childBar->installEventFilter(this);
-        // A child closed without another taking its place gives the frame its own menu back.
-        connect(childBar, &QObject::destroyed, this, &frmMDIMain::fillMenuBar, Qt::UniqueConnection);
+        // A hidden child (signed out, unloading) gives the frame its own menu back until shown again.
+        active->installEventFilter(this);
+        active->widget()->installEventFilter(this);
+        // A child closed without another taking its place gives the frame its own menu back, from
+        // the event loop: the frame itself may be going (its children are deleted with it).
+        connect(childBar, &QObject::destroyed, this, &frmMDIMain::fillMenuBar,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
     fillMenuBar();
 }
@@ -668,17 +678,21 @@ void frmMDIMain::fillMenuBar()
     QMenuBar* bar = menuBar();
     for (QAction* a : bar->actions())
         bar->removeAction(a);
-    if (m_childMenuBar) {
+    const bool childShown = m_childMenuBar && m_menuChild && !m_menuChild->isHidden() && m_menuChild->widget() &&
+                            !m_menuChild->widget()->isHidden();
+    if (childShown) {
         for (QAction* a : m_childMenuBar->actions())
             bar->addAction(a);
     } else {
-        m_menuChild = nullptr;
         bar->addAction(m_mnuFile->menuAction());
     }
 }
 
 bool frmMDIMain::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool child = m_menuChild && (watched == m_menuChild.data() || watched == m_menuChild->widget());
+    if (child && (event->type() == QEvent::Hide || event->type() == QEvent::Show))
+        QTimer::singleShot(0, this, [this] { fillMenuBar(); });
     if (watched == m_childMenuBar.data()) {
         switch (event->type()) {
         case QEvent::ActionAdded:
