@@ -1,6 +1,7 @@
-// The customer browser as the counter uses it: opened from the tool bar with an empty list, the
-// customers listed by name and scrolled to the end (each once), then one found by the beginning
-// of its name and opened for editing.
+// The customer browser as the counter uses it: opened from the tool bar with an empty list, a
+// customer added, the customers listed by name and scrolled to the end (each once), then the new
+// one found by the beginning of its name and edited: a second site, a person and a note added;
+// opened again, all three are listed.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace qb::journey {
@@ -43,14 +45,19 @@ TEST(Journeys, CustomerBrowser)
             ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Telephone) VALUES "
                                              "('C%1', 'Customer %1', '021 555 %1')")
                                   .arg(i, 3, 10, QChar(u'0')));
-        ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Telephone, Address1) VALUES "
-                                         "('BR0001', 'Brink, Pieter', '0218871234', 'PO Box 12')"));
         guard.commit();
         j.toolbar(w, QStringLiteral("Edit Customers"));
     });
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("browser opened"), [&](QWidget& w) {
         EXPECT_TRUE(namesShown(j, w).empty()) << "the browser opens with an empty list";
         j.screenshot(w, QStringLiteral("opened"));
+        j.click(w, QStringLiteral("Add New <F6>"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
+        typeFirstCustomer(j, w);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("listed by name"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Description"));
         EXPECT_EQ(namesShown(j, w).size(), 30u) << "the first page is 30 customers";
         // The wheel over the list scrolls it to its end; each page is read as it comes into view.
@@ -69,18 +76,88 @@ TEST(Journeys, CustomerBrowser)
         EXPECT_EQ(std::set<QString>(names.begin(), names.end()).size(), 45u) << "a customer is listed twice";
         j.screenshot(w, QStringLiteral("scrolled to the end"));
         searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
-        EXPECT_EQ(namesShown(j, w).begin() == namesShown(j, w).end() ? QString() : *namesShown(j, w).begin(),
-                  QStringLiteral("Brink, Pieter"));
+        const std::multiset<QString> found = namesShown(j, w);
+        EXPECT_EQ(found.empty() ? QString() : *found.begin(), QStringLiteral("Brink, Pieter"));
         j.screenshot(w, QStringLiteral("found by its name"));
         j.clickCell(w, QStringLiteral("Brink, Pieter"));
         j.click(w, QStringLiteral("Edit"));
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer to edit"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDescription"))), QStringLiteral("Brink, Pieter"));
-        j.screenshot(w, QStringLiteral("customer opened"));
-        j.pressEscape(w);
+        j.clickTab(w, QStringLiteral("Site Details"));
+        j.click(j.find(w, QStringLiteral("btnAdd")));
+    });
+    j.when(QStringLiteral("frmAddCustDelivAddress"), QStringLiteral("second site"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Site Description:")), QStringLiteral("Farm Gate"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Contact Person:")), QStringLiteral("Jan Brink"));
+        j.typeInto(j.find(w, QStringLiteral("txtDelivAddress_0")), QStringLiteral("Koelenhof Road"));
+        j.screenshot(w, QStringLiteral("site typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    const auto listed = [&j](const QString& list, const QString& text) {
+        return [&j, list, text](QWidget& w) {
+            const QStringList rows = j.rowsShown(w, list);
+            return std::any_of(rows.begin(), rows.end(), [&](const QString& r) { return r.contains(text); });
+        };
+    };
+    j.whenReady(QStringLiteral("frmAddCustomer"), QStringLiteral("site listed"),
+                listed(QStringLiteral("cfgCustDelivAddress"), QStringLiteral("Farm Gate")), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Private Customer"));
+        j.click(j.find(w, QStringLiteral("btnAddPerson")));
+    });
+    j.when(QStringLiteral("frmAddPerson"), QStringLiteral("new person"), [&](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number")), QStringLiteral("8001015009087"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Initials")), QStringLiteral("M"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Last Name")), QStringLiteral("Brink"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("First Name")), QStringLiteral("Marie"));
+        j.screenshot(w, QStringLiteral("person typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmAddCustomer"), QStringLiteral("person listed"),
+                listed(QStringLiteral("cfgPersons"), QStringLiteral("Marie")), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("General"));
+        j.scrollIntoView(j.find(w, QStringLiteral("btnNotes")));
+        j.click(j.find(w, QStringLiteral("btnNotes")));
+    });
+    j.when(QStringLiteral("frmSetupCustomerNote"), QStringLiteral("notes"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add"));
+    });
+    j.when(QStringLiteral("frmAddCustomerNote"), QStringLiteral("new note"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtNote")), QStringLiteral("Gate code 4411"));
+        j.screenshot(w, QStringLiteral("note typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmSetupCustomerNote"), QStringLiteral("note listed"),
+                listed(QStringLiteral("cfgCustomerNote"), QStringLiteral("Gate code 4411")), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("note listed"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer with its site, person and note"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("browser after the edit"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer opened again"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Site Details"));
+        EXPECT_TRUE(listed(QStringLiteral("cfgCustDelivAddress"), QStringLiteral("Farm Gate"))(w));
+        j.screenshot(w, QStringLiteral("sites again"));
+        j.clickTab(w, QStringLiteral("Private Customer"));
+        EXPECT_TRUE(listed(QStringLiteral("cfgPersons"), QStringLiteral("Marie"))(w));
+        j.screenshot(w, QStringLiteral("persons again"));
+        j.clickTab(w, QStringLiteral("General"));
+        j.scrollIntoView(j.find(w, QStringLiteral("btnNotes")));
+        j.click(j.find(w, QStringLiteral("btnNotes")));
+    });
+    j.when(QStringLiteral("frmSetupCustomerNote"), QStringLiteral("notes again"), [&](QWidget& w) {
+        EXPECT_TRUE(listed(QStringLiteral("cfgCustomerNote"), QStringLiteral("Gate code 4411"))(w));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer closed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("browser closed"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Cancel"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});

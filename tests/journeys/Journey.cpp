@@ -18,6 +18,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWheelEvent>
+
+#include <vector>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
@@ -363,6 +368,38 @@ QWidget& Journey::boxBeside(QWidget& window, const QString& labelCaption)
         return window;
     }
     return *best;
+}
+
+void Journey::scrollIntoView(QWidget& box)
+{
+    settle();
+    // Every scroll area the box lies in, the innermost first: a tab's own, then the window's.
+    std::vector<QScrollArea*> areas;
+    for (QWidget* p = box.parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            areas.push_back(area);
+    if (areas.empty()) {
+        fail(QStringLiteral("%1 lies in no scroll area").arg(describe(&box)));
+        return;
+    }
+    for (QScrollArea* area : areas) {
+        const auto shown = [&] { return QRect(box.mapTo(area->viewport(), QPoint(0, 0)), box.size()); };
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+            const bool vertical = bar->orientation() == Qt::Vertical;
+            for (int notch = 0; notch < 60; ++notch) {
+                const QRect r = shown(), view = area->viewport()->rect();
+                const bool before = vertical ? r.top() < view.top() : r.left() < view.left();
+                const bool after = vertical ? r.bottom() > view.bottom() : r.right() > view.right();
+                if ((!before && !after) || (after && bar->value() >= bar->maximum()) ||
+                    (before && bar->value() <= bar->minimum()))
+                    break;
+                const QPointF local = QRectF(bar->rect()).center();
+                QWheelEvent wheel(local, bar->mapToGlobal(local), QPoint(0, 0), QPoint(0, after ? -120 : 120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(bar, &wheel);
+            }
+        }
+    }
 }
 
 void Journey::typeInto(QWidget& box, const QString& text)

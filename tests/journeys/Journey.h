@@ -49,6 +49,9 @@ public:
     void click(QWidget& widget);
     void click(QWidget& window, const QString& buttonCaption);
     void typeInto(QWidget& box, const QString& text);
+    // Turns the wheel over the scroll bars of the box's scroll area, as a user does, until the box
+    // is whole in the view.
+    void scrollIntoView(QWidget& box);
     // The box the user sees beside (right of, on the same line as) the label with this caption.
     QWidget& boxBeside(QWidget& window, const QString& labelCaption);
     void pressEnter(QWidget& widget);

@@ -29,31 +29,6 @@
 namespace qb::journey {
 namespace {
 
-// Turns the wheel over the scroll bars of the box's scroll area, as a user does, until the box
-// is whole in the view.
-void scrollIntoView(QWidget& box)
-{
-    QScrollArea* area = nullptr;
-    for (QWidget* p = box.parentWidget(); p && !area; p = p->parentWidget())
-        area = qobject_cast<QScrollArea*>(p);
-    ASSERT_NE(area, nullptr) << box.objectName().toStdString();
-    const auto shown = [&] { return QRect(box.mapTo(area->viewport(), QPoint(0, 0)), box.size()); };
-    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
-        const bool vertical = bar->orientation() == Qt::Vertical;
-        for (int notch = 0; notch < 60; ++notch) {
-            const QRect r = shown(), view = area->viewport()->rect();
-            const bool before = vertical ? r.top() < view.top() : r.left() < view.left();
-            const bool after = vertical ? r.bottom() > view.bottom() : r.right() > view.right();
-            if ((!before && !after) || (after && bar->value() >= bar->maximum()) || (before && bar->value() <= bar->minimum()))
-                break;
-            const QPointF local = QRectF(bar->rect()).center();
-            QWheelEvent wheel(local, bar->mapToGlobal(local), QPoint(0, 0), QPoint(0, after ? -120 : 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(bar, &wheel);
-        }
-    }
-}
-
 TEST(Journeys, Quotation)
 {
     ProgramUnderTest program;
@@ -208,7 +183,7 @@ TEST(Journeys, Quotation)
     j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("unit prices without tax on quotations"), [&](QWidget& w) {
         j.clickTab(w, QStringLiteral("General"));
         // The quotations frame lies to the right of the tab's view: the user scrolls to it.
-        scrollIntoView(j.find(w, QStringLiteral("chkDisplayExclUnitOnQuote")));
+        j.scrollIntoView(j.find(w, QStringLiteral("chkDisplayExclUnitOnQuote")));
         j.click(w, QStringLiteral("Display Excluding Unit Price on A4 Quotation"));
         j.screenshot(w, QStringLiteral("excluding unit price ticked"));
         j.click(w, QStringLiteral("Accept"));
@@ -226,7 +201,7 @@ TEST(Journeys, Quotation)
                                                                {"txtSuppInvNum", "SP000001"}};
         for (const auto& [name, value] : numbers) {
             QWidget& box = j.find(w, QString::fromLatin1(name));
-            scrollIntoView(box);
+            j.scrollIntoView(box);
             j.typeInto(box, QString::fromLatin1(value));
         }
         j.screenshot(w, QStringLiteral("document numbers typed"));

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,11 @@ TEST(Journeys, VehicleAndStorage)
         j.screenshot(w, QStringLiteral("chart invoiced"));
         *storage = seedLine(business::SelfStorage, QStringLiteral("P"), 10, 30);
         ASSERT_GT(*storage, 0);
+        // The mouse leaves the bar over the empty grid on its way to Refresh, and the bar's tip goes.
+        QWidget& grid = j.find(w, QStringLiteral("frameGrid"));
+        const QPointF empty(grid.width() - 4, 4);
+        QMouseEvent move(QEvent::MouseMove, empty, grid.mapToGlobal(empty), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &move);
         j.click(w, QStringLiteral("Refresh"));
     });
     findBooking(j, storage, QStringLiteral("chart with the storage booking"));

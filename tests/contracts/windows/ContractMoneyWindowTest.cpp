@@ -243,7 +243,7 @@ TEST_F(ContractMoneyWindowTest, AFullyPaidContractOwingMoneyGoesBackToReturnedAn
     test::prompts().expectMsgBox(u"Would you like to proceed with the Refund?"_s).answer(ui::vbYes);
     w->btnPOSRefundDue_Click();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 18 AND Price1 = -80 AND "
-                    u"InvoiceNum = '000008'"_s),
+                    u"InvoiceNum = 'INV0008'"_s),   // the contract's invoice
               1);
     EXPECT_EQ(slip, u"-80.00"_s);
     EXPECT_EQ(w->txtPaymentDue->text(), u"0.00"_s);
