@@ -37,16 +37,21 @@ std::optional<DrawnCode> NextFreeCode(const QString& customerCode, const QString
     return std::nullopt;
 }
 
-QString HighestPersonNumber(const QString& customerCode)
+QString HighestStoredNumber(const QString& statement, const QString& customerCode)
 {
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT TOP 1 PersonCode FROM Persons WHERE CustCode = ? ORDER BY PersonCode DESC"_s,
-                             {Variant(customerCode.trimmed())}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(statement, {Variant(customerCode.trimmed())},
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     QString number = u"0"_s;
     if (!rs->eof() && !rs->field(0).value().isNull())
         number = rs->field(0).value().toString();
     rs->close();
     return number;
+}
+
+QString HighestPersonNumber(const QString& customerCode)
+{
+    return HighestStoredNumber(u"SELECT TOP 1 PersonCode FROM Persons WHERE CustCode = ? ORDER BY PersonCode DESC"_s,
+                               customerCode);
 }
 
 std::optional<DrawnCode> NextFreePersonCode(const QString& customerCode)

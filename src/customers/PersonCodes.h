@@ -22,6 +22,9 @@ struct DrawnCode {
 std::optional<DrawnCode> NextFreeCode(const QString& customerCode, const QString& highestNumber,
                                       const std::function<bool(const QString& id)>& taken);
 
+// The first value of a statement that lists a customer's codes highest first, the customer code
+// (trimmed) its one parameter; "0" when it lists none.
+QString HighestStoredNumber(const QString& statement, const QString& customerCode);
 // The highest PersonCode of the customer's persons (the customer code trimmed); "0" when none.
 QString HighestPersonNumber(const QString& customerCode);
 // The free code for a new person of the customer, looked up in Persons.

@@ -10,14 +10,9 @@ namespace qb {
 
 QString HighestSiteNumber(const QString& customerCode)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
+    return HighestStoredNumber(
         u"SELECT TOP 1 CustDelivCode FROM CustDeliveryAddresses WHERE ClientCode = ? ORDER BY CustDelivCode DESC"_s,
-        {Variant(customerCode.trimmed())}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    QString number = u"0"_s;
-    if (!rs->eof() && !rs->field(0).value().isNull())
-        number = rs->field(0).value().toString();
-    rs->close();
-    return number;
+        customerCode);
 }
 
 std::optional<DrawnCode> NextFreeSiteCode(const QString& customerCode)

@@ -87,38 +87,14 @@ TEST(Journeys, CustomerBrowser)
         j.clickTab(w, QStringLiteral("Site Details"));
         j.click(j.find(w, QStringLiteral("btnAdd")));
     });
-    j.when(QStringLiteral("frmAddCustDelivAddress"), QStringLiteral("second site"), [&](QWidget& w) {
-        j.typeInto(j.boxBeside(w, QStringLiteral("Site Description:")), QStringLiteral("Farm Gate"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Contact Person:")), QStringLiteral("Jan Brink"));
-        j.typeInto(j.find(w, QStringLiteral("txtDelivAddress_0")), QStringLiteral("Koelenhof Road"));
-        j.screenshot(w, QStringLiteral("site typed"));
-        j.click(w, QStringLiteral("Accept"));
-    });
-    const auto listed = [&j](const QString& list, const QString& text) {
-        return [&j, list, text](QWidget& w) {
-            const QStringList rows = j.rowsShown(w, list);
-            return std::any_of(rows.begin(), rows.end(), [&](const QString& r) { return r.contains(text); });
-        };
-    };
-    j.whenReady(QStringLiteral("frmAddCustomer"), QStringLiteral("site listed"),
-                listed(QStringLiteral("cfgCustDelivAddress"), QStringLiteral("Farm Gate")), [&](QWidget& w) {
-        j.clickTab(w, QStringLiteral("Private Customer"));
-        j.click(j.find(w, QStringLiteral("btnAddPerson")));
-    });
-    j.when(QStringLiteral("frmAddPerson"), QStringLiteral("new person"), [&](QWidget& w) {
-        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number")), QStringLiteral("8001015009087"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Initials")), QStringLiteral("M"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Last Name")), QStringLiteral("Brink"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("First Name")), QStringLiteral("Marie"));
-        j.screenshot(w, QStringLiteral("person typed"));
-        j.click(w, QStringLiteral("Accept"));
-    });
-    j.whenReady(QStringLiteral("frmAddCustomer"), QStringLiteral("person listed"),
-                listed(QStringLiteral("cfgPersons"), QStringLiteral("Marie")), [&](QWidget& w) {
+    queueSecondSiteAndPerson(j, [&](QWidget& w) {
         j.clickTab(w, QStringLiteral("General"));
         j.scrollIntoView(j.find(w, QStringLiteral("btnNotes")));
         j.click(j.find(w, QStringLiteral("btnNotes")));
     });
+    const auto listed = [&j](const QString& list, const QString& text) {
+        return [&j, list, text](QWidget& w) { return listShows(j, w, list, text); };
+    };
     j.when(QStringLiteral("frmSetupCustomerNote"), QStringLiteral("notes"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Add"));
     });

@@ -100,39 +100,7 @@ TEST(Journeys, FirstDay)
         j.click(j.find(w, QStringLiteral("btnAdd")));
     });
     // A second site and a person.
-    j.when(QStringLiteral("frmAddCustDelivAddress"), QStringLiteral("new site"), [&](QWidget& w) {
-        j.typeInto(j.boxBeside(w, QStringLiteral("Site Description:")), QStringLiteral("Farm Gate"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Contact Person:")), QStringLiteral("Jan Brink"));
-        j.typeInto(j.find(w, QStringLiteral("txtDelivAddress_0")), QStringLiteral("Koelenhof Road"));
-        j.screenshot(w, QStringLiteral("site typed"));
-        j.click(w, QStringLiteral("Accept"));
-    });
-    // The window shows the site once it is back in front.
-    const auto listed = [&j](const QString& list, const QString& text) {
-        return [&j, list, text](QWidget& w) {
-            const QStringList rows = j.rowsShown(w, list);
-            return std::any_of(rows.begin(), rows.end(), [&](const QString& r) { return r.contains(text); });
-        };
-    };
-    j.whenReady(QStringLiteral("frmAddCustomer"), QStringLiteral("customer with two sites"),
-                listed(QStringLiteral("cfgCustDelivAddress"), QStringLiteral("Farm Gate")), [&](QWidget& w) {
-        j.screenshot(w, QStringLiteral("two sites"));
-        j.clickTab(w, QStringLiteral("Private Customer"));
-        j.click(j.find(w, QStringLiteral("btnAddPerson")));
-    });
-    j.when(QStringLiteral("frmAddPerson"), QStringLiteral("new person"), [&](QWidget& w) {
-        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number")), QStringLiteral("8001015009087"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Initials")), QStringLiteral("M"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Last Name")), QStringLiteral("Brink"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("First Name")), QStringLiteral("Marie"));
-        j.screenshot(w, QStringLiteral("person typed"));
-        j.click(w, QStringLiteral("Accept"));
-    });
-    j.whenReady(QStringLiteral("frmAddCustomer"), QStringLiteral("customer with a person"),
-                listed(QStringLiteral("cfgPersons"), QStringLiteral("Marie")), [&](QWidget& w) {
-        j.screenshot(w, QStringLiteral("person listed"));
-        j.click(w, QStringLiteral("Accept"));
-    });
+    queueSecondSiteAndPerson(j, [&](QWidget& w) { j.click(w, QStringLiteral("Accept")); });
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the edit"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Cancel"));
     });

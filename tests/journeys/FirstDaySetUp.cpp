@@ -63,6 +63,47 @@ void searchCustomers(Journey& j, QWidget& browser, const QString& start, const Q
     j.click(browser, option);
 }
 
+bool listShows(Journey& j, QWidget& window, const QString& list, const QString& text)
+{
+    const QStringList rows = j.rowsShown(window, list);
+    return std::any_of(rows.begin(), rows.end(), [&](const QString& r) { return r.contains(text); });
+}
+
+void queueSecondSiteAndPerson(Journey& j, const std::function<void(QWidget&)>& then)
+{
+    j.when(QStringLiteral("frmAddCustDelivAddress"), QStringLiteral("new site"), [&j](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Site Description:")), QStringLiteral("Farm Gate"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Contact Person:")), QStringLiteral("Jan Brink"));
+        j.typeInto(j.find(w, QStringLiteral("txtDelivAddress_0")), QStringLiteral("Koelenhof Road"));
+        j.screenshot(w, QStringLiteral("site typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    // The window shows the site once it is back in front.
+    j.whenReady(
+        QStringLiteral("frmAddCustomer"), QStringLiteral("customer with two sites"),
+        [&j](QWidget& w) { return listShows(j, w, QStringLiteral("cfgCustDelivAddress"), QStringLiteral("Farm Gate")); },
+        [&j](QWidget& w) {
+            j.screenshot(w, QStringLiteral("two sites"));
+            j.clickTab(w, QStringLiteral("Private Customer"));
+            j.click(j.find(w, QStringLiteral("btnAddPerson")));
+        });
+    j.when(QStringLiteral("frmAddPerson"), QStringLiteral("new person"), [&j](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("ID Number")), QStringLiteral("8001015009087"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Initials")), QStringLiteral("M"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Last Name")), QStringLiteral("Brink"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("First Name")), QStringLiteral("Marie"));
+        j.screenshot(w, QStringLiteral("person typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(
+        QStringLiteral("frmAddCustomer"), QStringLiteral("customer with a person"),
+        [&j](QWidget& w) { return listShows(j, w, QStringLiteral("cfgPersons"), QStringLiteral("Marie")); },
+        [&j, then](QWidget& w) {
+            j.screenshot(w, QStringLiteral("person listed"));
+            then(w);
+        });
+}
+
 void typeFirstCustomer(Journey& j, QWidget& w, const QString& idNumber)
 {
     const std::pair<const char*, const char*> fields[] = {

@@ -26,6 +26,12 @@ void typeFirstCustomer(Journey& j, QWidget& customerWindow, const QString& idNum
 // In the customer browser, as a user searches: the start value typed into the filter box (which
 // clears the option chosen before), then the search option clicked, which lists from that value.
 void searchCustomers(Journey& j, QWidget& browser, const QString& start, const QString& option);
+// In the customer window after its site list's Add: a second site "Farm Gate" typed and accepted,
+// then the person Marie Brink added from the Private Customer tab; `then` runs in the customer
+// window once both are listed.
+void queueSecondSiteAndPerson(Journey& j, const std::function<void(QWidget& customerWindow)>& then);
+// Whether the list of the window shows a row holding the text.
+bool listShows(Journey& j, QWidget& window, const QString& list, const QString& text);
 // After the set-up: the user "anna" (password "anna1") is made at the branch, the built-in user is
 // signed out, and anna signs in at the branch and sees its item on the chart.
 void queueBranchUserSignIn(Journey& j);
