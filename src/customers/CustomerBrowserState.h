@@ -4,6 +4,7 @@
 // and extension, reading the chosen row back, the central-sync refusals, and what Add New and
 // Edit put into the filter box.
 
+#include "core/CustomerBrowserProperties.h"
 #include "customers/CustomerBrowserList.h"
 
 #include <QString>
@@ -31,29 +32,11 @@ struct CustomerFieldValues {
     QString email;
 };
 
-class CustomerBrowserState {
+class CustomerBrowserState : public CustomerBrowserProperties {
 public:
     // The option index 0 to 8 (the order of the option buttons), or NoOption.
     static constexpr int NoOption = -1;
     enum class Action { AddNew, Edit, Select };
-
-    // Public properties, with their values at creation.
-    QString Description;
-    QString SearchNumber;
-    QString Number;
-    bool Search = true;
-    QString Telephone;
-    QString email;
-    bool EnableIsInactive = false;
-    bool DisplayActive = false;
-    QString Category;
-    bool IsInactive = true;
-    bool NewContract = false;
-    bool IsCashContract = false;
-    bool Payment = false;
-    bool FromPOS = false;
-    bool EnableEdit = true;
-    bool CorporateOnly = false;
 
     // Headings and widths (twips) of the 11 columns for an option; NoOption gives those the grid
     // is set up with before any option is clicked.

@@ -14,32 +14,12 @@ void InstallCustomerWindows()
     capture::setCameraFactory(capture::makeQtCamera);
     mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& holder) {
         frmCustomerBrowser browser(&holder);
-        CustomerBrowserState& s = browser.State;
-        s.Description = holder.Description;
-        s.SearchNumber = holder.SearchNumber;
-        s.Number = holder.Number;
-        s.Search = holder.Search;
-        s.Telephone = holder.Telephone;
-        s.email = holder.email;
-        s.EnableIsInactive = holder.EnableIsInactive;
-        s.DisplayActive = holder.DisplayActive;
-        s.Category = holder.Category;
-        s.IsInactive = holder.IsInactive;
-        s.NewContract = holder.NewContract;
-        s.IsCashContract = holder.IsCashContract;
-        s.Payment = holder.Payment;
-        s.FromPOS = holder.FromPOS;
-        s.EnableEdit = holder.EnableEdit;
-        s.CorporateOnly = holder.CorporateOnly;
+        CustomerBrowserProperties& shown = browser.State;
+        shown = holder;
         browser.Form_Load();
         showModal(browser);
-        holder.Description = s.Description;
-        holder.SearchNumber = s.SearchNumber;
-        holder.Number = s.Number;
-        holder.Telephone = s.Telephone;
-        holder.email = s.email;
-        holder.Category = s.Category;
-        holder.IsInactive = s.IsInactive;
+        // The browser changes only its results; what the caller set comes back as it was.
+        static_cast<CustomerBrowserProperties&>(holder) = shown;
         browser.Form_Unload();
     };
 }

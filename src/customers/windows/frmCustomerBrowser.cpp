@@ -30,6 +30,22 @@ namespace {
 
 const globals::ResetRegistrar reset([] { frmCustomerBrowser::AccountReceiptOpener() = nullptr; });
 
+// A designed width too narrow for this font grows, so that a heading, number or name is read whole.
+void fitColumn(ctlFlexGrid& grid, int column, const QString& text)
+{
+    const int need = (grid.fontMetrics().horizontalAdvance(text) + 14) * 15;
+    if (!text.isEmpty() && need > grid.ColWidth(column))
+        grid.setColWidth(column, need);
+}
+
+// A column at its designed width, or wide enough for its heading.
+void setColumn(ctlFlexGrid& grid, int column, const QString& heading, int twips)
+{
+    grid.setColWidth(column, twips);
+    grid.setTextMatrix(0, column, heading);
+    fitColumn(grid, column, heading);
+}
+
 // The grid as the list loading sees it.
 class GridSink : public CustomerListSink {
 public:
@@ -37,13 +53,9 @@ public:
     int AppendRow(const QString& cells) override
     {
         m_grid.AddItem(cells);
-        // A designed width too narrow for this font grows, so that a number or name is read whole.
         const QStringList texts = cells.split(u'\t');
-        for (int c = 0; c < std::min<int>(static_cast<int>(texts.size()), 9); ++c) {
-            const int need = (m_grid.fontMetrics().horizontalAdvance(texts[c]) + 12) * 15;
-            if (!texts[c].isEmpty() && need > m_grid.ColWidth(c))
-                m_grid.setColWidth(c, need);
-        }
+        for (int c = 0; c < std::min<int>(static_cast<int>(texts.size()), 9); ++c)
+            fitColumn(m_grid, c, texts[c]);
         return m_grid.Rows() - 1;
     }
     void SelectRow(int row) override { m_grid.setSelectedRow(row); }
@@ -76,14 +88,6 @@ private:
     ctlFlexGrid& m_grid;
 };
 
-// A column at its designed width, or wide enough for its heading in this font.
-void setColumn(ctlFlexGrid& grid, int column, const QString& heading, int twips)
-{
-    if (!heading.isEmpty())
-        twips = std::max(twips, (grid.fontMetrics().horizontalAdvance(heading) + 14) * 15);
-    grid.setColWidth(column, twips);
-    grid.setTextMatrix(0, column, heading);
-}
 
 } // namespace
 

@@ -242,6 +242,11 @@ void frmGridItem::wheelEvent(QWheelEvent* event)
 void frmGridItem::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    relayOut();
+}
+
+void frmGridItem::relayOut()
+{
     if (m_loading || m_unloaded)
         return;
     setGridWidth(m_geo.GridWidth());

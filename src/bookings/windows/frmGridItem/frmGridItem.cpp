@@ -497,10 +497,7 @@ bool frmGridItem::eventFilter(QObject* watched, QEvent* event)
         previewKey(watched, *static_cast<QKeyEvent*>(event));
     // The frame took the menus into its own bar, or gave them back: the grid moves up or down.
     if (watched == menuBar && (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent)) {
-        if (!m_loading && !m_unloaded) {
-            setGridWidth(m_geo.GridWidth());
-            RedrawBookingBars(false);
-        }
+        relayOut();
         return false;
     }
     // The wheel over the rows, the grid or the date header scrolls the chart; it is taken here

@@ -365,6 +365,8 @@ private:
     void ScrollToDate();
     void DrawGrid();
     void ArrangeGridFrames();
+    // The grid laid out again for the window's size and what stands above it, bars redrawn.
+    void relayOut();
     void setDatePickers();
     ChartBars::Context barContext() const;
     ChartRowsContext rowContext() const;
