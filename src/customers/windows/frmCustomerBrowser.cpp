@@ -235,9 +235,14 @@ void frmCustomerBrowser::RefillCustomerList()
     btnEdit->setEnabled(false);
     btnSelect->setEnabled(false);
     fgCustomers->setRows(1);
-    const Filling filling(*fgCustomers);
-    GridSink sink(*fgCustomers);
-    State.RefillCustomerList(txtFilter->text(), sink);
+    {
+        const Filling filling(*fgCustomers);
+        GridSink sink(*fgCustomers);
+        State.RefillCustomerList(txtFilter->text(), sink);
+    }
+    // A new list is read from its top, not from where the last one was scrolled to.
+    if (fgCustomers->Rows() > 1)
+        fgCustomers->setTopRow(1);
 }
 
 void frmCustomerBrowser::fgCustomers_VScroll()

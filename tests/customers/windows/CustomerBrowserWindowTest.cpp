@@ -120,6 +120,10 @@ TEST_F(CustomerBrowserWindowTest, ScrollingTheListReadsTheNextPages)
     for (int row = 1; row < w.fgCustomers->Rows(); ++row)
         numbers.insert(w.fgCustomers->TextMatrix(row, 1));
     EXPECT_EQ(numbers.size(), 46u);
+    // A new search shows its list from the top.
+    search(w, u"Customer 2"_s, 1);
+    EXPECT_EQ(w.fgCustomers->TopRow(), 1);
+    EXPECT_EQ(w.fgCustomers->TextMatrix(1, 0), u"Customer 2"_s);
 }
 
 TEST_F(CustomerBrowserWindowTest, SelectReturnsTheRowAndCloseReturnsNothing)
