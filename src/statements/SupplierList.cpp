@@ -33,26 +33,27 @@ std::optional<QString> descriptionOf(const QString& table, const QString& code)
 
 } // namespace
 
-std::vector<SupplierRow> ReadSupplierPage(bool byName, const QString& startKey, int count, QString lastKey)
+std::vector<SupplierRow> ReadSupplierPage(bool byName, const QString& startKey, int count,
+                                         const std::optional<SupplierRow>& after)
 {
-    const QString key = byName ? u"Description"_s : u"Number"_s;
     QString sql = u"SELECT Number, Description, Telephone, Fax FROM SupplierMaster"_s;
     QList<Variant> params;
-    if (!startKey.isEmpty()) {
-        sql += u" WHERE "_s + key + u" >= ?"_s;
+    if (after && byName) {
+        sql += u" WHERE (Description > ? OR (Description = ? AND Number > ?))"_s;
+        params << Variant(after->description) << Variant(after->description) << Variant(after->number);
+    } else if (after) {
+        sql += u" WHERE Number > ?"_s;
+        params << Variant(after->number);
+    } else if (!startKey.isEmpty()) {
+        sql += byName ? u" WHERE Description >= ?"_s : u" WHERE Number >= ?"_s;
         params << Variant(startKey);
     }
-    sql += u" ORDER BY "_s + key;
+    sql += byName ? u" ORDER BY Description, Number"_s : u" ORDER BY Number"_s;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     std::vector<SupplierRow> rows;
-    for (int read = 0; read < count && !rs->eof(); ++read, rs->moveNext()) {
-        SupplierRow row{fields::readPlain(rs->value(u"Number"_s)), fields::readPlain(rs->value(u"Description"_s)),
-                        fields::readText(rs->value(u"Telephone"_s)), fields::readText(rs->value(u"Fax"_s))};
-        if (!lastKey.isEmpty() && QString::compare(row.key(byName), lastKey, Qt::CaseInsensitive) <= 0)
-            continue;
-        lastKey = row.key(byName);
-        rows.push_back(std::move(row));
-    }
+    for (; static_cast<int>(rows.size()) < count && !rs->eof(); rs->moveNext())
+        rows.push_back({fields::readPlain(rs->value(u"Number"_s)), fields::readPlain(rs->value(u"Description"_s)),
+                        fields::readText(rs->value(u"Telephone"_s)), fields::readText(rs->value(u"Fax"_s))});
     rs->close();
     return rows;
 }

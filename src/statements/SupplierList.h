@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace qb {
@@ -14,16 +15,14 @@ struct SupplierRow {
     QString description;
     QString telephone;
     QString fax;
-    // The column the list is ordered by.
-    const QString& key(bool byName) const { return byName ? description : number; }
 };
 
-// Reads at most count suppliers in ascending order of the key (Number, or Description when
-// byName), from the first whose key is at or after startKey (all when it is empty), and gives
-// those whose key comes after lastKey, ignoring case; lastKey moves on with each row given, so
-// that a page continuing after the last row of the list repeats none. A row that is skipped
-// still counts against count.
-std::vector<SupplierRow> ReadSupplierPage(bool byName, const QString& startKey, int count, QString lastKey);
+// Reads at most count suppliers in ascending order of Number, or of Description and then Number
+// when byName: those after `after` when it is given (a page continuing the list, so that
+// suppliers of one name are each listed once), otherwise from the first whose key is at or after
+// startKey (all when it is empty).
+std::vector<SupplierRow> ReadSupplierPage(bool byName, const QString& startKey, int count,
+                                         const std::optional<SupplierRow>& after);
 
 // Between a category or service code and its description in the lists.
 inline const QString CodeSeparator = QStringLiteral(" - ");

@@ -53,30 +53,44 @@ TEST_F(SupplierListTest, PagesFollowTheKeyFromTheStartTypedAndRepeatNoRow)
         add(u"S"_s + QString::number(i).rightJustified(3, u'0'), u"Name "_s + QString::number(100 - i));
     guard.commit();
 
-    const std::vector<SupplierRow> first = ReadSupplierPage(false, QString(), 30, QString());
+    const std::vector<SupplierRow> first = ReadSupplierPage(false, QString(), 30, std::nullopt);
     ASSERT_EQ(first.size(), 30u);
     EXPECT_EQ(first.front().number, u"S001"_s);
     EXPECT_EQ(first.front().telephone, u"TS001"_s);
     EXPECT_EQ(first.back().number, u"S030"_s);
-    // Continuing from the last row: that row is read again and skipped, and still counts.
-    const std::vector<SupplierRow> more = ReadSupplierPage(false, u"S030"_s, 5, u"S030"_s);
+    // Continuing after the last row.
+    const std::vector<SupplierRow> more = ReadSupplierPage(false, u"S001"_s, 4, first.back());
     EXPECT_EQ(codes(more), (QStringList{u"S031"_s, u"S032"_s, u"S033"_s, u"S034"_s}));
 
-    EXPECT_EQ(codes(ReadSupplierPage(false, u"s04"_s, 30, QString())),
+    EXPECT_EQ(codes(ReadSupplierPage(false, u"s04"_s, 30, std::nullopt)),
               (QStringList{u"S040"_s, u"S041"_s, u"S042"_s, u"S043"_s, u"S044"_s, u"S045"_s}));
-    EXPECT_TRUE(ReadSupplierPage(false, u"T"_s, 30, QString()).empty());
-    EXPECT_TRUE(ReadSupplierPage(false, u"'; DROP TABLE SupplierMaster --"_s, 30, QString()).size() == 30);
+    EXPECT_TRUE(ReadSupplierPage(false, u"T"_s, 30, std::nullopt).empty());
+    EXPECT_TRUE(ReadSupplierPage(false, u"'; DROP TABLE SupplierMaster --"_s, 30, std::nullopt).size() == 30);
 
-    const std::vector<SupplierRow> byName = ReadSupplierPage(true, u"name 9"_s, 3, QString());
+    const std::vector<SupplierRow> byName = ReadSupplierPage(true, u"name 9"_s, 3, std::nullopt);
     EXPECT_EQ(codes(byName), (QStringList{u"S010"_s, u"S009"_s, u"S008"_s}));   // Name 90, 91, 92
 }
 
-TEST_F(SupplierListTest, InNameOrderANameRepeatedIgnoringCaseIsListedOnce)
+TEST_F(SupplierListTest, PagedInNameOrderSuppliersOfOneNameAreEachListedOnce)
 {
+    db::TransactionGuard guard(CompanyConnection());
+    for (int i = 1; i <= 42; ++i)
+        add(u"S"_s + QString::number(i).rightJustified(3, u'0'), u"Name "_s + QString::number(i).rightJustified(2, u'0'));
+    add(u"A3"_s, u"Acme"_s);
     add(u"A1"_s, u"Acme"_s);
     add(u"A2"_s, u"ACME"_s);
-    add(u"B1"_s, u"Beta"_s);
-    EXPECT_EQ(codes(ReadSupplierPage(true, QString(), 30, QString())), (QStringList{u"A1"_s, u"B1"_s}));
+    guard.commit();
+
+    QStringList listed;
+    std::optional<SupplierRow> after;
+    // Pages of two, so that one ends between the suppliers named Acme.
+    for (std::vector<SupplierRow> page; !(page = ReadSupplierPage(true, QString(), 2, after)).empty();) {
+        listed << codes(page);
+        after = page.back();
+    }
+    ASSERT_EQ(listed.size(), 45);
+    EXPECT_EQ(listed.mid(0, 3), (QStringList{u"A1"_s, u"A2"_s, u"A3"_s}));
+    EXPECT_EQ(listed.removeDuplicates(), 0);
 }
 
 TEST_F(SupplierListTest, CategoriesAndServicesAreStoredOneRowPerService)

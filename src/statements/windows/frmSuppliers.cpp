@@ -203,8 +203,10 @@ void frmSuppliers::RefillSupplierList()
 
 void frmSuppliers::FillSupplierList(int count, const QString& startKey)
 {
-    const std::vector<SupplierRow> rows =
-        ReadSupplierPage(m_byName, startKey, count, m_byName ? m_lastName : m_lastCode);
+    std::optional<SupplierRow> after;
+    if (fgSuppliers->Rows() > 1)
+        after = SupplierRow{m_lastCode, m_lastName, {}, {}};
+    const std::vector<SupplierRow> rows = ReadSupplierPage(m_byName, startKey, count, after);
     // The list is not drawn while it grows.
     fgSuppliers->setUpdatesEnabled(false);
     for (const SupplierRow& row : rows) {
