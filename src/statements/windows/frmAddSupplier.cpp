@@ -5,16 +5,13 @@
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
 #include "controls/frmSelectAgent.h"
-#include "core/CompanyConnection.h"
-#include "core/RecordFields.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/Validation.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/Prompts.h"
 #include "statements/SupplierList.h"
+#include "statements/SupplierSave.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,7 +28,6 @@ namespace qb {
 
 namespace {
 
-constexpr std::int16_t SupplierKind = 6;   // the supplier flag of the central synchronisation
 const QString Landlord = u"Landlord / Proprietor"_s;
 const QString ServiceProvider = u"Service Provider"_s;
 
@@ -362,72 +358,52 @@ bool frmAddSupplier::txtCode_Validate()
     return false;
 }
 
-void frmAddSupplier::btnSave_Click()
+SupplierEntry frmAddSupplier::Entry() const
 {
-    if (SyncSlaveOn()) {
-        ui::prompts().msgBox(u"Central Database Sync: Edit Supplier Not Allowed."_s, ui::vbExclamation,
-                             u"Quellbay"_s);
-        return;
-    }
-    if (txtCode->text().isEmpty()) {
-        ui::prompts().msgBox(supplierWord() + u" code is a required field"_s, ui::vbExclamation, QString());
-        return;
-    }
-    if (txtDescription->text().isEmpty()) {
-        ui::prompts().msgBox(u"Description is a required field"_s, ui::vbExclamation, QString());
-        return;
-    }
-    clsSupplierKestra& s = m_supplier;
-    const QString code = txtCode->text();
-    s.setDescription(txtDescription->text());
-    s.setTelephone(txtTel->text());
-    s.setFax(txtFax->text());
-    s.setCellPhone(txtCell->text());
-    s.setEmail(txtEmail->text());
-    for (std::int16_t i = 0; i < 5; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        s.setAddress(i, txtAddress[at]->text());
-        s.setDeliveryAddress(i, txtDAddress[at]->text());
-        s.setUserDefined(i, txtUDF[at]->text());
+    SupplierEntry e;
+    e.code = txtCode->text();
+    e.description = txtDescription->text();
+    e.telephone = txtTel->text();
+    e.fax = txtFax->text();
+    e.cellPhone = txtCell->text();
+    e.email = txtEmail->text();
+    for (std::size_t i = 0; i < 5; ++i) {
+        e.address[i] = txtAddress[i]->text();
+        e.deliveryAddress[i] = txtDAddress[i]->text();
+        e.userDefined[i] = txtUDF[i]->text();
     }
     if (isPropertyManagement() && cboType->currentIndex() >= 0)
-        s.Details().setTypeOfSupplier(cboType->currentIndex() == 0 ? 1 : 2);
+        e.typeOfSupplier = static_cast<std::int16_t>(cboType->currentIndex() == 0 ? 1 : 2);
     // Where the window shows no linked accounts it leaves the stored ones alone.
-    if (hasLinkedTab()) {
-        s.Details().setLinkedCust(txtLinkedCustomer->text());
-        s.Details().setLinkedSupp(txtLinkedSupplier->text());
-    }
-    if (s.Number().isEmpty()) {
-        s.setToPastel(false);
-        s.setUpdatePastel(true);
-    } else {
-        s.setUpdatePastel(false);
-    }
-    s.setChangeTimeStamp(fields::now());
-    {
-        // The code must still be free when a new supplier is written, also if another
-        // workstation took it since the code box was left.
-        db::TransactionGuard guard(CompanyConnection());
-        if (!s.IsNew() || !clsSupplierKestra::SupplierExist(code)) {
-            s.Save(code);
-            if (isPropertyManagement()) {
-                QStringList services;
-                for (int i = 0; i < cboServices->count(); ++i)
-                    services << cboServices->itemText(i);
-                SaveSupplierCategoriesServices(code, txtCategory->text(), services);
-            }
-            guard.commit();
-        }
-    }
-    if (s.IsNew()) {
+    if (hasLinkedTab())
+        e.linked = std::pair{txtLinkedCustomer->text(), txtLinkedSupplier->text()};
+    e.categoriesAndServices = isPropertyManagement();
+    e.category = txtCategory->text();
+    e.services = ServiceEntries();
+    return e;
+}
+
+QStringList frmAddSupplier::ServiceEntries() const
+{
+    QStringList services;
+    for (int i = ServiceActionCount; i < cboServices->count(); ++i)
+        services << cboServices->itemText(i);
+    return services;
+}
+
+void frmAddSupplier::btnSave_Click()
+{
+    const SupplierEntry entry = Entry();
+    switch (SaveSupplier(m_supplier, entry, {}, {})) {
+    case SupplierSaveResult::Refused: return;
+    case SupplierSaveResult::CodeTaken:
         txtCode->setFocus();
         txtCode_Validate();
         return;
+    case SupplierSaveResult::Saved: break;
     }
-    m_supplierCode = code;
-    m_supplierDesc = txtDescription->text();
-    if (SyncMasterOn())
-        FlagSyncChange(SupplierKind);
+    m_supplierCode = entry.code;
+    m_supplierDesc = entry.description;
     hide();
 }
 

@@ -4,6 +4,7 @@
 // category and services. The caller loads it, sets SupplierCode (empty for a new supplier),
 // shows it modally and reads SupplierCode and SupplierDesc back: empty after Cancel.
 
+#include "statements/SupplierSave.h"
 #include "statements/clsSupplierKestra.h"
 
 #include <QDialog>
@@ -69,6 +70,12 @@ public:
     QPushButton* btnCancel = nullptr;
 
     clsSupplierKestra& Supplier() { return m_supplier; }
+    // What the boxes hold, as the save takes it.
+    SupplierEntry Entry() const;
+    // The services of the list, without its two action entries.
+    QStringList ServiceEntries() const;
+    // "Add To List..." and "Remove From List..." stand first in the services list.
+    static constexpr int ServiceActionCount = 2;
 
 protected:
     void showEvent(QShowEvent* event) override;

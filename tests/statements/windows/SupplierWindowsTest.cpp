@@ -128,7 +128,8 @@ TEST_F(SupplierWindowsTest, TheListStartsAtTheTypedCodeAndGrowsAsItIsScrolled)
     ASSERT_EQ(w.fgSuppliers->Rows(), 31);
     w.fgSuppliers->setTopRow(10);
     EXPECT_EQ(w.fgSuppliers->TopRow(), 10);
-    EXPECT_EQ(w.fgSuppliers->Rows(), 40);   // reaches row 10 + 29, no row twice
+    EXPECT_EQ(w.fgSuppliers->Rows(), 41);   // reaches row 10 + 30, no row twice
+    EXPECT_EQ(w.fgSuppliers->TextMatrix(40, 0), u"S040"_s);
     EXPECT_EQ(w.fgSuppliers->TextMatrix(31, 0), u"S031"_s);
     EXPECT_EQ(w.fgSuppliers->TextMatrix(39, 0), u"S039"_s);
 
