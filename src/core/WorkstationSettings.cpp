@@ -82,7 +82,7 @@ QString ReadImagesPath()
 
 bool IsSqlServerLocation(const QString& location)
 {
-    return location.contains(QLatin1String("SQL"), Qt::CaseSensitive);
+    return location.contains(QLatin1String("SQL"), Qt::CaseSensitive) && location.contains(QLatin1Char('='));
 }
 
 QString NormaliseDefaultGridOpen()

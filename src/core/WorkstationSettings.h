@@ -41,7 +41,8 @@ int WriteWorkstationFlag(const QString& name, bool value);
 // "ImagesPath": "" when missing.
 QString ReadImagesPath();
 
-// A location is a SQL Server connection string when it holds the capital letters "SQL".
+// A location is a SQL Server connection string when it holds the capital letters "SQL" and a
+// key's "=": a database file in a folder such as "MySQL" stays a file.
 bool IsSqlServerLocation(const QString& location);
 
 // "DefaultGridOpen" when the booking chart opens: a text that is not a number becomes "0"; a

@@ -1,5 +1,6 @@
 #include "core/clsDatabaseSet.h"
 
+#include "core/WorkstationSettings.h"
 #include "platform/db/OdbcDriver.h"
 #include "platform/system/DatabasePassword.h"
 
@@ -57,7 +58,7 @@ void clsDatabaseSet::SetupConnection()
             m_connection->Close();
         m_connection.reset();
     }
-    if (m_kestraDbPath.contains(QLatin1String("SQL")))
+    if (IsSqlServerLocation(m_kestraDbPath))
         m_connection = DatabaseSetConnection::sqlServer(m_kestraDbPath);
     else if (QFileInfo(m_kestraDbPath).isFile())
         m_connection = DatabaseSetConnection::file(m_kestraDbPath);

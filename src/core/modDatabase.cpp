@@ -1,13 +1,14 @@
 #include "core/modDatabase.h"
 
 #include "core/AccountingWorkstation.h"
-#include "core/CompanyConnection.h"
-#include "core/Ombrel.h"
-#include "core/ProgramEnd.h"
 #include "core/clsProcesses.h"
+#include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/RegistryAndFiles.h"
+#include "core/Ombrel.h"
+#include "core/ProgramEnd.h"
+#include "core/WorkstationSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NetworkShare.h"
 #include "platform/db/OdbcDriver.h"
@@ -93,7 +94,7 @@ void OpenCompanyDatabase()
         }
     }
 
-    if (path.contains(QLatin1String("SQL"), Qt::CaseSensitive)) {
+    if (IsSqlServerLocation(path)) {
         SqlServerMode() = 1;
         OpenSqlServerDatabase(path);
     } else {
@@ -133,7 +134,7 @@ void OpenSqlServerDatabase(const QString& connectionString)
 
 QString NetworkShareRefusal(const QString& path)
 {
-    if (path.trimmed().isEmpty() || path.contains(QLatin1String("SQL"), Qt::CaseSensitive))
+    if (path.trimmed().isEmpty() || IsSqlServerLocation(path))
         return QString();
     const QString file = QDir::cleanPath(fromWindowsPath(path));
     if (!QFileInfo::exists(file))

@@ -83,6 +83,7 @@ TEST(WorkstationSettings, SqlServerLocationsNeedTheCapitalLetters)
 {
     EXPECT_TRUE(IsSqlServerLocation(QStringLiteral("Provider=SQLOLEDB;Data Source=srv")));
     EXPECT_FALSE(IsSqlServerLocation(QStringLiteral("/data/sqlfiles/Quellbay.mdb")));
+    EXPECT_FALSE(IsSqlServerLocation(QStringLiteral("/data/SQL Backups/Quellbay.mdb")));
 }
 
 TEST(WorkstationSettings, DefaultGridOpenThatIsNoNumberBecomesZero)

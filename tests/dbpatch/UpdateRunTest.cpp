@@ -231,7 +231,7 @@ TEST(UpdateRunPaths, BackupPathAndTheRegistryValue)
     const struct {
         const char* value;
         bool sqlServer;
-    } values[] = {{"Provider=SQLOLEDB;Data Source=srv", true}, {"/data/MySQL/Company.mdb", true},
+    } values[] = {{"Provider=SQLOLEDB;Data Source=srv", true}, {"/data/MySQL/Company.mdb", false},
                   {"/data/sql/Company.mdb", false}};
     for (const auto& v : values) {
         setRegistryPath(QString::fromLatin1(v.value));

@@ -1,11 +1,12 @@
 #include "core/modGeneral/RegistryAndFiles.h"
 
-#include "core/CompanyConnection.h"
-#include "core/ProgramEnd.h"
 #include "core/clsINIFiler.h"
 #include "core/clsRegEdit.h"
 #include "core/clsSpecialFolders.h"
 #include "core/clsWinOSVersion.h"
+#include "core/CompanyConnection.h"
+#include "core/ProgramEnd.h"
+#include "core/WorkstationSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/OdbcDriver.h"
 #include "platform/system/DatabasePassword.h"
@@ -219,7 +220,7 @@ QString DriveTypeText(const QString& path)
 Variant ConnectionStringValue(const QString& key)
 {
     const QString& text = CompanyDatabasePath();
-    if (SqlServerMode() != 1 || !text.contains(QLatin1String("SQL")) || key.isEmpty())
+    if (SqlServerMode() != 1 || !IsSqlServerLocation(text) || key.isEmpty())
         return QString();
     // The key must begin a part, so that "ID" is not read out of "User ID=".
     const QString wanted = key + QLatin1Char('=');

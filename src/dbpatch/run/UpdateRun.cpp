@@ -1,6 +1,7 @@
 #include "dbpatch/run/UpdateRun.h"
 
 #include "core/DatabaseInUse.h"
+#include "core/WorkstationSettings.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "dbpatch/ladder/VersionLadder.h"
 #include "platform/db/StoredQueries.h"
@@ -93,7 +94,7 @@ QString ReadDatabasePath()
         s.UsesSqlServer = false;
         return QString();
     }
-    s.UsesSqlServer = value.contains(QLatin1String("SQL"), Qt::CaseSensitive);
+    s.UsesSqlServer = IsSqlServerLocation(value);
     return value;
 }
 
