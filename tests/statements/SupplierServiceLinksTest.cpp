@@ -82,6 +82,7 @@ TEST_F(SupplierServiceLinksTest, TheCodeListsAreWrittenTrimmedByCodeAndACodeInUs
         EXPECT_TRUE(AddSupplierCodeListRow(list, u" B1 "_s, u"  Builders "_s));
         EXPECT_TRUE(AddSupplierCodeListRow(list, u"A1"_s, u"Agents"_s));
         EXPECT_FALSE(AddSupplierCodeListRow(list, u"B1  "_s, u"Other"_s));
+        EXPECT_FALSE(AddSupplierCodeListRow(list, u"b1"_s, u"Other"_s));
         ChangeSupplierCodeListDescription(list, u"B1"_s, u" Bricklayers "_s);
         EXPECT_EQ(rows(ReadSupplierCodeList(list)).size(), 2);
         EXPECT_TRUE(rows(ReadSupplierCodeList(list)).contains(u"B1|Bricklayers"_s));

@@ -107,6 +107,8 @@ TEST_F(SupplierCodeWindowsTest, CategorySetUpAddsEditsAndCancels)
     EXPECT_EQ(w.lvwCategoryAdd->ColumnHeaderText(2), u"Description"_s);
     expectBrowsing(w, false);
     EXPECT_TRUE(w.txtCode->text().isEmpty());
+    EXPECT_EQ(w.txtCode->maxLength(), 15);
+    EXPECT_EQ(w.txtDesc->maxLength(), 50);
 
     // Adding: the required fields, then a code in use, are refused and the state stays adding.
     w.cmdAdd_Click();
