@@ -184,6 +184,26 @@ bool clsBankExport::TransactionCodeExists(const QString& code)
     return found;
 }
 
+bool clsBankExport::TransactionCodeExists(const QString& code, const QString& ownCode, std::int16_t ownParty)
+{
+    // A row with no code or party belongs to nobody, so it counts as another's.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TransactionCode FROM BankDetails WHERE TransactionCode = ? AND (SupplierCustomerCode IS NULL OR "
+        u"SupplierOrCustomer IS NULL OR SupplierCustomerCode <> ? OR SupplierOrCustomer <> ?)"_s,
+        {Variant(code), Variant(ownCode), Variant(std::int32_t{ownParty})}, db::CursorType::ForwardOnly,
+        db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
+void clsBankExport::ClearElectronicPayment(const QString& code, std::int16_t party)
+{
+    ExecuteCompanySql(u"UPDATE BankDetails SET ElectronicPayment = False WHERE SupplierCustomerCode = ? AND "
+                      u"SupplierOrCustomer = ?"_s,
+                      {Variant(code), Variant(std::int32_t{party})});
+}
+
 QByteArray clsBankExport::HeaderLine()
 {
     const std::shared_ptr<clsParameters>& p = Parameters();

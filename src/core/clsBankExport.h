@@ -35,6 +35,10 @@ public:
     static bool ValidHeader();
     // Some row (of any party) carries the code.
     static bool TransactionCodeExists(const QString& code);
+    // As above, the row of the party ownCode, ownParty left out: a party keeps its own code.
+    static bool TransactionCodeExists(const QString& code, const QString& ownCode, std::int16_t ownParty);
+    // The party's stored row, if any, is no longer paid electronically; its other columns stay.
+    static void ClearElectronicPayment(const QString& code, std::int16_t party);
 
     // Kept to 20 characters, space-padded.
     QString AccountName() const { return m_accountName; }
