@@ -7,6 +7,7 @@
 #include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
+#include "statements/collSuppliers.h"
 
 #include <array>
 #include <map>
@@ -179,6 +180,22 @@ void crSupplierListing::addSupplierRow(const QString& code, const QString& categ
 
 void crSupplierListing::FillAllSuppliers()
 {
+    collSuppliers suppliers;
+    suppliers.LoadAllSuppliers();
+    const std::int32_t count = suppliers.Count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const std::shared_ptr<ISupplier> supplier = suppliers.Item(Variant(i));
+        if (!supplier)
+            continue;
+        m_data->addNew();
+        setField("Number", supplier->Id());
+        setField("Description", supplier->Description());
+        setField("Tel", supplier->Telephone());
+        setField("Cell", supplier->Mobile());
+        setField("Fax", supplier->Fax());
+        setField("Email", supplier->Email());
+        m_data->update();
+    }
 }
 
 void crSupplierListing::FillCategoriesAndServices()

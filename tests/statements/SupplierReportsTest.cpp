@@ -198,6 +198,31 @@ TEST_F(SupplierReportsTest, ServiceQualityGroupedByRatingWithinTheDays)
     keepPages(report, u"crSupplierListing-quality"_s);
 }
 
+TEST_F(SupplierReportsTest, AllSuppliersWithTheirContactNumbers)
+{
+    crSupplierListing report;
+    report.ReportType = 0;
+    report.GenerateReport();
+    ASSERT_TRUE(report.DisplayReport());
+    EXPECT_EQ(rows(report, {u"Number"_s, u"Description"_s, u"Tel"_s, u"Cell"_s, u"Fax"_s, u"Email"_s, u"Category"_s,
+                            u"Rating"_s}),
+              (QStringList{u"S1|Name S1|TS1|CS1|FS1|s1@x.com||"_s, u"S2|Name S2|TS2|CS2|FS2|s2@x.com||"_s,
+                           u"S3|Name S3|TS3|CS3|FS3|s3@x.com||"_s}));
+    EXPECT_EQ(report.object(u"txtHeading"_s).text, u"LIST ALL SUPPLIERS"_s);
+    EXPECT_FALSE(shown(report, "txtPeriod"));
+    for (const char* hidden : {"Text7", "Text8", "Text9", "Text10", "Category1", "Service1", "Rating1", "Date1"})
+        EXPECT_FALSE(shown(report, hidden)) << hidden;
+    for (const char* visible : {"Text4", "Text5", "Text6", "Cell1", "Fax1", "Email1"})
+        EXPECT_TRUE(shown(report, visible)) << visible;
+    keepPages(report, u"crSupplierListing-all"_s);
+
+    ExecuteCompanySql(u"DELETE FROM SupplierMaster"_s);
+    test::prompts().expectMsgBox("No results found").withTitle("No Results");
+    crSupplierListing none;
+    none.GenerateReport();
+    EXPECT_FALSE(none.DisplayReport());
+}
+
 TEST_F(SupplierReportsTest, NoRowsTellsAndDisplaysNothing)
 {
     workOrder("S1", 80, QDate(2024, 3, 1));
