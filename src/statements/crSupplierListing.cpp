@@ -160,12 +160,20 @@ void crSupplierListing::setField(const char* name, const QString& value)
         }
 }
 
+void crSupplierListing::blankRow()
+{
+    // Fields a type does not fill hold empty text, not Null.
+    for (const ReportField& f : kFields)
+        m_data->setValue(QString::fromLatin1(f.name), QString());
+}
+
 void crSupplierListing::addSupplierRow(const QString& code, const QString& category, const QString& service,
                                        const QString& rating, const QString& date)
 {
     clsSupplier supplier;
     supplier.LoadFromId(code);
     m_data->addNew();
+    blankRow();
     // A supplier that is gone keeps its code so that the row can be traced.
     setField("Number", supplier.Number().isEmpty() ? code.trimmed() : supplier.Number());
     setField("Description", supplier.Description());
@@ -188,6 +196,7 @@ void crSupplierListing::FillAllSuppliers()
         if (!supplier)
             continue;
         m_data->addNew();
+        blankRow();
         setField("Number", supplier->Id());
         setField("Description", supplier->Description());
         setField("Tel", supplier->Telephone());

@@ -50,6 +50,7 @@ private:
     void FillServiceQuality();
     void addSupplierRow(const QString& code, const QString& category, const QString& service, const QString& rating,
                         const QString& date);
+    void blankRow();
     void setField(const char* name, const QString& value);
 
     bool m_display = false;
