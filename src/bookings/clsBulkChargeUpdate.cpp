@@ -93,7 +93,7 @@ void clsBulkChargeUpdate::create(Filter filter, const QString& from, const QStri
     collCustomers customers;
     customers.LoadAllCustomers();
     for (const Entry& entry : m_entries)
-        if (auto customer = customers.Customer(entry->Reservation()->ClientCode()))
+        if (auto customer = customers.GetCustomer(entry->Reservation()->ClientCode()))
             entry->SetCustomerDetails(std::move(customer));
 
     if (filter == Filter::CustomerCategories) {

@@ -213,4 +213,18 @@ std::unique_ptr<CustomerStatement> NewCustomerStatement()
     throw componentMissing(u"CustomerStatement"_s);
 }
 
+std::unique_ptr<Customers> NewCustomers()
+{
+    if (factory().customers)
+        return factory().customers();
+    throw componentMissing(u"Customers"_s);
+}
+
+std::unique_ptr<Suppliers> NewSuppliers()
+{
+    if (factory().suppliers)
+        return factory().suppliers();
+    throw componentMissing(u"Suppliers"_s);
+}
+
 } // namespace qb::ledgerlink

@@ -5,6 +5,7 @@
 // factory whose built-in makers answer that the package is not available, so that every caller
 // takes its failure path. A linked build (or a test) installs makers of its own.
 
+#include "core/KesResInterfaces.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -224,6 +225,20 @@ public:
     virtual std::vector<CustomerStatementLine> StatementLines() const = 0;
 };
 
+// The package's customers and suppliers as collections: point them at the company folder (and,
+// for Xero, hand them the Xero context) before loading. The customers' Item gives no object for
+// an index naming none; the suppliers' raises an error.
+class Customers : public ICollCustomers {
+public:
+    virtual void SetDataPath(const QString& path) = 0;
+    virtual void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) = 0;
+};
+class Suppliers : public ICollSuppliers {
+public:
+    virtual void SetDataPath(const QString& path) = 0;
+    virtual void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) = 0;
+};
+
 // The makers of the objects above. A member left empty makes the built-in object, which reports
 // the package as not available.
 struct Factory {
@@ -238,6 +253,8 @@ struct Factory {
     std::function<std::unique_ptr<Journal>()> journal;
     std::function<std::unique_ptr<Customer>()> customer;
     std::function<std::unique_ptr<CustomerStatement>()> customerStatement;
+    std::function<std::unique_ptr<Customers>()> customers;
+    std::function<std::unique_ptr<Suppliers>()> suppliers;
 };
 void setFactory(Factory factory);
 
@@ -254,6 +271,9 @@ std::unique_ptr<Journal> NewJournal();
 // Both fail on creation with the component-missing error when the link is not installed.
 std::unique_ptr<Customer> NewCustomer();
 std::unique_ptr<CustomerStatement> NewCustomerStatement();
+// Both fail on creation with the component-missing error when the link is not installed.
+std::unique_ptr<Customers> NewCustomers();
+std::unique_ptr<Suppliers> NewSuppliers();
 
 // The error number of a package component that is not installed ("ActiveX component can't
 // create object"), and the integration error of the Evolution periods.

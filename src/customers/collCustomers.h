@@ -1,51 +1,38 @@
 #pragma once
-// The customers of the company database by code and name, in code order.
+// Every customer for the customer lists, reports and bulk runs, always from the company's own
+// CustomerMaster, whatever accounting package the workstation is linked to.
 
 #include "core/KesResInterfaces.h"
+#include "customers/OwnCustomers.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace qb {
 
-struct ListedCustomerEntry {
-    QString Id;
-    QString Description;
-    // The customer category's number; 0 when the customer has none.
-    std::int16_t Category = 0;
-};
-
-// A listed customer through the shared customer interface.
-class ListedCustomer : public ICustomer {
-public:
-    explicit ListedCustomer(ListedCustomerEntry entry) : m_entry(std::move(entry)) {}
-    const ListedCustomerEntry& Entry() const { return m_entry; }
-    QString Description() const override { return m_entry.Description; }
-    std::int16_t Category() const override { return m_entry.Category; }
-
-private:
-    ListedCustomerEntry m_entry;
-};
-
 class collCustomers {
 public:
-    // Every customer of CustomerMaster.
+    collCustomers();
+    void Add(std::shared_ptr<ICustomer> customer);
+    void Clear();
+    // The customer whose code is exactly the text, or none (also before any load).
+    std::shared_ptr<ICustomer> GetCustomer(const QString& code) const;
+    // Every customer of CustomerMaster, in code order.
     void LoadAllCustomers();
-    std::int32_t Count() const { return static_cast<std::int32_t>(m_items.size()); }
-    // Position 1 to Count; another is the subscript error.
-    const ListedCustomerEntry& Item(std::int32_t position) const;
-    // The customer whose code is exactly the text, or none.
-    const ListedCustomerEntry* GetCustomer(const QString& code) const;
-    // The same customer as its shared object, or none.
-    std::shared_ptr<ICustomer> Customer(const QString& code) const;
+    // Adds the customers of CustomerMaster not yet held.
+    void LoadNewCustomers();
+    void Remove(const Variant& index);
+    // Both ascending.
+    void SortByDescription();
+    void SortById();
+    std::int32_t Count() const;
+    // A position from 1 to Count, or a code; another is the subscript error.
+    std::shared_ptr<ICustomer> Item(const Variant& index) const;
 
 private:
-    const std::shared_ptr<ListedCustomer>* find(const QString& code) const;
-
-    std::vector<std::shared_ptr<ListedCustomer>> m_items;
+    std::unique_ptr<ICollCustomers> m_inner;
 };
 
 } // namespace qb

@@ -126,11 +126,11 @@ void frmContractManager::FillGrid()
         grdContracts->AddItem();
         const auto row = static_cast<std::int32_t>(grdContracts->Rows() - 1);
         const QString code = rs->field(1).value().toString().trimmed();
-        const ListedCustomerEntry* customer = m_customers->GetCustomer(code);
+        const std::shared_ptr<ICustomer> customer = m_customers->GetCustomer(code);
         const QString cells[] = {
             rs->field(0).value().toString(),
             code,
-            customer ? customer->Description : notFound,
+            customer ? customer->Description() : notFound,
             rs->field(2).value().toDate().date().toString(u"d MMMM yyyy"_s),
             rs->field(3).value().toDate().date().toString(u"d MMMM yyyy"_s),
             NzTyped(rs->field(4).value(), u"STRING"_s).toString(),
