@@ -38,6 +38,8 @@ TEST(Journeys, Suppliers)
     Journey j(QStringLiteral("suppliers"));
     queueFirstDaySetUp(j);
     queuePropertyCompany(j);
+    // Signed in again, the chart's menus are those of a property company.
+    queueBranchUserSignIn(j);
 
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the categories"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Supplier Categories")});
@@ -129,7 +131,7 @@ TEST(Journeys, Suppliers)
         j.click(w, QStringLiteral("Cancel"));
     });
     j.when(QStringLiteral("frmSuppliers"), QStringLiteral("list to close"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Close"));
+        j.click(w, QStringLiteral("Cancel"));
     });
 
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the supplier listing"), [&](QWidget& w) {

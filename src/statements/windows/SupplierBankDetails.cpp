@@ -27,6 +27,7 @@ constexpr std::int16_t SupplierParty = 0;
 constexpr int TransactionCodeLength = 7;
 constexpr int BranchDigits = 6;
 constexpr int AccountDigits = 19;
+const QString NoTransactionCode = QStringLiteral("0000000");
 
 // "9" becomes "10": the digits as text, so that no length limits them.
 QString incremented(QString digits)
@@ -176,13 +177,19 @@ void SupplierBankDetails::txtTransactionCode_Validate(bool& cancel)
 {
     QString code = txtTransactionCode->text();
     clsBankExport::FormatTransactionCode(code);
-    if (clsBankExport::TransactionCodeExists(code, m_supplierCode, SupplierParty)) {
+    if (transactionCodeTaken(code)) {
         ui::prompts().msgBox(u"Transaction code already exists."_s, ui::vbCritical | ui::vbOKOnly);
         txtTransactionCode->selectAll();
         cancel = true;
         return;
     }
     txtTransactionCode->setText(code);
+}
+
+bool SupplierBankDetails::transactionCodeTaken(const QString& code) const
+{
+    // Seven zeros is no code yet: it is never anyone's.
+    return code != NoTransactionCode && clsBankExport::TransactionCodeExists(code, m_supplierCode, SupplierParty);
 }
 
 void SupplierBankDetails::numberBox_Validate(TextBox& box, int digits, bool& cancel)
@@ -219,11 +226,20 @@ bool SupplierBankDetails::ValidateBankDetails()
 {
     if (!chkElectronicPayment->isChecked())
         return true;
+    // Saved straight from the code box, the code is padded and checked as leaving the box does.
+    QString code = txtTransactionCode->text();
+    clsBankExport::FormatTransactionCode(code);
+    txtTransactionCode->setText(code);
     TextBox* field = nullptr;
     QString message;
-    if (txtTransactionCode->text() == u"0000000"_s) {
+    auto icon = ui::vbExclamation;
+    if (code == NoTransactionCode) {
         field = txtTransactionCode;
         message = u"Mandatory Field Transaction Code not populated."_s;
+    } else if (transactionCodeTaken(code)) {
+        field = txtTransactionCode;
+        message = u"Transaction code already exists."_s;
+        icon = ui::vbCritical;
     } else if (numberIn(txtAccountNumber->text()) <= 0) {
         field = txtAccountNumber;
         message = u"Mandatory Field Account Number not populated."_s;
@@ -236,7 +252,7 @@ bool SupplierBankDetails::ValidateBankDetails()
     }
     if (!field)
         return true;
-    ui::prompts().msgBox(message, ui::vbExclamation | ui::vbOKOnly);
+    ui::prompts().msgBox(message, icon | ui::vbOKOnly);
     if (showTab)
         showTab();
     field->setFocus(Qt::OtherFocusReason);

@@ -47,6 +47,8 @@ public:
 private:
     void txtTransactionCode_Validate(bool& cancel);
     void numberBox_Validate(TextBox& box, int digits, bool& cancel);
+    // Another supplier's or customer's row holds the code.
+    bool transactionCodeTaken(const QString& code) const;
 
     std::unique_ptr<clsBankExport> m_bank;
     // The supplier whose row was loaded: its own transaction code is no clash.

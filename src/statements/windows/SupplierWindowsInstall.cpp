@@ -1,9 +1,12 @@
 #include "statements/windows/SupplierWindowsInstall.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSuppliersKestra.h"
+#include "statements/windows/SupplierCodeWindows.h"
+#include "statements/windows/SupplierReports.h"
 #include "statements/windows/frmSuppliers.h"
 
 namespace qb {
@@ -18,6 +21,13 @@ void InstallSupplierWindows()
         caller.Number = list.Number;
         caller.Description = list.Description;
         list.Form_Unload();
+    };
+    ChartWindows& chart = chartWindows();
+    chart.supplierCategories = [] { OpenSupplierCategories(ProgramMainWindow(), nullptr); };
+    chart.supplierServices = [] { OpenSupplierServices(ProgramMainWindow(), nullptr, QString(), false); };
+    chart.supplierListing = [] { ShowSupplierListing(ProgramMainWindow()); };
+    chart.reportWindows[QStringLiteral("frmSupplierReports")] = [](std::int32_t reportType, const QString&) {
+        OpenSupplierReports(ProgramMainWindow(), reportType);
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/Pictures.h"
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
 #include "controls/frmSelectAgent.h"
@@ -12,7 +13,10 @@
 #include "platform/ui/Prompts.h"
 #include "statements/SupplierList.h"
 #include "statements/SupplierSave.h"
+#include "statements/windows/SupplierBankDetails.h"
+#include "statements/windows/SupplierCodeWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +34,18 @@ namespace {
 
 const QString Landlord = u"Landlord / Proprietor"_s;
 const QString ServiceProvider = u"Service Provider"_s;
+const QString AddToList = u"Add To List..."_s;
+const QString RemoveFromList = u"Remove From List..."_s;
+
+QPushButton* searchButton(QWidget* parent, const char* name)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(Picture(u"Search"_s));
+    b->setToolTip(u"Search"_s);
+    b->setAutoDefault(false);
+    return b;
+}
 
 QString supplierWord() { return Captions() ? Captions()->SupplierCaption() : u"Supplier"_s; }
 
@@ -110,8 +126,12 @@ frmAddSupplier::frmAddSupplier(QWidget* parent) : QDialog(parent)
     cboServices = new QComboBox(general);
     cboServices->setObjectName(u"cboServices"_s);
     lblServices = label(general, u"Service"_s, cboServices);
+    btnSearchCategory = searchButton(general, "btnSearchCategory");
     g->addWidget(lblCategory, 5, 0, Qt::AlignRight);
-    g->addWidget(txtCategory, 5, 1, 1, 3);
+    auto* category = new QHBoxLayout;
+    category->addWidget(txtCategory, 1);
+    category->addWidget(btnSearchCategory);
+    g->addLayout(category, 5, 1, 1, 3);
     g->addWidget(lblServices, 6, 0, Qt::AlignRight);
     g->addWidget(cboServices, 6, 1, 1, 3);
     g->setRowStretch(7, 1);
@@ -150,8 +170,7 @@ frmAddSupplier::frmAddSupplier(QWidget* parent) : QDialog(parent)
         frame->setObjectName(QString::fromLatin1(name));
         auto* f = new QGridLayout(frame);
         code = box(frame, "", 0, 90);
-        search = new QPushButton(u"Search"_s, frame);
-        search->setAutoDefault(false);
+        search = searchButton(frame, "");
         desc = new QLabel(frame);
         desc->setMinimumWidth(200);
         f->addWidget(label(frame, u"In Business Account"_s, code), 0, 0);
@@ -175,6 +194,11 @@ frmAddSupplier::frmAddSupplier(QWidget* parent) : QDialog(parent)
     p->addWidget(frameLinkedSupplier);
     p->addStretch();
     ssTab1->addTab(m_linkedTab, u"Pastel Interface"_s);
+
+    bankDetails = new SupplierBankDetails;
+    bankDetails->setObjectName(u"bankDetails"_s);
+    bankDetails->showTab = [this] { ssTab1->setCurrentWidget(bankDetails); };
+    ssTab1->addTab(bankDetails, u"Bank Details"_s);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -204,6 +228,8 @@ frmAddSupplier::frmAddSupplier(QWidget* parent) : QDialog(parent)
     connect(txtLinkedCustomer, &QLineEdit::textChanged, lblLinkedCustomerDesc, &QLabel::clear);
     connect(txtLinkedSupplier, &QLineEdit::textChanged, lblLinkedSupplierDesc, &QLabel::clear);
     connect(cboType, &QComboBox::activated, this, &frmAddSupplier::cboType_Click);
+    connect(btnSearchCategory, &QPushButton::clicked, this, &frmAddSupplier::btnSearchCategory_Click);
+    connect(cboServices, &QComboBox::activated, this, &frmAddSupplier::cboServices_Click);
     connect(btnSearchLinkedCustomer, &QPushButton::clicked, this, &frmAddSupplier::btnSearchLinkedCustomer_Click);
     connect(btnSearchLinkedSupplier, &QPushButton::clicked, this, &frmAddSupplier::btnSearchLinkedSupplier_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmAddSupplier::btnSave_Click);
@@ -238,16 +264,20 @@ void frmAddSupplier::PrepareLayout()
     setWindowTitle(Captions() ? Captions()->SupplierCaptionPlural() : u"Suppliers"_s);
     lblCategory->setText(supplierWord() + u" Category"_s);
     if (!hasLinkedTab()) {
-        const int at = ssTab1->indexOf(m_linkedTab);
-        if (at >= 0)
-            ssTab1->removeTab(at);
+        for (QWidget* tab : {static_cast<QWidget*>(bankDetails), m_linkedTab}) {
+            const int at = ssTab1->indexOf(tab);
+            if (at >= 0)
+                ssTab1->removeTab(at);
+        }
     }
     const bool property = isPropertyManagement();
     cboType->clear();
     cboServices->clear();
-    if (property)
+    if (property) {
         cboType->addItems({Landlord, ServiceProvider});
-    for (QWidget* w : std::initializer_list<QWidget*>{lblType, cboType, lblCategory, txtCategory, lblServices, cboServices})
+        cboServices->addItems({AddToList, RemoveFromList});
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{lblType, cboType, lblCategory, txtCategory, btnSearchCategory, lblServices, cboServices})
         w->setVisible(property);
     // Without a type both links are offered; with one, the type picks its link.
     frameLinkedCustomer->setVisible(true);
@@ -268,13 +298,18 @@ void frmAddSupplier::setSupplierCode(const QString& code)
     } else {
         txtCode->setLocked(false);
     }
+    bankDetails->LoadBankDetails(code.trimmed());
 }
 
 void frmAddSupplier::ClearTextBoxes()
 {
     for (TextBox* b : findChildren<TextBox*>())
         b->clear();
+    bankDetails->ClearBoxes();
     cboServices->clear();
+    if (isPropertyManagement())
+        cboServices->addItems({AddToList, RemoveFromList});
+    showFirstService();
     cboType->setCurrentIndex(-1);
 }
 
@@ -300,10 +335,43 @@ void frmAddSupplier::ShowSupplier()
     if (isPropertyManagement()) {
         cboType->setCurrentIndex(s.Details().TypeOfSupplier() == 1 ? 0 : 1);
         cboType_Click();
-        const SupplierCategoriesServices lists = LoadSupplierCategoriesServices(s.Number());
+        LoadCategoriesServices(s.Number());
+    }
+}
+
+void frmAddSupplier::LoadCategoriesServices(const QString& supplierCode)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    txtCategory->clear();
+    cboServices->clear();
+    cboServices->addItems({AddToList, RemoveFromList});
+    try {
+        const SupplierCategoriesServices lists = LoadSupplierCategoriesServices(supplierCode);
         txtCategory->setText(lists.category);
         cboServices->addItems(lists.services);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
     }
+    QApplication::restoreOverrideCursor();
+    showFirstService();
+}
+
+void frmAddSupplier::showFirstService()
+{
+    cboServices->setCurrentIndex(cboServices->count() > ServiceActionCount ? ServiceActionCount : -1);
+}
+
+void frmAddSupplier::btnSearchCategory_Click()
+{
+    OpenSupplierCategories(this, txtCategory);
+}
+
+void frmAddSupplier::cboServices_Click()
+{
+    const int chosen = cboServices->currentIndex();
+    if (chosen == 0 || chosen == 1)
+        OpenSupplierServices(this, cboServices, txtCode->text(), chosen == 1);
 }
 
 void frmAddSupplier::showEvent(QShowEvent* event)
@@ -394,7 +462,14 @@ QStringList frmAddSupplier::ServiceEntries() const
 void frmAddSupplier::btnSave_Click()
 {
     const SupplierEntry entry = Entry();
-    switch (SaveSupplier(m_supplier, entry, {}, {})) {
+    // The bank tab is checked and stored wherever the window shows it.
+    const bool bank = ssTab1->indexOf(bankDetails) >= 0;
+    const auto valid = [this, bank] { return !bank || bankDetails->ValidateBankDetails(); };
+    const auto saveBank = [this, bank](const QString& code) {
+        if (bank)
+            bankDetails->SaveBankDetails(code.trimmed());
+    };
+    switch (SaveSupplier(m_supplier, entry, valid, saveBank)) {
     case SupplierSaveResult::Refused: return;
     case SupplierSaveResult::CodeTaken:
         txtCode->setFocus();

@@ -20,6 +20,7 @@ class QTabWidget;
 
 namespace qb {
 
+class SupplierBankDetails;
 class TextBox;
 
 class frmAddSupplier : public QDialog {
@@ -36,6 +37,9 @@ public:
     void btnSave_Click();
     void btnCancel_Click();
     void cboType_Click();
+    void btnSearchCategory_Click();
+    // "Add To List..." and "Remove From List..." open the services window; a service does nothing.
+    void cboServices_Click();
     void btnSearchLinkedCustomer_Click();
     void btnSearchLinkedSupplier_Click();
     // Leaving the code box of a new supplier: false, with the message, when the code is taken.
@@ -53,6 +57,7 @@ public:
     std::array<TextBox*, 5> txtAddress{};
     QLabel* lblCategory = nullptr;
     TextBox* txtCategory = nullptr;
+    QPushButton* btnSearchCategory = nullptr;
     QLabel* lblServices = nullptr;
     QComboBox* cboServices = nullptr;
     std::array<TextBox*, 5> txtDAddress{};
@@ -66,6 +71,7 @@ public:
     TextBox* txtLinkedSupplier = nullptr;
     QPushButton* btnSearchLinkedSupplier = nullptr;
     QLabel* lblLinkedSupplierDesc = nullptr;
+    SupplierBankDetails* bankDetails = nullptr;
     QPushButton* btnSave = nullptr;
     QPushButton* btnCancel = nullptr;
 
@@ -83,6 +89,8 @@ protected:
 private:
     void PrepareLayout();
     void ShowSupplier();
+    void LoadCategoriesServices(const QString& supplierCode);
+    void showFirstService();
     void ClearTextBoxes();
     bool hasLinkedTab() const;
     bool isPropertyManagement() const;

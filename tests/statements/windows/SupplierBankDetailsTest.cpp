@@ -258,6 +258,32 @@ TEST_F(SupplierBankDetailsTest, TheSaveChecksRunInOrderOnlyWithTheTickBoxSet)
     EXPECT_TRUE(w.ValidateBankDetails());
 }
 
+TEST_F(SupplierBankDetailsTest, SavedStraightFromTheCodeBoxTheCodeIsPaddedAndCheckedToo)
+{
+    storeRow(u"S002"_s, 0, u"0000456"_s);
+    storeRow(u"C001"_s, 1, u"0000000"_s);
+    SupplierBankDetails w;
+    w.LoadBankDetails(u"S001"_s);
+    showActive(w);
+    w.chkElectronicPayment->setChecked(true);
+    w.txtAccountNumber->setText(u"0000000000000000007"_s);
+    w.txtBranchNumber->setText(u"000250"_s);
+    w.txtAccountName->setText(u"ACME"_s);
+    w.txtTransactionCode->setText(u"456"_s);
+    answerOk(CodeTakenMessage);
+    EXPECT_FALSE(w.ValidateBankDetails());
+    EXPECT_EQ(lastIcon(), ui::Icon::Critical);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtTransactionCode);
+    test::prompts().verifyDone();
+    w.txtTransactionCode->setText(u"12"_s);
+    EXPECT_TRUE(w.ValidateBankDetails());
+    EXPECT_EQ(w.txtTransactionCode->text(), u"0000012"_s);
+    // Seven zeros is no code: another party's row holding them is no clash when the box is left.
+    w.txtTransactionCode->setText(u"0"_s);
+    EXPECT_TRUE(w.txtTransactionCode->runValidate());
+    EXPECT_EQ(w.txtTransactionCode->text(), u"0000000"_s);
+}
+
 TEST_F(SupplierBankDetailsTest, TheSaveWritesTheRowOfTheTrimmedCode)
 {
     SupplierBankDetails w;

@@ -1,5 +1,8 @@
 #include "statements/windows/SupplierWindowsInstall.h"
 #include "statements/windows/frmAddSupplier.h"
+#include "statements/windows/SupplierBankDetails.h"
+#include "statements/windows/frmSupplierCategories.h"
+#include "statements/windows/frmSupplierServices.h"
 #include "statements/windows/frmSuppliers.h"
 
 #include "controls/ModalHook.h"
@@ -18,6 +21,7 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowChecks.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +52,8 @@ protected:
     {
         modalHook<frmAddSupplier>() = nullptr;
         modalHook<frmSuppliers>() = nullptr;
+        modalHook<frmSupplierCategories>() = nullptr;
+        modalHook<frmSupplierServices>() = nullptr;
     }
     static void setBusinessType(std::int32_t type)
     {
@@ -370,17 +376,17 @@ TEST_F(SupplierWindowsTest, PropertyManagementStoresTheTypeCategoryAndServices)
     frmAddSupplier d;
     d.Form_Load();
     d.setSupplierCode(u"LL1"_s);
-    EXPECT_EQ(d.ssTab1->count(), 4);
+    EXPECT_EQ(d.ssTab1->count(), 5);
     EXPECT_EQ(d.cboType->currentText(), u"Service Provider"_s);   // a stored 0 shows as a service provider
     EXPECT_EQ(d.txtCategory->text(), u"PLM - Plumbing"_s);
-    ASSERT_EQ(d.cboServices->count(), 1);
+    EXPECT_EQ(d.ServiceEntries(), QStringList{u"S1 - Drains"_s});
     EXPECT_EQ(d.txtLinkedCustomer->text(), u"C1"_s);
     EXPECT_TRUE(d.lblLinkedCustomerDesc->text().isEmpty());
     test::checkFirstSize(d, u"frmAddSupplier_property"_s);
     EXPECT_TRUE(!d.frameLinkedSupplier->isHidden());
     EXPECT_FALSE(!d.frameLinkedCustomer->isHidden());
     EXPECT_TRUE(d.txtDescription->hasFocus());
-    for (int tab = 1; tab < 4; ++tab) {
+    for (int tab = 1; tab < 5; ++tab) {
         d.ssTab1->setCurrentIndex(tab);
         test::saveScreenshot(d, u"frmAddSupplier_property_tab"_s + QString::number(tab));
     }
@@ -439,6 +445,104 @@ TEST_F(SupplierWindowsTest, EveryCallerOfTheSharedSupplierListOpensThisList)
     mainWindowTargets().showSupplierList(caller);
     EXPECT_FALSE(pickMode);
     EXPECT_TRUE(caller.Number.isEmpty());
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(SupplierWindowsTest, PropertySupplierTakesItsCategoryServicesAndBankRowThroughTheWindows)
+{
+    setBusinessType(business::PropertyManagement);
+    ExecuteCompanySql(u"DELETE FROM BankDetails"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierCategories (Code, Description) VALUES ('PLM', 'Plumbing')"_s);
+    for (const char* code : {"S1", "S2", "S3"})
+        ExecuteCompanySql(u"INSERT INTO SupplierServices (Code, Description) VALUES (?, ?)"_s,
+                          {Variant(QString::fromLatin1(code)), Variant(u"Service "_s + QString::fromLatin1(code))});
+    frmAddSupplier d;
+    d.Form_Load();
+    d.setSupplierCode(QString());
+    ASSERT_EQ(d.ssTab1->count(), 5);
+    EXPECT_EQ(d.ssTab1->tabText(4), u"Bank Details"_s);
+    EXPECT_FALSE(d.btnSearchCategory->icon().isNull());
+    d.txtCode->setText(u"LL1"_s);
+    d.txtDescription->setText(u"Land Lord"_s);
+
+    modalHook<frmSupplierCategories>() = [](frmSupplierCategories& w) { w.cmdAccept_Click(); };
+    d.btnSearchCategory_Click();
+    EXPECT_EQ(d.txtCategory->text(), u"PLM - Plumbing"_s);
+
+    // Each entry chosen from the keyboard, as a user steps through the list.
+    const auto chooseEntry = [&d](int index) {
+        d.cboServices->setCurrentIndex(index == 0 ? -1 : index - 1);
+        d.cboServices->setFocus();
+        QTest::keyClick(d.cboServices, Qt::Key_Down);
+    };
+    int opened = 0;
+    modalHook<frmSupplierServices>() = [&](frmSupplierServices& w) {
+        ++opened;
+        EXPECT_EQ(w.windowTitle(), u"Add Services To Suppliers List"_s);
+        w.cmdSelect_Click();   // the first offered, S1, then S2
+    };
+    chooseEntry(0);
+    chooseEntry(0);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(d.ServiceEntries(), (QStringList{u"S1 - Service S1"_s, u"S2 - Service S2"_s}));
+    modalHook<frmSupplierServices>() = [&](frmSupplierServices& w) {
+        EXPECT_EQ(w.windowTitle(), u"Remove Services From Suppliers List"_s);
+        w.cmdSelect_Click();   // the first listed, S1
+    };
+    chooseEntry(1);
+    EXPECT_EQ(d.ServiceEntries(), QStringList{u"S2 - Service S2"_s});
+
+    d.bankDetails->chkElectronicPayment->setChecked(true);
+    d.bankDetails->txtTransactionCode->setText(u"0000012"_s);
+    d.bankDetails->txtBranchNumber->setText(u"632005"_s);
+    d.bankDetails->txtAccountNumber->setText(u"0000000004071234567"_s);
+    d.bankDetails->txtAccountName->setText(u"LAND LORD"_s);
+
+    // A failure after the bank row is written takes back the supplier, its links and the row.
+    CompanyConnection()->executeNative(u"CREATE TRIGGER failBank AFTER INSERT ON BankDetails BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s);
+    EXPECT_ANY_THROW(d.btnSave_Click());
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM SupplierMaster"_s), u"0"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM SupplierCategoriesServices"_s), u"0"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM BankDetails"_s), u"0"_s);
+    EXPECT_TRUE(d.SupplierCode().isEmpty());
+    CompanyConnection()->executeNative(u"DROP TRIGGER failBank"_s);
+
+    d.btnSave_Click();
+    EXPECT_EQ(d.SupplierCode(), u"LL1"_s);
+    EXPECT_EQ(one(u"SELECT CategoryCode || '/' || ServiceCode FROM SupplierCategoriesServices WHERE SuppCode = 'LL1'"_s),
+              u"PLM/S2"_s);
+    EXPECT_EQ(one(u"SELECT AccountNumber FROM BankDetails WHERE SupplierCustomerCode = 'LL1' AND SupplierOrCustomer = 0"_s),
+              u"0000000004071234567"_s);
+
+    frmAddSupplier again;
+    again.Form_Load();
+    again.setSupplierCode(u"LL1"_s);
+    EXPECT_EQ(again.txtCategory->text(), u"PLM - Plumbing"_s);
+    EXPECT_EQ(again.ServiceEntries(), QStringList{u"S2 - Service S2"_s});
+    EXPECT_EQ(again.cboServices->itemText(0), u"Add To List..."_s);
+    EXPECT_EQ(again.cboServices->itemText(1), u"Remove From List..."_s);
+    EXPECT_TRUE(again.bankDetails->chkElectronicPayment->isChecked());
+    EXPECT_EQ(again.bankDetails->txtTransactionCode->text(), u"0000012"_s);
+    EXPECT_EQ(again.bankDetails->txtAccountName->text(), u"LAND LORD"_s);
+}
+
+TEST_F(SupplierWindowsTest, HireAndStorageCompaniesKeepThreeTabs)
+{
+    for (const std::int32_t type : {business::DudivuraHire, business::EquipmentHire, business::SelfStorage, business::VehicleHire}) {
+        SCOPED_TRACE(type);
+        setBusinessType(type);
+        frmAddSupplier d;
+        d.Form_Load();
+        d.setSupplierCode(QString());
+        EXPECT_EQ(d.ssTab1->count(), 3);
+        EXPECT_TRUE(d.cboServices->isHidden());
+        EXPECT_TRUE(d.btnSearchCategory->isHidden());
+    }
 }
 
 } // namespace
