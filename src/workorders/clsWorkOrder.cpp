@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
