@@ -4,10 +4,13 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "workorders/WorkOrderVocabulary.h"
 
 #include <QStringList>
+
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +110,16 @@ void clsWorkOrder::CancelEdit()
 {
     if (!m_snapshot)
         return;
+    // A snapshot taken before the first save would make the stored row look new again, and the
+    // next save would insert it twice: keep the row and let that save put the old values back.
+    if (m_snapshot->isNew && !m_isNew) {
+        const std::int32_t number = m_fields.WONumber;
+        m_fields = m_snapshot->fields;
+        m_fields.WONumber = number;
+        m_changed.set();
+        MarkDirty();
+        return;
+    }
     m_fields = m_snapshot->fields;
     m_isNew = m_snapshot->isNew;
     m_isDirty = m_snapshot->isDirty;
@@ -115,7 +128,7 @@ void clsWorkOrder::CancelEdit()
 
 void clsWorkOrder::CreateWorkOrder()
 {
-    const DateTime today = DateTime::fromDate(QDate::currentDate());
+    const DateTime today = DateTime::fromDate(clock::today());
     m_fields = Fields{};
     m_fields.WODate = today;
     m_fields.DueDate = today;

@@ -99,7 +99,8 @@ class clsWorkOrder {
 public:
     // Takes the snapshot of every field and both flags, replacing an earlier one.
     void BeginEdit();
-    // Back to the snapshot; without one nothing changes.
+    // Back to the snapshot; without one nothing changes. A record saved for the first time since
+    // its snapshot keeps its number and stays old, dirty with the snapshot's values.
     void CancelEdit();
     // Every field to its default: today's date in WODate, DueDate, CompletedDate and StartDate,
     // Status "New". The flags and the snapshot stay.
