@@ -19,7 +19,6 @@
 #include "workorders/windows/WorkOrderWindowsInstall.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>

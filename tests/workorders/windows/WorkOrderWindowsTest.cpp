@@ -509,7 +509,7 @@ TEST_F(WorkOrderInputTest, TheItemsAreShownAndServiceDueStartsFromTheItemMovedFr
     EXPECT_EQ(w.dpDateDue->date(), clock::today()) << "the due date is never before today";
     chooseType(w, u"Supplier"_s);
     EXPECT_FALSE(w.frameSupplier->isHidden());
-    test::checkFirstSize(w, u"frmWorkOrderInput"_s, {}, {u"txtSupplierDesc"_s, u"txtWODescription"_s});
+    test::checkFirstSize(w, u"frmWorkOrderInput"_s, {}, {u"txtSupplierDesc"_s});
 
     frmWorkOrderInput other;
     prepare(other, u"TRL2"_s, u"NOPE"_s);
