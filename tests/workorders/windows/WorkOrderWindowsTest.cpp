@@ -186,6 +186,13 @@ TEST_F(WorkOrderWindowsTest, AddEditAndCancelAreOnlyOfferedAtAMaintenanceBranchO
         w.lvContracts_DblClick();
         EXPECT_EQ(opened, c.enabled ? 1 : 0) << "a double click edits only while Edit is offered";
         opened = 0;
+        if (!c.enabled) {
+            // The synchronisation refusal comes before the button rule.
+            Parameters()->setSyncMaster(true);
+            test::prompts().expectMsgBox(u"Central Database Sync: Edit Work Order Not Allowed."_s);
+            w.lvContracts_DblClick();
+            Parameters()->setSyncMaster(false);
+        }
     }
 }
 
