@@ -27,6 +27,7 @@
 #include "items/windows/frmSetupSpecials.h"
 #include "statements/windows/SupplierWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
+#include "workorders/windows/WorkOrderWindowsInstall.h"
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
@@ -50,6 +51,7 @@ void InstallProgramWindows()
     InstallChartContractWindows();
     InstallContractWindow();
     InstallSupplierWindows();
+    InstallWorkOrderWindows();
     RegisterContractInvoiceLayouts();
     InstallLongTermContractWindow();
     // The contract booking window of business type 2048.

@@ -21,7 +21,7 @@ struct PictureDesign {
 };
 
 // Toolbar keys first (in button order), then the common list.
-constexpr std::array<PictureDesign, 18> kPictures{{
+constexpr std::array<PictureDesign, 20> kPictures{{
     {"Customers", "view-pim-contacts", QStyle::SP_DirHomeIcon},
     {"Suppliers", "view-bank", QStyle::SP_DriveNetIcon},
     {"Items", "package-x-generic", QStyle::SP_FileDialogDetailedView},
@@ -40,6 +40,9 @@ constexpr std::array<PictureDesign, 18> kPictures{{
     {"Search", "edit-find", QStyle::SP_FileDialogContentsView},
     {"Right", "go-next", QStyle::SP_ArrowRight},
     {"Left", "go-previous", QStyle::SP_ArrowLeft},
+    // The column-header pictures of sorted lists.
+    {"Up", "view-sort-descending", QStyle::SP_ArrowUp},
+    {"Down", "view-sort-ascending", QStyle::SP_ArrowDown},
 }};
 
 const QString kLogoKey = u"Logo"_s;
