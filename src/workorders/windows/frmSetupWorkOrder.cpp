@@ -313,6 +313,12 @@ void frmSetupWorkOrder::RefreshList()
             row->setSubItems(6, wo.PlantNumber());
             row->setSubItems(7, wo.Status());
         }
+        // A column never cuts what it holds (a branch's name is longer than its width).
+        for (int c = 0; c < static_cast<int>(Columns.size()); ++c) {
+            const int least = static_cast<int>(Columns[static_cast<std::size_t>(c)].width / 15.0f);
+            lvContracts->resizeColumnToContents(c);
+            lvContracts->setColumnWidth(c, std::max(lvContracts->columnWidth(c), least));
+        }
         lvContracts->setUpdatesEnabled(true);
     });
 }
