@@ -19,7 +19,7 @@ QString SearchKey(const QString& searchText)
     return searchText.mid(start, end - start).toUpper();
 }
 
-int IncrementalSearchRow(const QStringList& columnTexts, const QString& searchText)
+int WorkOrderSearchRow(const QStringList& columnTexts, const QString& searchText)
 {
     const QString key = SearchKey(searchText);
     if (key.isEmpty())

@@ -16,7 +16,7 @@ namespace qb {
 // the search text, compared in capitals; a row is only considered when its first character is the
 // text's first. On equal counts the earlier row wins. -1 when the trimmed text is empty or no row
 // is considered.
-int IncrementalSearchRow(const QStringList& columnTexts, const QString& searchText);
+int WorkOrderSearchRow(const QStringList& columnTexts, const QString& searchText);
 
 // The search text as the search compares it: spaces trimmed, in capitals.
 QString SearchKey(const QString& searchText);

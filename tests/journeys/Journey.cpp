@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTabBar>
@@ -442,7 +444,23 @@ void Journey::choose(QWidget& widget, const QString& entryText)
                  .arg(describe(combo), entryText, entries.join(QStringLiteral(" | "))));
         return;
     }
-    click(*combo);
+    if (combo->isEditable()) {
+        // A box that takes typed text opens its list from its arrow.
+        settle();
+        if (const QString why = unreachable(*combo); !why.isEmpty()) {
+            fail(QStringLiteral("cannot click %1: %2").arg(describe(combo), why));
+            return;
+        }
+        activateWindowOf(*combo);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        const QRect arrow =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+    } else {
+        click(*combo);
+    }
     if (m_failed)
         return;
     QAbstractItemView* view = combo->view();
@@ -508,6 +526,35 @@ void Journey::clickCell(QWidget& window, const QString& text, bool doubleClick)
         return;
     }
     fail(QStringLiteral("no list in %1 shows \"%2\"").arg(describe(&window), text));
+}
+
+void Journey::clickHeader(QWidget& window, const QString& caption)
+{
+    if (m_failed)
+        return;
+    settle();
+    for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->model()->headerData(section, Qt::Horizontal).toString().trimmed() != caption)
+                continue;
+            const int left = header->sectionViewportPosition(section);
+            const QRect r(left, 0, header->sectionSize(section), header->height());
+            if (header->isSectionHidden(section) || r.isEmpty() || !header->viewport()->rect().contains(r.center())) {
+                fail(QStringLiteral("the heading \"%1\" of %2 cannot be seen").arg(caption, describe(header)));
+                return;
+            }
+            if (const QString why = unreachable(*header->viewport()); !why.isEmpty()) {
+                fail(QStringLiteral("cannot click %1: %2").arg(describe(header), why));
+                return;
+            }
+            activateWindowOf(*header);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, r.center());
+            return;
+        }
+    }
+    fail(QStringLiteral("no list in %1 has the heading \"%2\"").arg(describe(&window), caption));
 }
 
 QStringList Journey::rowsShown(QWidget& window, const QString& listName)

@@ -61,6 +61,8 @@ public:
     void choose(QWidget& combo, const QString& entryText);
     // Clicks the cell or row that shows this text in a list or grid of the window the user can see.
     void clickCell(QWidget& window, const QString& text, bool doubleClick = false);
+    // Clicks the column heading with this caption on a list of the window the user can see.
+    void clickHeader(QWidget& window, const QString& caption);
     // The texts a list or grid of the window shows, row by row, cells joined by " | ".
     QStringList rowsShown(QWidget& window, const QString& listName = {});
     // The main window's tool bar button with this tool tip; with an entry, that entry of its

@@ -33,7 +33,7 @@ TEST(WorkOrderListSearch, TheRowMatchingMostLeadingCharactersWinsTheEarlierOnATi
         {&names, "a", 4},         // the empty row is never a candidate
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IncrementalSearchRow(*c.rows, QString::fromUtf8(c.text)), c.row) << c.text;
+        EXPECT_EQ(WorkOrderSearchRow(*c.rows, QString::fromUtf8(c.text)), c.row) << c.text;
 }
 
 TEST(WorkOrderListSearch, HeaderClicksSortAscendingFirstThenAlternateAndNumbersByValue)

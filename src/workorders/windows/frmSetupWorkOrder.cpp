@@ -265,7 +265,7 @@ void frmSetupWorkOrder::txtSearch_Change()
     QStringList texts;
     for (int i = 1; i <= lvContracts->ListItemCount(); ++i)
         texts << lvContracts->ListItems(i)->SubItems(m_searchColumn);
-    const int row = IncrementalSearchRow(texts, txtSearch->text());
+    const int row = WorkOrderSearchRow(texts, txtSearch->text());
     if (row < 0)
         return;
     ListItem* item = lvContracts->ListItems(row + 1);
