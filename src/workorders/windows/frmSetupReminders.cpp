@@ -211,12 +211,20 @@ void frmSetupReminders::btnAccept_Click()
 
 void frmSetupReminders::btnCancel_Click() { hide(); }
 
+void frmSetupReminders::Form_QueryUnload(bool& cancel, int unloadMode)
+{
+    if (unloadMode != 0)
+        return;
+    cancel = true;
+    hide();
+}
+
 void frmSetupReminders::closeEvent(QCloseEvent* event)
 {
-    // The close box hides the window as Cancel does; the caller unloads it.
-    if (event->spontaneous()) {
+    bool cancel = false;
+    Form_QueryUnload(cancel, event->spontaneous() ? 0 : 1);
+    if (cancel) {
         event->ignore();
-        hide();
         return;
     }
     QDialog::closeEvent(event);

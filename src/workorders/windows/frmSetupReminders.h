@@ -28,6 +28,9 @@ public:
     void chkWarnFor_Click(ReminderBlock block);
     void btnAccept_Click();
     void btnCancel_Click();
+    // A close from the control menu or the close box (mode 0) is cancelled and the window hidden;
+    // the caller's unload proceeds.
+    void Form_QueryUnload(bool& cancel, int unloadMode);
 
     // By block, in the order of ReminderBlock.
     std::array<QFrame*, ReminderBlockCount> frames{};
