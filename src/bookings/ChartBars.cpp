@@ -191,7 +191,7 @@ struct Deposit {
 class DepositSource {
 public:
     DepositSource(const clsReminderParameter* reminders, const QString& containerFilter)
-        : m_active(reminders && reminders->WarnForInspection)
+        : m_active(reminders && reminders->WarnForInspection())
     {
         if (!m_active)
             return;
@@ -300,8 +300,8 @@ bool ChartLegend::Shows(std::int32_t colour) const
 
 BarCaption CaptionOf(const ChartBookingBar& bar, const clsReminderParameter* reminders, const QDate& today)
 {
-    if (bar.Status == u"P"_s && reminders && reminders->WarnForInspection && bar.DepositPaid == Currency() &&
-        bar.Raised && today.daysTo(bar.DepDateDue) <= reminders->DaysWarningForInspection)
+    if (bar.Status == u"P"_s && reminders && reminders->WarnForInspection() && bar.DepositPaid == Currency() &&
+        bar.Raised && today.daysTo(bar.DepDateDue) <= reminders->DaysWarningForInspection())
         return {QString::number(bar.BookingNumber) + u" OVERDUE DEPOSIT "_s, true};
     if (bar.BookingNumber == 0 && bar.ClientDescription == u"New Reservation"_s)
         return {bar.ClientDescription, false};
@@ -702,7 +702,7 @@ void ChartBars::ReadLateColumnsForCaptions(const std::vector<std::int32_t>& bars
                                            const clsReminderParameter* reminders)
 {
     // Only a provisional bar's caption depends on them, and only while the warning is on.
-    if (!reminders || !reminders->WarnForInspection)
+    if (!reminders || !reminders->WarnForInspection())
         return;
     std::vector<std::int32_t> provisional;
     for (const std::int32_t index : bars)

@@ -177,11 +177,11 @@ void ChartRows::Load(std::int16_t filter, const ChartRowsContext& context)
     }
     rs->close();
 
-    markReminders(context);
+    MarkItemReminders(context);
     markMonthlyCustomersOnHire(context.Today);
 }
 
-void ChartRows::markReminders(const ChartRowsContext& context)
+void ChartRows::MarkItemReminders(const ChartRowsContext& context)
 {
     if (m_rows.empty())
         return;
@@ -214,14 +214,14 @@ void ChartRows::markReminders(const ChartRowsContext& context)
             continue;
         ChartItemRow& row = m_rows[static_cast<std::size_t>(index)];
         row.OnSiteMaintenance = context.CompanyOnSiteMaintenance && in.flag(1);
-        row.Reminder1Due = r && dueWithin(2, r->WarnForUDFReminder1, r->DaysWarningForUDFReminder1);
-        row.Reminder2Due = r && dueWithin(3, r->WarnForUDFReminder2, r->DaysWarningForUDFReminder2);
+        row.Reminder1Due = r && dueWithin(2, r->WarnForUDFReminder1(), r->DaysWarningForUDFReminder1());
+        row.Reminder2Due = r && dueWithin(3, r->WarnForUDFReminder2(), r->DaysWarningForUDFReminder2());
         row.ServiceDue = false;
-        if (r && context.BusinessType == business::EquipmentHire && r->WarnForService && flag(*rs, 4)) {
+        if (r && context.BusinessType == business::EquipmentHire && r->WarnForService() && flag(*rs, 4)) {
             const Currency current = NzTyped(rs->field(5).value(), u"CURRENCY"_s).toCurrency();
             const Currency first = NzTyped(rs->field(6).value(), u"CURRENCY"_s).toCurrency();
             const Currency next = NzTyped(rs->field(7).value(), u"CURRENCY"_s).toCurrency();
-            const Currency warning = Currency::fromInt(r->DistanceWarningForService);
+            const Currency warning = Currency::fromInt(r->ServiceDistance());
             if (current > Currency()) {
                 const Currency target = current < first ? first : next;
                 row.ServiceDue = target > Currency() && target - current <= warning;
@@ -257,9 +257,9 @@ void ChartRows::markMonthlyCustomersOnHire(const QDate& today)
 
 void ChartRows::MarkInspectionsDue(const clsReminderParameter& reminders, const QDate& today)
 {
-    if (!reminders.WarnForInspection || m_rows.empty())
+    if (!reminders.WarnForInspection() || m_rows.empty())
         return;
-    const QDate limit = today.addDays(reminders.DaysWarningForInspection);
+    const QDate limit = today.addDays(reminders.DaysWarningForInspection());
     const db::RecordsetPtr rs = readOnly(u"SELECT ItemCode, ScheduledDate, InspectionId FROM InspectionsScheduled "
                                          u"WHERE ScheduledDate <= "_s + SqlDate(DateTime::fromDate(limit)) +
                                          u" ORDER BY ItemCode ASC, ScheduledDate DESC"_s);

@@ -58,6 +58,8 @@ public:
     // Sets InspectionDue on the rows whose latest scheduled inspection up to the warning days has
     // not been carried out; nothing unless the reminders warn for inspections.
     void MarkInspectionsDue(const clsReminderParameter& reminders, const QDate& today);
+    // Sets the on-site maintenance, service and reminder marks of the non-sub-hire rows afresh.
+    void MarkItemReminders(const ChartRowsContext& context);
 
     const std::vector<ChartItemRow>& Rows() const { return m_rows; }
     std::vector<ChartItemRow>& Rows() { return m_rows; }
@@ -74,7 +76,6 @@ public:
     void Clear();
 
 private:
-    void markReminders(const ChartRowsContext& context);
     void markMonthlyCustomersOnHire(const QDate& today);
     void indexText(const ChartText& code, std::int32_t row);
 

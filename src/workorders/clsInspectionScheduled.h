@@ -1,17 +1,28 @@
 #pragma once
 // An inspection of an item planned for a date: one row of InspectionsScheduled.
 
+#include "platform/db/Recordset.h"
 #include "platform/types/DateTime.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace qb {
 
 class clsInspectionScheduled {
 public:
-    // A new row when it has none yet, else its own row by Id; the row's id is kept.
+    clsInspectionScheduled();
+
+    // The row with the key; without one the record keeps its values. Failures reach the caller.
+    void LoadFromId(std::int32_t id);
+    // The current row of the caller's recordset, which is neither moved nor closed; at its end the
+    // record keeps its values. A null Id, ItemCode or ScheduledDate fails the load part way.
+    void LoadFromRS(const db::RecordsetPtr& rs);
+    // Updates the record's row or adds one, and takes the row's Id. A new record whose item and
+    // day already stand in a row not carried out takes that row instead of adding a second.
     void Save();
 
     std::int32_t Id() const { return m_id; }
@@ -29,5 +40,9 @@ private:
     DateTime m_scheduledDate;
     std::int32_t m_inspectionId = 0;
 };
+
+// The days an item falls due for inspection over a contract: every interval days after the start,
+// up to and including the end. No day for an interval of 0 or less.
+std::vector<QDate> BuildInspectionSchedule(const QDate& start, const QDate& end, int intervalDays);
 
 } // namespace qb

@@ -2,6 +2,7 @@
 #include "bookings/ChartRows.h"
 
 #include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
 #include "core/clsReminderParameter.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -182,9 +183,11 @@ TEST_F(ChartDataTest, MonthlyAndReminderMarks)
     ExecuteCompanySql(u"INSERT INTO CustomerMonthlyBillingDetails (Number) VALUES ('CUST1')"_s);
     booking(1, u"M1"_s, Today.addDays(-1), Today.addDays(1), u"D"_s, u"X"_s, u"CUST1"_s);
     booking(2, u"M2"_s, Today.addDays(-1), Today.addDays(1), u"C"_s, u"X"_s, u"CUST1"_s);
-    ExecuteCompanySql(u"INSERT INTO ReminderParameter (WarnForUDFReminder1, DaysWarningForUDFReminder1, "
-                      u"WarnForUDFReminder2, DaysWarningForUDFReminder2) VALUES (True, 5, True, 1)"_s);
-    const clsReminderParameter reminders;
+    clsReminderParameter reminders;
+    reminders.setWarnForUDFReminder1(true);
+    reminders.setDaysWarningForUDFReminder1(5);
+    reminders.setWarnForUDFReminder2(true);
+    reminders.setDaysWarningForUDFReminder2(1);
     ChartRowsContext c = context();
     c.Reminders = &reminders;
     ChartRows rows;
@@ -194,6 +197,88 @@ TEST_F(ChartDataTest, MonthlyAndReminderMarks)
     EXPECT_FALSE(rows.Row(1).MonthlyCustomerOnHire);   // the only line is cancelled
     EXPECT_TRUE(rows.Row(0).Reminder1Due);
     EXPECT_TRUE(rows.Row(1).Reminder2Due);             // a past date counts
+}
+
+// Each item shows one rule of the reminder, service and inspection marks.
+TEST_F(ChartDataTest, ReminderServiceAndInspectionRules)
+{
+    struct Case {
+        const char* code;
+        const char* udf1;   // days from today, or "" for none
+        // Vehicle details: current reading, first maintenance, next service; current < 0: none.
+        int current, first, next;
+        bool reminderDue, serviceDue;
+    };
+    const Case cases[] = {
+        {"R0", "0", -1, 0, 0, true, false},           // today with 0 days
+        {"R1", "1", -1, 0, 0, false, false},          // tomorrow with 0 days
+        {"R2", "-30", -1, 0, 0, true, false},         // past
+        {"R3", "", -1, 0, 0, false, false},           // no date
+        {"S1", "", 1000, 1200, 0, false, true},       // first maintenance 200 ahead
+        {"S2", "", 2000, 1200, 1800, false, true},    // past the next service
+        {"S3", "", 1000, 2000, 0, false, false},      // 1000 ahead
+        {"S4", "", 1000, 0, 0, false, false},         // no target set
+        {"S5", "", 0, 300, 300, false, false},        // no reading
+    };
+    for (const Case& c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        if (*c.udf1)
+            item(code, 5, u", UDFReminder1"_s, u", "_s + day(Today.addDays(QByteArray(c.udf1).toInt())));
+        else
+            item(code);
+        if (c.current >= 0)
+            ExecuteCompanySql(u"INSERT INTO ItemDetailsVehicle (Code, CurrentKM, FirstMaintenance, NextServiceKM, "
+                              u"IsRecurringMaintenance) VALUES ('"_s + code + u"', "_s + QString::number(c.current) +
+                              u", "_s + QString::number(c.first) + u", "_s + QString::number(c.next) + u", True)"_s);
+    }
+    clsReminderParameter reminders;
+    reminders.setWarnForUDFReminder1(true);
+    reminders.setWarnForService(true);
+    reminders.setDistanceWarningForService(500);
+    reminders.setDaysWarningForUDFReminder2(100);   // its switch is off: no mark
+    ExecuteCompanySql(u"UPDATE Item SET UDFReminder2 = "_s + day(Today) + u" WHERE Code = 'R3'"_s);
+    ChartRowsContext ctx = context();
+    ctx.BusinessType = business::EquipmentHire;
+    ctx.Reminders = &reminders;
+    ChartRows rows;
+    rows.Load(AllItems, ctx);
+    ASSERT_EQ(rows.ItemRowCount(), static_cast<int>(std::size(cases)));
+    for (int i = 0; i < rows.ItemRowCount(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(rows.Row(i).Reminder1Due, c.reminderDue);
+        EXPECT_EQ(rows.Row(i).ServiceDue, c.serviceDue);
+        EXPECT_FALSE(rows.Row(i).Reminder2Due);
+    }
+
+    // Another business type has no service marks.
+    ctx.BusinessType = business::PropertyManagement;
+    rows.Load(AllItems, ctx);
+    EXPECT_FALSE(rows.Row(4).ServiceDue);
+
+    // Inspections up to 3 days ahead: the latest of an item decides.
+    const auto inspection = [](const char* code, int days, const char* inspectionId) {
+        ExecuteCompanySql(u"INSERT INTO InspectionsScheduled (ItemCode, ScheduledDate, InspectionId) VALUES ('"_s +
+                          QString::fromLatin1(code) + u"', "_s + day(Today.addDays(days)) + u", "_s +
+                          QString::fromLatin1(inspectionId) + u")"_s);
+    };
+    inspection("R0", -10, "0");    // overdue, but the later one was carried out
+    inspection("R0", 2, "7");
+    inspection("R1", -10, "7");
+    inspection("R1", 3, "Null");   // on the limit, open
+    inspection("R2", 4, "0");      // past the limit
+    inspection("R3", -1, "0");
+    reminders.setWarnForInspection(true);
+    reminders.setDaysWarningForInspection(3);
+    rows.MarkInspectionsDue(reminders, Today);
+    EXPECT_EQ((std::vector<bool>{rows.Row(0).InspectionDue, rows.Row(1).InspectionDue, rows.Row(2).InspectionDue,
+                                 rows.Row(3).InspectionDue}),
+              (std::vector<bool>{false, true, false, true}));
+    clsReminderParameter off;
+    off.setDaysWarningForInspection(30);
+    rows.Load(AllItems, ctx);
+    rows.MarkInspectionsDue(off, Today);
+    EXPECT_FALSE(rows.Row(3).InspectionDue);
 }
 
 class ChartBarsTest : public ChartDataTest {
@@ -251,24 +336,25 @@ TEST_F(ChartBarsTest, Captions)
     EXPECT_EQ(CaptionOf(fresh, nullptr, Today).Text, u"New Reservation"_s);
 
     clsReminderParameter notice;
-    notice.WarnForInspection = true;
+    notice.setWarnForInspection(true);
     bar.Status = u"P"_s;
     bar.Raised = true;
     bar.DepDateDue = Today.addDays(3);
-    notice.DaysWarningForInspection = 5;
+    notice.setDaysWarningForInspection(5);
     EXPECT_EQ(CaptionOf(bar, &notice, Today).Text, u"1234 OVERDUE DEPOSIT "_s);
     EXPECT_TRUE(CaptionOf(bar, &notice, Today).OverdueDeposit);
-    notice.DaysWarningForInspection = 2;
+    notice.setDaysWarningForInspection(2);
     EXPECT_EQ(CaptionOf(bar, &notice, Today).Text, u"1234 J Smith"_s);
     bar.DepositPaid = Currency::fromInt(1);
-    notice.DaysWarningForInspection = 5;
+    notice.setDaysWarningForInspection(5);
     EXPECT_FALSE(CaptionOf(bar, &notice, Today).OverdueDeposit);
 }
 
 TEST_F(ChartBarsTest, DepositOfTheContainerAndNoDueDate)
 {
-    ExecuteCompanySql(u"INSERT INTO ReminderParameter (WarnForInspection, DaysWarningForInspection) VALUES (True, 5)"_s);
-    const clsReminderParameter notice;
+    clsReminderParameter notice;
+    notice.setWarnForInspection(true);
+    notice.setDaysWarningForInspection(5);
     ctx.Reminders = &notice;
     ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, GroupNumber, ArrivalDate, DepartureDate, "
                       u"Status) VALUES (20, 'ZGR', 9, "_s + day(Today) + u", "_s + day(Today) + u", 'P')"_s);

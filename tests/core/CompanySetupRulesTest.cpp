@@ -293,16 +293,16 @@ TEST_F(CompanySetupDataTest, ReminderSettingsAddTheRowAndKeepTheirValues)
     ExecuteCompanySql(u"DELETE FROM ReminderParameter"_s);
     {
         clsReminderParameter empty;
-        EXPECT_FALSE(empty.WarnForLicense);
-        empty.WarnForService = true;
-        empty.DistanceWarningForService = 5000;
-        empty.DaysWarningForUDFReminder2 = 7;
+        EXPECT_FALSE(empty.WarnForLicense());
+        empty.setWarnForService(true);
+        empty.setDistanceWarningForService(5000);
+        empty.setDaysWarningForUDFReminder2(7);
         empty.Save();
     }
     clsReminderParameter loaded;
-    EXPECT_TRUE(loaded.WarnForService);
-    EXPECT_EQ(loaded.DistanceWarningForService, 5000);
-    EXPECT_EQ(loaded.DaysWarningForUDFReminder2, 7);
+    EXPECT_TRUE(loaded.WarnForService());
+    EXPECT_EQ(loaded.DistanceWarningForService(), 5000);
+    EXPECT_EQ(loaded.DaysWarningForUDFReminder2(), 7);
     loaded.Save();
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM ReminderParameter"_s, db::CursorType::Static,
                                                      db::LockType::ReadOnly);

@@ -15,6 +15,7 @@
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsReminderParameter.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -137,8 +138,14 @@ TEST_F(ChartPanelsTest, RowLabelsTellTheirDescriptionAndTheirIconsTheirWarning)
 {
     Parameters()->setItemUDFReminderDesc(0, u"Licence"_s);
     Parameters()->setItemUDFReminderDesc(1, u"Permit"_s);
-    ExecuteCompanySql(u"INSERT INTO ReminderParameter (WarnForUDFReminder1, DaysWarningForUDFReminder1, "
-                      u"WarnForUDFReminder2, DaysWarningForUDFReminder2) VALUES (True, 5, True, 5)"_s);
+    {
+        clsReminderParameter reminders;
+        reminders.setWarnForUDFReminder1(true);
+        reminders.setDaysWarningForUDFReminder1(5);
+        reminders.setWarnForUDFReminder2(true);
+        reminders.setDaysWarningForUDFReminder2(5);
+        reminders.Save();
+    }
     ExecuteCompanySql(u"UPDATE Item SET UDFReminder1 = #10 March 2024#, UDFReminder2 = #10 March 2024# "
                       u"WHERE Code = 'I2'"_s);
     auto chart = open();

@@ -12,6 +12,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
 #include "core/clsParameters.h"
+#include "core/clsReminderParameter.h"
 #include "core/clsPOSParameter.h"
 #include "core/modGeneral/SignIn.h"
 #include "core/windows/MainWindowTargets.h"
@@ -703,7 +704,12 @@ TEST_F(ChartWindowTest, DescriptionPanelCoversTheHeaderOfTheDaysItCovers)
 // caption of a provisional bar.
 TEST_F(ChartWindowTest, TheBarsLaterColumnsShowInItsTipMenuAndCaption)
 {
-    ExecuteCompanySql(u"INSERT INTO ReminderParameter (WarnForInspection, DaysWarningForInspection) VALUES (True, 5)"_s);
+    {
+        clsReminderParameter reminders;
+        reminders.setWarnForInspection(true);
+        reminders.setDaysWarningForInspection(5);
+        reminders.Save();
+    }
     ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode, Status) VALUES (9, 'C1', 'D')"_s);
     items(4);
     booking(1, 1, Today.addDays(-2), Today.addDays(3));

@@ -6,6 +6,7 @@
 #include "core/WorkstationSettings.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsReminderParameter.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
@@ -14,6 +15,7 @@
 #include "items/clsItem.h"
 #include "items/windows/frmAddItem.h"
 #include "items/windows/frmImageGallery.h"
+#include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/MenuArray.h"
 
@@ -103,8 +105,13 @@ void frmGridItem::EditRowItem()
     row.Branch = kept->Branch();
     row.MonthlyBilledItem = kept->MonthlyBilledItem();
     row.PricePerQty = kept->PricePerQty();
-    // The reminder marks are read again with the rows' next load.
     row.ServiceDue = row.OnSiteMaintenance = row.Reminder1Due = row.Reminder2Due = false;
+    const clsReminderParameter reminders;
+    ChartRowsContext context = rowContext();
+    context.Reminders = &reminders;
+    m_rows.MarkItemReminders(context);
+    if (BusinessType() == business::PropertyManagement && m_reminders)
+        m_rows.MarkInspectionsDue(*m_reminders, clock::today());
     frameDown->update();
     RedrawBookingBars(true);
 }

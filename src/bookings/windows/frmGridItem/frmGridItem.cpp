@@ -339,7 +339,6 @@ ChartRowsContext frmGridItem::rowContext() const
     }
     c.BusinessType = BusinessType();
     c.Today = clock::today();
-    c.Reminders = m_reminders.get();
     return c;
 }
 
@@ -358,7 +357,11 @@ void frmGridItem::LoadItems(std::int16_t pintItemSort)
     if (filter == -1)
         filter = m_filterOption == ViewOption::Available ? AvailableItems : AllItems;
     const std::int32_t before = m_geo.RowsShown() > 0 ? m_geo.RowsShown() : m_rowsWanted;
-    m_rows.Load(filter, rowContext());
+    // The reminder and service marks follow the stored settings at once, not the window's copy.
+    const clsReminderParameter reminders;
+    ChartRowsContext context = rowContext();
+    context.Reminders = &reminders;
+    m_rows.Load(filter, context);
     clsINIFiler ini;
     ini.OpenDefaultINIFile();
     const std::int32_t shown =

@@ -7,6 +7,8 @@
 #include "items/clsItem.h"
 #include "workorders/clsInspectionScheduled.h"
 
+#include <algorithm>
+
 namespace qb {
 
 namespace {
@@ -16,15 +18,12 @@ int InspectionIntervalDays(const clsItem&) { return 0; }
 
 void frmAddContract::ScheduleInspections(const QDate& start, const QDate& end)
 {
-    const int count = m_contract->ContractItems().Count();
-    if (count > 0)
-        m_inspections.assign(static_cast<std::size_t>(count), {});
+    m_inspections.assign(static_cast<std::size_t>(std::max(0, m_contract->ContractItems().Count())), {});
     int position = 0;
     for (const ContractItemPtr& item : m_contract->ContractItems()) {
         const int interval = InspectionIntervalDays(*item->Item());
-        if (interval > 0)
-            for (QDate d = start.addDays(interval); d <= end; d = d.addDays(interval))
-                AddScheduledInspection(position, item->Item()->Code(), d);
+        for (const QDate& d : BuildInspectionSchedule(start, end, interval))
+            AddScheduledInspection(position, item->Item()->Code(), d);
         ++position;
     }
 }
