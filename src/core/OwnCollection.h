@@ -9,11 +9,21 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace qb {
+
+// Line 1 to 5 of an item's address or user-defined fields; another line is the subscript error.
+template <class Lines>
+auto& OwnCollectionLine(Lines& lines, std::int16_t line)
+{
+    if (line < 1 || line > static_cast<std::int16_t>(lines.size()))
+        throw Error(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return lines[static_cast<std::size_t>(line - 1)];
+}
 
 template <class Item>
 class OwnCollectionItems {

@@ -42,13 +42,6 @@ ListedCustomer::Fields readRow(const db::RecordsetPtr& rs)
 
 } // namespace
 
-QString& ListedCustomer::lineOf(std::array<QString, 5>& lines, std::int16_t line)
-{
-    if (line < 1 || line > 5)
-        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
-    return lines[static_cast<std::size_t>(line - 1)];
-}
-
 void ListedCustomer::Refresh()
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM CustomerMaster WHERE Number = ?"_s,

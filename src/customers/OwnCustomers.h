@@ -36,10 +36,10 @@ public:
     void setDescription(const QString& v) override { m_f.Description = v; }
     std::int16_t Category() const override { return m_f.Category; }
     void setCategory(std::int16_t v) override { m_f.Category = v; }
-    QString Address(std::int16_t line) const override { return lineOf(m_f.Address, line); }
-    void setAddress(std::int16_t line, const QString& v) override { lineOf(m_f.Address, line) = v; }
-    QString DeliveryAddress(std::int16_t line) const override { return lineOf(m_f.DeliveryAddress, line); }
-    void setDeliveryAddress(std::int16_t line, const QString& v) override { lineOf(m_f.DeliveryAddress, line) = v; }
+    QString Address(std::int16_t line) const override { return OwnCollectionLine(m_f.Address, line); }
+    void setAddress(std::int16_t line, const QString& v) override { OwnCollectionLine(m_f.Address, line) = v; }
+    QString DeliveryAddress(std::int16_t line) const override { return OwnCollectionLine(m_f.DeliveryAddress, line); }
+    void setDeliveryAddress(std::int16_t line, const QString& v) override { OwnCollectionLine(m_f.DeliveryAddress, line) = v; }
     QString Telephone() const override { return m_f.Telephone; }
     void setTelephone(const QString& v) override { m_f.Telephone = v; }
     QString Fax() const override { return m_f.Fax; }
@@ -51,20 +51,14 @@ public:
     // The tax exemption reference.
     QString TaxCode() const override { return m_f.TaxCode; }
     void setTaxCode(const QString& v) override { m_f.TaxCode = v; }
-    QString UserDefined(std::int16_t line) const override { return lineOf(m_f.UserDefined, line); }
-    void setUserDefined(std::int16_t line, const QString& v) override { lineOf(m_f.UserDefined, line) = v; }
+    QString UserDefined(std::int16_t line) const override { return OwnCollectionLine(m_f.UserDefined, line); }
+    void setUserDefined(std::int16_t line, const QString& v) override { OwnCollectionLine(m_f.UserDefined, line) = v; }
     // Debits less credits of the customer's money documents.
     Currency CurrentBalance() const override;
     // The own ledger keeps no balances by period: always 0.
     Currency BalancePerPeriod(const DateTime&) const override { return Currency(); }
 
 private:
-    static QString& lineOf(std::array<QString, 5>& lines, std::int16_t line);
-    static const QString& lineOf(const std::array<QString, 5>& lines, std::int16_t line)
-    {
-        return lineOf(const_cast<std::array<QString, 5>&>(lines), line);
-    }
-
     Fields m_f;
 };
 

@@ -39,13 +39,6 @@ db::RecordsetPtr openAll()
 
 } // namespace
 
-QString& ListedSupplier::lineOf(std::array<QString, 5>& lines, std::int16_t line)
-{
-    if (line < 1 || line > 5)
-        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
-    return lines[static_cast<std::size_t>(line - 1)];
-}
-
 void ListedSupplier::Refresh()
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM SupplierMaster WHERE Number = ?"_s,

@@ -32,10 +32,10 @@ public:
     void setId(const QString& v) override { m_f.Id = v; }
     QString Description() const override { return m_f.Description; }
     void setDescription(const QString& v) override { m_f.Description = v; }
-    QString Address(std::int16_t line) const override { return lineOf(m_f.Address, line); }
-    void setAddress(std::int16_t line, const QString& v) override { lineOf(m_f.Address, line) = v; }
-    QString DeliveryAddress(std::int16_t line) const override { return lineOf(m_f.DeliveryAddress, line); }
-    void setDeliveryAddress(std::int16_t line, const QString& v) override { lineOf(m_f.DeliveryAddress, line) = v; }
+    QString Address(std::int16_t line) const override { return OwnCollectionLine(m_f.Address, line); }
+    void setAddress(std::int16_t line, const QString& v) override { OwnCollectionLine(m_f.Address, line) = v; }
+    QString DeliveryAddress(std::int16_t line) const override { return OwnCollectionLine(m_f.DeliveryAddress, line); }
+    void setDeliveryAddress(std::int16_t line, const QString& v) override { OwnCollectionLine(m_f.DeliveryAddress, line) = v; }
     QString Telephone() const override { return m_f.Telephone; }
     void setTelephone(const QString& v) override { m_f.Telephone = v; }
     QString Fax() const override { return m_f.Fax; }
@@ -44,16 +44,10 @@ public:
     void setMobile(const QString& v) override { m_f.Mobile = v; }
     QString Email() const override { return m_f.Email; }
     void setEmail(const QString& v) override { m_f.Email = v; }
-    QString UserDefined(std::int16_t line) const override { return lineOf(m_f.UserDefined, line); }
-    void setUserDefined(std::int16_t line, const QString& v) override { lineOf(m_f.UserDefined, line) = v; }
+    QString UserDefined(std::int16_t line) const override { return OwnCollectionLine(m_f.UserDefined, line); }
+    void setUserDefined(std::int16_t line, const QString& v) override { OwnCollectionLine(m_f.UserDefined, line) = v; }
 
 private:
-    static QString& lineOf(std::array<QString, 5>& lines, std::int16_t line);
-    static const QString& lineOf(const std::array<QString, 5>& lines, std::int16_t line)
-    {
-        return lineOf(const_cast<std::array<QString, 5>&>(lines), line);
-    }
-
     Fields m_f;
 };
 
