@@ -170,11 +170,13 @@ void frmMaintenanceItemType::SetDisplayMode()
                              : CaptionWord(&clsCaptions::MaintenanceItemCaption, u"Damaged Part"_s);
     setWindowTitle(word + u" Listing"_s);
     lblDescription->setText(word + u" Description : "_s);
-    cmdSelect->setVisible(m_selectDisplay);
-    cmdSelect->setEnabled(m_selectDisplay);
+    if (m_selectDisplay)
+        return;
+    cmdSelect->setVisible(false);
+    cmdSelect->setEnabled(false);
     for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete}) {
-        b->setVisible(!m_selectDisplay);
-        b->setEnabled(!m_selectDisplay);
+        b->setVisible(true);
+        b->setEnabled(true);
     }
 }
 

@@ -28,7 +28,7 @@ public:
 
     // 0 the parts, 1 the damage types.
     void setMaintenanceEditType(std::int32_t editType) { m_editType = editType; }
-    // False: Add, Edit and Delete offered, Select hidden.
+    // False: Add, Edit and Delete offered, Select hidden (the only layout the chart asks for).
     void setMaintenanceSelectDisplay(bool selectDisplay) { m_selectDisplay = selectDisplay; }
 
     void Form_Load();
