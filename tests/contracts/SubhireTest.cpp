@@ -240,8 +240,10 @@ TEST_F(SubhireTest, InvoiceTotalsDeductMaintenance)
     line->setAmount(cur(57));
     line->setExcl(cur(50));
     s.AddCosts().Add(line);
-    ExecuteCompanySql(u"INSERT INTO Damages (DamageID, Description) VALUES (1, 'Dent')"_s);
+    // The cost names the damage's row (Number), not its running number within the item.
+    ExecuteCompanySql(u"INSERT INTO Damages ([Number], DamageID, Description) VALUES (57, 1, 'Dent')"_s);
     const int damage = scalar(u"SELECT Number FROM Damages"_s);
+    ASSERT_EQ(damage, 57);
     for (const char* amount : {"20", "10.5", "Null"})
         ExecuteCompanySql(u"INSERT INTO MaintenanceCosts (DamageID, SubhireNum, Amount) VALUES (%1, 3, %2)"_s.arg(damage).arg(
             QString::fromLatin1(amount)));

@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
+#include "workorders/windows/frmMaintenanceItemType.h"
 #include "workorders/windows/frmSetupReminders.h"
 #include "workorders/windows/frmSetupWorkOrder.h"
 #include "workorders/windows/frmWorkOrderInput.h"
@@ -52,6 +53,7 @@ void InstallWorkOrderWindows()
         request.CancelTrans = input.CancelTrans;
         request.WONumber = input.WONumber;
     };
+    InstallMaintenanceItemTypeWindow();
 }
 
 } // namespace qb
