@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
+#include "workorders/windows/frmMaintenanceRepairs.h"
 #include "workorders/windows/frmSetupWorkOrder.h"
 #include "workorders/windows/frmWorkOrderInput.h"
 
@@ -32,6 +33,7 @@ std::function<void(TransferWorkOrder&)>& workOrderInput()
 
 void InstallWorkOrderWindows()
 {
+    InstallMaintenanceRepairs();
     chartWindows().setupWorkOrder = [] {
         frmSetupWorkOrder list(ProgramMainWindow());
         list.Form_Load();
