@@ -33,6 +33,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -68,6 +70,15 @@ QString word(const QString& (clsCaptions::*caption)() const) { return CaptionWor
 QString codeText(const Variant& v) { return v.isNull() || v.isEmpty() ? QString() : v.toString(); }
 
 std::int32_t code(const Variant& v) { return v.isNull() || v.isEmpty() ? -1 : v.toInt32(); }
+
+void widenToContents(ListView& list)
+{
+    for (int c = 0; c < list.columnCount(); ++c) {
+        const int design = list.columnWidth(c);
+        list.resizeColumnToContents(c);
+        list.setColumnWidth(c, std::max(design, list.columnWidth(c) + 8));
+    }
+}
 
 void warn(const QString& text, const QString& title) { ui::prompts().msgBox(text, ui::vbExclamation, title); }
 
@@ -265,7 +276,6 @@ frmMaintenanceRepairs::frmMaintenanceRepairs(QWidget* parent) : QDialog(parent)
         btnRate->hide();
         btnRate->lower();
     });
-    SetFirstSize(*this, 9600, 0);
 }
 
 void frmMaintenanceRepairs::Form_Load()
@@ -300,6 +310,8 @@ void frmMaintenanceRepairs::Form_Load()
     } catch (const Error& e) {
         reportError("Form_Load", e);
     }
+    // Sized once the lists hold their rows, whose columns may have widened.
+    SetFirstSize(*this, 9600, 0);
 }
 
 void frmMaintenanceRepairs::ArrangeForMode()
@@ -352,7 +364,8 @@ void frmMaintenanceRepairs::SetupServiceGrid()
     grdServices->setHorizontalHeaderLabels({u"Number"_s, u"Rate"_s, u"Work Order Type"_s});
     const int widths[] = {800, 4600, 2000};
     for (int c = 0; c < 3; ++c) {
-        grdServices->setColumnWidth(c, widths[c] / 15);
+        // Never narrower than the heading the font gives it.
+        grdServices->setColumnWidth(c, std::max(widths[c] / 15, grdServices->horizontalHeader()->sectionSizeHint(c)));
         grdServices->setItem(0, c, new QTableWidgetItem);
     }
     txtSupplier->setEnabled(true);
@@ -381,6 +394,7 @@ void frmMaintenanceRepairs::LoadOpenDamages()
             row->setSubItems(5, PriorityText(code(d.Importance)));
         }
     }
+    widenToContents(*lvwRepairs);
 }
 
 void frmMaintenanceRepairs::LoadItemWorkOrders()
@@ -413,6 +427,8 @@ void frmMaintenanceRepairs::LoadItemWorkOrders()
     lblActive->setText(u"Active WO ("_s + QString::number(orders.active) + u")"_s);
     lblHistoric->setText(u"Historic WO ("_s + QString::number(orders.historic) + u")"_s);
     txtTotal->setText(orders.total.toFixed(2));
+    // Columns widen to what they hold, so no date or type is cut.
+    widenToContents(*lvwWork);
     lvwWork->clearSelection();
     lvwWork->setCurrentItem(nullptr);
 }
