@@ -271,7 +271,7 @@ TEST_F(MaintenanceRepairsTest, RoutineMaintenanceOfAPropertyIsNumberedOneThenTwo
     rs->close();
 }
 
-TEST_F(MaintenanceRepairsTest, AVehicleServiceUnderRecurringMaintenanceMovesTheNextServiceOn)
+TEST_F(MaintenanceRepairsTest, AVehicleServiceTakesTheNextNumberWhenRecordedAndMovesTheNextServiceOn)
 {
     company(business::VehicleHire);
     ExecuteCompanySql(u"UPDATE Parameter SET UseMaintenance = True"_s);
@@ -283,7 +283,16 @@ TEST_F(MaintenanceRepairsTest, AVehicleServiceUnderRecurringMaintenanceMovesTheN
         EXPECT_EQ(w.lblReg->text(), u"Registration Number"_s);
         w.btnFind_Click();
         w.btnRate_Click();
+        EXPECT_EQ(gridRow(w).first(), u"1"_s);
+        // Another workstation records the van's first service while this one is open.
+        const db::ConnectionPtr other = db::openFileDatabase(m_path, test::companyDatabasePassword());
+        other->execute(u"INSERT INTO WorkOrderHeader ([Number], ItemID, Source) VALUES (900, 'VAN1', 'Service')"_s);
+        other->execute(u"INSERT INTO Services (Code, WorkOrderNumber, RateCode) VALUES ('1', 900, 'SVC')"_s);
+        other->close();
         w.btnRecord_Click();
+        EXPECT_EQ(value(u"SELECT Code FROM Services WHERE WorkOrderNumber = "_s + QString::number(w.Code)).toString(),
+                  u"2"_s)
+            << "the number is taken when the service is recorded, not when it was shown";
     });
     EXPECT_EQ(value(u"SELECT NextServiceKM FROM ItemDetailsVehicle WHERE Code = 'VAN1'"_s).toCurrency(),
               Currency::fromInt(25000));
