@@ -5,6 +5,7 @@
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
 #include "workorders/windows/frmMaintenanceItemType.h"
+#include "workorders/windows/frmMaintenanceRepairs.h"
 #include "workorders/windows/frmSetupReminders.h"
 #include "workorders/windows/frmSetupWorkOrder.h"
 #include "workorders/windows/frmWorkOrderInput.h"
@@ -35,6 +36,7 @@ std::function<void(TransferWorkOrder&)>& workOrderInput()
 void InstallWorkOrderWindows()
 {
     chartWindows().setupReminders = ShowSetupReminders;
+    InstallMaintenanceRepairs();
     chartWindows().setupWorkOrder = [] {
         frmSetupWorkOrder list(ProgramMainWindow());
         list.Form_Load();
