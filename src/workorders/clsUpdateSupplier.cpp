@@ -1,0 +1,10 @@
+#include "workorders/clsUpdateSupplier.h"
+
+namespace qb {
+
+QString clsUpdateSupplier::UpdateSupplier(const DateTime&)
+{
+    return QString();
+}
+
+} // namespace qb
