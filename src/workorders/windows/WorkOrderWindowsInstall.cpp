@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
+#include "workorders/windows/MaintenanceUpdateInstall.h"
 #include "workorders/windows/frmSetupWorkOrder.h"
 #include "workorders/windows/frmWorkOrderInput.h"
 
@@ -50,6 +51,7 @@ void InstallWorkOrderWindows()
         request.CancelTrans = input.CancelTrans;
         request.WONumber = input.WONumber;
     };
+    InstallMaintenanceUpdateWindow();
 }
 
 } // namespace qb
