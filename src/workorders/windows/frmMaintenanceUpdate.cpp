@@ -155,13 +155,10 @@ frmMaintenanceUpdate::frmMaintenanceUpdate(QWidget* parent) : QDialog(parent)
     txtCost->setMaxLength(20);
     txtCost->setAlignment(Qt::AlignRight);
     txtCost->onValidate = [this](bool& cancel) { cancel = !txtCost_Leave(); };
-    txtCost->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13) {
-            key = 0;
-            if (txtCost_Leave())
-                lvwRepairs->setFocus();
-        }
-    };
+    connect(txtCost, &QLineEdit::returnPressed, this, [this] {
+        if (txtCost_Leave())
+            lvwRepairs->setFocus();
+    });
     lblCost = caption(fraMain, "lblCost", u"Total Costs (Including Tax)"_s, txtCost);
     dtpDateCompleted = named(new QDateEdit(fraMain), "dtpDateCompleted");
     dtpDateCompleted->setCalendarPopup(true);
