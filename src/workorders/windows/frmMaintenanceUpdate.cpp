@@ -453,6 +453,8 @@ void frmMaintenanceUpdate::LoadRepairLines(bool loadHeader)
                 item->setSubItems(2, row.money.excludingTax);
                 item->setSubItems(3, row.money.tax);
                 item->setSubItems(4, row.money.includingTax);
+                for (int k = 2; k <= 4; ++k)
+                    item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
                 if (row.namesDamage) {
                     item->setSubItems(5, QString::number(row.damageId));
                     item->setSubItems(6, QString::number(row.billStatus));
