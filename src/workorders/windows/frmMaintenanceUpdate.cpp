@@ -630,12 +630,35 @@ void frmMaintenanceUpdate::chkComeBack_Click()
     OpenLinePanel();
 }
 
-void frmMaintenanceUpdate::OpenLinePanel()
+void frmMaintenanceUpdate::ArrangeLinePanel()
 {
+    // The layout gives the list the room the remark and due date leave in insert mode.
     for (QWidget* w : std::initializer_list<QWidget*>{txtRemarks, dtpDueDate, lblRemarks, lblDueDate}) {
         w->setVisible(m_comeBack);
         w->setEnabled(m_comeBack);
     }
+}
+
+void frmMaintenanceUpdate::addPanelRows(const QList<PanelRow>& rows)
+{
+    for (const PanelRow& row : rows) {
+        ListItem* item = lvwComeBack->AddListItem(QString());
+        item->setSubItems(1, QString::number(row.damageId));
+        item->setSubItems(2, row.part);
+        item->setSubItems(3, row.damageType);
+    }
+}
+
+void frmMaintenanceUpdate::LoadUnrepairedDamages() { addPanelRows(m_state.UnrepairedDamages()); }
+
+std::int32_t frmMaintenanceUpdate::CreateComeBackWorkOrder(const QList<std::int32_t>& damageIds)
+{
+    return m_state.CreateComeBack(damageIds, DateTime::fromDate(dtpDueDate->date()), txtRemarks->toPlainText());
+}
+
+void frmMaintenanceUpdate::OpenLinePanel()
+{
+    ArrangeLinePanel();
     lvwComeBack->ClearListItems();
     fraMain->setEnabled(false);
     fraComeBack->show();
@@ -644,13 +667,10 @@ void frmMaintenanceUpdate::OpenLinePanel()
     dtpDueDate->setDate(clock::today());
     txtRemarks->clear();
     try {
-        const QList<PanelRow> rows = m_comeBack ? m_state.ComeBackRows() : m_state.UnrepairedDamages();
-        for (const PanelRow& row : rows) {
-            ListItem* item = lvwComeBack->AddListItem(QString());
-            item->setSubItems(1, QString::number(row.damageId));
-            item->setSubItems(2, row.part);
-            item->setSubItems(3, row.damageType);
-        }
+        if (m_comeBack)
+            addPanelRows(m_state.ComeBackRows());
+        else
+            LoadUnrepairedDamages();
     } catch (const Error& e) {
         reportError("OpenLinePanel", e);
     }
@@ -666,7 +686,7 @@ void frmMaintenanceUpdate::cmdAccept_Click()
     if (!ticked.isEmpty()) {
         try {
             if (m_comeBack) {
-                if (m_state.CreateComeBack(ticked, DateTime::fromDate(dtpDueDate->date()), txtRemarks->toPlainText()) != 0)
+                if (CreateComeBackWorkOrder(ticked) != 0)
                     ui::prompts().msgBox(u"A new Works Order was created"_s, ui::vbInformation, u"Works Order Created"_s);
             } else {
                 m_state.InsertLines(ticked);

@@ -109,6 +109,11 @@ private:
     void BillOutstandingLines();
     void RecordSupplierInvoice();
     void OpenLinePanel();
+    void ArrangeLinePanel();
+    // The open damages of the shown work order's item (not of the item filter, which can be "All").
+    void LoadUnrepairedDamages();
+    void addPanelRows(const QList<PanelRow>& rows);
+    std::int32_t CreateComeBackWorkOrder(const QList<std::int32_t>& damageIds);
     void closeLinePanel();
     int selectedRow() const;
 
