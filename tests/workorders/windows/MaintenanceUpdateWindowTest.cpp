@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,25 @@ protected:
                           "('SUB1', 'Hired in', True)"_s);
         ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ClientDescription) VALUES "
                           "(10, 'TRL1', 'Dlamini Holdings'), (20, 'SUB1', 'Van Wyk')"_s);
+        // The booking record reads its columns as they must be there: none left Null.
+        const db::RecordsetPtr columns = CompanyConnection()->openNativeRecordset(u"PRAGMA table_info(Bookings)"_s);
+        QStringList filled;
+        QList<Variant> values;
+        for (; !columns->eof(); columns->moveNext()) {
+            const QString name = columns->value(u"name"_s).toString();
+            const QString type = columns->value(u"type"_s).toString().toUpper();
+            if (name == u"BookingNumber"_s || name == u"ItemCode"_s || name == u"ClientDescription"_s)
+                continue;
+            filled << u"["_s + name + u"] = COALESCE(["_s + name + u"], ?)"_s;
+            if (type.contains(u"DATE"_s) || type.contains(u"TIME"_s))
+                values << Variant(DateTime::fromDate(QDate(2026, 3, 1)));
+            else if (type.contains(u"CHAR"_s) || type.contains(u"TEXT"_s) || type.contains(u"MEMO"_s))
+                values << Variant(QString());
+            else
+                values << Variant(std::int32_t(0));
+        }
+        columns->close();
+        CompanyConnection()->executeNative(u"UPDATE Bookings SET "_s + filled.join(u", "_s), values);
         ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('MNT01', 'Cape Trailer Repairs')"_s);
         ExecuteCompanySql(u"INSERT INTO Parts (PartCode, Description) VALUES (1, 'Body'), (2, 'Brake Pads')"_s);
         ExecuteCompanySql(u"INSERT INTO TypeDamage (TypeCode, Description) VALUES (1, 'Dent'), (2, 'Worn')"_s);
@@ -78,7 +98,8 @@ protected:
                        std::int32_t billStatus = 0)
     {
         ExecuteCompanySql(u"INSERT INTO Damages (DamageID, ReservationNum, PartDamaged, TypeOfDamage, Rate, BillStatus, "
-                          "Repaired, Description) VALUES (?, ?, ?, 1, 'DMG', ?, ?, ?)"_s,
+                          "Repaired, Description, [Date], RecordedTime, Category, Importance, PicWhere, Xcoordinate, Ycoordinate) "
+                          "VALUES (?, ?, ?, 1, 'DMG', ?, ?, ?, #2026-03-01#, #1899-12-30 10:00:00#, 0, 0, 0, 0, 0)"_s,
                           {Variant(damageId), Variant(booking), Variant(part), Variant(billStatus), Variant(repaired),
                            Variant(u"Remark "_s + QString::number(damageId))});
     }
@@ -342,6 +363,90 @@ TEST_F(MaintenanceUpdateWindowTest, SaveWritesTheHeaderAndOffersEachUnbilledDama
     // Left unbilled: no supplier invoice, the work order stays active.
     EXPECT_EQ(value(u"SELECT PNNum FROM WorkOrderHeader WHERE [Number] = 1"_s).toString(), QString());
     EXPECT_TRUE(w.cmdSaveUpdate->isEnabled());
+}
+
+// The billing window as the user answers it: its payer chosen (or typed), then Record, or Cancel.
+void bill(frmMaintenanceCapture& capture, const QString& payer)
+{
+    if (payer.isEmpty()) {
+        capture.cmdCancel_Click();
+        return;
+    }
+    capture.cboBillPeople->setEditText(payer);
+    capture.cmdRecord_Click();
+}
+
+TEST_F(MaintenanceUpdateWindowTest, SaveRecordsTheSupplierInvoiceOnlyOnceEveryDamageIsBilled)
+{
+    BusinessType() = business::PropertyManagement;
+    Captions() = std::make_unique<clsCaptions>();
+    ExecuteCompanySql(u"UPDATE Parameter SET NextSuppInvNum = 'SUP0001'"_s);
+    Parameters() = std::make_shared<clsParameters>();
+    workOrder(1, "TRL1");
+    damage(1, 10, 1, true);
+    damage(2, 10, 2, true);
+    line(1, 1, 60);
+    line(1, 2, 40);
+    QStringList answers{u"Office"_s, u"Nobody"_s, QString(), u"Office"_s};
+    modalHook<frmMaintenanceCapture>() = [&answers](frmMaintenanceCapture& capture) {
+        ASSERT_FALSE(answers.isEmpty());
+        const QString payer = answers.takeFirst();
+        bill(capture, payer);
+        if (!capture.MaintenanceBilled() && !payer.isEmpty())
+            bill(capture, answers.takeFirst());   // refused: the user cancels
+    };
+    frmMaintenanceUpdate w;
+    w.show();
+    show(w, 1);
+    w.txtInvoice->setText(u"INV-9"_s);
+    const QString billed = Captions()->MaintenanceCaption() + u" needs to be billed."_s;
+    test::prompts().expectMsgBox(u"Save changes to current Works Order?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(billed);
+    test::prompts().expectMsgBox(billed);
+    test::prompts().expectMsgBox(u"Please select the person to be billed"_s);
+    w.cmdSaveUpdate_Click();
+    EXPECT_EQ(value(u"SELECT BillStatus FROM Damages WHERE DamageID = 1"_s).toInt32(), 3);
+    EXPECT_EQ(value(u"SELECT BillStatus FROM Damages WHERE DamageID = 2"_s).toInt32(), 0);
+    EXPECT_EQ(value(u"SELECT PNNum FROM WorkOrderHeader WHERE [Number] = 1"_s).toString(), QString());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SupplierHistory"_s).toInt32(), 0);
+
+    // Again: only the damage still unbilled is offered, then the invoice from the own counter.
+    test::prompts().expectMsgBox(u"Save changes to current Works Order?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(billed);
+    test::prompts().expectMsgBox(u"Update Invoice?"_s).answer(ui::vbYes);
+    w.cmdSaveUpdate_Click();
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(value(u"SELECT PNNum FROM WorkOrderHeader WHERE [Number] = 1"_s).toString(), u"SUP0001"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = 'SUP0001'"_s).toInt32(), 1);
+    EXPECT_EQ(value(u"SELECT NextSuppInvNum FROM Parameter"_s).toString().trimmed(), u"SUP0002"_s);
+    EXPECT_FALSE(w.cmdSaveUpdate->isEnabled());
+    EXPECT_FALSE(w.txtCost->isEnabled());
+    EXPECT_FALSE(w.cmdLineInsert->isEnabled());
+    EXPECT_TRUE(w.chkComeBack->isVisible());
+    test::saveScreenshot(w, u"frmMaintenanceUpdate-saved"_s);
+}
+
+TEST_F(MaintenanceUpdateWindowTest, SaveOfAnotherBusinessTypeGoesStraightToTheSupplierInvoice)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET NextSuppInvNum = 'SUP0007'"_s);
+    Parameters() = std::make_shared<clsParameters>();
+    workOrder(1, "TRL1");
+    damage(1, 10, 1, true);   // unbilled, but only property management bills damages here
+    line(1, 1, 60);
+    bool offered = false;
+    modalHook<frmMaintenanceCapture>() = [&offered](frmMaintenanceCapture&) { offered = true; };
+    frmMaintenanceUpdate w;
+    show(w, 1);
+    test::prompts().expectMsgBox(u"Save changes to current Works Order?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Update Invoice?"_s).answer(ui::vbNo);
+    w.cmdSaveUpdate_Click();
+    EXPECT_TRUE(w.cmdSaveUpdate->isEnabled());
+    test::prompts().expectMsgBox(u"Save changes to current Works Order?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Update Invoice?"_s).answer(ui::vbYes);
+    w.cmdSaveUpdate_Click();
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(value(u"SELECT PNNum FROM WorkOrderHeader WHERE [Number] = 1"_s).toString(), u"SUP0007"_s);
+    EXPECT_FALSE(w.cmdSaveUpdate->isEnabled());
 }
 
 TEST_F(MaintenanceUpdateWindowTest, DeletingALineOrTheWorkOrderAsksFirst)
