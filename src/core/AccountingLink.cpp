@@ -227,4 +227,18 @@ std::unique_ptr<Suppliers> NewSuppliers()
     throw componentMissing(u"Suppliers"_s);
 }
 
+std::unique_ptr<Invoice> NewInvoice()
+{
+    if (factory().invoice)
+        return factory().invoice();
+    throw componentMissing(u"Invoice"_s);
+}
+
+std::unique_ptr<Supplier> NewSupplier()
+{
+    if (factory().supplier)
+        return factory().supplier();
+    throw componentMissing(u"Supplier"_s);
+}
+
 } // namespace qb::ledgerlink

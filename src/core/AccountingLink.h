@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -239,6 +240,69 @@ public:
     virtual void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) = 0;
 };
 
+// One line of a document to be imported (the accounting document's line).
+struct DocumentLine {
+    Currency CostPrice;
+    Currency Qty;
+    Currency InclPrice;
+    QString Unit;
+    std::int16_t PasTaxCode = 0;
+    std::int16_t DiscountType = 0;
+    double DiscountPerc = 0;
+    QString Code;
+    QString Description;
+    std::int16_t LineType = 0;
+    QString MultiStore;
+};
+
+// A customer or supplier document as the accounting document hands it to the package.
+struct Document {
+    QString DataPath;
+    QString DocumentNumber;
+    QString Deleted;
+    QString PrintStatus;
+    QString CustCode;
+    DateTime InvoiceDate;
+    QString OrderNumber;
+    QString InclExcl;
+    QString Discount;
+    std::array<QString, 3> Message;
+    std::array<QString, 5> Address;
+    QString AgentCode;
+    std::int16_t TermsCode = 0;
+    DateTime ClosingDate;
+    QString Telephone;
+    QString Contact;
+    QString Fax;
+    Currency ExchangeRate;
+    std::vector<DocumentLine> Lines;
+};
+
+// The package's document import.
+class Invoice {
+public:
+    virtual ~Invoice() = default;
+    // The package's answer for the imported document; a refusal leaves ErrorDescription set.
+    virtual QString ImportDocument(const Document& document, std::int16_t documentType, std::int32_t packageUser,
+                                   const QString& documentNumber) = 0;
+    virtual QString ErrorDescription() const = 0;
+};
+
+// A supplier of the package: point it at the company folder, load it by code, read it. An
+// unknown code leaves every field empty.
+class Supplier {
+public:
+    virtual ~Supplier() = default;
+    virtual void SetDataPath(const QString& path) = 0;
+    virtual void LoadFromID(const QString& code) = 0;
+    virtual QString Number() const = 0;
+    virtual QString Description() const = 0;
+    // Delivery address lines, 0 to 4.
+    virtual QString DeliveryAddress(std::int16_t index) const = 0;
+    virtual QString Telephone() const = 0;
+    virtual QString Fax() const = 0;
+};
+
 // The makers of the objects above. A member left empty makes the built-in object, which reports
 // the package as not available.
 struct Factory {
@@ -255,6 +319,8 @@ struct Factory {
     std::function<std::unique_ptr<CustomerStatement>()> customerStatement;
     std::function<std::unique_ptr<Customers>()> customers;
     std::function<std::unique_ptr<Suppliers>()> suppliers;
+    std::function<std::unique_ptr<Invoice>()> invoice;
+    std::function<std::unique_ptr<Supplier>()> supplier;
 };
 void setFactory(Factory factory);
 
@@ -274,6 +340,9 @@ std::unique_ptr<CustomerStatement> NewCustomerStatement();
 // Both fail on creation with the component-missing error when the link is not installed.
 std::unique_ptr<Customers> NewCustomers();
 std::unique_ptr<Suppliers> NewSuppliers();
+// Both fail on creation with the component-missing error when the link is not installed.
+std::unique_ptr<Invoice> NewInvoice();
+std::unique_ptr<Supplier> NewSupplier();
 
 // The error number of a package component that is not installed ("ActiveX component can't
 // create object"), and the integration error of the Evolution periods.

@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
+#include "workorders/windows/MaintenanceUpdateInstall.h"
 #include "workorders/windows/frmMaintenanceItemType.h"
 #include "workorders/windows/frmMaintenanceRepairs.h"
 #include "workorders/windows/frmSetupReminders.h"
@@ -56,6 +57,7 @@ void InstallWorkOrderWindows()
         request.WONumber = input.WONumber;
     };
     InstallMaintenanceItemTypeWindow();
+    InstallMaintenanceUpdateWindow();
 }
 
 } // namespace qb
