@@ -4,7 +4,10 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
+#include "workorders/windows/frmMaintenanceRepairs.h"
 #include "workorders/windows/frmMaintenanceUpdate.h"
+
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +24,16 @@ void InstallMaintenanceUpdateWindow()
         window.DisplayAllWO = true;
         window.Active = value != 0;
         window.Form_Load();
+        showModal(window);
+    };
+    // The service work orders' list opens one work order of its item.
+    maintenanceUpdateOneWorkOrder() = [](const OneWorkOrderUpdate& request) {
+        frmMaintenanceUpdate window(ProgramMainWindow());
+        window.DisplayAllWO = false;
+        window.WorkOrderNum = request.WorkOrderNum;
+        window.Service = request.Service;
+        window.Form_Load();
+        window.lblSuppName->setText(request.SupplierName);
         showModal(window);
     };
 }
