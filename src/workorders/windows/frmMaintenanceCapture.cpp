@@ -21,6 +21,7 @@
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -224,7 +225,12 @@ frmMaintenanceCapture::frmMaintenanceCapture(QWidget* parent) : QDialog(parent)
 
     connect(cmdRecord, &QPushButton::clicked, this, &frmMaintenanceCapture::cmdRecord_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMaintenanceCapture::cmdCancel_Click);
-    connect(txtAmount, &QLineEdit::editingFinished, this, [this] { txtAmount_Validate(); });
+    connect(txtAmount, &QLineEdit::editingFinished, this, [this] {
+        // Record validates the amount itself and Cancel needs none: one message at most.
+        const QWidget* next = QApplication::focusWidget();
+        if (next != cmdRecord && next != cmdCancel)
+            txtAmount_Validate();
+    });
     SetFirstSize(*this, 7800, 0);
 }
 
@@ -372,7 +378,10 @@ void frmMaintenanceCapture::ShowBookingDetails()
 
 bool frmMaintenanceCapture::txtAmount_Validate()
 {
-    return ValidateAmountBox(*txtAmount);
+    if (ValidateAmountBox(*txtAmount))
+        return true;
+    txtAmount->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 std::int32_t frmMaintenanceCapture::ChargedBooking() const
