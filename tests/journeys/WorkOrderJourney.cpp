@@ -3,18 +3,28 @@
 // the new work orders; all of them are listed, one is found by its number, the list is sorted by
 // number both ways, a new one is cancelled and the branch lookup is opened. Then a maintenance
 // transfer records its work order with a supplier picked from the supplier list.
+// A property company's repairs: the parts list kept, then a repair work order of two damages is
+// completed with its invoice number, cost, completion and quality, its open damage billed to the
+// office and the supplier's invoice numbered from the own counter; listed again under
+// "Completed", locked.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "bookings/clsReservation.h"
 #include "core/CompanyConnection.h"
+#include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "workorders/windows/WorkOrderWindowsInstall.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -196,6 +206,138 @@ TEST(Journeys, WorkOrders)
         j.typeInto(j.find(w, QStringLiteral("txtWODescription")), QStringLiteral("Wheel bearings"));
         j.screenshot(w, QStringLiteral("supplier work order typed"));
         j.click(w, QStringLiteral("Accept"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    program.start(j);
+}
+
+// A repair of TRL1 as the damage windows would have recorded it: work order 1 of two damages, one
+// of them billed already, on a letting of the item.
+void seedRepair()
+{
+    clsReservation letting;
+    const QDate today = clock::today();
+    letting.setItemCode(QStringLiteral("TRL1"));
+    letting.setStatus(QStringLiteral("L"));
+    letting.setArrivalDate(DateTime::fromDate(today.addDays(-10)));
+    letting.setDepartureDate(DateTime::fromDate(today.addDays(20)));
+    letting.setArrivalTime(DateTime::fromTime(QTime(8, 0)));
+    letting.setDepartureTime(DateTime::fromTime(QTime(8, 0)));
+    letting.setDurationCharged(Currency::fromInt(30));
+    letting.Save();
+    ASSERT_GT(letting.BookingNumber(), 0);
+    db::TransactionGuard guard(CompanyConnection());
+    ExecuteCompanySql(QStringLiteral("INSERT INTO TypeDamage (Description) VALUES ('Dent')"));
+    const std::int32_t part = companyValue(QStringLiteral("SELECT PartCode FROM Parts WHERE Description = 'Bracket'")).toInt32();
+    const std::int32_t type = companyValue(QStringLiteral("SELECT TypeCode FROM TypeDamage WHERE Description = 'Dent'")).toInt32();
+    for (const auto& [id, billStatus] : {std::pair{1, 3}, std::pair{2, 0}})
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Damages (DamageID, ReservationNum, PartDamaged, TypeOfDamage, Rate, "
+                                         "BillStatus, Repaired, Description, [Date], RecordedTime, Category, Importance, "
+                                         "PicWhere, Xcoordinate, Ycoordinate) VALUES (?, ?, ?, ?, 'DEL', ?, True, ?, ?, ?, "
+                                         "0, 0, 0, 0, 0)"),
+                          {Variant(id), Variant(letting.BookingNumber()), Variant(part), Variant(type), Variant(billStatus),
+                           Variant(QStringLiteral("Bracket bent %1").arg(id)), Variant(DateTime::fromDate(today.addDays(-2))),
+                           Variant(DateTime::fromTime(QTime(10, 0)))});
+    ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderHeader ([Number], [Date], ItemID, ItemDescription, SupplierID, "
+                                     "BranchID, WOType, Status, PNNum, Source, InvNum, Transferred) VALUES (1, ?, 'TRL1', "
+                                     "'Box trailer', 'MNT01', ?, 'Supplier', 'Workshop', '', 'Damage', 'None', True)"),
+                      {Variant(DateTime::fromDate(today.addDays(-1))), Variant(BranchId)});
+    for (const int id : {1, 2})
+        ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderLines (WorkOrderCode, DamageID, Cost) VALUES (1, ?, 0)"),
+                          {Variant(id)});
+    ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextSuppInvNum = 'SUP0001'"));
+    guard.commit();
+    Parameters() = std::make_shared<clsParameters>();
+}
+
+TEST(Journeys, RepairWorkOrders)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("repair-work-orders"));
+    auto& prompts = test::prompts();
+    queueFirstDaySetUp(j);
+    queuePropertyCompany(j);
+    // Signed in again, the chart's menus are those of a property company.
+    queueBranchUserSignIn(j);
+
+    // The parts list: a part added, the list searched, a part renamed.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for the parts"), [&](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Parts (Description) VALUES ('Bracket'), ('Brake Pads')"));
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Maintenance"), QStringLiteral("Maintenance Item")});
+    });
+    j.when(QStringLiteral("frmMaintenanceItemType"), QStringLiteral("parts"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("parts opened"));
+        j.click(j.find(w, QStringLiteral("cmdAdd")));
+        j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Body"));
+        j.click(j.find(w, QStringLiteral("cmdSave")));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Parts WHERE Description = 'Body'")).toInt32(), 1);
+        j.typeInto(j.find(w, QStringLiteral("txtSearch")), QStringLiteral("bra"));
+        const QStringList rows = j.rowsShown(w, QStringLiteral("lvwMaintenanceItemType"));
+        EXPECT_EQ(rows.size(), 3) << rows.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("searched for bra"));
+        j.clickCell(w, QStringLiteral("Brake Pads"));
+        j.click(j.find(w, QStringLiteral("cmdEdit")));
+        auto& name = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtDescription")));
+        name.selectAll();
+        j.typeInto(name, QStringLiteral("Brake Pads Front"));
+        j.click(j.find(w, QStringLiteral("cmdSave")));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Parts WHERE Description = 'Brake Pads Front'")).toInt32(), 1);
+        j.screenshot(w, QStringLiteral("part renamed"));
+        j.click(j.find(w, QStringLiteral("cmdClose")));
+    });
+
+    // The repair is completed: costs, invoice, completion and quality, the open damage billed.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for active work orders"), [&](QWidget& w) {
+        seedRepair();
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Works Orders"), QStringLiteral("Active")});
+    });
+    j.when(QStringLiteral("frmMaintenanceUpdate"), QStringLiteral("active work orders"), [&](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboCode")), QStringLiteral("TRL1"));
+        j.choose(j.find(w, QStringLiteral("cboWork")), QStringLiteral("1"));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvwRepairs")).size(), 2);
+        j.typeInto(j.find(w, QStringLiteral("txtInvoice")), QStringLiteral("inv-77"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtInvoice"))), QStringLiteral("INV-77"));
+        QWidget& cost = j.find(w, QStringLiteral("txtCost"));
+        static_cast<QLineEdit&>(cost).selectAll();
+        j.typeInto(cost, QStringLiteral("100"));
+        j.pressEnter(cost);
+        EXPECT_EQ(shownText(cost), QStringLiteral("100.00"));
+        j.choose(j.find(w, QStringLiteral("cboServiceQuality")), QStringLiteral("Good-80%"));
+        j.screenshot(w, QStringLiteral("repair entered"));
+        prompts.expectMsgBox(QStringLiteral("Save changes to current Works Order?")).answer(ui::vbYes);
+        prompts.expectMsgBox(ui::TextMatch::contains(QStringLiteral(" needs to be billed.")));
+        j.click(j.find(w, QStringLiteral("cmdSaveUpdate")));
+    });
+    j.when(QStringLiteral("frmMaintenanceCapture"), QStringLiteral("damage to bill"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDetailedDesc"))), QStringLiteral("Bracket bent 2"));
+        j.choose(j.find(w, QStringLiteral("cboBillPeople")), QStringLiteral("Office"));
+        j.screenshot(w, QStringLiteral("billed to the office"));
+        prompts.expectMsgBox(QStringLiteral("Update Invoice?")).answer(ui::vbYes);
+        j.click(j.find(w, QStringLiteral("cmdRecord")));
+    });
+    j.when(QStringLiteral("frmMaintenanceUpdate"), QStringLiteral("repair recorded"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT BillStatus FROM Damages WHERE DamageID = 2")).toInt32(), 3);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT PNNum FROM WorkOrderHeader WHERE [Number] = 1")).toString(),
+                  QStringLiteral("SUP0001"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = 'SUP0001'")).toInt32(), 1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT ServiceQuality FROM WorkOrderHeader WHERE [Number] = 1")).toInt32(), 80);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT SUM(Cost) FROM WorkOrderLines WHERE WorkOrderCode = 1")).toString(),
+                  QStringLiteral("100"));
+        EXPECT_FALSE(j.find(w, QStringLiteral("cmdSaveUpdate")).isEnabled());
+        j.screenshot(w, QStringLiteral("repair saved"));
+        j.click(j.find(w, QStringLiteral("cmdCancel")));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("menu for completed work orders"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Works Orders"), QStringLiteral("Completed")});
+    });
+    j.when(QStringLiteral("frmMaintenanceUpdate"), QStringLiteral("completed work orders"), [&](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboCode")), QStringLiteral("TRL1"));
+        j.choose(j.find(w, QStringLiteral("cboWork")), QStringLiteral("1"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtInvoice"))), QStringLiteral("INV-77"));
+        EXPECT_FALSE(j.find(w, QStringLiteral("cmdSaveUpdate")).isEnabled());
+        EXPECT_FALSE(j.find(w, QStringLiteral("txtCost")).isEnabled());
+        j.screenshot(w, QStringLiteral("completed and locked"));
+        j.click(j.find(w, QStringLiteral("cmdCancel")));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);
