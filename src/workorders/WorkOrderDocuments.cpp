@@ -16,6 +16,18 @@ void printOne(report::CrystalReport& document, const QString& printerName)
     PrintOutOnPrinter(document, printerName, copies);
 }
 
+std::unique_ptr<crWorksOrder> makeWorksOrder(const clsWorkOrder& workOrder, std::int32_t jobNumber,
+                                             const QString& invoiceNum, const WorkOrderSupplierTexts& supplier)
+{
+    auto document = std::make_unique<crWorksOrder>();
+    document->setWorkOrder(workOrder);
+    document->setJobNumber(jobNumber);
+    document->setInvoiceNum(invoiceNum);
+    document->setSupplier(supplier);
+    document->GenerateReport();
+    return document;
+}
+
 } // namespace
 
 std::unique_ptr<crWOQuotation> MakeWOQuotation(const clsWorkOrder& workOrder, std::int32_t jobNumber)
@@ -33,37 +45,41 @@ void PrintWOQuotation(const clsWorkOrder& workOrder, std::int32_t jobNumber, con
     printOne(*MakeWOQuotation(workOrder, jobNumber), printerName);
 }
 
-std::unique_ptr<crWorksOrder> MakeWorksOrder(const clsWorkOrder& workOrder, std::int32_t jobNumber,
-                                             const QString& invoiceNum, const WorkOrderSupplierTexts& supplier)
+std::unique_ptr<crWorksOrder> MakeWorkOrderA4(const clsWorkOrder& workOrder, const WorkOrderSupplierTexts& supplier)
 {
-    auto document = std::make_unique<crWorksOrder>();
-    document->setWorkOrder(workOrder);
-    document->setJobNumber(jobNumber);
-    document->setInvoiceNum(invoiceNum);
-    document->setSupplier(supplier);
-    document->GenerateReport();
-    return document;
+    return makeWorksOrder(workOrder, 0, QString(), supplier);
 }
 
 void PrintWorkOrderA4(const clsWorkOrder& workOrder, const WorkOrderSupplierTexts& supplier, const QString& printerName)
 {
-    printOne(*MakeWorksOrder(workOrder, 0, QString(), supplier), printerName);
+    printOne(*MakeWorkOrderA4(workOrder, supplier), printerName);
+}
+
+std::unique_ptr<crWorksOrder> MakeOpenJobCardA4(const clsWorkOrder& workOrder, const WorkOrderSupplierTexts& supplier)
+{
+    return makeWorksOrder(workOrder, workOrder.LastJobNumber(), u"OPEN JOB"_s, supplier);
 }
 
 void PrintOpenJobCardA4(const clsWorkOrder& workOrder, const WorkOrderSupplierTexts& supplier,
                         const QString& printerName)
 {
-    printOne(*MakeWorksOrder(workOrder, workOrder.LastJobNumber(), u"OPEN JOB"_s, supplier), printerName);
+    printOne(*MakeOpenJobCardA4(workOrder, supplier), printerName);
+}
+
+std::unique_ptr<crWorksOrder> MakeJobCardA4(const clsWorkOrder& workOrder, std::int32_t jobNumber,
+                                            const QString& invoiceNum, const WorkOrderSupplierTexts& supplier)
+{
+    return makeWorksOrder(workOrder, jobNumber, invoiceNum.trimmed(), supplier);
 }
 
 void PrintJobCardA4(const clsWorkOrder& workOrder, std::int32_t jobNumber, const QString& invoiceNum,
                     const WorkOrderSupplierTexts& supplier, const QString& printerName)
 {
-    printOne(*MakeWorksOrder(workOrder, jobNumber, invoiceNum.trimmed(), supplier), printerName);
+    printOne(*MakeJobCardA4(workOrder, jobNumber, invoiceNum, supplier), printerName);
 }
 
-std::unique_ptr<crWorksOrderBlank> MakeWorksOrderBlank(const clsWorkOrder& workOrder, std::int32_t jobNumber,
-                                                       std::int32_t workOrderLayout)
+std::unique_ptr<crWorksOrderBlank> MakeNewJobCardA4(const clsWorkOrder& workOrder, std::int32_t jobNumber,
+                                                    std::int32_t workOrderLayout)
 {
     std::unique_ptr<crWorksOrderBlank> document;
     if (workOrderLayout == 1)
@@ -80,7 +96,7 @@ std::unique_ptr<crWorksOrderBlank> MakeWorksOrderBlank(const clsWorkOrder& workO
 void PrintNewJobCardA4(const clsWorkOrder& workOrder, std::int32_t jobNumber, const QString& printerName)
 {
     const std::int32_t layout = POSParameter() ? POSParameter()->WorkOrderLayout() : 0;
-    printOne(*MakeWorksOrderBlank(workOrder, jobNumber, layout), printerName);
+    printOne(*MakeNewJobCardA4(workOrder, jobNumber, layout), printerName);
 }
 
 } // namespace qb
