@@ -45,7 +45,7 @@ db::RecordsetPtr crWOQuotation::CreateQuotationRowSet() const
 void crWOQuotation::GenerateReport()
 {
     const db::RecordsetPtr rows = CreateQuotationRowSet();
-    SetCaptions();
+    SetColumnCaptions();
     SetStampAndNumber();
     SetCustomerBlock();
     const clsWorkOrder& wo = WorkOrder();

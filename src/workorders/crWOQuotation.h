@@ -23,6 +23,7 @@ public:
 
 private:
     db::RecordsetPtr CreateQuotationRowSet() const;
+    void SetColumnCaptions() { SetCaptions(); }
 
     db::RecordsetPtr m_rows;
 };
