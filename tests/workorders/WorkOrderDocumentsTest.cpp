@@ -5,6 +5,8 @@
 #include "contracts/clsQuotationLines.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "core/clsPOSParameter.h"
+#include "core/modGeneral/Workstation.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
@@ -301,6 +303,28 @@ TEST_F(WorkOrderDocumentsTest, BlankJobCardsPrintTwentyEmptyRowsOnEitherLayout)
         // The 20 rows and the footer fit on the one page.
         EXPECT_EQ(card->layoutPages().pageCount(), 1) << layout;
     }
+}
+
+TEST_F(WorkOrderDocumentsTest, WithoutAPrinterTheCommandsShowTheirDocument)
+{
+    QStringList shown;
+    report::setPreviewer([&](const report::PreviewRequest& r) {
+        auto* document = dynamic_cast<WorkOrderDocumentFrame*>(r.report);
+        shown << (document ? document->layout().name + u' ' + document->object(u"txtWorksOrderNum"_s).text : u"?"_s);
+    });
+    WorkstationPrinters() = {};
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    m_wo.setLastJobNumber(2);
+    PrintWOQuotation(m_wo, 2, QString());
+    PrintOpenJobCardA4(m_wo, {}, QString());
+    POSParameter()->setWorkOrderLayout(1);
+    PrintNewJobCardA4(m_wo, 2, QString());
+    POSParameter()->setWorkOrderLayout(0);
+    PrintNewJobCardA4(m_wo, 2, QString());
+    report::setPreviewer({});
+    POSParameter().reset();
+    EXPECT_EQ(shown, (QStringList{u"crWOQuotation WO1234 JOB: 2"_s, u"crWorksOrder WO1234 JOB: 2"_s,
+                                  u"crWorksOrderBlankL1 WO1234 JOB: 2"_s, u"crWorksOrderBlank WO1234 JOB: 2"_s}));
 }
 
 // The pages as pictures under screenshots/workorders, for a reviewer to look at.
