@@ -1,0 +1,145 @@
+#include "workorders/WorkOrderDocumentFrame.h"
+
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
+#include "customers/clsCustomer.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/Layout.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+#include "platform/types/Variant.h"
+#include "workorders/clsWorkOrder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+// Regional short date, with the time only when the value carries one.
+QString dateText(const DateTime& value) { return Variant(value).toString(); }
+
+} // namespace
+
+WorkOrderDocumentFrame::WorkOrderDocumentFrame(const QString& layoutResource)
+    : report::CrystalReport(report::Layout::fromFile(layoutResource))
+{
+}
+
+QStringList WorkOrderDocumentFrame::SectionNames() const { return {u"ReportHeaderSection1"_s}; }
+
+QStringList WorkOrderDocumentFrame::ObjectNames() const
+{
+    QStringList names;
+    for (const char* n : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text21", "Text22", "txtDate", "txtWorksOrderNum",
+                          "txtWorksOrderDate", "txtSuppName", "txtSuppAddress1", "txtCustName", "txtCustTel",
+                          "txtCustCell", "txtCustFax", "txtWorksOrderItemCode", "txtWorksOrderInvNum",
+                          "txtWorksOrderDueDate", "txtWorksOrderSource", "txtWorksOrderPNNum", "txtWorksOrderItemDesc",
+                          "txtWorksOrderRegNum", "txtCompName", "txtCompTel", "txtCompFax", "txtCompCell"})
+        names << u"ReportHeaderSection1."_s + QString::fromLatin1(n);
+    for (int i = 1; i <= 5; ++i)
+        names << u"ReportHeaderSection1.txtCustAddress%1"_s.arg(i) << u"ReportHeaderSection1.txtCompAddress%1"_s.arg(i);
+    return names;
+}
+
+const clsWorkOrder& WorkOrderDocumentFrame::WorkOrder() const
+{
+    if (!m_workOrder)
+        throw Error(err::ObjectRequired, u"Object required"_s, u"WorkOrderDocumentFrame"_s);
+    return *m_workOrder;
+}
+
+void WorkOrderDocumentFrame::setText(int sectionIndex, const QString& object, const QString& text)
+{
+    section(sectionIndex).object(object).text = text;
+}
+
+void WorkOrderDocumentFrame::SetCaptions()
+{
+    const QString customer = Captions() ? Captions()->CustomerCaption() : u"Customer"_s;
+    const QString item = Captions() ? Captions()->ItemCaption() : u"Item"_s;
+    setText(1, u"Text6"_s, customer + u" Name"_s);
+    setText(1, u"Text7"_s, customer + u" Telephone"_s);
+    setText(1, u"Text8"_s, customer + u" Fax"_s);
+    setText(1, u"Text9"_s, customer + u" Cell"_s);
+    setText(1, u"Text10"_s, customer + u" Address"_s);
+    setText(1, u"Text21"_s, item + u" Code"_s);
+    setText(1, u"Text22"_s, item + u" Description"_s);
+}
+
+void WorkOrderDocumentFrame::SetStampAndNumber()
+{
+    setText(1, u"txtDate"_s, u"Date and Time Report printed : "_s + Variant(clock::now()).toString());
+    setText(1, u"txtWorksOrderNum"_s, WorkOrderNumberText(WorkOrder().WONumber(), m_jobNumber));
+    setText(1, u"txtWorksOrderDate"_s, dateText(WorkOrder().WODate()));
+}
+
+void WorkOrderDocumentFrame::SetCustomerBlock()
+{
+    const clsWorkOrder& wo = WorkOrder();
+    clsCustomer customer;
+    customer.LoadFromId(wo.CustCode());
+    if (!wo.CustomerDescription().isEmpty()) {
+        setText(1, u"txtCustName"_s, wo.CustomerDescription());
+        setText(1, u"txtCustTel"_s, wo.Phone());
+    } else {
+        setText(1, u"txtCustName"_s, customer.Description());
+        setText(1, u"txtCustTel"_s, customer.Telephone());
+    }
+    setText(1, u"txtCustCell"_s, customer.CellPhone());
+    setText(1, u"txtCustFax"_s, customer.Fax());
+    for (std::int16_t n = 0; n < 5; ++n)
+        setText(1, u"txtCustAddress%1"_s.arg(n + 1), customer.DelivAddress(n));
+}
+
+void WorkOrderDocumentFrame::SetWorkOrderDetails()
+{
+    const clsWorkOrder& wo = WorkOrder();
+    setText(1, u"txtWorksOrderItemCode"_s, wo.ItemID());
+    setText(1, u"txtWorksOrderInvNum"_s, m_jobNumber != 0 ? m_invoiceNum : wo.InvNum());
+    setText(1, u"txtWorksOrderDueDate"_s, dateText(wo.DueDate()));
+    setText(1, u"txtWorksOrderSource"_s, wo.WOType());
+    setText(1, u"txtWorksOrderPNNum"_s, wo.OrderNum());
+    setText(1, u"txtWorksOrderItemDesc"_s, wo.ItemDescription());
+    setText(1, u"txtWorksOrderRegNum"_s, wo.PlantNumber());
+}
+
+void WorkOrderDocumentFrame::SetCompanyBlock()
+{
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    setText(1, u"txtCompName"_s, p->CompanyName());
+    setText(1, u"txtCompTel"_s, p->BranchTel());
+    setText(1, u"txtCompFax"_s, p->BranchFax());
+    setText(1, u"txtCompCell"_s, p->Cell());
+    for (std::int16_t n = 0; n < 5; ++n)
+        setText(1, u"txtCompAddress%1"_s.arg(n + 1), p->BranchAddress(n));
+}
+
+QString WorkOrderNumberText(std::int32_t woNumber, std::int32_t jobNumber)
+{
+    QString text = u"WO"_s + QString::number(woNumber);
+    if (jobNumber != 0)
+        text += u" JOB: "_s + QString::number(jobNumber);
+    return text;
+}
+
+QString LookupRateDescription(const QString& rateCode)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Rates WHERE Code = '"_s + SqlQuote(rateCode) + u"'"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString text = rs->eof() ? QString() : NzTyped(rs->value(u"Description"_s), u"STRING"_s).toString();
+    rs->close();
+    return text;
+}
+
+Currency WorkOrderDiscountAmount(Currency linesTotal, Currency discountPerc)
+{
+    return Currency::fromDouble(linesTotal.toDouble() * (discountPerc.toDouble() / 100.0) * -1.0).roundedAwayFromZero(2);
+}
+
+QString WorkOrderDiscountText(Currency discountPerc) { return discountPerc.toFixed(2) + u"% Discount on total"_s; }
+
+} // namespace qb

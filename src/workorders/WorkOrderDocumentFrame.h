@@ -1,0 +1,64 @@
+#pragma once
+// What the A4 documents of a work order share: the three properties a caller sets, the caption
+// objects, the print stamp and number, and the customer, work-order and company blocks of the
+// report header. Nothing here traps an error: a missing object or a failed read reaches the
+// caller.
+
+#include "platform/report/CrystalReport.h"
+#include "platform/types/Currency.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace qb {
+
+class clsWorkOrder;
+
+class WorkOrderDocumentFrame : public report::CrystalReport {
+public:
+    // The caller keeps the work order alive until the document is released.
+    void setWorkOrder(const clsWorkOrder& workOrder) { m_workOrder = &workOrder; }
+    void setJobNumber(std::int32_t jobNumber) { m_jobNumber = jobNumber; }
+    void setInvoiceNum(const QString& invoiceNum) { m_invoiceNum = invoiceNum; }
+
+    // The sections and report objects the code writes, for the check that the layout has them.
+    virtual QStringList SectionNames() const;
+    virtual QStringList ObjectNames() const;
+
+protected:
+    explicit WorkOrderDocumentFrame(const QString& layoutResource);
+
+    const clsWorkOrder& WorkOrder() const;
+    std::int32_t JobNumber() const { return m_jobNumber; }
+    const QString& InvoiceNum() const { return m_invoiceNum; }
+
+    // Text6 to Text10 from the customer word, Text21 and Text22 from the item word.
+    void SetCaptions();
+    // txtDate, txtWorksOrderNum and txtWorksOrderDate.
+    void SetStampAndNumber();
+    // The name and telephone of the work order when it names its own customer, else the
+    // customer record's; cell, fax and delivery address always the record's.
+    void SetCustomerBlock();
+    // Item, invoice number, due date, source, order number, item description, registration.
+    void SetWorkOrderDetails();
+    void SetCompanyBlock();
+    void setText(int section, const QString& object, const QString& text);
+
+private:
+    const clsWorkOrder* m_workOrder = nullptr;
+    std::int32_t m_jobNumber = 0;
+    QString m_invoiceNum;
+};
+
+// "WO" and the number, with " JOB: " and the job number for a job card.
+QString WorkOrderNumberText(std::int32_t woNumber, std::int32_t jobNumber);
+// The description of a charge code in Rates; empty when there is none.
+QString LookupRateDescription(const QString& rateCode);
+// Minus the percentage of the total, to the cent.
+Currency WorkOrderDiscountAmount(Currency linesTotal, Currency discountPerc);
+// "12.50% Discount on total".
+QString WorkOrderDiscountText(Currency discountPerc);
+
+} // namespace qb
