@@ -155,7 +155,7 @@ void crWOConsolidatedInvoice::GenerateReport(clsWorkOrder& pobjWorkOrder)
     buildLines();
     object(u"crGroupAdditionalCosts"_s).visible = false;
     writeCaptions();
-    section(u"PageFooterSection1"_s).object(u"Text8"_s).SetText(u"Discount Included ("_s + twoDecimals(Variant(m_discountPerc)) +
+    section(u"PageFooterSection1"_s).object(u"Text8"_s).SetText(u"Discount Included ("_s + twoDecimals(Variant(DiscountPerc)) +
                                                                  u"%) :"_s);
     fitPicture();
     fillHeader();
@@ -166,10 +166,10 @@ void crWOConsolidatedInvoice::GenerateReport(clsWorkOrder& pobjWorkOrder)
 void crWOConsolidatedInvoice::buildLines()
 {
     m_lines = docfield::NewRecordset(LineFields());
-    m_discount = Currency();
+    Discount = Currency();
     m_lineNumber = 0;
     // Left joins: a document whose shift or user row is gone still prints, without a user name.
-    const QString condition = m_trnId != 0 ? u"TransactionHeader.ID = "_s + SqlNumber(m_trnId)
+    const QString condition = TrnId != 0 ? u"TransactionHeader.ID = "_s + SqlNumber(TrnId)
                                            : u"TransactionHeader.TableNum = "_s + SqlNumber(m_workOrder->WONumber());
     const db::RecordsetPtr document = OpenCompanyRecordset(
         u"SELECT TransactionHeader.*, Users.Username FROM (TransactionHeader LEFT JOIN TransactionShift ON "_s
@@ -207,7 +207,7 @@ void crWOConsolidatedInvoice::readDocument(db::Recordset& document)
     lines->close();
 
     const QString type = m_workOrder->WOType();
-    m_discountPerc = type != WorkOrderType::Supplier && type != WorkOrderType::Internal
+    DiscountPerc = type != WorkOrderType::Supplier && type != WorkOrderType::Internal
                          ? money(document.value(u"DiscountPerc"_s))
                          : Currency();
 }
@@ -216,7 +216,7 @@ void crWOConsolidatedInvoice::addLine(db::Recordset& line)
 {
     ++m_lineNumber;
     const Currency taxPerc = money(line.value(u"TaxPerc"_s));
-    m_discount += cents(Variant(AddPercentage(money(line.value(u"Discount"_s)), taxPerc)));
+    Discount += cents(Variant(AddPercentage(money(line.value(u"Discount"_s)), taxPerc)));
 
     Currency incl = money(line.value(u"InclAmount"_s));
     const QString code = text(line.value(u"TRate"_s));
@@ -291,7 +291,7 @@ void crWOConsolidatedInvoice::fillHeader()
 
     h.addNew();
     putText(h, u"StartDate"_s, dateText(m_paymentDate));
-    putText(h, u"EndDate"_s, dateText(m_trnId != 0 ? m_paymentDate : wo.StartDate()));
+    putText(h, u"EndDate"_s, dateText(TrnId != 0 ? m_paymentDate : wo.StartDate()));
     putText(h, u"TodayDate"_s, dateText(DateTime::fromDate(clock::today())));
 
     putText(h, u"CompanyName"_s, p->CompanyName());
@@ -337,7 +337,7 @@ void crWOConsolidatedInvoice::fillTotals(db::Recordset& h)
         block.object(u"txtSalesVat"_s).SetText(twoDecimals(Variant(levies.salesVat)));
         block.object(u"txtServicesVat1"_s).SetText(twoDecimals(Variant(levies.levy)));
         block.object(u"txtServicesVat2"_s).SetText(twoDecimals(Variant(levies.servicesVat)));
-        block.object(u"txtDiscountAmount"_s).SetText(currencyText(m_discount));
+        block.object(u"txtDiscountAmount"_s).SetText(currencyText(Discount));
         block.object(u"txtGrandTotal"_s).SetText(currencyText(levies.grandTotal));
         return;
     }
@@ -354,13 +354,13 @@ void crWOConsolidatedInvoice::fillTotals(db::Recordset& h)
     putText(h, u"DelAddress1"_s, m_userName);
     putText(h, u"DelAddress2"_s, m_shiftNumber);
     putText(h, u"BankDetails"_s, text(Variant(Parameters()->CustomInvoiceNote())));
-    h.setValue(u"Balance"_s, m_discount);
+    h.setValue(u"Balance"_s, Discount);
 }
 
 void PrintWOConsolidatedInvoice(clsWorkOrder& workOrder, std::int32_t trnId, const QString& printerName)
 {
     crWOConsolidatedInvoice invoice;
-    invoice.setTrnId(trnId);
+    invoice.TrnId = trnId;
     invoice.GenerateReport(workOrder);
     std::int16_t copies = 1;
     PrintOutOnPrinter(invoice, printerName, copies);

@@ -26,10 +26,11 @@ public:
     crWOConsolidatedInvoice();
 
     // The document to print; 0 takes the first document of the work order's number.
-    void setTrnId(std::int32_t id) { m_trnId = id; }
-    // Both are worked out anew by GenerateReport.
-    void setDiscount(Currency value) { m_discount = value; }
-    void setDiscountPerc(Currency value) { m_discountPerc = value; }
+    std::int32_t TrnId = 0;
+    // The discount with its tax, summed anew by GenerateReport; the percentage of the footer,
+    // replaced by the document's when there is one.
+    Currency Discount;
+    Currency DiscountPerc;
 
     void GenerateReport(clsWorkOrder& pobjWorkOrder);
     void PageHeaderSection1_Format();
@@ -67,9 +68,6 @@ private:
     bool internalWork() const;
 
     clsWorkOrder* m_workOrder = nullptr;
-    std::int32_t m_trnId = 0;
-    Currency m_discount;
-    Currency m_discountPerc;
     db::RecordsetPtr m_header;
     db::RecordsetPtr m_lines;
     std::int32_t m_lineNumber = 0;

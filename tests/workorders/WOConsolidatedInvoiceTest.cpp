@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -90,7 +92,7 @@ protected:
     std::unique_ptr<crWOConsolidatedInvoice> print(std::int32_t trnId)
     {
         auto invoice = std::make_unique<crWOConsolidatedInvoice>();
-        invoice->setTrnId(trnId);
+        invoice->TrnId = trnId;
         invoice->GenerateReport(m_wo);
         return invoice;
     }
@@ -406,7 +408,12 @@ TEST_F(WOConsolidatedInvoiceTest, ALineWithoutItsChargeOrADocumentWithoutItsShif
 
     // The same user row gone: the shift is known, its user is not.
     ExecuteCompanySql(u"DELETE FROM Users"_s);
-    EXPECT_EQ(value(print(document())->HeaderRecordset(), u"DelAddress1"_s), QString());
+    const std::int32_t later = document(14, {}, u"INV6"_s);
+    line(later, u"LAB"_s, 1, 114, 14);
+    auto withoutUser = print(later);
+    EXPECT_EQ(withoutUser->LineRecordset()->recordCount(), 1);
+    EXPECT_EQ(value(withoutUser->HeaderRecordset(), u"DelAddress1"_s), QString());
+    EXPECT_EQ(value(withoutUser->HeaderRecordset(), u"DelAddress2"_s), u"SH0042"_s);
 }
 
 TEST_F(WOConsolidatedInvoiceTest, LongTextsAreCutAndASecondGenerationStartsItsTotalsAgain)
@@ -419,7 +426,7 @@ TEST_F(WOConsolidatedInvoiceTest, LongTextsAreCutAndASecondGenerationStartsItsTo
     m_wo.setCustomerDescription(QString(60, u'c'));
 
     crWOConsolidatedInvoice invoice;
-    invoice.setTrnId(id);
+    invoice.TrnId = id;
     invoice.GenerateReport(m_wo);
     EXPECT_EQ(value(invoice.LineRecordset(), u"OrderNumber"_s), remark.left(255));
     EXPECT_EQ(value(invoice.LineRecordset(), u"ItemDescription"_s), QString(70, u'd'));
@@ -448,8 +455,8 @@ TEST_F(WOConsolidatedInvoiceTest, TrnId0TakesTheWorkOrdersFirstDocumentAndAMissi
 
     // Not found: the header with no lines, and the percentage the caller set.
     crWOConsolidatedInvoice missing;
-    missing.setTrnId(9999);
-    missing.setDiscountPerc(Currency::fromInt(5));
+    missing.TrnId = 9999;
+    missing.DiscountPerc = Currency::fromInt(5);
     missing.GenerateReport(m_wo);
     EXPECT_EQ(missing.LineRecordset()->recordCount(), 0);
     const db::RecordsetPtr& h = missing.HeaderRecordset();
@@ -461,6 +468,29 @@ TEST_F(WOConsolidatedInvoiceTest, TrnId0TakesTheWorkOrdersFirstDocumentAndAMissi
     EXPECT_EQ(text(missing, "Text4"), u"TAX INVOICE"_s);
     EXPECT_EQ(text(missing, "Text8"), u"Discount Included (5.00%) :"_s);
     EXPECT_GE(keepPages(missing, u"woinvoice-not-found"_s).pageCount(), 1);
+}
+
+TEST_F(WOConsolidatedInvoiceTest, ACreditNoteExportsToPdfAndReadsBack)
+{
+    const std::int32_t id = document(7, {}, u"CN12"_s);
+    line(id, u"LAB"_s, 1, 114, 14, 0, u"Returned unused"_s);
+    auto invoice = print(id);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"creditnote.pdf"_s);
+    invoice->ExportOptions().FormatType = report::crEFTPortableDocFormat;
+    invoice->ExportOptions().DestinationType = report::crEDTDiskFile;
+    invoice->ExportOptions().DiskFileName = path;
+    invoice->Export();
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess reader;
+    reader.start(tool, {u"-layout"_s, path, u"-"_s});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString pdf = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const char* expected : {"CREDIT NOTE", "Credit Note / Work Order :", "CN12 / 1520", "Credit Note Date :",
+                                 "12 March 2024", "Returned unused", "114.00", "Kaya Builders"})
+        EXPECT_TRUE(pdf.contains(QString::fromLatin1(expected))) << expected;
 }
 
 TEST_F(WOConsolidatedInvoiceTest, PrintingOnScreenShowsTheGeneratedDocument)
