@@ -17,7 +17,7 @@ constexpr std::int32_t kDescriptionWidth = 50;
 
 } // namespace
 
-crWOQuotation::crWOQuotation() : WorkOrderDocumentFrame(u":/layouts/crWOQuotation.json"_s)
+crWOQuotation::crWOQuotation() : WorkOrderA4Document(u":/layouts/crWOQuotation.json"_s)
 {
     ReportTitle = u"Work Order Quotation"_s;
 }
@@ -26,7 +26,7 @@ QStringList crWOQuotation::FieldNames() { return {u"RateCode"_s, u"RateDescripti
 
 QStringList crWOQuotation::ObjectNames() const
 {
-    QStringList names = WorkOrderDocumentFrame::ObjectNames();
+    QStringList names = WorkOrderA4Document::ObjectNames();
     names << u"txtWorksOrderRemark"_s << u"txtTechnician"_s << u"txtTotal"_s;
     return names;
 }

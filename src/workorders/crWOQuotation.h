@@ -5,11 +5,11 @@
 // printout.
 
 #include "platform/db/Recordset.h"
-#include "workorders/WorkOrderDocumentFrame.h"
+#include "workorders/WorkOrderA4Document.h"
 
 namespace qb {
 
-class crWOQuotation : public WorkOrderDocumentFrame {
+class crWOQuotation : public WorkOrderA4Document {
 public:
     crWOQuotation();
 

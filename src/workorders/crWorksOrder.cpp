@@ -15,7 +15,7 @@ constexpr std::int32_t kDescriptionWidth = 50;
 
 } // namespace
 
-crWorksOrder::crWorksOrder() : WorkOrderDocumentFrame(u":/layouts/crWorksOrder.json"_s)
+crWorksOrder::crWorksOrder() : WorkOrderA4Document(u":/layouts/crWorksOrder.json"_s)
 {
     ReportTitle = u"Work Order"_s;
 }
@@ -27,7 +27,7 @@ QStringList crWorksOrder::FieldNames()
 
 QStringList crWorksOrder::ObjectNames() const
 {
-    QStringList names = WorkOrderDocumentFrame::ObjectNames();
+    QStringList names = WorkOrderA4Document::ObjectNames();
     for (const char* n : {"txtSuppTel", "txtSuppCell", "txtSuppFax"})
         names << u"ReportHeaderSection1."_s + QString::fromLatin1(n);
     for (int i = 2; i <= 5; ++i)

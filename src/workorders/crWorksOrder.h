@@ -6,7 +6,7 @@
 // prints the block empty whatever they hold.
 
 #include "platform/db/Recordset.h"
-#include "workorders/WorkOrderDocumentFrame.h"
+#include "workorders/WorkOrderA4Document.h"
 
 #include <array>
 
@@ -20,7 +20,7 @@ struct WorkOrderSupplierTexts {
     std::array<QString, 5> Address;
 };
 
-class crWorksOrder : public WorkOrderDocumentFrame {
+class crWorksOrder : public WorkOrderA4Document {
 public:
     crWorksOrder();
 

@@ -10,7 +10,7 @@ namespace qb {
 
 crWorksOrderBlank::crWorksOrderBlank() : crWorksOrderBlank(u":/layouts/crWorksOrderBlank.json"_s) {}
 
-crWorksOrderBlank::crWorksOrderBlank(const QString& layoutResource) : WorkOrderDocumentFrame(layoutResource)
+crWorksOrderBlank::crWorksOrderBlank(const QString& layoutResource) : WorkOrderA4Document(layoutResource)
 {
     ReportTitle = u"Job Card"_s;
 }
@@ -24,7 +24,7 @@ QStringList crWorksOrderBlank::FieldNames()
 
 QStringList crWorksOrderBlank::ObjectNames() const
 {
-    QStringList names = WorkOrderDocumentFrame::ObjectNames();
+    QStringList names = WorkOrderA4Document::ObjectNames();
     names << u"txtWorksOrderRemark"_s << u"txtServiceAgent"_s;
     return names;
 }

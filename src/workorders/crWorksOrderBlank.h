@@ -5,11 +5,11 @@
 // second page design; the company's work-order layout setting chooses between them.
 
 #include "platform/db/Recordset.h"
-#include "workorders/WorkOrderDocumentFrame.h"
+#include "workorders/WorkOrderA4Document.h"
 
 namespace qb {
 
-class crWorksOrderBlank : public WorkOrderDocumentFrame {
+class crWorksOrderBlank : public WorkOrderA4Document {
 public:
     crWorksOrderBlank();
 

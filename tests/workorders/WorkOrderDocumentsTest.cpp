@@ -133,7 +133,7 @@ TEST_F(WorkOrderDocumentsTest, LayoutsHoldEveryObjectTheirCodeWrites)
     crWorksOrder worksOrder;
     crWorksOrderBlank blank;
     crWorksOrderBlankL1 blankL1;
-    for (WorkOrderDocumentFrame* document : std::initializer_list<WorkOrderDocumentFrame*>{&quotation, &worksOrder, &blank, &blankL1}) {
+    for (WorkOrderA4Document* document : std::initializer_list<WorkOrderA4Document*>{&quotation, &worksOrder, &blank, &blankL1}) {
         EXPECT_EQ(document->layout().missingNames(document->SectionNames(), document->ObjectNames()), QStringList())
             << document->layout().name.toStdString();
         // The footer objects lie in the fourth section, after the detail rows.
@@ -309,7 +309,7 @@ TEST_F(WorkOrderDocumentsTest, WithoutAPrinterTheCommandsShowTheirDocument)
 {
     QStringList shown;
     report::setPreviewer([&](const report::PreviewRequest& r) {
-        auto* document = dynamic_cast<WorkOrderDocumentFrame*>(r.report);
+        auto* document = dynamic_cast<WorkOrderA4Document*>(r.report);
         shown << (document ? document->layout().name + u' ' + document->object(u"txtWorksOrderNum"_s).text : u"?"_s);
     });
     WorkstationPrinters() = {};

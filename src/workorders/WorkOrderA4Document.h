@@ -16,7 +16,7 @@ namespace qb {
 
 class clsWorkOrder;
 
-class WorkOrderDocumentFrame : public report::CrystalReport {
+class WorkOrderA4Document : public report::CrystalReport {
 public:
     // The caller keeps the work order alive until the document is released.
     void setWorkOrder(const clsWorkOrder& workOrder) { m_workOrder = &workOrder; }
@@ -28,7 +28,7 @@ public:
     virtual QStringList ObjectNames() const;
 
 protected:
-    explicit WorkOrderDocumentFrame(const QString& layoutResource);
+    explicit WorkOrderA4Document(const QString& layoutResource);
 
     const clsWorkOrder& WorkOrder() const;
     std::int32_t JobNumber() const { return m_jobNumber; }

@@ -1,4 +1,4 @@
-#include "workorders/WorkOrderDocumentFrame.h"
+#include "workorders/WorkOrderA4Document.h"
 
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -24,14 +24,14 @@ QString dateText(const DateTime& value) { return Variant(value).toString(); }
 
 } // namespace
 
-WorkOrderDocumentFrame::WorkOrderDocumentFrame(const QString& layoutResource)
+WorkOrderA4Document::WorkOrderA4Document(const QString& layoutResource)
     : report::CrystalReport(report::Layout::fromFile(layoutResource))
 {
 }
 
-QStringList WorkOrderDocumentFrame::SectionNames() const { return {u"ReportHeaderSection1"_s}; }
+QStringList WorkOrderA4Document::SectionNames() const { return {u"ReportHeaderSection1"_s}; }
 
-QStringList WorkOrderDocumentFrame::ObjectNames() const
+QStringList WorkOrderA4Document::ObjectNames() const
 {
     QStringList names;
     for (const char* n : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text21", "Text22", "txtDate", "txtWorksOrderNum",
@@ -45,19 +45,19 @@ QStringList WorkOrderDocumentFrame::ObjectNames() const
     return names;
 }
 
-const clsWorkOrder& WorkOrderDocumentFrame::WorkOrder() const
+const clsWorkOrder& WorkOrderA4Document::WorkOrder() const
 {
     if (!m_workOrder)
-        throw Error(err::ObjectRequired, u"Object required"_s, u"WorkOrderDocumentFrame"_s);
+        throw Error(err::ObjectRequired, u"Object required"_s, u"WorkOrderA4Document"_s);
     return *m_workOrder;
 }
 
-void WorkOrderDocumentFrame::setText(int sectionIndex, const QString& object, const QString& text)
+void WorkOrderA4Document::setText(int sectionIndex, const QString& object, const QString& text)
 {
     section(sectionIndex).object(object).text = text;
 }
 
-void WorkOrderDocumentFrame::SetCaptions()
+void WorkOrderA4Document::SetCaptions()
 {
     const QString customer = Captions() ? Captions()->CustomerCaption() : u"Customer"_s;
     const QString item = Captions() ? Captions()->ItemCaption() : u"Item"_s;
@@ -70,14 +70,14 @@ void WorkOrderDocumentFrame::SetCaptions()
     setText(1, u"Text22"_s, item + u" Description"_s);
 }
 
-void WorkOrderDocumentFrame::SetStampAndNumber()
+void WorkOrderA4Document::SetStampAndNumber()
 {
     setText(1, u"txtDate"_s, u"Date and Time Report printed : "_s + Variant(clock::now()).toString());
     setText(1, u"txtWorksOrderNum"_s, WorkOrderNumberText(WorkOrder().WONumber(), m_jobNumber));
     setText(1, u"txtWorksOrderDate"_s, dateText(WorkOrder().WODate()));
 }
 
-void WorkOrderDocumentFrame::SetCustomerBlock()
+void WorkOrderA4Document::SetCustomerBlock()
 {
     const clsWorkOrder& wo = WorkOrder();
     clsCustomer customer;
@@ -95,7 +95,7 @@ void WorkOrderDocumentFrame::SetCustomerBlock()
         setText(1, u"txtCustAddress%1"_s.arg(n + 1), customer.DelivAddress(n));
 }
 
-void WorkOrderDocumentFrame::SetWorkOrderDetails()
+void WorkOrderA4Document::SetWorkOrderDetails()
 {
     const clsWorkOrder& wo = WorkOrder();
     setText(1, u"txtWorksOrderItemCode"_s, wo.ItemID());
@@ -107,7 +107,7 @@ void WorkOrderDocumentFrame::SetWorkOrderDetails()
     setText(1, u"txtWorksOrderRegNum"_s, wo.PlantNumber());
 }
 
-void WorkOrderDocumentFrame::SetCompanyBlock()
+void WorkOrderA4Document::SetCompanyBlock()
 {
     const std::shared_ptr<clsParameters>& p = Parameters();
     setText(1, u"txtCompName"_s, p->CompanyName());
