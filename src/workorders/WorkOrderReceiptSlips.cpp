@@ -9,6 +9,7 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
+#include "platform/ui/Prompts.h"
 #include "workorders/clsWorkOrder.h"
 
 using namespace Qt::StringLiterals;
@@ -170,6 +171,19 @@ void PrintNegativeReceipt(const WorkOrderDocumentContext& context, const QString
             finish(r, context);
         });
     });
+}
+
+void PrintSelectedReceipt(const WorkOrderDocumentContext& context, bool listHasRows, const QString& selectedRow)
+{
+    if (!listHasRows) {
+        ui::prompts().msgBox(u"No Transactions to display"_s, ui::vbExclamation, u"Select Transaction"_s);
+        return;
+    }
+    const QString number = selectedRow.trimmed();
+    if (number.startsWith(u"NEC"_s))
+        PrintNegativeReceipt(context, number);
+    else
+        ReprintReceipt(context, number);
 }
 
 } // namespace qb

@@ -22,4 +22,8 @@ void PrintReceipt(const WorkOrderDocumentContext& context, const QString& receip
 void ReprintReceipt(const WorkOrderDocumentContext& context, const QString& receiptNumber);
 void PrintNegativeReceipt(const WorkOrderDocumentContext& context, const QString& receiptNumber);
 
+// The window's receipt command on the receipt list's selected row: a number beginning with "NEC"
+// prints its negative receipt, any other its reprint. With no row in the list it says so instead.
+void PrintSelectedReceipt(const WorkOrderDocumentContext& context, bool listHasRows, const QString& selectedRow);
+
 } // namespace qb

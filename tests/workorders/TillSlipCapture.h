@@ -67,6 +67,7 @@ private:
     void keep(const report::Document& document)
     {
         printed.push_back(document);
+        // Every document of the test keeps its own picture, also when the test clears the list.
         const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/workorder-slips");
         QDir().mkpath(folder);
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -78,8 +79,10 @@ private:
         report::scaleToTwips(painter, dpi, dpi);
         report::paintPage(painter, page);
         painter.end();
-        picture.save(folder + QStringLiteral("/%1-%2.png").arg(QString::fromLatin1(test->name())).arg(printed.size()));
+        picture.save(folder + QStringLiteral("/%1-%2.png").arg(QString::fromLatin1(test->name())).arg(++m_shots));
     }
+
+    int m_shots = 0;
 };
 
 } // namespace qb::test

@@ -148,5 +148,27 @@ TEST_F(WorkOrderReceiptSlips, ANegativeReceiptShowsTheRefundWithTodaysDateAndThe
     EXPECT_TRUE(prints("lblLine"));
 }
 
+TEST_F(WorkOrderReceiptSlips, TheReceiptCommandPicksTheKindByTheSelectedNumber)
+{
+    receipt(u"RC00012"_s, 300, 0, 3, u"NULL"_s, u"NULL"_s);
+    receipt(u"NEC00012"_s, -300, 0, 3, u"NULL"_s, u"NULL"_s);
+    struct Case {
+        const char* row;
+        const char* title;
+    };
+    for (const Case& c : {Case{" NEC00012 ", "NEGATIVE RECEIPT"}, Case{"RC00012 ", "RECEIPT REPRINT"}}) {
+        SCOPED_TRACE(c.row);
+        printed.clear();
+        PrintSelectedReceipt(context, true, QString::fromLatin1(c.row));
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_EQ(shown("lblTitle"), QString::fromLatin1(c.title));
+        EXPECT_EQ(shown("lblDocumentNum"), QString::fromLatin1(c.row).trimmed());
+    }
+    printed.clear();
+    test::prompts().expectMsgBox(u"No Transactions to display"_s).withTitle(u"Select Transaction"_s);
+    PrintSelectedReceipt(context, false, QString());
+    EXPECT_TRUE(printed.empty());
+}
+
 } // namespace
 } // namespace qb
