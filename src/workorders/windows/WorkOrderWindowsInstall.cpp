@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
+#include "workorders/windows/WorkOrderReportWindows.h"
 #include "workorders/windows/frmMaintenanceItemType.h"
 #include "workorders/windows/frmSetupReminders.h"
 #include "workorders/windows/frmSetupWorkOrder.h"
@@ -54,6 +55,7 @@ void InstallWorkOrderWindows()
         request.WONumber = input.WONumber;
     };
     InstallMaintenanceItemTypeWindow();
+    InstallWorkOrderReportWindows();
 }
 
 } // namespace qb
