@@ -107,7 +107,7 @@ public:
                 amount = Variant(total);
             }
             beginRow(wo);
-            set("Date", vbFormat(Variant(wo.date), u"dd/mm/yyyy"_s));
+            set("Date", dateText(wo.date, u"dd/mm/yyyy"_s));
             set("PNNum", QString::number(job));
             set("InvNum", u"WO"_s + vbFormat(Variant(wo.number), u"000000"_s));
             m_rows.setValue(u"Amount"_s, amount);
@@ -118,7 +118,7 @@ public:
     void addDocumentRow(const ListedWorkOrder& wo, const WorkOrderDocument& d)
     {
         beginRow(wo);
-        set("Date", vbFormat(Variant(d.paymentDate), u"Short Date"_s));
+        set("Date", dateText(d.paymentDate, u"Short Date"_s));
         set("PNNum", QString::number(d.jobNumber));
         set("InvNum", d.invoiceNum);
         m_rows.setValue(u"Amount"_s, Variant(signedAmount(d)));
@@ -142,7 +142,7 @@ private:
         set("TypeOfDamage", wo.woType);
         m_rows.setValue(u"Repaired"_s, Variant(wo.repair));
         m_rows.setValue(u"BillStatus"_s, Variant(std::int32_t{-1}));
-        set("DueDate", vbFormat(Variant(wo.dueDate), u"Short Date"_s));
+        set("DueDate", dateText(wo.dueDate, u"Short Date"_s));
         m_rows.setValue(u"ComeBack"_s, Variant(false));
     }
 
@@ -175,7 +175,18 @@ private:
         return wo.supplierIdStored + u" - "_s + it->second;
     }
 
+    // The few distinct dates of a period are formatted once each.
+    QString dateText(const DateTime& date, const QString& format)
+    {
+        const auto key = std::make_pair(date.toOle(), format);
+        auto it = m_dates.find(key);
+        if (it == m_dates.end())
+            it = m_dates.emplace(key, vbFormat(Variant(date), format)).first;
+        return it->second;
+    }
+
     db::Recordset& m_rows;
+    std::map<std::pair<double, QString>, QString> m_dates;
     std::map<QString, QString> m_customers;
     std::map<QString, QString> m_suppliers;
 };
@@ -324,15 +335,21 @@ void crMaintenanceListing::GenerateReport()
             for (const WorkOrderDocument& d : found->second)
                 writer.addDocumentRow(wo, d);
         };
-        if (Items)
+        if (Items) {
+            // Each item pass takes its work orders from an index by item, in the set's order.
+            std::map<QString, std::vector<const ListedWorkOrder*>> byItem;
+            for (const ListedWorkOrder& wo : workOrders)
+                byItem[wo.itemId.toCaseFolded()].push_back(&wo);
             for (const auto& item : *Items) {
-                const QString code = item->Code().trimmed();
-                for (const ListedWorkOrder& wo : workOrders)
-                    if (wo.itemId.compare(code, Qt::CaseInsensitive) == 0) {
-                        addWorkOrderRows(wo);
-                        listed.insert(wo.number);
-                    }
+                const auto found = byItem.find(item->Code().trimmed().toCaseFolded());
+                if (found == byItem.end())
+                    continue;
+                for (const ListedWorkOrder* wo : found->second) {
+                    addWorkOrderRows(*wo);
+                    listed.insert(wo->number);
+                }
             }
+        }
         // A work order an item pass took is not listed a second time.
         if (ExternalItems)
             for (const ListedWorkOrder& wo : workOrders)

@@ -62,8 +62,8 @@ frmDamageReport::frmDamageReport(QWidget* parent) : QDialog(parent)
     setWindowTitle(u"Work Order Report"_s);
 
     lblBranch = place(new QLabel(u"Branch"_s, this), u"lblBranch"_s, 120, 165, 900, 285);
-    cboBranch = place(new QComboBox(this), u"cboBranch"_s, 1080, 120, 4200, 345);
-    shapeBranch = place(new QLabel(this), u"shapeBranch"_s, 5400, 120, 600, 345);
+    cboBranch = place(new QComboBox(this), u"cboBranch"_s, 1080, 120, 4560, 345);
+    shapeBranch = place(new QLabel(this), u"shapeBranch"_s, 5760, 120, 720, 345);
     connect(cboBranch, &QComboBox::activated, this, [this] { cboBranch_Click(); });
 
     lblStartDate = place(new QLabel(u"From"_s, this), u"lblStartDate"_s, 120, 645, 900, 285);
@@ -77,18 +77,18 @@ frmDamageReport::frmDamageReport(QWidget* parent) : QDialog(parent)
     connect(dpDateStart, &QDateEdit::dateChanged, this, [this] { dpDateStart_Change(); });
     connect(dpDateEnd, &QDateEdit::dateChanged, this, [this] { dpDateEnd_Change(); });
 
-    fraSelected = place(new QGroupBox(u"Items"_s, this), u"fraSelected"_s, 120, 1080, 6000, 4500);
+    fraSelected = place(new QGroupBox(u"Items"_s, this), u"fraSelected"_s, 120, 1080, 6360, 4500);
     optAll = place(new QRadioButton(u"All"_s, fraSelected), u"optAll"_s, 150, 300, 1200, 285);
     optOne = place(new QRadioButton(u"Selected Only"_s, fraSelected), u"optOne"_s, 1500, 300, 2000, 285);
     connect(optAll, &QRadioButton::clicked, this, [this] { optAll_Click(); });
     connect(optOne, &QRadioButton::clicked, this, [this] { optOne_Click(); });
-    lvItems = place(new ListView(fraSelected), u"lvItems"_s, 150, 690, 5700, 3660);
+    lvItems = place(new ListView(fraSelected), u"lvItems"_s, 150, 690, 6060, 3660);
     lvItems->setCheckBoxes(true);
     lvItems->setRootIsDecorated(false);
     lvItems->AddColumnHeader(u"Item Code"_s, 1500);
     lvItems->AddColumnHeader(u"Item Description"_s, 3900);
 
-    fraType = place(new QGroupBox(u"Work Order"_s, this), u"fraType"_s, 120, 5700, 6000, 700);
+    fraType = place(new QGroupBox(u"Work Order"_s, this), u"fraType"_s, 120, 5700, 6360, 700);
     radAllWorkOrders = place(new QRadioButton(u"All"_s, fraType), u"radAllWorkOrders"_s, 150, 300, 1000, 285);
     radInternalWO = place(new QRadioButton(u"Internal"_s, fraType), u"radInternalWO"_s, 1500, 300, 1300, 285);
     radExternalWO = place(new QRadioButton(u"External"_s, fraType), u"radExternalWO"_s, 2950, 300, 1300, 285);
@@ -96,16 +96,16 @@ frmDamageReport::frmDamageReport(QWidget* parent) : QDialog(parent)
     radAllWorkOrders->setChecked(true);
 
     lblReportPrint = place(new QLabel(u"Reports to :"_s, this), u"lblReportPrint"_s, 120, 6585, 1100, 285);
-    cboReportPrinter = place(new QComboBox(this), u"cboReportPrinter"_s, 1260, 6540, 4860, 345);
+    cboReportPrinter = place(new QComboBox(this), u"cboReportPrinter"_s, 1260, 6540, 5220, 345);
 
     btnAcceptCustomer =
-        place(new QPushButton(u"Report By Customer/Supplier"_s, this), u"btnAcceptCustomer"_s, 120, 7080, 2500, 420);
-    btnAcceptItem = place(new QPushButton(u"Report By Hire Item"_s, this), u"btnAcceptItem"_s, 2700, 7080, 1900, 420);
-    btnCancel = place(new QPushButton(u"Close"_s, this), u"btnCancel"_s, 4920, 7080, 1200, 420);
+        place(new QPushButton(u"Report By Customer/Supplier"_s, this), u"btnAcceptCustomer"_s, 120, 7080, 2940, 420);
+    btnAcceptItem = place(new QPushButton(u"Report By Hire Item"_s, this), u"btnAcceptItem"_s, 3120, 7080, 2100, 420);
+    btnCancel = place(new QPushButton(u"Close"_s, this), u"btnCancel"_s, 5280, 7080, 1200, 420);
     connect(btnAcceptCustomer, &QPushButton::clicked, this, [this] { btnAcceptCustomer_Click(); });
     connect(btnAcceptItem, &QPushButton::clicked, this, [this] { btnAcceptItem_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    setFixedSize(px(6240), px(7680));
+    setFixedSize(px(6600), px(7680));
 }
 
 frmDamageReport::~frmDamageReport() = default;
