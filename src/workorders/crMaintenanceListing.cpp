@@ -39,6 +39,9 @@ constexpr ListingField kFields[] = {
     {"DueDate", db::DataType::VarChar, 15},     {"ComeBack", db::DataType::Boolean, 0},
 };
 
+// The columns by position, as kFields lists them.
+enum Column { cWorkOrderNum, cItem, cCustomer, cSupplier, cPartDamaged, cTypeOfDamage, cAmount, cDate, cRepaired, cInvNum, cPNNum, cBillStatus, cDueDate, cComeBack };
+
 constexpr const char* kHeadings[] = {"ALL WORK ORDERS", "INTERNAL WORK ORDERS", "EXTERNAL WORK ORDERS",
                                      "SUPPLIER WORK ORDERS"};
 
@@ -107,10 +110,10 @@ public:
                 amount = Variant(total);
             }
             beginRow(wo);
-            set("Date", dateText(wo.date, u"dd/mm/yyyy"_s));
-            set("PNNum", QString::number(job));
-            set("InvNum", u"WO"_s + vbFormat(Variant(wo.number), u"000000"_s));
-            m_rows.setValue(u"Amount"_s, amount);
+            set(cDate, dateText(wo.date, u"dd/mm/yyyy"_s));
+            set(cPNNum, QString::number(job));
+            set(cInvNum, u"WO"_s + vbFormat(Variant(wo.number), u"000000"_s));
+            put(cAmount, amount);
             m_rows.update();
         }
     }
@@ -118,10 +121,10 @@ public:
     void addDocumentRow(const ListedWorkOrder& wo, const WorkOrderDocument& d)
     {
         beginRow(wo);
-        set("Date", dateText(d.paymentDate, u"Short Date"_s));
-        set("PNNum", QString::number(d.jobNumber));
-        set("InvNum", d.invoiceNum);
-        m_rows.setValue(u"Amount"_s, Variant(signedAmount(d)));
+        set(cDate, dateText(d.paymentDate, u"Short Date"_s));
+        set(cPNNum, QString::number(d.jobNumber));
+        set(cInvNum, d.invoiceNum);
+        put(cAmount, Variant(signedAmount(d)));
         m_rows.update();
     }
 
@@ -129,32 +132,26 @@ private:
     void beginRow(const ListedWorkOrder& wo)
     {
         m_rows.addNew();
-        m_rows.setValue(u"WorkOrderNum"_s, Variant(wo.number));
-        set("Item", wo.itemId);
-        set("Customer", party(wo));
+        put(cWorkOrderNum, Variant(wo.number));
+        set(cItem, wo.itemId);
+        set(cCustomer, party(wo));
         if (!wo.custCode.isEmpty())
-            set("Supplier", u"Customer - "_s + wo.woType);
+            set(cSupplier, u"Customer - "_s + wo.woType);
         else if (wo.woType == WorkOrderType::Supplier)
-            set("Supplier", u"Supplier"_s);
+            set(cSupplier, u"Supplier"_s);
         else
-            set("Supplier", u"Maintenance - "_s + wo.woType);
-        set("PartDamaged", wo.itemDescription);
-        set("TypeOfDamage", wo.woType);
-        m_rows.setValue(u"Repaired"_s, Variant(wo.repair));
-        m_rows.setValue(u"BillStatus"_s, Variant(std::int32_t{-1}));
-        set("DueDate", dateText(wo.dueDate, u"Short Date"_s));
-        m_rows.setValue(u"ComeBack"_s, Variant(false));
+            set(cSupplier, u"Maintenance - "_s + wo.woType);
+        set(cPartDamaged, wo.itemDescription);
+        set(cTypeOfDamage, wo.woType);
+        put(cRepaired, Variant(wo.repair));
+        put(cBillStatus, Variant(std::int32_t{-1}));
+        set(cDueDate, dateText(wo.dueDate, u"Short Date"_s));
+        put(cComeBack, Variant(false));
     }
 
     // Longer values are cut to their column.
-    void set(const char* name, const QString& value)
-    {
-        for (const ListingField& f : kFields)
-            if (qstrcmp(f.name, name) == 0) {
-                m_rows.setValue(QString::fromLatin1(name), value.left(f.size));
-                return;
-            }
-    }
+    void set(Column column, const QString& text) { put(column, Variant(text.left(kFields[column].size))); }
+    void put(Column column, const Variant& v) { m_rows.field(column).setValue(v); }
 
     // Names are looked up once per code for the whole run.
     QString party(const ListedWorkOrder& wo)
