@@ -89,6 +89,9 @@ Table transactionHeaderTable()
     // Whether a number is held already (`SELECT Id FROM TransactionHeader WHERE DocumentNum = ...`),
     // asked for every numbered document and every invoice: by document number.
     t.indexes.push_back({.name = u"ByDocument"_s, .columns = {u"DocumentNum"_s}});
+    // A work order's documents (`TableNum` holds the work-order number): the maintenance
+    // listings read them for every invoiced work order of their period.
+    t.indexes.push_back({.name = u"ByTable"_s, .columns = {u"TableNum"_s}});
     return t;
 }
 

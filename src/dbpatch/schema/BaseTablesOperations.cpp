@@ -111,6 +111,8 @@ void appendMaintenanceTables(std::vector<Table>& out)
             {.name = u"DiscountPerc"_s, .jetType = Money, .since = u"6.207"_s},
             {.name = u"CustomAmount"_s, .jetType = Money, .since = u"6.207"_s},
         },
+        // A work order's lines, or one job's (every work-order document and listing reads them).
+        .indexes = {{.name = u"ByWorkOrder"_s, .columns = {u"WorkOrderCode"_s, u"JobNumber"_s}}},
     });
 
     // A damage of an item or property. DamageID runs per item, so two items both have a damage 1;

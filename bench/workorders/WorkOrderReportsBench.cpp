@@ -1,0 +1,299 @@
+// The maintenance listing and the filtered work-order page on a big company: 10,000 invoiced work
+// orders of March 2024 (QB_BENCH_WORKORDERS sets another count) over 500 hire items, two money
+// documents each; two in three for one of 2,000 customers, the others supplier work orders of one
+// of 50 suppliers; every tenth carries a transfer item. Date pinned at 2 April 2024.
+//
+// BM_ListingOverBareReads: the listing by hire item as the options window runs it by default
+// (every item of the company and the external-items pass; GenerateReport, the layout pass not
+// included; the window's item list made before), against the same rows read by prepared statements straight on SQLite: the period's
+// work orders, their documents and the name of each customer and supplier once.
+//
+// BM_PageOverBareReads: the page of every invoiced work order sorted by date (its lines, not
+// written to disk), against the headers and the active agents read by prepared statements.
+//
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+
+#include "core/CompanyConnection.h"
+#include "core/clsParameters.h"
+#include "core/modGeneral/BranchTable.h"
+#include "dbpatch/schema/CompanyDatabase.h"
+#include "items/collItems.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/system/Regional.h"
+#include "platform/ui/Prompts.h"
+#include "workorders/WorksOrdersFilteredPage.h"
+#include "workorders/crMaintenanceListing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <vector>
+
+using namespace qb;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Password = u"bench"_s;
+
+int workOrderCount()
+{
+    const QByteArray v = qgetenv("QB_BENCH_WORKORDERS");
+    return v.isEmpty() ? 10000 : v.toInt();
+}
+
+struct Company {
+    QTemporaryDir dir;
+    QString path;
+};
+
+const Company& company()
+{
+    static std::unique_ptr<Company> c;
+    if (c)
+        return *c;
+    c = std::make_unique<Company>();
+    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
+    schema::createCompanyDatabase(c->path, Password);
+    auto db = db::openFileDatabase(c->path, Password);
+    db::TransactionGuard guard(*db);
+    for (const char* table : {"Item", "CustomerMaster", "SupplierMaster", "ServiceAgent", "WorkOrderHeader", "TransactionHeader"})
+        db->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
+    for (int i = 0; i < 500; ++i)
+        db->execute(u"INSERT INTO Item (Code, Description, Type, Branch, IsLinkCode) VALUES (?, ?, 'Serial', 1, False)"_s,
+                    {u"TRL%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"Trailer %1"_s.arg(i)});
+    for (int i = 0; i < 2000; ++i)
+        db->execute(u"INSERT INTO CustomerMaster ([Number], Description) VALUES (?, ?)"_s,
+                    {u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Customer %1"_s.arg(i)});
+    for (int i = 0; i < 50; ++i)
+        db->execute(u"INSERT INTO SupplierMaster ([Number], Description) VALUES (?, ?)"_s,
+                    {u"S%1"_s.arg(i, 3, 10, QLatin1Char('0')), u"Supplier %1"_s.arg(i)});
+    for (int i = 0; i < 20; ++i)
+        db->execute(u"INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES (?, ?, ?)"_s,
+                    {u"T%1"_s.arg(i), u"Technician %1"_s.arg(i), i % 4 != 0});
+    const int n = workOrderCount();
+    for (int k = 1; k <= n; ++k) {
+        const bool supplier = k % 3 == 0;
+        const DateTime date = DateTime::fromDate(QDate(2024, 3, 1 + k % 31), QTime(8 + k % 9, 0));
+        db->execute(u"INSERT INTO WorkOrderHeader ([Number], Status, WOType, ItemID, ItemDescription, CustCode, SupplierID, "
+                    u"AgentCode, ItemCodeTo, [Date], DueDate, Repair, LastJobNumber) VALUES (?, 'Invoiced', ?, ?, ?, ?, ?, ?, "
+                    u"?, ?, ?, True, 2)"_s,
+                    {k, supplier ? u"Supplier"_s : u"External"_s, u"TRL%1"_s.arg(k % 500, 5, 10, QLatin1Char('0')),
+                     u"Trailer %1"_s.arg(k % 500), supplier ? QString() : u"C%1"_s.arg(k % 2000, 4, 10, QLatin1Char('0')),
+                     supplier ? u"S%1"_s.arg(k % 50, 3, 10, QLatin1Char('0')) : QString(), u"T%1"_s.arg(k % 20),
+                     k % 10 == 0 ? u"TRL00001"_s : QString(), date, date});
+        for (int job = 1; job <= 2; ++job)
+            db->execute(u"INSERT INTO TransactionHeader (TableNum, BarSaleNum, TransactionType, Price1, InvoiceNum, SuppCode, "
+                        u"PaymentDate) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                        {k, job, supplier ? 7 : 0, Variant(Currency::fromInt(100 + k % 50)), u"IN%1"_s.arg(2 * k + job),
+                         supplier ? u"S%1"_s.arg(k % 50, 3, 10, QLatin1Char('0')) : QString(), date});
+    }
+    guard.commit();
+    db->close();
+    return *c;
+}
+
+class SilentPrompts : public ui::PromptService {
+protected:
+    int showMessageBox(const ui::MessageBoxRequest& request) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return ui::vbOK;
+    }
+    std::optional<QString> showInputBox(const ui::InputBoxRequest&) override { return std::nullopt; }
+    QString showOpenFile(const ui::FileDialogRequest&) override { return QString(); }
+    QString showSaveFile(const ui::FileDialogRequest&) override { return QString(); }
+    QString showFolder(const ui::FolderRequest&) override { return QString(); }
+    std::optional<std::int32_t> showColour(std::int32_t) override { return std::nullopt; }
+};
+
+void setUp()
+{
+    static const bool installed = [] {
+        ui::setPrompts(std::make_shared<SilentPrompts>());
+        return true;
+    }();
+    (void)installed;
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 0)));
+    CompanyConnection() = db::openFileDatabase(company().path, Password);
+    Parameters() = std::make_shared<clsParameters>();
+}
+
+sqlite3* openBare(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const QByteArray key = Password.toUtf8();
+    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024", "PRAGMA kdf_iter = 64000",
+                               "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536"})
+        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+    db::registerJetFunctions(db);
+    return db;
+}
+
+[[noreturn]] void bareFailure(sqlite3* db, const char* what)
+{
+    std::fprintf(stderr, "bench_workorders: %s: %s\n", what, sqlite3_errmsg(db));
+    std::exit(2);
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const QString& jet)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = db::Connection::translate(jet).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        bareFailure(db, sql.constData());
+    return st;
+}
+
+// Every column of every row, as a reader that keeps them would touch them.
+std::int64_t readAll(sqlite3_stmt* st)
+{
+    std::int64_t seen = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(st);
+        for (int i = 0; i < columns; ++i)
+            if (sqlite3_column_type(st, i) == SQLITE_TEXT)
+                seen += sqlite3_column_bytes(st, i);
+            else
+                seen += sqlite3_column_int64(st, i);
+    }
+    sqlite3_reset(st);
+    return seen;
+}
+
+const QString Period = u" FROM WorkOrderHeader WHERE [Date] >= #1 March 2024# AND [Date] < #1 April 2024# AND Status = "
+                       u"'Invoiced'"_s;
+
+std::int64_t bareListing(sqlite3* db)
+{
+    sqlite3_stmt* workOrders = prepare(db, u"SELECT *"_s + Period + u" ORDER BY ItemID, [Number]"_s);
+    sqlite3_stmt* documents =
+        prepare(db, u"SELECT PaymentDate, Price1, InvoiceNum, TableNum, BarSaleNum, TransactionType, SuppCode FROM "
+                    u"TransactionHeader WHERE TransactionType IN (21, 0, 7) AND TableNum IN (SELECT [Number]"_s +
+                        Period + u") ORDER BY TableNum, ID"_s);
+    sqlite3_stmt* customer = prepare(db, u"SELECT Description FROM CustomerMaster WHERE [Number] = ?"_s);
+    sqlite3_stmt* supplier = prepare(db, u"SELECT Description FROM SupplierMaster WHERE [Number] = ?"_s);
+    std::int64_t seen = readAll(workOrders) + readAll(documents);
+    for (int i = 0; i < 2000; ++i) {
+        const QByteArray code = u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+        sqlite3_bind_text(customer, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+        seen += readAll(customer);
+    }
+    for (int i = 0; i < 50; ++i) {
+        const QByteArray code = u"S%1"_s.arg(i, 3, 10, QLatin1Char('0')).toUtf8();
+        sqlite3_bind_text(supplier, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+        seen += readAll(supplier);
+    }
+    for (sqlite3_stmt* st : {workOrders, documents, customer, supplier})
+        sqlite3_finalize(st);
+    return seen;
+}
+
+std::int64_t barePage(sqlite3* db)
+{
+    sqlite3_stmt* headers = prepare(db, u"SELECT * FROM WorkOrderHeader WHERE Status IN('','Invoiced') ORDER BY Date"_s);
+    sqlite3_stmt* agents = prepare(db, u"SELECT AgentCode, AgentName FROM ServiceAgent WHERE IsActive = True"_s);
+    const std::int64_t seen = readAll(headers) + readAll(agents);
+    sqlite3_finalize(headers);
+    sqlite3_finalize(agents);
+    return seen;
+}
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+template <class Run, class Bare> void compare(benchmark::State& state, Run run, Bare bare)
+{
+    setUp();
+    sqlite3* db = openBare(company().path);
+    bare(db);   // both sides start on a warm cache
+    run();
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        run();
+        runs.push_back(msSince(t));
+        t = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bare(db));
+        bares.push_back(msSince(t));
+    }
+    sqlite3_close(db);
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
+    CompanyConnection().reset();
+}
+
+void BM_ListingOverBareReads(benchmark::State& state)
+{
+    std::int32_t rows = 0;
+    // The window's item list, made before the run as the window makes it on opening.
+    std::shared_ptr<collItems> items;
+    compare(
+        state,
+        [&rows, &items] {
+            if (!items) {
+                items = std::make_shared<collItems>();
+                items->FindBranchItems(AllBranchesId);
+            }
+            crMaintenanceListingItem listing;
+            listing.dateFrom = DateTime::fromDate(QDate(2024, 3, 1));
+            listing.dateTo = DateTime::fromDate(QDate(2024, 3, 31));
+            listing.Items = items;
+            listing.ExternalItems = true;
+            listing.GenerateReport();
+            rows = listing.data()->recordCount();
+        },
+        bareListing);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ListingOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_PageOverBareReads(benchmark::State& state)
+{
+    std::int32_t rows = 0;
+    compare(
+        state,
+        [&rows] {
+            WorksOrdersFilter f;
+            f.applyStatus = true;
+            f.statuses[5] = true;
+            f.orderBy = 1;
+            benchmark::DoNotOptimize(WorksOrdersFilteredPage::PageLines(f, rows));
+        },
+        barePage);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_PageOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,146 @@
+#include "workorders/WorksOrdersFilteredPage.h"
+
+#include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
+#include "core/modGeneral/SqlText.h"
+#include "workorders/WorkOrderVocabulary.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+struct Column {
+    const char* title;
+    const char* width;
+};
+constexpr Column kColumns[] = {{"WO #", "6%"},     {"ITEM", "15%"},   {"CUSTOMER", "9%"},
+                               {"SUPPLIER", "14%"}, {"INV NUM", "7%"}, {"WO TYPE", "5%"},
+                               {"DATE", "5%"},     {"TECHNICIAN", "7%"}, {"STATUS", "5%"}};
+
+constexpr const char* kSorts[] = {" Number", " Date", " AgentCode", " WOType", " Status"};
+
+QString text(const db::RecordsetPtr& rs, const QString& name)
+{
+    const Variant v = rs->value(name);
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+}
+
+QString inList(const QString& column, const auto& words, const auto& checked)
+{
+    QString part = u" "_s + column + u" IN(''"_s;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (checked[i])
+            part += u",'"_s + QString(words[i]) + u"'"_s;
+    return part + u")"_s;
+}
+
+} // namespace
+
+QString WorksOrdersFilteredPage::HtmlEscape(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '&': out += u"&amp;"_s; break;
+        case '<': out += u"&lt;"_s; break;
+        case '>': out += u"&gt;"_s; break;
+        case '"': out += u"&quot;"_s; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString WorksOrdersFilteredPage::Condition(const WorksOrdersFilter& f)
+{
+    QStringList parts;
+    if (f.applyDate)
+        // Whole days, the end day included whatever time of day a header carries.
+        parts << u" Date >= #"_s + DateToText(DateTime::fromDate(f.dateStart.date()), false) + u"# AND Date < #"_s +
+                     DateToText(DateTime::fromDate(f.dateEnd.date().addDays(1)), false) + u"#"_s;
+    if (f.applyTech)
+        parts << u" AgentCode = '"_s + SqlQuote(f.techCode) + u"'"_s;
+    if (f.applyType)
+        parts << inList(u"WOType"_s, WorkOrderType::Values, f.types);
+    if (f.applyStatus)
+        parts << inList(u"Status"_s, WorkOrderStatus::Values, f.statuses);
+    return parts.isEmpty() ? QString() : u" WHERE"_s + parts.join(u" AND"_s);
+}
+
+QString WorksOrdersFilteredPage::SortText(std::int32_t orderBy)
+{
+    const std::int32_t i = orderBy >= 0 && orderBy < 5 ? orderBy : 0;
+    return u" ORDER BY"_s + QString::fromLatin1(kSorts[i]);
+}
+
+QStringList WorksOrdersFilteredPage::PageLines(const WorksOrdersFilter& filter, std::int32_t& rowCount)
+{
+    rowCount = 0;
+    QStringList lines{u"<html>"_s,
+                      u"<head><title>Workorder Report</title></head>"_s,
+                      u"<body>"_s,
+                      u"<center>"_s,
+                      u"<font size='10' color='darkblue'><b>Workorder Report</b></font><br>"_s,
+                      u"<br>"_s,
+                      u"<br>"_s,
+                      u"<table border='0' align = 'center' width = '100%' cellspacing = 2>"_s,
+                      u"<tr Height = '30'>"_s};
+    for (const Column& c : kColumns)
+        lines << u"<th align = 'center' bgcolor = 'darkblue' width = "_s + QString::fromLatin1(c.width) +
+                     u"><font size = 2 color = 'white'>"_s + QString::fromLatin1(c.title) + u"</font></th>"_s;
+    lines << u"</tr>"_s << u"<tr></tr><tr></tr><tr></tr>"_s;
+
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT * FROM WorkOrderHeader"_s + Condition(filter) + SortText(filter.orderBy),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (!rs->eof()) {
+        // The active agents once for the whole page.
+        std::map<QString, QString> agents;
+        const db::RecordsetPtr ag = OpenCompanyRecordset(u"SELECT AgentCode, AgentName FROM ServiceAgent WHERE IsActive = True"_s,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !ag->eof(); ag->moveNext())
+            agents.try_emplace(text(ag, u"AgentCode"_s), text(ag, u"AgentName"_s));
+        ag->close();
+
+        bool grey = true;
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString agentCode = text(rs, u"AgentCode"_s);
+            const auto agent = agents.find(agentCode);
+            const Variant date = rs->value(u"Date"_s);
+            const QString cells[] = {
+                text(rs, u"Number"_s),
+                text(rs, u"ItemID"_s) + u" - "_s + text(rs, u"ItemDescription"_s),
+                text(rs, u"CustCode"_s) + u" - "_s + text(rs, u"CustomerDescription"_s),
+                text(rs, u"SupplierID"_s),
+                text(rs, u"InvNum"_s),
+                text(rs, u"WOType"_s),
+                date.isNull() || date.isEmpty() ? QString() : DateToText(date.toDate(), false),
+                agent == agents.end() ? agentCode : agentCode + u" - "_s + agent->second,
+                text(rs, u"Status"_s),
+            };
+            const QString colour = grey ? u"'LightGrey'"_s : u"'White'"_s;
+            grey = !grey;
+            lines << u"<tr Height = '20'>"_s;
+            for (const QString& cell : cells)
+                lines << u"<td bgcolor = "_s + colour + u" align = 'left'><font size = 1 face = 'Arial'>"_s +
+                             HtmlEscape(cell) + u"</font></td>"_s;
+            lines << u"</tr>"_s;
+            ++rowCount;
+        }
+    }
+    rs->close();
+    lines << u"</table>"_s << u"</body>"_s << u"</html>"_s;
+    return lines;
+}
+
+QString WorksOrdersFilteredPage::WritePage(const WorksOrdersFilter& filter, std::int32_t& rowCount)
+{
+    return WriteTempReport(PageLines(filter, rowCount));
+}
+
+} // namespace qb
