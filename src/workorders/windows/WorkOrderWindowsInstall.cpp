@@ -5,6 +5,7 @@
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
 #include "workorders/windows/MaintenanceUpdateInstall.h"
+#include "workorders/windows/WorkOrderCreditNoteInstall.h"
 #include "workorders/windows/frmMaintenanceItemType.h"
 #include "workorders/windows/frmMaintenanceRepairs.h"
 #include "workorders/windows/frmSetupReminders.h"
@@ -58,6 +59,7 @@ void InstallWorkOrderWindows()
     };
     InstallMaintenanceItemTypeWindow();
     InstallMaintenanceUpdateWindow();
+    InstallWorkOrderCreditNote();
 }
 
 } // namespace qb
