@@ -307,19 +307,39 @@ void frmWOCreditNote::loadPrinters(QComboBox& box, int workstationPrinter)
     box.setCurrentIndex(1);
 }
 
-void frmWOCreditNote::Form_Load()
+void frmWOCreditNote::LoadReportPrinters() { loadPrinters(*cboReportPrinter, 0); }
+
+void frmWOCreditNote::LoadPOSPrinters() { loadPrinters(*cboPOSPrinter, 1); }
+
+void frmWOCreditNote::LoadBankTypes()
 {
-    setWindowIcon(MainWindowIcon());
-    loadPrinters(*cboReportPrinter, 0);
-    loadPrinters(*cboPOSPrinter, 1);
     cboBankType->clear();
     cboBankType->addItems(
         {u"ABSA"_s, u"Capitec Bank"_s, u"First National"_s, u"Nedbank"_s, u"African Bank"_s, u"Standard Bank"_s});
+}
+
+void frmWOCreditNote::LoadCardTypes()
+{
     cboCCType->addItems({u"VISA"_s, u"MasterCard"_s, u"American Express"_s, u"Diners Club"_s, u"Other"_s});
+}
+
+void frmWOCreditNote::LoadPaymentTypes()
+{
     cboPaymentType->clear();
     cboPaymentType->addItems({u"Cash"_s, u"Credit Card"_s, u"Cheque"_s, u"Bank Transfer"_s});
     cboPaymentType->setCurrentIndex(0);
     cboPaymentType_Click();
+}
+
+void frmWOCreditNote::Form_Load()
+{
+    setWindowIcon(MainWindowIcon());
+    LoadReportPrinters();
+    LoadPOSPrinters();
+    // The card and bank lists first: choosing the first payment type resets both.
+    LoadBankTypes();
+    LoadCardTypes();
+    LoadPaymentTypes();
     dpPaymentDate->setDate(clock::today());
     dpPaymentDate->setEnabled(!(POSParameter() && POSParameter()->LockWOCNDate()));
     lblCustomerDescription->setText(ClientCode + u" - "_s + ClientDescription);

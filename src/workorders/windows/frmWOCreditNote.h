@@ -73,6 +73,11 @@ protected:
     void reject() override;
 
 private:
+    void LoadReportPrinters();
+    void LoadPOSPrinters();
+    void LoadBankTypes();
+    void LoadCardTypes();
+    void LoadPaymentTypes();
     void showCaptions();
     void loadPrinters(QComboBox& box, int workstationPrinter);
     void applyEdit(int index, const CreditRowEdit& edit);

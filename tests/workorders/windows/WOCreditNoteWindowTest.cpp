@@ -275,5 +275,49 @@ TEST_F(WOCreditNoteWindowTest, CancelCloseBoxAndEscapeSaveNothing)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7"_s), 0);
 }
 
+TEST_F(WOCreditNoteWindowTest, ARefusedOrFailedSaveKeepsTheWindowOpen)
+{
+    const std::int32_t id = invoice({{300, 0}});
+    frmWOCreditNote w;
+    open(w, id);
+    w.show();
+    // A failing write: the system's error, nothing stored, Accept offered again.
+    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON TransactionLines "
+                                       u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    test::prompts().expectMsgBox(u"Would you like to proceed with the Credit Note processing?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"refused"_s));
+    w.btnAccept_Click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.btnAccept->isEnabled());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7"_s), 0);
+    CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
+
+    // Another workstation credited the invoice meanwhile: refused, and only Cancel is left.
+    {
+        const db::ConnectionPtr other = db::openFileDatabase(CompanyConnection()->path(), test::companyDatabasePassword());
+        other->execute(u"INSERT INTO TransactionHeader (TransactionType, LinkTrans) VALUES (7, "_s + SqlNumber(id) + u")"_s);
+    }
+    test::prompts().expectMsgBox(u"Would you like to proceed with the Credit Note processing?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Credit Note already generated"_s).withTitle(u"Quellbay"_s);
+    w.btnAccept_Click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.btnAccept->isEnabled());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7"_s), 1);
+    w.btnCancel_Click();
+    EXPECT_TRUE(w.CancelTrans);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(WOCreditNoteWindowTest, NotInvoiced)
+{
+    frmWOCreditNote w;
+    test::prompts().expectMsgBox(u"Not Invoiced"_s).withTitle(u"Quellbay"_s);
+    open(w, 0);
+    EXPECT_EQ(w.lblNbr[0]->text(), QString());
+    w.btnAccept_Click();   // nothing to credit: no question
+    w.btnCancel_Click();
+    EXPECT_TRUE(w.CancelTrans);
+}
+
 } // namespace
 } // namespace qb
