@@ -7,6 +7,8 @@
 // completed with its invoice number, cost, completion and quality, its open damage billed to the
 // office and the supplier's invoice numbered from the own counter; listed again under
 // "Completed", locked.
+// A work order's invoice credited: through the opener the work-order window's "Credit Note" calls,
+// the labour credited in full, the oil by quantity and the disposal fee left, then Accept.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -17,6 +19,10 @@
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
+#include "core/modPOS.h"
+#include "transactions/clsTransaction.h"
+#include "transactions/modPOS.h"
+#include "workorders/windows/WorkOrderCreditNoteInstall.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -341,6 +347,115 @@ TEST(Journeys, RepairWorkOrders)
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);
+}
+
+// Work order 7 of DUNE01, completed and invoiced as NAS00001: labour 345.00, four litres of oil
+// at 25.00 (a point-of-sale item) and a disposal fee of 50.00. The invoice's id.
+std::int32_t seedInvoicedWorkOrder()
+{
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description) VALUES ('DUNE01', 'Dune Haulage')"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerAccount (Code, Balance) VALUES ('DUNE01', 495)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, POSItem) VALUES "
+                                     "('WLAB', 'Workshop labour', True, 1, 345, False), ('WOIL', 'Engine oil', True, 1, "
+                                     "25, True), ('WFEE', 'Disposal fee', True, 1, 50, False)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderHeader ([Number], [Date], Status, WOType, BranchID, "
+                                     "Transferred, ItemID, ItemDescription, CustCode, CustomerDescription, InvNum) VALUES "
+                                     "(7, ?, 'Completed', 'External', ?, True, 'TRL1', 'Box trailer', 'DUNE01', "
+                                     "'Dune Haulage', 'NAS00001')"),
+                      {Variant(DateTime::fromDate(clock::today())), Variant(BranchId)});
+    ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCNNum = 'CN000001'"));
+    Parameters()->Refresh();
+    clsTransaction invoice;
+    invoice.setStatus(false);
+    invoice.setTransactionType(0);
+    invoice.setPaymentType(1);
+    invoice.setTableNum(7);
+    invoice.setCustCode(QStringLiteral("DUNE01"));
+    invoice.setDocumentNum(QStringLiteral("NAS00001"));
+    invoice.setInvoiceNum(QStringLiteral("NAS00001"));
+    invoice.setBranchID(BranchId);
+    invoice.setShiftNumber(QStringLiteral("SFT00001"));
+    auto lines = std::make_shared<collTransactionLines>();
+    for (const auto& [code, qty, incl] : {std::tuple{"WLAB", 1, 345}, std::tuple{"WOIL", 4, 100}, std::tuple{"WFEE", 1, 50}}) {
+        auto line = std::make_shared<clsTransactionLine>();
+        line->setRate(GetRateByCode(QString::fromLatin1(code)));
+        line->setQty(Currency::fromInt(qty));
+        line->setInclAmount(Currency::fromInt(incl));
+        line->setTaxCode(1);
+        line->setTaxPerc(Currency::fromInt(15));
+        lines->AddLine(std::move(line));
+    }
+    invoice.setLines(lines);
+    invoice.setPrice1(invoice.GetInclTotal());
+    invoice.setOutstanding(invoice.Price1());
+    SavePOSTransaction(invoice);
+    return invoice.Id();
+}
+
+TEST(Journeys, WorkOrderCreditNote)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("work-order-credit-note"));
+    auto& prompts = test::prompts();
+    std::int32_t invoiceId = 0;
+    WorkOrderCreditNoteRequest request;
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    j.inMain(QStringLiteral("the invoiced work order"), [&](QWidget&) {
+        openAnnasShift();
+        invoiceId = seedInvoicedWorkOrder();
+        ASSERT_TRUE(workOrderCreditNote());
+        request.ClientCode = QStringLiteral("DUNE01");
+        request.ClientDescription = QStringLiteral("Dune Haulage");
+        request.TransID = invoiceId;
+        workOrderCreditNote()(request);
+    });
+    j.when(QStringLiteral("frmWOCreditNote"), QStringLiteral("the invoice lines"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("W O R K  O R D E R  C R E D I T  N O T E"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCustomerDescription"))),
+                  QStringLiteral("C A S H DUNE01 - Dune Haulage"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblItemDescription"))), QStringLiteral("I N V O I C E - NAS00001"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lbRateCode_1"))), QStringLiteral("WOIL"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblInvoiceTotal"))), QStringLiteral("495.00"));
+        // Opened with every line credited in full.
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNIncl"))), QStringLiteral("495.00"));
+        j.screenshot(w, QStringLiteral("opened"));
+        QWidget& oilQty = j.find(w, QStringLiteral("txtAllocationQty_1"));
+        static_cast<QLineEdit&>(oilQty).selectAll();
+        j.typeInto(oilQty, QStringLiteral("2"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAllocation_1"))), QStringLiteral("50.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblNewTotal_1"))), QStringLiteral("50.00"));
+        QWidget& fee = j.find(w, QStringLiteral("txtAllocation_2"));
+        static_cast<QLineEdit&>(fee).selectAll();
+        j.typeInto(fee, QStringLiteral("0"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNIncl"))), QStringLiteral("395.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRefundH"))), QStringLiteral("Payment Due"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRefund"))), QStringLiteral("100.00"));
+        j.screenshot(w, QStringLiteral("labour and two litres credited"));
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the Credit Note processing?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.inMain(QStringLiteral("credit note stored"), [&](QWidget&) {
+        EXPECT_FALSE(request.CancelTrans);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7 AND "
+                                              "PaymentType = 1 AND Price1 = -395 AND DocumentNum = 'CN000001' AND "
+                                              "TableNum = 7 AND LinkTrans = %1")
+                                   .arg(invoiceId))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionLines l INNER JOIN TransactionHeader h ON "
+                                              "l.TransId = h.ID WHERE h.DocumentNum = 'CN000001'"))
+                      .toInt32(),
+                  2);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT CreditNoteAmount FROM TransactionHeader WHERE ID = %1").arg(invoiceId))
+                      .toString(),
+                  QStringLiteral("395"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Balance FROM CustomerAccount WHERE Code = 'DUNE01'")).toString(),
+                  QStringLiteral("100"));
+    });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/ModalHook.h"
 #include "platform/system/Globals.h"
 #include "workorders/windows/MaintenanceUpdateInstall.h"
+#include "workorders/windows/WorkOrderCreditNoteInstall.h"
 #include "workorders/windows/WorkOrderReportWindows.h"
 #include "workorders/windows/frmMaintenanceItemType.h"
 #include "workorders/windows/frmMaintenanceRepairs.h"
@@ -60,6 +61,7 @@ void InstallWorkOrderWindows()
     InstallMaintenanceItemTypeWindow();
     InstallMaintenanceUpdateWindow();
     InstallWorkOrderReportWindows();
+    InstallWorkOrderCreditNote();
 }
 
 } // namespace qb
