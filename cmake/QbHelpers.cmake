@@ -73,7 +73,10 @@ function(qb_add_test name)
   _qb_common(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE qb_testsupport ${A_DEPENDS})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # Each run in a folder of its own: files the code writes beside the working folder (the
+  # temporary report page) are not shared by two programs that run at the same time.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/run/${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/run/${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QB_PROGRAM_BUILD_FOLDER=${QB_PROGRAM_FOLDER}"
     TIMEOUT 600)
@@ -87,7 +90,8 @@ function(qb_test_on_screen name size)
   if(ARGN)
     list(APPEND _args "--gtest_filter=${ARGN}")
   endif()
-  add_test(NAME ${name}_${size} COMMAND ${name} ${_args})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/run/${name}_${size})
+  add_test(NAME ${name}_${size} COMMAND ${name} ${_args} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/run/${name}_${size})
   set_tests_properties(${name}_${size} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QB_PROGRAM_BUILD_FOLDER=${QB_PROGRAM_FOLDER};QB_TEST_SCREEN=${size}"
     TIMEOUT 600)
