@@ -2,8 +2,9 @@
 
 #include "contracts/clsGroupReservation.h"
 #include "contracts/creditnote/LinkedReceipts.h"
-#include "contracts/windows/creditnote/frmReprintCN.h"
 #include "contracts/documents/crGroupInvoiceReprint.h"
+#include "contracts/windows/creditnote/CreditNoteLineRow.h"
+#include "contracts/windows/creditnote/frmReprintCN.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
@@ -122,40 +123,24 @@ frmContractCreditNote::frmContractCreditNote(QWidget* parent) : QDialog(parent)
         grid->addWidget(h, 1, c);
     }
     for (int k = 0; k < RowsPerPage; ++k) {
-        const QString n = QString::number(k);
         const int r = k + 2;
-        lblNbr[k] = label(frameMain, u"lblNbr_"_s + n);
-        lblNbr[k]->setMinimumWidth(18);
-        lbRateCode[k] = label(frameMain, u"lbRateCode_"_s + n);
-        lbRateCode[k]->setMinimumWidth(64);
-        lblDescription[k] = label(frameMain, u"lblDescription_"_s + n);
-        lblDescription[k]->setMinimumWidth(140);
-        lblLineCostCode[k] = label(frameMain, u"lblLineCostCode_"_s + n);
-        lblStore[k] = label(frameMain, u"lblStore_"_s + n);
-        lblTaxPerc[k] = amountLabel(frameMain, u"lblTaxPerc_"_s + n, 40);
-        lblQTY[k] = amountLabel(frameMain, u"lblQTY_"_s + n, 34);
-        lblInclAmount[k] = amountLabel(frameMain, u"lblInclAmount_"_s + n);
-        lblPrevCNInclAmount[k] = amountLabel(frameMain, u"lblPrevCNInclAmount_"_s + n);
-        lblPrevCNQTY[k] = amountLabel(frameMain, u"lblPrevCNQTY_"_s + n, 30);
-        lblLineInclBalance[k] = amountLabel(frameMain, u"lblLineInclBalance_"_s + n);
-        lblLineBalanceQTY[k] = amountLabel(frameMain, u"lblLineBalanceQTY_"_s + n, 30);
-        txtAllocation[k] = new TextBox(frameMain);
-        txtAllocation[k]->setObjectName(u"txtAllocation_"_s + n);
-        txtAllocation[k]->setAlignment(Qt::AlignRight);
-        txtAllocation[k]->setFixedWidth(72);
-        txtAllocationQty[k] = new TextBox(frameMain);
-        txtAllocationQty[k]->setObjectName(u"txtAllocationQty_"_s + n);
-        txtAllocationQty[k]->setAlignment(Qt::AlignRight);
-        txtAllocationQty[k]->setFixedWidth(44);
-        lblNewTotal[k] = amountLabel(frameMain, u"lblNewTotal_"_s + n);
-        chkAllocate[k] = new QCheckBox(frameMain);
-        chkAllocate[k]->setObjectName(u"chkAllocate_"_s + n);
-        QWidget* row[] = {lblNbr[k],       lbRateCode[k],          lblDescription[k],      lblLineCostCode[k],
-                          lblStore[k],     lblTaxPerc[k],          lblQTY[k],              lblInclAmount[k],
-                          lblPrevCNInclAmount[k], lblPrevCNQTY[k], lblLineInclBalance[k],  lblLineBalanceQTY[k],
-                          txtAllocation[k], txtAllocationQty[k],   lblNewTotal[k],         chkAllocate[k]};
-        for (int c = 0; c < 16; ++c)
-            grid->addWidget(row[c], r, c);
+        const CreditNoteLineRow row = AddCreditNoteLineRow(frameMain, *grid, r, k, u"lblLineBalanceQTY"_s);
+        lblNbr[k] = row.lblNbr;
+        lbRateCode[k] = row.lbRateCode;
+        lblDescription[k] = row.lblDescription;
+        lblLineCostCode[k] = row.lblLineCostCode;
+        lblStore[k] = row.lblStore;
+        lblTaxPerc[k] = row.lblTaxPerc;
+        lblQTY[k] = row.lblQTY;
+        lblInclAmount[k] = row.lblInclAmount;
+        lblPrevCNInclAmount[k] = row.lblPrevCNInclAmount;
+        lblPrevCNQTY[k] = row.lblPrevCNQTY;
+        lblLineInclBalance[k] = row.lblLineInclBalance;
+        lblLineBalanceQTY[k] = row.lblBalanceQTY;
+        txtAllocation[k] = row.txtAllocation;
+        txtAllocationQty[k] = row.txtAllocationQty;
+        lblNewTotal[k] = row.lblNewTotal;
+        chkAllocate[k] = row.chkAllocate;
 
         connect(txtAllocation[k], &QLineEdit::textEdited, this, [this, k] { txtAllocation_Change(k); });
         connect(txtAllocationQty[k], &QLineEdit::textEdited, this, [this, k] { txtAllocationQty_Change(k); });
