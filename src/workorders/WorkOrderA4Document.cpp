@@ -107,6 +107,55 @@ void WorkOrderA4Document::SetWorkOrderDetails()
     setText(1, u"txtWorksOrderRegNum"_s, wo.PlantNumber());
 }
 
+namespace {
+
+constexpr std::int32_t kCodeWidth = 15;
+constexpr std::int32_t kDescriptionWidth = 50;
+
+} // namespace
+
+db::RecordsetPtr WorkOrderA4Document::CreateLineRows(const std::vector<std::pair<QString, std::int32_t>>& extra)
+{
+    auto rows = std::make_shared<db::Recordset>();
+    rows->appendField(u"RateCode"_s, db::DataType::Char, kCodeWidth);
+    rows->appendField(u"RateDescription"_s, db::DataType::Char, kDescriptionWidth);
+    rows->appendField(u"QTY"_s, db::DataType::Double, 0);
+    rows->appendField(u"PriceIncl"_s, db::DataType::Currency, 0);
+    for (const auto& [name, width] : extra)
+        rows->appendField(name, db::DataType::Char, width);
+    rows->open();
+    return rows;
+}
+
+void WorkOrderA4Document::AddLineRow(db::Recordset& rows, const QString& rateCode, double qty, Currency amount)
+{
+    rows.addNew();
+    // Values wider than their columns are cut.
+    rows.setValue(u"RateCode"_s, rateCode.left(kCodeWidth));
+    rows.setValue(u"RateDescription"_s, LookupRateDescription(rateCode).left(kDescriptionWidth));
+    rows.setValue(u"QTY"_s, qty);
+    rows.setValue(u"PriceIncl"_s, amount);
+    rows.update();
+}
+
+void WorkOrderA4Document::FinishLineRows(const db::RecordsetPtr& rows, Currency total, Currency discountPerc)
+{
+    if (discountPerc != Currency()) {
+        const Currency discount = WorkOrderDiscountAmount(total, discountPerc);
+        rows->addNew();
+        rows->setValue(u"RateCode"_s, u"Discount"_s);
+        rows->setValue(u"RateDescription"_s, WorkOrderDiscountText(discountPerc).left(kDescriptionWidth));
+        rows->setValue(u"QTY"_s, 1.0);
+        rows->setValue(u"PriceIncl"_s, discount);
+        rows->update();
+        total += discount;
+    }
+    setText(4, u"txtTotal"_s, total.toFixed(2));
+    if (rows->recordCount() > 0)
+        rows->moveFirst();
+    Database().SetDataSource(rows);
+}
+
 void WorkOrderA4Document::SetCompanyBlock()
 {
     const std::shared_ptr<clsParameters>& p = Parameters();

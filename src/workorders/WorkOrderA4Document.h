@@ -4,6 +4,7 @@
 // report header. Nothing here traps an error: a missing object or a failed read reaches the
 // caller.
 
+#include "platform/db/Recordset.h"
 #include "platform/report/CrystalReport.h"
 #include "platform/types/Currency.h"
 
@@ -11,6 +12,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace qb {
 
@@ -44,6 +47,14 @@ protected:
     // Item, invoice number, due date, source, order number, item description, registration.
     void SetWorkOrderDetails();
     void SetCompanyBlock();
+    // The lines' row set: code, the charge's description, quantity and amount, then `extra`
+    // text fields of the given widths.
+    static db::RecordsetPtr CreateLineRows(const std::vector<std::pair<QString, std::int32_t>>& extra = {});
+    // One line: the code and its charge's description, cut to their columns.
+    static void AddLineRow(db::Recordset& rows, const QString& rateCode, double qty, Currency amount);
+    // The discount row when there is a percentage, the total (the engine sums no column), and the
+    // rows bound as the document's data.
+    void FinishLineRows(const db::RecordsetPtr& rows, Currency total, Currency discountPerc);
     void setText(int section, const QString& object, const QString& text);
 
 private:

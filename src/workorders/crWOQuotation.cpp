@@ -10,13 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-
-constexpr std::int32_t kCodeWidth = 15;
-constexpr std::int32_t kDescriptionWidth = 50;
-
-} // namespace
-
 crWOQuotation::crWOQuotation() : WorkOrderA4Document(u":/layouts/crWOQuotation.json"_s)
 {
     ReportTitle = u"Work Order Quotation"_s;
@@ -31,16 +24,7 @@ QStringList crWOQuotation::ObjectNames() const
     return names;
 }
 
-db::RecordsetPtr crWOQuotation::CreateQuotationRowSet() const
-{
-    auto rows = std::make_shared<db::Recordset>();
-    rows->appendField(u"RateCode"_s, db::DataType::Char, kCodeWidth);
-    rows->appendField(u"RateDescription"_s, db::DataType::Char, kDescriptionWidth);
-    rows->appendField(u"QTY"_s, db::DataType::Double, 0);
-    rows->appendField(u"PriceIncl"_s, db::DataType::Currency, 0);
-    rows->open();
-    return rows;
-}
+db::RecordsetPtr crWOQuotation::CreateQuotationRowSet() const { return CreateLineRows(); }
 
 void crWOQuotation::GenerateReport()
 {
@@ -62,31 +46,11 @@ void crWOQuotation::GenerateReport()
     lines.GetQuotationLines(wo.WONumber(), false);
     Currency total;
     for (const auto& line : lines) {
-        rows->addNew();
-        rows->setValue(u"QTY"_s, line->LineQty().toDouble());
-        // Values wider than their columns are cut.
-        rows->setValue(u"RateCode"_s, line->RateCode().left(kCodeWidth));
-        rows->setValue(u"RateDescription"_s, LookupRateDescription(line->RateCode()).left(kDescriptionWidth));
-        rows->setValue(u"PriceIncl"_s, line->AmountInc());
-        rows->update();
+        AddLineRow(*rows, line->RateCode(), line->LineQty().toDouble(), line->AmountInc());
         total += line->AmountInc();
     }
-    if (header.DiscountPerc() != Currency()) {
-        const Currency discount = WorkOrderDiscountAmount(total, header.DiscountPerc());
-        rows->addNew();
-        rows->setValue(u"RateCode"_s, u"Discount"_s);
-        rows->setValue(u"RateDescription"_s, WorkOrderDiscountText(header.DiscountPerc()).left(kDescriptionWidth));
-        rows->setValue(u"QTY"_s, 1.0);
-        rows->setValue(u"PriceIncl"_s, discount);
-        rows->update();
-        total += discount;
-    }
-    // The engine sums no column: the rows' total, the discount's minus included, is written here.
-    setText(4, u"txtTotal"_s, total.toFixed(2));
     m_rows = rows;
-    if (rows->recordCount() > 0)
-        rows->moveFirst();
-    Database().SetDataSource(rows);
+    FinishLineRows(rows, total, header.DiscountPerc());
 }
 
 } // namespace qb

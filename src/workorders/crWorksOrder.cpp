@@ -8,13 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-
-constexpr std::int32_t kCodeWidth = 15;
-constexpr std::int32_t kDescriptionWidth = 50;
-
-} // namespace
-
 crWorksOrder::crWorksOrder() : WorkOrderA4Document(u":/layouts/crWorksOrder.json"_s)
 {
     ReportTitle = u"Work Order"_s;
@@ -36,17 +29,7 @@ QStringList crWorksOrder::ObjectNames() const
     return names;
 }
 
-db::RecordsetPtr crWorksOrder::CreateLinesRecordset() const
-{
-    auto rows = std::make_shared<db::Recordset>();
-    rows->appendField(u"RateCode"_s, db::DataType::Char, kCodeWidth);
-    rows->appendField(u"RateDescription"_s, db::DataType::Char, kDescriptionWidth);
-    rows->appendField(u"QTY"_s, db::DataType::Double, 0);
-    rows->appendField(u"PriceIncl"_s, db::DataType::Currency, 0);
-    rows->appendField(u"Description"_s, db::DataType::Char, 255);
-    rows->open();
-    return rows;
-}
+db::RecordsetPtr crWorksOrder::CreateLinesRecordset() const { return CreateLineRows({{u"Description"_s, 255}}); }
 
 void crWorksOrder::GenerateReport()
 {
@@ -75,31 +58,11 @@ void crWorksOrder::GenerateReport()
     lines.GetWorkOrderLines(wo.WONumber(), JobNumber());
     Currency total;
     for (const auto& line : lines) {
-        rows->addNew();
-        // Values wider than their columns are cut.
-        rows->setValue(u"RateCode"_s, line->RateCode().left(kCodeWidth));
-        rows->setValue(u"RateDescription"_s, LookupRateDescription(line->RateCode()).left(kDescriptionWidth));
-        rows->setValue(u"QTY"_s, line->Qty().toDouble());
-        rows->setValue(u"PriceIncl"_s, line->PriceIncl());
-        rows->update();
+        AddLineRow(*rows, line->RateCode(), line->Qty().toDouble(), line->PriceIncl());
         total += line->PriceIncl();
     }
-    if (wo.DiscountPerc() != Currency()) {
-        const Currency discount = WorkOrderDiscountAmount(total, wo.DiscountPerc());
-        rows->addNew();
-        rows->setValue(u"RateCode"_s, u"Discount"_s);
-        rows->setValue(u"RateDescription"_s, WorkOrderDiscountText(wo.DiscountPerc()).left(kDescriptionWidth));
-        rows->setValue(u"QTY"_s, 1.0);
-        rows->setValue(u"PriceIncl"_s, discount);
-        rows->update();
-        total += discount;
-    }
-    // The engine sums no column: the rows' total, the discount's minus included, is written here.
-    setText(4, u"txtTotal"_s, total.toFixed(2));
     m_rows = rows;
-    if (rows->recordCount() > 0)
-        rows->moveFirst();
-    Database().SetDataSource(rows);
+    FinishLineRows(rows, total, wo.DiscountPerc());
 }
 
 } // namespace qb
