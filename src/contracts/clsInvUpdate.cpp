@@ -15,6 +15,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
@@ -634,5 +635,16 @@ QString NextSupplierInvoiceNumber(const clsParameters& parameters)
     return freeNumber(parameters, Series::SupplierInvoice);
 }
 QString NextCreditNoteNumber(const clsParameters& parameters) { return freeNumber(parameters, Series::CreditNote); }
+
+QString TakeCreditNoteNumber(clsParameters& parameters, QString& next)
+{
+    parameters.Refresh();
+    const QString series = parameters.NextCNNum();
+    const QString number = NextCreditNoteNumber(parameters);
+    next = NextAlphaNumericCode(number);
+    if (ExecuteCompanySql(u"UPDATE Parameter SET NextCNNum = ? WHERE NextCNNum = ?"_s, {Variant(next), Variant(series)}) < 1)
+        throw db::rowCannotBeLocated();
+    return number;
+}
 
 } // namespace qb

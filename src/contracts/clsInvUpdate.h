@@ -81,6 +81,10 @@ QString NextCustomerInvoiceNumber(const clsParameters& parameters);
 QString NextSupplierInvoiceNumber(const clsParameters& parameters);
 // The same for the next credit note (NextCNNum).
 QString NextCreditNoteNumber(const clsParameters& parameters);
+// Takes that number: the series is read afresh, and NextCNNum moves past the number in the
+// caller's write transaction, where `next` gives its new value. A series another workstation
+// moved on meanwhile is the row-cannot-be-located error.
+QString TakeCreditNoteNumber(clsParameters& parameters, QString& next);
 
 class clsUnupdater {
 public:

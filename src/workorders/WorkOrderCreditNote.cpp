@@ -389,13 +389,7 @@ std::int32_t WorkOrderCreditNote::SaveCreditNote(const QString& shiftNumber, con
         if (generated)
             throw CreditNoteAlreadyGenerated();
 
-        p.Refresh();
-        const QString series = p.NextCNNum();
-        const QString creditNoteNumber = NextCreditNoteNumber(p);
-        next = NextAlphaNumericCode(creditNoteNumber);
-        if (ExecuteCompanySql(u"UPDATE Parameter SET NextCNNum = "_s + SqlString(next) + u" WHERE NextCNNum = "_s +
-                              SqlString(series)) < 1)
-            throw db::rowCannotBeLocated();
+        const QString creditNoteNumber = TakeCreditNoteNumber(p, next);
 
         clsTransaction note;
         note.setStatus(false);

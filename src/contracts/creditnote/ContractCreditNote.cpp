@@ -616,13 +616,7 @@ ContractCreditNote::SaveResult ContractCreditNote::Save(const QString& shift, co
             result.refundPaid = -cents(pay);
         }
 
-        p.Refresh();
-        const QString series = p.NextCNNum();
-        const QString number = NextCreditNoteNumber(p);
-        next = NextAlphaNumericCode(number);
-        if (ExecuteCompanySql(u"UPDATE Parameter SET NextCNNum = "_s + SqlString(next) + u" WHERE NextCNNum = "_s +
-                              SqlString(series)) < 1)
-            throw db::rowCannotBeLocated();
+        const QString number = TakeCreditNoteNumber(p, next);
 
         clsTransaction note;
         note.setStatus(false);
