@@ -6,6 +6,7 @@
 #include "core/RecordFields.h"
 #include "core/clsRate.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/CustomerBalances.h"
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/clsItem.h"
@@ -391,6 +392,11 @@ QString JobCardSave::CashRule(const clsWorkOrder& workOrder, const QString& stat
     if (workOrder.CustCode() == cashSalesAccount && workOrder.InvoiceAmount() - workOrder.Payment() > Currency())
         return u"Cash - Outstanding"_s;
     return status;
+}
+
+Currency JobCardSave::CustomerOwed(const QString& customerCode)
+{
+    return GetCustomerBalance(customerCode) + GetCustomerUninvoicedTotal(customerCode);
 }
 
 bool JobCardSave::CreditLimitExceeded(Currency creditLimit, Currency owed, Currency total, bool overrideOn)

@@ -83,6 +83,7 @@ public:
     // The credit check of a customer work order. owed is what the customer already owes
     // (balance and uninvoiced total). Exceeded only when the limit is not 0, the total is above
     // what is available and no override is set.
+    static Currency CustomerOwed(const QString& customerCode);
     static bool CreditLimitExceeded(Currency creditLimit, Currency owed, Currency total, bool overrideOn);
     static QString CreditLimitQuestion(Currency available);
     // True when the save may go on: not exceeded, or the user went on and a supervisor

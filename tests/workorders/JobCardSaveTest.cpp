@@ -2,7 +2,10 @@
 
 #include "contracts/clsQuotationHeader.h"
 #include "contracts/clsQuotationLines.h"
+#include "core/clsParameters.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "items/clsItem.h"
+#include "items/clsItemDetailsVehicle.h"
 #include "workorders/JobCardLines.h"
 #include "workorders/WorkOrderFixture.h"
 #include "workorders/clsWorkOrder.h"
@@ -277,11 +280,18 @@ protected:
     void SetUp() override
     {
         WorkOrderDatabase::SetUp();
+        Parameters() = std::make_shared<clsParameters>();
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate) VALUES ('OIL', 'Oil', True, 1, 100)"_s);
         m_workOrder.setWONumber(5);
         m_workOrder.setWOType(u"External"_s);
         m_workOrder.setCustCode(u"C1"_s);
         m_workOrder.setLastJobNumber(3);
+    }
+
+    void TearDown() override
+    {
+        Parameters().reset();
+        WorkOrderDatabase::TearDown();
     }
 
     static std::int32_t rows(const QString& table, const QString& where)
@@ -415,6 +425,48 @@ TEST_F(JobCardSaveDatabase, AcceptedQuotationConvertsOnce)
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(m_save.ConvertQuotationToJobCard(&error), JobCardSave::Conversion::AlreadyHasLines);
     EXPECT_EQ(count(u"WorkOrderLines"_s), 1);
+}
+
+TEST_F(JobCardSaveDatabase, CompletionRecordsTheServiceReadings)
+{
+    {
+        clsItem seeded;
+        seeded.setDescription(u"Truck"_s);
+        seeded.setMaintenanceDue(true);
+        seeded.Details().setCurrentKM(money("1000"));
+        seeded.Save(u"TRK"_s);
+    }
+    m_workOrder.setWOType(u"Internal"_s);
+    m_workOrder.setStatus(u"Workshop"_s);
+    const DateTime day = DateTime::fromDate(QDate(2026, 12, 28));
+    const DateTime time = DateTime::fromTime(QTime(15, 30));
+    m_save.Complete(day, time);
+    EXPECT_EQ(m_workOrder.Status(), u"Completed"_s);
+    EXPECT_EQ(m_workOrder.CompletedTime(), time);
+
+    clsItem item;
+    item.LoadFromId(u"TRK"_s);
+    QString error;
+    EXPECT_FALSE(m_save.RecordServiceReadings(item, u"abc"_s, false, &error));
+    EXPECT_TRUE(item.MaintenanceDue());
+
+    // A failing write leaves the item and the work order as they were.
+    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE UPDATE ON ItemDetailsVehicle "
+                                       u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    EXPECT_FALSE(m_save.RecordServiceReadings(item, u"5000"_s, false, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(item.MaintenanceDue());
+    EXPECT_EQ(item.Details().NextServiceKM(), Currency());
+    EXPECT_FALSE(m_workOrder.IsServiced());
+    EXPECT_TRUE(value(u"SELECT MaintenanceDue FROM Item WHERE Code = 'TRK'"_s, u"MaintenanceDue"_s).toBool());
+    CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
+
+    ASSERT_TRUE(m_save.RecordServiceReadings(item, u"5000"_s, false, &error)) << error.toStdString();
+    EXPECT_TRUE(m_workOrder.IsServiced());
+    const QString details = u"SELECT * FROM ItemDetailsVehicle WHERE Code = 'TRK'"_s;
+    EXPECT_EQ(value(details, u"RecurringMaintenanceValue"_s).toCurrency(), money("5000"));
+    EXPECT_EQ(value(details, u"NextServiceKM"_s).toCurrency(), money("6000"));
+    EXPECT_FALSE(value(u"SELECT MaintenanceDue FROM Item WHERE Code = 'TRK'"_s, u"MaintenanceDue"_s).toBool());
 }
 
 } // namespace
