@@ -342,6 +342,18 @@ TEST_F(JobCardSaveDatabase, LinesReplaceTheUninvoicedOnesAndSetTheTotals)
     EXPECT_EQ(m_workOrder.DiscountAmount(), money("21.00"));
 }
 
+TEST_F(JobCardSaveDatabase, EmptyListClearsTheUninvoicedLines)
+{
+    ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, RateCode, QTY, PriceIncl, InvNum) VALUES (5, 'OLD', 1, 10, '')"_s);
+    m_workOrder.setTaxAmount(money("9"));
+    m_workOrder.setDiscountAmount(money("9"));
+    QString error;
+    ASSERT_TRUE(m_save.SaveJobCardLines({money("0.00"), Currency(), QString()}, &error)) << error.toStdString();
+    EXPECT_EQ(count(u"WorkOrderLines"_s), 0);
+    EXPECT_EQ(m_workOrder.TaxAmount(), Currency());
+    EXPECT_EQ(m_workOrder.DiscountAmount(), Currency());
+}
+
 TEST_F(JobCardSaveDatabase, FailureAfterTheDeleteKeepsTheOldLines)
 {
     ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, RateCode, QTY, PriceIncl, InvNum) VALUES (5, 'OLD', 1, 10, '')"_s);
