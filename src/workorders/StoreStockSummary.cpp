@@ -108,6 +108,9 @@ QString StoreStockSummary::userStore() const
 std::optional<StoreStockSummary::PackageStock> StoreStockSummary::readPackageStock(const QString& storeCode) const
 {
     const clsPastelFields names = fieldNames();
+    // A package without an item-per-store table (Evolution) has no figures to give.
+    if (names.MultiTrnCode().isEmpty())
+        return std::nullopt;
     PastelRecordset rs;
     rs.setPastelInterface(true);
     rs.OpenRS(u"SELECT "_s + names.InvCode() + u", LastPurchAmt, OpeningQty, "_s + periodColumns() +

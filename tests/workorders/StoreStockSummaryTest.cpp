@@ -172,6 +172,14 @@ TEST_F(StoreStock, TheFiguresShowADashWithoutAnInventoryCodeOrAPackageRow)
     summary.SelectCharge(u"OIL"_s, u"Engine oil"_s, u"OIL5"_s);
     summary.ShowChargeStock();
     EXPECT_EQ(figures(), none());
+
+    // Evolution keeps no item-per-store table.
+    CurrentUser()->setMultiStoreCode(u"001"_s);
+    EvolutionInterface() = true;
+    EvolutionVersion() = 7.1;
+    PastelFields() = std::make_unique<clsPastelFields>();
+    summary.ShowChargeStock();
+    EXPECT_EQ(figures(), none());
 }
 
 TEST_F(StoreStock, UncashedTillSalesRaiseSoldAndLowerTheBalanceByThePhysicalQuantity)
