@@ -108,6 +108,7 @@ constexpr NameRow kFieldNames[] = {
     {{u"Code", u"Code", u"Code", u"Code", u"Code", u"LC"}},                                       // SalesManCode
     {{u"Description", u"Description", u"Description", u"Description", u"Name", u"LC"}},          // SalesManDesc
     {{nullptr, u"TaxPercentage", u"TaxPercent", u"TaxPercent", u"LC", u"LC"}},                    // TaxParamTaxPerc
+    {{nullptr, u"StoreCode", u"StoreCode", u"StoreCode", nullptr, u"LC"}},                         // MultiTrnCode
 };
 
 // The set of names, or -1 for none at all (an Evolution version without names).

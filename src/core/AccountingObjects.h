@@ -62,11 +62,12 @@ private:
 // names without a package (or with MYOB), else those of Evolution (versions 6, 7, 10 and 11
 // only), Xero or Pastel Partner by its company version. An empty name is one the set lacks;
 // "LC" one that the package lacks, which the package's recordset reads as empty text.
+// MultiTrnCode is the store column of the package's item-per-store table.
 #define QB_PASTEL_FIELD_NAMES(X) \
     X(CustCode) X(CustDesc) X(SuppCode) X(SuppDesc) X(InvCode) X(InvDesc) X(LedgerMasterCode) \
     X(LedgerMasterDesc) X(LedgerMasterSubCount) X(LedgerMasterFinCategory) X(BOMTableName) X(BOMCode) \
     X(BOMDesc) X(CostCodeCode) X(CostCodeDesc) X(CustCategoryCode) X(CustCategoryDesc) X(MultiStoreCode) \
-    X(MultiStoreDesc) X(SalesManCode) X(SalesManDesc) X(TaxParamTaxPerc)
+    X(MultiStoreDesc) X(SalesManCode) X(SalesManDesc) X(TaxParamTaxPerc) X(MultiTrnCode)
 
 class clsPastelFields {
 public:
