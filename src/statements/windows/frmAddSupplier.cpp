@@ -463,7 +463,7 @@ void frmAddSupplier::btnSave_Click()
 {
     const SupplierEntry entry = Entry();
     // The bank tab is checked and stored wherever the window shows it.
-    const bool bank = ssTab1->indexOf(bankDetails) >= 0;
+    const bool bank = hasLinkedTab();
     const auto valid = [this, bank] { return !bank || bankDetails->ValidateBankDetails(); };
     const auto saveBank = [this, bank](const QString& code) {
         if (bank)
