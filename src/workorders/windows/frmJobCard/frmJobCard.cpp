@@ -109,7 +109,7 @@ void frmJobCard::buildControls()
     lvAvailableItems->setRootIsDecorated(false);
     lvAvailableItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvAvailableItems->setHeaderLabels({u"Code"_s, u"Description"_s, u"Price"_s, u"Barcode"_s});
-    lvAvailableItems->setMinimumSize(420, 200);
+    lvAvailableItems->setMinimumSize(420, 160);
     search->addWidget(lvAvailableItems, 3, 0, 1, 2);
 
     FramePastelInvDetails = group(frameSearch, u"FramePastelInvDetails"_s);
@@ -163,7 +163,7 @@ void frmJobCard::buildControls()
     lvSelectedItems->setHeaderLabels(LineColumns);
     for (int c = 4; c < LineColumns.size(); ++c)
         lvSelectedItems->setColumnHidden(c, c == 8 ? false : true);
-    lvSelectedItems->setMinimumSize(460, 200);
+    lvSelectedItems->setMinimumSize(460, 160);
     selected->addWidget(lvSelectedItems, 1, 0, 1, 2);
     auto* editors = new QHBoxLayout;
     editors->addWidget(new QLabel(u"Amount :"_s, frameSelectedItem));
@@ -250,7 +250,8 @@ void frmJobCard::buildControls()
     fgStoreSummary->setColumnCount(StoreStockSummary::GridColumns);
     fgStoreSummary->horizontalHeader()->hide();
     fgStoreSummary->verticalHeader()->hide();
-    fgStoreSummary->setMinimumHeight(140);
+    fgStoreSummary->setMinimumHeight(100);
+    fgStoreSummary->setMaximumHeight(120);
     store->addWidget(fgStoreSummary);
     layout->addWidget(FrameStore);
     FrameStore->hide();
