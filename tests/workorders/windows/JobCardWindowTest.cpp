@@ -136,6 +136,29 @@ TEST_F(JobCardWindowTest, ChargeFoundByCodeIsPutOnAndAcceptSavesTheJobCard)
     EXPECT_EQ(again.txtPaymentDue->text(), u"180.00"_s);
 }
 
+TEST_F(JobCardWindowTest, AmountAndRemarkEditedOnTheCurrentLine)
+{
+    open();
+    m_window.txtSearch->setText(u"OIL"_s);
+    m_window.txtSearch_KeyDown();
+    m_window.btnForward_Click();
+    m_window.btnQtyAccept_Click();
+    m_window.lvSelectedItems->setCurrentItem(m_window.lvSelectedItems->topLevelItem(0));
+    m_window.txtInclAmount->setText(u"40"_s);
+    m_window.txtInclAmount_KeyDown();
+    EXPECT_EQ(m_window.Lines().lines()[0].amount, u"40.00"_s);
+    EXPECT_EQ(m_window.Lines().lines()[0].customPrice, u"40.00"_s);
+    EXPECT_EQ(m_window.txtPaymentDue->text(), u"40.00"_s);
+    m_window.txtRemark->setText(u"5W-30"_s);
+    Q_EMIT m_window.txtRemark->editingFinished();
+    EXPECT_EQ(m_window.Lines().lines()[0].remark, u"5W-30"_s);
+
+    test::prompts().expectMsgBox(u"Only numeric values can be entered into this field"_s);
+    m_window.txtInclAmount->setText(u"forty"_s);
+    m_window.txtInclAmount_KeyDown();
+    EXPECT_EQ(m_window.Lines().lines()[0].amount, u"40.00"_s);
+}
+
 TEST_F(JobCardWindowTest, CloseBoxActsAsClose)
 {
     open();

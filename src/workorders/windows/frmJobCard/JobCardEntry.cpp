@@ -57,6 +57,8 @@ void frmJobCard::showCharges()
 
 void frmJobCard::showLines()
 {
+    const int current = lvSelectedItems->currentIndex().row();
+    const QSignalBlocker block(lvSelectedItems);
     lvSelectedItems->clear();
     for (const JobCardLine& l : m_lines.lines()) {
         auto* item = new QTreeWidgetItem(lvSelectedItems,
@@ -64,6 +66,8 @@ void frmJobCard::showLines()
                                           l.serviceChargeItem, l.remark, l.costCode, l.discountPerc, l.customPrice});
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }
+    if (current >= 0 && current < lvSelectedItems->topLevelItemCount())
+        lvSelectedItems->setCurrentItem(lvSelectedItems->topLevelItem(current));
     for (int c = 0; c < 4; ++c)
         lvSelectedItems->resizeColumnToContents(c);
 }

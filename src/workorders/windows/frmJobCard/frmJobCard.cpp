@@ -312,9 +312,30 @@ void frmJobCard::buildControls()
     connect(txtDiscount, &QLineEdit::textEdited, this, [this] { txtDiscount_Change(); });
     connect(txtDiscountPart, &QLineEdit::textEdited, this, [this] { txtDiscount_Change(); });
     connect(txtInclAmount, &QLineEdit::returnPressed, this, [this] { txtInclAmount_KeyDown(); });
+    // Leaving the amount editor changes the amount alone; Enter (the focus stays) is handled above.
+    connect(txtInclAmount, &QLineEdit::editingFinished, this, [this] {
+        const int i = lvSelectedItems->currentIndex().row();
+        if (txtInclAmount->hasFocus() || i < 0 || i >= m_lines.count() || m_lines.lines()[i].amount == txtInclAmount->text())
+            return;
+        if (!m_lines.LeaveLineAmount(i, txtInclAmount->text())) {
+            ui::prompts().msgBox(u"Only numeric values can be entered into this field"_s, ui::vbExclamation,
+                                 u"Invalid Input"_s);
+            return;
+        }
+        showLines();
+        showTotal();
+    });
+    connect(txtRemark, &QLineEdit::editingFinished, this, [this] {
+        const int i = lvSelectedItems->currentIndex().row();
+        if (i < 0 || i >= m_lines.count())
+            return;
+        m_lines.SetLineRemark(i, txtRemark->text());
+        showLines();
+    });
     connect(lvSelectedItems, &QTreeWidget::currentItemChanged, this, [this] {
         const int i = lvSelectedItems->currentIndex().row();
         txtInclAmount->setText(i >= 0 && i < m_lines.count() ? m_lines.lines()[i].amount : QString());
+        txtRemark->setText(i >= 0 && i < m_lines.count() ? m_lines.lines()[i].remark : QString());
     });
     connect(btnSummary, &QPushButton::clicked, this, [this] { btnSummary_Click(); });
     connect(btnOrders, &QPushButton::clicked, this, [this] { btnOrders_Click(); });
