@@ -9,6 +9,9 @@
 // "Completed", locked.
 // A work order's invoice credited: through the opener the work-order window's "Credit Note" calls,
 // the labour credited in full, the oil by quantity and the disposal fee left, then Accept.
+// A job card on a new work order: the delivery charge found by code and by the start of its
+// code, two of them at 10 % off, saved; shown again in the workshop with its line, and the store
+// stock panel opened.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -27,6 +30,11 @@
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "workorders/windows/WorkOrderWindowsInstall.h"
+#include "workorders/windows/frmJobCard/JobCardWindowInstall.h"
+#include "workorders/windows/frmJobCard/frmJobCard.h"
+#include "workorders/clsWorkOrder.h"
+#include "core/clsPOSParameter.h"
+#include "platform/db/Recordset.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -454,6 +462,111 @@ TEST(Journeys, WorkOrderCreditNote)
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Balance FROM CustomerAccount WHERE Code = 'DUNE01'")).toString(),
                   QStringLiteral("100"));
     });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+// Work order 50 for a customer, new; the first day's delivery charge DEL (115.00) offered for
+// maintenance, and the wash WASH.
+void seedJobCardWorkOrder()
+{
+    ExecuteCompanySql(QStringLiteral("UPDATE Rates SET MaintenanceItem = True, Blocked = False, Item = False WHERE "
+                                     "Code = 'DEL'"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, MaintenanceItem, "
+                                     "Blocked, Item) VALUES ('WASH', 'Wash and valet', True, 1, 45, True, False, False)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderHeader ([Number], [Date], Status, WOType, BranchID, ItemID, "
+                                     "ItemDescription, CustCode, CustomerDescription) VALUES (50, ?, 'New', 'External', "
+                                     "?, 'TRL1', 'Box trailer', 'BRI01', 'Brink, Pieter')"),
+                      {Variant(DateTime::fromDate(QDate(2024, 3, 1))), Variant(BranchId)});
+    ExecuteCompanySql(QStringLiteral("UPDATE POSParameter SET Discount = True, MaxDiscountPerc = 20"));
+    RenewPOSParameter();
+}
+
+void loadWorkOrder(clsWorkOrder& workOrder, std::int32_t number)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(QStringLiteral("SELECT * FROM WorkOrderHeader WHERE [Number] = %1").arg(number),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    workOrder.GetWorkOrderHeader(*rs);
+    rs->close();
+}
+
+TEST(Journeys, WorkOrderJobCard)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("work-order-job-card"));
+    clsWorkOrder workOrder;
+    bool cancelled = true;
+    const auto activated = [&j](QWidget& w) {
+        return !j.rowsShown(w, QStringLiteral("lvAvailableItems")).isEmpty();
+    };
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    j.inMain(QStringLiteral("the new work order"), [&](QWidget&) {
+        openAnnasShift();
+        seedJobCardWorkOrder();
+        loadWorkOrder(workOrder, 50);
+        ASSERT_TRUE(jobCardWindow());
+        cancelled = jobCardWindow()(workOrder);
+    });
+    j.whenReady(QStringLiteral("frmJobCard"), QStringLiteral("new job card"), activated, [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("External J O B  C A R D  Work Order # 50"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("btnAccept"))), QStringLiteral("<F2> - Save Job Card"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SFT00001"));
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        auto& charges = static_cast<QTreeWidget&>(j.find(w, QStringLiteral("lvAvailableItems")));
+        j.typeInto(search, QStringLiteral("WASH"));
+        j.pressEnter(search);
+        ASSERT_TRUE(charges.currentItem());
+        EXPECT_EQ(charges.currentItem()->text(0), QStringLiteral("WASH"));
+        j.typeInto(search, QStringLiteral("DEL"));
+        j.pressEnter(search);
+        EXPECT_EQ(charges.currentItem()->text(0), QStringLiteral("DEL"));
+        j.typeInto(search, QStringLiteral("WASH"));
+        j.pressEnter(search);
+        static_cast<QLineEdit&>(search).clear();
+        j.typeInto(search, QStringLiteral("de"));
+        j.pressEnter(search);
+        EXPECT_EQ(charges.currentItem()->text(0), QStringLiteral("DEL"));
+        j.screenshot(w, QStringLiteral("delivery found"));
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    j.when(QStringLiteral("frmJobCard"), QStringLiteral("quantity and discount"), [&](QWidget& w) {
+        auto& qty = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemQty")));
+        qty.selectAll();
+        j.typeInto(qty, QStringLiteral("2"));
+        auto& discount = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemDiscount")));
+        discount.selectAll();
+        j.typeInto(discount, QStringLiteral("10"));
+        j.screenshot(w, QStringLiteral("two at ten percent"));
+        j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).value(0).section(QStringLiteral(" | "), 0, 3),
+                  QStringLiteral("X 2 | DEL | Delivery | 207.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("207.00"));
+        j.screenshot(w, QStringLiteral("delivery on the job card"));
+        j.click(w, QStringLiteral("<F2> - Save Job Card"));
+    });
+    j.inMain(QStringLiteral("job card saved"), [&](QWidget&) {
+        EXPECT_FALSE(cancelled);
+        EXPECT_EQ(workOrder.Status(), QStringLiteral("Workshop"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM WorkOrderLines WHERE WorkOrderCode = 50 AND "
+                                              "RateCode = 'DEL' AND QTY = 2 AND PriceIncl = 207"))
+                      .toInt32(),
+                  1);
+        cancelled = jobCardWindow()(workOrder);
+    });
+    j.whenReady(QStringLiteral("frmJobCard"), QStringLiteral("workshop job card"), activated, [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("btnAccept"))), QStringLiteral("<F2> - Save Job Card"));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).value(0).section(QStringLiteral(" | "), 0, 3),
+                  QStringLiteral("X 2 | DEL | Delivery | 207.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("207.00"));
+        // Without an accounting package the inventory frame stays hidden; the summary still opens.
+        static_cast<frmJobCard&>(w).btnSummary_Click();
+        EXPECT_TRUE(j.find(w, QStringLiteral("FrameStore")).isVisible());
+        j.screenshot(w, QStringLiteral("workshop lines and store panel"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("closed"), [&](QWidget&) { EXPECT_TRUE(cancelled); });
     program.start(j);
     EXPECT_FALSE(j.failed());
 }

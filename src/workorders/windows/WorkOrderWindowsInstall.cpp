@@ -7,6 +7,7 @@
 #include "workorders/windows/MaintenanceUpdateInstall.h"
 #include "workorders/windows/WorkOrderCreditNoteInstall.h"
 #include "workorders/windows/WorkOrderReportWindows.h"
+#include "workorders/windows/frmJobCard/JobCardWindowInstall.h"
 #include "workorders/windows/frmMaintenanceItemType.h"
 #include "workorders/windows/frmMaintenanceRepairs.h"
 #include "workorders/windows/frmSetupReminders.h"
@@ -62,6 +63,7 @@ void InstallWorkOrderWindows()
     InstallMaintenanceUpdateWindow();
     InstallWorkOrderReportWindows();
     InstallWorkOrderCreditNote();
+    InstallJobCardWindow();
 }
 
 } // namespace qb

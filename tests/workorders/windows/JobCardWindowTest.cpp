@@ -1,0 +1,186 @@
+#include "workorders/windows/frmJobCard/frmJobCard.h"
+
+#include "bookings/BookingFixture.h"
+#include "controls/TextBox.h"
+#include "core/clsPOSParameter.h"
+#include "core/clsUser.h"
+#include "support/ScriptedPromptsFixture.h"
+#include "workorders/clsWorkOrder.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+// Ann on shift SFT00003; the maintenance charges DEL (delivery, 100.00) and OIL, and a hire
+// item the job card must not offer.
+class JobCardWindowTest : public test::BookingFixture {
+protected:
+    void SetUp() override
+    {
+        BookingFixture::SetUp();
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, MaintenanceItem, Blocked, "
+                          u"Item) VALUES ('DEL', 'Delivery', True, 1, 100, True, False, False), ('OIL', 'Engine oil', "
+                          u"True, 1, 25, True, False, False), ('HIRE', 'Hire item', True, 1, 9, True, False, True)"_s);
+        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00003', 7, True)"_s);
+        POSParameter() = std::make_unique<clsPOSParameter>();
+        POSParameter()->setDiscount(true);
+        POSParameter()->setMaxDiscountPerc(20);
+        m_workOrder.setWONumber(5);
+        m_workOrder.setWOType(u"External"_s);
+        m_workOrder.setStatus(u"New"_s);
+    }
+
+    void TearDown() override { POSParameter().reset(); }
+
+    void open()
+    {
+        m_window.setWorkOrder(m_workOrder);
+        m_window.Form_Load();
+        m_window.Form_Activate();
+    }
+
+    clsWorkOrder m_workOrder;
+    frmJobCard m_window;
+};
+
+TEST_F(JobCardWindowTest, OpensInTheModeOfTheStatus)
+{
+    const struct {
+        const char* status;
+        bool quote;
+        const char* accept;
+        bool inOut;
+    } rows[] = {
+        {"New", true, "<F2> - Save Quotation", false},
+        {"New", false, "<F2> - Save Job Card", true},
+        {"Completed", false, "<F2> - Update Invoice", false},
+        {"Cancelled", false, "<F2> - Accept", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.status);
+        clsWorkOrder workOrder;
+        workOrder.setWONumber(7);
+        workOrder.setWOType(u"External"_s);
+        workOrder.setStatus(QString::fromUtf8(r.status));
+        workOrder.setQuote(r.quote);
+        frmJobCard window;
+        window.setWorkOrder(workOrder);
+        window.Form_Load();
+        window.Form_Activate();
+        EXPECT_EQ(window.btnAccept->text(), QString::fromUtf8(r.accept));
+        EXPECT_EQ(!window.frameInOut->isHidden(), r.inOut);
+        EXPECT_EQ(window.windowTitle(), u"External J O B  C A R D  Work Order # 7"_s);
+        EXPECT_EQ(window.lblShiftNum->text(), u"SFT00003"_s);
+        EXPECT_EQ(window.lvAvailableItems->topLevelItemCount(), 2);
+        EXPECT_FALSE(window.CancelTrans);
+    }
+}
+
+TEST_F(JobCardWindowTest, WithoutAShiftItClosesCancelled)
+{
+    ExecuteCompanySql(u"DELETE FROM TransactionShift"_s);
+    test::prompts()
+        .expectMsgBox(u"'Ann' , no shift has been opened yet.\r\n\r\nPlease consult your supervisor for further information."_s)
+        .withTitle(u"Quellbay"_s);
+    open();
+    EXPECT_TRUE(m_window.CancelTrans);
+    EXPECT_EQ(m_window.lvAvailableItems->topLevelItemCount(), 0);
+}
+
+TEST_F(JobCardWindowTest, ChargeFoundByCodeIsPutOnAndAcceptSavesTheJobCard)
+{
+    open();
+    m_window.txtSearch->setText(u"del"_s);
+    m_window.txtSearch_KeyDown();
+    ASSERT_EQ(m_window.Charges().currentRow(), 0);
+    m_window.btnForward_Click();
+    ASSERT_FALSE(m_window.FrameQty->isHidden());
+    m_window.txtItemQty->setText(u"2"_s);
+    m_window.txtItemDiscount->setText(u"10"_s);
+    m_window.btnQtyAccept_Click();
+    EXPECT_TRUE(m_window.FrameQty->isHidden());
+    ASSERT_EQ(m_window.lvSelectedItems->topLevelItemCount(), 1);
+    EXPECT_EQ(m_window.lvSelectedItems->topLevelItem(0)->text(0), u"X 2"_s);
+    EXPECT_EQ(m_window.lvSelectedItems->topLevelItem(0)->text(3), u"180.00"_s);
+    EXPECT_EQ(m_window.txtPaymentDue->text(), u"180.00"_s);
+    EXPECT_EQ(m_window.txtItemDiscount->text(), u"0"_s);
+
+    // A quantity that is no number changes nothing.
+    m_window.btnForward_Click();
+    m_window.txtItemQty->setText(u"two"_s);
+    test::prompts().expectMsgBox(u"Only numeric values can be entered into this field"_s).withTitle(u"Invalid Input"_s);
+    m_window.btnQtyAccept_Click();
+    m_window.btnQtyCancel_Click();
+    EXPECT_EQ(m_window.Lines().lines()[0].qty, u"X 2"_s);
+
+    m_window.btnAccept_Click();
+    EXPECT_FALSE(m_window.CancelTrans);
+    EXPECT_EQ(m_workOrder.Status(), u"Workshop"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WorkOrderLines WHERE WorkOrderCode = 5 AND RateCode = 'DEL' AND QTY = 2"_s),
+              1);
+
+    // Shown again, the workshop job card lists what was saved.
+    frmJobCard again;
+    again.setWorkOrder(m_workOrder);
+    again.Form_Load();
+    again.Form_Activate();
+    EXPECT_EQ(again.btnAccept->text(), u"<F2> - Save Job Card"_s);
+    ASSERT_EQ(again.lvSelectedItems->topLevelItemCount(), 1);
+    EXPECT_EQ(again.lvSelectedItems->topLevelItem(0)->text(1), u"DEL"_s);
+    EXPECT_EQ(again.txtPaymentDue->text(), u"180.00"_s);
+}
+
+TEST_F(JobCardWindowTest, AmountAndRemarkEditedOnTheCurrentLine)
+{
+    open();
+    m_window.txtSearch->setText(u"OIL"_s);
+    m_window.txtSearch_KeyDown();
+    m_window.btnForward_Click();
+    m_window.btnQtyAccept_Click();
+    m_window.lvSelectedItems->setCurrentItem(m_window.lvSelectedItems->topLevelItem(0));
+    m_window.txtInclAmount->setText(u"40"_s);
+    m_window.txtInclAmount_KeyDown();
+    EXPECT_EQ(m_window.Lines().lines()[0].amount, u"40.00"_s);
+    EXPECT_EQ(m_window.Lines().lines()[0].customPrice, u"40.00"_s);
+    EXPECT_EQ(m_window.txtPaymentDue->text(), u"40.00"_s);
+    m_window.txtRemark->setText(u"5W-30"_s);
+    Q_EMIT m_window.txtRemark->editingFinished();
+    EXPECT_EQ(m_window.Lines().lines()[0].remark, u"5W-30"_s);
+
+    test::prompts().expectMsgBox(u"Only numeric values can be entered into this field"_s);
+    m_window.txtInclAmount->setText(u"forty"_s);
+    m_window.txtInclAmount_KeyDown();
+    EXPECT_EQ(m_window.Lines().lines()[0].amount, u"40.00"_s);
+}
+
+TEST_F(JobCardWindowTest, CloseBoxActsAsClose)
+{
+    open();
+    m_window.show();
+    m_window.close();
+    EXPECT_TRUE(m_window.CancelTrans);
+    EXPECT_FALSE(m_window.isVisible());
+}
+
+TEST_F(JobCardWindowTest, OverallDiscountAboveTheCeilingIsBroughtBack)
+{
+    open();
+    m_window.txtSearch->setText(u"DEL"_s);
+    m_window.txtSearch_KeyDown();
+    m_window.btnForward_Click();
+    m_window.btnQtyAccept_Click();
+    m_window.txtDiscount->setText(u"150"_s);
+    m_window.txtDiscount_Change();
+    EXPECT_EQ(m_window.txtDiscount->text(), u"20"_s);
+    EXPECT_EQ(m_window.txtDiscountPart->text(), u"00"_s);
+    EXPECT_EQ(m_window.txtPaymentDue->text(), u"80.00"_s);
+}
+
+} // namespace
+} // namespace qb
