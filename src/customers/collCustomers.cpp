@@ -2,7 +2,7 @@
 
 namespace qb {
 
-collCustomers::collCustomers() : m_inner(std::make_unique<kessdk::Customers>()) {}
+collCustomers::collCustomers() : collCustomers(std::make_unique<kessdk::Customers>()) {}
 
 void collCustomers::Add(std::shared_ptr<ICustomer> customer) { m_inner->Add(std::move(customer)); }
 void collCustomers::Clear() { m_inner->Clear(); }

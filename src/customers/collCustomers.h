@@ -31,6 +31,9 @@ public:
     // A position from 1 to Count, or a code; another is the subscript error.
     std::shared_ptr<ICustomer> Item(const Variant& index) const;
 
+protected:
+    explicit collCustomers(std::unique_ptr<ICollCustomers> inner) : m_inner(std::move(inner)) {}
+
 private:
     std::unique_ptr<ICollCustomers> m_inner;
 };

@@ -1,23 +1,14 @@
 #include "statements/collSuppliers.h"
 
-#include "core/AccountingLink.h"
-#include "core/AccountingWorkstation.h"
-#include "core/modDatabase.h"
+#include "core/PackageCollection.h"
 #include "statements/OwnSuppliers.h"
 
 namespace qb {
 
-collSuppliers::collSuppliers()
+collSuppliers::collSuppliers() : m_inner(PackageCollection(&ledgerlink::NewSuppliers))
 {
-    if (TPInterfaceType() == 1) {
-        auto link = ledgerlink::NewSuppliers();
-        link->SetDataPath(PastelPath());
-        if (XeroInterface())
-            link->SetXeroInfo(ActiveXeroInfo());
-        m_inner = std::move(link);
-    } else {
+    if (!m_inner)
         m_inner = std::make_unique<kessdk::Suppliers>();
-    }
 }
 
 void collSuppliers::Add(std::shared_ptr<ISupplier> supplier) { m_inner->Add(std::move(supplier)); }
