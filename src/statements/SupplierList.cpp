@@ -4,6 +4,7 @@
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
+#include "statements/SupplierServiceLinks.h"
 
 #include <optional>
 
@@ -12,12 +13,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-QString codeOf(const QString& entry)
-{
-    const qsizetype at = entry.indexOf(CodeSeparator);
-    return at < 0 ? entry : entry.left(at);
-}
 
 std::optional<QString> descriptionOf(const QString& table, const QString& code)
 {
@@ -82,13 +77,13 @@ SupplierCategoriesServices LoadSupplierCategoriesServices(const QString& supplie
 
 void SaveSupplierCategoriesServices(const QString& supplierCode, const QString& category, const QStringList& services)
 {
-    const QString categoryCode = category.isEmpty() ? QString() : codeOf(category);
+    const QString categoryCode = category.isEmpty() ? QString() : EntryCode(category);
     db::TransactionGuard guard(CompanyConnection());
     ExecuteCompanySql(u"DELETE FROM SupplierCategoriesServices WHERE SuppCode = ?"_s, {Variant(supplierCode)});
     const QString insert = u"INSERT INTO SupplierCategoriesServices (SuppCode, CategoryCode, ServiceCode) VALUES (?, ?, ?)"_s;
     if (!services.isEmpty()) {
         for (const QString& entry : services)
-            ExecuteCompanySql(insert, {Variant(supplierCode), Variant(categoryCode), Variant(codeOf(entry))});
+            ExecuteCompanySql(insert, {Variant(supplierCode), Variant(categoryCode), Variant(EntryCode(entry))});
     } else if (!category.isEmpty()) {
         ExecuteCompanySql(insert, {Variant(supplierCode), Variant(categoryCode), Variant(QString())});
     }
