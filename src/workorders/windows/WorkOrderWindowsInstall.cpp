@@ -6,6 +6,7 @@
 #include "platform/system/Globals.h"
 #include "workorders/windows/MaintenanceUpdateInstall.h"
 #include "workorders/windows/WorkOrderCreditNoteInstall.h"
+#include "workorders/windows/WorkOrderInvoicingInstall.h"
 #include "workorders/windows/WorkOrderReportWindows.h"
 #include "workorders/windows/frmJobCard/JobCardWindowInstall.h"
 #include "workorders/windows/frmMaintenanceItemType.h"
@@ -64,6 +65,7 @@ void InstallWorkOrderWindows()
     InstallWorkOrderReportWindows();
     InstallWorkOrderCreditNote();
     InstallJobCardWindow();
+    InstallWorkOrderInvoicingWindows();
 }
 
 } // namespace qb
