@@ -218,7 +218,7 @@ void JobCardInvoicing::checkInvoiceUserShift(Document document, const JobCardInv
         IsCorporateCustomer = GetCustomerIsCorporate(m_workOrder.CustCode());
     if (!UserBranchIsInvoiceUser() || (document == Document::CustomerInvoice && !IsCorporateCustomer))
         return;
-    const QString shift = GetOpenInvoiceUserShift();
+    const QString shift = GetInvoiceUserShift();
     if (shift.isEmpty())
         prompts.message(u"Invoice User Shift not open"_s, ui::vbInformation);
     else if (shift == u"InvoiceUsers"_s)
@@ -300,6 +300,23 @@ QString JobCardInvoicing::createDocument(Document document, const JobCardInvoice
     SavePOSTransaction(d);
     InvoiceNumber = d.InvoiceNum();
     return next;
+}
+
+QString JobCardInvoicing::GetInvoiceUserShift() { return GetOpenInvoiceUserShift(); }
+
+QString JobCardInvoicing::CreateJobCardInvoice(const JobCardInvoiceInput& input, Currency tax)
+{
+    return createDocument(Document::CustomerInvoice, input, tax);
+}
+
+QString JobCardInvoicing::CreateSupplierJobCardDocument(const JobCardInvoiceInput& input, Currency tax)
+{
+    return createDocument(Document::SupplierDocument, input, tax);
+}
+
+QString JobCardInvoicing::CreateInternalMaintenanceDocument(const JobCardInvoiceInput& input, Currency tax)
+{
+    return createDocument(Document::InternalDocument, input, tax);
 }
 
 void JobCardInvoicing::markLines()
@@ -396,7 +413,8 @@ JobCardInvoiceResult JobCardInvoicing::UpdateInvoice(const JobCardInvoiceInput& 
             WriteStockMovements(m_workOrder, m_lines);
             InvoiceNumber = u"Internal"_s;
         } else {
-            next = createDocument(document, input, *tax);
+            next = document == Document::SupplierDocument ? CreateSupplierJobCardDocument(input, *tax)
+                                                          : CreateJobCardInvoice(input, *tax);
         }
         m_workOrder.setStatus(u"Invoiced"_s);
         m_workOrder.setInvNum(InvoiceNumber);
@@ -447,7 +465,9 @@ JobCardInvoiceResult JobCardInvoicing::UpdateMultipleJobCard(const JobCardInvoic
     }
     return invoiceInOneGuard(m_workOrder, InvoiceNumber, document == Document::CustomerInvoice,
                              document != Document::CustomerInvoice, [&] {
-        const QString next = createDocument(document, input, *tax);
+        const QString next = document == Document::InternalDocument ? CreateInternalMaintenanceDocument(input, *tax)
+                             : document == Document::SupplierDocument ? CreateSupplierJobCardDocument(input, *tax)
+                                                                      : CreateJobCardInvoice(input, *tax);
         m_workOrder.setStatus(u"Workshop"_s);
         m_workOrder.setTotalAmount(Currency());
         m_workOrder.setTaxAmount(Currency());

@@ -82,6 +82,15 @@ public:
     static Currency LineDiscount(Currency amount, Currency net, Currency listValue, std::int16_t taxCode);
     // A new charge loaded by its code; a code no charge has keeps the code alone.
     static std::shared_ptr<clsRate> LoadChargeByCode(const QString& code);
+    // The open shift of the branch's invoice user: "" for none, "InvoiceUsers" for several.
+    static QString GetInvoiceUserShift();
+
+    // The three documents, inside the caller's write transaction (the customer invoice under
+    // the invoice lock); each leaves its number in InvoiceNumber and returns the counter's next
+    // value, for the parameters once the transaction commits. Errors reach the caller.
+    QString CreateJobCardInvoice(const JobCardInvoiceInput& input, Currency tax);
+    QString CreateSupplierJobCardDocument(const JobCardInvoiceInput& input, Currency tax);
+    QString CreateInternalMaintenanceDocument(const JobCardInvoiceInput& input, Currency tax);
 
 private:
     enum class Document { CustomerInvoice, SupplierDocument, InternalDocument, None };

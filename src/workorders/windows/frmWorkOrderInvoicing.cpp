@@ -83,13 +83,18 @@ void frmWorkOrderInvoicing::LoadWorkOrderList()
     } catch (const std::exception& e) {
         ui::prompts().msgBox(errorText(e), ui::vbCritical, Title);
     }
-    for (const BatchInvoiceRow& row : m_batch.Rows()) {
-        ListItem* item = lvWorkOrder->AddListItem(row.columns.first());
-        for (int k = 1; k < row.columns.size(); ++k)
-            item->setSubItems(k, row.columns[k]);
-    }
+    for (const BatchInvoiceRow& row : m_batch.Rows())
+        AddWorkOrderRow(row);
     tickAll(true);
     lvWorkOrder->show();
+}
+
+ListItem* frmWorkOrderInvoicing::AddWorkOrderRow(const BatchInvoiceRow& row)
+{
+    ListItem* item = lvWorkOrder->AddListItem(row.columns.first());
+    for (int k = 1; k < row.columns.size(); ++k)
+        item->setSubItems(k, row.columns[k]);
+    return item;
 }
 
 void frmWorkOrderInvoicing::showEvent(QShowEvent* event)

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace qb {
 
+class ListItem;
 class ListView;
 
 class frmWorkOrderInvoicing : public QDialog {
@@ -22,6 +23,7 @@ public:
     void Form_Activate();
     void SetUpWorkOrderColumns();
     void LoadWorkOrderList();
+    ListItem* AddWorkOrderRow(const BatchInvoiceRow& row);
     void btnSelectAllInventoryItems_Click();
     void btnSelectNoneInventoryItems_Click();
     void btnUpdate_Click();
