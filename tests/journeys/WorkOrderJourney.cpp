@@ -12,6 +12,9 @@
 // A job card on a new work order: the delivery charge found by code and by the start of its
 // code, two of them at 10 % off, saved; shown again in the workshop with its line, and the store
 // stock panel opened.
+// The workshop's daily invoicing: a work order invoiced in parts listed and invoiced from the
+// Process menu; an internal job card's stock movements exported for the month and the file read
+// back.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -34,9 +37,18 @@
 #include "workorders/windows/frmJobCard/frmJobCard.h"
 #include "workorders/clsWorkOrder.h"
 #include "core/clsPOSParameter.h"
+#include "core/clsPastelParameter.h"
+#include "workorders/JobCardInvoicing.h"
+#include "workorders/JobCardLines.h"
+#include "workorders/JobCardSave.h"
+#include "workorders/StockExport.h"
 #include "platform/db/Recordset.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -567,6 +579,134 @@ TEST(Journeys, WorkOrderJobCard)
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("closed"), [&](QWidget&) { EXPECT_TRUE(cancelled); });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+// Work order 60 in the workshop with 115.00 of its next part open, on the maintenance branch.
+void seedDailyInvoicing()
+{
+    ExecuteCompanySql(QStringLiteral("UPDATE Branch SET IsMaintenanceBranch = True WHERE Colour = %1").arg(BranchId));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description) VALUES ('BRI01', 'Brink, Pieter')"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderHeader ([Number], [Date], Status, WOType, BranchID, Transferred, "
+                                     "ItemID, ItemDescription, PlantNumber, CustCode, CustomerDescription, "
+                                     "MultipleInvoices, TotalAmount, TaxAmount, DiscountPerc, LastJobNumber) VALUES (60, "
+                                     "?, 'Workshop', 'External', ?, True, 'TRL1', 'Box trailer', 'P100', 'BRI01', "
+                                     "'Brink, Pieter', True, 115, 15, 0, 2)"),
+                      {Variant(DateTime::fromDate(QDate(2024, 3, 1))), Variant(BranchId)});
+    ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderLines (WorkOrderCode, RateCode, QTY, PriceIncl, TaxCode, "
+                                     "ServiceCharge, InvNum, JobNumber) VALUES (60, 'DEL', 1, 115, 1, 0, '', 2)"));
+    ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCustInvNum = 'INV00001', NextCNNum = 'CN000001'"));
+    Parameters()->Refresh();
+}
+
+// Internal work order 61's job card of one delivery and one wash, invoiced as the job card's
+// invoice update does.
+void invoiceInternalJobCard()
+{
+    ExecuteCompanySql(QStringLiteral("UPDATE Rates SET PhysicalItem = True, PastelCode = 'DEL100' WHERE Code = 'DEL'"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, PhysicalItem) VALUES "
+                                     "('WASH', 'Wash and valet', True, 1, 45, False)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderHeader ([Number], [Date], Status, WOType, BranchID, SupplierID, "
+                                     "ItemID, LastJobNumber) VALUES (61, ?, 'Completed', 'Internal', ?, 'MNT01', 'TRL1', 1)"),
+                      {Variant(DateTime::fromDate(QDate(2024, 3, 1))), Variant(BranchId)});
+    clsWorkOrder workOrder;
+    loadWorkOrder(workOrder, 61);
+    JobCardLines lines;
+    for (const char* code : {"DEL", "WASH"}) {
+        JobCardLine l;
+        l.qty = QStringLiteral("X 2");
+        l.code = QString::fromUtf8(code);
+        l.amount = QStringLiteral("100.00");
+        l.taxCode = QStringLiteral("1");
+        l.serviceCharge = QStringLiteral("0");
+        l.discountPerc = QStringLiteral("0");
+        l.customPrice = QStringLiteral("0");
+        lines.lines().append(l);
+    }
+    JobCardSave save(workOrder, lines);
+    QString error;
+    ASSERT_TRUE(save.SaveJobCardLines({Currency::fromInt(200), Currency(), QString()}, &error)) << error.toStdString();
+    JobCardInvoicing invoicing(workOrder, lines, save);
+    JobCardInvoiceInput input;
+    input.total = Currency::fromInt(200);
+    const JobCardInvoiceResult r =
+        invoicing.UpdateInvoice(input, {[](const QString&, int) {}, [](const QString&) { return false; }});
+    ASSERT_TRUE(r.hides()) << r.text.toStdString();
+}
+
+TEST(Journeys, WorkOrderDailyInvoicingAndStockExport)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("work-order-invoicing"));
+    QTemporaryDir exportFolder;
+    const QString month = StockExport::MonthNames().at(clock::today().month() - 1);
+    const QString fileName = QStringLiteral("Stock-Export-%1-%2-1.txt").arg(clock::today().year()).arg(month);
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("workshop work order seeded"), [&](QWidget& w) {
+        openAnnasShift();
+        seedDailyInvoicing();
+        j.menu(w, {QStringLiteral("Process"), QStringLiteral("Work Order Daily Invoicing")});
+    });
+    j.whenReady(
+        QStringLiteral("frmWorkOrderInvoicing"), QStringLiteral("work orders to invoice"),
+        [&j](QWidget& w) { return j.find(w, QStringLiteral("btnUpdate")).isEnabled(); },
+        [&](QWidget& w) {
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("Work Order Invoicing"));
+            const QStringList rows = j.rowsShown(w, QStringLiteral("lvWorkOrder"));
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_TRUE(rows[0].startsWith(QStringLiteral("60 | External | TRL1 | Box trailer |  | Brink, Pieter")))
+                << rows[0].toStdString();
+            j.screenshot(w, QStringLiteral("listed and ticked"));
+            j.click(w, QStringLiteral("Update"));
+            EXPECT_FALSE(j.find(w, QStringLiteral("btnUpdate")).isEnabled());
+            EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 0 AND "
+                                                  "PaymentType = 1 AND TableNum = 60 AND Price1 = 115 AND InvoiceNum = "
+                                                  "'INV00001' AND ShiftNumber = 'SFT00001'"))
+                          .toInt32(),
+                      1);
+            EXPECT_EQ(companyValue(QStringLiteral("SELECT InvNum FROM WorkOrderLines WHERE WorkOrderCode = 60")).toString(),
+                      QStringLiteral("INV00001"));
+            EXPECT_EQ(companyValue(QStringLiteral("SELECT TotalAmount FROM WorkOrderHeader WHERE [Number] = 60")).toString(),
+                      QStringLiteral("0"));
+            EXPECT_EQ(companyValue(QStringLiteral("SELECT InvoiceAmount FROM WorkOrderHeader WHERE [Number] = 60")).toString(),
+                      QStringLiteral("115"));
+            j.screenshot(w, QStringLiteral("invoiced"));
+            j.click(w, QStringLiteral("Close"));
+        });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("internal job card invoiced"), [&](QWidget& w) {
+        invoiceInternalJobCard();
+        PastelParameters()->setExportPath(exportFolder.path());
+        PastelParameters()->setInventoryAdjustAcc(QStringLiteral("ADJ0001"));
+        j.menu(w, {QStringLiteral("Process"), QStringLiteral("Work Order Stock Movement Export")});
+    });
+    j.when(QStringLiteral("frmWorkOrderStockExport"), QStringLiteral("the month's movements"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Work Order Stock Export"));
+        const QStringList rows = j.rowsShown(w, QStringLiteral("lvWoTrans"));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_TRUE(rows[0].contains(QStringLiteral("| 61 | DEL100 | Delivery |"))) << rows[0].toStdString();
+        EXPECT_TRUE(rows[0].endsWith(QStringLiteral("| -2.00"))) << rows[0].toStdString();
+        j.click(w, QStringLiteral("Select All"));
+        j.screenshot(w, QStringLiteral("ticked"));
+        j.click(w, QStringLiteral("Export"));
+        QFile file(QDir(exportFolder.path()).filePath(fileName));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+        const QString text = QString::fromLatin1(file.readAll());
+        // The wash holds no stock: marked, not written.
+        EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("\"DEL100\",\"Delivery\",\"W0000061\",\"-2.00\",\"0.00\",\"ADJ0001\","
+                                                 "\"     \",\"\"")))
+            << text.toStdString();
+        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("lvWoTrans")).isEmpty());
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM WorkOrderStockMovement WHERE ExportNumber = 1")).toInt32(),
+                  2);
+        j.screenshot(w, QStringLiteral("exported"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM InvoiceUpdateLocked")).toInt32(), 0);
+    });
     program.start(j);
     EXPECT_FALSE(j.failed());
 }

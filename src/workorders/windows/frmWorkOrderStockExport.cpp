@@ -187,7 +187,7 @@ void frmWorkOrderStockExport::SetupMovementColumns()
     lvWoTrans->ClearListItems();
     while (lvWoTrans->ColumnHeaderCount() > 0)
         lvWoTrans->RemoveColumnHeader(lvWoTrans->ColumnHeaderCount());
-    const float w = lvWoTrans->ShareWidth(9000.0f);
+    const float w = lvWoTrans->ShareWidth(12900.0f);
     lvWoTrans->AddColumnHeader(u"ID"_s, w * 0.10f);
     lvWoTrans->AddColumnHeader(u"WO Number"_s, w * 0.10f);
     lvWoTrans->AddColumnHeader(u"Inventory"_s, w * 0.10f);
