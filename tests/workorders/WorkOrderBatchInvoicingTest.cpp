@@ -1,7 +1,13 @@
 #include "workorders/WorkOrderBatchInvoicing.h"
 
 #include "core/clsPastelParameter.h"
+#include "platform/db/SqliteDriver.h"
+#include "support/HelperProcesses.h"
 #include "workorders/WorkOrderInvoicingFixture.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -193,6 +199,67 @@ TEST_F(WorkOrderBatchInvoicingTest, CashierShiftOfTheInternalPayment)
     // With none open the payment bears the signed-in user's own shift.
     EXPECT_EQ(texts(u"SELECT ShiftNumber FROM TransactionHeader WHERE TransactionType = 22"_s),
               CurrentUser()->ShiftNumber());
+}
+
+
+void endProcess(sqlite3_context*, int, sqlite3_value**) { std::_Exit(0); }
+
+// In a process of its own: the run over work orders 41 to 43 ends the process in the middle of
+// work order 42, its invoice and balance written, its lines not yet marked.
+TEST(KilledBatchRun, EndsInTheMiddleOfAWorkOrder)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the interrupted run's test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    sqlite3* handle = dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle();
+    sqlite3_create_function(handle, "end_process", 0, SQLITE_UTF8, nullptr, endProcess, nullptr, nullptr);
+    CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER end_in_42 BEFORE UPDATE ON main.WorkOrderLines WHEN "
+                                       u"OLD.WorkOrderCode = 42 BEGIN SELECT end_process(); END"_s);
+    clock::pin(DateTime::fromDate(QDate(2024, 5, 20), QTime(9, 0)));
+    Parameters() = std::make_shared<clsParameters>();
+    TaxTypes()[1].TaxPercentage = u"15"_s;
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    CurrentUser()->setMultiStoreCode(u"MAIN"_s);
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    WorkOrderBatchInvoicing batch;
+    batch.LoadWorkOrderList();
+    batch.ShiftNumber = u"SFT00003"_s;
+    batch.Run(nullptr);
+    ADD_FAILURE() << "the run went on";
+}
+
+TEST_F(WorkOrderBatchInvoicingTest, RunEndedMidWayLeavesEachWorkOrderWholeAndTheNextRunInvoicesTheRest)
+{
+    seed(41, "External", "200", {"100"});
+    seed(42, "External", "300", {"100"});
+    seed(43, "External", "400", {"100"});
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    test::HelperProcesses killed(1, u"KilledBatchRun.*"_s, env);
+    killed.finish();
+
+    EXPECT_EQ(texts(u"SELECT TableNum, InvoiceNum FROM TransactionHeader"_s), u"41,INV00100"_s);
+    EXPECT_EQ(stored(41).TotalAmount(), Currency());
+    EXPECT_EQ(stored(42).TotalAmount(), money("300"));
+    EXPECT_EQ(lineNumbers(42), u"|OLD1"_s);
+    EXPECT_EQ(texts(u"SELECT Balance FROM CustomerAccount"_s), u"200"_s);
+    EXPECT_EQ(texts(u"SELECT NextCustInvNum FROM Parameter"_s), u"INV00101"_s);
+    // The ended run's lock is left behind; once it is old the next run takes it.
+    EXPECT_EQ(texts(u"SELECT UserId FROM InvoiceUpdateLocked"_s), u"7"_s);
+    clock::pin(DateTime::fromDate(QDate(2024, 5, 20), QTime(9, 5)));
+    Parameters()->Refresh();
+    m_batch.LoadWorkOrderList();
+    const BatchInvoiceResult r = run();
+    EXPECT_FALSE(r.lockRefused);
+    EXPECT_EQ(r.invoiced, 2);
+    EXPECT_EQ(texts(u"SELECT TableNum, InvoiceNum FROM TransactionHeader ORDER BY ID"_s),
+              u"41,INV00100|42,INV00101|43,INV00102"_s);
+    EXPECT_EQ(texts(u"SELECT Balance FROM CustomerAccount"_s), u"900"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM InvoiceUpdateLocked"_s), 0);
 }
 
 } // namespace
