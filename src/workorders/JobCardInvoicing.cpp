@@ -18,11 +18,13 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 #include "transactions/clsTransaction.h"
+#include "transactions/HeldReads.h"
 #include "transactions/clsTransactionLine.h"
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
@@ -103,6 +105,24 @@ QString TakeCustomerInvoiceNumber(clsParameters& p, QString& next)
                           {Variant(next), Variant(series)}) < 1)
         throw db::rowCannotBeLocated();
     return number;
+}
+
+void AssignWorkOrderDocumentNumber(clsTransaction& d)
+{
+    if (!d.DocumentNum().isEmpty() || d.TransactionType() != 21) {
+        AssignDocumentNumber(d);
+        return;
+    }
+    if (!CompanyConnection() || CompanyConnection()->transactionDepth() == 0)
+        throw Error::invalidProcedureCall(u"AssignWorkOrderDocumentNumber"_s);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT MAX(DocumentNum) FROM "_s + heldTable(u"TransactionHeader"_s) +
+            u" WHERE DocumentNum >= 'SDN' AND DocumentNum < 'SDO'"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Variant highest = rs->eof() ? Variant::null() : rs->field(0).value();
+    rs->close();
+    const QString from = highest.isNull() ? u"SDN00000"_s : highest.toString();
+    d.setDocumentNum(FirstFreeDocumentNumber(NextAlphaNumericCode(from), DocumentNumberHeld));
 }
 
 QString ProcessLockedMessage(std::int32_t holder, const QString& ending)
@@ -296,7 +316,7 @@ QString JobCardInvoicing::createDocument(Document document, const JobCardInvoice
         return QString();
     }
     d.setShiftNumber(ShiftNumber);
-    AssignDocumentNumber(d);
+    AssignWorkOrderDocumentNumber(d);
     SavePOSTransaction(d);
     InvoiceNumber = d.InvoiceNum();
     return next;

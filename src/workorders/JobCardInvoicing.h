@@ -23,6 +23,7 @@ class JobCardLines;
 class JobCardSave;
 class clsParameters;
 class clsRate;
+class clsTransaction;
 class clsWorkOrder;
 class collTransactionLines;
 
@@ -54,6 +55,12 @@ struct JobCardInvoiceResult {
 // moves past it by one UPDATE of that column, and `next` gives its new value. A series another
 // workstation moved on meanwhile is the row-cannot-be-located error.
 QString TakeCustomerInvoiceNumber(clsParameters& parameters, QString& next);
+// Numbers a work-order document inside the caller's write transaction, as AssignDocumentNumber
+// does. An internal-maintenance document goes to the SDN series, whose own query does not see
+// the internal documents already numbered there; it continues from the highest SDN number held,
+// read through the document-number index, so that a run of them is not numbered by stepping past
+// every earlier one.
+void AssignWorkOrderDocumentNumber(clsTransaction& document);
 // "Process Locked by User " and the holder's name, then the ending given.
 QString ProcessLockedMessage(std::int32_t holder, const QString& ending);
 

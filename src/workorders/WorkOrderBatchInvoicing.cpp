@@ -195,7 +195,7 @@ void WorkOrderBatchInvoicing::CreateWorkOrderInvoice(clsWorkOrder& w)
     d.setShiftNumber(ShiftNumber);
     d.setMultiStoreCode(internal ? branchStore(w.BranchID()) : signedIn().MultiStoreCode());
     d.setLines(BuildWorkOrderInvoiceLines(w));
-    AssignDocumentNumber(d);
+    AssignWorkOrderDocumentNumber(d);
     SavePOSTransaction(d);
     InvoiceNumber = d.InvoiceNum();
 }

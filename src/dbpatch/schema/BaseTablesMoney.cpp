@@ -92,6 +92,11 @@ Table transactionHeaderTable()
     // A work order's documents (`TableNum` holds the work-order number): the maintenance
     // listings read them for every invoiced work order of their period.
     t.indexes.push_back({.name = u"ByTable"_s, .columns = {u"TableNum"_s}});
+    // The highest number of a series (`SELECT MAX(DocumentNum) FROM TransactionHeader WHERE
+    // TransactionType = 0 AND PaymentType = 1`), asked for every numbered document: read from
+    // the end of its type and payment type instead of a scan of every document.
+    t.indexes.push_back(
+        {.name = u"BySeries"_s, .columns = {u"TransactionType"_s, u"PaymentType"_s, u"DocumentNum"_s}});
     return t;
 }
 
