@@ -176,6 +176,8 @@ void frmJobCard::closeQuantityFrame()
 {
     FrameSales->setEnabled(true);
     FrameQty->hide();
+    // The window gives back the room the quantity frame took.
+    adjustSize();
     if (m_search.searchMode() == ChargeSearchMode::Barcode)
         txtSearch->setFocus();
     else
