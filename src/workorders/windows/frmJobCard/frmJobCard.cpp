@@ -320,7 +320,8 @@ void frmJobCard::buildControls()
     btnQtyCancel = named(new QPushButton(u"Cancel"_s, FrameQty), u"btnQtyCancel"_s);
     qty->addWidget(btnQtyAccept, 2, 1);
     qty->addWidget(btnQtyCancel, 2, 3);
-    layout->addWidget(FrameQty, 0, Qt::AlignHCenter);
+    // The quantity frame lies over the window, in its middle, while it is open.
+    FrameQty->setAutoFillBackground(true);
     FrameQty->hide();
 
     auto* bottom = new QHBoxLayout;
@@ -639,6 +640,20 @@ void frmJobCard::BuildLineListColumns()
     // Of the working columns only the remark is shown beside quantity, code, description and amount.
     for (int c = 4; c < LineColumns.size(); ++c)
         lvSelectedItems->setColumnHidden(c, c != 8);
+}
+
+void frmJobCard::CentreQuantityFrame()
+{
+    FrameQty->adjustSize();
+    FrameQty->move((width() - FrameQty->width()) / 2, (height() - FrameQty->height()) / 2);
+    FrameQty->raise();
+}
+
+void frmJobCard::ResetChargeListColumns()
+{
+    QHeaderView* header = lvAvailableItems->header();
+    for (int c = 0; c < header->count(); ++c)
+        header->moveSection(header->visualIndex(c), c);
 }
 
 void frmJobCard::FillSearchModeList() { cboSearch->addItems(JobCardMode::SearchModes()); }

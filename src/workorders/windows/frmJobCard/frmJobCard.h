@@ -52,6 +52,9 @@ public:
     void BuildChargeListColumns();
     void BuildLineListColumns();
     void FillSearchModeList();
+    void CentreQuantityFrame();
+    // The charge list's columns back in their own order.
+    void ResetChargeListColumns();
     // The package's figures of the charge, hidden when no charge is offered.
     void SetupInventoryDetails(bool noCharges);
     // The editors below the lines take the line's amount or remark.
