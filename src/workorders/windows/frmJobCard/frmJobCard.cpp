@@ -683,13 +683,7 @@ void frmJobCard::EditLineRemark(int line)
 
 void frmJobCard::btnCostCodeZoom_Click()
 {
-    QString code;
-    {
-        frmSelectAgent pick(this);
-        pick.ItemType = u"SalesMan"_s;
-        pick.ShowModal();
-        code = pick.Code;
-    }
+    const QString code = PickAgentCode(this, u"SalesMan"_s);
     if (!code.isEmpty())
         txtAgentCode->setText(code);
 }
