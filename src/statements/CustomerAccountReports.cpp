@@ -5,6 +5,7 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/report/Layout.h"
+#include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
 
 #include <map>

@@ -108,37 +108,41 @@ void CustomerAccountReportWindow::btnAccept_Click()
     btnAccept->setEnabled(false);
     btnClose->setEnabled(false);
     repaint();
-    std::vector<CustomerAccountRow> rows;
-    QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_busy = true;
     try {
-        rows = BuildRows();
+        BuildReport();
     } catch (const Error& e) {
-        error = u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description();
-    }
-    QApplication::restoreOverrideCursor();
-    try {
-        if (!error.isEmpty())
-            ui::prompts().msgBox(error, ui::vbCritical, u"Quellbay"_s);
-        else if (rows.empty())
-            ui::prompts().msgBox(u"No results found."_s, ui::vbInformation, u"No Results"_s);
-        else
-            PrintReport(rows);
-    } catch (const Error& e) {
-        ui::prompts().msgBox(e.description(), ui::vbCritical, u"Quellbay"_s);
+        endBusy();
+        ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(), ui::vbCritical,
+                             u"Quellbay"_s);
     }
     // A failed run leaves the window as ready as a good one.
+    endBusy();
     btnAccept->setEnabled(true);
     btnClose->setEnabled(true);
     lblProcessing->setText(u"Process Completed...."_s);
     repaint();
 }
 
+void CustomerAccountReportWindow::endBusy()
+{
+    if (m_busy)
+        QApplication::restoreOverrideCursor();
+    m_busy = false;
+}
+
 void CustomerAccountReportWindow::btnClose_Click() { close(); }
 
-void CustomerAccountReportWindow::printRows(crCustomerAccountReport& report, const std::vector<CustomerAccountRow>& rows,
-                                            bool withItem)
+void CustomerAccountReportWindow::reportRows(crCustomerAccountReport& report,
+                                             const std::vector<CustomerAccountRow>& rows, bool withItem)
 {
+    // The rows are worked out; what follows waits on the user or the printer.
+    endBusy();
+    if (rows.empty()) {
+        ui::prompts().msgBox(u"No results found."_s, ui::vbInformation, u"No Results"_s);
+        return;
+    }
     db::RecordsetPtr data = CustomerAccountReportData(rows, withItem);
     report.dateFrom = DateTime::fromDate(clock::today());
     report.dateTo = report.dateFrom;
@@ -153,17 +157,10 @@ frmCustomerCreditLimit::frmCustomerCreditLimit(QWidget* parent)
 {
 }
 
-void frmCustomerCreditLimit::BuildCreditLimitReport() { GenerateAcceptClick(); }
-
-std::vector<CustomerAccountRow> frmCustomerCreditLimit::BuildRows()
-{
-    return CreditLimitRows(cboBillingInteval->currentText());
-}
-
-void frmCustomerCreditLimit::PrintReport(const std::vector<CustomerAccountRow>& rows)
+void frmCustomerCreditLimit::BuildCreditLimitReport()
 {
     crCustomerCreditLimit report;
-    printRows(report, rows, false);
+    reportRows(report, CreditLimitRows(cboBillingInteval->currentText()), false);
 }
 
 frmCustomerOnRentDue::frmCustomerOnRentDue(QWidget* parent)
@@ -173,14 +170,10 @@ frmCustomerOnRentDue::frmCustomerOnRentDue(QWidget* parent)
     frameAccountCust->hide();
 }
 
-void frmCustomerOnRentDue::BuildOnRentDueReport() { GenerateAcceptClick(); }
-
-std::vector<CustomerAccountRow> frmCustomerOnRentDue::BuildRows() { return OnRentDueRows(); }
-
-void frmCustomerOnRentDue::PrintReport(const std::vector<CustomerAccountRow>& rows)
+void frmCustomerOnRentDue::BuildOnRentDueReport()
 {
     crCustomerOnRentDue report;
-    printRows(report, rows, true);
+    reportRows(report, OnRentDueRows(), true);
 }
 
 } // namespace qb

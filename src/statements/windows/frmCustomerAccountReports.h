@@ -34,21 +34,23 @@ public:
 
 protected:
     CustomerAccountReportWindow(QWidget* parent, const QString& name, const QString& caption);
-    virtual std::vector<CustomerAccountRow> BuildRows() = 0;
-    virtual void PrintReport(const std::vector<CustomerAccountRow>& rows) = 0;
-    void printRows(crCustomerAccountReport& report, const std::vector<CustomerAccountRow>& rows, bool withItem);
+    virtual void BuildReport() = 0;
+    // Prints or shows the rows; "No results found." when there are none.
+    void reportRows(crCustomerAccountReport& report, const std::vector<CustomerAccountRow>& rows, bool withItem);
+
+private:
+    void endBusy();
+    bool m_busy = false;
 };
 
 class frmCustomerCreditLimit : public CustomerAccountReportWindow {
     Q_OBJECT
 public:
     explicit frmCustomerCreditLimit(QWidget* parent = nullptr);
-    // The rows worked out and the report printed or shown, as Accept does.
     void BuildCreditLimitReport();
 
 protected:
-    std::vector<CustomerAccountRow> BuildRows() override;
-    void PrintReport(const std::vector<CustomerAccountRow>& rows) override;
+    void BuildReport() override { BuildCreditLimitReport(); }
 };
 
 class frmCustomerOnRentDue : public CustomerAccountReportWindow {
@@ -58,8 +60,7 @@ public:
     void BuildOnRentDueReport();
 
 protected:
-    std::vector<CustomerAccountRow> BuildRows() override;
-    void PrintReport(const std::vector<CustomerAccountRow>& rows) override;
+    void BuildReport() override { BuildOnRentDueReport(); }
 };
 
 } // namespace qb
