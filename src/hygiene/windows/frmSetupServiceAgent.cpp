@@ -78,7 +78,9 @@ void frmSetupServiceAgent::SetupGrid()
     grid.setCols(3);
     grid.setFixedCols(0);
     grid.setRows(1);
-    const std::int32_t widths[] = {1000, 4500, 800};
+    // The code column a little wider than the design's 1000 and the name narrower, so that the
+    // heading "Agent Code" shows whole in this platform's font.
+    const std::int32_t widths[] = {1150, 4350, 800};
     for (std::int32_t c = 0; c < 3; ++c) {
         grid.setColWidth(c, widths[c]);
         grid.setColAlignment(c, c == 2 ? flexAlignCenterCenter : flexAlignLeftCenter);
