@@ -92,7 +92,7 @@ frmHygieneTransactions::frmHygieneTransactions(QWidget* parent) : QDialog(parent
     layout->addLayout(head);
     layout->addWidget(lblSiteDescription);
     layout->addWidget(lblItemDescription);
-    layout->addWidget(frameMain, 1);
+    layout->addWidget(frameMain);
     layout->addLayout(charge);
     layout->addLayout(buttons);
 
@@ -151,9 +151,11 @@ void frmHygieneTransactions::BuildRows()
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(count + 1, 1);
     frameMain->setWidget(rows);
-    // Room for the design's eleven rows; more scroll.
-    const int rowHeight = txtQty.front()->sizeHint().height() + grid->verticalSpacing();
-    frameMain->setMinimumHeight((DesignRows + 1) * rowHeight + 2 * grid->contentsMargins().top() + 4);
+    // At least the design's eleven rows in view; more show where the screen has room, else scroll.
+    const QMargins margins = grid->contentsMargins();
+    const int content = rows->sizeHint().height() - margins.top() - margins.bottom();
+    const int elevenRows = content * (DesignRows + 1) / (count + 1);
+    frameMain->setMinimumHeight(elevenRows + margins.top() + margins.bottom() + 2 * frameMain->frameWidth());
     frameMain->setMinimumWidth(480);
 
     QWidget* previous = dpTransDate;

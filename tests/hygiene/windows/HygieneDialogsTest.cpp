@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +198,7 @@ TEST_F(HygieneTransactionsWindowTest, EveryConsumableHasARowPastTheDesignsEleven
     consumables(12);
     frmHygieneTransactions w;
     EXPECT_EQ(w.RowCount(), 12);
+    EXPECT_NE(w.findChild<QScrollArea*>(u"frameMain"_s)->widget()->findChild<TextBox*>(u"txtQty11"_s), nullptr);
     item(w, false);
     for (int k = 0; k < 12; ++k)
         w.QtyBox(k).setText(u"1"_s);
