@@ -33,10 +33,13 @@ std::int32_t bit(std::int32_t entry) { return PermissionTable()[static_cast<std:
 
 bool restaurantStaff(std::int32_t permission) { return (permission & (bit(RestaurantEntry) | bit(BarEntry))) != 0; }
 
-db::RecordsetPtr inHouseRecordset(std::int32_t documentWidth)
+// As wide as the store's document numbers, so that a receipt's nine characters print whole.
+constexpr std::int32_t DocumentNumberWidth = 15;
+
+db::RecordsetPtr inHouseRecordset()
 {
     using db::DataType;
-    return statement::NewRowSet({{"DocumentNumber", DataType::VarChar, documentWidth},
+    return statement::NewRowSet({{"DocumentNumber", DataType::VarChar, DocumentNumberWidth},
                                  {"ShiftNumber", DataType::VarChar, 10},
                                  {"InvoiceNum", DataType::VarChar, 10},
                                  {"Type", DataType::Integer},
@@ -83,11 +86,11 @@ StatementInHouseRows::StatementInHouseRows(std::int32_t groupNumber)
     lines->close();
 }
 
-db::RecordsetPtr StatementInHouseRows::CreateRestaurantRecordset() { return inHouseRecordset(8); }
+db::RecordsetPtr StatementInHouseRows::CreateRestaurantRecordset() { return inHouseRecordset(); }
 
-db::RecordsetPtr StatementInHouseRows::CreateStoreRecordset() { return inHouseRecordset(10); }
+db::RecordsetPtr StatementInHouseRows::CreateStoreRecordset() { return inHouseRecordset(); }
 
-db::RecordsetPtr StatementInHouseRows::CreateCreditNoteRecordset() { return inHouseRecordset(10); }
+db::RecordsetPtr StatementInHouseRows::CreateCreditNoteRecordset() { return inHouseRecordset(); }
 
 bool StatementInHouseRows::PopulateRestaurant(db::Recordset& rows) const { return populate(Section::Restaurant, rows); }
 

@@ -24,6 +24,7 @@ enum : std::int32_t {
     RefundBank = 19,
 };
 
+constexpr std::int32_t DocumentNumberWidth = 15;
 constexpr std::int32_t PaymentRowType = 1;
 constexpr std::int32_t NegativeRowType = 10;
 constexpr std::int32_t DepositRowType = 3;
@@ -78,7 +79,8 @@ struct Row {
 db::RecordsetPtr StatementPaymentRows::CreatePaymentsRecordset()
 {
     using db::DataType;
-    return statement::NewRowSet({{"DocumentNumber", DataType::VarChar, 8},
+    // As wide as the store's document numbers (receipts run to nine characters).
+    return statement::NewRowSet({{"DocumentNumber", DataType::VarChar, DocumentNumberWidth},
                                  {"Type", DataType::Integer},
                                  {"TypeDescription", DataType::VarChar, 40},
                                  {"Amount", DataType::Currency},

@@ -89,6 +89,15 @@ protected:
     }
 };
 
+TEST_F(DepartureStatementTest, TheLayoutHoldsEveryNameItsCodeTouches)
+{
+    crDepartGroupStatement statement;
+    EXPECT_EQ(statement.layout().missingNames(statement.SectionNames(), statement.ObjectNames()), QStringList());
+    report::CrystalReport& lines = statement.OpenSubreport(u"crGroupReservations"_s);
+    EXPECT_EQ(lines.Sections(2).object(u"Text8"_s).name, u"Text8"_s);
+    EXPECT_GE(lines.layout().sections.size(), 3U);
+}
+
 TEST_F(DepartureStatementTest, TheHeadingFollowsTheInvoiceAndTheBalanceTakesPaymentsAndCreditNotes)
 {
     contract(u"CNAmount = -150"_s);
@@ -299,7 +308,7 @@ TEST_F(DepartureStatementTest, PaymentsDepositsAndVoidsMakeTheTotal)
     document(u"X1"_s, 1, 900, 2);              // another customer's line
     voided(u"X1"_s, 900);
     document(u"G1"_s, 1, 800, 99);             // a line that no longer exists
-    document(u"DOC123456789"_s, 18, -10.004);  // a number longer than the field
+    document(u"REC000000123456789"_s, 18, -10.004);  // a number longer than the field
     document(u"IH1"_s, 0, 60, 0, 3);           // an in-house charge
     generate();
     EXPECT_EQ(rows(m_statement->PaymentsRecordset(), {u"DocumentNumber"_s, u"Type"_s, u"TypeDescription"_s, u"Amount"_s}),
@@ -308,7 +317,7 @@ TEST_F(DepartureStatementTest, PaymentsDepositsAndVoidsMakeTheTotal)
                            u"R1|3|Contract Deposit Refund|-180"_s, u"R1|3|Contract Deposit Forfeit|-120"_s,
                            u"R2|3|Contract Deposit Refund|-50"_s, u"V1|1|Group Payment|100"_s,
                            u"V1|1|VOID Group Payment|100"_s, u"IN2|1|VOID Group Payment|70"_s,
-                           u"DOC12345|10|Negative Receipt Contract|-10"_s}));
+                           u"REC000000123456|10|Negative Receipt Contract|-10"_s}));
     // 250 - 40 + 500 + 300 - 180 - 120 - 50 + 100 - 100 - 70 - 10
     EXPECT_EQ(m_statement->PaymentsTotal(), Currency::fromInt(580));
     EXPECT_EQ(header(u"Payments"_s).toCurrency(), Currency::fromInt(580));
@@ -336,7 +345,7 @@ TEST_F(DepartureStatementTest, InHouseChargesGoByTheRightsOfTheShiftsOwner)
     staff(22, u"SFT00022"_s, {13});       // a shop cashier
     staff(23, u"SFT00023"_s, {11, 9});    // bar staff who also work the item grid
     staff(24, u"SFT00024"_s, {});         // no department
-    sale(u"S1"_s, u"SFT00021"_s, 115.004, 15.004);
+    sale(u"REC000001"_s, u"SFT00021"_s, 115.004, 15.004);
     sale(u"S2"_s, u"SFT00022"_s, 40, 5, 1, 0, 3, u"INV7"_s);
     sale(u"S3"_s, u"SFT00023"_s, 20, 2);
     sale(u"S4"_s, u"SFT00024"_s, 10, 1);
@@ -352,7 +361,7 @@ TEST_F(DepartureStatementTest, InHouseChargesGoByTheRightsOfTheShiftsOwner)
     const QStringList fields{u"DocumentNumber"_s, u"InvoiceNum"_s, u"TypeDescription"_s, u"Description"_s,
                              u"BookingNumber"_s, u"TaxAmount"_s, u"Amount"_s, u"Department"_s};
     EXPECT_EQ(rows(m_statement->RestaurantRecordset(), fields),
-              (QStringList{u"S1|Open|Group| - ||15|115|R"_s, u"S3|Open|Group| - ||2|20|B"_s}));
+              (QStringList{u"REC000001|Open|Group| - ||15|115|R"_s, u"S3|Open|Group| - ||2|20|B"_s}));
     EXPECT_EQ(rows(m_statement->StoreRecordset(), fields),
               (QStringList{u"S2|INV7||Site Canteen|1|5|40|S"_s, u"S4|Open|Group| - ||1|10|"_s, u"S5|Open|Group| - ||1|9|"_s}));
     EXPECT_EQ(rows(m_statement->CreditNoteRecordset(), fields), QStringList{u"CN1|Open|Group| - ||-3|-25|S"_s});
