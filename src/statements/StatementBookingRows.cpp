@@ -7,7 +7,6 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
-#include "items/clsItem.h"
 #include "platform/types/VbFormat.h"
 #include "statements/StatementFields.h"
 
@@ -80,6 +79,27 @@ QHash<std::int32_t, QString> recoveryTexts(std::int32_t groupNumber)
     return texts;
 }
 
+struct ItemText {
+    QString description;
+    QString registration;
+};
+
+// The description and serial number of each item of the contract's lines, by lower-case code.
+QHash<QString, ItemText> itemsOf(std::int32_t groupNumber)
+{
+    QHash<QString, ItemText> items;
+    const db::RecordsetPtr rs = readOnly(
+        u"SELECT Code, Description, Registration FROM Item WHERE Code IN (SELECT ItemCode FROM Bookings WHERE "
+        u"GroupNumber = "_s +
+        SqlNumber(groupNumber) + u")"_s);
+    for (; !rs->eof(); rs->moveNext())
+        items.insert(statement::StoredText(rs->value(u"Code"_s)).toLower(),
+                     {rs->value(u"Description"_s).isNull() ? QString() : rs->value(u"Description"_s).toString(),
+                      statement::StoredText(rs->value(u"Registration"_s))});
+    rs->close();
+    return items;
+}
+
 void appendOffHireRows(db::Recordset& lines, const std::vector<OffHireDay>* days, const QString& key)
 {
     if (!days || days->empty())
@@ -101,7 +121,7 @@ void appendOffHireRows(db::Recordset& lines, const std::vector<OffHireDay>* days
     lines.update();
 }
 
-void appendLineRow(db::Recordset& lines, clsReservation& line, const QString& key)
+void appendLineRow(db::Recordset& lines, clsReservation& line, const QString& key, const QString& description)
 {
     const Currency amount = line.ItemPrice() + line.HourTotalAmount();
     const double rate = TaxRate(line.TaxCode());
@@ -111,7 +131,7 @@ void appendLineRow(db::Recordset& lines, clsReservation& line, const QString& ke
     SetText(lines, u"CustomerDescription"_s, line.ClientDescription());
     lines.setValue(u"Duration"_s, line.DurationCharged().toDouble());
     SetText(lines, u"ItemCode"_s, key);
-    SetText(lines, u"ItemDescription"_s, line.Item()->Description());
+    SetText(lines, u"ItemDescription"_s, description);
     lines.setValue(u"TaxAmount"_s, Currency::fromDouble(rate / (rate + 100.0) * amount.toDouble()));
     lines.setValue(u"InclAmount"_s, amount);
     SetText(lines, u"OrderNumber"_s, line.OrderNum());
@@ -197,16 +217,18 @@ BookingRowsOutcome StatementBookingRows::PopulateReservations(clsGroupReservatio
     };
 
     collReservations& bookings = contract.Reservations();
-    const QHash<std::int32_t, QString> recovery = bookings.Count() > 0 ? recoveryTexts(contract.Number())
-                                                                      : QHash<std::int32_t, QString>();
+    const bool any = bookings.Count() > 0;
+    const QHash<std::int32_t, QString> recovery = any ? recoveryTexts(contract.Number()) : QHash<std::int32_t, QString>();
+    const QHash<QString, ItemText> items = any ? itemsOf(contract.Number()) : QHash<QString, ItemText>();
     outcome.CurrencyNoteShown = !p->OwnCurrency().isEmpty() && !p->ForeignCurrency().isEmpty();
     int position = 1;
     for (const auto& line : bookings) {
         outcome.AnyBooking = true;
         const QString key = LineKey(line->ItemCode(), position);
+        const ItemText item = items.value(line->ItemCode().trimmed().toLower());
         if (line->ItemCode().left(3) != u"ZGR"_s) {
             if (!line->TariffToReservation()) {
-                appendLineRow(lines, *line, key);
+                appendLineRow(lines, *line, key, item.description);
                 appendOffHireRows(lines, daysOf(line->BookingNumber()), key);
             }
         } else if (bookings.Count() == 1) {
@@ -215,7 +237,7 @@ BookingRowsOutcome StatementBookingRows::PopulateReservations(clsGroupReservatio
         }
         serialNumbers.addNew();
         SetText(serialNumbers, u"ItemCode"_s, key);
-        SetText(serialNumbers, u"SerialNumber"_s, line->Item()->Registration());
+        SetText(serialNumbers, u"SerialNumber"_s, item.registration);
         serialNumbers.update();
 
         const auto text = recovery.constFind(line->ContractID());

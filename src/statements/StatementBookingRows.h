@@ -42,8 +42,8 @@ public:
     // The note that converts the contract total into the foreign currency.
     static QString ForeignCurrencyNote(Currency inclTotal);
 
-    // Appends the rows of the contract's bookings. The off-hire days and the recovery rows are
-    // read once for the whole contract.
+    // Appends the rows of the contract's bookings. Their items, off-hire days and recovery rows
+    // are read once for the whole contract.
     static BookingRowsOutcome PopulateReservations(clsGroupReservation& contract, db::Recordset& lines,
                                                    db::Recordset& serialNumbers);
 };

@@ -21,6 +21,8 @@ constexpr std::int32_t RestaurantEntry = 10;
 constexpr std::int32_t BarEntry = 11;
 constexpr std::int32_t ShopEntry = 13;
 
+constexpr std::int32_t InHousePaymentType = 3;
+constexpr std::int32_t CreditNotePaymentType = 5;
 constexpr std::int32_t SaleType = 0;
 constexpr std::int32_t CreditNoteType = 15;
 
@@ -57,33 +59,54 @@ std::int32_t numberOrZero(const Variant& v) { return v.isNull() || v.isEmpty() ?
 } // namespace
 
 StatementInHouseRows::StatementInHouseRows(std::int32_t groupNumber)
-    : m_groupNumber(groupNumber)
 {
-    const QString documents = u"FROM TransactionHeader WHERE GroupNum = "_s + SqlNumber(groupNumber) +
-                              u" AND PaymentType IN (3, 5)"_s;
-    const QString shifts = u"SELECT ShiftNumber "_s + documents;
+    QStringList shifts, bookings;
+    const db::RecordsetPtr docs = readOnly(
+        u"SELECT DocumentNum, ShiftNumber, InvoiceNum, BookingNum, TransactionType, CreationTimeStamp, Price1, "
+        u"TaxAmount, PaymentType, PaymentDate FROM TransactionHeader WHERE GroupNum = "_s +
+        SqlNumber(groupNumber) + u" AND PaymentType IN (3, 5)"_s);
+    for (; !docs->eof(); docs->moveNext()) {
+        Document d{docs->value(u"DocumentNum"_s), docs->value(u"ShiftNumber"_s),    docs->value(u"InvoiceNum"_s),
+                   docs->value(u"BookingNum"_s),  docs->value(u"TransactionType"_s), docs->value(u"Price1"_s),
+                   docs->value(u"TaxAmount"_s),   docs->value(u"PaymentDate"_s),     numberOrZero(docs->value(u"PaymentType"_s))};
+        const QString shift = StoredText(d.shiftNumber);
+        if (!shift.isEmpty())
+            shifts << SqlString(shift);
+        if (const std::int32_t booking = numberOrZero(d.bookingNumber); booking != 0)
+            bookings << SqlNumber(booking);
+        m_documents.push_back(std::move(d));
+    }
+    docs->close();
+    shifts.removeDuplicates();
+    bookings.removeDuplicates();
 
-    const db::RecordsetPtr owners =
-        readOnly(u"SELECT ShiftNumber, UserId FROM TransactionShift WHERE ShiftNumber IN ("_s + shifts + u")"_s);
-    for (; !owners->eof(); owners->moveNext())
-        m_shiftOwners.insert(StoredText(owners->value(u"ShiftNumber"_s)).toLower(),
-                             static_cast<std::int16_t>(numberOrZero(owners->value(u"UserId"_s))));
-    owners->close();
-
-    const db::RecordsetPtr users = readOnly(
-        u"SELECT UserID, Permission FROM Users WHERE UserID IN (SELECT UserId FROM TransactionShift WHERE ShiftNumber IN ("_s +
-        shifts + u"))"_s);
-    for (; !users->eof(); users->moveNext())
-        m_rights.insert(static_cast<std::int16_t>(numberOrZero(users->value(u"UserID"_s))),
-                        clsUser::ToDec(StoredText(users->value(u"Permission"_s))));
-    users->close();
-
-    const db::RecordsetPtr lines = readOnly(
-        u"SELECT BookingNumber, ClientDescription FROM Bookings WHERE BookingNumber IN (SELECT BookingNum "_s + documents +
-        u")"_s);
-    for (; !lines->eof(); lines->moveNext())
-        m_lineNames.insert(numberOrZero(lines->value(u"BookingNumber"_s)), StoredText(lines->value(u"ClientDescription"_s)));
-    lines->close();
+    QStringList owners;
+    if (!shifts.isEmpty()) {
+        const db::RecordsetPtr rs = readOnly(u"SELECT ShiftNumber, UserId FROM TransactionShift WHERE ShiftNumber IN ("_s +
+                                             shifts.join(u", "_s) + u")"_s);
+        for (; !rs->eof(); rs->moveNext()) {
+            const auto owner = static_cast<std::int16_t>(numberOrZero(rs->value(u"UserId"_s)));
+            m_shiftOwners.insert(StoredText(rs->value(u"ShiftNumber"_s)).toLower(), owner);
+            owners << SqlNumber(std::int32_t{owner});
+        }
+        rs->close();
+    }
+    owners.removeDuplicates();
+    if (!owners.isEmpty()) {
+        const db::RecordsetPtr rs =
+            readOnly(u"SELECT UserID, Permission FROM Users WHERE UserID IN ("_s + owners.join(u", "_s) + u")"_s);
+        for (; !rs->eof(); rs->moveNext())
+            m_rights.insert(static_cast<std::int16_t>(numberOrZero(rs->value(u"UserID"_s))),
+                            clsUser::ToDec(StoredText(rs->value(u"Permission"_s))));
+        rs->close();
+    }
+    if (!bookings.isEmpty()) {
+        const db::RecordsetPtr rs = readOnly(u"SELECT BookingNumber, ClientDescription FROM Bookings WHERE BookingNumber IN ("_s +
+                                             bookings.join(u", "_s) + u")"_s);
+        for (; !rs->eof(); rs->moveNext())
+            m_lineNames.insert(numberOrZero(rs->value(u"BookingNumber"_s)), StoredText(rs->value(u"ClientDescription"_s)));
+        rs->close();
+    }
 }
 
 db::RecordsetPtr StatementInHouseRows::CreateRestaurantRecordset() { return inHouseRecordset(); }
@@ -123,16 +146,13 @@ std::int32_t StatementInHouseRows::ownerRights(const QString& shiftNumber, std::
 bool StatementInHouseRows::populate(Section section, db::Recordset& rows) const
 {
     const bool creditNotes = section == Section::CreditNotes;
-    const db::RecordsetPtr docs = readOnly(
-        u"SELECT DocumentNum, ShiftNumber, InvoiceNum, BookingNum, TransactionType, CreationTimeStamp, Price1, "
-        u"TaxAmount, PaymentType, PaymentDate FROM TransactionHeader WHERE GroupNum = "_s +
-        SqlNumber(m_groupNumber) + (creditNotes ? u" AND PaymentType = 5"_s : u" AND PaymentType = 3"_s));
+    const std::int32_t paymentType = creditNotes ? CreditNotePaymentType : InHousePaymentType;
     bool listed = false;
-    for (; !docs->eof(); docs->moveNext()) {
-        const Variant type = docs->value(u"TransactionType"_s);
-        if (type.isNull() || type.isEmpty() || type.toInt32() != (creditNotes ? CreditNoteType : SaleType))
+    for (const Document& d : m_documents) {
+        if (d.paymentType != paymentType || d.transactionType.isNull() || d.transactionType.isEmpty() ||
+            d.transactionType.toInt32() != (creditNotes ? CreditNoteType : SaleType))
             continue;
-        const QString shift = StoredText(docs->value(u"ShiftNumber"_s));
+        const QString shift = StoredText(d.shiftNumber);
         std::int16_t owner = 0;
         const std::int32_t rights = ownerRights(shift, owner);
         const bool restaurant = restaurantStaff(rights);
@@ -140,12 +160,12 @@ bool StatementInHouseRows::populate(Section section, db::Recordset& rows) const
             continue;
 
         rows.addNew();
-        SetText(rows, u"DocumentNumber"_s, StoredText(docs->value(u"DocumentNum"_s)));
+        SetText(rows, u"DocumentNumber"_s, StoredText(d.documentNumber));
         SetText(rows, u"ShiftNumber"_s, shift);
-        const QString invoice = StoredText(docs->value(u"InvoiceNum"_s));
+        const QString invoice = StoredText(d.invoiceNumber);
         SetText(rows, u"InvoiceNum"_s, invoice.isEmpty() ? u"Open"_s : invoice);
         rows.setValue(u"Type"_s, std::int32_t{0});
-        const std::int32_t booking = numberOrZero(docs->value(u"BookingNum"_s));
+        const std::int32_t booking = numberOrZero(d.bookingNumber);
         if (booking != 0) {
             rows.setValue(u"BookingNumber"_s, booking);
             SetText(rows, u"Description"_s, m_lineNames.value(booking));
@@ -153,14 +173,13 @@ bool StatementInHouseRows::populate(Section section, db::Recordset& rows) const
             rows.setValue(u"TypeDescription"_s, u"Group"_s);
             rows.setValue(u"Description"_s, u" - "_s);
         }
-        rows.setValue(u"TaxAmount"_s, RoundMoney(docs->value(u"TaxAmount"_s)));
-        rows.setValue(u"Amount"_s, RoundMoney(docs->value(u"Price1"_s).toCurrency()));
+        rows.setValue(u"TaxAmount"_s, RoundMoney(d.tax));
+        rows.setValue(u"Amount"_s, RoundMoney(d.price.toCurrency()));
         SetText(rows, u"Department"_s, DepartmentLetter(rights));
-        SetText(rows, u"TransactionDate"_s, statement::StoredDateText(docs->value(u"PaymentDate"_s)));
+        SetText(rows, u"TransactionDate"_s, statement::StoredDateText(d.paymentDate));
         rows.update();
         listed = true;
     }
-    docs->close();
     return listed;
 }
 

@@ -8,18 +8,20 @@
 // statement; the signed-in user's record is never touched.
 
 #include "platform/db/Recordset.h"
+#include "platform/types/Variant.h"
 
 #include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace qb {
 
 class StatementInHouseRows {
 public:
-    // Reads the owners of the shifts that took the contract's in-house documents, their rights
-    // and the customers of the lines the documents were taken for.
+    // Reads the contract's in-house documents and credit notes, the owners of the shifts that took
+    // them, their rights and the customers of the lines they were taken for.
     explicit StatementInHouseRows(std::int32_t groupNumber);
 
     static db::RecordsetPtr CreateRestaurantRecordset();
@@ -39,11 +41,15 @@ public:
 
 private:
     enum class Section { Restaurant, Store, CreditNotes };
+    struct Document {
+        Variant documentNumber, shiftNumber, invoiceNumber, bookingNumber, transactionType, price, tax, paymentDate;
+        std::int32_t paymentType = 0;
+    };
     bool populate(Section section, db::Recordset& rows) const;
     // The permission bits of the shift's owner; 0 when the shift or its user no longer exists.
     std::int32_t ownerRights(const QString& shiftNumber, std::int16_t& userId) const;
 
-    std::int32_t m_groupNumber = 0;
+    std::vector<Document> m_documents;   // in the order the database gives them
     QHash<QString, std::int16_t> m_shiftOwners;   // by lower-case shift number
     QHash<std::int16_t, std::int32_t> m_rights;
     QHash<std::int32_t, QString> m_lineNames;
