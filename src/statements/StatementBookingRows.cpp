@@ -11,6 +11,7 @@
 #include "statements/StatementFields.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <vector>
 
@@ -33,15 +34,16 @@ struct OffHireDay {
     Variant notes;
 };
 
-// The contract's off-hire days of status 1 by booking, each booking's by date and larger
-// quantity first.
-QHash<std::int32_t, std::vector<OffHireDay>> offHireDays(std::int32_t groupNumber)
+// The lines' off-hire days of status 1 by booking, each booking's by date and larger quantity
+// first.
+QHash<std::int32_t, std::vector<OffHireDay>> offHireDays(const QStringList& bookingNumbers)
 {
     QHash<std::int32_t, std::vector<OffHireDay>> days;
-    const db::RecordsetPtr rs = readOnly(
-        u"SELECT BookingNumber, RDDate, QTY, Notes FROM RainDayHistory WHERE BookingNumber IN "
-        u"(SELECT BookingNumber FROM Bookings WHERE GroupNumber = "_s +
-        SqlNumber(groupNumber) + u") AND OHDStatus = 1 ORDER BY BookingNumber, RDDate, QTY DESC"_s);
+    if (bookingNumbers.isEmpty())
+        return days;
+    const db::RecordsetPtr rs = readOnly(u"SELECT BookingNumber, RDDate, QTY, Notes FROM RainDayHistory WHERE BookingNumber IN ("_s +
+                                         bookingNumbers.join(u", "_s) +
+                                         u") AND OHDStatus = 1 ORDER BY BookingNumber, RDDate, QTY DESC"_s);
     for (; !rs->eof(); rs->moveNext())
         days[rs->value(u"BookingNumber"_s).toInt32()].push_back(
             {rs->value(u"RDDate"_s).toDate(), rs->value(u"QTY"_s).toCurrency(), rs->value(u"Notes"_s)});
@@ -60,15 +62,16 @@ bool anyOffHireDay(std::int32_t groupNumber)
 
 QString plainNumber(const Variant& v) { return v.isNull() || v.isEmpty() ? QString() : SqlNumber(v.toCurrency()); }
 
-// The recovery text of each long-term contract of the contract's bookings; a contract with
-// several rows takes its first.
-QHash<std::int32_t, QString> recoveryTexts(std::int32_t groupNumber)
+// The recovery text of each long-term contract of the lines; a contract with several rows
+// takes its first.
+QHash<std::int32_t, QString> recoveryTexts(const QStringList& contractIds)
 {
     QHash<std::int32_t, QString> texts;
+    if (contractIds.isEmpty())
+        return texts;
     const db::RecordsetPtr rs = readOnly(
-        u"SELECT ContractNumber, MonthsCompleted, TotalMonths FROM RecoveryContracts WHERE ContractNumber IN "
-        u"(SELECT ContractID FROM Bookings WHERE GroupNumber = "_s +
-        SqlNumber(groupNumber) + u")"_s);
+        u"SELECT ContractNumber, MonthsCompleted, TotalMonths FROM RecoveryContracts WHERE ContractNumber IN ("_s +
+        contractIds.join(u", "_s) + u")"_s);
     for (; !rs->eof(); rs->moveNext()) {
         const std::int32_t number = rs->value(u"ContractNumber"_s).toInt32();
         if (!texts.contains(number))
@@ -84,14 +87,14 @@ struct ItemText {
     QString registration;
 };
 
-// The description and serial number of each item of the contract's lines, by lower-case code.
-QHash<QString, ItemText> itemsOf(std::int32_t groupNumber)
+// The description and serial number of each item of the lines, by lower-case code.
+QHash<QString, ItemText> itemsOf(const QStringList& codes)
 {
     QHash<QString, ItemText> items;
-    const db::RecordsetPtr rs = readOnly(
-        u"SELECT Code, Description, Registration FROM Item WHERE Code IN (SELECT ItemCode FROM Bookings WHERE "
-        u"GroupNumber = "_s +
-        SqlNumber(groupNumber) + u")"_s);
+    if (codes.isEmpty())
+        return items;
+    const db::RecordsetPtr rs =
+        readOnly(u"SELECT Code, Description, Registration FROM Item WHERE Code IN ("_s + codes.join(u", "_s) + u")"_s);
     for (; !rs->eof(); rs->moveNext())
         items.insert(statement::StoredText(rs->value(u"Code"_s)).toLower(),
                      {rs->value(u"Description"_s).isNull() ? QString() : rs->value(u"Description"_s).toString(),
@@ -208,18 +211,27 @@ BookingRowsOutcome StatementBookingRows::PopulateReservations(clsGroupReservatio
 {
     BookingRowsOutcome outcome;
     const std::shared_ptr<clsParameters>& p = Parameters();
+    collReservations& bookings = contract.Reservations();
+    // The lines as the contract object holds them, which the contract window may not have saved.
+    QStringList bookingNumbers, contractIds, itemCodes;
+    for (const auto& line : bookings) {
+        bookingNumbers << SqlNumber(line->BookingNumber());
+        contractIds << SqlNumber(line->ContractID());
+        itemCodes << SqlString(line->ItemCode().trimmed());
+    }
+    for (QStringList* keys : {&bookingNumbers, &contractIds, &itemCodes})
+        keys->removeDuplicates();
+
     outcome.OffHireShown = p->ShowRainDays() && anyOffHireDay(contract.Number());
     const QHash<std::int32_t, std::vector<OffHireDay>> days =
-        outcome.OffHireShown ? offHireDays(contract.Number()) : QHash<std::int32_t, std::vector<OffHireDay>>();
+        outcome.OffHireShown ? offHireDays(bookingNumbers) : QHash<std::int32_t, std::vector<OffHireDay>>();
     const auto daysOf = [&days](std::int32_t booking) {
         const auto it = days.constFind(booking);
         return it == days.constEnd() ? nullptr : &*it;
     };
 
-    collReservations& bookings = contract.Reservations();
-    const bool any = bookings.Count() > 0;
-    const QHash<std::int32_t, QString> recovery = any ? recoveryTexts(contract.Number()) : QHash<std::int32_t, QString>();
-    const QHash<QString, ItemText> items = any ? itemsOf(contract.Number()) : QHash<QString, ItemText>();
+    const QHash<std::int32_t, QString> recovery = recoveryTexts(contractIds);
+    const QHash<QString, ItemText> items = itemsOf(itemCodes);
     outcome.CurrencyNoteShown = !p->OwnCurrency().isEmpty() && !p->ForeignCurrency().isEmpty();
     int position = 1;
     for (const auto& line : bookings) {

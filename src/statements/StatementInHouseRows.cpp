@@ -136,11 +136,10 @@ QString StatementInHouseRows::GetDepartmentLetter(std::int16_t userId) const
     return DepartmentLetter(m_rights.value(userId, 0));
 }
 
-std::int32_t StatementInHouseRows::ownerRights(const QString& shiftNumber, std::int16_t& userId) const
+std::int32_t StatementInHouseRows::ownerRights(const QString& shiftNumber) const
 {
     const auto owner = m_shiftOwners.constFind(shiftNumber.toLower());
-    userId = owner == m_shiftOwners.constEnd() ? std::int16_t{0} : *owner;
-    return owner == m_shiftOwners.constEnd() ? 0 : m_rights.value(userId, 0);
+    return owner == m_shiftOwners.constEnd() ? 0 : m_rights.value(*owner, 0);
 }
 
 bool StatementInHouseRows::populate(Section section, db::Recordset& rows) const
@@ -153,8 +152,7 @@ bool StatementInHouseRows::populate(Section section, db::Recordset& rows) const
             d.transactionType.toInt32() != (creditNotes ? CreditNoteType : SaleType))
             continue;
         const QString shift = StoredText(d.shiftNumber);
-        std::int16_t owner = 0;
-        const std::int32_t rights = ownerRights(shift, owner);
+        const std::int32_t rights = ownerRights(shift);
         const bool restaurant = restaurantStaff(rights);
         if (restaurant != (section == Section::Restaurant))
             continue;

@@ -47,7 +47,7 @@ private:
     };
     bool populate(Section section, db::Recordset& rows) const;
     // The permission bits of the shift's owner; 0 when the shift or its user no longer exists.
-    std::int32_t ownerRights(const QString& shiftNumber, std::int16_t& userId) const;
+    std::int32_t ownerRights(const QString& shiftNumber) const;
 
     std::vector<Document> m_documents;   // in the order the database gives them
     QHash<QString, std::int16_t> m_shiftOwners;   // by lower-case shift number

@@ -1,5 +1,7 @@
 #include "statements/crDepartGroupStatement.h"
 
+#include "bookings/clsReservation.h"
+#include "bookings/collReservations.h"
 #include "contracts/HireDocumentsFixture.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "statements/StatementBookingRows.h"
@@ -254,6 +256,22 @@ TEST_F(DepartureStatementTest, LinesKeepTheirPositionsAndTheirOffHireDaysFollowT
     generate();
     EXPECT_FALSE(m_statement->object(u"Text25"_s).visible);
     EXPECT_FALSE(m_statement->object(u"Box8"_s).visible);
+}
+
+TEST_F(DepartureStatementTest, ALineTheWindowHasNotSavedPrintsAsTheContractHoldsIt)
+{
+    contract();
+    line(1, u"TRL1"_s, u"ItemPrice = 100"_s);
+    auto contractObject = load();
+    auto added = std::make_shared<clsReservation>();
+    added->setItemCode(u"PLT"_s);
+    added->setItemPrice(Currency::fromInt(460));
+    added->setTaxCode(1);
+    contractObject->Reservations().Add(added);
+    crDepartGroupStatement statement;
+    statement.GenerateReport(*contractObject);
+    EXPECT_EQ(rows(statement.ReservationsRecordset(), {u"ItemCode"_s, u"ItemDescription"_s, u"InclAmount"_s}),
+              (QStringList{u"TRL1-1|Box Trailer|100"_s, u"PLT-2|Excavator|460"_s}));
 }
 
 TEST_F(DepartureStatementTest, TheHundredthLineOfALongCodeKeepsItsWholeKey)
