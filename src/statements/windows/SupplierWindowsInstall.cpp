@@ -8,6 +8,7 @@
 #include "core/windows/frmSuppliersKestra.h"
 #include "statements/crDepartGroupStatement.h"
 #include "statements/windows/SupplierCodeWindows.h"
+#include "statements/windows/frmCustomerAccountReports.h"
 #include "statements/windows/SupplierReports.h"
 #include "statements/windows/frmSuppliers.h"
 
@@ -32,6 +33,14 @@ void InstallSupplierWindows()
     chart.supplierListing = [] { ShowSupplierListing(ProgramMainWindow()); };
     chart.reportWindows[QStringLiteral("frmSupplierReports")] = [](std::int32_t reportType, const QString&) {
         OpenSupplierReports(ProgramMainWindow(), reportType);
+    };
+    chart.reportWindows[QStringLiteral("frmCustomerCreditLimit")] = [](std::int32_t, const QString&) {
+        frmCustomerCreditLimit window(ProgramMainWindow());
+        showModal(window);
+    };
+    chart.reportWindows[QStringLiteral("frmCustomerOnRentDue")] = [](std::int32_t, const QString&) {
+        frmCustomerOnRentDue window(ProgramMainWindow());
+        showModal(window);
     };
     ContractDocumentFactory::Register(u"crDepartGroupStatement"_s, [] {
         return std::unique_ptr<IContractDocument>(std::make_unique<crDepartGroupStatement>());
