@@ -589,6 +589,17 @@ void ctlFlexGrid::setFixedRows(std::int32_t rows)
 
 std::int32_t ctlFlexGrid::ForeColor() const { return m_model->foreColor; }
 
+QFont ctlFlexGrid::GridFont() const { return m_model->baseFont; }
+
+void ctlFlexGrid::setGridFont(const QFont& font)
+{
+    m_model->baseFont = font;
+    m_view->setFont(font);
+    applyLook();
+    for (std::int32_t r = 0; r < Rows(); ++r)
+        m_model->rowChanged(r);
+}
+
 void ctlFlexGrid::setForeColor(std::int32_t colour)
 {
     m_model->foreColor = colour;

@@ -114,6 +114,9 @@ public:
     void setFixedRows(std::int32_t rows);
     std::int32_t ForeColor() const;
     void setForeColor(std::int32_t colour);
+    // The font of every cell that sets none of its own.
+    QFont GridFont() const;
+    void setGridFont(const QFont& font);
     std::int32_t GridColor() const { return m_gridColor; }
     void setGridColor(std::int32_t colour);
     std::int32_t GridColorFixed() const { return m_gridColorFixed; }
