@@ -91,6 +91,8 @@ void ctlTSKeyPad::btnKey_Click(ctlTSButton* key)
     QApplication::sendEvent(m_target, &release);
 }
 
+QLineEdit* ctlTSKeyPad::ActiveTextBox() const { return m_target.data(); }
+
 void ctlTSKeyPad::setActiveTextBox(QLineEdit* box)
 {
     if (box == m_target)

@@ -20,7 +20,7 @@ public:
 
     // The same box again changes nothing at all.
     void setActiveTextBox(QLineEdit* box);
-    QLineEdit* ActiveTextBox() const { return m_target; }
+    QLineEdit* ActiveTextBox() const;
 
     // A key press: the key's character (or backspace) typed into the target.
     void btnKey_Click(ctlTSButton* key);

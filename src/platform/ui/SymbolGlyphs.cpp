@@ -12,7 +12,7 @@ struct Glyph {
     const char16_t* unicode;
 };
 
-constexpr std::array<Glyph, 9> Table{{
+constexpr std::array<Glyph, 10> Table{{
     {u"Marlett", u'3', u"\u25C0"},       // left-pointing triangle
     {u"Marlett", u'4', u"\u25B6"},       // right-pointing triangle
     {u"Marlett", u'5', u"\u25B2"},       // up-pointing triangle
@@ -22,6 +22,7 @@ constexpr std::array<Glyph, 9> Table{{
     {u"Marlett", u'0', u"\u2012"},       // minimise bar
     {u"Marlett", u'1', u"\u25A1"},       // maximise box
     {u"Webdings", u'\u00E5', u"\U0001F378"}, // cocktail glass
+    {u"Wingdings", u'\u00E7', u"\u2190"},     // left-pointing arrow
 }};
 
 } // namespace
@@ -29,7 +30,8 @@ constexpr std::array<Glyph, 9> Table{{
 bool isSymbolFont(const QString& fontName)
 {
     return fontName.compare(u"Marlett", Qt::CaseInsensitive) == 0 ||
-           fontName.compare(u"Webdings", Qt::CaseInsensitive) == 0;
+           fontName.compare(u"Webdings", Qt::CaseInsensitive) == 0 ||
+           fontName.compare(u"Wingdings", Qt::CaseInsensitive) == 0;
 }
 
 QString symbolGlyph(const QString& fontName, QChar code)

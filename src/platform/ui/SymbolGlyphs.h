@@ -1,5 +1,5 @@
 #pragma once
-// The symbol fonts of the designs ("Marlett", "Webdings") draw pictures for ordinary character
+// The symbol fonts of the designs ("Marlett", "Webdings", "Wingdings") draw pictures for ordinary character
 // codes. Here they are drawn as the Unicode characters of the same pictures, from one table.
 
 #include <QChar>
