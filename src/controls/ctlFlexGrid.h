@@ -258,6 +258,7 @@ private:
     std::int32_t m_appearance = 1;
     std::int32_t m_borderStyle = 1;
     std::int32_t m_backColorBkg = static_cast<std::int32_t>(0x80000000u);
+    bool m_backColorBkgSet = false;
     std::int32_t m_gridColor = 0xC0C0C0;
     std::int32_t m_gridColorFixed = 0;
     std::int32_t m_gridLines = 1;
