@@ -353,6 +353,7 @@ void ctlFlexGrid::setBackColor(std::int32_t colour)
 void ctlFlexGrid::setBackColorBkg(std::int32_t colour)
 {
     m_backColorBkg = colour;
+    m_backColorBkgSet = true;
     applyLook();
 }
 
@@ -588,6 +589,17 @@ void ctlFlexGrid::setFixedRows(std::int32_t rows)
 }
 
 std::int32_t ctlFlexGrid::ForeColor() const { return m_model->foreColor; }
+
+QFont ctlFlexGrid::GridFont() const { return m_model->baseFont; }
+
+void ctlFlexGrid::setGridFont(const QFont& font)
+{
+    m_model->baseFont = font;
+    m_view->setFont(font);
+    applyLook();
+    for (std::int32_t r = 0; r < Rows(); ++r)
+        m_model->rowChanged(r);
+}
 
 void ctlFlexGrid::setForeColor(std::int32_t colour)
 {
@@ -844,8 +856,14 @@ void ctlFlexGrid::applyLook()
         m_view->setFrameStyle(m_appearance == 0 ? (QFrame::Box | QFrame::Plain) : (QFrame::StyledPanel | QFrame::Sunken));
     m_view->setShowGrid(m_gridLines != 0);
     // The grid draws no focus rectangle of its own.
-    m_view->setStyleSheet(QStringLiteral("QTableView { outline: 0; gridline-color: %1; }")
-                              .arg(vbColourToQColor(m_gridColor).name()));
+    // A palette set beside a style sheet is not kept: a colour the host chose for the empty area
+    // goes into the sheet.
+    const QString empty = vbColourToQColor(m_backColorBkg).name();
+    const QString background = m_backColorBkgSet ? QStringLiteral(" background-color: %1;").arg(empty) : QString();
+    const QString header =
+        m_backColorBkgSet ? QStringLiteral(" QHeaderView { background-color: %1; }").arg(empty) : QString();
+    m_view->setStyleSheet(QStringLiteral("QTableView { outline: 0; gridline-color: %1;%2 }%3")
+                              .arg(vbColourToQColor(m_gridColor).name(), background, header));
     QPalette palette = m_view->palette();
     palette.setColor(QPalette::Base, vbColourToQColor(m_backColorBkg));
     m_view->setPalette(palette);

@@ -114,6 +114,9 @@ public:
     void setFixedRows(std::int32_t rows);
     std::int32_t ForeColor() const;
     void setForeColor(std::int32_t colour);
+    // The font of every cell that sets none of its own.
+    QFont GridFont() const;
+    void setGridFont(const QFont& font);
     std::int32_t GridColor() const { return m_gridColor; }
     void setGridColor(std::int32_t colour);
     std::int32_t GridColorFixed() const { return m_gridColorFixed; }
@@ -255,6 +258,7 @@ private:
     std::int32_t m_appearance = 1;
     std::int32_t m_borderStyle = 1;
     std::int32_t m_backColorBkg = static_cast<std::int32_t>(0x80000000u);
+    bool m_backColorBkgSet = false;
     std::int32_t m_gridColor = 0xC0C0C0;
     std::int32_t m_gridColorFixed = 0;
     std::int32_t m_gridLines = 1;

@@ -132,6 +132,14 @@ void frmSelectAgent::Form_Load() {}
 
 void frmSelectAgent::ShowModal() { showModal(*this); }
 
+QString PickAgentCode(QWidget* parent, const QString& kind)
+{
+    frmSelectAgent pick(parent);
+    pick.ItemType = kind;
+    pick.ShowModal();
+    return pick.Code;
+}
+
 void frmSelectAgent::setItemType(const QString& kind)
 {
     ItemType.m_value = kind;

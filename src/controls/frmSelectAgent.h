@@ -115,5 +115,7 @@ private:
     double m_listWidth = 4845;
 };
 
+// The pick list of a kind shown modally; the code chosen, or empty when none was.
+QString PickAgentCode(QWidget* parent, const QString& kind);
 
 } // namespace qb

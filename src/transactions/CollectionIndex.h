@@ -13,4 +13,10 @@ inline int collectionIndex(int position, int count)
     return position - 1;
 }
 
+// A member read through an object reference that holds nothing.
+inline Error objectVariableNotSet()
+{
+    return Error(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
 } // namespace qb

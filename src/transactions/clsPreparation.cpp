@@ -60,9 +60,17 @@ PreparationPtr collPreparations::AddLine(PreparationPtr preparation)
     return preparation;
 }
 
+void collPreparations::Clear()
+{
+    while (!m_items.empty())
+        m_items.pop_back();
+}
+
 PreparationPtr collPreparations::FindRateCode(const QString& code) const
 {
     for (const PreparationPtr& p : m_items) {
+        if (!p->Rate())
+            throw objectVariableNotSet();
         if (p->RateCode().compare(code, Qt::CaseInsensitive) == 0)
             return p;
     }

@@ -48,8 +48,11 @@ public:
     // A new preparation of that charge, operator flag and quantity, appended.
     PreparationPtr Add(std::shared_ptr<clsRate> rate, std::int32_t op, Currency qty);
     PreparationPtr AddLine(PreparationPtr preparation);
-    void Clear() { m_items.clear(); }
-    // The first preparation whose charge has that code (as stored, case ignored), or nothing.
+    // Removes every preparation, the last first.
+    void Clear();
+    // The first preparation whose charge has that code, or nothing. Codes are keys, compared as
+    // the database compares them: without regard to case. A preparation without a charge on the
+    // way is an error.
     PreparationPtr FindRateCode(const QString& code) const;
     void Remove(int position);
     int Count() const { return static_cast<int>(m_items.size()); }

@@ -503,3 +503,13 @@ TEST(FlexGrid, DisabledFlagsMoveWithTheirRows)
     g.click(2, 1);
     EXPECT_TRUE(g.grid.txtCell()->isVisible());
 }
+
+TEST(FlexGrid, TheEmptyAreaTakesTheColourTheHostChose)
+{
+    Grid g(2, 1);
+    g.grid.setBackColorBkg(0xA4A0A0);   // RGB (160, 160, 164)
+    QApplication::processEvents();
+    QTableView* view = g.grid.flexGrid();
+    const QImage picture = view->viewport()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3), QColor(160, 160, 164));
+}

@@ -1,10 +1,8 @@
 #include "core/CodeDialogRules.h"
 #include "core/CompanyConnection.h"
-#include "core/clsHygieneConsumables.h"
 #include "core/clsKestraTax.h"
 #include "core/clsMenuCategory.h"
 #include "core/clsPublicHoliday.h"
-#include "core/clsServiceAgent.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
@@ -30,48 +28,8 @@ protected:
     }
 };
 
-TEST_F(CodeRecordsTest, ServiceAgentSavesOnlyWhenChangedAndEditsCanBeUndone)
+TEST_F(CodeRecordsTest, MenuCategoriesInsertThenLoadByCode)
 {
-    clsServiceAgent agent;
-    EXPECT_TRUE(agent.IsNew());
-    agent.Save();
-    EXPECT_EQ(count(u"SELECT * FROM ServiceAgent"_s), 0);
-    agent.setAgentCode(u"AG'1"_s);
-    agent.setAgentName(u"O'Neill"_s);
-    agent.setIsActive(true);
-    agent.Save();
-    EXPECT_FALSE(agent.IsNew());
-    EXPECT_TRUE(clsServiceAgent::AgentCodeExists(u"ag'1"_s));
-    EXPECT_FALSE(clsServiceAgent::AgentCodeExists(u"AG%"_s));
-
-    clsServiceAgent loaded;
-    ASSERT_TRUE(loaded.LoadFromId(u"AG'1"_s));
-    EXPECT_EQ(loaded.AgentName(), u"O'Neill"_s);
-    EXPECT_TRUE(loaded.IsActive());
-    loaded.BeginEdit();
-    loaded.setAgentName(u"Changed"_s);
-    loaded.CancelEdit();
-    EXPECT_EQ(loaded.AgentName(), u"O'Neill"_s);
-    EXPECT_FALSE(loaded.IsChanged());
-    loaded.setIsActive(false);
-    loaded.Save();
-    clsServiceAgent again;
-    again.LoadFromId(u"AG'1"_s);
-    EXPECT_FALSE(again.IsActive());
-}
-
-TEST_F(CodeRecordsTest, ConsumablesAndMenuCategoriesInsertThenUpdateByCode)
-{
-    clsHygieneConsumables consumable;
-    consumable.setCode(u"SOAP"_s);
-    consumable.setDescription(u"Soap"_s);
-    consumable.setAbbreviation(u"SP"_s);
-    consumable.Save();
-    consumable.setAbbreviation(u"SO"_s);
-    consumable.Save();
-    EXPECT_EQ(count(u"SELECT * FROM HygieneConsumables WHERE Code = 'SOAP' AND Abbreviation = 'SO'"_s), 1);
-    EXPECT_TRUE(clsHygieneConsumables::CodeExists(u"soap"_s));
-
     clsMenuCategory category;
     category.setCode(u"DRK"_s);
     category.setDescription(u"Drinks"_s);

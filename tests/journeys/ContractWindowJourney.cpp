@@ -1,21 +1,27 @@
 // The hire contract window's tabs and keys as the counter uses them on a stored contract: the
 // toolbar's search opens the branch's latest contract; the item actions are chosen with F8 and
 // F11 and the lines ticked with F5 and F6; the payment history and the detail view are read; the
-// hire contract is printed to the screen and exported to PDF.
+// hire contract is printed to the screen and exported to PDF. Then the contract's pro-forma
+// statement, from the window's "Summary" and from the booking chart's bar menu.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "controls/ListView.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
@@ -66,6 +72,64 @@ void seedContract()
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, "
                                      "CreationTimeStamp, Price1, GroupNum, PaymentType) VALUES ('REC000001', 1, 1, ") +
                       from + QStringLiteral(", 500, 1, 0)"));
+}
+
+// The text of a PDF file as pdftotext reads it; empty when the tool is missing.
+QString pdfText(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Right-clicks the contract's first bar on the chart, then walks the bar menu by captions as a
+// user clicks them: a submenu opens under its entry, the last entry runs its command.
+void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
+{
+    auto* chart = qobject_cast<frmGridItem*>(&w);
+    if (!chart)
+        chart = w.findChild<frmGridItem*>();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_FALSE(chart->DrawnBars().empty()) << "the contract's lines are not on the chart";
+    QWidget& grid = j.find(w, QStringLiteral("frameGrid"));
+    const QRect r = chart->BarRect(chart->DrawnBars().front());
+    const QPoint at((r.left() + std::min(r.width() / 2, 300)) / 15, (r.top() + r.height() / 2) / 15);
+    QWidget* target = grid.childAt(at);
+    if (!target)
+        target = &grid;
+    const QPoint local = target->mapFrom(&grid, at);
+    QTest::mouseMove(target, local);
+    QTest::mousePress(target, Qt::RightButton, {}, local);
+    QTest::mouseRelease(target, Qt::RightButton, {}, local);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (const QString& caption : captions) {
+        if (!open || !open->isVisible()) {
+            j.fail(QStringLiteral("no menu is open for \"%1\"").arg(caption));
+            return;
+        }
+        QAction* entry = nullptr;
+        for (QAction* a : open->actions())
+            if (a->isVisible() && a->isEnabled() && a->text().remove(u'&') == caption)
+                entry = a;
+        if (!entry) {
+            j.fail(QStringLiteral("the menu offers no \"%1\"").arg(caption));
+            open->close();
+            return;
+        }
+        j.screenshot(*open, caption);
+        QMenu* current = open;
+        open = entry->menu();
+        QTest::mouseMove(current, current->actionGeometry(entry).center());
+        QTest::mouseClick(current, Qt::LeftButton, {}, current->actionGeometry(entry).center());
+        if (open && !open->isVisible() && current->isVisible()) {
+            current->setActiveAction(entry);
+            QTest::keyClick(current, Qt::Key_Right);
+        }
+    }
 }
 
 TEST(Journeys, ContractWindowTabsKeysAndPrint)
@@ -135,6 +199,70 @@ TEST(Journeys, ContractWindowTabsKeysAndPrint)
     });
     j.when(QStringLiteral("frmGroups"), QStringLiteral("after the print"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+TEST(Journeys, ContractWindowSummaryAndChartStatement)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("contract-statement"));
+    auto& prompts = test::prompts();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Proforma Invoice.pdf"));
+    const QString keep = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/journeys/contract-statement");
+
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    j.inMain(QStringLiteral("shift and contract"), [&](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) SELECT 'SFT00001', "
+                                         "UserId, True FROM Users WHERE UserName = 'anna'"));
+        seedContract();
+        // A deposit for the contract as a whole beside the line's payment.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, "
+                                         "Price1, GroupNum, PaymentType, PaymentDate) VALUES ('DEP000001', 0, 3, 1000, "
+                                         "1, 0, ") +
+                          SqlDate(DateTime::fromDate(clock::today())) + QStringLiteral(")"));
+        j.toolbar(w, QStringLiteral("Contract - Edit"));
+    });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract before invoicing"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Summary"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("statement from the summary"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("summary statement"));
+        prompts.expect(ui::PromptKind::SaveFile).answer(pdf);
+        j.click(j.find(w, QStringLiteral("cmdExport")));
+        EXPECT_TRUE(QFile::exists(pdf));
+        const QString text = pdfText(pdf);
+        if (!text.isEmpty()) {
+            for (const char* expected : {"Proforma Invoice", "Kaya Builders", "TRL1-1", "TRL1-2", "1750.00", "REC000001",
+                                         "Group Payment", "500.00", "DEP000001", "Contract Deposits", "1000.00"})
+                EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+        }
+        QDir().mkpath(keep);
+        QFile::remove(keep + QStringLiteral("/Proforma Invoice.pdf"));
+        QFile::copy(pdf, keep + QStringLiteral("/Proforma Invoice.pdf"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("after the summary"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Refresh"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart with the contract"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("contract on the chart"));
+        chooseOnFirstBar(j, w, {QStringLiteral("Documents"), QStringLiteral("Proforma Invoice / Contract  Statement")});
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("statement from the chart"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Proforma Invoice"));
+        j.screenshot(w, QStringLiteral("chart statement"));
+        j.pressEscape(w);
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);

@@ -42,6 +42,10 @@
 #include "workorders/JobCardLines.h"
 #include "workorders/JobCardSave.h"
 #include "workorders/StockExport.h"
+#include "core/AccountingObjects.h"
+#include "core/AccountingWorkstation.h"
+#include "core/clsUser.h"
+#include "core/modDatabase.h"
 #include "platform/db/Recordset.h"
 
 #include <QComboBox>
@@ -56,6 +60,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qb::journey {
 namespace {
@@ -494,6 +499,51 @@ void seedJobCardWorkOrder()
     RenewPOSParameter();
 }
 
+// An accounting package whose stock tables are read from the company database: DEL is its
+// DEL1, 12 on hand in store 001 ("Main store") and 4 in 002, 3 on a sales order.
+void linkStockPackage(bool on)
+{
+    UsePastelInterface() = on;
+    PervasiveEngineAvailable() = on;
+    CurrentUser()->setUsePastel(on);
+    CurrentUser()->setMultiStoreCode(on ? QStringLiteral("001") : QString());
+    POSParameter()->setPastelInvDetails(on);
+    static std::int32_t interfaceType = 0;
+    static std::uint8_t companyVersion = 0;
+    if (on) {
+        interfaceType = std::exchange(TPInterfaceType(), 1);
+        companyVersion = std::exchange(PastelCompanyVersion(), std::uint8_t{11});
+    } else {
+        TPInterfaceType() = interfaceType;
+        PastelCompanyVersion() = companyVersion;
+    }
+    // The names follow the interface state at their creation.
+    PastelFields() = std::make_unique<clsPastelFields>();
+    if (!on)
+        return;
+    QStringList columns{QStringLiteral("ItemCode TEXT(20)"), QStringLiteral("StoreCode TEXT(10)"),
+                        QStringLiteral("LastPurchAmt DOUBLE"), QStringLiteral("OpeningQty DOUBLE")};
+    for (const char* kind : {"QtyBuyThis", "QtyAdjustThis", "QtySellThis"}) {
+        for (int period = 1; period <= 13; ++period)
+            columns << QLatin1StringView(kind) + QStringLiteral("%1 DOUBLE").arg(period, 2, 10, QLatin1Char('0'));
+    }
+    columns << QStringLiteral("QtyBuyLast DOUBLE") << QStringLiteral("QtySellLast DOUBLE")
+            << QStringLiteral("QtyAdjustLast DOUBLE");
+    ExecuteCompanySql(QStringLiteral("CREATE TABLE MultiStoreTrn (") + columns.join(QStringLiteral(", ")) +
+                      QStringLiteral(")"));
+    ExecuteCompanySql(QStringLiteral("DROP TABLE MultiStore"));
+    ExecuteCompanySql(QStringLiteral("CREATE TABLE MultiStore (StoreCode TEXT(10), Description TEXT(40))"));
+    ExecuteCompanySql(QStringLiteral(
+        "CREATE TABLE Unposted (ItemCode TEXT(20), StoreCode TEXT(10), SalesOrder DOUBLE, PurchOrder DOUBLE)"));
+    ExecuteCompanySql(QStringLiteral("UPDATE Rates SET PastelCode = 'DEL1', PhysicalQty = 1 WHERE Code = 'DEL'"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO MultiStore (StoreCode, Description) VALUES ('001', 'Main store'), "
+                                     "('002', 'Yard')"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO MultiStoreTrn (ItemCode, StoreCode, OpeningQty) VALUES ('DEL1', "
+                                     "'001', 12), ('DEL1', '002', 4)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Unposted (ItemCode, StoreCode, SalesOrder, PurchOrder) VALUES "
+                                     "('DEL1', '001', 3, 0)"));
+}
+
 void loadWorkOrder(clsWorkOrder& workOrder, std::int32_t number)
 {
     const db::RecordsetPtr rs =
@@ -565,6 +615,7 @@ TEST(Journeys, WorkOrderJobCard)
                                               "RateCode = 'DEL' AND QTY = 2 AND PriceIncl = 207"))
                       .toInt32(),
                   1);
+        linkStockPackage(true);
         cancelled = jobCardWindow()(workOrder);
     });
     j.whenReady(QStringLiteral("frmJobCard"), QStringLiteral("workshop job card"), activated, [&](QWidget& w) {
@@ -572,13 +623,21 @@ TEST(Journeys, WorkOrderJobCard)
         EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).value(0).section(QStringLiteral(" | "), 0, 3),
                   QStringLiteral("X 2 | DEL | Delivery | 207.00"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("207.00"));
-        // Without an accounting package the inventory frame stays hidden; the summary still opens.
-        static_cast<frmJobCard&>(w).btnSummary_Click();
+        auto& charges = static_cast<QTreeWidget&>(j.find(w, QStringLiteral("lvAvailableItems")));
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("DEL"));
+        j.pressEnter(search);
+        ASSERT_TRUE(charges.currentItem());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtOnHand"))), QStringLiteral("12"));
+        j.click(j.find(w, QStringLiteral("btnSummary")));
         EXPECT_TRUE(j.find(w, QStringLiteral("FrameStore")).isVisible());
         j.screenshot(w, QStringLiteral("workshop lines and store panel"));
         j.click(w, QStringLiteral("Close"));
     });
-    j.inMain(QStringLiteral("closed"), [&](QWidget&) { EXPECT_TRUE(cancelled); });
+    j.inMain(QStringLiteral("closed"), [&](QWidget&) {
+        EXPECT_TRUE(cancelled);
+        linkStockPackage(false);
+    });
     program.start(j);
     EXPECT_FALSE(j.failed());
 }

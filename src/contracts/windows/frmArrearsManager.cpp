@@ -1,4 +1,5 @@
 #include "contracts/windows/frmArrearsManager.h"
+#include "platform/ui/SymbolGlyphs.h"
 
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
@@ -270,9 +271,9 @@ void frmArrearsManager::ShowMonthEntries(int month)
     }
     fgMonths->setRows(1);
     // The back row, then one row per entry.
-    fgMonths->AddItem(u"\u2190\t..."_s);
+    fgMonths->AddItem(symbolGlyph(u"Wingdings"_s, QChar(0x00E7)) + u"\t..."_s);
     for (const ArrearsEntry& e : m_arrears.Months().at(static_cast<std::size_t>(month)).Entries)
-        fgMonths->AddItem(u"\u25B8\t"_s + QString::number(e.ResNum) + u"\t"_s + money(e.Amount) + u"\t"_s +
+        fgMonths->AddItem(symbolGlyph(u"Marlett"_s, u'4') + u"\t"_s + QString::number(e.ResNum) + u"\t"_s + money(e.Amount) + u"\t"_s +
                           money(e.PaidAmount));
 }
 

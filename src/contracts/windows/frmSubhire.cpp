@@ -411,13 +411,7 @@ void frmSubhire::ssTab1_Click(int tab)
 
 void frmSubhire::btnSelectSupplier_Click()
 {
-    QString code;
-    {
-        frmSelectAgent pick(this);
-        pick.ItemType = u"Supplier"_s;
-        pick.ShowModal();
-        code = pick.Code;
-    }
+    const QString code = PickAgentCode(this, u"Supplier"_s);
     if (code.isEmpty())
         return;
     txtSupplierCode->setText(code);

@@ -425,14 +425,7 @@ void frmSubhireProperty::btnSelectSupplier_Click()
 
 void frmSubhireProperty::btnSearchPriceList_Click()
 {
-    QString code;
-    {
-        frmSelectAgent pick(this);
-        pick.ItemType = u"Pricelist"_s;
-        pick.ShowModal();
-        code = pick.Code;
-    }
-    txtPriceList->setText(code);
+    txtPriceList->setText(PickAgentCode(this, u"Pricelist"_s));
 }
 
 void frmSubhireProperty::btnCopyFromCustomer_Click()

@@ -2,7 +2,7 @@
 
 #include "controls/Pictures.h"
 #include "controls/WindowSize.h"
-#include "core/clsHygieneConsumables.h"
+#include "hygiene/clsHygieneConsumables.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "core/windows/frmMDIMain.h"
 #include "controls/frmSelectAgent.h"
@@ -29,7 +29,7 @@ frmAddHygieneConsumables::frmAddHygieneConsumables(std::shared_ptr<clsHygieneCon
     txtCode = textBox(this, "txtCode");
     txtCode->setLocked(true);
     txtCode->setFocusPolicy(Qt::ClickFocus);
-    txtDescription = textBox(this, "txtDescription");
+    txtDescription = textBox(this, "txtDescription", 100);
     txtAbbreviation = textBox(this, "txtAbbreviation", 15);
     btnAccept = button(this, "btnAccept", u"Accept"_s);
     btnCancel = button(this, "btnCancel", u"Cancel"_s);

@@ -2,7 +2,7 @@
 
 #include "controls/WindowSize.h"
 #include "core/CodeDialogRules.h"
-#include "core/clsServiceAgent.h"
+#include "hygiene/clsServiceAgent.h"
 #include "core/modGeneral/Validation.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "controls/ControlHelpers.h"
@@ -23,9 +23,9 @@ frmAddServiceAgent::frmAddServiceAgent(std::shared_ptr<clsServiceAgent> record, 
     setObjectName(u"frmAddServiceAgent"_s);
     if (frmMDIMain* main = MainWindow())
         setWindowIcon(main->windowIcon());
-    txtAgentCode = textBox(this, "txtAgentCode");
+    txtAgentCode = textBox(this, "txtAgentCode", 6);
     chkActive = check(this, "chkActive", u"Active"_s);
-    txtAgentName = textBox(this, "txtAgentName");
+    txtAgentName = textBox(this, "txtAgentName", 200);
     btnAccept = button(this, "btnAccept", u"Accept"_s);
     btnCancel = button(this, "btnCancel", u"Cancel"_s);
     btnAccept->setDefault(true);

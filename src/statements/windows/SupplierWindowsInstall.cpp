@@ -1,13 +1,18 @@
 #include "statements/windows/SupplierWindowsInstall.h"
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "contracts/ContractDocumentFactory.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSuppliersKestra.h"
+#include "statements/crDepartGroupStatement.h"
 #include "statements/windows/SupplierCodeWindows.h"
+#include "statements/windows/frmCustomerAccountReports.h"
 #include "statements/windows/SupplierReports.h"
 #include "statements/windows/frmSuppliers.h"
+
+using namespace Qt::StringLiterals;
 
 namespace qb {
 
@@ -29,6 +34,17 @@ void InstallSupplierWindows()
     chart.reportWindows[QStringLiteral("frmSupplierReports")] = [](std::int32_t reportType, const QString&) {
         OpenSupplierReports(ProgramMainWindow(), reportType);
     };
+    chart.reportWindows[QStringLiteral("frmCustomerCreditLimit")] = [](std::int32_t, const QString&) {
+        frmCustomerCreditLimit window(ProgramMainWindow());
+        showModal(window);
+    };
+    chart.reportWindows[QStringLiteral("frmCustomerOnRentDue")] = [](std::int32_t, const QString&) {
+        frmCustomerOnRentDue window(ProgramMainWindow());
+        showModal(window);
+    };
+    ContractDocumentFactory::Register(u"crDepartGroupStatement"_s, [] {
+        return std::unique_ptr<IContractDocument>(std::make_unique<crDepartGroupStatement>());
+    });
 }
 
 } // namespace qb

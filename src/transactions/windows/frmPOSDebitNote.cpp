@@ -1,4 +1,5 @@
 #include "transactions/windows/frmPOSDebitNote.h"
+#include "platform/ui/SymbolGlyphs.h"
 
 #include "controls/WindowSize.h"
 #include "transactions/windows/modPOSWindows.h"
@@ -108,8 +109,8 @@ frmPOSDebitNote::frmPOSDebitNote(QWidget* parent) : QDialog(parent)
     txtInclAmount->hide();
     txtPayoutAmount = textBox(this, "txtPayoutAmount");
     txtPayoutAmount->setText(u"0.00"_s);
-    btnSelect = button(this, "btnSelect", u"\u25BC"_s);
-    btnDeSelect = button(this, "btnDeSelect", u"\u25B2"_s);
+    btnSelect = button(this, "btnSelect", symbolGlyph(u"Marlett"_s, u'6'));
+    btnDeSelect = button(this, "btnDeSelect", symbolGlyph(u"Marlett"_s, u'5'));
     btnAccept = button(this, "btnAccept", u"Accept"_s);
     btnNew = button(this, "btnNew", u"New"_s);
     btnClose = button(this, "btnClose", u"Close"_s);

@@ -1,4 +1,5 @@
 #include "transactions/windows/frmRestSplitBills.h"
+#include "platform/ui/SymbolGlyphs.h"
 
 #include "controls/WindowSize.h"
 #include "controls/ControlHelpers.h"
@@ -22,7 +23,7 @@ QString keyCaption(int index)
         return QString(QChar(u'a' + (index - 10)));
     switch (index) {
     case 36: return u"_"_s;
-    case 37: return u"\u25C0"_s;   // Marlett's "3", a left-pointing triangle
+    case 37: return symbolGlyph(u"Marlett"_s, u'3');   // a left-pointing triangle
     case 38: return u"Cancel"_s;
     default: return u"Accept"_s;
     }

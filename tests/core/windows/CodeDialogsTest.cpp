@@ -1,10 +1,10 @@
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
-#include "core/clsHygieneConsumables.h"
+#include "hygiene/clsHygieneConsumables.h"
 #include "core/clsKestraTax.h"
 #include "core/clsMenuCategory.h"
 #include "core/clsPublicHoliday.h"
-#include "core/clsServiceAgent.h"
+#include "hygiene/clsServiceAgent.h"
 #include "core/modDataAccess.h"
 #include "controls/TextBox.h"
 #include "core/windows/frmAddHygieneConsumables.h"
@@ -87,7 +87,8 @@ TEST_F(CodeDialogsTest, ServiceAgentEditKeepsTheCodeAndCancelRestores)
 {
     ExecuteCompanySql(u"INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES ('AG1', 'First', True)"_s);
     auto agent = std::make_shared<clsServiceAgent>();
-    agent->LoadFromId(u"AG1"_s);
+    agent->GetServiceAgent(*OpenCompanyRecordset(u"SELECT * FROM ServiceAgent"_s, db::CursorType::ForwardOnly,
+                                                 db::LockType::ReadOnly));
     {
         frmAddServiceAgent dialog(agent);
         EXPECT_EQ(dialog.windowTitle(), u"Edit Service Agent"_s);

@@ -5,6 +5,7 @@
 #include "statements/windows/frmSupplierServices.h"
 #include "statements/windows/frmSuppliers.h"
 
+#include "contracts/ContractDocumentFactory.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
@@ -16,6 +17,7 @@
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "platform/db/Connection.h"
+#include "statements/crDepartGroupStatement.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -543,6 +545,16 @@ TEST_F(SupplierWindowsTest, HireAndStorageCompaniesKeepThreeTabs)
         EXPECT_TRUE(d.cboServices->isHidden());
         EXPECT_TRUE(d.btnSearchCategory->isHidden());
     }
+}
+
+TEST_F(SupplierWindowsTest, TheContractStatementIsInstalledAmongTheContractDocuments)
+{
+    ContractDocumentFactory::Clear();
+    InstallSupplierWindows();
+    const std::unique_ptr<IContractDocument> document = ContractDocumentFactory::Make(u"crDepartGroupStatement"_s);
+    ASSERT_NE(document, nullptr);
+    EXPECT_NE(dynamic_cast<crDepartGroupStatement*>(&document->Report()), nullptr);
+    ContractDocumentFactory::Clear();
 }
 
 } // namespace

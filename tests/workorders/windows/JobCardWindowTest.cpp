@@ -1,12 +1,15 @@
 #include "workorders/windows/frmJobCard/frmJobCard.h"
 
 #include "bookings/BookingFixture.h"
+#include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "core/windows/frmAuth.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsUser.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "workorders/clsWorkOrder.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -180,6 +183,54 @@ TEST_F(JobCardWindowTest, OverallDiscountAboveTheCeilingIsBroughtBack)
     EXPECT_EQ(m_window.txtDiscount->text(), u"20"_s);
     EXPECT_EQ(m_window.txtDiscountPart->text(), u"00"_s);
     EXPECT_EQ(m_window.txtPaymentDue->text(), u"80.00"_s);
+}
+
+// A customer with a credit limit of 150: the job card of 180.00 asks, and goes on only with a
+// supervisor.
+TEST_F(JobCardWindowTest, CreditLimitExceededAsksAndNeedsASupervisor)
+{
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, CreditLimit) VALUES ('LIM01', 'Limited', 150)"_s);
+    m_workOrder.setCustCode(u"LIM01"_s);
+    open();
+    m_window.txtSearch->setText(u"DEL"_s);
+    m_window.txtSearch_KeyDown();
+    m_window.btnForward_Click();
+    m_window.txtItemQty->setText(u"2"_s);
+    m_window.txtItemDiscount->setText(u"10"_s);
+    m_window.btnQtyAccept_Click();
+    const QString question = u"Total Due Exceeds Credit Limit for Customer.\r\nAvailable Credit: 150.00\r\nDo you wish "
+                             u"to Continue with the Transaction?"_s;
+
+    test::prompts().expectMsgBox(question).answer(ui::vbNo);
+    m_window.btnAccept_Click();
+    test::prompts().verifyDone();
+    EXPECT_TRUE(m_window.btnAccept->isEnabled());
+    EXPECT_EQ(m_workOrder.Status(), u"New"_s);
+
+    modalHook<frmAuth>() = [](frmAuth& d) { d.btnCancel_Click(); };
+    test::prompts().expectMsgBox(question).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Invalid supervisor password."_s).withTitle(u"Quellbay"_s);
+    m_window.btnAccept_Click();
+    test::prompts().verifyDone();
+    modalHook<frmAuth>() = nullptr;
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WorkOrderLines WHERE WorkOrderCode = 5"_s), 0);
+    EXPECT_EQ(m_workOrder.Status(), u"New"_s);
+}
+
+TEST_F(JobCardWindowTest, PaymentPanelsStayHiddenAndTheChangeFollowsTheTotal)
+{
+    open();
+    EXPECT_TRUE(m_window.framePayment->isHidden());
+    EXPECT_TRUE(m_window.framePaymentDetails->isHidden());
+    EXPECT_EQ(m_window.cboPaymentType->currentText(), u"Cash"_s);
+    EXPECT_EQ(m_window.txtPaymentReceived->text(), u"0.00"_s);
+    m_window.txtPaymentReceived->setText(u"50"_s);
+    m_window.txtPaymentDue->setText(u"30.00"_s);
+    EXPECT_EQ(m_window.txtChange->text(), u"20.00"_s);
+    m_window.txtPaymentDue->setText(u"abc"_s);
+    EXPECT_EQ(m_window.txtChange->text(), u"20.00"_s);
+    m_window.txtPaymentReceived_LostFocus();
+    EXPECT_EQ(m_window.txtPaymentReceived->text(), u"50.00"_s);
 }
 
 } // namespace

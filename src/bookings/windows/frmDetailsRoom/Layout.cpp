@@ -1,6 +1,7 @@
 // The window's controls and where they stand on the tabs.
 
 #include "bookings/windows/frmDetailsRoom/frmDetailsRoom.h"
+#include "platform/ui/SymbolGlyphs.h"
 
 #include "bookings/windows/ctlAddCosts.h"
 #include "controls/ComboBox.h"
@@ -437,7 +438,7 @@ void frmDetailsRoom::buildFinancialTab()
 void frmDetailsRoom::buildDepositTab()
 {
     QWidget* tab = frameTabDeposit;
-    const QString tick = u"\u2713"_s;   // the design's Marlett "a"
+    const QString tick = symbolGlyph(u"Marlett"_s, u'a');
     const auto stage = [&](QFrame*& marker, const char* markerName, QLabel*& title, const char* titleName,
                            const QString& text, QLabel*& date, const char* dateName) {
         auto* row = new QHBoxLayout;

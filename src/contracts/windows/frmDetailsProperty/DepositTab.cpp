@@ -3,6 +3,7 @@
 // in memory until the window saves; the forfeit dialog saves its own cost lines.
 
 #include "contracts/windows/frmDetailsProperty/frmDetailsProperty.h"
+#include "platform/ui/SymbolGlyphs.h"
 
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
@@ -94,7 +95,7 @@ void frmDetailsProperty::buildDepositTab()
 {
     make(frameTabDeposit, "frameTabDeposit", ssTab1);
     QWidget* tab = frameTabDeposit;
-    const QString tick = u"\u2713"_s;   // the design's Marlett "a"
+    const QString tick = symbolGlyph(u"Marlett"_s, u'a');
     const auto stage = [&](QFrame*& marker, const char* markerName, QLabel*& title, const char* titleName,
                            const QString& text, QLabel*& date, const char* dateName) {
         auto* row = new QHBoxLayout;

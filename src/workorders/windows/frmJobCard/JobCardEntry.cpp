@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -87,6 +88,13 @@ void frmJobCard::showTotal()
 void frmJobCard::cboSearch_Click()
 {
     m_search.SetSearchMode(static_cast<ChargeSearchMode>(std::max(0, cboSearch->currentIndex())));
+    // The column searched in comes first.
+    ResetChargeListColumns();
+    QHeaderView* header = lvAvailableItems->header();
+    if (m_search.searchMode() == ChargeSearchMode::Description)
+        header->moveSection(header->visualIndex(1), 0);
+    else if (m_search.searchMode() == ChargeSearchMode::Barcode)
+        header->moveSection(header->visualIndex(3), 0);
     txtSearch->clear();
     txtSearch->setMaxLength(m_search.searchTextLimit());
     showCharges();
@@ -133,6 +141,7 @@ void frmJobCard::OfferSelectedCharge(Currency quantity)
         return;
     }
     FrameSales->setEnabled(false);
+    CentreQuantityFrame();
     FrameQty->show();
     txtItemQty->setFocus();
     txtItemQty->selectAll();

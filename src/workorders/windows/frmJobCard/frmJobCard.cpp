@@ -8,6 +8,10 @@
 #include "core/clsUser.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsRate.h"
+#include "core/modGeneral/Workstation.h"
+#include "controls/ControlHelpers.h"
+#include "controls/Pictures.h"
+#include "controls/frmSelectAgent.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/types/Error.h"
@@ -108,8 +112,7 @@ void frmJobCard::buildControls()
     lvAvailableItems = named(new QTreeWidget(frameSearch), u"lvAvailableItems"_s);
     lvAvailableItems->setRootIsDecorated(false);
     lvAvailableItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvAvailableItems->setHeaderLabels({u"Code"_s, u"Description"_s, u"Price"_s, u"Barcode"_s});
-    lvAvailableItems->setMinimumSize(420, 160);
+    lvAvailableItems->setMinimumSize(420, 130);
     search->addWidget(lvAvailableItems, 3, 0, 1, 2);
 
     FramePastelInvDetails = group(frameSearch, u"FramePastelInvDetails"_s);
@@ -128,24 +131,30 @@ void frmJobCard::buildControls()
                    {u"lblOnOrder", u"On Order:", txtOnOrder},
                    {u"lblSold", u"Sold:", txtSold},
                    {u"lblBalance", u"Balance:", txtBalance}};
-    int row = 1;
+    // Two figures a row: on hand and on order, sold and balance.
+    int figure = 0;
     for (const auto& f : figures) {
+        const int row = 1 + figure / 2, column = (figure % 2) * 3;
         inv->addWidget(named(new QLabel(QString::fromUtf16(f.caption), FramePastelInvDetails),
                              QString::fromUtf16(f.name)),
-                       row, 0);
+                       row, column);
         f.box->setReadOnly(true);
-        inv->addWidget(f.box, row++, 1);
+        inv->addWidget(f.box, row, column + 1);
+        ++figure;
     }
-    btnOrders = named(new QPushButton(u"Orders"_s, FramePastelInvDetails), u"btnOrders"_s);
-    btnSummary = named(new QPushButton(u"Stores"_s, FramePastelInvDetails), u"btnSummary"_s);
-    inv->addWidget(btnOrders, 2, 2);
-    inv->addWidget(btnSummary, 4, 2);
+    btnOrders = named(new QPushButton(FramePastelInvDetails), u"btnOrders"_s);
+    btnSummary = named(new QPushButton(FramePastelInvDetails), u"btnSummary"_s);
+    btnSummary->setToolTip(u"Complete summary for the Item in all the Stores."_s);
+    inv->addWidget(btnOrders, 1, 5);
+    inv->addWidget(btnSummary, 2, 5);
     search->addWidget(FramePastelInvDetails, 4, 0, 1, 2);
     sales->addWidget(frameSearch, 0, 0, 2, 1);
 
     auto* moveButtons = new QVBoxLayout;
-    btnForward = named(new QPushButton(u">"_s, FrameSales), u"btnForward"_s);
-    btnBack = named(new QPushButton(u"<"_s, FrameSales), u"btnBack"_s);
+    btnForward = named(new QPushButton(FrameSales), u"btnForward"_s);
+    btnBack = named(new QPushButton(FrameSales), u"btnBack"_s);
+    btnForward->setIcon(Picture(u"Right"_s));
+    btnBack->setIcon(Picture(u"Left"_s));
     moveButtons->addStretch();
     moveButtons->addWidget(btnForward);
     moveButtons->addWidget(btnBack);
@@ -160,9 +169,6 @@ void frmJobCard::buildControls()
     lvSelectedItems = named(new QTreeWidget(frameSelectedItem), u"lvSelectedItems"_s);
     lvSelectedItems->setRootIsDecorated(false);
     lvSelectedItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvSelectedItems->setHeaderLabels(LineColumns);
-    for (int c = 4; c < LineColumns.size(); ++c)
-        lvSelectedItems->setColumnHidden(c, c == 8 ? false : true);
     lvSelectedItems->setMinimumSize(460, 160);
     selected->addWidget(lvSelectedItems, 1, 0, 1, 2);
     auto* editors = new QHBoxLayout;
@@ -198,6 +204,8 @@ void frmJobCard::buildControls()
     agent->addWidget(named(new QLabel(u"Sales Code :"_s, FrameAgentCode), u"lblCostCode"_s));
     txtAgentCode = box(FrameAgentCode, u"txtAgentCode"_s);
     agent->addWidget(txtAgentCode);
+    btnCostCodeZoom = named(new QPushButton(FrameAgentCode), u"btnCostCodeZoom"_s);
+    agent->addWidget(btnCostCodeZoom);
     discount->addWidget(FrameAgentCode);
     sales->addWidget(frameDiscount, 1, 2);
 
@@ -215,32 +223,57 @@ void frmJobCard::buildControls()
     inOut->addWidget(named(new QLabel(u"Unit"_s, frameInOut), u"lblUnitH"_s), 1, 2);
     cboUnit = named(new QComboBox(frameInOut), u"cboUnit"_s);
     inOut->addWidget(cboUnit, 1, 3);
+    lblUnit = named(new QLabel(frameInOut), u"lblUnit"_s);
+    inOut->addWidget(lblUnit, 1, 4);
     chkServiced = named(new QCheckBox(u"Serviced"_s, frameInOut), u"chkServiced"_s);
-    inOut->addWidget(chkServiced, 1, 4);
+    inOut->addWidget(chkServiced, 1, 5);
     auto* hint = named(new QLabel(u"Change the Time Completed Once The Job is Completed. This Will Allow Invoicing."_s,
                                   frameInOut),
                        u"lblChangeTimeH"_s);
     hint->setWordWrap(true);
-    inOut->addWidget(hint, 2, 0, 1, 4);
+    inOut->addWidget(hint, 2, 0, 1, 5);
     btnUpdateJobCard = named(new QPushButton(u"Update Multiple Job Card"_s, frameInOut), u"btnUpdateJobCard"_s);
-    inOut->addWidget(btnUpdateJobCard, 2, 4);
+    inOut->addWidget(btnUpdateJobCard, 2, 5);
+    inOut->setColumnStretch(1, 1);
     sales->addWidget(frameInOut, 2, 0, 1, 3);
 
-    // Payment entry belongs to invoicing; kept hidden here.
+    // Payments are taken in the work-order window; both panels stay hidden here.
     framePayment = group(FrameSales, u"framePayment"_s);
     auto* payment = new QHBoxLayout(framePayment);
-    payment->addWidget(new QLabel(u"Payment Received :"_s, framePayment));
+    lblPaymentReceived = named(new QLabel(u"Payment Received :"_s, framePayment), u"lblPaymentReceived"_s);
+    payment->addWidget(lblPaymentReceived);
     txtPaymentReceived = box(framePayment, u"txtPaymentReceived"_s, u"0.00"_s);
     payment->addWidget(txtPaymentReceived);
-    payment->addWidget(new QLabel(u"Change :"_s, framePayment));
+    lblChange = named(new QLabel(u"Change :"_s, framePayment), u"lblChange"_s);
+    payment->addWidget(lblChange);
     txtChange = box(framePayment, u"txtChange"_s, u"0.00"_s);
     payment->addWidget(txtChange);
-    cboPaymentType = named(new QComboBox(framePayment), u"cboPaymentType"_s);
-    cboCreditCardType = named(new QComboBox(framePayment), u"cboCreditCardType"_s);
-    cboBankType = named(new QComboBox(framePayment), u"cboBankType"_s);
-    for (QComboBox* c : {cboPaymentType, cboCreditCardType, cboBankType})
-        payment->addWidget(c);
     sales->addWidget(framePayment, 3, 0, 1, 3);
+
+    framePaymentDetails = group(FrameSales, u"framePaymentDetails"_s);
+    auto* details = new QGridLayout(framePaymentDetails);
+    details->addWidget(new QLabel(u"Payment Type :"_s, framePaymentDetails), 0, 0);
+    cboPaymentType = named(new QComboBox(framePaymentDetails), u"cboPaymentType"_s);
+    details->addWidget(cboPaymentType, 0, 1);
+    lblPaymentNumber1 = named(new QLabel(u"Payment Number 1 :"_s, framePaymentDetails), u"lblPaymentNumber1"_s);
+    details->addWidget(lblPaymentNumber1, 1, 0);
+    txtPaymentNumber1 = box(framePaymentDetails, u"txtPaymentNumber1"_s);
+    details->addWidget(txtPaymentNumber1, 1, 1);
+    btnBrowse = named(new QPushButton(framePaymentDetails), u"btnBrowse"_s);
+    details->addWidget(btnBrowse, 1, 2);
+    lblPaymentNumber2 = named(new QLabel(u"Payment Number 2 :"_s, framePaymentDetails), u"lblPaymentNumber2"_s);
+    details->addWidget(lblPaymentNumber2, 2, 0);
+    txtPaymentNumber2 = box(framePaymentDetails, u"txtPaymentNumber2"_s);
+    details->addWidget(txtPaymentNumber2, 2, 1);
+    cboCreditCardType = named(new QComboBox(framePaymentDetails), u"cboCreditCardType"_s);
+    cboBankType = named(new QComboBox(framePaymentDetails), u"cboBankType"_s);
+    details->addWidget(cboCreditCardType, 2, 1);
+    details->addWidget(cboBankType, 2, 1);
+    btnPayDetailAccept = named(new QPushButton(u"Accept"_s, framePaymentDetails), u"btnPayDetailAccept"_s);
+    btnPayDetailCancel = named(new QPushButton(u"Cancel"_s, framePaymentDetails), u"btnPayDetailCancel"_s);
+    details->addWidget(btnPayDetailAccept, 3, 1);
+    details->addWidget(btnPayDetailCancel, 3, 2);
+    sales->addWidget(framePaymentDetails, 4, 0, 1, 3);
 
     FrameStore = group(this, u"FrameStore"_s);
     auto* store = new QVBoxLayout(FrameStore);
@@ -250,22 +283,26 @@ void frmJobCard::buildControls()
     fgStoreSummary->setColumnCount(StoreStockSummary::GridColumns);
     fgStoreSummary->horizontalHeader()->hide();
     fgStoreSummary->verticalHeader()->hide();
+    fgStoreSummary->verticalHeader()->setDefaultSectionSize(22);
     fgStoreSummary->setMinimumHeight(100);
     fgStoreSummary->setMaximumHeight(120);
     store->addWidget(fgStoreSummary);
-    layout->addWidget(FrameStore);
+    // The store and order panels share a row below the job card.
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(FrameStore, 1);
     FrameStore->hide();
 
     FrameOrders = group(this, u"FrameOrders"_s);
-    auto* orders = new QHBoxLayout(FrameOrders);
-    orders->addWidget(new QLabel(u"On Sales Order:"_s, FrameOrders));
+    auto* orders = new QGridLayout(FrameOrders);
+    orders->addWidget(new QLabel(u"On Sales Order:"_s, FrameOrders), 0, 0);
     txtOnSalesOrder = box(FrameOrders, u"txtOnSalesOrder"_s);
-    orders->addWidget(txtOnSalesOrder);
-    orders->addWidget(new QLabel(u"On Purchase Order:"_s, FrameOrders));
+    orders->addWidget(txtOnSalesOrder, 0, 1);
+    orders->addWidget(new QLabel(u"On Purchase Order:"_s, FrameOrders), 1, 0);
     txtOnPurchaseOrder = box(FrameOrders, u"txtOnPurchaseOrder"_s);
-    orders->addWidget(txtOnPurchaseOrder);
-    layout->addWidget(FrameOrders);
+    orders->addWidget(txtOnPurchaseOrder, 1, 1);
+    panels->addWidget(FrameOrders, 0, Qt::AlignTop);
     FrameOrders->hide();
+    layout->addLayout(panels);
 
     FrameQty = group(this, u"FrameQty"_s);
     auto* qty = new QGridLayout(FrameQty);
@@ -283,13 +320,27 @@ void frmJobCard::buildControls()
     btnQtyCancel = named(new QPushButton(u"Cancel"_s, FrameQty), u"btnQtyCancel"_s);
     qty->addWidget(btnQtyAccept, 2, 1);
     qty->addWidget(btnQtyCancel, 2, 3);
-    layout->addWidget(FrameQty, 0, Qt::AlignHCenter);
+    // The quantity frame lies over the window, in its middle, while it is open.
+    FrameQty->setAutoFillBackground(true);
     FrameQty->hide();
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(named(new QLabel(u"Shift #:"_s, this), u"lblShift"_s));
     lblShiftNum = named(new QLabel(this), u"lblShiftNum"_s);
     bottom->addWidget(lblShiftNum);
+    bottom->addSpacing(16);
+    framePOSPrint = group(this, u"framePOSPrint"_s);
+    auto* posPrint = new QHBoxLayout(framePOSPrint);
+    posPrint->addWidget(new QLabel(u"POS Print to :"_s, framePOSPrint));
+    cboPOSPrinter = named(new QComboBox(framePOSPrint), u"cboPOSPrinter"_s);
+    posPrint->addWidget(cboPOSPrinter);
+    bottom->addWidget(framePOSPrint);
+    frameReportPrint = group(this, u"frameReportPrint"_s);
+    auto* reportPrint = new QHBoxLayout(frameReportPrint);
+    reportPrint->addWidget(new QLabel(u"Reports to :"_s, frameReportPrint));
+    cboReportPrinter = named(new QComboBox(frameReportPrint), u"cboReportPrinter"_s);
+    reportPrint->addWidget(cboReportPrinter);
+    bottom->addWidget(frameReportPrint);
     bottom->addStretch();
     btnAccept = named(new QPushButton(u"<F2> - Accept"_s, this), u"btnAccept"_s);
     btnUpdate = named(new QPushButton(u"Update Invoice"_s, this), u"btnUpdate"_s);
@@ -299,7 +350,12 @@ void frmJobCard::buildControls()
         bottom->addWidget(b);
     }
     layout->addLayout(bottom);
+    BuildChargeListColumns();
+    BuildLineListColumns();
 
+    // Enter belongs to the box it is pressed in, never to a default button.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     connect(cboSearch, &QComboBox::activated, this, [this] { cboSearch_Click(); });
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] { txtSearch_KeyDown(); });
     connect(lvAvailableItems, &QTreeWidget::itemSelectionChanged, this, [this] { lvAvailableItems_Click(); });
@@ -337,10 +393,21 @@ void frmJobCard::buildControls()
         txtInclAmount->setText(i >= 0 && i < m_lines.count() ? m_lines.lines()[i].amount : QString());
         txtRemark->setText(i >= 0 && i < m_lines.count() ? m_lines.lines()[i].remark : QString());
     });
+    connect(lvSelectedItems, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { EditLineAmount(lvSelectedItems->indexOfTopLevelItem(item)); });
     connect(btnSummary, &QPushButton::clicked, this, [this] { btnSummary_Click(); });
     connect(btnOrders, &QPushButton::clicked, this, [this] { btnOrders_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
+    connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdate_Click(); });
+    connect(btnUpdateJobCard, &QPushButton::clicked, this, [this] { btnUpdateJobCard_Click(); });
+    connect(btnCostCodeZoom, &QPushButton::clicked, this, [this] { btnCostCodeZoom_Click(); });
+    connect(cboUnit, &QComboBox::activated, this, [this] { cboUnit_Click(); });
+    txtServiceInterval->onValidate = [this](bool& cancel) { cancel = !txtServiceInterval_Validate(); };
+    connect(cboPaymentType, &QComboBox::activated, this, [this] { cboPaymentType_Click(); });
+    connect(txtPaymentDue, &QLineEdit::textChanged, this, [this] { CalculateChange(); });
+    connect(txtPaymentReceived, &QLineEdit::textChanged, this, [this] { CalculateChange(); });
+    connect(txtPaymentReceived, &QLineEdit::editingFinished, this, [this] { txtPaymentReceived_LostFocus(); });
 }
 
 void frmJobCard::Form_Load()
@@ -350,19 +417,25 @@ void frmJobCard::Form_Load()
     if (!XeroInterface() && CurrentUser())
         lblMultiStore->setText(u"Store: "_s + (StoreStockSummary::ReadsPackage() ? CurrentUser()->MultiStoreDesc()
                                                                                    : CurrentUser()->MultiStoreCode()));
-    cboSearch->addItems(JobCardMode::SearchModes());
+    FillSearchModeList();
     cboPaymentType->addItems(JobCardMode::PaymentTypes());
     cboCreditCardType->addItems(JobCardMode::CardTypes());
     cboBankType->addItems(JobCardMode::Banks());
     cboUnit->addItems(JobCardMode::Units());
     cboUnit->setCurrentIndex(0);
+    lblUnit->setText(cboUnit->currentText());
+    for (QPushButton* b : {btnOrders, btnSummary, btnBrowse, btnCostCodeZoom})
+        b->setIcon(Picture(u"Search"_s));
     framePayment->hide();
+    framePaymentDetails->hide();
+    FillPOSPrinterList();
+    FillReportPrinterList();
     const auto& pos = POSParameter();
     const bool discounts = JobCardMode::DiscountEnabled(pos && pos->Discount(), m_workOrder->WOType());
     for (QWidget* w : std::initializer_list<QWidget*>{txtItemDiscount, txtItemDiscountPart, txtDiscount, txtDiscountPart})
         w->setEnabled(discounts);
     FrameAgentCode->setVisible(pos && pos->AgentCode());
-    FramePastelInvDetails->setVisible(StoreStockSummary::ShowsChargeStock());
+    SetupInventoryDetails(false);
     if (const auto& parameters = Parameters())
         m_save->setServiceCharge(parameters->ServiceChargeCode(), parameters->ServiceChargePerc());
 }
@@ -395,6 +468,7 @@ void frmJobCard::Form_Activate()
         showError(e.description());
     }
     showCharges();
+    SetupInventoryDetails(m_search.count() == 0);
     ResetJobCardEntry();
     btnUpdate->hide();
     frameInOut->hide();
@@ -410,6 +484,7 @@ void frmJobCard::Form_Activate()
             const QString unit = m_item->Details().Unit();
             if (const auto index = JobCardMode::UnitIndex(unit.isEmpty() ? u"None"_s : unit))
                 cboUnit->setCurrentIndex(*index);
+            lblUnit->setText(cboUnit->currentText());
         } catch (const Error& e) {
             showError(e.description());
         }
@@ -462,10 +537,10 @@ void frmJobCard::ResetJobCardEntry()
     cboSearch->setCurrentIndex(pos && pos->QuickScan() ? 2 : 0);
     m_search.SetSearchMode(static_cast<ChargeSearchMode>(cboSearch->currentIndex()));
     txtSearch->clear();
-    for (QComboBox* c : {cboPaymentType, cboCreditCardType, cboBankType})
-        c->setCurrentIndex(0);
     for (TextBox* b : {txtPaymentDue, txtPaymentReceived, txtChange})
         b->setText(u"0.00"_s);
+    cboPaymentType->setCurrentIndex(0);
+    cboPaymentType_Click();
     txtDiscount->setText(u"0"_s);
     txtDiscountPart->setText(u"0"_s);
     if (m_search.count() > 0) {
@@ -553,6 +628,122 @@ void frmJobCard::LoadQuotationLines()
     showLines();
     showTotal();
 }
+
+void frmJobCard::BuildChargeListColumns()
+{
+    lvAvailableItems->setHeaderLabels({u"Code"_s, u"Description"_s, u"Price"_s, u"Barcode"_s});
+}
+
+void frmJobCard::BuildLineListColumns()
+{
+    lvSelectedItems->setHeaderLabels(LineColumns);
+    // Of the working columns only the remark is shown beside quantity, code, description and amount.
+    for (int c = 4; c < LineColumns.size(); ++c)
+        lvSelectedItems->setColumnHidden(c, c != 8);
+}
+
+void frmJobCard::CentreQuantityFrame()
+{
+    FrameQty->adjustSize();
+    FrameQty->move((width() - FrameQty->width()) / 2, (height() - FrameQty->height()) / 2);
+    FrameQty->raise();
+}
+
+void frmJobCard::ResetChargeListColumns()
+{
+    QHeaderView* header = lvAvailableItems->header();
+    for (int c = 0; c < header->count(); ++c)
+        header->moveSection(header->visualIndex(c), c);
+}
+
+void frmJobCard::FillSearchModeList() { cboSearch->addItems(JobCardMode::SearchModes()); }
+
+void frmJobCard::SetupInventoryDetails(bool noCharges)
+{
+    FramePastelInvDetails->setVisible(!noCharges && StoreStockSummary::ShowsChargeStock());
+}
+
+void frmJobCard::EditLineAmount(int line)
+{
+    if (line < 0 || line >= m_lines.count())
+        return;
+    lvSelectedItems->setCurrentItem(lvSelectedItems->topLevelItem(line));
+    txtInclAmount->setFocus();
+    txtInclAmount->selectAll();
+}
+
+void frmJobCard::EditLineRemark(int line)
+{
+    if (line < 0 || line >= m_lines.count())
+        return;
+    lvSelectedItems->setCurrentItem(lvSelectedItems->topLevelItem(line));
+    txtRemark->setFocus();
+    txtRemark->selectAll();
+}
+
+void frmJobCard::btnCostCodeZoom_Click()
+{
+    const QString code = PickAgentCode(this, u"SalesMan"_s);
+    if (!code.isEmpty())
+        txtAgentCode->setText(code);
+}
+
+void frmJobCard::cboUnit_Click() { lblUnit->setText(cboUnit->currentText()); }
+
+bool frmJobCard::txtServiceInterval_Validate() { return ValidateAmountBox(*txtServiceInterval); }
+
+void frmJobCard::cboPaymentType_Click()
+{
+    if (cboPaymentType->currentIndex() != 0)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPaymentNumber1, txtPaymentNumber1, btnBrowse, lblPaymentNumber2,
+                                                      cboCreditCardType, cboBankType, txtPaymentNumber2})
+        w->hide();
+    txtPaymentNumber1->setLocked(false);
+    txtPaymentReceived->setText(u"0.00"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPaymentReceived, txtPaymentReceived, lblChange, txtChange})
+        w->setVisible(true);
+    txtPaymentNumber1->clear();
+    txtPaymentNumber2->clear();
+    cboCreditCardType->setCurrentIndex(0);
+    cboBankType->setCurrentIndex(0);
+}
+
+void frmJobCard::CalculateChange()
+{
+    if (const auto change = JobCardSave::CalculateChange(txtPaymentDue->text(), txtPaymentReceived->text()))
+        txtChange->setText(*change);
+}
+
+void frmJobCard::txtPaymentReceived_LostFocus()
+{
+    const QString formatted = JobCardSave::FormatPaymentReceived(txtPaymentReceived->text());
+    if (formatted != txtPaymentReceived->text())
+        txtPaymentReceived->setText(formatted);
+}
+
+namespace {
+
+// The workstation's printers for one list: Screen Print, the role's printer and the PDF printer,
+// or Screen Print alone when the workstation prints to the screen.
+void fillPrinterList(QComboBox& list, const QString& rolePrinter)
+{
+    const std::array<QString, 4>& printers = WorkstationPrinters();
+    list.clear();
+    if (printers[3] != u"Screen Print"_s) {
+        list.addItems({u"Screen Print"_s, rolePrinter, printers[2]});
+        list.setCurrentIndex(1);
+    } else {
+        list.addItem(u"Screen Print"_s);
+        list.setCurrentIndex(0);
+    }
+}
+
+} // namespace
+
+void frmJobCard::FillPOSPrinterList() { fillPrinterList(*cboPOSPrinter, WorkstationPrinters()[1]); }
+
+void frmJobCard::FillReportPrinterList() { fillPrinterList(*cboReportPrinter, WorkstationPrinters()[0]); }
 
 void frmJobCard::btnClose_Click()
 {

@@ -49,6 +49,17 @@ public:
     void LoadJobCardLines();
     void LoadQuotationLines();
 
+    void BuildChargeListColumns();
+    void BuildLineListColumns();
+    void FillSearchModeList();
+    void CentreQuantityFrame();
+    // The charge list's columns back in their own order.
+    void ResetChargeListColumns();
+    // The package's figures of the charge, hidden when no charge is offered.
+    void SetupInventoryDetails(bool noCharges);
+    // The editors below the lines take the line's amount or remark.
+    void EditLineAmount(int line);
+    void EditLineRemark(int line);
     void cboSearch_Click();
     // Enter in the search box.
     void txtSearch_KeyDown();
@@ -65,6 +76,25 @@ public:
     void btnOrders_Click();
     void btnAccept_Click();
     void btnClose_Click();
+    // Invoicing of a completed job card, and of the part done of a multi-invoice work order.
+    void btnUpdate_Click();
+    void btnUpdateJobCard_Click();
+    void btnCostCodeZoom_Click();
+    void cboUnit_Click();
+    // False keeps the focus in the box.
+    bool txtServiceInterval_Validate();
+
+    // The payment panels stay hidden: the reset's Cash layout and the change are all that run.
+    void cboPaymentType_Click();
+    void CalculateChange();
+    void txtPaymentReceived_LostFocus();
+    void FillPOSPrinterList();
+    void FillReportPrinterList();
+
+    // A supervisor signs in for the override; the window's user stays signed in.
+    bool AuthoriseSupervisor();
+    // The credit check of a customer work order; false refuses the save.
+    bool CheckCreditLimit();
 
     const JobCardModeState& Mode() const { return m_mode; }
     const JobCardLines& Lines() const { return m_lines; }
@@ -73,19 +103,23 @@ public:
 
     QFrame* FrameSales;
     QGroupBox *frameSearch, *FramePastelInvDetails, *frameSelectedItem, *FrameQty, *frameDiscount, *frameInOut,
-        *FrameAgentCode, *FrameStore, *FrameOrders, *framePayment;
-    QComboBox *cboSearch, *cboUnit, *cboPaymentType, *cboCreditCardType, *cboBankType;
+        *FrameAgentCode, *FrameStore, *FrameOrders, *framePayment, *framePaymentDetails, *framePOSPrint,
+        *frameReportPrint;
+    QComboBox *cboSearch, *cboUnit, *cboPaymentType, *cboCreditCardType, *cboBankType, *cboPOSPrinter,
+        *cboReportPrinter;
     TextBox *txtSearch, *txtOnHand, *txtOnOrder, *txtSold, *txtBalance, *txtInclAmount, *txtRemark, *txtPaymentDue,
         *txtItemQty, *txtItemDiscount, *txtItemDiscountPart, *txtDiscount, *txtDiscountPart, *txtServiceInterval,
-        *txtAgentCode, *txtPaymentReceived, *txtChange, *txtOnSalesOrder, *txtOnPurchaseOrder;
+        *txtAgentCode, *txtPaymentReceived, *txtChange, *txtOnSalesOrder, *txtOnPurchaseOrder, *txtPaymentNumber1,
+        *txtPaymentNumber2;
     QTreeWidget *lvAvailableItems, *lvSelectedItems;
     QTableWidget* fgStoreSummary;
-    QLabel *lblMultiStore, *lblPaymentDue, *lblShiftNum, *lblItem;
+    QLabel *lblMultiStore, *lblPaymentDue, *lblShiftNum, *lblItem, *lblUnit, *lblPaymentNumber1, *lblPaymentNumber2,
+        *lblPaymentReceived, *lblChange;
     QDateEdit* dpDateEnd;
     QTimeEdit* dpTimeEnd;
     QCheckBox* chkServiced;
     QPushButton *btnOrders, *btnSummary, *btnForward, *btnBack, *btnQtyAccept, *btnQtyCancel, *btnUpdateJobCard,
-        *btnAccept, *btnUpdate, *btnClose;
+        *btnAccept, *btnUpdate, *btnClose, *btnCostCodeZoom, *btnBrowse, *btnPayDetailAccept, *btnPayDetailCancel;
 
 protected:
     void showEvent(QShowEvent* event) override;

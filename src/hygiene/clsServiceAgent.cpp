@@ -1,7 +1,6 @@
-#include "core/clsServiceAgent.h"
+#include "hygiene/clsServiceAgent.h"
 
 #include "core/modDataAccess.h"
-#include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +11,7 @@ void clsServiceAgent::setAgentCode(const QString& value)
 {
     if (value != m_code) {
         m_code = value;
-        m_changed = true;
+        m_dirty = true;
     }
 }
 
@@ -20,7 +19,7 @@ void clsServiceAgent::setAgentName(const QString& value)
 {
     if (value != m_name) {
         m_name = value;
-        m_changed = true;
+        m_dirty = true;
     }
 }
 
@@ -28,11 +27,11 @@ void clsServiceAgent::setIsActive(bool value)
 {
     if (value != m_active) {
         m_active = value;
-        m_changed = true;
+        m_dirty = true;
     }
 }
 
-void clsServiceAgent::BeginEdit() { m_kept = {m_code, m_name, m_active, m_new, m_changed}; }
+void clsServiceAgent::BeginEdit() { m_kept = {m_code, m_name, m_active, m_new, m_dirty}; }
 
 void clsServiceAgent::CancelEdit()
 {
@@ -40,23 +39,33 @@ void clsServiceAgent::CancelEdit()
     m_name = m_kept.name;
     m_active = m_kept.active;
     m_new = m_kept.isNew;
-    m_changed = m_kept.changed;
+    m_dirty = m_kept.dirty;
 }
 
-bool clsServiceAgent::LoadFromId(const QString& code)
+void clsServiceAgent::CreateServiceAgent()
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM ServiceAgent WHERE AgentCode = "_s + SqlString(code),
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    if (found) {
-        m_code = rs->value(u"AgentCode"_s).toString();
-        m_name = NzTyped(rs->value(u"AgentName"_s), u"STRING"_s).toString();
-        m_active = NzTyped(rs->value(u"IsActive"_s), u"BOOLEAN"_s).toBool();
-        m_new = false;
-        m_changed = false;
-    }
-    rs->close();
-    return found;
+    m_code.clear();
+    m_name.clear();
+    m_active = false;
+}
+
+void clsServiceAgent::Delete()
+{
+    if (m_new)
+        return;
+    ExecuteCompanySql(u"DELETE FROM ServiceAgent WHERE AgentCode = "_s + SqlString(m_code));
+}
+
+void clsServiceAgent::GetServiceAgent(const db::Recordset& rs)
+{
+    const Variant code = rs.value(u"AgentCode"_s);
+    const Variant name = rs.value(u"AgentName"_s);
+    const Variant active = rs.value(u"IsActive"_s);
+    m_code = code.isNull() ? QString() : code.toString();
+    m_name = name.isNull() ? QString() : name.toString();
+    m_active = !active.isNull() && active.toBool();
+    m_new = false;
+    m_dirty = false;
 }
 
 bool clsServiceAgent::AgentCodeExists(const QString& code)
@@ -71,7 +80,7 @@ bool clsServiceAgent::AgentCodeExists(const QString& code)
 
 void clsServiceAgent::Save()
 {
-    if (!m_changed)
+    if (!m_dirty)
         return;
     if (m_new)
         ExecuteCompanySql(u"INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES ("_s + SqlString(m_code) +
@@ -80,7 +89,7 @@ void clsServiceAgent::Save()
         ExecuteCompanySql(u"UPDATE ServiceAgent SET AgentName = "_s + SqlString(m_name) + u", IsActive = "_s +
                           SqlBoolean(m_active) + u" WHERE AgentCode = "_s + SqlString(m_code));
     m_new = false;
-    m_changed = false;
+    m_dirty = false;
 }
 
 } // namespace qb

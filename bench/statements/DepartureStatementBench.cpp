@@ -1,0 +1,263 @@
+// The departure statement of one big contract: 500 lines over 50 items, 2,000 money documents of
+// the contract (payments, negative receipts, deposits, refunds and invoices, a quarter of them for
+// a line) of which 200 are voided, 300 in-house sales and 30 credit notes over 12 shifts of 12
+// users, and 100 off-hire days; beside it 40 other contracts with 500 documents each. Date
+// pinned at 2 April 2024.
+//
+// BM_StatementOverBareReads: the statement as the chart's entry builds it (a fresh contract
+// object loaded by its number, then GenerateReport; the layout pass not included), against the
+// same rows read by prepared statements straight on SQLite: the contract, its lines and their
+// items, its cost lines, its customer, its money documents, their voids, the shifts and users
+// that took them, the lines' customers, the off-hire days and the recovery rows.
+//
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+
+#include "contracts/clsGroupReservation.h"
+#include "core/CompanyConnection.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/PermissionTable.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "dbpatch/schema/CompanyDatabase.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/system/Regional.h"
+#include "statements/crDepartGroupStatement.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace qb;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Password = u"bench"_s;
+constexpr int Contract = 1;
+constexpr int Lines = 500;
+constexpr int Documents = 2000;
+constexpr int Voids = 200;
+constexpr int Sales = 300;
+
+struct Company {
+    QTemporaryDir dir;
+    QString path;
+};
+
+QString itemCode(int i) { return u"ITM%1"_s.arg(i % 50, 5, 10, QLatin1Char('0')); }
+
+const Company& company()
+{
+    static std::unique_ptr<Company> c;
+    if (c)
+        return *c;
+    c = std::make_unique<Company>();
+    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
+    schema::createCompanyDatabase(c->path, Password);
+    auto db = db::openFileDatabase(c->path, Password);
+    db::TransactionGuard guard(*db);
+    for (const char* table : {"Item", "CustomerMaster", "Groups", "Bookings", "TransactionHeader", "Users"})
+        db->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
+    for (int i = 0; i < 50; ++i)
+        db->execute(u"INSERT INTO Item (Code, Description, Type, Registration, TaxCode) VALUES (?, ?, 'Serial', ?, 1)"_s,
+                    {itemCode(i), u"Trailer %1"_s.arg(i), u"CA %1"_s.arg(1000 + i)});
+    db->execute(u"INSERT INTO CustomerMaster ([Number], Description, Address1) VALUES ('C1', 'Kaya Builders', '4 Loop Road')"_s);
+    db->execute(u"INSERT INTO CustomerMaster ([Number], Description) VALUES ('C2', 'Other')"_s);
+    const DateTime start = DateTime::fromDate(QDate(2024, 3, 1));
+    const DateTime end = DateTime::fromDate(QDate(2024, 3, 31));
+    for (int g = Contract; g <= Contract + 40; ++g)
+        db->execute(u"INSERT INTO Groups ([Number], Description, Status, DateStart, DateEnd, ClientCode, BranchID) "
+                    u"VALUES (?, 'Site', 'A', ?, ?, 'C1', 0)"_s,
+                    {g, start, end});
+    for (int n = 1; n <= Lines; ++n)
+        db->execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, ClientDescription, "
+                    u"ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, WebCreationTimeStamp, "
+                    u"Invoiced, GroupNumber, QtyTotal, TaxCode, DurationCharged, ContractID) "
+                    u"VALUES (?, ?, ?, 'A', ?, 'Kaya Builders', ?, #08:00:00#, ?, #17:00:00#, ?, ?, False, ?, 1, 1, 30, ?)"_s,
+                    {n, n == 1 ? u"ZGR1"_s : itemCode(n), Variant(Currency::fromInt(100 + n % 70)),
+                     n % 25 == 0 ? u"C2"_s : u"C1"_s, start, end, start, start, Contract, n % 5});
+    for (int n = 0; n < 100; ++n)
+        db->execute(u"INSERT INTO RainDayHistory (RDDate, BookingNumber, GroupNumber, QTY, Notes, OHDStatus) VALUES "
+                    u"(?, ?, ?, 1, 'Wet', 1)"_s,
+                    {DateTime::fromDate(QDate(2024, 3, 1 + n % 28)), 2 + n * 4, Contract});
+    db->execute(u"INSERT INTO RecoveryContracts (ContractNumber, MonthsCompleted, TotalMonths) VALUES (1, 2, 12)"_s);
+    // Twelve users of the restaurant, the bar, the shop and none, each with a shift.
+    for (int u = 1; u <= 12; ++u) {
+        const std::int32_t bits = std::int32_t{1} << (u % 4 == 0 ? 10 : u % 4 == 1 ? 11 : u % 4 == 2 ? 13 : 3);
+        db->execute(u"INSERT INTO Users (UserId, UserName, Permission) VALUES (?, ?, ?)"_s,
+                    {u, u"user%1"_s.arg(u), clsUser::ToBin(bits)});
+        db->execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId) VALUES (?, ?)"_s,
+                    {u"SFT%1"_s.arg(u, 5, 10, QLatin1Char('0')), u});
+    }
+    const int types[] = {1, 10, 3, 6, 14, 18, 1, 3};
+    const auto money = [&](int group, int k, int type, int paymentType, int booking, const QString& shift) {
+        db->execute(u"INSERT INTO TransactionHeader (DocumentNum, TransactionType, PaymentType, Price1, Price2, TaxAmount, "
+                    u"BookingNum, GroupNum, ShiftNumber, PaymentDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    {u"REC%1"_s.arg(k, 6, 10, QLatin1Char('0')), type, paymentType, Variant(Currency::fromInt(10 + k % 90)),
+                     Variant(Currency::fromInt(type == 6 ? k % 3 : 0)), Variant(Currency::fromInt(1)), booking, group, shift,
+                     DateTime::fromDate(QDate(2024, 3, 1 + k % 28))});
+    };
+    int k = 0;
+    for (int i = 0; i < Documents; ++i, ++k)
+        money(Contract, k, types[i % 8], 1, i % 4 == 0 ? 1 + i % Lines : 0, u"SFT00001"_s);
+    for (int i = 0; i < Sales; ++i, ++k)
+        money(Contract, k, 0, 3, i % 3 == 0 ? 1 + i % Lines : 0, u"SFT%1"_s.arg(1 + i % 12, 5, 10, QLatin1Char('0')));
+    for (int i = 0; i < 30; ++i, ++k)
+        money(Contract, k, 15, 5, 0, u"SFT%1"_s.arg(1 + i % 12, 5, 10, QLatin1Char('0')));
+    for (int g = Contract + 1; g <= Contract + 40; ++g)
+        for (int i = 0; i < 500; ++i, ++k)
+            money(g, k, types[i % 8], i % 5 == 0 ? 3 : 1, 0, u"SFT00002"_s);
+    // Every tenth of the contract's documents voided.
+    db->execute(u"INSERT INTO TransactionDeletedPayments (TransId, Amount) SELECT Id, Price1 FROM TransactionHeader "
+                u"WHERE GroupNum = 1 AND PaymentType = 1 AND Id % 10 = 0"_s);
+    guard.commit();
+    db->close();
+    return *c;
+}
+
+void setUp()
+{
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 0)));
+    CompanyConnection() = db::openFileDatabase(company().path, Password);
+    Parameters() = std::make_shared<clsParameters>();
+    Parameters()->setShowRainDays(true);
+    BuildPermissionTable();
+    TaxTypes()[1].TaxPercentage = u"15"_s;
+}
+
+sqlite3* openBare(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const QByteArray key = Password.toUtf8();
+    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024", "PRAGMA kdf_iter = 64000",
+                               "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536"})
+        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+    db::registerJetFunctions(db);
+    return db;
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const QString& jet)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = db::Connection::translate(jet).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bench_statements: %s: %s\n", sql.constData(), sqlite3_errmsg(db));
+        std::exit(2);
+    }
+    return st;
+}
+
+// Every column of every row, as a reader that keeps them would touch them.
+std::int64_t readAll(sqlite3_stmt* st)
+{
+    std::int64_t seen = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(st);
+        for (int i = 0; i < columns; ++i)
+            if (sqlite3_column_type(st, i) == SQLITE_TEXT)
+                seen += sqlite3_column_bytes(st, i);
+            else
+                seen += sqlite3_column_int64(st, i);
+    }
+    sqlite3_reset(st);
+    return seen;
+}
+
+std::int64_t bareStatement(sqlite3* db)
+{
+    const QString documents = u"SELECT Id FROM TransactionHeader WHERE GroupNum = 1"_s;
+    const QStringList queries = {
+        u"SELECT * FROM Groups WHERE [Number] = 1"_s,
+        u"SELECT * FROM Bookings WHERE GroupNumber = 1 ORDER BY BookingNumber"_s,
+        u"SELECT * FROM Item WHERE Code IN (SELECT ItemCode FROM Bookings WHERE GroupNumber = 1)"_s,
+        u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum = 1"_s,
+        u"SELECT * FROM CustomerMaster WHERE [Number] = 'C1'"_s,
+        u"SELECT * FROM TransactionHeader WHERE GroupNum = 1"_s,
+        u"SELECT * FROM TransactionDeletedPayments WHERE TransId IN ("_s + documents + u")"_s,
+        u"SELECT * FROM TransactionShift WHERE ShiftNumber IN (SELECT ShiftNumber FROM TransactionHeader WHERE GroupNum = 1)"_s,
+        u"SELECT * FROM Users WHERE UserID IN (SELECT UserId FROM TransactionShift)"_s,
+        u"SELECT BookingNumber, ClientCode, ClientDescription FROM Bookings WHERE BookingNumber IN (SELECT BookingNum FROM "
+        u"TransactionHeader WHERE GroupNum = 1)"_s,
+        u"SELECT * FROM RainDayHistory WHERE GroupNumber = 1"_s,
+        u"SELECT * FROM RecoveryContracts WHERE ContractNumber IN (SELECT ContractID FROM Bookings WHERE GroupNumber = 1)"_s,
+    };
+    std::int64_t seen = 0;
+    for (const QString& q : queries) {
+        sqlite3_stmt* st = prepare(db, q);
+        seen += readAll(st);
+        sqlite3_finalize(st);
+    }
+    return seen;
+}
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_StatementOverBareReads(benchmark::State& state)
+{
+    setUp();
+    sqlite3* db = openBare(company().path);
+    std::int32_t lines = 0, payments = 0, store = 0;
+    const auto run = [&] {
+        clsGroupReservation contract;
+        contract.setNumber(Contract);
+        crDepartGroupStatement statement;
+        statement.GenerateReport(contract);
+        lines = statement.ReservationsRecordset()->recordCount();
+        payments = statement.PaymentsRecordset()->recordCount();
+        store = statement.StoreRecordset()->recordCount() + statement.RestaurantRecordset()->recordCount();
+    };
+    // Both sides start on a warm cache.
+    bareStatement(db);
+    run();
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        run();
+        runs.push_back(msSince(t));
+        t = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bareStatement(db));
+        bares.push_back(msSince(t));
+    }
+    sqlite3_close(db);
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
+    state.counters["line_rows"] = lines;
+    state.counters["payment_rows"] = payments;
+    state.counters["in_house_rows"] = store;
+    CompanyConnection().reset();
+}
+BENCHMARK(BM_StatementOverBareReads)->Iterations(7)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "hygiene/windows/HygieneWindowsInstall.h"
+
+#include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "controls/ControlHelpers.h"
+#include "hygiene/windows/frmSetupHygieneConsumables.h"
+#include "hygiene/windows/frmSetupServiceAgent.h"
+
+namespace qb {
+
+void HygieneWindowsInstall()
+{
+    chartWindows().setupServiceAgent = [] { ShowSetupServiceAgent(ProgramMainWindow()); };
+    chartWindows().setupHygieneConsumables = [] { ShowSetupHygieneConsumables(ProgramMainWindow()); };
+}
+
+} // namespace qb
