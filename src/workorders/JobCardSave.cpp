@@ -389,7 +389,9 @@ JobCardAcceptPlan JobCardSave::PlanAccept(const clsWorkOrder& workOrder, const Q
 
 QString JobCardSave::CashRule(const clsWorkOrder& workOrder, const QString& status, const QString& cashSalesAccount)
 {
-    if (workOrder.CustCode() == cashSalesAccount && workOrder.InvoiceAmount() - workOrder.Payment() > Currency())
+    // Without a cash-sales account no work order is a cash sale (an internal one has no customer).
+    if (!cashSalesAccount.isEmpty() && workOrder.CustCode() == cashSalesAccount &&
+        workOrder.InvoiceAmount() - workOrder.Payment() > Currency())
         return u"Cash - Outstanding"_s;
     return status;
 }

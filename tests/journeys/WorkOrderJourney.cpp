@@ -659,39 +659,23 @@ void seedDailyInvoicing()
     Parameters()->Refresh();
 }
 
-// Internal work order 61's job card of one delivery and one wash, invoiced as the job card's
-// invoice update does.
-void invoiceInternalJobCard()
+// Internal work order 61, completed, with a job card of two deliveries and two washes.
+void seedInternalJobCard(clsWorkOrder& workOrder)
 {
     ExecuteCompanySql(QStringLiteral("UPDATE Rates SET PhysicalItem = True, PastelCode = 'DEL100' WHERE Code = 'DEL'"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, PhysicalItem) VALUES "
-                                     "('WASH', 'Wash and valet', True, 1, 45, False)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, PhysicalItem, "
+                                     "MaintenanceItem, Blocked, Item) VALUES ('WASH', 'Wash and valet', True, 1, 45, "
+                                     "False, True, False, False)"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderHeader ([Number], [Date], Status, WOType, BranchID, SupplierID, "
-                                     "ItemID, LastJobNumber) VALUES (61, ?, 'Completed', 'Internal', ?, 'MNT01', 'TRL1', 1)"),
+                                     "ItemID, LastJobNumber, TotalAmount) VALUES (61, ?, 'Completed', 'Internal', ?, "
+                                     "'MNT01', 'TRL1', 1, 200)"),
                       {Variant(DateTime::fromDate(QDate(2024, 3, 1))), Variant(BranchId)});
-    clsWorkOrder workOrder;
+    for (const char* code : {"DEL", "WASH"})
+        ExecuteCompanySql(QStringLiteral("INSERT INTO WorkOrderLines (WorkOrderCode, RateCode, QTY, PriceIncl, TaxCode, "
+                                         "ServiceCharge, InvNum, JobNumber, DiscountPerc, CustomAmount) VALUES (61, '%1', "
+                                         "2, 100, 1, 0, '', 1, 0, 0)")
+                              .arg(QString::fromUtf8(code)));
     loadWorkOrder(workOrder, 61);
-    JobCardLines lines;
-    for (const char* code : {"DEL", "WASH"}) {
-        JobCardLine l;
-        l.qty = QStringLiteral("X 2");
-        l.code = QString::fromUtf8(code);
-        l.amount = QStringLiteral("100.00");
-        l.taxCode = QStringLiteral("1");
-        l.serviceCharge = QStringLiteral("0");
-        l.discountPerc = QStringLiteral("0");
-        l.customPrice = QStringLiteral("0");
-        lines.lines().append(l);
-    }
-    JobCardSave save(workOrder, lines);
-    QString error;
-    ASSERT_TRUE(save.SaveJobCardLines({Currency::fromInt(200), Currency(), QString()}, &error)) << error.toStdString();
-    JobCardInvoicing invoicing(workOrder, lines, save);
-    JobCardInvoiceInput input;
-    input.total = Currency::fromInt(200);
-    const JobCardInvoiceResult r =
-        invoicing.UpdateInvoice(input, {[](const QString&, int) {}, [](const QString&) { return false; }});
-    ASSERT_TRUE(r.hides()) << r.text.toStdString();
 }
 
 TEST(Journeys, WorkOrderDailyInvoicingAndStockExport)
@@ -734,8 +718,27 @@ TEST(Journeys, WorkOrderDailyInvoicingAndStockExport)
             j.screenshot(w, QStringLiteral("invoiced"));
             j.click(w, QStringLiteral("Close"));
         });
+    clsWorkOrder internal;
+    j.inMain(QStringLiteral("internal job card completed"), [&](QWidget&) {
+        seedInternalJobCard(internal);
+        jobCardWindow()(internal);
+    });
+    j.whenReady(
+        QStringLiteral("frmJobCard"), QStringLiteral("completed job card"),
+        [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvSelectedItems")).isEmpty(); },
+        [&](QWidget& w) {
+            EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).size(), 2);
+            j.screenshot(w, QStringLiteral("completed job card"));
+            test::prompts().expectMsgBox(QStringLiteral("Would you like to Update the Invoice?")).answer(ui::vbYes);
+            j.click(w, QStringLiteral("<F2> - Update Invoice"));
+        });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("internal job card invoiced"), [&](QWidget& w) {
-        invoiceInternalJobCard();
+        test::prompts().verifyDone();
+        EXPECT_EQ(internal.Status(), QStringLiteral("Invoiced"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM WorkOrderLines WHERE WorkOrderCode = 61 AND InvNum = "
+                                              "'Internal'"))
+                      .toInt32(),
+                  2);
         PastelParameters()->setExportPath(exportFolder.path());
         PastelParameters()->setInventoryAdjustAcc(QStringLiteral("ADJ0001"));
         j.menu(w, {QStringLiteral("Process"), QStringLiteral("Work Order Stock Movement Export")});

@@ -167,6 +167,8 @@ TEST(JobCardSaveAccept, StatusTable)
         {"Invoiced", false, "INV1", "CASH", "100", "100", "Invoiced", S::Nothing, false, false},
         {"Invoiced", false, "INV1", "C1", "100", "0", "Invoiced", S::Nothing, false, false},
         {"Cash - Outstanding", false, "INV1", "CASH", "100", "0", "Cash - Outstanding", S::Nothing, false, false},
+        // No cash-sales account set: a work order without a customer (internal) is no cash sale.
+        {"Invoiced", false, "INV1", "", "100", "0", "Invoiced", S::Nothing, false, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.status) + " " + r.invNum + " " + r.custCode);
@@ -177,7 +179,7 @@ TEST(JobCardSaveAccept, StatusTable)
         wo.setCustCode(QString::fromUtf8(r.custCode));
         wo.setInvoiceAmount(money(r.invoiceAmount));
         wo.setPayment(money(r.payment));
-        const JobCardAcceptPlan plan = JobCardSave::PlanAccept(wo, u"CASH"_s);
+        const JobCardAcceptPlan plan = JobCardSave::PlanAccept(wo, *r.custCode ? u"CASH"_s : QString());
         EXPECT_EQ(plan.status, QString::fromUtf8(r.newStatus));
         EXPECT_EQ(plan.save, r.save);
         EXPECT_EQ(plan.completionCheck, r.completionCheck);

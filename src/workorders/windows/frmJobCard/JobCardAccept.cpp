@@ -2,6 +2,7 @@
 // hides and leaves CancelTrans False.
 
 #include "workorders/windows/frmJobCard/frmJobCard.h"
+#include "workorders/windows/frmJobCard/JobCardInvoiceButtons.h"
 
 #include "controls/TextBox.h"
 #include "core/clsPastelParameter.h"
@@ -130,8 +131,11 @@ bool frmJobCard::saveAccepted()
     return true;
 }
 
-void frmJobCard::btnUpdate_Click() {}
+void frmJobCard::btnUpdate_Click() { JobCardUpdateInvoice(*this, *m_workOrder, m_lines, *m_save, InvoiceNumber); }
 
-void frmJobCard::btnUpdateJobCard_Click() {}
+void frmJobCard::btnUpdateJobCard_Click()
+{
+    JobCardUpdateMultipleJobCard(*this, *m_workOrder, m_lines, *m_save, InvoiceNumber);
+}
 
 } // namespace qb

@@ -41,6 +41,8 @@ public:
     void setWorkOrder(clsWorkOrder& workOrder);
     bool CancelTrans = false;
     QString ShiftNumber;
+    // The document number of the last invoicing from this window.
+    QString InvoiceNumber;
 
     void Form_Load();
     // The first activation; the window runs it itself when first shown.
