@@ -5,6 +5,7 @@
 #include "controls/ModalHook.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSuppliersKestra.h"
+#include "statements/windows/AccountSettingsWindows.h"
 #include "statements/windows/SupplierCodeWindows.h"
 #include "statements/windows/SupplierReports.h"
 #include "statements/windows/frmSuppliers.h"
@@ -29,6 +30,7 @@ void InstallSupplierWindows()
     chart.reportWindows[QStringLiteral("frmSupplierReports")] = [](std::int32_t reportType, const QString&) {
         OpenSupplierReports(ProgramMainWindow(), reportType);
     };
+    InstallAccountSettingsWindows();
 }
 
 } // namespace qb
