@@ -116,7 +116,8 @@ void frmSetupCurrencyExchange::FillCurrencyList()
     if (current != nullptr) {
         lvCurrencyExchange->setSelectedItem(current);
         current->EnsureVisible();
-        ShowCurrency(m_currencies->Item(current->Index()).get());
+        m_current = m_currencies->Item(current->Index());
+        ShowCurrency(m_current.get());
     }
 }
 
