@@ -45,6 +45,8 @@ struct MainWindowTargets {
     std::function<void(bool fromWo)> contractsAllBranches;
     // frmHireQuotation with QuoteMode (0 daily, 1 weekly, 2 monthly); shown, then unloaded.
     std::function<void(std::int32_t quoteMode)> hireQuotation;
+    // frmSettlementDiscountScale with FormType ("Company" or "Customer"); shown, then unloaded.
+    std::function<void(const QString& formType)> settlementDiscountScale;
 
     // How the customer browser and the supplier list are shown modally, once their windows are
     // built; until then their commands are not offered. Tests stand in for the user here.

@@ -23,9 +23,9 @@
 #include "core/modStartUp.h"
 #include "controls/ControlHelpers.h"
 #include "controls/TextBox.h"
+#include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmMDIMain.h"
 #include "controls/frmSelectAgent.h"
-#include "core/windows/frmSettlementDiscountScale.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
@@ -1427,9 +1427,8 @@ void frmSetupCompany::btnSearchSettlementDiscountCharge_Click()
 
 void frmSetupCompany::btnSetupSettlementDiscount_Click()
 {
-    frmSettlementDiscountScale scale(this);
-    scale.FormType = u"Company"_s;
-    scale.ShowModal();
+    if (const auto& open = mainWindowTargets().settlementDiscountScale)
+        open(u"Company"_s);
 }
 
 void frmSetupCompany::btnSearchItemCategory_Click()

@@ -7,6 +7,7 @@
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "statements/crDepartGroupStatement.h"
+#include "statements/windows/AccountSettingsWindows.h"
 #include "statements/windows/SupplierCodeWindows.h"
 #include "statements/windows/frmCustomerAccountReports.h"
 #include "statements/windows/SupplierReports.h"
@@ -45,6 +46,7 @@ void InstallSupplierWindows()
     ContractDocumentFactory::Register(u"crDepartGroupStatement"_s, [] {
         return std::unique_ptr<IContractDocument>(std::make_unique<crDepartGroupStatement>());
     });
+    InstallAccountSettingsWindows();
 }
 
 } // namespace qb
