@@ -1218,11 +1218,44 @@ private:
     std::vector<std::shared_ptr<Storage>> m_touched;
 };
 
+std::function<void(const RecordManagerCall&)>& observer()
+{
+    static std::function<void(const RecordManagerCall&)> o;
+    return o;
+}
+
+void observe(std::int16_t operation, const void* data, const std::uint32_t* dataLength, const void* keyBuffer,
+             std::uint8_t keyLength, std::int8_t keyNumber)
+{
+    RecordManagerCall c;
+    c.operation = operation;
+    c.dataLength = dataLength ? *dataLength : 0;
+    if (data && dataLength)
+        c.data.assign(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + c.dataLength);
+    if (const auto* k = static_cast<const std::uint8_t*>(keyBuffer)) {
+        std::size_t n = keyLength;
+        if (n == 0)
+            while (k[n] != 0)
+                ++n;
+        c.key.assign(k, k + n);
+    }
+    c.keyLength = keyLength;
+    c.keyNumber = keyNumber;
+    observer()(c);
+}
+
 } // namespace
+
+void setRecordManagerObserver(std::function<void(const RecordManagerCall&)> o)
+{
+    observer() = std::move(o);
+}
 
 std::int16_t BTRCALL(std::int16_t operation, void* positionBlock, void* dataBuffer, std::uint32_t* dataLength,
                      void* keyBuffer, std::uint8_t keyLength, std::int8_t keyNumber)
 {
+    if (observer())
+        observe(operation, dataBuffer, dataLength, keyBuffer, keyLength, keyNumber);
     return Engine::instance().call(operation, static_cast<std::uint8_t*>(positionBlock),
                                    static_cast<std::uint8_t*>(dataBuffer), dataLength,
                                    static_cast<std::uint8_t*>(keyBuffer), keyLength, keyNumber);

@@ -6,6 +6,8 @@
 // between its begin and its end.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace qb::ledgerlink::lib {
 
@@ -92,5 +94,17 @@ constexpr int MaxKeyLength = 255;
 // for the open and the create. Returns the status.
 std::int16_t BTRCALL(std::int16_t operation, void* positionBlock, void* dataBuffer, std::uint32_t* dataLength,
                      void* keyBuffer, std::uint8_t keyLength, std::int8_t keyNumber);
+
+// What one call handed over, as it came in: for a check of what a client sends.
+struct RecordManagerCall {
+    std::int16_t operation = 0;
+    std::vector<std::uint8_t> data; // the data length's bytes of the data buffer
+    std::uint32_t dataLength = 0;
+    std::vector<std::uint8_t> key; // the key length's bytes, or up to the zero byte when it is 0
+    std::uint8_t keyLength = 0;
+    std::int8_t keyNumber = 0;
+};
+// Installs an observer of every call (nothing to remove it).
+void setRecordManagerObserver(std::function<void(const RecordManagerCall&)> observer);
 
 } // namespace qb::ledgerlink::lib
