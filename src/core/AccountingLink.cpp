@@ -89,19 +89,13 @@ Factory& factory()
 
 const globals::ResetRegistrar reset([] { factory() = Factory{}; });
 
-// A test's maker first, then the library's object of the class id; nothing when neither makes one.
-template <class T>
-std::unique_ptr<T> fromLink(const std::function<std::unique_ptr<T>()>& maker)
-{
-    if (maker)
-        return maker();
-    return CreateLedgerlinkObject<T>();
-}
-
+// A test's maker first, then the library's object of the class id, then the built-in object.
 template <class T, class Fallback>
 std::unique_ptr<T> make(const std::function<std::unique_ptr<T>()>& maker)
 {
-    if (std::unique_ptr<T> made = fromLink(maker))
+    if (maker)
+        return maker();
+    if (std::unique_ptr<T> made = CreateLedgerlinkObject<T>())
         return made;
     return std::make_unique<Fallback>();
 }
@@ -115,10 +109,13 @@ std::unique_ptr<T> makeOutside(const std::function<std::unique_ptr<T>()>& maker)
     return std::make_unique<Fallback>();
 }
 
+// A test's maker first, then the library's object; without either, the component is missing.
 template <class T>
 std::unique_ptr<T> makeOrMissing(const std::function<std::unique_ptr<T>()>& maker, const QString& source)
 {
-    if (std::unique_ptr<T> made = fromLink(maker))
+    if (maker)
+        return maker();
+    if (std::unique_ptr<T> made = CreateLedgerlinkObject<T>())
         return made;
     throw componentMissing(source);
 }
