@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -242,9 +243,15 @@ struct Storage {
     Spec spec;
     std::map<std::string, sqlite3_stmt*> statements;
     bool inTransaction = false;
+    // While a transaction holds the file attached to its own connection: that connection, the
+    // file's name there and the statements made on it.
+    sqlite3* transactionDb = nullptr;
+    std::string alias;
+    std::map<std::string, sqlite3_stmt*> transactionStatements;
 
     ~Storage()
     {
+        leaveTransaction();
         for (auto& [sql, st] : statements)
             sqlite3_finalize(st);
         if (inTransaction)
@@ -252,21 +259,43 @@ struct Storage {
         sqlite3_close(db);
     }
 
-    // A kept statement, reset and cleared.
-    sqlite3_stmt* statement(const std::string& sql)
+    sqlite3* connection() const { return transactionDb ? transactionDb : db; }
+
+    void leaveTransaction()
     {
-        auto it = statements.find(sql);
-        if (it != statements.end()) {
+        for (auto& [sql, st] : transactionStatements)
+            sqlite3_finalize(st);
+        transactionStatements.clear();
+        transactionDb = nullptr;
+        alias.clear();
+    }
+
+    // A kept statement, reset and cleared; on the transaction's connection while it holds the
+    // file, with the file's tables named by its name there.
+    sqlite3_stmt* statement(const std::string& text)
+    {
+        std::string sql = text;
+        auto* kept = &statements;
+        if (transactionDb) {
+            kept = &transactionStatements;
+            for (const char* table : {"btrieve_record", "btrieve_file"}) {
+                const std::string name(table);
+                for (std::size_t at = sql.find(name); at != std::string::npos; at = sql.find(name, at + alias.size() + 1 + name.size()))
+                    sql.insert(at, alias + ".");
+            }
+        }
+        auto it = kept->find(sql);
+        if (it != kept->end()) {
             sqlite3_reset(it->second);
             sqlite3_clear_bindings(it->second);
             return it->second;
         }
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(connection(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             sqlite3_finalize(st);
             return nullptr;
         }
-        statements.emplace(sql, st);
+        kept->emplace(sql, st);
         return st;
     }
 
@@ -741,7 +770,7 @@ private:
     // read and the write it leads to are one step for other processes.
     std::int16_t touch(Storage& s)
     {
-        if (!m_transaction || s.inTransaction)
+        if (!m_transaction || s.inTransaction || s.transactionDb)
             return btr::Success;
         if (!s.exec("BEGIN IMMEDIATE"))
             return btr::RecordInUse;
@@ -753,12 +782,67 @@ private:
         return btr::Success;
     }
 
+    // The files open at the begin are attached to one connection of the transaction, whose
+    // main file lies in a folder of its own, so that their commit is one step (a file opened later
+    // in the transaction takes part on its own connection). The write locks are taken now, so
+    // that a read and the write it leads to are one step for other processes.
     std::int16_t begin()
     {
         if (m_transaction)
             return btr::TransactionActive;
+        std::vector<std::shared_ptr<Storage>> open;
+        for (const auto& [path, weak] : m_storages)
+            if (std::shared_ptr<Storage> s = weak.lock())
+                open.push_back(std::move(s));
         m_transaction = true;
+        if (open.empty())
+            return btr::Success;
+        m_transactionFolder = std::make_unique<QTemporaryDir>();
+        const QByteArray main = QFile::encodeName(m_transactionFolder->filePath(u"transaction.db"_s));
+        if (sqlite3_open_v2(main.constData(), &m_transactionDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
+            dropTransactionDb();
+            m_transaction = false;
+            return btr::IoError;
+        }
+        sqlite3_busy_timeout(m_transactionDb, kBusyTimeoutMs);
+        const int limit = sqlite3_limit(m_transactionDb, SQLITE_LIMIT_ATTACHED, -1);
+        int attached = 0;
+        for (const auto& s : open) {
+            if (attached >= limit)
+                break;
+            const std::string alias = "f" + std::to_string(attached);
+            sqlite3_stmt* st = nullptr;
+            const std::string sql = "ATTACH DATABASE ?1 AS " + alias;
+            const QByteArray file = QFile::encodeName(s->path);
+            const bool ok = sqlite3_prepare_v2(m_transactionDb, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                            sqlite3_bind_text(st, 1, file.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+                            sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_finalize(st);
+            if (!ok)
+                continue;
+            s->transactionDb = m_transactionDb;
+            s->alias = alias;
+            m_attached.push_back(s);
+            ++attached;
+        }
+        if (sqlite3_exec(m_transactionDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            dropTransactionDb();
+            m_transaction = false;
+            return btr::RecordInUse;
+        }
         return btr::Success;
+    }
+
+    void dropTransactionDb()
+    {
+        for (const auto& s : m_attached)
+            s->leaveTransaction();
+        m_attached.clear();
+        if (m_transactionDb)
+            sqlite3_close(m_transactionDb);
+        m_transactionDb = nullptr;
+        m_transactionFolder.reset();
     }
 
     std::int16_t end()
@@ -766,6 +850,15 @@ private:
         if (!m_transaction)
             return btr::NoTransaction;
         std::int16_t status = btr::Success;
+        if (m_transactionDb) {
+            for (const auto& s : m_attached)
+                s->leaveTransaction(); // statements finalised before the commit
+            if (sqlite3_exec(m_transactionDb, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                sqlite3_exec(m_transactionDb, "ROLLBACK", nullptr, nullptr, nullptr);
+                status = btr::IoError;
+            }
+            dropTransactionDb();
+        }
         for (const auto& s : m_touched) {
             if (status == btr::Success && !s->exec("COMMIT"))
                 status = btr::IoError;
@@ -782,6 +875,12 @@ private:
     {
         if (!m_transaction)
             return btr::NoTransaction;
+        if (m_transactionDb) {
+            for (const auto& s : m_attached)
+                s->leaveTransaction();
+            sqlite3_exec(m_transactionDb, "ROLLBACK", nullptr, nullptr, nullptr);
+            dropTransactionDb();
+        }
         for (const auto& s : m_touched) {
             s->exec("ROLLBACK");
             s->inTransaction = false;
@@ -902,10 +1001,10 @@ private:
         bindKeys(st, spec, data, 2);
         const int rc = sqlite3_step(st);
         if (rc != SQLITE_DONE)
-            return writeStatus(sqlite3_extended_errcode(h.storage->db));
+            return writeStatus(sqlite3_extended_errcode(h.storage->connection()));
         if (keyNumber >= 0) {
             h.positioned = true;
-            h.id = sqlite3_last_insert_rowid(h.storage->db);
+            h.id = sqlite3_last_insert_rowid(h.storage->connection());
             h.record.assign(data, data + spec.recordLength);
             returnKey(spec.keys[keyNumber], h.record, keyBuffer);
         }
@@ -942,8 +1041,8 @@ private:
         bindKeys(st, spec, data, 2);
         sqlite3_bind_int64(st, static_cast<int>(spec.keys.size()) + 2, h.id);
         if (sqlite3_step(st) != SQLITE_DONE)
-            return writeStatus(sqlite3_extended_errcode(h.storage->db));
-        if (sqlite3_changes(h.storage->db) == 0)
+            return writeStatus(sqlite3_extended_errcode(h.storage->connection()));
+        if (sqlite3_changes(h.storage->connection()) == 0)
             return btr::InvalidPositioning;
         h.record.assign(data, data + spec.recordLength);
         if (returnsKey)
@@ -965,8 +1064,8 @@ private:
         StatementUse use(st);
         sqlite3_bind_int64(st, 1, h.id);
         if (sqlite3_step(st) != SQLITE_DONE)
-            return writeStatus(sqlite3_extended_errcode(h.storage->db));
-        if (sqlite3_changes(h.storage->db) == 0)
+            return writeStatus(sqlite3_extended_errcode(h.storage->connection()));
+        if (sqlite3_changes(h.storage->connection()) == 0)
             return btr::InvalidPositioning;
         // The position stays where the record was, so that the next read goes on from there.
         return btr::Success;
@@ -1216,6 +1315,9 @@ private:
     std::map<QString, std::weak_ptr<Storage>> m_storages;
     bool m_transaction = false;
     std::vector<std::shared_ptr<Storage>> m_touched;
+    sqlite3* m_transactionDb = nullptr;
+    std::unique_ptr<QTemporaryDir> m_transactionFolder;
+    std::vector<std::shared_ptr<Storage>> m_attached;
 };
 
 std::function<void(const RecordManagerCall&)>& observer()
