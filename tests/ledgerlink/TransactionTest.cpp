@@ -67,6 +67,12 @@ TEST(RecordManagerTransaction, AbortLeavesNothingInAnyFileTouched)
     EXPECT_EQ(begin(), btr::TransactionActive);
     ASSERT_EQ(one.insert(Person("T1", "GONE", 1)), btr::Success);
     ASSERT_EQ(two.insert(Person("T2", "GONE", 1)), btr::Success);
+    // A file opened inside the transaction takes part too.
+    ASSERT_EQ(CreateDataFile(folder + u"\\three.dat"_s, PeopleLength, PeopleKeys()), btr::Success);
+    RawFile three;
+    ASSERT_EQ(three.open(folder + u"\\three.dat"_s), btr::Success);
+    ASSERT_EQ(three.insert(Person("T3", "GONE", 1)), btr::Success);
+    three.close();
     ASSERT_EQ(one.call(btr::GetEqual, 0, Text("K1", 6)), btr::Success);
     one.record = Person("K1", "CHANGED", 1);
     ASSERT_EQ(one.call(btr::Update, 0), btr::Success);
@@ -76,6 +82,7 @@ TEST(RecordManagerTransaction, AbortLeavesNothingInAnyFileTouched)
 
     EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 1);
     EXPECT_EQ(countRecords(folder + u"\\two.dat"_s), 0);
+    EXPECT_EQ(countRecords(folder + u"\\three.dat"_s), 0);
     ASSERT_EQ(one.call(btr::GetEqual, 0, Text("K1", 6)), btr::Success);
     EXPECT_EQ(CodeOf(one.record.data() + 6), u"KEPT"_s);
 
