@@ -91,7 +91,8 @@ constexpr int MaxKeyLength = 255;
 // The one call. `positionBlock` is the caller's 128 bytes, kept as the call leaves them; the
 // data length is read and written back; a key buffer holds at least the longest key of the file
 // (with a key length of 0 the key's own length is read from it), or a text ended by a zero byte
-// for the open and the create. Returns the status.
+// for the open and the create. Reset and Stop end this process's use of the record manager: its
+// transaction is aborted and its files are closed. Returns the status.
 std::int16_t BTRCALL(std::int16_t operation, void* positionBlock, void* dataBuffer, std::uint32_t* dataLength,
                      void* keyBuffer, std::uint8_t keyLength, std::int8_t keyNumber);
 
