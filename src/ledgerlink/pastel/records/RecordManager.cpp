@@ -280,7 +280,8 @@ struct Storage {
             kept = &transactionStatements;
             for (const char* table : {"btrieve_record", "btrieve_file"}) {
                 const std::string name(table);
-                for (std::size_t at = sql.find(name); at != std::string::npos; at = sql.find(name, at + alias.size() + 1 + name.size()))
+                const std::size_t step = alias.size() + 1 + name.size();
+                for (std::size_t at = sql.find(name); at != std::string::npos; at = sql.find(name, at + step))
                     sql.insert(at, alias + ".");
             }
         }
