@@ -111,3 +111,23 @@ function(qb_glob var dir)
   file(GLOB _files CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   set(${var} ${_files} PARENT_SCOPE)
 endfunction()
+
+# A deliverable shared library in the program folder, made from logic libraries: position-
+# independent, every symbol hidden but the exported entries, so that the static code it carries
+# cannot clash with the loading program's own copy.
+#   qb_add_shared_library(name SOURCES ... DEPENDS ... EXPORTS symbol...)
+function(qb_add_shared_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS;EXPORTS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  _qb_common(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${A_DEPENDS})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY ${QB_PROGRAM_FOLDER})
+  list(JOIN A_EXPORTS "; " _symbols)
+  set(_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.version)
+  file(WRITE ${_script} "{ global: ${_symbols}; local: *; };\n")
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${_script}" "LINKER:--exclude-libs,ALL"
+    "LINKER:--no-undefined")
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${_script})
+endfunction()

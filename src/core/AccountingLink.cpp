@@ -1,5 +1,7 @@
 #include "core/AccountingLink.h"
 
+#include "core/LoadLedgerlink.h"
+
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 
@@ -87,12 +89,35 @@ Factory& factory()
 
 const globals::ResetRegistrar reset([] { factory() = Factory{}; });
 
+// A test's maker first, then the library's object of the class id, then the built-in object.
 template <class T, class Fallback>
 std::unique_ptr<T> make(const std::function<std::unique_ptr<T>()>& maker)
 {
     if (maker)
         return maker();
+    if (std::unique_ptr<T> made = CreateLedgerlinkObject<T>())
+        return made;
     return std::make_unique<Fallback>();
+}
+
+// The Xero cache component is not part of the library: a test's maker or the built-in object.
+template <class T, class Fallback>
+std::unique_ptr<T> makeOutside(const std::function<std::unique_ptr<T>()>& maker)
+{
+    if (maker)
+        return maker();
+    return std::make_unique<Fallback>();
+}
+
+// A test's maker first, then the library's object; without either, the component is missing.
+template <class T>
+std::unique_ptr<T> makeOrMissing(const std::function<std::unique_ptr<T>()>& maker, const QString& source)
+{
+    if (maker)
+        return maker();
+    if (std::unique_ptr<T> made = CreateLedgerlinkObject<T>())
+        return made;
+    throw componentMissing(source);
 }
 
 } // namespace
@@ -169,22 +194,22 @@ std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo()
 
 std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker()
 {
-    return make<XeroCacheChecker, UnavailableCacheChecker>(factory().xeroCacheChecker);
+    return makeOutside<XeroCacheChecker, UnavailableCacheChecker>(factory().xeroCacheChecker);
 }
 
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache()
 {
-    return make<XeroOrganisationCache, UnavailableOrganisationCache>(factory().xeroOrganisationCache);
+    return makeOutside<XeroOrganisationCache, UnavailableOrganisationCache>(factory().xeroOrganisationCache);
 }
 
 std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup()
 {
-    return make<XeroInventoryLookup, UnavailableInventoryLookup>(factory().xeroInventoryLookup);
+    return makeOutside<XeroInventoryLookup, UnavailableInventoryLookup>(factory().xeroInventoryLookup);
 }
 
 std::unique_ptr<XeroAccountLookup> NewXeroAccountLookup()
 {
-    return make<XeroAccountLookup, UnavailableAccountLookup>(factory().xeroAccountLookup);
+    return makeOutside<XeroAccountLookup, UnavailableAccountLookup>(factory().xeroAccountLookup);
 }
 
 std::unique_ptr<EvolutionLists> NewEvolutionLists()
@@ -194,51 +219,37 @@ std::unique_ptr<EvolutionLists> NewEvolutionLists()
 
 std::unique_ptr<Journal> NewJournal()
 {
-    if (factory().journal)
-        return factory().journal();
-    throw componentMissing(u"Journal"_s);
+    return makeOrMissing<Journal>(factory().journal, u"Journal"_s);
 }
 
 std::unique_ptr<Customer> NewCustomer()
 {
-    if (factory().customer)
-        return factory().customer();
-    throw componentMissing(u"Customer"_s);
+    return makeOrMissing<Customer>(factory().customer, u"Customer"_s);
 }
 
 std::unique_ptr<CustomerStatement> NewCustomerStatement()
 {
-    if (factory().customerStatement)
-        return factory().customerStatement();
-    throw componentMissing(u"CustomerStatement"_s);
+    return makeOrMissing<CustomerStatement>(factory().customerStatement, u"CustomerStatement"_s);
 }
 
 std::unique_ptr<Customers> NewCustomers()
 {
-    if (factory().customers)
-        return factory().customers();
-    throw componentMissing(u"Customers"_s);
+    return makeOrMissing<Customers>(factory().customers, u"Customers"_s);
 }
 
 std::unique_ptr<Suppliers> NewSuppliers()
 {
-    if (factory().suppliers)
-        return factory().suppliers();
-    throw componentMissing(u"Suppliers"_s);
+    return makeOrMissing<Suppliers>(factory().suppliers, u"Suppliers"_s);
 }
 
 std::unique_ptr<Invoice> NewInvoice()
 {
-    if (factory().invoice)
-        return factory().invoice();
-    throw componentMissing(u"Invoice"_s);
+    return makeOrMissing<Invoice>(factory().invoice, u"Invoice"_s);
 }
 
 std::unique_ptr<Supplier> NewSupplier()
 {
-    if (factory().supplier)
-        return factory().supplier();
-    throw componentMissing(u"Supplier"_s);
+    return makeOrMissing<Supplier>(factory().supplier, u"Supplier"_s);
 }
 
 } // namespace qb::ledgerlink

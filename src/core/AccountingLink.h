@@ -1,9 +1,10 @@
 #pragma once
 // What the main program calls of the accounting-link library and of the Xero cache component:
 // the Evolution connector, version and periods, the Xero context and the cache checks. The
-// packages' client libraries are not part of this program; the objects are made through a
-// factory whose built-in makers answer that the package is not available, so that every caller
-// takes its failure path. A linked build (or a test) installs makers of its own.
+// packages' client libraries are not part of this program. An object is made by a test's maker
+// when one is installed, else by the accounting-link library's entry by class id when the library
+// is loaded (LoadLedgerlink), else by the built-in maker, which answers that the package is not
+// available, so that every caller takes its failure path.
 
 #include "core/KesResInterfaces.h"
 #include "platform/types/Currency.h"
@@ -303,8 +304,8 @@ public:
     virtual QString Fax() const = 0;
 };
 
-// The makers of the objects above. A member left empty makes the built-in object, which reports
-// the package as not available.
+// The makers of the objects above. A member left empty makes the library's object, or without
+// the library the built-in object, which reports the package as not available.
 struct Factory {
     std::function<std::unique_ptr<PastelEvolutionConnector>()> evolutionConnector;
     std::function<std::unique_ptr<clsPastelEvoInfo>()> evolutionInfo;

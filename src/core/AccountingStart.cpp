@@ -3,6 +3,7 @@
 #include "core/AccountingCompanyNames.h"
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
+#include "core/LoadLedgerlink.h"
 #include "core/ProgramEnd.h"
 #include "core/clsParameters.h"
 #include "core/clsPastelEvoSettings.h"
@@ -286,7 +287,9 @@ void ConnectXeroCache()
 void StartAccountingInterface()
 {
     const QString older = quellbayValue(u"PastelInterface"_s);
-    PervasiveEngineAvailable() = UseTerminalServices() ? true : IsProcessRunning(u"w3dbsmgr.exe"_s);
+    // The record manager runs inside the accounting-link library: the engine is there when the
+    // library is loaded.
+    PervasiveEngineAvailable() = ledgerlink::LoadLedgerlink();
 
     if (older != u"0"_s) {
         UsePastelInterface() = Variant(older).toBool();

@@ -137,6 +137,13 @@ protected:
         setAccountingStartWindows(std::move(windows));
     }
 
+    // The accounting-link library as the build makes it, in this test's program folder.
+    static void placeLedgerlink()
+    {
+        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
+        ASSERT_TRUE(QFile::copy(built, QDir(test::programFolder()).filePath(u"libledgerlink.so"_s)));
+    }
+
     static void setChoice(const QString& value)
     {
         SetRegistryValue(HKEY_CURRENT_USER, QuellbayKey, u"Third Party Interface"_s, value);
@@ -506,26 +513,27 @@ TEST_F(AccountingStartTest, XeroConnectedAcceptsTheDefaultsThreeAndTwo)
     StartAccountingInterface();
 }
 
-TEST_F(AccountingStartTest, PastelPartnerNeedsTheRunningEngineAndItsFolder)
+TEST_F(AccountingStartTest, PastelPartnerNeedsTheLinkLibraryAndItsFolder)
 {
     setChoice(u"Pastel"_s);
     userPosts(true);
     setCompanyDefault(1);
 
-    // No engine: nothing is connected, and the company default 1 is reported.
+    // No accounting-link library (its record manager is the engine): nothing is connected, and
+    // the company default 1 is reported.
     expectMismatch("Interface Not Set To Pastel (Default At Setup Company).");
     StartAccountingInterface();
     EXPECT_FALSE(PervasiveEngineAvailable());
     EXPECT_EQ(updates, 0);
     EXPECT_EQ(test::prompts().recorded().at(0).icon, ui::Icon::Critical);
 
-    // The engine found (names compared in lower case) and the company folder in the registry.
+    // The library in the program folder and the company folder in the registry.
     const QString folder = test::scratchFolder() + u"/PastelCo"_s;
     QDir().mkpath(folder);
     QFile(folder + u"/accmasd.dat"_s).open(QIODevice::WriteOnly);
     QFile(folder + u"/acchistl.dat"_s).open(QIODevice::WriteOnly);
     SetRegistryValue(HKEY_CURRENT_USER, QuellbayKey, u"PastelPath"_s, folder);
-    processes.append(u"W3DBSMGR.EXE"_s);
+    placeLedgerlink();
     StartAccountingInterface();
     EXPECT_TRUE(PervasiveEngineAvailable());
     EXPECT_TRUE(UsePastelInterface());
@@ -537,9 +545,8 @@ TEST_F(AccountingStartTest, PastelPartnerNeedsTheRunningEngineAndItsFolder)
     expectMismatch("Interface Not Set To Evolution (Default At Setup Company).");
     StartAccountingInterface();
 
-    // The terminal-services option skips the engine check.
-    processes.removeLast();
-    UseTerminalServices() = true;
+    // No engine process is looked for: the library once loaded serves the run.
+    processes.clear();
     setCompanyDefault(1);
     StartAccountingInterface();
     EXPECT_TRUE(PervasiveEngineAvailable());
@@ -550,7 +557,7 @@ TEST_F(AccountingStartTest, ErrorsAfterTheChoiceEndTheStartOrTheProgram)
 {
     setChoice(u"Pastel"_s);
     userPosts(true);
-    UseTerminalServices() = true;
+    placeLedgerlink();
     const QString folder = test::scratchFolder() + u"/PastelCo"_s;
     QDir().mkpath(folder);
     QFile(folder + u"/accmasd.dat"_s).open(QIODevice::WriteOnly);

@@ -1,0 +1,181 @@
+// A company file read whole by extended gets, as the collections read the customers, against the
+// least a reader by hand needs: one prepared statement on the same storage, in key order, each
+// record's bytes copied out. Both in the same run, and their ratio.
+
+#include "ledgerlink/pastel/records/AnsiText.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
+#include "ledgerlink/pastel/records/clsBtrvAPI.h"
+#include "ledgerlink/pastel/records/clsByteArrayBuilder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <chrono>
+#include <cstring>
+
+using namespace qb::ledgerlink;
+using namespace qb::ledgerlink::lib;
+
+namespace {
+
+constexpr int kRecords = 20000;
+constexpr std::uint16_t kLength = 1096;
+constexpr std::int16_t kPerRead = 63998 / (kLength + 6); // 58
+
+void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v)
+{
+    b[at] = static_cast<std::uint8_t>(v & 0xFF);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+// The customer file: key 0 the six-character code at offset 1.
+const QString& customerFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = QDir(dir.path()).filePath(QStringLiteral("accmasd.dat"));
+        std::vector<std::uint8_t> spec(32, 0);
+        put16(spec, 0, kLength);
+        put16(spec, 2, 4096);
+        put16(spec, 4, 1);
+        put16(spec, 16, 2);
+        put16(spec, 18, 6);
+        put16(spec, 20, 0x0002);
+        std::vector<std::uint8_t> name = AnsiText::zeroEnded(p, 256);
+        std::uint8_t block[128] = {};
+        auto length = static_cast<std::uint32_t>(spec.size());
+        BTRCALL(btr::Create, block, spec.data(), &length, name.data(), 255, -1);
+        BTRCALL(btr::Open, block, nullptr, &length, name.data(), 0, 0);
+        BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
+        std::vector<std::uint8_t> record(kLength, ' ');
+        std::uint8_t key[256] = {};
+        for (int i = 0; i < kRecords; ++i) {
+            const QByteArray code = QByteArray::number(100000 + (i * 7919) % 900000);
+            std::memcpy(record.data() + 1, code.constData(), 6);
+            record[kLength - 1] = static_cast<std::uint8_t>(i);
+            std::uint32_t n = kLength;
+            BTRCALL(btr::Insert, block, record.data(), &n, key, 0, 0);
+        }
+        BTRCALL(btr::EndTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
+        BTRCALL(btr::Close, block, nullptr, &length, key, 0, 0);
+        return p;
+    }();
+    return path;
+}
+
+ByteArray request(bool first)
+{
+    clsByteArrayBuilder b;
+    b.AddInteger(0);
+    b.AddString(first ? QStringLiteral("UC") : QStringLiteral("EG"), true);
+    b.AddInteger(0);
+    b.AddInteger(0);
+    b.AddInteger(kPerRead);
+    b.AddInteger(1);
+    b.AddInteger(static_cast<std::int16_t>(kLength));
+    b.AddInteger(0);
+    b.SetLeadingBytesToIndicateSize();
+    b.MakeSize(2 + kPerRead * (kLength + 6));
+    return b.Product();
+}
+
+// Every record by extended gets; the bytes of each copied out as a caller takes them.
+int readByExtendedGets(std::vector<std::uint8_t>& sink)
+{
+    clsBtrvAPI api;
+    api.OpenConnection(customerFile(), QString());
+    api.GetFirst(0);
+    int count = 0;
+    bool first = true;
+    do {
+        api.setRecord(request(first));
+        first = false;
+        api.GetNextExtended();
+        const ByteArray reply = api.Record();
+        const std::uint8_t* p = reply.at(0);
+        const int n = p[0] | (p[1] << 8);
+        for (int i = 0; i < n; ++i)
+            std::memcpy(sink.data(), p + 2 + i * (kLength + 6) + 6, kLength);
+        count += n;
+    } while (!api.Eof());
+    api.CloseConnection();
+    return count;
+}
+
+struct ByHand {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    ByHand()
+    {
+        sqlite3_open_v2(QFile::encodeName(customerFile()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_prepare_v2(db, "SELECT data FROM btrieve_record ORDER BY k0, id", -1, &st, nullptr);
+    }
+    ~ByHand()
+    {
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    int read(std::vector<std::uint8_t>& sink)
+    {
+        int count = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::memcpy(sink.data(), sqlite3_column_blob(st, 0), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+            ++count;
+        }
+        sqlite3_reset(st);
+        return count;
+    }
+};
+
+void BM_ExtendedGets(benchmark::State& state)
+{
+    std::vector<std::uint8_t> sink(kLength);
+    int read = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read = readByExtendedGets(sink));
+    state.counters["records"] = read;
+}
+BENCHMARK(BM_ExtendedGets)->Unit(benchmark::kMillisecond);
+
+void BM_ByHandPrepared(benchmark::State& state)
+{
+    std::vector<std::uint8_t> sink(kLength);
+    ByHand hand;
+    int read = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read = hand.read(sink));
+    state.counters["records"] = read;
+}
+BENCHMARK(BM_ByHandPrepared)->Unit(benchmark::kMillisecond);
+
+// Both in turn in every iteration; `ratio` is the extended gets' time over the hand-made
+// read's (goal: at most 3).
+void BM_ExtendedOverByHand(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::uint8_t> sink(kLength);
+    ByHand hand;
+    double extended = 0;
+    double byHand = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(readByExtendedGets(sink));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(hand.read(sink));
+        const auto t2 = Clock::now();
+        extended += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        byHand += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["extended_ms"] = extended / n;
+    state.counters["by_hand_ms"] = byHand / n;
+    state.counters["ratio"] = byHand > 0 ? extended / byHand : 0;
+}
+BENCHMARK(BM_ExtendedOverByHand)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

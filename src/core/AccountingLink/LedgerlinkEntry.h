@@ -1,0 +1,45 @@
+#pragma once
+// The accounting-link library's one exported entry, and the class id and interface of each of
+// its public classes. The program makes every object of the library through the entry by class
+// id; the interface id travels with the request, so that an object comes back only behind the
+// interface the caller will use.
+
+#include "core/AccountingLink.h"
+#include "core/AccountingLink/clsBtrvDataAdapter.h"
+
+namespace qb::ledgerlink {
+
+// The entry's symbol in libledgerlink.so: the object of the class id behind the interface id, or
+// nullptr for an unknown class id or another interface. The caller owns the object.
+extern "C" {
+using LedgerlinkEntry = void*(const char* classId, const char* interfaceId);
+}
+inline constexpr const char* LedgerlinkEntryName = "LedgerlinkFactory";
+
+// The class id and interface id of the class behind the interface I.
+template <class I>
+struct LedgerlinkClass;
+
+#define QB_LEDGERLINK_CLASS(Interface, ClassId)                                                                        \
+    template <>                                                                                                        \
+    struct LedgerlinkClass<Interface> {                                                                                \
+        static constexpr const char* classId = ClassId;                                                                \
+        static constexpr const char* interfaceId = #Interface;                                                         \
+    };
+
+QB_LEDGERLINK_CLASS(_clsBtrvDataAdapter, "{E3945E0E-ECAC-48FF-B4D1-28A6095283A1}")
+QB_LEDGERLINK_CLASS(Customer, "{F4310E88-5786-4F6C-86CC-4CB426D076C8}")
+QB_LEDGERLINK_CLASS(Supplier, "{E4903C70-55F1-4F58-B41A-E6E63F150DD5}")
+QB_LEDGERLINK_CLASS(Customers, "{D24A97F9-DF2D-4466-9453-9A45C6AE5D79}")
+QB_LEDGERLINK_CLASS(Suppliers, "{1EDFE8B1-7A3E-433E-8798-D87F4B1D8C10}")
+QB_LEDGERLINK_CLASS(Invoice, "{05753B54-1BE9-4A6C-B827-BD3721725102}")
+QB_LEDGERLINK_CLASS(Journal, "{4B05B1B4-6163-4AAB-9EF2-B1FC69EC7C60}")
+QB_LEDGERLINK_CLASS(CustomerStatement, "CustomerStatement")
+QB_LEDGERLINK_CLASS(PastelEvolutionConnector, "PastelEvolutionConnector")
+QB_LEDGERLINK_CLASS(clsPastelEvoInfo, "clsPastelEvoInfo")
+QB_LEDGERLINK_CLASS(LedgerParametersEvo, "LedgerParametersEvo")
+QB_LEDGERLINK_CLASS(EvolutionLists, "EvolutionLists")
+
+#undef QB_LEDGERLINK_CLASS
+
+} // namespace qb::ledgerlink

@@ -1,0 +1,51 @@
+#include "ledgerlink/LedgerlinkFactory.h"
+
+#include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
+
+#include <QString>
+
+namespace qb::ledgerlink::lib {
+
+template <class Interface, class Class>
+void LedgerlinkMakers::add()
+{
+    Maker m;
+    m.interfaceId = LedgerlinkClass<Interface>::interfaceId;
+    // Handed over as the interface's own pointer, so that the caller's static_cast back is exact.
+    m.make = [] { return static_cast<void*>(static_cast<Interface*>(new Class())); };
+    // Class ids compare without regard to case.
+    m_makers.emplace(QString::fromLatin1(LedgerlinkClass<Interface>::classId).toUpper().toStdString(), std::move(m));
+}
+
+LedgerlinkMakers::LedgerlinkMakers()
+{
+    add<_clsBtrvDataAdapter, clsBtrvDataAdapter>();
+}
+
+const LedgerlinkMakers& LedgerlinkMakers::instance()
+{
+    static const LedgerlinkMakers makers;
+    return makers;
+}
+
+void* LedgerlinkMakers::make(const std::string& classId, const std::string& interfaceId) const
+{
+    const auto it = m_makers.find(QString::fromStdString(classId).toUpper().toStdString());
+    if (it == m_makers.end() || it->second.interfaceId != interfaceId)
+        return nullptr;
+    return it->second.make();
+}
+
+} // namespace qb::ledgerlink::lib
+
+extern "C" void* LedgerlinkFactory(const char* classId, const char* interfaceId)
+{
+    if (!classId || !interfaceId)
+        return nullptr;
+    try {
+        return qb::ledgerlink::lib::LedgerlinkMakers::instance().make(classId, interfaceId);
+    } catch (...) {
+        // Nothing crosses the entry but the object or its absence.
+        return nullptr;
+    }
+}

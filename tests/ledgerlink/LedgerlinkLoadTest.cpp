@@ -1,0 +1,96 @@
+#include "PeopleFile.h"
+
+#include "core/AccountingLink.h"
+#include "core/LoadLedgerlink.h"
+
+#include "platform/types/Error.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::ledgerlink::test {
+namespace {
+
+void placeLibrary()
+{
+    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
+    ASSERT_TRUE(QFile::exists(built)) << built.toStdString();
+    ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
+}
+
+TEST(LedgerlinkLoad, TheProgramMakesTheLibrarysClassesByTheirIds)
+{
+    placeLibrary();
+    ASSERT_TRUE(LoadLedgerlink());
+    EXPECT_TRUE(LedgerlinkLoaded());
+
+    // The adapter made by its class id, in any case of the id's letters.
+    void* raw = CreateLedgerlinkObject("{e3945e0e-ecac-48ff-b4d1-28a6095283a1}", "_clsBtrvDataAdapter");
+    ASSERT_NE(raw, nullptr);
+    delete static_cast<_clsBtrvDataAdapter*>(raw);
+    // Not for an unknown id, nor behind another interface.
+    EXPECT_EQ(CreateLedgerlinkObject("{00000000-0000-0000-0000-000000000000}", "_clsBtrvDataAdapter"), nullptr);
+    EXPECT_EQ(CreateLedgerlinkObject("{E3945E0E-ECAC-48FF-B4D1-28A6095283A1}", "Customer"), nullptr);
+
+    // The library's own record manager reads a file made here, and its errors reach the caller.
+    const QString path = qb::test::scratchFolder() + u"\\people.dat"_s;
+    ASSERT_EQ(CreateDataFile(path, PeopleLength, PeopleKeys()), lib::btr::Success);
+    {
+        RawFile f;
+        ASSERT_EQ(f.open(path), lib::btr::Success);
+        ASSERT_EQ(f.insert(Person("L1", "LOADED", 1)), lib::btr::Success);
+        f.close();
+    }
+    const std::unique_ptr<_clsBtrvDataAdapter> adapter = NewBtrvDataAdapter();
+    adapter->OpenConnection(path, QString());
+    ASSERT_TRUE(adapter->Status());
+    adapter->GetFirst(0);
+    EXPECT_FALSE(adapter->Eof());
+    EXPECT_EQ(CodeOf(adapter->Record().at(1)), u"L1"_s);
+    try {
+        adapter->OpenConnection(path, QString());
+        ADD_FAILURE() << "a second open must raise";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 80000);
+    }
+    adapter->CloseConnection();
+
+    // Classes the library does not have yet stay the built-in ones.
+    try {
+        NewCustomer();
+        ADD_FAILURE() << "expected the component-missing error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), ComponentMissing);
+    }
+}
+
+TEST(LedgerlinkLoad, WithoutTheFileTheBuiltInObjectsAnswer)
+{
+    EXPECT_FALSE(LoadLedgerlink());
+    EXPECT_FALSE(LedgerlinkLoaded());
+    EXPECT_EQ(CreateLedgerlinkObject("{E3945E0E-ECAC-48FF-B4D1-28A6095283A1}", "_clsBtrvDataAdapter"), nullptr);
+    try {
+        NewBtrvDataAdapter();
+        ADD_FAILURE() << "expected the component-missing error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), ComponentMissing);
+    }
+    // A test's maker comes first.
+    Factory f;
+    bool made = false;
+    f.customer = [&made]() -> std::unique_ptr<Customer> {
+        made = true;
+        return nullptr;
+    };
+    setFactory(f);
+    NewCustomer();
+    EXPECT_TRUE(made);
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test

@@ -1,0 +1,190 @@
+#include "PeopleFile.h"
+
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::ledgerlink::test {
+namespace {
+
+namespace btr = lib::btr;
+
+std::int16_t begin()
+{
+    RawFile none;
+    return none.bare(btr::BeginTransaction);
+}
+
+std::int16_t end()
+{
+    RawFile none;
+    return none.bare(btr::EndTransaction);
+}
+
+std::int16_t abortTransaction()
+{
+    RawFile none;
+    return none.bare(btr::AbortTransaction);
+}
+
+int countRecords(const QString& path)
+{
+    RawFile f;
+    if (f.open(path) != btr::Success)
+        return -1;
+    int n = 0;
+    for (std::int16_t s = f.call(btr::StepFirst, 0); s == btr::Success; s = f.call(btr::StepNext, 0))
+        ++n;
+    f.close();
+    return n;
+}
+
+void makeFiles(const QString& folder)
+{
+    ASSERT_EQ(CreateDataFile(folder + u"\\one.dat"_s, PeopleLength, PeopleKeys()), btr::Success);
+    ASSERT_EQ(CreateDataFile(folder + u"\\two.dat"_s, PeopleLength, PeopleKeys()), btr::Success);
+}
+
+TEST(RecordManagerTransaction, AbortLeavesNothingInAnyFileTouched)
+{
+    const QString folder = qb::test::scratchFolder();
+    makeFiles(folder);
+    RawFile one;
+    RawFile two;
+    ASSERT_EQ(one.open(folder + u"\\one.dat"_s), btr::Success);
+    ASSERT_EQ(two.open(folder + u"\\two.dat"_s), btr::Success);
+    ASSERT_EQ(one.insert(Person("K1", "KEPT", 1)), btr::Success);
+
+    ASSERT_EQ(begin(), btr::Success);
+    EXPECT_EQ(begin(), btr::TransactionActive);
+    ASSERT_EQ(one.insert(Person("T1", "GONE", 1)), btr::Success);
+    ASSERT_EQ(two.insert(Person("T2", "GONE", 1)), btr::Success);
+    // A file opened inside the transaction takes part too.
+    ASSERT_EQ(CreateDataFile(folder + u"\\three.dat"_s, PeopleLength, PeopleKeys()), btr::Success);
+    RawFile three;
+    ASSERT_EQ(three.open(folder + u"\\three.dat"_s), btr::Success);
+    ASSERT_EQ(three.insert(Person("T3", "GONE", 1)), btr::Success);
+    three.close();
+    ASSERT_EQ(one.call(btr::GetEqual, 0, Text("K1", 6)), btr::Success);
+    one.record = Person("K1", "CHANGED", 1);
+    ASSERT_EQ(one.call(btr::Update, 0), btr::Success);
+    EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 2); // the transaction sees its own writes
+    ASSERT_EQ(abortTransaction(), btr::Success);
+    EXPECT_EQ(abortTransaction(), btr::NoTransaction);
+
+    EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 1);
+    EXPECT_EQ(countRecords(folder + u"\\two.dat"_s), 0);
+    EXPECT_EQ(countRecords(folder + u"\\three.dat"_s), 0);
+    ASSERT_EQ(one.call(btr::GetEqual, 0, Text("K1", 6)), btr::Success);
+    EXPECT_EQ(CodeOf(one.record.data() + 6), u"KEPT"_s);
+
+    // Ended, both writes stay.
+    ASSERT_EQ(begin(), btr::Success);
+    ASSERT_EQ(one.insert(Person("T1", "KEPT", 1)), btr::Success);
+    ASSERT_EQ(two.insert(Person("T2", "KEPT", 1)), btr::Success);
+    ASSERT_EQ(end(), btr::Success);
+    EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 2);
+    EXPECT_EQ(countRecords(folder + u"\\two.dat"_s), 1);
+    one.close();
+    two.close();
+}
+
+TEST(RecordManagerWriter, WritesTwoFilesAndWaitsToBeKilled)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the transaction tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    RawFile one;
+    RawFile two;
+    ASSERT_EQ(one.open(folder + u"\\one.dat"_s), btr::Success);
+    ASSERT_EQ(two.open(folder + u"\\two.dat"_s), btr::Success);
+    ASSERT_EQ(begin(), btr::Success);
+    ASSERT_EQ(one.insert(Person("H1", "HELPER", 1)), btr::Success);
+    ASSERT_EQ(two.insert(Person("H2", "HELPER", 1)), btr::Success);
+    ASSERT_TRUE(qb::test::meetAt(folder, u"written"_s, 2));
+    QThread::sleep(60); // killed here, before the transaction ends
+}
+
+TEST(RecordManagerTransaction, AProcessKilledInATransactionLeavesNeitherWrite)
+{
+    const QString folder = qb::test::scratchFolder();
+    makeFiles(folder);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, folder);
+    {
+        qb::test::HelperProcesses writer(1, u"RecordManagerWriter.*"_s, env);
+        ASSERT_TRUE(qb::test::meetAt(folder, u"written"_s, 2));
+        // Leaving the scope kills the helper.
+    }
+    EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 0);
+    EXPECT_EQ(countRecords(folder + u"\\two.dat"_s), 0);
+    // The files take writes again.
+    RawFile one;
+    ASSERT_EQ(one.open(folder + u"\\one.dat"_s), btr::Success);
+    EXPECT_EQ(one.insert(Person("H1", "AFTER", 1)), btr::Success);
+    one.close();
+}
+
+constexpr int kRounds = 25;
+
+// The counter record "N": the next number as a 32-bit value.
+TEST(RecordManagerNumberTaker, TakesNumbersInTransactions)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the transaction tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    RawFile counter;
+    ASSERT_EQ(counter.open(folder + u"\\one.dat"_s), btr::Success);
+    ASSERT_TRUE(qb::test::meetAt(folder, u"go"_s, 3));
+    for (int i = 0; i < kRounds; ++i) {
+        ASSERT_EQ(begin(), btr::Success);
+        ASSERT_EQ(counter.call(btr::GetEqual, 0, Text("N", 6)), btr::Success);
+        const std::int32_t next = counter.record[18] | (counter.record[19] << 8) | (counter.record[20] << 16) |
+                                  (counter.record[21] << 24);
+        counter.record = Person("N", "COUNTER", 0, next + 1);
+        ASSERT_EQ(counter.call(btr::Update, 0), btr::Success);
+        ASSERT_EQ(end(), btr::Success);
+        std::printf("taken %d\n", next);
+    }
+    std::fflush(stdout);
+    counter.close();
+}
+
+TEST(RecordManagerTransaction, TwoProcessesTakingTheNextNumberGetDifferentNumbers)
+{
+    const QString folder = qb::test::scratchFolder();
+    makeFiles(folder);
+    {
+        RawFile counter;
+        ASSERT_EQ(counter.open(folder + u"\\one.dat"_s), btr::Success);
+        ASSERT_EQ(counter.insert(Person("N", "COUNTER", 0, 1)), btr::Success);
+        counter.close();
+    }
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, folder);
+    qb::test::HelperProcesses takers(2, u"RecordManagerNumberTaker.*"_s, env);
+    ASSERT_TRUE(qb::test::meetAt(folder, u"go"_s, 3));
+    std::set<int> numbers;
+    int taken = 0;
+    for (const QStringList& lines : takers.finish())
+        for (const QString& line : lines)
+            if (line.startsWith(u"taken "_s)) {
+                numbers.insert(line.mid(6).toInt());
+                ++taken;
+            }
+    EXPECT_EQ(taken, 2 * kRounds);
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(2 * kRounds));
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 2 * kRounds);
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test

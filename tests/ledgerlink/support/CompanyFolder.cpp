@@ -1,0 +1,95 @@
+#include "ledgerlink/support/CompanyFolder.h"
+
+#include "ledgerlink/pastel/records/AnsiText.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::ledgerlink::test {
+
+namespace {
+
+constexpr std::uint16_t kSegmented = 0x0010;
+
+void put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint16_t v)
+{
+    out[at] = static_cast<std::uint8_t>(v & 0xFF);
+    out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+std::uint16_t customerLength(int version)
+{
+    if (version == 6)
+        return 1091;
+    if (version == 7 || version == 8)
+        return 1092;
+    if (version == 9)
+        return 1096;
+    return 1373;
+}
+
+} // namespace
+
+std::vector<CatalogueFile> CatalogueFor(int version)
+{
+    std::vector<CatalogueFile> files;
+    // Customers: key 0 the 6-character code at offset 1, key 1 the 40-character name at offset 8.
+    files.push_back({u"accmasd.dat"_s,
+                     customerLength(version),
+                     {{{2, 6, Modifiable, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}}});
+    return files;
+}
+
+std::vector<std::uint8_t> CreateRequest(std::uint16_t recordLength, const std::vector<KeyDefinition>& keys)
+{
+    std::size_t segments = 0;
+    for (const KeyDefinition& k : keys)
+        segments += k.size();
+    std::vector<std::uint8_t> out(16 + 16 * segments, 0);
+    put16(out, 0, recordLength);
+    put16(out, 2, 4096);
+    put16(out, 4, static_cast<std::uint16_t>(keys.size()));
+    std::size_t at = 16;
+    for (const KeyDefinition& k : keys) {
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            const KeySegment& s = k[i];
+            std::uint16_t flags = s.flags;
+            if (s.type != StringType)
+                flags |= ExtendedType;
+            if (i + 1 < k.size())
+                flags |= kSegmented;
+            put16(out, at, s.position);
+            put16(out, at + 2, s.length);
+            put16(out, at + 4, flags);
+            out[at + 10] = s.type;
+            at += 16;
+        }
+    }
+    return out;
+}
+
+std::int16_t CreateDataFile(const QString& path, std::uint16_t recordLength, const std::vector<KeyDefinition>& keys,
+                            std::int8_t mode)
+{
+    std::vector<std::uint8_t> spec = CreateRequest(recordLength, keys);
+    std::vector<std::uint8_t> name = lib::AnsiText::zeroEnded(path, 256);
+    std::uint8_t block[128] = {};
+    auto length = static_cast<std::uint32_t>(spec.size());
+    return lib::BTRCALL(lib::btr::Create, block, spec.data(), &length, name.data(), 255, mode);
+}
+
+CompanyFolder::CompanyFolder(const QString& folder, int version) : m_path(folder)
+{
+    QDir().mkpath(folder);
+    for (const CatalogueFile& f : CatalogueFor(version))
+        CreateDataFile(file(f.name), f.recordLength, f.keys);
+}
+
+QString CompanyFolder::file(const QString& name) const
+{
+    return m_path + u"\\"_s + name;
+}
+
+} // namespace qb::ledgerlink::test
