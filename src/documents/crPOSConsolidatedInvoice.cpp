@@ -28,6 +28,10 @@ QString todayText() { return DateToText(DateTime::fromDate(clock::today()), fals
 POSConsolidatedDocument::POSConsolidatedDocument(const QString& layoutResource, QString workOrderCaption)
     : DocumentFrame(layoutResource), m_workOrderCaption(std::move(workOrderCaption))
 {
+    // A line's remark takes a row of its own under the line, only when there is one.
+    OpenSubreport(u"crGroupReservations"_s).onFormat(u"DetailSection2"_s, [](report::FormatEvent& e) {
+        e.section.visible = !e.value(u"OrderNumber"_s).toString().isEmpty();
+    });
 }
 
 QStringList POSConsolidatedDocument::SectionNames() const
