@@ -81,20 +81,19 @@ void DocumentFrame::Suppress(int section, const QString& object) { Sections(sect
 
 void DocumentFrame::SuppressSubreport(const QString& name) { object(name).visible = false; }
 
-void DocumentFrame::FillCompanyBlock(db::Recordset& row)
+void DocumentFrame::FillCompanyBlock(db::Recordset& row, std::int32_t branchColour)
 {
     const clsParameters& p = *Parameters();
     row.setValue(u"CompanyName"_s, p.CompanyName());
-    for (std::int16_t i = 0; i < 5; ++i)
-        row.setValue(u"CompanyAddress%1"_s.arg(i + 1), p.BranchAddress(i));
-    row.setValue(u"CompanyTel"_s, p.BranchTel());
-    row.setValue(u"CompanyFax"_s, p.BranchFax());
-    row.setValue(u"CompanyEmail"_s, p.BranchEmail());
     row.setValue(u"CompanyTaxNumber"_s, p.TaxNumber());
-}
-
-void DocumentFrame::FillBranchAddressBlock(db::Recordset& row, std::int32_t branchColour)
-{
+    if (branchColour == 0 || !p.UseBranchAddress()) {
+        for (std::int16_t i = 0; i < 5; ++i)
+            row.setValue(u"CompanyAddress%1"_s.arg(i + 1), p.BranchAddress(i));
+        row.setValue(u"CompanyTel"_s, p.BranchTel());
+        row.setValue(u"CompanyFax"_s, p.BranchFax());
+        row.setValue(u"CompanyEmail"_s, p.BranchEmail());
+        return;
+    }
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM Branch WHERE Colour = "_s + SqlNumber(branchColour) + u" "_s,
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     const auto value = [&](const QString& column) { return rs->eof() ? QString() : text(rs->value(column)); };

@@ -47,11 +47,11 @@ protected:
     // A sub-layout the document does not use prints nothing, not even its headings.
     void SuppressSubreport(const QString& name);
 
-    // The company block as the signed-in user's branch (or the company) gives it.
-    static void FillCompanyBlock(db::Recordset& row);
-    // The address lines, telephone, fax and e-mail of one branch (Branch.Colour); all empty text
-    // when the branch has no row. Name and tax number stay the company's.
-    static void FillBranchAddressBlock(db::Recordset& row, std::int32_t branchColour);
+    // The company block: the company's name and tax number, with the address lines, telephone,
+    // fax and e-mail of the branch given (Branch.Colour) when the company works with branch
+    // addresses (all empty text when that branch has no row), else of the signed-in user's branch
+    // or the company as the parameters give them.
+    static void FillCompanyBlock(db::Recordset& row, std::int32_t branchColour = 0);
     // The corporate-customer block from the customer record.
     static void FillCorporateCustomerBlock(db::Recordset& row, const clsCustomer& customer);
 

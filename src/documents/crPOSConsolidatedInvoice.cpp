@@ -169,9 +169,7 @@ void POSConsolidatedDocument::BuildMainRecordset()
     row.setValue(u"StartDate"_s, DateToText(DateTime::fromDate(GetTransactionPaymentDate(TrnId)), false));
     row.setValue(u"EndDate"_s, todayText());
     row.setValue(u"TodayDate"_s, todayText());
-    FillCompanyBlock(row);
-    if (BranchID != 0 && p.UseBranchAddress())
-        FillBranchAddressBlock(row, BranchID);
+    FillCompanyBlock(row, BranchID);
     FillCorporateCustomer(row, customer);
     row.setValue(u"TaxTotal"_s, m_inclTotal - m_exclTotal);
     row.setValue(u"ExclTotal"_s, m_exclTotal);

@@ -169,6 +169,13 @@ TEST_F(POSConsolidatedDocumentsTest, TheCompanyBlockIsTheGivenBranchsOnlyWhenThe
     ExecuteCompanySql(u"INSERT INTO Branch (Colour, Address1, Address2, Tel, Fax, Email) VALUES "_s
                       u"(3, '8 Main Road', 'Worcester', '023 100', '023 101', 'wor@hire.test'), "_s
                       u"(5, '2 Kerk Street', 'Ceres', '023 200', '', 'ceres@hire.test')"_s);
+    // The branch given is read on its own: the signed-in user's branch need not be loaded.
+    Parameters()->setUseBranchAddress(true);
+    crPOSConsolidatedInvoice given;
+    given.BranchID = 3;
+    generate(given);
+    EXPECT_EQ(main(given, u"CompanyAddress1"_s), u"8 Main Road"_s);
+
     ExecuteCompanySql(u"UPDATE Users SET BranchID = 5 WHERE UserId = 7"_s);
     CurrentUser()->LoadFromId(7);
     LoadUserBranchDetails();

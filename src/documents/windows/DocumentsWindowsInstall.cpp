@@ -11,6 +11,10 @@ void PrintPOSDocument(POSConsolidatedDocument& document, const QString& printerN
     PrintOutOnPrinter(document, printerName, copies);
 }
 
-void DocumentsWindowsInstall() {}
+void DocumentsWindowsInstall()
+{
+    // The seams of the point-of-sale windows that print these documents are filled here once
+    // those windows stand; the statement and bulk document runs make the documents themselves.
+}
 
 } // namespace qb
