@@ -5,9 +5,14 @@
 #include "contracts/drHireQuotation.h"
 #include "core/clsCaptions.h"
 #include "platform/report/DataReport.h"
+#include "platform/report/Output.h"
 #include "transactions/DataReport1.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +38,22 @@ const QStringList ReceiptFooter = in(
      "Label7", "lblDate", "Label9", "lblTime", "Label10", "lblShiftNumber", "lblDocumentNumCaption", "lblDocumentNum",
      "Line3", "Label8", "lblLine", "lblSignature", "lblNote", "lblTaxTotalH"});
 const QString Dashes(60, u'-');
+
+// The first page as a picture under screenshots/documents, for a reviewer to look at.
+void keepPage(const report::Document& document, const QString& name)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + u"/screenshots/documents"_s;
+    QDir().mkpath(folder);
+    const report::Page& page = document.pages.front();
+    constexpr int dpi = 120;
+    QImage picture(page.width * dpi / 1440, page.height * dpi / 1440, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    report::scaleToTwips(painter, dpi, dpi);
+    report::paintPage(painter, page);
+    painter.end();
+    picture.save(folder + u"/"_s + name + u".png"_s);
+}
 
 class ReceiptLayouts : public ::testing::Test {
 protected:
@@ -142,6 +163,7 @@ TEST_F(ReceiptLayouts, AnEmptiedReceiptPrintsItsHeaderAndFooterOnceAndNoRow)
         EXPECT_EQ(titles, 1);
         EXPECT_EQ(signatures, 1);
         EXPECT_EQ(details, 0);
+        keepPage(doc, u"receipt-emptied-"_s + r->layout().name);
     }
     DataReport3().Unload();
 }
