@@ -248,6 +248,7 @@ TEST_F(POSConsolidatedDocumentsTest, ACreditNoteTakesOnlyTheNameFromTheCounter)
     EXPECT_EQ(main(account, u"CorporateCustomerAddress2"_s), u"Paarl"_s);
     EXPECT_EQ(main(account, u"CorporateCustomerTaxNumber"_s), u"EX77"_s);
     EXPECT_EQ(account.Sections(u"PageHeaderSection1"_s).object(u"Text6"_s).text, u"Credit Note :"_s);
+    keepPages(account, u"crPOSConsolidatedCreditNote"_s);
 }
 
 TEST_F(POSConsolidatedDocumentsTest, TheFooterNamesTheDiscountPercentageTheAmountsInclude)
