@@ -18,6 +18,7 @@
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "documents/ContractInvoiceLayouts.h"
+#include "documents/windows/DocumentsWindowsInstall.h"
 #include "items/windows/frmItemSetup.h"
 #include "items/windows/frmReportDiscountMatrix.h"
 #include "controls/ModalHook.h"
@@ -55,6 +56,7 @@ void InstallProgramWindows()
     InstallWorkOrderWindows();
     HygieneWindowsInstall();
     RegisterContractInvoiceLayouts();
+    DocumentsWindowsInstall();
     InstallLongTermContractWindow();
     // The contract booking window of business type 2048.
     InstallContractBookingWindow();

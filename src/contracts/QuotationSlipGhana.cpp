@@ -12,7 +12,7 @@ namespace qb {
 
 QuotationSlipGhana::QuotationSlipGhana() : drHireQuotation(u":/layouts/DataReport2.json"_s) {}
 
-QStringList QuotationSlipGhana::SectionNames() const { return {u"ReportHeader"_s, u"Detail"_s, u"ReportFooter"_s}; }
+QStringList QuotationSlipGhana::SectionNames() const { return drHireQuotation::SectionNames(); }
 
 QStringList QuotationSlipGhana::ObjectNames() const
 {

@@ -11,6 +11,7 @@
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
+#include "transactions/DataReport1.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,9 +39,13 @@ drHireQuotation::drHireQuotation() : drHireQuotation(u":/layouts/drHireQuotation
 drHireQuotation::drHireQuotation(const QString& layoutResource) : report::DataReport(report::Layout::fromFile(layoutResource))
 {
     Caption = u"Quotation"_s;
+    DataReport_Initialize(*this);
 }
 
-QStringList drHireQuotation::SectionNames() const { return {u"ReportHeader"_s, u"Detail"_s, u"ReportFooter"_s}; }
+QStringList drHireQuotation::SectionNames() const
+{
+    return {u"ReportHeader"_s, u"Section1"_s, u"Detail"_s, u"Section2"_s, u"ReportFooter"_s};
+}
 
 QStringList drHireQuotation::ObjectNames() const
 {

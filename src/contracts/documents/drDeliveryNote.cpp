@@ -34,7 +34,7 @@ drDeliveryNote::drDeliveryNote() : report::DataReport(report::Layout::fromFile(u
 
 QStringList drDeliveryNote::SectionNames() const
 {
-    return {u"ReportHeader"_s, u"PageHeader"_s, u"Detail"_s, u"PageFooter"_s, u"ReportFooter"_s};
+    return {u"ReportHeader"_s, u"Section1"_s, u"Detail"_s, u"Section2"_s, u"ReportFooter"_s};
 }
 
 QStringList drDeliveryNote::ObjectNames() const

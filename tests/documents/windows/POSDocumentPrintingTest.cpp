@@ -1,0 +1,66 @@
+#include "documents/windows/DocumentsWindowsInstall.h"
+
+#include "contracts/HireDocumentsFixture.h"
+#include "core/modGeneral/Workstation.h"
+#include "documents/crPOSConsolidatedCreditNote.h"
+#include "documents/crPOSConsolidatedInvoice.h"
+#include "platform/report/Output.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+class POSDocumentPrinting : public test::HireDocumentsFixture {
+protected:
+    void SetUp() override
+    {
+        HireDocumentsFixture::SetUp();
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (ID, TransactionType, InvoiceNum, PaymentDate) VALUES "_s
+                          u"(1, 1, 'INV0012', #20 March 2024#)"_s);
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate) VALUES "_s
+                          u"('TEA', 'Tea urn', True, 1, 1)"_s);
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransId, Rate, Qty, InclAmount, TaxPerc, Discount) VALUES "_s
+                          u"(1, 'TEA', 1, 114, 14, 0)"_s);
+        WorkstationPrinters() = {u"Laser"_s, u"Slip"_s, u"PDF"_s, QString()};
+        report::setPreviewer([this](const report::PreviewRequest& r) {
+            captions << r.caption;
+            // What the viewer would show, laid out while the report is shown.
+            shown = r.report->layoutPages().texts();
+        });
+    }
+    void TearDown() override
+    {
+        report::setPreviewer({});
+        HireDocumentsFixture::TearDown();
+    }
+
+    QStringList captions;
+    QStringList shown;
+};
+
+TEST_F(POSDocumentPrinting, ToTheScreenTheGeneratedDocumentOpensInTheViewer)
+{
+    crPOSConsolidatedInvoice invoice;
+    invoice.TrnId = 1;
+    invoice.InvoiceNumber = u"INV0012"_s;
+    invoice.CustCode = u"C1"_s;
+    PrintPOSDocument(invoice, u"Screen Print"_s, 2);
+    ASSERT_EQ(captions, QStringList{u"Consolidated Invoice"_s});
+    for (const char* text : {"TAX INVOICE", "INV0012", "Kaya Builders", "Tea urn", "100.00", "14.00", "114.00"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
+
+    // Every report goes to the screen when the workstation prints nothing.
+    WorkstationPrinters()[3] = u"Screen Print"_s;
+    crPOSConsolidatedCreditNote note;
+    note.TrnId = 1;
+    note.InvoiceNumber = u"CRN0003"_s;
+    PrintPOSDocument(note, u"Laser"_s, 1);
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_EQ(captions.last(), u"Screen Print"_s);
+    EXPECT_TRUE(shown.contains(u"CREDIT NOTE"_s));
+    EXPECT_TRUE(shown.contains(u"CRN0003"_s));
+}
+
+} // namespace
+} // namespace qb
