@@ -28,6 +28,7 @@
 #include "statements/windows/SupplierWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
 #include "workorders/windows/WorkOrderWindowsInstall.h"
+#include "pos/windows/PosWindowsInstall.h"
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
@@ -52,6 +53,7 @@ void InstallProgramWindows()
     InstallContractWindow();
     InstallSupplierWindows();
     InstallWorkOrderWindows();
+    InstallPosWindows();
     RegisterContractInvoiceLayouts();
     InstallLongTermContractWindow();
     // The contract booking window of business type 2048.

@@ -129,7 +129,7 @@ void SaleCompletion::AddServiceChargeLines(Currency serviceChargeDue, Currency p
     row.qty = u"X 1"_s;
     row.code = m_settings.serviceChargeCode;
     row.description = charge ? charge->Description() : QString();
-    row.priceIncl = TwoDecimals(serviceChargeDue);
+    row.priceIncl = CentsText(serviceChargeDue);
     row.allowTax = ghanaVat ? u"False"_s : ((charge && charge->AllowTax()) ? u"True"_s : u"False"_s);
     row.taxCode = taxCode;
     row.serviceCharge = u"0"_s;
@@ -140,7 +140,7 @@ void SaleCompletion::AddServiceChargeLines(Currency serviceChargeDue, Currency p
     vat.qty = u"X 1"_s;
     vat.code = u"VAT"_s;
     vat.description = u"Standard VAT @12.5%"_s;
-    vat.priceIncl = TwoDecimals(remainder);
+    vat.priceIncl = CentsText(remainder);
     vat.allowTax = u"False"_s;
     vat.taxCode = taxCode;
     vat.serviceCharge = u"0"_s;

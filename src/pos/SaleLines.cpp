@@ -22,7 +22,7 @@ Currency PercentOf(Currency amount, Currency percentage)
     return Currency::fromDouble(amount.toDouble() * percentage.toDouble() / 100.0);
 }
 
-QString TwoDecimals(Currency amount) { return amount.toFixed(2); }
+QString CentsText(Currency amount) { return amount.toFixed(2); }
 
 std::optional<Currency> DiscountPercentage(const QString& whole, const QString& fraction)
 {
@@ -110,7 +110,7 @@ QString SaleLines::ServiceChargeFor(Currency priceIncl, const QString& taxCode, 
     Currency charge = PercentOf(excl, m_rule.percentage);
     if (m_rule.taxOnServiceCharge)
         charge = Currency::fromDouble(charge.toDouble() * (1.0 + TaxRate(m_rule.serviceChargeTaxCode) / 100.0));
-    return TwoDecimals(charge);
+    return CentsText(charge);
 }
 
 void SaleLines::AddSaleLine(const ChargeRow& charge, Currency quantity, Currency discountPerc)
@@ -124,7 +124,7 @@ void SaleLines::AddSaleLine(const ChargeRow& charge, Currency quantity, Currency
         SaleLine& line = m_lines[existing - 1];
         line.qty = u"X "_s + (GetLineQuantity(existing) + quantity).toString();
         const Currency total = amountOf(line.priceIncl) + amount - discount;
-        line.priceIncl = TwoDecimals(total);
+        line.priceIncl = CentsText(total);
         line.serviceCharge = ServiceChargeFor(amountOf(line.priceIncl), line.taxCode, line.serviceChargeItem);
         return;
     }
@@ -132,7 +132,7 @@ void SaleLines::AddSaleLine(const ChargeRow& charge, Currency quantity, Currency
     line.qty = u"X "_s + quantity.toString();
     line.code = code;
     line.description = charge.text(ChargeRow::Description);
-    line.priceIncl = TwoDecimals(amount - discount);
+    line.priceIncl = CentsText(amount - discount);
     line.allowTax = charge.text(ChargeRow::AllowTax);
     line.taxCode = charge.text(ChargeRow::TaxCode);
     line.serviceChargeItem = charge.text(ChargeRow::ServiceChargeItem);
@@ -147,7 +147,7 @@ void SaleLines::SetLineAmount(int line, Currency amount)
     if (line < 1 || line > count())
         return;
     SaleLine& l = m_lines[line - 1];
-    l.priceIncl = TwoDecimals(amount);
+    l.priceIncl = CentsText(amount);
     l.serviceCharge = ServiceChargeFor(amountOf(l.priceIncl), l.taxCode, l.serviceChargeItem);
 }
 

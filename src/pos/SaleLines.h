@@ -43,7 +43,7 @@ struct SaleLine {
 // A percentage of an amount: multiplied in double precision, back to four decimals.
 Currency PercentOf(Currency amount, Currency percentage);
 // An amount as the lines and boxes write it: two decimals, halves away from zero.
-QString TwoDecimals(Currency amount);
+QString CentsText(Currency amount);
 // The whole and fraction boxes of a discount read as one number ("10" and "05" give 10.05);
 // nothing when they do not make one.
 std::optional<Currency> DiscountPercentage(const QString& whole, const QString& fraction);
