@@ -125,7 +125,7 @@ void message(const QString& text, std::int32_t icon) { ui::prompts().msgBox(text
 // A digit typed into a discount box, or Backspace; any other character is dropped.
 void digitsOnly(std::int16_t& key)
 {
-    if (key != 8 && key != 13 && key != 27 && (key < '0' || key > '9'))
+    if (key != 8 && (key < '0' || key > '9'))
         key = 0;
 }
 
@@ -487,12 +487,7 @@ void frmPOSSales::buildControls()
     connect(btnACCPayment, &QPushButton::clicked, this, [this] { btnACCPayment_Click(); });
     connect(cboSearch, &QComboBox::activated, this, [this] { cboSearch_Click(); });
     txtSearch->onGotFocus = [this] { SelectAllText(*txtSearch); };
-    txtSearch->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13) {
-            key = 0;
-            txtSearch_KeyDown();
-        }
-    };
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { txtSearch_KeyDown(); });
     txtSearch->onValidate = [this](bool&) { txtSearch->clear(); };
     connect(lvAvailableItems, &QTreeWidget::itemClicked, this, [this] { lvAvailableItems_Click(); });
     connect(lvAvailableItems, &QTreeWidget::itemDoubleClicked, this, [this] { lvAvailableItems_DblClick(); });
@@ -503,31 +498,18 @@ void frmPOSSales::buildControls()
     connect(btnQtyAccept, &QPushButton::clicked, this, [this] { btnQtyAccept_Click(); });
     connect(btnQtyCancel, &QPushButton::clicked, this, [this] { btnQtyCancel_Click(); });
     txtItemQty->onGotFocus = [this] { SelectAllText(*txtItemQty); };
-    txtItemQty->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13) {
-            key = 0;
-            if (amountOf(txtItemQty->text()))
-                btnQtyAccept_Click();
-        } else if (key == 27) {
-            key = 0;
-            btnQtyCancel_Click();
-        }
-    };
+    connect(txtItemQty, &QLineEdit::returnPressed, this, [this] {
+        if (amountOf(txtItemQty->text()))
+            btnQtyAccept_Click();
+    });
     txtItemQty->onValidate = [this](bool& cancel) { cancel = !ValidateAmountBox(*txtItemQty); };
     for (TextBox* b : {txtItemDiscount, txtItemDiscountPart}) {
         b->onGotFocus = [b] { SelectAllText(*b); };
-        b->onKeyPress = [this](std::int16_t& key) {
-            if (key == 13) {
-                key = 0;
-                if (btnQtyAccept->isEnabled())
-                    btnQtyAccept_Click();
-            } else if (key == 27) {
-                key = 0;
-                btnQtyCancel_Click();
-            } else {
-                digitsOnly(key);
-            }
-        };
+        b->onKeyPress = [](std::int16_t& key) { digitsOnly(key); };
+        connect(b, &QLineEdit::returnPressed, this, [this] {
+            if (btnQtyAccept->isEnabled())
+                btnQtyAccept_Click();
+        });
         connect(b, &QLineEdit::textChanged, this, [b](const QString& text) {
             if (text.isEmpty())
                 b->setText(u"0"_s);
@@ -562,13 +544,10 @@ void frmPOSSales::buildControls()
     });
     connect(lvSelectedItems, &QTreeWidget::itemDoubleClicked, this, [this] { lvSelectedItems_DblClick(); });
     txtInclAmount->onGotFocus = [this] { SelectAllText(*txtInclAmount); };
-    txtInclAmount->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13) {
-            key = 0;
-            if (txtInclAmount_KeyDown())
-                lvSelectedItems->setFocus();
-        }
-    };
+    connect(txtInclAmount, &QLineEdit::returnPressed, this, [this] {
+        if (txtInclAmount_KeyDown())
+            lvSelectedItems->setFocus();
+    });
     txtInclAmount->onValidate = [this](bool& cancel) {
         if (txtInclAmount->isVisible())
             cancel = !txtInclAmount_KeyDown();
@@ -590,13 +569,10 @@ void frmPOSSales::buildControls()
     connect(chkApplyServiceCharge, &QCheckBox::toggled, this, [this] { chkApplyServiceCharge_Click(); });
     connect(cboPaymentType, &QComboBox::activated, this, [this] { cboPaymentType_Click(); });
     txtPaymentReceived->onGotFocus = [this] { SelectAllText(*txtPaymentReceived); };
-    txtPaymentReceived->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13) {
-            key = 0;
-            if (btnAccept->isEnabled())
-                btnAccept_Click();
-        }
-    };
+    connect(txtPaymentReceived, &QLineEdit::returnPressed, this, [this] {
+        if (btnAccept->isEnabled())
+            btnAccept_Click();
+    });
     txtPaymentReceived->onValidate = [this](bool&) {
         if (const auto v = amountOf(txtPaymentReceived->text()))
             txtPaymentReceived->setText(v->toFixed(2));
@@ -909,8 +885,13 @@ void frmPOSSales::keyPressEvent(QKeyEvent* event)
 
 void frmPOSSales::reject()
 {
-    // Esc presses Close once the quantity frame has closed, never while an entry frame is open.
-    if (m_closeIsCancel && !FrameQty->isVisible() && !frameRemarkSerial->isVisible())
+    // Esc in the quantity frame cancels it; elsewhere it presses Close once the frame has closed
+    // for the first time, never while an entry frame is open.
+    if (FrameQty->isVisible()) {
+        btnQtyCancel_Click();
+        return;
+    }
+    if (m_closeIsCancel && !frameRemarkSerial->isVisible())
         btnClose_Click();
 }
 
