@@ -231,6 +231,8 @@ void frmPOSSales::buildControls()
     txtDiscountPart = box(frameSelectedItem, u"txtDiscountPart"_s, u"0"_s, 2);
     udDiscountPerc = upDown(frameSelectedItem, u"udDiscountPerc"_s, 99);
     udDiscountPart = upDown(frameSelectedItem, u"udDiscountPart"_s, 99);
+    for (TextBox* b : {txtDiscount, txtDiscountPart})
+        b->setFixedWidth(32);
     auto* discount = new QHBoxLayout;
     discount->addWidget(lblDiscount);
     discount->addWidget(txtDiscount);
@@ -239,10 +241,11 @@ void frmPOSSales::buildControls()
     discount->addWidget(txtDiscountPart);
     discount->addWidget(udDiscountPart);
     discount->addWidget(new QLabel(u"%"_s, frameSelectedItem));
-    discount->addStretch();
+    discount->addStretch(1);
     lblServiceCharge = label(frameSelectedItem, u"lblServiceCharge"_s, u"Service Charge :"_s);
     txtServiceChargeDue = box(frameSelectedItem, u"txtServiceChargeDue"_s, u"0.00"_s);
     txtServiceChargeDue->setLocked(true);
+    txtServiceChargeDue->setFixedWidth(70);
     chkApplyServiceCharge = named(new QCheckBox(u"Apply Service Charge"_s, frameSelectedItem), u"chkApplyServiceCharge"_s);
     discount->addWidget(lblServiceCharge);
     discount->addWidget(txtServiceChargeDue);
@@ -258,13 +261,17 @@ void frmPOSSales::buildControls()
     lblPaymentNumber1 = label(framePayment, u"lblPaymentNumber1"_s, {});
     txtPaymentNumber1 = box(framePayment, u"txtPaymentNumber1"_s, {}, 20);
     btnBrowse = button(framePayment, u"btnBrowse"_s, u"..."_s);
+    btnBrowse->setFixedWidth(28);
+    txtPaymentNumber1->setMinimumWidth(130);
     pay->addWidget(lblPaymentNumber1, 1, 0);
     auto* number1 = new QHBoxLayout;
     number1->addWidget(txtPaymentNumber1);
     number1->addWidget(btnBrowse);
+    number1->addStretch(1);
     pay->addLayout(number1, 1, 1);
     lblPaymentNumber2 = label(framePayment, u"lblPaymentNumber2"_s, {});
     txtPaymentNumber2 = box(framePayment, u"txtPaymentNumber2"_s);
+    txtPaymentNumber2->setMinimumWidth(210);
     cboCreditCardType = named(new QComboBox(framePayment), u"cboCreditCardType"_s);
     cboCreditCardType->setEditable(true);
     cboBankType = named(new QComboBox(framePayment), u"cboBankType"_s);
@@ -274,10 +281,12 @@ void frmPOSSales::buildControls()
     number2->addWidget(txtPaymentNumber2);
     number2->addWidget(cboCreditCardType);
     number2->addWidget(cboBankType);
+    number2->addStretch(1);
     pay->addLayout(number2, 2, 1);
     lblOvertype = label(framePayment, u"lblOvertype"_s, u"Overtype Customer Description :"_s);
     txtCustomerDescription2 = box(framePayment, u"txtCustomerDescription2"_s, u"Cash Customer"_s, 40);
     btnCustAdditional = button(framePayment, u"btnCustAdditional"_s, u"Customer Details"_s);
+    txtCustomerDescription2->setMinimumWidth(200);
     pay->addWidget(lblOvertype, 3, 0);
     auto* customer = new QHBoxLayout;
     customer->addWidget(txtCustomerDescription2);
@@ -305,6 +314,7 @@ void frmPOSSales::buildControls()
     txtPaymentDue->setLocked(true);
     txtPaymentDue->setFont(big);
     txtPaymentDue->setAlignment(Qt::AlignRight);
+    txtPaymentDue->setFixedWidth(150);
     lblPaymentReceived = label(framePayment, u"lblPaymentReceived"_s, u"Payment Received :"_s);
     txtPaymentReceived = box(framePayment, u"txtPaymentReceived"_s, u"0.00"_s);
     txtPaymentReceived->setAlignment(Qt::AlignRight);
@@ -312,6 +322,8 @@ void frmPOSSales::buildControls()
     txtChange = box(framePayment, u"txtChange"_s, u"0.00"_s);
     txtChange->setLocked(true);
     txtChange->setAlignment(Qt::AlignRight);
+    txtPaymentReceived->setFixedWidth(150);
+    txtChange->setFixedWidth(150);
     amounts->addWidget(due, 0, 0);
     amounts->addWidget(txtPaymentDue, 0, 1);
     amounts->addWidget(lblPaymentReceived, 1, 0);
@@ -319,6 +331,7 @@ void frmPOSSales::buildControls()
     amounts->addWidget(lblChange, 2, 0);
     amounts->addWidget(txtChange, 2, 1);
     pay->addLayout(amounts, 0, 2, 4, 1);
+    pay->setColumnStretch(1, 1);
 
     frameCashbook = group(framePayment, u"frameCashbook"_s);
     auto* cashbook = new QGridLayout(frameCashbook);
@@ -399,6 +412,9 @@ void frmPOSSales::buildControls()
     txtItemDiscountPart = box(FrameQty, u"txtItemDiscountPart"_s, u"0"_s, 2);
     udtemDiscountPart = upDown(FrameQty, u"udtemDiscountPart"_s, 99);
     qty->addWidget(lblItemDiscount, 1, 0);
+    for (TextBox* b : {txtItemDiscount, txtItemDiscountPart})
+        b->setFixedWidth(32);
+    txtItemQty->setFixedWidth(80);
     auto* itemDiscount = new QHBoxLayout;
     itemDiscount->addWidget(txtItemDiscount);
     itemDiscount->addWidget(udItemDiscount);
@@ -694,6 +710,13 @@ void frmPOSSales::Form_Load()
     frameCashbook->setVisible(cashbook);
     btnCBETSelect->setVisible(cashbook);
     btnReprintReceipt->setEnabled(false);
+    const bool on = serviceChargeOn();
+    lblServiceCharge->setVisible(on);
+    txtServiceChargeDue->setVisible(on);
+    chkApplyServiceCharge->setVisible(on);
+    // A first sale starts as every later one does after New.
+    ServiceChargeSwitch() = on;
+    chkApplyServiceCharge->setChecked(on);
     cboPaymentType_Click();
     m_loaded = true;
 }
