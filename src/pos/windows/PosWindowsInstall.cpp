@@ -17,8 +17,8 @@ void showSale(frmPOSSales& window)
 {
     window.Form_Load();
     showModal(window);
-    if (window.isVisible())
-        window.close();
+    // A sale rung up for a contract hides the window; unloading it signs out as closing does.
+    window.Form_Unload();
 }
 } // namespace
 

@@ -615,7 +615,36 @@ void frmPOSSales::buildControls()
     connect(btnLastPrice, &QPushButton::clicked, this, [this] { btnLastPrice_Click(); });
     connect(chkLastStorePrice, &QCheckBox::clicked, this, [this] { btnLastPrice_Click(); });
 
+    lvAvailableItems->installEventFilter(this);
+    lvSelectedItems->installEventFilter(this);
     resize(1180, 760);
+}
+
+bool frmPOSSales::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && watched == lvAvailableItems) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Moving with the arrows does not refresh the stock figures; a click does.
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            m_inventory.ClearFigures();
+            for (TextBox* b : {txtOnHand, txtOnOrder, txtSold, txtBalance})
+                b->setText(u"-"_s);
+        }
+    }
+    if (event->type() == QEvent::KeyPress && watched == lvSelectedItems) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            btnSearchLineCostCode->hide();
+            btnRemark->hide();
+            btnBack_Click();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedLine() > 0) {
+            lvSelectedItems_DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // ---- Opening, state and hand-overs ----
@@ -935,6 +964,8 @@ bool frmPOSSales::closeWindow()
 
 void frmPOSSales::Form_Unload()
 {
+    if (m_unloaded)
+        return;
     m_unloaded = true;
     mobjPriceMatrices.reset();
     if (m_role != TillRole::FrontDesk && m_loaded)
