@@ -2,6 +2,7 @@
 
 #include "contracts/ContractLookups.h"
 #include "controls/ControlHelpers.h"
+#include "controls/ListView.h"
 #include "controls/TextBox.h"
 #include "controls/frmPOSDialogBox.h"
 #include "controls/frmSelectAgent.h"
@@ -159,7 +160,7 @@ void frmPOSSales::buildControls()
     txtSearch = box(frameSearch, u"txtSearch"_s);
     search->addWidget(txtSearch, 1, 1);
     search->addWidget(label(frameSearch, u"lblSelectItems"_s, u"Select Item(s) :"_s), 2, 0, 1, 2);
-    lvAvailableItems = named(new QTreeWidget(frameSearch), u"lvAvailableItems"_s);
+    lvAvailableItems = named(new ListView(frameSearch), u"lvAvailableItems"_s);
     lvAvailableItems->setRootIsDecorated(false);
     lvAvailableItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvAvailableItems->setAllColumnsShowFocus(true);
@@ -212,7 +213,7 @@ void frmPOSSales::buildControls()
     selected->addWidget(label(frameSelectedItem, u"lblSelectedItems"_s, u"Selected Item(s) :"_s), 0, 0);
     btnRemarks = button(frameSelectedItem, u"btnRemarks"_s, u"Remarks"_s);
     selected->addWidget(btnRemarks, 0, 3);
-    lvSelectedItems = named(new QTreeWidget(frameSelectedItem), u"lvSelectedItems"_s);
+    lvSelectedItems = named(new ListView(frameSelectedItem), u"lvSelectedItems"_s);
     lvSelectedItems->setRootIsDecorated(false);
     lvSelectedItems->setAllColumnsShowFocus(true);
     selected->addWidget(lvSelectedItems, 1, 0, 1, 4);
