@@ -230,5 +230,26 @@ TEST_F(POSSalesWindowTest, ASerialChargeNeedsItsNumberAndAFailedSaveStaysEditabl
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM InvoiceUpdateLocked"_s), 0);
 }
 
+TEST_F(POSSalesWindowTest, QuickScanAddsALinePerScan)
+{
+    ExecuteCompanySql(u"UPDATE Rates SET Barcode = '6001' WHERE Code = 'DEL'"_s);
+    POSParameter()->setQuickScan(true);
+    open();
+    EXPECT_EQ(m_window.cboSearch->currentIndex(), ChargeList::BarcodeKind);
+    for (int scan = 0; scan < 2; ++scan) {
+        m_window.txtSearch->setText(u"6001"_s);
+        m_window.txtSearch_KeyDown();
+        EXPECT_TRUE(m_window.FrameQty->isHidden());
+        EXPECT_TRUE(m_window.txtSearch->text().isEmpty());
+    }
+    ASSERT_EQ(m_window.Lines().count(), 1);
+    EXPECT_EQ(m_window.Lines().lines().at(0).qty, u"X 2"_s);
+    // A code no charge carries changes nothing and stays in the box.
+    m_window.txtSearch->setText(u"999"_s);
+    m_window.txtSearch_KeyDown();
+    EXPECT_EQ(m_window.txtSearch->text(), u"999"_s);
+    EXPECT_EQ(m_window.Lines().count(), 1);
+}
+
 } // namespace
 } // namespace qb
