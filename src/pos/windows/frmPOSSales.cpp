@@ -544,20 +544,10 @@ void frmPOSSales::buildControls()
     connect(btnRemarks, &QPushButton::clicked, this, [this] { btnRemarks_Click(); });
     connect(btnCloseRemarks, &QPushButton::clicked, this, [this] { btnCloseRemarks_Click(); });
     connect(lvSelectedItems, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const QRect rect = lvSelectedItems->visualItemRect(item);
-        const int remarkColumn = 8;
-        btnRemark->move(lvSelectedItems->header()->sectionViewportPosition(remarkColumn) +
-                            lvSelectedItems->columnWidth(remarkColumn) - btnRemark->width(),
-                        rect.top() + 1);
-        btnRemark->show();
-        btnRemark->raise();
-        if (costCodePerLine()) {
-            btnSearchLineCostCode->move(lvSelectedItems->header()->sectionViewportPosition(10) +
-                                            lvSelectedItems->columnWidth(10) - btnSearchLineCostCode->width(),
-                                        rect.top() + 1);
-            btnSearchLineCostCode->show();
-            btnSearchLineCostCode->raise();
-        }
+        const auto line = static_cast<std::int16_t>(lvSelectedItems->indexOfTopLevelItem(item) + 1);
+        if (costCodePerLine())
+            ShowLineCostCodeButton(line);
+        ShowLineRemarkButton(line);
     });
     connect(lvSelectedItems, &QTreeWidget::itemDoubleClicked, this, [this] { lvSelectedItems_DblClick(); });
     txtInclAmount->onGotFocus = [this] { SelectAllText(*txtInclAmount); };
@@ -595,10 +585,7 @@ void frmPOSSales::buildControls()
             txtPaymentReceived->setText(v->toFixed(2));
     };
     connect(txtPaymentReceived, &QLineEdit::textChanged, this, [this] { txtPaymentReceived_Change(); });
-    connect(txtPaymentDue, &QLineEdit::textChanged, this, [this] {
-        if (const auto change = SaleTender::UpdateChange(txtPaymentDue->text(), txtPaymentReceived->text()))
-            txtChange->setText(*change);
-    });
+    connect(txtPaymentDue, &QLineEdit::textChanged, this, [this] { UpdateChange(); });
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowse_Click(); });
     connect(btnCBETSelect, &QPushButton::clicked, this, [this] { btnCBETSelect_Click(); });
     connect(btnCustAdditional, &QPushButton::clicked, this, [this] { btnCustAdditional_Click(); });
@@ -619,6 +606,25 @@ void frmPOSSales::buildControls()
     lvAvailableItems->installEventFilter(this);
     lvSelectedItems->installEventFilter(this);
     resize(1180, 760);
+}
+
+namespace {
+// A line tool at the right end of the line's cell in the column.
+void placeOnCell(QTreeWidget& list, QWidget& tool, int line, int column)
+{
+    const QRect rect = list.visualItemRect(list.topLevelItem(line - 1));
+    tool.hide();
+    tool.move(list.header()->sectionViewportPosition(column) + list.columnWidth(column) - tool.width(), rect.top() + 1);
+    tool.raise();
+    tool.show();
+}
+} // namespace
+
+void frmPOSSales::ShowLineRemarkButton(std::int16_t line) { placeOnCell(*lvSelectedItems, *btnRemark, line, 8); }
+
+void frmPOSSales::ShowLineCostCodeButton(std::int16_t line)
+{
+    placeOnCell(*lvSelectedItems, *btnSearchLineCostCode, line, 10);
 }
 
 bool frmPOSSales::eventFilter(QObject* watched, QEvent* event)
@@ -701,22 +707,13 @@ void frmPOSSales::Form_Load()
         lblMultiStore->setText(u"Store: "_s + (package ? CurrentUser()->MultiStoreDesc() : CurrentUser()->MultiStoreCode()));
     }
 
-    cboSearch->clear();
-    QStringList captions;
-    for (std::int16_t i = 0; i < 5; ++i)
-        captions.append(p ? p->RatesUDFDesc(i) : QString());
-    cboSearch->addItems(ChargeList::SearchKindEntries(captions));
-    cboPaymentType->clear();
-    cboPaymentType->addItems(SaleTender::PaymentTypes());
-    cboCreditCardType->clear();
-    cboCreditCardType->addItems(SaleTender::CreditCardTypes());
-    cboBankType->clear();
-    cboBankType->addItems(SaleTender::BankTypes());
-    setupSaleLineColumns();
-    setupChargeColumns();
-    m_charges.LoadCharges(m_role);
-    showCharges();
-    FramePastelInvDetails->setVisible(packageLinkLive() && InventoryDetails::ShowsInventoryDetails());
+    FillSearchByList();
+    FillPaymentTypes();
+    FillCreditCardTypes();
+    FillBankTypes();
+    SetupSaleLineColumns();
+    SetupChargeColumns();
+    LoadCharges();
 
     const clsPOSParameter* options = POSParameter().get();
     const bool discounts = options && options->Discount();
@@ -735,7 +732,8 @@ void frmPOSSales::Form_Load()
     FrameCostCode->setVisible(options && options->CostCodeStatus() == 1);
     FrameAgentCode->setVisible(options && options->AgentCode());
     ShowReservationSearch(false);
-    fillPrinterLists();
+    FillPOSPrinterList();
+    FillReportPrinterList();
     const bool cashbook = PastelParameters() && PastelParameters()->UseCBAccPayments() && !XeroInterface();
     frameCashbook->setVisible(cashbook);
     btnCBETSelect->setVisible(cashbook);
@@ -751,22 +749,92 @@ void frmPOSSales::Form_Load()
     m_loaded = true;
 }
 
-void frmPOSSales::fillPrinterLists()
+namespace {
+// "Screen Print", the workstation's own printer of the kind and its PDF printer, the own one
+// chosen; only the demo printer when that is "Screen Print".
+void fillPrinterList(QComboBox& combo, const QString& own)
 {
     const auto& printers = WorkstationPrinters();
-    for (auto [combo, own] : {std::pair{cboPOSPrinter, printers[1]}, std::pair{cboReportPrinter, printers[0]}}) {
-        combo->clear();
-        if (printers[3] == u"Screen Print"_s) {
-            combo->addItem(printers[3]);
-            combo->setCurrentIndex(0);
-            continue;
-        }
-        combo->addItems({u"Screen Print"_s, own, printers[2]});
-        combo->setCurrentIndex(1);
+    combo.clear();
+    if (printers[3] == u"Screen Print"_s) {
+        combo.addItem(printers[3]);
+        combo.setCurrentIndex(0);
+        return;
     }
+    combo.addItems({u"Screen Print"_s, own, printers[2]});
+    combo.setCurrentIndex(1);
+}
+} // namespace
+
+void frmPOSSales::FillPOSPrinterList() { fillPrinterList(*cboPOSPrinter, WorkstationPrinters()[1]); }
+
+void frmPOSSales::FillReportPrinterList() { fillPrinterList(*cboReportPrinter, WorkstationPrinters()[0]); }
+
+void frmPOSSales::FillSearchByList()
+{
+    const std::shared_ptr<clsParameters> p = Parameters();
+    QStringList captions;
+    for (std::int16_t i = 0; i < 5; ++i)
+        captions.append(p ? p->RatesUDFDesc(i) : QString());
+    cboSearch->clear();
+    cboSearch->addItems(ChargeList::SearchKindEntries(captions));
 }
 
-void frmPOSSales::setupChargeColumns()
+void frmPOSSales::FillPaymentTypes()
+{
+    cboPaymentType->clear();
+    cboPaymentType->addItems(SaleTender::PaymentTypes());
+}
+
+void frmPOSSales::FillCreditCardTypes()
+{
+    cboCreditCardType->clear();
+    cboCreditCardType->addItems(SaleTender::CreditCardTypes());
+}
+
+void frmPOSSales::FillBankTypes()
+{
+    cboBankType->clear();
+    cboBankType->addItems(SaleTender::BankTypes());
+}
+
+void frmPOSSales::LoadCharges()
+{
+    m_charges.LoadCharges(m_role);
+    showCharges();
+    if (packageLinkLive())
+        ArrangeInventoryPanel(m_charges.count() == 0);
+    else
+        FramePastelInvDetails->hide();
+}
+
+void frmPOSSales::ArrangeInventoryPanel(bool emptyList)
+{
+    if (!InventoryDetails::ShowsInventoryDetails() || !packageLinkLive()) {
+        // The layout gives the panel's room to the charge list.
+        FramePastelInvDetails->hide();
+        return;
+    }
+    FramePastelInvDetails->show();
+    if (!emptyList)
+        ShowInventoryDetails();
+}
+
+void frmPOSSales::CentreQuantityFrame()
+{
+    FrameQty->adjustSize();
+    FrameQty->move((width() - FrameQty->width()) / 2, (height() - FrameQty->height()) / 2);
+}
+
+void frmPOSSales::ClearChargeSelection()
+{
+    lvAvailableItems->clearSelection();
+    lvAvailableItems->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+}
+
+bool frmPOSSales::HasSelectedRow(const QTreeWidget& list) { return !list.selectedItems().isEmpty(); }
+
+void frmPOSSales::SetupChargeColumns()
 {
     QStringList headers{u"Code"_s, u"Description"_s, u"Rate Incl"_s, u"Barcode"_s};
     const std::shared_ptr<clsParameters> p = Parameters();
@@ -785,7 +853,7 @@ void frmPOSSales::setupChargeColumns()
     }
 }
 
-void frmPOSSales::setupSaleLineColumns()
+void frmPOSSales::SetupSaleLineColumns()
 {
     const QStringList headers = SaleLine::Headers(costCodePerLine());
     lvSelectedItems->setColumnCount(headers.size());
@@ -868,11 +936,11 @@ void frmPOSSales::ClearSale()
         b->clear();
     txtCustTaxCode->clear();
     txtRemarks->clear();
-    lvAvailableItems->clearSelection();
     if (lvAvailableItems->topLevelItemCount() > 0) {
+        ClearChargeSelection();
         lvAvailableItems->setCurrentItem(lvAvailableItems->topLevelItem(0));
         if (packageLinkLive() && POSParameter() && POSParameter()->PastelInvDetails())
-            showInventoryDetails();
+            ShowInventoryDetails();
         lvAvailableItems->scrollToItem(lvAvailableItems->topLevelItem(0));
     }
     txtAgentCode->clear();
@@ -1061,7 +1129,7 @@ void frmPOSSales::txtSearch_KeyDown()
         const auto scan = m_charges.FindScannedCharge(text);
         if (!scan)
             return;
-        lvAvailableItems->clearSelection();
+        ClearChargeSelection();
         QTreeWidgetItem* item = lvAvailableItems->topLevelItem(scan->row - 1);
         lvAvailableItems->setCurrentItem(item);
         lvAvailableItems->scrollToItem(item);
@@ -1072,7 +1140,7 @@ void frmPOSSales::txtSearch_KeyDown()
     const int row = m_charges.FindClosestCharge(text);
     if (row == 0)
         return;
-    lvAvailableItems->clearSelection();
+    ClearChargeSelection();
     QTreeWidgetItem* item = lvAvailableItems->topLevelItem(row - 1);
     lvAvailableItems->setCurrentItem(item);
     lvAvailableItems->scrollToItem(item);
@@ -1081,7 +1149,7 @@ void frmPOSSales::txtSearch_KeyDown()
 void frmPOSSales::lvAvailableItems_Click()
 {
     if (packageLinkLive() && POSParameter() && POSParameter()->PastelInvDetails())
-        showInventoryDetails();
+        ShowInventoryDetails();
     lblLastPriceDesc->clear();
     lblLastPrice->clear();
     lblLastDate->clear();
@@ -1093,7 +1161,7 @@ void frmPOSSales::btnForward_Click() { StartQuantityEntry(Currency::fromInt(1));
 
 void frmPOSSales::StartQuantityEntry(Currency quantity)
 {
-    if (lvAvailableItems->selectedItems().isEmpty())
+    if (!HasSelectedRow(*lvAvailableItems))
         return;
     txtItemQty->setText(vbFormat(Variant(quantity), u"0.0000"_s));
     if (POSParameter() && POSParameter()->QuickScan()) {
@@ -1102,8 +1170,7 @@ void frmPOSSales::StartQuantityEntry(Currency quantity)
     }
     m_closeIsCancel = false;
     FrameSales->setEnabled(false);
-    FrameQty->adjustSize();
-    FrameQty->move((width() - FrameQty->width()) / 2, (height() - FrameQty->height()) / 2);
+    CentreQuantityFrame();
     FrameQty->show();
     FrameQty->raise();
     const int row = selectedChargeRow();
@@ -1127,18 +1194,24 @@ void frmPOSSales::refreshTotals()
 
 Currency frmPOSSales::CalculateServiceChargeDue() const { return m_lines.CalculateServiceChargeDue(overallPercentage()); }
 
+void frmPOSSales::AddSelectedCharges()
+{
+    // The boxes are read again for each charge: only the first gets the line discount.
+    for (int i = 0; i < lvAvailableItems->topLevelItemCount(); ++i) {
+        if (!lvAvailableItems->topLevelItem(i)->isSelected())
+            continue;
+        const Currency quantity = amountOf(txtItemQty->text()).value_or(Currency());
+        const Currency perc = DiscountPercentage(txtItemDiscount->text(), txtItemDiscountPart->text()).value_or(Currency());
+        m_lines.AddSaleLine(m_charges.row(i + 1), quantity, perc);
+        txtItemDiscount->setText(u"0"_s);
+        txtItemDiscountPart->setText(u"0"_s);
+    }
+}
+
 void frmPOSSales::btnQtyAccept_Click()
 {
     try {
-        for (int i = 0; i < lvAvailableItems->topLevelItemCount(); ++i) {
-            if (!lvAvailableItems->topLevelItem(i)->isSelected())
-                continue;
-            const Currency quantity = amountOf(txtItemQty->text()).value_or(Currency());
-            const Currency perc = DiscountPercentage(txtItemDiscount->text(), txtItemDiscountPart->text()).value_or(Currency());
-            m_lines.AddSaleLine(m_charges.row(i + 1), quantity, perc);
-            txtItemDiscount->setText(u"0"_s);
-            txtItemDiscountPart->setText(u"0"_s);
-        }
+        AddSelectedCharges();
     } catch (const std::exception& e) {
         message(errorText(e), ui::vbCritical);
     }
@@ -1209,6 +1282,11 @@ void frmPOSSales::lvSelectedItems_DblClick()
     const int line = selectedLine();
     if (!POSParameter() || !POSParameter()->LineAmountChange() || line == 0)
         return;
+    ShowLineAmountBox(static_cast<std::int16_t>(line));
+}
+
+void frmPOSSales::ShowLineAmountBox(std::int16_t line)
+{
     QTreeWidgetItem* item = lvSelectedItems->topLevelItem(line - 1);
     const QRect rect = lvSelectedItems->visualItemRect(item);
     txtInclAmount->setGeometry(lvSelectedItems->header()->sectionViewportPosition(3), rect.top(),
@@ -1252,15 +1330,20 @@ void frmPOSSales::btnSearchLineCostCode_Click()
     showLines();
 }
 
-void frmPOSSales::btnBack_Click()
+void frmPOSSales::RemoveSelectedLine()
 {
     const QList<QTreeWidgetItem*> selected = lvSelectedItems->selectedItems();
     for (int i = lvSelectedItems->topLevelItemCount() - 1; i >= 0; --i) {
         if (selected.contains(lvSelectedItems->topLevelItem(i))) {
             m_lines.RemoveLine(i + 1);
-            break;
+            return;
         }
     }
+}
+
+void frmPOSSales::btnBack_Click()
+{
+    RemoveSelectedLine();
     showLines();
     refreshTotals();
     btnRemark->hide();
@@ -1370,7 +1453,7 @@ void frmPOSSales::cboPaymentType_Click()
     const Tender t = tender();
     showTenderFields(t);
     if (PastelParameters() && PastelParameters()->UseCBAccPayments() && !XeroInterface())
-        showDefaultCashbookEntryType(t);
+        ShowDefaultCashbookEntryType(t);
     txtPaymentNumber1->clear();
     txtPaymentNumber2->clear();
     cboCreditCardType->setCurrentIndex(0);
@@ -1378,7 +1461,7 @@ void frmPOSSales::cboPaymentType_Click()
     btnAccept->setEnabled(CanAcceptSale());
 }
 
-void frmPOSSales::showDefaultCashbookEntryType(Tender t)
+void frmPOSSales::ShowDefaultCashbookEntryType(Tender t)
 {
     btnCBETSelect->setEnabled(t != Tender::Account);
     const std::int16_t entryType = SaleTender::DefaultCashbookEntryType(t, CurrentBranchDetails());
@@ -1405,10 +1488,15 @@ void frmPOSSales::btnCBETSelect_Click()
     }
 }
 
-void frmPOSSales::txtPaymentReceived_Change()
+void frmPOSSales::UpdateChange()
 {
     if (const auto change = SaleTender::UpdateChange(txtPaymentDue->text(), txtPaymentReceived->text()))
         txtChange->setText(*change);
+}
+
+void frmPOSSales::txtPaymentReceived_Change()
+{
+    UpdateChange();
     btnAccept->setEnabled(CanAcceptSale());
 }
 
@@ -1722,7 +1810,7 @@ void frmPOSSales::btnReprintReceipt_Click() { printDocuments(true); }
 
 // ---- The stock panel ----
 
-void frmPOSSales::showInventoryDetails()
+void frmPOSSales::ShowInventoryDetails()
 {
     const int row = selectedChargeRow() > 0 ? selectedChargeRow() : (lvAvailableItems->currentItem() ? 1 : 0);
     if (row == 0)
@@ -1744,7 +1832,7 @@ void frmPOSSales::showInventoryDetails()
     txtOnPurchaseOrder->setText(m_inventory.Stock().OnPurchaseOrder());
 }
 
-void frmPOSSales::showStoreSummary()
+void frmPOSSales::FillStoreSummary()
 {
     const StoreStockSummary& s = m_inventory.Stock();
     fgStoreSummary->setColumnCount(StoreStockSummary::GridColumns);
@@ -1778,7 +1866,7 @@ void frmPOSSales::btnSummary_Click()
         FrameStore->hide();
         return;
     }
-    showStoreSummary();
+    FillStoreSummary();
     FrameStore->resize(520, 220);
     FrameStore->move(frameSearch->x() + 3, btnSummary->mapTo(this, QPoint(0, 0)).y() - FrameStore->height() - 4);
     FrameStore->show();

@@ -49,6 +49,19 @@ public:
     void Form_Unload();
     void ClearSale();
     void ShowReservationSearch(bool visible);
+    void ArrangeInventoryPanel(bool emptyList);
+    void CentreQuantityFrame();
+    void FillReportPrinterList();
+    void FillPOSPrinterList();
+    void FillSearchByList();
+    void FillPaymentTypes();
+    void FillCreditCardTypes();
+    void FillBankTypes();
+    void SetupChargeColumns();
+    void SetupSaleLineColumns();
+    void LoadCharges();
+    void ClearChargeSelection();
+    static bool HasSelectedRow(const QTreeWidget& list);
 
     void btnNew_Click();
     void btnClose_Click();
@@ -68,6 +81,11 @@ public:
     // Sale lines.
     void btnQtyAccept_Click();
     void btnQtyCancel_Click();
+    void AddSelectedCharges();
+    void ShowLineAmountBox(std::int16_t line);
+    void ShowLineCostCodeButton(std::int16_t line);
+    void ShowLineRemarkButton(std::int16_t line);
+    void RemoveSelectedLine();
     void btnRemark_Click();
     void btnRemarkSerialAccept_Click();
     void btnRemarkSerialCancel_Click();
@@ -84,6 +102,7 @@ public:
     void chkApplyServiceCharge_Click();
     void cboPaymentType_Click();
     void txtPaymentReceived_Change();
+    void UpdateChange();
     void btnBrowse_Click();
     void btnCBETSelect_Click();
     void btnCustAdditional_Click();
@@ -158,16 +177,13 @@ protected:
 
 private:
     void buildControls();
-    void setupChargeColumns();
-    void setupSaleLineColumns();
     void showCharges();
     void showLines();
     void refreshTotals();
     void showTenderFields(Tender tender);
-    void showDefaultCashbookEntryType(Tender tender);
-    void showInventoryDetails();
-    void showStoreSummary();
-    void fillPrinterLists();
+    void ShowDefaultCashbookEntryType(Tender tender);
+    void ShowInventoryDetails();
+    void FillStoreSummary();
     void freezeCompletedSale();
     void printDocuments(bool reprint);
     SaleDocumentTexts documentTexts() const;
