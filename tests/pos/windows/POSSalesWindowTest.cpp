@@ -1,13 +1,16 @@
 #include "pos/windows/frmPOSSales.h"
 
 #include "controls/TextBox.h"
+#include "core/clsPastelTax.h"
 #include "core/modStartUp.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/system/Regional.h"
 #include "pos/PosFixture.h"
+#include "platform/types/Currency.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +32,9 @@ protected:
     void SetUp() override
     {
         PosFixture::SetUp();
+        // The program's tax table object, made here so that the window keeps the test's rates.
+        PastelTax() = std::make_unique<clsPastelTax>();
+        TaxTypes()[1].TaxPercentage = u"15"_s;
         clock::pin(DateTime::fromDate(QDate(2024, 6, 3), QTime(10, 0)));
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, AllowTax, TaxCode, ShopItem, BarItem, POSItem, "
                           u"Blocked, Item, ForceSerialNumber) VALUES "
@@ -57,6 +63,7 @@ protected:
     void TearDown() override
     {
         clock::unpin();
+        PastelTax().reset();
         POSConsolidatedInvoicePrinter() = nullptr;
         mainWindowTargets() = {};
     }
@@ -228,6 +235,47 @@ TEST_F(POSSalesWindowTest, ASerialChargeNeedsItsNumberAndAFailedSaveStaysEditabl
     EXPECT_TRUE(m_window.btnAccept->isEnabled());
     EXPECT_TRUE(m_window.framePayment->isEnabled());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM InvoiceUpdateLocked"_s), 0);
+}
+
+TEST_F(POSSalesWindowTest, ServiceChargeFollowsTheLineAmountAndIsBookedAsItsOwnRow)
+{
+    ExecuteCompanySql(u"UPDATE Rates SET ServiceChargeItem = True WHERE Code = 'DEL'"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, AllowTax, TaxCode) VALUES "
+                      u"('SVC', 'Service charge', 0, True, 1)"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET ServiceChargeCode = 'SVC', TaxOnServiceCharge = False"_s);
+    Parameters()->Refresh();
+    ServiceCharge() = test::money("10");
+    POSParameter()->setLineAmountChange(true);
+    open();
+    ASSERT_TRUE(m_window.chkApplyServiceCharge->isChecked());
+    ringUp(0, u"DEL"_s, u"1"_s);
+    EXPECT_EQ(m_window.txtServiceChargeDue->text(), u"10.00"_s);
+    EXPECT_EQ(m_window.txtPaymentDue->text(), u"125.00"_s);
+
+    // The amount typed over: 57.50 incl. is 50.00 without tax, so 5.00 service charge.
+    m_window.lvSelectedItems->setCurrentItem(m_window.lvSelectedItems->topLevelItem(0));
+    m_window.lvSelectedItems_DblClick();
+    ASSERT_FALSE(m_window.txtInclAmount->isHidden());
+    m_window.txtInclAmount->setText(u"57.50"_s);
+    ASSERT_TRUE(m_window.txtInclAmount_KeyDown());
+    EXPECT_EQ(m_window.Lines().lines().at(0).serviceCharge, u"5.00"_s);
+    EXPECT_EQ(m_window.txtServiceChargeDue->text(), u"5.00"_s);
+    EXPECT_EQ(m_window.txtPaymentDue->text(), u"62.50"_s);
+    m_window.chkApplyServiceCharge->setChecked(false);
+    EXPECT_EQ(m_window.txtPaymentDue->text(), u"57.50"_s);
+    EXPECT_FALSE(ServiceChargeSwitch());
+    m_window.chkApplyServiceCharge->setChecked(true);
+
+    m_window.txtPaymentReceived->setText(u"62.50"_s);
+    test::prompts().expectMsgBox(u"Customer change : 0.00"_s);
+    m_window.btnAccept_Click();
+    ASSERT_EQ(m_window.Lines().count(), 2);
+    EXPECT_EQ(m_window.Lines().lines().at(1).code, u"SVC"_s);
+    EXPECT_EQ(m_window.Lines().lines().at(1).priceIncl, u"5.00"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionLines"_s), 2);
+    EXPECT_EQ(text(u"SELECT SUM(InclAmount) FROM TransactionLines"_s), u"62.5"_s);
+    EXPECT_FALSE(ServiceChargeSwitch());
+    ServiceCharge() = Currency();
 }
 
 TEST_F(POSSalesWindowTest, QuickScanAddsALinePerScan)
