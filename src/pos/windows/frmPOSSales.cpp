@@ -43,6 +43,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -121,6 +122,13 @@ QString errorText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// The row brought into view without scrolling the list sideways.
+void scrollChargeIntoView(QTreeWidget& list, QTreeWidgetItem* item)
+{
+    list.scrollToItem(item);
+    list.horizontalScrollBar()->setValue(0);
+}
+
 void message(const QString& text, std::int32_t icon) { ui::prompts().msgBox(text, icon, Title); }
 
 // A digit typed into a discount box, or Backspace; any other character is dropped.
@@ -195,7 +203,7 @@ void frmPOSSales::buildControls()
     stock->addWidget(lblLastPrice, 2, 4, 1, 2);
     stock->addWidget(lblLastDate, 2, 6, 1, 2);
     search->addWidget(FramePastelInvDetails, 4, 0, 1, 2);
-    sales->addWidget(frameSearch, 5);
+    sales->addWidget(frameSearch, 7);
 
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
@@ -289,21 +297,19 @@ void frmPOSSales::buildControls()
     btnCustAdditional = button(framePayment, u"btnCustAdditional"_s, u"Customer Details"_s);
     txtCustomerDescription2->setMinimumWidth(200);
     pay->addWidget(lblOvertype, 3, 0);
-    auto* customer = new QHBoxLayout;
-    customer->addWidget(txtCustomerDescription2);
-    customer->addWidget(btnCustAdditional);
-    pay->addLayout(customer, 3, 1);
-    pay->addWidget(label(framePayment, u"lblOrderNumber"_s, u"Order Number :"_s), 4, 0);
+    pay->addWidget(txtCustomerDescription2, 3, 1);
+    pay->addWidget(btnCustAdditional, 4, 1, Qt::AlignLeft);
+    pay->addWidget(label(framePayment, u"lblOrderNumber"_s, u"Order Number :"_s), 5, 0);
     txtOrderNumber = box(framePayment, u"txtOrderNumber"_s);
-    pay->addWidget(txtOrderNumber, 4, 1);
+    pay->addWidget(txtOrderNumber, 5, 1);
     lblSearchNumber2 = label(framePayment, u"lblSearchNumber2"_s, u"Reservation Number :"_s);
     txtSearchNumber2 = box(framePayment, u"txtSearchNumber2"_s);
     btnSearchBrowse2 = button(framePayment, u"btnSearchBrowse2"_s, u"..."_s);
-    pay->addWidget(lblSearchNumber2, 5, 0);
+    pay->addWidget(lblSearchNumber2, 6, 0);
     auto* reservation = new QHBoxLayout;
     reservation->addWidget(txtSearchNumber2);
     reservation->addWidget(btnSearchBrowse2);
-    pay->addLayout(reservation, 5, 1);
+    pay->addLayout(reservation, 6, 1);
 
     auto* amounts = new QGridLayout;
     auto* due = label(framePayment, u"lblPaymentDue"_s, u"PAYMENT DUE"_s);
@@ -345,8 +351,8 @@ void frmPOSSales::buildControls()
     lblCBAccount = label(frameCashbook, u"lblCBAccount"_s, {});
     cashbook->addWidget(lblCBAccount, 1, 1, 1, 2);
     btnCBETSelect = button(framePayment, u"btnCBETSelect"_s, u"Payment Acc"_s);
-    pay->addWidget(frameCashbook, 4, 2, 2, 1);
-    pay->addWidget(btnCBETSelect, 6, 2);
+    pay->addWidget(frameCashbook, 4, 2, 3, 1);
+    pay->addWidget(btnCBETSelect, 7, 2);
 
     FrameAgentCode = group(framePayment, u"FrameAgentCode"_s, u"Sales Code :"_s);
     auto* agent = new QHBoxLayout(FrameAgentCode);
@@ -362,10 +368,10 @@ void frmPOSSales::buildControls()
     costCode->addWidget(btnHeaderCostCode);
     for (QGroupBox* frame : {FrameAgentCode, FrameCostCode})
         frame->setStyleSheet(u"QGroupBox { background-color: rgb(159, 177, 204); }"_s);
-    pay->addWidget(FrameAgentCode, 6, 0);
-    pay->addWidget(FrameCostCode, 6, 1);
+    pay->addWidget(FrameAgentCode, 7, 0);
+    pay->addWidget(FrameCostCode, 7, 1);
     right->addWidget(framePayment, 2);
-    sales->addLayout(right, 6);
+    sales->addLayout(right, 5);
 
     // The commands and printers.
     auto* bottom = new QHBoxLayout;
@@ -605,7 +611,7 @@ void frmPOSSales::buildControls()
 
     lvAvailableItems->installEventFilter(this);
     lvSelectedItems->installEventFilter(this);
-    resize(1180, 760);
+    resize(1240, 760);
 }
 
 namespace {
@@ -941,7 +947,7 @@ void frmPOSSales::ClearSale()
         lvAvailableItems->setCurrentItem(lvAvailableItems->topLevelItem(0));
         if (packageLinkLive() && POSParameter() && POSParameter()->PastelInvDetails())
             ShowInventoryDetails();
-        lvAvailableItems->scrollToItem(lvAvailableItems->topLevelItem(0));
+        scrollChargeIntoView(*lvAvailableItems, lvAvailableItems->topLevelItem(0));
     }
     txtAgentCode->clear();
     mstrMatrixCustomerCode.clear();
@@ -1132,7 +1138,7 @@ void frmPOSSales::txtSearch_KeyDown()
         ClearChargeSelection();
         QTreeWidgetItem* item = lvAvailableItems->topLevelItem(scan->row - 1);
         lvAvailableItems->setCurrentItem(item);
-        lvAvailableItems->scrollToItem(item);
+        scrollChargeIntoView(*lvAvailableItems, item);
         StartQuantityEntry(scan->quantity);
         txtSearch->clear();
         return;
@@ -1143,7 +1149,7 @@ void frmPOSSales::txtSearch_KeyDown()
     ClearChargeSelection();
     QTreeWidgetItem* item = lvAvailableItems->topLevelItem(row - 1);
     lvAvailableItems->setCurrentItem(item);
-    lvAvailableItems->scrollToItem(item);
+    scrollChargeIntoView(*lvAvailableItems, item);
 }
 
 void frmPOSSales::lvAvailableItems_Click()
