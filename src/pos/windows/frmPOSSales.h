@@ -125,6 +125,7 @@ public:
     bool CanAcceptSale();
 
     TillRole Role() const { return m_role; }
+    bool Unloaded() const { return m_unloaded; }
     const ChargeList& Charges() const { return m_charges; }
     const SaleLines& Lines() const { return m_lines; }
     const QString& LastDocumentNum() const { return mstrLastDocumentNum; }

@@ -278,6 +278,31 @@ TEST_F(POSSalesWindowTest, ServiceChargeFollowsTheLineAmountAndIsBookedAsItsOwnR
     ServiceCharge() = Currency();
 }
 
+TEST_F(POSSalesWindowTest, HandOvers)
+{
+    open();
+    bool cashUpShown = false;
+    mainWindowTargets().posCashUp = [&cashUpShown] { cashUpShown = true; };
+    m_window.btnCashUp_Click();
+    EXPECT_TRUE(cashUpShown);
+    EXPECT_FALSE(m_window.Unloaded());
+    // A cash-up that closed the shift closes the window.
+    mainWindowTargets().posCashUp = [] { ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False"_s); };
+    m_window.btnCashUp_Click();
+    EXPECT_TRUE(m_window.Unloaded());
+
+    frmPOSSales other;
+    other.Form_Load();
+    mainWindowTargets().showCustomerBrowser = [](frmCustomersKestra& browser) {
+        EXPECT_TRUE(browser.Payment);
+        EXPECT_TRUE(browser.Search);
+        EXPECT_TRUE(browser.DisplayActive);
+        EXPECT_FALSE(browser.EnableEdit);
+        EXPECT_FALSE(browser.NewContract);
+    };
+    other.btnACCPayment_Click();
+}
+
 TEST_F(POSSalesWindowTest, QuickScanAddsALinePerScan)
 {
     ExecuteCompanySql(u"UPDATE Rates SET Barcode = '6001' WHERE Code = 'DEL'"_s);
