@@ -30,6 +30,7 @@
 #include "transactions/windows/modPOSWindows.h"
 #include "workorders/windows/WorkOrderWindowsInstall.h"
 #include "hygiene/windows/HygieneWindowsInstall.h"
+#include "pos/windows/PosWindowsInstall.h"
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
@@ -55,6 +56,7 @@ void InstallProgramWindows()
     InstallSupplierWindows();
     InstallWorkOrderWindows();
     HygieneWindowsInstall();
+    InstallPosWindows();
     RegisterContractInvoiceLayouts();
     DocumentsWindowsInstall();
     InstallLongTermContractWindow();

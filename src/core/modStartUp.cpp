@@ -58,6 +58,7 @@ struct StartUpGlobals {
     QString tempFolder;
     Currency serviceCharge;
     QString serviceChargeCode;
+    bool serviceChargeSwitch = false;
     bool forceAgentCommission = false;
     std::int16_t gracePeriod = 0;
     Currency taxPercentage;
@@ -157,6 +158,7 @@ QString& HelpFile() { return state().helpFile; }
 QString& SettingsFolder() { return state().settingsFolder; }
 QString& TempFolder() { return state().tempFolder; }
 Currency& ServiceCharge() { return state().serviceCharge; }
+bool& ServiceChargeSwitch() { return state().serviceChargeSwitch; }
 QString& ServiceChargeCode() { return state().serviceChargeCode; }
 bool& ForceAgentCommission() { return state().forceAgentCommission; }
 std::int16_t& GracePeriod() { return state().gracePeriod; }

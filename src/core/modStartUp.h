@@ -31,6 +31,9 @@ QString& TempFolder();
 // The start-up copies of the company parameters of the same names.
 Currency& ServiceCharge();
 QString& ServiceChargeCode();
+// The program-wide service-charge switch that the "Apply Service Charge" boxes of the sale,
+// booking and contract windows set; False at start.
+bool& ServiceChargeSwitch();
 bool& ForceAgentCommission();
 std::int16_t& GracePeriod();
 // Always 0: the parameter's tax percentage is fetched but never used.

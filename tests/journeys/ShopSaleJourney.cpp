@@ -1,0 +1,159 @@
+// The shop counter: anna signs in with her till shift open and opens the sale window from the
+// toolbar's "POS". The delivery charge is found by its code and by the start of its description,
+// taken twice at 15 % off, paid with 200.00 cash and accepted: the till slip is shown on screen
+// and the sale is a money document of the receipt series. Then a second sale goes on account to
+// a seeded account customer picked in the customer browser, with its two slips.
+
+#include "journeys/ContractSetUp.h"
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+
+#include "core/clsPOSParameter.h"
+#include "core/clsParameters.h"
+#include "core/modDataAccess.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qb::journey {
+namespace {
+
+// The charge sold at the counter, the options of the till, and an account customer.
+void seedShop()
+{
+    ExecuteCompanySql(QStringLiteral("UPDATE Rates SET POSItem = True, ShopItem = True WHERE Code = 'DEL'"));
+    ExecuteCompanySql(QStringLiteral("UPDATE POSParameter SET Discount = True, MaxDiscountPerc = 20, "
+                                     "POSToSlipPrinter = True"));
+    RenewPOSParameter();
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Address1, CreditLimit) VALUES "
+                                     "('KAYA01', 'Kaya Builders', '4 Loop Road', 0)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerAccount (Code, Balance) VALUES ('KAYA01', 0)"));
+    ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCustInvNum = 'INV000010'"));
+    Parameters()->Refresh();
+}
+
+// The quantity frame after the forward button: the quantity and the line discount typed.
+void queueQuantity(Journey& j, const QString& what, const QString& qty, const QString& discount)
+{
+    j.when(QStringLiteral("frmPOSSales"), what, [&j, qty, discount, what](QWidget& w) {
+        auto& quantity = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemQty")));
+        quantity.selectAll();
+        j.typeInto(quantity, qty);
+        auto& lineDiscount = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemDiscount")));
+        lineDiscount.selectAll();
+        j.typeInto(lineDiscount, discount);
+        j.screenshot(w, what);
+        j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+    });
+}
+
+TEST(Journeys, ShopSale)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("shop-sale"));
+    auto& prompts = test::prompts();
+    const auto charges = [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvAvailableItems")).isEmpty(); };
+
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    j.inMain(QStringLiteral("shift and shop"), [&](QWidget& w) {
+        openAnnasShift();
+        seedShop();
+        j.toolbar(w, QStringLiteral("POS"));
+    });
+    j.whenReady(QStringLiteral("frmPOSSales"), QStringLiteral("sale window"), charges, [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SFT00001"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDescription2"))), QStringLiteral("Cash Customer"));
+        auto& list = static_cast<QTreeWidget&>(j.find(w, QStringLiteral("lvAvailableItems")));
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("DEL"));
+        j.pressEnter(search);
+        ASSERT_TRUE(list.currentItem());
+        EXPECT_EQ(list.currentItem()->text(0), QStringLiteral("DEL"));
+        j.choose(j.find(w, QStringLiteral("cboSearch")), QStringLiteral("Description"));
+        j.typeInto(search, QStringLiteral("de"));
+        j.pressEnter(search);
+        EXPECT_EQ(list.currentItem()->text(0), QStringLiteral("DEL"));
+        j.screenshot(w, QStringLiteral("delivery found"));
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    queueQuantity(j, QStringLiteral("two at fifteen percent"), QStringLiteral("2"), QStringLiteral("15"));
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("cash received"), [&](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).value(0).section(QStringLiteral(" | "), 0, 3),
+                  QStringLiteral("X 2 | DEL | Delivery | 195.50"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("195.50"));
+        auto& received = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtPaymentReceived")));
+        received.selectAll();
+        j.typeInto(received, QStringLiteral("200.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtChange"))), QStringLiteral("4.50"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("cash sale ready"));
+        prompts.expectMsgBox(QStringLiteral("Customer change : 4.50"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("till slip"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("till slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("cash sale saved"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 0 AND "
+                                              "PaymentType = 0 AND DocumentNum LIKE 'REC%' AND Price1 = 195.5 AND "
+                                              "ShiftNumber = 'SFT00001'"))
+                      .toInt32(),
+                  1);
+        EXPECT_TRUE(j.find(w, QStringLiteral("btnReprintReceipt")).isEnabled());
+        j.screenshot(w, QStringLiteral("cash sale completed"));
+        j.click(w, QStringLiteral("<F3> - New"));
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("DEL"));
+        j.pressEnter(search);
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    queueQuantity(j, QStringLiteral("one on account"), QStringLiteral("1"), QStringLiteral("0"));
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("account tender"), [&](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboPaymentType")), QStringLiteral("Account"));
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnAccept")).isEnabled());
+        j.click(j.find(w, QStringLiteral("btnBrowse")));
+    });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("account customer"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Ka"), QStringLiteral("Description"));
+        j.clickCell(w, QStringLiteral("Kaya Builders"));
+        j.screenshot(w, QStringLiteral("account customer"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("account sale ready"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentNumber1"))), QStringLiteral("KAYA01"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentNumber2"))), QStringLiteral("Kaya Builders"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("account sale ready"));
+        prompts.expectMsgBox(QStringLiteral("Customer change : 0.00"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    for (const char* slip : {"first account slip", "second account slip"}) {
+        j.when(QStringLiteral("frmCRViewer"), QString::fromUtf8(slip), [&j, slip](QWidget& w) {
+            j.screenshot(w, QString::fromUtf8(slip));
+            j.pressEscape(w);
+        });
+    }
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("account sale saved"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE PaymentType = 1 AND "
+                                              "CustCode = 'KAYA01' AND DocumentNum LIKE 'NAS%' AND InvoiceNum = 'INV000010' AND "
+                                              "Price1 = 115"))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Balance FROM CustomerAccount WHERE Code = 'KAYA01'")).toDouble(),
+                  115.0);
+        j.screenshot(w, QStringLiteral("account sale completed"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+} // namespace
+} // namespace qb::journey
