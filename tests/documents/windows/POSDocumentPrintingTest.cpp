@@ -5,6 +5,7 @@
 #include "documents/crPOSConsolidatedCreditNote.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "platform/report/Output.h"
+#include "pos/SaleSlip.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,23 @@ TEST_F(POSDocumentPrinting, ToTheScreenTheGeneratedDocumentOpensInTheViewer)
     EXPECT_EQ(captions.last(), u"Screen Print"_s);
     EXPECT_TRUE(shown.contains(u"CREDIT NOTE"_s));
     EXPECT_TRUE(shown.contains(u"CRN0003"_s));
+}
+
+TEST_F(POSDocumentPrinting, TheShopSaleSeamPrintsTheA4InvoiceWithTheSaleParameters)
+{
+    DocumentsWindowsInstall();
+    ASSERT_TRUE(POSConsolidatedInvoicePrinter());
+    POSConsolidatedInvoiceParameters p;
+    p.TrnId = 1;
+    p.InvoiceNumber = u"INV0012"_s;
+    p.CustCode = u"C1"_s;
+    p.CustomerDescription = u"Counter customer"_s;
+    p.CustAddress[0] = u"9 Quay Street"_s;
+    POSConsolidatedInvoicePrinter()(p, u"Screen Print"_s, 1);
+    POSConsolidatedInvoicePrinter() = nullptr;
+    ASSERT_EQ(captions, QStringList{u"Consolidated Invoice"_s});
+    for (const char* text : {"TAX INVOICE", "INV0012", "Counter customer", "9 Quay Street", "114.00"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
 }
 
 } // namespace
