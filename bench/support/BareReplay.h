@@ -1,0 +1,93 @@
+#pragma once
+// What the benchmarks that set a run beside its bare writes share: the run's connection with hooks
+// that log which transaction wrote each row, the rows a run wrote found against the company it
+// started from, and their replay by prepared statements in the run's own transactions.
+
+#include "platform/ui/Prompts.h"
+
+#include <QString>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qb::bench {
+
+// The password of the benchmarks' company files.
+extern const QString Password;
+
+// A failure's message is counted and printed, and answered OK, so that the run goes on.
+class CountingPrompts : public ui::PromptService {
+public:
+    int shown = 0;
+
+protected:
+    int showMessageBox(const ui::MessageBoxRequest& request) override
+    {
+        if (shown++ < 3)
+            std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return ui::vbOK;
+    }
+    std::optional<QString> showInputBox(const ui::InputBoxRequest&) override { return std::nullopt; }
+    QString showOpenFile(const ui::FileDialogRequest&) override { return QString(); }
+    QString showSaveFile(const ui::FileDialogRequest&) override { return QString(); }
+    QString showFolder(const ui::FolderRequest&) override { return QString(); }
+    std::optional<std::int32_t> showColour(std::int32_t) override { return std::nullopt; }
+};
+
+// Which of the run's transactions wrote each row, taken from the first run's connection: so that
+// the bare side replays each row in the transaction of its own contract, as the run wrote it,
+// rather than the rows of many contracts, table by table, in one.
+struct WriteLog {
+    std::vector<std::pair<std::string, sqlite3_int64>> open;   // rows written by the open transaction
+    std::vector<std::size_t> rowsOf;                              // rows each committed transaction wrote
+    std::map<std::pair<std::string, sqlite3_int64>, std::vector<int>> transactionsOf;
+
+    // A row written by several transactions (a lock taken for every contract at once, then its
+    // contract's own write) is replayed in the smallest of them: its contract's.
+    int transactionOf(const std::string& table, sqlite3_int64 rowid) const
+    {
+        const auto it = transactionsOf.find({table, rowid});
+        if (it == transactionsOf.end())
+            return -1;
+        int best = it->second.front();
+        for (const int t : it->second)
+            if (rowsOf[static_cast<std::size_t>(t)] < rowsOf[static_cast<std::size_t>(best)])
+                best = t;
+        return best;
+    }
+};
+// Logged while set: the transactions of the company connection opened by openCompany.
+extern WriteLog* writeLog;
+
+// One written row: the statement that writes it and its values.
+struct Write {
+    int transaction = 0;   // the run's transaction it is replayed in
+    std::string sql;
+    std::vector<std::string> text;   // values as SQLite holds them; nulls apart
+    std::vector<int> types;
+};
+
+struct BareResult {
+    double ms = 0;
+    int pages = 0;
+    int transactions = 0;
+};
+
+// The company connection on the file, with the write log's hooks while writeLog is set.
+void openCompany(const QString& path);
+sqlite3* companyHandle();
+// The pages a connection wrote to the file (its write-ahead log): what its commits wait on.
+int pagesWritten(sqlite3* db);
+// The rows a run wrote: those of the worked copy that the company lacks or holds otherwise.
+std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base, const WriteLog& log);
+// The rows replayed, the statements prepared once each, each row in the transaction of the run
+// that wrote it (in the run's order).
+BareResult replay(const QString& path, std::vector<Write> writes);
+
+} // namespace qb::bench
