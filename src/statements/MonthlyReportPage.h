@@ -19,11 +19,15 @@ struct ReportCell {
     std::optional<double> number;  // a number cell in the workbook
     bool bold = false;
     int columnSpan = 1;
+    int rowSpan = 1;
 };
 
 struct ReportRow {
     QString open = QStringLiteral("<tr height = 20>");
     std::vector<ReportCell> cells;
+    // Cells written without a row element of their own (headings after a title row); the
+    // workbook still gives them a row.
+    bool element = true;
 };
 
 struct ReportPage {
@@ -56,6 +60,11 @@ QString ReportWorkbookName(const QString& folder, const QString& namePart, const
 // The monthly usage by category of the customers from..to (text comparison): a row per customer
 // name, a column per category that has lines, the booked quantity (qtyTotal) or the units
 // charged; nothing when no category has lines.
+// The monthly consolidated tax invoice of one customer: its invoiced hire lines departing in the
+// month by item and price, its contracts' costs, the totals, the discount figure and the company's
+// note lines; nothing when it has neither lines nor costs.
+std::optional<ReportPage> WriteConsolidatedInvoice(const QString& customerCode, const ReportMonth& month);
+
 std::optional<ReportPage> WriteUsageByCategory(const QString& from, const QString& to, const ReportMonth& month,
                                                bool qtyTotal);
 

@@ -3,6 +3,9 @@
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
+#include "core/clsParameters.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
 
@@ -99,5 +102,103 @@ TEST_F(UsageByCategory, ALineUnderNoTwoDigitCategoryIsAnError)
     EXPECT_THROW(WriteUsageByCategory(u"C1"_s, u"C1"_s, march, true), Error);
 }
 
+// Customer K1: invoiced lines of item TRL1 at two prices departing in March, one 115.00 taxable
+// line, a contract (7) at 10 % discount and a cost on its container line.
+class ConsolidatedInvoice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        for (const char* table : {"Bookings", "Item", "Groups", "GroupAdditionalCosts", "CustomerMaster", "Persons"})
+            ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
+        clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 0)));
+        Parameters() = std::make_shared<clsParameters>();
+        Parameters()->setCompanyName(u"Harbour Hire"_s);
+        Parameters()->setTaxAllow(true);
+        Parameters()->setUDFMonthlyInvNote1(u"Thank you"_s);
+        for (auto& t : TaxTypes())
+            t.TaxPercentage = u"0"_s;
+        TaxTypes()[1].TaxPercentage = u"15"_s;
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, BillingInterval) VALUES ('K1', 'Kaya', 25)"_s);
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, AllowTax) VALUES ('TRL1', 'Trailer', True), "
+                          u"('ZGR01', 'Container', False)"_s);
+        ExecuteCompanySql(u"INSERT INTO Groups ([Number], ClientCode, Status, Discount) VALUES (7, 'K1', 'A', 10)"_s);
+        line(1, "TRL1", 20, 10, QDate(2024, 3, 31));
+        line(2, "TRL1", 25, 12.5, QDate(2024, 3, 10));
+        line(3, "TRL1", 115, 115, QDate(2024, 3, 29), 15);
+        line(4, "TRL1", 999, 1, QDate(2024, 4, 1));                 // April: not in March
+        line(5, "ZGR01", 0, 0, QDate(2024, 3, 31));
+        ExecuteCompanySql(u"INSERT INTO GroupAdditionalCosts (GroupNum, Type, Rate, Qty, Amount, ExclCharge, "
+                          u"TaxCode) VALUES (7, 0, 'DEL', 1, 57.5, 50, 1)"_s);
+    }
+    void TearDown() override
+    {
+        clock::unpin();
+        Parameters().reset();
+    }
+
+    static void line(int number, const char* item, double price, double perItem, QDate departs, double tax = 0)
+    {
+        // The columns the contract's own lines are loaded with.
+        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, GroupNumber, ClientCode, ClientDescription, ItemCode, "
+                          u"ItemPrice, HourTotalAmount, PricePerItem, QTYTotal, TaxPerc, Invoiced, DepartureDate, "
+                          u"Status, ArrivalDate, ArrivalTime, DepartureTime, CreationTimestamp, DurationCharged, "
+                          u"WebCreationTimeStamp, TaxCode, Issued) VALUES (?, 7, 'K1', 'Kaya', ?, ?, 0, ?, 1, ?, True, ?, "
+                          u"'A', #1 March 2024#, #08:00:00#, #17:00:00#, #1 March 2024#, 1, #1 March 2024#, 1, "
+                          u"'Deliver')"_s,
+                          {Variant(number), Variant(item), Variant(price), Variant(perItem), Variant(tax),
+                           Variant(DateTime::fromDate(departs))});
+    }
+
+    static QStringList texts(const ReportPage& page)
+    {
+        QStringList rows;
+        for (const ReportRow& r : page.rows) {
+            QStringList cells;
+            for (const ReportCell& c : r.cells)
+                cells << c.text;
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    const ReportMonth march{3, 2024};
+};
+
+TEST_F(ConsolidatedInvoice, HireLinesByItemAndPriceCostsTotalsAndTheDiscountFigure)
+{
+    const std::optional<ReportPage> page = WriteConsolidatedInvoice(u"K1"_s, march);
+    ASSERT_TRUE(page);
+    const QStringList rows = texts(*page);
+    EXPECT_EQ(rows.value(0), u"TAX INVOICE|Date|2 April 2024"_s);
+    EXPECT_EQ(rows.value(1), u"Rentals for|March 2024"_s);
+    EXPECT_TRUE(rows.contains(u"||Customer ID #|None recorded"_s));
+    EXPECT_TRUE(rows.contains(u"VAT No||Billing Interval|25th Day"_s));
+    const int hire = static_cast<int>(rows.indexOf(u"HIRE ITEMS"_s));
+    ASSERT_GT(hire, 0);
+    EXPECT_EQ(rows.mid(hire + 1, 4), (QStringList{u"Code|Description|Qty|Rate|Incl"_s, u"TRL1|Trailer|2|10.00|20.00"_s,
+                                                  u"TRL1|Trailer|2|12.50|25.00"_s, u"TRL1|Trailer|1|115.00|115.00"_s}));
+    const int costs = static_cast<int>(rows.indexOf(u"NON RENTALS"_s));
+    ASSERT_GT(costs, hire);
+    EXPECT_EQ(rows.value(costs + 2), u"DEL||1|7.50|57.50"_s);
+    // 20 + 25 + 115 / 1.15 + 50 excluding tax. The discount figure takes the whole contract's
+    // invoice total (its April line too): 1216.50 after 10 % was 1351.67 before.
+    EXPECT_EQ(rows.mid(rows.size() - 4),
+              (QStringList{u"Thank you|TaxTotal|22.50"_s, u"|Excl Total|195.00"_s, u"|Incl Total|217.50"_s,
+                           u"|Discount|135.17"_s}));
+    EXPECT_TRUE(page->html().contains(u"<head><title>  TAX INVOICE</title></head>"_s));
+
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_TRUE(page->saveWorkbook(ReportWorkbookName(dir.path() + u"/"_s, u"K1"_s, march), &error))
+        << error.toStdString();
+}
+
+TEST_F(ConsolidatedInvoice, NothingInvoicedInTheMonthGivesNoPage)
+{
+    EXPECT_FALSE(WriteConsolidatedInvoice(u"K1"_s, ReportMonth{2, 2024}));
+}
+
 } // namespace
 } // namespace qb
+
