@@ -10,6 +10,7 @@
 #include "statements/windows/AccountSettingsWindows.h"
 #include "statements/windows/SupplierCodeWindows.h"
 #include "statements/windows/frmCustomerAccountReports.h"
+#include "statements/windows/frmReportsConsolidatedInvoice.h"
 #include "statements/windows/SupplierReports.h"
 #include "statements/windows/frmSuppliers.h"
 
@@ -47,6 +48,11 @@ void InstallSupplierWindows()
         return std::unique_ptr<IContractDocument>(std::make_unique<crDepartGroupStatement>());
     });
     InstallAccountSettingsWindows();
+    chart.reportWindows[QStringLiteral("frmReportsConsolidatedInvoice")] = [](std::int32_t reportType, const QString&) {
+        frmReportsConsolidatedInvoice window(ProgramMainWindow());
+        window.setReportType(reportType);
+        showModal(window);
+    };
 }
 
 } // namespace qb
