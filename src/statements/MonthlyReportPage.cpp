@@ -63,9 +63,13 @@ bool ReportPage::saveWorkbook(const QString& path, QString* error) const
         for (const ReportCell& cell : row.cells) {
             while (taken.count({r, c}))
                 ++c;
-            if (cell.columnSpan > 1 || cell.rowSpan > 1)
-                book.mergeRange(r, c, r + cell.rowSpan - 1, c + cell.columnSpan - 1, cell.text, cell.bold);
-            else if (cell.number)
+            if (cell.columnSpan > 1 || cell.rowSpan > 1) {
+                // A spanned amount stays a number: the span first, then the number in its first cell.
+                book.mergeRange(r, c, r + cell.rowSpan - 1, c + cell.columnSpan - 1, cell.number ? QString() : cell.text,
+                                cell.bold);
+                if (cell.number)
+                    book.writeNumber(r, c, *cell.number, cell.bold);
+            } else if (cell.number)
                 book.writeNumber(r, c, *cell.number, cell.bold);
             else if (!cell.text.isEmpty())
                 book.writeText(r, c, cell.text, cell.bold);

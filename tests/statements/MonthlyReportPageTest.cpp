@@ -8,6 +8,7 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/ZipEntry.h"
 
 #include <QTemporaryDir>
 
@@ -190,8 +191,15 @@ TEST_F(ConsolidatedInvoice, HireLinesByItemAndPriceCostsTotalsAndTheDiscountFigu
 
     QTemporaryDir dir;
     QString error;
-    EXPECT_TRUE(page->saveWorkbook(ReportWorkbookName(dir.path() + u"/"_s, u"K1"_s, march), &error))
-        << error.toStdString();
+    const QString workbook = ReportWorkbookName(dir.path() + u"/"_s, u"K1"_s, march);
+    ASSERT_TRUE(page->saveWorkbook(workbook, &error)) << error.toStdString();
+    const QString strings = test::zipEntryText(workbook, "xl/sharedStrings.xml");
+    for (const char* text : {"TAX INVOICE", "HIRE ITEMS", "Trailer", "NON RENTALS", "Thank you"})
+        EXPECT_TRUE(strings.contains(QString::fromLatin1(text))) << text;
+    // "TAX INVOICE" spans ten columns and two rows; the amounts are numbers.
+    const QString sheet = test::zipEntryText(workbook, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains(u"<mergeCell ref=\"A1:J2\"/>"_s)) << sheet.left(400).toStdString();
+    EXPECT_TRUE(sheet.contains(u"<v>217.5</v>"_s));
 }
 
 TEST_F(ConsolidatedInvoice, NothingInvoicedInTheMonthGivesNoPage)

@@ -3,32 +3,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "support/ZipEntry.h"
+
 #include <gtest/gtest.h>
-#include <zip.h>
 
 using namespace Qt::StringLiterals;
 
 namespace qb::sheet {
 namespace {
 
-// One part of a saved workbook, read back from its zip.
-QString part(const QString& path, const char* name)
-{
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return {};
-    QByteArray bytes;
-    if (zip_file_t* file = zip_fopen(archive, name, 0)) {
-        char buffer[4096];
-        zip_int64_t n = 0;
-        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0)
-            bytes.append(buffer, static_cast<int>(n));
-        zip_fclose(file);
-    }
-    zip_close(archive);
-    return QString::fromUtf8(bytes);
-}
+QString part(const QString& path, const char* name) { return test::zipEntryText(path, name); }
 
 TEST(ExcelWorkbook, SavesTextNumbersBoldAndMergedSpans)
 {
