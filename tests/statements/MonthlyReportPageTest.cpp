@@ -202,6 +202,17 @@ TEST_F(ConsolidatedInvoice, HireLinesByItemAndPriceCostsTotalsAndTheDiscountFigu
     EXPECT_TRUE(sheet.contains(u"<v>217.5</v>"_s));
 }
 
+TEST_F(ConsolidatedInvoice, APriceOfNothingPerItemCountsTheBookedQuantityAndAFullDiscountAddsNoFigure)
+{
+    ExecuteCompanySql(u"UPDATE Groups SET Discount = 100 WHERE [Number] = 7"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET PricePerItem = 0, ItemPrice = 0, QTYTotal = 3 WHERE BookingNumber = 1"_s);
+    const std::optional<ReportPage> page = WriteConsolidatedInvoice(u"K1"_s, march);
+    ASSERT_TRUE(page);
+    const QStringList rows = texts(*page);
+    EXPECT_TRUE(rows.contains(u"TRL1|Trailer|3|0.00|0.00"_s)) << rows.join(u'\n').toStdString();
+    EXPECT_EQ(rows.last(), u"|Discount|0.00"_s);
+}
+
 TEST_F(ConsolidatedInvoice, NothingInvoicedInTheMonthGivesNoPage)
 {
     EXPECT_FALSE(WriteConsolidatedInvoice(u"K1"_s, ReportMonth{2, 2024}));
