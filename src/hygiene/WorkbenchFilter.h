@@ -4,6 +4,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 #include <cstdint>
 #include <optional>
@@ -36,5 +39,14 @@ struct WorkbenchFilter {
 
 // The area code of an entry of the area box: its text before the first blank.
 QString AreaCodeOfEntry(const QString& entry);
+
+// Where the workbench prints its slips: the screen alone on a demonstration workstation, else
+// the screen, the slip printer and the PDF printer, the slip printer chosen. The printers are
+// the workstation's (general, slip, PDF, demo).
+struct PrinterChoices {
+    QStringList Entries;
+    int Selected = 0;
+};
+PrinterChoices FillPrinterChoices(const std::array<QString, 4>& printers);
 
 } // namespace qb

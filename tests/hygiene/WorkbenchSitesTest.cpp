@@ -334,5 +334,22 @@ TEST_F(WorkbenchSitesTest, UpdateServiceListsOnlyCapturedVisits)
               static_cast<qsizetype>(UpdateServiceItemColumns().size()));
 }
 
+TEST(WorkbenchPrinters, DemoScreenAloneElseThreeWithTheSlipPrinter)
+{
+    const PrinterChoices demo = FillPrinterChoices({u"Laser"_s, u"Slip"_s, u"PDF"_s, u"Screen Print"_s});
+    EXPECT_EQ(demo.Entries, QStringList{u"Screen Print"_s});
+    EXPECT_EQ(demo.Selected, 0);
+    const PrinterChoices real = FillPrinterChoices({u"Laser"_s, u"Slip"_s, u"PDF"_s, QString()});
+    EXPECT_EQ(real.Entries, (QStringList{u"Screen Print"_s, u"Slip"_s, u"PDF"_s}));
+    EXPECT_EQ(real.Entries[real.Selected], u"Slip"_s);
+}
+
+TEST(WorkbenchFilter, TheAreaCodeIsTheEntryBeforeItsFirstBlank)
+{
+    EXPECT_EQ(AreaCodeOfEntry(u"XX - All Areas"_s), u"XX"_s);
+    EXPECT_EQ(AreaCodeOfEntry(u"N1 - North"_s), u"N1"_s);
+    EXPECT_EQ(AreaCodeOfEntry(u"N1"_s), u"N1"_s);
+}
+
 } // namespace
 } // namespace qb
