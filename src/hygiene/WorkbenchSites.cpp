@@ -330,8 +330,19 @@ std::vector<OnServiceSiteRecord> CollectOnServiceSites(const WorkbenchFilter& fi
                     return r;
                 });
             });
-    bySequence(out);
+    SortOnServiceSites(out);
     return out;
+}
+
+void SortOnServiceSites(std::vector<OnServiceSiteRecord>& sites) { bySequence(sites); }
+void SortUpdateServiceSites(std::vector<UpdateSiteRecord>& sites) { bySequence(sites); }
+
+void SortConsumableSites(std::vector<ConsumableSiteRecord>& sites)
+{
+    // Character by character: "10" before "9".
+    std::stable_sort(sites.begin(), sites.end(), [](const ConsumableSiteRecord& a, const ConsumableSiteRecord& b) {
+        return QString::compare(a.SiteNumber, b.SiteNumber, Qt::CaseSensitive) < 0;
+    });
 }
 
 std::vector<ConsumableSiteRecord> CollectConsumableSites(const WorkbenchFilter& filter, WorkbenchFacts& facts)
@@ -346,10 +357,7 @@ std::vector<ConsumableSiteRecord> CollectConsumableSites(const WorkbenchFilter& 
                 if (grouped)
                     out.back().ServiceIDs += u", "_s + id;
             });
-    // Character by character: "10" before "9".
-    std::stable_sort(out.begin(), out.end(), [](const ConsumableSiteRecord& a, const ConsumableSiteRecord& b) {
-        return QString::compare(a.SiteNumber, b.SiteNumber, Qt::CaseSensitive) < 0;
-    });
+    SortConsumableSites(out);
     return out;
 }
 
@@ -365,7 +373,7 @@ std::vector<UpdateSiteRecord> CollectUpdateServiceSites(const WorkbenchFilter& f
                     return r;
                 });
             });
-    bySequence(out);
+    SortUpdateServiceSites(out);
     return out;
 }
 

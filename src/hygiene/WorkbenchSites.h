@@ -98,6 +98,10 @@ std::vector<OnServiceSiteRecord> CollectOnServiceSites(const WorkbenchFilter& fi
 // Ordered by site number as text ("10" before "9"), then due date.
 std::vector<ConsumableSiteRecord> CollectConsumableSites(const WorkbenchFilter& filter, WorkbenchFacts& facts);
 std::vector<UpdateSiteRecord> CollectUpdateServiceSites(const WorkbenchFilter& filter, WorkbenchFacts& facts);
+// The collectors' orders: by sequence ascending, ties as collected; by site number as text.
+void SortOnServiceSites(std::vector<OnServiceSiteRecord>& sites);
+void SortUpdateServiceSites(std::vector<UpdateSiteRecord>& sites);
+void SortConsumableSites(std::vector<ConsumableSiteRecord>& sites);
 
 // The columns and rows of each list and view.
 std::vector<WorkbenchColumn> DueSiteColumns();

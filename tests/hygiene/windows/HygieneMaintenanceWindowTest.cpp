@@ -2,6 +2,7 @@
 
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
+#include "core/CompanyConnection.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -91,6 +92,22 @@ TEST_F(HygieneMaintenanceWindowTest, AUserOutsideTheBranchTableSeesEmptyLists)
     EXPECT_EQ(w.cboBranches->currentIndex(), -1);
     EXPECT_EQ(w.lvServiceDue->ListItemCount(), 0);
     EXPECT_FALSE(w.tmrBlink->isActive());
+}
+
+TEST_F(HygieneMaintenanceWindowTest, AFailedFillIsReportedAndLeavesTheListShownAndTheBlinkStopped)
+{
+    visit("T1", kToday.addDays(-1), false);
+    frmHygieneMaintenance w;
+    w.show();
+    ASSERT_TRUE(w.tmrBlink->isActive());
+    CompanyConnection()->executeNative(u"DROP TABLE HygieneServiceHistory"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"HygieneServiceHistory"_s));
+    w.radShowDay->click();
+    EXPECT_TRUE(w.lvServiceDue->isVisible());
+    EXPECT_FALSE(w.HasOverdueServices);
+    EXPECT_FALSE(w.tmrBlink->isActive());
+    EXPECT_FALSE(w.lblOverdueService->isVisible());
+    EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
 }
 
 TEST_F(HygieneMaintenanceWindowTest, NextServiceInstructionsRowByRowUntilCancelled)
