@@ -33,6 +33,7 @@ public:
     explicit frmHygieneMaintenance(QWidget* parent = nullptr);
 
     void Form_Load();
+    void Form_Activate();
     void ssTab1_Click();
     void cboAreas_Click();
     void btnSearch_Click();

@@ -11,6 +11,7 @@
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -82,6 +83,17 @@ TEST_F(HygieneMaintenanceWindowTest, OpensOnTheDueSitesOfTheUsersBranchWithTheOv
 
     w.radItemSelect->click();
     EXPECT_EQ(w.lvServiceDue->ListItems(1)->Text(), u"T1"_s);
+
+    // Activation puts today back in the Specific Date picker and reloads nothing.
+    w.ssTab1->setCurrentIndex(1);
+    w.chkOSDateFilter->setChecked(true);
+    w.dtOSDateFilter->setDate(kToday.addDays(5));
+    visit("T3", kToday, false);
+    ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET OnService = True, ServiceDate = ?"_s,
+                      {Variant(DateTime::fromDate(kToday))});
+    w.Form_Activate();
+    EXPECT_EQ(w.dtOSDateFilter->date(), kToday);
+    EXPECT_EQ(w.lvOnService->ListItemCount(), 0);
 }
 
 TEST_F(HygieneMaintenanceWindowTest, AUserOutsideTheBranchTableSeesEmptyLists)

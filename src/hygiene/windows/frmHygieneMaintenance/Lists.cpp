@@ -497,13 +497,18 @@ void frmHygieneMaintenance::btnNSInstruction_Click()
     FillNextServiceList();
 }
 
+void frmHygieneMaintenance::Form_Activate()
+{
+    // Only the picker: its change must not refill the shown list.
+    m_loading = true;
+    dtOSDateFilter->setDate(clock::today());
+    m_loading = false;
+}
+
 void frmHygieneMaintenance::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_loading = true;
-        dtOSDateFilter->setDate(clock::today());
-        m_loading = false;
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
     QDialog::changeEvent(event);
 }
 
