@@ -39,6 +39,7 @@ public:
     void btnSearch_Click();
     void tmrBlink_Timer();
     void btnNSInstruction_Click();
+    void btnBrowseSiteNumber_Click();
 
     void CollectAndFillServiceDue();
     void FillNextServiceList();

@@ -10,6 +10,9 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/windows/CodeDialogWidgets.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
+#include "customers/windows/frmSetupCustDelivAddress.h"
 #include "hygiene/WorkbenchSites.h"
 #include "hygiene/windows/frmHygieneInstructions.h"
 #include "items/ItemReadScope.h"
@@ -190,6 +193,7 @@ void frmHygieneMaintenance::ConnectHandlers()
         txtSiteNumber->show();
         btnBrowseSiteNumber->show();
     });
+    connect(btnBrowseSiteNumber, &QPushButton::clicked, this, [this] { btnBrowseSiteNumber_Click(); });
     connect(dpNSServiceDue, &QDateEdit::dateChanged, this, [this] {
         if (!m_loading)
             FillNextServiceList();
@@ -503,6 +507,25 @@ void frmHygieneMaintenance::Form_Activate()
     m_loading = true;
     dtOSDateFilter->setDate(clock::today());
     m_loading = false;
+}
+
+void frmHygieneMaintenance::btnBrowseSiteNumber_Click()
+{
+    const auto& show = mainWindowTargets().showCustomerBrowser;
+    if (!show)
+        return;
+    frmCustomersKestra browser(this);
+    browser.Search = true;
+    show(browser);
+    if (browser.Number.isEmpty())
+        return;
+    frmSetupCustDelivAddress sites(this);
+    sites.ClientCode = browser.Number;
+    sites.Form_Load();
+    showModal(sites);
+    if (!sites.SiteID.isEmpty())
+        txtSiteNumber->setText(sites.SiteID);
+    FillNextServiceList();
 }
 
 void frmHygieneMaintenance::changeEvent(QEvent* event)
