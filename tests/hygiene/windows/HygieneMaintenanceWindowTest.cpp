@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -94,6 +95,14 @@ TEST_F(HygieneMaintenanceWindowTest, OpensOnTheDueSitesOfTheUsersBranchWithTheOv
     w.Form_Activate();
     EXPECT_EQ(w.dtOSDateFilter->date(), kToday);
     EXPECT_EQ(w.lvOnService->ListItemCount(), 0);
+
+    // Typing the agent refreshes the On Service list while its tab is shown, and only then.
+    w.txtServiceAgent->setText(u"Anyone"_s);
+    EXPECT_EQ(w.lvOnService->ListItemCount(), 1);
+    w.ssTab1->setCurrentIndex(0);
+    ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET BranchID = 3"_s);
+    w.txtServiceAgent->setText(u"Someone"_s);
+    EXPECT_EQ(w.lvOnService->ListItemCount(), 1);
 }
 
 TEST_F(HygieneMaintenanceWindowTest, AUserOutsideTheBranchTableSeesEmptyLists)
