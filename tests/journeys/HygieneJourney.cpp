@@ -1,18 +1,29 @@
 // A hygiene company's master lists. From the chart's Edit menu, "Service Agents": the agent AG1
 // added as active and listed last; its edit cancelled leaves it as it was; its delete answered No
 // keeps it. "Hygiene Consumables": a consumable added from the charge DEL with a short name, then
-// its description edited.
+// its description edited. The service workbench, from the chart's Process menu, "Hygiene
+// Service Management": the due visits by site with the overdue one red, then by item and for one
+// area; next-service instructions given through the instructions dialog; the visits out on
+// service with their consumables, and the captured visit awaiting completion.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "controls/ListView.h"
 #include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Variant.h"
 #include "core/modDataAccess.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +140,109 @@ TEST(Journeys, HygieneLists)
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Description FROM HygieneConsumables WHERE Code = 'DEL'")).toString(),
                   QStringLiteral("Hand towels"));
         j.screenshot(w, QStringLiteral("consumable edited"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    program.start(j);
+}
+
+// Visits of one site of the branch: a due one overdue, one due today, a next service, one out on
+// service with consumables captured, and one captured awaiting completion.
+void seedVisits()
+{
+    const QString branch = QString::number(CurrentUser()->BranchID());
+    const QDate today = clock::today();
+    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("#MM/dd/yyyy#")); };
+    for (const QString& sql : {
+             QStringLiteral("INSERT INTO Areas (Code, Description) VALUES ('N', 'North')"),
+             QStringLiteral("INSERT INTO CustDeliveryAddresses (ID, ClientCode, Site, AreaCode, DeliverySequence, "
+                            "DelAddress1) VALUES ('HYG001A', 'HYG001', 'Beach Kiosk', 'N', 1, '1 Marine Drive')"),
+             QStringLiteral("INSERT INTO HygieneConsumables (Code, Description, Abbreviation) VALUES ('SOAP', "
+                            "'Hand soap', 'SP')"),
+         }) {
+        ExecuteCompanySql(sql);
+    }
+    const auto visit = [&](const char* item, const QDate& due, const QString& served, bool next, bool out,
+                           const char* captured) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, "
+                                         "ServiceDate, IsNextService, OnService, CapturedUserID, ServiceAgent, "
+                                         "BranchID, BookingNumber, ServiceType) VALUES ('%1', 'HYG001A', %2, %3, %4, "
+                                         "%5, %6, 'Sipho', %7, 41, 'Maint')")
+                              .arg(QString::fromLatin1(item), day(due), served, next ? QStringLiteral("True") : QStringLiteral("False"),
+                                   out ? QStringLiteral("True") : QStringLiteral("False"), QString::fromLatin1(captured), branch));
+    };
+    visit("TOI01", today.addDays(-2), QStringLiteral("#00:00:00#"), false, false, "NULL");
+    visit("TOI02", today, QStringLiteral("#00:00:00#"), false, false, "NULL");
+    visit("TOI03", today.addDays(14), QStringLiteral("#00:00:00#"), true, false, "NULL");
+    visit("TOI04", today, day(today), false, true, "NULL");
+    visit("TOI05", today.addDays(-1), day(today), false, true, "1");
+    ExecuteCompanySql(QStringLiteral("INSERT INTO HygieneTransactions (IDMain, Code, QTY) SELECT ID, 'SOAP', 2.5 FROM "
+                                     "HygieneServiceHistory WHERE ItemCode = 'TOI04'"));
+}
+
+TEST(Journeys, HygieneWorkbench)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("hygiene-workbench"));
+    queueFirstDaySetUp(j);
+    queueHygieneCompany(j);
+
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("visits seeded"), [&](QWidget& w) {
+        seedVisits();
+        j.menu(w, {QStringLiteral("Process"), QStringLiteral("Hygiene Service Management")});
+    });
+    j.when(QStringLiteral("frmHygieneMaintenance"), QStringLiteral("due list by site"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Hygiene Maintanance"));
+        auto& due = static_cast<ListView&>(j.find(w, QStringLiteral("lvServiceDue")));
+        ASSERT_EQ(due.ListItemCount(), 2);
+        // One row per due date; only the overdue one red.
+        QStringList red;
+        for (int i = 1; i <= due.ListItemCount(); ++i) {
+            if (due.ListItems(i)->foreground(0).color() == QColor(255, 0, 0))
+                red << due.ListItems(i)->SubItems(8);
+        }
+        EXPECT_EQ(red, QStringList{Variant(DateTime::fromDate(clock::today().addDays(-2))).toString()});
+        EXPECT_EQ(due.ListItems(1)->SubItems(3), QStringLiteral("Beach Kiosk"));
+        j.screenshot(w, QStringLiteral("due by site"));
+        j.click(j.find(w, QStringLiteral("radItemSelect")));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvServiceDue")).size(), 2);
+        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("lvServiceDue")).front().startsWith(QStringLiteral("TOI01")));
+        j.screenshot(w, QStringLiteral("due by item"));
+        j.choose(j.find(w, QStringLiteral("cboAreas")), QStringLiteral("N - North"));
+        EXPECT_EQ(due.ListItemCount(), 2);
+        j.screenshot(w, QStringLiteral("due in one area"));
+        j.clickTab(w, QStringLiteral("Next Service"));
+        j.click(j.find(w, QStringLiteral("radNSItemSelect")));
+        auto& next = static_cast<ListView&>(j.find(w, QStringLiteral("lvNextService")));
+        ASSERT_EQ(next.ListItemCount(), 1);
+        next.ListItems(1)->setChecked(true);
+        j.click(w, QStringLiteral("Add Instructions"));
+    });
+    j.when(QStringLiteral("frmHygieneInstructions"), QStringLiteral("instructions"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtInstructions")), QStringLiteral("Gate code 1234"));
+        j.screenshot(w, QStringLiteral("instructions typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmHygieneMaintenance"), QStringLiteral("after the instructions"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Instructions FROM HygieneServiceHistory WHERE ItemCode = "
+                                              "'TOI03'"))
+                      .toString(),
+                  QStringLiteral("Gate code 1234"));
+        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("lvNextService")).front().contains(QStringLiteral("Gate code 1234")));
+        j.screenshot(w, QStringLiteral("next service"));
+        j.clickTab(w, QStringLiteral("On Service"));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvOnService")).size(), 2);
+        j.screenshot(w, QStringLiteral("on service"));
+        j.click(j.find(w, QStringLiteral("radOSConsumables")));
+        const QStringList consumables = j.rowsShown(w, QStringLiteral("lvOnService"));
+        EXPECT_EQ(consumables.size(), 2);
+        EXPECT_TRUE(consumables.join(u'\n').contains(QStringLiteral("| 2.5"))) << consumables.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("consumables"));
+        j.clickTab(w, QStringLiteral("Update Service"));
+        const QStringList captured = j.rowsShown(w, QStringLiteral("lvUpdateService"));
+        ASSERT_EQ(captured.size(), 1);
+        EXPECT_TRUE(captured.front().startsWith(QStringLiteral("HYG001A"))) << captured.front().toStdString();
+        j.screenshot(w, QStringLiteral("update service"));
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});

@@ -2,6 +2,7 @@
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
+#include "hygiene/windows/frmHygieneMaintenance.h"
 #include "hygiene/windows/frmSetupHygieneConsumables.h"
 #include "hygiene/windows/frmSetupServiceAgent.h"
 
@@ -10,6 +11,7 @@ namespace qb {
 void HygieneWindowsInstall()
 {
     chartWindows().setupServiceAgent = [] { ShowSetupServiceAgent(ProgramMainWindow()); };
+    chartWindows().hygieneMaintenance = [] { ShowHygieneMaintenance(ProgramMainWindow()); };
     chartWindows().setupHygieneConsumables = [] { ShowSetupHygieneConsumables(ProgramMainWindow()); };
 }
 

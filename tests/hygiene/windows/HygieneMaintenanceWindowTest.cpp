@@ -1,0 +1,160 @@
+#include "hygiene/windows/frmHygieneMaintenance.h"
+
+#include "controls/ListView.h"
+#include "controls/ModalHook.h"
+#include "core/CompanyConnection.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/BranchTable.h"
+#include "hygiene/HygieneFixture.h"
+#include "hygiene/windows/frmHygieneInstructions.h"
+#include "platform/system/Regional.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+const QDate kToday(2025, 3, 10);
+
+class HygieneMaintenanceWindowTest : public test::HygieneFixture {
+protected:
+    void SetUp() override
+    {
+        HygieneFixture::SetUp();
+        setRegional(RegionalSettings{});
+        clock::pin(DateTime::fromDate(kToday, QTime(9, 0)));
+        BranchEntry home;
+        home.Id = 3;
+        home.City = u"Durban"_s;
+        BranchTable() = {AllBranchesEntry(), home};
+        auto user = std::make_shared<clsUser>();
+        user->setBranchID(3);
+        CurrentUser() = user;
+        ExecuteCompanySql(u"INSERT INTO Areas (Code, Description) VALUES ('N', 'North')"_s);
+        ExecuteCompanySql(u"INSERT INTO CustDeliveryAddresses (ID, ClientCode, Site, AreaCode) VALUES "
+                          "('CUST01A', 'CUST01', 'Main', 'N')"_s);
+    }
+    void TearDown() override
+    {
+        modalHook<frmHygieneInstructions>() = nullptr;
+        CurrentUser() = nullptr;
+        BranchTable().clear();
+        clock::unpin();
+    }
+    static void visit(const char* item, const QDate& due, bool next, std::int32_t branch = 3)
+    {
+        ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, ServiceDate, "
+                          "IsNextService, OnService, BranchID, BookingNumber) VALUES (?, 'CUST01A', ?, ?, ?, False, ?, 500)"_s,
+                          {Variant(QString::fromLatin1(item)), Variant(DateTime::fromDate(due)), Variant(DateTime()),
+                           Variant(next), Variant(branch)});
+    }
+};
+
+TEST_F(HygieneMaintenanceWindowTest, OpensOnTheDueSitesOfTheUsersBranchWithTheOverdueWarning)
+{
+    visit("T1", kToday.addDays(-1), false);
+    visit("T2", kToday.addDays(-1), false, 4);
+    frmHygieneMaintenance w;
+    EXPECT_EQ(w.windowTitle(), u"Hygiene Maintanance"_s);
+    EXPECT_EQ(w.ssTab1->currentIndex(), 0);
+    EXPECT_FALSE(w.cboBranches->isEnabled());
+    EXPECT_EQ(w.cboBranches->currentIndex(), 1);
+    EXPECT_EQ(w.cboBranches->itemText(0), u"All Branches,  All Branches"_s);
+    EXPECT_EQ(w.cboAreas->currentText(), u"XX - All Areas"_s);
+    ASSERT_EQ(w.lvServiceDue->ListItemCount(), 1);
+    EXPECT_EQ(w.lvServiceDue->ListItems(1)->SubItems(5), u"1"_s);
+    EXPECT_EQ(w.lvServiceDue->ListItems(1)->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_TRUE(w.HasOverdueServices);
+    EXPECT_TRUE(w.tmrBlink->isActive());
+    EXPECT_EQ(w.tmrBlink->interval(), 250);
+    EXPECT_EQ(w.lvOnService->ListItemCount(), 0);
+    EXPECT_EQ(w.lvNextService->ListItemCount(), 0);
+    EXPECT_EQ(w.lvUpdateService->ListItemCount(), 0);
+
+    w.radItemSelect->click();
+    EXPECT_EQ(w.lvServiceDue->ListItems(1)->Text(), u"T1"_s);
+
+    // Activation puts today back in the Specific Date picker and reloads nothing.
+    w.ssTab1->setCurrentIndex(1);
+    w.chkOSDateFilter->setChecked(true);
+    w.dtOSDateFilter->setDate(kToday.addDays(5));
+    visit("T3", kToday, false);
+    ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET OnService = True, ServiceDate = ?"_s,
+                      {Variant(DateTime::fromDate(kToday))});
+    w.Form_Activate();
+    EXPECT_EQ(w.dtOSDateFilter->date(), kToday);
+    EXPECT_EQ(w.lvOnService->ListItemCount(), 0);
+
+    // Typing the agent refreshes the On Service list while its tab is shown, and only then.
+    w.txtServiceAgent->setText(u"Anyone"_s);
+    EXPECT_EQ(w.lvOnService->ListItemCount(), 1);
+    w.ssTab1->setCurrentIndex(0);
+    ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET BranchID = 3"_s);
+    w.txtServiceAgent->setText(u"Someone"_s);
+    EXPECT_EQ(w.lvOnService->ListItemCount(), 1);
+}
+
+TEST_F(HygieneMaintenanceWindowTest, AUserOutsideTheBranchTableSeesEmptyLists)
+{
+    visit("T1", kToday, false);
+    CurrentUser()->setBranchID(99);
+    frmHygieneMaintenance w;
+    EXPECT_EQ(w.cboBranches->currentIndex(), -1);
+    EXPECT_EQ(w.lvServiceDue->ListItemCount(), 0);
+    EXPECT_FALSE(w.tmrBlink->isActive());
+}
+
+TEST_F(HygieneMaintenanceWindowTest, AFailedFillIsReportedAndLeavesTheListShownAndTheBlinkStopped)
+{
+    visit("T1", kToday.addDays(-1), false);
+    frmHygieneMaintenance w;
+    w.show();
+    ASSERT_TRUE(w.tmrBlink->isActive());
+    CompanyConnection()->executeNative(u"DROP TABLE HygieneServiceHistory"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"HygieneServiceHistory"_s));
+    w.radShowDay->click();
+    EXPECT_TRUE(w.lvServiceDue->isVisible());
+    EXPECT_FALSE(w.HasOverdueServices);
+    EXPECT_FALSE(w.tmrBlink->isActive());
+    EXPECT_FALSE(w.lblOverdueService->isVisible());
+    EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(HygieneMaintenanceWindowTest, NextServiceInstructionsRowByRowUntilCancelled)
+{
+    for (const char* item : {"T1", "T2", "T3"})
+        visit(item, kToday.addDays(7), true);
+    frmHygieneMaintenance w;
+    w.ssTab1->setCurrentIndex(3);
+    w.radNSItemSelect->click();
+    ASSERT_EQ(w.lvNextService->ListItemCount(), 3);
+    for (int i = 1; i <= 3; ++i)
+        w.lvNextService->ListItems(i)->setChecked(true);
+
+    QStringList shown;
+    modalHook<frmHygieneInstructions>() = [&shown](frmHygieneInstructions& d) {
+        shown << QString::number(d.InstructionCount) + u" of "_s + QString::number(d.InstructionTotal) + u' ' +
+                     d.lblItemDescription->text().left(2);
+        d.CancelTrans = shown.size() == 2;
+        d.Instructions = u"Ring first"_s;
+    };
+    test::prompts().expectMsgBox(u"Operation cancelled ."_s);
+    w.btnNSInstruction_Click();
+    EXPECT_EQ(shown, (QStringList{u"1 of 3 T1"_s, u"2 of 3 T2"_s}));
+    EXPECT_EQ(rows(u"SELECT ItemCode, Instructions FROM HygieneServiceHistory ORDER BY ID"_s),
+              (QStringList{u"T1|Ring first"_s, u"T2|<null>"_s, u"T3|<null>"_s}));
+}
+
+} // namespace
+} // namespace qb
