@@ -9,6 +9,13 @@
 #include "core/clsUser.h"
 #include "core/modGeneral/CustomerBalances.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/clsRate.h"
+#include "contracts/clsInvUpdate.h"
+#include "pos/SettlementDiscount.h"
+#include "transactions/clsTransactionLine.h"
+#include "platform/system/Regional.h"
 #include "platform/db/Connection.h"
 #include "pos/ReceiptPostings.h"
 #include "pos/UnallocatedFunds.h"
@@ -171,6 +178,51 @@ void saveFundsAllocation(const AccountReceiptInput& in, const OpenDocumentRow& r
 
 } // namespace
 
+QString AccountReceipt::SaveSettlementDiscountCreditNote(const QString& clientCode, Currency discount,
+                                                         const DateTime& paymentDate, QString& nextNumber)
+{
+    clsParameters& p = *Parameters();
+    const QString number = TakeCreditNoteNumber(p, nextNumber);
+    clsTransaction note;
+    note.setStatus(false);
+    note.setTransactionType(7);
+    note.setChangeAmount(Currency());
+    note.setPaymentType(1);
+    note.setPaymentDate(paymentDate);
+    note.setBookingNum(0);
+    note.setCustCode(clientCode);
+    note.setBranchID(CurrentUser() ? CurrentUser()->BranchID() : 0);
+    note.setShiftNumber(CurrentUser() ? CurrentUser()->ShiftNumber() : QString());
+    const QString store = CurrentUser() ? CurrentUser()->MultiStoreCode() : QString();
+    auto rate = std::make_shared<clsRate>();
+    rate->LoadFromId(p.SettlementDiscountChargeCode());
+    auto line = std::make_shared<clsTransactionLine>();
+    line->setRate(rate);
+    line->setQty(Currency::fromInt(-1));
+    line->setInclAmount(-discount);
+    line->setTaxCode(rate->TaxCode());
+    line->setMultiStoreCode(store);
+    auto lines = std::make_shared<collTransactionLines>();
+    lines->AddLine(line);
+    note.setLines(lines);
+    note.setPrice1(-discount);
+    note.setTaxAmount(ToCents(note.GetTaxTotalAmount()));
+    note.setServiceChargeAmount(Currency());
+    note.setDocumentNum(number);
+    note.setInvoiceNum(number);
+    note.setMultiStoreCode(store);
+    SavePOSTransaction(note);
+    ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
+                      SqlString(number) + u", "_s + SqlDate(paymentDate) + u", 'Group', "_s + SqlString(clientCode) +
+                      u", "_s + SqlNumber(note.TaxAmount()) + u", "_s + SqlNumber(note.Price1()) + u")"_s);
+    ExecuteCompanySql(u"INSERT INTO CreditNoteHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "
+                      u"TaxTotal, CNUpdate) VALUES ("_s +
+                      SqlDate(DateTime::fromDate(clock::today())) + u", "_s + SqlNumber(note.Price1()) + u", "_s +
+                      SqlString(number) + u", 0, 0, "_s + SqlString(clientCode) + u", "_s +
+                      SqlNumber(note.TaxAmount()) + u", False)"_s);
+    return number;
+}
+
 QString AccountReceipt::ContractInvoiceNumber(const OpenDocumentRow& row, const QString& adjective)
 {
     if (!row.ContractInvoiceNum.isEmpty() && row.ContractInvoiceNum != u"Not Invoiced"_s)
@@ -202,7 +254,7 @@ AccountReceiptResult AccountReceipt::Save(AccountReceiptInput in)
     // The rest either went back as change or onto the unallocated row, so it is counted once.
     const Currency change = in.Change ? in.PaymentReceived - receivedAllocated : Currency();
     const Currency total = receivedAllocated;
-    const Currency fundsAfter = in.UnallocatedRemain + (in.Change ? Currency() : in.PaymentRemain);
+    Currency fundsAfter = in.UnallocatedRemain + (in.Change ? Currency() : in.PaymentRemain);
 
     db::TransactionGuard guard(CompanyConnection());
     SaveState state{in, out};
@@ -225,10 +277,48 @@ AccountReceiptResult AccountReceipt::Save(AccountReceiptInput in)
             UnallocatedFunds::ReduceUnallocatedFunds(in.ClientCode, spent[k], sources[k].ID);
         }
     }
+    // A discount no balance can take is added to this receipt's funds, so what is shown can be spent.
+    Currency fundsRecorded = fundsAfter;
+    QString nextNumber;
+    if (const std::optional<SettlementStatement> statement = SettlementDiscount::FindOpenStatement(in.ClientCode)) {
+        const SettlementOutcome outcome = SettlementDiscount::Work(
+            *statement, SettlementDiscount::LoadScale(in.ClientCode), in.PaymentDate, in.PaymentReceived);
+        if (outcome.applies) {
+            SettlementDiscount::SaveStatement(in.ClientCode, *statement, outcome.NewAmountPaid);
+            if (outcome.earned) {
+                out.CreditNoteNumber =
+                    SaveSettlementDiscountCreditNote(in.ClientCode, outcome.Discount, in.PaymentDate, nextNumber);
+                ExecuteCompanySql(u"INSERT INTO SettlementDiscountPaymentHistory (CustCode, PaymentDate, AmountDue, "
+                                  "AmountPaid, DiscountPerc, StatementDate, InvoiceNum) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                                  {Variant(in.ClientCode), Variant(DateTime::fromDate(clock::today())),
+                                   Variant(statement->AmountDue), Variant(outcome.DiscountedDue), Variant(outcome.Perc),
+                                   Variant(statement->StatementSentDate), Variant(out.CreditNoteNumber)});
+                QList<OpenDocumentRow> balances = in.Rows;
+                for (int i = 0; i < in.Count; ++i)
+                    balances[i].NewBalance = balances[i].DueAmount - balances[i].AllocatedAmount;
+                QList<DiscountShare> shares;
+                const Currency rest = SettlementDiscount::Spread(balances, in.Count, outcome.Discount, shares);
+                for (const DiscountShare& share : shares) {
+                    const OpenDocumentRow& row = in.Rows[share.Row];
+                    if (row.isContract())
+                        ReceiptPostings::AddContractReceipt(row.LinkId, share.Amount);
+                    else
+                        ReceiptPostings::AddInvoiceReceipt(row.LinkId, share.Amount);
+                }
+                if (rest != Currency() && out.UnallocatedTransId != 0) {
+                    fundsRecorded += rest;
+                    UnallocatedFunds::SpendSource(out.UnallocatedTransId, -rest);
+                }
+            }
+        }
+    }
     UnallocatedFunds::RecordUnallocatedFunds(in.ClientCode, out.ReceiptNumber, in.PaymentDate, out.UnallocatedTransId,
-                                             fundsAfter);
+                                             fundsRecorded);
     UnallocatedFunds::RemoveSpentReceipts(in.ClientCode);
     guard.commit();
+    if (!nextNumber.isEmpty())
+        Parameters()->setNextCNNum(nextNumber);
+    fundsAfter = fundsRecorded;
     out.Change = in.Change;
     out.ChangeAmount = change;
     out.FundsAfter = fundsAfter;

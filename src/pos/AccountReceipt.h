@@ -38,6 +38,7 @@ struct AccountReceiptResult {
     bool Change = false;
     Currency ChangeAmount;
     Currency FundsAfter;                 // the customer's unallocated funds afterwards
+    QString CreditNoteNumber;            // of a settlement discount granted
 };
 
 class AccountReceipt {
@@ -48,6 +49,11 @@ public:
 
     // Errors reach the caller with nothing stored.
     static AccountReceiptResult Save(AccountReceiptInput input);
+
+    // Numbers and saves the discount's credit note with its history rows, inside the caller's
+    // transaction; nextNumber gets the series' next value for after the commit.
+    static QString SaveSettlementDiscountCreditNote(const QString& clientCode, Currency discount,
+                                                    const DateTime& paymentDate, QString& nextNumber);
 
     // A contract's invoice number on its receipt: its own, or the adjective and six digits.
     static QString ContractInvoiceNumber(const OpenDocumentRow& row, const QString& adjective);

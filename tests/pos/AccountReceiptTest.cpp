@@ -26,6 +26,8 @@ protected:
                               "PricePerItem, QtyMain) VALUES (?, ?, ?, 0, 'A', 'ACME', 'Acme', #4 March 2026#, "
                               "#08:00:00#, #31 March 2026#, #08:00:00#, #1 March 2026#, True, 0, #1 March 2026#, ?, 0, 1)"_s,
                               {Variant(l.booking), Variant(l.item), Variant(l.price), Variant(l.group)});
+        ExecuteCompanySql(u"UPDATE Parameter SET NextCNNum = 'CN000001'"_s);
+        Parameters()->Refresh();
         Parameters()->setInvoiceAdjective(u"INV"_s);
     }
 
@@ -116,6 +118,40 @@ TEST_F(AccountReceiptTest, AFailureAtTheThirdDocumentLeavesNothingChanged)
 
     const AccountReceiptResult after = AccountReceipt::Save(receipt({{3, "40"}}, "40"));
     EXPECT_EQ(after.ReceiptNumber, u"REC00001"_s); // no number was used up
+}
+
+TEST_F(AccountReceiptTest, SettlementDiscountPaysTheBalancesAndTheLeftoverCanBeSpent)
+{
+    ExecuteCompanySql(u"INSERT INTO SettlementDiscountHistory (CustCode, StatementSentDate, AmountDue, LinesDue, "
+                      "AmountPaid) VALUES ('ACME', #2026-03-01#, 100, 100, 0)"_s);
+    ExecuteCompanySql(u"INSERT INTO CustomerSettlementDiscount (CustCode, DaysTo, Perc) VALUES ('ACME', 10, 5), "
+                      "('ACME', 30, 2)"_s);
+    const QString before = Parameters()->NextCNNum();
+    // Paid on the 12th: 2 % of 100.00, and 98.00 settles it; the contract keeps 2.00 to pay.
+    const AccountReceiptResult out = AccountReceipt::Save(receipt({{0, "28"}, {1, "30"}, {2, "40"}}, "98"));
+    ASSERT_FALSE(out.CreditNoteNumber.isEmpty());
+    EXPECT_EQ(number(u"SELECT Price1 FROM TransactionHeader WHERE TransactionType = 7"_s), -2.0);
+    EXPECT_EQ(number(u"SELECT ReceiptTotal FROM Bookings WHERE BookingNumber = 400"_s), 30.0);
+    EXPECT_EQ(number(u"SELECT AmountPaid FROM SettlementDiscountHistory"_s), 100.0);
+    EXPECT_EQ(number(u"SELECT AmountPaid FROM SettlementDiscountPaymentHistory"_s), 98.0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM History WHERE Inv_Id = '"_s + out.CreditNoteNumber + u"'"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory WHERE DocumentNum = '"_s + out.CreditNoteNumber + u"'"_s), 1);
+    EXPECT_NE(Parameters()->NextCNNum(), before);
+}
+
+TEST_F(AccountReceiptTest, ALeftoverDiscountJoinsTheReceiptsFunds)
+{
+    ExecuteCompanySql(u"INSERT INTO SettlementDiscountHistory (CustCode, StatementSentDate, AmountDue, LinesDue, "
+                      "AmountPaid) VALUES ('ACME', #2026-03-01#, 100, 100, 0)"_s);
+    ExecuteCompanySql(u"INSERT INTO CustomerSettlementDiscount (CustCode, DaysTo, Perc) VALUES ('ACME', 30, 2)"_s);
+    const AccountReceiptResult out = AccountReceipt::Save(receipt({{0, "30"}, {1, "30"}, {2, "40"}}, "110"));
+    ASSERT_NE(out.UnallocatedTransId, 0);
+    EXPECT_EQ(out.FundsAfter, money("12"));
+    const QString id = QString::number(out.UnallocatedTransId);
+    EXPECT_EQ(number(u"SELECT Price1 FROM TransactionHeader WHERE ID = "_s + id), 12.0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UnallocatedReceipts WHERE TransactionID = "_s + id), 1);
+    EXPECT_EQ(number(u"SELECT Amount FROM UnallocatedReceipts WHERE TransactionID = "_s + id), 12.0);
+    EXPECT_EQ(number(u"SELECT Amount FROM CustomerUnallocatedFunds WHERE Number = 'ACME'"_s), 12.0);
 }
 
 } // namespace
