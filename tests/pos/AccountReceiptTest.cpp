@@ -2,6 +2,8 @@
 
 #include "PosFixture.h"
 
+#include "core/AccountingWorkstation.h"
+
 using namespace Qt::StringLiterals;
 
 namespace qb::test {
@@ -90,6 +92,29 @@ TEST_F(AccountReceiptTest, TheRestIsKeptAsFundsOrForcedBackAsChange)
     EXPECT_TRUE(forced.Change);
     EXPECT_EQ(forced.ChangeAmount, money("10"));
     EXPECT_EQ(forced.UnallocatedTransId, 0);
+}
+
+TEST_F(AccountReceiptTest, TenderEntryTypeAndXeroRecords)
+{
+    struct Case { int tender; std::int16_t entryType; int paymentType; };
+    for (const Case& c : {Case{3, 0, 0}, Case{3, 1, 6}, Case{0, 1, 0}}) {
+        SCOPED_TRACE(c.entryType);
+        AccountReceiptInput in = receipt({{2, "1"}}, "1");
+        in.Tender = c.tender;
+        in.CashbookEntryType = c.entryType;
+        const AccountReceiptResult out = AccountReceipt::Save(in);
+        EXPECT_EQ(count(u"SELECT PaymentType FROM TransactionHeader WHERE DocumentNum = '"_s + out.ReceiptNumber + u"'"_s),
+                  c.paymentType);
+        EXPECT_EQ(text(u"SELECT NonSplitPayment FROM TransactionHeader WHERE DocumentNum = '"_s + out.ReceiptNumber +
+                       u"'"_s).toLower(), u"false"_s);
+    }
+
+    XeroInterface() = true;
+    AccountReceipt::Save(receipt({{0, "10"}, {2, "5"}}, "20"));
+    XeroInterface() = false;
+    EXPECT_EQ(text(u"SELECT AmountPaid FROM XeroBookingPayments WHERE BookingNumber = 40"_s).toDouble(), 10.0);
+    // The invoice and the unallocated rest are overpayments to the link.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM XeroOverpayments"_s), 2);
 }
 
 TEST_F(AccountReceiptTest, FundsOnlyReceiptDrawsNoNumber)
