@@ -36,6 +36,38 @@ struct SaveState {
     AccountReceiptResult& out;
 };
 
+void SaveXeroBookingPayment(std::int32_t id, std::int32_t contract, const QString& invoice, Currency amount)
+{
+    clsXeroBookingPayment payment;
+    payment.setTransactionHeaderID(id);
+    payment.setBookingNumber(contract);
+    payment.setInvoiceNumber(invoice);
+    payment.setAmountPaid(amount);
+    payment.SaveNewBookingPayment();
+}
+
+void SaveXeroOverpayment(std::int32_t id, Currency amount)
+{
+    clsXeroOverpayment overpayment;
+    overpayment.setTransactionHeaderID(id);
+    overpayment.setAmountReceived(amount);
+    overpayment.SaveNewOverpayment();
+}
+
+void SaveXeroOverpaymentAllocation(std::int32_t sourceId, std::int32_t id, std::int32_t contract, const QString& invoice,
+                                   Currency amount)
+{
+    clsXeroOverpayment overpayment;
+    overpayment.LoadFromTransactionHeaderID(sourceId, false);
+    clsXeroOPAllocation allocation;
+    allocation.setXeroOverpaymentKestraID(overpayment.XeroOverpaymentKestraID());
+    allocation.setTransactionHeaderID(id);
+    allocation.setBookingNumber(contract);
+    allocation.setInvoiceNumber(invoice);
+    allocation.setAmountAllocated(amount);
+    allocation.SaveNewXeroOPAllocation();
+}
+
 void fillCommon(clsTransaction& x, const AccountReceiptInput& in, const OpenDocumentRow& row)
 {
     x.setGroupNum(row.VolumeNumber);
@@ -51,7 +83,7 @@ void fillCommon(clsTransaction& x, const AccountReceiptInput& in, const OpenDocu
     x.setBranchID(CurrentUser() ? CurrentUser()->BranchID() : 0);
 }
 
-void saveReceivedAllocation(SaveState& s, const OpenDocumentRow& row, Currency change, Currency total, bool first)
+void SaveReceivedAllocation(SaveState& s, const OpenDocumentRow& row, Currency change, Currency total, bool first)
 {
     const AccountReceiptInput& in = s.in;
     clsTransaction x;
@@ -118,23 +150,14 @@ void saveReceivedAllocation(SaveState& s, const OpenDocumentRow& row, Currency c
     if (x.TransactionName() == kUnallocated)
         s.out.UnallocatedTransId = x.Id();
     if (XeroInterface() && x.Price1() > Currency()) {
-        if (row.isContract()) {
-            clsXeroBookingPayment payment;
-            payment.setTransactionHeaderID(x.Id());
-            payment.setBookingNumber(x.GroupNum());
-            payment.setInvoiceNumber(x.InvoiceNum());
-            payment.setAmountPaid(x.Price1());
-            payment.SaveNewBookingPayment();
-        } else {
-            clsXeroOverpayment overpayment;
-            overpayment.setTransactionHeaderID(x.Id());
-            overpayment.setAmountReceived(x.Price1());
-            overpayment.SaveNewOverpayment();
-        }
+        if (row.isContract())
+            SaveXeroBookingPayment(x.Id(), x.GroupNum(), x.InvoiceNum(), x.Price1());
+        else
+            SaveXeroOverpayment(x.Id(), x.Price1());
     }
 }
 
-void saveFundsAllocation(const AccountReceiptInput& in, const OpenDocumentRow& row, const FundsSource& source,
+void SaveUnallocatedFundsAllocation(const AccountReceiptInput& in, const OpenDocumentRow& row, const FundsSource& source,
                          Currency amount)
 {
     clsTransaction y;
@@ -163,17 +186,8 @@ void saveFundsAllocation(const AccountReceiptInput& in, const OpenDocumentRow& r
         y.setMultiStoreCode(GetInvoiceMultiStoreCode(y.InvoiceNum(), false));
     y.setDocumentNum(source.DocumentNum);
     SavePOSTransaction(y);
-    if (xero) {
-        clsXeroOverpayment overpayment;
-        overpayment.LoadFromTransactionHeaderID(source.ID, false);
-        clsXeroOPAllocation allocation;
-        allocation.setXeroOverpaymentKestraID(overpayment.XeroOverpaymentKestraID());
-        allocation.setTransactionHeaderID(y.Id());
-        allocation.setBookingNumber(y.GroupNum());
-        allocation.setInvoiceNumber(y.InvoiceNum());
-        allocation.setAmountAllocated(y.Price1());
-        allocation.SaveNewXeroOPAllocation();
-    }
+    if (xero)
+        SaveXeroOverpaymentAllocation(source.ID, y.Id(), y.GroupNum(), y.InvoiceNum(), y.Price1());
 }
 
 } // namespace
@@ -243,7 +257,7 @@ AccountReceiptResult AccountReceipt::Save(AccountReceiptInput in)
         in.Change = true;
     } else if (in.PaymentRemain > Currency() && !in.Change) {
         in.Rows.resize(in.Count);
-        in.Rows.append(UnallocatedFunds::UnallocatedRow(in.Count, in.PaymentRemain, in.PaymentDate));
+        in.Rows.append(UnallocatedFunds::AddUnallocatedRow(in.Count, in.PaymentRemain, in.PaymentDate));
         ++in.Count;
     }
     Currency receivedAllocated, fundsAllocated;
@@ -262,13 +276,13 @@ AccountReceiptResult AccountReceipt::Save(AccountReceiptInput in)
     for (int i = 0; i < in.Count; ++i) {
         if (in.Rows[i].FromPaymentReceived == Currency())
             continue;
-        saveReceivedAllocation(state, in.Rows[i], first ? change : Currency(), total, first);
+        SaveReceivedAllocation(state, in.Rows[i], first ? change : Currency(), total, first);
         first = false;
     }
     if (fundsAllocated > Currency()) {
         const QList<FundsSource> sources = UnallocatedFunds::LoadSources(in.ClientCode);
         for (const FundsShare& share : UnallocatedFunds::SplitShares(in.Rows, in.Count, sources))
-            saveFundsAllocation(in, in.Rows[share.Row], sources[share.Source], share.Amount);
+            SaveUnallocatedFundsAllocation(in, in.Rows[share.Row], sources[share.Source], share.Amount);
         const QList<Currency> spent = UnallocatedFunds::SpentFromSources(sources, fundsAllocated);
         for (int k = 0; k < sources.size(); ++k) {
             if (spent[k] == Currency())

@@ -40,7 +40,7 @@ OpenDocumentRow& OpenDocumentRows::append()
     return row;
 }
 
-bool OpenDocumentRows::AddContract(const ContractSums& s)
+bool OpenDocumentRows::AddContractRow(const ContractSums& s)
 {
     const Currency total = s.ItemTotal + s.HourTotal + s.AdditTotal;
     const Currency due = total + s.CNAmount - s.RecTotal + s.RefTotal - s.ForTotal;
@@ -65,7 +65,7 @@ bool OpenDocumentRows::AddContract(const ContractSums& s)
     return true;
 }
 
-bool OpenDocumentRows::AddInvoice(const InvoiceValues& v)
+bool OpenDocumentRows::AddInvoiceRow(const InvoiceValues& v)
 {
     const Currency due = v.Outstanding - v.CreditNoteAmount;
     if (due == Currency())
@@ -148,7 +148,7 @@ void OpenDocumentRows::loadContracts(const QString& clientCode, bool returnedOnl
         if (!rs->eof())
             s.AdditTotal = fields::readMoney(rs->field(0).value());
         rs->close();
-        AddContract(s);
+        AddContractRow(s);
     }
 }
 
@@ -170,7 +170,7 @@ void OpenDocumentRows::LoadOpenInvoices(const QString& clientCode)
         v.CreditNoteAmount = fields::readMoney(rs->value(u"CreditNoteAmount"_s));
         v.ReceivedTotal = fields::readMoney(rs->value(u"ReceivedTotal"_s));
         v.Outstanding = fields::readMoney(rs->value(u"Outstanding"_s));
-        AddInvoice(v);
+        AddInvoiceRow(v);
     }
     rs->close();
     FinishLoad();
@@ -253,6 +253,16 @@ Currency OpenDocumentRows::LoadUnallocatedFunds(const QString& clientCode)
     return total;
 }
 
+Currency OpenDocumentRows::GetLinkedReceivedTotal(std::int32_t transactionId)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT ReceivedTotal FROM TransactionHeader WHERE ID = ?"_s, {Variant(transactionId)},
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Currency received = rs->eof() ? Currency() : fields::readMoney(rs->value(u"ReceivedTotal"_s));
+    rs->close();
+    return received;
+}
+
 bool OpenDocumentRows::CheckCreditNotePayouts(const QString& clientCode)
 {
     QList<std::pair<Currency, std::int32_t>> notes;
@@ -266,12 +276,7 @@ bool OpenDocumentRows::CheckCreditNotePayouts(const QString& clientCode)
         rs->close();
     }
     for (const auto& [outstanding, link] : notes) {
-        const db::RecordsetPtr rs =
-            OpenCompanyRecordset(u"SELECT ReceivedTotal FROM TransactionHeader WHERE ID = ?"_s, {Variant(link)},
-                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const Currency received = rs->eof() ? Currency() : fields::readMoney(rs->value(u"ReceivedTotal"_s));
-        rs->close();
-        if (std::min(outstanding, received) != Currency())
+        if (std::min(outstanding, GetLinkedReceivedTotal(link)) != Currency())
             return true;
     }
     return false;

@@ -78,9 +78,9 @@ public:
 
     // Adds a contract when its due is positive; a contract without the booking that carries its
     // money cannot take a receipt and is left out. Returns whether it was listed.
-    bool AddContract(const ContractSums& sums);
+    bool AddContractRow(const ContractSums& sums);
     // Adds an invoice whose due is not zero. Returns whether it was listed.
-    bool AddInvoice(const InvoiceValues& values);
+    bool AddInvoiceRow(const InvoiceValues& values);
     // After the invoices: a list whose dues add to exactly 0 gets an empty element at its end.
     void FinishLoad();
 
@@ -105,6 +105,8 @@ public:
     // The customer's unallocated funds, and whether a credit note of theirs has a payout due.
     static Currency LoadUnallocatedFunds(const QString& clientCode);
     static bool CheckCreditNotePayouts(const QString& clientCode);
+    // The received total of a money document; 0 without one.
+    static Currency GetLinkedReceivedTotal(std::int32_t transactionId);
 
 private:
     void loadContracts(const QString& clientCode, bool returnedOnly);

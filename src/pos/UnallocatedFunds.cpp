@@ -117,7 +117,7 @@ void UnallocatedFunds::RemoveSpentReceipts(const QString& clientCode)
                       {Variant(clientCode)});
 }
 
-OpenDocumentRow UnallocatedFunds::UnallocatedRow(int rowNumber, Currency amount, const DateTime& paymentDate)
+OpenDocumentRow UnallocatedFunds::AddUnallocatedRow(int rowNumber, Currency amount, const DateTime& paymentDate)
 {
     OpenDocumentRow row;
     row.RowNumber = rowNumber;

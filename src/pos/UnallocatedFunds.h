@@ -55,7 +55,7 @@ public:
     static void RemoveSpentReceipts(const QString& clientCode);
 
     // The row kept for the part of a payment that stays unallocated.
-    static OpenDocumentRow UnallocatedRow(int rowNumber, Currency amount, const DateTime& paymentDate);
+    static OpenDocumentRow AddUnallocatedRow(int rowNumber, Currency amount, const DateTime& paymentDate);
 };
 
 } // namespace qb

@@ -140,7 +140,7 @@ OpenDocumentRows rowsOf(const QList<QString>& references)
         v.ID = id++;
         v.InvoiceNum = reference;
         v.Outstanding = Currency::fromInt(id);
-        list.AddInvoice(v);
+        list.AddInvoiceRow(v);
     }
     list.FinishLoad();
     return list;
