@@ -2,6 +2,7 @@
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
+#include "hygiene/windows/frmHygieneSchedule.h"
 #include "hygiene/windows/frmSetupHygieneConsumables.h"
 #include "hygiene/windows/frmSetupServiceAgent.h"
 
@@ -11,6 +12,7 @@ void HygieneWindowsInstall()
 {
     chartWindows().setupServiceAgent = [] { ShowSetupServiceAgent(ProgramMainWindow()); };
     chartWindows().setupHygieneConsumables = [] { ShowSetupHygieneConsumables(ProgramMainWindow()); };
+    chartWindows().hygieneSchedule = [] { ShowHygieneSchedule(ProgramMainWindow()); };
 }
 
 } // namespace qb
