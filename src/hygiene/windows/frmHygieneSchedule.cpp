@@ -42,6 +42,7 @@ namespace {
 const globals::ResetRegistrar reset([] { modalHook<frmHygieneSchedule>() = nullptr; });
 
 constexpr int RowPixels = 17;
+constexpr int WeekdayWidth = 58;
 constexpr std::int32_t Blue = 0xFF0000;  // blue-green-red
 
 QDate qdate(const DateTime& d) { return d.date(); }
@@ -129,7 +130,13 @@ frmHygieneSchedule::frmHygieneSchedule(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 8; ++i) {
         lblDate.at(static_cast<std::size_t>(i)) = new QLabel(this);
         lblDate.at(static_cast<std::size_t>(i))->setObjectName(u"lblDate%1"_s.arg(i));
-        lists->addWidget(lblDate.at(static_cast<std::size_t>(i)), 0, i);
+        QLabel* label = lblDate.at(static_cast<std::size_t>(i));
+        if (i > 0) {
+            QFont small = label->font();
+            small.setPointSizeF(small.pointSizeF() * 0.8);
+            label->setFont(small);
+        }
+        lists->addWidget(label, 0, i, Qt::AlignLeft);
     }
     for (int i = 0; i < 10; ++i) {
         auto* list = new ListView(this);
@@ -137,7 +144,9 @@ frmHygieneSchedule::frmHygieneSchedule(QWidget* parent) : QDialog(parent)
         list->setCheckBoxes(i < 9);
         list->setVerticalScrollBarPolicy(i == 9 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setFixedWidth(i == 0 ? 5000 / 15 : (i == 8 ? 800 / 15 : 600 / 15) + (i == 9 ? 20 : 0));
+        // The weekday lists as wide as the dates over them.
+        list->setFixedWidth(i == 0 ? 4200 / 15 : (i <= 7 ? WeekdayWidth : (i == 8 ? 800 / 15 : 600 / 15 + 20)));
+        list->setMinimumHeight(260);
         lvSchedule.at(static_cast<std::size_t>(i)) = list;
         lists->addWidget(list, 1, i);
         connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { btnContract_Click(); });
@@ -188,10 +197,12 @@ frmHygieneSchedule::frmHygieneSchedule(QWidget* parent) : QDialog(parent)
     side->addWidget(dpNextServiceDate);
     side->addWidget(btnDisplaySchedule);
     side->addWidget(btnApplySchedule);
-    lvScheduleNew->setFixedWidth(2400 / 15);
+    lvScheduleNew->setFixedWidth(2400 / 15 + 12);
+    lvScheduleNew->setMinimumHeight(260);
+    lvScheduleNew->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* middle = new QHBoxLayout;
-    middle->addLayout(lists);
+    middle->addLayout(lists, 1);
     middle->addLayout(side);
 
     auto* buttons = new QHBoxLayout;
