@@ -72,7 +72,7 @@ std::vector<ScheduleRow> BuildScheduleRows(const ScheduleLineList& lines, bool b
         row.description = bySite ? line->SiteDescription() : item.Description();
         row.nextService = dateText(line->NextServiceDate());
         row.contract = QString::number(line->GroupNumber());
-        row.flags = ScheduleFlags(item.Details().Schedule());
+        row.flags = ReadItemSchedule(item.Details().Schedule());
         for (std::size_t day = 0; day < row.weekdays.size(); ++day)
             row.weekdays.at(day) = row.flags.at(day);
         row.interval = IntervalCode(row.flags);

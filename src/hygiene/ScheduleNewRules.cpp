@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-std::array<bool, ScheduleNewRules::Rows> ScheduleFlags(const QString& text)
+std::array<bool, ScheduleNewRules::Rows> ReadItemSchedule(const QString& text)
 {
     std::array<bool, ScheduleNewRules::Rows> flags{};
     const std::vector<bool> entries = ServiceSchedule::EntriesOf(text);
@@ -24,7 +24,7 @@ QString IntervalCode(const std::array<bool, ScheduleNewRules::Rows>& flags)
 
 void ScheduleNewRules::setFromText(const QString& text)
 {
-    const auto flags = ScheduleFlags(text);
+    const auto flags = ReadItemSchedule(text);
     for (int row = 1; row <= Rows; ++row)
         setTicked(row, flags.at(static_cast<std::size_t>(row - 1)));
 }

@@ -39,7 +39,7 @@ private:
 };
 
 // The flags of a stored schedule text, rows 1 to 12; missing or other flags read as not set.
-std::array<bool, ScheduleNewRules::Rows> ScheduleFlags(const QString& text);
+std::array<bool, ScheduleNewRules::Rows> ReadItemSchedule(const QString& text);
 // The interval code of the first set interval row: "Day", "7", "14", "28", "N", or "X" for none.
 QString IntervalCode(const std::array<bool, ScheduleNewRules::Rows>& flags);
 

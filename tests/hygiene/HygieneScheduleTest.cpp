@@ -83,13 +83,13 @@ TEST(HygieneScheduleRules, AUsersTickClearsWhatItExcludes)
 
 TEST(HygieneScheduleRules, StoredTextsAndTheirIntervalCodes)
 {
-    const auto flags = ScheduleFlags(u"F,T,F,F,F,F,F,F,T,F,F,F"_s);
+    const auto flags = ReadItemSchedule(u"F,T,F,F,F,F,F,F,T,F,F,F"_s);
     EXPECT_TRUE(flags.at(1));
     EXPECT_EQ(IntervalCode(flags), u"7"_s);
-    EXPECT_EQ(IntervalCode(ScheduleFlags(u"F,F,F,F,F,F,F,T,T,F,F,F"_s)), u"Day"_s);
-    EXPECT_EQ(IntervalCode(ScheduleFlags(QString())), u"X"_s);
+    EXPECT_EQ(IntervalCode(ReadItemSchedule(u"F,F,F,F,F,F,F,T,T,F,F,F"_s)), u"Day"_s);
+    EXPECT_EQ(IntervalCode(ReadItemSchedule(QString())), u"X"_s);
     // A short text: the missing flags are not set.
-    const auto shortFlags = ScheduleFlags(u"T,F,t"_s);
+    const auto shortFlags = ReadItemSchedule(u"T,F,t"_s);
     EXPECT_TRUE(shortFlags.at(0));
     EXPECT_FALSE(shortFlags.at(2));
     EXPECT_EQ(IntervalCode(shortFlags), u"X"_s);

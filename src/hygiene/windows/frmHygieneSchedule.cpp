@@ -427,10 +427,8 @@ void frmHygieneSchedule::FillScheduleNewList()
             ListItem* item = lvScheduleNew->AddListItem(QString::number(i));
             item->setSubItems(1, names.at(i - 1));
             item->setChecked(flags.at(static_cast<std::size_t>(i - 1)));
-            if (i >= ServiceSchedule::Day) {
-                item->setForeColor(Blue);
-                item->setSubItemForeColor(1, Blue);
-            }
+            if (i >= ServiceSchedule::Day)
+                HighlightScheduleNewRow(*item);
         }
         dpNextServiceDate->setDate(qdate(newRules().CalcNextServiceDate(fromEdit(dpSelectionDate))));
     }
@@ -596,10 +594,17 @@ void frmHygieneSchedule::ReadScrollInfo()
     ScrollMaxPosition = lvSchedule[9]->ListItemCount() - 1;
 }
 
-void frmHygieneSchedule::scrollRows(int rows)
+void frmHygieneSchedule::HighlightScheduleNewRow(ListItem& row)
 {
-    for (ListView* list : lvSchedule)
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + rows);
+    row.setForeColor(Blue);
+    row.setSubItemForeColor(1, Blue);
+}
+
+void frmHygieneSchedule::ScrollScheduleList(ListView& list, int pixels)
+{
+    // The list scrolls by whole rows, the nearest to the pixels given.
+    const int rows = (pixels + (pixels < 0 ? -RowPixels / 2 : RowPixels / 2)) / RowPixels;
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->value() + rows);
 }
 
 void frmHygieneSchedule::bringIntoView(int row)
@@ -614,18 +619,21 @@ void frmHygieneSchedule::btnScroll_Click(int index)
     if (lvSchedule[9]->ListItemCount() == 0)
         return;
     const int first = lvSchedule[9]->verticalScrollBar()->value();
-    const int rowsOfPixels = [](int pixels) { return (pixels + (pixels < 0 ? -RowPixels / 2 : RowPixels / 2)) / RowPixels; }(25);
+    const auto scrollAll = [this](int pixels) {
+        for (ListView* list : lvSchedule)
+            ScrollScheduleList(*list, pixels);
+    };
     switch (index) {
     case 0:
-        scrollRows(-rowsOfPixels);
+        scrollAll(-25);
         break;
     case 1:
         if (first + 25 > ScrollMaxPosition + 1)
             return;
-        scrollRows(rowsOfPixels);
+        scrollAll(25);
         break;
     case 2:
-        scrollRows(-ScrollPageRows);
+        scrollAll(-RowPixels * ScrollPageRows);
         break;
     case 3:
         bringIntoView(first + 2 * ScrollPageRows > ScrollMaxPosition + 1 ? ScrollMaxPosition + 1

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace qb {
 
+class ListItem;
 class ListView;
 
 class frmHygieneSchedule : public QDialog {
@@ -91,7 +92,8 @@ private:
     void drawRows();
     void tickAll(bool ticked);
     void readSelection();
-    void scrollRows(int rows);
+    void HighlightScheduleNewRow(ListItem& row);
+    void ScrollScheduleList(ListView& list, int pixels);
     void bringIntoView(int row);
     void reportRunError(const std::exception& e);
     ScheduleNewRules newRules() const;
