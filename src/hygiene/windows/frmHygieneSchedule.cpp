@@ -42,7 +42,7 @@ namespace {
 const globals::ResetRegistrar reset([] { modalHook<frmHygieneSchedule>() = nullptr; });
 
 constexpr int RowPixels = 17;
-constexpr int WeekdayWidth = 58;
+constexpr int WeekdayWidth = 64;
 constexpr std::int32_t Blue = 0xFF0000;  // blue-green-red
 
 QDate qdate(const DateTime& d) { return d.date(); }
@@ -133,8 +133,9 @@ frmHygieneSchedule::frmHygieneSchedule(QWidget* parent) : QDialog(parent)
         QLabel* label = lblDate.at(static_cast<std::size_t>(i));
         if (i > 0) {
             QFont small = label->font();
-            small.setPointSizeF(small.pointSizeF() * 0.8);
+            small.setPointSizeF(small.pointSizeF() * 0.75);
             label->setFont(small);
+            label->setFixedWidth(WeekdayWidth);
         }
         lists->addWidget(label, 0, i, Qt::AlignLeft);
     }
@@ -145,8 +146,8 @@ frmHygieneSchedule::frmHygieneSchedule(QWidget* parent) : QDialog(parent)
         list->setVerticalScrollBarPolicy(i == 9 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The weekday lists as wide as the dates over them.
-        list->setFixedWidth(i == 0 ? 4200 / 15 : (i <= 7 ? WeekdayWidth : (i == 8 ? 800 / 15 : 600 / 15 + 20)));
-        list->setMinimumHeight(260);
+        list->setFixedWidth(i == 0 ? 5400 / 15 : (i <= 7 ? WeekdayWidth : (i == 8 ? 1000 / 15 : 600 / 15 + 20)));
+        list->setMinimumHeight(220);
         lvSchedule.at(static_cast<std::size_t>(i)) = list;
         lists->addWidget(list, 1, i);
         connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { btnContract_Click(); });
@@ -185,10 +186,10 @@ frmHygieneSchedule::frmHygieneSchedule(QWidget* parent) : QDialog(parent)
     site->addWidget(txtSiteNumber);
     site->addWidget(btnBrowseSiteNumber);
     boxes->addLayout(site, 3, 1);
+    boxes->setRowStretch(4, 1);
     top->addLayout(boxes);
-    top->addWidget(frameSelection);
-    top->addWidget(frameReSchedule);
-    top->addWidget(frameScroll);
+    top->addWidget(frameSelection, 0, Qt::AlignTop);
+    top->addWidget(frameReSchedule, 0, Qt::AlignTop);
     top->addStretch();
 
     auto* side = new QVBoxLayout;
@@ -198,18 +199,28 @@ frmHygieneSchedule::frmHygieneSchedule(QWidget* parent) : QDialog(parent)
     side->addWidget(btnDisplaySchedule);
     side->addWidget(btnApplySchedule);
     lvScheduleNew->setFixedWidth(2400 / 15 + 12);
-    lvScheduleNew->setMinimumHeight(260);
+    lvScheduleNew->setMinimumHeight(236);
     lvScheduleNew->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The new schedule beside the options, so that the lists keep the window's width; its room
+    // is kept while it is hidden, so that showing it never pushes the window off the screen.
+    top->insertLayout(top->count() - 1, side);
+    for (QWidget* w : std::initializer_list<QWidget*>{lvScheduleNew, dpNextServiceDate, lblNextServiceDate,
+                                                      btnDisplaySchedule, btnApplySchedule}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 
     auto* middle = new QHBoxLayout;
-    middle->addLayout(lists, 1);
-    middle->addLayout(side);
+    middle->addLayout(lists);
+    middle->addStretch();
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {btnSelectAll, btnSelectNone, btnPrintList, btnContract})
-        buttons->addWidget(b);
+        buttons->addWidget(b, 0, Qt::AlignBottom);
     buttons->addStretch();
-    buttons->addWidget(btnClose);
+    buttons->addWidget(frameScroll);
+    buttons->addWidget(btnClose, 0, Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -7,6 +7,7 @@
 #include "core/modGeneral/Printing.h"
 #include "hygiene/HygieneFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -95,6 +96,10 @@ TEST_F(HygieneScheduleWindowTest, OpensBySiteOnTheUsersBranchAndTheLatestContrac
     EXPECT_TRUE(w.lvSchedule[0]->ListItems(2)->Checked());
     EXPECT_EQ(w.lvScheduleNew->ListItemCount(), 12);
     EXPECT_FALSE(w.radUnScheduled->isEnabled());
+
+    w.radReSchedule->setChecked(true);
+    test::checkFirstSize(w, u"frmHygieneSchedule"_s);
+    w.radHideSchedule->setChecked(true);
 
     // No highlighted row, and scrolling: nothing happens.
     w.btnContract_Click();
