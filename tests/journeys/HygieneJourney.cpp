@@ -5,6 +5,9 @@
 // Service Management": the due visits by site with the overdue one red, then by item and for one
 // area; next-service instructions given through the instructions dialog; the visits out on
 // service with their consumables, and the captured visit awaiting completion.
+// "Hygiene Schedule" (Process menu): a hygiene unit on hire at a customer's
+// site listed by site, a weekly Monday schedule shown on it and applied, the schedule report, and
+// the unit listed again by item.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -16,6 +19,8 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
+#include "hygiene/windows/frmHygieneSchedule.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
@@ -24,6 +29,9 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QDateEdit>
+#include <QFile>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +255,111 @@ TEST(Journeys, HygieneWorkbench)
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);
+// The user ticks a row of a list view, as a click on its box does.
+void tick(ListView& list, int row)
+{
+    list.ListItems(row)->setCheckState(0, Qt::Checked);
+}
+
+QString column(const ListView& list, int subItem)
+{
+    QStringList out;
+    for (int r = 1; r <= list.ListItemCount(); ++r)
+        out << list.ListItems(r)->SubItems(subItem);
+    return out.join(u',');
+}
+
+TEST(Journeys, HygieneSchedule)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("hygiene-schedule"));
+    auto& prompts = test::prompts();
+    queueFirstDaySetUp(j);
+    queueHygieneCompany(j);
+
+    auto pages = std::make_shared<QStringList>();
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("a soap unit on hire at a site"), [&, pages](QWidget& w) {
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromUtf8(file.readAll());
+        });
+        const QString branch = QString::number(CurrentUser()->BranchID());
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code, Description, Type) VALUES ('HYG1', 'Soap dispenser', "
+                                         "'Hygiene')"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO ItemDetailsVehicle (Code, Schedule) VALUES ('HYG1', "
+                                         "'F,F,F,F,F,F,F,F,F,F,F,F')"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO CustDeliveryAddresses (ID, ClientCode, CustDelivCode, Site) "
+                                         "VALUES ('C001/1', 'C001', '1', 'Main office')"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Status, DateStart, DateEnd, IncrementDate) "
+                                         "VALUES (40, 'L', #1 January 2024#, #31 January 2024#, #10 January 2024#)"));
+        ExecuteCompanySql(
+            QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "
+                           "ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "
+                           "CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber, "
+                           "PricePerItem, QtyMain, SiteNumber, SiteDescription, BranchID, ETA, IncrementDate) VALUES "
+                           "(9001, 'HYG1', 0, 'L', 'C001', 'Acme', #1 January 2024#, #08:00:00#, #31 March 2024#, "
+                           "#08:00:00#, #1 January 2024#, False, 0, #1 January 2024#, 40, 0, 1, 'C001/1', "
+                           "'Main office', %1, #15 January 2024#, #10 January 2024#)")
+                .arg(branch));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO HygieneServiceHistory (ItemCode, BookingNumber, ServiceDate, "
+                                         "ServiceDueDate, IsNextService) VALUES ('HYG1', 9001, #00:00:00#, "
+                                         "#15 January 2024#, True)"));
+        j.menu(w, {QStringLiteral("Process"), QStringLiteral("Hygiene Schedule")});
+    });
+    j.when(QStringLiteral("frmHygieneSchedule"), QStringLiteral("the site listed"), [&](QWidget& w) {
+        auto& window = static_cast<frmHygieneSchedule&>(w);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Hygiene Schedule"));
+        EXPECT_EQ(column(*window.lvSchedule[0], 0), QStringLiteral("C001/1"));
+        EXPECT_EQ(column(*window.lvSchedule[0], 1), QStringLiteral("Main office"));
+        EXPECT_EQ(column(*window.lvSchedule[8], 0), QStringLiteral("X"));
+        j.screenshot(w, QStringLiteral("listed by site"));
+        j.click(*window.radReSchedule);
+        tick(*window.lvScheduleNew, 2);  // Monday
+        tick(*window.lvScheduleNew, 9);  // Week
+        EXPECT_EQ(window.dpNextServiceDate->date(), QDate(2024, 1, 15));
+        j.click(w, QStringLiteral("Display New <F8>"));
+        EXPECT_EQ(column(*window.lvSchedule[8], 0), QStringLiteral("7"));
+        j.screenshot(w, QStringLiteral("new schedule shown"));
+        window.dpNextServiceDate->setDate(QDate(2024, 1, 22));
+        prompts.expectMsgBox("Would you like to continue updating selected Sites with new Schedule settings ? ")
+            .withTitle("Quellbay")
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Apply New <F9>"));
+    });
+    j.when(QStringLiteral("frmHygieneSchedule"), QStringLiteral("the schedule applied"), [&, pages](QWidget& w) {
+        auto& window = static_cast<frmHygieneSchedule&>(w);
+        EXPECT_TRUE(window.radHideSchedule->isChecked());
+        EXPECT_EQ(column(*window.lvSchedule[0], 2), QStringLiteral("22/01/2024"));
+        EXPECT_EQ(column(*window.lvSchedule[8], 0), QStringLiteral("7"));
+        EXPECT_TRUE(window.lvSchedule[2]->ListItems(1)->Checked());
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Schedule FROM ItemDetailsVehicle WHERE Code = 'HYG1'")).toString(),
+                  QStringLiteral("F,T,F,F,F,F,F,F,T,F,F,F"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM HygieneServiceHistory WHERE BookingNumber = 9001 "
+                                              "AND IsNextService = True AND ServiceDueDate = #22 January 2024#"))
+                      .toInt32(),
+                  1);
+        EXPECT_TRUE(pages->isEmpty());
+        j.screenshot(w, QStringLiteral("schedule applied"));
+        j.click(w, QStringLiteral("Print Schedule <F4>"));
+        ASSERT_EQ(pages->size(), 1);
+        const QString& page = pages->first();
+        EXPECT_TRUE(page.contains(QStringLiteral(">C001/1</FONT>"))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("<INPUT TYPE='checkbox' Checked>")), 1);
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(800, 360);
+        browser.setHtml(page);
+        j.screenshot(browser, QStringLiteral("schedule report"));
+        j.click(*window.radItem);
+        EXPECT_EQ(column(*window.lvSchedule[0], 0), QStringLiteral("HYG1"));
+        EXPECT_EQ(column(*window.lvSchedule[0], 1), QStringLiteral("Soap dispenser"));
+        j.screenshot(w, QStringLiteral("listed by item"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
 #include "hygiene/windows/frmHygieneMaintenance.h"
+#include "hygiene/windows/frmHygieneSchedule.h"
 #include "hygiene/windows/frmSetupHygieneConsumables.h"
 #include "hygiene/windows/frmSetupServiceAgent.h"
 
@@ -13,6 +14,7 @@ void HygieneWindowsInstall()
     chartWindows().setupServiceAgent = [] { ShowSetupServiceAgent(ProgramMainWindow()); };
     chartWindows().hygieneMaintenance = [] { ShowHygieneMaintenance(ProgramMainWindow()); };
     chartWindows().setupHygieneConsumables = [] { ShowSetupHygieneConsumables(ProgramMainWindow()); };
+    chartWindows().hygieneSchedule = [] { ShowHygieneSchedule(ProgramMainWindow()); };
 }
 
 } // namespace qb
