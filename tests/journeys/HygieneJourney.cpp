@@ -255,6 +255,8 @@ TEST(Journeys, HygieneWorkbench)
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);
+}
+
 // The user ticks a row of a list view, as a click on its box does.
 void tick(ListView& list, int row)
 {
