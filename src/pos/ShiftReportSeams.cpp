@@ -48,4 +48,10 @@ DetailedShiftChoice ChooseDetailedShiftReport(const QString& shiftNumber, std::i
 
 QString SelectShiftText() { return u"Select a shift."_s; }
 
+std::function<void()>& ShiftHistoryOpener()
+{
+    static std::function<void()> open;
+    return open;
+}
+
 } // namespace qb

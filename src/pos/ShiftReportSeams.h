@@ -24,4 +24,8 @@ enum class DetailedShiftChoice { SelectShift, OwnSummary, DetailedSummary };
 DetailedShiftChoice ChooseDetailedShiftReport(const QString& shiftNumber, std::int32_t businessType);
 QString SelectShiftText(); // "Select a shift."
 
+// Opens the shift history window; the point-of-sale windows install it for the shift window's
+// "Shift History" entry.
+std::function<void()>& ShiftHistoryOpener();
+
 } // namespace qb
