@@ -59,7 +59,7 @@ QString detailsOf(Tender tender, const db::Recordset& rs)
 }
 
 // The shift's till documents that count, by entry type, in the order of their transaction type.
-std::map<std::int32_t, std::vector<Document>> documentsByEntryType(const QString& shiftNumber)
+std::map<std::int32_t, std::vector<Document>> LoadEntryTypeTransactions(const QString& shiftNumber)
 {
     std::set<std::int32_t> voided;
     {
@@ -104,6 +104,24 @@ std::map<std::int32_t, std::vector<Document>> documentsByEntryType(const QString
     }
     rs->close();
     return out;
+}
+
+// The documents of one tender, in order; voids and documents without a tender are in none.
+std::vector<const Document*> SplitByTender(const std::vector<Document>& documents, int tender)
+{
+    std::vector<const Document*> out;
+    for (const Document& d : documents)
+        if (d.tender == tender)
+            out.push_back(&d);
+    return out;
+}
+
+Currency GetTenderTotal(const std::vector<const Document*>& documents)
+{
+    Currency total;
+    for (const Document* d : documents)
+        total += d->amount;
+    return total;
 }
 
 QString totalText(Currency total) { return vbFormat(Variant(total), u"0.00"_s); }
@@ -159,7 +177,7 @@ QStringList clsShiftCashTrnsReport::ReportLines(const QString& shiftNumber) cons
         << u"<div class='header2'>Shift Start "_s + esc(start) + u" - Shift End "_s + esc(end) + u"</div>"_s
         << u"<br>"_s;
 
-    const auto documents = documentsByEntryType(shiftNumber);
+    const auto documents = LoadEntryTypeTransactions(shiftNumber);
     Currency shiftTotal;
     const db::RecordsetPtr types = OpenCompanyRecordset(
         u"SELECT EntryType, Description FROM CashbookEntryType WHERE DC NOT LIKE 'D' OR DC IS NULL ORDER BY EntryType"_s,
@@ -172,10 +190,7 @@ QStringList clsShiftCashTrnsReport::ReportLines(const QString& shiftNumber) cons
         out << u"<br>"_s << u"<div class='header1'>"_s + description + u"</div>"_s;
         Currency entryTotal;
         for (int t = 0; t < TenderCount; ++t) {
-            std::vector<const Document*> tenderDocs;
-            for (const Document& d : found->second)
-                if (d.tender == t)
-                    tenderDocs.push_back(&d);
+            const std::vector<const Document*> tenderDocs = SplitByTender(found->second, t);
             if (tenderDocs.empty())
                 continue;
             const TenderLook& look = tenderLooks[t];
@@ -186,14 +201,13 @@ QStringList clsShiftCashTrnsReport::ReportLines(const QString& shiftNumber) cons
                 << u"<td class='transactiontype'>TYPE</td>"_s
                 << u"<td class='cashmethod'>"_s + detailsHeading + u"</td>"_s << u"<td class='amount'>AMOUNT</td>"_s
                 << u"</tr>"_s;
-            Currency tenderTotal;
+            const Currency tenderTotal = GetTenderTotal(tenderDocs);
             for (const Document* d : tenderDocs) {
                 out << u"<tr>"_s << u"<td class='transactionid'>"_s + d->id + u"</td>"_s
                     << u"<td class='documentnum'>"_s + d->documentNum + u"</td>"_s
                     << u"<td class='transactiontype'>"_s + d->typeName + u"</td>"_s
                     << u"<td class='cashmethod'>"_s + d->details + u"</td>"_s
                     << u"<td class='amount'>"_s + vbFormat(Variant(d->amount), u"#0.00"_s) + u"</td>"_s << u"</tr>"_s;
-                tenderTotal += d->amount;
             }
             entryTotal += tenderTotal;
             out << u"<tr class='footer'>"_s << u"<td class='total' colspan='4'>Total :</td>"_s

@@ -489,6 +489,7 @@ void frmShiftHistory::TransactionFlex_MouseUp(int button, int, float, float y)
     QMenu menu(this);
     menu.setTitle(u"Print Transaction Summary"_s);
     QAction* item = menu.addAction(u"Print Transaction"_s);
+    item->setObjectName(u"mnuTransSummary"_s);
     if (menu.exec(QCursor::pos()) == item)
         mnuTransSummary_Click();
 }
