@@ -8,14 +8,19 @@
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSSales.h"
+#include "pos/windows/frmShiftHistory.h"
 
 #include <exception>
 
 namespace qb {
 
 namespace {
-const globals::ResetRegistrar reset([] { modalHook<frmPOSSales>() = nullptr; });
+const globals::ResetRegistrar reset([] {
+    modalHook<frmPOSSales>() = nullptr;
+    modalHook<frmShiftHistory>() = nullptr;
+});
 
 void showSale(frmPOSSales& window)
 {
@@ -37,6 +42,11 @@ void showSale(frmPOSSales& window)
 
 void InstallPosWindows()
 {
+    ShiftHistoryOpener() = [] {
+        frmShiftHistory window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
     signInWindows().posSales = [] {
         frmPOSSales window(ProgramMainWindow());
         showSale(window);

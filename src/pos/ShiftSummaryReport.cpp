@@ -1,0 +1,180 @@
+#include "pos/ShiftSummaryReport.h"
+
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/Printing.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Currency.h"
+#include "platform/types/VbFormat.h"
+
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+QString esc(const QString& text) { return text.toHtmlEscaped(); }
+Currency money(const Variant& value) { return value.isNull() ? Currency() : value.toCurrency(); }
+QString moneyText(Currency amount) { return esc(vbFormat(Variant(amount), u"Currency"_s)); }
+
+struct Document {
+    QString id;
+    std::int32_t paymentType = 0;
+    std::int32_t transactionType = 0;
+    QString custCode;
+    Currency price;
+    Currency cash;
+    Currency cheque;
+    Currency bankTransfer;
+};
+
+QString accountCell(const Document& d) { return u"<td width='200'>Acc "_s + esc(d.custCode) + u"</td>"_s; }
+
+struct Section {
+    const char16_t* heading;
+    std::function<bool(const Document&)> filter;
+    bool positiveOnly;
+    std::function<QString(const Document&)> typeCell;
+    bool negated;
+    const char16_t* totalLabel;
+};
+
+std::function<QString(const Document&)> accountElse(const QString& text)
+{
+    return [text](const Document& d) {
+        return d.custCode.isEmpty() ? u"<td width='200'>"_s + text + u"</td>"_s : accountCell(d);
+    };
+}
+
+std::vector<Document> documentsOf(const QString& shiftNumber)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Id, PaymentType, TransactionType, CustCode, Price1, CashAmount, ChequeAmount, BankTransferAmount "_s
+        u"FROM TransactionHeader WHERE ShiftNumber = ? ORDER BY Id, PaymentType, TransactionType"_s,
+        {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::vector<Document> out;
+    for (; !rs->eof(); rs->moveNext()) {
+        Document d;
+        d.id = rs->value(u"Id"_s).toString();
+        d.paymentType = NzTyped(rs->value(u"PaymentType"_s), u"INTEGER"_s).toInt32();
+        d.transactionType = NzTyped(rs->value(u"TransactionType"_s), u"INTEGER"_s).toInt32();
+        d.custCode = NzTyped(rs->value(u"CustCode"_s), u"STRING"_s).toString();
+        d.price = money(rs->value(u"Price1"_s));
+        d.cash = money(rs->value(u"CashAmount"_s));
+        d.cheque = money(rs->value(u"ChequeAmount"_s));
+        d.bankTransfer = money(rs->value(u"BankTransferAmount"_s));
+        out.push_back(std::move(d));
+    }
+    rs->close();
+    return out;
+}
+
+QString firstText(const QString& sql, const QString& value)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, {Variant(value)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString text = rs->eof() ? QString() : NzTyped(rs->field(0).value(), u"STRING"_s).toString();
+    rs->close();
+    return text;
+}
+
+} // namespace
+
+QString ShiftSummaryReport::NoTransactionsText() { return u"No transactions were made during this shift."_s; }
+
+QStringList ShiftSummaryReport::ShiftSummaryLines(const QString& shiftNumber)
+{
+    const std::vector<Document> documents = documentsOf(shiftNumber);
+    const QString shiftUser = u"FROM TransactionShift INNER JOIN Users ON TransactionShift.UserId = Users.UserId "_s
+                              u"WHERE TransactionShift.ShiftNumber = ?"_s;
+    const QString operatorName = firstText(u"SELECT Users.UserName "_s + shiftUser, shiftNumber);
+    const QString supervisorShift = firstText(u"SELECT TransactionShift.SupervisorShiftNumber "_s + shiftUser, shiftNumber);
+    const QString supervisorName =
+        firstText(u"SELECT Users.UserName FROM TransactionSupervisorShift INNER JOIN Users ON "_s
+                  u"TransactionSupervisorShift.UserId = Users.UserId WHERE TransactionSupervisorShift.Number = ?"_s,
+                  supervisorShift);
+    if (documents.empty())
+        return {};
+
+    const Section sections[] = {
+        {u"Cash", [](const Document& d) { return d.paymentType == 0 && d.cash > Currency(); }, true,
+         accountElse(u"Sales"_s), false, u"Cash Total"},
+        {u"Cheque", [](const Document& d) { return d.paymentType == 0 && d.cheque > Currency(); }, true,
+         [](const Document& d) {
+             if (d.transactionType == 8 && !d.custCode.isEmpty())
+                 return u"<td width='200'>Acc "_s + esc(d.custCode) + u" (Unallocated Funds)</td>"_s;
+             return accountElse(u"Sales"_s)(d);
+         },
+         false, u"Cheques Total"},
+        {u"Unallocated Funds", [](const Document& d) { return d.transactionType == 8 && d.price < Currency(); }, false,
+         accountElse(u"Unallocated Funds"_s), true, u"Unallocated Funds Total"},
+        {u"Bank Transfer", [](const Document& d) { return d.paymentType == 0 && d.bankTransfer > Currency(); }, false,
+         accountElse(u"Bank Transfer"_s), false, u"Bank Transfer Total"},
+        {u"Account Sales", [](const Document& d) { return d.paymentType == 1; }, false, accountCell, false,
+         u"Accounts Total"},
+        {u"Payouts", [](const Document& d) { return d.transactionType == 7; }, false, accountElse(u"Cash"_s), true,
+         u"Payouts Total"},
+    };
+
+    QStringList out;
+    out << u"<html><head><title>Shift Summary - Shift Number :"_s + esc(shiftNumber) +
+               u"</title></head><body width='500'>"_s
+        << u"<font color='blue' size='4'><b>SHIFT SUMMARY - SUPERVISOR : "_s + esc(supervisorName) +
+               u"</b></font><br><br>"_s
+        << u"<font color='blue' size='3'><b>Shift Operator: "_s + esc(operatorName) + u"</b></font><br>"_s
+        << u"<font color='blue' size='3'><b>Time and date report was printed: "_s +
+               esc(vbFormat(Variant(clock::now()), u"General Date"_s)) + u"</b></font><br><br>"_s
+        << u"<font color='blue' size='4'><b>FINANCIAL TRANSACTIONS</b></font><br><br>"_s
+        << u"<table border='0' width='600'><tr><td>"_s << u"<table border='0'><tr>"_s
+        << u"<td width='200'><font size='3'><b>PAYMENT TYPE</b></font></td>"_s
+        << u"<td width='200'><font size='3'><b>&nbsp;&nbsp;&nbsp;TRANSACTION TYPE</b></font></td>"_s
+        << u"<td width='200'><font size='3'><b>&nbsp;&nbsp;&nbsp;&nbsp;AMOUNT</b></font></td>"_s << u"</tr></table>"_s
+        << u"</td></tr>"_s << u"<tr><td>"_s;
+
+    Currency totals[6];
+    bool deposited = false;
+    for (int s = 0; s < 6; ++s) {
+        const Section& section = sections[s];
+        bool any = false;
+        for (const Document& d : documents)
+            any = any || section.filter(d);
+        if (any) {
+            out << u"<table border='1'><tr><td><b>"_s + QString::fromUtf16(section.heading) +
+                       u"</b></td><td>&nbsp;</td><td>&nbsp;</td></tr>"_s;
+            if (s < 2)
+                deposited = true;
+            for (const Document& d : documents) {
+                if (!section.filter(d) || (section.positiveOnly && d.price < Currency()))
+                    continue;
+                const Currency amount = section.negated ? -d.price : d.price;
+                out << u"<tr><td width='200'>"_s + esc(d.id) + u"</td>"_s << section.typeCell(d)
+                    << u"<td align='right' width='200'>"_s + moneyText(amount) + u"</td></tr>"_s;
+                totals[s] += amount;
+            }
+            out << u"<tr><td>&nbsp;</td><td><b>"_s + QString::fromUtf16(section.totalLabel) +
+                       u"</b></td><td align='right'><b>"_s + moneyText(totals[s]) + u"</b></td></tr>"_s
+                << u"</table><br>"_s;
+        }
+        if (s == 2 && deposited)
+            out << u"<table border='1'><tr><td width='200'><b>TOTAL DEPOSIT</b></td><td width='200'>&nbsp;</td>"_s
+                   u"<td align='right' width='200'><b>"_s +
+                       moneyText(totals[0] + totals[1] - totals[2]) + u"</b></td></tr></table><br><br><br>"_s;
+    }
+    out << u"</td></tr></table>"_s << u"</body></html>"_s;
+    return out;
+}
+
+bool ShiftSummaryReport::WriteShiftSummaryReport(const QString& shiftNumber)
+{
+    const QStringList lines = ShiftSummaryLines(shiftNumber);
+    if (lines.isEmpty())
+        return false;
+    OpenDocument(WriteTempReport(lines));
+    return true;
+}
+
+} // namespace qb
