@@ -9,7 +9,7 @@ namespace qb {
 
 clsMenuCategory& collMenuCategories::AddNew()
 {
-    auto category = std::make_unique<clsMenuCategory>();
+    auto category = std::make_shared<clsMenuCategory>();
     category->CreateMenuCategory();
     m_items.push_back(std::move(category));
     return *m_items.back();
@@ -20,7 +20,7 @@ void collMenuCategories::GetMenuCategories()
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM MenuCategories ORDER BY Code"_s,
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
-        auto category = std::make_unique<clsMenuCategory>();
+        auto category = std::make_shared<clsMenuCategory>();
         category->GetMenuCategory(*rs);
         m_items.push_back(std::move(category));
     }
@@ -37,11 +37,11 @@ bool collMenuCategories::Remove(int pintIndex)
     return true;
 }
 
-clsMenuCategory& collMenuCategories::Item(int pvarIndex) const
+std::shared_ptr<clsMenuCategory> collMenuCategories::Shared(int pvarIndex) const
 {
     if (pvarIndex < 1 || pvarIndex > Count())
         throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s, u"collMenuCategories"_s);
-    return *m_items[static_cast<std::size_t>(pvarIndex - 1)];
+    return m_items[static_cast<std::size_t>(pvarIndex - 1)];
 }
 
 } // namespace qb

@@ -22,10 +22,12 @@ public:
 
     int Count() const { return static_cast<int>(m_items.size()); }
     // Counted from 1; a position outside the entries is the subscript-out-of-range error.
-    clsMenuCategory& Item(int pvarIndex) const;
+    clsMenuCategory& Item(int pvarIndex) const { return *Shared(pvarIndex); }
+    // The same element, for a dialog that keeps it while it is open.
+    std::shared_ptr<clsMenuCategory> Shared(int pvarIndex) const;
 
 private:
-    std::vector<std::unique_ptr<clsMenuCategory>> m_items;
+    std::vector<std::shared_ptr<clsMenuCategory>> m_items;
 };
 
 } // namespace qb
