@@ -13,7 +13,9 @@
 #include "contracts/windows/frmPlantHourReading.h"
 #include "core/windows/CoreWindowsInstall.h"
 #include "core/windows/frmDateCheck.h"
+#include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSetupBranches.h"
+#include "core/windows/frmShiftPrintLocation.h"
 #include "core/windows/frmSetupKestraTax.h"
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
@@ -66,6 +68,10 @@ void InstallProgramWindows()
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
+    chartWindows().setupPrintLocation = [] {
+        frmShiftPrintLocation window(MainWindow());
+        showModal(window);
+    };
     chartWindows().setupSpecials = [] { OpenSetupSpecials(nullptr); };
     chartWindows().setupRatePriceMatrices = [] { OpenSetupRatePriceMatrices(nullptr); };
     chartWindows().setupItemPriceMatrices = [] { OpenSetupItemPriceMatrices(nullptr); };

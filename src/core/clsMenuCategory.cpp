@@ -43,6 +43,41 @@ void clsMenuCategory::CancelEdit()
     m_changed = m_kept.changed;
 }
 
+void clsMenuCategory::CreateMenuCategory()
+{
+    m_code.clear();
+    m_description.clear();
+    m_extra = false;
+}
+
+void clsMenuCategory::Delete()
+{
+    if (m_new)
+        return;
+    ExecuteCompanySql(u"DELETE FROM MenuCategories WHERE Code = "_s + SqlString(m_code));
+}
+
+void clsMenuCategory::GetMenuCategory(db::Recordset& prsMenuCategories)
+{
+    m_code = NzTyped(prsMenuCategories.value(u"Code"_s), u"STRING"_s).toString();
+    m_description = NzTyped(prsMenuCategories.value(u"Description"_s), u"STRING"_s).toString();
+    m_extra = NzTyped(prsMenuCategories.value(u"IsExtra"_s), u"BOOLEAN"_s).toBool();
+    m_new = false;
+    m_changed = false;
+}
+
+bool clsMenuCategory::MenuCategoryLinkedToRate() const
+{
+    if (m_new)
+        return false;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT COUNT(*) AS Linked FROM Rates WHERE POSCategory = "_s +
+                                                         SqlString(m_code),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool linked = !rs->eof() && NzTyped(rs->value(u"Linked"_s), u"LONG"_s).toInt32() > 0;
+    rs->close();
+    return linked;
+}
+
 bool clsMenuCategory::LoadFromId(const QString& code)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM MenuCategories WHERE Code = "_s + SqlString(code),

@@ -6,9 +6,14 @@
 
 namespace qb {
 
+namespace db {
+class Recordset;
+} // namespace db
+
 class clsMenuCategory {
 public:
-    // A new record: empty code and description, not an extra.
+    // A new record: empty code and description, not an extra; new and changed until it is
+    // loaded or saved.
     clsMenuCategory() = default;
 
     const QString& Code() const { return m_code; }
@@ -20,9 +25,17 @@ public:
 
     // True until the record is loaded or saved.
     bool IsNew() const { return m_new; }
-    bool IsChanged() const { return m_changed; }
+    bool IsDirty() const { return m_changed; }
     void BeginEdit();
     void CancelEdit();
+    // Empties the fields; the new and changed marks stay.
+    void CreateMenuCategory();
+    // Deletes the stored row; a new record has none.
+    void Delete();
+    // Takes the fields of the recordset's current row, which it leaves where it stands.
+    void GetMenuCategory(db::Recordset& prsMenuCategories);
+    // True when a charge names this stored category; a new one asks nothing.
+    bool MenuCategoryLinkedToRate() const;
 
     // Loads the agent with this code; false, the record unchanged, when there is none.
     bool LoadFromId(const QString& code);
@@ -38,13 +51,13 @@ private:
         QString description;
         bool extra = false;
         bool isNew = true;
-        bool changed = false;
+        bool changed = true;
     };
     QString m_code;
     QString m_description;
     bool m_extra = false;
     bool m_new = true;
-    bool m_changed = false;
+    bool m_changed = true;
     Fields m_kept;
 };
 

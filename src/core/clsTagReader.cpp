@@ -2,9 +2,12 @@
 
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetXml.h"
 #include "platform/types/Variant.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,48 @@ void clsTagReader::LoadTagReaderSetup()
         m_stopBits = static_cast<float>(rows.value(u"StopBits"_s).toDouble());
     }
     rows.close();
+}
+
+void clsTagReader::CreateSetupFile() const
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    db::xmlrowset::Rowset empty;
+    empty.fields = {{u"PortNumber"_s, db::DataType::TinyInt},
+                    {u"BitsPerSec"_s, db::DataType::Integer},
+                    {u"DataBits"_s, db::DataType::TinyInt},
+                    {u"Parity"_s, db::DataType::VarWChar, 5},
+                    {u"StopBits"_s, db::DataType::Single}};
+    db::xmlrowset::write(m_path, empty);
+}
+
+void clsTagReader::Save()
+{
+    if (!DoesFileExist(m_path))
+        CreateSetupFile();
+    db::xmlrowset::Rowset rowset = db::xmlrowset::read(m_path);
+    const auto column = [&rowset](const QString& name, db::DataType type, std::int32_t size) {
+        for (std::size_t i = 0; i < rowset.fields.size(); ++i)
+            if (rowset.fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        rowset.fields.push_back({name, type, size});
+        for (auto& row : rowset.rows)
+            row.append(Variant::null());
+        return rowset.fields.size() - 1;
+    };
+    const std::size_t port = column(u"PortNumber"_s, db::DataType::TinyInt, 0);
+    const std::size_t speed = column(u"BitsPerSec"_s, db::DataType::Integer, 0);
+    const std::size_t data = column(u"DataBits"_s, db::DataType::TinyInt, 0);
+    const std::size_t parity = column(u"Parity"_s, db::DataType::VarWChar, 5);
+    const std::size_t stop = column(u"StopBits"_s, db::DataType::Single, 0);
+    if (rowset.rows.empty())
+        rowset.rows.push_back(QList<Variant>(static_cast<qsizetype>(rowset.fields.size()), Variant::null()));
+    QList<Variant>& row = rowset.rows.front();
+    row[static_cast<qsizetype>(port)] = Variant(m_portNumber);
+    row[static_cast<qsizetype>(speed)] = Variant(m_bitsPerSec);
+    row[static_cast<qsizetype>(data)] = Variant(m_dataBits);
+    row[static_cast<qsizetype>(parity)] = Variant(m_parity);
+    row[static_cast<qsizetype>(stop)] = Variant(m_stopBits);
+    db::xmlrowset::write(m_path, rowset);
 }
 
 QString clsTagReader::SettingsText() const

@@ -16,6 +16,10 @@ public:
 
     // Takes the values of the file's first row when the file exists and holds one.
     void LoadTagReaderSetup();
+    // Writes the five values into the file's first row (made when the file holds none); further
+    // rows are written back as they were. Creates the folder and the file when missing. A file
+    // that cannot be written raises the data-access error.
+    void Save();
 
     std::uint8_t PortNumber() const { return m_portNumber; }
     void setPortNumber(std::uint8_t v) { m_portNumber = v; }
@@ -34,6 +38,9 @@ public:
     const QString& FilePath() const { return m_path; }
 
 private:
+    // An empty settings file: the five fields and no row.
+    void CreateSetupFile() const;
+
     QString m_path;
     std::uint8_t m_portNumber = 1;
     std::int32_t m_bitsPerSec = 9600;

@@ -570,6 +570,29 @@ void clsUser::setId(std::int16_t id)
     rs->close();
 }
 
+void clsUser::SaveDrawerSettings()
+{
+    if (m_id == 0)
+        return;
+    const QStringList assignments = {
+        u"CDrawer = "_s + SqlBoolean(m_cDrawer),
+        u"Serial = "_s + SqlBoolean(m_serial),
+        u"PortNumber = "_s + QString::number(m_portNumber),
+        u"SendChars = "_s + QString::number(m_sendChars),
+        u"BaudRate = "_s + QString::number(m_baudRate),
+        u"Parity = "_s + SqlString(m_parity),
+        u"DataBits = "_s + QString::number(m_dataBits),
+        u"StopBits = "_s + QString::number(m_stopBits),
+        u"KickCash = "_s + SqlBoolean(m_kickCash),
+        u"KickCC = "_s + SqlBoolean(m_kickCC),
+        u"KickCheque = "_s + SqlBoolean(m_kickCheque),
+        u"KickAccount = "_s + SqlBoolean(m_kickAccount),
+        u"KickOther = "_s + SqlBoolean(m_kickOther),
+    };
+    ExecuteCompanySql(u"UPDATE Users SET "_s + assignments.join(u", "_s) + u" WHERE UserId = "_s +
+                      QString::number(m_id));
+}
+
 void clsUser::Save()
 {
     if (m_id == 0)

@@ -82,6 +82,9 @@ public:
 
     // Writes the object back to the row of its Id; with Id 0 nothing is written.
     void Save();
+    // Writes only the thirteen drawer columns, so that changes made to the rest of the record
+    // elsewhere are kept.
+    void SaveDrawerSettings();
     // The code itself when given; otherwise the first warehouse's code, or the default when
     // there is none. Also sets both multi-store descriptions from the first warehouse row read.
     QString GetDefaultMultiStoreCode(const QString& code);

@@ -1,6 +1,11 @@
 #include "core/clsUser.h"
 
 #include "core/CashDrawerPorts.h"
+#include "core/CompanyConnection.h"
+#include "core/DrawerSettings.h"
+#include "core/modDataAccess.h"
+#include "platform/db/Connection.h"
+#include "support/CompanyDatabaseFixture.h"
 #include "platform/system/RegistryStore.h"
 #include "support/TestEnvironment.h"
 
@@ -129,6 +134,98 @@ TEST(CashDrawerTest, ThePrinterPortTakesTheCharacterAndALineEnd)
     user.Kick();
     ASSERT_TRUE(prepared.open(QIODevice::ReadOnly));
     EXPECT_EQ(prepared.readAll(), QByteArray("\x07\r\n"));
+}
+
+TEST(DrawerSettingsTest, AUserWithoutADrawerShowsTheDefaultsAndTheOutputBoxKeepsAByte)
+{
+    clsUser user;
+    user.setPortNumber(3);
+    user.setSendChars(27);
+    const DrawerSettings shown = DrawerSettings::ShowDrawerSettings(user);
+    EXPECT_EQ(shown.option, DrawerSettings::Interface::None);
+    EXPECT_EQ((QStringList{shown.port, shown.output, shown.baudRate, shown.dataBits, shown.parity, shown.stopBits}),
+              (QStringList{u"1"_s, u"007"_s, u"9600"_s, u"8"_s, u"N"_s, u"1"_s}));
+    EXPECT_FALSE(shown.kickCash || shown.kickAccount || shown.kickCC || shown.kickCheque || shown.kickOther);
+    shown.StoreDrawerSettings(user);
+    EXPECT_FALSE(user.CDrawer());
+    EXPECT_EQ(user.PortNumber(), 1);
+    EXPECT_EQ(user.SendChars(), 7);
+
+    struct Case {
+        QString typed;
+        std::optional<QString> left;
+    };
+    for (const Case& c : {Case{QString(), u"007"_s}, Case{u"13"_s, u"013"_s}, Case{u"255"_s, u"255"_s},
+                          Case{u"300"_s, std::nullopt}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(DrawerSettings::OutputOnLeave(c.typed), c.left);
+    }
+    EXPECT_TRUE(DrawerSettings::OutputKeyAccepted(u'5'));
+    EXPECT_TRUE(DrawerSettings::OutputKeyAccepted(QChar(8)));
+    EXPECT_FALSE(DrawerSettings::OutputKeyAccepted(u'a'));
+    EXPECT_EQ(DrawerSettings::StopBitsList(), (QStringList{u"1"_s, u"2"_s}));
+
+    const auto none = DrawerSettings::EnablingFor(DrawerSettings::Interface::None);
+    const auto parallel = DrawerSettings::EnablingFor(DrawerSettings::Interface::Parallel);
+    const auto serial = DrawerSettings::EnablingFor(DrawerSettings::Interface::Serial);
+    EXPECT_FALSE(none.portAndOutput || none.serialFrame || none.kickFrame || none.test);
+    EXPECT_TRUE(parallel.portAndOutput && parallel.kickFrame && parallel.test && !parallel.serialFrame);
+    EXPECT_TRUE(serial.portAndOutput && serial.serialFrame && serial.kickFrame && serial.test);
+}
+
+TEST(DrawerSettingsTest, TheStoredSettingsComeBackAndTheParallelTestWritesTheCodeAndALineEnd)
+{
+    DrawerSettings typed;
+    typed.option = DrawerSettings::Interface::Parallel;
+    typed.port = u"2"_s;
+    typed.output = *DrawerSettings::OutputOnLeave(u"13"_s);
+    typed.kickCC = true;
+    clsUser user;
+    typed.StoreDrawerSettings(user);
+    EXPECT_EQ(user.SendChars(), 13);
+    const DrawerSettings shown = DrawerSettings::ShowDrawerSettings(user);
+    EXPECT_EQ(shown.option, DrawerSettings::Interface::Parallel);
+    EXPECT_EQ(shown.output, u"013"_s);
+    EXPECT_TRUE(shown.kickCC);
+    EXPECT_FALSE(shown.kickCash);
+
+    const QString device = test::scratchFolder() + u"/drawer-lpt2"_s;
+    QFile file(device);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    namePort(u"LPT2"_s, device);
+    typed.output = u"007"_s;
+    typed.StoreDrawerSettings(user);
+    user.Kick();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\x07\r\n"));
+}
+
+TEST(DrawerSettingsTest, SavingTheDrawerKeepsAnotherColumnChangedMeanwhile)
+{
+    CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+    ExecuteCompanySql(u"DELETE FROM Users"_s);
+    ExecuteCompanySql(u"INSERT INTO Users (UserName, Inactive, FirstName) VALUES ('anna', False, 'Anna')"_s);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT MAX(UserId) AS Id FROM Users"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const std::int16_t id = rs->value(u"Id"_s).toInt16();
+    rs->close();
+    clsUser anna;
+    anna.setId(id);
+    ExecuteCompanySql(u"UPDATE Users SET FirstName = 'Annette' WHERE UserName = 'anna'"_s);
+    DrawerSettings typed;
+    typed.option = DrawerSettings::Interface::Serial;
+    typed.stopBits = u"2"_s;
+    typed.StoreDrawerSettings(anna);
+    anna.SaveDrawerSettings();
+
+    clsUser reloaded;
+    reloaded.setId(id);
+    EXPECT_TRUE(reloaded.CDrawer());
+    EXPECT_TRUE(reloaded.Serial());
+    EXPECT_EQ(reloaded.StopBits(), 2);
+    EXPECT_EQ(reloaded.FirstName(), u"Annette"_s);
+    CompanyConnection().reset();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/clsKestraTax.h"
 #include "core/clsMenuCategory.h"
 #include "core/clsPublicHoliday.h"
+#include "core/collMenuCategories.h"
+#include "core/collMenuCategoryList.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
@@ -39,6 +41,75 @@ TEST_F(CodeRecordsTest, MenuCategoriesInsertThenLoadByCode)
     clsMenuCategory loaded;
     ASSERT_TRUE(loaded.LoadFromId(u"DRK"_s));
     EXPECT_TRUE(loaded.IsExtra());
+}
+
+TEST_F(CodeRecordsTest, MenuCategorySavesOnlyWhenChanged)
+{
+    clsMenuCategory fresh;
+    EXPECT_TRUE(fresh.IsNew());
+    EXPECT_TRUE(fresh.IsDirty());
+    EXPECT_FALSE(fresh.MenuCategoryLinkedToRate());   // nothing stored to ask about
+
+    collMenuCategories list;
+    clsMenuCategory& added = list.AddNew();
+    added.setCode(u"SNK"_s);
+    added.setDescription(u"Chef's snacks"_s);
+    list.Save(added);
+    EXPECT_FALSE(added.IsNew());
+    EXPECT_FALSE(added.IsDirty());
+    EXPECT_EQ(count(u"SELECT * FROM MenuCategories WHERE Code = 'SNK'"_s), 1);
+
+    // A row changed behind an unchanged record: a second Save must write nothing over it.
+    ExecuteCompanySql(u"UPDATE MenuCategories SET Description = 'Elsewhere' WHERE Code = 'SNK'"_s);
+    added.Save();
+    EXPECT_EQ(clsMenuCategory::GetMenuCategoryDescription(u"snk"_s), u"Elsewhere"_s);
+    added.setDescription(u"Snacks"_s);
+    added.Save();
+    EXPECT_EQ(clsMenuCategory::GetMenuCategoryDescription(u"SNK"_s), u"Snacks"_s);
+    EXPECT_EQ(clsMenuCategory::GetMenuCategoryDescription(u"NONE"_s), QString());
+
+    collMenuCategories loaded;
+    loaded.GetMenuCategories();
+    ASSERT_EQ(loaded.Count(), 1);
+    clsMenuCategory& stored = loaded.Item(1);
+    EXPECT_FALSE(stored.IsDirty());
+    ExecuteCompanySql(u"UPDATE MenuCategories SET Description = 'Again' WHERE Code = 'SNK'"_s);
+    stored.Save();
+    EXPECT_EQ(clsMenuCategory::GetMenuCategoryDescription(u"SNK"_s), u"Again"_s);
+}
+
+TEST_F(CodeRecordsTest, MenuCategoryNamedByAChargeIsNotRemoved)
+{
+    ExecuteCompanySql(u"INSERT INTO MenuCategories (Code, Description, IsExtra) VALUES ('DRK', 'Drinks', False)"_s);
+    ExecuteCompanySql(u"INSERT INTO MenuCategories (Code, Description, IsExtra) VALUES ('ADD', 'Add-ons', True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, POSCategory) VALUES ('COLA', 'Cola', 'drk')"_s);
+    collMenuCategories list;
+    list.GetMenuCategories();
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(1).Code(), u"ADD"_s);
+    EXPECT_TRUE(list.Item(2).MenuCategoryLinkedToRate());
+    EXPECT_FALSE(list.Remove(2));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_TRUE(clsMenuCategory::MenuCategoryExits(u"DRK"_s));
+    EXPECT_TRUE(list.Remove(1));
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_FALSE(clsMenuCategory::MenuCategoryExits(u"ADD"_s));
+
+    // A new category removed again deletes nothing.
+    ExecuteCompanySql(u"INSERT INTO MenuCategories (Code, Description, IsExtra) VALUES ('X1', 'One', True)"_s);
+    list.AddNew();
+    EXPECT_TRUE(list.Remove(list.Count()));
+    EXPECT_EQ(count(u"SELECT * FROM MenuCategories"_s), 2);
+
+    // Extras: only they, by code, and twice when asked twice.
+    ExecuteCompanySql(u"INSERT INTO MenuCategories (Code, Description, IsExtra) VALUES ('A0', 'Zero', True)"_s);
+    collMenuCategoryList extras;
+    extras.GetExtraMenuCategoryList();
+    extras.GetExtraMenuCategoryList();
+    QStringList codes;
+    for (const clsMenuCategoryInfo& info : extras)
+        codes << info.Code;
+    EXPECT_EQ(codes, (QStringList{u"A0"_s, u"X1"_s, u"A0"_s, u"X1"_s}));
 }
 
 TEST_F(CodeRecordsTest, PublicHolidayStartsTodayAndIsFoundByDate)

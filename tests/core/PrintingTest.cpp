@@ -5,6 +5,7 @@
 #include "core/modGeneral/Printing.h"
 
 #include "core/clsINIFiler.h"
+#include "core/clsPOSPrinters.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
 #include "platform/report/CrystalReport.h"
@@ -194,6 +195,96 @@ TEST_F(PrintingTest, RolePrintersComeFromTheSettingsFileAndDemoPrintShowsInstead
     EXPECT_FALSE(slip.isUnloaded());
     EXPECT_EQ(RolePrinterKey(0), u"SupervisorPrinter"_s);
     EXPECT_EQ(RolePrinterKey(5), u"ShopPrinter"_s);
+}
+
+TEST_F(PrintingTest, TheRolePrintersObjectPrintsOnItsRolesPrinterOrSaysWhyNot)
+{
+    setIni(u"General"_s, u"KitchenPrinter"_s, u"Kitchen"_s);
+    setIni(u"General"_s, u"BarPrinter"_s, u"Gone"_s);
+    setIni(u"General"_s, u"DemoPrint"_s, u"true"_s);   // not "True": slips are printed
+    clsPOSPrinters printers;
+    EXPECT_FALSE(printers.DemoPrint());
+    EXPECT_EQ(printers.KitchenPrinter(), u"Kitchen"_s);
+    {
+        report::DataReport slip(slipLayout());
+        printers.PrintDataReport(slip, 2);
+        EXPECT_EQ(jobs, QStringList{u"Kitchen"_s});
+        EXPECT_TRUE(slip.isUnloaded());
+    }
+    // A role whose key is missing: "Print failed." and the slip on screen.
+    jobs.clear();
+    test::prompts().expectMsgBox("Print failed.");
+    {
+        report::DataReport slip(slipLayout());
+        slip.Caption = u"Order"_s;
+        printers.PrintDataReport(slip, 0);
+        EXPECT_EQ(shown, QStringList{u"Order"_s});
+        EXPECT_TRUE(jobs.isEmpty());
+        EXPECT_TRUE(slip.isUnloaded());
+    }
+    test::prompts().verifyDone();
+
+    // Designer layouts: no printer chosen is 30000, one not installed 30001, neither prints.
+    struct Case {
+        PrinterLocation role;
+        std::int32_t error;
+        const char* start;
+    };
+    for (const Case& c : {Case{0, 30000, "Printer has not been selected. "}, Case{3, 30001, "Printer does not exist. "},
+                          Case{6, 9, ""}}) {
+        SCOPED_TRACE(c.role);
+        report::CrystalReport invoice(slipLayout());
+        try {
+            printers.PrintCrystalReport(invoice, c.role);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), c.error);
+            EXPECT_TRUE(e.description().startsWith(QString::fromUtf8(c.start)));
+            if (c.error != 9) {
+                EXPECT_TRUE(e.description().endsWith(u"\r\n\r\nPlease contact your supervisor."_s));
+            }
+        }
+    }
+    jobs.clear();
+    report::CrystalReport invoice(slipLayout());
+    printers.PrintCrystalReport(invoice, 2);
+    EXPECT_EQ(jobs, QStringList{u"Kitchen"_s});
+    EXPECT_EQ(report::defaultPrinterName(), u"General"_s);
+
+    // Demo mode: the layout goes to the viewer without its group tree.
+    shown.clear();
+    jobs.clear();
+    printers.setDemoPrint(true);
+    printers.PrintCrystalReport(invoice, 2);
+    EXPECT_EQ(shown, QStringList{u"Report Viewer"_s});
+    EXPECT_FALSE(groupTreeShown);
+    EXPECT_TRUE(jobs.isEmpty());
+}
+
+TEST_F(PrintingTest, UpdateWritesTheSixRoleKeysAndTheDemoSwitch)
+{
+    clsPOSPrinters printers;
+    printers.setSupervisorPrinter(u"S"_s);
+    printers.setWaitronPrinter(u"W"_s);
+    printers.setKitchenPrinter(u"K"_s);
+    printers.setBarPrinter(u"B"_s);
+    printers.setFrontDeskPrinter(u"F"_s);
+    printers.setShopPrinter(u"P"_s);
+    printers.setDemoPrint(true);
+    printers.Update();
+
+    clsINIFiler ini;
+    ini.OpenDefaultINIFile();
+    const QString expected[] = {u"S"_s, u"W"_s, u"K"_s, u"B"_s, u"F"_s, u"P"_s};
+    for (std::int32_t role = 0; role < 6; ++role)
+        EXPECT_EQ(ini.ReadValue(u"General"_s, RolePrinterKey(role)), expected[role]);
+    EXPECT_EQ(ini.ReadValue(u"General"_s, u"DemoPrint"_s), u"True"_s);
+    EXPECT_TRUE(clsPOSPrinters().DemoPrint());
+
+    printers.setDemoPrint(false);
+    printers.Update();
+    ini.OpenDefaultINIFile();
+    EXPECT_EQ(ini.ReadValue(u"General"_s, u"DemoPrint"_s), u"False"_s);
 }
 
 TEST_F(PrintingTest, DocumentsOpenThroughTheInstalledOpenerWhateverTheBrowserOption)

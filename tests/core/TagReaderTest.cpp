@@ -2,6 +2,9 @@
 
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetXml.h"
+
+#include <QFile>
 
 #include <QDir>
 
@@ -63,6 +66,37 @@ TEST(TagReaderTest, SettingsComeFromTheFilesFirstRowOrAreTheDefaults)
     reader.LoadTagReaderSetup();
     EXPECT_EQ(reader.PortNumber(), 3);
     EXPECT_EQ(reader.SettingsText(), u"19200,S,7,1.5"_s);
+}
+
+TEST(TagReaderTest, SaveWritesTheFirstRowAndKeepsTheRest)
+{
+    clsTagReader reader;
+    QFile::remove(reader.FilePath());
+    reader.setPortNumber(3);
+    reader.setParity(u"Space"_s);
+    reader.setStopBits(1.5f);
+    reader.Save();
+    db::xmlrowset::Rowset stored = db::xmlrowset::read(reader.FilePath());
+    ASSERT_EQ(stored.rows.size(), 1u);
+    ASSERT_EQ(stored.fields.size(), 5u);
+    EXPECT_EQ(stored.fields[4].name, u"StopBits"_s);
+
+    clsTagReader loaded;
+    loaded.LoadTagReaderSetup();
+    EXPECT_EQ(loaded.PortNumber(), 3);
+    EXPECT_EQ(loaded.Parity(), u"Space"_s);
+    EXPECT_EQ(loaded.SettingsText(), u"9600,S,8,1.5"_s);
+
+    // A second row, written elsewhere, goes back as it was.
+    stored.rows.push_back(stored.rows.front());
+    stored.rows.back()[0] = Variant(std::uint8_t(4));
+    db::xmlrowset::write(reader.FilePath(), stored);
+    loaded.setPortNumber(2);
+    loaded.Save();
+    stored = db::xmlrowset::read(reader.FilePath());
+    ASSERT_EQ(stored.rows.size(), 2u);
+    EXPECT_EQ(stored.rows[0][0].toInt32(), 2);
+    EXPECT_EQ(stored.rows[1][0].toInt32(), 4);
 }
 
 } // namespace

@@ -148,9 +148,9 @@ QString RolePrinterKey(std::int32_t role)
     return keys[role];
 }
 
-// Prints the report on the printer; a printer that cannot be chosen, or fails once the job has
-// started, is said and the report shown instead, so that nothing is lost. Unloads the report.
-static void printDataReportOn(report::DataReport& report, const QString& printerName)
+// A printer that cannot be chosen, or fails once the job has started, is said and the report
+// shown instead, so that nothing is lost.
+void PrintDataReportOnPrinterName(report::DataReport& report, const QString& printerName)
 {
     clsSetDefaultPrinter printer;
     bool printed = false;
@@ -185,7 +185,15 @@ void PrintReportOnRolePrinter(report::DataReport& report, std::int32_t role)
         const QString key = RolePrinterKey(role);
         printerName = key.isEmpty() ? QString() : ini.ReadValue(u"General"_s, key);
     }
-    printDataReportOn(report, printerName);
+    PrintDataReportOnPrinterName(report, printerName);
+}
+
+void ValidatePOSPrinter(const QString& printerName)
+{
+    if (printerName.isEmpty())
+        throw Error(30000, u"Printer has not been selected. \r\n\r\nPlease contact your supervisor."_s);
+    if (!report::printerExists(printerName))
+        throw Error(30001, u"Printer does not exist. \r\n\r\nPlease contact your supervisor."_s);
 }
 
 void PrintReportOnPrinter(report::DataReport& report, const QString& printerName)
@@ -197,7 +205,7 @@ void PrintReportOnPrinter(report::DataReport& report, const QString& printerName
         report.Unload();
         return;
     }
-    printDataReportOn(report, name);
+    PrintDataReportOnPrinterName(report, name);
 }
 
 void PrintOutOnPrinter(report::CrystalReport& report, const QString& printerName, std::int16_t& copies)

@@ -54,6 +54,12 @@ QString RolePrinterKey(std::int32_t role);
 // "True" (then the report stays loaded). A printer that cannot be used: "Print failed." and the
 // report on screen.
 void PrintReportOnRolePrinter(report::DataReport& report, std::int32_t role);
+// Prints a data report on the named printer; a printer that cannot be used: "Print failed." and
+// the report on screen. Unloads the report.
+void PrintDataReportOnPrinterName(report::DataReport& report, const QString& printerName);
+// A role's printer that a designer layout can go to: an empty name raises 30000, a name of no
+// installed printer 30001, both with the advice to call the supervisor.
+void ValidatePOSPrinter(const QString& printerName);
 // Prints a data report on one of the workstation's point-of-sale or PDF printers, or shows it.
 void PrintReportOnPrinter(report::DataReport& report, const QString& printerName);
 // Prints the copies of a designer layout on the workstation's general or PDF printer, or shows it

@@ -389,6 +389,7 @@ std::vector<MenuCommand> frmGridItem::setupCommands()
     rows.push_back(with(opener(4, "Documents", w.setupDocuments), {}, [this](bool) { FillDocumentMenus(); }));
     rows.push_back(opener(5, "Seasons", w.setupSeasons));
     rows.push_back(opener(6, "Cash Drawer", w.setupCashDrawer));
+    rows.push_back(opener(19, "Print Location", w.setupPrintLocation));
     rows.push_back(opener(7, "Deposit Interest Rates", w.setupDepositInterestRates));
     rows.push_back(opener(8, "Checklist", w.setupCheckList));
     rows.push_back(command(9, "Areas", [] {

@@ -110,6 +110,7 @@ struct ChartWindows {
     Plain setupDocuments;               // frmSetupDocuments
     Plain setupSeasons;                 // frmSetupSeason
     Plain setupCashDrawer;              // frmSetupCDrawer
+    Plain setupPrintLocation;           // frmShiftPrintLocation
     Plain setupDepositInterestRates;    // frmSetupDepInterestRates
     Plain setupCheckList;               // frmSetupCheckList
     Plain setupReminders;               // frmSetupReminders
