@@ -1,5 +1,7 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
+#include "ledgerlink/evolution/PastelEvolutionConnector.h"
+#include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 
 #include <QString>
@@ -20,6 +22,8 @@ void LedgerlinkMakers::add()
 LedgerlinkMakers::LedgerlinkMakers()
 {
     add<_clsBtrvDataAdapter, clsBtrvDataAdapter>();
+    add<ledgerlink::PastelEvolutionConnector, PastelEvolutionConnector>();
+    add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()
