@@ -1,5 +1,6 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
+#include "ledgerlink/evolution/LedgerParametersEvo.h"
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
@@ -24,6 +25,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<_clsBtrvDataAdapter, clsBtrvDataAdapter>();
     add<ledgerlink::PastelEvolutionConnector, PastelEvolutionConnector>();
     add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
+    add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

@@ -12,6 +12,7 @@ namespace {
 const QStringList CompanyTables = {
     u"CREATE TABLE _etblSystem (cIdentity TEXT(50), cValue TEXT(255))"_s,
     u"CREATE TABLE _etblPeriod (idPeriod INTEGER, dPeriodDate DATETIME, bBlocked BIT, iYearID INTEGER)"_s,
+    u"CREATE TABLE PeriodPermissions (Period INTEGER, AgentId INTEGER, Allow BIT)"_s,
 };
 
 const QStringList CommonTables = {
