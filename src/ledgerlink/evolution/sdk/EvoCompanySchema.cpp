@@ -13,6 +13,7 @@ const QStringList CompanyTables = {
     u"CREATE TABLE _etblSystem (cIdentity TEXT(50), cValue TEXT(255))"_s,
     u"CREATE TABLE _etblPeriod (idPeriod INTEGER, dPeriodDate DATETIME, bBlocked BIT, iYearID INTEGER)"_s,
     u"CREATE TABLE PeriodPermissions (Period INTEGER, AgentId INTEGER, Allow BIT)"_s,
+    u"CREATE TABLE TaxRate (idTaxRate INTEGER, Code TEXT(10), Description TEXT(60), TaxRate DOUBLE)"_s,
 };
 
 const QStringList CommonTables = {
