@@ -133,11 +133,12 @@ QString PastelEvolutionConnector::missingValueText() const
 
 void LedgerParametersEvo::Load()
 {
+    // A failed load leaves none: the questions then find no period.
+    m_periods.clear();
     std::optional<std::vector<PeriodRow>> rows = readPeriodRows();
     if (!rows)
         throw Error(IntegrationError, u"Kestra Integration Error: No Period Information Found For Evolution Company"_s,
-                    u"LedgerParametersEvo"_s);
-    m_periods.clear();
+                    u"Ledgerlink"_s);
     std::int16_t number = 0;
     for (const PeriodRow& row : *rows) {
         clsEvoPeriod p;
@@ -154,22 +155,77 @@ void LedgerParametersEvo::Load()
         }
         m_periods.push_back(p);
     }
-    m_loaded = true;
 }
 
-bool LedgerParametersEvo::IsPeriodBlockedGlobal(const DateTime& date) const
+const clsEvoPeriod* LedgerParametersEvo::periodHolding(const DateTime& date) const
 {
-    if (!m_loaded)
-        throw Error(IntegrationError,
-                    u"Kestra Integration Error: No Period Information Loaded For Evolution Company"_s,
-                    u"LedgerParametersEvo"_s);
     // Whole days: a time of day on a period's last day still belongs to it.
     const QDate day = date.date();
     for (const clsEvoPeriod& p : m_periods) {
         if (p.PeriodStart.date() <= day && p.PeriodEnd.date() >= day)
-            return p.GlobalBlocked;
+            return &p;
     }
-    throw Error(IntegrationError, u"Kestra Integration Error: Period Not Found"_s, u"LedgerParametersEvo"_s);
+    return nullptr;
+}
+
+const clsEvoPeriod& LedgerParametersEvo::periodNumbered(std::int32_t number) const
+{
+    for (const clsEvoPeriod& p : m_periods)
+        if (p.PeriodNumber == number)
+            return p;
+    throw Error(IntegrationError, u"Kestra Integration Error: No Period Information Loaded For Evolution Company"_s,
+                u"Ledgerlink"_s);
+}
+
+bool LedgerParametersEvo::IsPeriodBlockedGlobal(const DateTime& date) const
+{
+    if (const clsEvoPeriod* p = periodHolding(date))
+        return p->GlobalBlocked;
+    throw Error(IntegrationError, u"Kestra Integration Error: Period Not Found"_s, u"Ledgerlink"_s);
+}
+
+bool LedgerParametersEvo::IsPeriodBlockedAgent(const DateTime& pdtmTranDate, std::int32_t plngAgentId)
+{
+    const clsEvoPeriod* p = periodHolding(pdtmTranDate);
+    if (!p)
+        throw Error(IntegrationError, u"Kestra Integration Error: Period Not Found"_s, u"Ledgerlink"_s);
+    switch (readAgentPermission(p->PeriodId, plngAgentId)) {
+    case AgentPermission::NoRow:
+    case AgentPermission::Allowed:
+        return false;
+    case AgentPermission::Denied:
+    case AgentPermission::QueryFailed:
+        // A permission that cannot be read does not open the period.
+        return true;
+    }
+    return true;
+}
+
+DateTime LedgerParametersEvo::GetNextOpenPeriodForAgent(std::int32_t plngAgentId)
+{
+    for (const clsEvoPeriod& p : m_periods) {
+        if (!p.GlobalBlocked && !IsPeriodBlockedAgent(p.PeriodEnd, plngAgentId))
+            return p.PeriodEnd;
+    }
+    throw Error(IntegrationError, u"Kestra Integration Error: No Period Found for Agent "_s + QString::number(plngAgentId),
+                u"Ledgerlink"_s);
+}
+
+std::optional<clsEvoPeriod> LedgerParametersEvo::GetPeriodObjectForDate(const DateTime& pdtmTranDate) const
+{
+    if (const clsEvoPeriod* p = periodHolding(pdtmTranDate))
+        return *p;
+    return std::nullopt;
+}
+
+clsEvoPeriod LedgerParametersEvo::GetFirstPeriod() const
+{
+    return periodNumbered(1);
+}
+
+clsEvoPeriod LedgerParametersEvo::GetLastPeriod() const
+{
+    return periodNumbered(NumberOfPeriods());
 }
 
 void setFactory(Factory f)

@@ -90,23 +90,47 @@ public:
         bool bBlocked = false;
         std::int32_t iYearID = 0;
     };
+    // What the permission table says of one period for one agent.
+    enum class AgentPermission { NoRow, Allowed, Denied, QueryFailed };
 
     virtual ~LedgerParametersEvo() = default;
     // Reads the periods: each ends on its period date and starts the day after the previous one
-    // ends (the first on the first of its month). Error 3696 when the periods cannot be read.
+    // ends (the first on the first of its month). Error 3696 when the periods cannot be read,
+    // leaving none loaded.
     void Load();
     const std::vector<clsEvoPeriod>& EvoPeriodsColl() const { return m_periods; }
-    // The blocked flag of the first period holding the date; error 3696 when nothing was
-    // loaded or no period holds it.
+    std::int16_t NumberOfPeriods() const { return static_cast<std::int16_t>(m_periods.size()); }
+    // The blocked flag of the first period holding the date; error 3696 when none holds it.
     bool IsPeriodBlockedGlobal(const DateTime& date) const;
+    // Whether the agent may not post into the period holding the date: blocked when the
+    // permission denies it or cannot be read, open when the agent has no permission row.
+    // Error 3696 when no period holds the date.
+    bool IsPeriodBlockedAgent(const DateTime& pdtmTranDate, std::int32_t plngAgentId);
+    // The end of the first loaded period open for everybody and for the agent; error 3696 when
+    // there is none.
+    DateTime GetNextOpenPeriodForAgent(std::int32_t plngAgentId);
+    // The first period holding the date, or nothing.
+    std::optional<clsEvoPeriod> GetPeriodObjectForDate(const DateTime& pdtmTranDate) const;
+    // Error 3696 when nothing is loaded.
+    clsEvoPeriod GetFirstPeriod() const;
+    clsEvoPeriod GetLastPeriod() const;
 
 protected:
     // The period rows of the Evolution company, or nothing when the query gave no recordset.
     virtual std::optional<std::vector<PeriodRow>> readPeriodRows() = 0;
+    // The permission row of the period for the agent.
+    virtual AgentPermission readAgentPermission(std::int32_t periodId, std::int32_t agentId)
+    {
+        (void)periodId;
+        (void)agentId;
+        return AgentPermission::QueryFailed;
+    }
 
 private:
+    const clsEvoPeriod* periodHolding(const DateTime& date) const;
+    const clsEvoPeriod& periodNumbered(std::int32_t number) const;
+
     std::vector<clsEvoPeriod> m_periods;
-    bool m_loaded = false;
 };
 
 // The Xero cache component's checker: given the cache settings, can a connection be made, and

@@ -1,5 +1,8 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
+#include "ledgerlink/evolution/LedgerParametersEvo.h"
+#include "ledgerlink/evolution/PastelEvolutionConnector.h"
+#include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 
 #include <QString>
@@ -20,6 +23,9 @@ void LedgerlinkMakers::add()
 LedgerlinkMakers::LedgerlinkMakers()
 {
     add<_clsBtrvDataAdapter, clsBtrvDataAdapter>();
+    add<ledgerlink::PastelEvolutionConnector, PastelEvolutionConnector>();
+    add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
+    add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

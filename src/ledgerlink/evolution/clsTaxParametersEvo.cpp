@@ -1,0 +1,96 @@
+#include "ledgerlink/evolution/clsTaxParametersEvo.h"
+
+#include "core/modGeneral/FieldReading.h"
+#include "ledgerlink/evolution/clsPastelEvoDML.h"
+#include "platform/types/Error.h"
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qb::ledgerlink::lib {
+
+namespace {
+
+Variant DefaultForNull(const Variant& value, const QString& typeName)
+{
+    return NzTyped(value, typeName);
+}
+
+} // namespace
+
+const QString EvoTaxSlots::FromTaxRates = u"FROM TaxRate ORDER BY idTaxRate"_s;
+
+bool EvoTaxSlots::inTable(std::int32_t n)
+{
+    if (n < 0)
+        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s, u"Ledgerlink"_s);
+    return n >= 1 && n <= Slots;
+}
+
+std::int32_t EvoTaxSlots::GetKestraTaxIDFromEVOTaxID(std::int32_t plngEvoID) const
+{
+    if (plngEvoID <= 0)
+        return -1;
+    for (std::int32_t n = 1; n <= Slots; ++n)
+        if (m_id[static_cast<std::size_t>(n)] == plngEvoID)
+            return n;
+    return -1;
+}
+
+QString EvoTaxSlots::EvoTaxCode(std::int32_t slot) const
+{
+    return inTable(slot) ? m_code[static_cast<std::size_t>(slot)] : QString();
+}
+
+std::int32_t EvoTaxSlots::EvoTaxId(std::int32_t slot) const
+{
+    if (!inTable(slot))
+        return 0;
+    const std::int32_t id = m_id[static_cast<std::size_t>(slot)];
+    return id == 0 ? -1 : id;
+}
+
+void clsTaxParametersEvo::Load()
+{
+    clsPastelEvoDML dml;
+    const db::RecordsetPtr rs =
+        dml.ExecuteQueryRS(u"SELECT TOP 99 idTaxRate, Code, (TaxRate * 100) As Rate "_s + FromTaxRates, 1);
+    if (!rs)
+        return;
+    for (std::size_t n = 1; n <= Slots && !rs->eof(); ++n, rs->moveNext()) {
+        // Halves to the even number, as the default rounding mode does.
+        m_percentage[n] =
+            static_cast<std::int32_t>(std::nearbyint(DefaultForNull(rs->value(u"Rate"_s), u"CURRENCY"_s).toDouble()));
+        m_code[n] = DefaultForNull(rs->value(u"Code"_s), u"STRING"_s).toString();
+        m_id[n] = DefaultForNull(rs->value(u"idTaxRate"_s), u"LONG"_s).toInt32();
+    }
+    rs->close();
+}
+
+std::int32_t clsTaxParametersEvo::TaxPercentage(std::int32_t slot) const
+{
+    return inTable(slot) ? m_percentage[static_cast<std::size_t>(slot)] : 0;
+}
+
+void TaxDescriptionEvo::Load()
+{
+    clsPastelEvoDML dml;
+    const db::RecordsetPtr rs =
+        dml.ExecuteQueryRS(u"SELECT TOP 99 idTaxRate, Code, Description "_s + FromTaxRates, 1);
+    if (!rs)
+        return;
+    for (std::size_t n = 1; n <= Slots && !rs->eof(); ++n, rs->moveNext()) {
+        m_description[n] = DefaultForNull(rs->value(u"Description"_s), u"STRING"_s).toString();
+        m_code[n] = DefaultForNull(rs->value(u"Code"_s), u"STRING"_s).toString();
+        m_id[n] = DefaultForNull(rs->value(u"idTaxRate"_s), u"LONG"_s).toInt32();
+    }
+    rs->close();
+}
+
+QString TaxDescriptionEvo::TaxDesc(std::int32_t pintIndex) const
+{
+    return inTable(pintIndex) ? m_description[static_cast<std::size_t>(pintIndex)].trimmed() : QString();
+}
+
+} // namespace qb::ledgerlink::lib
