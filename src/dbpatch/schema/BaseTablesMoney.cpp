@@ -97,6 +97,9 @@ Table transactionHeaderTable()
     // the end of its type and payment type instead of a scan of every document.
     t.indexes.push_back(
         {.name = u"BySeries"_s, .columns = {u"TransactionType"_s, u"PaymentType"_s, u"DocumentNum"_s}});
+    // A shift's money documents: the shift history, the shift reports and the cash-up read them
+    // by shift number.
+    t.indexes.push_back({.name = u"ByShift"_s, .columns = {u"ShiftNumber"_s}});
     return t;
 }
 
