@@ -36,7 +36,7 @@ struct CatalogueFile {
 // The catalogue's files of a company version.
 std::vector<CatalogueFile> CatalogueFor(int version);
 
-// The create request of a file: its 16-byte specification and one 16-byte entry per segment.
+// The create request of a file: its 16-byte layout block and one 16-byte entry per key segment.
 std::vector<std::uint8_t> CreateRequest(std::uint16_t recordLength, const std::vector<KeyDefinition>& keys);
 // Creates a data file (a path as the package gives it); the record manager's status.
 std::int16_t CreateDataFile(const QString& path, std::uint16_t recordLength, const std::vector<KeyDefinition>& keys,

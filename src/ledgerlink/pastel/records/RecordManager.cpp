@@ -99,7 +99,7 @@ struct Spec {
     Bytes raw;
 };
 
-// The file specification of a create (or as kept in the file): 16 bytes, then 16 per segment.
+// The layout block of a create (or as kept in the file): 16 bytes, then 16 per key segment.
 std::optional<Spec> parseSpec(const std::uint8_t* data, std::size_t length, std::int16_t& status)
 {
     if (length < kFileSpecSize) {

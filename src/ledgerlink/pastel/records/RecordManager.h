@@ -1,7 +1,7 @@
 #pragma once
 // The record manager of the Pastel Partner company files: files of fixed-length records with
 // keys, reached through one call as the package's clients reach theirs. Each data file is a file
-// of our own (an SQLite file holding the file's specification and one order-preserving column per
+// of our own (an SQLite file holding the file's layout block and one order-preserving column per
 // key); the record manager runs inside this process, and a transaction spans every file touched
 // between its begin and its end.
 
