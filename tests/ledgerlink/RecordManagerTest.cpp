@@ -161,7 +161,7 @@ TEST_F(RecordManagerTest, FilesAreFoundByThePackagesPaths)
     foreign.close();
     EXPECT_EQ(other.open(folder + u"\\foreign.dat"_s), btr::NotARecordFile);
 
-    // Bad specifications are refused at create.
+    // Bad layout blocks are refused at create.
     EXPECT_EQ(CreateDataFile(folder + u"\\bad.dat"_s, 10, {{{8, 6, 0, StringType}}}), btr::InvalidKeyPosition);
     EXPECT_EQ(CreateDataFile(folder + u"\\bad.dat"_s, 0, {{{1, 1, 0, StringType}}}), btr::InvalidRecordLength);
     EXPECT_FALSE(QFile::exists(folder + u"/bad.dat"_s));
