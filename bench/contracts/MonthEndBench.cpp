@@ -44,8 +44,10 @@
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
 
-#include <QCoreApplication>
+#include "support/BareReads.h"
 #include "support/BareReplay.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -294,12 +296,6 @@ RunResult monthlyRun(const QString& path)
                      qPrintable(state.BookingFailures[0].Reason));
     closeCompany(r);
     return r;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 // One benchmark's loop on a company: a first, untimed run gives the rows it writes; then the run

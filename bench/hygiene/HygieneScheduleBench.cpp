@@ -20,6 +20,9 @@
 #include "platform/db/SqliteDriver.h"
 #include "platform/system/Regional.h"
 
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -34,11 +37,11 @@
 #include <vector>
 
 using namespace qb;
+using namespace qb::bench;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Password = u"bench"_s;
 constexpr int Sites = 2000;
 constexpr int OtherBranchLines = 300;
 constexpr int HistoryRows = 20000;
@@ -183,12 +186,6 @@ double leastWrites(const QString& path)
     CompanyConnection()->close();
     CompanyConnection().reset();
     return ms;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 void BM_RescheduleBySiteOverLeastWrites(benchmark::State& state)

@@ -24,6 +24,9 @@
 #include "platform/system/Regional.h"
 #include "statements/crDepartGroupStatement.h"
 
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,11 +42,11 @@
 #include <vector>
 
 using namespace qb;
+using namespace qb::bench;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Password = u"bench"_s;
 constexpr int Contract = 1;
 constexpr int Lines = 500;
 constexpr int Documents = 2000;
@@ -136,46 +139,6 @@ void setUp()
     TaxTypes()[1].TaxPercentage = u"15"_s;
 }
 
-sqlite3* openBare(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    const QByteArray key = Password.toUtf8();
-    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
-    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024", "PRAGMA kdf_iter = 64000",
-                               "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536"})
-        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
-    db::registerJetFunctions(db);
-    return db;
-}
-
-sqlite3_stmt* prepare(sqlite3* db, const QString& jet)
-{
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = db::Connection::translate(jet).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bench_statements: %s: %s\n", sql.constData(), sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    return st;
-}
-
-// Every column of every row, as a reader that keeps them would touch them.
-std::int64_t readAll(sqlite3_stmt* st)
-{
-    std::int64_t seen = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const int columns = sqlite3_column_count(st);
-        for (int i = 0; i < columns; ++i)
-            if (sqlite3_column_type(st, i) == SQLITE_TEXT)
-                seen += sqlite3_column_bytes(st, i);
-            else
-                seen += sqlite3_column_int64(st, i);
-    }
-    sqlite3_reset(st);
-    return seen;
-}
-
 std::int64_t bareStatement(sqlite3* db)
 {
     const QString documents = u"SELECT Id FROM TransactionHeader WHERE GroupNum = 1"_s;
@@ -203,21 +166,10 @@ std::int64_t bareStatement(sqlite3* db)
     return seen;
 }
 
-double msSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void BM_StatementOverBareReads(benchmark::State& state)
 {
     setUp();
-    sqlite3* db = openBare(company().path);
+    sqlite3* db = openBareReader(company().path);
     std::int32_t lines = 0, payments = 0, store = 0;
     const auto run = [&] {
         clsGroupReservation contract;

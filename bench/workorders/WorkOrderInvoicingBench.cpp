@@ -26,6 +26,7 @@
 #include "platform/ui/Prompts.h"
 #include "workorders/WorkOrderBatchInvoicing.h"
 
+#include "support/BareReads.h"
 #include "support/BareReplay.h"
 
 #include <QDir>
@@ -154,12 +155,6 @@ RunResult batchRun(const QString& path)
     CompanyConnection()->close();
     CompanyConnection().reset();
     return r;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 void BM_BatchInvoicingOverBareWrites(benchmark::State& state)
