@@ -2,6 +2,8 @@
 // What the service workbench's lists are filtered by: the branch, the area and the options of
 // the tab shown. The window reads it from its controls at every fill; nothing keeps it between.
 
+#include "contracts/ContractPrintChoices.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -43,10 +45,6 @@ QString AreaCodeOfEntry(const QString& entry);
 // Where the workbench prints its slips: the screen alone on a demonstration workstation, else
 // the screen, the slip printer and the PDF printer, the slip printer chosen. The printers are
 // the workstation's (general, slip, PDF, demo).
-struct PrinterChoices {
-    QStringList Entries;
-    int Selected = 0;
-};
-PrinterChoices FillPrinterChoices(const std::array<QString, 4>& printers);
+inline PrinterChoices FillPrinterChoices(const std::array<QString, 4>& printers) { return POSPrinterChoices(printers); }
 
 } // namespace qb

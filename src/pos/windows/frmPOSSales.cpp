@@ -1,6 +1,7 @@
 #include "pos/windows/frmPOSSales.h"
 
 #include "contracts/ContractLookups.h"
+#include "contracts/ContractPrintChoices.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
@@ -756,25 +757,20 @@ void frmPOSSales::Form_Load()
 }
 
 namespace {
-// "Screen Print", the workstation's own printer of the kind and its PDF printer, the own one
-// chosen; only the demo printer when that is "Screen Print".
-void fillPrinterList(QComboBox& combo, const QString& own)
+void fillPrinterList(QComboBox& combo, const PrinterChoices& choices)
 {
-    const auto& printers = WorkstationPrinters();
     combo.clear();
-    if (printers[3] == u"Screen Print"_s) {
-        combo.addItem(printers[3]);
-        combo.setCurrentIndex(0);
-        return;
-    }
-    combo.addItems({u"Screen Print"_s, own, printers[2]});
-    combo.setCurrentIndex(1);
+    combo.addItems(choices.Entries);
+    combo.setCurrentIndex(choices.Selected);
 }
 } // namespace
 
-void frmPOSSales::FillPOSPrinterList() { fillPrinterList(*cboPOSPrinter, WorkstationPrinters()[1]); }
+void frmPOSSales::FillPOSPrinterList() { fillPrinterList(*cboPOSPrinter, POSPrinterChoices(WorkstationPrinters())); }
 
-void frmPOSSales::FillReportPrinterList() { fillPrinterList(*cboReportPrinter, WorkstationPrinters()[0]); }
+void frmPOSSales::FillReportPrinterList()
+{
+    fillPrinterList(*cboReportPrinter, ReportPrinterChoices(WorkstationPrinters()));
+}
 
 void frmPOSSales::FillSearchByList()
 {

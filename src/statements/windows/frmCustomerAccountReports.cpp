@@ -1,5 +1,6 @@
 #include "statements/windows/frmCustomerAccountReports.h"
 
+#include "contracts/ContractPrintChoices.h"
 #include "controls/ControlHelpers.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/Workstation.h"
@@ -81,15 +82,10 @@ CustomerAccountReportWindow::CustomerAccountReportWindow(QWidget* parent, const 
 
 void CustomerAccountReportWindow::FillPrinterList()
 {
-    const std::array<QString, 4>& printers = WorkstationPrinters();
+    const PrinterChoices choices = ReportPrinterChoices(WorkstationPrinters());
     cboReportPrinter->clear();
-    if (printers[3] != u"Screen Print"_s) {
-        cboReportPrinter->addItems({u"Screen Print"_s, printers[0], printers[2]});
-        cboReportPrinter->setCurrentIndex(1);
-    } else {
-        cboReportPrinter->addItem(u"Screen Print"_s);
-        cboReportPrinter->setCurrentIndex(0);
-    }
+    cboReportPrinter->addItems(choices.Entries);
+    cboReportPrinter->setCurrentIndex(choices.Selected);
 }
 
 void CustomerAccountReportWindow::FillBillingIntervals()

@@ -1,5 +1,6 @@
 #include "workorders/windows/frmDamageReport.h"
 
+#include "contracts/ContractPrintChoices.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
@@ -114,14 +115,9 @@ void frmDamageReport::Form_Load()
 {
     setWindowIcon(MainWindowIcon());
     cboReportPrinter->clear();
-    const std::array<QString, 4>& printers = WorkstationPrinters();
-    if (printers[3] == u"Screen Print"_s) {
-        cboReportPrinter->addItem(printers[3]);
-        cboReportPrinter->setCurrentIndex(0);
-    } else {
-        cboReportPrinter->addItems({u"Screen Print"_s, printers[0], printers[2]});
-        cboReportPrinter->setCurrentIndex(1);
-    }
+    const PrinterChoices printers = ReportPrinterChoices(WorkstationPrinters());
+    cboReportPrinter->addItems(printers.Entries);
+    cboReportPrinter->setCurrentIndex(printers.Selected);
     // Both to today first, so that neither date rule moves the other.
     const QDate today = clock::today();
     dpDateEnd->setDate(today);

@@ -1,5 +1,6 @@
 #include "workorders/windows/frmJobCard/frmJobCard.h"
 
+#include "contracts/ContractPrintChoices.h"
 #include "contracts/clsQuotationHeader.h"
 #include "contracts/clsQuotationLines.h"
 #include "controls/TextBox.h"
@@ -724,26 +725,21 @@ void frmJobCard::txtPaymentReceived_LostFocus()
 
 namespace {
 
-// The workstation's printers for one list: Screen Print, the role's printer and the PDF printer,
-// or Screen Print alone when the workstation prints to the screen.
-void fillPrinterList(QComboBox& list, const QString& rolePrinter)
+void fillPrinterList(QComboBox& list, const PrinterChoices& choices)
 {
-    const std::array<QString, 4>& printers = WorkstationPrinters();
     list.clear();
-    if (printers[3] != u"Screen Print"_s) {
-        list.addItems({u"Screen Print"_s, rolePrinter, printers[2]});
-        list.setCurrentIndex(1);
-    } else {
-        list.addItem(u"Screen Print"_s);
-        list.setCurrentIndex(0);
-    }
+    list.addItems(choices.Entries);
+    list.setCurrentIndex(choices.Selected);
 }
 
 } // namespace
 
-void frmJobCard::FillPOSPrinterList() { fillPrinterList(*cboPOSPrinter, WorkstationPrinters()[1]); }
+void frmJobCard::FillPOSPrinterList() { fillPrinterList(*cboPOSPrinter, POSPrinterChoices(WorkstationPrinters())); }
 
-void frmJobCard::FillReportPrinterList() { fillPrinterList(*cboReportPrinter, WorkstationPrinters()[0]); }
+void frmJobCard::FillReportPrinterList()
+{
+    fillPrinterList(*cboReportPrinter, ReportPrinterChoices(WorkstationPrinters()));
+}
 
 void frmJobCard::btnClose_Click()
 {
