@@ -203,30 +203,37 @@ void frmReportsConsolidatedInvoice::btnBrowse_Click()
     txtExportPath->setText(folder.isEmpty() ? QString() : ExportFolder(folder));
 }
 
-void frmReportsConsolidatedInvoice::btnSearchCustFrom_Click()
+namespace {
+
+// The customer browser's pick: its code and name, or nothing when none was picked.
+std::optional<std::pair<QString, QString>> pickCustomer(QWidget* parent)
 {
     const auto& show = mainWindowTargets().showCustomerBrowser;
     if (!show)
-        return;
-    frmCustomersKestra browser(this);
+        return std::nullopt;
+    frmCustomersKestra browser(parent);
     show(browser);
     if (browser.Number.isEmpty())
-        return;
-    txtCustFrom->setText(browser.Number);
-    lblCustFromDesc->setText(browser.Description);
+        return std::nullopt;
+    return std::pair{browser.Number, browser.Description};
+}
+
+} // namespace
+
+void frmReportsConsolidatedInvoice::btnSearchCustFrom_Click()
+{
+    if (const auto picked = pickCustomer(this)) {
+        txtCustFrom->setText(picked->first);
+        lblCustFromDesc->setText(picked->second);
+    }
 }
 
 void frmReportsConsolidatedInvoice::btnSearchCustTo_Click()
 {
-    const auto& show = mainWindowTargets().showCustomerBrowser;
-    if (!show)
-        return;
-    frmCustomersKestra browser(this);
-    show(browser);
-    if (browser.Number.isEmpty())
-        return;
-    txtCustTo->setText(browser.Number);
-    lblCustToDesc->setText(EscapeAmpersand(browser.Description));
+    if (const auto picked = pickCustomer(this)) {
+        txtCustTo->setText(picked->first);
+        lblCustToDesc->setText(EscapeAmpersand(picked->second));
+    }
 }
 
 ReportMonth frmReportsConsolidatedInvoice::month() const

@@ -71,6 +71,30 @@ QString money(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
 
 void showError(const QString& message) { ui::prompts().msgBox(message, ui::vbCritical, Title); }
 
+// A stored job card or quotation line as the lines list holds it, with its charge's description
+// and flags.
+template <class Qty, class TaxCode>
+JobCardLine storedLine(const QString& code, Qty qty, Currency amount, TaxCode taxCode, Currency serviceCharge,
+                       const QString& remark, const QString& costCode, Currency discountPerc, Currency customAmount)
+{
+    clsRate rate;
+    rate.LoadFromId(code);
+    JobCardLine line;
+    line.qty = JobCardLines::QuantityText(qty);
+    line.code = code;
+    line.description = rate.Description();
+    line.amount = money(amount);
+    line.allowTax = rate.AllowTax() ? u"True"_s : u"False"_s;
+    line.taxCode = QString::number(taxCode);
+    line.serviceCharge = plain(serviceCharge);
+    line.serviceChargeItem = rate.ServiceChargeItem() ? u"True"_s : u"False"_s;
+    line.remark = remark;
+    line.costCode = costCode;
+    line.discountPerc = plain(discountPerc);
+    line.customPrice = plain(customAmount);
+    return line;
+}
+
 const QStringList LineColumns = {u"Qty"_s,     u"Code"_s,          u"Description"_s, u"Amount"_s,
                                  u"AllowTax"_s, u"TaxCode"_s,      u"ServiceCharge"_s, u"ServiceChargeItem"_s,
                                  u"Remark"_s,  u"Cost Code"_s,     u"Discount %"_s,  u"Custom price"_s};
@@ -568,22 +592,9 @@ void frmJobCard::LoadJobCardLines()
         for (const auto& row : stored) {
             if (!row->InvNum().isEmpty())
                 continue;
-            clsRate rate;
-            rate.LoadFromId(row->RateCode());
-            JobCardLine line;
-            line.qty = JobCardLines::QuantityText(row->Qty());
-            line.code = row->RateCode();
-            line.description = rate.Description();
-            line.amount = money(row->PriceIncl());
-            line.allowTax = rate.AllowTax() ? u"True"_s : u"False"_s;
-            line.taxCode = QString::number(row->TaxCode());
-            line.serviceCharge = plain(row->ServiceCharge());
-            line.serviceChargeItem = rate.ServiceChargeItem() ? u"True"_s : u"False"_s;
-            line.remark = row->Remark();
-            line.costCode = row->CostCode();
-            line.discountPerc = plain(row->DiscountPerc());
-            line.customPrice = plain(row->CustomAmount());
-            m_lines.lines().append(line);
+            m_lines.lines().append(storedLine(row->RateCode(), row->Qty(), row->PriceIncl(), row->TaxCode(),
+                                              row->ServiceCharge(), row->Remark(), row->CostCode(),
+                                              row->DiscountPerc(), row->CustomAmount()));
         }
     } catch (const Error& e) {
         showError(e.description());
@@ -606,22 +617,9 @@ void frmJobCard::LoadQuotationLines()
         stored.GetQuotationLines(m_workOrder->WONumber(), false);
         for (int i = 1; i <= stored.Count(); ++i) {
             clsQuotationLines& row = stored.Item(i);
-            clsRate rate;
-            rate.LoadFromId(row.RateCode());
-            JobCardLine line;
-            line.qty = JobCardLines::QuantityText(row.LineQty());
-            line.code = row.RateCode();
-            line.description = rate.Description();
-            line.amount = money(row.AmountInc());
-            line.allowTax = rate.AllowTax() ? u"True"_s : u"False"_s;
-            line.taxCode = QString::number(row.TaxCode());
-            line.serviceCharge = plain(row.ServiceChargeInc());
-            line.serviceChargeItem = rate.ServiceChargeItem() ? u"True"_s : u"False"_s;
-            line.remark = row.Remark();
-            line.costCode = row.LineCostCode();
-            line.discountPerc = plain(row.DiscountPerc());
-            line.customPrice = plain(row.CustomAmount());
-            m_lines.lines().append(line);
+            m_lines.lines().append(storedLine(row.RateCode(), row.LineQty(), row.AmountInc(), row.TaxCode(),
+                                              row.ServiceChargeInc(), row.Remark(), row.LineCostCode(),
+                                              row.DiscountPerc(), row.CustomAmount()));
         }
     } catch (const Error& e) {
         showError(e.description());
