@@ -1,6 +1,6 @@
 #include "ConnectedEvoCompany.h"
 #include "core/modGeneral/RegistryAndFiles.h"
-#include "ledgerlink/common/clsTaxParameters.h"
+#include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/clsTaxParametersEvo.h"
 #include "platform/system/RegistryStore.h"
 

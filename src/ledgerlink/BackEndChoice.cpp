@@ -1,4 +1,4 @@
-#include "ledgerlink/common/BackEndChoice.h"
+#include "ledgerlink/BackEndChoice.h"
 
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/system/RegistryStore.h"

@@ -4,7 +4,7 @@
 // Until then, and under a package without an implementation here, the forwarded members fail
 // with error 91 and the Evolution members answer -1 or empty.
 
-#include "ledgerlink/common/BackEndChoice.h"
+#include "ledgerlink/BackEndChoice.h"
 #include "ledgerlink/evolution/clsTaxParametersEvo.h"
 
 #include <QByteArray>

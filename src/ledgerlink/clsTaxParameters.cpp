@@ -1,4 +1,4 @@
-#include "ledgerlink/common/clsTaxParameters.h"
+#include "ledgerlink/clsTaxParameters.h"
 
 #include "platform/types/Error.h"
 
