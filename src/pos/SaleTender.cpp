@@ -2,6 +2,7 @@
 
 #include "core/BranchDetails.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Lookups.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Variant.h"
 
@@ -72,6 +73,12 @@ bool SaleTender::SalesCodeExists(const QString& code)
     const bool found = !rs->eof();
     rs->close();
     return found;
+}
+
+CashbookEntryTexts SaleTender::CashbookEntryTypeTexts(std::int16_t entryType)
+{
+    const QStringList parts = GetCashbookEntryTypeText(entryType).split(u'~');
+    return {parts.value(0).trimmed(), parts.value(parts.size() - 1).trimmed()};
 }
 
 std::int16_t SaleTender::DefaultCashbookEntryType(Tender tender, const BranchDetails& branch)

@@ -15,6 +15,12 @@ namespace qb {
 
 struct BranchDetails;
 
+// A cash-book entry type's description and general-ledger account, as the panels show them.
+struct CashbookEntryTexts {
+    QString description;
+    QString account;
+};
+
 enum class Tender : std::int32_t { None = -1, Cash = 0, CreditCard = 1, Cheque = 2, BankTransfer = 3, Account = 4 };
 
 class SaleTender {
@@ -50,6 +56,7 @@ public:
 
     // The branch's entry type for the tender; 0 for Account and any other.
     static std::int16_t DefaultCashbookEntryType(Tender tender, const BranchDetails& branch);
+    static CashbookEntryTexts CashbookEntryTypeTexts(std::int16_t entryType);
     // The document's payment type: 1 on account, 6 for a bank transfer under an entry type of 1
     // or more, else 0.
     static std::int32_t PaymentTypeFor(Tender tender, std::int16_t cashbookEntryType);

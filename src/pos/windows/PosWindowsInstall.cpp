@@ -1,15 +1,19 @@
 #include "pos/windows/PosWindowsInstall.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/windows/frmGroups.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "core/modGeneral/SignIn.h"
+#include "customers/windows/frmCustomerBrowser.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSSales.h"
+#include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/windows/frmSetupCompanyPOS.h"
 #include "pos/windows/frmShiftHistory.h"
 
 #include <exception>
@@ -20,6 +24,8 @@ namespace {
 const globals::ResetRegistrar reset([] {
     modalHook<frmPOSSales>() = nullptr;
     modalHook<frmShiftHistory>() = nullptr;
+    modalHook<frmPOSSplitPayments>() = nullptr;
+    modalHook<frmSetupCompanyPOS>() = nullptr;
 });
 
 void showSale(frmPOSSales& window)
@@ -38,10 +44,28 @@ void showSale(frmPOSSales& window)
     // A sale rung up for a contract hides the window; unloading it signs out as closing does.
     window.Form_Unload();
 }
+// One receipt window per customer chosen in the browser's payment mode; the browser stays open.
+void showAccountReceipt(const QString& code, const QString& name)
+{
+    frmPOSSplitPayments window(ProgramMainWindow());
+    window.ClientCode = code;
+    window.ClientDescription = name;
+    try {
+        window.Form_Load();
+    } catch (const std::exception& e) {
+        const auto* error = dynamic_cast<const Error*>(&e);
+        ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
+                             QStringLiteral("Quellbay"));
+        return;
+    }
+    showModal(window);
+}
 } // namespace
 
 void InstallPosWindows()
 {
+    frmCustomerBrowser::AccountReceiptOpener() = showAccountReceipt;
+    chartWindows().setupCompanyPOS = [] { ShowSetupCompanyPOS(ProgramMainWindow()); };
     ShiftHistoryOpener() = [] {
         frmShiftHistory window(ProgramMainWindow());
         window.Form_Load();

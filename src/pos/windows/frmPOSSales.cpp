@@ -32,6 +32,7 @@
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "pos/SaleCompletion.h"
+#include "pos/windows/CashbookEntryPick.h"
 #include "pos/SaleTotals.h"
 
 #include <QCheckBox>
@@ -1469,9 +1470,9 @@ void frmPOSSales::ShowDefaultCashbookEntryType(Tender t)
     const std::int16_t entryType = SaleTender::DefaultCashbookEntryType(t, CurrentBranchDetails());
     lblCBET->setText(QString::number(entryType));
     try {
-        const QStringList parts = GetCashbookEntryTypeText(entryType).split(u'~');
-        lblCBDescription->setText(parts.value(0).trimmed());
-        lblCBAccount->setText(parts.value(parts.size() - 1).trimmed());
+        const CashbookEntryTexts texts = SaleTender::CashbookEntryTypeTexts(entryType);
+        lblCBDescription->setText(texts.description);
+        lblCBAccount->setText(texts.account);
     } catch (const std::exception& e) {
         message(errorText(e), ui::vbCritical);
     }
@@ -1479,14 +1480,10 @@ void frmPOSSales::ShowDefaultCashbookEntryType(Tender t)
 
 void frmPOSSales::btnCBETSelect_Click()
 {
-    frmSelectAgent list(this);
-    list.Form_Load();
-    list.ItemType = u"ReceiptCashbookEntryTypes"_s;
-    list.ShowModal();
-    if (!list.Code.isEmpty()) {
-        lblCBET->setText(list.Code);
-        lblCBAccount->setText(list.ExtraField);
-        lblCBDescription->setText(list.Description);
+    if (const std::optional<CashbookEntryChoice> chosen = PickReceiptCashbookEntryType(this)) {
+        lblCBET->setText(chosen->code);
+        lblCBAccount->setText(chosen->account);
+        lblCBDescription->setText(chosen->description);
     }
 }
 
