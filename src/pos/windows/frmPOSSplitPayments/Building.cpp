@@ -152,22 +152,23 @@ void frmPOSSplitPayments::buildDocumentGrid(QWidget* parent, QGridLayout* grid)
         const char16_t* header;
         const char16_t* caption;
         bool amount;
+        int width;
     };
     // The allocation box and the tick box stand between the due and the unallocated columns.
     const Column columns[] = {
-        {&lblNbr, u"lblNbr", u"lblNbrH", u"", false},
-        {&lblContract, u"lblContract", u"lblContractH", u"Contract", false},
-        {&lblVolume, u"lblVolume", u"lblVolumeH", u"Volume", false},
-        {&lblStatus, u"lblStatus", u"lblStatusH", u"Status", false},
-        {&lblDateEnd, u"lblDateEnd", u"lblDateEndH", u"Date End", false},
-        {&lblVolumeTotal, u"lblVolumeTotal", u"lblVolumeTotalH", u"Invoice Total", true},
-        {&lblPayments, u"lblPayments", u"lblPaymentH", u"Payments", true},
-        {&lblCreditNote, u"lblCreditNote", u"lblCreditNoteH", u"Cred. Note", true},
-        {&lblDue, u"lblDue", u"lblDueH", u"Due", true},
-        {nullptr, u"txtAllocation", u"lblAllocationH", u"Allocation", true},
-        {&lblUnAlloc, u"lblUnAlloc", u"lblUnAllocH", u"Unallocated", true},
-        {&lblReceipt, u"lblReceipt", u"lblReceiptH", u"Received", true},
-        {&lblBalance, u"lblBalance", u"lblBalanceH", u"Balance", true},
+        {&lblNbr, u"lblNbr", u"lblNbrH", u"", false, 30},
+        {&lblContract, u"lblContract", u"lblContractH", u"Contract", false, 100},
+        {&lblVolume, u"lblVolume", u"lblVolumeH", u"Volume", false, 56},
+        {&lblStatus, u"lblStatus", u"lblStatusH", u"Status", false, 80},
+        {&lblDateEnd, u"lblDateEnd", u"lblDateEndH", u"Date End", false, 130},
+        {&lblVolumeTotal, u"lblVolumeTotal", u"lblVolumeTotalH", u"Invoice Total", true, 74},
+        {&lblPayments, u"lblPayments", u"lblPaymentH", u"Payments", true, 74},
+        {&lblCreditNote, u"lblCreditNote", u"lblCreditNoteH", u"Cred. Note", true, 74},
+        {&lblDue, u"lblDue", u"lblDueH", u"Due", true, 74},
+        {nullptr, u"txtAllocation", u"lblAllocationH", u"Allocation", true, 74},
+        {&lblUnAlloc, u"lblUnAlloc", u"lblUnAllocH", u"Unallocated", true, 74},
+        {&lblReceipt, u"lblReceipt", u"lblReceiptH", u"Received", true, 74},
+        {&lblBalance, u"lblBalance", u"lblBalanceH", u"Balance", true, 74},
     };
     QLabel* header = nullptr;
     int c = 0;
@@ -185,7 +186,7 @@ void frmPOSSplitPayments::buildDocumentGrid(QWidget* parent, QGridLayout* grid)
                 namedLabel(label, indexed(column.name, i), {}, parent);
                 label->setFrameShape(QFrame::Panel);
                 label->setFrameShadow(QFrame::Sunken);
-                label->setMinimumWidth(column.amount ? 74 : 40);
+                label->setMinimumWidth(column.width);
                 if (column.amount)
                     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 cell = label;
@@ -212,8 +213,6 @@ void frmPOSSplitPayments::buildDocumentGrid(QWidget* parent, QGridLayout* grid)
         box->onGotFocus = [box] { box->selectAll(); };
         box->onValidate = [box](bool& cancel) { cancel = !ValidateNumberBox(*box); };
     }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
 
     // The TOTALS line under its columns.
     const int totalsRow = DisplayRows + 1;
