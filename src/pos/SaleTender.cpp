@@ -25,6 +25,22 @@ QStringList SaleTender::BankTypes()
     return {u"ABSA"_s, u"Capitec Bank"_s, u"First National"_s, u"Nedbank"_s, u"African Bank"_s, u"Standard Bank"_s};
 }
 
+TenderFieldCaptions SaleTender::FieldCaptions(Tender tender)
+{
+    switch (tender) {
+    case Tender::CreditCard:
+        return {u"Credit Card Number :"_s, u"Credit Card Type :"_s};
+    case Tender::Cheque:
+        return {u"Cheque Number :"_s, QString()};
+    case Tender::BankTransfer:
+        return {u"Bank Account Number :"_s, u"Bank Type :"_s};
+    case Tender::Account:
+        return {u"Customer Code :"_s, u"Customer Description :"_s};
+    default:
+        return {};
+    }
+}
+
 QString SaleTender::ReceivedOnChoosing(Tender tender, const QString& paymentDue)
 {
     return tender == Tender::Cash ? u"0.00"_s : paymentDue;

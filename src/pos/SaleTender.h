@@ -23,11 +23,18 @@ struct CashbookEntryTexts {
 
 enum class Tender : std::int32_t { None = -1, Cash = 0, CreditCard = 1, Cheque = 2, BankTransfer = 3, Account = 4 };
 
+// The captions of a tender's two fields; an empty caption is a field the tender does not show.
+struct TenderFieldCaptions {
+    QString first;
+    QString second;
+};
+
 class SaleTender {
 public:
     static QStringList PaymentTypes();
     static QStringList CreditCardTypes();
     static QStringList BankTypes();
+    static TenderFieldCaptions FieldCaptions(Tender tender);
 
     // The received box on choosing the tender: "0.00" for cash, else the payment due's text.
     static QString ReceivedOnChoosing(Tender tender, const QString& paymentDue);

@@ -28,37 +28,39 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmSetupCompanyPOS>() = nullptr;
 });
 
-void showSale(frmPOSSales& window)
+// A load that fails (a charge whose tax code the tax table lacks, a database error) is reported
+// and the window is not shown.
+template <class Window>
+bool loaded(Window& window)
 {
-    // A load that fails (a charge whose tax code the tax table lacks, a database error) is
-    // reported and the window is not shown.
     try {
         window.Form_Load();
+        return true;
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const Error*>(&e);
         ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
                              QStringLiteral("Quellbay"));
-        return;
+        return false;
     }
+}
+
+void showSale(frmPOSSales& window)
+{
+    if (!loaded(window))
+        return;
     showModal(window);
     // A sale rung up for a contract hides the window; unloading it signs out as closing does.
     window.Form_Unload();
 }
+
 // One receipt window per customer chosen in the browser's payment mode; the browser stays open.
 void showAccountReceipt(const QString& code, const QString& name)
 {
     frmPOSSplitPayments window(ProgramMainWindow());
     window.ClientCode = code;
     window.ClientDescription = name;
-    try {
-        window.Form_Load();
-    } catch (const std::exception& e) {
-        const auto* error = dynamic_cast<const Error*>(&e);
-        ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
-                             QStringLiteral("Quellbay"));
-        return;
-    }
-    showModal(window);
+    if (loaded(window))
+        showModal(window);
 }
 } // namespace
 

@@ -32,7 +32,7 @@
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "pos/SaleCompletion.h"
-#include "pos/windows/CashbookEntryPick.h"
+#include "pos/windows/TenderPanel.h"
 #include "pos/SaleTotals.h"
 
 #include <QCheckBox>
@@ -785,20 +785,17 @@ void frmPOSSales::FillSearchByList()
 
 void frmPOSSales::FillPaymentTypes()
 {
-    cboPaymentType->clear();
-    cboPaymentType->addItems(SaleTender::PaymentTypes());
+    FillTenderList(*cboPaymentType, SaleTender::PaymentTypes());
 }
 
 void frmPOSSales::FillCreditCardTypes()
 {
-    cboCreditCardType->clear();
-    cboCreditCardType->addItems(SaleTender::CreditCardTypes());
+    FillTenderList(*cboCreditCardType, SaleTender::CreditCardTypes());
 }
 
 void frmPOSSales::FillBankTypes()
 {
-    cboBankType->clear();
-    cboBankType->addItems(SaleTender::BankTypes());
+    FillTenderList(*cboBankType, SaleTender::BankTypes());
 }
 
 void frmPOSSales::LoadCharges()
@@ -1407,35 +1404,11 @@ void frmPOSSales::chkApplyServiceCharge_Click()
 void frmPOSSales::showTenderFields(Tender t)
 {
     const bool account = t == Tender::Account;
-    const bool numbered = t == Tender::CreditCard || t == Tender::Cheque || t == Tender::BankTransfer;
-    lblPaymentNumber1->setVisible(numbered || account);
-    txtPaymentNumber1->setVisible(numbered || account);
+    ShowTenderFields(t, {lblPaymentNumber1, txtPaymentNumber1, lblPaymentNumber2, cboCreditCardType, cboBankType});
     txtPaymentNumber1->setLocked(account);
     btnBrowse->setVisible(account);
-    lblPaymentNumber2->setVisible(account || t == Tender::CreditCard || t == Tender::BankTransfer);
     txtPaymentNumber2->setVisible(account);
     txtPaymentNumber2->setLocked(true);
-    cboCreditCardType->setVisible(t == Tender::CreditCard);
-    cboBankType->setVisible(t == Tender::BankTransfer);
-    switch (t) {
-    case Tender::CreditCard:
-        lblPaymentNumber1->setText(u"Credit Card Number :"_s);
-        lblPaymentNumber2->setText(u"Credit Card Type :"_s);
-        break;
-    case Tender::Cheque:
-        lblPaymentNumber1->setText(u"Cheque Number :"_s);
-        break;
-    case Tender::BankTransfer:
-        lblPaymentNumber1->setText(u"Bank Account Number :"_s);
-        lblPaymentNumber2->setText(u"Bank Type :"_s);
-        break;
-    case Tender::Account:
-        lblPaymentNumber1->setText(u"Customer Code :"_s);
-        lblPaymentNumber2->setText(u"Customer Description :"_s);
-        break;
-    default:
-        break;
-    }
     for (QWidget* w : std::initializer_list<QWidget*>{lblPaymentReceived, txtPaymentReceived, lblOvertype,
                                                       btnCustAdditional, lblChange, txtChange, txtCustomerDescription2})
         w->setVisible(!account);

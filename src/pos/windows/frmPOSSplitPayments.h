@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 
 class QCheckBox;
 class QComboBox;
@@ -119,6 +120,7 @@ private:
     void showDisplayRow(int index, const OpenDocumentRow& row);
     AccountReceiptInput receiptInput() const;
     void PrintReceiptSlip();
+    void reportError(const std::exception& e);
 
     OpenDocumentRows m_documents;
     ReceiptAllocation m_allocation{m_documents.rows()};

@@ -209,6 +209,34 @@ TEST_F(AccountReceiptWindowTest, TicksAndTypedAmountsOnTheRows)
     EXPECT_EQ(notAllocated(), u"0.00 0.00 0.00"_s);
 }
 
+TEST_F(AccountReceiptWindowTest, TheTenderPanel)
+{
+    open();
+    frmPOSSplitPayments& w = *m_window;
+    EXPECT_TRUE(w.txtPaymentNumber1->isHidden());
+    w.cboPaymentType->setCurrentIndex(1);
+    w.cboPaymentType_Click();
+    EXPECT_EQ(w.lblPaymentNumber1->text(), u"Credit Card Number :"_s);
+    EXPECT_FALSE(w.cboCCType->isHidden());
+    w.txtPaymentNumber1->setText(u"4111"_s);
+    w.cboCCType->setCurrentIndex(2);
+    w.cboPaymentType->setCurrentIndex(2);
+    w.cboPaymentType_Click();
+    EXPECT_EQ(w.lblPaymentNumber1->text(), u"Cheque Number :"_s);
+    EXPECT_TRUE(w.lblPaymentNumber2->isHidden());
+    EXPECT_TRUE(w.txtPaymentNumber1->text().isEmpty());
+    EXPECT_EQ(w.cboCCType->currentText(), u"VISA"_s);
+
+    w.txtPaymentReceived->setText(u"150"_s);
+    EXPECT_EQ(notAllocated(), u"0.00 150.00 0.00"_s);
+    w.txtPaymentReceived->clear();
+    EXPECT_TRUE(w.txtPaymentReceived_Validate());
+    EXPECT_EQ(w.txtPaymentReceived->text(), u"0"_s);
+    w.txtPaymentReceived->setText(u"12a"_s);
+    test::prompts().expectMsgBox(u"Only numeric values can be entered into this field"_s);
+    EXPECT_FALSE(w.txtPaymentReceived_Validate());
+}
+
 TEST_F(AccountReceiptWindowTest, PagesOfElevenRows)
 {
     for (int i = 0; i < 25; ++i)

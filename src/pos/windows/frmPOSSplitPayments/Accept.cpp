@@ -30,13 +30,13 @@ const QString Title = u"Quellbay"_s;
 
 Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
 
-void showError(const std::exception& e)
+} // namespace
+
+void frmPOSSplitPayments::reportError(const std::exception& e)
 {
     const auto* error = dynamic_cast<const Error*>(&e);
     ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical, Title);
 }
-
-} // namespace
 
 AccountReceiptInput frmPOSSplitPayments::receiptInput() const
 {
@@ -84,7 +84,7 @@ void frmPOSSplitPayments::btnAccept_Click()
         saved = AccountReceipt::Save(receiptInput());
     } catch (const std::exception& e) {
         // Nothing of the receipt was stored: the window stays open for another try.
-        showError(e);
+        reportError(e);
         btnAccept->setEnabled(true);
         return;
     }
@@ -94,7 +94,7 @@ void frmPOSSplitPayments::btnAccept_Click()
         try {
             PrintReceiptSlip();
         } catch (const std::exception& e) {
-            showError(e);
+            reportError(e);
         }
         if (CurrentUser())
             CurrentUser()->Kick();

@@ -10,10 +10,8 @@
 #include "core/clsPastelParameter.h"
 #include "core/modGeneral/Lookups.h"
 #include "platform/system/Regional.h"
-#include "platform/types/Error.h"
-#include "platform/ui/Prompts.h"
 #include "pos/SaleTender.h"
-#include "pos/windows/CashbookEntryPick.h"
+#include "pos/windows/TenderPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,22 +28,19 @@ namespace qb {
 void frmPOSSplitPayments::FillPaymentTypes()
 {
     // The customer is the window's, so there is no Account tender.
-    cboPaymentType->clear();
     QStringList tenders = SaleTender::PaymentTypes();
     tenders.removeAll(u"Account"_s);
-    cboPaymentType->addItems(tenders);
+    FillTenderList(*cboPaymentType, tenders);
 }
 
 void frmPOSSplitPayments::FillCreditCardTypes()
 {
-    cboCCType->clear();
-    cboCCType->addItems(SaleTender::CreditCardTypes());
+    FillTenderList(*cboCCType, SaleTender::CreditCardTypes());
 }
 
 void frmPOSSplitPayments::FillBankTypes()
 {
-    cboBankType->clear();
-    cboBankType->addItems(SaleTender::BankTypes());
+    FillTenderList(*cboBankType, SaleTender::BankTypes());
 }
 
 void frmPOSSplitPayments::ResetTenderPanel()
@@ -67,28 +62,8 @@ void frmPOSSplitPayments::cboPaymentType_Click()
     lblCBAccount->clear();
     lblCBDescription->clear();
     const auto t = static_cast<Tender>(cboPaymentType->currentIndex());
-    const bool numbered = t == Tender::CreditCard || t == Tender::Cheque || t == Tender::BankTransfer;
-    lblPaymentNumber1->setVisible(numbered);
-    txtPaymentNumber1->setVisible(numbered);
-    lblPaymentNumber2->setVisible(t == Tender::CreditCard || t == Tender::BankTransfer);
+    ShowTenderFields(t, {lblPaymentNumber1, txtPaymentNumber1, lblPaymentNumber2, cboCCType, cboBankType});
     txtPaymentNumber2->setVisible(false);
-    cboCCType->setVisible(t == Tender::CreditCard);
-    cboBankType->setVisible(t == Tender::BankTransfer);
-    switch (t) {
-    case Tender::CreditCard:
-        lblPaymentNumber1->setText(u"Credit Card Number :"_s);
-        lblPaymentNumber2->setText(u"Credit Card Type :"_s);
-        break;
-    case Tender::Cheque:
-        lblPaymentNumber1->setText(u"Cheque Number :"_s);
-        break;
-    case Tender::BankTransfer:
-        lblPaymentNumber1->setText(u"Bank Account Number :"_s);
-        lblPaymentNumber2->setText(u"Bank Type :"_s);
-        break;
-    default:
-        break;
-    }
     if (PastelParameters() && PastelParameters()->UseCBAccPayments() && !XeroInterface())
         ShowDefaultCashbookEntryType(cboPaymentType->currentIndex());
     txtPaymentNumber1->clear();
@@ -108,9 +83,7 @@ void frmPOSSplitPayments::ShowDefaultCashbookEntryType(int tender)
         lblCBDescription->setText(texts.description);
         lblCBAccount->setText(texts.account);
     } catch (const std::exception& e) {
-        const auto* error = dynamic_cast<const Error*>(&e);
-        ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
-                             u"Quellbay"_s);
+        reportError(e);
     }
 }
 
