@@ -18,6 +18,7 @@
 #include "core/modStartUp.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -27,8 +28,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -244,6 +248,10 @@ void frmSetupCompanyPOS::LoadPOSSettings()
     chkShortOverPosting->setChecked(pos.ShortOverPosting() && !pos.HideCashTotals());
     chkDiscount_Click();
     txtMaxDiscountPerc->setText(QString::number(pos.MaxDiscountPerc()));
+    {
+        const QSignalBlocker quiet(udMaxDiscountPerc);
+        udMaxDiscountPerc->setValue(pos.MaxDiscountPerc());
+    }
     showCharge(pos.LateReturnRate(), *txtLateReturnCode, *lblLateDescription);
     showCharge(pos.ReplacementRate(), *txtReplacementCode, *lblReplacementDescription);
     showCharge(pos.RepairRate(), *txtRepairCode, *lblRepairdescription);
@@ -308,7 +316,18 @@ void frmSetupCompanyPOS::btnAccept_Click()
         }
     }
     mblnAccepted = true;
-    SavePOSSettings();
+    try {
+        SavePOSSettings();
+    } catch (const std::exception& e) {
+        // Nothing was stored: the program's options are read back and the window stays open.
+        mblnAccepted = false;
+        const auto* error = dynamic_cast<const Error*>(&e);
+        ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
+                             u"Quellbay"_s);
+        Parameters()->Refresh();
+        RenewPOSParameter();
+        return;
+    }
     if (mblnRestartRequired)
         ui::prompts().msgBox(u"The program has to be restarted before some changes will take effect."_s,
                              ui::vbInformation, u"Setup Finished"_s);

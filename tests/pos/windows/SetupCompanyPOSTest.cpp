@@ -149,6 +149,22 @@ TEST_F(SetupCompanyPOSTest, AcceptSavesTheOptionsAndCancelNothing)
     EXPECT_TRUE(m_window->chkStockValidationPerShift->isChecked());
 }
 
+TEST_F(SetupCompanyPOSTest, AFailedSaveStoresNoneOfTheThreeRows)
+{
+    open();
+    m_window->chkOverrideForceChange->setChecked(true);
+    m_window->chkQuickScan->setChecked(true);
+    // The reminder settings, written last, cannot be stored.
+    ExecuteCompanySql(u"DROP TABLE ReminderParameter"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::any());
+    test::prompts().expectMsgBox(ui::TextMatch::any());
+    m_window->btnAccept_Click();
+    EXPECT_FALSE(m_window->Accept());
+    EXPECT_FALSE(stored(u"OverrideAccPaymentChange"_s, "Parameter"));
+    EXPECT_FALSE(stored(u"QuickScan"_s));
+    EXPECT_FALSE(POSParameter()->QuickScan());
+}
+
 TEST_F(SetupCompanyPOSTest, UnderXeroInventoryDetailsAreOff)
 {
     ExecuteCompanySql(u"UPDATE POSParameter SET PastelInvDetails = True"_s);

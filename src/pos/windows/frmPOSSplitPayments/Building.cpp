@@ -95,6 +95,7 @@ void frmPOSSplitPayments::buildControls()
     auto* allocation = new QVBoxLayout(frameAllocation);
     allocation->addWidget(make(radManualAllocation, u"radManualAllocation"_s, frameAllocation, u"Manual Allocate"_s));
     allocation->addWidget(make(radAutoAllocation, u"radAutoAllocation"_s, frameAllocation, u"Auto Allocate"_s));
+    radManualAllocation->setChecked(true);
     allocation->addWidget(make(chkExcludeOnRent, u"chkExcludeOnRent"_s, frameAllocation, u"Exclude On Rent"_s));
     options->addWidget(frameAllocation);
     make(framePrint, u"framePrint"_s, this);
