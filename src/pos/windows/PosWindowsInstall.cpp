@@ -1,15 +1,19 @@
 #include "pos/windows/PosWindowsInstall.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/windows/frmGroups.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "core/modGeneral/SignIn.h"
+#include "customers/windows/frmCustomerBrowser.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSSales.h"
+#include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/windows/frmSetupCompanyPOS.h"
 #include "pos/windows/frmShiftHistory.h"
 
 #include <exception>
@@ -20,28 +24,50 @@ namespace {
 const globals::ResetRegistrar reset([] {
     modalHook<frmPOSSales>() = nullptr;
     modalHook<frmShiftHistory>() = nullptr;
+    modalHook<frmPOSSplitPayments>() = nullptr;
+    modalHook<frmSetupCompanyPOS>() = nullptr;
 });
 
-void showSale(frmPOSSales& window)
+// A load that fails (a charge whose tax code the tax table lacks, a database error) is reported
+// and the window is not shown.
+template <class Window>
+bool loaded(Window& window)
 {
-    // A load that fails (a charge whose tax code the tax table lacks, a database error) is
-    // reported and the window is not shown.
     try {
         window.Form_Load();
+        return true;
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const Error*>(&e);
         ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
                              QStringLiteral("Quellbay"));
-        return;
+        return false;
     }
+}
+
+void showSale(frmPOSSales& window)
+{
+    if (!loaded(window))
+        return;
     showModal(window);
     // A sale rung up for a contract hides the window; unloading it signs out as closing does.
     window.Form_Unload();
+}
+
+// One receipt window per customer chosen in the browser's payment mode; the browser stays open.
+void showAccountReceipt(const QString& code, const QString& name)
+{
+    frmPOSSplitPayments window(ProgramMainWindow());
+    window.ClientCode = code;
+    window.ClientDescription = name;
+    if (loaded(window))
+        showModal(window);
 }
 } // namespace
 
 void InstallPosWindows()
 {
+    frmCustomerBrowser::AccountReceiptOpener() = showAccountReceipt;
+    chartWindows().setupCompanyPOS = [] { ShowSetupCompanyPOS(ProgramMainWindow()); };
     ShiftHistoryOpener() = [] {
         frmShiftHistory window(ProgramMainWindow());
         window.Form_Load();
