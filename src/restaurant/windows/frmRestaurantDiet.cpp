@@ -40,7 +40,10 @@ constexpr std::int32_t kSelectedBack = 0xC0C0FF;   // RGB(255, 192, 192)
 constexpr std::int16_t flexAlignLeftCenter = 1;
 constexpr std::int16_t flexAlignCenterCenter = 4;
 constexpr std::int32_t flexScrollBarVertical = 2;
-constexpr std::int32_t kGridWidth = 8175;
+// Wider than the design's 8175 and 1000 a column, so that "Lunch Pack" shows whole in this
+// platform's font and the notes keep their room.
+constexpr std::int32_t kGridWidth = 9000;
+constexpr std::int32_t kMealWidth = 1100;
 constexpr std::int32_t kGridHeight = 3300;
 const char* const kBoxNames[4] = {"chkBreakFast", "chkLunch", "chkDinner", "chkLunchPack"};
 const char* const kHeaders[6] = {"Person", "Breakfast", "Lunch", "Dinner", "Lunch Pack", "Special Diet Notes"};
@@ -220,7 +223,7 @@ void frmRestaurantDiet::SetUpScheduleGrid()
     g.setRows(2);
     g.setRowHeightMin(300);
     for (std::int32_t c = 0; c < 6; ++c) {
-        g.setColWidth(c, c < 5 ? 1000 : kGridWidth - 5500);
+        g.setColWidth(c, c < 5 ? kMealWidth : kGridWidth - 5 * kMealWidth - 500);
         g.setColAlignment(c, c < 5 ? flexAlignCenterCenter : flexAlignLeftCenter);
         g.setTextMatrix(0, c, QString::fromLatin1(kHeaders[c]));
     }
