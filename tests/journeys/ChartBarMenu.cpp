@@ -13,7 +13,10 @@
 
 namespace qb::journey {
 
-void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
+namespace {
+
+// Right-clicks the first bar drawn on the chart, which opens its bar menu.
+void rightClickFirstBar(Journey& j, QWidget& w)
 {
     auto* chart = qobject_cast<frmGridItem*>(&w);
     if (!chart)
@@ -23,6 +26,7 @@ void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
     QWidget& grid = j.find(w, QStringLiteral("frameGrid"));
     const QRect r = chart->BarRect(chart->DrawnBars().front());
     const QPoint at((r.left() + std::min(r.width() / 2, 300)) / 15, (r.top() + r.height() / 2) / 15);
+    // The bar is a widget of its own on the grid.
     QWidget* target = grid.childAt(at);
     if (!target)
         target = &grid;
@@ -30,6 +34,15 @@ void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
     QTest::mouseMove(target, local);
     QTest::mousePress(target, Qt::RightButton, {}, local);
     QTest::mouseRelease(target, Qt::RightButton, {}, local);
+}
+
+} // namespace
+
+void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
+{
+    rightClickFirstBar(j, w);
+    if (::testing::Test::HasFatalFailure())
+        return;
     auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     for (const QString& caption : captions) {
         if (!open || !open->isVisible()) {
@@ -41,7 +54,7 @@ void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
             if (a->isVisible() && a->isEnabled() && a->text().remove(u'&') == caption)
                 entry = a;
         if (!entry) {
-            j.fail(QStringLiteral("the menu offers no \"%1\"").arg(caption));
+            j.fail(QStringLiteral("the menu %1 offers no \"%2\"").arg(open->objectName(), caption));
             open->close();
             return;
         }

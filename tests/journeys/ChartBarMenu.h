@@ -10,7 +10,8 @@ namespace qb::journey {
 class Journey;
 
 // Right-clicks the first bar drawn on the chart, then walks the bar menu by captions as a user
-// clicks them: a submenu opens under its entry, the last entry runs its command.
+// clicks them: a submenu opens under its entry, the last entry runs its command. Where a menu
+// offers a caption twice, the lower entry is taken.
 void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions);
 
 } // namespace qb::journey

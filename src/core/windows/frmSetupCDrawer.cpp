@@ -31,14 +31,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmSetupCDrawer>() = nullptr; });
 
-QComboBox* dropDown(QWidget* parent, const char* name, const QStringList& entries)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->addItems(entries);
-    return list;
-}
-
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption)
 {
     auto* r = new QRadioButton(caption, parent);

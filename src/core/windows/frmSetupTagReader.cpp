@@ -25,14 +25,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmSetupTagReader>() = nullptr; });
 
-QComboBox* dropDown(QWidget* parent, const char* name, const QStringList& entries)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->addItems(entries);
-    return list;
-}
-
 } // namespace
 
 frmSetupTagReader::frmSetupTagReader(QWidget* parent) : QDialog(parent)
