@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -192,12 +193,46 @@ TEST_F(RestaurantDietWindowTest, CancelWritesNothingAndAMissingBookingShowsNoPla
     EXPECT_EQ(storedRows(5), 1);
     EXPECT_EQ(storedRows(5, u"Breakfast = True"_s), 1);
 
+    // A save that fails keeps the stored plan and the window.
+    {
+        auto w = open(5);
+        w->MealBox(2, 0)->click();
+        CompanyConnection()->executeNative(
+            u"CREATE TRIGGER NoMeals BEFORE INSERT ON FoodSchedule BEGIN SELECT RAISE(ABORT, 'full'); END"_s);
+        test::prompts().expectMsgBox(ui::TextMatch::contains(u"full"_s));
+        w->btnOk_Click();
+        EXPECT_TRUE(w->isVisible());
+        CompanyConnection()->executeNative(u"DROP TRIGGER NoMeals"_s);
+    }
+    EXPECT_EQ(storedRows(5, u"Breakfast = True AND Notes = 'Old'"_s), 1);
+
     test::prompts().expectMsgBox(u"Reservation not found."_s);
     auto none = open(99);
     EXPECT_EQ(none->MealBox(1, 0), nullptr);
     EXPECT_FALSE(button(*none, "btnForward").isEnabled());
     none->btnOk_Click();
     EXPECT_EQ(storedRows(99), 0);
+}
+
+TEST_F(RestaurantDietWindowTest, EnterInTheNotesAcceptsAndEscapeCancels)
+{
+    booking(6, 1, 1, 0);
+    {
+        auto w = open(6);
+        w->activateWindow();
+        w->MealBox(4, 0)->click();
+        QTest::keyClicks(w->txtNotes, u"Halal"_s);
+        QTest::keyClick(w->txtNotes, Qt::Key_Return);
+        EXPECT_EQ(w->result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(storedRows(6, u"Lunch_Pack = True AND Notes = 'Halal'"_s), 1);
+
+    auto w = open(6);
+    w->MealBox(1, 0)->click();
+    QTest::keyClick(w->txtNotes, Qt::Key_Escape);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(storedRows(6, u"Breakfast = True"_s), 0);
 }
 
 } // namespace
