@@ -5,6 +5,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "core/modGeneral/SignIn.h"
+#include "core/windows/MainWindowTargets.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -47,6 +48,7 @@ void InstallPosWindows()
         window.Form_Load();
         showModal(window);
     };
+    mainWindowTargets().posHistory = [] { ShiftHistoryOpener()(); };
     signInWindows().posSales = [] {
         frmPOSSales window(ProgramMainWindow());
         showSale(window);
