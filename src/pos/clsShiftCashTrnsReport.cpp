@@ -64,8 +64,10 @@ std::map<std::int32_t, std::vector<Document>> LoadEntryTypeTransactions(const QS
     std::set<std::int32_t> voided;
     {
         const db::RecordsetPtr rs = OpenCompanyRecordset(
-            u"SELECT d.TransId FROM TransactionDeletedPayments d INNER JOIN TransactionHeader h ON d.TransId = h.Id "_s
-            u"WHERE h.ShiftNumber = ?"_s,
+            // No index serves TransId: one pass over the removed payments, the shift's documents
+            // found through their shift index (a join looked each payment's document up instead).
+            u"SELECT TransId FROM TransactionDeletedPayments WHERE TransId IN "_s
+            u"(SELECT Id FROM TransactionHeader WHERE ShiftNumber = ?)"_s,
             {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         for (; !rs->eof(); rs->moveNext())
             voided.insert(rs->value(u"TransId"_s).toInt32());
