@@ -128,18 +128,18 @@ TEST(Journeys, ShiftHistory)
         j.screenshot(w, QStringLiteral("today ticked"));
         j.click(w, QStringLiteral("Search Now"));
         const QStringList shifts = j.rowsShown(w, QStringLiteral("ShiftFlex"));
-        ASSERT_EQ(shifts.size(), 2) << shifts.join(u'\n').toStdString();
-        EXPECT_TRUE(shifts[1].startsWith(QStringLiteral("- | SFT00002 | anna | 370.00 |"))) << shifts[1].toStdString();
-        EXPECT_TRUE(shifts[1].endsWith(QStringLiteral("| SUP00001"))) << shifts[1].toStdString();
+        ASSERT_EQ(shifts.size(), 1) << shifts.join(u'\n').toStdString();
+        EXPECT_TRUE(shifts[0].startsWith(QStringLiteral("- | SFT00002 | anna | 370.00 |"))) << shifts[0].toStdString();
+        EXPECT_TRUE(shifts[0].endsWith(QStringLiteral("| SUP00001"))) << shifts[0].toStdString();
         const QStringList documents = j.rowsShown(w, QStringLiteral("TransactionFlex"));
-        ASSERT_EQ(documents.size(), 6) << documents.join(u'\n').toStdString();
-        EXPECT_TRUE(documents[1].startsWith(QStringLiteral("9003 | CASH | 80.00 | RES PAYMENTS | REC000903")))
+        ASSERT_EQ(documents.size(), 5) << documents.join(u'\n').toStdString();
+        EXPECT_TRUE(documents[0].startsWith(QStringLiteral("9003 | Cash | 80.00 | RES PAYMENTS | REC000903")))
+            << documents[0].toStdString();
+        EXPECT_TRUE(documents[1].startsWith(QStringLiteral("9003 | VOID | -80.00 | TRANSACTION VOID |")))
             << documents[1].toStdString();
-        EXPECT_TRUE(documents[2].startsWith(QStringLiteral("9003 | VOID | -80.00 | TRANSACTION VOID |")))
-            << documents[2].toStdString();
-        EXPECT_TRUE(documents[4].startsWith(QStringLiteral("9001 | CASH | 120.00 | SALES | REC000901")))
-            << documents[4].toStdString();
-        EXPECT_EQ(QString(documents[5]).remove(u'|').trimmed(), QString());
+        EXPECT_TRUE(documents[3].startsWith(QStringLiteral("9001 | Cash | 120.00 | SALES | REC000901")))
+            << documents[3].toStdString();
+        EXPECT_EQ(QString(documents[4]).remove(u'|').trimmed(), QString());
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNumber"))), QStringLiteral("SFT00002"));
         j.screenshot(w, QStringLiteral("shift expanded"));
         j.click(w, QStringLiteral("Daily Takings"));

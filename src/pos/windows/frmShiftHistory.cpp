@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -256,8 +257,13 @@ frmShiftHistory::frmShiftHistory(QWidget* parent) : QDialog(parent)
 void frmShiftHistory::Form_Load()
 {
     LoadPrinterChoices();
-    m_start->setDate(clock::today());
-    m_end->setDate(clock::today());
+    {
+        // Both start on today; the pickers give way to each other only when the user changes one.
+        const QSignalBlocker startBlocker(m_start);
+        const QSignalBlocker endBlocker(m_end);
+        m_start->setDate(clock::today());
+        m_end->setDate(clock::today());
+    }
     m_txtStartShift->clear();
     m_txtEndShift->clear();
     m_comboLocation->clear();
