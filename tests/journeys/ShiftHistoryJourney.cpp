@@ -39,6 +39,8 @@ void seedCashedUpShift()
                                      "ShiftTotal, CashUpStatus, SupervisorShiftNumber) SELECT 'SFT00002', UserId, ?, "
                                      "?, 450, True, 'SUP00001' FROM Users WHERE UserName = 'anna'"),
                       {Variant(start), Variant(end)});
+    ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionSupervisorShift ([Number], UserId) SELECT 'SUP00001', "
+                                     "UserId FROM Users WHERE UserName = 'anna'"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES "
                                      "(91, 'Shop & <Counter> Sales', 'C'), (92, 'Contract Payments', 'C')"));
     struct Document {
@@ -155,6 +157,7 @@ TEST(Journeys, ShiftHistory)
         j.click(w, QStringLiteral("Detailed Shift Report"));
         ASSERT_EQ(pages->size(), 2);
         const QString& summary = pages->at(1);
+        EXPECT_TRUE(summary.contains(QStringLiteral("SUPERVISOR : anna</b>"))) << summary.toStdString();
         EXPECT_TRUE(summary.contains(QStringLiteral("Shift Operator: anna"))) << summary.toStdString();
         EXPECT_TRUE(summary.contains(QStringLiteral("<b>TOTAL DEPOSIT</b>"))) << summary.toStdString();
         picturePage(j, summary, QStringLiteral("shift summary"));

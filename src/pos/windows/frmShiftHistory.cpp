@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +71,21 @@ void report(const std::exception& e)
 {
     const auto* error = dynamic_cast<const Error*>(&e);
     ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical);
+}
+
+// Widens a column whose texts the designed width would cut (the designed widths are for a
+// smaller font than the desktop's).
+void fitColumns(ctlFlexGrid& g)
+{
+    const QFontMetrics metrics(g.font());
+    for (std::int32_t c = 1; c < g.Cols(); ++c) {
+        int widest = 0;
+        for (std::int32_t r = 0; r < g.Rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(g.TextMatrix(r, c)));
+        const std::int32_t needed = (widest + 2 * Margin + 4) * TwipsPerPixel;
+        if (needed > g.ColWidth(c))
+            g.setColWidth(c, needed);
+    }
 }
 
 } // namespace
@@ -170,22 +187,28 @@ frmShiftHistory::frmShiftHistory(QWidget* parent) : QDialog(parent)
     btnSearch->setObjectName(u"btnSearch"_s);
     left->addWidget(btnSearch);
 
-    m_frameShiftReport = new QGroupBox(u"Shift Report <<"_s, this);
+    m_frameShiftReport = new QGroupBox(this);
     m_frameShiftReport->setObjectName(u"FrameShiftReport"_s);
+    m_frameShiftReport->setFixedWidth(PanelWidth);
     auto* rl = new QGridLayout(m_frameShiftReport);
-    rl->addWidget(new QLabel(u"Shift #:"_s, m_frameShiftReport), 0, 0);
+    rl->setContentsMargins(0, 0, Margin, Margin);
+    auto* reportHeader = new QLabel(u"Shift Report <<"_s, m_frameShiftReport);
+    reportHeader->setObjectName(u"Label2"_s);
+    headerBar(*reportHeader);
+    rl->addWidget(reportHeader, 0, 0, 1, 2);
+    rl->addWidget(new QLabel(u"Shift #:"_s, m_frameShiftReport), 1, 0);
     m_lblShiftNumber = new QLabel(m_frameShiftReport);
     m_lblShiftNumber->setObjectName(u"lblShiftNumber"_s);
-    rl->addWidget(m_lblShiftNumber, 0, 1);
+    rl->addWidget(m_lblShiftNumber, 1, 1);
     auto* btnDaily = new QPushButton(u"Daily Takings"_s, m_frameShiftReport);
     btnDaily->setObjectName(u"btnDailyTakings"_s);
     m_btnShiftSummary = new QPushButton(u"Shift Summary"_s, m_frameShiftReport);
     m_btnShiftSummary->setObjectName(u"Command1"_s);
     m_btnDetailed = new QPushButton(u"Detailed Shift Report"_s, m_frameShiftReport);
     m_btnDetailed->setObjectName(u"cmdDetailedShift"_s);
-    rl->addWidget(btnDaily, 1, 0, 1, 2);
-    rl->addWidget(m_btnShiftSummary, 2, 0, 1, 2);
-    rl->addWidget(m_btnDetailed, 3, 0, 1, 2);
+    rl->addWidget(btnDaily, 2, 0, 1, 2);
+    rl->addWidget(m_btnShiftSummary, 3, 0, 1, 2);
+    rl->addWidget(m_btnDetailed, 4, 0, 1, 2);
     left->addWidget(m_frameShiftReport);
 
     auto* print = new QGroupBox(this);
@@ -301,6 +324,9 @@ void frmShiftHistory::ArrangeSearchOptions()
     }
     PlaceSortFrame();
     m_frameSearch->setFixedHeight(h / 3 + y + m_frameSortBy->height());
+    // The buttons under the panel move at once, not on the next pass of the event loop.
+    if (layout())
+        layout()->activate();
 }
 
 void frmShiftHistory::PlaceSortFrame()
@@ -350,6 +376,7 @@ void frmShiftHistory::SetupShiftGrid()
         g.setColAlignment(c, cols[c].align);
         g.setTextMatrix(0, c, QString::fromUtf8(cols[c].header));
     }
+    fitColumns(g);
 }
 
 void frmShiftHistory::SetupTransactionGrid()
@@ -371,6 +398,7 @@ void frmShiftHistory::SetupTransactionGrid()
         g.setColAlignment(c, cols[c].align);
         g.setTextMatrix(0, c, QString::fromUtf8(cols[c].header));
     }
+    fitColumns(g);
 }
 
 ShiftSearchCriteria frmShiftHistory::Criteria() const
@@ -456,6 +484,7 @@ void frmShiftHistory::FillShiftGrid()
         g.setCol(0);
         g.setCellFontBold(true);
     }
+    fitColumns(g);
 }
 
 void frmShiftHistory::FillTransactionGrid(const QString& shiftNumber)
@@ -473,6 +502,7 @@ void frmShiftHistory::FillTransactionGrid(const QString& shiftNumber)
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (int c = 0; c < ShiftDocumentRow::ColumnCount; ++c)
             g.setTextMatrix(static_cast<std::int32_t>(i) + 1, c, rows[i].text(c));
+    fitColumns(g);
     HighlightTransactionRow(1);
 }
 
