@@ -6,6 +6,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "core/modGeneral/SignIn.h"
+#include "core/windows/MainWindowTargets.h"
 #include "customers/windows/frmCustomerBrowser.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
@@ -73,6 +74,7 @@ void InstallPosWindows()
         window.Form_Load();
         showModal(window);
     };
+    mainWindowTargets().posHistory = [] { ShiftHistoryOpener()(); };
     signInWindows().posSales = [] {
         frmPOSSales window(ProgramMainWindow());
         showSale(window);
