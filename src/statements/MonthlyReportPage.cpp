@@ -312,14 +312,16 @@ ConsolidatedInvoiceReads::ConsolidatedInvoiceReads(const QString& from, const QS
     lines->close();
 
     // The discount figure takes each contract's whole invoice total: its lines that are not
-    // cancelled and all its costs, not only the month's.
+    // cancelled and all its costs, not only the month's. The costs are summed per contract in
+    // one pass (no index serves GroupNum).
     const db::RecordsetPtr contracts = readOnly(
         u"SELECT k.Customer, g.Discount, (SELECT SUM(IIF(l.Status = 'C', 0, IIF(l.ItemPrice IS NULL, 0, l.ItemPrice) + "_s
         u"IIF(l.HourTotalAmount IS NULL, 0, l.HourTotalAmount))) FROM Bookings l WHERE l.GroupNumber = k.GroupNumber), "_s
-        u"(SELECT SUM(a.Amount) FROM GroupAdditionalCosts a WHERE a.GroupNum = k.GroupNumber) FROM (SELECT DISTINCT "_s
-        u"c.[Number] AS Customer, b.GroupNumber FROM Bookings b INNER JOIN CustomerMaster c ON c.[Number] = "_s
-        u"b.ClientCode WHERE "_s + range + invoiced +
-        u" AND b.ItemCode NOT LIKE 'ZGR%' AND b.GroupNumber <> 0) k INNER JOIN Groups g ON g.[Number] = k.GroupNumber"_s);
+        u"a.CostTotal FROM ((SELECT DISTINCT c.[Number] AS Customer, b.GroupNumber FROM Bookings b INNER JOIN "_s
+        u"CustomerMaster c ON c.[Number] = b.ClientCode WHERE "_s + range + invoiced +
+        u" AND b.ItemCode NOT LIKE 'ZGR%' AND b.GroupNumber <> 0) k INNER JOIN Groups g ON g.[Number] = k.GroupNumber) "_s
+        u"LEFT JOIN (SELECT GroupNum, SUM(Amount) AS CostTotal FROM GroupAdditionalCosts GROUP BY GroupNum) a ON "_s
+        u"a.GroupNum = k.GroupNumber"_s);
     for (; !contracts->eof(); contracts->moveNext()) {
         const Currency t = amount(contracts, 2) + amount(contracts, 3);
         const Currency discount = amount(contracts, 1);
