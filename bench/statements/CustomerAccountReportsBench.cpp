@@ -37,11 +37,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -194,37 +191,6 @@ void setUp(const QString& path)
     Parameters()->setCompanyName(u"Harbour Hire"_s);
     Parameters()->setTaxAllow(true);
     TaxTypes()[1].TaxPercentage = u"15"_s;
-}
-
-std::int64_t readEach(sqlite3* db, const QStringList& queries)
-{
-    std::int64_t seen = 0;
-    for (const QString& q : queries) {
-        sqlite3_stmt* st = prepare(db, q);
-        seen += readAll(st);
-        sqlite3_finalize(st);
-    }
-    return seen;
-}
-
-template <class Run, class Bare>
-void runBeside(benchmark::State& state, const Run& run, const Bare& bare)
-{
-    // Both sides start on a warm cache.
-    bare();
-    run();
-    std::vector<double> runs, bares;
-    for (auto _ : state) {
-        auto t = std::chrono::steady_clock::now();
-        run();
-        runs.push_back(msSince(t));
-        t = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(bare());
-        bares.push_back(msSince(t));
-    }
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
 }
 
 void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
