@@ -5,7 +5,7 @@
 // each with two contracts of March 2024 at 5 % discount, 25 invoiced lines departing in March over
 // 500 items at two prices, a container line per contract with two costs of 20 charges; beside them
 // a contract per customer of February with 12 lines, so that the month's reads pick their rows
-// out of some 79,000 lines. The run is the window's over every customer ("zzz"): the codes of the
+// out of 78,000 lines. The run is the window's over every customer ("zzz"): the codes of the
 // range, then each customer's page (the workbooks' saving not included), against the same rows
 // read by prepared statements straight on SQLite: the customers and their tax references, the
 // month's invoiced lines, their items, their contracts and costs, the default persons and the
