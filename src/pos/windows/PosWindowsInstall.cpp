@@ -5,7 +5,10 @@
 #include "contracts/windows/frmGroups.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/SignIn.h"
+#include "core/windows/frmAuth.h"
 #include "core/windows/MainWindowTargets.h"
 #include "customers/windows/frmCustomerBrowser.h"
 #include "platform/system/Globals.h"
@@ -74,7 +77,14 @@ void InstallPosWindows()
         window.Form_Load();
         showModal(window);
     };
-    mainWindowTargets().posHistory = [] { ShiftHistoryOpener()(); };
+    // The shift history shows every till's money: only a holder of the cash-up right opens it, or a
+    // supervisor who signs in for the user.
+    mainWindowTargets().posHistory = [] {
+        const std::shared_ptr<clsUser> user = CurrentUser();
+        if ((user && user->CheckPermission(PermissionTable()[SupervisorCashupRight].Bit)) ||
+            clsUser::AuthoriseSupervisor(&RunSignInDialog))
+            ShiftHistoryOpener()();
+    };
     signInWindows().posSales = [] {
         frmPOSSales window(ProgramMainWindow());
         showSale(window);
