@@ -10,7 +10,9 @@
 #include "journeys/ProgramUnderTest.h"
 
 #include "core/clsCaptions.h"
+#include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
 #include "platform/types/DateTime.h"
@@ -110,6 +112,11 @@ TEST(Journeys, ShiftHistory)
     j.inMain(QStringLiteral("cashed-up shift"), [&](QWidget& w) {
         openAnnasShift();
         seedCashedUpShift();
+        // Anna supervises the tills: she holds the cash-up right the history asks for.
+        const std::int32_t cashup = PermissionTable()[SupervisorCashupRight].Bit;
+        ExecuteCompanySql(QStringLiteral("UPDATE Users SET Permission = Permission + ? WHERE UserName = 'anna'"),
+                          {Variant(cashup)});
+        CurrentUser()->setPermission(CurrentUser()->Permission() | cashup);
         setDocumentOpener([pages](const QString& path) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
