@@ -4,15 +4,12 @@
 #include "contracts/windows/frmGroups.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/ReportedLoad.h"
 #include "core/modGeneral/SignIn.h"
 #include "platform/system/Globals.h"
-#include "platform/types/Error.h"
-#include "platform/ui/Prompts.h"
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmShiftHistory.h"
-
-#include <exception>
 
 namespace qb {
 
@@ -26,14 +23,8 @@ void showSale(frmPOSSales& window)
 {
     // A load that fails (a charge whose tax code the tax table lacks, a database error) is
     // reported and the window is not shown.
-    try {
-        window.Form_Load();
-    } catch (const std::exception& e) {
-        const auto* error = dynamic_cast<const Error*>(&e);
-        ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
-                             QStringLiteral("Quellbay"));
+    if (!ReportedLoad([&window] { window.Form_Load(); }))
         return;
-    }
     showModal(window);
     // A sale rung up for a contract hides the window; unloading it signs out as closing does.
     window.Form_Unload();

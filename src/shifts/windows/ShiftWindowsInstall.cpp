@@ -2,13 +2,10 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/ReportedLoad.h"
 #include "core/windows/MainWindowTargets.h"
 #include "platform/system/Globals.h"
-#include "platform/types/Error.h"
-#include "platform/ui/Prompts.h"
 #include "shifts/windows/frmPOSSupervisor.h"
-
-#include <exception>
 
 namespace qb {
 
@@ -21,15 +18,8 @@ void InstallShiftWindows()
     mainWindowTargets().posSupervisor = [] {
         frmPOSSupervisor window(ProgramMainWindow());
         // A reading that cannot be taken is reported and the window is not shown.
-        try {
-            window.Form_Load();
-        } catch (const std::exception& e) {
-            const auto* error = dynamic_cast<const Error*>(&e);
-            ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
-                                 QStringLiteral("Quellbay"));
-            return;
-        }
-        showModal(window);
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
     };
 }
 

@@ -3,6 +3,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "core/clsUser.h"
 #include "platform/types/VbFormat.h"
+#include "platform/ui/widgets/VbColour.h"
 #include "shifts/CashUpAmounts.h"
 #include "transactions/clsTransactionShift.h"
 
@@ -21,9 +22,6 @@ namespace qb {
 
 namespace {
 
-constexpr std::int32_t WindowBackground = static_cast<std::int32_t>(0x80000005u);
-constexpr std::int32_t WindowText = static_cast<std::int32_t>(0x80000008u);
-constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000Fu);
 constexpr std::int16_t Left = 1;
 constexpr std::int16_t Right = 7;
 constexpr std::int32_t BothScrollBars = 3;
@@ -98,10 +96,10 @@ void frmPOSSupervisor::SetupShiftGrid()
     g.setScrollBars(BothScrollBars);
     g.setGridLines(InsetLines);
     g.setRowHeightMin(315);
-    g.setBackColorBkg(ButtonFace);
-    g.setBackColor(WindowBackground);
-    g.setForeColor(WindowText);
-    g.setGridColor(WindowText);
+    g.setBackColorBkg(vbcolour::ButtonFace);
+    g.setBackColor(vbcolour::Window);
+    g.setForeColor(vbcolour::WindowText);
+    g.setGridColor(vbcolour::WindowText);
     g.setCols(4);
     g.setFixedCols(0);
     g.setRows(2);
