@@ -96,15 +96,7 @@ QString clsTransactionShift::GetOpenSupervisorShiftNumber(std::int16_t userId)
     return SupervisorShiftOfUser(userId).trimmed();
 }
 
-QString clsTransactionShift::GetUserShiftNumber(std::int16_t userId)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ShiftNumber FROM TransactionShift WHERE UserID = "_s +
-                                                         SqlNumber(std::int32_t{userId}) + u" AND Status = True"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const QString number = rs->eof() ? QString() : fields::readText(rs->value(u"ShiftNumber"_s));
-    rs->close();
-    return number;
-}
+QString clsTransactionShift::GetUserShiftNumber(std::int16_t userId) { return OpenShiftNumberOfUser(userId); }
 
 void clsTransactionShift::OpenShift()
 {
