@@ -37,6 +37,7 @@
 #include "workorders/windows/WorkOrderWindowsInstall.h"
 #include "hygiene/windows/HygieneWindowsInstall.h"
 #include "pos/windows/PosWindowsInstall.h"
+#include "shifts/windows/ShiftWindowsInstall.h"
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
@@ -63,6 +64,7 @@ void InstallProgramWindows()
     InstallWorkOrderWindows();
     HygieneWindowsInstall();
     InstallPosWindows();
+    InstallShiftWindows();
     RegisterContractInvoiceLayouts();
     DocumentsWindowsInstall();
     InstallLongTermContractWindow();

@@ -5,6 +5,7 @@
 #include "contracts/windows/frmGroups.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/ReportedLoad.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/SignIn.h"
@@ -12,15 +13,11 @@
 #include "core/windows/MainWindowTargets.h"
 #include "customers/windows/frmCustomerBrowser.h"
 #include "platform/system/Globals.h"
-#include "platform/types/Error.h"
-#include "platform/ui/Prompts.h"
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
 #include "pos/windows/frmSetupCompanyPOS.h"
 #include "pos/windows/frmShiftHistory.h"
-
-#include <exception>
 
 namespace qb {
 
@@ -37,15 +34,7 @@ const globals::ResetRegistrar reset([] {
 template <class Window>
 bool loaded(Window& window)
 {
-    try {
-        window.Form_Load();
-        return true;
-    } catch (const std::exception& e) {
-        const auto* error = dynamic_cast<const Error*>(&e);
-        ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
-                             QStringLiteral("Quellbay"));
-        return false;
-    }
+    return ReportedLoad([&window] { window.Form_Load(); });
 }
 
 void showSale(frmPOSSales& window)
