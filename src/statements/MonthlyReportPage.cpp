@@ -294,7 +294,8 @@ ConsolidatedInvoiceReads::ConsolidatedInvoiceReads(const QString& from, const QS
     const db::RecordsetPtr lines = readOnly(
         u"SELECT c.[Number], b.ItemCode, i.Description AS ItemDescription, i.AllowTax AS ItemAllowTax, b.TaxPerc AS "_s
         u"BookingTaxPerc, SUM(IIF(b.PricePerItem = 0, b.QTYTotal, b.ItemPrice / b.PricePerItem)) AS QtyMain, "_s
-        u"b.PricePerItem, SUM(b.ItemPrice + b.HourTotalAmount) AS ItemPrice FROM (Bookings b INNER JOIN Item i ON "_s
+        u"b.PricePerItem, SUM(b.ItemPrice + IIF(b.HourTotalAmount IS NULL, 0, b.HourTotalAmount)) AS ItemPrice FROM "_s
+        u"(Bookings b INNER JOIN Item i ON "_s
         u"i.Code = b.ItemCode) INNER JOIN CustomerMaster c ON c.[Number] = b.ClientCode WHERE "_s + range + invoiced +
         u" AND b.ItemCode NOT LIKE 'ZGR%' GROUP BY c.[Number], b.ItemCode, b.PricePerItem, b.ClientCode, "_s
         u"i.Description, i.AllowTax, b.TaxPerc ORDER BY c.[Number], b.ItemCode, b.PricePerItem"_s);

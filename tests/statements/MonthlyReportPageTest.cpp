@@ -213,6 +213,15 @@ TEST_F(ConsolidatedInvoice, APriceOfNothingPerItemCountsTheBookedQuantityAndAFul
     EXPECT_EQ(rows.last(), u"|Discount|0.00"_s);
 }
 
+TEST_F(ConsolidatedInvoice, ALineWithoutHourAmountsKeepsItsPrice)
+{
+    line(9, "TRL1", 80, 16, QDate(2024, 3, 12));
+    ExecuteCompanySql(u"UPDATE Bookings SET HourTotalAmount = NULL WHERE BookingNumber = 9"_s);
+    const std::optional<ReportPage> page = WriteConsolidatedInvoice(u"K1"_s, march);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(texts(*page).contains(u"TRL1|Trailer|5|16.00|80.00"_s)) << texts(*page).join(u'\n').toStdString();
+}
+
 TEST_F(ConsolidatedInvoice, ARangeReadOnceGivesEachCustomerItsOwnFigures)
 {
     // K2: contract 8 at 20 % with a cancelled line, an April line without hour amounts, and a
