@@ -341,8 +341,8 @@ TEST_F(HygieneScheduleTest, TheRunBySiteTakesItsBranchsHygieneLinesAndGoesOnPast
     line(4, u"H9"_s, u"S9"_s, 2);
     for (int b : {1, 2, 3, 4})
         nextServiceRow(b, u"#15 January 2024#"_s);
-    // The first saved item is refused: its line is rolled back whole, the next line applied.
-    refuse(u"CREATE TRIGGER refuse BEFORE UPDATE ON Item WHEN OLD.Code = 'H1' BEGIN SELECT RAISE(ABORT, "
+    // The first item's details are refused: its line is rolled back whole, the next line applied.
+    refuse(u"CREATE TRIGGER refuse BEFORE UPDATE ON ItemDetailsVehicle WHEN OLD.Code = 'H1' BEGIN SELECT RAISE(ABORT, "
            u"'disk full'); END"_s);
     const auto failures =
         RescheduleBySite({u"S1"_s, u"S9"_s}, 1, application(weekly, jan(17), jan(15), RescheduleKind::BySite));
