@@ -380,6 +380,24 @@ TEST_F(HygieneScheduleTest, TheRunByItemCrossesBranchesAndTheLastLineOfAnItemWin
     EXPECT_EQ(value(u"SELECT ToSyncMaster FROM Item WHERE Code = 'H1'"_s).toBool(), true);
 }
 
+// The line's write is narrow but still a save to everyone else: its stamp moves, so a copy loaded
+// before is refused, and central synchronisation hears of it.
+TEST_F(HygieneScheduleTest, ALineWrittenByTheScheduleIsSeenAsChanged)
+{
+    item(u"H1"_s, u"Hygiene"_s);
+    line(1, u"H1"_s, u"S1"_s, 1);
+    nextServiceRow(1, u"#15 January 2024#"_s);
+    clsReservation heldElsewhere;
+    heldElsewhere.LoadFromId(1);
+    const auto failures = RescheduleBySite({u"S1"_s}, 1, application(weekly, jan(17), jan(15), RescheduleKind::BySite));
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(eta(1), u"17/01/2024"_s);
+    EXPECT_EQ(count(u"SELECT ResNum FROM UpdateLog WHERE ResNum = 1"_s), 1);
+    EXPECT_TRUE(heldElsewhere.ChangedSinceLoaded());
+    EXPECT_THROW(heldElsewhere.Save(1), BookingChangedError);
+    EXPECT_EQ(eta(1), u"17/01/2024"_s);
+}
+
 TEST_F(HygieneScheduleTest, TheFailureListListsEachRefusedLineEscaped)
 {
     item(u"H1"_s, u"Hygiene"_s);
