@@ -100,27 +100,34 @@ std::int64_t bareReads(sqlite3* db, const QString& condition, const QString& ord
     return seen;
 }
 
-template <class Run, class Bare>
-void compare(benchmark::State& state, Run run, Bare bare)
+// The list's fill with fresh facts beside the bare reads of its statement, in turn.
+template <class Rows>
+void compare(benchmark::State& state, Rows rows, const QString& condition, const QString& order, bool consumables)
 {
+    const WorkbenchFilter f = filter(state);
     CompanyConnection() = db::openFileDatabase(hygieneCompany(), Password);
     setUpHygieneGlobals();
     sqlite3* db = openBareReader(hygieneCompany());
-    bare(db);  // both sides start on a warm cache
-    std::size_t rows = run();
+    const auto run = [&] {
+        WorkbenchFacts facts;
+        return rows(f, facts).size();
+    };
+    const auto bare = [&] { return bareReads(db, condition, order, f, consumables); };
+    bare();  // both sides start on a warm cache
+    std::size_t shown = run();
     std::vector<double> runs, bares;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
-        rows = run();
+        shown = run();
         runs.push_back(msSince(t));
         t = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(bare(db));
+        benchmark::DoNotOptimize(bare());
         bares.push_back(msSince(t));
     }
     sqlite3_close(db);
     CompanyConnection()->close();
     CompanyConnection().reset();
-    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["rows"] = static_cast<double>(shown);
     state.counters["run_ms"] = median(runs);
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
@@ -128,44 +135,24 @@ void compare(benchmark::State& state, Run run, Bare bare)
 
 void BM_DueBySiteOverBareReads(benchmark::State& state)
 {
-    const WorkbenchFilter f = filter(state);
     compare(
-        state,
-        [&f] {
-            WorkbenchFacts facts;
-            return DueSiteRows(CollectDueSites(f, facts), facts).size();
-        },
-        [&f](sqlite3* db) { return bareReads(db, DueServiceCondition(), u"SiteNumber"_s, f, false); });
+        state, [](const WorkbenchFilter& f, WorkbenchFacts& facts) { return DueSiteRows(CollectDueSites(f, facts), facts); },
+        DueServiceCondition(), u"SiteNumber"_s, false);
 }
 BENCHMARK(BM_DueBySiteOverBareReads)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_DueByItemOverBareReads(benchmark::State& state)
 {
-    const WorkbenchFilter f = filter(state);
-    compare(
-        state,
-        [&f] {
-            WorkbenchFacts facts;
-            return DueItemRows(f, facts).size();
-        },
-        [&f](sqlite3* db) {
-            return bareReads(db, DueServiceCondition(), u"SiteNumber, ItemCode, ServiceDueDate"_s, f, false);
-        });
+    compare(state, DueItemRows, DueServiceCondition(), u"SiteNumber, ItemCode, ServiceDueDate"_s, false);
 }
 BENCHMARK(BM_DueByItemOverBareReads)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ConsumablesBySiteOverBareReads(benchmark::State& state)
 {
-    const WorkbenchFilter f = filter(state);
     compare(
         state,
-        [&f] {
-            WorkbenchFacts facts;
-            return ConsumableSiteRows(CollectConsumableSites(f, facts)).size();
-        },
-        [&f](sqlite3* db) {
-            return bareReads(db, OnServiceCondition(false), u"SiteNumber, ServiceDueDate"_s, f, true);
-        });
+        [](const WorkbenchFilter& f, WorkbenchFacts& facts) { return ConsumableSiteRows(CollectConsumableSites(f, facts)); },
+        OnServiceCondition(false), u"SiteNumber, ServiceDueDate"_s, true);
 }
 BENCHMARK(BM_ConsumablesBySiteOverBareReads)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
