@@ -327,6 +327,8 @@ void frmAddWorkOrder::connectHandlers()
     click(btnSupplierSearch, &frmAddWorkOrder::btnSupplierSearch_Click);
     click(btnSearchItem, &frmAddWorkOrder::btnSearchItem_Click);
     click(btnSelectServiceAgent, &frmAddWorkOrder::btnSelectServiceAgent_Click);
+    click(btnPayment, &frmAddWorkOrder::btnPayment_Click);
+    click(btnReceipt, &frmAddWorkOrder::btnReceipt_Click);
     connect(lvJobCards, &QTreeWidget::itemDoubleClicked, this,
             [this] { guarded([this] { lvJobCards_DblClick(); }); });
 }

@@ -3,6 +3,7 @@
 // supplier, item, technician, dates and figures, locked by status, type, branch and settings.
 // It works on the caller's work order, never a copy; Accept and Cancel hide it.
 
+#include "workorders/WorkOrderDocumentFrame.h"
 #include "workorders/WorkOrderWindowRules.h"
 
 #include <QDialog>
@@ -78,6 +79,10 @@ public:
     void LoadInternalItemList(frmSelectItemListView& list);
     void LoadExternalItemList(frmSelectItemListView& list);
 
+    void btnPayment_Click();
+    void ProcessPayment();
+    void btnReceipt_Click();
+
     std::int32_t shapeBranchColour() const { return m_branchColour; }
     WorkOrderSettings Settings() const;
 
@@ -117,6 +122,7 @@ private:
     void refreshAfterJobCard(bool wasNew);
     void updatePaymentButton(const QString& type);
     void updateQuotationButtons();
+    WorkOrderDocumentContext documentContext() const;
 
     clsWorkOrder* m_workOrder = nullptr;
     std::int32_t m_branchColour = 0;
