@@ -16,6 +16,9 @@
 #include "support/ScriptedPromptsFixture.h"
 #include "workorders/clsWorkOrder.h"
 #include "workorders/windows/frmJobCard/JobCardWindowInstall.h"
+#include "workorders/windows/frmWorkOrderPayment.h"
+#include "platform/report/Output.h"
+#include "platform/report/Report.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -506,6 +509,77 @@ TEST_F(AddWorkOrderWindowTest, ItemListsOfferTheBranchsOwnOrTheCustomersItems)
     EXPECT_EQ(window.txtItemCode->text(), u"A1"_s);
     EXPECT_EQ(window.txtPlantNumber->text(), u"P1"_s);
     EXPECT_EQ(workOrder.PastelCostCode(), u"CC1"_s);
+}
+
+TEST_F(AddWorkOrderWindowTest, PaymentTakesTheAmountWithChangeAndKeepsATillReceiptTakenMeanwhile)
+{
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00003', 7, True)"_s);
+    WorkstationPrinters()[3] = u"Screen Print"_s;
+    int slips = 0;
+    report::setPreviewer([&slips](const report::PreviewRequest&) { ++slips; });
+    clsWorkOrder workOrder = stored(
+        4, u"CustCode = 'CASH', InvNum = 'INV4', InvoiceAmount = 100, Payment = 0, Status = 'Cash - Outstanding', "
+           "ItemID = 'TRL1'"_s);
+    frmAddWorkOrder window;
+    open(window, workOrder);
+    ASSERT_TRUE(window.btnPayment->isEnabled());
+    // A till receipt on another workstation while the window is open.
+    ExecuteCompanySql(u"UPDATE WorkOrderHeader SET Payment = Payment + 5, PNNum = 'P1' WHERE [Number] = 4"_s);
+    modalHook<frmWorkOrderPayment>() = [](frmWorkOrderPayment& dialog) {
+        EXPECT_EQ(dialog.txtPaymentDue->text(), u"100.00"_s);
+        dialog.txtPaymentReceived->setText(u"150"_s);
+        dialog.btnAccept_Click();
+    };
+    window.btnPayment_Click();
+    modalHook<frmWorkOrderPayment>() = nullptr;
+    report::setPreviewer({});
+    EXPECT_EQ(slips, 1);
+    EXPECT_EQ(column(4, u"Payment"_s).toCurrency(), Currency::fromInt(105));
+    EXPECT_EQ(window.lblPaid->text(), u"105.00"_s);
+    EXPECT_EQ(window.lblStatus->text(), u"Invoiced"_s);
+    EXPECT_FALSE(window.btnPayment->isEnabled());
+    ASSERT_EQ(window.lvReceipt->ListItemCount(), 2);
+    EXPECT_EQ(window.lvReceipt->ListItems(1)->Text(), u"P1"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 2 AND Price1 = 100 AND "
+                    "ChangeAmount = 50 AND TableNum = 4"_s),
+              1);
+    window.btnAccept_Click();
+    EXPECT_EQ(column(4, u"Payment"_s).toCurrency(), Currency::fromInt(105));
+    EXPECT_EQ(column(4, u"PNNum"_s).toString().left(3), u"P1,"_s);
+    EXPECT_EQ(column(4, u"Status"_s).toString(), u"Invoiced"_s);
+}
+
+TEST_F(AddWorkOrderWindowTest, PaymentRefusalsAndTheTransactionList)
+{
+    clsWorkOrder workOrder = stored(4, u"CustCode = 'CASH', InvoiceAmount = 100, Status = 'Cash - Outstanding'"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, TableNum, Price1, SuppCode, DocumentNum, "
+                      "BarSaleNum) VALUES (7, 4, 100, 'SUP1', 'SCN1', 1), (0, 4, 100, 'SUP1', 'INV4', 1), "
+                      "(7, 4, 40, '', 'CN2', 2), (2, 4, 100, '', 'REC1', 0)"_s);
+    frmAddWorkOrder window;
+    open(window, workOrder);
+    ASSERT_EQ(window.lvJobCards->ListItemCount(), 3);
+    QStringList amounts;
+    for (int i = 1; i <= 3; ++i)
+        amounts << window.lvJobCards->ListItems(i)->SubItems(2) + u"="_s + window.lvJobCards->ListItems(i)->SubItems(5);
+    amounts.sort();
+    EXPECT_EQ(amounts, (QStringList{u"CN2=40.00"_s, u"INV4=100.00"_s, u"SCN1=-100.00"_s}));
+
+    test::prompts()
+        .expectMsgBox(u"'Ann' , no shift has been opened yet.\r\n\r\nPlease consult your supervisor for further information."_s)
+        .withTitle(u"Quellbay"_s);
+    window.btnPayment_Click();
+    test::prompts().expectMsgBox(u"No Transactions to display"_s).withTitle(u"Select Transaction"_s);
+    window.btnReceipt_Click();
+
+    // An internal work order without documents shows a row per job card.
+    clsWorkOrder internal = stored(5, u"WOType = 'Internal', LastJobNumber = 3"_s);
+    frmAddWorkOrder second;
+    open(second, internal);
+    ASSERT_EQ(second.lvJobCards->ListItemCount(), 3);
+    EXPECT_EQ(second.lvJobCards->ListItems(3)->Text(), u"0"_s);
+    EXPECT_EQ(second.lvJobCards->ListItems(3)->SubItems(2), u"Internal"_s);
+    EXPECT_EQ(second.lvJobCards->ListItems(3)->SubItems(4), u"No Shift"_s);
+    EXPECT_EQ(second.lvJobCards->ListItems(3)->SubItems(6), u"3"_s);
 }
 
 } // namespace
