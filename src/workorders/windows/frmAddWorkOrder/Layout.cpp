@@ -329,6 +329,14 @@ void frmAddWorkOrder::connectHandlers()
     click(btnSelectServiceAgent, &frmAddWorkOrder::btnSelectServiceAgent_Click);
     click(btnPayment, &frmAddWorkOrder::btnPayment_Click);
     click(btnReceipt, &frmAddWorkOrder::btnReceipt_Click);
+    click(btnCreditNote, &frmAddWorkOrder::btnCreditNote_Click);
+    click(btnDisplay, &frmAddWorkOrder::btnDisplay_Click);
+    click(btnInvoiceA4, &frmAddWorkOrder::btnInvoiceA4_Click);
+    click(btnDisplayJobCard, &frmAddWorkOrder::btnDisplayJobCard_Click);
+    click(btnDisplayCurrentJobCard, &frmAddWorkOrder::btnDisplayCurrentJobCard_Click);
+    click(btnDisplayWorkOrder, &frmAddWorkOrder::btnDisplayWorkOrder_Click);
+    click(btnDisplayQuotation, &frmAddWorkOrder::btnDisplayQuotation_Click);
+    click(btnQuotationA4, &frmAddWorkOrder::btnQuotationA4_Click);
     connect(lvJobCards, &QTreeWidget::itemDoubleClicked, this,
             [this] { guarded([this] { lvJobCards_DblClick(); }); });
 }

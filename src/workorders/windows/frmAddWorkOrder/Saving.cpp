@@ -325,7 +325,7 @@ void frmAddWorkOrder::btnQuotationAccepted_Click()
 void frmAddWorkOrder::lvJobCards_DblClick()
 {
     if (btnDisplay->isEnabled())
-        btnDisplay->click();
+        btnDisplay_Click();
 }
 
 } // namespace qb

@@ -5,6 +5,7 @@
 
 #include "workorders/WorkOrderDocumentFrame.h"
 #include "workorders/WorkOrderWindowRules.h"
+#include "workorders/crWorksOrder.h"
 
 #include <QDialog>
 
@@ -83,6 +84,15 @@ public:
     void ProcessPayment();
     void btnReceipt_Click();
 
+    void btnCreditNote_Click();
+    void btnDisplay_Click();
+    void btnInvoiceA4_Click();
+    void btnDisplayJobCard_Click();
+    void btnDisplayCurrentJobCard_Click();
+    void btnDisplayWorkOrder_Click();
+    void btnDisplayQuotation_Click();
+    void btnQuotationA4_Click();
+
     std::int32_t shapeBranchColour() const { return m_branchColour; }
     WorkOrderSettings Settings() const;
 
@@ -123,6 +133,11 @@ private:
     void updatePaymentButton(const QString& type);
     void updateQuotationButtons();
     WorkOrderDocumentContext documentContext() const;
+    std::int32_t selectedDocumentId() const;
+    void showCreditFigures();
+    WorkOrderSupplierTexts supplierTexts() const;
+    // The invoice guards of the slip and A4 invoice buttons.
+    bool invoiceChosen();
 
     clsWorkOrder* m_workOrder = nullptr;
     std::int32_t m_branchColour = 0;
