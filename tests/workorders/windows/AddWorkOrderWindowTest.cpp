@@ -17,6 +17,7 @@
 #include "workorders/clsWorkOrder.h"
 #include "workorders/windows/frmJobCard/JobCardWindowInstall.h"
 #include "workorders/windows/frmWorkOrderPayment.h"
+#include "workorders/windows/WorkOrderCreditNoteInstall.h"
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
 
@@ -580,6 +581,139 @@ TEST_F(AddWorkOrderWindowTest, PaymentRefusalsAndTheTransactionList)
     EXPECT_EQ(second.lvJobCards->ListItems(3)->SubItems(2), u"Internal"_s);
     EXPECT_EQ(second.lvJobCards->ListItems(3)->SubItems(4), u"No Shift"_s);
     EXPECT_EQ(second.lvJobCards->ListItems(3)->SubItems(6), u"3"_s);
+}
+
+// An external work order of CASH with two job cards: invoice 21 (job 1) credited by 23, invoice
+// 22 (job 2) still open; lines of both jobs carry their invoice numbers.
+class AddWorkOrderCreditTest : public AddWorkOrderWindowTest {
+protected:
+    void SetUp() override
+    {
+        AddWorkOrderWindowTest::SetUp();
+        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00003', 7, True)"_s);
+        workOrder = stored(4, u"CustCode = 'CASH', CustomerDescription = 'Walk-in', Status = 'Invoiced', InvNum = 'INV22', "
+                              "LastJobNumber = 2, InvoiceAmount = 115, InvoiceTax = 15, InvoiceDiscount = 5, "
+                              "TotalAmount = 0, ItemID = 'TRL1', SupplierID = 'MNT01'"_s);
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (ID, TransactionType, TableNum, Price1, DocumentNum, InvoiceNum, "
+                          "BarSaleNum, LinkTrans, PaymentDate, ShiftNumber, SuppCode) VALUES "
+                          "(21, 0, 4, 50, 'INV21', 'INV21', 1, 0, #1 June 2025#, 'SFT00003', ''), "
+                          "(22, 0, 4, 115, 'INV22', 'INV22', 2, 0, #2 June 2025#, 'SFT00003', ''), "
+                          "(23, 7, 4, 50, 'CN23', 'INV21', 1, 21, #3 June 2025#, 'SFT00003', '')"_s);
+        ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, JobNumber, InvNum, DamageID, Cost, RateCode, QTY, "
+                          "PriceIncl, Discount, TaxCode, ServiceCharge, CostCode, Remark, DiscountPerc, CustomAmount) "
+                          "VALUES (4, 1, 'INV21', 0, 0, 'DEL', 1, 50, 0, 1, 0, '', '', 0, 0), "
+                          "(4, 2, 'INV22', 0, 0, 'DEL', 1, 115, 0, 1, 0, '', '', 0, 0)"_s);
+        open(window, workOrder);
+    }
+
+    void select(const char* id)
+    {
+        for (int i = 1; i <= window.lvJobCards->ListItemCount(); ++i)
+            if (window.lvJobCards->ListItems(i)->Text() == QString::fromLatin1(id))
+                window.lvJobCards->setSelectedItem(window.lvJobCards->ListItems(i));
+    }
+
+    clsWorkOrder workOrder;
+    frmAddWorkOrder window;
+};
+
+TEST_F(AddWorkOrderCreditTest, CreditNoteRefusals)
+{
+    const struct {
+        const char* row;
+        const char* message;
+    } refusals[] = {{"23", "Credit Note Selected"}, {"21", "Credit Note already generated"}};
+    for (const auto& r : refusals) {
+        select(r.row);
+        test::prompts().expectMsgBox(QString::fromLatin1(r.message)).withTitle(u"Quellbay"_s);
+        window.btnCreditNote_Click();
+    }
+    window.lvJobCards->setSelectedItem(nullptr);
+    test::prompts().expectMsgBox(u"Please select Invoice from list."_s);
+    window.btnCreditNote_Click();
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False"_s);
+    select("22");
+    test::prompts().expectMsgBox(u"No shift has been opened.\r\n\r\nPlease consult your supervisor for further "
+                                 "information."_s);
+    window.btnCreditNote_Click();
+    window.lvJobCards->ClearListItems();
+    test::prompts().expectMsgBox(u"Not invoiced"_s);
+    window.btnCreditNote_Click();
+    EXPECT_EQ(column(4, u"Status"_s).toString(), u"Invoiced"_s);
+}
+
+TEST_F(AddWorkOrderCreditTest, CreditNoteReturnsTheWholeWorkOrderToTheWorkshop)
+{
+    bool cancel = true;
+    workOrderCreditNote() = [&cancel](WorkOrderCreditNoteRequest& request) {
+        EXPECT_EQ(request.TransID, 22);
+        EXPECT_EQ(request.ClientCode, u"CASH"_s);
+        EXPECT_EQ(request.ClientDescription, u"Walk-in"_s);
+        request.CancelTrans = cancel;
+        if (!cancel)
+            ExecuteCompanySql(u"INSERT INTO TransactionHeader (ID, TransactionType, TableNum, Price1, DocumentNum, "
+                              "LinkTrans, BarSaleNum) VALUES (24, 7, 4, 115, 'CN24', 22, 2)"_s);
+    };
+    select("22");
+    test::prompts().expectMsgBox(u"A Credit Note must be created for ALL Invoices!"_s);
+    window.btnCreditNote_Click();   // cancelled: nothing changes
+    EXPECT_EQ(window.lblStatus->text(), u"Invoiced"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WorkOrderLines WHERE InvNum = ''"_s), 0);
+
+    cancel = false;
+    test::prompts().expectMsgBox(u"A Credit Note must be created for ALL Invoices!"_s);
+    window.btnCreditNote_Click();
+    workOrderCreditNote() = nullptr;
+    EXPECT_EQ(window.lblStatus->text(), u"Workshop"_s);
+    EXPECT_EQ(window.lblProgressTotal->text(), u"115.00"_s);
+    EXPECT_EQ(window.lblProgressTax->text(), u"15.00"_s);
+    EXPECT_EQ(window.lblInvAmount->text(), u"0.00"_s);
+    EXPECT_EQ(column(4, u"Status"_s).toString(), u"Workshop"_s);
+    EXPECT_TRUE(column(4, u"InvNum"_s).toString().isEmpty());
+    EXPECT_EQ(column(4, u"TotalAmount"_s).toCurrency(), Currency::fromInt(115));
+    EXPECT_EQ(column(4, u"InvoiceAmount"_s).toCurrency(), Currency());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WorkOrderLines WHERE WorkOrderCode = 4 AND InvNum = ''"_s), 2);
+    EXPECT_EQ(window.lvJobCards->ListItemCount(), 4);
+}
+
+TEST_F(AddWorkOrderCreditTest, DocumentButtonsPrintWhatTheRowOrTheWorkOrderGives)
+{
+    WorkstationPrinters()[3] = u"Screen Print"_s;
+    window.LoadReportPrinterList();
+    window.LoadPOSPrinterList();
+    QStringList shown;
+    report::setPreviewer([&shown](const report::PreviewRequest& r) {
+        shown << r.report->layoutPages().pages.front().texts().join(u'|');
+    });
+    const auto printed = [&shown](auto press) {
+        shown.clear();
+        press();
+        return shown.size() == 1 ? shown.front() : QString();
+    };
+    select("22");
+    EXPECT_TRUE(printed([this] { window.btnDisplayJobCard_Click(); }).contains(u"INV22"_s));
+    EXPECT_TRUE(printed([this] { window.btnDisplayCurrentJobCard_Click(); }).contains(u"OPEN JOB"_s));
+    const QString whole = printed([this] { window.btnDisplayWorkOrder_Click(); });
+    EXPECT_TRUE(whole.contains(u"Cape Trailer Repairs"_s));
+    EXPECT_FALSE(whole.contains(u"OPEN JOB"_s));
+    EXPECT_FALSE(printed([this] { window.btnDisplay_Click(); }).isEmpty());
+    EXPECT_FALSE(printed([this] { window.btnInvoiceA4_Click(); }).isEmpty());
+    EXPECT_FALSE(printed([this] { window.btnQuotationA4_Click(); }).isEmpty());
+
+    select("23");
+    test::prompts().expectMsgBox(u"Credit Note Selected"_s);
+    EXPECT_TRUE(printed([this] { window.btnDisplayJobCard_Click(); }).isEmpty());
+    window.lvJobCards->setSelectedItem(nullptr);
+    test::prompts().expectMsgBox(u"Internal. Not invoiced"_s);
+    window.btnDisplay_Click();
+    test::prompts().expectMsgBox(u"Internal. Not invoiced"_s);
+    window.btnInvoiceA4_Click();
+    window.lvJobCards->ClearListItems();
+    test::prompts().expectMsgBox(u"No Transactions to display"_s).withTitle(u"Select Transaction"_s);
+    window.btnDisplayJobCard_Click();
+    test::prompts().expectMsgBox(u"Not invoiced"_s);
+    window.btnDisplay_Click();
+    report::setPreviewer({});
 }
 
 } // namespace
