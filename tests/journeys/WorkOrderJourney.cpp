@@ -111,13 +111,9 @@ QStringList numbersShown(Journey& j, QWidget& list)
     return numbers;
 }
 
-TEST(Journeys, WorkOrders)
+// The first day's branch becomes the company's workshop.
+void queueWorkshopBranch(Journey& j)
 {
-    ProgramUnderTest program;
-    Journey j(QStringLiteral("work-orders"));
-    auto& prompts = test::prompts();
-    queueFirstDaySetUp(j);
-    // The branch becomes the maintenance branch.
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the workshop"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Branches")});
     });
@@ -141,6 +137,15 @@ TEST(Journeys, WorkOrders)
                   1);
         j.click(w, QStringLiteral("Close"));
     });
+}
+
+TEST(Journeys, WorkOrders)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("work-orders"));
+    auto& prompts = test::prompts();
+    queueFirstDaySetUp(j);
+    queueWorkshopBranch(j);
     queueBranchUserSignIn(j);
 
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("work orders seeded"), [&](QWidget& w) {
@@ -237,6 +242,75 @@ TEST(Journeys, WorkOrders)
         j.typeInto(j.find(w, QStringLiteral("txtWODescription")), QStringLiteral("Wheel bearings"));
         j.screenshot(w, QStringLiteral("supplier work order typed"));
         j.click(w, QStringLiteral("Accept"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    program.start(j);
+}
+
+// The work-order window from the list: "Add Work Order" at the workshop opens a new external
+// work order, the customer is picked from the browser and the item typed, Accept stores it; "Edit
+// Work Order" opens it again with what was entered.
+TEST(Journeys, WorkOrderWindow)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("work-order-window"));
+    queueFirstDaySetUp(j);
+    queueWorkshopBranch(j);
+    queueBranchUserSignIn(j);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("work-order list"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Process"), QStringLiteral("Work Order / Job Card")});
+    });
+    j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("empty list"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add Work Order"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("new work order"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Add Work Order"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboWOType"))), QStringLiteral("External"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblStatus"))), QStringLiteral("New"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCurrentJob"))), QStringLiteral("1"));
+        j.screenshot(w, QStringLiteral("opened"));
+        j.click(j.find(w, QStringLiteral("btnSelectCustomer")));
+    });
+    // The customer is added in the browser, then chosen.
+    queueContractCustomer(j, nullptr);
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer for the work order"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Brink"), QStringLiteral("Description"));
+        j.screenshot(w, QStringLiteral("customer found"));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("customer chosen"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDesc"))), QStringLiteral("Brink, Pieter"));
+        auto& item = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemCode")));
+        item.selectAll();
+        j.typeInto(item, QStringLiteral("MOWER7"));
+        j.typeInto(j.find(w, QStringLiteral("txtItemDescription")), QStringLiteral("Customer's lawn mower"));
+        j.typeInto(j.find(w, QStringLiteral("txtWODescription")), QStringLiteral("Blade sharpened"));
+        j.screenshot(w, QStringLiteral("customer and item entered"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("work order listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM WorkOrderHeader WHERE WOType = 'External' AND "
+                                              "ItemID = 'MOWER7' AND Status = 'New' AND BranchID = 12615680"))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM ExternalItem WHERE ItemCode = 'MOWER7'")).toInt32(), 1);
+        const QStringList rows = j.rowsShown(w, QStringLiteral("lvContracts"));
+        ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(rows.front().contains(QStringLiteral("MOWER7"))) << rows.front().toStdString();
+        j.screenshot(w, QStringLiteral("listed"));
+        j.clickCell(w, rows.front().section(QStringLiteral(" | "), 0, 0));
+        j.click(w, QStringLiteral("Edit Work Order"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("work order again"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit Work Order"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtItemCode"))), QStringLiteral("MOWER7"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDesc"))), QStringLiteral("Brink, Pieter"));
+        j.screenshot(w, QStringLiteral("edited"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("list again"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);

@@ -211,19 +211,26 @@ void frmAddWorkOrder::btnCancel_Click()
     hide();
 }
 
-void frmAddWorkOrder::btnJobCard_Click()
+bool frmAddWorkOrder::saveForHandOver(bool& wasNew)
 {
-    if (!checkCustomerAndOrder())
-        return;
     if (cboWOType->currentText() == WorkOrderType::External && txtItemCode->text() == Rules::ItemPlaceholder()) {
         warn(u"Enter or Select External Item code."_s);
-        return;
+        return false;
     }
-    const bool wasNew = m_workOrder->IsNew();
+    wasNew = m_workOrder->IsNew();
     if (!SaveWorkOrder())
-        return;
+        return false;
+    // From here Cancel goes back to the work order as first saved.
     if (wasNew)
         m_workOrder->BeginEdit();
+    return true;
+}
+
+void frmAddWorkOrder::btnJobCard_Click()
+{
+    bool wasNew = false;
+    if (!checkCustomerAndOrder() || !saveForHandOver(wasNew))
+        return;
     const bool cancelled = jobCardWindow() ? jobCardWindow()(*m_workOrder) : true;
     if (!cancelled) {
         btnAccept->setEnabled(true);
@@ -270,15 +277,9 @@ void frmAddWorkOrder::btnBlankJobCard_Click()
             warn(u"Customer Code Required"_s);
             return;
         }
-        if (cboWOType->currentText() == WorkOrderType::External && txtItemCode->text() == Rules::ItemPlaceholder()) {
-            warn(u"Enter or Select External Item code."_s);
+        bool wasNew = false;
+        if (!saveForHandOver(wasNew))
             return;
-        }
-        const bool wasNew = m_workOrder->IsNew();
-        if (!SaveWorkOrder())
-            return;
-        if (wasNew)
-            m_workOrder->BeginEdit();
         if (m_workOrder->WONumber() == 0) {
             warn(u"Work order must first be created before printing the Job card"_s);
             return;

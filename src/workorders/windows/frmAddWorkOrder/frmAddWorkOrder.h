@@ -129,6 +129,8 @@ private:
     // Runs a handler; an error is shown and the window goes on.
     void guarded(const std::function<void()>& handler);
     bool checkCustomerAndOrder();
+    // The external placeholder refused, then the save that numbers a new work order.
+    bool saveForHandOver(bool& wasNew);
     void refreshAfterJobCard(bool wasNew);
     void updatePaymentButton(const QString& type);
     void updateQuotationButtons();
