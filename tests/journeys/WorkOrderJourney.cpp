@@ -249,7 +249,8 @@ TEST(Journeys, WorkOrders)
 
 // The work-order window from the list: "Add Work Order" at the workshop opens a new external
 // work order, the customer is picked from the browser and the item typed, Accept stores it; "Edit
-// Work Order" opens it again with what was entered.
+// Work Order" opens it again with what was entered, and its job card takes a line and puts it in
+// the workshop.
 TEST(Journeys, WorkOrderWindow)
 {
     ProgramUnderTest program;
@@ -258,6 +259,9 @@ TEST(Journeys, WorkOrderWindow)
     queueWorkshopBranch(j);
     queueBranchUserSignIn(j);
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("work-order list"), [&](QWidget& w) {
+        openAnnasShift();
+        ExecuteCompanySql(QStringLiteral("UPDATE Rates SET MaintenanceItem = True, Blocked = False, Item = False WHERE "
+                                         "Code = 'DEL'"));
         j.menu(w, {QStringLiteral("Process"), QStringLiteral("Work Order / Job Card")});
     });
     j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("empty list"), [&](QWidget& w) {
@@ -307,7 +311,29 @@ TEST(Journeys, WorkOrderWindow)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtItemCode"))), QStringLiteral("MOWER7"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDesc"))), QStringLiteral("Brink, Pieter"));
         j.screenshot(w, QStringLiteral("edited"));
-        j.click(w, QStringLiteral("Cancel"));
+        j.click(w, QStringLiteral("Job Card Processing"));
+    });
+    // The job card takes the delivery charge; saved, the work order is in the workshop.
+    const auto charges = [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvAvailableItems")).isEmpty(); };
+    j.whenReady(QStringLiteral("frmJobCard"), QStringLiteral("job card of the work order"), charges, [&](QWidget& w) {
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("DEL"));
+        j.pressEnter(search);
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    j.when(QStringLiteral("frmJobCard"), QStringLiteral("delivery on the job card"), [&](QWidget& w) {
+        j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).size(), 1);
+        j.screenshot(w, QStringLiteral("line added"));
+        j.click(w, QStringLiteral("<F2> - Save Job Card"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("back from the job card"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblStatus"))), QStringLiteral("Workshop"));
+        EXPECT_NE(shownText(j.find(w, QStringLiteral("lblProgressTotal"))), QStringLiteral("0.00"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM WorkOrderHeader WHERE ItemID = 'MOWER7'")).toString(),
+                  QStringLiteral("Workshop"));
+        j.screenshot(w, QStringLiteral("in the workshop"));
+        j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("list again"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
