@@ -262,6 +262,8 @@ TEST(Journeys, WorkOrderWindow)
         openAnnasShift();
         ExecuteCompanySql(QStringLiteral("UPDATE Rates SET MaintenanceItem = True, Blocked = False, Item = False WHERE "
                                          "Code = 'DEL'"));
+        ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCustInvNum = 'INV00001', NextCNNum = 'CN000001'"));
+        Parameters()->Refresh();
         j.menu(w, {QStringLiteral("Process"), QStringLiteral("Work Order / Job Card")});
     });
     j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("empty list"), [&](QWidget& w) {
@@ -333,6 +335,20 @@ TEST(Journeys, WorkOrderWindow)
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM WorkOrderHeader WHERE ItemID = 'MOWER7'")).toString(),
                   QStringLiteral("Workshop"));
         j.screenshot(w, QStringLiteral("in the workshop"));
+        j.click(w, QStringLiteral("Job Card Processing"));
+    });
+    // The work done: its completion time entered, the job card invoiced.
+    const auto lines = [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvSelectedItems")).isEmpty(); };
+    j.whenReady(QStringLiteral("frmJobCard"), QStringLiteral("job card to complete"), lines, [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("dpTimeEnd")), QStringLiteral("10:30:00"));
+        j.screenshot(w, QStringLiteral("completion time entered"));
+        test::prompts().expectMsgBox(QStringLiteral("Would you like to Update the Invoice?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("<F2> - Save Job Card"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("invoiced"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblInvAmount"))), QStringLiteral("115.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDue"))), QStringLiteral("115.00"));
+        j.screenshot(w, QStringLiteral("invoiced"));
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("list again"), [&](QWidget& w) {
