@@ -349,6 +349,29 @@ TEST(Journeys, WorkOrderWindow)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblInvAmount"))), QStringLiteral("115.00"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDue"))), QStringLiteral("115.00"));
         j.screenshot(w, QStringLiteral("invoiced"));
+        j.click(w, QStringLiteral("Payment"));
+    });
+    j.when(QStringLiteral("frmWorkOrderPayment"), QStringLiteral("payment"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("115.00"));
+        j.typeInto(j.find(w, QStringLiteral("txtPaymentReceived")), QStringLiteral("150"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtChange"))), QStringLiteral("35.00"));
+        j.screenshot(w, QStringLiteral("cash with change"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt slip"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("receipt"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("paid"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaid"))), QStringLiteral("115.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDue"))), QStringLiteral("0.00"));
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnPayment")).isEnabled());
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvReceipt")).size(), 1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 2 AND "
+                                              "Price1 = 115 AND ChangeAmount = 35"))
+                      .toInt32(),
+                  1);
+        j.screenshot(w, QStringLiteral("paid"));
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("list again"), [&](QWidget& w) {
