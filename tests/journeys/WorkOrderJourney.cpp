@@ -249,8 +249,9 @@ TEST(Journeys, WorkOrders)
 
 // The work-order window from the list: "Add Work Order" at the workshop opens a new external
 // work order, the customer is picked from the browser and the item typed, Accept stores it; "Edit
-// Work Order" opens it again with what was entered, and its job card takes a line and puts it in
-// the workshop.
+// Work Order" opens it again with what was entered; its job card takes a line and is completed and
+// invoiced, the invoice is paid in cash with change, then credited, which returns the work order to
+// the workshop, and the work order is printed.
 TEST(Journeys, WorkOrderWindow)
 {
     ProgramUnderTest program;
@@ -372,6 +373,31 @@ TEST(Journeys, WorkOrderWindow)
                       .toInt32(),
                   1);
         j.screenshot(w, QStringLiteral("paid"));
+        j.clickCell(w, QStringLiteral("INV00001"));
+        j.click(w, QStringLiteral("Credit Note"));
+    });
+    // The invoice credited in full takes the work order back to the workshop.
+    j.when(QStringLiteral("frmWOCreditNote"), QStringLiteral("invoice to credit"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNIncl"))), QStringLiteral("115.00"));
+        j.screenshot(w, QStringLiteral("credit note"));
+        test::prompts().expectMsgBox(QStringLiteral("Would you like to proceed with the Credit Note processing?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("back in the workshop"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblStatus"))), QStringLiteral("Workshop"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblInvAmount"))), QStringLiteral("0.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblProgressTotal"))), QStringLiteral("115.00"));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvJobCards")).size(), 2);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM WorkOrderLines WHERE InvNum = ''")).toInt32(), 1);
+        j.screenshot(w, QStringLiteral("credited"));
+        j.click(w, QStringLiteral("Work Order (A4)"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("work order document"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("work order A4"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("after the document"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("list again"), [&](QWidget& w) {
