@@ -441,6 +441,31 @@ TEST_F(AddWorkOrderWindowTest, QuotationAcceptanceAsksOnlyBeyondTheCreditLimit)
     modalHook<frmAuth>() = nullptr;
 }
 
+TEST_F(AddWorkOrderWindowTest, BlankJobCardOfAnUnsavedOrderNeedsACustomerASavedOnePrints)
+{
+    PastelParameters()->setCashSalesAcc(QString());
+    CurrentUser()->setBranchID(Town);
+    clsWorkOrder internal;
+    frmAddWorkOrder window;
+    open(window, internal);
+    test::prompts().expectMsgBox(u"Customer Code Required"_s).withTitle(u"Quellbay"_s);
+    window.btnBlankJobCard_Click();
+    EXPECT_TRUE(internal.IsNew());
+
+    WorkstationPrinters()[3] = u"Screen Print"_s;
+    int shown = 0;
+    report::setPreviewer([&shown](const report::PreviewRequest&) { ++shown; });
+    clsWorkOrder saved = stored(4, u"WOType = 'Internal', CustCode = ''"_s);
+    frmAddWorkOrder second;
+    open(second, saved);
+    second.btnBlankJobCard_Click();
+    // The double-click shows the slip only while its button is enabled.
+    second.btnDisplay->setEnabled(false);
+    second.lvJobCards_DblClick();
+    report::setPreviewer({});
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(AddWorkOrderWindowTest, CustomerChoiceRefusesTheInactiveAndSetsMultipleJobCards)
 {
     CustomerBrowserProperties chosen;
