@@ -265,6 +265,8 @@ TEST(Journeys, WorkOrderWindow)
                                          "Code = 'DEL'"));
         ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCustInvNum = 'INV00001', NextCNNum = 'CN000001'"));
         Parameters()->Refresh();
+        ExecuteCompanySql(QStringLiteral("INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES ('TEC1', "
+                                         "'Sipho Dlamini', True)"));
         j.menu(w, {QStringLiteral("Process"), QStringLiteral("Work Order / Job Card")});
     });
     j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("empty list"), [&](QWidget& w) {
@@ -293,12 +295,21 @@ TEST(Journeys, WorkOrderWindow)
         j.typeInto(item, QStringLiteral("MOWER7"));
         j.typeInto(j.find(w, QStringLiteral("txtItemDescription")), QStringLiteral("Customer's lawn mower"));
         j.typeInto(j.find(w, QStringLiteral("txtWODescription")), QStringLiteral("Blade sharpened"));
-        j.screenshot(w, QStringLiteral("customer and item entered"));
+        j.click(j.find(w, QStringLiteral("btnSelectServiceAgent")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("technicians"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Sipho Dlamini"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("technician chosen"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblServiceAgentDescription"))), QStringLiteral("Sipho Dlamini"));
+        j.screenshot(w, QStringLiteral("customer, item and technician entered"));
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("work order listed"), [&](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM WorkOrderHeader WHERE WOType = 'External' AND "
-                                              "ItemID = 'MOWER7' AND Status = 'New' AND BranchID = 12615680"))
+                                              "ItemID = 'MOWER7' AND Status = 'New' AND BranchID = 12615680 AND "
+                                              "AgentCode = 'TEC1'"))
                       .toInt32(),
                   1);
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM ExternalItem WHERE ItemCode = 'MOWER7'")).toInt32(), 1);

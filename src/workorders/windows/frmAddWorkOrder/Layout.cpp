@@ -307,6 +307,11 @@ void frmAddWorkOrder::connectHandlers()
     connect(cboBranches, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { cboBranches_Click(); }); });
     connect(chkQuote, &QCheckBox::toggled, this, [this] { guarded([this] { chkQuote_Click(); }); });
     connect(txtQuantity, &QLineEdit::textChanged, this, [this] { txtQuantity_Change(); });
+    // Only the placeholder shows in red; a code typed over it in the normal colour.
+    connect(txtItemCode, &QLineEdit::textChanged, this, [this](const QString& code) {
+        if (code != WorkOrderWindowRules::ItemPlaceholder())
+            txtItemCode->setStyleSheet(QString());
+    });
     for (TextBox* b : {txtCustomerDesc, txtEmail, txtItemCode, txtItemDescription, txtOrderNum, txtPhone, txtPlantNumber})
         b->onKeyPress = [](std::int16_t& keyAscii) { keyAscii = BlockApostrophe(keyAscii); };
     for (TextBox* b : {txtCustomerDesc, txtItemCode, txtQuantity})
