@@ -186,6 +186,16 @@ void clsWorkOrder::Save()
     MarkOld();
 }
 
+void clsWorkOrder::RefreshReceipts(Currency payment, const QString& pnNum, const QString& status)
+{
+    m_fields.Payment = payment;
+    m_fields.PNNum = pnNum;
+    m_fields.Status = status;
+    m_changed.reset(Index_Payment);
+    m_changed.reset(Index_PNNum);
+    m_changed.reset(Index_Status);
+}
+
 void clsWorkOrder::MarkOld()
 {
     m_isNew = false;

@@ -124,6 +124,10 @@ public:
     QB_WORKORDER_FIELDS(QB_WORKORDER_ACCESSORS)
 #undef QB_WORKORDER_ACCESSORS
 
+    // The receipt columns as another writer left them in the row: kept in memory without
+    // counting as changed, so that a later Save does not write them back over that writer.
+    void RefreshReceipts(Currency payment, const QString& pnNum, const QString& status);
+
     bool IsNew() const { return m_isNew; }
     bool IsDirty() const { return m_isDirty; }
 

@@ -111,13 +111,9 @@ QStringList numbersShown(Journey& j, QWidget& list)
     return numbers;
 }
 
-TEST(Journeys, WorkOrders)
+// The first day's branch becomes the company's workshop.
+void queueWorkshopBranch(Journey& j)
 {
-    ProgramUnderTest program;
-    Journey j(QStringLiteral("work-orders"));
-    auto& prompts = test::prompts();
-    queueFirstDaySetUp(j);
-    // The branch becomes the maintenance branch.
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the workshop"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Branches")});
     });
@@ -141,6 +137,15 @@ TEST(Journeys, WorkOrders)
                   1);
         j.click(w, QStringLiteral("Close"));
     });
+}
+
+TEST(Journeys, WorkOrders)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("work-orders"));
+    auto& prompts = test::prompts();
+    queueFirstDaySetUp(j);
+    queueWorkshopBranch(j);
     queueBranchUserSignIn(j);
 
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("work orders seeded"), [&](QWidget& w) {
@@ -237,6 +242,177 @@ TEST(Journeys, WorkOrders)
         j.typeInto(j.find(w, QStringLiteral("txtWODescription")), QStringLiteral("Wheel bearings"));
         j.screenshot(w, QStringLiteral("supplier work order typed"));
         j.click(w, QStringLiteral("Accept"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    program.start(j);
+}
+
+// The work-order window from the list: "Add Work Order" at the workshop opens a new external
+// work order, the customer is picked from the browser and the item typed, Accept stores it; "Edit
+// Work Order" opens it again with what was entered; its job card takes a line and is completed and
+// invoiced, the invoice is paid in cash with change, then credited, which returns the work order to
+// the workshop, and the work order is printed.
+TEST(Journeys, WorkOrderWindow)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("work-order-window"));
+    queueFirstDaySetUp(j);
+    queueWorkshopBranch(j);
+    queueBranchUserSignIn(j);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("work-order list"), [&](QWidget& w) {
+        openAnnasShift();
+        ExecuteCompanySql(QStringLiteral("UPDATE Rates SET MaintenanceItem = True, Blocked = False, Item = False WHERE "
+                                         "Code = 'DEL'"));
+        ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCustInvNum = 'INV00001', NextCNNum = 'CN000001'"));
+        Parameters()->Refresh();
+        ExecuteCompanySql(QStringLiteral("INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES ('TEC1', "
+                                         "'Sipho Dlamini', True)"));
+        j.menu(w, {QStringLiteral("Process"), QStringLiteral("Work Order / Job Card")});
+    });
+    j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("empty list"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Add Work Order"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("new work order"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Add Work Order"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboWOType"))), QStringLiteral("External"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblStatus"))), QStringLiteral("New"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCurrentJob"))), QStringLiteral("1"));
+        j.screenshot(w, QStringLiteral("opened"));
+        j.click(j.find(w, QStringLiteral("btnSelectCustomer")));
+    });
+    // The customer is added in the browser, then chosen.
+    queueContractCustomer(j, nullptr);
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer for the work order"), [&](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Brink"), QStringLiteral("Description"));
+        j.screenshot(w, QStringLiteral("customer found"));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("customer chosen"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDesc"))), QStringLiteral("Brink, Pieter"));
+        auto& item = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemCode")));
+        item.selectAll();
+        j.typeInto(item, QStringLiteral("MOWER7"));
+        j.typeInto(j.find(w, QStringLiteral("txtItemDescription")), QStringLiteral("Customer's lawn mower"));
+        j.typeInto(j.find(w, QStringLiteral("txtWODescription")), QStringLiteral("Blade sharpened"));
+        j.click(j.find(w, QStringLiteral("btnSelectServiceAgent")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("technicians"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Sipho Dlamini"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("technician chosen"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblServiceAgentDescription"))), QStringLiteral("Sipho Dlamini"));
+        j.screenshot(w, QStringLiteral("customer, item and technician entered"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("work order listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM WorkOrderHeader WHERE WOType = 'External' AND "
+                                              "ItemID = 'MOWER7' AND Status = 'New' AND BranchID = 12615680 AND "
+                                              "AgentCode = 'TEC1'"))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM ExternalItem WHERE ItemCode = 'MOWER7'")).toInt32(), 1);
+        const QStringList rows = j.rowsShown(w, QStringLiteral("lvContracts"));
+        ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(rows.front().contains(QStringLiteral("MOWER7"))) << rows.front().toStdString();
+        j.screenshot(w, QStringLiteral("listed"));
+        j.clickCell(w, rows.front().section(QStringLiteral(" | "), 0, 0));
+        j.click(w, QStringLiteral("Edit Work Order"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("work order again"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit Work Order"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtItemCode"))), QStringLiteral("MOWER7"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDesc"))), QStringLiteral("Brink, Pieter"));
+        j.screenshot(w, QStringLiteral("edited"));
+        j.click(w, QStringLiteral("Job Card Processing"));
+    });
+    // The job card takes the delivery charge; saved, the work order is in the workshop.
+    const auto charges = [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvAvailableItems")).isEmpty(); };
+    j.whenReady(QStringLiteral("frmJobCard"), QStringLiteral("job card of the work order"), charges, [&](QWidget& w) {
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("DEL"));
+        j.pressEnter(search);
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    j.when(QStringLiteral("frmJobCard"), QStringLiteral("delivery on the job card"), [&](QWidget& w) {
+        j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).size(), 1);
+        j.screenshot(w, QStringLiteral("line added"));
+        j.click(w, QStringLiteral("<F2> - Save Job Card"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("back from the job card"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblStatus"))), QStringLiteral("Workshop"));
+        EXPECT_NE(shownText(j.find(w, QStringLiteral("lblProgressTotal"))), QStringLiteral("0.00"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM WorkOrderHeader WHERE ItemID = 'MOWER7'")).toString(),
+                  QStringLiteral("Workshop"));
+        j.screenshot(w, QStringLiteral("in the workshop"));
+        j.click(w, QStringLiteral("Job Card Processing"));
+    });
+    // The work done: its completion time entered, the job card invoiced.
+    const auto lines = [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvSelectedItems")).isEmpty(); };
+    j.whenReady(QStringLiteral("frmJobCard"), QStringLiteral("job card to complete"), lines, [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("dpTimeEnd")), QStringLiteral("10:30:00"));
+        j.screenshot(w, QStringLiteral("completion time entered"));
+        test::prompts().expectMsgBox(QStringLiteral("Would you like to Update the Invoice?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("<F2> - Save Job Card"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("invoiced"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblInvAmount"))), QStringLiteral("115.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDue"))), QStringLiteral("115.00"));
+        j.screenshot(w, QStringLiteral("invoiced"));
+        j.click(w, QStringLiteral("Payment"));
+    });
+    j.when(QStringLiteral("frmWorkOrderPayment"), QStringLiteral("payment"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("115.00"));
+        j.typeInto(j.find(w, QStringLiteral("txtPaymentReceived")), QStringLiteral("150"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtChange"))), QStringLiteral("35.00"));
+        j.screenshot(w, QStringLiteral("cash with change"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt slip"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("receipt"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("paid"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaid"))), QStringLiteral("115.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDue"))), QStringLiteral("0.00"));
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnPayment")).isEnabled());
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvReceipt")).size(), 1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 2 AND "
+                                              "Price1 = 115 AND ChangeAmount = 35"))
+                      .toInt32(),
+                  1);
+        j.screenshot(w, QStringLiteral("paid"));
+        j.clickCell(w, QStringLiteral("INV00001"));
+        j.click(w, QStringLiteral("Credit Note"));
+    });
+    // The invoice credited in full takes the work order back to the workshop.
+    j.when(QStringLiteral("frmWOCreditNote"), QStringLiteral("invoice to credit"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNIncl"))), QStringLiteral("115.00"));
+        j.screenshot(w, QStringLiteral("credit note"));
+        test::prompts().expectMsgBox(QStringLiteral("Would you like to proceed with the Credit Note processing?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("back in the workshop"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblStatus"))), QStringLiteral("Workshop"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblInvAmount"))), QStringLiteral("0.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblProgressTotal"))), QStringLiteral("115.00"));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvJobCards")).size(), 2);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM WorkOrderLines WHERE InvNum = ''")).toInt32(), 1);
+        j.screenshot(w, QStringLiteral("credited"));
+        j.click(w, QStringLiteral("Work Order (A4)"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("work order document"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("work order A4"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmAddWorkOrder"), QStringLiteral("after the document"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupWorkOrder"), QStringLiteral("list again"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);

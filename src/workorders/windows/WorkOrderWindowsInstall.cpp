@@ -8,6 +8,7 @@
 #include "workorders/windows/WorkOrderCreditNoteInstall.h"
 #include "workorders/windows/WorkOrderInvoicingInstall.h"
 #include "workorders/windows/WorkOrderReportWindows.h"
+#include "workorders/windows/frmAddWorkOrder/AddWorkOrderInstall.h"
 #include "workorders/windows/frmJobCard/JobCardWindowInstall.h"
 #include "workorders/windows/frmMaintenanceItemType.h"
 #include "workorders/windows/frmMaintenanceRepairs.h"
@@ -66,6 +67,7 @@ void InstallWorkOrderWindows()
     InstallWorkOrderCreditNote();
     InstallJobCardWindow();
     InstallWorkOrderInvoicingWindows();
+    InstallAddWorkOrderWindow();
 }
 
 } // namespace qb
