@@ -1,0 +1,249 @@
+#include "hygiene/ServiceInstructionRun.h"
+
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "hygiene/HygieneFixture.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+const QDate kToday(2025, 3, 10);
+const QDate kDue(2025, 3, 12);
+
+class ServiceInstructionRunTest : public test::HygieneFixture {
+protected:
+    void SetUp() override
+    {
+        HygieneFixture::SetUp();
+        setRegional(RegionalSettings{});
+        clock::pin(DateTime::fromDate(kToday, QTime(9, 0)));
+        Parameters() = std::make_shared<clsParameters>();
+        ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->LoadFromId(7);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('CUST01', 'Cafe Uno')"_s);
+        for (const char* c : {"AIR", "SOAP"})
+            ExecuteCompanySql(u"INSERT INTO HygieneConsumables (Code, Description, Abbreviation) VALUES (?, ?, ?)"_s,
+                              {Variant(QString::fromLatin1(c)), Variant(u"x"_s), Variant(QString::fromLatin1(c))});
+        for (const char* s : {"CUST01A", "CUST01B", "CUST01C"})
+            site(QString::fromLatin1(s));
+    }
+    void TearDown() override { clock::unpin(); }
+
+    static void site(const QString& id)
+    {
+        ExecuteCompanySql(u"INSERT INTO CustDeliveryAddresses (ID, ClientCode, Site, DeliverySequence, GPS1, GPS2, "
+                          "DelAddress1, DelAddress2, Cell) VALUES (?, 'CUST01', ?, 4, '-33.9', '18.4', '1 Main Rd', "
+                          "'Cape', '082')"_s,
+                          {Variant(id), Variant(u"Site "_s + id)});
+    }
+    static void booking(int number, const QString& item, const QString& site)
+    {
+        ExecuteCompanySql(
+            u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, ClientDescription, "
+            u"ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
+            u"WebCreationTimeStamp, GroupNumber, ContractID, PricePerItem, QtyMain, SiteNumber, SiteDescription, "
+            u"BranchID) VALUES (%1, '%2', 0, 'L', 'CUST01', 'Cafe Uno', #1 January 2024#, #08:00:00#, "
+            u"#31 March 2026#, #08:00:00#, #1 January 2024#, False, 0, #1 January 2024#, 40, 77, 0, 1, '%3', "
+            u"'Site %3', 3)"_s.arg(QString::number(number), item, site));
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description) VALUES (?, ?)"_s,
+                          {Variant(item), Variant(u"Dispenser "_s + item)});
+    }
+    // An open visit of a booking's item at a site.
+    static void visit(int bookingNumber, const QString& item, const QString& site, const QDate& due = kDue,
+                      std::int32_t branch = 3)
+    {
+        ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, ServiceDate, "
+                          "IsNextService, OnService, BranchID, BookingNumber, ServiceType, Instructions) "
+                          "VALUES (?, ?, ?, ?, False, False, ?, ?, 'Maint', 'Refill')"_s,
+                          {Variant(item), Variant(site), Variant(DateTime::fromDate(due)), Variant(DateTime()),
+                           Variant(branch), Variant(std::int32_t{bookingNumber})});
+    }
+    static QString day(const QDate& d) { return Variant(DateTime::fromDate(d)).toString(); }
+    static DueRowValues siteRow(const QString& site, const QDate& due = kDue, bool checked = true)
+    {
+        QStringList t;
+        for (int i = 0; i < 13; ++i)
+            t << QString();
+        t[0] = site;
+        t[8] = day(due);
+        return {checked, t};
+    }
+    static DueRowValues itemRow(const QString& item, int bookingNumber, bool checked = true)
+    {
+        return {checked, {item, u"d"_s, QString::number(bookingNumber), u"Maint"_s, u"a"_s, QString(), day(kDue)}};
+    }
+    static ServiceInstructionRequest request(std::vector<DueRowValues> rows,
+                                             WorkbenchDueView view = WorkbenchDueView::BySite)
+    {
+        return {std::move(rows), view, u"Joe"_s, 3, u"Slip"_s};
+    }
+    std::vector<ServiceSlip> printed;
+    ServiceSlipPrinter printer = [this](const ServiceSlip& s, const QString&) { printed.push_back(s); };
+};
+
+TEST_F(ServiceInstructionRunTest, RefusesBeforeWritingAnything)
+{
+    struct Case {
+        std::vector<DueRowValues> rows;
+        QString agent;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {{}, u"Joe"_s, u"No sites / items found."_s},
+        {{siteRow(u"CUST01A"_s)}, QString(), u"Please select a service agent to continue."_s},
+        // the unchecked row counts, wherever the other date stands
+        {{siteRow(u"CUST01A"_s), siteRow(u"CUST01B"_s, kToday, false), siteRow(u"CUST01C"_s)}, u"Joe"_s,
+         u"Please select a unique date to continue."_s},
+        {{siteRow(u"CUST01A"_s), siteRow(u"CUST01B"_s), siteRow(u"CUST01C"_s, kToday)}, u"Joe"_s,
+         u"Please select a unique date to continue."_s},
+    };
+    booking(1, u"T1"_s, u"CUST01A"_s);
+    visit(1, u"T1"_s, u"CUST01A"_s);
+    for (const Case& c : cases) {
+        ServiceInstructionRequest r = request(c.rows);
+        r.Agent = c.agent;
+        EXPECT_EQ(PrintServiceInstructions(r, printer).Refusal, c.message);
+    }
+    ServiceInstructionRequest longAgent = request({siteRow(u"CUST01A"_s)});
+    longAgent.Agent = u"A very long agent name"_s;
+    EXPECT_TRUE(IssueServiceInstructions(longAgent).Refusal.contains(u"15"_s));
+    EXPECT_EQ(count(u"SELECT * FROM HygieneDriverHistory"_s), 0);
+    EXPECT_EQ(count(u"SELECT * FROM HygieneServiceHistory WHERE OnService = True"_s), 0);
+    EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(ServiceInstructionRunTest, LastNumbersIgnoreTagsAndNulls)
+{
+    EXPECT_EQ(GetLastBatchNumber(), 0);
+    EXPECT_EQ(GetLastDocumentNumber(), QString());
+    EXPECT_EQ(NextServiceInstructionNumber(), u"SI000001"_s);
+    for (const char* doc : {"SI000041", "Tumsa#80464", "ZZZ", "SIGN", "SI000007"})
+        ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (DocumentNumber, BatchNumber) VALUES (?, 9)"_s,
+                          {Variant(QString::fromLatin1(doc))});
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (DocumentNumber, BatchNumber) VALUES (NULL, NULL)"_s);
+    EXPECT_EQ(GetLastBatchNumber(), 9);
+    EXPECT_EQ(GetLastDocumentNumber(), u"SI000041"_s);
+    EXPECT_EQ(NextServiceInstructionNumber(), u"SI000042"_s);
+}
+
+TEST_F(ServiceInstructionRunTest, SiteViewIssuesOneBatchAndSuccessiveNumbers)
+{
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (DocumentNumber, BatchNumber) VALUES ('Tumsa#80464', 4)"_s);
+    booking(1, u"T1"_s, u"CUST01A"_s);
+    booking(2, u"T2"_s, u"CUST01A"_s);
+    booking(3, u"T3"_s, u"CUST01B"_s);
+    booking(4, u"T4"_s, u"CUST01C"_s);
+    visit(2, u"T2"_s, u"CUST01A"_s);
+    visit(1, u"T1"_s, u"CUST01A"_s);
+    visit(3, u"T3"_s, u"CUST01B"_s);
+    visit(4, u"T4"_s, u"CUST01C"_s);
+    visit(4, u"T4"_s, u"CUST01C"_s, kDue, 5);  // another branch's: stays due
+    const auto out = PrintServiceInstructions(
+        request({siteRow(u"CUST01A"_s), siteRow(u"CUST01B"_s, kDue, false), siteRow(u"CUST01C"_s)}), printer);
+    ASSERT_TRUE(out.Refusal.isEmpty() && out.Failure.isEmpty()) << out.Refusal.toStdString() << out.Failure.toStdString();
+    EXPECT_EQ(out.BatchNumber, 5);
+    ASSERT_EQ(out.PrintSites.size(), 2u);
+    EXPECT_EQ(out.PrintSites[0].DocumentNumber, u"SI000001"_s);
+    EXPECT_EQ(out.PrintSites[1].DocumentNumber, u"SI000002"_s);
+    EXPECT_EQ(out.PrintSites[0].ServiceCount, 2);
+    EXPECT_EQ(out.PrintSites[0].BatchNumber, u"5"_s);
+    EXPECT_EQ(out.PrintSites[0].GPS, u"-33.9 , 18.4"_s);
+    EXPECT_EQ(out.PrintSites[0].SiteAddress, u"1 Main Rd , Cape"_s);
+    EXPECT_EQ(out.PrintSites[0].CustomerName, u"Cafe Uno"_s);
+    EXPECT_EQ(rows(u"SELECT ItemCode, DocumentNumber, ServiceAgent, BatchNumber, OnService FROM "
+                   "HygieneServiceHistory WHERE OnService = True ORDER BY ItemCode"_s),
+              (QStringList{u"T1|SI000001|Joe|5|True"_s, u"T2|SI000001|Joe|5|True"_s, u"T4|SI000002|Joe|5|True"_s}));
+    EXPECT_EQ(rows(u"SELECT Driver, Site FROM HygieneDriverHistory ORDER BY Site"_s),
+              (QStringList{u"Joe|CUST01A"_s, u"Joe|CUST01C"_s}));
+    ASSERT_EQ(printed.size(), 2u);
+    const ServiceSlip& slip = printed[0];
+    ASSERT_EQ(slip.Lines.size(), 2u);
+    EXPECT_EQ(slip.Lines[0].Code, u"T1"_s);  // by item code
+    EXPECT_EQ(slip.Lines[0].Description, u"Dispenser T1"_s);
+    EXPECT_EQ(slip.Lines[0].HygieneConsumables, u"AIR____ SOAP____ "_s);
+    EXPECT_EQ(slip.ContractVolume, u"77/40"_s);
+    EXPECT_EQ(slip.Customer, u"CUST01 - Cafe Uno"_s);
+    EXPECT_EQ(slip.SiteAddress, (QStringList{u"1 Main Rd"_s, u"Cape"_s, QString(), QString()}));
+    EXPECT_EQ(slip.DocumentNumber, u"SI000001"_s);
+    EXPECT_EQ(slip.StaffMember, u"Ann"_s);
+}
+
+TEST_F(ServiceInstructionRunTest, SiteWhoseVisitsAreGoneGetsAnEmptySlipAndItsNumberIsDrawnAgain)
+{
+    booking(3, u"T3"_s, u"CUST01B"_s);
+    visit(3, u"T3"_s, u"CUST01B"_s);
+    const auto out = PrintServiceInstructions(request({siteRow(u"CUST01A"_s), siteRow(u"CUST01B"_s)}), printer);
+    ASSERT_EQ(out.PrintSites.size(), 2u);
+    EXPECT_EQ(out.PrintSites[0].DocumentNumber, u"SI000001"_s);
+    EXPECT_EQ(out.PrintSites[1].DocumentNumber, u"SI000001"_s);
+    EXPECT_EQ(out.PrintSites[0].CustomerName, QString());
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_TRUE(printed[0].Lines.empty());
+    EXPECT_EQ(printed[0].Customer, u" - "_s);
+    EXPECT_EQ(printed[0].ContractVolume, u"0/0"_s);
+}
+
+TEST_F(ServiceInstructionRunTest, PrinterFailureLeavesTheSlipIssuedAndStops)
+{
+    booking(1, u"T1"_s, u"CUST01A"_s);
+    booking(3, u"T3"_s, u"CUST01B"_s);
+    visit(1, u"T1"_s, u"CUST01A"_s);
+    visit(3, u"T3"_s, u"CUST01B"_s);
+    const ServiceSlipPrinter failing = [](const ServiceSlip&, const QString&) {
+        throw Error(482, u"Printer error"_s);
+    };
+    const auto out = PrintServiceInstructions(request({siteRow(u"CUST01A"_s), siteRow(u"CUST01B"_s)}), failing);
+    EXPECT_TRUE(out.Failure.contains(u"SI000001 was issued"_s));
+    EXPECT_EQ(rows(u"SELECT ItemCode, DocumentNumber FROM HygieneServiceHistory WHERE OnService = True"_s),
+              QStringList{u"T1|SI000001"_s});
+}
+
+TEST_F(ServiceInstructionRunTest, ItemViewNumbersConsecutiveRunsOfASite)
+{
+    booking(1, u"T1"_s, u"CUST01A"_s);
+    booking(2, u"T2"_s, u"CUST01B"_s);
+    booking(3, u"T3"_s, u"CUST01A"_s);
+    booking(4, u"T4"_s, u"CUST01C"_s);
+    booking(5, u"T5"_s, QString());
+    visit(1, u"T1"_s, u"CUST01A"_s);
+    visit(2, u"T2"_s, u"CUST01B"_s);
+    visit(3, u"T3"_s, u"CUST01A"_s);
+    visit(4, u"T4"_s, u"CUST01B"_s);  // recorded at another site than its booking's
+    visit(5, u"T5"_s, u"CUST01A"_s);
+    const auto out = IssueServiceInstructions(request(
+        {itemRow(u"T1"_s, 1), itemRow(u"T2"_s, 2), itemRow(u"T3"_s, 3), itemRow(u"T4"_s, 4), itemRow(u"T5"_s, 5)},
+        WorkbenchDueView::ByItem));
+    ASSERT_TRUE(out.Failure.isEmpty()) << out.Failure.toStdString();
+    ASSERT_EQ(out.PrintSites.size(), 4u);
+    EXPECT_EQ(out.PrintSites[0].SiteNumber, u"CUST01A"_s);
+    EXPECT_EQ(out.PrintSites[2].SiteNumber, u"CUST01A"_s);  // split by another site: its own slip
+    EXPECT_EQ(out.PrintSites[2].DocumentNumber, u"SI000003"_s);
+    EXPECT_EQ(out.PrintSites[0].GPS, u"-33.9 18.4"_s);
+    EXPECT_EQ(out.PrintSites[0].CustomerName, u"Cafe Uno"_s);
+    EXPECT_EQ(out.PrintSites[3].ServiceCount, 0);
+    EXPECT_EQ(out.UnsitedItems, QStringList{u"T5"_s});
+    EXPECT_EQ(rows(u"SELECT ItemCode, DocumentNumber, OnService FROM HygieneServiceHistory ORDER BY ItemCode"_s),
+              (QStringList{u"T1|SI000001|True"_s, u"T2|SI000002|True"_s, u"T3|SI000003|True"_s,
+                           u"T4|SI000004|False"_s, u"T5|<null>|False"_s}));
+    EXPECT_EQ(count(u"SELECT * FROM HygieneDriverHistory"_s), 0);
+    EXPECT_EQ(out.ProcessList[3].DocumentNumber, u"SI000004"_s);
+}
+
+TEST_F(ServiceInstructionRunTest, OtherViewsDoNothing)
+{
+    booking(1, u"T1"_s, u"CUST01A"_s);
+    visit(1, u"T1"_s, u"CUST01A"_s);
+    const auto out = IssueServiceInstructions(request({siteRow(u"CUST01A"_s)}, WorkbenchDueView::Reprint));
+    EXPECT_TRUE(out.PrintSites.empty());
+    EXPECT_EQ(count(u"SELECT * FROM HygieneServiceHistory WHERE OnService = True"_s), 0);
+}
+
+} // namespace
+} // namespace qb
