@@ -6,6 +6,8 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/SqlText.h"
+#include "hygiene/HygieneLookups.h"
 #include "hygiene/HygieneServiceStates.h"
 #include "hygiene/collHygieneConsumables.h"
 #include "items/clsItem.h"
@@ -75,18 +77,86 @@ void fillRecord(PrintSiteRecord& r, const SiteRow& s, const QString& gpsSeparato
 }
 
 struct BookingFacts {
-    bool Found = false;
     QString ClientCode, ClientDescription;
     std::int32_t ContractID = 0, GroupNumber = 0;
 };
 
+BookingFacts loadBooking(std::int32_t bookingNumber)
+{
+    clsReservation b;
+    b.LoadFromId(bookingNumber);
+    return {b.ClientCode(), b.ClientDescription(), b.ContractID(), b.GroupNumber()};
+}
+
+// A service row as a slip lists it.
+struct SlipRow {
+    std::int32_t id, booking;
+    QString item, type, instructions;
+};
+
+std::vector<SlipRow> slipRows(const QString& condition, const QList<Variant>& params)
+{
+    std::vector<SlipRow> rows;
+    const auto rs = OpenCompanyRecordset(u"SELECT ID, BookingNumber, ItemCode, ServiceType, Instructions "
+                                         u"FROM HygieneServiceHistory WHERE "_s +
+                                             condition + u" ORDER BY ItemCode, ServiceDueDate"_s,
+                                         params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        rows.push_back({rs->value(u"ID"_s).toInt32(), rs->value(u"BookingNumber"_s).toInt32(),
+                        textOf(rs->value(u"ItemCode"_s)), textOf(rs->value(u"ServiceType"_s)),
+                        textOf(rs->value(u"Instructions"_s))});
+    return rows;
+}
+
+void addLine(ServiceSlip& slip, const SlipRow& r, const QString& consumables)
+{
+    clsItem item;
+    item.LoadFromId(r.item);
+    slip.Lines.push_back({r.item, item.Description(), r.type, r.instructions, consumables});
+}
+
+void countRow(std::int16_t& count)
+{
+    if (count == std::numeric_limits<std::int16_t>::max())
+        throw Error(6, u"Overflow"_s);
+    ++count;
+}
+
+// The slip's footer: the site's address lines and the booking of its last row.
+void fillFooter(ServiceSlip& slip, const SiteRow& site, const BookingFacts& booking, const QString& number)
+{
+    for (int i = 0; i < 4; ++i)
+        slip.SiteAddress << (site.Found ? site.Address[i] : QString());
+    slip.ContractVolume = QString::number(booking.ContractID) + u"/"_s + QString::number(booking.GroupNumber);
+    slip.Customer = booking.ClientCode + u" - "_s + booking.ClientDescription;
+    slip.TimeText = TimeText(clock::now());
+    slip.DocumentNumber = number;
+}
+
+// Prints a slip; a printer failure is kept as the outcome's failure and ends the run.
+bool printSlip(const ServiceSlipPrinter& printer, const ServiceSlip& slip, const QString& printerName,
+               QString& failure, const QString& issued)
+{
+    QString why;
+    try {
+        printer(slip, printerName);
+        return true;
+    } catch (const Error& e) {
+        why = e.description();
+    } catch (const std::exception& e) {
+        why = QString::fromUtf8(e.what());
+    }
+    failure = u"Service instruction "_s + slip.DocumentNumber + issued + u" could not be printed: "_s + why;
+    return false;
+}
+
 // The run's state shared by both views.
 class Run {
 public:
-    Run(const ServiceInstructionRequest& request, const ServiceSlipPrinter* printSlip)
-        : m_request(request), m_printSlip(printSlip)
+    Run(const ServiceInstructionRequest& request, const ServiceSlipPrinter* printer)
+        : m_request(request), m_printer(printer)
     {
-        if (m_printSlip)
+        if (m_printer)
             m_consumables = SlipConsumablesLine();
     }
 
@@ -105,56 +175,27 @@ public:
         return NextServiceInstructionNumber();
     }
 
-    // Puts one open row on service, repeating its selection so that a row another workstation
-    // took meanwhile is left alone.
-    void putOnService(std::int32_t id, const QString& number, const QString& condition, const QList<Variant>& params)
-    {
-        QList<Variant> values{Variant(today()), Variant(m_request.Agent), Variant(number), Variant(out.BatchNumber),
-                              Variant(today()), Variant(id)};
-        values << params;
-        if (ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET ServiceDate = ?, ServiceAgent = ?, "
-                              u"DocumentNumber = ?, OnService = True, BatchNumber = ?, BatchDate = ? "
-                              u"WHERE ID = ? AND "_s +
-                                  condition,
-                              values) > 0)
-            m_batchClaimed = true;
-    }
-
-    // Lists and puts on service the open rows of one slip; returns the booking of the last.
+    // Lists and puts on service the open rows of one slip; returns the booking of the last. Each
+    // update repeats the row's selection, so a row another workstation took meanwhile is left alone.
     BookingFacts serviceRows(const QString& condition, const QList<Variant>& params, const QString& number,
                              bool loadBookings, ServiceSlip* slip, std::int16_t& count)
     {
-        struct Open {
-            std::int32_t id, booking;
-            QString item, type, instructions;
-        };
-        std::vector<Open> rows;
-        {
-            const auto rs = OpenCompanyRecordset(u"SELECT ID, BookingNumber, ItemCode, ServiceType, Instructions "
-                                                 u"FROM HygieneServiceHistory WHERE "_s +
-                                                     condition + u" ORDER BY ItemCode, ServiceDueDate"_s,
-                                                 params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-            for (; !rs->eof(); rs->moveNext())
-                rows.push_back({rs->value(u"ID"_s).toInt32(), rs->value(u"BookingNumber"_s).toInt32(),
-                                textOf(rs->value(u"ItemCode"_s)), textOf(rs->value(u"ServiceType"_s)),
-                                textOf(rs->value(u"Instructions"_s))});
-        }
         BookingFacts booking;
-        for (const Open& r : rows) {
-            putOnService(r.id, number, condition, params);
-            if (loadBookings) {
-                clsReservation b;
-                b.LoadFromId(r.booking);
-                booking = {true, b.ClientCode(), b.ClientDescription(), b.ContractID(), b.GroupNumber()};
-            }
-            if (slip) {
-                clsItem item;
-                item.LoadFromId(r.item);
-                slip->Lines.push_back({r.item, item.Description(), r.type, r.instructions, m_consumables});
-            }
-            if (count == std::numeric_limits<std::int16_t>::max())
-                throw Error(6, u"Overflow"_s);
-            ++count;
+        for (const SlipRow& r : slipRows(condition, params)) {
+            QList<Variant> values{Variant(today()), Variant(m_request.Agent), Variant(number),
+                                  Variant(out.BatchNumber), Variant(today()), Variant(r.id)};
+            values << params;
+            if (ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET ServiceDate = ?, ServiceAgent = ?, "
+                                  u"DocumentNumber = ?, OnService = True, BatchNumber = ?, BatchDate = ? "
+                                  u"WHERE ID = ? AND "_s +
+                                      condition,
+                                  values) > 0)
+                m_batchClaimed = true;
+            if (loadBookings)
+                booking = loadBooking(r.booking);
+            if (slip)
+                addLine(*slip, r, m_consumables);
+            countRow(count);
         }
         return booking;
     }
@@ -162,40 +203,24 @@ public:
     // Prints a slip issued and committed; a printer failure stops the run but the slip stays issued.
     bool print(ServiceSlip& slip, const SiteRow& site, const BookingFacts& booking, const QString& number)
     {
-        if (!m_printSlip)
+        if (!m_printer)
             return true;
-        for (int i = 0; i < 4; ++i)
-            slip.SiteAddress << (site.Found ? site.Address[i] : QString());
-        slip.ContractVolume = QString::number(booking.ContractID) + u"/"_s + QString::number(booking.GroupNumber);
-        slip.Customer = booking.ClientCode + u" - "_s + booking.ClientDescription;
+        fillFooter(slip, site, booking, number);
         slip.StaffMember = CurrentUser() ? CurrentUser()->UserName() : QString();
-        slip.Printed = clock::now();
+        slip.DateText = Variant(today()).toString();
         slip.ServiceAgent = m_request.Agent;
-        slip.DocumentNumber = number;
-        try {
-            (*m_printSlip)(slip, m_request.Printer);
-        } catch (const Error& e) {
-            printFailed(number, e.description());
-            return false;
-        } catch (const std::exception& e) {
-            printFailed(number, QString::fromUtf8(e.what()));
-            return false;
-        }
-        return true;
+        if (printSlip(*m_printer, slip, m_request.Printer, out.Failure, u" was issued but"_s))
+            return true;
+        out.Failure += u"\nRe-print it from the service instruction search."_s;
+        return false;
     }
 
-    bool withSlips() const { return m_printSlip != nullptr; }
+    bool withSlips() const { return m_printer != nullptr; }
     const ServiceInstructionRequest& request() const { return m_request; }
 
 private:
-    void printFailed(const QString& number, const QString& why)
-    {
-        out.Failure = u"Service instruction "_s + number + u" was issued but could not be printed: "_s + why +
-                      u"\nRe-print it from the service instruction search."_s;
-    }
-
     const ServiceInstructionRequest& m_request;
-    const ServiceSlipPrinter* m_printSlip;
+    const ServiceSlipPrinter* m_printer;
     QString m_consumables;
     bool m_batchClaimed = false;
 };
@@ -402,6 +427,65 @@ ServiceInstructionOutcome PrintServiceInstructions(const ServiceInstructionReque
 ServiceInstructionOutcome IssueServiceInstructions(const ServiceInstructionRequest& request)
 {
     return run(request, nullptr);
+}
+
+ServiceReprintOutcome ServiceInstructionReprint(const ServiceReprintRequest& request,
+                                               const ServiceSlipPrinter& printer)
+{
+    ServiceReprintOutcome out;
+    if (request.Rows.empty()) {
+        out.Refusal = u"No sites / items found."_s;
+        return out;
+    }
+    if (request.Mode == HistorySearchMode::None)
+        return out;
+    const bool routeSheet = request.Mode != HistorySearchMode::ByNumber;
+    out.RouteSheet = routeSheet;
+    try {
+        const QString consumables = SlipConsumablesLine();
+        QString last;
+        for (const DueRowValues& row : request.Rows) {
+            const QString number = row.Texts.value(2);
+            if (!row.Checked || number == last)
+                continue;
+            last = number;
+            const QString site = row.Texts.value(6);
+            const std::vector<SlipRow> rows =
+                slipRows(u"DocumentNumber = ? AND SiteNumber = ? AND BranchID = ?"_s,
+                         {Variant(number), Variant(site), Variant(request.BranchId)});
+            // A number with no rows in this branch has nothing to show.
+            if (rows.empty())
+                continue;
+            ServiceSlip slip;
+            slip.Reprint = true;
+            PrintSiteRecord record;
+            record.SiteNumber = site;
+            record.DocumentNumber = number;
+            record.BatchNumber = row.Texts.value(5);
+            BookingFacts booking;
+            for (const SlipRow& r : rows) {
+                addLine(slip, r, consumables);
+                booking = loadBooking(r.booking);
+                countRow(record.ServiceCount);
+            }
+            const SiteRow s = readSite(site);
+            fillRecord(record, s, u" "_s);
+            record.CustomerName =
+                s.Found || request.Mode == HistorySearchMode::ByBatch ? booking.ClientDescription : QString();
+            fillFooter(slip, s, booking, number);
+            slip.StaffMember = GetUserName(static_cast<std::int16_t>(row.Texts.value(10).toInt()));
+            slip.DateText = row.Texts.value(3);
+            slip.ServiceAgent = row.Texts.value(9);
+            if (!printSlip(printer, slip, request.Printer, out.Failure, QString()))
+                break;
+            ++out.SlipsPrinted;
+            if (routeSheet)
+                out.PrintSites.push_back(record);
+        }
+    } catch (const Error& e) {
+        out.Failure = e.description();
+    }
+    return out;
 }
 
 } // namespace qb

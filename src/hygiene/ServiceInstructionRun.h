@@ -66,7 +66,8 @@ struct ServiceSlip {
     QString ContractVolume;   // contract "/" volume of the slip's booking
     QString Customer;         // customer code " - " description
     QString StaffMember;
-    DateTime Printed;
+    QString DateText;
+    QString TimeText;
     QString ServiceAgent;
     QString DocumentNumber;
 };
@@ -105,8 +106,30 @@ std::vector<ProcessItemRow> FillProcessList(const std::vector<DueRowValues>& due
 // The consumables line of a slip: each consumable's abbreviation and a blank, in code order.
 QString SlipConsumablesLine();
 
+enum class HistorySearchMode { None, ByNumber, ByDueDate, ByBatch };
+
+struct ServiceReprintRequest {
+    std::vector<DueRowValues> Rows;  // the history rows of the last search, texts by column position
+    HistorySearchMode Mode = HistorySearchMode::ByBatch;
+    std::int32_t BranchId = 0;
+    QString Printer;
+};
+
+struct ServiceReprintOutcome {
+    QString Refusal;
+    QString Failure;
+    std::int32_t SlipsPrinted = 0;
+    bool RouteSheet = false;  // the due-date and batch searches end with the route sheet of PrintSites
+    std::vector<PrintSiteRecord> PrintSites;
+};
+
 ServiceInstructionOutcome PrintServiceInstructions(const ServiceInstructionRequest& request,
                                                    const ServiceSlipPrinter& printSlip);
 ServiceInstructionOutcome IssueServiceInstructions(const ServiceInstructionRequest& request);
+
+// Prints again the slips of the ticked history rows: one per run of ticked rows of one number,
+// listing every row of that number, site and branch. Nothing is written.
+ServiceReprintOutcome ServiceInstructionReprint(const ServiceReprintRequest& request,
+                                               const ServiceSlipPrinter& printSlip);
 
 } // namespace qb

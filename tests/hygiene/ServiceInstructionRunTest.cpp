@@ -1,5 +1,7 @@
 #include "hygiene/ServiceInstructionRun.h"
 
+#include "hygiene/HistorySearch.h"
+
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
@@ -243,6 +245,128 @@ TEST_F(ServiceInstructionRunTest, OtherViewsDoNothing)
     const auto out = IssueServiceInstructions(request({siteRow(u"CUST01A"_s)}, WorkbenchDueView::Reprint));
     EXPECT_TRUE(out.PrintSites.empty());
     EXPECT_EQ(count(u"SELECT * FROM HygieneServiceHistory WHERE OnService = True"_s), 0);
+}
+
+TEST_F(ServiceInstructionRunTest, SearchNumbersAndRefusals)
+{
+    struct Case {
+        const char* text;
+        const char* batchMessage;
+        std::int32_t batch;
+        const char* number;
+    };
+    for (const Case& c : std::vector<Case>{{"", "Please enter number", 0, nullptr},
+                                           {"abc", "Please enter a numerical value", 0, nullptr},
+                                           {"4294967296", "Please enter a numerical value", 0, nullptr},
+                                           {"12", "", 12, "SI000012"},
+                                           {"1234567", "", 1234567, "SI1234567"},
+                                           {"12.6", "", 13, "SI000013"}}) {
+        QString message;
+        const auto batch = ParseBatchNumber(QString::fromLatin1(c.text), message);
+        EXPECT_EQ(message, QString::fromLatin1(c.batchMessage)) << c.text;
+        EXPECT_EQ(batch.value_or(0), c.batch) << c.text;
+        QString numberMessage;
+        const auto number = ParseSINumber(QString::fromLatin1(c.text), numberMessage);
+        EXPECT_EQ(number.value_or(QString()), c.number ? QString::fromLatin1(c.number) : QString()) << c.text;
+    }
+    EXPECT_EQ(DueDateSearchRefusal(u"XX - All Areas"_s, u"Joe"_s), u"Please select area"_s);
+    EXPECT_EQ(DueDateSearchRefusal(u"N - North"_s, QString()), u"Please select Service Agent"_s);
+    EXPECT_EQ(DueDateSearchRefusal(u"N - North"_s, u" "_s), QString());
+}
+
+// Three sites issued in one batch, then searched and printed again.
+class ServiceReprintTest : public ServiceInstructionRunTest {
+protected:
+    void SetUp() override
+    {
+        ServiceInstructionRunTest::SetUp();
+        ExecuteCompanySql(u"UPDATE CustDeliveryAddresses SET AreaCode = 'N' WHERE ID <> 'CUST01C'"_s);
+        int n = 1;
+        for (const char* s : {"CUST01A", "CUST01A", "CUST01B", "CUST01C"}) {
+            const QString item = u"T"_s + QString::number(n);
+            booking(n, item, QString::fromLatin1(s));
+            visit(n++, item, QString::fromLatin1(s));
+        }
+        IssueServiceInstructions(request({siteRow(u"CUST01A"_s), siteRow(u"CUST01B"_s), siteRow(u"CUST01C"_s)}));
+        ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET UserID = 7"_s);
+    }
+    // The history rows with the ticks given by their instruction numbers, in list order.
+    static std::vector<DueRowValues> ticked(const std::vector<WorkbenchRow>& rows, const QStringList& numbers)
+    {
+        std::vector<DueRowValues> out;
+        for (const WorkbenchRow& r : rows)
+            out.push_back({false, r.Texts});
+        for (const QString& n : numbers)
+            for (DueRowValues& r : out)
+                if (r.Texts[2] == n && !r.Checked) {
+                    r.Checked = true;
+                    break;
+                }
+        return out;
+    }
+    WorkbenchFacts facts;
+};
+
+TEST_F(ServiceReprintTest, SearchesListRowsInNumberOrder)
+{
+    const auto batch = FillHistoryByBatch(1, facts);
+    ASSERT_EQ(batch.size(), 4u);
+    EXPECT_EQ(HistoryColumns().size(), 15u);
+    EXPECT_EQ(batch[0].Texts.size(), 15);
+    EXPECT_EQ(batch[0].Texts[2], u"SI000001"_s);
+    EXPECT_EQ(batch[3].Texts[2], u"SI000003"_s);
+    EXPECT_EQ(batch[0].Texts[9], u"Joe"_s);
+    EXPECT_EQ(FillHistoryBySINumber(u"SI000001"_s, facts).size(), 2u);
+    // the site outside the area is not listed; the agent is no pattern
+    EXPECT_EQ(FillHistoryByDueDate(kDue, u"Joe"_s, u"N"_s, facts).size(), 3u);
+    EXPECT_TRUE(FillHistoryByDueDate(kDue, u"J%"_s, u"N"_s, facts).empty());
+}
+
+TEST_F(ServiceReprintTest, OneSlipPerRunOfTickedNumbers)
+{
+    const auto rows = FillHistoryByBatch(1, facts);
+    struct Case {
+        QStringList ticks;
+        HistorySearchMode mode;
+        int slips;
+        bool routeSheet;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{u"SI000001"_s, u"SI000001"_s, u"SI000002"_s}, HistorySearchMode::ByBatch, 2, true},
+             {{u"SI000001"_s, u"SI000002"_s}, HistorySearchMode::ByNumber, 2, false},
+             {{}, HistorySearchMode::ByDueDate, 0, true}}) {
+        printed.clear();
+        const auto out = ServiceInstructionReprint({ticked(rows, c.ticks), c.mode, 3, u"Slip"_s}, printer);
+        EXPECT_EQ(out.SlipsPrinted, c.slips);
+        EXPECT_EQ(out.RouteSheet, c.routeSheet);
+        EXPECT_EQ(out.PrintSites.size(), c.routeSheet ? std::size_t(c.slips) : 0u);
+    }
+    // A, B, A: the number ticked again after another gives a slip of its own
+    std::vector<DueRowValues> aba{{true, rows[0].Texts}, {true, rows[2].Texts}, {true, rows[1].Texts}};
+    printed.clear();
+    EXPECT_EQ(ServiceInstructionReprint({aba, HistorySearchMode::ByBatch, 3, u"Slip"_s}, printer).SlipsPrinted, 3);
+
+    // Every row of the number is on its slip, ticked or not, with the row's date, agent and user.
+    printed.clear();
+    ServiceInstructionReprint({ticked(rows, {u"SI000001"_s}), HistorySearchMode::ByBatch, 3, u"Slip"_s}, printer);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(printed[0].Reprint);
+    EXPECT_EQ(printed[0].Lines.size(), 2u);
+    EXPECT_EQ(printed[0].DateText, day(kToday));
+    EXPECT_EQ(printed[0].ServiceAgent, u"Joe"_s);
+    EXPECT_EQ(printed[0].StaffMember, u"Ann"_s);
+    EXPECT_EQ(printed[0].ContractVolume, u"77/40"_s);
+}
+
+TEST_F(ServiceReprintTest, NumberWithoutRowsInTheBranchMakesNoSlip)
+{
+    const auto rows = FillHistoryByBatch(1, facts);
+    const auto out = ServiceInstructionReprint({ticked(rows, {u"SI000001"_s}), HistorySearchMode::ByBatch, 5, u"Slip"_s},
+                                               printer);
+    EXPECT_EQ(out.SlipsPrinted, 0);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(ServiceInstructionReprint({{}, HistorySearchMode::ByBatch, 3, u"Slip"_s}, printer).Refusal,
+              u"No sites / items found."_s);
 }
 
 } // namespace
