@@ -1,6 +1,10 @@
 #include "hygiene/ServiceInstructionRun.h"
 
 #include "hygiene/HistorySearch.h"
+#include "hygiene/ServiceRouteSheets.h"
+#include "core/modGeneral/Printing.h"
+
+#include <QFile>
 
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
@@ -367,6 +371,47 @@ TEST_F(ServiceReprintTest, NumberWithoutRowsInTheBranchMakesNoSlip)
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(ServiceInstructionReprint({{}, HistorySearchMode::ByBatch, 3, u"Slip"_s}, printer).Refusal,
               u"No sites / items found."_s);
+}
+
+TEST_F(ServiceReprintTest, RouteSheetsInSequenceOrderEscaped)
+{
+    QStringList shown;
+    setDocumentOpener([&](const QString& path) { shown << path; });
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll());
+    };
+    std::vector<PrintSiteRecord> none;
+    EXPECT_EQ(WriteServiceScheduleReport(none, {}), QString());
+    EXPECT_EQ(WriteBatchServiceSchedule(1, none, {}), QString());
+    EXPECT_TRUE(shown.isEmpty());
+
+    std::vector<PrintSiteRecord> sites(4);
+    const std::int16_t sequences[] = {3, 0, 3, 1};
+    for (int i = 0; i < 4; ++i) {
+        sites[std::size_t(i)].Sequence = sequences[i];
+        sites[std::size_t(i)].SiteNumber = u"S"_s + QString::number(i);
+    }
+    sites[0].CustomerName = u"A&B"_s;
+    const QString page = read(WriteServiceScheduleReport(sites, {u"N - North"_s, u"Branch <3>"_s, u"Joe"_s}));
+    QStringList order;
+    for (const PrintSiteRecord& r : sites)
+        order << r.SiteNumber;
+    EXPECT_EQ(order, (QStringList{u"S1"_s, u"S3"_s, u"S0"_s, u"S2"_s}));
+    EXPECT_TRUE(page.contains(u"A&amp;B"_s));
+    EXPECT_TRUE(page.contains(u"Area - N - North .... Branch &lt;3&gt;</H4>"_s));
+    EXPECT_EQ(shown.size(), 1);
+
+    // The batch's page: a site in two records gets two blocks, each with all its rows of the batch.
+    std::vector<PrintSiteRecord> batch(2);
+    batch[0].SiteNumber = batch[1].SiteNumber = u"CUST01A"_s;
+    const QString sheet = read(WriteBatchServiceSchedule(1, batch, {u"N"_s, u"B"_s, u"Joe"_s}));
+    EXPECT_EQ(sheet.count(u"bgColor = 'DarkBlue'"_s), 2);
+    EXPECT_EQ(sheet.count(u">T1</FONT>"_s), 2);
+    EXPECT_EQ(sheet.count(u">0.00</FONT>"_s), 4);
+    EXPECT_TRUE(sheet.contains(u"Batch - 1</FONT>"_s));
+    setDocumentOpener(nullptr);
 }
 
 } // namespace
