@@ -1,5 +1,6 @@
 #include "hygiene/HistorySearch.h"
 
+#include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
@@ -13,12 +14,8 @@ namespace qb {
 
 namespace {
 
-QString textOf(const Variant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
-QString numberOf(const Variant& v) { return v.isNull() ? u"0"_s : QString::number(v.toInt32()); }
-QString dateOf(const Variant& v)
-{
-    return Variant(v.isNull() ? DateTime::fromDate(clock::today()) : DateTime::fromDate(v.toDate().date())).toString();
-}
+QString numberOf(const Variant& v) { return QString::number(fields::readInt32(v)); }
+QString dateOf(const Variant& v) { return Variant(DateTime::fromDate(fields::readDate(v).date())).toString(); }
 
 std::vector<WorkbenchRow> fill(const QString& condition, const QList<Variant>& params, WorkbenchFacts& facts,
                                const std::optional<QString>& areaCode = std::nullopt)
@@ -28,16 +25,16 @@ std::vector<WorkbenchRow> fill(const QString& condition, const QList<Variant>& p
                                              u" ORDER BY DocumentNumber"_s,
                                          params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
-        const QString site = textOf(rs->value(u"SiteNumber"_s));
+        const QString site = fields::readText(rs->value(u"SiteNumber"_s));
         const WorkbenchFacts::Site& s = facts.site(site);
         if (areaCode && !(s.Found && s.AreaCode == *areaCode))
             continue;
-        const QString item = textOf(rs->value(u"ItemCode"_s));
-        out.push_back({{item, facts.ItemDescription(item), textOf(rs->value(u"DocumentNumber"_s)),
-                        dateOf(rs->value(u"ServiceDate"_s)), textOf(rs->value(u"ServiceType"_s)),
+        const QString item = fields::readText(rs->value(u"ItemCode"_s));
+        out.push_back({{item, facts.ItemDescription(item), fields::readText(rs->value(u"DocumentNumber"_s)),
+                        dateOf(rs->value(u"ServiceDate"_s)), fields::readText(rs->value(u"ServiceType"_s)),
                         numberOf(rs->value(u"BatchNumber"_s)), site, numberOf(rs->value(u"BookingNumber"_s)),
-                        dateOf(rs->value(u"ServiceDueDate"_s)), textOf(rs->value(u"ServiceAgent"_s)),
-                        numberOf(rs->value(u"UserID"_s)), textOf(rs->value(u"Instructions"_s)), s.AreaDescription,
+                        dateOf(rs->value(u"ServiceDueDate"_s)), fields::readText(rs->value(u"ServiceAgent"_s)),
+                        numberOf(rs->value(u"UserID"_s)), fields::readText(rs->value(u"Instructions"_s)), s.AreaDescription,
                         s.Found ? s.Client : QString(), s.Found ? s.Address : QString()}});
     }
     return out;

@@ -3,6 +3,7 @@
 #include "bookings/clsReservation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsUser.h"
+#include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/Lookups.h"
@@ -34,7 +35,6 @@ bool isInstructionNumber(const QString& text)
     return pattern.match(text).hasMatch();
 }
 
-QString textOf(const Variant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 DateTime today() { return DateTime::fromDate(clock::today()); }
 
@@ -55,15 +55,15 @@ SiteRow readSite(const QString& siteId)
     if (rs->eof())
         return s;
     s.Found = true;
-    s.Name = textOf(rs->value(u"Site"_s));
+    s.Name = fields::readText(rs->value(u"Site"_s));
     const Variant seq = rs->value(u"DeliverySequence"_s);
     s.Sequence = seq.isNull() ? std::int16_t(0) : static_cast<std::int16_t>(seq.toInt32());
-    s.GPS1 = textOf(rs->value(u"GPS1"_s));
-    s.GPS2 = textOf(rs->value(u"GPS2"_s));
+    s.GPS1 = fields::readText(rs->value(u"GPS1"_s));
+    s.GPS2 = fields::readText(rs->value(u"GPS2"_s));
     for (int i = 0; i < 4; ++i)
-        s.Address[i] = textOf(rs->value(u"DelAddress"_s + QString::number(i + 1)));
-    s.Cell = textOf(rs->value(u"Cell"_s));
-    s.ClientCode = textOf(rs->value(u"ClientCode"_s));
+        s.Address[i] = fields::readText(rs->value(u"DelAddress"_s + QString::number(i + 1)));
+    s.Cell = fields::readText(rs->value(u"Cell"_s));
+    s.ClientCode = fields::readText(rs->value(u"ClientCode"_s));
     return s;
 }
 
@@ -103,8 +103,8 @@ std::vector<SlipRow> slipRows(const QString& condition, const QList<Variant>& pa
                                          params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext())
         rows.push_back({rs->value(u"ID"_s).toInt32(), rs->value(u"BookingNumber"_s).toInt32(),
-                        textOf(rs->value(u"ItemCode"_s)), textOf(rs->value(u"ServiceType"_s)),
-                        textOf(rs->value(u"Instructions"_s))});
+                        fields::readText(rs->value(u"ItemCode"_s)), fields::readText(rs->value(u"ServiceType"_s)),
+                        fields::readText(rs->value(u"Instructions"_s))});
     return rows;
 }
 
@@ -374,7 +374,7 @@ QString GetLastDocumentNumber()
                                          u"LIKE 'SI%' ORDER BY DocumentNumber DESC"_s,
                                          db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
-        const QString text = textOf(rs->value(u"DocumentNumber"_s));
+        const QString text = fields::readText(rs->value(u"DocumentNumber"_s));
         if (isInstructionNumber(text))
             return text;
     }

@@ -1,6 +1,7 @@
 #include "hygiene/ServiceRouteSheets.h"
 
 #include "bookings/clsReservation.h"
+#include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
 #include "hygiene/HygieneLookups.h"
@@ -18,7 +19,6 @@ namespace qb {
 namespace {
 
 QString html(const QString& text) { return text.toHtmlEscaped(); }
-QString textOf(const Variant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 QString today() { return Variant(DateTime::fromDate(clock::today())).toString(); }
 
 QString cell(const QString& opening, const QString& value) { return opening + html(value) + u"</FONT></TD>"_s; }
@@ -127,8 +127,8 @@ QString WriteBatchServiceSchedule(std::int32_t batchNumber, std::vector<PrintSit
                                                  {Variant(batchNumber), Variant(r.SiteNumber)},
                                                  db::CursorType::ForwardOnly, db::LockType::ReadOnly);
             for (; !rs->eof(); rs->moveNext())
-                rows.push_back({textOf(rs->value(u"ItemCode"_s)), rs->value(u"BookingNumber"_s).toInt32(),
-                                textOf(rs->value(u"ContractID"_s)), textOf(rs->value(u"GroupNumber"_s))});
+                rows.push_back({fields::readText(rs->value(u"ItemCode"_s)), rs->value(u"BookingNumber"_s).toInt32(),
+                                fields::readText(rs->value(u"ContractID"_s)), fields::readText(rs->value(u"GroupNumber"_s))});
         }
         for (const Row& row : rows) {
             clsReservation booking;
