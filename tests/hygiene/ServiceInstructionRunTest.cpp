@@ -2,9 +2,16 @@
 
 #include "hygiene/HistorySearch.h"
 #include "hygiene/ServiceRouteSheets.h"
+#include "hygiene/drServiceReport.h"
 #include "core/modGeneral/Printing.h"
 
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
 #include <QFile>
+
+#include <iostream>
+#include <set>
 
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
@@ -412,6 +419,110 @@ TEST_F(ServiceReprintTest, RouteSheetsInSequenceOrderEscaped)
     EXPECT_EQ(sheet.count(u">0.00</FONT>"_s), 4);
     EXPECT_TRUE(sheet.contains(u"Batch - 1</FONT>"_s));
     setDocumentOpener(nullptr);
+}
+
+// The slip as printed, compared with the reference page kept beside the test
+// (QB_WRITE_REFERENCE=1 writes it).
+TEST_F(ServiceInstructionRunTest, SlipAsPrinted)
+{
+    Parameters()->setCompanyName(u"Quell Hygiene"_s);
+    Parameters()->setTaxNumber(u"4123"_s);
+    ServiceSlip slip;
+    slip.Lines = {{u"T1"_s, u"Dispenser T1"_s, u"Maint"_s, QString(300, u'x'), u"AIR____ SOAP____ "_s}};
+    slip.SiteAddress = {u"1 Main Rd"_s, u"Cape"_s, QString(), QString()};
+    slip.ContractVolume = u"77/40"_s;
+    slip.Customer = u"CUST01 - Cafe Uno"_s;
+    slip.StaffMember = u"Ann"_s;
+    slip.DateText = u"2025/03/10"_s;
+    slip.TimeText = u"09:00:00"_s;
+    slip.ServiceAgent = u"Joe"_s;
+    slip.DocumentNumber = u"SI000001"_s;
+    drServiceReport r;
+    EXPECT_EQ(r.layout().missingNames(drServiceReport::SectionNames(), drServiceReport::ObjectNames()), QStringList());
+    r.Fill(slip);
+    const report::Document doc = r.layoutPages();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const QStringList texts = doc.pages[0].texts();
+    const QString path = QStringLiteral(QT_TESTCASE_SOURCEDIR) + u"/hygiene/reports/ServiceSlip.txt"_s;
+    QFile file(path);
+    if (qEnvironmentVariableIsSet("QB_WRITE_REFERENCE")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((texts.join(u'\n') + u'\n').toUtf8());
+    } else {
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ((texts.join(u'\n') + u'\n').toStdString(), QString::fromUtf8(file.readAll()).toStdString());
+    }
+    EXPECT_TRUE(texts.contains(u"Contract/Volume"_s));
+    EXPECT_TRUE(texts.contains(u"Service Instruction :"_s));
+    EXPECT_TRUE(texts.join(QString()).contains(QString(300, u'x')));  // the long instruction kept whole
+
+    ServiceSlip reprint;
+    reprint.Reprint = true;
+    drServiceReport again;
+    again.Fill(reprint);
+    EXPECT_TRUE(again.layoutPages().pages.at(0).texts().contains(u"Hygiene Service Instruction (Reprint)"_s));
+}
+
+// A helper of the two-workstation test: issues its own sites and prints each slip's number.
+TEST(ServiceInstructionIssuer, IssuesItsSites)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the two-workstation test";
+    CompanyConnection() =
+        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    Parameters() = std::make_shared<clsParameters>();
+    std::vector<DueRowValues> rows;
+    for (int i = 0; i < 10; ++i) {
+        QStringList t(13);
+        t[0] = u"S%1_%2"_s.arg(test::helperIndex()).arg(i);
+        t[8] = Variant(DateTime::fromDate(kDue)).toString();
+        rows.push_back({true, t});
+    }
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
+    const auto out = IssueServiceInstructions({rows, WorkbenchDueView::BySite, u"Joe"_s, 3, QString()});
+    for (const PrintSiteRecord& r : out.PrintSites)
+        std::cout << "slip " << r.DocumentNumber.toStdString() << ' ' << r.BatchNumber.toStdString() << std::endl;
+    if (!out.Failure.isEmpty())
+        std::cout << "error " << out.Failure.toStdString() << std::endl;
+}
+
+TEST_F(ServiceInstructionRunTest, TwoWorkstationsNeverDrawTheSameNumbers)
+{
+    const QString path = test::freshCompanyDatabase();
+    CompanyConnection() = db::openFileDatabase(path, test::companyDatabasePassword());
+    for (int h = 0; h < 2; ++h)
+        for (int i = 0; i < 10; ++i) {
+            const QString site = u"S%1_%2"_s.arg(h).arg(i);
+            const int number = 100 * (h + 1) + i;
+            booking(number, u"I%1"_s.arg(number), site);
+            visit(number, u"I%1"_s.arg(number), site);
+        }
+    CompanyConnection().reset();
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, path);
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses issuers(2, u"ServiceInstructionIssuer.*"_s, env);
+    std::set<QString> numbers;
+    std::set<QString> batches;
+    int slips = 0;
+    for (const QStringList& lines : issuers.finish(120000)) {
+        std::set<QString> own;
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.startsWith(u"error"_s)) << line.toStdString();
+            if (!line.startsWith(u"slip "_s))
+                continue;
+            const QStringList parts = line.split(u' ');
+            numbers.insert(parts[1]);
+            own.insert(parts[2]);
+            ++slips;
+        }
+        EXPECT_EQ(own.size(), 1u);  // one batch per run
+        batches.insert(own.begin(), own.end());
+    }
+    EXPECT_EQ(slips, 20);
+    EXPECT_EQ(numbers.size(), 20u);
+    EXPECT_EQ(batches, (std::set<QString>{u"1"_s, u"2"_s}));
 }
 
 } // namespace
