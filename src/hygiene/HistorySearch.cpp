@@ -1,5 +1,7 @@
 #include "hygiene/HistorySearch.h"
 
+#include "hygiene/WorkbenchFilter.h"
+
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Connection.h"
@@ -104,15 +106,9 @@ std::optional<QString> ParseSINumber(const QString& text, QString& message)
     return u"SI"_s + (*n < 0 ? u"-"_s : QString()) + digits;
 }
 
-QString SearchAreaCode(const QString& areaText)
-{
-    const qsizetype blank = areaText.indexOf(u' ');
-    return blank < 0 ? areaText : areaText.left(blank);
-}
-
 QString DueDateSearchRefusal(const QString& areaText, const QString& agent)
 {
-    if (SearchAreaCode(areaText) == u"XX"_s)
+    if (AreaCodeOfEntry(areaText) == u"XX"_s)
         return u"Please select area"_s;
     if (agent.isEmpty())
         return u"Please select Service Agent"_s;

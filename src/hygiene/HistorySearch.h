@@ -26,8 +26,6 @@ std::vector<WorkbenchRow> FillHistoryByDueDate(const QDate& dueDate, const QStri
 std::optional<std::int32_t> ParseBatchNumber(const QString& text, QString& message);
 // "SI" and the typed number with at least six digits ("12" gives SI000012), or the refusal.
 std::optional<QString> ParseSINumber(const QString& text, QString& message);
-// The area code of the area box's text: what stands before its first blank.
-QString SearchAreaCode(const QString& areaText);
 // Why the due-date search cannot run; empty when it can.
 QString DueDateSearchRefusal(const QString& areaText, const QString& agent);
 
