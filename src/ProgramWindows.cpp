@@ -16,6 +16,10 @@
 #include "core/windows/frmMDIMain.h"
 #include "core/windows/frmSetupBranches.h"
 #include "core/windows/frmShiftPrintLocation.h"
+#include "core/windows/frmSetupCDrawer.h"
+#include "core/windows/frmSetupMenuCategories.h"
+#include "core/windows/frmSetupTagReader.h"
+#include "restaurant/windows/frmRestaurantDiet.h"
 #include "core/windows/frmSetupKestraTax.h"
 #include "customers/windows/CustomerWindowsInstall.h"
 #include "customers/windows/frmAddCustomer.h"
@@ -33,6 +37,7 @@
 #include "workorders/windows/WorkOrderWindowsInstall.h"
 #include "hygiene/windows/HygieneWindowsInstall.h"
 #include "pos/windows/PosWindowsInstall.h"
+#include "shifts/windows/ShiftWindowsInstall.h"
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
@@ -59,6 +64,7 @@ void InstallProgramWindows()
     InstallWorkOrderWindows();
     HygieneWindowsInstall();
     InstallPosWindows();
+    InstallShiftWindows();
     RegisterContractInvoiceLayouts();
     DocumentsWindowsInstall();
     InstallLongTermContractWindow();
@@ -72,6 +78,10 @@ void InstallProgramWindows()
         frmShiftPrintLocation window(MainWindow());
         showModal(window);
     };
+    chartWindows().setupMenuCategories = [] { ShowSetupMenuCategories(MainWindow()); };
+    chartWindows().setupTagReader = [] { ShowSetupTagReader(MainWindow()); };
+    chartWindows().setupCashDrawer = [] { ShowSetupCDrawer(MainWindow()); };
+    chartWindows().RestaurantDiet = [](std::int32_t bookingNumber) { ShowRestaurantDiet(bookingNumber, MainWindow()); };
     chartWindows().setupSpecials = [] { OpenSetupSpecials(nullptr); };
     chartWindows().setupRatePriceMatrices = [] { OpenSetupRatePriceMatrices(nullptr); };
     chartWindows().setupItemPriceMatrices = [] { OpenSetupItemPriceMatrices(nullptr); };

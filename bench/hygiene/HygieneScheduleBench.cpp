@@ -1,7 +1,4 @@
-// The hygiene schedule window's re-scheduling on a big hygiene company: 2,000 sites in 20 areas,
-// each with one hygiene unit on hire in branch 1 (its next service on 15 January 2024, billed to
-// the 10th) and 300 of them also a unit of branch 2 or 3; 20,000 service-history rows over these
-// lines (a next-service row each, the rest done visits); 8 consumables.
+// The hygiene schedule window's re-scheduling on the hygiene company (HygieneCompany.h).
 //
 // BM_RescheduleBySiteOverLeastWrites: RescheduleBySite over every site of branch 1 with a new
 // date after the billed day (each line: its next-service row re-dated, the line's next service
@@ -10,15 +7,12 @@
 // item's details; one transaction per line); in turn, each on a fresh copy of the company.
 // run_ms, bare_ms and ratio are the medians.
 
+#include "HygieneCompany.h"
+
 #include "core/CompanyConnection.h"
-#include "core/clsCaptions.h"
-#include "core/clsParameters.h"
-#include "core/clsUser.h"
-#include "dbpatch/schema/CompanyDatabase.h"
 #include "hygiene/ScheduleApplication.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteDriver.h"
-#include "platform/system/Regional.h"
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
@@ -33,7 +27,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <vector>
 
 using namespace qb;
@@ -41,82 +34,6 @@ using namespace qb::bench;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int Sites = 2000;
-constexpr int OtherBranchLines = 300;
-constexpr int HistoryRows = 20000;
-
-struct Company {
-    QTemporaryDir dir;
-    QString path;
-};
-
-QString site(int i) { return u"C%1/1"_s.arg(i, 4, 10, QChar(u'0')); }
-QString itemCode(int i) { return u"H%1"_s.arg(i, 5, 10, QChar(u'0')); }
-
-const Company& company()
-{
-    static std::unique_ptr<Company> c;
-    if (c)
-        return *c;
-    c = std::make_unique<Company>();
-    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
-    schema::createCompanyDatabase(c->path, Password);
-    auto db = db::openFileDatabase(c->path, Password);
-    db::TransactionGuard guard(*db);
-    db->execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
-    for (int b = 1; b <= 3; ++b)
-        db->execute(u"INSERT INTO Branch (Colour, City) VALUES (%1, 'City %1')"_s.arg(b));
-    for (int a = 0; a < 20; ++a)
-        db->execute(u"INSERT INTO Areas (Code, Description) VALUES ('A%1', 'Area %1')"_s.arg(a));
-    for (int k = 0; k < 8; ++k)
-        db->execute(u"INSERT INTO HygieneConsumables (Code, Description, Abbreviation) VALUES ('CON%1', "
-                    u"'Consumable %1', 'C%1')"_s.arg(k));
-    const int lines = Sites + OtherBranchLines;
-    for (int i = 0; i < lines; ++i) {
-        const int s = i % Sites;
-        const int branch = i < Sites ? 1 : 2 + i % 2;
-        if (i < Sites)
-            db->execute(u"INSERT INTO CustDeliveryAddresses (ID, ClientCode, CustDelivCode, Site, AreaCode) VALUES "
-                        u"('%1', 'C%2', '1', 'Site %2', 'A%3')"_s.arg(site(s)).arg(s).arg(s % 20));
-        db->execute(u"INSERT INTO Item (Code, Description, Type) VALUES ('%1', 'Soap unit', 'Hygiene')"_s.arg(itemCode(i)));
-        db->execute(u"INSERT INTO ItemDetailsVehicle (Code, Schedule) VALUES ('%1', 'F,T,F,F,F,F,F,F,T,F,F,F')"_s.arg(
-            itemCode(i)));
-        db->execute(
-            u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, ClientDescription, "
-            u"ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
-            u"WebCreationTimeStamp, GroupNumber, PricePerItem, QtyMain, SiteNumber, SiteDescription, BranchID, ETA, "
-            u"IncrementDate) VALUES (%1, '%2', 0, 'L', 'C1', 'C', #1 January 2023#, #08:00:00#, #31 December 2024#, "
-            u"#08:00:00#, #1 January 2023#, False, 0, #1 January 2023#, 40, 0, 1, '%3', 'Site', %4, "
-            u"#15 January 2024#, #10 January 2024#)"_s.arg(i + 1)
-                .arg(itemCode(i), site(s))
-                .arg(branch));
-    }
-    for (int r = 0; r < HistoryRows; ++r) {
-        const int line = r % lines;
-        const bool next = r < lines;
-        db->execute(u"INSERT INTO HygieneServiceHistory (ItemCode, BookingNumber, SiteNumber, BranchID, ServiceDate, "
-                    u"ServiceDueDate, ServiceType, IsNextService, OnService, ServiceOverDue) VALUES ('%1', %2, '%3', "
-                    u"%4, %5, %6, 'Maint', %7, False, False)"_s.arg(itemCode(line))
-                        .arg(line + 1)
-                        .arg(site(line % Sites))
-                        .arg(line < Sites ? 1 : 2 + line % 2)
-                        .arg(next ? u"#00:00:00#"_s : u"#1 December 2023#"_s)
-                        .arg(next ? u"#15 January 2024#"_s : u"#1 December 2023#"_s)
-                        .arg(next ? u"True"_s : u"False"_s));
-    }
-    guard.commit();
-    return *c;
-}
-
-void setUpGlobals()
-{
-    clock::pin(DateTime::fromDate(QDate(2024, 1, 12), QTime(9, 0)));
-    Parameters() = std::make_shared<clsParameters>();
-    Captions() = std::make_unique<clsCaptions>();
-    CurrentUser() = std::make_shared<clsUser>();
-    CurrentUser()->LoadFromId(7);
-}
 
 ScheduleApplication application()
 {
@@ -132,7 +49,7 @@ struct RunResult {
 RunResult scheduleRun(const QString& path)
 {
     CompanyConnection() = db::openFileDatabase(path, Password);
-    setUpGlobals();
+    setUpHygieneGlobals();
     QStringList sites;
     for (int s = 0; s < Sites; ++s)
         sites << site(s);
@@ -191,7 +108,7 @@ double leastWrites(const QString& path)
 void BM_RescheduleBySiteOverLeastWrites(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString& base = company().path;
+    const QString& base = hygieneCompany();
     const auto fresh = [&](const QString& name) {
         const QString path = QDir(dir.path()).filePath(name);
         QFile::remove(path);

@@ -157,13 +157,7 @@ std::int64_t bareStatement(sqlite3* db)
         u"SELECT * FROM RainDayHistory WHERE GroupNumber = 1"_s,
         u"SELECT * FROM RecoveryContracts WHERE ContractNumber IN (SELECT ContractID FROM Bookings WHERE GroupNumber = 1)"_s,
     };
-    std::int64_t seen = 0;
-    for (const QString& q : queries) {
-        sqlite3_stmt* st = prepare(db, q);
-        seen += readAll(st);
-        sqlite3_finalize(st);
-    }
-    return seen;
+    return readEach(db, queries);
 }
 
 void BM_StatementOverBareReads(benchmark::State& state)
@@ -180,22 +174,8 @@ void BM_StatementOverBareReads(benchmark::State& state)
         payments = statement.PaymentsRecordset()->recordCount();
         store = statement.StoreRecordset()->recordCount() + statement.RestaurantRecordset()->recordCount();
     };
-    // Both sides start on a warm cache.
-    bareStatement(db);
-    run();
-    std::vector<double> runs, bares;
-    for (auto _ : state) {
-        auto t = std::chrono::steady_clock::now();
-        run();
-        runs.push_back(msSince(t));
-        t = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(bareStatement(db));
-        bares.push_back(msSince(t));
-    }
+    runBeside(state, run, [db] { return bareStatement(db); });
     sqlite3_close(db);
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
     state.counters["line_rows"] = lines;
     state.counters["payment_rows"] = payments;
     state.counters["in_house_rows"] = store;

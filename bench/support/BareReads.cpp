@@ -49,6 +49,17 @@ std::int64_t readAll(sqlite3_stmt* st)
     return seen;
 }
 
+std::int64_t readEach(sqlite3* db, const QStringList& queries)
+{
+    std::int64_t seen = 0;
+    for (const QString& q : queries) {
+        sqlite3_stmt* st = prepare(db, q);
+        seen += readAll(st);
+        sqlite3_finalize(st);
+    }
+    return seen;
+}
+
 double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -4,9 +4,13 @@
 // the timing of the turns.
 
 #include <QString>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -21,7 +25,31 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& jet);
 // Every column of every row, as a reader that keeps them would touch them; the statement reset.
 std::int64_t readAll(sqlite3_stmt* st);
 
+// Each statement prepared, every row read, finalized.
+std::int64_t readEach(sqlite3* db, const QStringList& queries);
+
 double msSince(std::chrono::steady_clock::time_point start);
 double median(std::vector<double> v);
+
+// The run and its bare reads in turn in every iteration, both after one untimed turn of each so
+// that both start on a warm cache; run_ms, bare_ms and ratio are the medians.
+template <class Run, class Bare>
+void runBeside(benchmark::State& state, const Run& run, const Bare& bare)
+{
+    bare();
+    run();
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        run();
+        runs.push_back(msSince(t));
+        t = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bare());
+        bares.push_back(msSince(t));
+    }
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
+}
 
 } // namespace qb::bench

@@ -175,21 +175,8 @@ template <class Run, class Bare> void compare(benchmark::State& state, Run run, 
 {
     setUp();
     sqlite3* db = openBareReader(company().path);
-    bare(db);   // both sides start on a warm cache
-    run();
-    std::vector<double> runs, bares;
-    for (auto _ : state) {
-        auto t = std::chrono::steady_clock::now();
-        run();
-        runs.push_back(msSince(t));
-        t = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(bare(db));
-        bares.push_back(msSince(t));
-    }
+    runBeside(state, run, [&bare, db] { return bare(db); });
     sqlite3_close(db);
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
     CompanyConnection().reset();
 }
 

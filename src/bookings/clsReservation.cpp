@@ -785,6 +785,22 @@ void clsReservation::SaveHireDays()
     m_hireDaysChanged = false;
 }
 
+void clsReservation::SaveNextServiceDate()
+{
+    db::TransactionGuard guard(CompanyConnection());
+    const std::optional<DateTime> stored = storedStamp(m_row.BookingNumber);
+    if (stored && fields::stampChanged(*stored, m_loadedStamp))
+        throw BookingChangedError();
+    const DateTime stamp = fields::nextStamp(stored);
+    ExecuteCompanySql(u"UPDATE Bookings SET ETA = ?, LastModified = ? WHERE BookingNumber = ?"_s,
+                      {fields::bindDay(m_row.NextServiceDate), fields::bindModified(stamp),
+                       fields::bindInt32(m_row.BookingNumber)});
+    LogBookingUpdate(m_row.BookingNumber, 0);
+    guard.commit();
+    m_row.LastModified = stamp;
+    m_loadedStamp = stamp;
+}
+
 // --- Companions and derived amounts ---
 
 const std::shared_ptr<clsItem>& clsReservation::Item()

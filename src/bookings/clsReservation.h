@@ -245,6 +245,10 @@ public:
     // price, when one of them was set since the load.
     void LoadHireDayFields(db::Recordset& rs);
     void SaveHireDays();
+    // The hygiene re-scheduling's write: the next service date alone, with the modification stamp
+    // and the update-log row of a save, in one transaction; refused as a save is when another
+    // user changed the row since the load.
+    void SaveNextServiceDate();
 
     std::int32_t BookingNumber() const { return m_row.BookingNumber; }
     // Loads that booking; 0 or less, or a number that no row has, gives a new booking

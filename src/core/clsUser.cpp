@@ -7,7 +7,7 @@
 #include "core/clsRate.h"
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/DocumentNumbers.h"
+#include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/SqlText.h"
@@ -187,49 +187,9 @@ std::int32_t clsUser::GetActionPerformed(const QString& text)
 
 QString clsUser::ShiftNumber() const
 {
-    const QString idText = QString::number(m_id);
     // The open-shift test, the highest number and the insert run under one write lock, so that
     // two workstations signing in the same user cannot both find no open shift, nor take one number.
-    db::TransactionGuard transaction(CompanyConnection());
-    {
-        const db::RecordsetPtr open = OpenCompanyRecordset(
-            u"SELECT ShiftNumber FROM TransactionShift WHERE UserId = "_s + idText + u" AND Status = True"_s,
-            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        if (!open->eof()) {
-            const QString number = text(open->value(u"ShiftNumber"_s));
-            open->close();
-            transaction.commit();   // only read: ending it uncommitted would spoil an outer guard
-            return number;
-        }
-        open->close();
-    }
-
-    const db::RecordsetPtr last =
-        OpenCompanyRecordset(u"SELECT MAX(ShiftNumber) AS LastNumber FROM TransactionShift"_s,
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const Variant lastValue = last->value(u"LastNumber"_s);
-    last->close();
-    const QString newNumber = NextAlphaNumericCode(lastValue.isNull() ? u"SFT00000"_s : lastValue.toString());
-
-    const db::RecordsetPtr supervisor = OpenCompanyRecordset(
-        u"SELECT s.Number FROM TransactionSupervisorShift s INNER JOIN "_s +
-            u"TransactionSupervisorChild c ON c.SupervisorId = s.UserId WHERE s.Status = False AND c.UserId = "_s +
-            idText,
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const QString supervisorShift = supervisor->eof() ? QString() : text(supervisor->value(u"Number"_s));
-    supervisor->close();
-    if (supervisorShift.isEmpty()) {
-        transaction.commit();
-        return QString();
-    }
-
-    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, "_s +
-                      u"ShiftStart, SupervisorShiftNumber, PastelBeforeUpdate, PastelAfterUpdate) VALUES ('"_s +
-                      SqlQuote(newNumber) + u"', "_s + idText + u", True, "_s + nowLiteral() + u", "_s + u"'"_s +
-                      SqlQuote(supervisorShift) + u"', True, True)"_s);
-    ExecuteCompanySql(u"UPDATE Parameter SET NextShiftNum = '"_s + SqlQuote(newNumber) + u"'"_s);
-    transaction.commit();
-    return newNumber;
+    return OpenInvoiceUserShift(m_id);
 }
 
 void clsUser::CloseShift(const QString& shiftNumber, float shiftTotal, float shortOver)

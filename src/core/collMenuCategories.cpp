@@ -7,12 +7,12 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-clsMenuCategory& collMenuCategories::AddNew()
+collMenuCategories::Member collMenuCategories::AddNew()
 {
     auto category = std::make_shared<clsMenuCategory>();
     category->CreateMenuCategory();
-    m_items.push_back(std::move(category));
-    return *m_items.back();
+    m_items.push_back(category);
+    return category;
 }
 
 void collMenuCategories::GetMenuCategories()
@@ -29,7 +29,7 @@ void collMenuCategories::GetMenuCategories()
 
 bool collMenuCategories::Remove(int pintIndex)
 {
-    clsMenuCategory& category = Item(pintIndex);
+    clsMenuCategory& category = *Item(pintIndex);
     if (category.MenuCategoryLinkedToRate())
         return false;
     category.Delete();
@@ -37,7 +37,7 @@ bool collMenuCategories::Remove(int pintIndex)
     return true;
 }
 
-std::shared_ptr<clsMenuCategory> collMenuCategories::Shared(int pvarIndex) const
+collMenuCategories::Member collMenuCategories::Item(int pvarIndex) const
 {
     if (pvarIndex < 1 || pvarIndex > Count())
         throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s, u"collMenuCategories"_s);

@@ -11,8 +11,10 @@ namespace qb {
 
 class collMenuCategories {
 public:
+    using Member = std::shared_ptr<clsMenuCategory>;
+
     // A new, empty category at the end of the list.
-    clsMenuCategory& AddNew();
+    Member AddNew();
     // Adds every stored category, ascending by code. A database failure reaches the caller.
     void GetMenuCategories();
     // Deletes and drops the category at the 1-based position unless a charge names it; false
@@ -22,12 +24,13 @@ public:
 
     int Count() const { return static_cast<int>(m_items.size()); }
     // Counted from 1; a position outside the entries is the subscript-out-of-range error.
-    clsMenuCategory& Item(int pvarIndex) const { return *Shared(pvarIndex); }
-    // The same element, for a dialog that keeps it while it is open.
-    std::shared_ptr<clsMenuCategory> Shared(int pvarIndex) const;
+    Member Item(int pvarIndex) const;
+
+    auto begin() const { return m_items.cbegin(); }
+    auto end() const { return m_items.cend(); }
 
 private:
-    std::vector<std::shared_ptr<clsMenuCategory>> m_items;
+    std::vector<Member> m_items;
 };
 
 } // namespace qb

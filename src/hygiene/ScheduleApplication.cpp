@@ -30,12 +30,15 @@ void storeLine(clsReservation& line, clsItem& item, const QString& scheduleText)
     clsItemDetailsVehicle& details = item.Details();
     details.setFirstMaintenanceDate(day(line.NextServiceDate()));
     details.setSchedule(scheduleText);
-    line.Save(line.BookingNumber());
+    // Only what the schedule changes is written: the line's next service date, the item's
+    // synchronisation marks and its details' schedule.
+    line.SaveNextServiceDate();
     if (SyncSlaveOn()) {
         item.setToSyncMaster(true);
         item.setChangeTimeStamp(fields::now());
+        item.SaveSyncMarks();
     }
-    item.Save(QString());
+    details.SaveSchedule(item.Code());
 }
 
 void applyInGuard(clsReservation& line, clsItem& item, const ScheduleApplication& a, RescheduleFailures& failures)

@@ -7,7 +7,6 @@
 #include "hygiene/HygieneServiceStates.h"
 #include "hygiene/collHygieneConsumables.h"
 #include "hygiene/collHygieneTransactions.h"
-#include "items/clsItem.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 
@@ -42,7 +41,7 @@ void raise(std::int32_t& count)
 class ServiceQuery {
 public:
     ServiceQuery(const WorkbenchFilter& filter, const QString& condition)
-        : m_sql(u"SELECT * FROM HygieneServiceHistory WHERE "_s + condition + u" AND BranchID = ?"_s),
+        : m_sql(u" FROM HygieneServiceHistory WHERE "_s + condition + u" AND BranchID = ?"_s),
           m_params{Variant(filter.BranchId.value_or(0))}
     {
     }
@@ -54,9 +53,12 @@ public:
     void add(const QString& condition) { m_sql += u" AND "_s + condition; }
     db::RecordsetPtr open(const QString& order) const
     {
-        return OpenCompanyRecordset(m_sql + u" ORDER BY "_s + order, m_params, db::CursorType::Static,
+        return OpenCompanyRecordset(u"SELECT *"_s + m_sql + u" ORDER BY "_s + order, m_params, db::CursorType::Static,
                                     db::LockType::ReadOnly);
     }
+    // The site numbers of the rows, as a subquery, with its bound values.
+    QString sites() const { return u"SELECT SiteNumber"_s + m_sql; }
+    const QList<Variant>& params() const { return m_params; }
 
 private:
     QString m_sql;
@@ -107,6 +109,7 @@ void eachRow(const WorkbenchFilter& filter, WorkbenchFacts& facts, const Service
 {
     if (!filter.BranchId)
         return;
+    facts.ReadSites(query.sites(), query.params());
     const db::RecordsetPtr rs = query.open(order);
     for (; !rs->eof(); rs->moveNext()) {
         if (facts.InArea(filter, text(*rs, u"SiteNumber"_s)))
@@ -234,16 +237,27 @@ std::vector<Currency> usedOn(const std::vector<std::int32_t>& serviceIds,
 
 } // namespace
 
-const WorkbenchFacts::Site& WorkbenchFacts::site(const QString& siteNumber)
+namespace {
+
+// A site's row with its customer's, read by one statement for one site or for many.
+const QString SiteRows = u"SELECT CustDeliveryAddresses.ID, Site, ClientCode, AreaCode, DeliverySequence, GPS1, GPS2, "
+                         u"DelAddress1, DelAddress2, DelAddress3, DelAddress4, DelAddress5, CustomerMaster.[Number] AS "
+                         u"CustomerNumber, CustomerMaster.Description AS CustomerName FROM CustDeliveryAddresses LEFT JOIN "
+                         u"CustomerMaster ON CustomerMaster.[Number] = CustDeliveryAddresses.ClientCode WHERE "_s;
+
+} // namespace
+
+// Each site is kept under the number it was asked by: one asked alone under that number (which
+// may differ in case from the stored one), many under their stored numbers.
+void WorkbenchFacts::readSiteRows(const QString& condition, const QList<Variant>& params, const QString& asked)
 {
-    if (const auto found = m_sites.constFind(siteNumber); found != m_sites.constEnd())
-        return *found;
-    Site s;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Site, ClientCode, AreaCode, DeliverySequence, GPS1, GPS2, DelAddress1, DelAddress2, DelAddress3, "
-        "DelAddress4, DelAddress5 FROM CustDeliveryAddresses WHERE ID = ?"_s,
-        QList<Variant>{Variant(siteNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (!rs->eof()) {
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(SiteRows + condition, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString id = asked.isNull() ? text(*rs, u"ID"_s) : asked;
+        if (m_sites.contains(id))
+            continue;
+        Site s;
         s.Found = true;
         s.Name = text(*rs, u"Site"_s);
         const Variant area = rs->value(u"AreaCode"_s);
@@ -256,14 +270,49 @@ const WorkbenchFacts::Site& WorkbenchFacts::site(const QString& siteNumber)
             if (!line.isEmpty())
                 s.Address += (s.Address.isEmpty() ? QString() : u", "_s) + line;
         }
+        // The customer as GetCustomerDescription gives it: "Details not found" when it has no row.
         const QString client = text(*rs, u"ClientCode"_s);
-        rs->close();
+        if (!client.isEmpty() && !m_customers.contains(client))
+            m_customers.insert(client, rs->value(u"CustomerNumber"_s).isNull() ? u"Details not found"_s
+                                                                              : text(*rs, u"CustomerName"_s));
         s.Client = client + u" - "_s + CustomerDescription(client);
-    } else {
-        rs->close();
+        s.AreaDescription = AreaDescription(s.AreaCode.value_or(QString()));
+        m_sites.insert(id, s);
     }
-    s.AreaDescription = GetAreaDescription(s.AreaCode.value_or(QString()));
-    return *m_sites.insert(siteNumber, s);
+    rs->close();
+}
+
+void WorkbenchFacts::ReadSites(const QString& siteNumbers, const QList<Variant>& params)
+{
+    readSiteRows(u"CustDeliveryAddresses.ID IN ("_s + siteNumbers + u")"_s, params);
+}
+
+void WorkbenchFacts::ReadDrivers(const QString& siteNumbers, const QList<Variant>& params)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Site, Driver FROM HygieneDriverHistory WHERE Site IN ("_s + siteNumbers +
+            u") ORDER BY Site, DateCreated DESC"_s,
+        params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QString last;
+    for (bool first = true; !rs->eof(); rs->moveNext(), first = false) {
+        const QString site = text(*rs, u"Site"_s);
+        if ((first || site != last) && !m_drivers.contains(site))
+            m_drivers.insert(site, text(*rs, u"Driver"_s));
+        last = site;
+    }
+    rs->close();
+}
+
+const WorkbenchFacts::Site& WorkbenchFacts::site(const QString& siteNumber)
+{
+    if (const auto found = m_sites.constFind(siteNumber); found != m_sites.constEnd())
+        return *found;
+    readSiteRows(u"CustDeliveryAddresses.ID = ?"_s, {Variant(siteNumber)}, siteNumber);
+    if (const auto found = m_sites.constFind(siteNumber); found != m_sites.constEnd())
+        return *found;
+    Site none;
+    none.AreaDescription = AreaDescription(QString());
+    return *m_sites.insert(siteNumber, none);
 }
 
 bool WorkbenchFacts::InArea(const WorkbenchFilter& filter, const QString& siteNumber)
@@ -297,9 +346,14 @@ QString WorkbenchFacts::ItemDescription(const QString& itemCode)
 {
     if (const auto found = m_items.constFind(itemCode); found != m_items.constEnd())
         return *found;
-    clsItem item;
-    item.LoadFromId(itemCode);
-    return *m_items.insert(itemCode, item.Description());
+    return *m_items.insert(itemCode, GetItemDescriptionByCode(itemCode));
+}
+
+QString WorkbenchFacts::AreaDescription(const QString& areaCode)
+{
+    if (const auto found = m_areas.constFind(areaCode); found != m_areas.constEnd())
+        return *found;
+    return *m_areas.insert(areaCode, GetAreaDescription(areaCode));
 }
 
 QString WorkbenchFacts::UserName(std::int32_t userId)
@@ -311,7 +365,11 @@ QString WorkbenchFacts::UserName(std::int32_t userId)
 
 std::vector<DueSiteRecord> CollectDueSites(const WorkbenchFilter& filter, WorkbenchFacts& facts)
 {
-    return collectDue(filter, facts, dueQuery(filter));
+    // The due list by site shows each site's newest driver: read with the sites.
+    const ServiceQuery query = dueQuery(filter);
+    if (filter.BranchId)
+        facts.ReadDrivers(query.sites(), query.params());
+    return collectDue(filter, facts, query);
 }
 
 std::vector<DueSiteRecord> CollectNextServiceSites(const WorkbenchFilter& filter, WorkbenchFacts& facts)

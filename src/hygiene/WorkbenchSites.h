@@ -5,8 +5,10 @@
 
 #include "hygiene/WorkbenchFilter.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -75,17 +77,25 @@ public:
     };
 
     const Site& site(const QString& siteNumber);
+    // The sites, with their customers, and the newest drivers of the site numbers a subquery
+    // gives, each read at once for a whole list.
+    void ReadSites(const QString& siteNumbers, const QList<Variant>& params);
+    void ReadDrivers(const QString& siteNumbers, const QList<Variant>& params);
     bool InArea(const WorkbenchFilter& filter, const QString& siteNumber);
     QString PreviousDriver(const QString& siteNumber);  // a single blank when none
     QString CustomerDescription(const QString& customerCode);
     QString ItemDescription(const QString& itemCode);
+    QString AreaDescription(const QString& areaCode);
     QString UserName(std::int32_t userId);
 
 private:
+    void readSiteRows(const QString& condition, const QList<Variant>& params, const QString& asked = QString());
+
     QHash<QString, Site> m_sites;
     QHash<QString, QString> m_drivers;
     QHash<QString, QString> m_customers;
     QHash<QString, QString> m_items;
+    QHash<QString, QString> m_areas;
     QHash<std::int32_t, QString> m_users;
 };
 

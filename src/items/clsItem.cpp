@@ -170,6 +170,14 @@ void clsItem::Save(const QString& pstrNewCode)
     }
 }
 
+void clsItem::SaveSyncMarks()
+{
+    ForgetHeldItem(m_code);
+    if (ExecuteCompanySql(u"UPDATE Item SET ToSyncMaster = "_s + sqlBool(m_ToSyncMaster) + u", ChangeTimeStamp = "_s +
+                          sqlStamp(m_ChangeTimeStamp) + whereCode(m_code)) == 0)
+        throw db::rowCannotBeLocated();
+}
+
 void clsItem::write(const QString& newCode)
 {
     QStringList names;

@@ -150,6 +150,9 @@ public:
     // details. Everything is written in one transaction: a failure leaves nothing written and the
     // object's code as it was. An update that finds no row is an error.
     void Save(const QString& pstrNewCode);
+    // Only the central synchronisation marks (ToSyncMaster, ChangeTimeStamp) of the stored item;
+    // no row is an error.
+    void SaveSyncMarks();
 
     const QString& Code() const { return m_code; }
     // Setting a non-empty code loads that item (or resets the record, the code staying); the

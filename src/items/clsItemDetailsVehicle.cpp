@@ -82,4 +82,20 @@ void clsItemDetailsVehicle::Save(const QString& code)
     m_isNew = false;
 }
 
+void clsItemDetailsVehicle::SaveSchedule(const QString& code)
+{
+    if (m_isNew) {
+        Save(code);
+        return;
+    }
+    ForgetHeldItem(m_code);
+    ForgetHeldItem(code);
+    const QString target = code.isEmpty() ? m_code : code;
+    if (ExecuteCompanySql(u"UPDATE ItemDetailsVehicle SET FirstMaintenanceDate = "_s +
+                          fields::sqlDay(m_FirstMaintenanceDate) + u", Schedule = "_s + fields::sqlText(m_Schedule) +
+                          fields::whereCode(target)) == 0)
+        throw db::rowCannotBeLocated();
+    m_code = target;
+}
+
 } // namespace qb

@@ -41,6 +41,9 @@ public:
     // one when it is not empty, else their own). An update that finds no row is an error. A
     // failure leaves the new-record flag as it was.
     void Save(const QString& code);
+    // Only the service schedule and first maintenance date of stored details; new ones are saved
+    // whole under the code.
+    void SaveSchedule(const QString& code);
 
     bool isNew() const { return m_isNew; }
 

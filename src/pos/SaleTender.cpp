@@ -2,6 +2,7 @@
 
 #include "core/BranchDetails.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Lookups.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Variant.h"
 
@@ -22,6 +23,22 @@ QStringList SaleTender::CreditCardTypes()
 QStringList SaleTender::BankTypes()
 {
     return {u"ABSA"_s, u"Capitec Bank"_s, u"First National"_s, u"Nedbank"_s, u"African Bank"_s, u"Standard Bank"_s};
+}
+
+TenderFieldCaptions SaleTender::FieldCaptions(Tender tender)
+{
+    switch (tender) {
+    case Tender::CreditCard:
+        return {u"Credit Card Number :"_s, u"Credit Card Type :"_s};
+    case Tender::Cheque:
+        return {u"Cheque Number :"_s, QString()};
+    case Tender::BankTransfer:
+        return {u"Bank Account Number :"_s, u"Bank Type :"_s};
+    case Tender::Account:
+        return {u"Customer Code :"_s, u"Customer Description :"_s};
+    default:
+        return {};
+    }
 }
 
 QString SaleTender::ReceivedOnChoosing(Tender tender, const QString& paymentDue)
@@ -72,6 +89,12 @@ bool SaleTender::SalesCodeExists(const QString& code)
     const bool found = !rs->eof();
     rs->close();
     return found;
+}
+
+CashbookEntryTexts SaleTender::CashbookEntryTypeTexts(std::int16_t entryType)
+{
+    const QStringList parts = GetCashbookEntryTypeText(entryType).split(u'~');
+    return {parts.value(0).trimmed(), parts.value(parts.size() - 1).trimmed()};
 }
 
 std::int16_t SaleTender::DefaultCashbookEntryType(Tender tender, const BranchDetails& branch)

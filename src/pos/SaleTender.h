@@ -15,13 +15,26 @@ namespace qb {
 
 struct BranchDetails;
 
+// A cash-book entry type's description and general-ledger account, as the panels show them.
+struct CashbookEntryTexts {
+    QString description;
+    QString account;
+};
+
 enum class Tender : std::int32_t { None = -1, Cash = 0, CreditCard = 1, Cheque = 2, BankTransfer = 3, Account = 4 };
+
+// The captions of a tender's two fields; an empty caption is a field the tender does not show.
+struct TenderFieldCaptions {
+    QString first;
+    QString second;
+};
 
 class SaleTender {
 public:
     static QStringList PaymentTypes();
     static QStringList CreditCardTypes();
     static QStringList BankTypes();
+    static TenderFieldCaptions FieldCaptions(Tender tender);
 
     // The received box on choosing the tender: "0.00" for cash, else the payment due's text.
     static QString ReceivedOnChoosing(Tender tender, const QString& paymentDue);
@@ -50,6 +63,7 @@ public:
 
     // The branch's entry type for the tender; 0 for Account and any other.
     static std::int16_t DefaultCashbookEntryType(Tender tender, const BranchDetails& branch);
+    static CashbookEntryTexts CashbookEntryTypeTexts(std::int16_t entryType);
     // The document's payment type: 1 on account, 6 for a bank transfer under an entry type of 1
     // or more, else 0.
     static std::int32_t PaymentTypeFor(Tender tender, std::int16_t cashbookEntryType);

@@ -31,8 +31,9 @@ struct DeletedPayment {
 std::unordered_map<std::int32_t, DeletedPayment> deletedPaymentsOf(const QString& shiftNumber)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT d.TransId, d.Amount, d.CreationDate FROM TransactionDeletedPayments d "_s
-        u"INNER JOIN TransactionHeader h ON d.TransId = h.Id WHERE h.ShiftNumber = ? ORDER BY d.ID"_s,
+        // One pass over the removed payments; a join looked each one's document up.
+        u"SELECT TransId, Amount, CreationDate FROM TransactionDeletedPayments WHERE TransId IN "_s
+        u"(SELECT Id FROM TransactionHeader WHERE ShiftNumber = ?) ORDER BY ID"_s,
         {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     std::unordered_map<std::int32_t, DeletedPayment> out;
     while (!rs->eof()) {

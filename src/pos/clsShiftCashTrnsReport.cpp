@@ -64,8 +64,10 @@ std::map<std::int32_t, std::vector<Document>> LoadEntryTypeTransactions(const QS
     std::set<std::int32_t> voided;
     {
         const db::RecordsetPtr rs = OpenCompanyRecordset(
-            u"SELECT d.TransId FROM TransactionDeletedPayments d INNER JOIN TransactionHeader h ON d.TransId = h.Id "_s
-            u"WHERE h.ShiftNumber = ?"_s,
+            // No index serves TransId: one pass over the removed payments, the shift's documents
+            // found through their shift index (a join looked each payment's document up instead).
+            u"SELECT TransId FROM TransactionDeletedPayments WHERE TransId IN "_s
+            u"(SELECT Id FROM TransactionHeader WHERE ShiftNumber = ?)"_s,
             {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         for (; !rs->eof(); rs->moveNext())
             voided.insert(rs->value(u"TransId"_s).toInt32());
@@ -137,29 +139,31 @@ void footer(QStringList& out, const QString& label, Currency total)
 
 } // namespace
 
+void clsShiftCashTrnsReport::GetShiftDates(const QString& shiftNumber, DateTime& shiftStart, DateTime& shiftEnd,
+                                           QString& cashier)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TransactionShift.ShiftStart, TransactionShift.ShiftEnd, Users.UserName FROM TransactionShift "_s
+        u"LEFT JOIN Users ON TransactionShift.UserId = Users.UserId WHERE TransactionShift.ShiftNumber = ?"_s,
+        {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (!rs->eof()) {
+        // An open shift ends today.
+        shiftStart = NzTyped(rs->value(u"ShiftStart"_s), u"DATE"_s).toDate();
+        shiftEnd = NzTyped(rs->value(u"ShiftEnd"_s), u"DATE"_s).toDate();
+        cashier = str(rs->value(u"UserName"_s));
+    }
+    rs->close();
+}
+
 QStringList clsShiftCashTrnsReport::ReportLines(const QString& shiftNumber) const
 {
     QStringList out;
     QString cashier;
-    QString start;
-    QString end;
-    {
-        const db::RecordsetPtr rs = OpenCompanyRecordset(
-            u"SELECT TransactionShift.ShiftStart, TransactionShift.ShiftEnd, Users.UserName FROM TransactionShift "_s
-            u"LEFT JOIN Users ON TransactionShift.UserId = Users.UserId WHERE TransactionShift.ShiftNumber = ?"_s,
-            {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        DateTime startDate;
-        DateTime endDate;
-        if (!rs->eof()) {
-            // An open shift ends today.
-            startDate = NzTyped(rs->value(u"ShiftStart"_s), u"DATE"_s).toDate();
-            endDate = NzTyped(rs->value(u"ShiftEnd"_s), u"DATE"_s).toDate();
-            cashier = str(rs->value(u"UserName"_s));
-        }
-        rs->close();
-        start = vbFormat(Variant(startDate), u"General Date"_s);
-        end = vbFormat(Variant(endDate), u"General Date"_s);
-    }
+    DateTime startDate;
+    DateTime endDate;
+    GetShiftDates(shiftNumber, startDate, endDate, cashier);
+    const QString start = vbFormat(Variant(startDate), u"General Date"_s);
+    const QString end = vbFormat(Variant(endDate), u"General Date"_s);
 
     out << u"<html>"_s << u"<head><title>Daily Takings Payment Summary</title>"_s << u"<style type='text/css'>"_s
         << u"div.header1 {color: darkblue; font-size: 20px; font-weight: bold; padding: 10px;}"_s
@@ -224,9 +228,12 @@ QStringList clsShiftCashTrnsReport::ReportLines(const QString& shiftNumber) cons
     return out;
 }
 
+QString clsShiftCashTrnsReport::WriteReportFile() const { return WriteTempReport(ReportLines(ReportShiftNumber)); }
+
 void clsShiftCashTrnsReport::GenerateReport(const QString& shiftNumber)
 {
-    OpenDocument(WriteTempReport(ReportLines(shiftNumber)));
+    ReportShiftNumber = shiftNumber;
+    OpenDocument(WriteReportFile());
 }
 
 } // namespace qb

@@ -1,12 +1,11 @@
 #include "statements/MonthlyReportPage.h"
 
-#include "contracts/clsGroupReservation.h"
 #include "core/clsParameters.h"
+#include "core/RecordFields.h"
 #include "core/clsRate.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modPOS.h"
-#include "customers/clsCustomer.h"
 #include "platform/system/Regional.h"
 #include "core/modGeneral/Calendar.h"
 #include "core/modGeneral/FieldReading.h"
@@ -18,6 +17,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -166,14 +166,14 @@ QString money(Currency value) { return value.toFixed(2); }
 // A number column; an empty one counts 0.
 double number(const Variant& value) { return value.isNull() ? 0.0 : value.toDouble(); }
 
-QString text(const db::RecordsetPtr& rs, const QString& name)
+QString text(const db::RecordsetPtr& rs, int position)
 {
-    return NzTyped(rs->value(name), u"STRING"_s).toString();
+    return NzTyped(rs->field(position).value(), u"STRING"_s).toString();
 }
 
-Currency amount(const db::RecordsetPtr& rs, const QString& name)
+Currency amount(const db::RecordsetPtr& rs, int position)
 {
-    return NzTyped(rs->value(name), u"CURRENCY"_s).toCurrency();
+    return NzTyped(rs->field(position).value(), u"CURRENCY"_s).toCurrency();
 }
 
 QString billingIntervalText(std::int16_t interval)
@@ -189,48 +189,195 @@ QString billingIntervalText(std::int16_t interval)
 
 } // namespace
 
-std::optional<ReportPage> WriteConsolidatedInvoice(const QString& customerCode, const ReportMonth& month)
+QString CustomerRangeCondition(const QString& column, const QString& from, const QString& to)
 {
-    clsCustomer customer;
-    customer.LoadFromId(customerCode);
-    const QString code = SqlQuote(customer.Number());
-    const QString period = u" BETWEEN "_s + SqlDate(month.first()) + u" AND "_s + SqlDate(month.last());
-    const auto read = [](const QString& sql) {
-        return OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::ReadOnly);
-    };
-    // A price per item of 0 would divide by zero: such lines count their booked quantity.
-    const db::RecordsetPtr lines = read(
-        u"SELECT b.ItemCode, i.Description AS ItemDescription, i.AllowTax AS ItemAllowTax, b.TaxPerc AS "
-        u"BookingTaxPerc, SUM(IIF(b.PricePerItem = 0, b.QTYTotal, b.ItemPrice / b.PricePerItem)) AS QtyMain, "
-        u"b.PricePerItem, b.ClientCode, SUM(b.QTYTotal) AS QTYTotal, SUM(b.ItemPrice + b.HourTotalAmount) AS ItemPrice "
-        u"FROM Bookings b INNER JOIN Item i ON i.Code = b.ItemCode WHERE b.ClientCode = '"_s +
-        code + u"' AND b.DepartureDate"_s + period +
-        u" AND b.Invoiced = TRUE AND b.ItemCode NOT LIKE 'ZGR%' GROUP BY b.ItemCode, b.PricePerItem, b.ClientCode, "
-        u"i.Description, i.AllowTax, b.TaxPerc ORDER BY b.ItemCode, b.PricePerItem"_s);
-    const db::RecordsetPtr contracts = read(
-        u"SELECT DISTINCT GroupNumber FROM Bookings WHERE ClientCode = '"_s + code + u"' AND DepartureDate"_s +
-        period + u" AND Invoiced = TRUE AND ItemCode NOT LIKE 'ZGR%' AND GroupNumber <> 0"_s);
-    const db::RecordsetPtr costs = read(
-        u"SELECT b.ClientCode, gac.Remarks, gac.Rate, SUM(gac.Qty) AS qty, SUM(gac.Amount) AS incl, "
-        u"SUM(gac.ExclCharge) AS excl FROM GroupAdditionalCosts gac INNER JOIN Bookings b ON b.GroupNumber = "
-        u"gac.GroupNum WHERE gac.Type = 0 AND b.ClientCode = '"_s +
-        code + u"' AND b.DepartureDate"_s + period +
-        u" AND b.Invoiced = TRUE AND b.ItemCode LIKE 'ZGR%' GROUP BY b.ClientCode, gac.Remarks, gac.Rate "
-        u"ORDER BY gac.Rate"_s);
-    if (lines->eof() && costs->eof())
-        return std::nullopt;
-    QString idNumber;
-    bool hasDefaultPerson = false;
+    if (from == to)
+        return column + u" = '"_s + SqlQuote(from) + u"'"_s;
+    return column + u" >= '"_s + SqlQuote(from) + u"' AND "_s + column + u" <= '"_s + SqlQuote(to) + u"'"_s;
+}
+
+namespace {
+
+struct InvoiceCustomer {
+    QString number;
+    QString description;
+    std::array<QString, 5> address;
+    QString telephone;
+    QString cellPhone;
+    QString taxRefNum;
+    std::int16_t billingInterval = 0;
+};
+
+struct HireLine {
+    QString itemCode;
+    QString description;
+    bool allowTax = false;
+    double taxPerc = 0;
+    double qtyMain = 0;
+    Currency perItem;
+    Currency price;
+};
+
+struct CostLine {
+    QString rate;
+    QString qtyText;
+    double qty = 0;
+    Currency incl;
+    Currency excl;
+};
+
+struct InvoiceFigures {
+    std::vector<HireLine> lines;
+    std::vector<CostLine> costs;
+    Currency discount;
+    std::optional<QString> idNumber;   // the default person's, when there is one
+};
+
+QString key(const QString& code) { return code.toCaseFolded(); }
+
+db::RecordsetPtr readOnly(const QString& sql)
+{
+    return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
+} // namespace
+
+struct ConsolidatedInvoiceReads::Data {
+    ReportMonth month;
+    std::map<QString, InvoiceCustomer> customers;
+    std::map<QString, InvoiceFigures> figures;
+    std::map<QString, QString> charges;   // charge code to description, as first looked up
+    QString logo;
+
+    const QString& chargeDescription(const QString& code)
     {
-        const db::RecordsetPtr person = read(u"SELECT IdNumber FROM Persons WHERE CustCode = '"_s + code +
-                                             u"' AND IsDefaultPerson = True"_s);
-        if (!person->eof()) {
-            hasDefaultPerson = true;
-            idNumber = text(person, u"IdNumber"_s).trimmed();
+        auto it = charges.find(code);
+        if (it == charges.end()) {
+            const std::shared_ptr<clsRate> charge = GetRateByCode(code);
+            it = charges.emplace(code, charge ? charge->Description() : QString()).first;
         }
-        person->close();
+        return it->second;
     }
-    const QString logo = GetInvoicePicturePath();
+};
+
+ConsolidatedInvoiceReads::ConsolidatedInvoiceReads(const QString& from, const QString& to, const ReportMonth& month)
+    : m_data(std::make_unique<Data>())
+{
+    Data& d = *m_data;
+    d.month = month;
+    // Every read takes the customers through CustomerMaster, as the run's list of codes does.
+    const QString range = CustomerRangeCondition(u"c.[Number]"_s, from, to);
+    const QString period = u" BETWEEN "_s + SqlDate(month.first()) + u" AND "_s + SqlDate(month.last());
+    const QString invoiced = u" AND b.DepartureDate"_s + period + u" AND b.Invoiced = TRUE"_s;
+
+    const db::RecordsetPtr customers = readOnly(
+        u"SELECT c.[Number], c.Description, c.Address1, c.Address2, c.Address3, c.Address4, c.Address5, c.Telephone, "_s
+        u"c.CellPhone, c.BillingInterval, t.RefNum FROM CustomerMaster c LEFT JOIN CustomerTaxRef t ON t.[Number] = "_s
+        u"c.[Number] WHERE "_s + range);
+    for (; !customers->eof(); customers->moveNext()) {
+        InvoiceCustomer c;
+        c.number = customers->field(0).value().toString();
+        if (d.customers.count(key(c.number)))
+            continue;   // a second tax reference row
+        c.description = fields::readText(customers->field(1).value());
+        for (int i = 0; i < 5; ++i)
+            c.address[static_cast<std::size_t>(i)] = fields::readText(customers->field(2 + i).value());
+        c.telephone = fields::readText(customers->field(7).value());
+        c.cellPhone = fields::readText(customers->field(8).value());
+        c.billingInterval = fields::readInt16(customers->field(9).value());
+        c.taxRefNum = fields::readText(customers->field(10).value());
+        d.customers.emplace(key(c.number), c);
+    }
+    customers->close();
+
+    // A price per item of 0 would divide by zero: such lines count their booked quantity.
+    const db::RecordsetPtr lines = readOnly(
+        u"SELECT c.[Number], b.ItemCode, i.Description AS ItemDescription, i.AllowTax AS ItemAllowTax, b.TaxPerc AS "_s
+        u"BookingTaxPerc, SUM(IIF(b.PricePerItem = 0, b.QTYTotal, b.ItemPrice / b.PricePerItem)) AS QtyMain, "_s
+        u"b.PricePerItem, SUM(b.ItemPrice + IIF(b.HourTotalAmount IS NULL, 0, b.HourTotalAmount)) AS ItemPrice FROM "_s
+        u"(Bookings b INNER JOIN Item i ON "_s
+        u"i.Code = b.ItemCode) INNER JOIN CustomerMaster c ON c.[Number] = b.ClientCode WHERE "_s + range + invoiced +
+        u" AND b.ItemCode NOT LIKE 'ZGR%' GROUP BY c.[Number], b.ItemCode, b.PricePerItem, b.ClientCode, "_s
+        u"i.Description, i.AllowTax, b.TaxPerc ORDER BY c.[Number], b.ItemCode, b.PricePerItem"_s);
+    for (; !lines->eof(); lines->moveNext()) {
+        HireLine l;
+        l.itemCode = text(lines, 1);
+        l.description = text(lines, 2);
+        l.allowTax = NzTyped(lines->field(3).value(), u"BOOLEAN"_s).toBool();
+        l.taxPerc = number(lines->field(4).value());
+        l.qtyMain = number(lines->field(5).value());
+        l.perItem = amount(lines, 6);
+        l.price = amount(lines, 7);
+        d.figures[key(text(lines, 0))].lines.push_back(l);
+    }
+    lines->close();
+
+    // The discount figure takes each contract's whole invoice total: its lines that are not
+    // cancelled and all its costs, not only the month's. The costs are summed per contract in
+    // one pass (no index serves GroupNum).
+    const db::RecordsetPtr contracts = readOnly(
+        u"SELECT k.Customer, g.Discount, (SELECT SUM(IIF(l.Status = 'C', 0, IIF(l.ItemPrice IS NULL, 0, l.ItemPrice) + "_s
+        u"IIF(l.HourTotalAmount IS NULL, 0, l.HourTotalAmount))) FROM Bookings l WHERE l.GroupNumber = k.GroupNumber), "_s
+        u"a.CostTotal FROM ((SELECT DISTINCT c.[Number] AS Customer, b.GroupNumber FROM Bookings b INNER JOIN "_s
+        u"CustomerMaster c ON c.[Number] = b.ClientCode WHERE "_s + range + invoiced +
+        u" AND b.ItemCode NOT LIKE 'ZGR%' AND b.GroupNumber <> 0) k INNER JOIN Groups g ON g.[Number] = k.GroupNumber) "_s
+        u"LEFT JOIN (SELECT GroupNum, SUM(Amount) AS CostTotal FROM GroupAdditionalCosts GROUP BY GroupNum) a ON "_s
+        u"a.GroupNum = k.GroupNumber"_s);
+    for (; !contracts->eof(); contracts->moveNext()) {
+        const Currency t = amount(contracts, 2) + amount(contracts, 3);
+        const Currency discount = amount(contracts, 1);
+        // A discount of 100 or more has no price before it.
+        if (t != Currency() && discount > Currency() && discount < Currency::fromInt(100))
+            d.figures[key(text(contracts, 0))].discount +=
+                Currency::fromDouble((Currency::fromInt(100) * t).toDouble() /
+                                     (Currency::fromInt(100) - discount).toDouble()) -
+                t;
+    }
+    contracts->close();
+
+    // The costs of the contracts whose container line departs in the month and is invoiced.
+    const db::RecordsetPtr costs = readOnly(
+        u"SELECT c.[Number], gac.Rate, SUM(gac.Qty) AS qty, SUM(gac.Amount) AS incl, SUM(gac.ExclCharge) AS excl "_s
+        u"FROM (GroupAdditionalCosts gac INNER JOIN Bookings b ON b.GroupNumber = gac.GroupNum) INNER JOIN "_s
+        u"CustomerMaster c ON c.[Number] = b.ClientCode WHERE gac.Type = 0 AND "_s + range + invoiced +
+        u" AND b.ItemCode LIKE 'ZGR%' GROUP BY c.[Number], b.ClientCode, gac.Remarks, gac.Rate "_s
+        u"ORDER BY c.[Number], gac.Rate"_s);
+    for (; !costs->eof(); costs->moveNext()) {
+        CostLine l;
+        l.rate = text(costs, 1);
+        l.qtyText = text(costs, 2);
+        l.qty = number(costs->field(2).value());
+        l.incl = amount(costs, 3);
+        l.excl = amount(costs, 4);
+        d.figures[key(text(costs, 0))].costs.push_back(l);
+    }
+    costs->close();
+
+    const db::RecordsetPtr persons = readOnly(u"SELECT c.[Number], p.IdNumber FROM Persons p INNER JOIN CustomerMaster c "_s
+                                              u"ON c.[Number] = p.CustCode WHERE "_s + range +
+                                              u" AND p.IsDefaultPerson = True"_s);
+    for (; !persons->eof(); persons->moveNext()) {
+        const auto it = d.figures.find(key(text(persons, 0)));
+        if (it != d.figures.end() && !it->second.idNumber)
+            it->second.idNumber = text(persons, 1).trimmed();
+    }
+    persons->close();
+    d.logo = GetInvoicePicturePath();
+}
+
+ConsolidatedInvoiceReads::~ConsolidatedInvoiceReads() = default;
+
+std::optional<ReportPage> ConsolidatedInvoiceReads::page(const QString& customerCode)
+{
+    Data& d = *m_data;
+    const auto found = d.figures.find(key(customerCode));
+    const auto customerAt = d.customers.find(key(customerCode));
+    if (found == d.figures.end() || customerAt == d.customers.end() ||
+        (found->second.lines.empty() && found->second.costs.empty()))
+        return std::nullopt;
+    const InvoiceFigures& figures = found->second;
+    const InvoiceCustomer& customer = customerAt->second;
+    const ReportMonth& month = d.month;
     const auto& p = Parameters();
     if (!p)
         throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
@@ -249,16 +396,16 @@ std::optional<ReportPage> WriteConsolidatedInvoice(const QString& customerCode, 
     row({headerCell(5, "right", "", u"Rentals for"_s, true, false),
          headerCell(5, "right", "R", month.monthName() + u" "_s + QString::number(month.year), false, true)});
     ReportCell logoCell = headerCell(10, "left", "LR", QString(), false, false, 7);
-    if (!logo.isEmpty())
+    if (!d.logo.isEmpty())
         logoCell.html = u"<td colspan = 10 rowspan = 7 style='"_s + borders("LR", "LTBR") +
-                        u"'><img src= '"_s + logo.toHtmlEscaped() + u"' align='right' width='auto' height='130'></td>"_s;
+                        u"'><img src= '"_s + d.logo.toHtmlEscaped() + u"' align='right' width='auto' height='130'></td>"_s;
     row({logoCell, headerCell(5, "right", "B", u"Your Reference"_s, true, false),
          headerCell(5, "right", "RB", QString(), false, false)});
     row({headerCell(10, "right", "R", p->CompanyName(), false, true)});
     for (std::int16_t i = 0; i < 5; ++i)
         row({headerCell(10, "right", "R", p->Address(i), false, true)});
-    row({headerCell(5, "left", "L", customer.Description(), false, false),
-         headerCell(5, "right", "R", customer.Number(), false, false), headerCell(5, "right", "", u"Tel"_s, true, false),
+    row({headerCell(5, "left", "L", customer.description, false, false),
+         headerCell(5, "right", "R", customer.number, false, false), headerCell(5, "right", "", u"Tel"_s, true, false),
          headerCell(5, "right", "R", p->Tel(), false, true)});
     const struct {
         const char* label;
@@ -268,80 +415,61 @@ std::optional<ReportPage> WriteConsolidatedInvoice(const QString& customerCode, 
     } companyLines[] = {{"Fax", p->Fax(), "", "R"},
                         {"Email", p->email(), "", "R"},
                         {"VAT No", p->TaxNumber(), "B", "RB"},
-                        {"Customer Contact #", customer.Telephone(), "L", "R"},
-                        {"Cellular #", customer.CellPhone(), "L", "R"}};
+                        {"Customer Contact #", customer.telephone, "L", "R"},
+                        {"Cellular #", customer.cellPhone, "L", "R"}};
     for (std::int16_t i = 0; i < 5; ++i)
-        row({headerCell(10, "left", "LR", customer.Address(i), false, false),
+        row({headerCell(10, "left", "LR", customer.address[static_cast<std::size_t>(i)], false, false),
              headerCell(5, "right", companyLines[i].labelBorders, QString::fromLatin1(companyLines[i].label), true, false),
              headerCell(5, "right", companyLines[i].valueBorders, companyLines[i].value, false, true)});
     row({headerCell(5, "right", "L", QString(), true, false), headerCell(5, "left", "R", QString(), false, false),
          headerCell(5, "right", "L", u"Customer ID #"_s, true, false),
-         hasDefaultPerson ? headerCell(5, "right", "R", idNumber, false, true)
+         figures.idNumber ? headerCell(5, "right", "R", *figures.idNumber, false, true)
                           : headerCell(5, "right", "R", u"None recorded"_s, false, false)});
     std::vector<ReportCell> last{headerCell(5, "right", "LB", u"VAT No"_s, true, false),
-                                 headerCell(5, "right", "RB", customer.TaxRefNum(), false, false),
+                                 headerCell(5, "right", "RB", customer.taxRefNum, false, false),
                                  headerCell(5, "right", "LB", u"Billing Interval"_s, true, false)};
-    const QString interval = billingIntervalText(customer.BillingInterval());
+    const QString interval = billingIntervalText(customer.billingInterval);
     if (!interval.isEmpty())
         last.push_back(headerCell(5, "right", "RB", interval, false, true));
     row(last);
 
-    Currency incl, excl, discount;
-    if (!lines->eof()) {
+    Currency incl, excl;
+    if (!figures.lines.empty()) {
         row({headerCell(20, "left", "LRB", u"HIRE ITEMS"_s, true, false, 1, 3)});
         page.rows.push_back({QString(),
                              {sectionHeading(2, "left", "LB", u"Code"_s), sectionHeading(8, "left", "B", u"Description"_s),
                               sectionHeading(2, "right", "B", u"Qty"_s), sectionHeading(4, "right", "B", u"Rate"_s),
                               sectionHeading(4, "right", "RB", u"Incl"_s)},
                              false});
-        for (lines->moveFirst(); !lines->eof(); lines->moveNext()) {
-            const Currency price = amount(lines, u"ItemPrice"_s);
-            const Currency perItem = amount(lines, u"PricePerItem"_s);
+        for (const HireLine& l : figures.lines) {
             // Whole units, halves to the even neighbour.
-            const double units = std::nearbyint(number(lines->value(u"QtyMain"_s)));
-            incl += price;
-            const bool taxed = NzTyped(lines->value(u"ItemAllowTax"_s), u"BOOLEAN"_s).toBool() && p->TaxAllow();
-            const double perc = number(lines->value(u"BookingTaxPerc"_s));
-            excl += taxed ? Currency::fromDouble(price.toDouble() * (100.0 / (100.0 + perc))) : price;
-            row({lineCell(2, "left", "L", text(lines, u"ItemCode"_s)), lineCell(8, "left", "", text(lines, u"ItemDescription"_s)),
-                 lineCell(2, "right", "", plainNumber(units), units), lineCell(4, "right", "", money(perItem), perItem.toDouble()),
-                 lineCell(4, "right", "R", money(price), price.toDouble())});
+            const double units = std::nearbyint(l.qtyMain);
+            incl += l.price;
+            const bool taxed = l.allowTax && p->TaxAllow();
+            excl += taxed ? Currency::fromDouble(l.price.toDouble() * (100.0 / (100.0 + l.taxPerc))) : l.price;
+            row({lineCell(2, "left", "L", l.itemCode), lineCell(8, "left", "", l.description),
+                 lineCell(2, "right", "", plainNumber(units), units),
+                 lineCell(4, "right", "", money(l.perItem), l.perItem.toDouble()),
+                 lineCell(4, "right", "R", money(l.price), l.price.toDouble())});
         }
     }
-    lines->close();
-    for (; !contracts->eof(); contracts->moveNext()) {
-        clsGroupReservation contract;
-        contract.LoadFromId(NzTyped(contracts->field(0).value(), u"LONG"_s).toInt32());
-        const Currency t = contract.GetInvoiceInclTotal();
-        const Currency d = contract.Discount();
-        // A discount of 100 or more has no price before it.
-        if (t != Currency() && d > Currency() && d < Currency::fromInt(100))
-            discount += Currency::fromDouble((Currency::fromInt(100) * t).toDouble() /
-                                             (Currency::fromInt(100) - d).toDouble()) -
-                        t;
-    }
-    contracts->close();
-    if (!costs->eof()) {
+    if (!figures.costs.empty()) {
         row({headerCell(20, "left", "LTRB", u"NON RENTALS"_s, true, false, 1, 3)});
         page.rows.push_back({QString(),
                              {sectionHeading(3, "left", "LB", u"Code"_s), sectionHeading(8, "left", "B", u"Description"_s),
                               sectionHeading(3, "right", "B", u"QTY"_s), sectionHeading(3, "right", "B", u"Tax"_s),
                               sectionHeading(3, "right", "RB", u"Incl"_s)},
                              false});
-        for (; !costs->eof(); costs->moveNext()) {
-            const Currency ci = amount(costs, u"incl"_s), ce = amount(costs, u"excl"_s);
-            incl += ci;
-            excl += ce;
-            const QString rate = text(costs, u"Rate"_s);
-            const std::shared_ptr<clsRate> charge = GetRateByCode(rate);
-            const QString qty = text(costs, u"qty"_s);
-            row({lineCell(3, "left", "L", rate), lineCell(8, "left", "", charge ? charge->Description() : QString()),
-                 lineCell(3, "right", "", qty, number(costs->value(u"qty"_s))),
-                 lineCell(3, "right", "", money(ci - ce), (ci - ce).toDouble()),
-                 lineCell(3, "right", "R", money(ci), ci.toDouble())});
+        for (const CostLine& l : figures.costs) {
+            incl += l.incl;
+            excl += l.excl;
+            row({lineCell(3, "left", "L", l.rate), lineCell(8, "left", "", d.chargeDescription(l.rate)),
+                 lineCell(3, "right", "", l.qtyText, l.qty),
+                 lineCell(3, "right", "", money(l.incl - l.excl), (l.incl - l.excl).toDouble()),
+                 lineCell(3, "right", "R", money(l.incl), l.incl.toDouble())});
         }
     }
-    costs->close();
+    const Currency discount = figures.discount;
 
     const struct {
         QString note;
@@ -360,6 +488,11 @@ std::optional<ReportPage> WriteConsolidatedInvoice(const QString& customerCode, 
              lineCell(5, "right", f.valueBorders, money(f.value), f.value.toDouble(), false, true)});
     page.tail = {u"</table>"_s, u"</body>"_s, u"</html>"_s};
     return page;
+}
+
+std::optional<ReportPage> WriteConsolidatedInvoice(const QString& customerCode, const ReportMonth& month)
+{
+    return ConsolidatedInvoiceReads(customerCode, customerCode, month).page(customerCode);
 }
 
 std::optional<ReportPage> WriteUsageByCategory(const QString& from, const QString& to, const ReportMonth& month,

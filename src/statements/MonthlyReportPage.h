@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,14 +58,36 @@ struct ReportMonth {
 // ".xlsx": "C1001_March_2024.xlsx".
 QString ReportWorkbookName(const QString& folder, const QString& namePart, const ReportMonth& month);
 
+// The condition that takes the customer codes from..to (text comparison) in the column; the one
+// code when both are equal.
+QString CustomerRangeCondition(const QString& column, const QString& from, const QString& to);
+
+// What the consolidated invoices of the customers from..to read for a month, once for them all:
+// the customers, their invoiced hire lines and contract costs, their contracts' discount figures
+// and default persons; a charge is looked up once per code.
+class ConsolidatedInvoiceReads {
+public:
+    ConsolidatedInvoiceReads(const QString& from, const QString& to, const ReportMonth& month);
+    ~ConsolidatedInvoiceReads();
+    ConsolidatedInvoiceReads(const ConsolidatedInvoiceReads&) = delete;
+    ConsolidatedInvoiceReads& operator=(const ConsolidatedInvoiceReads&) = delete;
+
+    // The monthly consolidated tax invoice of one customer of the range: its invoiced hire lines
+    // departing in the month by item and price, its contracts' costs, the totals, the discount
+    // figure and the company's note lines; nothing when it has neither lines nor costs.
+    std::optional<ReportPage> page(const QString& customerCode);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};
+
+// The consolidated invoice of one customer, read for that customer alone.
+std::optional<ReportPage> WriteConsolidatedInvoice(const QString& customerCode, const ReportMonth& month);
+
 // The monthly usage by category of the customers from..to (text comparison): a row per customer
 // name, a column per category that has lines, the booked quantity (qtyTotal) or the units
 // charged; nothing when no category has lines.
-// The monthly consolidated tax invoice of one customer: its invoiced hire lines departing in the
-// month by item and price, its contracts' costs, the totals, the discount figure and the company's
-// note lines; nothing when it has neither lines nor costs.
-std::optional<ReportPage> WriteConsolidatedInvoice(const QString& customerCode, const ReportMonth& month);
-
 std::optional<ReportPage> WriteUsageByCategory(const QString& from, const QString& to, const ReportMonth& month,
                                                bool qtyTotal);
 

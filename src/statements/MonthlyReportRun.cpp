@@ -3,7 +3,6 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Printing.h"
-#include "core/modGeneral/SqlText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,9 +10,8 @@ namespace qb {
 
 QStringList MonthlyReportCustomers(const QString& from, const QString& to)
 {
-    const QString sql = from == to ? u"SELECT [Number] FROM CustomerMaster WHERE [Number] = '"_s + SqlQuote(from) + u"'"_s
-                                   : u"SELECT [Number] FROM CustomerMaster WHERE [Number] >= '"_s + SqlQuote(from) +
-                                         u"' AND [Number] <= '"_s + SqlQuote(to) + u"' ORDER BY [Number]"_s;
+    const QString sql = u"SELECT [Number] FROM CustomerMaster WHERE "_s + CustomerRangeCondition(u"[Number]"_s, from, to) +
+                        u" ORDER BY [Number]"_s;
     QStringList codes;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext())

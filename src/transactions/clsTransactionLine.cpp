@@ -132,6 +132,16 @@ Currency clsTransactionLine::GetServiceChargeTotal() const
     return m_serviceChargeIncl + m_lines->GetServiceChargeTotal();
 }
 
+void collTransactionLines::Add(std::shared_ptr<clsRate> rate, std::int16_t qty, Currency inclAmount)
+{
+    // The charge and the quantity each re-price the line, so the amount is set last.
+    auto line = std::make_shared<clsTransactionLine>();
+    line->setRate(std::move(rate));
+    line->setQty(Currency::fromInt(qty));
+    line->setInclAmount(inclAmount);
+    AddLine(std::move(line));
+}
+
 TransactionLinePtr collTransactionLines::AddLine(TransactionLinePtr line)
 {
     m_items.push_back(line);

@@ -107,6 +107,8 @@ using TransactionLinePtr = std::shared_ptr<clsTransactionLine>;
 // from 1.
 class collTransactionLines {
 public:
+    // A new line of that charge and quantity that ends with exactly the amount given.
+    void Add(std::shared_ptr<clsRate> pobjRate, std::int16_t pcurQty, Currency pcurInclAmount);
     TransactionLinePtr AddLine(TransactionLinePtr line);
     void Clear() { m_items.clear(); }
     void Remove(int position);

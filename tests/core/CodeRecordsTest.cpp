@@ -51,7 +51,7 @@ TEST_F(CodeRecordsTest, MenuCategorySavesOnlyWhenChanged)
     EXPECT_FALSE(fresh.MenuCategoryLinkedToRate());   // nothing stored to ask about
 
     collMenuCategories list;
-    clsMenuCategory& added = list.AddNew();
+    clsMenuCategory& added = *list.AddNew();
     added.setCode(u"SNK"_s);
     added.setDescription(u"Chef's snacks"_s);
     list.Save(added);
@@ -71,7 +71,7 @@ TEST_F(CodeRecordsTest, MenuCategorySavesOnlyWhenChanged)
     collMenuCategories loaded;
     loaded.GetMenuCategories();
     ASSERT_EQ(loaded.Count(), 1);
-    clsMenuCategory& stored = loaded.Item(1);
+    clsMenuCategory& stored = *loaded.Item(1);
     EXPECT_FALSE(stored.IsDirty());
     ExecuteCompanySql(u"UPDATE MenuCategories SET Description = 'Again' WHERE Code = 'SNK'"_s);
     stored.Save();
@@ -86,8 +86,8 @@ TEST_F(CodeRecordsTest, MenuCategoryNamedByAChargeIsNotRemoved)
     collMenuCategories list;
     list.GetMenuCategories();
     ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.Item(1).Code(), u"ADD"_s);
-    EXPECT_TRUE(list.Item(2).MenuCategoryLinkedToRate());
+    EXPECT_EQ(list.Item(1)->Code(), u"ADD"_s);
+    EXPECT_TRUE(list.Item(2)->MenuCategoryLinkedToRate());
     EXPECT_FALSE(list.Remove(2));
     EXPECT_EQ(list.Count(), 2);
     EXPECT_TRUE(clsMenuCategory::MenuCategoryExits(u"DRK"_s));

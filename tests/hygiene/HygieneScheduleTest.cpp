@@ -341,8 +341,8 @@ TEST_F(HygieneScheduleTest, TheRunBySiteTakesItsBranchsHygieneLinesAndGoesOnPast
     line(4, u"H9"_s, u"S9"_s, 2);
     for (int b : {1, 2, 3, 4})
         nextServiceRow(b, u"#15 January 2024#"_s);
-    // The first saved item is refused: its line is rolled back whole, the next line applied.
-    refuse(u"CREATE TRIGGER refuse BEFORE UPDATE ON Item WHEN OLD.Code = 'H1' BEGIN SELECT RAISE(ABORT, "
+    // The first item's details are refused: its line is rolled back whole, the next line applied.
+    refuse(u"CREATE TRIGGER refuse BEFORE UPDATE ON ItemDetailsVehicle WHEN OLD.Code = 'H1' BEGIN SELECT RAISE(ABORT, "
            u"'disk full'); END"_s);
     const auto failures =
         RescheduleBySite({u"S1"_s, u"S9"_s}, 1, application(weekly, jan(17), jan(15), RescheduleKind::BySite));
@@ -378,6 +378,24 @@ TEST_F(HygieneScheduleTest, TheRunByItemCrossesBranchesAndTheLastLineOfAnItemWin
     Parameters()->setSyncSlave(true);
     RescheduleByItem({u"H1"_s}, application(weekly, jan(18), jan(22), RescheduleKind::ByItem));
     EXPECT_EQ(value(u"SELECT ToSyncMaster FROM Item WHERE Code = 'H1'"_s).toBool(), true);
+}
+
+// The line's write is narrow but still a save to everyone else: its stamp moves, so a copy loaded
+// before is refused, and central synchronisation hears of it.
+TEST_F(HygieneScheduleTest, ALineWrittenByTheScheduleIsSeenAsChanged)
+{
+    item(u"H1"_s, u"Hygiene"_s);
+    line(1, u"H1"_s, u"S1"_s, 1);
+    nextServiceRow(1, u"#15 January 2024#"_s);
+    clsReservation heldElsewhere;
+    heldElsewhere.LoadFromId(1);
+    const auto failures = RescheduleBySite({u"S1"_s}, 1, application(weekly, jan(17), jan(15), RescheduleKind::BySite));
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(eta(1), u"17/01/2024"_s);
+    EXPECT_EQ(count(u"SELECT ResNum FROM UpdateLog WHERE ResNum = 1"_s), 1);
+    EXPECT_TRUE(heldElsewhere.ChangedSinceLoaded());
+    EXPECT_THROW(heldElsewhere.Save(1), BookingChangedError);
+    EXPECT_EQ(eta(1), u"17/01/2024"_s);
 }
 
 TEST_F(HygieneScheduleTest, TheFailureListListsEachRefusedLineEscaped)

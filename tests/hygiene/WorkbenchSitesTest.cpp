@@ -188,6 +188,25 @@ TEST_F(WorkbenchSitesTest, DueRowsShowOverdueDriverAndMissingSites)
     EXPECT_EQ(items[0].Texts[9], u"CUST01 - Cafe Uno"_s);
 }
 
+// The sites of a list are read at once; a row must still find its site as a look-up of it alone
+// would: its number typed in another case, a customer with no row.
+TEST_F(WorkbenchSitesTest, SitesReadForAWholeListAsEachAlone)
+{
+    ExecuteCompanySql(u"INSERT INTO CustDeliveryAddresses (ID, ClientCode, Site, AreaCode) VALUES ('LOST01A', "
+                      "'LOST01', 'Lost site', 'S')"_s);
+    add({.Item = u"T1"_s, .Site = u"cust01b"_s});
+    add({.Item = u"T2"_s, .Site = u"LOST01A"_s});
+    WorkbenchFilter south = branch3();
+    south.AreaCode = u"S"_s;
+    const auto items = DueItemRows(south, facts);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Texts[4], u"South"_s);
+    EXPECT_EQ(items[0].Texts[9], u"CUST01 - Cafe Uno"_s);
+    EXPECT_EQ(items[0].Texts[10], u"Harbour, Cape"_s);
+    EXPECT_EQ(items[1].Texts[9], u"LOST01 - Details not found"_s);
+    EXPECT_EQ(items[1].Texts[4], u"South"_s);
+}
+
 TEST_F(WorkbenchSitesTest, NextServicesAndTheirInstructions)
 {
     const QDate d1 = kToday.addDays(7), d2 = kToday.addDays(14);

@@ -4,6 +4,7 @@
 // hire contract is printed to the screen and exported to PDF. Then the contract's pro-forma
 // statement, from the window's "Summary" and from the booking chart's bar menu.
 
+#include "journeys/ChartBarMenu.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -84,52 +85,6 @@ QString pdfText(const QString& pdf)
     p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Right-clicks the contract's first bar on the chart, then walks the bar menu by captions as a
-// user clicks them: a submenu opens under its entry, the last entry runs its command.
-void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
-{
-    auto* chart = qobject_cast<frmGridItem*>(&w);
-    if (!chart)
-        chart = w.findChild<frmGridItem*>();
-    ASSERT_NE(chart, nullptr);
-    ASSERT_FALSE(chart->DrawnBars().empty()) << "the contract's lines are not on the chart";
-    QWidget& grid = j.find(w, QStringLiteral("frameGrid"));
-    const QRect r = chart->BarRect(chart->DrawnBars().front());
-    const QPoint at((r.left() + std::min(r.width() / 2, 300)) / 15, (r.top() + r.height() / 2) / 15);
-    QWidget* target = grid.childAt(at);
-    if (!target)
-        target = &grid;
-    const QPoint local = target->mapFrom(&grid, at);
-    QTest::mouseMove(target, local);
-    QTest::mousePress(target, Qt::RightButton, {}, local);
-    QTest::mouseRelease(target, Qt::RightButton, {}, local);
-    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    for (const QString& caption : captions) {
-        if (!open || !open->isVisible()) {
-            j.fail(QStringLiteral("no menu is open for \"%1\"").arg(caption));
-            return;
-        }
-        QAction* entry = nullptr;
-        for (QAction* a : open->actions())
-            if (a->isVisible() && a->isEnabled() && a->text().remove(u'&') == caption)
-                entry = a;
-        if (!entry) {
-            j.fail(QStringLiteral("the menu offers no \"%1\"").arg(caption));
-            open->close();
-            return;
-        }
-        j.screenshot(*open, caption);
-        QMenu* current = open;
-        open = entry->menu();
-        QTest::mouseMove(current, current->actionGeometry(entry).center());
-        QTest::mouseClick(current, Qt::LeftButton, {}, current->actionGeometry(entry).center());
-        if (open && !open->isVisible() && current->isVisible()) {
-            current->setActiveAction(entry);
-            QTest::keyClick(current, Qt::Key_Right);
-        }
-    }
 }
 
 TEST(Journeys, ContractWindowTabsKeysAndPrint)

@@ -3,6 +3,7 @@
 // The contract window that prints the hire contract itself is not built yet: the contract and its
 // line are seeded as records.
 
+#include "journeys/ChartBarMenu.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -31,59 +32,11 @@ namespace {
 
 using ui::TextMatch;
 
-// Walks the open popup menu by captions as a user clicks them: a submenu opens under its entry,
-// the last entry runs its command (and may block in the window it opens).
-void choosePopupEntries(Journey& j, const QStringList& captions)
-{
-    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    for (const QString& caption : captions) {
-        if (!open || !open->isVisible()) {
-            j.fail(QStringLiteral("no menu is open for \"%1\"").arg(caption));
-            return;
-        }
-        QAction* entry = nullptr;
-        for (QAction* a : open->actions())
-            if (a->isVisible() && a->isEnabled() && a->text().remove(u'&') == caption)
-                entry = a;
-        if (!entry) {
-            j.fail(QStringLiteral("the menu %1 offers no \"%2\"").arg(open->objectName(), caption));
-            open->close();
-            return;
-        }
-        j.screenshot(*open, caption);
-        QMenu* current = open;
-        open = entry->menu();
-        QTest::mouseMove(current, current->actionGeometry(entry).center());
-        QTest::mouseClick(current, Qt::LeftButton, {}, current->actionGeometry(entry).center());
-        if (open && !open->isVisible() && current->isVisible()) {
-            current->setActiveAction(entry);
-            QTest::keyClick(current, Qt::Key_Right);
-        }
-    }
-}
-
-// Right-clicks the contract's first bar on the chart and chooses Documents > Invoice.
+// Right-clicks the contract's first bar on the chart and chooses Documents > Invoice (the
+// contract's consolidated invoice is the Documents menu's second "Invoice", which the walk takes).
 void openContractInvoice(Journey& j, QWidget& w)
 {
-    auto* chart = qobject_cast<frmGridItem*>(&w);
-    if (!chart)
-        chart = w.findChild<frmGridItem*>();
-    ASSERT_NE(chart, nullptr);
-    ASSERT_FALSE(chart->DrawnBars().empty()) << "the contract's line is not on the chart";
-    const std::int32_t bar = chart->DrawnBars().front();
-    QWidget& grid = j.find(w, QStringLiteral("frameGrid"));
-    const QRect r = chart->BarRect(bar);
-    const QPoint at((r.left() + std::min(r.width() / 2, 300)) / 15, (r.top() + r.height() / 2) / 15);
-    // The bar is a widget of its own on the grid.
-    QWidget* target = grid.childAt(at);
-    if (!target)
-        target = &grid;
-    const QPoint local = target->mapFrom(&grid, at);
-    QTest::mouseMove(target, local);
-    QTest::mousePress(target, Qt::RightButton, {}, local);
-    QTest::mouseRelease(target, Qt::RightButton, {}, local);
-    // The contract's consolidated invoice is the Documents menu's second "Invoice".
-    choosePopupEntries(j, {QStringLiteral("Documents"), QStringLiteral("Invoice")});
+    chooseOnFirstBar(j, w, {QStringLiteral("Documents"), QStringLiteral("Invoice")});
 }
 
 TEST(Journeys, HireDocuments)

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QDateEdit>
 #include <QFile>
@@ -316,7 +317,16 @@ TEST(Journeys, HygieneSchedule)
         EXPECT_EQ(column(*window.lvSchedule[0], 1), QStringLiteral("Main office"));
         EXPECT_EQ(column(*window.lvSchedule[8], 0), QStringLiteral("X"));
         j.screenshot(w, QStringLiteral("listed by site"));
+        // The hidden new schedule keeps no room: the lists start just under the options, and showing
+        // it takes its room from them, never from the screen.
+        const QWidget* options = window.radUnScheduled->parentWidget();
+        const int optionsBottom = options->mapTo(&w, QPoint(0, options->height())).y();
+        EXPECT_LT(window.lvSchedule[0]->mapTo(&w, QPoint(0, 0)).y(), optionsBottom + 60);
+        const QSize size = w.size();
         j.click(*window.radReSchedule);
+        EXPECT_EQ(w.size(), size);
+        EXPECT_GT(window.lvSchedule[0]->mapTo(&w, QPoint(0, 0)).y(),
+                  window.btnApplySchedule->mapTo(&w, QPoint(0, window.btnApplySchedule->height())).y());
         tick(*window.lvScheduleNew, 2);  // Monday
         tick(*window.lvScheduleNew, 9);  // Week
         EXPECT_EQ(window.dpNextServiceDate->date(), QDate(2024, 1, 15));

@@ -2,7 +2,9 @@
 // toolbar's "POS". The delivery charge is found by its code and by the start of its description,
 // taken twice at 15 % off, paid with 200.00 cash and accepted: the till slip is shown on screen
 // and the sale is a money document of the receipt series. Then a second sale goes on account to
-// a seeded account customer picked in the customer browser, with its two slips.
+// a seeded account customer picked in the customer browser, with its two slips. The customer
+// pays 100.00 of that invoice at the counter through "Account Payments", and the POS preferences
+// keep an option ticked.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -14,6 +16,7 @@
 #include "core/modDataAccess.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -27,7 +30,8 @@ void seedShop()
 {
     ExecuteCompanySql(QStringLiteral("UPDATE Rates SET POSItem = True, ShopItem = True WHERE Code = 'DEL'"));
     ExecuteCompanySql(QStringLiteral("UPDATE POSParameter SET Discount = True, MaxDiscountPerc = 20, "
-                                     "POSToSlipPrinter = True"));
+                                     "POSToSlipPrinter = True, LateReturnRateCode = 'DEL', ReplacementRateCode = 'DEL', "
+                                     "RepairRateCode = 'DEL', HygieneServiceRateCode = 'DEL'"));
     RenewPOSParameter();
     ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Address1, CreditLimit) VALUES "
                                      "('KAYA01', 'Kaya Builders', '4 Loop Road', 0)"));
@@ -48,6 +52,76 @@ void queueQuantity(Journey& j, const QString& what, const QString& qty, const QS
         j.typeInto(lineDiscount, discount);
         j.screenshot(w, what);
         j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+    });
+}
+
+// "Account Payments": Kaya Builders chosen in the browser pays 100.00 cash of the invoice of the
+// account sale, allocated automatically; the receipt slip on screen, the invoice's outstanding
+// amount lowered.
+void queueAccountReceipt(Journey& j)
+{
+    j.inMain(QStringLiteral("account payments"),
+             [&j](QWidget& w) { j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Account Payments")); });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("paying customer"), [&j](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Ka"), QStringLiteral("Description"));
+        j.clickCell(w, QStringLiteral("Kaya Builders"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmPOSSplitPayments"), QStringLiteral("receipt window"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCustomerDescription"))),
+                  QStringLiteral("KAYA01 - Kaya Builders"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblContract_0"))), QStringLiteral("INV000010"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDue_0"))), QStringLiteral("115.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("115.00"));
+        j.screenshot(w, QStringLiteral("receipt window"));
+        auto& received = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtPaymentReceived")));
+        j.click(received);
+        received.selectAll();
+        j.typeInto(received, QStringLiteral("100"));
+        j.click(w, QStringLiteral("Auto Allocate"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAllocation_0"))), QStringLiteral("100.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblBalance_0"))), QStringLiteral("15.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentRemain"))), QStringLiteral("0.00"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("receipt allocated"));
+        test::prompts().expectMsgBox(QStringLiteral("Would you like to proceed with the processing?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt slip"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("receipt slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("receipt saved"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Outstanding FROM TransactionHeader WHERE InvoiceNum = 'INV000010' "
+                                              "AND PaymentType = 1"))
+                      .toDouble(),
+                  15.0);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 2 AND "
+                                              "CustCode = 'KAYA01' AND DocumentNum LIKE 'REC%' AND Price1 = 100"))
+                      .toInt32(),
+                  1);
+        j.pressEscape(w);
+    });
+}
+
+// Setup > "Company POS": an option ticked and accepted is shown ticked when the window opens again.
+void queuePosPreferences(Journey& j)
+{
+    j.inMain(QStringLiteral("pos preferences"),
+             [&j](QWidget& w) { j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company POS")}); });
+    j.when(QStringLiteral("frmSetupCompanyPOS"), QStringLiteral("preferences"), [&j](QWidget& w) {
+        auto& option = static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkOverrideForceChange")));
+        EXPECT_FALSE(option.isChecked());
+        j.click(option);
+        j.screenshot(w, QStringLiteral("preferences"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.inMain(QStringLiteral("pos preferences again"),
+             [&j](QWidget& w) { j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company POS")}); });
+    j.when(QStringLiteral("frmSetupCompanyPOS"), QStringLiteral("preferences kept"), [&j](QWidget& w) {
+        EXPECT_TRUE(static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkOverrideForceChange"))).isChecked());
+        j.screenshot(w, QStringLiteral("preferences kept"));
+        j.click(w, QStringLiteral("Cancel"));
     });
 }
 
@@ -150,6 +224,8 @@ TEST(Journeys, ShopSale)
         j.screenshot(w, QStringLiteral("account sale completed"));
         j.click(w, QStringLiteral("Close"));
     });
+    queueAccountReceipt(j);
+    queuePosPreferences(j);
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);
     EXPECT_FALSE(j.failed());

@@ -213,6 +213,44 @@ TEST_F(ConsolidatedInvoice, APriceOfNothingPerItemCountsTheBookedQuantityAndAFul
     EXPECT_EQ(rows.last(), u"|Discount|0.00"_s);
 }
 
+TEST_F(ConsolidatedInvoice, ALineWithoutHourAmountsKeepsItsPrice)
+{
+    line(9, "TRL1", 80, 16, QDate(2024, 3, 12));
+    ExecuteCompanySql(u"UPDATE Bookings SET HourTotalAmount = NULL WHERE BookingNumber = 9"_s);
+    const std::optional<ReportPage> page = WriteConsolidatedInvoice(u"K1"_s, march);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(texts(*page).contains(u"TRL1|Trailer|5|16.00|80.00"_s)) << texts(*page).join(u'\n').toStdString();
+}
+
+TEST_F(ConsolidatedInvoice, ARangeReadOnceGivesEachCustomerItsOwnFigures)
+{
+    // K2: contract 8 at 20 % with a cancelled line, an April line without hour amounts, and a
+    // default person.
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, BillingInterval) VALUES ('K2', 'Moyo', 0)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], ClientCode, Status, Discount) VALUES (8, 'K2', 'A', 20)"_s);
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, GroupNumber, ClientCode, ItemCode, ItemPrice, PricePerItem, "
+                      u"QTYTotal, TaxPerc, Invoiced, DepartureDate, Status, HourTotalAmount) VALUES (10, 8, 'K2', "
+                      u"'TRL1', 80, 20, 4, 0, True, #12 March 2024#, 'A', 0), (11, 8, 'K2', 'TRL1', 500, 25, 1, 0, "
+                      u"True, #12 March 2024#, 'C', 0), (12, 8, 'K2', 'TRL1', 20, 20, 1, 0, True, #2 April 2024#, "
+                      u"'A', NULL)"_s);
+    ExecuteCompanySql(u"INSERT INTO Persons (ID, CustCode, IdNumber, IsDefaultPerson) VALUES ('P2', 'K2', ' 8001 ', True)"_s);
+
+    ConsolidatedInvoiceReads reads(u"K1"_s, u"K2"_s, march);
+    const std::optional<ReportPage> k1 = reads.page(u"K1"_s);
+    const std::optional<ReportPage> k2 = reads.page(u"K2"_s);
+    ASSERT_TRUE(k1 && k2);
+    EXPECT_EQ(k1->html(), WriteConsolidatedInvoice(u"K1"_s, march)->html());
+    const QStringList rows = texts(*k2);
+    EXPECT_TRUE(rows.contains(u"||Customer ID #|8001"_s)) << rows.join(u'\n').toStdString();
+    const int hire = static_cast<int>(rows.indexOf(u"HIRE ITEMS"_s));
+    ASSERT_GT(hire, 0);
+    EXPECT_EQ(rows.mid(hire + 2, 2), (QStringList{u"TRL1|Trailer|4|20.00|80.00"_s, u"TRL1|Trailer|20|25.00|500.00"_s}));
+    EXPECT_FALSE(rows.contains(u"NON RENTALS"_s));
+    // The contract's total leaves the cancelled line out and takes the April line: 100.00 after
+    // 20 % was 125.00.
+    EXPECT_EQ(rows.last(), u"|Discount|25.00"_s);
+}
+
 TEST_F(ConsolidatedInvoice, NothingInvoicedInTheMonthGivesNoPage)
 {
     EXPECT_FALSE(WriteConsolidatedInvoice(u"K1"_s, ReportMonth{2, 2024}));

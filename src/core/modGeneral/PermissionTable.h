@@ -21,6 +21,8 @@ struct PermissionEntry {
 };
 
 inline constexpr int PermissionCount = 19;
+// The "Supervisor Cashup" right's index.
+inline constexpr std::size_t SupervisorCashupRight = 12;
 
 // Indexed 0 to 18; the indices are fixed, other code addresses rights by them. Empty entries
 // until BuildPermissionTable has run.

@@ -13,6 +13,7 @@
 #include "core/modGeneral/BranchFlags.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/DocumentNumbers.h"
+#include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/InvoiceUpdateLock.h"
 #include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/SqlText.h"
@@ -297,30 +298,31 @@ bool UserHasSubUsers(std::int16_t userId)
     return found;
 }
 
-void OpenInvoiceUserShift(std::int32_t userId)
+QString OpenShiftNumberOfUser(std::int32_t userId)
+{
+    const db::RecordsetPtr open = OpenCompanyRecordset(u"SELECT ShiftNumber FROM TransactionShift WHERE UserId = "_s +
+                                                           SqlNumber(userId) + u" AND Status = True"_s,
+                                                       db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString number = open->eof() ? QString() : NzTyped(open->value(u"ShiftNumber"_s), u"STRING"_s).toString();
+    open->close();
+    return number;
+}
+
+QString OpenInvoiceUserShift(std::int32_t userId)
 {
     db::TransactionGuard transaction(CompanyConnection());
-    {
-        const db::RecordsetPtr open = OpenCompanyRecordset(u"SELECT ShiftNumber FROM TransactionShift WHERE UserId = "_s +
-                                                               SqlNumber(userId) + u" AND Status = True"_s,
-                                                           db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const bool hasOpenShift = !open->eof();
-        open->close();
-        // Nothing to write: commit the read so that a caller's transaction is not rolled back.
-        if (hasOpenShift) {
-            transaction.commit();
-            return;
-        }
-    }
-    const QString supervisorShift = SupervisorShiftOfUser(userId);
+    const QString open = OpenShiftNumberOfUser(userId);
+    const QString supervisorShift = open.isEmpty() ? SupervisorShiftOfUser(userId) : QString();
     if (supervisorShift.isEmpty()) {
+        // Nothing to write: commit the read so that a caller's transaction is not rolled back.
         transaction.commit();
-        return;
+        return open;
     }
     const QString number = NextAlphaNumericCode(LastShiftNumber());
     SaveNextShiftNumber(number);
     InsertInvoiceUserShift(userId, number, supervisorShift);
     transaction.commit();
+    return number;
 }
 
 std::int32_t FindBranchInvoiceUser()

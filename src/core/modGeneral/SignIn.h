@@ -70,10 +70,12 @@ void setReloadCompanyDatabase(std::function<void()> standIn);
 bool IsShiftOpen(const QString& shiftNumber);
 // An active user names this user as its master.
 bool UserHasSubUsers(std::int16_t userId);
-// Opens a shift for the branch's invoice user when it has none open and belongs to a running
-// supervisor shift. The check, the numbering and the insert run in one write transaction, so two
-// workstations signing in at the same moment cannot both open one or take the same number.
-void OpenInvoiceUserShift(std::int32_t userId);
+// The number of the user's open shift; "" when none. Nothing is written.
+QString OpenShiftNumberOfUser(std::int32_t userId);
+// The user's open shift, or a new one when the user has none and belongs to a running supervisor
+// shift; "" when neither. The check, the numbering and the insert run in one write transaction,
+// so two workstations signing in at the same moment cannot both open one or take the same number.
+QString OpenInvoiceUserShift(std::int32_t userId);
 // The invoice user of the signed-in user's branch; -1 when there is none.
 std::int32_t FindBranchInvoiceUser();
 // The highest shift number recorded, "SFT00000" when there is none.

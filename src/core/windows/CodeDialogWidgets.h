@@ -7,6 +7,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -43,6 +44,15 @@ inline QCheckBox* check(QWidget* parent, const char* name, const QString& captio
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
+}
+
+// A drop-down list of fixed entries.
+inline QComboBox* dropDown(QWidget* parent, const char* name, const QStringList& entries)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(entries);
+    return list;
 }
 
 // A database failure, told to the user; the dialog stays open.

@@ -24,6 +24,7 @@ struct MainWindowTargets {
     std::function<void()> posNegativeReceipts;   // frmPOSNegativeReceipts
     std::function<void()> posCashUp;             // frmPOSCashUp
     std::function<void()> posSupervisor;         // frmPOSSupervisor
+    std::function<void()> posHistory;            // frmShiftHistory, shown modally
     std::function<void()> waitingListSearch;     // frmWaitingListSearch
     // Shown with no property set, then unloaded.
     std::function<void()> posCreditNote;         // frmPOSCreditNote

@@ -485,7 +485,10 @@ void frmMDIMain::ConfigureToolbar()
     setEntryVisible(PosButton, QStringLiteral("Account Payments"), true);
     setEntryVisible(PosButton, QStringLiteral("Receipt Refund"), true);
     setEntryVisible(PosButton, QStringLiteral("POS Credit Note from Invoice"), true);
-    setEntryVisible(PosButton, QStringLiteral("History"), false);
+    // The shift history belongs to the shift window's "Shift History"; until that window is built
+    // this entry is the way to it, and it is hidden again once the shift window is there.
+    setEntryVisible(PosButton, QStringLiteral("History"),
+                    mainWindowTargets().posHistory && !signInWindows().shiftReceipt);
     setEntryVisible(PosButton, QStringLiteral("Shift Summary"), !hideCashTotals);
 
     setButtonShown(6, false);
@@ -888,6 +891,7 @@ const std::function<void()>* posEntryOpener(const QString& text)
         {"POS Credit Note Payout/Link", &t.posCreditNotePayOut},
         {"Shift Cash Up", &t.posCashUp},
         {"Shift Summary", &t.posSupervisor},
+        {"History", &t.posHistory},
         {"Supplier Debit Note (Supervisor ONLY!)", &t.posDebitNote},
     };
     for (const auto& [entry, opener] : entries)

@@ -191,6 +191,10 @@ Table bookingsTable()
     // The increment's overlap test of every listed line ("SELECT * FROM Bookings WHERE ItemCode = '...'
     // AND ArrivalDate <= #d# AND DepartureDate >= #d# AND BookingNumber <> n AND Status <> 'C'").
     t.indexes.push_back({.name = u"ByItemDeparture"_s, .columns = {u"ItemCode"_s, u"DepartureDate"_s}});
+    // The on-hire lines of a customer's site in a branch, which the hygiene re-scheduling reads for
+    // every site ("SELECT BookingNumber, ItemCode FROM Bookings WHERE Status = 'L' AND SiteNumber = ?
+    // AND BranchID = ? ...").
+    t.indexes.push_back({.name = u"BySite"_s, .columns = {u"SiteNumber"_s, u"BranchID"_s}});
     return t;
 }
 

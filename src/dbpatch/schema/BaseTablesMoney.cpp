@@ -145,6 +145,10 @@ void appendDocumentTables(std::vector<Table>& out)
             {.name = u"CreationDate"_s, .jetType = Date},
             {.name = u"Amount"_s, .jetType = Money},
         },
+        // Whether a document's payment was voided and what was voided of it (`SELECT Id FROM
+        // TransactionDeletedPayments WHERE TransId = ...`, asked for each document the receipts,
+        // the payment histories and the statements show): by document.
+        .indexes = {{.name = u"ByTransaction"_s, .columns = {u"TransId"_s}}},
     });
 
     // A line removed from a document

@@ -822,6 +822,9 @@ void appendHygieneTables(std::vector<Table>& out)
             {.name = u"SiteNumber"_s, .jetType = u"VARCHAR(10)"_s},
         },
         .primaryKeyName = u"PK_ID"_s,
+        // What was used on a service ("SELECT * FROM HygieneTransactions WHERE IDMain = n ORDER BY
+        // Code"), which the workbench's consumables views read for every service they list.
+        .indexes = {{.name = u"ByService"_s, .columns = {u"IDMain"_s, u"Code"_s}}},
         .since = u"5.709"_s,
     });
 
@@ -882,6 +885,9 @@ void appendHygieneTables(std::vector<Table>& out)
             {.name = u"Site"_s, .jetType = u"VARCHAR(20)"_s},
             {.name = u"Driver"_s, .jetType = u"VARCHAR(20)"_s},
         },
+        // A site's newest driver ("SELECT Driver FROM HygieneDriverHistory WHERE Site = ? ORDER BY
+        // DateCreated DESC"), which the workbench's due list shows for every site.
+        .indexes = {{.name = u"BySite"_s, .columns = {u"Site"_s, u"DateCreated"_s}}},
         .since = u"6.601"_s,
     });
 

@@ -201,15 +201,8 @@ frmHygieneSchedule::frmHygieneSchedule(QWidget* parent) : QDialog(parent)
     lvScheduleNew->setFixedWidth(2400 / 15 + 12);
     lvScheduleNew->setMinimumHeight(236);
     lvScheduleNew->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The new schedule beside the options, so that the lists keep the window's width; its room
-    // is kept while it is hidden, so that showing it never pushes the window off the screen.
+    // The new schedule beside the options, so that the lists keep the window's width.
     top->insertLayout(top->count() - 1, side);
-    for (QWidget* w : std::initializer_list<QWidget*>{lvScheduleNew, dpNextServiceDate, lblNextServiceDate,
-                                                      btnDisplaySchedule, btnApplySchedule}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(lists);
@@ -290,6 +283,14 @@ void frmHygieneSchedule::Form_Load()
     LoadScheduleLines();
     FillScheduleNewList();
     cboBranches->setEnabled(false);
+}
+
+void frmHygieneSchedule::SizeWithRoomForNewSchedule()
+{
+    const bool shown = !lvScheduleNew->isHidden();
+    ShowNewScheduleControls(true);
+    SetFirstSize(*this);
+    ShowNewScheduleControls(shown);
 }
 
 void frmHygieneSchedule::FillBranchList()
@@ -703,7 +704,7 @@ void ShowHygieneSchedule(QWidget* parent)
         codedialog::reportError(e);
         return;
     }
-    SetFirstSize(window);
+    window.SizeWithRoomForNewSchedule();
     showModal(window);
 }
 

@@ -32,6 +32,9 @@ public:
     explicit frmHygieneSchedule(QWidget* parent = nullptr);
 
     void Form_Load();
+    // The first size, taken with the new schedule shown so that showing it later never grows the
+    // window; while it is hidden its room goes to the lists.
+    void SizeWithRoomForNewSchedule();
 
     void LoadScheduleLines();
     void ShowScheduleByItem() { showRows(false); }

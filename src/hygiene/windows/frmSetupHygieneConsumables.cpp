@@ -16,7 +16,7 @@ const globals::ResetRegistrar reset([] {
 } // namespace
 
 frmSetupHygieneConsumables::frmSetupHygieneConsumables(QWidget* parent)
-    : HygieneSetupWindow(parent, {u"frmSetupHygieneConsumables"_s, u"Hygiene Consumable Setup"_s, u"cfgHConsumables"_s, 7585,
+    : CodeSetupWindow(parent, {u"frmSetupHygieneConsumables"_s, u"Hygiene Consumable Setup"_s, u"cfgHConsumables"_s, 7585,
                                   {1500, 4300, 1500}, {u"Code"_s, u"Description"_s, u"Abbreviation"_s}, false})
 {
 }

@@ -5,11 +5,12 @@
 // window is opened again.
 
 #include "core/windows/frmAddHygieneConsumables.h"
-#include "hygiene/windows/HygieneSetupWindow.h"
+#include "core/windows/CodeSetupWindow.h"
+#include "hygiene/HygieneSetupRows.h"
 
 namespace qb {
 
-class frmSetupHygieneConsumables : public HygieneSetupWindow<collHygieneConsumables, frmAddHygieneConsumables> {
+class frmSetupHygieneConsumables : public CodeSetupWindow<collHygieneConsumables, frmAddHygieneConsumables> {
     Q_OBJECT
 public:
     // Loads the window: the grid set up and filled in code order.

@@ -16,7 +16,7 @@ const globals::ResetRegistrar reset([] {
 } // namespace
 
 frmSetupServiceAgent::frmSetupServiceAgent(QWidget* parent)
-    : HygieneSetupWindow(parent, {u"frmSetupServiceAgent"_s, u"Service Agent Setup"_s, u"cfgServiceAgent"_s, 6585,
+    : CodeSetupWindow(parent, {u"frmSetupServiceAgent"_s, u"Service Agent Setup"_s, u"cfgServiceAgent"_s, 6585,
                                   // The code column a little wider than the design's 1000 and the name
                                   // narrower, so that "Agent Code" shows whole in this platform's font.
                                   {1150, 4350, 800}, {u"Agent Code"_s, u"Agent Name"_s, u"Active"_s}, true})

@@ -4,11 +4,12 @@
 // Close writes nothing. An entry added here stays at the bottom until the window is opened again.
 
 #include "core/windows/frmAddServiceAgent.h"
-#include "hygiene/windows/HygieneSetupWindow.h"
+#include "core/windows/CodeSetupWindow.h"
+#include "hygiene/HygieneSetupRows.h"
 
 namespace qb {
 
-class frmSetupServiceAgent : public HygieneSetupWindow<collServiceAgent, frmAddServiceAgent> {
+class frmSetupServiceAgent : public CodeSetupWindow<collServiceAgent, frmAddServiceAgent> {
     Q_OBJECT
 public:
     // Loads the window: the grid set up and filled in code order.

@@ -1,18 +1,23 @@
 #include "pos/windows/PosWindowsInstall.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/windows/frmGroups.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/ReportedLoad.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/SignIn.h"
+#include "core/windows/frmAuth.h"
+#include "core/windows/MainWindowTargets.h"
+#include "customers/windows/frmCustomerBrowser.h"
 #include "platform/system/Globals.h"
-#include "platform/types/Error.h"
-#include "platform/ui/Prompts.h"
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSSales.h"
+#include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/windows/frmSetupCompanyPOS.h"
 #include "pos/windows/frmShiftHistory.h"
-
-#include <exception>
 
 namespace qb {
 
@@ -20,32 +25,54 @@ namespace {
 const globals::ResetRegistrar reset([] {
     modalHook<frmPOSSales>() = nullptr;
     modalHook<frmShiftHistory>() = nullptr;
+    modalHook<frmPOSSplitPayments>() = nullptr;
+    modalHook<frmSetupCompanyPOS>() = nullptr;
 });
+
+// A load that fails (a charge whose tax code the tax table lacks, a database error) is reported
+// and the window is not shown.
+template <class Window>
+bool loaded(Window& window)
+{
+    return ReportedLoad([&window] { window.Form_Load(); });
+}
 
 void showSale(frmPOSSales& window)
 {
-    // A load that fails (a charge whose tax code the tax table lacks, a database error) is
-    // reported and the window is not shown.
-    try {
-        window.Form_Load();
-    } catch (const std::exception& e) {
-        const auto* error = dynamic_cast<const Error*>(&e);
-        ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical,
-                             QStringLiteral("Quellbay"));
+    if (!loaded(window))
         return;
-    }
     showModal(window);
     // A sale rung up for a contract hides the window; unloading it signs out as closing does.
     window.Form_Unload();
+}
+
+// One receipt window per customer chosen in the browser's payment mode; the browser stays open.
+void showAccountReceipt(const QString& code, const QString& name)
+{
+    frmPOSSplitPayments window(ProgramMainWindow());
+    window.ClientCode = code;
+    window.ClientDescription = name;
+    if (loaded(window))
+        showModal(window);
 }
 } // namespace
 
 void InstallPosWindows()
 {
+    frmCustomerBrowser::AccountReceiptOpener() = showAccountReceipt;
+    chartWindows().setupCompanyPOS = [] { ShowSetupCompanyPOS(ProgramMainWindow()); };
     ShiftHistoryOpener() = [] {
         frmShiftHistory window(ProgramMainWindow());
         window.Form_Load();
         showModal(window);
+    };
+    // The shift history shows every till's money: only a holder of the cash-up right opens it, or a
+    // supervisor who signs in for the user.
+    mainWindowTargets().posHistory = [] {
+        const std::shared_ptr<clsUser> user = CurrentUser();
+        if ((user && user->CheckPermission(PermissionTable()[SupervisorCashupRight].Bit)) ||
+            clsUser::AuthoriseSupervisor(&RunSignInDialog))
+            ShiftHistoryOpener()();
     };
     signInWindows().posSales = [] {
         frmPOSSales window(ProgramMainWindow());

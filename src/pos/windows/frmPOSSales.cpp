@@ -32,6 +32,7 @@
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "pos/SaleCompletion.h"
+#include "pos/windows/TenderPanel.h"
 #include "pos/SaleTotals.h"
 
 #include <QCheckBox>
@@ -784,20 +785,17 @@ void frmPOSSales::FillSearchByList()
 
 void frmPOSSales::FillPaymentTypes()
 {
-    cboPaymentType->clear();
-    cboPaymentType->addItems(SaleTender::PaymentTypes());
+    FillTenderList(*cboPaymentType, SaleTender::PaymentTypes());
 }
 
 void frmPOSSales::FillCreditCardTypes()
 {
-    cboCreditCardType->clear();
-    cboCreditCardType->addItems(SaleTender::CreditCardTypes());
+    FillTenderList(*cboCreditCardType, SaleTender::CreditCardTypes());
 }
 
 void frmPOSSales::FillBankTypes()
 {
-    cboBankType->clear();
-    cboBankType->addItems(SaleTender::BankTypes());
+    FillTenderList(*cboBankType, SaleTender::BankTypes());
 }
 
 void frmPOSSales::LoadCharges()
@@ -1406,35 +1404,11 @@ void frmPOSSales::chkApplyServiceCharge_Click()
 void frmPOSSales::showTenderFields(Tender t)
 {
     const bool account = t == Tender::Account;
-    const bool numbered = t == Tender::CreditCard || t == Tender::Cheque || t == Tender::BankTransfer;
-    lblPaymentNumber1->setVisible(numbered || account);
-    txtPaymentNumber1->setVisible(numbered || account);
+    ShowTenderFields(t, {lblPaymentNumber1, txtPaymentNumber1, lblPaymentNumber2, cboCreditCardType, cboBankType});
     txtPaymentNumber1->setLocked(account);
     btnBrowse->setVisible(account);
-    lblPaymentNumber2->setVisible(account || t == Tender::CreditCard || t == Tender::BankTransfer);
     txtPaymentNumber2->setVisible(account);
     txtPaymentNumber2->setLocked(true);
-    cboCreditCardType->setVisible(t == Tender::CreditCard);
-    cboBankType->setVisible(t == Tender::BankTransfer);
-    switch (t) {
-    case Tender::CreditCard:
-        lblPaymentNumber1->setText(u"Credit Card Number :"_s);
-        lblPaymentNumber2->setText(u"Credit Card Type :"_s);
-        break;
-    case Tender::Cheque:
-        lblPaymentNumber1->setText(u"Cheque Number :"_s);
-        break;
-    case Tender::BankTransfer:
-        lblPaymentNumber1->setText(u"Bank Account Number :"_s);
-        lblPaymentNumber2->setText(u"Bank Type :"_s);
-        break;
-    case Tender::Account:
-        lblPaymentNumber1->setText(u"Customer Code :"_s);
-        lblPaymentNumber2->setText(u"Customer Description :"_s);
-        break;
-    default:
-        break;
-    }
     for (QWidget* w : std::initializer_list<QWidget*>{lblPaymentReceived, txtPaymentReceived, lblOvertype,
                                                       btnCustAdditional, lblChange, txtChange, txtCustomerDescription2})
         w->setVisible(!account);
@@ -1469,9 +1443,9 @@ void frmPOSSales::ShowDefaultCashbookEntryType(Tender t)
     const std::int16_t entryType = SaleTender::DefaultCashbookEntryType(t, CurrentBranchDetails());
     lblCBET->setText(QString::number(entryType));
     try {
-        const QStringList parts = GetCashbookEntryTypeText(entryType).split(u'~');
-        lblCBDescription->setText(parts.value(0).trimmed());
-        lblCBAccount->setText(parts.value(parts.size() - 1).trimmed());
+        const CashbookEntryTexts texts = SaleTender::CashbookEntryTypeTexts(entryType);
+        lblCBDescription->setText(texts.description);
+        lblCBAccount->setText(texts.account);
     } catch (const std::exception& e) {
         message(errorText(e), ui::vbCritical);
     }
@@ -1479,14 +1453,10 @@ void frmPOSSales::ShowDefaultCashbookEntryType(Tender t)
 
 void frmPOSSales::btnCBETSelect_Click()
 {
-    frmSelectAgent list(this);
-    list.Form_Load();
-    list.ItemType = u"ReceiptCashbookEntryTypes"_s;
-    list.ShowModal();
-    if (!list.Code.isEmpty()) {
-        lblCBET->setText(list.Code);
-        lblCBAccount->setText(list.ExtraField);
-        lblCBDescription->setText(list.Description);
+    if (const std::optional<CashbookEntryChoice> chosen = PickReceiptCashbookEntryType(this)) {
+        lblCBET->setText(chosen->code);
+        lblCBAccount->setText(chosen->account);
+        lblCBDescription->setText(chosen->description);
     }
 }
 

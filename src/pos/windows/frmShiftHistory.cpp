@@ -1,6 +1,7 @@
 #include "pos/windows/frmShiftHistory.h"
 
 #include "controls/ModalHook.h"
+#include "controls/Pictures.h"
 #include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectAgent.h"
 #include "core/clsCaptions.h"
@@ -16,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,8 +27,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -43,11 +48,44 @@ constexpr std::int16_t Centre = 4;
 constexpr std::int16_t Left = 1;
 constexpr std::int16_t Right = 7;
 constexpr int TwipsPerPixel = 15;
+constexpr int PanelWidth = 260;
+constexpr int OptionHeight = 24;
+constexpr int Margin = 6;
+
+// The highlight-coloured bar that heads a panel.
+void headerBar(QLabel& label)
+{
+    label.setAutoFillBackground(true);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    label.setPalette(palette);
+    QFont font = label.font();
+    font.setBold(true);
+    label.setFont(font);
+    label.setContentsMargins(Margin, 0, 0, 0);
+    label.setGeometry(0, 0, PanelWidth, OptionHeight);
+}
 
 void report(const std::exception& e)
 {
     const auto* error = dynamic_cast<const Error*>(&e);
     ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical);
+}
+
+// Widens a column whose texts the designed width would cut (the designed widths are for a
+// smaller font than the desktop's).
+void fitColumns(ctlFlexGrid& g)
+{
+    const QFontMetrics metrics(g.font());
+    for (std::int32_t c = 1; c < g.Cols(); ++c) {
+        int widest = 0;
+        for (std::int32_t r = 0; r < g.Rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(g.TextMatrix(r, c)));
+        const std::int32_t needed = (widest + 2 * Margin + 4) * TwipsPerPixel;
+        if (needed > g.ColWidth(c))
+            g.setColWidth(c, needed);
+    }
 }
 
 } // namespace
@@ -63,66 +101,114 @@ frmShiftHistory::frmShiftHistory(QWidget* parent) : QDialog(parent)
     heading->setObjectName(u"Label1"_s);
     left->addWidget(heading);
 
-    auto* search = new QGroupBox(u"Search Options <<"_s, this);
-    search->setObjectName(u"frameSearch"_s);
-    auto* sl = new QGridLayout(search);
-    m_chkDate = new QCheckBox(u"Date"_s, search);
-    m_start = new QDateEdit(search);
-    m_end = new QDateEdit(search);
+    // The search panel places its options itself: a criterion's boxes show only while it is
+    // ticked, and the sort options follow the last of them.
+    m_frameSearch = new QFrame(this);
+    m_frameSearch->setObjectName(u"frameSearch"_s);
+    m_frameSearch->setFrameShape(QFrame::StyledPanel);
+    m_frameSearch->setFixedWidth(PanelWidth);
+    m_lblSearchOptions = new QLabel(u"Search Options <<"_s, m_frameSearch);
+    m_lblSearchOptions->setObjectName(u"lblSearchOptions"_s);
+    headerBar(*m_lblSearchOptions);
+    const char* options[] = {"Date", "Shifts", "Location"};
+    for (int i = 0; i < 3; ++i) {
+        m_chkParentOption[i] = new QCheckBox(QString::fromUtf8(options[i]), m_frameSearch);
+        m_chkParentOption[i]->setObjectName(u"chkParentOption%1"_s.arg(i));
+        m_chkParentOption[i]->setGeometry(Margin, 0, PanelWidth - 2 * Margin, OptionHeight);
+        m_FrameSublingOption[i] = new QWidget(m_frameSearch);
+        m_FrameSublingOption[i]->setObjectName(u"FrameSublingOption%1"_s.arg(i));
+    }
+    m_chkDate = m_chkParentOption[0];
+    m_chkShifts = m_chkParentOption[1];
+    m_chkParentOption[2]->setEnabled(false);
+
+    const auto panelGrid = [](QWidget* panel) {
+        auto* grid = new QGridLayout(panel);
+        grid->setContentsMargins(3 * Margin, 2, Margin, 2);
+        grid->setVerticalSpacing(4);
+        return grid;
+    };
+    QGridLayout* dates = panelGrid(m_FrameSublingOption[0]);
+    m_start = new QDateEdit(m_FrameSublingOption[0]);
+    m_start->setObjectName(u"DTPickerStartDate"_s);
+    m_end = new QDateEdit(m_FrameSublingOption[0]);
+    m_end->setObjectName(u"DTPickerEndDate"_s);
     for (QDateEdit* d : {m_start, m_end})
         d->setCalendarPopup(true);
-    m_chkShifts = new QCheckBox(u"Shifts"_s, search);
-    m_txtStartShift = new QLineEdit(search);
-    m_txtEndShift = new QLineEdit(search);
-    auto* startBrowse = new QPushButton(u"..."_s, search);
-    auto* endBrowse = new QPushButton(u"..."_s, search);
-    auto* chkLocation = new QCheckBox(u"Location"_s, search);
-    chkLocation->setEnabled(false);
-    sl->addWidget(m_chkDate, 0, 0, 1, 3);
-    sl->addWidget(new QLabel(u"Between"_s, search), 1, 0);
-    sl->addWidget(m_start, 1, 1, 1, 2);
-    sl->addWidget(new QLabel(u"And"_s, search), 2, 0);
-    sl->addWidget(m_end, 2, 1, 1, 2);
-    sl->addWidget(m_chkShifts, 3, 0, 1, 3);
-    sl->addWidget(new QLabel(u"Start"_s, search), 4, 0);
-    sl->addWidget(m_txtStartShift, 4, 1);
-    sl->addWidget(startBrowse, 4, 2);
-    sl->addWidget(new QLabel(u"End"_s, search), 5, 0);
-    sl->addWidget(m_txtEndShift, 5, 1);
-    sl->addWidget(endBrowse, 5, 2);
-    sl->addWidget(chkLocation, 6, 0, 1, 3);
-    auto* sortBy = new QGroupBox(u"Sort By"_s, search);
-    sortBy->setObjectName(u"frameSortBy"_s);
-    auto* sortLayout = new QVBoxLayout(sortBy);
+    dates->addWidget(new QLabel(u"Between"_s, m_FrameSublingOption[0]), 0, 0);
+    dates->addWidget(m_start, 0, 1);
+    dates->addWidget(new QLabel(u"And"_s, m_FrameSublingOption[0]), 1, 0);
+    dates->addWidget(m_end, 1, 1);
+
+    QGridLayout* shifts = panelGrid(m_FrameSublingOption[1]);
+    m_txtStartShift = new QLineEdit(m_FrameSublingOption[1]);
+    m_txtStartShift->setObjectName(u"txtStartShift"_s);
+    m_txtEndShift = new QLineEdit(m_FrameSublingOption[1]);
+    m_txtEndShift->setObjectName(u"txtEndShift"_s);
+    auto* startBrowse = new QPushButton(m_FrameSublingOption[1]);
+    startBrowse->setObjectName(u"btnStartShiftBrowse"_s);
+    auto* endBrowse = new QPushButton(m_FrameSublingOption[1]);
+    endBrowse->setObjectName(u"btnEndShiftBrowse"_s);
+    for (QPushButton* browse : {startBrowse, endBrowse}) {
+        browse->setIcon(Picture(u"Search"_s));
+        browse->setToolTip(u"Search"_s);
+    }
+    shifts->addWidget(new QLabel(u"Start"_s, m_FrameSublingOption[1]), 0, 0);
+    shifts->addWidget(m_txtStartShift, 0, 1);
+    shifts->addWidget(startBrowse, 0, 2);
+    shifts->addWidget(new QLabel(u"End"_s, m_FrameSublingOption[1]), 1, 0);
+    shifts->addWidget(m_txtEndShift, 1, 1);
+    shifts->addWidget(endBrowse, 1, 2);
+
+    QGridLayout* location = panelGrid(m_FrameSublingOption[2]);
+    m_comboLocation = new QComboBox(m_FrameSublingOption[2]);
+    m_comboLocation->setObjectName(u"ComboLocation"_s);
+    location->addWidget(m_comboLocation, 0, 0);
+    for (QWidget* panel : m_FrameSublingOption) {
+        panel->resize(PanelWidth - 2 * Margin, panel->sizeHint().height());
+        panel->hide();
+    }
+
+    m_frameSortBy = new QGroupBox(u"Sort By"_s, m_frameSearch);
+    m_frameSortBy->setObjectName(u"frameSortBy"_s);
+    auto* sortLayout = new QVBoxLayout(m_frameSortBy);
     const char* sortNames[] = {"None", "Location", "3rd Party Invoice", "Waitron", "Supervisor"};
     for (int i = 0; i < 5; ++i) {
-        m_sort[i] = new QRadioButton(QString::fromUtf8(sortNames[i]), sortBy);
+        m_sort[i] = new QRadioButton(QString::fromUtf8(sortNames[i]), m_frameSortBy);
         sortLayout->addWidget(m_sort[i]);
     }
-    m_chkTransaction = new QCheckBox(u"Display Transaction"_s, sortBy);
+    m_chkTransaction = new QCheckBox(u"Display Transaction"_s, m_frameSortBy);
+    m_chkTransaction->setObjectName(u"chkTransaction"_s);
     sortLayout->addWidget(m_chkTransaction);
-    sl->addWidget(sortBy, 7, 0, 1, 3);
-    left->addWidget(search);
+    m_frameSortBy->resize(PanelWidth - 2 * Margin, m_frameSortBy->sizeHint().height());
+    left->addWidget(m_frameSearch);
+    left->addSpacing(OptionHeight / 14);
     auto* btnSearch = new QPushButton(u"Search Now"_s, this);
     btnSearch->setObjectName(u"btnSearch"_s);
     left->addWidget(btnSearch);
 
-    m_frameShiftReport = new QGroupBox(u"Shift Report <<"_s, this);
+    m_frameShiftReport = new QGroupBox(this);
     m_frameShiftReport->setObjectName(u"FrameShiftReport"_s);
+    m_frameShiftReport->setFixedWidth(PanelWidth);
     auto* rl = new QGridLayout(m_frameShiftReport);
-    rl->addWidget(new QLabel(u"Shift #:"_s, m_frameShiftReport), 0, 0);
+    rl->setContentsMargins(0, 0, Margin, Margin);
+    auto* reportHeader = new QLabel(u"Shift Report <<"_s, m_frameShiftReport);
+    reportHeader->setObjectName(u"Label2"_s);
+    headerBar(*reportHeader);
+    rl->addWidget(reportHeader, 0, 0, 1, 2);
+    rl->addWidget(new QLabel(u"Shift #:"_s, m_frameShiftReport), 1, 0);
     m_lblShiftNumber = new QLabel(m_frameShiftReport);
     m_lblShiftNumber->setObjectName(u"lblShiftNumber"_s);
-    rl->addWidget(m_lblShiftNumber, 0, 1);
+    rl->addWidget(m_lblShiftNumber, 1, 1);
     auto* btnDaily = new QPushButton(u"Daily Takings"_s, m_frameShiftReport);
     btnDaily->setObjectName(u"btnDailyTakings"_s);
     m_btnShiftSummary = new QPushButton(u"Shift Summary"_s, m_frameShiftReport);
     m_btnShiftSummary->setObjectName(u"Command1"_s);
     m_btnDetailed = new QPushButton(u"Detailed Shift Report"_s, m_frameShiftReport);
     m_btnDetailed->setObjectName(u"cmdDetailedShift"_s);
-    rl->addWidget(btnDaily, 1, 0, 1, 2);
-    rl->addWidget(m_btnShiftSummary, 2, 0, 1, 2);
-    rl->addWidget(m_btnDetailed, 3, 0, 1, 2);
+    rl->addWidget(btnDaily, 2, 0, 1, 2);
+    rl->addWidget(m_btnShiftSummary, 3, 0, 1, 2);
+    rl->addWidget(m_btnDetailed, 4, 0, 1, 2);
     left->addWidget(m_frameShiftReport);
 
     auto* print = new QGroupBox(this);
@@ -160,6 +246,14 @@ frmShiftHistory::frmShiftHistory(QWidget* parent) : QDialog(parent)
     connect(m_btnShiftSummary, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(m_btnDetailed, &QPushButton::clicked, this, [this] { cmdDetailedShift_Click(); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    // The reprint menu of a document row; it stays open while the window goes on.
+    m_mnuTransactionSummary = new QMenu(u"Print Transaction Summary"_s, this);
+    m_mnuTransactionSummary->setObjectName(u"mnuTransactionSummary"_s);
+    QAction* reprint = m_mnuTransactionSummary->addAction(u"Print Transaction"_s);
+    reprint->setObjectName(u"mnuTransSummary"_s);
+    connect(reprint, &QAction::triggered, this, [this] { mnuTransSummary_Click(); });
+    for (QCheckBox* option : m_chkParentOption)
+        connect(option, &QCheckBox::toggled, this, [this] { ArrangeSearchOptions(); });
     connect(m_start, &QDateEdit::dateChanged, this, [this](QDate d) {
         if (d > m_end->date())
             m_start->setDate(m_end->date());
@@ -186,10 +280,18 @@ frmShiftHistory::frmShiftHistory(QWidget* parent) : QDialog(parent)
 void frmShiftHistory::Form_Load()
 {
     LoadPrinterChoices();
-    m_start->setDate(clock::today());
-    m_end->setDate(clock::today());
+    {
+        // Both start on today; the pickers give way to each other only when the user changes one.
+        const QSignalBlocker startBlocker(m_start);
+        const QSignalBlocker endBlocker(m_end);
+        m_start->setDate(clock::today());
+        m_end->setDate(clock::today());
+    }
     m_txtStartShift->clear();
     m_txtEndShift->clear();
+    m_comboLocation->clear();
+    m_comboLocation->addItems({u"Restaurant"_s, u"Bar"_s, u"Front Desk"_s});
+    m_comboLocation->setCurrentIndex(0);
     m_sort[0]->setChecked(true);
     m_chkTransaction->setChecked(true);
     m_lblSearchResult->clear();
@@ -201,6 +303,37 @@ void frmShiftHistory::Form_Load()
     m_btnDetailed->setVisible(BusinessType() == business::SelfStorage || HasPrintDetailedShiftSummary());
     SetupShiftGrid();
     SetupTransactionGrid();
+    ArrangeSearchOptions();
+}
+
+void frmShiftHistory::ArrangeSearchOptions()
+{
+    const int h = m_chkParentOption[0]->height();
+    int y = h / 3 + m_lblSearchOptions->height();
+    for (int i = 0; i < 3; ++i) {
+        m_chkParentOption[i]->move(m_chkParentOption[i]->x(), y);
+        y += m_chkParentOption[i]->height();
+        QWidget* panel = m_FrameSublingOption[i];
+        if (m_chkParentOption[i]->isChecked()) {
+            panel->move(Margin, y);
+            panel->show();
+            y += panel->height();
+        } else {
+            panel->hide();
+        }
+    }
+    PlaceSortFrame();
+    m_frameSearch->setFixedHeight(h / 3 + y + m_frameSortBy->height());
+    // The buttons under the panel move at once, not on the next pass of the event loop.
+    if (layout())
+        layout()->activate();
+}
+
+void frmShiftHistory::PlaceSortFrame()
+{
+    const QWidget* last = m_chkParentOption[2]->isChecked() ? m_FrameSublingOption[2]
+                                                           : static_cast<QWidget*>(m_chkParentOption[2]);
+    m_frameSortBy->move(m_chkParentOption[2]->x(), last->y() + last->height());
 }
 
 void frmShiftHistory::LoadPrinterChoices()
@@ -243,6 +376,7 @@ void frmShiftHistory::SetupShiftGrid()
         g.setColAlignment(c, cols[c].align);
         g.setTextMatrix(0, c, QString::fromUtf8(cols[c].header));
     }
+    fitColumns(g);
 }
 
 void frmShiftHistory::SetupTransactionGrid()
@@ -264,6 +398,7 @@ void frmShiftHistory::SetupTransactionGrid()
         g.setColAlignment(c, cols[c].align);
         g.setTextMatrix(0, c, QString::fromUtf8(cols[c].header));
     }
+    fitColumns(g);
 }
 
 ShiftSearchCriteria frmShiftHistory::Criteria() const
@@ -349,6 +484,7 @@ void frmShiftHistory::FillShiftGrid()
         g.setCol(0);
         g.setCellFontBold(true);
     }
+    fitColumns(g);
 }
 
 void frmShiftHistory::FillTransactionGrid(const QString& shiftNumber)
@@ -366,6 +502,7 @@ void frmShiftHistory::FillTransactionGrid(const QString& shiftNumber)
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (int c = 0; c < ShiftDocumentRow::ColumnCount; ++c)
             g.setTextMatrix(static_cast<std::int32_t>(i) + 1, c, rows[i].text(c));
+    fitColumns(g);
     HighlightTransactionRow(1);
 }
 
@@ -463,7 +600,7 @@ void frmShiftHistory::HighlightTransactionRow(std::int32_t row)
     m_transactionFlex->HighlightRow(row, Highlight, HighlightText);
 }
 
-void frmShiftHistory::TransactionFlex_MouseUp(int button, int, float, float y)
+void frmShiftHistory::TransactionFlex_MouseUp(int button, int, float x, float y)
 {
     m_menuOffered = false;
     ctlFlexGrid& g = *m_transactionFlex;
@@ -486,12 +623,8 @@ void frmShiftHistory::TransactionFlex_MouseUp(int button, int, float, float y)
     m_menuOffered = true;
     if (modalHook<frmShiftHistory>())
         return; // headless: the test chooses the entry itself
-    QMenu menu(this);
-    menu.setTitle(u"Print Transaction Summary"_s);
-    QAction* item = menu.addAction(u"Print Transaction"_s);
-    item->setObjectName(u"mnuTransSummary"_s);
-    if (menu.exec(QCursor::pos()) == item)
-        mnuTransSummary_Click();
+    const QPoint at(static_cast<int>(x) / TwipsPerPixel, static_cast<int>(y) / TwipsPerPixel);
+    m_mnuTransactionSummary->popup(g.mapToGlobal(at));
 }
 
 void frmShiftHistory::mnuTransSummary_Click()
@@ -537,7 +670,7 @@ void frmShiftHistory::cmdDetailedShift_Click()
     try {
         switch (ChooseDetailedShiftReport(shift, BusinessType())) {
         case DetailedShiftChoice::SelectShift:
-            ui::prompts().msgBox(SelectShiftText());
+            ui::prompts().msgBox(SelectShiftText(), ui::vbExclamation);
             break;
         case DetailedShiftChoice::OwnSummary:
             if (!ShiftSummaryReport::WriteShiftSummaryReport(shift))

@@ -12,9 +12,11 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -55,6 +57,8 @@ public:
     QLabel* lblSearchResult() const { return m_lblSearchResult; }
     QLabel* lblShiftNumber() const { return m_lblShiftNumber; }
     QGroupBox* FrameShiftReport() const { return m_frameShiftReport; }
+    QWidget* FrameSublingOption(int index) const { return m_FrameSublingOption[index]; }
+    QGroupBox* frameSortBy() const { return m_frameSortBy; }
     QComboBox* cboPrinter() const { return m_cboPrinter; }
     std::int16_t ExpandedShiftRow() const { return m_expandedShiftRow; }
     // Whether the last right click would have opened the reprint menu.
@@ -62,6 +66,10 @@ public:
 
 private:
     void LoadPrinterChoices();
+    // Shows the boxes of the ticked criteria, one under the other, and sizes the search panel.
+    void ArrangeSearchOptions();
+    // The sort options go under the last search option.
+    void PlaceSortFrame();
     void SetupShiftGrid();
     void SetupTransactionGrid();
     void FillShiftGrid();
@@ -73,6 +81,12 @@ private:
     void HighlightTransactionRow(std::int32_t row);
     void PlaceTransactionGrid(std::int32_t row);
 
+    QFrame* m_frameSearch = nullptr;
+    QLabel* m_lblSearchOptions = nullptr;
+    QCheckBox* m_chkParentOption[3] = {};
+    QWidget* m_FrameSublingOption[3] = {};
+    QComboBox* m_comboLocation = nullptr;
+    QGroupBox* m_frameSortBy = nullptr;
     QCheckBox* m_chkDate = nullptr;
     QCheckBox* m_chkShifts = nullptr;
     QCheckBox* m_chkTransaction = nullptr;
@@ -90,6 +104,7 @@ private:
     QPushButton* m_btnShiftSummary = nullptr;
     QPushButton* m_btnDetailed = nullptr;
     QComboBox* m_cboPrinter = nullptr;
+    QMenu* m_mnuTransactionSummary = nullptr;
 
     std::int16_t m_expandedShiftRow = 0;
     std::int32_t m_lastTopRow = 0;

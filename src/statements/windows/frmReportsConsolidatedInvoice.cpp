@@ -156,6 +156,8 @@ frmReportsConsolidatedInvoice::frmReportsConsolidatedInvoice(QWidget* parent) : 
     Form_Load();
 }
 
+frmReportsConsolidatedInvoice::~frmReportsConsolidatedInvoice() = default;
+
 void frmReportsConsolidatedInvoice::setReportType(std::int32_t value)
 {
     m_reportType = value;
@@ -302,6 +304,12 @@ void frmReportsConsolidatedInvoice::RunConsolidatedInvoices()
         lblProgress->show();
         ProgressBar1->show();
     }
+    // The month's figures of the whole range are read once for the run.
+    try {
+        m_reads = std::make_unique<ConsolidatedInvoiceReads>(txtCustFrom->text(), txtCustTo->text(), month());
+    } catch (const Error& e) {
+        showFailure(u"The Following Error Occurered:\r\n"_s + e.description());
+    }
     int done = 0;
     for (const QString& code : codes) {
         if (m_cancel) {
@@ -314,6 +322,7 @@ void frmReportsConsolidatedInvoice::RunConsolidatedInvoices()
         ProgressBar1->setValue(done);
         QCoreApplication::processEvents();
     }
+    m_reads.reset();
     lblProgress->hide();
     ProgressBar1->hide();
 }
@@ -321,7 +330,8 @@ void frmReportsConsolidatedInvoice::RunConsolidatedInvoices()
 void frmReportsConsolidatedInvoice::WriteConsolidatedInvoice(const QString& customerCode)
 {
     try {
-        const std::optional<ReportPage> page = qb::WriteConsolidatedInvoice(customerCode, month());
+        const std::optional<ReportPage> page =
+            m_reads ? m_reads->page(customerCode) : qb::WriteConsolidatedInvoice(customerCode, month());
         if (!page)
             return;
         QString message;

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -18,12 +19,14 @@ class QSpinBox;
 namespace qb {
 
 class TextBox;
+class ConsolidatedInvoiceReads;
 struct ReportMonth;
 
 class frmReportsConsolidatedInvoice : public QDialog {
     Q_OBJECT
 public:
     explicit frmReportsConsolidatedInvoice(QWidget* parent = nullptr);
+    ~frmReportsConsolidatedInvoice() override;
 
     // 1 the usage by category, any other value the consolidated invoice.
     void setReportType(std::int32_t value);
@@ -58,6 +61,8 @@ private:
 
     std::int32_t m_reportType = 0;
     bool m_cancel = false;
+    // The run's reads while a run of consolidated invoices goes on.
+    std::unique_ptr<ConsolidatedInvoiceReads> m_reads;
 };
 
 } // namespace qb

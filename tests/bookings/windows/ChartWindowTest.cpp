@@ -1,4 +1,5 @@
 #include "bookings/windows/frmGridItem/frmGridItem.h"
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 
 #include "bookings/ChartSummary.h"
 #include "bookings/clsReservation.h"
@@ -450,6 +451,22 @@ TEST_F(ChartWindowTest, MenusByBusinessTypeInterfaceAndRights)
     auto chart = open();
     EXPECT_FALSE(chart->Menu(u"mnuFile"_s).isVisible(1));
     EXPECT_FALSE(chart->Menu(u"mnuSetup"_s).isEnabled(0));
+}
+
+TEST_F(ChartWindowTest, TheCountersSetUpEntriesAreHiddenForBusinessTypeOne)
+{
+    chartWindows().setupMenuCategories = [] {};
+    chartWindows().setupCashDrawer = [] {};
+    chartWindows().setupTagReader = [] {};
+    for (const std::int32_t type : {2, 1}) {
+        BusinessType() = type;
+        Captions() = std::make_unique<clsCaptions>();
+        auto chart = open();
+        const bool shown = type != 1;
+        EXPECT_EQ(chart->Menu(u"mnuEdit"_s).isVisible(6), shown) << type;   // Menu Categories
+        EXPECT_EQ(chart->Menu(u"mnuSetup"_s).isVisible(6), shown) << type;  // Cash Drawer
+        EXPECT_EQ(chart->Menu(u"mnuSetup"_s).isVisible(12), shown) << type; // Tag Reader
+    }
 }
 
 TEST_F(ChartWindowTest, EditContractNeedsABranch)

@@ -882,6 +882,7 @@ TEST(MainWindowCommands, PosEntriesOpenTheirWindowsWhateverWindowIsActive)
     t.posCashUp = o.record("cashup");
     t.posSupervisor = o.record("supervisor");
     t.posDebitNote = o.record("debitnote");
+    t.posHistory = o.record("history");
     frmMDIMain w;
     showActive(w);
     activateChild(w, "frmAddItem");
@@ -891,8 +892,13 @@ TEST(MainWindowCommands, PosEntriesOpenTheirWindowsWhateverWindowIsActive)
                               "Shift Cash Up", "Shift Summary", "History", "Supplier Debit Note (Supervisor ONLY!)"})
         w.ToolbarMain_ButtonMenuClick(QString::fromLatin1(entry));
     EXPECT_EQ(o.take(), QStringLiteral("sales,departures,deposits,payouts,creditnote,negative,creditpayout,cashup,"
-                                       "supervisor,debitnote"));
+                                       "supervisor,history,debitnote"));
     EXPECT_TRUE(w.ButtonMenuEntry(frmMDIMain::PosButton, QStringLiteral("Payments"))->isEnabled());
+    // The shift history is the shift window's to open once that window is there.
+    EXPECT_TRUE(shownEntry(w, frmMDIMain::PosButton, "History"));
+    signInWindows().shiftReceipt = o.record("shift");
+    frmMDIMain withShiftWindow;
+    EXPECT_FALSE(shownEntry(withShiftWindow, frmMDIMain::PosButton, "History"));
 }
 
 namespace {

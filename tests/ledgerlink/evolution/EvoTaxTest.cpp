@@ -1,11 +1,10 @@
-#include "ledgerlink/evolution/PastelEvolutionConnector.h"
+#include "ConnectedEvoCompany.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/clsTaxParametersEvo.h"
-#include "ledgerlink/evolution/sdk/ComHelper.h"
-#include "ledgerlink/evolution/sdk/EvoCompanySchema.h"
+#include "platform/system/RegistryStore.h"
 
 #include "platform/types/Error.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,24 +13,8 @@ using namespace Qt::StringLiterals;
 namespace qb::ledgerlink::test {
 namespace {
 
-using lib::evo::ComHelper;
-
-class EvoTax : public ::testing::Test {
+class EvoTax : public ConnectedEvoCompany {
 protected:
-    void SetUp() override
-    {
-        ComHelper::reset();
-        ASSERT_TRUE(m_dir.isValid());
-        m_company = lib::evo::CreateEvoCompanyDatabase(m_dir.path(), u"Rentals"_s, u"pw"_s);
-        lib::evo::CreateEvoCommonDatabase(m_dir.path(), u"EvoCommon"_s, u"pw"_s);
-        lib::PastelEvolutionConnector c;
-        c.EvoCommonConnString = c.CompanyConnString = u"Server=%1; User Id=sa; Password=pw; "_s.arg(m_dir.path());
-        c.EvoCommonDBName = u"EvoCommon"_s;
-        c.CompanyDBName = u"Rentals"_s;
-        ASSERT_EQ(c.ConnectPastelEvolution(), QString());
-    }
-    void TearDown() override { ComHelper::reset(); }
-
     void rate(int id, const char* code, const char* description, double percent)
     {
         m_company->execute(u"INSERT INTO TaxRate (idTaxRate, Code, Description, TaxRate) VALUES (%1, '%2', '%3', %4)"_s
@@ -39,9 +22,6 @@ protected:
                                .arg(QString::fromLatin1(code), QString::fromLatin1(description))
                                .arg(percent));
     }
-
-    QTemporaryDir m_dir;
-    db::ConnectionPtr m_company;
 };
 
 TEST_F(EvoTax, RatesFillTheSlotsInTheOrderOfTheirIds)
@@ -95,6 +75,62 @@ TEST_F(EvoTax, OnlyTheLowest99IdsHaveTaxTypesAndAFailedLoadKeepsTheSlots)
     m_company->execute(u"DROP TABLE TaxRate"_s);
     tax.Load();
     EXPECT_EQ(tax.TaxPercentage(99), 9900);
+}
+
+// The public classes serve the package the workstation is linked to: Evolution from version
+// values 6, 7 and 10 only; without an implementation the forwarded members fail with 91.
+TEST_F(EvoTax, ThePublicClassesForwardToTheLinkedPackagesImplementation)
+{
+    rate(4, " E ", " Exempt ", 0);
+    rate(1, "S", "Standard", 15);
+    struct Case {
+        const char* evoInt;
+        const char* evoVer;
+        bool evolution;
+    };
+    for (const Case k : {Case{"1", "7", true}, Case{"1", "10.0", true}, Case{"1", " 6. ", true},
+                         Case{"1", "721", false}, Case{"0", "7", false}, Case{nullptr, nullptr, false}}) {
+        const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+        if (k.evoInt) {
+            SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, QString::fromLatin1(k.evoInt));
+            SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoVer"_s, QString::fromLatin1(k.evoVer));
+        } else {
+            SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"0"_s);
+        }
+        const std::string name = k.evoInt ? std::string(k.evoInt) + "/" + k.evoVer : "none";
+
+        lib::clsTaxParameters tax;
+        lib::TaxDescription descriptions;
+        // Nothing is made before CompanyPath is set.
+        EXPECT_EQ(tax.EvoTaxId(1), -1) << name;
+        tax.setCompanyPath(QString());
+        descriptions.setCompanyPath(u"C:\\Company"_s);
+        EXPECT_EQ(descriptions.CompanyPath(), u"C:\\Company"_s) << name;
+        if (k.evolution) {
+            tax.Load();
+            descriptions.Load();
+            EXPECT_EQ(tax.TaxPercentage(1), 1500) << name;
+            EXPECT_EQ(tax.EvoTaxId(2), 4) << name;
+            EXPECT_EQ(tax.GetKestraTaxIDFromEVOTaxID(4), 2) << name;
+            EXPECT_EQ(descriptions.TaxDesc(2), u"Exempt"_s) << name;
+            EXPECT_EQ(descriptions.EvoTaxCode(2), u"E"_s) << name;
+            EXPECT_EQ(descriptions.TaxBoxDesc(2), QString()) << name;
+            EXPECT_EQ(lib::LoadTaxParameters(QString())->TaxPercentage(1), 1500) << name;
+            continue;
+        }
+        for (const auto& forwarded : std::vector<std::function<void()>>{
+                 [&] { tax.Load(); }, [&] { tax.TaxPercentage(1); }, [&] { descriptions.TaxDesc(1); }}) {
+            try {
+                forwarded();
+                ADD_FAILURE() << name << ": no error";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.number(), 91) << name;
+            }
+        }
+        EXPECT_EQ(tax.EvoTaxId(1), -1) << name;
+        EXPECT_EQ(descriptions.EvoTaxCode(1), QString()) << name;
+        EXPECT_EQ(descriptions.GetKestraTaxIDFromEVOTaxID(4), -1) << name;
+    }
 }
 
 } // namespace

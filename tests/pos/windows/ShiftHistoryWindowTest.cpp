@@ -127,6 +127,30 @@ TEST_F(ShiftHistoryWindowTest, DailyTakingsAndTheDetailedReportOfTheExpandedShif
     EXPECT_EQ(detailed, u"SFT00001"_s);
 }
 
+TEST_F(ShiftHistoryWindowTest, TickedCriteriaShowTheirBoxesAndTheSortOptionsFollowTheLast)
+{
+    QWidget* dates = window->FrameSublingOption(0);
+    QWidget* shifts = window->FrameSublingOption(1);
+    QWidget* sortBy = window->frameSortBy();
+    EXPECT_FALSE(dates->isVisibleTo(window.get()));
+    EXPECT_FALSE(shifts->isVisibleTo(window.get()));
+    const int closedTop = sortBy->y();
+
+    window->chkShifts()->setChecked(true);
+    EXPECT_TRUE(shifts->isVisibleTo(window.get()));
+    EXPECT_EQ(sortBy->y(), closedTop + shifts->height());
+
+    window->chkDate()->setChecked(true);
+    EXPECT_TRUE(dates->isVisibleTo(window.get()));
+    EXPECT_GE(shifts->y(), dates->y() + dates->height()) << "the shift boxes go under the dates";
+    EXPECT_EQ(sortBy->y(), closedTop + dates->height() + shifts->height());
+    EXPECT_GE(sortBy->parentWidget()->height(), sortBy->y() + sortBy->height()) << "the search panel holds its options";
+
+    window->chkShifts()->setChecked(false);
+    EXPECT_FALSE(shifts->isVisibleTo(window.get()));
+    EXPECT_EQ(sortBy->y(), closedTop + dates->height());
+}
+
 } // namespace
 
 } // namespace qb

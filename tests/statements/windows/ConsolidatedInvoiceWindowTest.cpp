@@ -86,6 +86,23 @@ TEST_F(ConsolidatedInvoiceWindow, ARangeGivesAWorkbookPerCustomerWithLinesAndOpe
     EXPECT_EQ(files(), QStringList{u"A3_March_2024.xlsx"_s});
 }
 
+TEST_F(ConsolidatedInvoiceWindow, ARangeThatCannotBeReadIsReportedAndCancelledWithNoWorkbook)
+{
+    ExecuteCompanySql(u"DROP TABLE Persons"_s);
+    frmReportsConsolidatedInvoice window;
+    window.txtExportPath->setText(dir.path());
+    window.txtCustFrom->setText(u"A1"_s);
+    window.txtCustTo->setText(u"zzz"_s);
+    test::prompts()
+        .expectMsgBox(ui::TextMatch::contains(u"The Following Error Occurered:\r\n"_s))
+        .withTitle(u"Quellbay"_s);
+    test::prompts().expectMsgBox(u"Operation Cancelled"_s).withTitle(u"Quellbay"_s);
+    window.btnExport_Click();
+    test::prompts().verifyDone();
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_TRUE(window.btnExport->isEnabled());
+}
+
 TEST_F(ConsolidatedInvoiceWindow, BlanksYearsAndACancelledFolderAreRefused)
 {
     frmReportsConsolidatedInvoice window;

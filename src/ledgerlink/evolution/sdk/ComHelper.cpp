@@ -98,6 +98,143 @@ db::ConnectionPtr ComHelper::database(std::int32_t connection) const
     return c;
 }
 
+CustomerPtr ComHelper::GetARAccount(const QString& code) const
+{
+    return findByCode<Customer>(code);
+}
+
+SupplierPtr ComHelper::GetAPAccount(const QString& code) const
+{
+    return findByCode<Supplier>(code);
+}
+
+GLAccountPtr ComHelper::GetGLAccount(const QString& code) const
+{
+    return findByCode<GLAccount>(code);
+}
+
+ProjectPtr ComHelper::GetProjectByCode(const QString& code) const
+{
+    return findByCode<Project>(code);
+}
+
+TransactionCodePtr ComHelper::GetTransactionCode(std::int32_t module, const QString& code) const
+{
+    return findObject<TransactionCode>(u"iModule = ? AND Code = ?"_s, {Variant(module), Variant(code)});
+}
+
+UnitPtr ComHelper::GetUnitByCode(const QString& code) const
+{
+    return findByCode<Unit>(code);
+}
+
+BranchPtr ComHelper::GetBranchByCode(const QString& code) const
+{
+    return findByCode<Branch>(code);
+}
+
+AgentPtr ComHelper::GetAgentByName(const QString& name) const
+{
+    return findByCode<Agent>(name);
+}
+
+SalesRepresentativePtr ComHelper::GetSalesRepresentative(const QString& code) const
+{
+    return findByCode<SalesRepresentative>(code);
+}
+
+std::int32_t ComHelper::FindSalesRepresentativeByCode(const QString& code) const
+{
+    const SalesRepresentativePtr rep = GetSalesRepresentative(code);
+    return rep ? rep->ID() : 0;
+}
+
+WarehousePtr ComHelper::GetWarehouseByCode(const QString& code) const
+{
+    return findByCode<Warehouse>(code);
+}
+
+WarehouseContextPtr ComHelper::GetWarehouseContextByCode(const InventoryItem& item, const QString& code) const
+{
+    const WarehousePtr warehouse = GetWarehouseByCode(code);
+    if (!warehouse)
+        return nullptr;
+    return findObject<WarehouseContext>(u"WHStockLink = ? AND WHWhseID = ?"_s,
+                                        {Variant(item.ID()), Variant(warehouse->ID())});
+}
+
+QString ComHelper::ProcessDocumentWithCustomReference(EvoDocument& document, const QString& reference) const
+{
+    document.Reference = reference;
+    document.Process();
+    return document.Reference;
+}
+
+SalesRepresentativePtr ComHelperExtended::GetSalesRepresentativeByID(std::int32_t id) const
+{
+    return findById<SalesRepresentative>(id);
+}
+
+SettlementTermPtr ComHelperExtended::GetSettlementTermByID(std::int32_t id) const
+{
+    return findById<SettlementTerm>(id);
+}
+
+CustomerGroupPtr ComHelperExtended::GetCustomerGroupByID(std::int32_t id) const
+{
+    return findById<CustomerGroup>(id);
+}
+
+InventoryGroupPtr ComHelperExtended::GetInventoryGroupById(std::int32_t id) const
+{
+    return findById<InventoryGroup>(id);
+}
+
+TaxRatePtr ComHelperExtended::GetTaxTypeById(std::int32_t id) const
+{
+    return findById<TaxRate>(id);
+}
+
+PriceListPtr ComHelperExtended::GetPriceListById(std::int32_t id) const
+{
+    return findById<PriceList>(id);
+}
+
+GLAccountPtr ComHelperExtended::GetGLAccountById(std::int32_t id) const
+{
+    return findById<GLAccount>(id);
+}
+
+CBBatchPtr ComHelperExtended::GetCBBatchById(std::int32_t id) const
+{
+    return findById<CBBatch>(id);
+}
+
+AgentPtr ComHelperExtended::GetAgentById(std::int32_t id) const
+{
+    return findById<Agent>(id);
+}
+
+JournalBatchPtr ComHelperExtended::GetJournalBatchById(std::int32_t id) const
+{
+    return findById<JournalBatch>(id);
+}
+
+CurrencyPtr ComHelperExtended::GetCurrencyByID(std::int32_t id) const
+{
+    return findById<Currency>(id);
+}
+
+BranchPtr ComHelperExtended::GetBranchByID(std::int32_t id) const
+{
+    return findById<Branch>(id);
+}
+
+InventoryItemPtr ComHelperExtended::GetInventoryItemByCode(const QString& code) const
+{
+    return findByCode<InventoryItem>(code);
+}
+
 db::RecordsetPtr DMLProvider::ExecuteQueryRS(const QString& query, std::int32_t connection)
 {
     return ComHelper::process().database(connection)->openRecordset(query, db::CursorType::Static);

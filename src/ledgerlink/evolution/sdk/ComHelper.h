@@ -4,6 +4,7 @@
 // "Server=...; User Id=...; Password=...; Database=name"; a Server that names a folder of this
 // machine opens "<folder>/<name>.db", any other is reached over ODBC.
 
+#include "ledgerlink/evolution/sdk/EvoObjects.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -24,6 +25,26 @@ public:
     void CreateConnection(const QString& connectionText);
     void SetBranchContext(std::int32_t branchId);
 
+    // The look-ups of the company database: the object, or nothing for an unknown code. Errors
+    // (no company database, a failing query) reach the caller.
+    CustomerPtr GetARAccount(const QString& code) const;
+    SupplierPtr GetAPAccount(const QString& code) const;
+    GLAccountPtr GetGLAccount(const QString& code) const;
+    ProjectPtr GetProjectByCode(const QString& code) const;
+    // The code of that module (EnumEvolutionModule); one of another module is not found.
+    TransactionCodePtr GetTransactionCode(std::int32_t module, const QString& code) const;
+    UnitPtr GetUnitByCode(const QString& code) const;
+    BranchPtr GetBranchByCode(const QString& code) const;
+    AgentPtr GetAgentByName(const QString& name) const;
+    SalesRepresentativePtr GetSalesRepresentative(const QString& code) const;
+    // The representative's id; 0 for an unknown code.
+    std::int32_t FindSalesRepresentativeByCode(const QString& code) const;
+    WarehousePtr GetWarehouseByCode(const QString& code) const;
+    // The item's record for the warehouse; nothing when the item is not kept there.
+    WarehouseContextPtr GetWarehouseContextByCode(const InventoryItem& item, const QString& code) const;
+    // Processes the document with the reference as its number; the number it was given.
+    QString ProcessDocumentWithCustomReference(EvoDocument& document, const QString& reference) const;
+
     // 1 the company database, 0 the common one; error when it is not connected.
     db::ConnectionPtr database(std::int32_t connection) const;
     std::int32_t branchId() const { return m_branchId; }
@@ -43,6 +64,23 @@ db::ConnectionPtr openEvolutionDatabase(const QString& connectionText);
 class ComHelperExtended {
 public:
     ComHelper& InstantiateCOMHelper() { return ComHelper::process(); }
+
+    // The look-ups by id: the object, or nothing for an unknown id.
+    SalesRepresentativePtr GetSalesRepresentativeByID(std::int32_t id) const;
+    SettlementTermPtr GetSettlementTermByID(std::int32_t id) const;
+    CustomerGroupPtr GetCustomerGroupByID(std::int32_t id) const;
+    InventoryGroupPtr GetInventoryGroupById(std::int32_t id) const;
+    TaxRatePtr GetTaxTypeById(std::int32_t id) const;
+    PriceListPtr GetPriceListById(std::int32_t id) const;
+    GLAccountPtr GetGLAccountById(std::int32_t id) const;
+    CBBatchPtr GetCBBatchById(std::int32_t id) const;
+    AgentPtr GetAgentById(std::int32_t id) const;
+    JournalBatchPtr GetJournalBatchById(std::int32_t id) const;
+    CurrencyPtr GetCurrencyByID(std::int32_t id) const;
+    BranchPtr GetBranchByID(std::int32_t id) const;
+    InventoryItemPtr GetInventoryItemByCode(const QString& code) const;
+    // The defaults are read from the company database at each use, so there is nothing to reload.
+    void ReloadAllDefaults() {}
 };
 
 class DMLProvider {

@@ -14,6 +14,33 @@ const QStringList CompanyTables = {
     u"CREATE TABLE _etblPeriod (idPeriod INTEGER, dPeriodDate DATETIME, bBlocked BIT, iYearID INTEGER)"_s,
     u"CREATE TABLE PeriodPermissions (Period INTEGER, AgentId INTEGER, Allow BIT)"_s,
     u"CREATE TABLE TaxRate (idTaxRate INTEGER, Code TEXT(10), Description TEXT(60), TaxRate DOUBLE)"_s,
+    // The tables of the look-ups.
+    u"CREATE TABLE Client (DCLink INTEGER, Account TEXT(20), Name TEXT(60), On_Hold BIT, iClassID INTEGER, "
+    "iBranchID INTEGER)"_s,
+    u"CREATE TABLE Vendor (DCLink INTEGER, Account TEXT(20), Name TEXT(60), On_Hold BIT, iBranchID INTEGER)"_s,
+    u"CREATE TABLE Accounts (AccountLink INTEGER, Account TEXT(50), Description TEXT(60), iAccountType INTEGER, "
+    "Account_Type TEXT(60), Accounts_iBranchID INTEGER)"_s,
+    u"CREATE TABLE Project (ProjectLink INTEGER, ProjectCode TEXT(20), ProjectName TEXT(60), ActiveProject BIT)"_s,
+    u"CREATE TABLE TrCodes (idTrCodes INTEGER, Code TEXT(10), Description TEXT(60), iModule INTEGER, "
+    "iDebitAccountID INTEGER, iCreditAccountID INTEGER, TrCodes_iBranchID INTEGER)"_s,
+    u"CREATE TABLE _etblUnits (idUnits INTEGER, cUnitCode TEXT(20), cUnitDescription TEXT(60))"_s,
+    u"CREATE TABLE _etblBranch (idBranch INTEGER, cBranchCode TEXT(20), cBranchDescription TEXT(60), "
+    "bBranchActive BIT, bIsGlobal BIT)"_s,
+    u"CREATE TABLE _rtblAgents (idAgents INTEGER, cAgentName TEXT(60))"_s,
+    u"CREATE TABLE SalesRep (idSalesRep INTEGER, Code TEXT(10), Name TEXT(60))"_s,
+    u"CREATE TABLE WhseMst (WhseLink INTEGER, Code TEXT(20), Name TEXT(60), DefaultWhse BIT, AddNewStock BIT)"_s,
+    u"CREATE TABLE StkItem (StockLink INTEGER, Code TEXT(40), Description_1 TEXT(60))"_s,
+    u"CREATE TABLE WhseStk (IdWhseStk INTEGER, WHWhseID INTEGER, WHStockLink INTEGER)"_s,
+    u"CREATE TABLE _etblTerms (iTermID INTEGER, cDescription TEXT(60))"_s,
+    u"CREATE TABLE CliClass (IdCliClass INTEGER, Code TEXT(20), Description TEXT(60))"_s,
+    u"CREATE TABLE GrpTbl (idGrpTbl INTEGER, StGroup TEXT(20), Description TEXT(60))"_s,
+    u"CREATE TABLE _etblPriceListName (IDPriceListName INTEGER, cDescription TEXT(60), bDefault BIT)"_s,
+    u"CREATE TABLE _btblCbBatches (idBatches INTEGER, cBatchNo TEXT(20), cBatchDesc TEXT(60), "
+    "iGLBankAccId INTEGER, bModuleGL BIT, bModuleAR BIT, bModuleAP BIT, iAgentBatchCreated INTEGER, "
+    "_btblCbBatches_iBranchID INTEGER)"_s,
+    u"CREATE TABLE _btblJrBatches (idBatches INTEGER, cBatchNo TEXT(20), cBatchDesc TEXT(60), "
+    "iAgentBatchCreated INTEGER, _btblJrBatches_iBranchID INTEGER)"_s,
+    u"CREATE TABLE Currency (CurrencyLink INTEGER, CurrencyCode TEXT(5), Description TEXT(60))"_s,
 };
 
 const QStringList CommonTables = {

@@ -1,14 +1,14 @@
 #pragma once
-// What the hygiene code-list set-up windows share: a grid of the list's entries over the buttons
-// Add, Edit, Delete and Close; an entry added or edited through its dialog, deleted after a
-// question, each change written at once. Each window gives its title, grid and columns.
+// What the code-list set-up windows share: a grid of the list's entries over the buttons Add,
+// Edit, Delete and Close; an entry added or edited through its dialog, deleted after a question,
+// each change written at once. Each window gives its title, grid and columns.
 
 #include "controls/ModalHook.h"
 #include "controls/WindowSize.h"
 #include "controls/ctlFlexGrid.h"
+#include "core/CodeSetupRows.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "core/windows/frmMDIMain.h"
-#include "hygiene/HygieneSetupRows.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
 
@@ -21,7 +21,7 @@
 
 namespace qb {
 
-struct HygieneSetupLayout {
+struct CodeSetupLayout {
     QString objectName;
     QString title;
     QString gridName;
@@ -33,7 +33,7 @@ struct HygieneSetupLayout {
 };
 
 template <class List, class Dialog>
-class HygieneSetupWindow : public QDialog {
+class CodeSetupWindow : public QDialog {
 public:
     void btnAdd_Click()
     {
@@ -59,6 +59,15 @@ public:
         const std::int32_t row = m_grid->SelectedRow();
         if (!m_rows.EntryAt(row))
             return;
+        try {
+            if (const std::optional<DeleteRefusal> refusal = m_rows.RefusalToDelete(row)) {
+                ui::prompts().msgBox(refusal->text, ui::vbCritical, refusal->title);
+                return;
+            }
+        } catch (const std::exception& e) {
+            codedialog::reportError(e);
+            return;
+        }
         if (ui::prompts().msgBox(m_rows.DeleteQuestion(row), ui::vbYesNo | ui::vbQuestion, QStringLiteral("Quellbay")) !=
             ui::vbYes)
             return;
@@ -73,11 +82,11 @@ public:
 
     void btnClose_Click() { reject(); }
 
-    const HygieneSetupRows<List>& rows() const { return m_rows; }
+    const CodeSetupRows<List>& rows() const { return m_rows; }
 
 protected:
     // Loads the window: the grid set up and filled from the list in code order.
-    HygieneSetupWindow(QWidget* parent, HygieneSetupLayout layout) : QDialog(parent), m_layout(std::move(layout))
+    CodeSetupWindow(QWidget* parent, CodeSetupLayout layout) : QDialog(parent), m_layout(std::move(layout))
     {
         setObjectName(m_layout.objectName);
         setWindowTitle(m_layout.title);
@@ -171,13 +180,13 @@ private:
         showModal(dialog);
     }
 
-    HygieneSetupLayout m_layout;
+    CodeSetupLayout m_layout;
     ctlFlexGrid* m_grid = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnEdit = nullptr;
     QPushButton* btnDelete = nullptr;
     QPushButton* btnClose = nullptr;
-    HygieneSetupRows<List> m_rows;
+    CodeSetupRows<List> m_rows;
 };
 
 } // namespace qb

@@ -1,0 +1,232 @@
+#pragma once
+// The package's business objects as the look-ups give them: each stands over one row of its
+// table in the company database. The row's columns are the object's raw field data; the named
+// properties read them. Classes that use an object add the properties they read.
+
+#include "platform/types/Variant.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace qb::db {
+class Recordset;
+}
+
+namespace qb::ledgerlink::lib::evo {
+
+// Where one kind of object lives: its table and the columns of its id, code and description
+// (an empty name where the kind has none).
+struct EvoTable {
+    QString name;
+    QString id;
+    QString code;
+    QString description;
+};
+
+class EvoObject {
+public:
+    EvoObject() = default;
+    virtual ~EvoObject() = default;
+
+    std::int32_t ID() const { return m_id; }
+    const QString& code() const { return m_code; }
+    const QString& Description() const { return m_description; }
+    // The value of a column of the object's row; Empty for one the row lacks.
+    Variant field(const QString& column) const;
+
+    // Fills the object from the current row of a query on its table.
+    virtual void readRow(db::Recordset& rs, const EvoTable& table);
+
+protected:
+    bool flag(const QString& column) const;
+    std::int32_t number(const QString& column) const;
+    QString text(const QString& column) const;
+
+private:
+    std::int32_t m_id = 0;
+    QString m_code;
+    QString m_description;
+    std::map<QString, Variant> m_fields;  // by lower-case column name
+};
+
+class Customer : public EvoObject {
+public:
+    static const EvoTable Table;
+    bool IsOnHold() const { return flag(QStringLiteral("On_Hold")); }
+};
+
+class Supplier : public EvoObject {
+public:
+    static const EvoTable Table;
+    bool IsOnHold() const { return flag(QStringLiteral("On_Hold")); }
+};
+
+class GLAccount : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class Project : public EvoObject {
+public:
+    static const EvoTable Table;
+    bool Active() const { return flag(QStringLiteral("ActiveProject")); }
+};
+
+class Unit : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class Branch : public EvoObject {
+public:
+    static const EvoTable Table;
+    bool IsGlobal() const { return flag(QStringLiteral("bIsGlobal")); }
+    bool Active() const { return flag(QStringLiteral("bBranchActive")); }
+};
+
+class Agent : public EvoObject {
+public:
+    static const EvoTable Table;
+    const QString& Name() const { return code(); }
+};
+
+class SalesRepresentative : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class Warehouse : public EvoObject {
+public:
+    static const EvoTable Table;
+    bool DefaultWarehouse() const { return flag(QStringLiteral("DefaultWhse")); }
+    bool AddNewStock() const { return flag(QStringLiteral("AddNewStock")); }
+};
+
+class InventoryItem : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class TaxRate : public EvoObject {
+public:
+    static const EvoTable Table;
+    double Rate() const { return field(QStringLiteral("TaxRate")).toDouble(); }
+};
+
+class SettlementTerm : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class CustomerGroup : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class InventoryGroup : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class PriceList : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class CBBatch : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class JournalBatch : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+class Currency : public EvoObject {
+public:
+    static const EvoTable Table;
+};
+
+// A transaction code of one module, with its debit and credit accounts by id (settable before
+// a posting).
+class TransactionCode : public EvoObject {
+public:
+    static const EvoTable Table;
+    std::int32_t Module() const { return number(QStringLiteral("iModule")); }
+    std::int32_t DebitAccountID = 0;
+    std::int32_t CreditAccountID = 0;
+    // The accounts of the two ids; nothing for an id no account has.
+    std::shared_ptr<GLAccount> DebitAccount() const;
+    std::shared_ptr<GLAccount> CreditAccount() const;
+
+    void readRow(db::Recordset& rs, const EvoTable& table) override;
+};
+
+// An item's record for one warehouse.
+class WarehouseContext : public EvoObject {
+public:
+    static const EvoTable Table;
+    std::shared_ptr<evo::Warehouse> Warehouse() const;
+};
+
+// A sales or purchase document; the posting's documents derive from it.
+class EvoDocument {
+public:
+    virtual ~EvoDocument() = default;
+    // The document's number: given before processing, or the package's own afterwards.
+    QString Reference;
+    // Writes the document; a refusal raises an error with a description.
+    virtual void Save() = 0;
+    virtual void Process() = 0;
+};
+
+// The first object of the kind (in id order) whose row meets the condition, with its
+// parameters by position; nothing when no row does. Errors of the query reach the caller.
+bool findRow(EvoObject& object, const EvoTable& table, const QString& condition, const QList<Variant>& params);
+
+template <class T>
+std::shared_ptr<T> findObject(const QString& condition, const QList<Variant>& params)
+{
+    auto object = std::make_shared<T>();
+    return findRow(*object, T::Table, condition, params) ? object : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> findById(std::int32_t id)
+{
+    return findObject<T>(T::Table.id + QStringLiteral(" = ?"), {Variant(id)});
+}
+
+template <class T>
+std::shared_ptr<T> findByCode(const QString& code)
+{
+    return findObject<T>(T::Table.code + QStringLiteral(" = ?"), {Variant(code)});
+}
+
+using CustomerPtr = std::shared_ptr<Customer>;
+using SupplierPtr = std::shared_ptr<Supplier>;
+using GLAccountPtr = std::shared_ptr<GLAccount>;
+using ProjectPtr = std::shared_ptr<Project>;
+using TransactionCodePtr = std::shared_ptr<TransactionCode>;
+using UnitPtr = std::shared_ptr<Unit>;
+using BranchPtr = std::shared_ptr<Branch>;
+using AgentPtr = std::shared_ptr<Agent>;
+using SalesRepresentativePtr = std::shared_ptr<SalesRepresentative>;
+using WarehousePtr = std::shared_ptr<Warehouse>;
+using WarehouseContextPtr = std::shared_ptr<WarehouseContext>;
+using InventoryItemPtr = std::shared_ptr<InventoryItem>;
+using TaxRatePtr = std::shared_ptr<TaxRate>;
+using SettlementTermPtr = std::shared_ptr<SettlementTerm>;
+using CustomerGroupPtr = std::shared_ptr<CustomerGroup>;
+using InventoryGroupPtr = std::shared_ptr<InventoryGroup>;
+using PriceListPtr = std::shared_ptr<PriceList>;
+using CBBatchPtr = std::shared_ptr<CBBatch>;
+using JournalBatchPtr = std::shared_ptr<JournalBatch>;
+using CurrencyPtr = std::shared_ptr<Currency>;
+
+} // namespace qb::ledgerlink::lib::evo

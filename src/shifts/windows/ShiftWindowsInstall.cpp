@@ -1,0 +1,26 @@
+#include "shifts/windows/ShiftWindowsInstall.h"
+
+#include "controls/ControlHelpers.h"
+#include "controls/ModalHook.h"
+#include "controls/ReportedLoad.h"
+#include "core/windows/MainWindowTargets.h"
+#include "platform/system/Globals.h"
+#include "shifts/windows/frmPOSSupervisor.h"
+
+namespace qb {
+
+namespace {
+const globals::ResetRegistrar reset([] { modalHook<frmPOSSupervisor>() = nullptr; });
+} // namespace
+
+void InstallShiftWindows()
+{
+    mainWindowTargets().posSupervisor = [] {
+        frmPOSSupervisor window(ProgramMainWindow());
+        // A reading that cannot be taken is reported and the window is not shown.
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+}
+
+} // namespace qb

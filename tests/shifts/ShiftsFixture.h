@@ -1,0 +1,39 @@
+#pragma once
+// The point-of-sale database of the shift tests, with helpers that seed money documents and
+// voided payments of a shift.
+
+#include "pos/PosFixture.h"
+
+#include "core/modGeneral/SqlText.h"
+
+namespace qb::test {
+
+using namespace Qt::StringLiterals;
+
+class ShiftsFixture : public PosFixture {
+protected:
+    // A money document of the shift; returns its id.
+    static std::int32_t document(const QString& shift, int type, int payment, const char* price,
+                                 const char* account = "0", const QString& more = {}, const QString& moreValues = {})
+    {
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
+                          u"AccountAmount"_s + more + u") VALUES ("_s + SqlString(shift) + u", "_s +
+                          QString::number(type) + u", "_s + QString::number(payment) + u", "_s +
+                          QString::fromUtf8(price) + u", "_s + QString::fromUtf8(account) + moreValues + u")"_s);
+        return count(u"SELECT MAX(Id) FROM TransactionHeader"_s);
+    }
+    static void voided(const QString& shift, const char* amount)
+    {
+        ExecuteCompanySql(u"INSERT INTO TransactionDeletedPayments (ShiftNum, Amount) VALUES ("_s +
+                          SqlString(shift) + u", "_s + QString::fromUtf8(amount) + u")"_s);
+    }
+    static void shift(const QString& number, int userId, bool open, const char* total = "0", bool cashedUp = false)
+    {
+        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, ShiftTotal, CashUpStatus) "
+                          u"VALUES ("_s + SqlString(number) + u", "_s + QString::number(userId) + u", "_s +
+                          SqlBoolean(open) + u", "_s + QString::fromUtf8(total) + u", "_s + SqlBoolean(cashedUp) +
+                          u")"_s);
+    }
+};
+
+} // namespace qb::test
