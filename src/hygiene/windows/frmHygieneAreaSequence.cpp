@@ -69,7 +69,8 @@ frmHygieneAreaSequence::frmHygieneAreaSequence(QWidget* parent) : QDialog(parent
     connect(btnAreaSearch, &QPushButton::clicked, this, [this] { btnAreaSearch_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
-    resize(520, 480);
+    // Room for the four columns whole.
+    setMinimumSize(560, 420);
     SetFirstSize(*this);
 }
 
@@ -96,7 +97,7 @@ void frmHygieneAreaSequence::LoadAreaSites()
     while (lvDeliverySequence->ColumnHeaderCount() > 0)
         lvDeliverySequence->RemoveColumnHeader(1);
     lvDeliverySequence->AddColumnHeader(u"Sequence"_s, 800);
-    lvDeliverySequence->AddColumnHeader(u"ID"_s, 800);
+    lvDeliverySequence->AddColumnHeader(u"ID"_s, 1400);
     lvDeliverySequence->AddColumnHeader(u"Site"_s, 2000);
     lvDeliverySequence->AddColumnHeader(u"Suburb"_s, 1500);
     try {
@@ -135,10 +136,11 @@ void frmHygieneAreaSequence::showDropTarget(QTreeWidgetItem* row)
     const auto paint = [this](QTreeWidgetItem* item, bool on) {
         if (!item)
             return;
-        for (int c = 0; c < lvDeliverySequence->columnCount(); ++c)
-            item->setBackground(c, on ? palette().brush(QPalette::Highlight) : QBrush());
-        for (int c = 0; c < lvDeliverySequence->columnCount(); ++c)
-            item->setForeground(c, on ? palette().brush(QPalette::HighlightedText) : QBrush());
+        for (int c = 0; c < lvDeliverySequence->columnCount(); ++c) {
+            item->setData(c, Qt::BackgroundRole, on ? QVariant(palette().brush(QPalette::Highlight)) : QVariant());
+            item->setData(c, Qt::ForegroundRole,
+                          on ? QVariant(palette().brush(QPalette::HighlightedText)) : QVariant());
+        }
     };
     paint(m_dropTarget, false);
     m_dropTarget = row;
@@ -164,9 +166,10 @@ bool frmHygieneAreaSequence::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         if (!(e->buttons() & Qt::LeftButton) || lvDeliverySequence->selectedItems().isEmpty())
             break;
+        // With the button held the list never moves its selection: the pressed row is the one dragged.
         if (!m_dragging &&
             (e->position().toPoint() - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
-            break;
+            return true;
         m_dragging = true;
         showDropTarget(lvDeliverySequence->itemAt(e->position().toPoint()));
         return true;
