@@ -182,8 +182,11 @@ void ListView::setMultiSelect(bool multiSelect)
 void ListView::setGridLines(bool gridLines)
 {
     m_gridLines = gridLines;
+    // Styling the items takes over their painting, selected ones too: they keep the selection colours.
     setStyleSheet(gridLines ? QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
-                                             "border-bottom: 1px solid palette(mid); }")
+                                             "border-bottom: 1px solid palette(mid); } "
+                                             "QTreeView::item:selected { background: palette(highlight); "
+                                             "color: palette(highlighted-text); }")
                             : QString());
 }
 

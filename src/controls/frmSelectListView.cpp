@@ -304,4 +304,20 @@ bool frmSelectListView::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void FillAreaPickList(frmSelectListView& list)
+{
+    list.setWindowTitle(QStringLiteral("Available areas"));
+    list.AddColumnHeader(QStringLiteral("Code"), 1500);
+    list.AddColumnHeader(QStringLiteral("Description"), 5500);
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(QStringLiteral("SELECT * FROM Areas"), db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext()) {
+        const Variant code = rs->value(QStringLiteral("Code"));
+        const Variant description = rs->value(QStringLiteral("Description"));
+        ListItem* item = list.AddListItem(code.isNull() ? QString() : code.toString());
+        item->setSubItems(1, description.isNull() ? QString() : description.toString());
+    }
+    rs->close();
+}
+
 } // namespace qb

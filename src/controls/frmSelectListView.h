@@ -95,4 +95,8 @@ private:
     std::int16_t m_sortOrder = 0;
 };
 
+// Fills the list with the areas, in the database's order: "Available areas", columns "Code" and
+// "Description".
+void FillAreaPickList(frmSelectListView& list);
+
 } // namespace qb

@@ -8,6 +8,10 @@
 // "Hygiene Schedule" (Process menu): a hygiene unit on hire at a customer's
 // site listed by site, a weekly Monday schedule shown on it and applied, the schedule report, and
 // the unit listed again by item.
+// Issuing (the workbench's print area): "2. >>  Site Sequence" puts the area's two sites in a new
+// order by dragging; the day's due visits are issued to an agent, their slips shown on "Screen
+// Print", the visits out on service with SI000001 and SI000002, the route sheet pictured; the
+// search by number finds SI000001 and prints it again "(Reprint)".
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -21,18 +25,23 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
 #include "hygiene/windows/frmHygieneSchedule.h"
+#include "hygiene/windows/frmHygieneAreaSequence.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QTextBrowser>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -367,6 +376,193 @@ TEST(Journeys, HygieneSchedule)
         EXPECT_EQ(column(*window.lvSchedule[0], 0), QStringLiteral("HYG1"));
         EXPECT_EQ(column(*window.lvSchedule[0], 1), QStringLiteral("Soap dispenser"));
         j.screenshot(w, QStringLiteral("listed by item"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+// Two sites of area N with a toilet unit on hire at each, both due today.
+void seedIssuing()
+{
+    const QString branch = QString::number(CurrentUser()->BranchID());
+    for (const QString& sql : {
+             QStringLiteral("INSERT INTO Areas (Code, Description) VALUES ('N', 'North')"),
+             QStringLiteral("INSERT INTO CustomerMaster (Number, Description) VALUES ('HYG001', 'Seaside Traders')"),
+             QStringLiteral("INSERT INTO CustDeliveryAddresses (ID, ClientCode, Site, AreaCode, DeliverySequence, "
+                            "DelAddress1, DelAddress2, Cell) VALUES ('HYG001A', 'HYG001', 'Beach Kiosk', 'N', 2, "
+                            "'1 Marine Drive', 'Muizenberg', '082 555 0101')"),
+             QStringLiteral("INSERT INTO CustDeliveryAddresses (ID, ClientCode, Site, AreaCode, DeliverySequence, "
+                            "DelAddress1, DelAddress2, Cell) VALUES ('HYG001B', 'HYG001', 'Harbour Cafe', 'N', 1, "
+                            "'4 Quay Road', 'Kalk Bay', '082 555 0102')"),
+             QStringLiteral("INSERT INTO HygieneConsumables (Code, Description, Abbreviation) VALUES ('SOAP', "
+                            "'Hand soap', 'SP')"),
+             QStringLiteral("INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES ('AG1', 'Sipho', True)"),
+         }) {
+        ExecuteCompanySql(sql);
+    }
+    const QDate today = clock::today();
+    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("#MM/dd/yyyy#")); };
+    int n = 0;
+    for (const char* site : {"HYG001A", "HYG001B"}) {
+        ++n;
+        const QString item = QStringLiteral("TOI0%1").arg(n);
+        const QString booking = QString::number(9100 + n);
+        const QString contract = QString::number(60 + n);
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code, Description, Type) VALUES ('%1', 'Portable toilet "
+                                         "%2', 'Hygiene')")
+                              .arg(item)
+                              .arg(n));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Status, SiteNumber, ClientCode) VALUES (%1, "
+                                         "'L', '%2', 'HYG001')")
+                              .arg(contract, QString::fromLatin1(site)));
+        ExecuteCompanySql(
+            QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "
+                           "ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "
+                           "CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber, "
+                           "ContractID, PricePerItem, QtyMain, SiteNumber, SiteDescription, BranchID) VALUES (%1, "
+                           "'%2', 0, 'L', 'HYG001', 'Seaside Traders', #1 January 2024#, #08:00:00#, #31 December "
+                           "2030#, #08:00:00#, #1 January 2024#, False, 0, #1 January 2024#, %3, 500, 0, 1, '%4', "
+                           "'%4', %5)")
+                .arg(booking, item, contract, QString::fromLatin1(site), branch));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, "
+                                         "ServiceDate, IsNextService, OnService, BranchID, BookingNumber, "
+                                         "ServiceType, Instructions) VALUES ('%1', '%2', %3, #00:00:00#, False, "
+                                         "False, %4, %5, 'Maint', 'Refill the soap')")
+                              .arg(item, QString::fromLatin1(site), day(today), branch, booking));
+    }
+}
+
+// A row dragged with the mouse onto another row of the list: pressed, moved with the button held,
+// released over the other row.
+void dragRow(QTreeWidget& list, int from, int onto)
+{
+    QWidget* view = list.viewport();
+    const QPoint start = list.visualItemRect(list.topLevelItem(from)).center();
+    const QPoint end = list.visualItemRect(list.topLevelItem(onto)).center();
+    QTest::mousePress(view, Qt::LeftButton, {}, start);
+    for (const QPoint& at : {start + QPoint(0, end.y() > start.y() ? 8 : -8), end}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, end);
+}
+
+TEST(Journeys, HygieneIssuing)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("hygiene-issuing"));
+    queueFirstDaySetUp(j);
+    queueHygieneCompany(j);
+
+    auto pages = std::make_shared<QStringList>();
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("two sites due today"), [&, pages](QWidget& w) {
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLatin1(file.readAll());
+        });
+        seedIssuing();
+        j.menu(w, {QStringLiteral("Process"), QStringLiteral("Hygiene Service Management")});
+    });
+    j.when(QStringLiteral("frmHygieneMaintenance"), QStringLiteral("due by site"), [&](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvServiceDue")).size(), 2);
+        j.screenshot(w, QStringLiteral("due by site"));
+        j.click(w, QStringLiteral("2. >>  Site Sequence"));
+    });
+    j.when(QStringLiteral("frmHygieneAreaSequence"), QStringLiteral("sequence window"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Hygiene Maintanance"));
+        j.click(j.find(w, QStringLiteral("btnAreaSearch")));
+    });
+    j.when(QStringLiteral("frmSelectListView"), QStringLiteral("areas"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Available areas"));
+        j.clickCell(w, QStringLiteral("N"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmHygieneAreaSequence"), QStringLiteral("the area's sites"), [&](QWidget& w) {
+        auto& window = static_cast<frmHygieneAreaSequence&>(w);
+        EXPECT_EQ(shownText(*window.lblAreaH), QStringLiteral("North"));
+        const QStringList before = j.rowsShown(w, QStringLiteral("lvDeliverySequence"));
+        ASSERT_EQ(before.size(), 2);
+        EXPECT_TRUE(before[0].contains(QStringLiteral("HYG001B"))) << before.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("sites in their order"));
+        dragRow(*window.lvDeliverySequence, 1, 0);
+        const QStringList after = j.rowsShown(w, QStringLiteral("lvDeliverySequence"));
+        EXPECT_TRUE(after[0].contains(QStringLiteral("HYG001A"))) << after.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("sites dragged into a new order"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmHygieneMaintenance"), QStringLiteral("sequence saved"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT DeliverySequence FROM CustDeliveryAddresses WHERE ID = "
+                                              "'HYG001A'"))
+                      .toInt32(),
+                  1);
+        auto& due = static_cast<ListView&>(j.find(w, QStringLiteral("lvServiceDue")));
+        ASSERT_EQ(due.ListItemCount(), 2);
+        j.click(w, QStringLiteral("Select All"));
+        j.click(j.find(w, QStringLiteral("btnSearch")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("service agents"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Sipho"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmHygieneMaintenance"), QStringLiteral("agent chosen"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtServiceAgent"))), QStringLiteral("Sipho"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("due visits ticked for the agent"));
+        j.click(w, QStringLiteral("3. >>     Print Service"));
+    });
+    for (const char* slip : {"first slip", "second slip"}) {
+        j.when(QStringLiteral("frmCRViewer"), QString::fromLatin1(slip), [&j, slip](QWidget& w) {
+            j.screenshot(w, QString::fromLatin1(slip));
+            j.pressEscape(w);
+        });
+    }
+    j.when(QStringLiteral("frmHygieneMaintenance"), QStringLiteral("issued"), [&, pages](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM HygieneServiceHistory WHERE OnService = True AND "
+                                              "ServiceAgent = 'Sipho' AND BatchNumber = 1"))
+                      .toInt32(),
+                  2);
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvServiceDue")).size(), 0);
+        ASSERT_EQ(pages->size(), 1);
+        const QString& page = pages->first();
+        EXPECT_TRUE(page.contains(QStringLiteral("Service Agent - Sipho"))) << page.toStdString();
+        // The sites in their new order.
+        EXPECT_LT(page.indexOf(QStringLiteral(">HYG001A</FONT>")), page.indexOf(QStringLiteral(">HYG001B</FONT>")));
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(1100, 300);
+        browser.setHtml(page);
+        j.screenshot(browser, QStringLiteral("route sheet"));
+        j.clickTab(w, QStringLiteral("On Service"));
+        j.click(j.find(w, QStringLiteral("radOSItemSelect")));
+        const QStringList out = j.rowsShown(w, QStringLiteral("lvOnService"));
+        EXPECT_EQ(out.size(), 2);
+        EXPECT_TRUE(out.join(u'\n').contains(QStringLiteral("SI000001"))) << out.join(u'\n').toStdString();
+        EXPECT_TRUE(out.join(u'\n').contains(QStringLiteral("SI000002")));
+        j.screenshot(w, QStringLiteral("on service with their numbers"));
+        j.clickTab(w, QStringLiteral("Service Due"));
+        j.click(j.find(w, QStringLiteral("radReprint")));
+        j.click(j.find(w, QStringLiteral("radSearchNumber")));
+        j.typeInto(j.find(w, QStringLiteral("txtSINumber")), QStringLiteral("1"));
+        j.click(j.find(w, QStringLiteral("btnSearchSI")));
+        auto& found = static_cast<ListView&>(j.find(w, QStringLiteral("lvServiceDue")));
+        ASSERT_EQ(found.ListItemCount(), 1);
+        EXPECT_EQ(found.ListItems(1)->SubItems(2), QStringLiteral("SI000001"));
+        found.ListItems(1)->setCheckState(0, Qt::Checked);
+        j.screenshot(w, QStringLiteral("found by number"));
+        j.click(w, QStringLiteral("Re-Print Service"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("slip printed again"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("slip printed again"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmHygieneMaintenance"), QStringLiteral("after the re-print"), [&, pages](QWidget& w) {
+        // By number: no route sheet.
+        EXPECT_EQ(pages->size(), 1);
+        EXPECT_TRUE(j.find(w, QStringLiteral("radSitesSelect")).property("checked").toBool());
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });

@@ -239,18 +239,7 @@ void frmAddCustDelivAddress::txtGPS_KeyPress(TextBox& box, std::int16_t& keyAsci
 void frmAddCustDelivAddress::btnAreaSearch_Click()
 {
     frmSelectListView list(this);
-    list.setWindowTitle(u"Available areas"_s);
-    list.AddColumnHeader(u"Code"_s, 1500);
-    list.AddColumnHeader(u"Description"_s, 5500);
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT * FROM Areas"_s, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        const Variant code = rs->value(u"Code"_s);
-        const Variant description = rs->value(u"Description"_s);
-        ListItem* item = list.AddListItem(code.isNull() ? QString() : code.toString());
-        item->setSubItems(1, description.isNull() ? QString() : description.toString());
-    }
-    rs->close();
+    FillAreaPickList(list);
     // "Add New Area" is offered while this list is shown.
     QWidget* addArea = list.findChild<QWidget*>(u"btnAddArea"_s);
     if (addArea)

@@ -806,7 +806,11 @@ void appendHygieneTables(std::vector<Table>& out)
         },
         .primaryKeyName = u"PK_ID"_s,
         // The next service of a line due on a day (the month end's look-up by booking): by booking and date.
-        .indexes = {{.name = u"ByBookingDue"_s, .columns = {u"BookingNumber"_s, u"ServiceDueDate"_s}}},
+        // A site's visits due on a day, and the last instruction and batch numbers, for issuing visits.
+        .indexes = {{.name = u"ByBookingDue"_s, .columns = {u"BookingNumber"_s, u"ServiceDueDate"_s}},
+                    {.name = u"BySiteDue"_s, .columns = {u"SiteNumber"_s, u"ServiceDueDate"_s}},
+                    {.name = u"ByDocument"_s, .columns = {u"DocumentNumber"_s}},
+                    {.name = u"ByBatch"_s, .columns = {u"BatchNumber"_s}}},
         .since = u"5.401"_s,
     });
 

@@ -40,6 +40,17 @@ public:
     void tmrBlink_Timer();
     void btnNSInstruction_Click();
     void btnBrowseSiteNumber_Click();
+    // Issuing and re-printing service instructions, and the search of earlier ones.
+    void btnReorderSites_Click();
+    void btnPrintServiceInstruction_Click();
+    void PrintServiceInstructions();
+    void IssueServiceInstructions();
+    void btnRePrintServiceInstruction_Click();
+    void btnSearchBatch_Click();
+    void btnSearchSI_Click();
+    void btnSearchDate_Click();
+    void ChooseSearchOption(QRadioButton* option);
+    void ReloadCurrentTab();
 
     void CollectAndFillServiceDue();
     void FillNextServiceList();
@@ -73,6 +84,18 @@ public:
     QDateEdit* dpServiceDue = nullptr;
     QGroupBox* frameShowAll = nullptr;
     QGroupBox* frameSearchReprint = nullptr;
+    QRadioButton* radSearchBatch = nullptr;
+    QRadioButton* radSearchNumber = nullptr;
+    QRadioButton* radDate = nullptr;
+    QLabel* lblBatchNumber = nullptr;
+    QLineEdit* txtBatchNumber = nullptr;
+    QPushButton* btnSearchBatch = nullptr;
+    QLabel* lblSearchNumber = nullptr;
+    QLineEdit* txtSINumber = nullptr;
+    QPushButton* btnSearchSI = nullptr;
+    QLabel* lblDateSearch = nullptr;
+    QDateEdit* dpSearchDate = nullptr;
+    QPushButton* btnSearchDate = nullptr;
     QPushButton* btnServiceInstruction = nullptr;
     QPushButton* btnReorderSites = nullptr;
     QPushButton* btnPrintServiceInstruction = nullptr;
@@ -133,6 +156,8 @@ private:
     void FillPrinters();
     void RefreshShownTab();
     void OnServiceRefresh();
+    void ShowDueView(bool byItem);
+    void ConnectServiceInstructionHandlers();
     template <typename Fill>
     void Guarded(ListView& list, Fill fill);
 

@@ -1,6 +1,7 @@
 #include "hygiene/windows/frmHygieneMaintenance.h"
 
 #include "controls/ListView.h"
+#include "controls/Pictures.h"
 #include "platform/system/Regional.h"
 
 #include <QCheckBox>
@@ -125,9 +126,36 @@ void frmHygieneMaintenance::BuildControls()
     lblDateSearch2 = named(new QLabel(u"Due Date search :"_s), "lblDateSearch2");
     dpServiceDue = picker("dpServiceDue");
     frameShowAll = group("frameShowAll", u"Search Filter"_s, {radShowAll, radShowDay, lblDateSearch2, dpServiceDue});
-    frameSearchReprint = group("frameSearchReprint", u"Search Filter"_s,
-                               {option("radSearchBatch", u"By Batch Number"_s, true),
-                                option("radSearchNumber", u"By Number"_s), option("radDate", u"By Service Due Date"_s)});
+    radSearchBatch = option("radSearchBatch", u"By Batch Number"_s, true);
+    radSearchNumber = option("radSearchNumber", u"By Number"_s);
+    radDate = option("radDate", u"By Service Due Date"_s);
+    lblBatchNumber = named(new QLabel(u"Batch Number :"_s), "lblBatchNumber");
+    txtBatchNumber = named(new QLineEdit, "txtBatchNumber");
+    btnSearchBatch = named(new QPushButton(Picture(u"Search"_s), QString()), "btnSearchBatch");
+    lblSearchNumber = named(new QLabel(u"SI Number :"_s), "lblSearchNumber");
+    txtSINumber = named(new QLineEdit, "txtSINumber");
+    btnSearchSI = named(new QPushButton(Picture(u"Search"_s), QString()), "btnSearchSI");
+    lblDateSearch = named(new QLabel(u"Date search :"_s), "lblDateSearch");
+    dpSearchDate = picker("dpSearchDate");
+    btnSearchDate = button("btnSearchDate", u"Search"_s);
+    frameSearchReprint = named(new QGroupBox(u"Search Filter"_s), "frameSearchReprint");
+    {
+        // The options on the left; the boxes of the chosen search share one row on the right.
+        auto* g = new QGridLayout(frameSearchReprint);
+        g->addWidget(radSearchBatch, 0, 0);
+        g->addWidget(radSearchNumber, 1, 0);
+        g->addWidget(radDate, 2, 0);
+        const std::initializer_list<std::tuple<QLabel*, QWidget*, QPushButton*>> rows{
+            {lblBatchNumber, txtBatchNumber, btnSearchBatch},
+            {lblSearchNumber, txtSINumber, btnSearchSI},
+            {lblDateSearch, dpSearchDate, btnSearchDate}};
+        for (const auto& [label, box, search] : rows) {
+            g->addWidget(label, 0, 1);
+            g->addWidget(box, 0, 2);
+            g->addWidget(search, 0, 3);
+        }
+        g->setRowStretch(3, 1);
+    }
     btnServiceInstruction =
         button("btnServiceInstruction", u"1. >> Add Instructions"_s, u"Click View by Item to Activate"_s);
     btnReorderSites = button("btnReorderSites", u"2. >>  Site Sequence"_s, u"Re-sequence Sites before printing service"_s);

@@ -1,5 +1,7 @@
 #include "hygiene/windows/frmHygieneMaintenance.h"
 
+#include "hygiene/windows/frmHygieneMaintenance/WorkbenchRows.h"
+
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
@@ -44,8 +46,9 @@ constexpr std::int32_t Red = 0x0000FF;  // VB colour numbers are BGR
 
 enum Tab { DueTab = 0, OnServiceTab = 1, UpdateTab = 2, NextTab = 3 };
 
-// Rebuilds a list's columns and rows; overdue rows red when asked. Gives whether any was.
-bool fillRows(ListView& list, const std::vector<WorkbenchColumn>& columns, const std::vector<WorkbenchRow>& rows,
+} // namespace
+
+bool FillWorkbenchRows(ListView& list, const std::vector<WorkbenchColumn>& columns, const std::vector<WorkbenchRow>& rows,
               bool paintOverdue)
 {
     list.setSorted(false);
@@ -66,6 +69,8 @@ bool fillRows(ListView& list, const std::vector<WorkbenchColumn>& columns, const
     }
     return overdue;
 }
+
+namespace {
 
 void checkAll(ListView& list, bool checked)
 {
@@ -121,26 +126,20 @@ void frmHygieneMaintenance::ConnectHandlers()
         if (!m_loading)
             CollectAndFillServiceDue();
     });
-    const auto dueView = [this](bool byItem) {
-        btnRePrintServiceInstruction->setVisible(radReprint->isChecked());
-        btnRemoveService->setVisible(byItem);
-        frameSearchReprint->hide();
-        frameShowAll->show();
-        dtServiceDueDateChange->setVisible(byItem);
-        btnServiceDueDateChange->setVisible(byItem);
-        if (byItem)
-            dtServiceDueDateChange->setDate(clock::today());
-        CollectAndFillServiceDue();
-    };
-    connect(radSitesSelect, &QRadioButton::clicked, this, [dueView] { dueView(false); });
-    connect(radItemSelect, &QRadioButton::clicked, this, [dueView] { dueView(true); });
+    connect(radSitesSelect, &QRadioButton::clicked, this, [this] { ShowDueView(false); });
+    connect(radItemSelect, &QRadioButton::clicked, this, [this] { ShowDueView(true); });
     connect(radReprint, &QRadioButton::clicked, this, [this] {
+        lvServiceDue->ClearListItems();
         btnRePrintServiceInstruction->show();
         btnRemoveService->hide();
         frameShowAll->hide();
         frameSearchReprint->show();
-        lvServiceDue->ClearListItems();
+        dtServiceDueDateChange->hide();
+        btnServiceDueDateChange->hide();
+        radSearchBatch->setChecked(true);
+        ChooseSearchOption(radSearchBatch);
     });
+    ConnectServiceInstructionHandlers();
 
     // On Service
     for (QRadioButton* r : {radOSDetails, radOSConsumables})
@@ -332,9 +331,9 @@ void frmHygieneMaintenance::CollectAndFillServiceDue()
     Guarded(*lvServiceDue, [this](WorkbenchFacts& facts) {
         const WorkbenchFilter f = CurrentFilter();
         if (radSitesSelect->isChecked())
-            HasOverdueServices = fillRows(*lvServiceDue, DueSiteColumns(), DueSiteRows(CollectDueSites(f, facts), facts), true);
+            HasOverdueServices = FillWorkbenchRows(*lvServiceDue, DueSiteColumns(), DueSiteRows(CollectDueSites(f, facts), facts), true);
         else if (radItemSelect->isChecked())
-            HasOverdueServices = fillRows(*lvServiceDue, DueItemColumns(), DueItemRows(f, facts), true);
+            HasOverdueServices = FillWorkbenchRows(*lvServiceDue, DueItemColumns(), DueItemRows(f, facts), true);
     });
     if (HasOverdueServices) {
         tmrBlink->setInterval(250);
@@ -347,10 +346,10 @@ void frmHygieneMaintenance::FillNextServiceList()
     Guarded(*lvNextService, [this](WorkbenchFacts& facts) {
         const WorkbenchFilter f = CurrentFilter();
         if (radNSSiteSelect->isChecked())
-            fillRows(*lvNextService, NextServiceSiteColumns(),
+            FillWorkbenchRows(*lvNextService, NextServiceSiteColumns(),
                      NextServiceSiteRows(CollectNextServiceSites(f, facts), facts), false);
         else
-            fillRows(*lvNextService, NextServiceItemColumns(), NextServiceItemRows(f, facts), false);
+            FillWorkbenchRows(*lvNextService, NextServiceItemColumns(), NextServiceItemRows(f, facts), false);
     });
 }
 
@@ -359,10 +358,10 @@ void frmHygieneMaintenance::FillOnServiceList()
     Guarded(*lvOnService, [this](WorkbenchFacts& facts) {
         const WorkbenchFilter f = CurrentFilter();
         if (radOSSitesSelect->isChecked())
-            fillRows(*lvOnService, OnServiceSiteColumns(), OnServiceSiteRows(CollectOnServiceSites(f, facts), facts),
+            FillWorkbenchRows(*lvOnService, OnServiceSiteColumns(), OnServiceSiteRows(CollectOnServiceSites(f, facts), facts),
                      false);
         else
-            fillRows(*lvOnService, OnServiceItemColumns(), OnServiceItemRows(f, facts), false);
+            FillWorkbenchRows(*lvOnService, OnServiceItemColumns(), OnServiceItemRows(f, facts), false);
     });
 }
 
@@ -371,10 +370,10 @@ void frmHygieneMaintenance::FillOnServiceConsumablesList()
     Guarded(*lvOnService, [this](WorkbenchFacts& facts) {
         const WorkbenchFilter f = CurrentFilter();
         if (radOSSitesSelect->isChecked())
-            fillRows(*lvOnService, ConsumableSiteColumns(), ConsumableSiteRows(CollectConsumableSites(f, facts)),
+            FillWorkbenchRows(*lvOnService, ConsumableSiteColumns(), ConsumableSiteRows(CollectConsumableSites(f, facts)),
                      false);
         else
-            fillRows(*lvOnService, ConsumableItemColumns(), ConsumableItemRows(f, facts), false);
+            FillWorkbenchRows(*lvOnService, ConsumableItemColumns(), ConsumableItemRows(f, facts), false);
     });
 }
 
@@ -383,10 +382,10 @@ void frmHygieneMaintenance::FillUpdateServiceList()
     Guarded(*lvUpdateService, [this](WorkbenchFacts& facts) {
         const WorkbenchFilter f = CurrentFilter();
         if (radUSSitesSelect->isChecked())
-            fillRows(*lvUpdateService, UpdateServiceSiteColumns(),
+            FillWorkbenchRows(*lvUpdateService, UpdateServiceSiteColumns(),
                      UpdateServiceSiteRows(CollectUpdateServiceSites(f, facts), facts), false);
         else
-            fillRows(*lvUpdateService, UpdateServiceItemColumns(), UpdateServiceItemRows(f, facts), false);
+            FillWorkbenchRows(*lvUpdateService, UpdateServiceItemColumns(), UpdateServiceItemRows(f, facts), false);
     });
 }
 
@@ -420,12 +419,31 @@ void frmHygieneMaintenance::RefreshShownTab()
     }
 }
 
+void frmHygieneMaintenance::ShowDueView(bool byItem)
+{
+    btnRePrintServiceInstruction->setVisible(radReprint->isChecked());
+    btnRemoveService->setVisible(byItem);
+    frameSearchReprint->hide();
+    frameShowAll->show();
+    dtServiceDueDateChange->setVisible(byItem);
+    btnServiceDueDateChange->setVisible(byItem);
+    if (byItem)
+        dtServiceDueDateChange->setDate(clock::today());
+    CollectAndFillServiceDue();
+}
+
 void frmHygieneMaintenance::cboAreas_Click()
 {
-    if (ssTab1->currentIndex() == DueTab)
+    if (ssTab1->currentIndex() == DueTab) {
+        // Choosing an area on the due tab goes back to the site view, out of re-print mode.
         radSitesSelect->setChecked(true);
+        ShowDueView(false);
+        return;
+    }
     RefreshShownTab();
 }
+
+void frmHygieneMaintenance::ReloadCurrentTab() { cboAreas_Click(); }
 
 void frmHygieneMaintenance::ssTab1_Click()
 {

@@ -1,0 +1,16 @@
+#pragma once
+// Filling one of the workbench's lists, shared by the window's files.
+
+#include "hygiene/WorkbenchSites.h"
+
+#include <vector>
+
+namespace qb {
+
+class ListView;
+
+// Rebuilds a list's columns and rows; overdue rows red when asked. Gives whether any was.
+bool FillWorkbenchRows(ListView& list, const std::vector<WorkbenchColumn>& columns, const std::vector<WorkbenchRow>& rows,
+                       bool paintOverdue);
+
+} // namespace qb
