@@ -7,7 +7,19 @@
 // rest done visits; two drivers' visits a site; 8 consumables. The date is pinned at 12 January
 // 2024.
 
+#include "platform/db/Connection.h"
+
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace qb::bench {
 
@@ -22,5 +34,33 @@ QString itemCode(int i);
 const QString& hygieneCompany();
 // The clock, the parameters, the captions and the signed-in user (of branch 1).
 void setUpHygieneGlobals();
+
+// A run and its least writes in turn, each on its own fresh copy of the company made outside the
+// clock; each gives the milliseconds it timed itself. run_ms, bare_ms and ratio are the medians.
+template <class Run, class Bare>
+void writesBeside(benchmark::State& state, const QString& base, const Run& run, const Bare& bare)
+{
+    QTemporaryDir dir;
+    const auto fresh = [&](const QString& name) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile::remove(path);
+        db::copyDatabase(base, path, Password);
+        return path;
+    };
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString a = fresh(QStringLiteral("run.mdb"));
+        state.ResumeTiming();
+        runs.push_back(run(a));
+        state.PauseTiming();
+        const QString b = fresh(QStringLiteral("bare.mdb"));
+        state.ResumeTiming();
+        bares.push_back(bare(b));
+    }
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+}
 
 } // namespace qb::bench

@@ -107,32 +107,16 @@ double leastWrites(const QString& path)
 
 void BM_RescheduleBySiteOverLeastWrites(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString& base = hygieneCompany();
-    const auto fresh = [&](const QString& name) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile::remove(path);
-        db::copyDatabase(base, path, Password);
-        return path;
-    };
-    std::vector<double> runs, bares;
     RunResult timed;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString a = fresh(u"run.mdb"_s);
-        state.ResumeTiming();
-        timed = scheduleRun(a);
-        runs.push_back(timed.ms);
-        state.PauseTiming();
-        const QString b = fresh(u"bare.mdb"_s);
-        state.ResumeTiming();
-        bares.push_back(leastWrites(b));
-    }
+    writesBeside(
+        state, hygieneCompany(),
+        [&](const QString& path) {
+            timed = scheduleRun(path);
+            return timed.ms;
+        },
+        leastWrites);
     state.counters["lines"] = Sites;
     state.counters["failures"] = timed.failures;
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
 }
 BENCHMARK(BM_RescheduleBySiteOverLeastWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -153,33 +153,17 @@ double leastWrites(const QString& path)
 
 void BM_IssueBySiteOverLeastWrites(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString& base = dueCompany();
     const std::vector<DueRowValues> rows = dueRows();
-    const auto fresh = [&](const QString& name) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile::remove(path);
-        db::copyDatabase(base, path, Password);
-        return path;
-    };
-    std::vector<double> runs, bares;
     RunResult timed;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString a = fresh(u"run.mdb"_s);
-        state.ResumeTiming();
-        timed = issueRun(a, rows);
-        runs.push_back(timed.ms);
-        state.PauseTiming();
-        const QString b = fresh(u"bare.mdb"_s);
-        state.ResumeTiming();
-        bares.push_back(leastWrites(b));
-    }
+    writesBeside(
+        state, dueCompany(),
+        [&](const QString& path) {
+            timed = issueRun(path, rows);
+            return timed.ms;
+        },
+        leastWrites);
     state.counters["sites"] = IssuedSites;
     state.counters["slips"] = double(timed.slips);
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
 }
 BENCHMARK(BM_IssueBySiteOverLeastWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
