@@ -289,6 +289,14 @@ std::int32_t ExecuteCompanySql(const QString& sql)
     return open(CompanyConnection()).execute(text);
 }
 
+bool CompanyRowExists(const QString& sql)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
 db::RecordsetPtr OpenCompanyRecordset(const QString& sql, const QList<Variant>& params, db::CursorType cursorType,
                                       db::LockType lockType)
 {

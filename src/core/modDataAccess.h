@@ -20,6 +20,8 @@ db::RecordsetPtr OpenCompanyRecordset(const QString& sql, db::CursorType cursorT
                                       int options = adCmdText, bool useShapeConnection = false);
 // Runs a statement on CompanyConnection and gives the number of records affected.
 std::int32_t ExecuteCompanySql(const QString& sql);
+// True when the statement gives at least one row; read forward-only and closed at once.
+bool CompanyRowExists(const QString& sql);
 // The same with values bound to the statement's `?` placeholders, in order.
 db::RecordsetPtr OpenCompanyRecordset(const QString& sql, const QList<Variant>& params, db::CursorType cursorType,
                                       db::LockType lockType);

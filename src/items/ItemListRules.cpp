@@ -13,24 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-
-bool anyRow(const QString& sql)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
-}
-
-} // namespace
-
 bool ItemInUse(const QString& code)
 {
     // The code is a key: its own wildcard characters match only themselves.
     const QString key = u"'"_s + SqlLikeKey(code) + u"'"_s;
-    return anyRow(u"SELECT TOP 1 ItemCode FROM LCHVMain WHERE ItemCode LIKE "_s + key) ||
-           anyRow(u"SELECT TOP 1 BookingNumber FROM Bookings WHERE ItemCode LIKE "_s + key);
+    return CompanyRowExists(u"SELECT TOP 1 ItemCode FROM LCHVMain WHERE ItemCode LIKE "_s + key) ||
+           CompanyRowExists(u"SELECT TOP 1 BookingNumber FROM Bookings WHERE ItemCode LIKE "_s + key);
 }
 
 bool IsLastItem()
@@ -69,8 +57,8 @@ namespace {
 
 bool codeUsed(const QString& code)
 {
-    return anyRow(u"SELECT Code FROM Item WHERE Code = "_s + SqlString(code)) ||
-           anyRow(u"SELECT Code FROM Rates WHERE Code = "_s + SqlString(code));
+    return CompanyRowExists(u"SELECT Code FROM Item WHERE Code = "_s + SqlString(code)) ||
+           CompanyRowExists(u"SELECT Code FROM Rates WHERE Code = "_s + SqlString(code));
 }
 
 } // namespace

@@ -44,22 +44,14 @@ QString seriesCondition(const QString& series)
     return QString();
 }
 
-bool anyRow(const QString& sql)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool any = !rs->eof();
-    rs->close();
-    return any;
-}
-
 } // namespace
 
 bool DocumentNumberHeld(const QString& number)
 {
     // Each by its index: TransactionHeader.ByDocument, History.ByInvoice.
-    return anyRow(u"SELECT Id FROM "_s + heldTable(u"TransactionHeader"_s) + u" WHERE DocumentNum = "_s +
+    return CompanyRowExists(u"SELECT Id FROM "_s + heldTable(u"TransactionHeader"_s) + u" WHERE DocumentNum = "_s +
                   SqlString(number)) ||
-           anyRow(u"SELECT Inv_Id FROM "_s + heldTable(u"History"_s) + u" WHERE Inv_Id = "_s + SqlString(number));
+           CompanyRowExists(u"SELECT Inv_Id FROM "_s + heldTable(u"History"_s) + u" WHERE Inv_Id = "_s + SqlString(number));
 }
 
 QString FirstFreeDocumentNumber(const QString& number, const std::function<bool(const QString&)>& held)

@@ -10,27 +10,15 @@ using namespace Qt::StringLiterals;
 
 namespace qb::WorkOrderCreditReset {
 
-namespace {
-
-bool anyRow(const QString& sql)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
-}
-
-} // namespace
-
 bool IsCreditNote(std::int32_t transactionId)
 {
-    return anyRow(u"SELECT ID FROM TransactionHeader WHERE ID = "_s + SqlNumber(transactionId)
+    return CompanyRowExists(u"SELECT ID FROM TransactionHeader WHERE ID = "_s + SqlNumber(transactionId)
                   + u" AND TransactionType = 7"_s);
 }
 
 bool CreditNoteExists(std::int32_t transactionId)
 {
-    return anyRow(u"SELECT ID FROM TransactionHeader WHERE LinkTrans = "_s + SqlNumber(transactionId)
+    return CompanyRowExists(u"SELECT ID FROM TransactionHeader WHERE LinkTrans = "_s + SqlNumber(transactionId)
                   + u" AND TransactionType = 7"_s);
 }
 

@@ -26,22 +26,20 @@
 #include "core/modGeneral/Printing.h"
 #include "hygiene/windows/frmHygieneSchedule.h"
 #include "hygiene/windows/frmHygieneAreaSequence.h"
+#include "support/MouseDrag.h"
 #include "support/ScriptedPromptsFixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QTextBrowser>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -434,22 +432,6 @@ void seedIssuing()
     }
 }
 
-// A row dragged with the mouse onto another row of the list: pressed, moved with the button held,
-// released over the other row.
-void dragRow(QTreeWidget& list, int from, int onto)
-{
-    QWidget* view = list.viewport();
-    const QPoint start = list.visualItemRect(list.topLevelItem(from)).center();
-    const QPoint end = list.visualItemRect(list.topLevelItem(onto)).center();
-    QTest::mousePress(view, Qt::LeftButton, {}, start);
-    for (const QPoint& at : {start + QPoint(0, end.y() > start.y() ? 8 : -8), end}) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
-    }
-    QTest::mouseRelease(view, Qt::LeftButton, {}, end);
-}
-
 TEST(Journeys, HygieneIssuing)
 {
     ProgramUnderTest program;
@@ -488,7 +470,7 @@ TEST(Journeys, HygieneIssuing)
         ASSERT_EQ(before.size(), 2);
         EXPECT_TRUE(before[0].contains(QStringLiteral("HYG001B"))) << before.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("sites in their order"));
-        dragRow(*window.lvDeliverySequence, 1, 0);
+        test::dragRow(*window.lvDeliverySequence, 1, 0);
         const QStringList after = j.rowsShown(w, QStringLiteral("lvDeliverySequence"));
         EXPECT_TRUE(after[0].contains(QStringLiteral("HYG001A"))) << after.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("sites dragged into a new order"));

@@ -61,14 +61,6 @@ bool due(const MonthEndState& state, const clsReservation& line)
     return bi != -1 && BillingPeriodEnd(year, state.CurrentMonth, bi).date() == state.PeriodDate.date();
 }
 
-bool hasRow(const QString& sql)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
-}
-
 bool needsReadings(const QString& itemCode)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(
@@ -76,7 +68,7 @@ bool needsReadings(const QString& itemCode)
         db::LockType::ReadOnly);
     const bool force = !rs->eof() && fields::readBool(rs->value(u"ForceHourReading"_s));
     rs->close();
-    return force && !hasRow(u"SELECT Code FROM Item WHERE KitItemMaster = "_s + SqlString(itemCode));
+    return force && !CompanyRowExists(u"SELECT Code FROM Item WHERE KitItemMaster = "_s + SqlString(itemCode));
 }
 
 } // namespace

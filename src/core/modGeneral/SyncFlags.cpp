@@ -16,14 +16,6 @@ const char* const kSyncColumns[] = {"Branch",   "RentItem",     "ItemCat",   "It
                                     "Supplier", "ItemRenumber", "Specials",  "SpesialSI",  "SpecialRP",  "CustomerRP",
                                     "CustomerCRP", "Users",     "BranchTransfer", "WOUpdate"};
 
-bool anyRow(const QString& sql)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
-}
-
 } // namespace
 
 void FlagSyncChange(std::int16_t kind)
@@ -92,7 +84,7 @@ void AppendAddCost(db::Recordset& costs, std::int32_t addCostType, const QString
 bool InvoiceExistsInHistory(const QString& documentNumber)
 {
     // Compared as a pattern, as the callers expect; the quote is still doubled.
-    return anyRow(u"SELECT Inv_Id FROM History WHERE Inv_Id LIKE '"_s + SqlQuote(documentNumber) + u'\'');
+    return CompanyRowExists(u"SELECT Inv_Id FROM History WHERE Inv_Id LIKE '"_s + SqlQuote(documentNumber) + u'\'');
 }
 
 bool HistoryInvoiceExists(const QString& documentNumber)
@@ -105,7 +97,7 @@ bool InvoiceNumberExists(const QString& documentNumber)
     if (documentNumber.isEmpty()) {
         return false;
     }
-    return anyRow(u"SELECT InvoiceNum FROM TransactionHeader WHERE InvoiceNum LIKE '"_s +
+    return CompanyRowExists(u"SELECT InvoiceNum FROM TransactionHeader WHERE InvoiceNum LIKE '"_s +
                        SqlQuote(documentNumber) + u'\'');
 }
 

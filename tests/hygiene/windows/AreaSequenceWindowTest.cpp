@@ -4,10 +4,9 @@
 #include "core/modDataAccess.h"
 #include "hygiene/HygieneFixture.h"
 
-#include <QApplication>
+#include "support/MouseDrag.h"
+
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -36,20 +35,6 @@ protected:
             out << list.ListItems(i)->SubItems(1);
         return out;
     }
-    // The mouse drags row `from` (from 0) onto row `onto`.
-    static void drag(ListView& list, int from, int onto)
-    {
-        QWidget* view = list.viewport();
-        const QPoint start = list.visualItemRect(list.topLevelItem(from)).center();
-        const QPoint end = list.visualItemRect(list.topLevelItem(onto)).center();
-        QTest::mousePress(view, Qt::LeftButton, {}, start);
-        for (const QPoint& at : {start + QPoint(0, end.y() > start.y() ? 8 : -8), end}) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(view, &move);
-        }
-        QTest::mouseRelease(view, Qt::LeftButton, {}, end);
-    }
 };
 
 TEST_F(AreaSequenceWindowTest, RowsDraggedIntoANewOrderAreNumberedByAccept)
@@ -61,14 +46,14 @@ TEST_F(AreaSequenceWindowTest, RowsDraggedIntoANewOrderAreNumberedByAccept)
     ListView& list = *window.lvDeliverySequence;
     ASSERT_EQ(ids(list), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s}));
     // C, A, E, B, D
-    drag(list, 2, 0);  // up: before the row dropped on
-    drag(list, 4, 2);
+    test::dragRow(list, 2, 0);  // up: before the row dropped on
+    test::dragRow(list, 4, 2);
     ASSERT_EQ(ids(list), (QStringList{u"C"_s, u"A"_s, u"E"_s, u"B"_s, u"D"_s}));
-    drag(list, 1, 1);  // onto itself: no change
+    test::dragRow(list, 1, 1);  // onto itself: no change
     EXPECT_EQ(ids(list), (QStringList{u"C"_s, u"A"_s, u"E"_s, u"B"_s, u"D"_s}));
-    drag(list, 0, 1);  // down: after it
+    test::dragRow(list, 0, 1);  // down: after it
     EXPECT_EQ(ids(list), (QStringList{u"A"_s, u"C"_s, u"E"_s, u"B"_s, u"D"_s}));
-    drag(list, 1, 0);
+    test::dragRow(list, 1, 0);
     window.btnAccept_Click();
     EXPECT_EQ(rows(u"SELECT ID FROM CustDeliveryAddresses ORDER BY DeliverySequence"_s),
               (QStringList{u"C"_s, u"A"_s, u"E"_s, u"B"_s, u"D"_s}));

@@ -56,14 +56,6 @@ int statusEntryOfColour(std::int32_t colour)
 
 bool userHolds(int right) { return CurrentUser() && CurrentUser()->CheckPermission(std::int32_t{1} << right); }
 
-bool hasRow(const QString& sql)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool any = !rs->eof();
-    rs->close();
-    return any;
-}
-
 Currency shownMoney(Currency value) { return value.roundedAwayFromZero(2); }
 
 // Cancelling a replacement booking releases the booking it replaced.
@@ -168,13 +160,13 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
     in.InvoiceNum = bar.InvoiceNum;
     in.SubhireInvoiceNum = bar.SubhireInvoiceNum;
     if (bar.SubhireNum != 0)
-        in.SupplierPaid = hasRow(u"SELECT ID FROM SupplierPayments WHERE SubHireNum = "_s + SqlNumber(bar.SubhireNum));
+        in.SupplierPaid = CompanyRowExists(u"SELECT ID FROM SupplierPayments WHERE SubHireNum = "_s + SqlNumber(bar.SubhireNum));
     // The bar's own customer, not the panel's text.
     in.HasCustomer = m_bars.CustomerOf(bar) != nullptr;
     in.MayUpdate = userHolds(UpdateInvoicesRight);
     in.MayUnupdate = userHolds(UnupdateInvoicesRight);
     if (in.StatusEntry == 3 && in.BusinessType == 8)
-        in.OwnVehicle = hasRow(u"SELECT Code FROM Item INNER JOIN Bookings ON Item.Code = Bookings.ItemCode WHERE "_s
+        in.OwnVehicle = CompanyRowExists(u"SELECT Code FROM Item INNER JOIN Bookings ON Item.Code = Bookings.ItemCode WHERE "_s
                                u"Item.SubhireItem = False AND Bookings.BookingNumber = "_s +
                                SqlNumber(bar.BookingNumber));
     in.BookingStatus = r.Status();
