@@ -100,6 +100,12 @@ QString HygieneReportOptions::SortColumn() const
     }
 }
 
+QString HygieneFromClause(bool joinSites)
+{
+    return joinSites ? u"FROM CustDeliveryAddresses c INNER JOIN HygieneServiceHistory h ON c.ID = h.SiteNumber "_s
+                     : u"FROM HygieneServiceHistory h "_s;
+}
+
 QString ServiceHistoryReportCondition()
 {
     return u"h.ServiceDate <> "_s + EmptyServiceDateLiteral() +

@@ -64,6 +64,9 @@ struct HygieneReportOptions {
     bool NeedsSiteJoin() const { return IsSet(HygieneReportFilter::Area) || SortIndex == SortArea; }
 };
 
+// "FROM" the service history "h", joined to its site rows "c" when asked, and a closing blank.
+QString HygieneFromClause(bool joinSites);
+
 // The fixed conditions of the two reports.
 QString ServiceHistoryReportCondition();
 QString RouteSheetReportCondition();

@@ -6,6 +6,7 @@
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/SqlText.h"
 #include "hygiene/HygieneLookups.h"
+#include "hygiene/HygieneReportCells.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 
@@ -19,22 +20,9 @@ namespace qb {
 
 namespace {
 
-QString html(const QString& text) { return text.toHtmlEscaped(); }
+using namespace hygienereport;
 
-QString th(const char* label, int width)
-{
-    return u"<th align = 'center' bgcolor = 'darkblue' width = %1%><font size = 2 color = 'white'>%2</font></th>"_s.arg(
-        QString::number(width), QString::fromLatin1(label));
-}
-
-QString td(const QString& colour, const QString& value, bool right = false)
-{
-    return u"<td bgcolor = "_s + colour + (right ? u" align = 'right'>"_s : u" align = 'left'>"_s) +
-           u"<font size = 1 face = 'Arial'>"_s + html(value) + u"</font></td>"_s;
-}
-
-const QString kGrey = u"'LightGrey'"_s;
-const QString kWhite = u"'White'"_s;
+const QString& kGrey = grey();
 
 struct Column {
     const char* Label;
@@ -87,13 +75,6 @@ void frame(QStringList& out, const HygieneReportOptions& o)
         << u"<br>"_s;
 }
 
-QString fromClause(const HygieneReportOptions& o, bool join)
-{
-    return join || o.NeedsSiteJoin()
-               ? u"FROM CustDeliveryAddresses c INNER JOIN HygieneServiceHistory h ON c.ID = h.SiteNumber "_s
-               : u"FROM HygieneServiceHistory h "_s;
-}
-
 // A visit's printed values, looked up once per site.
 struct SiteFacts {
     QString Client;
@@ -105,14 +86,14 @@ void detailed(QStringList& out, const HygieneReportOptions& o, const HygieneSele
     const SortLayout layout = layoutOf(o.SortIndex);
     out << u"<tr>"_s;
     for (int i = 0; i < layout.Count; ++i)
-        out << th(layout.Columns[i].Label, layout.Columns[i].Width);
+        out << headerCell(layout.Columns[i].Label, layout.Columns[i].Width);
     out << u"</tr>"_s << u"<tr></tr><tr></tr><tr></tr>"_s;
 
     QHash<QString, SiteFacts> sites;
     QHash<QString, QString> items;
     QString colour = kGrey;
     QString group;
-    const auto rs = OpenCompanyRecordset(u"SELECT h.* "_s + fromClause(o, false) + where.Text + u" ORDER BY "_s +
+    const auto rs = OpenCompanyRecordset(u"SELECT h.* "_s + HygieneFromClause(o.NeedsSiteJoin()) + where.Text + u" ORDER BY "_s +
                                              o.SortColumn(),
                                          where.Params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
@@ -153,20 +134,19 @@ void detailed(QStringList& out, const HygieneReportOptions& o, const HygieneSele
         }
         out << u"<tr>"_s;
         for (int i = 0; i < layout.Count; ++i)
-            out << td(colour, value(layout.Columns[i].Value), layout.Columns[i].Value == 'm');
+            out << valueCell(colour, value(layout.Columns[i].Value), layout.Columns[i].Value == 'm' ? "right" : "left");
         out << u"</tr>"_s;
-        colour = colour == kWhite ? kGrey : kWhite;
+        colour = nextColour(colour);
     }
     rs->close();
 }
 
 void summary(QStringList& out, const HygieneReportOptions& o, const HygieneSelection& where)
 {
-    out << u"<tr>"_s << th("SITE NUMBER", 10) << th("CLIENT", 25) << th("SITE DESCRIPTION", 25) << th("AREA", 10)
-        << th("TO SERVICE", 10) << th("DRIVER", 10) << th("DATE", 10) << u"</tr>"_s << u"<tr></tr><tr></tr><tr></tr>"_s;
-    const bool join = o.IsSet(HygieneReportFilter::Area);
+    out << u"<tr>"_s << headerCell("SITE NUMBER", 10) << headerCell("CLIENT", 25) << headerCell("SITE DESCRIPTION", 25) << headerCell("AREA", 10)
+        << headerCell("TO SERVICE", 10) << headerCell("DRIVER", 10) << headerCell("DATE", 10) << u"</tr>"_s << u"<tr></tr><tr></tr><tr></tr>"_s;
     const auto rs = OpenCompanyRecordset(u"SELECT DISTINCT h.SiteNumber, h.ServiceDate "_s +
-                                             (join ? fromClause(o, true) : u"FROM HygieneServiceHistory h "_s) +
+                                             HygieneFromClause(o.IsSet(HygieneReportFilter::Area)) +
                                              where.Text + u" ORDER BY h.SiteNumber"_s,
                                          where.Params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
@@ -189,9 +169,9 @@ void summary(QStringList& out, const HygieneReportOptions& o, const HygieneSelec
                 agents << a.toString();
         }
         drivers->close();
-        out << u"<tr>"_s << td(kGrey, site) << td(kGrey, SiteClientText(site)) << td(kGrey, GetDeliveryAddressSite(site))
-            << td(kGrey, SiteAreaDescription(site)) << td(kGrey, QString::number(itemCount))
-            << td(kGrey, agents.join(u", "_s)) << td(kGrey, Variant(DateTime::fromDate(day.date())).toString())
+        out << u"<tr>"_s << valueCell(kGrey, site) << valueCell(kGrey, SiteClientText(site)) << valueCell(kGrey, GetDeliveryAddressSite(site))
+            << valueCell(kGrey, SiteAreaDescription(site)) << valueCell(kGrey, QString::number(itemCount))
+            << valueCell(kGrey, agents.join(u", "_s)) << valueCell(kGrey, Variant(DateTime::fromDate(day.date())).toString())
             << u"</tr>"_s;
     }
     rs->close();

@@ -1,4 +1,5 @@
 #include "hygiene/HygieneReportOptions.h"
+#include "hygiene/HygieneRouteSheetReport.h"
 #include "hygiene/HygieneServiceReport.h"
 
 #include "core/clsParameters.h"
@@ -242,6 +243,111 @@ TEST_F(HygieneReportTest, EmptySelectionStillWritesAndShowsThePage)
     EXPECT_EQ(text.count(u"<th "_s), 6);
     EXPECT_EQ(text.count(u"<td"_s), 0);
     EXPECT_TRUE(text.trimmed().endsWith(u"</html>"_s));
+}
+
+// Three visits out on service; the second is captured, and its item holds a standing note.
+class RouteSheetTest : public HygieneReportTest {
+protected:
+    void SetUp() override
+    {
+        HygieneReportTest::SetUp();
+        ExecuteCompanySql(u"UPDATE Item SET PlantNumber = 'P-1' WHERE Code = 'T1'"_s);
+        ExecuteCompanySql(u"UPDATE CustDeliveryAddresses SET Contact = 'Mo', Cell = '082' WHERE ID = 'C100'"_s);
+        out(u"R1"_s, u"T1"_s, u"C100"_s, u"Joe"_s, 5, 50, false);
+        out(u"R2"_s, u"T2"_s, u"C100"_s, u"Joe"_s, 5, 50, true);
+        out(u"R3"_s, u"T1"_s, u"C10A"_s, u"Ann"_s, 6, 60, false);
+        ExecuteCompanySql(u"INSERT INTO HygieneItemMessage (ContractID, GroupNumber, ItemCode, Notes) VALUES (5, 50, "
+                          "'T2', '<script>alert(1)</script>')"_s);
+        ExecuteCompanySql(u"INSERT INTO HygieneTempSiteNotes (GroupNum, TempNote) VALUES (50, 'Gate code 12')"_s);
+        ExecuteCompanySql(u"INSERT INTO HygieneTempSiteNotes (GroupNum, TempNote) VALUES (60, 'Ring twice')"_s);
+        Parameters()->setCompanyName(u"Quell Hygiene"_s);
+        Parameters()->setTel(u"021 555"_s);
+    }
+    static void out(const QString& doc, const QString& item, const QString& site, const QString& agent, int contract,
+                    int group, bool captured)
+    {
+        ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (DocumentNumber, ItemCode, SiteNumber, ServiceAgent, "
+                          "ServiceDate, ContractID, GroupNumber, OnService, CapturedUserID) VALUES (?, ?, ?, ?, ?, ?, "
+                          "?, True, ?)"_s,
+                          {Variant(doc), Variant(item), Variant(site), Variant(agent),
+                           Variant(DateTime::fromDate(QDate(2025, 3, 19))), Variant(contract), Variant(group),
+                           captured ? Variant(7) : Variant()});
+    }
+    static HygieneReportOptions routeSheet(bool summary)
+    {
+        HygieneReportOptions o;
+        o.SetReportKind(1);
+        o.ChooseLayout(summary);
+        return o;
+    }
+    static QString sheet(const HygieneReportOptions& o) { return RouteSheetReportLines(o).join(u'\n'); }
+};
+
+TEST_F(RouteSheetTest, DetailedListsEveryVisitOutWithItsNoteEscaped)
+{
+    const QString page = sheet(routeSheet(false));
+    EXPECT_EQ(page.count(u"<tr Height = '30'>"_s), 1 + 3);  // the captured visit too
+    EXPECT_EQ(page.count(u"<th "_s), 10);
+    EXPECT_TRUE(page.contains(u"width = 26%><font size = 2 color = 'white'>NOTES"_s));
+    EXPECT_TRUE(page.contains(u">&lt;script&gt;alert(1)&lt;/script&gt;</font>"_s));
+    EXPECT_FALSE(page.contains(u"<script>"_s));
+    EXPECT_TRUE(page.contains(u"<td bgcolor = 'LightGrey' align = 'left'><font size = 1 face = 'Arial'>P-1</font></td>"_s));
+    EXPECT_TRUE(page.contains(u"align = 'center'><font size = 1 face = 'Arial'>082</font>"_s));
+    EXPECT_EQ(page.count(u"style='border :solid windowtext 0.5pt'"_s), 2 * 3);
+    // Five empty address lines, then the telephone.
+    EXPECT_EQ(page.count(u"<font size='3' color='darkblue' ALIGN='right'><b></b></font><br>"_s), 5);
+    EXPECT_TRUE(page.contains(u"<font size='3' color='darkblue' ALIGN='right'><b>021 555</b></font><br>"_s));
+    for (const QString& part : {u"DISCLAIMER"_s, u"Driver Signature"_s, u"<img"_s})
+        EXPECT_FALSE(page.contains(part)) << part.toStdString();
+    EXPECT_FALSE(page.contains(u"Time and date"_s));
+
+    Parameters()->setHygieneRouteSheetDisclaimer(u"Not liable for <lost> keys"_s);
+    Parameters()->setRouteSheetSignature(true);
+    Parameters()->setRouteSheetCustomPath(u"/pics/o'neil.png"_s);
+    const QString footed = sheet(routeSheet(false));
+    EXPECT_TRUE(footed.contains(u"<b>Not liable for &lt;lost&gt; keys</b></font>"_s));
+    EXPECT_TRUE(footed.contains(u"Driver Signature:"_s));
+    EXPECT_TRUE(footed.contains(u"<img src= '/pics/o&#39;neil.png' ALIGN='center'"_s));
+}
+
+TEST_F(RouteSheetTest, DriverFilterDropsTheDriverColumnInBothLayouts)
+{
+    for (bool summary : {false, true}) {
+        HygieneReportOptions o = routeSheet(summary);
+        o.Pick(HygieneReportFilter::Driver, u"7"_s, u"Joe"_s);
+        const QString page = sheet(o);
+        EXPECT_FALSE(page.contains(u">DRIVER</font>"_s)) << summary;
+        EXPECT_TRUE(page.contains(u"width = 32%><font size = 2 color = 'white'>NOTES"_s)) << summary;
+        EXPECT_FALSE(page.contains(u"C10 - Beta"_s)) << summary;
+        EXPECT_FALSE(page.contains(u">Joe</font>"_s)) << summary;
+    }
+}
+
+TEST_F(RouteSheetTest, SummaryCountsTheSelectedVisitsOfEachSite)
+{
+    const QStringList lines = RouteSheetReportLines(routeSheet(true));
+    const QString page = lines.join(u'\n');
+    EXPECT_EQ(page.count(u"<tr Height = '30'>"_s), 1 + 2);
+    const auto cellAfter = [&](const QString& client, int offset) {
+        const qsizetype at = lines.indexOf(u"<td bgcolor = 'LightGrey' align = 'left'><font size = 1 face = 'Arial'>"_s + client +
+                                           u"</font></td>"_s);
+        const qsizetype other = lines.indexOf(u"<td bgcolor = 'White' align = 'left'><font size = 1 face = 'Arial'>"_s + client +
+                                              u"</font></td>"_s);
+        const qsizetype row = at >= 0 ? at : other;
+        return row >= 0 ? lines[row + offset] : QString();
+    };
+    // Client, area, address, contact, phone, driver, count, note.
+    EXPECT_TRUE(cellAfter(u"C1 - Alpha"_s, 6).contains(u">2</font>"_s));
+    EXPECT_TRUE(cellAfter(u"C1 - Alpha"_s, 7).contains(u">Gate code 12</font>"_s));
+    EXPECT_TRUE(cellAfter(u"C10 - Beta &amp; Co"_s, 7).contains(u">Ring twice</font>"_s));
+
+    HygieneReportOptions t2 = routeSheet(true);
+    t2.Pick(HygieneReportFilter::Item, u"T2"_s, u"Soap"_s);
+    const QStringList only = RouteSheetReportLines(t2);
+    const qsizetype row = only.indexOf(u"<td bgcolor = 'LightGrey' align = 'left'><font size = 1 face = 'Arial'>C1 - Alpha</font></td>"_s);
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(only[row + 6].contains(u">1</font>"_s));
+    EXPECT_EQ(only.join(u'\n').count(u"<tr Height = '30'>"_s), 1 + 1);
 }
 
 } // namespace
