@@ -3,6 +3,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
 #include "hygiene/windows/frmHygieneMaintenance.h"
+#include "hygiene/windows/frmHygieneReport.h"
 #include "hygiene/windows/frmHygieneSchedule.h"
 #include "hygiene/windows/frmSetupHygieneConsumables.h"
 #include "hygiene/windows/frmSetupServiceAgent.h"
@@ -15,6 +16,9 @@ void HygieneWindowsInstall()
     chartWindows().hygieneMaintenance = [] { ShowHygieneMaintenance(ProgramMainWindow()); };
     chartWindows().setupHygieneConsumables = [] { ShowSetupHygieneConsumables(ProgramMainWindow()); };
     chartWindows().hygieneSchedule = [] { ShowHygieneSchedule(ProgramMainWindow()); };
+    chartWindows().reportWindows[QStringLiteral("frmHygieneReport")] = [](std::int32_t kind, const QString&) {
+        ShowHygieneReport(ProgramMainWindow(), kind);
+    };
 }
 
 } // namespace qb
