@@ -2,7 +2,9 @@
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
+#include "contracts/windows/frmSetupEvents.h"
 #include "hygiene/windows/frmHygieneMaintenance.h"
+#include "hygiene/windows/frmHygieneMessage.h"
 #include "hygiene/windows/frmHygieneReport.h"
 #include "hygiene/windows/frmHygieneSchedule.h"
 #include "hygiene/windows/frmSetupHygieneConsumables.h"
@@ -18,6 +20,9 @@ void HygieneWindowsInstall()
     chartWindows().hygieneSchedule = [] { ShowHygieneSchedule(ProgramMainWindow()); };
     chartWindows().reportWindows[QStringLiteral("frmHygieneReport")] = [](std::int32_t kind, const QString&) {
         ShowHygieneReport(ProgramMainWindow(), kind);
+    };
+    frmSetupEvents::hygieneMessageOpener() = [](std::int32_t contractId, std::int32_t groupNumber) {
+        ShowHygieneMessage(ProgramMainWindow(), contractId, groupNumber);
     };
 }
 
