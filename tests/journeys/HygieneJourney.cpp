@@ -11,7 +11,8 @@
 // Issuing (the workbench's print area): "2. >>  Site Sequence" puts the area's two sites in a new
 // order by dragging; the day's due visits are issued to an agent, their slips shown on "Screen
 // Print", the visits out on service with SI000001 and SI000002, the route sheet pictured; the
-// search by number finds SI000001 and prints it again "(Reprint)".
+// search by number finds SI000001 and prints it again "(Reprint)". The chart's Reports > "Hygiene" >
+// "Route Sheet" lists the two visits out on service.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -564,6 +565,27 @@ TEST(Journeys, HygieneIssuing)
         EXPECT_EQ(pages->size(), 1);
         EXPECT_TRUE(j.find(w, QStringLiteral("radSitesSelect")).property("checked").toBool());
         j.click(w, QStringLiteral("Close"));
+    });
+    // The route sheet of the chart's Hygiene reports lists the two visits out with Sipho.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("route sheet from the reports"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Hygiene"), QStringLiteral("Route Sheet")});
+    });
+    j.when(QStringLiteral("frmHygieneReport"), QStringLiteral("route sheet options"), [&, pages](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblHeader"))), QStringLiteral("Hygiene Route Sheet Options"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboSort"))), QStringLiteral("Client"));
+        j.screenshot(w, QStringLiteral("route sheet options"));
+        j.click(w, QStringLiteral("Accept"));
+        ASSERT_EQ(pages->size(), 2);
+        const QString& page = pages->back();
+        EXPECT_TRUE(page.contains(QStringLiteral("Hygiene Route Sheet"))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("<tr Height = '30'>")), 1 + 2) << page.toStdString();
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(1100, 400);
+        browser.setHtml(page);
+        j.screenshot(browser, QStringLiteral("route sheet of the reports"));
+        test::prompts().expectMsgBox(QStringLiteral("Are you sure you want to Exit")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Cancel"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });
     program.start(j);
