@@ -11,7 +11,9 @@
 // Issuing (the workbench's print area): "2. >>  Site Sequence" puts the area's two sites in a new
 // order by dragging; the day's due visits are issued to an agent, their slips shown on "Screen
 // Print", the visits out on service with SI000001 and SI000002, the route sheet pictured; the
-// search by number finds SI000001 and prints it again "(Reprint)".
+// search by number finds SI000001 and prints it again "(Reprint)". The chart's Reports > "Hygiene" >
+// "Route Sheet" lists the two visits out on service; "Service Report" for the customer and a period
+// lists a visit done and invoiced, in detail and by site.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -546,6 +548,71 @@ TEST(Journeys, HygieneIssuing)
         EXPECT_EQ(pages->size(), 1);
         EXPECT_TRUE(j.find(w, QStringLiteral("radSitesSelect")).property("checked").toBool());
         j.click(w, QStringLiteral("Close"));
+    });
+    // The route sheet of the chart's Hygiene reports lists the two visits out with Sipho.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("route sheet from the reports"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Hygiene"), QStringLiteral("Route Sheet")});
+    });
+    j.when(QStringLiteral("frmHygieneReport"), QStringLiteral("route sheet options"), [&, pages](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblHeader"))), QStringLiteral("Hygiene Route Sheet Options"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboSort"))), QStringLiteral("Client"));
+        j.screenshot(w, QStringLiteral("route sheet options"));
+        j.click(w, QStringLiteral("Accept"));
+        ASSERT_EQ(pages->size(), 2);
+        const QString& page = pages->back();
+        EXPECT_TRUE(page.contains(QStringLiteral("Hygiene Route Sheet"))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("<tr Height = '30'>")), 1 + 2) << page.toStdString();
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(1100, 400);
+        browser.setHtml(page);
+        j.screenshot(browser, QStringLiteral("route sheet of the reports"));
+        test::prompts().expectMsgBox(QStringLiteral("Are you sure you want to Exit")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    // A visit done and invoiced yesterday, reported for its customer in detail and by site.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("service report from the reports"), [&](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceAgent, "
+                                         "ServiceDate, DocumentNumber, InvoiceNum, OnService, ServiceAmount, BranchID) "
+                                         "VALUES ('TOI01', 'HYG001A', 'Sipho', ?, 'SI000009', 'INV9', False, 150, ?)"),
+                          {Variant(DateTime::fromDate(clock::today().addDays(-1))), Variant(CurrentUser()->BranchID())});
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Hygiene"), QStringLiteral("Service Report")});
+    });
+    j.when(QStringLiteral("frmHygieneReport"), QStringLiteral("service report options"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblHeader"))),
+                  QStringLiteral("Hygiene Service History Report Options"));
+        j.click(j.find(w, QStringLiteral("btnClient")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("customers"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("HYG001"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmHygieneReport"), QStringLiteral("client and period chosen"), [&, pages](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtClient"))), QStringLiteral("Seaside Traders"));
+        j.click(j.find(w, QStringLiteral("chkDateSelect")));
+        auto& from = static_cast<QDateEdit&>(j.find(w, QStringLiteral("dtFrom")));
+        from.setDate(clock::today().addDays(-7));
+        j.screenshot(w, QStringLiteral("service report for a client and period"));
+        j.click(w, QStringLiteral("Accept"));
+        ASSERT_EQ(pages->size(), 3);
+        const QString detail = pages->back();
+        EXPECT_TRUE(detail.contains(QStringLiteral("DRIVER: Sipho"))) << detail.toStdString();
+        EXPECT_TRUE(detail.contains(QStringLiteral(">TOI01 - Portable toilet 1</font>"))) << detail.toStdString();
+        EXPECT_TRUE(detail.contains(QStringLiteral("Time Period of Report: ")));
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(1100, 400);
+        browser.setHtml(detail);
+        j.screenshot(browser, QStringLiteral("service report in detail"));
+        j.click(j.find(w, QStringLiteral("radSummary")));
+        j.click(w, QStringLiteral("Accept"));
+        ASSERT_EQ(pages->size(), 4);
+        const QString summary = pages->back();
+        EXPECT_TRUE(summary.contains(QStringLiteral(">Beach Kiosk</font>"))) << summary.toStdString();
+        browser.setHtml(summary);
+        j.screenshot(browser, QStringLiteral("service report by site"));
+        test::prompts().expectMsgBox(QStringLiteral("Are you sure you want to Exit")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Cancel"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });
     program.start(j);
