@@ -15,16 +15,7 @@ namespace {
 // A null payment type or supplier code fails every one of these comparisons, as it should.
 constexpr const char* kCashPayment = "AND PaymentType NOT IN (1, 2, 3, 4, 5)";
 
-enum Rule : std::size_t {
-    ContractPayments, AccountPayments, DepositsPaid, UnallocatedFunds, NegativeReceipts,
-    RefundableChargeRefund, ContractRefundCash, ContractRefundBank, DepositForfeitInvoice, DepositRefund,
-    GridInvoice, GridCreditNote, ContractInvoice, ContractCreditNote, RefundableChargeInvoice,
-    RefundableChargeJournal, CashInvoice, CashCreditNote, CashSupplierPayments, AccountInvoice,
-    AccountCreditNote, InHouseInvoice, InHouseCreditNote, ContractInHouseInvoice, ContractInHouseCreditNote,
-    RuleCount
-};
-
-const std::array<ShiftTypeTotalRule, RuleCount> kRules = {{
+const std::array<ShiftTypeTotalRule, shiftTotal::Count> kRules = {{
     {"GetShiftContractPaymentsTotal", "Price1", 1, "", true},
     {"GetShiftAccountPaymentsTotal", "Price1", 2, "", true},
     {"GetShiftDepositsPaidTotal", "Price1", 3, "", true},
@@ -62,11 +53,14 @@ Currency sum(const QString& sql, const QString& shiftNumber)
     return total;
 }
 
-Currency total(Rule rule, const QString& shiftNumber) { return GetShiftTypeTotal(kRules[rule], shiftNumber); }
-
 } // namespace
 
 std::span<const ShiftTypeTotalRule> ShiftTypeTotalRules() { return kRules; }
+
+Currency GetShiftTypeTotal(ShiftTypeTotalKind kind, const QString& shiftNumber)
+{
+    return GetShiftTypeTotal(kRules[kind], shiftNumber);
+}
 
 Currency GetShiftTypeTotal(const ShiftTypeTotalRule& rule, const QString& shiftNumber)
 {
@@ -84,6 +78,9 @@ Currency GetShiftTypeTotal(const ShiftTypeTotalRule& rule, const QString& shiftN
                       shiftNumber);
     return result;
 }
+
+using namespace shiftTotal;
+constexpr auto total = [](ShiftTypeTotalKind kind, const QString& s) { return GetShiftTypeTotal(kind, s); };
 
 // clang-format off
 Currency GetShiftContractPaymentsTotal(const QString& s) { return total(ContractPayments, s); }

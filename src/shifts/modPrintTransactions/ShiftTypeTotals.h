@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -21,9 +22,23 @@ struct ShiftTypeTotalRule {
     bool voidsDeducted;
 };
 
+// The totals by position in the rules.
+namespace shiftTotal {
+enum Kind : std::size_t {
+    ContractPayments, AccountPayments, DepositsPaid, UnallocatedFunds, NegativeReceipts,
+    RefundableChargeRefund, ContractRefundCash, ContractRefundBank, DepositForfeitInvoice, DepositRefund,
+    GridInvoice, GridCreditNote, ContractInvoice, ContractCreditNote, RefundableChargeInvoice,
+    RefundableChargeJournal, CashInvoice, CashCreditNote, CashSupplierPayments, AccountInvoice,
+    AccountCreditNote, InHouseInvoice, InHouseCreditNote, ContractInHouseInvoice, ContractInHouseCreditNote,
+    Count
+};
+} // namespace shiftTotal
+using ShiftTypeTotalKind = shiftTotal::Kind;
+
 // The twenty-five rules, in the order of the functions below.
 std::span<const ShiftTypeTotalRule> ShiftTypeTotalRules();
 Currency GetShiftTypeTotal(const ShiftTypeTotalRule& rule, const QString& shiftNumber);
+Currency GetShiftTypeTotal(ShiftTypeTotalKind kind, const QString& shiftNumber);
 
 Currency GetShiftContractPaymentsTotal(const QString& shiftNumber);
 Currency GetShiftAccountPaymentsTotal(const QString& shiftNumber);
