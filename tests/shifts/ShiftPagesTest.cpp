@@ -1,7 +1,9 @@
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
+#include "shifts/modPrintTransactions/ShiftReconciliation.h"
 
 #include "ShiftsFixture.h"
 
+#include "core/clsCaptions.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -101,6 +103,70 @@ TEST_F(ShiftPagesTest, PreImportSummaryAsPrinted)
     EXPECT_TRUE(second.contains(u"Cashier :  - Shift : P2"_s));
     ShiftPreImportSummary::PrintShiftPreImportSummary(u"P_"_s);
     EXPECT_TRUE(read(TempReportPath()).contains(u"<td class='total'>0.00</td>"_s));
+}
+
+TEST_F(ShiftPagesTest, ReconciliationAsPrinted)
+{
+    const std::int32_t businessType = BusinessType();
+    const auto vocabulary = [](std::int32_t type) {
+        BusinessType() = type;
+        Captions() = std::make_unique<clsCaptions>();
+        return u"<td class='customer'>"_s + Captions()->CustomerCaption().toUpper() + u"</td>\r\n<td class='item'>"_s +
+               Captions()->ItemCaption().toUpper() + u"</td>"_s;
+    };
+    const QString hire = vocabulary(business::EquipmentHire);
+    ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (8, 'Ann <&>')"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, ShiftStart) VALUES "_s
+                      u"('R1', 8, True, #4 March 2024 08:15:00#)"_s);
+    ExecuteCompanySql(u"INSERT INTO Contracts (ID, CustomerCode) VALUES (51, 'C2')"_s);
+    ExecuteCompanySql(u"INSERT INTO ContractItems (ContractID, ItemCode) VALUES (51, 'A1'), (51, 'B2')"_s);
+    const QString more = u", DocumentNum, CustCode, ContractNum, PaymentDate"_s;
+    const auto payment = [&](int type, const char* price, const char* documentNumber, int contract = 0) {
+        return document(u"R1"_s, type, 0, price, "0", more,
+                        u", '%1', ' OWN ', %2, #2 March 2024#"_s.arg(QString::fromLatin1(documentNumber)).arg(contract));
+    };
+    payment(2, "10", "A");
+    payment(2, "20", "A");
+    payment(1, "30", "B", 51);
+    ExecuteCompanySql(u"INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate) VALUES "_s
+                      u"(%1, 'R9', 80, #6 March 2024 11:00:00#)"_s.arg(payment(8, "80", "A")));
+    payment(8, "0", "Z");    // unallocated funds of nothing are no payment
+    payment(8, "-5", "Z");
+    payment(0, "99", "S");   // a sale
+    payment(3, "99", "D");   // a deposit
+    payment(2, "5", "B<&>");
+
+    ShiftReconciliation::PrintShiftReconciliation(u"R1"_s);
+    ASSERT_EQ(shown, QStringList{TempReportPath()});
+    const QString page = read(TempReportPath());
+    matchesReference(page, u"Reconciliation.html"_s);
+    // Subtotals of 30 (A, A), 30 (B), 0 (the voided A) and 5; the void counts nowhere.
+    EXPECT_EQ(page.count(u"<td class='linetotal'>"_s), 4);
+    EXPECT_TRUE(page.contains(u"<td class='total'>65.00</td>"_s));
+    EXPECT_TRUE(page.contains(u"<td class='documentnum'>VOID</td>"_s));
+    EXPECT_TRUE(page.contains(u"<td class='amount'>-80.00</td>"_s));
+    EXPECT_TRUE(page.contains(u"<td class='item'>A1; B2</td>"_s));
+    EXPECT_TRUE(page.contains(u"<td class='customer'>OWN</td>"_s));
+    EXPECT_FALSE(page.contains(u"<td class='documentnum'>Z</td>"_s));
+
+    // The business's vocabulary heads the customer and item columns.
+    EXPECT_TRUE(page.contains(hire));
+    const QString property = vocabulary(business::PropertyManagement);
+    EXPECT_NE(property, hire);
+    EXPECT_TRUE(ShiftReconciliation::ShiftReconciliationLines(u"R1"_s).join(u"\r\n"_s).contains(property));
+    vocabulary(businessType);
+}
+
+TEST_F(ShiftPagesTest, ReconciliationOfAShiftWithoutPaymentsWritesNothing)
+{
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('R2', 8, True)"_s);
+    document(u"R2"_s, 0, 0, "10");
+    document(u"R2"_s, 3, 0, "10");
+    QFile::remove(TempReportPath());
+    test::prompts().expectMsgBox(u"No transactions were made during this shift."_s).withTitle(u"Quellbay"_s);
+    ShiftReconciliation::PrintShiftReconciliation(u"R2"_s);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(QFile::exists(TempReportPath()));
 }
 
 TEST_F(ShiftPagesTest, APageThatFailsShowsOneMessage)

@@ -18,7 +18,10 @@ void ShowShiftPage(const QString& title, const std::function<QStringList()>& lin
 {
     QString path;
     try {
-        path = WriteTempReport(lines());
+        const QStringList page = lines();
+        if (page.isEmpty())
+            return;
+        path = WriteTempReport(page);
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const Error*>(&e);
         ui::prompts().msgBox(u"The "_s + title + u" could not be written: "_s +
