@@ -100,6 +100,8 @@ MoneyCount::MoneyCount() { Qty.fill(u"0"_s); }
 
 QString MoneyCount::FormatAmount(float value) { return vbFormat(Variant(value), u"#0.00"_s); }
 
+float MoneyCount::ReadAmount(const QString& text) { return amountOrZero(text); }
+
 void MoneyCount::CalculateCash()
 {
     float sum = 0;

@@ -59,6 +59,8 @@ public:
     MoneyCountResults Accept() const;
 
     static QString FormatAmount(float amount);   // "#0.00"
+    // A text's amount in single precision; 0 when it is no number or beyond single precision.
+    static float ReadAmount(const QString& text);
 
 private:
     static QString initialAmount() { return QStringLiteral("0.00"); }

@@ -220,8 +220,6 @@ frmMoneyCount::frmMoneyCount(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
-    m_btnReport->setEnabled(false);
-    m_btnScreenCapture->setEnabled(false);
 
     auto* framePrint = named<QFrame>(u"framePrint"_s, this);
     auto* printRow = new QHBoxLayout(framePrint);
@@ -237,8 +235,8 @@ frmMoneyCount::frmMoneyCount(QWidget* parent) : QDialog(parent)
 
     connect(accept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(m_btnReport, &QPushButton::clicked, this, [this] { if (m_report) m_report(*this); });
-    connect(m_btnScreenCapture, &QPushButton::clicked, this, [this] { if (m_printCapture) m_printCapture(*this); });
+    connect(m_btnReport, &QPushButton::clicked, this, [this] { PrintCountSlip(); });
+    connect(m_btnScreenCapture, &QPushButton::clicked, this, [this] { PrintScreenCapture(); });
 
     // Focus: the counts 200.00 down to 0.50, 0.20 down to 0.01, the tenders, the buttons and the
     // comments; the 0.25 count and the printer list last.
@@ -343,13 +341,37 @@ void frmMoneyCount::btnAccept_Click()
 
 void frmMoneyCount::btnCancel_Click() { done(QDialog::Rejected); }
 
-void frmMoneyCount::setPrintActions(std::function<void(frmMoneyCount&)> report,
-                                    std::function<void(frmMoneyCount&)> capture)
+CountSlipTexts frmMoneyCount::SlipTexts() const
 {
-    m_report = std::move(report);
-    m_printCapture = std::move(capture);
-    m_btnReport->setEnabled(static_cast<bool>(m_report));
-    m_btnScreenCapture->setEnabled(static_cast<bool>(m_printCapture));
+    return {.ShiftTotal = m_lblShiftTotal->text(),
+            .Cash = m_lblCash->text(),
+            .Float = m_float->text(),
+            .Cheque = m_cheque->text(),
+            .CreditCard = m_creditCard->text(),
+            .BankTransfer = m_bankTransfer->text(),
+            .Other = m_other->text(),
+            .Vouchers = m_vouchers->text(),
+            .Physical = m_lblPhysical->text(),
+            .ShortageAmount = m_lblShortageAmount->text(),
+            .Shortage = m_count.ShortageInRed,
+            .ShiftTotalCash = m_lblShiftTotalCash->text(),
+            .Account = m_lblAccount->text(),
+            .InHouse = m_lblInHouse->text(),
+            .Group = m_lblGroup->text(),
+            .InvCN = m_lblInvCN->text(),
+            .Comments = m_comments->text()};
+}
+
+void frmMoneyCount::PrintCountSlip()
+{
+    CapturePanel();
+    CountSlip::PrintCountSlip(SlipTexts(), m_capture, m_cboPrinter->currentText());
+}
+
+void frmMoneyCount::PrintScreenCapture()
+{
+    CapturePanel();
+    CountSlip::PrintScreenCapture(m_capture, m_cboPrinter->currentText());
 }
 
 void frmMoneyCount::closeEvent(QCloseEvent* event)

@@ -3,13 +3,13 @@
 // the cash the shift should hold. The caller sets the shift's totals, shows the window and reads
 // the counted results back; the window hides itself and never unloads.
 
+#include "shifts/CountSlip.h"
 #include "shifts/MoneyCount.h"
 
 #include <QDialog>
 #include <QImage>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -49,8 +49,11 @@ public:
     void btnAccept_Click();
     void btnCancel_Click();
 
-    // What "Report" and "Screen Capture" print; the buttons stay disabled until one is set.
-    void setPrintActions(std::function<void(frmMoneyCount&)> report, std::function<void(frmMoneyCount&)> capture);
+    // "Report" and "Screen Capture": each takes a fresh picture of the panel and prints it on the
+    // chosen printer, with the count slip's texts for the first.
+    void PrintCountSlip();
+    void PrintScreenCapture();
+    CountSlipTexts SlipTexts() const;
 
     TextBox* txtQty(int index) const { return m_txtQty[static_cast<std::size_t>(index)]; }
     QSpinBox* UpDown(int index) const { return m_upDown[static_cast<std::size_t>(index)]; }
@@ -89,8 +92,6 @@ private:
     MoneyCount m_count;
     MoneyCountResults m_results;
     QImage m_capture;
-    std::function<void(frmMoneyCount&)> m_report;
-    std::function<void(frmMoneyCount&)> m_printCapture;
 
     std::array<TextBox*, MoneyCount::kDenominations> m_txtQty{};
     std::array<QSpinBox*, MoneyCount::kDenominations> m_upDown{};
