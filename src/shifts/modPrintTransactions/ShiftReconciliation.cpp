@@ -10,6 +10,8 @@
 #include "shifts/modPrintTransactions/ShiftPages.h"
 #include "shifts/modPrintTransactions/ShiftRowLookups.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -41,6 +43,25 @@ QString cashierName(std::int32_t userId)
     return name;
 }
 
+// The first void of each of the shift's documents (whatever shift recorded it), by document id,
+// read once rather than once a row.
+QHash<std::int32_t, Variant> firstVoids(const QString& shiftNumber)
+{
+    QHash<std::int32_t, Variant> voids;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TransactionDeletedPayments.TransId, TransactionDeletedPayments.CreationDate FROM "
+        u"TransactionDeletedPayments INNER JOIN TransactionHeader ON TransactionDeletedPayments.TransId = "
+        u"TransactionHeader.ID WHERE TransactionHeader.ShiftNumber = ? ORDER BY TransactionDeletedPayments.ID"_s,
+        {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::int32_t id = fields::readInt32(rs->field(0).value());
+        if (!voids.contains(id))
+            voids.insert(id, rs->field(1).value());
+    }
+    rs->close();
+    return voids;
+}
+
 } // namespace
 
 QStringList ShiftReconciliation::ShiftReconciliationLines(const QString& shiftNumber)
@@ -58,6 +79,8 @@ QStringList ShiftReconciliation::ShiftReconciliationLines(const QString& shiftNu
         return out;
     }
     const QString number = html(shiftNumber);
+    if (!Captions())
+        Captions() = std::make_unique<clsCaptions>();
     out << u"<html>"_s << u"<head><title>Shift Reconciliation - Shift Number #"_s + number + u"</title>"_s
         << u"<style type='text/css'>"_s
         << u"div.header1 {color: darkblue; font-size: 20px; font-weight: bold; padding: 10px;}"_s
@@ -93,6 +116,7 @@ QStringList ShiftReconciliation::ShiftReconciliationLines(const QString& shiftNu
         << cell("item", html(Captions()->ItemCaption().toUpper())) << cell("booking", u"BOOKING"_s)
         << cell("contract", u"CONTRACT"_s) << cell("amount", u"AMOUNT"_s) << u"</tr>"_s;
 
+    const QHash<std::int32_t, Variant> voids = firstVoids(shiftNumber);
     Currency subtotal;
     Currency total;
     QString previous;
@@ -115,18 +139,15 @@ QStringList ShiftReconciliation::ShiftReconciliationLines(const QString& shiftNu
             << cell("documentnum", html(document)) << behind << cell("amount", ShiftPageAmount(amount)) << u"</tr>"_s;
 
         // A voided payment, whichever shift recorded the void, is shown again and counts nowhere.
-        const db::RecordsetPtr voids =
-            OpenCompanyRecordset(u"SELECT * FROM TransactionDeletedPayments WHERE TransId = "_s + id,
-                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        if (voids->eof()) {
+        const auto voided = voids.constFind(fields::readInt32(rs->value(u"ID"_s)));
+        if (voided == voids.cend()) {
             subtotal += amount;
             total += amount;
         } else {
-            out << u"<tr>"_s << cell("transaction", id) << cell("date", dateText(voids->value(u"CreationDate"_s)))
+            out << u"<tr>"_s << cell("transaction", id) << cell("date", dateText(*voided))
                 << cell("documentnum", u"VOID"_s) << behind << cell("amount", ShiftPageAmount(-amount))
                 << u"</tr>"_s;
         }
-        voids->close();
     }
     rs->close();
     if (!previous.isEmpty())
