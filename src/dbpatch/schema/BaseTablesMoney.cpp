@@ -131,6 +131,10 @@ void appendDocumentTables(std::vector<Table>& out)
             // Preparation marker of a restaurant line
             {.name = u"Prepared"_s, .jetType = Text},
         },
+        // A document's lines of one charge (`SELECT Qty FROM TransactionLines WHERE TransID = ? AND
+        // Rate = ?`, asked for each row of the shift reports) and the lines of a shift's documents
+        // the pre-import summary groups by charge: by document.
+        .indexes = {{.name = u"ByTransaction"_s, .columns = {u"TransId"_s}}},
     });
 
     // A payment removed from a document
@@ -148,7 +152,11 @@ void appendDocumentTables(std::vector<Table>& out)
         // Whether a document's payment was voided and what was voided of it (`SELECT Id FROM
         // TransactionDeletedPayments WHERE TransId = ...`, asked for each document the receipts,
         // the payment histories and the statements show): by document.
-        .indexes = {{.name = u"ByTransaction"_s, .columns = {u"TransId"_s}}},
+        // ... and the voids recorded in a shift, whichever shift holds the document (`SELECT
+        // SUM(TransactionDeletedPayments.Amount) ... WHERE TransactionDeletedPayments.ShiftNum = ?`,
+        // the shift totals that deduct voids): by shift.
+        .indexes = {{.name = u"ByTransaction"_s, .columns = {u"TransId"_s}},
+                    {.name = u"ByShift"_s, .columns = {u"ShiftNum"_s}}},
     });
 
     // A line removed from a document

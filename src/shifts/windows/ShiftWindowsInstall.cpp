@@ -5,6 +5,8 @@
 #include "controls/ReportedLoad.h"
 #include "core/windows/MainWindowTargets.h"
 #include "platform/system/Globals.h"
+#include "pos/ShiftReportSeams.h"
+#include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
 #include "shifts/windows/frmPOSSupervisor.h"
 
 namespace qb {
@@ -15,6 +17,7 @@ const globals::ResetRegistrar reset([] { modalHook<frmPOSSupervisor>() = nullptr
 
 void InstallShiftWindows()
 {
+    setPrintShiftPreImportSummary(ShiftPreImportSummary::PrintShiftPreImportSummary);
     mainWindowTargets().posSupervisor = [] {
         frmPOSSupervisor window(ProgramMainWindow());
         // A reading that cannot be taken is reported and the window is not shown.

@@ -1,5 +1,6 @@
 #pragma once
-// Puts the supervisor's Z reading behind the toolbar's "Shift Summary".
+// Puts the supervisor's Z reading behind the toolbar's "Shift Summary", and the shift
+// pre-import summary behind the shift windows' reports.
 
 namespace qb {
 

@@ -1,0 +1,24 @@
+#pragma once
+// Answers about one transaction that the shift pages ask while they write its row.
+
+#include "platform/types/Currency.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace qb {
+
+// Each line's quantity is rounded to a whole number (halves to even) before it is added.
+std::int32_t GetTransRateQty(const QString& rate, std::int32_t transId);
+Currency GetTransRateInclAmount(const QString& rate, std::int32_t transId);
+// "Paid", "Raised", "Applied" or "Refunded" for the deposit types; empty for any other.
+QString GetDepositTypeText(std::int16_t transactionType);
+// The booking's client, else the contract's customer, else the document's own code as passed.
+QString GetTransCustomerCode(std::int32_t bookingNumber, std::int32_t contractNumber, const QString& customerCode);
+// The booking's item, else the contract's items joined by "; ", else "-".
+QString GetTransItemCodes(std::int32_t bookingNumber, std::int32_t contractNumber);
+// The restaurant order the document belongs to, as one HTML table cell.
+QString GetTransOrderCell(std::int32_t transId);
+
+} // namespace qb
