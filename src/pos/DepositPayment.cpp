@@ -1,7 +1,19 @@
 #include "pos/DepositPayment.h"
 
 #include "bookings/clsDeposits.h"
+#include "contracts/ContractPayouts.h"
+#include "contracts/clsGroupReservation.h"
+#include "core/CompanyConnection.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/CustomerBalances.h"
+#include "core/modGeneral/Lookups.h"
+#include "platform/db/Connection.h"
+#include "platform/types/Error.h"
+#include "transactions/clsTransaction.h"
+#include "transactions/modPOS.h"
+#include "transactions/modPOSDocuments.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Variant.h"
@@ -20,7 +32,102 @@ struct VoidedPayment {
     Currency amount;
 };
 
+const QString kProvisional = u"P"_s;
+const QString kConfirmed = u"D"_s;
+
 } // namespace
+
+bool DepositPayment::SupervisorNeeded(const QString& customerCode, bool forceSuggestedDeposit, Currency paymentDue,
+                                      Currency paymentReceived)
+{
+    if (!forceSuggestedDeposit || customerCode.isEmpty() || paymentReceived >= paymentDue)
+        return false;
+    return GetCustomerDepositRequired(customerCode);
+}
+
+QString DepositPayment::SupervisorNeededMessage()
+{
+    return u"Supervisor permission needed for Payment received less than Payment due"_s;
+}
+
+QString DepositPayment::CustomerCodeOf(const QString& customerText)
+{
+    const qsizetype dash = customerText.indexOf(u" - "_s);
+    return (dash < 0 ? customerText : customerText.left(dash)).trimmed();
+}
+
+QString DepositPayment::ChangeMessage(const QString& change) { return u"Customer change : "_s + change; }
+
+DepositPaymentResult DepositPayment::Post(const DepositPaymentInput& in)
+{
+    DepositPaymentResult result;
+    result.Status = in.Status;
+    const QString shift = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
+    CurrentShiftNumber() = shift;
+    if (shift.isEmpty()) {
+        result.NoShift = true;
+        return result;
+    }
+    const Currency net = NetPayment(in.PaymentReceived, in.Change);
+
+    db::TransactionGuard guard(CompanyConnection());
+    clsTransaction x;
+    x.setShiftNumber(shift);
+    x.setStatus(false);
+    x.setPrice1(net);
+    x.setTaxAmount(Currency());
+    x.setInvoiceNum((Parameters() ? Parameters()->InvoiceAdjective() : QString()) +
+                    QString::number(in.ContractNumber).rightJustified(6, u'0'));
+    PayoutTender tender;
+    tender.entryType = in.CashbookEntryType;
+    tender.tender = in.Tender;
+    tender.amountInCash = false;
+    tender.cardNumber = in.PaymentNumber;
+    tender.cardType = in.CardType;
+    tender.chequeNumber = in.PaymentNumber;
+    tender.bankAccountNumber = in.PaymentNumber;
+    tender.bankType = in.BankType;
+    FillPayoutTender(x, tender, net);
+    x.setPaymentType(in.Tender == 3 && in.CashbookEntryType >= 1 ? 6 : 0);
+    x.setChangeAmount(in.Change);
+    x.setTransactionType(3);
+    x.setPaymentDate(in.PaymentDate);
+    x.setCustCode(CustomerCodeOf(in.CustomerText));
+    x.setMultiStoreCode(CurrentUser() ? CurrentUser()->MultiStoreCode() : QString());
+    x.setBranchID(CurrentUser() ? CurrentUser()->BranchID() : 0);
+    AdjustCustomerAccountBalance(x.CustCode(), net);
+    x.setGroupNum(in.ContractNumber);
+    x.setBookingNum(in.BookingNumber);
+    AssignDocumentNumber(x);
+    SavePOSTransaction(x);
+    result.DocumentNumber = x.DocumentNum();
+
+    // The contract saves its lines and its deposit, so the booking is changed as its line.
+    clsGroupReservation contract;
+    contract.setNumber(in.ContractNumber);
+    std::shared_ptr<clsReservation> line;
+    for (const auto& candidate : contract.Reservations())
+        if (candidate->BookingNumber() == in.BookingNumber)
+            line = candidate;
+    if (!line)
+        throw Error(err::InvalidProcedureCall, u"The deposit booking of the contract was not found."_s);
+    clsDeposits& deposit = in.BookingNumber == contract.BookingContainer() ? contract.GroupDeposit() : line->Deposit();
+    deposit.setAmountPaid(deposit.AmountPaid() + net);
+    deposit.setDateCompleted(in.PaymentDate);
+    line->setDepositPaid(line->DepositPaid() + net);
+    line->setReceiptTotal(line->ReceiptTotal() + net);
+
+    if (line->ClientCode() == contract.ClientCode() && contract.Status() == kProvisional)
+        contract.setStatus(kConfirmed);
+    if (line->Status() == kProvisional)
+        line->setStatus(kConfirmed);
+    contract.Save();
+    guard.commit();
+
+    if (in.FromContract && in.Status == kProvisional)
+        result.Status = kConfirmed;
+    return result;
+}
 
 DepositFigures DepositPayment::ShowBookingDeposit(std::int32_t bookingNum)
 {
