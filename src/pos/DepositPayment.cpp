@@ -1,10 +1,8 @@
 #include "pos/DepositPayment.h"
 
 #include "bookings/clsDeposits.h"
-#include "contracts/ContractPayouts.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/CompanyConnection.h"
-#include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/CustomerBalances.h"
@@ -50,12 +48,6 @@ QString DepositPayment::SupervisorNeededMessage()
     return u"Supervisor permission needed for Payment received less than Payment due"_s;
 }
 
-QString DepositPayment::CustomerCodeOf(const QString& customerText)
-{
-    const qsizetype dash = customerText.indexOf(u" - "_s);
-    return (dash < 0 ? customerText : customerText.left(dash)).trimmed();
-}
-
 QString DepositPayment::ChangeMessage(const QString& change) { return u"Customer change : "_s + change; }
 
 DepositPaymentResult DepositPayment::Post(const DepositPaymentInput& in)
@@ -76,19 +68,8 @@ DepositPaymentResult DepositPayment::Post(const DepositPaymentInput& in)
     x.setStatus(false);
     x.setPrice1(net);
     x.setTaxAmount(Currency());
-    x.setInvoiceNum((Parameters() ? Parameters()->InvoiceAdjective() : QString()) +
-                    QString::number(in.ContractNumber).rightJustified(6, u'0'));
-    PayoutTender tender;
-    tender.entryType = in.CashbookEntryType;
-    tender.tender = in.Tender;
-    tender.amountInCash = false;
-    tender.cardNumber = in.PaymentNumber;
-    tender.cardType = in.CardType;
-    tender.chequeNumber = in.PaymentNumber;
-    tender.bankAccountNumber = in.PaymentNumber;
-    tender.bankType = in.BankType;
-    FillPayoutTender(x, tender, net);
-    x.setPaymentType(in.Tender == 3 && in.CashbookEntryType >= 1 ? 6 : 0);
+    x.setInvoiceNum(ContractReceiptInvoiceNumber(in.ContractNumber));
+    FillTillTender(x, in.Tender, net);
     x.setChangeAmount(in.Change);
     x.setTransactionType(3);
     x.setPaymentDate(in.PaymentDate);

@@ -4,6 +4,7 @@
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "pos/TillPosting.h"
 
 #include <QList>
 #include <QString>
@@ -29,11 +30,7 @@ struct DepositPaymentInput {
     QString CustomerText;               // code, " - ", name
     std::int32_t ContractNumber = 0;
     std::int32_t BookingNumber = 0;     // the contract's deposit booking
-    int Tender = 0;                     // 0 cash, 1 card, 2 cheque, 3 bank transfer
-    QString PaymentNumber;
-    QString CardType;
-    QString BankType;
-    std::int16_t CashbookEntryType = 0;
+    TillTenderInput Tender;
     DateTime PaymentDate;
     Currency PaymentReceived;
     Currency Change;
@@ -54,8 +51,6 @@ public:
                                  Currency paymentReceived);
     static QString SupervisorNeededMessage();
     static Currency NetPayment(Currency received, Currency change) { return received - change; }
-    // The code before the first " - ", trimmed.
-    static QString CustomerCodeOf(const QString& customerText);
     static QString ChangeMessage(const QString& change);
 
     // The money document, the customer's balance, the deposit, the booking's figures and the

@@ -98,11 +98,7 @@ TEST_F(DepositPostingTest, PaymentTypeOfTheTenders)
                  {2, 0, "ChequeAmount", 0}};
     for (const auto& c : cases) {
         DepositPaymentInput in = payment("100", "0");
-        in.Tender = c.tender;
-        in.CashbookEntryType = c.entryType;
-        in.PaymentNumber = u"4711"_s;
-        in.BankType = u"Nedbank"_s;
-        in.CardType = u"VISA"_s;
+        in.Tender = {c.tender, u"4711"_s, u"VISA"_s, u"Nedbank"_s, c.entryType};
         const QString doc = u" FROM TransactionHeader WHERE DocumentNum = '"_s + DepositPayment::Post(in).DocumentNumber + u"'"_s;
         EXPECT_EQ(number(u"SELECT PaymentType"_s + doc), c.paymentType) << c.tender << '/' << c.entryType;
         EXPECT_EQ(number(u"SELECT "_s + QString::fromUtf8(c.amountColumn) + doc), 100.0) << c.tender;
@@ -140,7 +136,7 @@ TEST_F(DepositPostingTest, SupervisorOnlyForAnUnderpaymentOfABoundCustomer)
                                                    test::money(c.received)),
                   c.asked)
             << c.customer << ' ' << c.due << '/' << c.received;
-    EXPECT_EQ(DepositPayment::CustomerCodeOf(u" ACME  - Acme - Ltd"_s), u"ACME"_s);
+    EXPECT_EQ(CustomerCodeOf(u" ACME  - Acme - Ltd"_s), u"ACME"_s);
 }
 
 } // namespace
