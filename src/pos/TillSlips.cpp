@@ -2,7 +2,9 @@
 
 #include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
+#include "documents/DataReport3.h"
 #include "core/clsCaptions.h"
+#include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/report/DataReport.h"
@@ -108,6 +110,35 @@ void PrintDepositSlip(const DepositSlipTexts& texts, const QString& printer)
 {
     report::DataReport& r = DataReport1();
     FillDepositSlip(r, texts);
+    PrintReportOnPrinter(r, printer);
+}
+
+void FillDepartureSlip(report::DataReport& r, const DepartureSlipTexts& t, bool hasRules)
+{
+    const qsizetype dash = t.CustomerText.indexOf(u" - "_s);
+    const QString code = dash < 0 ? t.CustomerText : t.CustomerText.left(dash);
+    const QString description = dash < 0 ? QString() : t.CustomerText.mid(dash + 3);
+    set(r, u"lblTableTrnDescH"_s, u"Cust Description : "_s);
+    set(r, u"lblTableTrnDesc"_s, description);
+    set(r, u"lblCustomerH"_s, u"Cust Code : "_s);
+    set(r, u"lblCustomer"_s, code);
+    set(r, u"lblItemH"_s, u"Contract Vol"_s);
+    set(r, u"lblItem"_s, t.ContractNumber);
+    FillTillSlipTender(r, {0, t.Tender.CashbookDescription, t.Tender.PaymentTypeText, {}, {}, {}});
+    set(r, u"lblPaymentDue"_s, t.PaymentDue);
+    set(r, u"lblPaymentReceived"_s, t.PaymentReceived);
+    set(r, u"lblChange"_s, t.Change);
+    for (const QString& name : {u"lblDiscountH"_s, u"lblDiscount"_s, u"lblSignature"_s, u"lblLine"_s,
+                                u"lblTaxTotalH"_s, u"lblNote"_s})
+        hide(r, name);
+    FillTillSlipFrame(r, {u"RECEIPT"_s, t.PaymentDate, t.ShiftNumber, t.DocumentNumber, hasRules});
+}
+
+void PrintDepartureSlip(const DepartureSlipTexts& texts, const QString& printer)
+{
+    const bool ghana = Parameters() && Parameters()->UseGhanaVAT();
+    report::DataReport& r = ghana ? DataReport3() : DataReport1();
+    FillDepartureSlip(r, texts, !ghana);
     PrintReportOnPrinter(r, printer);
 }
 

@@ -57,4 +57,21 @@ QString GetContractDescription(std::int32_t contractNumber);
 void FillDepositSlip(report::DataReport& report, const DepositSlipTexts& texts);
 void PrintDepositSlip(const DepositSlipTexts& texts, const QString& printer);
 
+struct DepartureSlipTexts {
+    QString CustomerText;          // code, " - ", description
+    QString ContractNumber;
+    TillSlipTender Tender;         // only its payment type is printed
+    QString PaymentDue;
+    QString PaymentReceived;
+    QString Change;
+    QDate PaymentDate;
+    QString ShiftNumber;
+    QString DocumentNumber;
+};
+
+// hasRules: false on the Ghana layout, which has neither rule line.
+void FillDepartureSlip(report::DataReport& report, const DepartureSlipTexts& texts, bool hasRules);
+// On the Ghana layout when the company uses the Ghana tax system.
+void PrintDepartureSlip(const DepartureSlipTexts& texts, const QString& printer);
+
 } // namespace qb

@@ -1,6 +1,7 @@
 #include "pos/TillSlips.h"
 
 #include "core/clsCaptions.h"
+#include "documents/DataReport3.h"
 #include "platform/report/DataReport.h"
 #include "platform/system/Regional.h"
 #include "pos/PosFixture.h"
@@ -125,6 +126,40 @@ TEST_F(TillSlipsTest, TheTenderLines)
         }
         r.unload();
     }
+}
+
+TEST_F(TillSlipsTest, TheDepartureReceiptOnEitherLayout)
+{
+    DepartureSlipTexts t;
+    t.CustomerText = u"ACME - Acme - Site B"_s;
+    t.ContractNumber = u"42"_s;
+    t.Tender.Tender = 1;
+    t.Tender.PaymentTypeText = u"Credit Card"_s;
+    t.Tender.PaymentNumber = u"4711"_s;
+    t.PaymentDue = u"500.00"_s;
+    t.PaymentReceived = u"500.00"_s;
+    t.Change = u"0.00"_s;
+    t.ShiftNumber = u"SFT00003"_s;
+    t.DocumentNumber = u"REC00010"_s;
+    FillDepartureSlip(DataReport1(), t, true);
+    EXPECT_EQ(label("lblTitle"), u"RECEIPT"_s);
+    EXPECT_EQ(label("lblCustomerH"), u"Cust Code : "_s);
+    EXPECT_EQ(label("lblCustomer"), u"ACME"_s);
+    EXPECT_EQ(label("lblTableTrnDesc"), u"Acme - Site B"_s);
+    EXPECT_EQ(label("lblItemH"), u"Contract Vol"_s);
+    EXPECT_EQ(label("lblItem"), u"42"_s);
+    EXPECT_EQ(label("lblPaymentType"), u"Credit Card"_s);
+    EXPECT_NE(label("lblPaymentNumber1"), u"4711"_s);  // no numbers on this slip
+    EXPECT_EQ(label("lblDocumentNum"), u"REC00010"_s);
+    for (const char* name : {"lblDiscountH", "lblSignature", "lblTaxTotalH", "lblNote", "LineDetails"})
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_EQ(DataReport1().object(u"Line1"_s).top, 3370);
+
+    // The Ghana layout has no rule lines and takes the same footer.
+    FillDepartureSlip(DataReport3(), t, false);
+    EXPECT_EQ(DataReport3().object(u"lblCustomer"_s).text, u"ACME"_s);
+    EXPECT_FALSE(DataReport3().Sections(u"Detail"_s).visible);
+    DataReport3().unload();
 }
 
 } // namespace
