@@ -24,6 +24,52 @@ namespace {
 
 const QString kFullyPaid = u"R"_s;
 
+void RecordXeroContractPayment(std::int32_t transactionId, std::int32_t contractNumber, Currency amount)
+{
+    SaveXeroBookingPayment(transactionId, contractNumber, DeparturePayment::GetContractInvoiceNumber(contractNumber),
+                           amount);
+}
+
+void SaveDepartureTransaction(const DeparturePaymentInput& in, Currency settled, DeparturePaymentResult& result)
+{
+    clsTransaction x;
+    x.setGroupNum(in.ContractNumber);
+    x.setBookingNum(in.BookingNumber);
+    x.setBranchID(CurrentUser() ? CurrentUser()->BranchID() : 0);
+    x.setShiftNumber(result.ShiftNumber);
+    x.setStatus(false);
+    x.setPrice1(settled);
+    x.setPaymentDate(in.PaymentDate);
+    x.setTaxAmount(Currency());
+    x.setCustCode(CustomerCodeOf(in.CustomerText));
+    x.setInvoiceNum(ContractReceiptInvoiceNumber(in.ContractNumber));
+    x.setIsSplitPayment(true);
+    x.setSplitReceiptTotal(settled);
+    x.setMultiStoreCode(CurrentUser() ? CurrentUser()->MultiStoreCode() : QString());
+    x.setNonSplitPayment(true);
+    AdjustCustomerAccountBalance(x.CustCode(), settled);
+    FillTillTender(x, in.Tender, settled);
+    x.setChangeAmount(in.Change);
+    x.setTransactionType(1);
+    AssignDocumentNumber(x);
+    SavePOSTransaction(x);
+    result.DocumentNumber = x.DocumentNum();
+    result.TransactionHeaderID = x.Id();
+    if (in.XeroInterfaceActive)
+        RecordXeroContractPayment(x.Id(), x.GroupNum(), x.Price1());
+}
+
+// Read inside the transaction, so a payment another workstation made meanwhile still counts.
+void AddToBookingReceiptTotal(std::int32_t bookingNumber, Currency settled)
+{
+    if (bookingNumber == 0)
+        return;
+    clsReservation booking;
+    booking.setBookingNumber(bookingNumber);
+    booking.setReceiptTotal(booking.ReceiptTotal() + settled);
+    booking.Save(-1);
+}
+
 void MarkContractFullyPaid(std::int32_t contractNumber, DeparturePaymentResult& result)
 {
     clsGroupReservation contract;
@@ -78,40 +124,8 @@ DeparturePaymentResult DeparturePayment::Post(const DeparturePaymentInput& in)
     const Currency settled = SettledAmount(in.PaymentReceived, in.PaymentDue);
 
     db::TransactionGuard guard(CompanyConnection());
-    clsTransaction x;
-    x.setGroupNum(in.ContractNumber);
-    x.setBookingNum(in.BookingNumber);
-    x.setBranchID(CurrentUser() ? CurrentUser()->BranchID() : 0);
-    x.setShiftNumber(result.ShiftNumber);
-    x.setStatus(false);
-    x.setPrice1(settled);
-    x.setPaymentDate(in.PaymentDate);
-    x.setTaxAmount(Currency());
-    x.setCustCode(CustomerCodeOf(in.CustomerText));
-    x.setInvoiceNum(ContractReceiptInvoiceNumber(in.ContractNumber));
-    x.setIsSplitPayment(true);
-    x.setSplitReceiptTotal(settled);
-    x.setMultiStoreCode(CurrentUser() ? CurrentUser()->MultiStoreCode() : QString());
-    x.setNonSplitPayment(true);
-    AdjustCustomerAccountBalance(x.CustCode(), settled);
-    FillTillTender(x, in.Tender, settled);
-    x.setChangeAmount(in.Change);
-    x.setTransactionType(1);
-    AssignDocumentNumber(x);
-    SavePOSTransaction(x);
-    result.DocumentNumber = x.DocumentNum();
-    result.TransactionHeaderID = x.Id();
-    if (in.XeroInterfaceActive)
-        SaveXeroBookingPayment(x.Id(), x.GroupNum(), GetContractInvoiceNumber(x.GroupNum()), x.Price1());
-
-    // Read inside the transaction, so a payment another workstation made meanwhile still counts.
-    if (in.BookingNumber != 0) {
-        clsReservation booking;
-        booking.setBookingNumber(in.BookingNumber);
-        booking.setReceiptTotal(booking.ReceiptTotal() + settled);
-        booking.Save(-1);
-    }
-
+    SaveDepartureTransaction(in, settled, result);
+    AddToBookingReceiptTotal(in.BookingNumber, settled);
     MarkContractFullyPaid(in.ContractNumber, result);
     guard.commit();
     return result;

@@ -33,6 +33,55 @@ struct VoidedPayment {
 const QString kProvisional = u"P"_s;
 const QString kConfirmed = u"D"_s;
 
+QString SaveDepositTransaction(const DepositPaymentInput& in, const QString& shift, Currency net)
+{
+    clsTransaction x;
+    x.setShiftNumber(shift);
+    x.setStatus(false);
+    x.setPrice1(net);
+    x.setTaxAmount(Currency());
+    x.setInvoiceNum(ContractReceiptInvoiceNumber(in.ContractNumber));
+    FillTillTender(x, in.Tender, net);
+    x.setChangeAmount(in.Change);
+    x.setTransactionType(3);
+    x.setPaymentDate(in.PaymentDate);
+    x.setCustCode(CustomerCodeOf(in.CustomerText));
+    x.setMultiStoreCode(CurrentUser() ? CurrentUser()->MultiStoreCode() : QString());
+    x.setBranchID(CurrentUser() ? CurrentUser()->BranchID() : 0);
+    AdjustCustomerAccountBalance(x.CustCode(), net);
+    x.setGroupNum(in.ContractNumber);
+    x.setBookingNum(in.BookingNumber);
+    AssignDocumentNumber(x);
+    SavePOSTransaction(x);
+    return x.DocumentNum();
+}
+
+// The payment added to the deposit and the booking as the contract now holds them.
+std::shared_ptr<clsReservation> PostDepositToBooking(clsGroupReservation& contract, const DepositPaymentInput& in,
+                                                     Currency net)
+{
+    std::shared_ptr<clsReservation> line;
+    for (const auto& candidate : contract.Reservations())
+        if (candidate->BookingNumber() == in.BookingNumber)
+            line = candidate;
+    if (!line)
+        throw Error(err::InvalidProcedureCall, u"The deposit booking of the contract was not found."_s);
+    clsDeposits& deposit = in.BookingNumber == contract.BookingContainer() ? contract.GroupDeposit() : line->Deposit();
+    deposit.setAmountPaid(deposit.AmountPaid() + net);
+    deposit.setDateCompleted(in.PaymentDate);
+    line->setDepositPaid(line->DepositPaid() + net);
+    line->setReceiptTotal(line->ReceiptTotal() + net);
+    return line;
+}
+
+void ConfirmProvisionalStatus(clsGroupReservation& contract, clsReservation& line)
+{
+    if (line.ClientCode() == contract.ClientCode() && contract.Status() == kProvisional)
+        contract.setStatus(kConfirmed);
+    if (line.Status() == kProvisional)
+        line.setStatus(kConfirmed);
+}
+
 } // namespace
 
 bool DepositPayment::SupervisorNeeded(const QString& customerCode, bool forceSuggestedDeposit, Currency paymentDue,
@@ -63,45 +112,12 @@ DepositPaymentResult DepositPayment::Post(const DepositPaymentInput& in)
     const Currency net = NetPayment(in.PaymentReceived, in.Change);
 
     db::TransactionGuard guard(CompanyConnection());
-    clsTransaction x;
-    x.setShiftNumber(shift);
-    x.setStatus(false);
-    x.setPrice1(net);
-    x.setTaxAmount(Currency());
-    x.setInvoiceNum(ContractReceiptInvoiceNumber(in.ContractNumber));
-    FillTillTender(x, in.Tender, net);
-    x.setChangeAmount(in.Change);
-    x.setTransactionType(3);
-    x.setPaymentDate(in.PaymentDate);
-    x.setCustCode(CustomerCodeOf(in.CustomerText));
-    x.setMultiStoreCode(CurrentUser() ? CurrentUser()->MultiStoreCode() : QString());
-    x.setBranchID(CurrentUser() ? CurrentUser()->BranchID() : 0);
-    AdjustCustomerAccountBalance(x.CustCode(), net);
-    x.setGroupNum(in.ContractNumber);
-    x.setBookingNum(in.BookingNumber);
-    AssignDocumentNumber(x);
-    SavePOSTransaction(x);
-    result.DocumentNumber = x.DocumentNum();
-
+    result.DocumentNumber = SaveDepositTransaction(in, shift, net);
     // The contract saves its lines and its deposit, so the booking is changed as its line.
     clsGroupReservation contract;
     contract.setNumber(in.ContractNumber);
-    std::shared_ptr<clsReservation> line;
-    for (const auto& candidate : contract.Reservations())
-        if (candidate->BookingNumber() == in.BookingNumber)
-            line = candidate;
-    if (!line)
-        throw Error(err::InvalidProcedureCall, u"The deposit booking of the contract was not found."_s);
-    clsDeposits& deposit = in.BookingNumber == contract.BookingContainer() ? contract.GroupDeposit() : line->Deposit();
-    deposit.setAmountPaid(deposit.AmountPaid() + net);
-    deposit.setDateCompleted(in.PaymentDate);
-    line->setDepositPaid(line->DepositPaid() + net);
-    line->setReceiptTotal(line->ReceiptTotal() + net);
-
-    if (line->ClientCode() == contract.ClientCode() && contract.Status() == kProvisional)
-        contract.setStatus(kConfirmed);
-    if (line->Status() == kProvisional)
-        line->setStatus(kConfirmed);
+    const std::shared_ptr<clsReservation> line = PostDepositToBooking(contract, in, net);
+    ConfirmProvisionalStatus(contract, *line);
     contract.Save();
     guard.commit();
 
