@@ -22,14 +22,7 @@ protected:
     }
     static void booking(int number, const char* item, const char* client, const char* price, int taxCode = 3)
     {
-        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, "
-                          u"ReceiptTotal, DepositPaid, RefundTotal, ForfeitTotal, Status, ClientCode, ClientDescription, "
-                          u"ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, "
-                          u"DurationCharged, WebCreationTimeStamp, GroupNumber, PricePerItem, QtyMain) VALUES "
-                          u"(?, ?, ?, 0, ?, 0, 0, 0, 0, 'D', ?, 'x', #4 March 2026#, #08:00:00#, #31 March 2026#, "
-                          u"#08:00:00#, #1 March 2026#, False, 3, #1 March 2026#, 50, 0, 1)"_s,
-                          {Variant(number), Variant(QString::fromUtf8(item)), Variant(test::money(price)),
-                           Variant(std::int16_t(taxCode)), Variant(QString::fromUtf8(client))});
+        insertContractBooking(number, item, client, price, 50, "D", taxCode);
     }
     static QString rowsText(const DepartureAccount& a)
     {

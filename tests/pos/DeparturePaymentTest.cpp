@@ -17,19 +17,10 @@ protected:
         ExecuteCompanySql(u"INSERT INTO CustomerAccount (Code, Balance) VALUES ('ACME', 900)"_s);
         ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode, Status, BookingContainer, ContractID, CNAmount, "
                           u"InvoiceNum) VALUES (42, 'ACME', 'O', 420, 42, 0, 'INV77')"_s);
-        booking(420, "ZGR42", "0");
-        booking(421, "T1", "500");
+        insertContractBooking(420, "ZGR42", "ACME", "0", 42, "O");
+        insertContractBooking(421, "T1", "ACME", "500", 42, "O");
+        ExecuteCompanySql(u"UPDATE Bookings SET Invoiced = True"_s);
         Parameters()->setInvoiceAdjective(u"INV"_s);
-    }
-    static void booking(int number, const char* item, const char* price)
-    {
-        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, "
-                          u"ReceiptTotal, DepositPaid, RefundTotal, ForfeitTotal, Status, ClientCode, ClientDescription, "
-                          u"ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, "
-                          u"DurationCharged, WebCreationTimeStamp, GroupNumber, PricePerItem, QtyMain) VALUES "
-                          u"(?, ?, ?, 0, 0, 0, 0, 0, 0, 'O', 'ACME', 'x', #4 March 2026#, #08:00:00#, #31 March 2026#, "
-                          u"#08:00:00#, #1 March 2026#, True, 3, #1 March 2026#, 42, 0, 1)"_s,
-                          {Variant(number), Variant(QString::fromUtf8(item)), Variant(test::money(price))});
     }
     static DeparturePaymentInput payment(const char* received, const char* change)
     {

@@ -18,19 +18,10 @@ protected:
                           u"('ACME', 'Acme', True), ('BETA', 'Beta', False)"_s);
         ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode, Status, BookingContainer, ContractID) "
                           u"VALUES (42, 'ACME', 'P', 420, 42)"_s);
-        booking(420, "ZGR42", "ACME");
-        booking(421, "T1", "ACME");
+        insertContractBooking(420, "ZGR42", "ACME", "0", 42, "P");
+        insertContractBooking(421, "T1", "ACME", "0", 42, "P");
         ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Amount, AmountPaid, Raised) VALUES (420, 1000, 0, True)"_s);
         Parameters()->setInvoiceAdjective(u"INV"_s);
-    }
-    static void booking(int number, const char* item, const char* client)
-    {
-        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, ReceiptTotal, DepositPaid, Status, "
-                          u"ClientCode, ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "
-                          u"CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber, "
-                          u"PricePerItem, QtyMain) VALUES (?, ?, 0, 0, 0, 'P', ?, 'x', #4 March 2026#, "
-                          u"#08:00:00#, #31 March 2026#, #08:00:00#, #1 March 2026#, False, 0, #1 March 2026#, 42, 0, 1)"_s,
-                          {Variant(number), Variant(QString::fromUtf8(item)), Variant(QString::fromUtf8(client))});
     }
     static DepositPaymentInput payment(const char* received, const char* change)
     {

@@ -8,7 +8,6 @@
 #include "pos/SaleTender.h"
 #include "transactions/DataReport1.h"
 
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +25,9 @@ protected:
         CurrentUser()->setUserName(u"Anna"_s);
         ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode, Status, BookingContainer, ContractID, Description) "
                           u"VALUES (42, 'ACME', 'D', 420, 0, 'Site works')"_s);
-        for (const auto& [booking, group, contractId] : {std::tuple{420, 42, 0}, std::tuple{430, 43, 7}})
-            ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, GroupNumber, ContractID, ItemCode, ItemPrice, "
-                              u"ReceiptTotal, DepositPaid, Status, ClientCode, ClientDescription, ArrivalDate, "
-                              u"ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
-                              u"WebCreationTimeStamp, PricePerItem, QtyMain) VALUES (?, ?, ?, 'ZGR', 0, 0, 0, 'D', "
-                              u"'ACME', 'x', #4 March 2026#, #08:00:00#, #31 March 2026#, #08:00:00#, #1 March 2026#, "
-                              u"False, 0, #1 March 2026#, 0, 1)"_s,
-                              {Variant(booking), Variant(group), Variant(contractId)});
+        insertContractBooking(420, "ZGR", "ACME", "0", 42);
+        insertContractBooking(430, "ZGR", "ACME", "0", 43);
+        ExecuteCompanySql(u"UPDATE Bookings SET ContractID = 7 WHERE BookingNumber = 430"_s);
         m_saved = BusinessType();
     }
     void TearDown() override
