@@ -13,15 +13,8 @@
 
 namespace qb {
 
-struct DeparturePaymentInput {
-    QString CustomerText;               // code, " - ", description
-    std::int32_t ContractNumber = 0;
-    std::int32_t BookingNumber = 0;     // the contract's container booking
-    TillTenderInput Tender;
-    DateTime PaymentDate;
+struct DeparturePaymentInput : TillPaymentInput {
     Currency PaymentDue;
-    Currency PaymentReceived;
-    Currency Change;
     bool XeroInterfaceActive = false;
 };
 

@@ -26,14 +26,7 @@ struct DepositHistoryLine {
 };
 
 // What the window holds when the cashier accepts a deposit payment.
-struct DepositPaymentInput {
-    QString CustomerText;               // code, " - ", name
-    std::int32_t ContractNumber = 0;
-    std::int32_t BookingNumber = 0;     // the contract's deposit booking
-    TillTenderInput Tender;
-    DateTime PaymentDate;
-    Currency PaymentReceived;
-    Currency Change;
+struct DepositPaymentInput : TillPaymentInput {
     bool FromContract = false;
     QString Status;                     // the contract's status the window was given
 };

@@ -2,6 +2,7 @@
 // What the deposit and departure payments at the till write alike into their money document.
 
 #include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
 
 #include <QString>
 
@@ -17,6 +18,17 @@ struct TillTenderInput {
     QString CardType;
     QString BankType;
     std::int16_t CashbookEntryType = 0;
+};
+
+// What a till window holds of a contract payment when the cashier accepts it.
+struct TillPaymentInput {
+    QString CustomerText;               // code, " - ", name
+    std::int32_t ContractNumber = 0;
+    std::int32_t BookingNumber = 0;     // the contract's deposit (container) booking
+    TillTenderInput Tender;
+    DateTime PaymentDate;
+    Currency PaymentReceived;
+    Currency Change;
 };
 
 // The tender's fields and amount, the entry type, and the payment type: 6 for a bank transfer
