@@ -27,15 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-
-const QString kUnallocated = u"Unallocated"_s;
-
-struct SaveState {
-    const AccountReceiptInput& in;
-    AccountReceiptResult& out;
-};
-
 void SaveXeroBookingPayment(std::int32_t id, std::int32_t contract, const QString& invoice, Currency amount)
 {
     clsXeroBookingPayment payment;
@@ -45,6 +36,15 @@ void SaveXeroBookingPayment(std::int32_t id, std::int32_t contract, const QStrin
     payment.setAmountPaid(amount);
     payment.SaveNewBookingPayment();
 }
+
+namespace {
+
+const QString kUnallocated = u"Unallocated"_s;
+
+struct SaveState {
+    const AccountReceiptInput& in;
+    AccountReceiptResult& out;
+};
 
 void SaveXeroOverpayment(std::int32_t id, Currency amount)
 {

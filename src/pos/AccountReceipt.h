@@ -41,6 +41,9 @@ struct AccountReceiptResult {
     QString CreditNoteNumber;            // of a settlement discount granted
 };
 
+// The local record of a contract payment for Xero.
+void SaveXeroBookingPayment(std::int32_t transactionId, std::int32_t contract, const QString& invoice, Currency amount);
+
 class AccountReceipt {
 public:
     // When the customer still has funds the rest of a new payment goes back as change, unless

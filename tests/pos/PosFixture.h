@@ -60,6 +60,21 @@ protected:
     }
     static int count(const QString& sql) { return text(sql).toInt(); }
 
+    // A line of hire contract group, with every column a booking load reads.
+    static void insertContractBooking(int number, const char* item, const char* client, const char* price, int group,
+                                      const char* status = "D", int taxCode = 0)
+    {
+        ExecuteCompanySql(
+            QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, "
+                           "ReceiptTotal, DepositPaid, RefundTotal, ForfeitTotal, Status, ClientCode, ClientDescription, "
+                           "ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, "
+                           "DurationCharged, WebCreationTimeStamp, GroupNumber, ContractID, PricePerItem, QtyMain) "
+                           "VALUES (?, ?, ?, 0, ?, 0, 0, 0, 0, ?, ?, 'x', #4 March 2026#, #08:00:00#, #31 March 2026#, "
+                           "#08:00:00#, #1 March 2026#, False, 3, #1 March 2026#, ?, 0, 0, 1)"),
+            {Variant(number), Variant(QString::fromUtf8(item)), Variant(money(price)), Variant(std::int16_t(taxCode)),
+             Variant(QString::fromUtf8(status)), Variant(QString::fromUtf8(client)), Variant(group)});
+    }
+
     TaxTable m_tax;
 };
 
