@@ -49,6 +49,10 @@ public:
     void btnSearchBatch_Click();
     void btnSearchSI_Click();
     void btnSearchDate_Click();
+    void btnRemoveService_Click();
+    void btnServiceDueDateChange_Click();
+    void btnChangeServiceDate_Click();
+    void btnCancelOnService_Click();
     void ChooseSearchOption(QRadioButton* option);
     void ReloadCurrentTab();
 
@@ -158,6 +162,7 @@ private:
     void OnServiceRefresh();
     void ShowDueView(bool byItem);
     void ConnectServiceInstructionHandlers();
+    void ConnectServiceMoveHandlers();
     template <typename Fill>
     void Guarded(ListView& list, Fill fill);
 

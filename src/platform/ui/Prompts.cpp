@@ -173,6 +173,12 @@ QString PromptService::inputBox(const QString& prompt, const QString& title,
     return showInputBox(request).value_or(QString());
 }
 
+std::optional<QString> PromptService::inputBoxOrCancel(const QString& prompt, const QString& title,
+                                                       const QString& defaultText)
+{
+    return showInputBox(InputBoxRequest{prompt, titleOrApplication(title), defaultText});
+}
+
 QString PromptService::hiddenInputBox(const QString& prompt, const QString& title)
 {
     InputBoxRequest request{prompt, titleOrApplication(title), QString(), true};

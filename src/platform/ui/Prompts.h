@@ -119,6 +119,9 @@ public:
     // InputBox: returns the text typed, or the empty text when cancelled.
     QString inputBox(const QString& prompt, const QString& title = QString(),
                      const QString& defaultText = QString());
+    // As inputBox, but nullopt when cancelled, where Cancel and an empty OK mean different things.
+    std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title = QString(),
+                                            const QString& defaultText = QString());
     // As inputBox, but what is typed is not shown.
     QString hiddenInputBox(const QString& prompt, const QString& title = QString());
     // The chosen file's full path, or the empty text when cancelled.

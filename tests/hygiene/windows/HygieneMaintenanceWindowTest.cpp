@@ -156,5 +156,77 @@ TEST_F(HygieneMaintenanceWindowTest, NextServiceInstructionsRowByRowUntilCancell
               (QStringList{u"T1|Ring first"_s, u"T2|<null>"_s, u"T3|<null>"_s}));
 }
 
+TEST_F(HygieneMaintenanceWindowTest, DueCancelAsksPerCheckedRowAndRefillsTheList)
+{
+    frmHygieneMaintenance w;
+    w.radItemSelect->click();
+    test::prompts().expectMsgBox(u"No Items were found."_s).withTitle(u"Quellbay"_s);
+    w.btnRemoveService_Click();
+
+    visit("T1", kToday.addDays(2), false);
+    visit("T2", kToday.addDays(2), false);
+    w.radItemSelect->click();
+    ASSERT_EQ(w.lvServiceDue->ListItemCount(), 2);
+    test::prompts().expectMsgBox(u"No Items were selected."_s).withTitle(u"Cancel service"_s);
+    w.btnRemoveService_Click();
+
+    for (int i = 1; i <= 2; ++i)
+        w.lvServiceDue->ListItems(i)->setChecked(true);
+    test::prompts().expectInputBox(u"Enter Reason for Cancellation:"_s).withTitle(u"Reason for cancellation"_s).cancel();
+    test::prompts().expectInputBox(u"Enter Reason for Cancellation:"_s).answer(QString());
+    w.btnRemoveService_Click();
+    EXPECT_EQ(rows(u"SELECT ItemCode, CancelReason FROM HygieneServiceHistory ORDER BY ID"_s),
+              (QStringList{u"T1|<null>"_s, u"T2|"_s}));
+    ASSERT_EQ(w.lvServiceDue->ListItemCount(), 1);
+    EXPECT_EQ(w.lvServiceDue->ListItems(1)->Text(), u"T1"_s);
+    EXPECT_FALSE(w.lvServiceDue->ListItems(1)->Checked());
+}
+
+TEST_F(HygieneMaintenanceWindowTest, DueRescheduleAnsweredNoWritesNothing)
+{
+    visit("T1", kToday.addDays(2), false);
+    frmHygieneMaintenance w;
+    w.radItemSelect->click();
+    w.lvServiceDue->ListItems(1)->setChecked(true);
+    w.dtServiceDueDateChange->setDate(kToday.addDays(-3));
+    test::prompts()
+        .expectMsgBox(u"Are you sure you want to Re-Schedule Selected Items to Date: 7 March 2025"_s)
+        .answer(ui::vbNo);
+    w.btnServiceDueDateChange_Click();
+    EXPECT_TRUE(w.lvServiceDue->ListItems(1)->Checked());
+
+    test::prompts().expectMsgBox(u"Are you sure you want to Re-Schedule Selected Items to Date: 7 March 2025"_s)
+        .answer(ui::vbYes);
+    test::prompts().expectInputBox(u"Reason for Re-scheduling Item: T1"_s).cancel();
+    w.btnServiceDueDateChange_Click();
+    EXPECT_EQ(rows(u"SELECT ServiceDueDate FROM HygieneServiceHistory"_s),
+              (QStringList{Variant(DateTime::fromDate(kToday.addDays(-3))).toString()}));
+    EXPECT_EQ(count(u"SELECT * FROM HygieneReScheduleAuditLog WHERE Reason = ''"_s), 1);
+}
+
+TEST_F(HygieneMaintenanceWindowTest, IssuedRescheduleFromConsumablesComesBackInDetails)
+{
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, ServiceDate, "
+                      "IsNextService, OnService, BranchID, BookingNumber, ServiceAgent, DocumentNumber) VALUES "
+                      "('T1', 'CUST01A', #10 March 2025#, #10 March 2025#, False, True, 3, 500, 'Joe', 'SI1')"_s);
+    frmHygieneMaintenance w;
+    w.ssTab1->setCurrentIndex(1);
+    w.radOSItemSelect->click();
+    w.radOSConsumables->click();
+    ASSERT_EQ(w.lvOnService->ListItemCount(), 1);
+    w.lvOnService->ListItems(1)->setChecked(true);
+    w.dtChangeDate->setDate(kToday.addDays(1));
+    test::prompts().expectMsgBox(u"Are you sure you want to Re-Schedule Selected Items to Date: 11 March 2025"_s)
+        .answer(ui::vbYes);
+    test::prompts().expectInputBox(u"Reason for Re-scheduling Item: T1"_s).answer(u"Closed"_s);
+    w.btnChangeServiceDate_Click();
+    EXPECT_TRUE(w.radOSDetails->isChecked());
+    EXPECT_EQ(w.lvOnService->ListItemCount(), 0);
+    EXPECT_EQ(rows(u"SELECT OnService, ServiceAgent, DocumentNumber FROM HygieneServiceHistory"_s),
+              (QStringList{u"False|Joe|SI1"_s}));
+    EXPECT_EQ(rows(u"SELECT Site, Booking, Driver FROM HygieneReScheduleAuditLog"_s),
+              (QStringList{u"CUST01A|500|"_s}));
+}
+
 } // namespace
 } // namespace qb

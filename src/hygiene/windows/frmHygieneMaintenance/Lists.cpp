@@ -140,6 +140,7 @@ void frmHygieneMaintenance::ConnectHandlers()
         ChooseSearchOption(radSearchBatch);
     });
     ConnectServiceInstructionHandlers();
+    ConnectServiceMoveHandlers();
 
     // On Service
     for (QRadioButton* r : {radOSDetails, radOSConsumables})

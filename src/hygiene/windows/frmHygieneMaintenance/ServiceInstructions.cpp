@@ -31,8 +31,9 @@ namespace {
 void information(const QString& text) { ui::prompts().msgBox(text, ui::vbOKOnly | ui::vbInformation); }
 void stop(const QString& text) { ui::prompts().msgBox(text, ui::vbOKOnly | ui::vbCritical, u"Quellbay"_s); }
 
-// The rows of a list as shown: their ticks and their texts by column.
-std::vector<DueRowValues> shownRows(const ListView& list)
+} // namespace
+
+std::vector<DueRowValues> ShownWorkbenchRows(const ListView& list)
 {
     std::vector<DueRowValues> out;
     for (int i = 1; i <= list.ListItemCount(); ++i) {
@@ -44,8 +45,6 @@ std::vector<DueRowValues> shownRows(const ListView& list)
     }
     return out;
 }
-
-} // namespace
 
 void frmHygieneMaintenance::ConnectServiceInstructionHandlers()
 {
@@ -78,7 +77,7 @@ namespace {
 
 ServiceInstructionRequest runRequest(const frmHygieneMaintenance& w, std::int32_t branchId)
 {
-    return {shownRows(*w.lvServiceDue),
+    return {ShownWorkbenchRows(*w.lvServiceDue),
             w.radReprint->isChecked()     ? WorkbenchDueView::Reprint
             : w.radItemSelect->isChecked() ? WorkbenchDueView::ByItem
                                            : WorkbenchDueView::BySite,
@@ -134,7 +133,7 @@ void frmHygieneMaintenance::btnRePrintServiceInstruction_Click()
                                    : radSearchBatch->isChecked() ? HistorySearchMode::ByBatch
                                                                  : HistorySearchMode::None;
     const ServiceReprintOutcome out = ServiceInstructionReprint(
-        {shownRows(*lvServiceDue), mode, m_branchId.value_or(0), cboPrinter->currentText()}, &PrintServiceSlip);
+        {ShownWorkbenchRows(*lvServiceDue), mode, m_branchId.value_or(0), cboPrinter->currentText()}, &PrintServiceSlip);
     if (!out.Refusal.isEmpty()) {
         information(out.Refusal);
         return;

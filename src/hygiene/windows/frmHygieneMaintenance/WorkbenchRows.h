@@ -1,6 +1,7 @@
 #pragma once
 // Filling one of the workbench's lists, shared by the window's files.
 
+#include "hygiene/ServiceInstructionRun.h"
 #include "hygiene/WorkbenchSites.h"
 
 #include <vector>
@@ -12,5 +13,7 @@ class ListView;
 // Rebuilds a list's columns and rows; overdue rows red when asked. Gives whether any was.
 bool FillWorkbenchRows(ListView& list, const std::vector<WorkbenchColumn>& columns, const std::vector<WorkbenchRow>& rows,
                        bool paintOverdue);
+// The rows of a list as shown: their ticks and their texts by column.
+std::vector<DueRowValues> ShownWorkbenchRows(const ListView& list);
 
 } // namespace qb
