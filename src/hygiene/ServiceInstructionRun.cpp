@@ -36,8 +36,6 @@ bool isInstructionNumber(const QString& text)
 }
 
 
-DateTime today() { return DateTime::fromDate(clock::today()); }
-
 // The site's address row, read once per slip.
 struct SiteRow {
     bool Found = false;
@@ -182,8 +180,8 @@ public:
     {
         BookingFacts booking;
         for (const SlipRow& r : slipRows(condition, params)) {
-            QList<Variant> values{Variant(today()), Variant(m_request.Agent), Variant(number),
-                                  Variant(out.BatchNumber), Variant(today()), Variant(r.id)};
+            QList<Variant> values{Variant(fields::today()), Variant(m_request.Agent), Variant(number),
+                                  Variant(out.BatchNumber), Variant(fields::today()), Variant(r.id)};
             values << params;
             if (ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET ServiceDate = ?, ServiceAgent = ?, "
                                   u"DocumentNumber = ?, OnService = True, BatchNumber = ?, BatchDate = ? "
@@ -207,7 +205,7 @@ public:
             return true;
         fillFooter(slip, site, booking, number);
         slip.StaffMember = CurrentUser() ? CurrentUser()->UserName() : QString();
-        slip.DateText = Variant(today()).toString();
+        slip.DateText = Variant(fields::today()).toString();
         slip.ServiceAgent = m_request.Agent;
         if (printSlip(*m_printer, slip, m_request.Printer, out.Failure, u" was issued but"_s))
             return true;
@@ -246,7 +244,7 @@ void runBySite(Run& run)
             db::TransactionGuard guard(CompanyConnection());
             number = run.drawNumbers();
             ExecuteCompanySql(u"INSERT INTO HygieneDriverHistory (Driver, DateCreated, Site) VALUES (?, ?, ?)"_s,
-                              {Variant(req.Agent), Variant(today()), Variant(site)});
+                              {Variant(req.Agent), Variant(fields::today()), Variant(site)});
             booking = run.serviceRows(openCondition(u"SiteNumber = ? AND ServiceDueDate = ?"_s),
                                       {Variant(site), Variant(due), Variant(req.BranchId)}, number, true,
                                       run.withSlips() ? &slip : nullptr, record.ServiceCount);

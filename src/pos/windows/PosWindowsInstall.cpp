@@ -31,15 +31,9 @@ const globals::ResetRegistrar reset([] {
 
 // A load that fails (a charge whose tax code the tax table lacks, a database error) is reported
 // and the window is not shown.
-template <class Window>
-bool loaded(Window& window)
-{
-    return ReportedLoad([&window] { window.Form_Load(); });
-}
-
 void showSale(frmPOSSales& window)
 {
-    if (!loaded(window))
+    if (!ReportedLoad([&window] { window.Form_Load(); }))
         return;
     showModal(window);
     // A sale rung up for a contract hides the window; unloading it signs out as closing does.
@@ -52,7 +46,7 @@ void showAccountReceipt(const QString& code, const QString& name)
     frmPOSSplitPayments window(ProgramMainWindow());
     window.ClientCode = code;
     window.ClientDescription = name;
-    if (loaded(window))
+    if (ReportedLoad([&window] { window.Form_Load(); }))
         showModal(window);
 }
 } // namespace
