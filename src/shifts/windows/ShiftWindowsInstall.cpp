@@ -7,12 +7,16 @@
 #include "platform/system/Globals.h"
 #include "pos/ShiftReportSeams.h"
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
+#include "shifts/windows/frmPOSCashUp.h"
 #include "shifts/windows/frmPOSSupervisor.h"
 
 namespace qb {
 
 namespace {
-const globals::ResetRegistrar reset([] { modalHook<frmPOSSupervisor>() = nullptr; });
+const globals::ResetRegistrar reset([] {
+    modalHook<frmPOSSupervisor>() = nullptr;
+    modalHook<frmPOSCashUp>() = nullptr;
+});
 } // namespace
 
 void InstallShiftWindows()
@@ -21,6 +25,11 @@ void InstallShiftWindows()
     mainWindowTargets().posSupervisor = [] {
         frmPOSSupervisor window(ProgramMainWindow());
         // A reading that cannot be taken is reported and the window is not shown.
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    mainWindowTargets().posCashUp = [] {
+        frmPOSCashUp window(ProgramMainWindow());
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
     };
