@@ -210,11 +210,12 @@ void frmPOSCashUp::SetupTransactionGrid()
     g.setCols(4);
     g.setFixedCols(0);
     g.setRows(1);
+    // Wide enough for "VOID Refundable Charge Refund".
     const struct {
         const char* header;
         std::int32_t width;
         std::int16_t align;
-    } cols[] = {{"Type", 2000, Left}, {"Time Stamp", 2150, Left}, {"Doc Num", 1500, Left}, {"Amount", 1500, Right}};
+    } cols[] = {{"Type", 3300, Left}, {"Time Stamp", 2150, Left}, {"Doc Num", 1800, Left}, {"Amount", 1500, Right}};
     for (int c = 0; c < 4; ++c) {
         g.setTextMatrix(0, c, QString::fromLatin1(cols[c].header));
         g.setColWidth(c, cols[c].width);
