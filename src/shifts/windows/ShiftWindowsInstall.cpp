@@ -6,6 +6,7 @@
 #include "core/windows/MainWindowTargets.h"
 #include "platform/system/Globals.h"
 #include "pos/ShiftReportSeams.h"
+#include "shifts/modPrintTransactions/DetailedShiftSummary.h"
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
 #include "shifts/windows/frmPOSCashUp.h"
 #include "shifts/windows/frmPOSSupervisor.h"
@@ -22,6 +23,7 @@ const globals::ResetRegistrar reset([] {
 void InstallShiftWindows()
 {
     setPrintShiftPreImportSummary(ShiftPreImportSummary::PrintShiftPreImportSummary);
+    setPrintDetailedShiftSummary(DetailedShiftSummary::PrintDetailedShiftSummary);
     mainWindowTargets().posSupervisor = [] {
         frmPOSSupervisor window(ProgramMainWindow());
         // A reading that cannot be taken is reported and the window is not shown.
