@@ -117,6 +117,10 @@ frmCustomerStatement::frmCustomerStatement(QWidget* parent) : QDialog(parent)
 
     lblProcessing = named(new QLabel(this), u"lblProcessing"_s);
     lblProcessing->setStyleSheet(u"color: red;"_s);
+    // Its room is kept while hidden, so that showing it moves nothing.
+    QSizePolicy keep = lblProcessing->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblProcessing->setSizePolicy(keep);
     layout->addWidget(lblProcessing);
 
     Label1 = named(new QLabel(u"Note: Only Financial Transactions are shown on this Provisional Statement - Invoices, "
