@@ -3,6 +3,7 @@
 // month on screen. Until the statement layout is installed the run says so once and the window
 // stays ready.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -45,13 +46,7 @@ TEST(Journeys, CustomerStatement)
     Journey j(QStringLiteral("customer-statement"));
     queueFirstDaySetUp(j);
     j.inMain(QStringLiteral("customers"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Customers")); });
-    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("browser"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Add New <F6>"));
-    });
-    j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
-        typeFirstCustomer(j, w);
-        j.click(w, QStringLiteral("Accept"));
-    });
+    queueContractCustomer(j);
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer listed"), [&](QWidget& w) {
         searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
         j.clickCell(w, QStringLiteral("Brink, Pieter"));

@@ -309,21 +309,9 @@ void frmCustomerStatement::btnEmail_Click()
 
 void frmCustomerStatement::btnClose_Click() { close(); }
 
-void frmCustomerStatement::btnFrom_Click()
-{
-    if (const auto picked = PickCustomer(this)) {
-        txtFrom->setText(picked->first);
-        lblFromDesc->setText(picked->second);
-    }
-}
+void frmCustomerStatement::btnFrom_Click() { PickCustomerInto(this, *txtFrom, *lblFromDesc); }
 
-void frmCustomerStatement::btnTo_Click()
-{
-    if (const auto picked = PickCustomer(this)) {
-        txtTo->setText(picked->first);
-        lblToDesc->setText(picked->second);
-    }
-}
+void frmCustomerStatement::btnTo_Click() { PickCustomerInto(this, *txtTo, *lblToDesc); }
 
 void frmCustomerStatement::chkIncludeInvoice_Click() { cboPeriod_Click(); }
 

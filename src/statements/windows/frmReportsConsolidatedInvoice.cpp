@@ -204,21 +204,9 @@ void frmReportsConsolidatedInvoice::btnBrowse_Click()
     txtExportPath->setText(folder.isEmpty() ? QString() : ExportFolder(folder));
 }
 
-void frmReportsConsolidatedInvoice::btnSearchCustFrom_Click()
-{
-    if (const auto picked = PickCustomer(this)) {
-        txtCustFrom->setText(picked->first);
-        lblCustFromDesc->setText(picked->second);
-    }
-}
+void frmReportsConsolidatedInvoice::btnSearchCustFrom_Click() { PickCustomerInto(this, *txtCustFrom, *lblCustFromDesc); }
 
-void frmReportsConsolidatedInvoice::btnSearchCustTo_Click()
-{
-    if (const auto picked = PickCustomer(this)) {
-        txtCustTo->setText(picked->first);
-        lblCustToDesc->setText(EscapeAmpersand(picked->second));
-    }
-}
+void frmReportsConsolidatedInvoice::btnSearchCustTo_Click() { PickCustomerInto(this, *txtCustTo, *lblCustToDesc); }
 
 ReportMonth frmReportsConsolidatedInvoice::month() const
 {
