@@ -91,12 +91,28 @@ TEST(Journeys, ContractDepositTakenAndRefunded)
                   1);
         j.screenshot(w, QStringLiteral("raised"));
 
-        // The deposit is paid at the till (its window is not built yet): the till's document.
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, "
-                                         "CreationTimeStamp, Price1, CashAmount, GroupNum, PaymentType, CustCode, "
-                                         "ShiftNumber) VALUES ('DEP00001', 2, 3, ") +
-                          SqlDate(DateTime::fromDate(clock::today())) +
-                          QStringLiteral(", 250, 250, 1, 0, 'KAYA01', 'SFT00001')"));
+        // The deposit is paid at the till, in the window the contract opens for it.
+        j.click(w, QStringLiteral("Pay Deposit"));
+    });
+    j.when(QStringLiteral("frmPOSDeposits"), QStringLiteral("deposit at the till"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtSearchNumber1"))), QStringLiteral("1"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDescription2"))), QStringLiteral("KAYA01 - Kaya Builders"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtRaised"))), QStringLiteral("250.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("250.00"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Payment Received :")), QStringLiteral("250"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("deposit window"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("deposit slip"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("deposit slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit paid"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 3 AND "
+                                              "Price1 = 250 AND CashAmount = 250 AND GroupNum = 1 AND BookingNum = 2"))
+                      .toInt32(),
+                  1);
         j.clickTab(w, QStringLiteral("Payment"));
         j.click(w, QStringLiteral("Recalculate Totals"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("-250.00"));
