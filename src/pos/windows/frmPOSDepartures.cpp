@@ -19,6 +19,7 @@
 #include "pos/TillSlips.h"
 #include "pos/windows/TillTenderPanel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -82,7 +83,12 @@ void frmPOSDepartures::buildControls()
     auto* modes = new QHBoxLayout;
     modes->addWidget(make(radGroup, u"radGroup"_s, this, u"Contract Vol Number"_s));
     modes->addWidget(make(radBooking, u"radBooking"_s, this, u"Reservation Number"_s));
+    // The modes and the time frames are two separate choices.
+    auto* modeGroup = new QButtonGroup(this);
+    modeGroup->addButton(radGroup);
+    modeGroup->addButton(radBooking);
     radGroup->setChecked(true);
+    auto* frameGroup = new QButtonGroup(this);
     modes->addSpacing(30);
     modes->addWidget(namedLabel(dummy, u"Label1"_s, u"History :"_s, this));
     const char16_t* frames[] = {u"On Rent", u"3 Month", u"All"};
@@ -90,6 +96,7 @@ void frmPOSDepartures::buildControls()
         QRadioButton*& option = optTimeFrame[static_cast<std::size_t>(i)];
         make(option, u"optTimeFrame_"_s + QString::number(i), this, QString::fromUtf16(frames[i]));
         modes->addWidget(option);
+        frameGroup->addButton(option);
     }
     optTimeFrame[0]->setChecked(true);
     modes->addStretch(1);
@@ -177,7 +184,7 @@ void frmPOSDepartures::LoadPrinterChoices() { FillTillPrinterList(*cboPrinter); 
 void frmPOSDepartures::SetUpAccountColumns()
 {
     const QStringList headers = DepartureAccount::ColumnHeaders(Parameters() && Parameters()->UseGhanaVAT());
-    const float widths[] = {1400, 3600, 700, 700, 1100, 1400};
+    const float widths[] = {1200, 2800, 600, 600, 1000, 1300};
     for (qsizetype i = 0; i < headers.size(); ++i)
         lvAccountView->AddColumnHeader(headers[i], widths[i], i >= 2 ? ListView::ColumnRight : ListView::ColumnLeft);
 }
