@@ -1,16 +1,11 @@
 #include "pos/windows/TillTenderPanel.h"
 
-#include "contracts/ContractPrintChoices.h"
 #include "controls/ControlHelpers.h"
 #include "controls/NamedControls.h"
 #include "controls/TextBox.h"
 #include "core/AccountingWorkstation.h"
 #include "core/BranchDetails.h"
 #include "core/clsPastelParameter.h"
-#include "core/clsUser.h"
-#include "core/modGeneral/Workstation.h"
-#include "platform/types/Error.h"
-#include "platform/ui/Prompts.h"
 #include "platform/system/Regional.h"
 #include "pos/windows/TenderPanel.h"
 
@@ -50,28 +45,6 @@ void fillUnselected(QComboBox& list, const QStringList& entries)
 }
 
 } // namespace
-
-void ShowNoShiftWarning()
-{
-    ui::prompts().msgBox(u"'"_s + (CurrentUser() ? CurrentUser()->UserName() : QString()) +
-                             u"' , no shift has been opened yet.\r\n\r\n"
-                             u"Please consult your supervisor for further information."_s,
-                         ui::vbExclamation, u"Quellbay"_s);
-}
-
-void ReportTillError(const std::exception& e)
-{
-    const auto* error = dynamic_cast<const Error*>(&e);
-    ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical, u"Quellbay"_s);
-}
-
-void FillTillPrinterList(QComboBox& list)
-{
-    const PrinterChoices choices = POSPrinterChoices(WorkstationPrinters());
-    list.clear();
-    list.addItems(choices.Entries);
-    list.setCurrentIndex(choices.Selected);
-}
 
 TillTenderPanel::TillTenderPanel(TenderPanelOptions options, const TillTenderNames& names, QWidget* parent)
     : QWidget(parent), m_options(options)
@@ -291,6 +264,15 @@ TillTenderInput TillTenderPanel::TenderInput() const
     t.BankType = bankTypes->currentText();
     t.CashbookEntryType = static_cast<std::int16_t>(lblCBET->text().toInt());
     return t;
+}
+
+void TillTenderPanel::FillPaymentInput(TillPaymentInput& in) const
+{
+    const auto amount = [](const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); };
+    in.Tender = TenderInput();
+    in.PaymentDate = DateTime::fromDate(dpPaymentDate->date());
+    in.PaymentReceived = amount(txtPaymentReceived->text());
+    in.Change = amount(txtChange->text());
 }
 
 TillSlipTender TillTenderPanel::SlipTender() const

@@ -9,7 +9,6 @@
 
 #include <QWidget>
 
-#include <exception>
 #include <functional>
 #include <optional>
 
@@ -31,12 +30,6 @@ struct TillTenderNames {
     QString dueLabel;           // "lblPaymentDue", or the departure window's "Label3"
     QString dueCaption;         // "PAYMENT DUE" or "REFUND DUE"
 };
-
-// What the till windows share beside the panel: the no-shift warning, an error shown, and the
-// slip printer list.
-void ShowNoShiftWarning();
-void ReportTillError(const std::exception& e);
-void FillTillPrinterList(QComboBox& list);
 
 class TillTenderPanel : public QWidget {
 public:
@@ -73,6 +66,8 @@ public:
 
     int TenderIndex() const;
     TillTenderInput TenderInput() const;
+    // The tender, the payment date, the amount received and the change.
+    void FillPaymentInput(TillPaymentInput& in) const;
     TillSlipTender SlipTender() const;
 
     QLabel *lblPaymentNumber1 = nullptr, *lblPaymentNumber2 = nullptr, *lblPaymentDate = nullptr, *lblCBET = nullptr,

@@ -26,9 +26,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -46,22 +44,14 @@ const QString Title = u"Quellbay"_s;
 
 Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
 
-QPushButton* button(QPushButton*& member, const QString& name, const QString& caption, QWidget* parent)
-{
-    make(member, name, parent, caption);
-    member->setAutoDefault(false);
-    return member;
-}
-
 QString customerCaption() { return Captions() ? Captions()->CustomerCaption() : u"Customer"_s; }
 
 } // namespace
 
-frmPOSDepartures::frmPOSDepartures(QWidget* parent) : QDialog(parent)
+frmPOSDepartures::frmPOSDepartures(QWidget* parent) : TillWindow(parent)
 {
     setObjectName(u"frmPOSDepartures"_s);
     setWindowTitle(u"Contract Payments"_s);
-    setModal(true);
     buildControls();
 }
 
@@ -70,15 +60,8 @@ frmPOSDepartures::~frmPOSDepartures() = default;
 void frmPOSDepartures::buildControls()
 {
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
+    outer->addLayout(cashierLine());
     QLabel* dummy = nullptr;
-    top->addWidget(namedLabel(dummy, u"lblUser"_s, u"User :"_s, this));
-    top->addWidget(namedLabel(lblUserName, u"lblUserName"_s, {}, this));
-    top->addSpacing(20);
-    top->addWidget(namedLabel(dummy, u"lblShift"_s, u"Shift #:"_s, this));
-    top->addWidget(namedLabel(lblShiftNum, u"lblShiftNum"_s, {}, this));
-    top->addStretch(1);
-    outer->addLayout(top);
 
     auto* modes = new QHBoxLayout;
     modes->addWidget(make(radGroup, u"radGroup"_s, this, u"Contract Vol Number"_s));
@@ -144,21 +127,13 @@ void frmPOSDepartures::buildControls()
                                   u"PAYMENT DUE"_s},
                                  this);
     right->addWidget(tender, 1);
-    make(framePrint, u"framePrint"_s, this);
-    auto* print = new QHBoxLayout(framePrint);
-    print->addWidget(namedLabel(dummy, u"lblPrint"_s, u"Print to :"_s, framePrint));
-    print->addWidget(make(cboPrinter, u"cboPrinter"_s, framePrint), 1);
-    right->addWidget(framePrint);
+    right->addWidget(printFrame());
     middle->addLayout(right, 2);
     outer->addLayout(middle, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(button(btnOpenDrawer, u"btnOpenDrawer"_s, u"<F4> - Open Drawer"_s, this));
-    buttons->addWidget(button(btnReprintReceipt, u"btnReprintReceipt"_s, u"<F5> - Reprint Receipt"_s, this));
-    buttons->addStretch(1);
-    buttons->addWidget(button(btnAccept, u"btnAccept"_s, u"<F2> - Accept"_s, this));
-    buttons->addWidget(button(btnReset, u"btnReset"_s, u"<F3> - Reset"_s, this));
-    buttons->addWidget(button(btnClose, u"btnClose"_s, u"Close"_s, this));
+    QHBoxLayout* buttons = bottomButtons();
+    buttons->insertWidget(0, button(btnOpenDrawer, u"btnOpenDrawer"_s, u"<F4> - Open Drawer"_s, this));
+    buttons->insertWidget(1, button(btnReprintReceipt, u"btnReprintReceipt"_s, u"<F5> - Reprint Receipt"_s, this));
     outer->addLayout(buttons);
 
     tender->btnAccept = btnAccept;
@@ -167,9 +142,6 @@ void frmPOSDepartures::buildControls()
     connect(radGroup, &QRadioButton::clicked, this, [this] { radGroup_Click(); });
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowse_Click(); });
     connect(txtSearchNumber, &QLineEdit::textChanged, this, [this] { txtSearchNumber_Change(); });
-    connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
-    connect(btnReset, &QPushButton::clicked, this, [this] { btnReset_Click(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     resize(1100, 640);
 }
 
@@ -178,8 +150,6 @@ void frmPOSDepartures::SetWindowCaptions()
     radBooking->setText(u" Hire Number"_s);
     lblSearchDescription->setText(customerCaption() + u" Description :"_s);
 }
-
-void frmPOSDepartures::LoadPrinterChoices() { FillTillPrinterList(*cboPrinter); }
 
 void frmPOSDepartures::SetUpAccountColumns()
 {
@@ -223,12 +193,6 @@ void frmPOSDepartures::Form_Load()
         PastelParameters() && PastelParameters()->UseCBAccPayments(), XeroInterface()));
 }
 
-void frmPOSDepartures::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
-}
-
 bool frmPOSDepartures::Form_Activate()
 {
     if (mShiftNumber.isEmpty()) {
@@ -239,20 +203,6 @@ bool frmPOSDepartures::Form_Activate()
     if (PaymentFromContract && isVisible())
         tender->txtPaymentReceived->setFocus();
     return true;
-}
-
-void frmPOSDepartures::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F2) {
-        if (btnAccept->isEnabled())
-            btnAccept_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_F3) {
-        btnReset_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmPOSDepartures::radGroup_Click() { btnReset_Click(); }
@@ -348,10 +298,7 @@ void frmPOSDepartures::btnAccept_Click()
     in.CustomerText = txtSearchDescription->text();
     in.ContractNumber = txtSearchNumber->text().toInt();
     in.BookingNumber = txtSearchNumber2->text().toInt();
-    in.Tender = tender->TenderInput();
-    in.PaymentDate = DateTime::fromDate(tender->dpPaymentDate->date());
-    in.PaymentReceived = amountOf(tender->txtPaymentReceived->text());
-    in.Change = amountOf(tender->txtChange->text());
+    tender->FillPaymentInput(in);
     in.PaymentDue = amountOf(tender->txtPaymentDue->text());
     in.XeroInterfaceActive = XeroInterface();
     DeparturePaymentResult result;
@@ -404,7 +351,5 @@ void frmPOSDepartures::printSlip()
         ReportTillError(e);
     }
 }
-
-void frmPOSDepartures::btnClose_Click() { reject(); }
 
 } // namespace qb

@@ -3,7 +3,7 @@
 // still due, the tender panel, and Accept settling it in one posting before the drawer, the slip
 // and the change message.
 
-#include <QDialog>
+#include "pos/windows/TillWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ class ListView;
 class TextBox;
 class TillTenderPanel;
 
-class frmPOSDepartures : public QDialog {
+class frmPOSDepartures : public TillWindow {
     Q_OBJECT
 public:
     explicit frmPOSDepartures(QWidget* parent = nullptr);
@@ -34,14 +34,12 @@ public:
     bool PaymentFromContract = false;
 
     void Form_Load();
-    // Each time the window becomes active: false when it closed itself (no open shift).
-    bool Form_Activate();
+    bool Form_Activate() override;
     void radGroup_Click();
     void btnBrowse_Click();
     void txtSearchNumber_Change();
-    void btnReset_Click();
-    void btnAccept_Click();
-    void btnClose_Click();
+    void btnReset_Click() override;
+    void btnAccept_Click() override;
 
     void SetWindowCaptions();
     void SetUpAccountColumns();
@@ -53,24 +51,17 @@ public:
 
     QRadioButton *radGroup = nullptr, *radBooking = nullptr;
     std::array<QRadioButton*, 3> optTimeFrame{};
-    QGroupBox *frameSearch = nullptr, *framePrint = nullptr;
-    QLabel *lblSearchDescription = nullptr, *lblSearchNumber2 = nullptr, *lblStatus = nullptr, *lblUserName = nullptr,
-           *lblShiftNum = nullptr;
+    QGroupBox* frameSearch = nullptr;
+    QLabel *lblSearchDescription = nullptr, *lblSearchNumber2 = nullptr, *lblStatus = nullptr;
     TextBox *txtSearchNumber = nullptr, *txtSearchDescription = nullptr, *txtSearchNumber2 = nullptr;
     QCheckBox* chkStatus = nullptr;
-    QPushButton *btnBrowse = nullptr, *btnSearchBrowse2 = nullptr, *btnAccept = nullptr, *btnReset = nullptr,
-                *btnClose = nullptr, *btnOpenDrawer = nullptr, *btnReprintReceipt = nullptr;
+    QPushButton *btnBrowse = nullptr, *btnSearchBrowse2 = nullptr, *btnOpenDrawer = nullptr,
+                *btnReprintReceipt = nullptr;
     ListView* lvAccountView = nullptr;
-    QComboBox* cboPrinter = nullptr;
     TillTenderPanel* tender = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
-    void LoadPrinterChoices();
     void showAccount(std::int32_t contractNumber);
     void printSlip();
 

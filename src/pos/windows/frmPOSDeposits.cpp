@@ -24,9 +24,7 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -44,13 +42,6 @@ const QString Title = u"Quellbay"_s;
 
 Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
 
-QPushButton* button(QPushButton*& member, const QString& name, const QString& caption, QWidget* parent)
-{
-    make(member, name, parent, caption);
-    member->setAutoDefault(false);
-    return member;
-}
-
 TextBox* shownBox(TextBox*& member, const QString& name, QWidget* parent)
 {
     make(member, name, parent);
@@ -60,11 +51,10 @@ TextBox* shownBox(TextBox*& member, const QString& name, QWidget* parent)
 
 } // namespace
 
-frmPOSDeposits::frmPOSDeposits(QWidget* parent) : QDialog(parent)
+frmPOSDeposits::frmPOSDeposits(QWidget* parent) : TillWindow(parent)
 {
     setObjectName(u"frmPOSDeposits"_s);
     setWindowTitle(u"Deposits"_s);
-    setModal(true);
     buildControls();
 }
 
@@ -73,15 +63,8 @@ frmPOSDeposits::~frmPOSDeposits() = default;
 void frmPOSDeposits::buildControls()
 {
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
+    outer->addLayout(cashierLine());
     QLabel* dummy = nullptr;
-    top->addWidget(namedLabel(dummy, u"lblUser"_s, u"User :"_s, this));
-    top->addWidget(namedLabel(lblUserName, u"lblUserName"_s, {}, this));
-    top->addSpacing(20);
-    top->addWidget(namedLabel(dummy, u"lblShift"_s, u"Shift #:"_s, this));
-    top->addWidget(namedLabel(lblShiftNum, u"lblShiftNum"_s, {}, this));
-    top->addStretch(1);
-    outer->addLayout(top);
 
     auto* kinds = new QHBoxLayout;
     kinds->addWidget(make(radBooking, u"radBooking"_s, this, u"Sales Item Number"_s));
@@ -138,28 +121,16 @@ void frmPOSDeposits::buildControls()
                                   u"PAYMENT DUE"_s},
                                  this);
     right->addWidget(tender, 1);
-    make(framePrint, u"framePrint"_s, this);
-    auto* print = new QHBoxLayout(framePrint);
-    print->addWidget(namedLabel(dummy, u"lblPrint"_s, u"Print to :"_s, framePrint));
-    print->addWidget(make(cboPrinter, u"cboPrinter"_s, framePrint), 1);
-    right->addWidget(framePrint);
+    right->addWidget(printFrame());
     middle->addLayout(right, 1);
     outer->addLayout(middle, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(button(btnAccept, u"btnAccept"_s, u"<F2> - Accept"_s, this));
-    buttons->addWidget(button(btnReset, u"btnReset"_s, u"<F3> - Reset"_s, this));
-    buttons->addWidget(button(btnClose, u"btnClose"_s, u"Close"_s, this));
-    outer->addLayout(buttons);
+    outer->addLayout(bottomButtons());
 
     tender->btnAccept = btnAccept;
     tender->accept = [this] { btnAccept_Click(); };
     connect(radGroup, &QRadioButton::clicked, this, [this] { radGroup_Click(); });
     connect(btnSearchBrowse1, &QPushButton::clicked, this, [this] { btnSearchBrowse1_Click(); });
-    connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
-    connect(btnReset, &QPushButton::clicked, this, [this] { btnReset_Click(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     resize(1000, 620);
 }
 
@@ -169,8 +140,6 @@ void frmPOSDeposits::SetCaptions()
     lblCustomerDescription1->setText(caption);
     lblCustomerDescription2->setText(caption);
 }
-
-void frmPOSDeposits::LoadPrinterChoices() { FillTillPrinterList(*cboPrinter); }
 
 void frmPOSDeposits::SetupHistoryColumns()
 {
@@ -220,12 +189,6 @@ void frmPOSDeposits::Form_Load()
         PastelParameters() && PastelParameters()->UseCBAccPayments(), XeroInterface()));
 }
 
-void frmPOSDeposits::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
-}
-
 bool frmPOSDeposits::Form_Activate()
 {
     if (CurrentShiftNumber().isEmpty()) {
@@ -238,20 +201,6 @@ bool frmPOSDeposits::Form_Activate()
         tender->txtPaymentReceived->setFocus();
     }
     return true;
-}
-
-void frmPOSDeposits::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F2) {
-        if (btnAccept->isEnabled())
-            btnAccept_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_F3) {
-        btnReset_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmPOSDeposits::radGroup_Click()
@@ -354,10 +303,7 @@ void frmPOSDeposits::btnAccept_Click()
     in.CustomerText = txtCustomerDescription2->text();
     in.ContractNumber = txtSearchNumber1->text().toInt();
     in.BookingNumber = m_selectedNumber;
-    in.Tender = tender->TenderInput();
-    in.PaymentDate = DateTime::fromDate(tender->dpPaymentDate->date());
-    in.PaymentReceived = amountOf(tender->txtPaymentReceived->text());
-    in.Change = amountOf(tender->txtChange->text());
+    tender->FillPaymentInput(in);
     in.FromContract = DepositFromContract;
     in.Status = Status;
     DepositPaymentResult result;
@@ -406,7 +352,5 @@ void frmPOSDeposits::printSlip()
         ReportTillError(e);
     }
 }
-
-void frmPOSDeposits::btnClose_Click() { reject(); }
 
 } // namespace qb

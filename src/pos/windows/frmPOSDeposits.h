@@ -3,7 +3,7 @@
 // the tender panel, and Accept taking the payment in one posting before the drawer, the slip and
 // the change message.
 
-#include <QDialog>
+#include "pos/windows/TillWindow.h"
 
 #include <cstdint>
 
@@ -19,7 +19,7 @@ class ListView;
 class TextBox;
 class TillTenderPanel;
 
-class frmPOSDeposits : public QDialog {
+class frmPOSDeposits : public TillWindow {
     Q_OBJECT
 public:
     explicit frmPOSDeposits(QWidget* parent = nullptr);
@@ -33,13 +33,11 @@ public:
     std::int32_t GroupNumber = 0;
 
     void Form_Load();
-    // Each time the window becomes active: false when it closed itself (no open shift).
-    bool Form_Activate();
+    bool Form_Activate() override;
     void radGroup_Click();
     void btnSearchBrowse1_Click();
-    void btnReset_Click();
-    void btnAccept_Click();
-    void btnClose_Click();
+    void btnReset_Click() override;
+    void btnAccept_Click() override;
 
     void ShowDeposit();
     void ClearDepositFields();
@@ -50,25 +48,17 @@ public:
     const QString& SavedDocumentNumber() const { return m_savedDocumentNumber; }
 
     QRadioButton *radBooking = nullptr, *radGroup = nullptr, *radContract = nullptr;
-    QGroupBox *frameSearch1 = nullptr, *frameSearch2 = nullptr, *framePrint = nullptr;
-    QLabel *lblSearchNumber2 = nullptr, *lblCustomerDescription1 = nullptr, *lblCustomerDescription2 = nullptr,
-           *lblUserName = nullptr, *lblShiftNum = nullptr;
+    QGroupBox *frameSearch1 = nullptr, *frameSearch2 = nullptr;
+    QLabel *lblSearchNumber2 = nullptr, *lblCustomerDescription1 = nullptr, *lblCustomerDescription2 = nullptr;
     TextBox *txtSearchNumber1 = nullptr, *txtCustomerDescription1 = nullptr, *txtSearchNumber2 = nullptr,
             *txtCustomerDescription2 = nullptr, *txtRaised = nullptr, *txtPaid = nullptr;
-    QPushButton *btnSearchBrowse1 = nullptr, *btnSearchBrowse2 = nullptr, *btnAccept = nullptr, *btnReset = nullptr,
-                *btnClose = nullptr;
+    QPushButton *btnSearchBrowse1 = nullptr, *btnSearchBrowse2 = nullptr;
     ListView* lvDepositView = nullptr;
-    QComboBox* cboPrinter = nullptr;
     TillTenderPanel* tender = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
     void SetCaptions();
-    void LoadPrinterChoices();
     void printSlip();
 
     std::int32_t m_selectedNumber = 0;
