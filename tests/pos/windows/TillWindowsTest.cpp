@@ -5,7 +5,9 @@
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "core/AccountingWorkstation.h"
 #include "core/BranchDetails.h"
+#include "core/clsPastelParameter.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/windows/frmAuth.h"
 #include "platform/report/Output.h"
@@ -283,6 +285,70 @@ TEST_F(TillWindowsTest, TwoConnectionsPayingOneContractBothCount)
     EXPECT_EQ(number(u"SELECT AmountPaid FROM Deposits WHERE ResNum = 420"_s), 950.0);
     EXPECT_EQ(number(u"SELECT DepositPaid FROM Bookings WHERE BookingNumber = 420"_s), 350.0);
     EXPECT_EQ(number(u"SELECT ReceiptTotal FROM Bookings WHERE BookingNumber = 420"_s), 380.0);
+}
+
+// The panel on its own, as the deposit and the departure windows carry it: 120.00 due.
+TEST_F(TillWindowsTest, EachTillCopyOfThePanelShowsItsFieldsChangeAndAccept)
+{
+    ExecuteCompanySql(u"DELETE FROM CashbookEntryType"_s);
+    ExecuteCompanySql(u"INSERT INTO CashbookEntryType (EntryType, Description, DC, CBAcc) VALUES "
+                      u"(1, 'Cash Takings', 'D', '8400001')"_s);
+    CurrentBranchDetails().CBETCash = 1;
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    const struct {
+        const char* name;
+        TenderPanelOptions options;
+        const char* changeAfterZero;   // the deposit copy keeps the change shown before
+    } copies[] = {{"departure", TenderPanelOptions::Departure(), "0.00"}, {"deposit", TenderPanelOptions::Deposit(), "30.00"}};
+    for (const auto& copy : copies) {
+        QWidget window;
+        QPushButton accept(&window);
+        TillTenderPanel t(copy.options, {u"lblPayment"_s, u"cards"_s, u"banks"_s, u"lblDue"_s, u"PAYMENT DUE"_s}, &window);
+        t.btnAccept = &accept;
+        t.searchNumberPresent = [] { return true; };
+        window.show();
+        PastelParameters()->setUseCBAccPayments(false);
+        t.FillLists();
+        t.Clear();
+        EXPECT_EQ(t.lblCBET->text(), u"0"_s) << copy.name;
+        t.txtPaymentDue->setText(u"120.00"_s);
+
+        const struct {
+            const char* received;
+            const char* change;
+            bool accepts;
+        } amounts[] = {{"150", "30.00", true}, {"0", copy.changeAfterZero, false}, {"-5", copy.changeAfterZero, false},
+                       {"120", "0.00", true}};
+        for (const auto& a : amounts) {
+            t.txtPaymentReceived->setText(QString::fromUtf8(a.received));
+            EXPECT_EQ(t.txtChange->text(), QString::fromUtf8(a.change)) << copy.name << ' ' << a.received;
+            EXPECT_EQ(accept.isEnabled(), a.accepts) << copy.name << ' ' << a.received;
+        }
+
+        t.txtPaymentNumber1->setText(u"991"_s);
+        t.cboPaymentType->setCurrentIndex(2);
+        EXPECT_EQ(t.lblPaymentNumber1->text(), u"Cheque Number :"_s);
+        EXPECT_TRUE(t.txtPaymentNumber1->isVisible() && t.txtPaymentNumber1->text().isEmpty()) << copy.name;
+        EXPECT_FALSE(t.lblPaymentNumber2->isVisible() || t.cardTypes->isVisible() || t.bankTypes->isVisible());
+        t.cboPaymentType->setCurrentIndex(3);
+        EXPECT_EQ(t.lblPaymentNumber2->text(), u"Bank Type :"_s);
+        EXPECT_TRUE(t.bankTypes->isVisible() && !t.cardTypes->isVisible() && !t.txtPaymentNumber2->isVisible());
+        EXPECT_EQ(t.bankTypes->currentText(), u"ABSA"_s);
+
+        // The branch's entry type only while payments are posted under one and Xero is off.
+        PastelParameters()->setUseCBAccPayments(true);
+        t.FillLists();
+        t.Clear();
+        EXPECT_EQ(t.lblCBET->text(), u"1"_s) << copy.name;
+        EXPECT_EQ(t.lblCBDescription->text(), u"Cash Takings"_s) << copy.name;
+        XeroInterface() = true;
+        t.FillLists();
+        t.Clear();
+        EXPECT_EQ(t.lblCBET->text(), u"0"_s) << copy.name;
+        EXPECT_TRUE(t.lblCBDescription->text().isEmpty()) << copy.name;
+        XeroInterface() = false;
+    }
+    PastelParameters().reset();
 }
 
 // The refund tender dialog, its caller's entry type 7 against the branch's 1 (cash) and 2 (card).
