@@ -71,6 +71,8 @@ void frmPOSDepartures::buildControls()
     modeGroup->addButton(radGroup);
     modeGroup->addButton(radBooking);
     radGroup->setChecked(true);
+    for (QRadioButton* r : {radGroup, radBooking})
+        r->setStyleSheet(u"background-color: #8080FF;"_s);
     auto* frameGroup = new QButtonGroup(this);
     modes->addSpacing(30);
     modes->addWidget(namedLabel(dummy, u"Label1"_s, u"History :"_s, this));
@@ -205,7 +207,13 @@ bool frmPOSDepartures::Form_Activate()
     return true;
 }
 
-void frmPOSDepartures::radGroup_Click() { btnReset_Click(); }
+void frmPOSDepartures::radGroup_Click()
+{
+    // The chosen mode keeps its highlight; the other takes the search panel's colour.
+    radBooking->setStyleSheet(u"background-color: #9FB1CC;"_s);
+    radGroup->setStyleSheet(u"background-color: #8080FF;"_s);
+    btnReset_Click();
+}
 
 void frmPOSDepartures::btnBrowse_Click()
 {
