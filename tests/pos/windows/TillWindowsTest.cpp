@@ -5,6 +5,7 @@
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "controls/frmSelectAgent.h"
 #include "core/AccountingWorkstation.h"
 #include "core/BranchDetails.h"
 #include "core/clsPastelParameter.h"
@@ -19,6 +20,7 @@
 #include "pos/windows/TillTenderPanel.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -42,8 +44,9 @@ protected:
         ExecuteCompanySql(u"INSERT INTO CustomerAccount (Code, Balance) VALUES ('ACME', 500)"_s);
         ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, DepositRequired) VALUES "
                           u"('ACME', 'Acme Builders', True)"_s);
-        ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode, ClientDescription, Status, BookingContainer, "
-                          u"ContractID, CNAmount) VALUES (42, 'ACME', 'Acme Builders', 'P', 420, 42, 0)"_s);
+        ExecuteCompanySql(u"INSERT INTO Groups (Number, Description, ClientCode, ClientDescription, Status, "
+                          u"BookingContainer, ContractID, CNAmount) VALUES (42, 'Site works', 'ACME', 'Acme Builders', "
+                          u"'P', 420, 42, 0)"_s);
         ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, TaxCode) VALUES ('T1', 'Tent', 'Serial', 0)"_s);
         insertContractBooking(420, "ZGR42", "ACME", "0", 42, "P");
         insertContractBooking(421, "T1", "ACME", "500", 42, "P");
@@ -251,6 +254,49 @@ TEST_F(TillWindowsTest, DepartureWindowFromTheToolbarNeedsAContract)
     w.btnReset_Click();
     EXPECT_TRUE(w.txtSearchNumber->text().isEmpty());
     EXPECT_FALSE(w.btnAccept->isEnabled());
+}
+
+// From the toolbar the cashier picks the contract from the list of deposits still due; picking
+// the one on screen again changes nothing.
+TEST_F(TillWindowsTest, ContractsPickedFromTheListsOfTheToolbarWindows)
+{
+    int picks = 0;
+    modalHook<frmSelectAgent>() = [&picks](frmSelectAgent& list) {
+        ++picks;
+        ASSERT_GT(list.lvAgents->topLevelItemCount(), 0) << list.ItemType.value().toStdString();
+        list.lvAgents->setCurrentItem(list.lvAgents->topLevelItem(0));
+        list.btnAccept_Click();
+    };
+    frmPOSDeposits deposits;
+    deposits.Form_Load();
+    EXPECT_FALSE(deposits.tender->txtPaymentReceived->isEnabled());
+    deposits.btnSearchBrowse1_Click();
+    EXPECT_EQ(deposits.txtSearchNumber1->text(), u"42"_s);
+    EXPECT_EQ(deposits.txtSearchNumber2->text(), u"420"_s);
+    EXPECT_EQ(deposits.SelectedNumber(), 420);
+    EXPECT_EQ(deposits.txtCustomerDescription1->text(), u"ACME - Acme Builders"_s);
+    EXPECT_EQ(deposits.tender->txtPaymentDue->text(), u"400.00"_s);
+    EXPECT_TRUE(deposits.tender->txtPaymentReceived->isEnabled());
+    deposits.tender->txtPaymentReceived->setText(u"50"_s);
+    deposits.btnSearchBrowse1_Click();
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(deposits.tender->txtPaymentReceived->text(), u"50"_s);
+    EXPECT_TRUE(deposits.btnAccept->isEnabled());
+
+    // The contract on rent with a balance, invoiced: listed as 000042, with no departed-status box.
+    ExecuteCompanySql(u"UPDATE Groups SET Status = 'L', InvoiceNum = 'INV9'"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET Status = 'L'"_s);
+    frmPOSDepartures departures;
+    departures.Form_Load();
+    departures.optTimeFrame[2]->setChecked(true);
+    departures.btnBrowse_Click();
+    EXPECT_EQ(departures.txtSearchNumber->text(), u"42"_s);
+    EXPECT_EQ(departures.txtSearchNumber2->text(), u"420"_s);
+    EXPECT_EQ(departures.txtSearchDescription->text(), u"ACME - Acme Builders"_s);
+    EXPECT_TRUE(departures.chkStatus->isHidden());
+    EXPECT_GT(departures.lvAccountView->ListItemCount(), 0);
+    EXPECT_TRUE(departures.btnReset->isEnabled());
+    modalHook<frmSelectAgent>() = nullptr;
 }
 
 // Another workstation pays the same contract after this one has shown its figures: both
