@@ -268,6 +268,8 @@ TEST_F(TillWindowsTest, ContractsPickedFromTheListsOfTheToolbarWindows)
         list.btnAccept_Click();
     };
     frmPOSDeposits deposits;
+    // A contract saved without a description is listed all the same.
+    ExecuteCompanySql(u"UPDATE Groups SET Description = Null"_s);
     deposits.Form_Load();
     EXPECT_FALSE(deposits.tender->txtPaymentReceived->isEnabled());
     deposits.btnSearchBrowse1_Click();
