@@ -119,10 +119,11 @@ void TillTenderPanel::build(const TillTenderNames& names)
         return;
     connect(txtPaymentReceived, &QLineEdit::textChanged, this, [this] { txtPaymentReceived_Change(); });
     txtPaymentReceived->onGotFocus = [this] { txtPaymentReceived_GotFocus(); };
-    txtPaymentReceived->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13 && btnAccept && btnAccept->isEnabled() && accept)
+    // Enter accepts while Accept can be pressed.
+    connect(txtPaymentReceived, &QLineEdit::returnPressed, this, [this] {
+        if (btnAccept && btnAccept->isEnabled() && accept)
             accept();
-    };
+    });
     txtPaymentReceived->onValidate = [this](bool& cancel) {
         if (m_options.changeForEveryNumber)
             txtPaymentReceived_LostFocus();

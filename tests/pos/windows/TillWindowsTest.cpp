@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -131,11 +132,14 @@ TEST_F(TillWindowsTest, DepositWindowFromTheContractTakesOnePaymentAndGivesTheSt
     receive(t, "0");
     EXPECT_FALSE(w->btnAccept->isEnabled());
 
+    // Enter in the box does nothing while Accept is off, and accepts once it is on.
+    QTest::keyClick(t.txtPaymentReceived, Qt::Key_Return);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 2);
     receive(t, "450");
     EXPECT_EQ(t.txtChange->text(), u"50.00"_s);
     ASSERT_TRUE(w->btnAccept->isEnabled());
     test::prompts().expectMsgBox(u"Customer change : 50.00"_s).withTitle(u"Quellbay"_s);
-    w->btnAccept_Click();
+    QTest::keyClick(t.txtPaymentReceived, Qt::Key_Return);
 
     const QString doc = u" FROM TransactionHeader WHERE TransactionType = 3 AND ID > 2"_s;
     EXPECT_EQ(number(u"SELECT Price1"_s + doc), 400.0);
