@@ -7,12 +7,17 @@
 #include "platform/system/Globals.h"
 #include "pos/ShiftReportSeams.h"
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
+#include "core/modGeneral/SignIn.h"
 #include "shifts/windows/frmPOSSupervisor.h"
+#include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
 
 namespace qb {
 
 namespace {
-const globals::ResetRegistrar reset([] { modalHook<frmPOSSupervisor>() = nullptr; });
+const globals::ResetRegistrar reset([] {
+    modalHook<frmPOSSupervisor>() = nullptr;
+    modalHook<frmShiftReceipt>() = nullptr;
+});
 } // namespace
 
 void InstallShiftWindows()
@@ -23,6 +28,13 @@ void InstallShiftWindows()
         // A reading that cannot be taken is reported and the window is not shown.
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
+    };
+    signInWindows().shiftReceipt = [] {
+        frmShiftReceipt window(ProgramMainWindow());
+        // A start that fails is reported; the supervisor is signed out all the same.
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+        window.Form_Unload();
     };
 }
 
