@@ -181,6 +181,7 @@ TEST_F(ShiftReceiptWindowTest, UsersChosenAndAcceptedOpenTheSupervisorShift)
 {
     user(22, "bob", {ProfileB});
     userShift("SFT00009", 22, "SUP00099", true);   // bob's shift stays open elsewhere
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00010', 20, True)"_s);
     frmShiftReceipt w;
     w.Form_Load();
     EXPECT_TRUE(child<QPushButton>(w, "btnEditSuperShift")->isHidden());
@@ -217,6 +218,8 @@ TEST_F(ShiftReceiptWindowTest, UsersChosenAndAcceptedOpenTheSupervisorShift)
     EXPECT_EQ(w.State().CurrentSuperShiftNumber, u"SUP00001"_s);
     EXPECT_FALSE(child<QPushButton>(w, "btnEditSuperShift")->isHidden());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionSupervisorChild WHERE SupervisorId = 7 AND UserId = 20"_s), 1);
+    // Anna's shift, opened before she was attached, is listed under the new supervisor shift.
+    EXPECT_EQ(rowOf(*w.FgShift(), u"SFT00010"_s), 3);
 
     // Editing shows the users stored; a user attached to this supervisor is not offered again.
     w.btnEditSuperShift_Click();

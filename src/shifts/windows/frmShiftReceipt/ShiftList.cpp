@@ -85,7 +85,7 @@ void frmShiftReceipt::cboShift_Click()
 void frmShiftReceipt::FormatShiftGrid()
 {
     ctlFlexGrid& g = *m_fgShift;
-    quietly(g, [&g] {
+    quietly(g, [this, &g] {
         g.setCols(ShiftListRow::ColumnCount);
         g.setFixedCols(0);
         if (g.Rows() < 2)
@@ -103,7 +103,9 @@ void frmShiftReceipt::FormatShiftGrid()
         for (int c = 0; c < 5; ++c) {
             formatCell(g, 0, c, alignments[c], true);
             g.setTextMatrix(0, c, QString::fromLatin1(headings[c]));
-            const std::int32_t needed = (metrics.horizontalAdvance(widest[c]) + 16) * TwipsPerPixel;
+            std::int32_t needed = (metrics.horizontalAdvance(widest[c]) + 16) * TwipsPerPixel;
+            if (c == ShiftListRow::InvoiceDate)   // the picker over the cell shows its date whole
+                needed = std::max(needed, m_dpInvoice[0]->sizeHint().width() * TwipsPerPixel);
             g.setColWidth(c, std::max(widths[c], widest[c].isEmpty() ? 0 : needed));
             total += g.ColWidth(c);
         }

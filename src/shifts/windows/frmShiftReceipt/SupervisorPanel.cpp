@@ -166,7 +166,9 @@ void frmShiftReceipt::btnAccept_Click()
         m_fgHeader->setRows(1);
         ShowSupervisorButtons();
     }
-    // The list now shows the shifts of the users chosen.
+    // Shifts the chosen users opened before they were attached join the supervisor shift, and the
+    // list shows them.
+    SupervisorShifts::LinkUnassignedShifts();
     FillLocationList();
     QApplication::restoreOverrideCursor();
     EnableShiftCommands(true);

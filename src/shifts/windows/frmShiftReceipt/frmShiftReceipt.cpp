@@ -14,7 +14,6 @@
 #include "transactions/clsTransactionShift.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -183,10 +182,9 @@ void frmShiftReceipt::StepSupervisorProgress(std::int16_t count)
     ShiftSupport::StepSupervisorProgress(m_generalProgress, count);
     m_prgSupervisorGeneral->setMaximum(static_cast<int>(m_generalProgress.Max));
     m_prgSupervisorGeneral->setValue(static_cast<int>(m_generalProgress.Value));
+    // Only the bar is painted at once: running the event loop here would let clicks and timers
+    // into a half-filled list.
     m_prgSupervisorGeneral->repaint();
-    // The window repaints; what the supervisor does meanwhile waits until the run is over.
-    if (count <= 0)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace qb
