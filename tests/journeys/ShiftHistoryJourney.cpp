@@ -1,6 +1,7 @@
 // The supervisor looks back over the tills: anna's cashed-up shift of today holds a cash sale, a
-// card payment of a contract and a cash contract payment whose payment was removed. The shift
-// history is opened from the toolbar's "POS" > "History", today searched, the shift expanded with
+// card payment of a contract and a cash contract payment whose payment was removed. The supervisor
+// sam signs in and opens the shift history from the shift window's "Reports" > "Shift History";
+// today is searched, the shift expanded with
 // its "VOID" row; the daily takings and the shift summary pages are read and pictured, and the
 // sale is reprinted from its row's menu on "Screen Print".
 
@@ -8,11 +9,10 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/SupervisorSetUp.h"
 
 #include "core/clsCaptions.h"
-#include "core/clsUser.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
 #include "platform/types/DateTime.h"
@@ -109,22 +109,20 @@ TEST(Journeys, ShiftHistory)
 
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
-    j.inMain(QStringLiteral("cashed-up shift"), [&](QWidget& w) {
+    j.inMain(QStringLiteral("cashed-up shift"), [&](QWidget&) {
         openAnnasShift();
         seedCashedUpShift();
-        // Anna supervises the tills: she holds the cash-up right the history asks for.
-        const std::int32_t cashup = PermissionTable()[SupervisorCashupRight].Bit;
-        ExecuteCompanySql(QStringLiteral("UPDATE Users SET Permission = Permission + ? WHERE UserName = 'anna'"),
-                          {Variant(cashup)});
-        CurrentUser()->setPermission(CurrentUser()->Permission() | cashup);
         setDocumentOpener([pages](const QString& path) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
                 *pages << QString::fromLocal8Bit(file.readAll());
         });
+    });
+    queueSupervisorSignIn(j);
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor's desk"), [&](QWidget& w) {
         // The window's own shift summary is the self-storage company's.
         BusinessType() = business::SelfStorage;
-        j.toolbar(w, QStringLiteral("POS"), QStringLiteral("History"));
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Shift History")});
     });
     j.when(QStringLiteral("frmShiftHistory"), QStringLiteral("opened"), [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Shift History"));
@@ -187,6 +185,9 @@ TEST(Journeys, ShiftHistory)
         rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 1, QStringLiteral("VOID"));
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("back at the desk"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {
         setDocumentOpener(nullptr);
