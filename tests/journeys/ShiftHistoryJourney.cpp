@@ -18,7 +18,6 @@
 #include "platform/types/DateTime.h"
 #include "support/ScriptedPromptsFixture.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -80,24 +79,6 @@ void picturePage(Journey& j, const QString& page, const QString& what)
     browser.resize(900, 700);
     browser.setHtml(page);
     j.screenshot(browser, what);
-}
-
-// Right-clicks the first row of the transaction grid whose column shows the text, as the user does.
-void rightClickRow(Journey& j, QWidget& grid, int column, const QString& text)
-{
-    for (QAbstractItemView* view : grid.findChildren<QAbstractItemView*>()) {
-        const QAbstractItemModel* model = view->model();
-        for (int r = 0; model && r < model->rowCount(); ++r) {
-            if (model->data(model->index(r, column)).toString() != text)
-                continue;
-            const QPoint at = view->visualRect(model->index(r, 2)).center();
-            QTest::mouseMove(view->viewport(), at);
-            QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
-            QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
-            return;
-        }
-    }
-    j.fail(QStringLiteral("the transaction grid shows no row \"%1\"").arg(text));
 }
 
 TEST(Journeys, ShiftHistory)
@@ -167,7 +148,7 @@ TEST(Journeys, ShiftHistory)
         EXPECT_TRUE(summary.contains(QStringLiteral("<b>TOTAL DEPOSIT</b>"))) << summary.toStdString();
         picturePage(j, summary, QStringLiteral("shift summary"));
         j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
-        rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 0, QStringLiteral("9001"));
+        rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 0, QStringLiteral("9001"), 2);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "the sale's row opens no menu";
         ASSERT_EQ(menu->actions().size(), 1);
@@ -182,7 +163,7 @@ TEST(Journeys, ShiftHistory)
     });
     j.when(QStringLiteral("frmShiftHistory"), QStringLiteral("after the reprint"), [&](QWidget& w) {
         // A void row offers no reprint.
-        rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 1, QStringLiteral("VOID"));
+        rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 1, QStringLiteral("VOID"), 2);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         j.click(w, QStringLiteral("Close"));
     });

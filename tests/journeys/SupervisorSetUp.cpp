@@ -3,7 +3,9 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,23 @@ void queueSupervisorSignIn(Journey& j)
         j.typeInto(j.find(w, QStringLiteral("txtPassword")), QStringLiteral("sam1"));
         j.click(w, QStringLiteral("Log In"));
     });
+}
+
+void rightClickRow(Journey& j, QWidget& grid, int column, const QString& text, int clickColumn)
+{
+    for (QAbstractItemView* view : grid.findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; model && r < model->rowCount(); ++r) {
+            if (model->data(model->index(r, column)).toString() != text)
+                continue;
+            const QPoint at = view->visualRect(model->index(r, clickColumn < 0 ? column : clickColumn)).center();
+            QTest::mouseMove(view->viewport(), at);
+            QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
+            return;
+        }
+    }
+    j.fail(QStringLiteral("the list shows no row \"%1\"").arg(text));
 }
 
 } // namespace qb::journey

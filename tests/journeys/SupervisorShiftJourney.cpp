@@ -14,7 +14,6 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "support/ScriptedPromptsFixture.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -32,24 +31,6 @@ void seedAnnasDocuments()
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
                                      "Status, CustCode, OrderType, DocumentNum) VALUES ('SFT00001', 1, 0, 250, False, "
                                      "'KAYA01', 9, 'REC000002')"));
-}
-
-// Presses the right button over the row of the grid whose column shows the text.
-void rightClickRow(Journey& j, QWidget& grid, int column, const QString& text)
-{
-    for (QAbstractItemView* view : grid.findChildren<QAbstractItemView*>()) {
-        const QAbstractItemModel* model = view->model();
-        for (int r = 0; model && r < model->rowCount(); ++r) {
-            if (model->data(model->index(r, column)).toString() != text)
-                continue;
-            const QPoint at = view->visualRect(model->index(r, column)).center();
-            QTest::mouseMove(view->viewport(), at);
-            QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
-            QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
-            return;
-        }
-    }
-    j.fail(QStringLiteral("the list shows no row \"%1\"").arg(text));
 }
 
 TEST(Journeys, SupervisorShift)

@@ -1,4 +1,5 @@
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
+#include "shifts/windows/frmShiftReceipt/WindowLook.h"
 
 #include "controls/ctlFlexGrid.h"
 #include "platform/ui/widgets/VbColour.h"
@@ -19,10 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
+using namespace shiftreceipt;
 
-// The open-shift colour, &HC0C0FF.
-constexpr std::int32_t LightRed = 0xC0C0FF;
+namespace {
 
 QLabel* label(const QString& name, const QString& text, QWidget* parent)
 {

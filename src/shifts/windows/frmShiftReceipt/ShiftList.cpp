@@ -1,4 +1,5 @@
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
+#include "shifts/windows/frmShiftReceipt/WindowLook.h"
 
 #include "controls/ctlFlexGrid.h"
 #include "platform/types/Variant.h"
@@ -21,15 +22,9 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
+using namespace shiftreceipt;
 
-constexpr std::int16_t AlignLeft = 1;
-constexpr std::int16_t AlignCentre = 4;
-constexpr std::int16_t AlignRight = 7;
-constexpr std::int32_t LightRed = 0xC0C0FF;
-constexpr std::int32_t DarkBlue = 0x800000;
-constexpr int TwipsPerPixel = 15;
-constexpr int ScrollBarRoom = 24;
+namespace {
 
 void formatCell(ctlFlexGrid& g, std::int32_t row, std::int32_t col, std::int16_t alignment, bool bold)
 {

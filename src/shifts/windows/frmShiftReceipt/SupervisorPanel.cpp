@@ -1,4 +1,5 @@
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
+#include "shifts/windows/frmShiftReceipt/WindowLook.h"
 
 #include "controls/ctlFlexGrid.h"
 #include "core/clsCaptions.h"
@@ -18,17 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
+using namespace shiftreceipt;
+
 namespace {
-
-constexpr std::int16_t AlignCentre = 4;
-constexpr std::int32_t Red = 255;
-constexpr int TwipsPerPixel = 15;
-
-std::int16_t supervisorId()
-{
-    const std::shared_ptr<clsUser>& user = CurrentUser();
-    return user ? user->Id() : std::int16_t{0};
-}
 
 void boldCentre(ctlFlexGrid& g, std::int32_t row)
 {

@@ -1,4 +1,5 @@
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
+#include "shifts/windows/frmShiftReceipt/WindowLook.h"
 
 #include "controls/ctlFlexGrid.h"
 #include "core/clsCaptions.h"
@@ -17,12 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
+using namespace shiftreceipt;
 
-constexpr std::int16_t AlignLeft = 1;
-constexpr std::int16_t AlignCentre = 4;
-constexpr std::int16_t AlignRight = 7;
-constexpr std::int32_t Green = 65280;
+namespace {
 
 void setWidths(ctlFlexGrid& g, const std::array<std::int32_t, 6>& widths)
 {
@@ -66,7 +64,7 @@ void frmShiftReceipt::FormatTransactionGrid()
     setWidths(g, RestaurantWidths);
     g.setColWidth(6, 0);
     // Room for the widest layout.
-    g.setMinimumWidth((1245 + 1530 + 1755 + 975 + 1800) / 15 + 24);
+    g.setMinimumWidth((1245 + 1530 + 1755 + 975 + 1800) / TwipsPerPixel + ScrollBarRoom);
 }
 
 void frmShiftReceipt::LayoutTransactionColumns()

@@ -1,4 +1,5 @@
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
+#include "shifts/windows/frmShiftReceipt/WindowLook.h"
 
 #include "controls/ctlFlexGrid.h"
 #include "core/AccountingWorkstation.h"
@@ -24,16 +25,11 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
+using namespace shiftreceipt;
+
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 const QString ScreenPrint = u"Screen Print"_s;
-
-std::int16_t supervisorId()
-{
-    const std::shared_ptr<clsUser>& user = CurrentUser();
-    return user ? user->Id() : std::int16_t{0};
-}
 
 } // namespace
 
