@@ -10,6 +10,7 @@
 #include "support/WindowChecks.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -175,6 +176,31 @@ TEST_F(ShiftReceiptWindowTest, SelectingAShiftListsItsDocumentsInItsLocationsLay
     EXPECT_EQ(documents.Rows(), 1);
     EXPECT_EQ(child<QLabel>(w, "lblShiftTotal")->text(), u"80.00"_s);
     EXPECT_EQ(rowOf(shifts, u"SFT00001"_s), -1);
+}
+
+TEST_F(ShiftReceiptWindowTest, ThePickerOverAClosedShiftSetsItsInvoiceDate)
+{
+    supervisorShift("SUP00001", 7, true);
+    userShift("SFT00001", 20, "SUP00001", true);
+    userShift("SFT00002", 21, "SUP00001", false, "80");
+    frmShiftReceipt w;
+    w.Form_Load();
+    w.show();
+    w.PlaceShiftEndPickers();
+    ctlFlexGrid& shifts = *w.FgShift();
+    const std::int32_t closed = rowOf(shifts, u"SFT00002"_s);
+    const int k = closed - shifts.TopRow();
+    std::vector<int> shown;
+    for (int i = 0; i < 16; ++i)
+        if (child<QDateEdit>(w, QStringLiteral("dpInvoice_%1").arg(i).toLatin1().constData())->isVisible())
+            shown.push_back(i);
+    EXPECT_EQ(shown, std::vector<int>{k});   // the open shift gets none
+    auto* picker = child<QDateEdit>(w, QStringLiteral("dpInvoice_%1").arg(k).toLatin1().constData());
+    EXPECT_EQ(picker->date(), QDate(2026, 3, 20));
+    picker->setDate(QDate(2026, 3, 25));
+    EXPECT_EQ(ShiftSupport::ShiftEndDate(u"SFT00002"_s, shifts.TextMatrix(closed, 4)),
+              DateTime::fromDate(QDate(2026, 3, 25)));
+    w.btnClose_Click();
 }
 
 TEST_F(ShiftReceiptWindowTest, UsersChosenAndAcceptedOpenTheSupervisorShift)
