@@ -178,6 +178,34 @@ TEST_F(ShiftReceiptWindowTest, SelectingAShiftListsItsDocumentsInItsLocationsLay
     EXPECT_EQ(rowOf(shifts, u"SFT00001"_s), -1);
 }
 
+TEST_F(ShiftReceiptWindowTest, RightClickOffersTheShiftMenuOnShiftRowsOnly)
+{
+    supervisorShift("SUP00001", 7, true);
+    userShift("SFT00001", 20, "SUP00001", false, "15");
+    frmShiftReceipt w;
+    w.Form_Load();
+    w.show();
+    ctlFlexGrid& shifts = *w.FgShift();
+    const auto middleOf = [&shifts](std::int32_t row) {
+        return static_cast<float>(shifts.RowPos(row) + shifts.RowHeight(row) / 2);
+    };
+    w.FgShift_MouseUp(2, 0, 10, middleOf(2));   // the Restaurant heading
+    EXPECT_EQ(child<QLabel>(w, "lblFgHeader")->text(), u"Transaction (Restaurant)"_s);
+    EXPECT_FALSE(w.mnuShiftOptions()->isVisible());
+    w.FgShift_MouseUp(2, 0, 10, middleOf(shifts.Rows() - 1));   // the last row never answers
+    EXPECT_EQ(child<QLabel>(w, "lblFgHeader")->text(), u"Transaction (Restaurant)"_s);
+
+    const std::int32_t closed = rowOf(shifts, u"SFT00001"_s);
+    w.FgShift_MouseUp(2, 0, 10, middleOf(closed));
+    EXPECT_EQ(child<QLabel>(w, "lblFgHeader")->text(), u"Transaction (SFT00001)"_s);
+    EXPECT_TRUE(w.mnuShiftOptions()->isVisible());
+    EXPECT_FALSE(w.findChild<QAction*>(u"mnuCloseShift"_s)->isEnabled());
+    EXPECT_TRUE(w.findChild<QAction*>(u"mnuReopenShift"_s)->isEnabled());
+    EXPECT_EQ(w.State().SelectedShiftLocation, 0);
+    w.mnuShiftOptions()->hide();
+    w.btnClose_Click();
+}
+
 TEST_F(ShiftReceiptWindowTest, ThePickerOverAClosedShiftSetsItsInvoiceDate)
 {
     supervisorShift("SUP00001", 7, true);
