@@ -3,6 +3,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/ReportedLoad.h"
+#include "core/modGeneral/SignIn.h"
 #include "core/windows/MainWindowTargets.h"
 #include "platform/system/Globals.h"
 #include "pos/ShiftReportSeams.h"
@@ -10,6 +11,7 @@
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
 #include "shifts/windows/frmPOSCashUp.h"
 #include "shifts/windows/frmPOSSupervisor.h"
+#include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
 
 namespace qb {
 
@@ -17,6 +19,7 @@ namespace {
 const globals::ResetRegistrar reset([] {
     modalHook<frmPOSSupervisor>() = nullptr;
     modalHook<frmPOSCashUp>() = nullptr;
+    modalHook<frmShiftReceipt>() = nullptr;
 });
 } // namespace
 
@@ -34,6 +37,13 @@ void InstallShiftWindows()
         frmPOSCashUp window(ProgramMainWindow());
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
+    };
+    signInWindows().shiftReceipt = [] {
+        frmShiftReceipt window(ProgramMainWindow());
+        // A start that fails is reported; the supervisor is signed out all the same.
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+        window.Form_Unload();
     };
 }
 
