@@ -1,6 +1,6 @@
 #pragma once
-// One bill of a restaurant table: its button caption and the money document that holds the
-// order. Only the link to the document so far; the table sittings come with the restaurant.
+// One bill of a restaurant table: its button caption, the money document that holds the order
+// and the sitting it belongs to.
 
 #include "transactions/clsTransaction.h"
 
@@ -10,8 +10,13 @@
 
 namespace qb {
 
+class clsTableSitting;
+
 class clsTableTransaction : public std::enable_shared_from_this<clsTableTransaction> {
 public:
+    // The sitting only points back: the sitting owns its bills.
+    std::shared_ptr<clsTableSitting> TableSitting() const { return m_tableSitting.lock(); }
+    void setTableSitting(const std::shared_ptr<clsTableSitting>& sitting);
     QString Description() const { return m_description; }
     void setDescription(const QString& v);
     const TransactionPtr& Transaction() const { return m_transaction; }
@@ -29,9 +34,12 @@ private:
             m_state = 2;
     }
 
+    std::weak_ptr<clsTableSitting> m_tableSitting;
     QString m_description;
     TransactionPtr m_transaction;
     std::int32_t m_state = 0;
 };
+
+using TableTransactionPtr = std::shared_ptr<clsTableTransaction>;
 
 } // namespace qb
