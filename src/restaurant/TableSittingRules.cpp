@@ -63,7 +63,8 @@ void TableSittingRules::Rename(clsTableTransaction& bill, const QString& answer)
 }
 
 TableSittingRules::MoveAnswer TableSittingRules::Move(clsTableSitting& sitting, const QString& answer,
-                                                      std::int16_t tableCount, const collTableSittings& activeSittings)
+                                                      std::int16_t tableCount,
+                                                      const std::function<std::shared_ptr<collTableSittings>()>& activeSittings)
 {
     bool whole = false;
     const int table = answer.trimmed().toInt(&whole);
@@ -73,7 +74,8 @@ TableSittingRules::MoveAnswer TableSittingRules::Move(clsTableSitting& sitting, 
         return MoveAnswer::NotAvailable;
     if (table == sitting.TableNumber())
         return MoveAnswer::NotOpen;
-    for (const TableSittingPtr& other : activeSittings) {
+    const std::shared_ptr<collTableSittings> active = activeSittings();
+    for (const TableSittingPtr& other : *active) {
         if (other->TableNumber() == table)
             return MoveAnswer::NotOpen;
     }

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace qb {
 
@@ -38,10 +40,10 @@ public:
 
     enum class MoveAnswer { Stay, NotAvailable, NotOpen, Moved };
     // A typed table number: not a whole number or 0 stays; outside 1 to the count is not
-    // available; a table that an open sitting holds (this one included) is not open. Otherwise the
-    // sitting and each open bill take the new table.
+    // available; the sitting's own table or one that an open sitting holds (asked only for a
+    // number on the plan) is not open. Otherwise the sitting and each open bill take the table.
     static MoveAnswer Move(clsTableSitting& sitting, const QString& answer, std::int16_t tableCount,
-                           const collTableSittings& activeSittings);
+                           const std::function<std::shared_ptr<collTableSittings>()>& activeSittings);
 
     static touch::ButtonLook BillLook(const clsTableTransaction& bill);
 };

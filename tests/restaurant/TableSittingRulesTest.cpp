@@ -76,8 +76,13 @@ TEST(TableSittingRules, RenameKeepsTheBillNumber)
 TEST(TableSittingRules, MovesOnlyToAFreeTableOnThePlan)
 {
     using A = TableSittingRules::MoveAnswer;
-    collTableSittings active;
-    active.AddLine(sittingWithBills(7, {true}));
+    auto active = std::make_shared<collTableSittings>();
+    active->AddLine(sittingWithBills(7, {true}));
+    int loads = 0;
+    const auto load = [&] {
+        ++loads;
+        return active;
+    };
     struct Case {
         const char* answer;
         A expected;
@@ -89,13 +94,15 @@ TEST(TableSittingRules, MovesOnlyToAFreeTableOnThePlan)
     for (const Case& c : cases) {
         const TableSittingPtr sitting = sittingWithBills(5, {true});
         sitting->setState(1);
-        EXPECT_EQ(TableSittingRules::Move(*sitting, QString::fromLatin1(c.answer), 10, active), c.expected) << c.answer;
+        EXPECT_EQ(TableSittingRules::Move(*sitting, QString::fromLatin1(c.answer), 10, load), c.expected) << c.answer;
         EXPECT_EQ(sitting->TableNumber(), 5) << c.answer;
         EXPECT_EQ(sitting->State(), 1) << c.answer;
     }
 
+    EXPECT_EQ(loads, 1) << "the open tables are read only for a number on the plan";
+
     const TableSittingPtr sitting = sittingWithBills(5, {true, false, true});
-    EXPECT_EQ(TableSittingRules::Move(*sitting, u"3"_s, 10, active), A::Moved);
+    EXPECT_EQ(TableSittingRules::Move(*sitting, u"3"_s, 10, load), A::Moved);
     EXPECT_EQ(sitting->TableNumber(), 3);
     const auto table = [&](int i) { return sitting->TableTransactions().Item(i)->Transaction()->TableNum(); };
     EXPECT_EQ(table(1), 3);
