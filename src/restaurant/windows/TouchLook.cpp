@@ -4,6 +4,7 @@
 #include "platform/ui/widgets/VbColour.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace qb {
@@ -46,6 +47,15 @@ ctlTSButton* TouchButton(QWidget* parent, const char* name, const QString& capti
     button->setBackColor(back);
     button->setForeColor(fore);
     button->resize(width, height);
+    return button;
+}
+
+QPushButton* BackButton(QWidget* window)
+{
+    auto* button = new QPushButton(window);
+    button->setObjectName(QStringLiteral("btnMain"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("background-color: rgb(160, 160, 164); border: none;"));
     return button;
 }
 

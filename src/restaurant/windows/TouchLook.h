@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+class QPushButton;
 class QWidget;
 
 namespace qb {
@@ -22,5 +23,7 @@ void FillBack(QWidget* widget, std::int32_t colour);
 // A command button of a touch window: caption, colours, font and size in pixels.
 ctlTSButton* TouchButton(QWidget* parent, const char* name, const QString& caption, std::int32_t back,
                          std::int32_t fore, bool bold, int width, int height);
+// The grey button without action that lies behind a touch window's panel.
+QPushButton* BackButton(QWidget* window);
 
 } // namespace qb

@@ -25,10 +25,7 @@ frmRestSelectTransferToUser::frmRestSelectTransferToUser(QWidget* parent) : QDia
     setObjectName(u"frmRestSelectTransferToUser"_s);
     setWindowTitle(u"Select User"_s);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    btnMain = new QPushButton(this);
-    btnMain->setObjectName(u"btnMain"_s);
-    btnMain->setFocusPolicy(Qt::NoFocus);
-    btnMain->setStyleSheet(u"background-color: rgb(160, 160, 164); border: none;"_s);
+    btnMain = BackButton(this);
     picUsers = new QWidget(this);
     picUsers->setObjectName(u"picUsers"_s);
     bgUsers = new ctlTSButtonGrid(picUsers);

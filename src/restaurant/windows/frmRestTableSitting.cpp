@@ -71,10 +71,7 @@ frmRestTableSitting::frmRestTableSitting(QWidget* parent) : QDialog(parent)
     setObjectName(u"frmRestTableSitting"_s);
     setWindowTitle(u"Table Sitting"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    btnMain = new QPushButton(this);
-    btnMain->setObjectName(u"btnMain"_s);
-    btnMain->setFocusPolicy(Qt::NoFocus);
-    btnMain->setStyleSheet(u"background-color: rgb(160, 160, 164); border: none;"_s);
+    btnMain = BackButton(this);
     picTableSitting = new QWidget(this);
     picTableSitting->setObjectName(u"picTableSitting"_s);
     lblSitting = whiteLabel(picTableSitting, "lblSitting", u"CURRENT SITTING"_s, 9.75);
