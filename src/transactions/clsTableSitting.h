@@ -2,6 +2,7 @@
 // One party seated at one restaurant table: the table, the number of guests and the bills they
 // run. Held by a shared pointer, since its bills point back at it. No database work here.
 
+#include "transactions/SaveState.h"
 #include "transactions/collTableTransactions.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace qb {
 
-class clsTableSitting : public std::enable_shared_from_this<clsTableSitting> {
+class clsTableSitting : public std::enable_shared_from_this<clsTableSitting>, public SaveState {
 public:
     clsTableSitting() { m_tableTransactions.setTableSitting(this); }
     clsTableSitting(const clsTableSitting&) = delete;
@@ -25,22 +26,12 @@ public:
     bool Status() const;
     collTableTransactions& TableTransactions() { return m_tableTransactions; }
     const collTableTransactions& TableTransactions() const { return m_tableTransactions; }
-    // 0 new, 1 saved, 2 changed since.
-    std::int32_t State() const { return m_state; }
-    void setState(std::int32_t v) { m_state = v; }
 
 private:
-    void markChanged()
-    {
-        if (m_state == 1)
-            m_state = 2;
-    }
-
     std::int32_t m_id = 0;
     std::int16_t m_numberOfPersons = 1;
     std::int16_t m_tableNumber = 0;
     collTableTransactions m_tableTransactions;
-    std::int32_t m_state = 0;
 };
 
 using TableSittingPtr = std::shared_ptr<clsTableSitting>;

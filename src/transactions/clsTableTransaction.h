@@ -2,6 +2,7 @@
 // One bill of a restaurant table: its button caption, the money document that holds the order
 // and the sitting it belongs to.
 
+#include "transactions/SaveState.h"
 #include "transactions/clsTransaction.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace qb {
 
 class clsTableSitting;
 
-class clsTableTransaction : public std::enable_shared_from_this<clsTableTransaction> {
+class clsTableTransaction : public std::enable_shared_from_this<clsTableTransaction>, public SaveState {
 public:
     // The sitting only points back: the sitting owns its bills.
     std::shared_ptr<clsTableSitting> TableSitting() const { return m_tableSitting.lock(); }
@@ -23,21 +24,11 @@ public:
     // Holds the document and points its TableTransaction back here; the same document again
     // changes nothing. Only for an object held by a shared pointer.
     void setTransaction(TransactionPtr transaction);
-    // 0 new, 1 saved, 2 changed since.
-    std::int32_t State() const { return m_state; }
-    void setState(std::int32_t v) { m_state = v; }
 
 private:
-    void markChanged()
-    {
-        if (m_state == 1)
-            m_state = 2;
-    }
-
     std::weak_ptr<clsTableSitting> m_tableSitting;
     QString m_description;
     TransactionPtr m_transaction;
-    std::int32_t m_state = 0;
 };
 
 using TableTransactionPtr = std::shared_ptr<clsTableTransaction>;
