@@ -10,6 +10,7 @@
 #include "restaurant/windows/frmRestTrns.h"
 
 #include "restaurant/dlTableSittings.h"
+#include "shifts/windows/frmMoneyCount.h"
 #include "transactions/modPOS.h"
 
 #include "controls/ctlTSButton.h"
@@ -221,8 +222,13 @@ TEST_F(RestaurantMainWindowTest, ShiftReportStaysAndACompletedCashUpLogsOut)
     EXPECT_EQ(window.Summary().CurrentView, TableSummary::Tables);
 
     CurrentUser()->setActive(true);
-    restaurantOpeners().showShiftCashUp = [](bool) { CurrentUser()->ActiveShift()->setStatus(false); };
+    restaurantOpeners().showShiftCashUp = [](bool) {
+        MoneyCountWindow().setProperty("counted", true);
+        CurrentUser()->ActiveShift()->setStatus(false);
+    };
     window.btnCashUp_Click();
+    EXPECT_FALSE(MoneyCountWindow().property("counted").isValid()) << "the money count was unloaded";
+    UnloadMoneyCountWindow();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(CurrentUser()->Active());
     EXPECT_EQ(count(u"SELECT * FROM Users WHERE UserId = 2 AND Active = False"_s), 1);
