@@ -38,6 +38,7 @@
 #include "hygiene/windows/HygieneWindowsInstall.h"
 #include "pos/windows/PosWindowsInstall.h"
 #include "shifts/windows/ShiftWindowsInstall.h"
+#include "restaurant/windows/RestaurantWindowsInstall.h"
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
@@ -65,6 +66,7 @@ void InstallProgramWindows()
     HygieneWindowsInstall();
     InstallPosWindows();
     InstallShiftWindows();
+    InstallRestaurantWindows();
     RegisterContractInvoiceLayouts();
     DocumentsWindowsInstall();
     InstallLongTermContractWindow();

@@ -13,6 +13,14 @@ inline int collectionIndex(int position, int count)
     return position - 1;
 }
 
+// The same for collections that answer a bad position with an invalid argument.
+inline int collectionArgumentIndex(int position, int count)
+{
+    if (position < 1 || position > count)
+        throw Error(err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+    return position - 1;
+}
+
 // A member read through an object reference that holds nothing.
 inline Error objectVariableNotSet()
 {

@@ -2,6 +2,14 @@
 
 namespace qb {
 
+void clsTableTransaction::setTableSitting(const std::shared_ptr<clsTableSitting>& sitting)
+{
+    if (sitting == m_tableSitting.lock())
+        return;
+    m_tableSitting = sitting;
+    markChanged();
+}
+
 void clsTableTransaction::setDescription(const QString& v)
 {
     if (v == m_description)

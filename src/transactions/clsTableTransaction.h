@@ -1,7 +1,8 @@
 #pragma once
-// One bill of a restaurant table: its button caption and the money document that holds the
-// order. Only the link to the document so far; the table sittings come with the restaurant.
+// One bill of a restaurant table: its button caption, the money document that holds the order
+// and the sitting it belongs to.
 
+#include "transactions/SaveState.h"
 #include "transactions/clsTransaction.h"
 
 #include <QString>
@@ -10,28 +11,26 @@
 
 namespace qb {
 
-class clsTableTransaction : public std::enable_shared_from_this<clsTableTransaction> {
+class clsTableSitting;
+
+class clsTableTransaction : public std::enable_shared_from_this<clsTableTransaction>, public SaveState {
 public:
+    // The sitting only points back: the sitting owns its bills.
+    std::shared_ptr<clsTableSitting> TableSitting() const { return m_tableSitting.lock(); }
+    void setTableSitting(const std::shared_ptr<clsTableSitting>& sitting);
     QString Description() const { return m_description; }
     void setDescription(const QString& v);
     const TransactionPtr& Transaction() const { return m_transaction; }
     // Holds the document and points its TableTransaction back here; the same document again
     // changes nothing. Only for an object held by a shared pointer.
     void setTransaction(TransactionPtr transaction);
-    // 0 new, 1 saved, 2 changed since.
-    std::int32_t State() const { return m_state; }
-    void setState(std::int32_t v) { m_state = v; }
 
 private:
-    void markChanged()
-    {
-        if (m_state == 1)
-            m_state = 2;
-    }
-
+    std::weak_ptr<clsTableSitting> m_tableSitting;
     QString m_description;
     TransactionPtr m_transaction;
-    std::int32_t m_state = 0;
 };
+
+using TableTransactionPtr = std::shared_ptr<clsTableTransaction>;
 
 } // namespace qb
