@@ -6,7 +6,8 @@
 // The till's cash-up: anna's shift holds a cash sale of 250.00 and an account payment of 30.00
 // that was voided. POS > "Shift Cash Up" lists the account payments with the void below, the
 // whole 250.00 short before counting; a money count of 260.00 leaves a surplus of 10.00 in blue;
-// "Cash Up" closes the shift with those figures; opened again the shift shows "CLOSED".
+// "Cash Up" closes the shift with those figures; opened again the shift shows "CLOSED" and its
+// detailed summary lists the voided payment.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -14,11 +15,16 @@
 #include "journeys/ProgramUnderTest.h"
 
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <QPalette>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace qb::journey {
 namespace {
@@ -64,12 +70,15 @@ TEST(Journeys, ShiftSummary)
 
 void seedCashUpDocuments()
 {
+    // The till's documents go to the cash book under one credit entry type.
+    ExecuteCompanySql(QStringLiteral("INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES (1, 'Till "
+                                     "Takings', 'C')"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
-                                     "AccountAmount, DocumentNum, CreationTimestamp) VALUES ('SFT00001', 0, 0, 250, 0, "
-                                     "'REC000001', Now())"));
+                                     "AccountAmount, DocumentNum, CreationTimestamp, CBEntryType) VALUES ('SFT00001', 0, 0, "
+                                     "250, 0, 'REC000001', Now(), 1)"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
-                                     "AccountAmount, DocumentNum, CreationTimestamp) VALUES ('SFT00001', 2, 0, 30, 0, "
-                                     "'ACP000001', Now())"));
+                                     "AccountAmount, DocumentNum, CreationTimestamp, CBEntryType) VALUES ('SFT00001', 2, 0, "
+                                     "30, 0, 'ACP000001', Now(), 1)"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate, "
                                      "ReasonForVoid) SELECT ID, 'SFT00001', 30, Now(), 'Wrong customer' FROM "
                                      "TransactionHeader WHERE DocumentNum = 'ACP000001'"));
@@ -132,13 +141,31 @@ TEST(Journeys, ShiftCashUp)
     j.inMain(QStringLiteral("again"), [&](QWidget& w) {
         j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Shift Cash Up"));
     });
-    j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("closed shift"), [&](QWidget& w) {
+    auto pages = std::make_shared<QStringList>();
+    j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("closed shift"), [&, pages](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("CLOSED"));
         EXPECT_FALSE(j.find(w, QStringLiteral("btnCashUp")).isEnabled());
         j.screenshot(w, QStringLiteral("closed shift"));
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLatin1(file.readAll());
+        });
+        j.click(w, QStringLiteral("Detailed Report"));
+        ASSERT_EQ(pages->size(), 1);
+        const QString& page = pages->first();
+        EXPECT_TRUE(page.contains(QStringLiteral("<div class='header1'>Account Payments Cash</div>")))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Till Takings Total :</td>")));
+        EXPECT_TRUE(page.contains(QStringLiteral("<td class='documentnum'>VOID</td>"))) << page.toStdString();
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 700);
+        browser.setHtml(page);
+        j.screenshot(browser, QStringLiteral("detailed shift summary"));
         j.click(w, QStringLiteral("Close"));
     });
-    j.inMain(QStringLiteral("done"), [&](QWidget&) {});
+    j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });
     program.start(j);
     EXPECT_FALSE(j.failed());
 }
