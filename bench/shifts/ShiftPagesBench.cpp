@@ -11,6 +11,7 @@
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "shifts/modPrintTransactions/DetailedShiftSummary.h"
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
 #include "shifts/modPrintTransactions/ShiftReconciliation.h"
 
@@ -98,6 +99,68 @@ void BM_ReconciliationOverBareReads(benchmark::State& state)
                     [] { return ShiftReconciliation::ShiftReconciliationLines(BigShift); });
 }
 BENCHMARK(BM_ReconciliationOverBareReads)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The detailed summary's shift: 5,000 documents with four lines each under two entry types, among
+// 100,000 documents of 100 shifts.
+const QString& detailedCompanyPath()
+{
+    static const auto c = makeCompanyFile(
+        {u"TransactionHeader"_s, u"TransactionLines"_s, u"TransactionShift"_s, u"TransactionDeletedPayments"_s,
+         u"Users"_s, u"Rates"_s, u"Bookings"_s, u"Contracts"_s, u"CashbookEntryType"_s},
+        [](db::Connection& db) {
+            constexpr int DetailShifts = 100;
+            constexpr int DetailDocuments = 100000;
+            constexpr int DetailBigShiftDocuments = 5000;
+            for (int e = 1; e <= 3; ++e)
+                db.execute(u"INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES (?, ?, ?)"_s,
+                           {e, u"Entry type %1"_s.arg(e), e == 3 ? u"D"_s : u"C"_s});
+            for (int r = 0; r < Charges; ++r)
+                db.execute(u"INSERT INTO Rates (Code, Description) VALUES (?, ?)"_s,
+                           {u"R%1"_s.arg(r, 3, 10, QLatin1Char('0')), u"Charge %1"_s.arg(r)});
+            const DateTime day = DateTime::fromDate(QDate(2026, 3, 2), QTime(8, 0));
+            for (int u = 1; u <= 20; ++u)
+                db.execute(u"INSERT INTO Users (UserId, UserName) VALUES (?, ?)"_s, {u, u"user%1"_s.arg(u)});
+            for (int s = 1; s <= DetailShifts; ++s)
+                db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, ShiftStart, ShiftEnd) VALUES (?, ?, ?, ?)"_s,
+                           {shiftNumber(s), 1 + s % 20, day, day});
+            for (int b = 1; b <= 2000; ++b)
+                db.execute(u"INSERT INTO Bookings (BookingNumber, ClientCode, ItemCode) VALUES (?, ?, ?)"_s,
+                           {b, u"C%1"_s.arg(b % 300), u"IT%1"_s.arg(b)});
+            for (int k = 1; k <= 1000; ++k)
+                db.execute(u"INSERT INTO Contracts (ID, CustomerCode) VALUES (?, ?)"_s, {k, u"C%1"_s.arg(k % 300)});
+            // Mostly cash sales, then payments, deposits, unallocated funds and payouts.
+            const int types[] = {0, 0, 0, 0, 2, 1, 3, 8, 7, 5};
+            for (int k = 0; k < DetailDocuments; ++k) {
+                const bool big = k < DetailBigShiftDocuments;
+                const int type = types[k % 10];
+                const Currency amount = Currency::fromInt(10 + k % 90);
+                db.execute(u"INSERT INTO TransactionHeader (ID, ShiftNumber, TransactionType, PaymentType, Price1, "_s
+                           u"SuppCode, DocumentNum, CustCode, BookingNum, ContractNum, CBEntryType) "_s
+                           u"VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"_s,
+                           {k + 1, big ? BigShift : shiftNumber(otherShift(k, DetailShifts, 100)), type,
+                            Variant(amount), type == 7 ? u"SUP1"_s : QString(),
+                            u"DOC%1"_s.arg(k, 6, 10, QLatin1Char('0')), u"C%1"_s.arg(k % 300),
+                            k % 3 == 0 ? 1 + k % 2000 : 0, k % 3 == 1 ? 1 + k % 1000 : 0, 1 + k % 2});
+                for (int l = 0; l < (big ? 4 : 1); ++l)
+                    db.execute(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount) VALUES (?, ?, 1, ?)"_s,
+                               {k + 1, u"R%1"_s.arg((k + l) % Charges, 3, 10, QLatin1Char('0')), Variant(amount)});
+            }
+            db.execute(u"INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate) "_s
+                       u"SELECT ID, ShiftNumber, Price1, CreationTimeStamp FROM TransactionHeader WHERE ID % 20 = 0"_s);
+        });
+    return c->path;
+}
+
+void BM_DetailedSummaryOverBareReads(benchmark::State& state)
+{
+    shiftPageBeside(state, detailedCompanyPath(), BigShift, kBareReads, [] {
+        QStringList all;
+        for (const QStringList& page : DetailedShiftSummary::Pages(BigShift))
+            all << page;
+        return all;
+    });
+}
+BENCHMARK(BM_DetailedSummaryOverBareReads)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

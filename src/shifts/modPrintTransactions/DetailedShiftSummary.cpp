@@ -173,6 +173,16 @@ std::vector<DocRow> readSales(const QString& shift, std::int32_t entry)
 
 // What the sections look up about the shift's documents, read once for the whole run.
 struct ShiftFacts {
+    struct Removed {
+        QString code;
+        QString description;
+        Currency amount;
+    };
+    struct Charge {
+        std::int32_t qty = 0;
+        Currency amount;
+    };
+
     explicit ShiftFacts(const QString& shift)
         : lookups(u"ShiftNumber = ?"_s, {Variant(shift)})
     {
@@ -182,6 +192,25 @@ struct ShiftFacts {
                                    params);
         for (; !rs->eof(); rs->moveNext())
             voided.insert(fields::readInt32(rs->field(0).value()));
+        rs->close();
+        // Every line and order of the shift's documents, read once for the whole run.
+        rs = open(u"SELECT TransID, Rate, Qty, InclAmount FROM TransactionLines WHERE TransID IN (SELECT ID FROM "
+                  u"TransactionHeader WHERE ShiftNumber = ?)"_s,
+                  params);
+        for (; !rs->eof(); rs->moveNext()) {
+            Charge& c = lines[fields::readInt32(rs->field(0).value())][fields::readPlain(rs->field(1).value())];
+            c.qty += fields::readInt32(rs->field(2).value());
+            c.amount += fields::readMoney(rs->field(3).value());
+        }
+        rs->close();
+        rs = open(u"SELECT ID, OrderType, TableNum, TakeAwayNum, DeliveryNumber, BarSaleNum FROM TransactionHeader "
+                  u"WHERE ShiftNumber = ?"_s,
+                  params);
+        for (; !rs->eof(); rs->moveNext())
+            orders.insert(fields::readInt32(rs->field(0).value()),
+                          OrderCell(fields::readInt16(rs->field(1).value()), fields::readInt32(rs->field(2).value()),
+                                    fields::readInt32(rs->field(3).value()), fields::readInt32(rs->field(4).value()),
+                                    fields::readInt32(rs->field(5).value())));
         rs->close();
         rs = open(u"SELECT d.TransId, r.Code, r.Description, d.InclAmount FROM TransactionDeleteLog d INNER JOIN Rates "
                   u"r ON d.ItemDeleted = r.Code WHERE d.TransId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "
@@ -194,31 +223,9 @@ struct ShiftFacts {
         rs->close();
     }
 
-    struct Removed {
-        QString code;
-        QString description;
-        Currency amount;
-    };
-    struct Charge {
-        std::int32_t qty = 0;
-        Currency amount;
-    };
-    // The charges of one document, its lines read once.
-    std::map<QString, Charge> charges(std::int32_t transId) const
-    {
-        std::map<QString, Charge> out;
-        const db::RecordsetPtr rs = open(u"SELECT Rate, Qty, InclAmount FROM TransactionLines WHERE TransID = ?"_s,
-                                         {Variant(transId)});
-        for (; !rs->eof(); rs->moveNext()) {
-            Charge& c = out[fields::readPlain(rs->field(0).value())];
-            c.qty += fields::readInt32(rs->field(1).value());
-            c.amount += fields::readMoney(rs->field(2).value());
-        }
-        rs->close();
-        return out;
-    }
-
     TransLookupBatch lookups;
+    QHash<std::int32_t, std::map<QString, Charge>> lines;   // the charges of each document
+    QHash<std::int32_t, QString> orders;                     // the order cell of each document
     QSet<std::int32_t> voided;
     QHash<std::int32_t, std::vector<Removed>> removed;
 };
@@ -352,8 +359,8 @@ private:
                 documentTotal = Currency();
                 documentQty = 0;
                 current = row.Id;
-                charges = m_facts.charges(row.Id);
-                orderCell = GetOrderNumberCell(row.Id);
+                charges = m_facts.lines.value(row.Id);
+                orderCell = m_facts.orders.value(row.Id);
                 m_out << u"<tr>"_s
                       << u"<td colspan='5'><font size='2'><font color='black'><b>"_s + QString::number(row.Id) + u" ("_s +
                              html(row.DocumentNum) + u")</b></font></td>"_s

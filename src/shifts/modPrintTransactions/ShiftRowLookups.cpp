@@ -157,6 +157,12 @@ QString GetTransOrderCell(std::int32_t transId)
     const std::int32_t barSale = fields::readInt32(rs->value(u"BarSaleNum"_s));
     const std::int16_t orderType = fields::readInt16(rs->value(u"OrderType"_s));
     rs->close();
+    return OrderCell(orderType, table, takeAway, delivery, barSale);
+}
+
+QString OrderCell(std::int16_t orderType, std::int32_t table, std::int32_t takeAway, std::int32_t delivery,
+                  std::int32_t barSale)
+{
     if (table == 0 && takeAway == 0 && delivery == 0 && barSale == 0)
         return kEmptyCell;
     const auto cell = [](const char* caption, std::int32_t number) {

@@ -43,6 +43,9 @@ private:
 
 // The restaurant order the document belongs to, as one HTML table cell.
 QString GetTransOrderCell(std::int32_t transId);
+// The same cell from the document's order columns.
+QString OrderCell(std::int16_t orderType, std::int32_t table, std::int32_t takeAway, std::int32_t delivery,
+                  std::int32_t barSale);
 
 // The names the detailed shift summary knows them by.
 inline std::int32_t GetChargeQuantity(const QString& rate, std::int32_t transId) { return GetTransRateQty(rate, transId); }
