@@ -14,6 +14,7 @@
 #include "customers/windows/frmCustomerBrowser.h"
 #include "platform/system/Globals.h"
 #include "pos/ShiftReportSeams.h"
+#include "pos/windows/frmPOSCreditNote.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
 #include "pos/windows/frmSetupCompanyPOS.h"
@@ -27,6 +28,7 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmShiftHistory>() = nullptr;
     modalHook<frmPOSSplitPayments>() = nullptr;
     modalHook<frmSetupCompanyPOS>() = nullptr;
+    modalHook<frmPOSCreditNote>() = nullptr;
 });
 
 // A load that fails (a charge whose tax code the tax table lacks, a database error) is reported
@@ -67,6 +69,12 @@ void InstallPosWindows()
         if ((user && user->CheckPermission(PermissionTable()[SupervisorCashupRight].Bit)) ||
             clsUser::AuthoriseSupervisor(&RunSignInDialog))
             ShiftHistoryOpener()();
+    };
+    // The toolbar's "POS Credit Note from Invoice" and the sale window's "ACC Credit Note".
+    mainWindowTargets().posCreditNote = [] {
+        frmPOSCreditNote window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
     };
     signInWindows().posSales = [] {
         frmPOSSales window(ProgramMainWindow());
