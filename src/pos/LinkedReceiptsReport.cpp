@@ -1,12 +1,11 @@
 #include "pos/LinkedReceiptsReport.h"
 
+#include "contracts/creditnote/LinkedReceipts.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
-#include "platform/system/Regional.h"
-#include "platform/types/VbFormat.h"
 
 #include <algorithm>
 
@@ -74,24 +73,10 @@ std::vector<InvoiceReceiptRow> ReadLinkedReceipts(std::int32_t invoiceId)
 
 QStringList LinkedReceiptsReportLines(const std::vector<InvoiceReceiptRow>& rows)
 {
-    const QString title = u"Payment Transactions Linked to the Receipt/s Related to Payment of this Invoice"_s;
-    QStringList lines{u"<html>"_s, u"<head><title>"_s + title + u"</title></head>"_s, u"<body>"_s, u"<center>"_s,
-                      u"<font size='5' color='darkblue'><b>"_s + title + u"</b></font><br>"_s,
-                      u"<font color='darkblue'><b>Time and date report was printed: "_s +
-                          vbFormat(Variant(clock::now()), u"General Date"_s).toHtmlEscaped() + u"</b></font></br>"_s,
-                      u"<table border='1' width='580' cellpadding='2' cellspacing='0'>"_s,
-                      u"<tr>"_s, u"<td>&nbsp</td>"_s, u"<td>&nbsp</td>"_s, u"</tr>"_s, u"<tr>"_s};
-    for (const char* heading : {"Trans Id", "Receipt Number", "Receipt Amount", "Invoice Number", "Link Trans"})
-        lines << u"<td><font color='darkblue'><u><b>"_s + QLatin1String(heading) + u"</b></u></font></td>"_s;
-    lines << u"</tr>"_s;
+    std::vector<ReceiptsReportRow> page;
     for (const InvoiceReceiptRow& r : rows)
-        lines << u"<tr>"_s << u"<td>"_s + QString::number(r.Id) + u"</td>"_s
-              << u"<td>"_s + r.DocumentNum.toHtmlEscaped() + u"</td>"_s
-              << u"<td align = 'right'>"_s + vbFormat(Variant(r.Price1), u"0.00"_s) + u"</td>"_s
-              << u"<td>"_s + r.InvoiceNum.toHtmlEscaped() + u"</td>"_s
-              << u"<td>"_s + QString::number(r.LinkTrans) + u"</td>"_s << u"</tr>"_s;
-    lines << u"</table>"_s << u"</center>"_s << u"</body>"_s << u"</html>"_s;
-    return lines;
+        page.push_back({r.Id, r.DocumentNum, r.Price1, r.InvoiceNum, r.LinkTrans});
+    return ReceiptsReportLines(u"Link Trans"_s, page);
 }
 
 bool ShowLinkedReceipts(std::int32_t invoiceId)

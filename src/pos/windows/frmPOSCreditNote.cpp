@@ -117,24 +117,7 @@ frmPOSCreditNote::frmPOSCreditNote(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout(frameMain);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
-    const std::pair<int, const char*> groups[] = {{7, "Invoice"},      {8, "Prev Cr Note"}, {10, "Balance"},
-                                                  {12, "Credit Note"}, {14, "Remaining"}};
-    for (const auto& [column, caption] : groups) {
-        QLabel* g = label(frameMain, u"lblGroup"_s + QString::number(column), QString::fromLatin1(caption));
-        g->setAlignment(Qt::AlignCenter);
-        g->setStyleSheet(u"font-weight: bold;"_s);
-        grid->addWidget(g, 0, column, 1, column == 7 || column == 14 ? 1 : 2);
-    }
-    const char* captions[] = {"",          "Item/Code", "Description", "Cost Code", "Store",     "TAX %",
-                              "QTY",       "Line Incl", "Line Incl",   "QTY",       "Line Incl", "QTY",
-                              "Line Incl", "QTY",       "Value",       ""};
-    for (int c = 0; c < 16; ++c) {
-        QLabel* h = label(frameMain, u"lblHeader"_s + QString::number(c), QString::fromLatin1(captions[c]));
-        h->setStyleSheet(u"font-weight: bold;"_s);
-        if (c >= 5)
-            h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(h, 1, c);
-    }
+    AddCreditNotePageHeadings(frameMain, *grid, u"Remaining"_s);
     for (int k = 0; k < RowsPerPage; ++k) {
         Rows[k] = AddCreditNoteLineRow(frameMain, *grid, k + 2, k, u"lblBalanceQTY"_s);
         const CreditNoteLineRow& row = Rows[k];
@@ -156,28 +139,7 @@ frmPOSCreditNote::frmPOSCreditNote(QWidget* parent) : QDialog(parent)
     pages->addWidget(btnNext);
     grid->addLayout(pages, RowsPerPage + 2, 0, 1, 7);
 
-    const int totalsRow = RowsPerPage + 3;
-    const char* heads[] = {"Excluding >>>", "TAX         >>>", "Including  >>>"};
-    QLabel** totals[5][3] = {{&lblInvoiceExcl, &lblInvoiceTax, &lblInvoiceIncl},
-                             {&lblPCNExcl, &lblPCNTax, &lblPCNIncl},
-                             {&lblBalanceExcl, &lblBalanceTax, &lblBalanceIncl},
-                             {&lblCNExcl, &lblCNTax, &lblCNIncl},
-                             {&lblAdjustedExcl, &lblAdjustedTax, &lblAdjustedIncl}};
-    const char* groupNames[] = {"Invoice", "PCN", "Balance", "CN", "Adjusted"};
-    const char* rowNames[] = {"Excl", "Tax", "Incl"};
-    const int totalColumns[5] = {7, 8, 10, 12, 14};
-    for (int r = 0; r < 3; ++r) {
-        QLabel* h = label(frameMain, u"lblTotalsH"_s + QString::number(r), QString::fromLatin1(heads[r]));
-        h->setStyleSheet(u"font-weight: bold;"_s);
-        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(h, totalsRow + r, 3, 1, 4);
-        for (int g = 0; g < 5; ++g) {
-            *totals[g][r] =
-                amountLabel(frameMain, u"lbl"_s + QLatin1String(groupNames[g]) + QLatin1String(rowNames[r]));
-            (*totals[g][r])->setStyleSheet(u"font-weight: bold;"_s);
-            grid->addWidget(*totals[g][r], totalsRow + r, totalColumns[g]);
-        }
-    }
+    AddCreditNoteTotals(frameMain, *grid, RowsPerPage + 3, *this);
     layout->addWidget(frameMain);
 
     auto* lower = new QHBoxLayout;
@@ -518,13 +480,21 @@ void frmPOSCreditNote::btnBack_Click()
     }
 }
 
-void frmPOSCreditNote::txtAllocation_Change(int index)
+AllocationRow frmPOSCreditNote::shownRow(int index) const
 {
     const CreditNoteLineRow& r = Rows[index];
-    AllocationRow row{r.txtAllocation->text(), r.txtAllocationQty->text(), r.lblNewTotal->text(), r.chkAllocate->isChecked()};
-    const bool stored = AmountEntry(lineAt(index), row);
-    if (r.txtAllocation->text() != row.amount)
-        r.txtAllocation->setText(row.amount);
+    return {r.txtAllocation->text(), r.txtAllocationQty->text(), r.lblNewTotal->text(), r.chkAllocate->isChecked()};
+}
+
+void frmPOSCreditNote::entry(int index, bool quantity)
+{
+    const CreditNoteLineRow& r = Rows[index];
+    AllocationRow row = shownRow(index);
+    const bool stored = quantity ? QuantityEntry(lineAt(index), row) : AmountEntry(lineAt(index), row);
+    // A box keeps the text as typed unless the entry corrected it.
+    for (const auto& [box, text] : {std::pair{r.txtAllocation, row.amount}, std::pair{r.txtAllocationQty, row.qty}})
+        if (box->text() != text)
+            box->setText(text);
     if (!stored)
         return;
     r.lblNewTotal->setText(row.newTotal);
@@ -532,41 +502,28 @@ void frmPOSCreditNote::txtAllocation_Change(int index)
     RecalculateTotals();
 }
 
-void frmPOSCreditNote::txtAllocationQty_Change(int index)
+void frmPOSCreditNote::validate(int index, bool quantity, bool& cancel)
 {
-    const CreditNoteLineRow& r = Rows[index];
-    AllocationRow row{r.txtAllocation->text(), r.txtAllocationQty->text(), r.lblNewTotal->text(), r.chkAllocate->isChecked()};
-    const bool stored = QuantityEntry(lineAt(index), row);
-    if (r.txtAllocationQty->text() != row.qty)
-        r.txtAllocationQty->setText(row.qty);
-    r.txtAllocation->setText(row.amount);
-    if (!stored)
-        return;
-    r.lblNewTotal->setText(row.newTotal);
-    r.chkAllocate->setChecked(row.ticked);
-    RecalculateTotals();
+    TextBox& box = quantity ? *Rows[index].txtAllocationQty : *Rows[index].txtAllocation;
+    const QString before = box.text();
+    cancel = !ValidateNumberBox(box);
+    // The "0" put into an emptied box counts as the user's entry.
+    if (!cancel && box.text() != before)
+        entry(index, quantity);
 }
 
-void frmPOSCreditNote::txtAllocation_Validate(int index, bool& cancel)
-{
-    const QString before = Rows[index].txtAllocation->text();
-    cancel = !ValidateNumberBox(*Rows[index].txtAllocation);
-    if (!cancel && Rows[index].txtAllocation->text() != before)
-        txtAllocation_Change(index);
-}
+void frmPOSCreditNote::txtAllocation_Change(int index) { entry(index, false); }
 
-void frmPOSCreditNote::txtAllocationQty_Validate(int index, bool& cancel)
-{
-    const QString before = Rows[index].txtAllocationQty->text();
-    cancel = !ValidateNumberBox(*Rows[index].txtAllocationQty);
-    if (!cancel && Rows[index].txtAllocationQty->text() != before)
-        txtAllocationQty_Change(index);
-}
+void frmPOSCreditNote::txtAllocationQty_Change(int index) { entry(index, true); }
+
+void frmPOSCreditNote::txtAllocation_Validate(int index, bool& cancel) { validate(index, false, cancel); }
+
+void frmPOSCreditNote::txtAllocationQty_Validate(int index, bool& cancel) { validate(index, true, cancel); }
 
 void frmPOSCreditNote::chkAllocate_Click(int index)
 {
     const CreditNoteLineRow& r = Rows[index];
-    AllocationRow row{r.txtAllocation->text(), r.txtAllocationQty->text(), r.lblNewTotal->text(), r.chkAllocate->isChecked()};
+    AllocationRow row = shownRow(index);
     AllocateClick(lineAt(index), row, r.chkAllocate->isChecked());
     r.lblNewTotal->setText(row.newTotal.isEmpty() ? r.lblNewTotal->text() : row.newTotal);
     r.chkAllocate->setChecked(row.ticked);

@@ -6,6 +6,7 @@
 // customer. An account customer's invoice with receipts is refused with the list of them.
 
 #include "contracts/windows/creditnote/CreditNoteLineRow.h"
+#include "pos/CreditNoteAllocation.h"
 #include "pos/CreditNoteLines.h"
 #include "pos/RefundTenderPanel.h"
 
@@ -24,7 +25,7 @@ namespace qb {
 
 class TextBox;
 
-class frmPOSCreditNote : public QDialog {
+class frmPOSCreditNote : public QDialog, public CreditNoteTotalLabels {
     Q_OBJECT
 public:
     static constexpr int RowsPerPage = CreditNoteLines::PageRows;
@@ -60,9 +61,6 @@ public:
     QLabel *lblCustomerDescription, *lblItemDescription, *lblInvoiceDetails;
     QGroupBox* frameMain;
     std::array<CreditNoteLineRow, RowsPerPage> Rows{};
-    QLabel *lblInvoiceExcl, *lblInvoiceTax, *lblInvoiceIncl, *lblPCNExcl, *lblPCNTax, *lblPCNIncl, *lblBalanceExcl,
-        *lblBalanceTax, *lblBalanceIncl, *lblCNExcl, *lblCNTax, *lblCNIncl, *lblAdjustedExcl, *lblAdjustedTax,
-        *lblAdjustedIncl;
     QLabel *lblInvoiceTotal, *lblTotalReceived, *lblCreditNote, *lblDue, *lblRefundH, *lblRefund;
     QCheckBox* chkRefundAll;
     QComboBox *cboPaymentType, *cboCCType, *cboBankType, *cboReportPrinter, *cboPOSPrinter;
@@ -82,6 +80,9 @@ private:
     void selectInvoice();
     void accept();
     CreditNoteLine* lineAt(int row);
+    AllocationRow shownRow(int index) const;
+    void entry(int index, bool quantity);
+    void validate(int index, bool quantity, bool& cancel);
     std::optional<int> shownLine(int row) const;
 
     CreditNoteLines m_lines;

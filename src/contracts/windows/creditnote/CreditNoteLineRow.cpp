@@ -37,7 +37,60 @@ TextBox* amountBox(QWidget* parent, const QString& name, int width)
     return b;
 }
 
+QLabel* caption(QWidget* parent, const QString& name, const QString& text)
+{
+    QLabel* l = label(parent, name);
+    l->setText(text);
+    l->setStyleSheet(u"font-weight: bold;"_s);
+    return l;
+}
+
 } // namespace
+
+void AddCreditNotePageHeadings(QWidget* frame, QGridLayout& grid, const QString& lastGroup)
+{
+    const std::pair<int, QString> groups[] = {
+        {7, u"Invoice"_s}, {8, u"Prev Cr Note"_s}, {10, u"Balance"_s}, {12, u"Credit Note"_s}, {14, lastGroup}};
+    for (const auto& [column, text] : groups) {
+        QLabel* g = caption(frame, u"lblGroup"_s + QString::number(column), text);
+        g->setAlignment(Qt::AlignCenter);
+        grid.addWidget(g, 0, column, 1, column == 7 || column == 14 ? 1 : 2);
+    }
+    const char* captions[] = {"",          "Item/Code", "Description", "Cost Code", "Store",     "TAX %",
+                              "QTY",       "Line Incl", "Line Incl",   "QTY",       "Line Incl", "QTY",
+                              "Line Incl", "QTY",       "Value",       ""};
+    for (int c = 0; c < 16; ++c) {
+        QLabel* h = caption(frame, u"lblHeader"_s + QString::number(c), QString::fromLatin1(captions[c]));
+        if (c >= 5)
+            h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid.addWidget(h, 1, c);
+    }
+}
+
+void AddCreditNoteTotals(QWidget* frame, QGridLayout& grid, int gridRow, CreditNoteTotalLabels& t)
+{
+    QLabel** cells[5][3] = {{&t.lblInvoiceExcl, &t.lblInvoiceTax, &t.lblInvoiceIncl},
+                            {&t.lblPCNExcl, &t.lblPCNTax, &t.lblPCNIncl},
+                            {&t.lblBalanceExcl, &t.lblBalanceTax, &t.lblBalanceIncl},
+                            {&t.lblCNExcl, &t.lblCNTax, &t.lblCNIncl},
+                            {&t.lblAdjustedExcl, &t.lblAdjustedTax, &t.lblAdjustedIncl}};
+    const char* heads[] = {"Excluding >>>", "TAX         >>>", "Including  >>>"};
+    const char* headNames[] = {"lblInvoiceExclH", "lblInvoiceTaxH", "lblInvoiceInclH"};
+    const char* groupNames[] = {"Invoice", "PCN", "Balance", "CN", "Adjusted"};
+    const char* rowNames[] = {"Excl", "Tax", "Incl"};
+    const int columns[5] = {7, 8, 10, 12, 14};
+    for (int r = 0; r < 3; ++r) {
+        QLabel* h = caption(frame, QString::fromLatin1(headNames[r]), QString::fromLatin1(heads[r]));
+        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid.addWidget(h, gridRow + r, 3, 1, 4);
+        for (int g = 0; g < 5; ++g) {
+            QLabel* l = amountLabel(frame, u"lbl"_s + QLatin1String(groupNames[g]) + QLatin1String(rowNames[r]));
+            l->setStyleSheet(u"font-weight: bold;"_s);
+            grid.addWidget(l, gridRow + r, columns[g]);
+            *cells[g][r] = l;
+        }
+    }
+}
 
 CreditNoteLineRow AddCreditNoteLineRow(QWidget* frame, QGridLayout& grid, int gridRow, int k,
                                        const QString& balanceQtyName)

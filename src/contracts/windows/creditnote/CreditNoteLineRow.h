@@ -1,6 +1,7 @@
 #pragma once
-// One row of a credit note's page of invoice lines, as the contract and the work-order credit
-// notes show it: sixteen controls across a grid row, each named with the row's index.
+// One row of a credit note's page of invoice lines, as the contract, work-order and till credit
+// notes show it: sixteen controls across a grid row, each named with the row's index; and the
+// headings and totals around the page.
 
 #include <QString>
 
@@ -36,5 +37,21 @@ struct CreditNoteLineRow {
 // name balanceQtyName and the index.
 CreditNoteLineRow AddCreditNoteLineRow(QWidget* frame, QGridLayout& grid, int gridRow, int k,
                                        const QString& balanceQtyName);
+
+// The group captions over the page (the last group captioned lastGroup) in grid row 0 and the
+// column captions in row 1.
+void AddCreditNotePageHeadings(QWidget* frame, QGridLayout& grid, const QString& lastGroup);
+
+// The totals under the page: invoice, earlier credit notes, balance, this credit note and what
+// remains, each excluding tax, tax and including tax. The windows hold them as members.
+struct CreditNoteTotalLabels {
+    QLabel *lblInvoiceExcl = nullptr, *lblInvoiceTax = nullptr, *lblInvoiceIncl = nullptr;
+    QLabel *lblPCNExcl = nullptr, *lblPCNTax = nullptr, *lblPCNIncl = nullptr;
+    QLabel *lblBalanceExcl = nullptr, *lblBalanceTax = nullptr, *lblBalanceIncl = nullptr;
+    QLabel *lblCNExcl = nullptr, *lblCNTax = nullptr, *lblCNIncl = nullptr;
+    QLabel *lblAdjustedExcl = nullptr, *lblAdjustedTax = nullptr, *lblAdjustedIncl = nullptr;
+};
+// The three totals rows from gridRow ("Excluding >>>", "TAX >>>", "Including >>>").
+void AddCreditNoteTotals(QWidget* frame, QGridLayout& grid, int gridRow, CreditNoteTotalLabels& totals);
 
 } // namespace qb

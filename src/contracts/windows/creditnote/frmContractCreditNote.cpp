@@ -102,26 +102,7 @@ frmContractCreditNote::frmContractCreditNote(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout(frameMain);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
-    // Group captions over the two columns of each group, then the column captions.
-    const std::pair<int, const char*> groups[] = {{7, "Invoice"}, {8, "Prev Cr Note"}, {10, "Balance"},
-                                                  {12, "Credit Note"}, {14, "Contract"}};
-    for (const auto& [column, caption] : groups) {
-        QLabel* g = label(frameMain, u"lblGroup"_s + QString::number(column), QString::fromLatin1(caption));
-        g->setAlignment(Qt::AlignCenter);
-        g->setStyleSheet(u"font-weight: bold;"_s);
-        const int span = column == 7 || column == 14 ? 1 : 2;
-        grid->addWidget(g, 0, column, 1, span);
-    }
-    const char* captions[] = {"",          "Item/Code", "Description", "Cost Code", "Store",     "TAX %",
-                              "QTY",       "Line Incl", "Line Incl",   "QTY",       "Line Incl", "QTY",
-                              "Line Incl", "QTY",       "Value",       ""};
-    for (int c = 0; c < 16; ++c) {
-        QLabel* h = label(frameMain, u"lblHeader"_s + QString::number(c), QString::fromLatin1(captions[c]));
-        h->setStyleSheet(u"font-weight: bold;"_s);
-        if (c >= 5)
-            h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(h, 1, c);
-    }
+    AddCreditNotePageHeadings(frameMain, *grid, u"Contract"_s);
     for (int k = 0; k < RowsPerPage; ++k) {
         const int r = k + 2;
         const CreditNoteLineRow row = AddCreditNoteLineRow(frameMain, *grid, r, k, u"lblLineBalanceQTY"_s);
@@ -159,31 +140,7 @@ frmContractCreditNote::frmContractCreditNote(QWidget* parent) : QDialog(parent)
     pages->addWidget(btnNext);
     grid->addLayout(pages, RowsPerPage + 2, 0, 1, 7);
 
-    const int totalsRow = RowsPerPage + 3;
-    const char* heads[] = {"Excluding >>>", "TAX         >>>", "Including  >>>"};
-    const char* headNames[] = {"lblInvoiceExclH", "lblInvoiceTaxH", "lblInvoiceInclH"};
-    QLabel** totals[5][3] = {{&lblInvoiceExcl, &lblInvoiceTax, &lblInvoiceIncl},
-                             {&lblPCNExcl, &lblPCNTax, &lblPCNIncl},
-                             {&lblBalanceExcl, &lblBalanceTax, &lblBalanceIncl},
-                             {&lblCNExcl, &lblCNTax, &lblCNIncl},
-                             {&lblAdjustedExcl, &lblAdjustedTax, &lblAdjustedIncl}};
-    const char* totalNames[5][3] = {{"lblInvoiceExcl", "lblInvoiceTax", "lblInvoiceIncl"},
-                                    {"lblPCNExcl", "lblPCNTax", "lblPCNIncl"},
-                                    {"lblBalanceExcl", "lblBalanceTax", "lblBalanceIncl"},
-                                    {"lblCNExcl", "lblCNTax", "lblCNIncl"},
-                                    {"lblAdjustedExcl", "lblAdjustedTax", "lblAdjustedIncl"}};
-    const int totalColumns[5] = {7, 8, 10, 12, 14};
-    for (int r = 0; r < 3; ++r) {
-        QLabel* h = label(frameMain, QString::fromLatin1(headNames[r]), QString::fromLatin1(heads[r]));
-        h->setStyleSheet(u"font-weight: bold;"_s);
-        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(h, totalsRow + r, 3, 1, 4);
-        for (int g = 0; g < 5; ++g) {
-            *totals[g][r] = amountLabel(frameMain, QString::fromLatin1(totalNames[g][r]));
-            (*totals[g][r])->setStyleSheet(u"font-weight: bold;"_s);
-            grid->addWidget(*totals[g][r], totalsRow + r, totalColumns[g]);
-        }
-    }
+    AddCreditNoteTotals(frameMain, *grid, RowsPerPage + 3, *this);
     layout->addWidget(frameMain);
 
     // Options and the payment panel on the left, the summary, printers and buttons on the right.

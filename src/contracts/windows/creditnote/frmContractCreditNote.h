@@ -5,6 +5,7 @@
 // The caller reads the results from the public members after the window has closed.
 
 #include "contracts/creditnote/ContractCreditNote.h"
+#include "contracts/windows/creditnote/CreditNoteLineRow.h"
 
 #include <QDialog>
 
@@ -23,7 +24,7 @@ namespace qb {
 
 class TextBox;
 
-class frmContractCreditNote : public QDialog {
+class frmContractCreditNote : public QDialog, public CreditNoteTotalLabels {
     Q_OBJECT
 public:
     static constexpr int RowsPerPage = 11;
@@ -82,9 +83,6 @@ public:
     std::array<TextBox*, RowsPerPage> txtAllocation{}, txtAllocationQty{};
     std::array<QCheckBox*, RowsPerPage> chkAllocate{};
     QPushButton *btnBack, *btnNext;
-    QLabel *lblInvoiceExcl, *lblInvoiceTax, *lblInvoiceIncl, *lblPCNExcl, *lblPCNTax, *lblPCNIncl, *lblBalanceExcl,
-        *lblBalanceTax, *lblBalanceIncl, *lblCNExcl, *lblCNTax, *lblCNIncl, *lblAdjustedExcl, *lblAdjustedTax,
-        *lblAdjustedIncl;
     QLabel *lblInvoiceTotal, *lblPaid, *lblDue, *lblCreditNote, *lblRefundH, *lblRefund;
     QCheckBox *chkRefundAll, *chkMoveContract, *chkNewContractEnd;
     QGroupBox* frameContractEnd;
