@@ -54,14 +54,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
     return l;
 }
 
-QLabel* amountLabel(QWidget* parent, const QString& name, int width = 64)
-{
-    QLabel* l = label(parent, name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(width);
-    return l;
-}
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -192,24 +184,12 @@ frmPOSCreditNote::frmPOSCreditNote(QWidget* parent) : QDialog(parent)
 
     auto* right = new QVBoxLayout;
     auto* summary = new QGridLayout;
-    const std::pair<const char*, QLabel**> lines[] = {{"Invoice Total", &lblInvoiceTotal},
-                                                      {"Receipt Total", &lblTotalReceived},
-                                                      {"Credit Note", &lblCreditNote},
-                                                      {"Balance Due", &lblDue}};
-    const char* lineNames[] = {"lblInvoiceTotal", "lblTotalReceived", "lblCreditNote", "lblDue"};
-    int r = 0;
-    for (const auto& [caption, target] : lines) {
-        summary->addWidget(label(this, u"lblSummaryH"_s + QString::number(r), QString::fromLatin1(caption)), r, 0);
-        *target = amountLabel(this, QString::fromLatin1(lineNames[r]), 90);
-        summary->addWidget(*target, r, 1);
-        ++r;
-    }
-    lblRefundH = label(this, u"lblRefundH"_s, u"Refund Due"_s);
-    lblRefund = amountLabel(this, u"lblRefund"_s, 90);
-    for (QLabel* l : {lblRefundH, lblRefund})
-        l->setStyleSheet(u"font-weight: bold; font-size: 11pt;"_s);
-    summary->addWidget(lblRefundH, r, 0);
-    summary->addWidget(lblRefund, r, 1);
+    AddCreditNoteSummary(this, *summary,
+                         {{"Invoice Total", "lblInvoiceTotal", &lblInvoiceTotal},
+                          {"Receipt Total", "lblTotalReceived", &lblTotalReceived},
+                          {"Credit Note", "lblCreditNote", &lblCreditNote},
+                          {"Balance Due", "lblDue", &lblDue}},
+                         lblRefundH, lblRefund);
     right->addLayout(summary);
     auto* choose = new QHBoxLayout;
     btnSelectCustomer = button(this, u"btnSelectCustomer"_s, u"Select Customer"_s);

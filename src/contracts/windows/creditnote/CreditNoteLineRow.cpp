@@ -92,6 +92,27 @@ void AddCreditNoteTotals(QWidget* frame, QGridLayout& grid, int gridRow, CreditN
     }
 }
 
+void AddCreditNoteSummary(QWidget* parent, QGridLayout& grid, std::initializer_list<CreditNoteSummaryLine> lines,
+                          QLabel*& refundHeading, QLabel*& refund)
+{
+    int r = 0;
+    for (const CreditNoteSummaryLine& line : lines) {
+        QLabel* h = label(parent, u"lblSummaryH"_s + QString::number(r));
+        h->setText(QString::fromLatin1(line.caption));
+        grid.addWidget(h, r, 0);
+        *line.target = amountLabel(parent, QString::fromLatin1(line.name), 90);
+        grid.addWidget(*line.target, r, 1);
+        ++r;
+    }
+    refundHeading = label(parent, u"lblRefundH"_s);
+    refundHeading->setText(u"Refund Due"_s);
+    refund = amountLabel(parent, u"lblRefund"_s, 90);
+    for (QLabel* l : {refundHeading, refund})
+        l->setStyleSheet(u"font-weight: bold; font-size: 11pt;"_s);
+    grid.addWidget(refundHeading, r, 0);
+    grid.addWidget(refund, r, 1);
+}
+
 CreditNoteLineRow AddCreditNoteLineRow(QWidget* frame, QGridLayout& grid, int gridRow, int k,
                                        const QString& balanceQtyName)
 {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -53,5 +55,15 @@ struct CreditNoteTotalLabels {
 };
 // The three totals rows from gridRow ("Excluding >>>", "TAX >>>", "Including >>>").
 void AddCreditNoteTotals(QWidget* frame, QGridLayout& grid, int gridRow, CreditNoteTotalLabels& totals);
+
+// The summary beside the page: each line's caption and its amount label, then the refund line
+// (heading "Refund Due").
+struct CreditNoteSummaryLine {
+    const char* caption;
+    const char* name;
+    QLabel** target;
+};
+void AddCreditNoteSummary(QWidget* parent, QGridLayout& grid, std::initializer_list<CreditNoteSummaryLine> lines,
+                          QLabel*& refundHeading, QLabel*& refund);
 
 } // namespace qb

@@ -53,14 +53,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
     return l;
 }
 
-QLabel* amountLabel(QWidget* parent, const QString& name, int width = 64)
-{
-    QLabel* l = label(parent, name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(width);
-    return l;
-}
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -218,24 +210,12 @@ frmContractCreditNote::frmContractCreditNote(QWidget* parent) : QDialog(parent)
 
     auto* right = new QVBoxLayout;
     auto* summary = new QGridLayout;
-    const std::pair<const char*, QLabel**> lines[] = {{"Invoice Total", &lblInvoiceTotal},
-                                                      {"Receipt Total", &lblPaid},
-                                                      {"Balance Due", &lblDue},
-                                                      {"Credit Note", &lblCreditNote}};
-    const char* lineNames[] = {"lblInvoiceTotal", "lblPaid", "lblDue", "lblCreditNote"};
-    int r = 0;
-    for (const auto& [caption, target] : lines) {
-        summary->addWidget(label(this, u"lblSummaryH"_s + QString::number(r), QString::fromLatin1(caption)), r, 0);
-        *target = amountLabel(this, QString::fromLatin1(lineNames[r]), 90);
-        summary->addWidget(*target, r, 1);
-        ++r;
-    }
-    lblRefundH = label(this, u"lblRefundH"_s, u"Refund Due"_s);
-    lblRefund = amountLabel(this, u"lblRefund"_s, 90);
-    for (QLabel* l : {lblRefundH, lblRefund})
-        l->setStyleSheet(u"font-weight: bold; font-size: 11pt;"_s);
-    summary->addWidget(lblRefundH, r, 0);
-    summary->addWidget(lblRefund, r, 1);
+    AddCreditNoteSummary(this, *summary,
+                         {{"Invoice Total", "lblInvoiceTotal", &lblInvoiceTotal},
+                          {"Receipt Total", "lblPaid", &lblPaid},
+                          {"Balance Due", "lblDue", &lblDue},
+                          {"Credit Note", "lblCreditNote", &lblCreditNote}},
+                         lblRefundH, lblRefund);
     right->addLayout(summary);
 
     auto* printers = new QGridLayout;
