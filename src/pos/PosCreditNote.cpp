@@ -88,14 +88,6 @@ AcceptCheck CheckCreditNoteAccept(const AcceptCheckInput& in)
     return c;
 }
 
-QString CreditNoteShift(bool account, bool invoiceUserBranch, bool cashierBranch, const QString& cashierShift,
-                        const QString& invoiceUserShift)
-{
-    if (account && invoiceUserBranch)
-        return invoiceUserShift;
-    return cashierBranch ? cashierShift : u"-1"_s;
-}
-
 QString InvoiceNumberFromHeading(const QString& heading)
 {
     const QStringList pieces = heading.split(u'-');

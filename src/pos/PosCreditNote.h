@@ -2,7 +2,8 @@
 // Accepting a point-of-sale credit note: the checks before anything is written, the shift the
 // document takes, and the save, which in one write transaction takes the credit-note number,
 // raises the invoice's credited amount, lowers the customer's balance and stores the document
-// (type 7, on account, linked to the invoice) with its negative lines. Also the A4 credit note's
+// (type 7, on account, linked to the invoice) with its negative lines. The shift it takes is the
+// work-order credit note's (CreditNoteShift). Also the A4 credit note's
 // parameters and the seam that prints it. Nothing here shows a message.
 
 #include "pos/CreditNoteLines.h"
@@ -45,11 +46,6 @@ inline constexpr auto CreditedMeanwhileMessage =
 
 // The shift checks, then the date; nothing is asked once one refuses.
 AcceptCheck CheckCreditNoteAccept(const AcceptCheckInput& input);
-
-// The shift passed to the save by kind of customer and the branch's flags; "-1" for the
-// signed-in user's own shift.
-QString CreditNoteShift(bool accountCustomer, bool invoiceUserBranch, bool cashierBranch, const QString& cashierShift,
-                        const QString& invoiceUserShift);
 
 // The invoice number of the heading "I N V O I C E - number".
 QString InvoiceNumberFromHeading(const QString& heading);

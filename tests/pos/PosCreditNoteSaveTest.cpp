@@ -1,6 +1,7 @@
 #include "pos/CreditNoteSlip.h"
 #include "pos/LinkedReceiptsReport.h"
 #include "pos/PosCreditNote.h"
+#include "workorders/WorkOrderCreditNote.h"
 
 #include "core/modGeneral/Printing.h"
 #include "platform/report/DataReport.h"
@@ -156,7 +157,7 @@ TEST_F(PosCreditNoteSaveTest, AcceptChecksAndTheShiftTaken)
         {false, true, true, "CA"},  {false, false, true, "CA"}, {false, true, false, "-1"},
     };
     for (const auto& s : shifts)
-        EXPECT_EQ(CreditNoteShift(s.account, s.invoiceUser, s.cashier, u"CA"_s, u"IU"_s), QString::fromUtf8(s.shift))
+        EXPECT_EQ(CreditNoteShift(s.account, s.cashier, s.invoiceUser, u"CA"_s, u"IU"_s), QString::fromUtf8(s.shift))
             << s.account << s.invoiceUser << s.cashier;
     EXPECT_EQ(InvoiceNumberFromHeading(u"I N V O I C E -  INV0001 "_s), u"INV0001"_s);
     EXPECT_EQ(InvoiceNumberFromHeading(QString()), QString());

@@ -26,6 +26,7 @@
 #include "pos/LinkedReceiptsReport.h"
 #include "pos/PosCreditNote.h"
 #include "pos/PosCreditNoteTotals.h"
+#include "workorders/WorkOrderCreditNote.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -567,7 +568,7 @@ void frmPOSCreditNote::accept()
     }
     if (ui::prompts().msgBox(QString::fromUtf16(CreditNoteQuestion), ui::vbYesNo | ui::vbQuestion, Title) != ui::vbYes)
         return;
-    const QString shift = CreditNoteShift(m_accountCustomer, UserBranchIsInvoiceUser(), UserBranchIsCashier(),
+    const QString shift = CreditNoteShift(m_accountCustomer, UserBranchIsCashier(), UserBranchIsInvoiceUser(),
                                           check.cashierShift, check.invoiceUserShift);
     PosCreditNoteInput note;
     note.ClientCode = ClientCode;
