@@ -322,7 +322,9 @@ void frmPOSCreditNote::selectInvoice()
     if (m_accountCustomer && numeric(paid) && Variant(paid).toCurrency() != Currency()) {
         btnAccept->setEnabled(false);
         message(RefusalMessage, ui::vbInformation, u"Corporate Customer"_s);
-        ShowLinkedReceipts(inv.InvoiceId);
+        // A report that cannot be written is shown as an error; the invoice stays loaded.
+        const std::int32_t id = inv.InvoiceId;
+        ReportedLoad([id] { ShowLinkedReceipts(id); });
     }
     ClearLinePage();
     ShowLinePage(0, 0);
