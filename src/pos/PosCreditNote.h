@@ -7,6 +7,7 @@
 // parameters and the seam that prints it. Nothing here shows a message.
 
 #include "pos/CreditNoteLines.h"
+#include "pos/SaleSlip.h"
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -75,20 +76,8 @@ struct SavedPosCreditNote {
 // A failure writes nothing (the parameters are reloaded) and reaches the caller.
 SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& input, const QString& shift);
 
-// The A4 credit note's parameters, in the order they are set.
-struct POSConsolidatedCreditNoteParameters {
-    QString CustomerDescription;
-    QString InvoiceNumber;
-    std::int32_t TrnId = 0;
-    Currency Discount;
-    Currency DiscountPerc;
-    QString ShiftNumber;
-    QString CustCode;
-    QString OrderNum;
-    std::int32_t WONumber = 0;
-    QString Remarks;
-    std::int32_t BranchID = 0;
-};
+// The A4 credit note takes the A4 invoice's parameters, without an address or tax code.
+using POSConsolidatedCreditNoteParameters = POSConsolidatedInvoiceParameters;
 // Generates and prints the A4 credit note; installed by the A4 layouts' folder. Empty: nothing
 // is printed.
 using POSConsolidatedCreditNotePrint =

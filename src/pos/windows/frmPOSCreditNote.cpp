@@ -97,20 +97,7 @@ frmPOSCreditNote::frmPOSCreditNote(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
 
-    lblCustomerDescription = label(this, u"lblCustomerDescription"_s);
-    lblItemDescription = label(this, u"lblItemDescription"_s);
-    lblInvoiceDetails = label(this, u"lblInvoiceDetails"_s);
-    for (QLabel* l : {lblCustomerDescription, lblItemDescription, lblInvoiceDetails}) {
-        l->setStyleSheet(u"font-weight: bold;"_s);
-        layout->addWidget(l);
-    }
-
-    frameMain = new QGroupBox(this);
-    frameMain->setObjectName(u"frameMain"_s);
-    auto* grid = new QGridLayout(frameMain);
-    grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(1);
-    AddCreditNotePageHeadings(frameMain, *grid, u"Remaining"_s);
+    QGridLayout* grid = AddCreditNotePage(*this, *layout, *this, u"Remaining"_s);
     for (int k = 0; k < RowsPerPage; ++k) {
         Rows[k] = AddCreditNoteLineRow(frameMain, *grid, k + 2, k, u"lblBalanceQTY"_s);
         const CreditNoteLineRow& row = Rows[k];

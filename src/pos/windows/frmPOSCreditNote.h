@@ -25,7 +25,7 @@ namespace qb {
 
 class TextBox;
 
-class frmPOSCreditNote : public QDialog, public CreditNoteTotalLabels {
+class frmPOSCreditNote : public QDialog, public CreditNoteHeadings, public CreditNoteTotalLabels {
     Q_OBJECT
 public:
     static constexpr int RowsPerPage = CreditNoteLines::PageRows;
@@ -58,8 +58,6 @@ public:
     std::int32_t CreditNoteId() const { return m_creditNoteId; }
     const QString& CreditNoteNumber() const { return m_creditNoteNumber; }
 
-    QLabel *lblCustomerDescription, *lblItemDescription, *lblInvoiceDetails;
-    QGroupBox* frameMain;
     std::array<CreditNoteLineRow, RowsPerPage> Rows{};
     QLabel *lblInvoiceTotal, *lblTotalReceived, *lblCreditNote, *lblDue, *lblRefundH, *lblRefund;
     QCheckBox* chkRefundAll;

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +48,24 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text)
 }
 
 } // namespace
+
+QGridLayout* AddCreditNotePage(QWidget& window, QVBoxLayout& layout, CreditNoteHeadings& h, const QString& lastGroup)
+{
+    h.lblCustomerDescription = label(&window, u"lblCustomerDescription"_s);
+    h.lblItemDescription = label(&window, u"lblItemDescription"_s);
+    h.lblInvoiceDetails = label(&window, u"lblInvoiceDetails"_s);
+    for (QLabel* l : {h.lblCustomerDescription, h.lblItemDescription, h.lblInvoiceDetails}) {
+        l->setStyleSheet(u"font-weight: bold;"_s);
+        layout.addWidget(l);
+    }
+    h.frameMain = new QGroupBox(&window);
+    h.frameMain->setObjectName(u"frameMain"_s);
+    auto* grid = new QGridLayout(h.frameMain);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    AddCreditNotePageHeadings(h.frameMain, *grid, lastGroup);
+    return grid;
+}
 
 void AddCreditNotePageHeadings(QWidget* frame, QGridLayout& grid, const QString& lastGroup)
 {

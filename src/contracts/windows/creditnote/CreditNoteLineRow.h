@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 class QCheckBox;
+class QGroupBox;
+class QVBoxLayout;
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -39,6 +41,17 @@ struct CreditNoteLineRow {
 // name balanceQtyName and the index.
 CreditNoteLineRow AddCreditNoteLineRow(QWidget* frame, QGridLayout& grid, int gridRow, int k,
                                        const QString& balanceQtyName);
+
+// The three heading lines over the page (customer, invoice, invoice number and date) and the
+// frame of the page; the windows hold them as members.
+struct CreditNoteHeadings {
+    QLabel *lblCustomerDescription = nullptr, *lblItemDescription = nullptr, *lblInvoiceDetails = nullptr;
+    QGroupBox* frameMain = nullptr;
+};
+// The heading lines and the frame added to the window's layout, the frame's grid with the page
+// headings (AddCreditNotePageHeadings) made; the grid is returned for the rows.
+QGridLayout* AddCreditNotePage(QWidget& window, QVBoxLayout& layout, CreditNoteHeadings& headings,
+                               const QString& lastGroup);
 
 // The group captions over the page (the last group captioned lastGroup) in grid row 0 and the
 // column captions in row 1.

@@ -24,7 +24,7 @@ namespace qb {
 
 class TextBox;
 
-class frmContractCreditNote : public QDialog, public CreditNoteTotalLabels {
+class frmContractCreditNote : public QDialog, public CreditNoteHeadings, public CreditNoteTotalLabels {
     Q_OBJECT
 public:
     static constexpr int RowsPerPage = 11;
@@ -75,8 +75,6 @@ public:
     std::int32_t SavedCreditNoteId() const { return m_savedId; }
     const QString& RefundReceiptNumber() const { return m_refundReceipt; }
 
-    QLabel *lblCustomerDescription, *lblItemDescription, *lblInvoiceDetails;
-    QGroupBox* frameMain;
     std::array<QLabel*, RowsPerPage> lblNbr{}, lbRateCode{}, lblDescription{}, lblLineCostCode{}, lblStore{},
         lblTaxPerc{}, lblQTY{}, lblInclAmount{}, lblPrevCNInclAmount{}, lblPrevCNQTY{}, lblLineInclBalance{},
         lblLineBalanceQTY{}, lblNewTotal{};
