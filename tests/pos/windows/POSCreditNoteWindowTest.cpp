@@ -120,6 +120,15 @@ TEST_F(POSCreditNoteWindowTest, ChoosesTheInvoiceAndPagesItsLines)
     EXPECT_TRUE(m_window.Rows[0].chkAllocate->isChecked());
     EXPECT_EQ(m_window.lblCNIncl->text(), u"50.00"_s);
     EXPECT_EQ(m_window.lblCreditNote->text(), u"65.00"_s);
+    // Leaving the emptied quantity box enters 0.
+    m_window.Rows[0].txtAllocationQty->clear();
+    bool cancel = false;
+    m_window.txtAllocationQty_Validate(0, cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(m_window.Rows[0].txtAllocation->text(), u"0.00"_s);
+    EXPECT_FALSE(m_window.Rows[0].chkAllocate->isChecked());
+    EXPECT_EQ(m_window.lblCNIncl->text(), u"0.00"_s);
+    typeQty(0, "2");
 
     // Unsaved entries: Cancel asks first.
     test::prompts().expectMsgBox(u"All changes will be lost. Would you like to proceed?"_s).answer(ui::vbNo);
