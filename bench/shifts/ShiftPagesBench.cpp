@@ -9,29 +9,16 @@
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
 
-#include "core/CompanyConnection.h"
-#include "core/modGeneral/Printing.h"
-#include "dbpatch/schema/CompanyDatabase.h"
-#include "platform/db/Connection.h"
-#include "platform/system/Regional.h"
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
 #include "shifts/modPrintTransactions/ShiftReconciliation.h"
 
-#include "support/BareReads.h"
-#include "support/BareReplay.h"
+#include "support/ShiftPageBench.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlcipher/sqlite3.h>
-
-#include <algorithm>
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -45,133 +32,70 @@ constexpr int BigShiftDocuments = 3000;
 constexpr int Charges = 200;
 const QString BigShift = u"SFT00100"_s;
 
-struct Company {
-    QTemporaryDir dir;
-    QString path;
+const QString& companyPath()
+{
+    static const auto c = makeCompanyFile(
+        {u"TransactionHeader"_s, u"TransactionLines"_s, u"TransactionShift"_s, u"TransactionDeletedPayments"_s,
+         u"Users"_s, u"Rates"_s, u"Bookings"_s, u"Contracts"_s, u"ContractItems"_s},
+        [](db::Connection& db) {
+        for (int r = 0; r < Charges; ++r)
+            db.execute(u"INSERT INTO Rates (Code, Description) VALUES (?, ?)"_s,
+                        {u"R%1"_s.arg(r, 3, 10, QLatin1Char('0')), u"Charge %1"_s.arg(r)});
+        const DateTime day = DateTime::fromDate(QDate(2026, 3, 2), QTime(8, 0));
+        for (int u = 1; u <= 20; ++u)
+            db.execute(u"INSERT INTO Users (UserId, UserName) VALUES (?, ?)"_s, {u, u"user%1"_s.arg(u)});
+        for (int s = 1; s <= Shifts; ++s)
+            db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, ShiftStart, ShiftEnd) VALUES (?, ?, ?, ?)"_s,
+                        {shiftNumber(s), 1 + s % 20, day, day});
+        for (int b = 1; b <= 2000; ++b)
+            db.execute(u"INSERT INTO Bookings (BookingNumber, ClientCode, ItemCode) VALUES (?, ?, ?)"_s,
+                        {b, u"C%1"_s.arg(b % 300), u"IT%1"_s.arg(b)});
+        for (int k = 1; k <= 1000; ++k) {
+            db.execute(u"INSERT INTO Contracts (ID, CustomerCode) VALUES (?, ?)"_s, {k, u"C%1"_s.arg(k % 300)});
+            for (int i = 0; i < 2; ++i)
+                db.execute(u"INSERT INTO ContractItems (ContractID, ItemCode) VALUES (?, ?)"_s,
+                            {k, u"CI%1-%2"_s.arg(k).arg(i)});
+        }
+        const int types[] = {0, 2, 1, 8, 0, 7, 2, 16, 12, 10};
+        for (int k = 0; k < Documents; ++k) {
+            const bool big = k < BigShiftDocuments;
+            const int type = types[k % 10];
+            const Currency amount = Currency::fromInt(10 + k % 90);
+            db.execute(u"INSERT INTO TransactionHeader (ID, ShiftNumber, TransactionType, PaymentType, Price1, Price2, "_s
+                        u"SuppCode, DocumentNum, CustCode, BookingNum, ContractNum, PaymentDate) "_s
+                        u"VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"_s,
+                        {k + 1, big ? BigShift : shiftNumber(otherShift(k, Shifts, 100)), type, k % 7 == 0 ? 1 : 0, Variant(amount),
+                         k % 50 == 5 ? u"SUP1"_s : QString(), u"INV%1"_s.arg(k / 2, 6, 10, QLatin1Char('0')),
+                         u"C%1"_s.arg(k % 300), k % 3 == 0 ? 1 + k % 2000 : 0, k % 3 == 1 ? 1 + k % 1000 : 0, day});
+            db.execute(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount) VALUES (?, ?, 1, ?)"_s,
+                        {k + 1, u"R%1"_s.arg(k % Charges, 3, 10, QLatin1Char('0')), Variant(amount)});
+        }
+        // Every twentieth document voided, in its own shift or the next one.
+        db.execute(u"INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate) "_s
+                    u"SELECT ID, CASE WHEN ID % 40 = 0 THEN 'SFT00101' ELSE ShiftNumber END, Price1, PaymentDate "_s
+                    u"FROM TransactionHeader WHERE ID % 20 = 0"_s);
+        });
+    return c->path;
+}
+
+const QStringList kBareReads = {
+    u"SELECT * FROM TransactionHeader WHERE ShiftNumber = ?"_s,
+    u"SELECT TransactionLines.* FROM TransactionLines INNER JOIN TransactionHeader ON TransactionLines.TransId = "_s
+    u"TransactionHeader.ID WHERE TransactionHeader.ShiftNumber = ?"_s,
+    u"SELECT * FROM TransactionDeletedPayments WHERE ShiftNum = ?"_s,
 };
-
-QString shiftNumber(int s) { return u"SFT%1"_s.arg(s, 5, 10, QLatin1Char('0')); }
-
-const Company& company()
-{
-    static std::unique_ptr<Company> c;
-    if (c)
-        return *c;
-    c = std::make_unique<Company>();
-    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
-    schema::createCompanyDatabase(c->path, Password);
-    auto db = db::openFileDatabase(c->path, Password);
-    db::TransactionGuard guard(*db);
-    for (const char* table : {"TransactionHeader", "TransactionLines", "TransactionShift", "TransactionDeletedPayments",
-                              "Users", "Rates", "Bookings", "Contracts", "ContractItems"})
-        db->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
-    for (int r = 0; r < Charges; ++r)
-        db->execute(u"INSERT INTO Rates (Code, Description) VALUES (?, ?)"_s,
-                    {u"R%1"_s.arg(r, 3, 10, QLatin1Char('0')), u"Charge %1"_s.arg(r)});
-    const DateTime day = DateTime::fromDate(QDate(2026, 3, 2), QTime(8, 0));
-    for (int u = 1; u <= 20; ++u)
-        db->execute(u"INSERT INTO Users (UserId, UserName) VALUES (?, ?)"_s, {u, u"user%1"_s.arg(u)});
-    for (int s = 1; s <= Shifts; ++s)
-        db->execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, ShiftStart, ShiftEnd) VALUES (?, ?, ?, ?)"_s,
-                    {shiftNumber(s), 1 + s % 20, day, day});
-    for (int b = 1; b <= 2000; ++b)
-        db->execute(u"INSERT INTO Bookings (BookingNumber, ClientCode, ItemCode) VALUES (?, ?, ?)"_s,
-                    {b, u"C%1"_s.arg(b % 300), u"IT%1"_s.arg(b)});
-    for (int k = 1; k <= 1000; ++k) {
-        db->execute(u"INSERT INTO Contracts (ID, CustomerCode) VALUES (?, ?)"_s, {k, u"C%1"_s.arg(k % 300)});
-        for (int i = 0; i < 2; ++i)
-            db->execute(u"INSERT INTO ContractItems (ContractID, ItemCode) VALUES (?, ?)"_s,
-                        {k, u"CI%1-%2"_s.arg(k).arg(i)});
-    }
-    const int types[] = {0, 2, 1, 8, 0, 7, 2, 16, 12, 10};
-    for (int k = 0; k < Documents; ++k) {
-        const bool big = k < BigShiftDocuments;
-        int other = 1 + k % (Shifts - 1);
-        if (other >= 100)
-            ++other;
-        const int type = types[k % 10];
-        const Currency amount = Currency::fromInt(10 + k % 90);
-        db->execute(u"INSERT INTO TransactionHeader (ID, ShiftNumber, TransactionType, PaymentType, Price1, Price2, "_s
-                    u"SuppCode, DocumentNum, CustCode, BookingNum, ContractNum, PaymentDate) "_s
-                    u"VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"_s,
-                    {k + 1, big ? BigShift : shiftNumber(other), type, k % 7 == 0 ? 1 : 0, Variant(amount),
-                     k % 50 == 5 ? u"SUP1"_s : QString(), u"INV%1"_s.arg(k / 2, 6, 10, QLatin1Char('0')),
-                     u"C%1"_s.arg(k % 300), k % 3 == 0 ? 1 + k % 2000 : 0, k % 3 == 1 ? 1 + k % 1000 : 0, day});
-        db->execute(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount) VALUES (?, ?, 1, ?)"_s,
-                    {k + 1, u"R%1"_s.arg(k % Charges, 3, 10, QLatin1Char('0')), Variant(amount)});
-    }
-    // Every twentieth document voided, in its own shift or the next one.
-    db->execute(u"INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate) "_s
-                u"SELECT ID, CASE WHEN ID % 40 = 0 THEN 'SFT00101' ELSE ShiftNumber END, Price1, PaymentDate "_s
-                u"FROM TransactionHeader WHERE ID % 20 = 0"_s);
-    guard.commit();
-    db->close();
-    return *c;
-}
-
-std::int64_t bareReads(const std::vector<sqlite3_stmt*>& statements)
-{
-    const QByteArray shift = BigShift.toUtf8();
-    std::int64_t rows = 0;
-    for (sqlite3_stmt* st : statements) {
-        sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, shift.constData(), static_cast<int>(shift.size()), SQLITE_TRANSIENT);
-        rows += readAll(st);
-    }
-    return rows;
-}
-
-void pageOverBareReads(benchmark::State& state, const std::function<std::int64_t()>& page)
-{
-    clock::pin(DateTime::fromDate(QDate(2026, 3, 3), QTime(9, 0)));
-    CompanyConnection() = db::openFileDatabase(company().path, Password);
-    sqlite3* db = openBareReader(company().path);
-    const std::vector<sqlite3_stmt*> statements = {
-        prepare(db, u"SELECT * FROM TransactionHeader WHERE ShiftNumber = ?"_s),
-        prepare(db, u"SELECT TransactionLines.* FROM TransactionLines INNER JOIN TransactionHeader ON "_s
-                    u"TransactionLines.TransId = TransactionHeader.ID WHERE TransactionHeader.ShiftNumber = ?"_s),
-        prepare(db, u"SELECT * FROM TransactionDeletedPayments WHERE ShiftNum = ?"_s),
-    };
-    // Both sides start on a warm cache.
-    bareReads(statements);
-    std::int64_t lines = page();
-    std::vector<double> runs, bares;
-    for (auto _ : state) {
-        auto t = std::chrono::steady_clock::now();
-        lines = page();
-        runs.push_back(msSince(t));
-        t = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(bareReads(statements));
-        bares.push_back(msSince(t));
-    }
-    for (sqlite3_stmt* st : statements)
-        sqlite3_finalize(st);
-    sqlite3_close(db);
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
-    state.counters["page_lines"] = static_cast<double>(lines);
-    CompanyConnection().reset();
-    clock::unpin();
-}
 
 void BM_PreImportSummaryOverBareReads(benchmark::State& state)
 {
-    pageOverBareReads(state, [] {
-        const QStringList lines = ShiftPreImportSummary::ShiftPreImportSummaryLines(BigShift);
-        WriteTempReport(lines);
-        return static_cast<std::int64_t>(lines.size());
-    });
+    shiftPageBeside(state, companyPath(), BigShift, kBareReads,
+                    [] { return ShiftPreImportSummary::ShiftPreImportSummaryLines(BigShift); });
 }
 BENCHMARK(BM_PreImportSummaryOverBareReads)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void BM_ReconciliationOverBareReads(benchmark::State& state)
 {
-    pageOverBareReads(state, [] {
-        const QStringList lines = ShiftReconciliation::ShiftReconciliationLines(BigShift);
-        WriteTempReport(lines);
-        return static_cast<std::int64_t>(lines.size());
-    });
+    shiftPageBeside(state, companyPath(), BigShift, kBareReads,
+                    [] { return ShiftReconciliation::ShiftReconciliationLines(BigShift); });
 }
 BENCHMARK(BM_ReconciliationOverBareReads)->Iterations(9)->Unit(benchmark::kMillisecond);
 

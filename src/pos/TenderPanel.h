@@ -53,6 +53,8 @@ public:
     std::int16_t CBEntryType() const { return m_cbEntryType; }
 
     void SetPaymentDue(const QString& text) { m_paymentDue = text; }
+    // The change box as the window last wrote it: kept while the amount gives no new change.
+    void SetChange(const QString& text) { m_change = text; }
     void SetSearchNumberPresent(bool present) { m_searchNumberPresent = present; }
 
     // The user or the window set the tender list to index (-1 for no selection).

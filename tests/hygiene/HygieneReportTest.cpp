@@ -2,6 +2,7 @@
 #include "hygiene/HygieneRouteSheetReport.h"
 #include "hygiene/HygieneServiceReport.h"
 
+#include "core/clsINIFiler.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
@@ -10,6 +11,7 @@
 #include "platform/system/Regional.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <set>
@@ -308,6 +310,25 @@ TEST_F(RouteSheetTest, DetailedListsEveryVisitOutWithItsNoteEscaped)
     EXPECT_TRUE(footed.contains(u"<b>Not liable for &lt;lost&gt; keys</b></font>"_s));
     EXPECT_TRUE(footed.contains(u"Driver Signature:"_s));
     EXPECT_TRUE(footed.contains(u"<img src= '/pics/o&#39;neil.png' ALIGN='center'"_s));
+
+    // The letterhead is the invoice picture of the settings file, when that file exists.
+    QTemporaryDir dir;
+    const QString logo = dir.filePath(u"d'arcy.png"_s);
+    const auto setLetterhead = [](const QString& path) {
+        clsINIFiler ini;
+        ini.OpenDefaultINIFile();
+        ini.WriteValue(u"ItemGrid"_s, u"InvoicePicturePath"_s, path);
+    };
+    setLetterhead(logo);
+    EXPECT_EQ(sheet(routeSheet(false)).count(u"ALIGN='right' width='auto'"_s), 0);  // no such file yet
+    QFile file(logo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString headed = sheet(routeSheet(false));
+    setLetterhead(QString());
+    EXPECT_TRUE(headed.contains(u"<img src= '"_s + logo.toHtmlEscaped().replace(u"'"_s, u"&#39;"_s) +
+                                u"' ALIGN='right' width='auto' height='20%' HSPACE=1%>"_s))
+        << headed.toStdString();
 }
 
 TEST_F(RouteSheetTest, DriverFilterDropsTheDriverColumnInBothLayouts)
@@ -348,6 +369,17 @@ TEST_F(RouteSheetTest, SummaryCountsTheSelectedVisitsOfEachSite)
     ASSERT_GE(row, 0);
     EXPECT_TRUE(only[row + 6].contains(u">1</font>"_s));
     EXPECT_EQ(only.join(u'\n').count(u"<tr Height = '30'>"_s), 1 + 1);
+
+    // An area filter keeps the sites of that area, each with its own count.
+    HygieneReportOptions north = routeSheet(true);
+    north.Pick(HygieneReportFilter::Area, u"N"_s, u"North"_s);
+    const QStringList inNorth = RouteSheetReportLines(north);
+    const qsizetype alpha =
+        inNorth.indexOf(u"<td bgcolor = 'LightGrey' align = 'left'><font size = 1 face = 'Arial'>C1 - Alpha</font></td>"_s);
+    ASSERT_GE(alpha, 0);
+    EXPECT_TRUE(inNorth[alpha + 6].contains(u">2</font>"_s));
+    EXPECT_FALSE(inNorth.join(u'\n').contains(u"C10 - Beta"_s));
+    EXPECT_EQ(inNorth.join(u'\n').count(u"<tr Height = '30'>"_s), 1 + 1);
 }
 
 } // namespace

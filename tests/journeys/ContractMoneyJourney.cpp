@@ -1,12 +1,16 @@
 // A deposit taken on a hire contract and refunded, as the counter drives it: the deposit is
-// raised on the contract's deposit tab, paid at the till, counted by "Recalculate Totals" and paid
-// back in total by the administrator, with the refund slip on screen.
+// raised on the contract's deposit tab and paid in the till window the contract opens, the rest
+// of the account settled by card in the contract payment window, and the deposit paid back in
+// total by the administrator in cash, chosen in the refund tender dialog, with each slip on
+// screen. The toolbar opens both till windows too.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
 #include "core/AccountingObjects.h"
+#include "core/BranchDetails.h"
+#include "core/clsPastelParameter.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
@@ -22,7 +26,7 @@ namespace {
 
 bool filled(Journey& j, QWidget& w, const QString& marker) { return j.find(w, marker).property("filled").toBool(); }
 
-// A confirmed contract of the branch with a hire line and its deposit container line: no built
+// An on-rent contract of the branch with a hire line of 700.00 and its deposit container line: no built
 // window makes contract lines yet.
 void seedContract()
 {
@@ -34,17 +38,23 @@ void seedContract()
                                      "'Deposit Container', 0)"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Description, Status, DateStart, DateEnd, ClientCode, "
                                      "ClientDescription, BranchID, ContractID, OrderNum, Issued, BookingContainer) "
-                                     "SELECT 1, 'Kaya site', 'D', ") +
+                                     "SELECT 1, 'Kaya site', 'L', ") +
                       from + QStringLiteral(", ") + to +
                       QStringLiteral(", 'KAYA01', 'Kaya Builders', BranchID, 1, 'PO-9', 'Deliver', 2 FROM Users "
                                      "WHERE UserName = 'anna'"));
-    for (const auto& [number, item] : {std::pair{1, "TRL1"}, std::pair{2, "ZGR00001"}})
+    const struct {
+        int number;
+        const char* item;
+        const char* price;
+    } lines[] = {{1, "TRL1", "700"}, {2, "ZGR00001", "0"}};
+    for (const auto& [number, item, price] : lines)
         ExecuteCompanySql(QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, PricePerItem, Status, "
                                          "ClientCode, ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, "
                                          "DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
                                          "WebCreationTimeStamp, GroupNumber, QtyTotal, TaxCode, Issued) VALUES (") +
                           SqlNumber(number) + QStringLiteral(", '") + QString::fromLatin1(item) +
-                          QStringLiteral("', 0, 0, 'D', 'KAYA01', 'Kaya Builders', ") + from +
+                          QStringLiteral("', ") + QString::fromLatin1(price) +
+                          QStringLiteral(", 0, 'L', 'KAYA01', 'Kaya Builders', ") + from +
                           QStringLiteral(", #08:00:00#, ") + to + QStringLiteral(", #17:00:00#, ") + from +
                           QStringLiteral(", False, 7, ") + from + QStringLiteral(", 1, 1, 0, 'Deliver')"));
     if (ExecuteCompanySql(QStringLiteral("UPDATE DepositParameter SET ControlAcc = '8400', DueAcc = '8410'")) == 0)
@@ -72,6 +82,15 @@ TEST(Journeys, ContractDepositTakenAndRefunded)
         ExecuteCompanySql(QStringLiteral("UPDATE Users SET Profile = 0 WHERE UserName = 'anna'"));
         CurrentUser()->setProfile(QStringLiteral("0"));
         seedContract();
+        // Account payments are posted under cash-book entry types: cash 1, card 2.
+        ExecuteCompanySql(QStringLiteral("DELETE FROM CashbookEntryType"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO CashbookEntryType (EntryType, Description, DC, CBAcc) VALUES "
+                                         "(1, 'Cash Takings', 'D', '8400001'), (2, 'Card Takings', 'D', '8400002')"));
+        CurrentBranchDetails().CBETCash = 1;
+        CurrentBranchDetails().CBETCreditCard = 2;
+        if (!PastelParameters())
+            PastelParameters() = std::make_unique<clsPastelParameter>();
+        PastelParameters()->setUseCBAccPayments(true);
         j.toolbar(w, QStringLiteral("Contract - Edit"));
     });
     j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {
@@ -91,25 +110,81 @@ TEST(Journeys, ContractDepositTakenAndRefunded)
                   1);
         j.screenshot(w, QStringLiteral("raised"));
 
-        // The deposit is paid at the till (its window is not built yet): the till's document.
-        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, "
-                                         "CreationTimeStamp, Price1, CashAmount, GroupNum, PaymentType, CustCode, "
-                                         "ShiftNumber) VALUES ('DEP00001', 2, 3, ") +
-                          SqlDate(DateTime::fromDate(clock::today())) +
-                          QStringLiteral(", 250, 250, 1, 0, 'KAYA01', 'SFT00001')"));
-        j.clickTab(w, QStringLiteral("Payment"));
-        j.click(w, QStringLiteral("Recalculate Totals"));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("-250.00"));
-        j.screenshot(w, QStringLiteral("payment tab"));
-
+        // The deposit is paid at the till, in the window the contract opens for it.
+        j.click(w, QStringLiteral("Pay Deposit"));
+    });
+    j.when(QStringLiteral("frmPOSDeposits"), QStringLiteral("deposit at the till"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtSearchNumber1"))), QStringLiteral("1"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustomerDescription2"))), QStringLiteral("KAYA01 - Kaya Builders"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtRaised"))), QStringLiteral("250.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("250.00"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Payment Received :")), QStringLiteral("250"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("deposit window"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("deposit slip"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("deposit slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit paid"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 3 AND "
+                                              "Price1 = 250 AND CashAmount = 250 AND GroupNum = 1 AND BookingNum = 2"))
+                      .toInt32(),
+                  1);
         j.clickTab(w, QStringLiteral("Deposits"));
         EXPECT_TRUE(filled(j, w, QStringLiteral("shpDepositPaid")));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDepPaidAmount"))), QStringLiteral("250.00"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDepRefundAmount"))), QStringLiteral("250.00"));
         j.screenshot(w, QStringLiteral("paid"));
+
+        j.clickTab(w, QStringLiteral("Payment"));
+        j.click(w, QStringLiteral("Recalculate Totals"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("450.00"));
+        j.screenshot(w, QStringLiteral("payment tab"));
+        j.click(w, QStringLiteral("Contract Payment"));
+    });
+    j.when(QStringLiteral("frmPOSDepartures"), QStringLiteral("contract payment at the till"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtSearchNumber"))), QStringLiteral("1"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtSearchDescription"))), QStringLiteral("KAYA01 - Kaya Builders"));
+        const QStringList account = j.rowsShown(w, QStringLiteral("lvAccountView"));
+        EXPECT_TRUE(account.join(u'\n').contains(QStringLiteral("TRL1"))) << account.join(u'\n').toStdString();
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("450.00"));
+        j.choose(j.find(w, QStringLiteral("cboPaymentType")), QStringLiteral("Credit Card"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentReceived"))), QStringLiteral("450.00"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Credit Card Number :")), QStringLiteral("4111 0000"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("contract payment window"));
+        prompts.expectMsgBox(ui::TextMatch::contains(QStringLiteral(" change : 0.00")));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("contract payment slip"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("contract payment slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract paid"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 1 AND "
+                                              "Price1 = 450 AND CreditCardAmount = 450 AND GroupNum = 1"))
+                      .toInt32(),
+                  1);
+        j.click(w, QStringLiteral("Recalculate Totals"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("0.00"));
+        j.screenshot(w, QStringLiteral("payment tab paid"));
+
+        // The refund asks how it is paid out: cash.
+        j.clickTab(w, QStringLiteral("Deposits"));
         prompts.expectMsgBox(QStringLiteral("Pay Out the Deposit in total?")).answer(ui::vbYes);
         prompts.expectMsgBox(QStringLiteral("The Deposit Payout can not be reversed. Are you sure?")).answer(ui::vbYes);
         j.click(j.find(w, QStringLiteral("btnDepRefund")));
+    });
+    j.when(QStringLiteral("frmSelectCashbook"), QStringLiteral("refund tender"), [&](QWidget& w) {
+        // Offered as the deposit was paid: cash under its entry type.
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("-250.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboPaymentType"))), QStringLiteral("Cash"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCBET"))), QStringLiteral("1"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCBDescription"))), QStringLiteral("Cash Takings"));
+        j.screenshot(w, QStringLiteral("refund tender"));
+        j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund slip"), [&](QWidget& w) {
         j.screenshot(w, QStringLiteral("refund slip"));
@@ -117,7 +192,7 @@ TEST(Journeys, ContractDepositTakenAndRefunded)
     });
     j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit refunded"), [&](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 6 AND "
-                                              "Price1 = -250 AND GroupNum = 1"))
+                                              "Price1 = -250 AND GroupNum = 1 AND CBEntryType = 1"))
                       .toInt32(),
                   1);
         EXPECT_TRUE(filled(j, w, QStringLiteral("shpDepositRefund")));
@@ -127,6 +202,23 @@ TEST(Journeys, ContractDepositTakenAndRefunded)
         j.screenshot(w, QStringLiteral("refunded"));
         if (j.find(w, QStringLiteral("btnCancel")).isVisible())
             j.click(w, QStringLiteral("Cancel"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    // The toolbar opens the same till windows, empty until a contract is picked.
+    j.inMain(QStringLiteral("toolbar deposits"),
+             [&](QWidget& w) { j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Deposits")); });
+    j.when(QStringLiteral("frmPOSDeposits"), QStringLiteral("deposits from the toolbar"), [&](QWidget& w) {
+        EXPECT_TRUE(shownText(j.find(w, QStringLiteral("txtSearchNumber1"))).isEmpty());
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnAccept")).isEnabled());
+        j.screenshot(w, QStringLiteral("deposits from the toolbar"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("toolbar payments"),
+             [&](QWidget& w) { j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Payments")); });
+    j.when(QStringLiteral("frmPOSDepartures"), QStringLiteral("payments from the toolbar"), [&](QWidget& w) {
+        EXPECT_TRUE(shownText(j.find(w, QStringLiteral("txtSearchNumber"))).isEmpty());
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnAccept")).isEnabled());
+        j.screenshot(w, QStringLiteral("payments from the toolbar"));
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});

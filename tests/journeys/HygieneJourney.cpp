@@ -414,23 +414,25 @@ void seedIssuing()
                                          "%2', 'Hygiene')")
                               .arg(item)
                               .arg(n));
-        ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Status, SiteNumber, ClientCode) VALUES (%1, "
-                                         "'L', '%2', 'HYG001')")
-                              .arg(contract, QString::fromLatin1(site)));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Status, SiteNumber, ClientCode, "
+                                         "ClientDescription, Description, ContractID, BranchID, DateStart, DateEnd) "
+                                         "VALUES (%1, 'L', '%2', 'HYG001', 'Seaside Traders', 'Toilet hire', 0, %3, "
+                                         "#1 January 2024#, #31 December 2030#)")
+                              .arg(contract, QString::fromLatin1(site), branch));
         ExecuteCompanySql(
             QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "
                            "ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "
                            "CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber, "
                            "ContractID, PricePerItem, QtyMain, SiteNumber, SiteDescription, BranchID) VALUES (%1, "
                            "'%2', 0, 'L', 'HYG001', 'Seaside Traders', #1 January 2024#, #08:00:00#, #31 December "
-                           "2030#, #08:00:00#, #1 January 2024#, False, 0, #1 January 2024#, %3, 500, 0, 1, '%4', "
+                           "2030#, #08:00:00#, #1 January 2024#, False, 0, #1 January 2024#, %3, 0, 0, 1, '%4', "
                            "'%4', %5)")
                 .arg(booking, item, contract, QString::fromLatin1(site), branch));
         ExecuteCompanySql(QStringLiteral("INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, "
                                          "ServiceDate, IsNextService, OnService, BranchID, BookingNumber, "
-                                         "ServiceType, Instructions) VALUES ('%1', '%2', %3, #00:00:00#, False, "
-                                         "False, %4, %5, 'Maint', 'Refill the soap')")
-                              .arg(item, QString::fromLatin1(site), day(today), branch, booking));
+                                         "ServiceType, Instructions, ContractID, GroupNumber) VALUES ('%1', '%2', "
+                                         "%3, #00:00:00#, False, False, %4, %5, 'Maint', 'Refill the soap', 0, %6)")
+                              .arg(item, QString::fromLatin1(site), day(today), branch, booking, contract));
     }
 }
 
@@ -549,6 +551,51 @@ TEST(Journeys, HygieneIssuing)
         EXPECT_TRUE(j.find(w, QStringLiteral("radSitesSelect")).property("checked").toBool());
         j.click(w, QStringLiteral("Close"));
     });
+    // A standing note for the toilet of one contract, from the contract's hygiene details.
+    j.inMain(QStringLiteral("a hygiene contract"), [&](QWidget& w) {
+        j.toolbar(w, QStringLiteral("Contract - Edit"));
+    });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("hygiene contracts"));
+        j.clickCell(w, QStringLiteral("61"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("hygiene contract"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtGroupNumber"))), QStringLiteral("61"));
+        j.screenshot(w, QStringLiteral("hygiene contract"));
+        j.click(w, QStringLiteral("Hygiene Details"));
+    });
+    j.when(QStringLiteral("frmSetupEvents"), QStringLiteral("hygiene details"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Hygiene Details"));
+        j.screenshot(w, QStringLiteral("hygiene details"));
+        j.click(w, QStringLiteral("Allocate Permanent Instructions to Contract Items"));
+    });
+    j.when(QStringLiteral("frmHygieneMessage"), QStringLiteral("permanent notes"), [&](QWidget& w) {
+        const QStringList items = j.rowsShown(w, QStringLiteral("lvAvailableItems"));
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_TRUE(items[0].contains(QStringLiteral("TOI01"))) << items[0].toStdString();
+        j.click(j.find(w, QStringLiteral("btnSelectAllItems")));
+        j.click(j.find(w, QStringLiteral("btnForward")));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).size(), 1);
+        j.typeInto(j.find(w, QStringLiteral("txtNoteToAdd")), QStringLiteral("Key at the kiosk"));
+        j.screenshot(w, QStringLiteral("note typed"));
+        j.click(w, QStringLiteral("Allocate To Selected Items"));
+        j.screenshot(w, QStringLiteral("note allocated"));
+        test::prompts().expectMsgBox(QStringLiteral("Notes Saved Successfully!"));
+        j.click(w, QStringLiteral("Accept"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM HygieneItemMessage WHERE ContractID = 0 AND "
+                                              "GroupNumber = 61 AND ItemCode = 'TOI01' AND Notes LIKE "
+                                              "'%Key at the kiosk%'"))
+                      .toInt32(),
+                  1);
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmSetupEvents"), QStringLiteral("hygiene details again"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract closed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
     // The route sheet of the chart's Hygiene reports lists the two visits out with Sipho.
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("route sheet from the reports"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Hygiene"), QStringLiteral("Route Sheet")});
@@ -562,6 +609,7 @@ TEST(Journeys, HygieneIssuing)
         const QString& page = pages->back();
         EXPECT_TRUE(page.contains(QStringLiteral("Hygiene Route Sheet"))) << page.toStdString();
         EXPECT_EQ(page.count(QStringLiteral("<tr Height = '30'>")), 1 + 2) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Key at the kiosk"))) << page.toStdString();
         QTextBrowser browser;
         browser.setObjectName(QStringLiteral("TempReport"));
         browser.resize(1100, 400);

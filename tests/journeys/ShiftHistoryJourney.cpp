@@ -1,6 +1,7 @@
 // The supervisor looks back over the tills: anna's cashed-up shift of today holds a cash sale, a
-// card payment of a contract and a cash contract payment whose payment was removed. The shift
-// history is opened from the toolbar's "POS" > "History", today searched, the shift expanded with
+// card payment of a contract and a cash contract payment whose payment was removed. The supervisor
+// sam signs in and opens the shift history from the shift window's "Reports" > "Shift History";
+// today is searched, the shift expanded with
 // its "VOID" row; the daily takings and the shift summary pages are read and pictured, and the
 // sale is reprinted from its row's menu on "Screen Print".
 
@@ -8,17 +9,15 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/SupervisorSetUp.h"
 
 #include "core/clsCaptions.h"
-#include "core/clsUser.h"
 #include "core/modDataAccess.h"
-#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
 #include "platform/types/DateTime.h"
 #include "support/ScriptedPromptsFixture.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -82,24 +81,6 @@ void picturePage(Journey& j, const QString& page, const QString& what)
     j.screenshot(browser, what);
 }
 
-// Right-clicks the first row of the transaction grid whose column shows the text, as the user does.
-void rightClickRow(Journey& j, QWidget& grid, int column, const QString& text)
-{
-    for (QAbstractItemView* view : grid.findChildren<QAbstractItemView*>()) {
-        const QAbstractItemModel* model = view->model();
-        for (int r = 0; model && r < model->rowCount(); ++r) {
-            if (model->data(model->index(r, column)).toString() != text)
-                continue;
-            const QPoint at = view->visualRect(model->index(r, 2)).center();
-            QTest::mouseMove(view->viewport(), at);
-            QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
-            QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
-            return;
-        }
-    }
-    j.fail(QStringLiteral("the transaction grid shows no row \"%1\"").arg(text));
-}
-
 TEST(Journeys, ShiftHistory)
 {
     ProgramUnderTest program;
@@ -109,22 +90,20 @@ TEST(Journeys, ShiftHistory)
 
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
-    j.inMain(QStringLiteral("cashed-up shift"), [&](QWidget& w) {
+    j.inMain(QStringLiteral("cashed-up shift"), [&](QWidget&) {
         openAnnasShift();
         seedCashedUpShift();
-        // Anna supervises the tills: she holds the cash-up right the history asks for.
-        const std::int32_t cashup = PermissionTable()[SupervisorCashupRight].Bit;
-        ExecuteCompanySql(QStringLiteral("UPDATE Users SET Permission = Permission + ? WHERE UserName = 'anna'"),
-                          {Variant(cashup)});
-        CurrentUser()->setPermission(CurrentUser()->Permission() | cashup);
         setDocumentOpener([pages](const QString& path) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
                 *pages << QString::fromLocal8Bit(file.readAll());
         });
+    });
+    queueSupervisorSignIn(j);
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor's desk"), [&](QWidget& w) {
         // The window's own shift summary is the self-storage company's.
         BusinessType() = business::SelfStorage;
-        j.toolbar(w, QStringLiteral("POS"), QStringLiteral("History"));
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Shift History")});
     });
     j.when(QStringLiteral("frmShiftHistory"), QStringLiteral("opened"), [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Shift History"));
@@ -169,7 +148,7 @@ TEST(Journeys, ShiftHistory)
         EXPECT_TRUE(summary.contains(QStringLiteral("<b>TOTAL DEPOSIT</b>"))) << summary.toStdString();
         picturePage(j, summary, QStringLiteral("shift summary"));
         j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
-        rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 0, QStringLiteral("9001"));
+        rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 0, QStringLiteral("9001"), 2);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "the sale's row opens no menu";
         ASSERT_EQ(menu->actions().size(), 1);
@@ -184,9 +163,12 @@ TEST(Journeys, ShiftHistory)
     });
     j.when(QStringLiteral("frmShiftHistory"), QStringLiteral("after the reprint"), [&](QWidget& w) {
         // A void row offers no reprint.
-        rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 1, QStringLiteral("VOID"));
+        rightClickRow(j, j.find(w, QStringLiteral("TransactionFlex")), 1, QStringLiteral("VOID"), 2);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("back at the desk"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {
         setDocumentOpener(nullptr);

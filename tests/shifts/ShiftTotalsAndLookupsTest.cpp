@@ -101,13 +101,20 @@ TEST_F(ShiftTotalsTest, EveryTotalOverOneShiftWithVoidsRecordedLater)
     };
     const auto rules = ShiftTypeTotalRules();
     ASSERT_EQ(rules.size(), std::size(cases));
+    // The page's one-read totals must agree with the functions, one by one.
+    const auto first = GetShiftTypeTotals(u"S1"_s);
+    const auto later = GetShiftTypeTotals(u"S2"_s);
+    const auto pattern = GetShiftTypeTotals(u"S_"_s);
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const auto& c = cases[i];
         EXPECT_STREQ(rules[i].name, c.name);
         EXPECT_EQ(c.total(u"S1"_s), test::money(c.first)) << c.name;
         EXPECT_EQ(c.total(u"S2"_s), test::money(c.later)) << c.name;
+        EXPECT_EQ(first[i], test::money(c.first)) << c.name;
+        EXPECT_EQ(later[i], test::money(c.later)) << c.name;
         // A shift number is a key, not a pattern; a shift without documents gives 0.
         EXPECT_EQ(c.total(u"S_"_s), Currency()) << c.name;
+        EXPECT_EQ(pattern[i], Currency()) << c.name;
         EXPECT_EQ(c.total(u"S9"_s), Currency()) << c.name;
     }
 }
@@ -148,6 +155,20 @@ TEST_F(ShiftLookupsTest, DepositWordsCustomersItemsAndOrderCells)
     EXPECT_EQ(GetTransItemCodes(0, 52), QString());
     EXPECT_EQ(GetTransItemCodes(42, 0), QString());
     EXPECT_EQ(GetTransItemCodes(0, 0), u"-"_s);
+
+    // The batch gives the same answers for the documents its condition picks.
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (ShiftNumber, BookingNum, ContractNum) VALUES "_s
+                      u"('L1', 41, 51), ('L1', 0, 51), ('L1', 42, 0), ('L1', 0, 52), ('L2', 0, 0)"_s);
+    const TransLookupBatch batch(u"ShiftNumber = ?"_s, {Variant(u"L1"_s)});
+    const struct {
+        std::int32_t booking, contract;
+    } pairs[] = {{41, 51}, {0, 51}, {0, 0}, {42, 0}, {0, 52}};
+    for (const auto& p : pairs) {
+        EXPECT_EQ(batch.CustomerCode(p.booking, p.contract, u"OWN"_s),
+                  GetTransCustomerCode(p.booking, p.contract, u"OWN"_s)) << p.booking << p.contract;
+        EXPECT_EQ(batch.ItemCodes(p.booking, p.contract), GetTransItemCodes(p.booking, p.contract))
+            << p.booking << p.contract;
+    }
 
     const auto order = [](int type, int table, int takeAway, int delivery, int barSale) {
         ExecuteCompanySql(u"INSERT INTO TransactionHeader (OrderType, TableNum, TakeAwayNum, DeliveryNumber, "_s

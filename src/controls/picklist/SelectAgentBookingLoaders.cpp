@@ -120,9 +120,10 @@ void LoadGroupDepositList(const QString&, const SelectAgentFilters&, SelectAgent
         u"AND Status <> "_s +
         SqlString(cancelledCode()));
     for (; !rs->eof(); rs->moveNext()) {
-        const QString code = rs->value(u"ClientCode"_s).toString();
+        // A contract saved without a description or customer is still listed.
+        const QString code = NzTyped(rs->value(u"ClientCode"_s), u"TEXT"_s).toString();
         list.addRow(rs->value(u"Number"_s).toString(),
-                    {rs->value(u"Description"_s).toString(), code, GetCustomerDescription(code)});
+                    {NzTyped(rs->value(u"Description"_s), u"TEXT"_s).toString(), code, GetCustomerDescription(code)});
     }
     rs->close();
 }

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace qb {
@@ -104,7 +105,13 @@ QString TempReportPath()
 
 QString WriteTempReport(const QStringList& lines)
 {
-    const QString path = TempReportPath();
+    return WriteTempReport(lines, QFileInfo(TempReportPath()).fileName());
+}
+
+QString WriteTempReport(const QStringList& lines, const QString& fileName)
+{
+    const QString report = TempReportPath();
+    const QString path = report.left(report.size() - QFileInfo(report).fileName().size()) + fileName;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(err::PermissionDenied, QStringLiteral("Permission denied"));

@@ -27,6 +27,8 @@ QString TempReportPath();
 // Writes the lines of an HTML page, each ended by a line break, to TempReportPath and returns the
 // path; a file that cannot be written is the permission error (70).
 QString WriteTempReport(const QStringList& lines);
+// The same, to a file of that name in the temporary folder.
+QString WriteTempReport(const QStringList& lines, const QString& fileName);
 
 // Shows a file or an address with the desktop's program for it (there is no Internet Explorer
 // here, so the browser option changes nothing). The windows layer installs the way to show it;

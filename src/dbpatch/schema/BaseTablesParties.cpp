@@ -110,12 +110,15 @@ void appendCustomerSideTables(std::vector<Table>& out)
             // Unique reference of the customer's electronic payments
             {.name = u"PaymentReferenceNumber"_s, .jetType = Text},
         },
+        // Every customer load reads its row by code.
+        .indexes = {{.name = u"ByCustomer"_s, .columns = {u"CustCode"_s}}},
     });
 
     // A customer has a row exactly when it is billed monthly.
     out.push_back({
         .name = u"CustomerMonthlyBillingDetails"_s,
         .columns = {{.name = u"Number"_s, .jetType = Text}},
+        .indexes = {{.name = u"ByCustomer"_s, .columns = {u"Number"_s}}},
     });
 
     out.push_back({
@@ -124,6 +127,7 @@ void appendCustomerSideTables(std::vector<Table>& out)
             {.name = u"Number"_s, .jetType = Text},
             {.name = u"RefNum"_s, .jetType = Text},
         },
+        .indexes = {{.name = u"ByCustomer"_s, .columns = {u"Number"_s}}},
     });
 
     // A customer linked to a corporate customer

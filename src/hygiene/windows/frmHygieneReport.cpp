@@ -43,14 +43,15 @@ struct FilterRow {
     const char* Name;
     const char* Caption;
     const char* Kind;
+    const char* PickButton;
 };
 
 constexpr FilterRow kFilters[] = {
-    {HygieneReportFilter::Driver, "Driver", "Driver:", "ServiceAgent"},
-    {HygieneReportFilter::Client, "Client", "Client:", "Customers"},
-    {HygieneReportFilter::Item, "Item", "Item:", "Item"},
-    {HygieneReportFilter::Area, "Area", "Area:", "Areas"},
-    {HygieneReportFilter::Branch, "Branch", "Branch:", "ListBranches"},
+    {HygieneReportFilter::Driver, "Driver", "Driver:", "ServiceAgent", "btnDriver"},
+    {HygieneReportFilter::Client, "Client", "Client:", "Customers", "btnClient"},
+    {HygieneReportFilter::Item, "Item", "Item:", "Item", "btnItem"},
+    {HygieneReportFilter::Area, "Area", "Area:", "Areas", "btnArea"},
+    {HygieneReportFilter::Branch, "Branch", "Branch:", "ListBranches", "btnBranch"},
 };
 
 QByteArray named(const char* prefix, const char* name) { return QByteArray(prefix) + name; }
@@ -92,7 +93,7 @@ frmHygieneReport::frmHygieneReport(QWidget* parent) : QDialog(parent)
         text->setReadOnly(true);
         text->setMinimumWidth(220);
         filters->addWidget(text, row, 1);
-        QPushButton* pick = codedialog::button(this, named("btn", f.Name).constData(), QString());
+        QPushButton* pick = codedialog::button(this, f.PickButton, QString());
         pick->setIcon(Picture(u"Search"_s));
         QPushButton* clear = codedialog::button(this, named("btnClear", f.Name).constData(), u"Clear"_s);
         filters->addWidget(pick, row, 2);

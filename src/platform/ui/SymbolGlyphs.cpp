@@ -12,7 +12,7 @@ struct Glyph {
     const char16_t* unicode;
 };
 
-constexpr std::array<Glyph, 10> Table{{
+constexpr std::array<Glyph, 11> Table{{
     {u"Marlett", u'3', u"\u25C0"},       // left-pointing triangle
     {u"Marlett", u'4', u"\u25B6"},       // right-pointing triangle
     {u"Marlett", u'5', u"\u25B2"},       // up-pointing triangle
@@ -21,6 +21,7 @@ constexpr std::array<Glyph, 10> Table{{
     {u"Marlett", u'r', u"\u2715"},       // close cross
     {u"Marlett", u'0', u"\u2012"},       // minimise bar
     {u"Marlett", u'1', u"\u25A1"},       // maximise box
+    {u"Webdings", u'a', u"\u2713"},      // tick
     {u"Webdings", u'\u00E5', u"\U0001F378"}, // cocktail glass
     {u"Wingdings", u'\u00E7', u"\u2190"},     // left-pointing arrow
 }};

@@ -15,8 +15,11 @@
 #include "platform/system/Globals.h"
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSCreditNote.h"
+#include "pos/windows/frmPOSDepartures.h"
+#include "pos/windows/frmPOSDeposits.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/windows/frmSelectCashbook.h"
 #include "pos/windows/frmSetupCompanyPOS.h"
 #include "pos/windows/frmShiftHistory.h"
 
@@ -29,6 +32,9 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmPOSSplitPayments>() = nullptr;
     modalHook<frmSetupCompanyPOS>() = nullptr;
     modalHook<frmPOSCreditNote>() = nullptr;
+    modalHook<frmPOSDeposits>() = nullptr;
+    modalHook<frmPOSDepartures>() = nullptr;
+    modalHook<frmSelectCashbook>() = nullptr;
 });
 
 // A load that fails (a charge whose tax code the tax table lacks, a database error) is reported
@@ -48,6 +54,14 @@ void showAccountReceipt(const QString& code, const QString& name)
     frmPOSSplitPayments window(ProgramMainWindow());
     window.ClientCode = code;
     window.ClientDescription = name;
+    if (ReportedLoad([&window] { window.Form_Load(); }))
+        showModal(window);
+}
+// A till window shown when its load went through; a window that closed itself for want of a
+// shift is not shown again.
+template <class Window>
+void showTill(Window& window)
+{
     if (ReportedLoad([&window] { window.Form_Load(); }))
         showModal(window);
 }
@@ -73,12 +87,42 @@ void InstallPosWindows()
     // The toolbar's "POS Credit Note from Invoice" and the sale window's "ACC Credit Note".
     mainWindowTargets().posCreditNote = [] {
         frmPOSCreditNote window(ProgramMainWindow());
-        if (ReportedLoad([&window] { window.Form_Load(); }))
-            showModal(window);
+        showTill(window);
     };
     signInWindows().posSales = [] {
         frmPOSSales window(ProgramMainWindow());
         showSale(window);
+    };
+    mainWindowTargets().posDeposits = [] {
+        frmPOSDeposits window(ProgramMainWindow());
+        showTill(window);
+    };
+    mainWindowTargets().posDepartures = [] {
+        frmPOSDepartures window(ProgramMainWindow());
+        showTill(window);
+    };
+    contractMoneyWindows().PayDeposit = [](frmGroups& contract) {
+        frmPOSDeposits window(&contract);
+        const clsGroupReservation& group = contract.CurrentGroup();
+        window.CustomerCode = group.ClientCode();
+        window.DepositFromContract = true;
+        window.Status = group.Status();
+        window.BookingNum = group.BookingContainer();
+        window.GroupNumber = group.Number();
+        showTill(window);
+        return window.Status;
+    };
+    contractMoneyWindows().ContractPayment = [](frmGroups& contract) {
+        frmPOSDepartures window(&contract);
+        const clsGroupReservation& group = contract.CurrentGroup();
+        window.CustomerCode = group.ClientCode();
+        window.PaymentFromContract = true;
+        window.BookingNum = group.BookingContainer();
+        window.GroupNumber = group.Number();
+        showTill(window);
+    };
+    contractMoneyWindows().Tender = [](std::int16_t entryType, std::int32_t tender, const QString& total) {
+        return std::optional<TenderDialogResult>(AskRefundTender(ProgramMainWindow(), entryType, tender, total));
     };
     contractMoneyWindows().IssueConsumables = [](frmGroups& contract) {
         frmPOSSales window(&contract);

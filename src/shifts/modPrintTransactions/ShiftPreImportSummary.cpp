@@ -162,9 +162,7 @@ QStringList ShiftPreImportSummary::ShiftPreImportSummaryLines(const QString& shi
     clsUser user;
     user.LoadFromId(userId);
 
-    std::array<Currency, Count> totals;
-    for (std::size_t i = 0; i < Count; ++i)
-        totals[i] = GetShiftTypeTotal(static_cast<Kind>(i), shiftNumber);
+    const std::array<Currency, Count> totals = GetShiftTypeTotals(shiftNumber);
 
     QStringList out = {u"<html>"_s, u"<head><title>Shift Pre-Import Summary</title>"_s, u"<style type='text/css'>"_s,
         u"div.header1 {color: darkblue; font-size: 20px; font-weight: bold; padding: 10px;}"_s,

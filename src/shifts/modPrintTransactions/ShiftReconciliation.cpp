@@ -64,14 +64,17 @@ QHash<std::int32_t, Variant> firstVoids(const QString& shiftNumber)
 
 } // namespace
 
+// The payments the page lists.
+const QString kPayments = u"TransactionHeader.ShiftNumber = ? AND TransactionHeader.TransactionType IN (1, 2, 8) AND "
+                          u"TransactionHeader.Price1 > 0"_s;
+
 QStringList ShiftReconciliation::ShiftReconciliationLines(const QString& shiftNumber)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT TransactionHeader.*, TransactionShift.UserID AS ShiftUserID, TransactionShift.ShiftStart, "
         u"TransactionShift.ShiftEnd FROM TransactionHeader INNER JOIN TransactionShift ON "
-        u"TransactionShift.ShiftNumber = TransactionHeader.ShiftNumber WHERE TransactionShift.ShiftNumber = ? AND "
-        u"TransactionHeader.TransactionType IN (1, 2, 8) AND TransactionHeader.Price1 > 0 "
-        u"ORDER BY TransactionHeader.ID"_s,
+        u"TransactionShift.ShiftNumber = TransactionHeader.ShiftNumber WHERE "_s + kPayments +
+            u" ORDER BY TransactionHeader.ID"_s,
         {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     QStringList out;
     if (rs->eof()) {
@@ -117,6 +120,7 @@ QStringList ShiftReconciliation::ShiftReconciliationLines(const QString& shiftNu
         << cell("contract", u"CONTRACT"_s) << cell("amount", u"AMOUNT"_s) << u"</tr>"_s;
 
     const QHash<std::int32_t, Variant> voids = firstVoids(shiftNumber);
+    const TransLookupBatch lookups(kPayments, {Variant(shiftNumber)});
     Currency subtotal;
     Currency total;
     QString previous;
@@ -131,8 +135,9 @@ QStringList ShiftReconciliation::ShiftReconciliationLines(const QString& shiftNu
         const std::int32_t booking = fields::readInt32(rs->value(u"BookingNum"_s));
         const std::int32_t contract = fields::readInt32(rs->value(u"ContractNum"_s));
         const QStringList behind = {
-            cell("customer", html(GetTransCustomerCode(booking, contract, fields::readText(rs->value(u"CustCode"_s))))),
-            cell("item", html(GetTransItemCodes(booking, contract))), cell("booking", QString::number(booking)),
+            cell("customer",
+                 html(lookups.CustomerCode(booking, contract, fields::readText(rs->value(u"CustCode"_s))))),
+            cell("item", html(lookups.ItemCodes(booking, contract))), cell("booking", QString::number(booking)),
             cell("contract", QString::number(contract))};
         const Currency amount = fields::readMoney(rs->value(u"Price1"_s));
         out << u"<tr>"_s << cell("transaction", id) << cell("date", dateText(rs->value(u"PaymentDate"_s)))

@@ -91,6 +91,54 @@ QString GetTransItemCodes(std::int32_t bookingNumber, std::int32_t contractNumbe
     return codes.join(u"; "_s);
 }
 
+TransLookupBatch::TransLookupBatch(const QString& documentsWhere, const QList<Variant>& params)
+{
+    const auto behind = [&](const char* column) {
+        return u" IN (SELECT "_s + QLatin1StringView(column) + u" FROM TransactionHeader WHERE "_s + documentsWhere +
+               u")"_s;
+    };
+    db::RecordsetPtr rs = open(u"SELECT BookingNumber, ClientCode, ItemCode FROM Bookings WHERE BookingNumber"_s +
+                                   behind("BookingNum"),
+                               params);
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::int32_t number = fields::readInt32(rs->field(0).value());
+        if (!bookings_.contains(number))
+            bookings_.insert(number, {fields::readText(rs->field(1).value()), fields::readText(rs->field(2).value())});
+    }
+    rs->close();
+    rs = open(u"SELECT ID, CustomerCode FROM Contracts WHERE ID"_s + behind("ContractNum"), params);
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::int32_t id = fields::readInt32(rs->field(0).value());
+        if (!contractCustomers_.contains(id))
+            contractCustomers_.insert(id, fields::readText(rs->field(1).value()));
+    }
+    rs->close();
+    // ContractItems has no index on ContractID: one scan for all the contracts, not one a row.
+    rs = open(u"SELECT ContractID, ItemCode FROM ContractItems WHERE ContractID"_s + behind("ContractNum"), params);
+    for (; !rs->eof(); rs->moveNext())
+        contractItems_[fields::readInt32(rs->field(0).value())] << fields::readText(rs->field(1).value());
+    rs->close();
+}
+
+QString TransLookupBatch::CustomerCode(std::int32_t bookingNumber, std::int32_t contractNumber,
+                                       const QString& customerCode) const
+{
+    if (bookingNumber != 0)
+        return bookings_.value(bookingNumber).client;
+    if (contractNumber != 0)
+        return contractCustomers_.value(contractNumber);
+    return customerCode;
+}
+
+QString TransLookupBatch::ItemCodes(std::int32_t bookingNumber, std::int32_t contractNumber) const
+{
+    if (bookingNumber != 0)
+        return bookings_.value(bookingNumber).item;
+    if (contractNumber == 0)
+        return u"-"_s;
+    return contractItems_.value(contractNumber).join(u"; "_s);
+}
+
 QString GetTransOrderCell(std::int32_t transId)
 {
     if (transId == 0)

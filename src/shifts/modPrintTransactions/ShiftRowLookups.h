@@ -3,7 +3,12 @@
 
 #include "platform/types/Currency.h"
 
+#include "platform/types/Variant.h"
+
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -18,7 +23,35 @@ QString GetDepositTypeText(std::int16_t transactionType);
 QString GetTransCustomerCode(std::int32_t bookingNumber, std::int32_t contractNumber, const QString& customerCode);
 // The booking's item, else the contract's items joined by "; ", else "-".
 QString GetTransItemCodes(std::int32_t bookingNumber, std::int32_t contractNumber);
+// GetTransCustomerCode and GetTransItemCodes for many documents at once: the bookings, contracts and
+// contract items behind the documents that a TransactionHeader condition picks, one statement each.
+class TransLookupBatch {
+public:
+    TransLookupBatch(const QString& documentsWhere, const QList<Variant>& params);
+    QString CustomerCode(std::int32_t bookingNumber, std::int32_t contractNumber, const QString& customerCode) const;
+    QString ItemCodes(std::int32_t bookingNumber, std::int32_t contractNumber) const;
+
+private:
+    struct Booking {
+        QString client;
+        QString item;
+    };
+    QHash<std::int32_t, Booking> bookings_;
+    QHash<std::int32_t, QString> contractCustomers_;
+    QHash<std::int32_t, QStringList> contractItems_;
+};
+
 // The restaurant order the document belongs to, as one HTML table cell.
 QString GetTransOrderCell(std::int32_t transId);
+
+// The names the detailed shift summary knows them by.
+inline std::int32_t GetChargeQuantity(const QString& rate, std::int32_t transId) { return GetTransRateQty(rate, transId); }
+inline Currency GetChargeAmount(const QString& rate, std::int32_t transId) { return GetTransRateInclAmount(rate, transId); }
+inline QString GetOrderNumberCell(std::int32_t transId) { return GetTransOrderCell(transId); }
+inline QString GetDocumentCustomerCode(std::int32_t bookingNumber, std::int32_t contractNumber, const QString& customerCode)
+{
+    return GetTransCustomerCode(bookingNumber, contractNumber, customerCode);
+}
+inline QString GetDepositKindText(std::int16_t transactionType) { return GetDepositTypeText(transactionType); }
 
 } // namespace qb

@@ -4,6 +4,9 @@
 #include "core/modDataAccess.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +80,37 @@ Currency GetShiftTypeTotal(const ShiftTypeTotalRule& rule, const QString& shiftN
                           type,
                       shiftNumber);
     return result;
+}
+
+std::array<Currency, shiftTotal::Count> GetShiftTypeTotals(const QString& shiftNumber)
+{
+    QStringList sums;
+    for (const ShiftTypeTotalRule& rule : kRules)
+        sums << u"SUM(IIF(TransactionType = "_s + QString::number(rule.type) + u" "_s +
+                    QLatin1StringView(rule.conditions) + u", "_s + QLatin1StringView(rule.amount) + u", 0))"_s;
+    std::array<Currency, shiftTotal::Count> totals;
+    db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT "_s + sums.join(u", "_s) +
+                                                   u" FROM TransactionHeader WHERE ShiftNumber = ?"_s,
+                                               {Variant(shiftNumber)}, db::CursorType::ForwardOnly,
+                                               db::LockType::ReadOnly);
+    if (!rs->eof())
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            totals[i] = fields::readMoney(rs->field(static_cast<int>(i)).value());
+    rs->close();
+
+    QHash<std::int32_t, Currency> voids;
+    rs = OpenCompanyRecordset(
+        u"SELECT TransactionHeader.TransactionType, SUM(TransactionDeletedPayments.Amount) FROM "
+        u"TransactionDeletedPayments INNER JOIN TransactionHeader ON TransactionDeletedPayments.TransId = "
+        u"TransactionHeader.ID WHERE TransactionDeletedPayments.ShiftNum = ? GROUP BY TransactionHeader.TransactionType"_s,
+        {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        voids.insert(fields::readInt32(rs->field(0).value()), fields::readMoney(rs->field(1).value()));
+    rs->close();
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        if (kRules[i].voidsDeducted)
+            totals[i] -= voids.value(kRules[i].type);
+    return totals;
 }
 
 using namespace shiftTotal;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -39,6 +40,8 @@ using ShiftTypeTotalKind = shiftTotal::Kind;
 std::span<const ShiftTypeTotalRule> ShiftTypeTotalRules();
 Currency GetShiftTypeTotal(const ShiftTypeTotalRule& rule, const QString& shiftNumber);
 Currency GetShiftTypeTotal(ShiftTypeTotalKind kind, const QString& shiftNumber);
+// All twenty-five at once, by position: the shift's documents read once and its voids once.
+std::array<Currency, shiftTotal::Count> GetShiftTypeTotals(const QString& shiftNumber);
 
 Currency GetShiftContractPaymentsTotal(const QString& shiftNumber);
 Currency GetShiftAccountPaymentsTotal(const QString& shiftNumber);

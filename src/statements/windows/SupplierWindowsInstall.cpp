@@ -9,10 +9,14 @@
 #include "statements/crDepartGroupStatement.h"
 #include "statements/windows/AccountSettingsWindows.h"
 #include "statements/windows/SupplierCodeWindows.h"
+#include "customers/windows/frmAddCustomer.h"
 #include "statements/windows/frmCustomerAccountReports.h"
+#include "statements/windows/frmCustomerStatement.h"
 #include "statements/windows/frmReportsConsolidatedInvoice.h"
 #include "statements/windows/SupplierReports.h"
 #include "statements/windows/frmSuppliers.h"
+
+#include <QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +56,17 @@ void InstallSupplierWindows()
         frmReportsConsolidatedInvoice window(ProgramMainWindow());
         window.setReportType(reportType);
         showModal(window);
+    };
+    chart.reportWindows[QStringLiteral("frmCustomerStatement")] = [](std::int32_t, const QString&) {
+        OpenCustomerStatement(ProgramMainWindow(), {});
+    };
+    frmAddCustomer::StatementRunOpener() = [](const frmAddCustomer::StatementRun& run) {
+        // A code the 16-bit preset cannot hold names no interval of the list.
+        const bool fits = run.BillingInterval >= INT16_MIN && run.BillingInterval <= INT16_MAX;
+        OpenCustomerStatement(QApplication::activeWindow(),
+                              {run.CustomerFrom, run.CustomerTo,
+                               fits ? static_cast<std::int16_t>(run.BillingInterval) : NoBillingInterval,
+                               run.CustomerDescription});
     };
 }
 

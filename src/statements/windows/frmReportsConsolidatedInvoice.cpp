@@ -8,12 +8,11 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/SqlText.h"
-#include "core/windows/MainWindowTargets.h"
-#include "core/windows/frmCustomersKestra.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "statements/MonthlyReportRun.h"
+#include "statements/windows/CustomerPick.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -205,38 +204,9 @@ void frmReportsConsolidatedInvoice::btnBrowse_Click()
     txtExportPath->setText(folder.isEmpty() ? QString() : ExportFolder(folder));
 }
 
-namespace {
+void frmReportsConsolidatedInvoice::btnSearchCustFrom_Click() { PickCustomerInto(this, *txtCustFrom, *lblCustFromDesc); }
 
-// The customer browser's pick: its code and name, or nothing when none was picked.
-std::optional<std::pair<QString, QString>> pickCustomer(QWidget* parent)
-{
-    const auto& show = mainWindowTargets().showCustomerBrowser;
-    if (!show)
-        return std::nullopt;
-    frmCustomersKestra browser(parent);
-    show(browser);
-    if (browser.Number.isEmpty())
-        return std::nullopt;
-    return std::pair{browser.Number, browser.Description};
-}
-
-} // namespace
-
-void frmReportsConsolidatedInvoice::btnSearchCustFrom_Click()
-{
-    if (const auto picked = pickCustomer(this)) {
-        txtCustFrom->setText(picked->first);
-        lblCustFromDesc->setText(picked->second);
-    }
-}
-
-void frmReportsConsolidatedInvoice::btnSearchCustTo_Click()
-{
-    if (const auto picked = pickCustomer(this)) {
-        txtCustTo->setText(picked->first);
-        lblCustToDesc->setText(EscapeAmpersand(picked->second));
-    }
-}
+void frmReportsConsolidatedInvoice::btnSearchCustTo_Click() { PickCustomerInto(this, *txtCustTo, *lblCustToDesc); }
 
 ReportMonth frmReportsConsolidatedInvoice::month() const
 {

@@ -1,0 +1,636 @@
+#include "shifts/modPrintTransactions/DetailedShiftSummary.h"
+
+#include "core/RecordFields.h"
+#include "core/clsCaptions.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
+#include "shifts/modPrintTransactions/ShiftPages.h"
+#include "shifts/modPrintTransactions/ShiftRowLookups.h"
+
+#include <QHash>
+#include <QSet>
+#include <QThread>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+QString html(const QString& text) { return text.toHtmlEscaped(); }
+QString amount(Currency value) { return ShiftPageAmount(value); }
+QString td(const char* cls, const QString& value)
+{
+    return u"<td class='"_s + QLatin1StringView(cls) + u"'>"_s + value + u"</td>"_s;
+}
+
+db::RecordsetPtr open(const QString& sql, const QList<Variant>& params)
+{
+    return OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
+// One row of a section's list: every column any section writes.
+struct DocRow {
+    std::int32_t Id = 0;
+    QString DocumentNum;
+    QString InvoiceNum;
+    QString CustCode;
+    QString SuppCode;
+    Currency Price1;
+    Variant BookingNum;
+    Variant ContractNum;
+    Variant GroupNum;
+    std::int16_t Type = 0;
+    std::int32_t UserId = 0;
+    Variant ShiftStart;
+    Variant ShiftEnd;
+    QString Third;    // the booking's item, the contract number or the booking number
+    QString Client;   // the booking's or contract's customer
+    QString Rate;     // section 1: the charge and its description
+    QString RateDescription;
+};
+
+enum class Join { None, Booking, Group };
+
+struct Section {
+    int number;
+    const char* title;
+    const char* tableId;
+    Join join;
+    const char* third;   // the column behind Third
+    const char* condition;
+    const char* order;
+};
+
+// Sections 2 to 23; section 1 has a list of its own.
+const Section kSections[] = {
+    {2, "Supplier Payments", "accsales", Join::None, "''", "th.TransactionType = 7 AND th.PaymentType <> 8 AND th.SuppCode <> ''", "th.ID"},
+    {3, "Supplier Documents", "accsales", Join::None, "''", "th.TransactionType = 7 AND th.SuppCode <> ''", "th.ID"},
+    {4, "Account Sales", "accsales", Join::None, "''", "th.TransactionType IN (0, 7) AND th.PaymentType = 1", "th.ID"},
+    {5, "In-House Sales", "ihsales", Join::Booking, "b.ItemCode", "th.TransactionType IN (0, 7) AND th.PaymentType = 2", "th.ID"},
+    {6, "In-House Sales Contract", "ihsales", Join::Group, "b.Number", "th.TransactionType IN (0, 7) AND th.PaymentType = 3", "th.ID"},
+    {7, "Refundable Charge Refunded -CASH", "ihsales", Join::Booking, "b.ItemCode", "th.TransactionType = 11 AND th.PaymentType = 0", "th.ID"},
+    {8, "Refundable Charge Invoice", "ihsales", Join::Booking, "b.ItemCode", "th.TransactionType = 16", "th.ID"},
+    {9, "Deposit Forfeit Invoice", "ihsales", Join::Booking, "b.ItemCode", "th.TransactionType = 17", "th.ID"},
+    {10, "Contract Invoices and Credit Notes", "ihsales", Join::Booking, "b.BookingNumber", "th.TransactionType IN (12, 13) AND th.PaymentType = 4", "th.ID"},
+    {11, "Contract Invoices and Credit Notes", "ihsales", Join::Group, "b.Number", "th.TransactionType IN (14, 15) AND th.PaymentType = 5", "th.ID"},
+    {12, "Account Payments Cash", "accpayments", Join::None, "''", "th.TransactionType = 2 AND th.PaymentType = 0", "th.ID"},
+    {13, "Account Payments Bank", "accpayments", Join::None, "''", "th.TransactionType = 2 AND th.PaymentType = 6", "th.ID"},
+    {14, "Contract Payments Cash", "accpayments", Join::None, "''", "th.TransactionType = 1 AND th.PaymentType = 0", "th.ID"},
+    {15, "Contract Payments Bank", "accpayments", Join::None, "''", "th.TransactionType = 1 AND th.PaymentType = 6", "th.ID"},
+    {16, "Unallocated Funds", "unallocated", Join::None, "''", "th.TransactionType = 8", "th.ID"},
+    {17, "Negative Receipts Cash", "negative", Join::None, "''", "th.TransactionType = 10 AND th.PaymentType = 0", "th.ID"},
+    {18, "Negative Receipts Bank", "negative", Join::None, "''", "th.TransactionType = 10 AND th.PaymentType = 6", "th.ID"},
+    {19, "Contract Refund Cash", "negative", Join::None, "''", "th.TransactionType = 18", "th.ID"},
+    {20, "Contract Refund Bank", "negative", Join::None, "''", "th.TransactionType = 19", "th.ID"},
+    {21, "Deposits Applied", "deposits", Join::None, "''", "th.TransactionType IN (4, 5)", "th.TransactionType, th.BookingNum"},
+    {22, "Deposits Bank", "deposits", Join::None, "''", "th.TransactionType IN (3, 6) AND th.PaymentType = 6", "th.TransactionType, th.BookingNum"},
+    {23, "Deposits Cash", "deposits", Join::None, "''", "th.TransactionType IN (3, 6) AND th.PaymentType = 0", "th.TransactionType, th.BookingNum"},
+};
+
+constexpr int kSectionCount = 23;
+using Lists = std::array<std::vector<DocRow>, kSectionCount + 1>;   // by section number
+
+// The header's cashier and times come from the first list holding a row, in these orders.
+constexpr int kCashierOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 22, 21};
+constexpr int kTimesOrder[] = {1, 12, 13, 14, 15, 21, 23, 22, 16, 17, 18, 19, 20};
+
+std::vector<DocRow> readSection(const Section& s, const QString& shift, std::int32_t entry)
+{
+    QString from = u"(TransactionHeader th INNER JOIN TransactionShift ts ON th.ShiftNumber = ts.ShiftNumber)"_s;
+    QString client = u"''"_s;
+    if (s.join == Join::Booking) {
+        from = u"("_s + from + u" INNER JOIN Bookings b ON th.BookingNum = b.BookingNumber)"_s;
+        client = u"b.ClientCode"_s;
+    } else if (s.join == Join::Group) {
+        from = u"("_s + from + u" INNER JOIN Groups b ON th.GroupNum = b.Number)"_s;
+        client = u"b.ClientCode"_s;
+    }
+    const db::RecordsetPtr rs = open(
+        u"SELECT th.ID, th.DocumentNum, th.InvoiceNum, th.CustCode, th.SuppCode, th.Price1, th.BookingNum, "
+        u"th.ContractNum, th.GroupNum, th.TransactionType, ts.UserId, ts.ShiftStart, ts.ShiftEnd, "_s +
+            QLatin1StringView(s.third) + u" AS Third, "_s + client + u" AS Client FROM "_s + from +
+            u" WHERE th.ShiftNumber = ? AND th.CBEntryType = ? AND "_s + QLatin1StringView(s.condition) +
+            u" ORDER BY "_s + QLatin1StringView(s.order),
+        {Variant(shift), Variant(entry)});
+    std::vector<DocRow> rows;
+    for (; !rs->eof(); rs->moveNext()) {
+        DocRow r;
+        r.Id = fields::readInt32(rs->field(0).value());
+        r.DocumentNum = fields::readPlain(rs->field(1).value());
+        r.InvoiceNum = fields::readPlain(rs->field(2).value());
+        r.CustCode = fields::readText(rs->field(3).value());
+        r.SuppCode = fields::readText(rs->field(4).value());
+        r.Price1 = fields::readMoney(rs->field(5).value());
+        r.BookingNum = rs->field(6).value();
+        r.ContractNum = rs->field(7).value();
+        r.GroupNum = rs->field(8).value();
+        r.Type = fields::readInt16(rs->field(9).value());
+        r.UserId = fields::readInt32(rs->field(10).value());
+        r.ShiftStart = rs->field(11).value();
+        r.ShiftEnd = rs->field(12).value();
+        r.Third = fields::readText(rs->field(13).value());
+        r.Client = fields::readText(rs->field(14).value());
+        rows.push_back(std::move(r));
+    }
+    rs->close();
+    return rows;
+}
+
+// Section 1: one row per distinct charge of each cash sale or credit note whose charge is known.
+std::vector<DocRow> readSales(const QString& shift, std::int32_t entry)
+{
+    const db::RecordsetPtr rs = open(
+        u"SELECT DISTINCT tl.Rate, tl.TransID, r.Description, th.DocumentNum, th.Price1, ts.UserId, ts.ShiftStart, "
+        u"ts.ShiftEnd FROM ((TransactionLines tl INNER JOIN TransactionHeader th ON th.ID = tl.TransID) INNER JOIN "
+        u"TransactionShift ts ON th.ShiftNumber = ts.ShiftNumber) INNER JOIN Rates r ON tl.Rate = r.Code WHERE "
+        u"th.ShiftNumber = ? AND th.SuppCode = '' AND th.PaymentType NOT IN (1, 2, 3, 4, 5, 7) AND "
+        u"th.TransactionType NOT IN (16, 17) AND th.CBEntryType = ? ORDER BY tl.TransID, tl.Rate"_s,
+        {Variant(shift), Variant(entry)});
+    std::vector<DocRow> rows;
+    for (; !rs->eof(); rs->moveNext()) {
+        DocRow r;
+        r.Rate = fields::readPlain(rs->field(0).value());
+        r.Id = fields::readInt32(rs->field(1).value());
+        r.RateDescription = fields::readPlain(rs->field(2).value());
+        r.DocumentNum = fields::readPlain(rs->field(3).value());
+        r.Price1 = fields::readMoney(rs->field(4).value());
+        r.UserId = fields::readInt32(rs->field(5).value());
+        r.ShiftStart = rs->field(6).value();
+        r.ShiftEnd = rs->field(7).value();
+        rows.push_back(std::move(r));
+    }
+    rs->close();
+    return rows;
+}
+
+// What the sections look up about the shift's documents, read once for the whole run.
+struct ShiftFacts {
+    explicit ShiftFacts(const QString& shift)
+        : lookups(u"ShiftNumber = ?"_s, {Variant(shift)})
+    {
+        const QList<Variant> params{Variant(shift)};
+        db::RecordsetPtr rs = open(u"SELECT DISTINCT TransId FROM TransactionDeletedPayments WHERE TransId IN (SELECT "
+                                   u"ID FROM TransactionHeader WHERE ShiftNumber = ?)"_s,
+                                   params);
+        for (; !rs->eof(); rs->moveNext())
+            voided.insert(fields::readInt32(rs->field(0).value()));
+        rs->close();
+        rs = open(u"SELECT d.TransId, r.Code, r.Description, d.InclAmount FROM TransactionDeleteLog d INNER JOIN Rates "
+                  u"r ON d.ItemDeleted = r.Code WHERE d.TransId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "
+                  u"?)"_s,
+                  params);
+        for (; !rs->eof(); rs->moveNext())
+            removed[fields::readInt32(rs->field(0).value())].push_back(
+                {fields::readPlain(rs->field(1).value()), fields::readPlain(rs->field(2).value()),
+                 fields::readMoney(rs->field(3).value())});
+        rs->close();
+    }
+
+    struct Removed {
+        QString code;
+        QString description;
+        Currency amount;
+    };
+    struct Charge {
+        std::int32_t qty = 0;
+        Currency amount;
+    };
+    // The charges of one document, its lines read once.
+    std::map<QString, Charge> charges(std::int32_t transId) const
+    {
+        std::map<QString, Charge> out;
+        const db::RecordsetPtr rs = open(u"SELECT Rate, Qty, InclAmount FROM TransactionLines WHERE TransID = ?"_s,
+                                         {Variant(transId)});
+        for (; !rs->eof(); rs->moveNext()) {
+            Charge& c = out[fields::readPlain(rs->field(0).value())];
+            c.qty += fields::readInt32(rs->field(1).value());
+            c.amount += fields::readMoney(rs->field(2).value());
+        }
+        rs->close();
+        return out;
+    }
+
+    TransLookupBatch lookups;
+    QSet<std::int32_t> voided;
+    QHash<std::int32_t, std::vector<Removed>> removed;
+};
+
+std::int32_t numberOf(const Variant& v) { return fields::readInt32(v); }
+
+class PageWriter {
+public:
+    PageWriter(const QString& shift, const QString& description, const ShiftFacts& facts,
+               const Lists& lists)
+        : m_shift(shift), m_description(description), m_facts(facts), m_lists(lists)
+    {
+    }
+
+    QStringList write()
+    {
+        head();
+        sales();
+        for (const Section& s : kSections) {
+            const std::vector<DocRow>& rows = m_lists[static_cast<std::size_t>(s.number)];
+            if (rows.empty())
+                continue;
+            if (s.number <= 11)
+                documents(s, rows);
+            else if (s.number <= 15)
+                payments(s, rows, false);
+            else if (s.number == 16)
+                unallocated(s, rows);
+            else if (s.number <= 20)
+                payments(s, rows, true);
+            else
+                deposits(s, rows);
+        }
+        m_out << u"<table width='580' cellpadding='4' cellspacing='0' id='deposits'>"_s << u"<tr class='footer'>"_s
+              << u"<td class='total' colspan='4'>"_s + html(m_description) + u" Total :</td>"_s
+              << td("total", amount(m_page)) << u"</tr>"_s << u"</table>"_s << u"</body>"_s << u"</html>"_s;
+        return m_out;
+    }
+
+private:
+    const DocRow* first(std::span<const int> order) const
+    {
+        for (const int n : order)
+            if (!m_lists[static_cast<std::size_t>(n)].empty())
+                return &m_lists[static_cast<std::size_t>(n)].front();
+        return nullptr;
+    }
+
+    void head()
+    {
+        const QString number = html(m_shift);
+        m_out << u"<html>"_s << u"<head><title>Detailed Shift Summary - Shift Number #"_s + number + u"</title>"_s
+              << u"<style type='text/css'>"_s;
+        for (const char* rule : kStyle)
+            m_out << QLatin1StringView(rule);
+        m_out << u"</style>"_s << u"</head>"_s << u"<body>"_s << u"<center>"_s
+              << u"<div class='header1'>Detailed Shift Summary - Supervisor:</div>"_s << u"<br>"_s
+              << u"<div class='header1'>"_s + html(m_description) + u"</div>"_s;
+        const DocRow* cashier = first(kCashierOrder);
+        m_out << u"<div class='header2'>Cashier: "_s + html(cashier ? userName(cashier->UserId) : QString()) +
+                     u" - Shift #:"_s + number + u"</div>"_s;
+        if (const DocRow* times = first(kTimesOrder)) {
+            // An open shift has no end: today stands for it.
+            const Variant end = times->ShiftEnd.isNull() ? Variant(DateTime::fromDate(clock::today())) : times->ShiftEnd;
+            m_out << u"<div class='header2'>Shift Start "_s + dateText(times->ShiftStart) + u" - Shift End "_s +
+                         dateText(end) + u"</div>"_s;
+        }
+        m_out << u"<div class='header2'>Time and date report was printed: "_s + Variant(clock::now()).toString() +
+                     u"</div>"_s;
+    }
+
+    static QString dateText(const Variant& v)
+    {
+        return v.isNull() ? Variant(DateTime::fromDate(clock::today())).toString() : Variant(fields::readDate(v)).toString();
+    }
+
+    static QString userName(std::int32_t id)
+    {
+        const db::RecordsetPtr rs = open(u"SELECT Username FROM Users WHERE UserID = ?"_s, {Variant(id)});
+        const QString name = rs->eof() ? QString() : fields::readPlain(rs->field(0).value());
+        rs->close();
+        return name;
+    }
+
+    static QString caption(const QString& word) { return html(word.toUpper()); }
+
+    void tableStart(const char* title, const char* id)
+    {
+        m_out << u"<div class='header1'>"_s + QLatin1StringView(title) + u"</div>"_s << u"<p>"_s
+              << u"<table width='580' cellpadding='4' cellspacing='0' id='"_s + QLatin1StringView(id) + u"'>"_s
+              << u"<tr class='header'>"_s;
+    }
+
+    void totalRow(int span, Currency total)
+    {
+        m_out << u"<tr>"_s << u"<td colspan='"_s + QString::number(span) + u"'></td>"_s << td("total", amount(total))
+              << u"</tr>"_s;
+    }
+
+    void sales()
+    {
+        const std::vector<DocRow>& rows = m_lists[1];
+        if (rows.empty())
+            return;
+        m_out << u"<div class='header1'>Cash Invoices and Credit Notes</div>"_s << u"<p>"_s << u"<p>"_s
+              << u"<table width='580' cellpadding='4' cellspacing='0' id='sales'>"_s << u"<tr class='header'>"_s
+              << u"<td>TRANSACTION #</td>"_s << u"<td>CODE</td>"_s << u"<td>DESCRIPTION</td>"_s
+              << u"<td class='num'>QTY</td>"_s << u"<td class='num'>RATE</td>"_s << u"</tr>"_s;
+        Currency section;
+        std::optional<std::int32_t> current;
+        Currency documentTotal;
+        std::int32_t documentQty = 0;
+        std::map<QString, ShiftFacts::Charge> charges;
+        QString orderCell;
+        const auto closeDocument = [&] {
+            for (const ShiftFacts::Removed& r : m_facts.removed.value(*current))
+                m_out << u"<tr>"_s << u"<td><font color='black'>VOID</font></td>"_s
+                      << u"<td><font color='black'><i>"_s + html(r.code) + u"</i></font></td>"_s
+                      << u"<td><font color='black'>"_s + html(r.description) + u"</font></td>"_s
+                      << u"<td align='right'><font color='black'>&nbsp;</font></td>"_s
+                      << u"<td align='right'><i>"_s + amount(r.amount) + u"</i></td>"_s << u"</tr>"_s;
+            m_out << u"<tr>"_s << u"<td></td>"_s << u"<td></td>"_s
+                  << u"<td><b><font color='black'>TRANSACTION TOTAL: </font><b></td>"_s
+                  << td("total", QString::number(documentQty)) << td("total", amount(documentTotal)) << u"</tr>"_s;
+            section += documentTotal;
+        };
+        for (const DocRow& row : rows) {
+            if (current != row.Id) {
+                if (current)
+                    closeDocument();
+                documentTotal = Currency();
+                documentQty = 0;
+                current = row.Id;
+                charges = m_facts.charges(row.Id);
+                orderCell = GetOrderNumberCell(row.Id);
+                m_out << u"<tr>"_s
+                      << u"<td colspan='5'><font size='2'><font color='black'><b>"_s + QString::number(row.Id) + u" ("_s +
+                             html(row.DocumentNum) + u")</b></font></td>"_s
+                      << u"</tr>"_s;
+            }
+            const ShiftFacts::Charge charge = charges[row.Rate];
+            m_out << u"<tr>"_s << orderCell << u"<td><font color='black'>"_s + html(row.Rate) + u"</font></td>"_s
+                  << u"<td><font color='black'>"_s + html(row.RateDescription) + u"</font></td>"_s
+                  << u"<td align='right'><font color='black'>"_s + QString::number(charge.qty) + u"</font></td>"_s
+                  << u"<td align='right'>"_s + amount(charge.amount) + u"</td>"_s << u"</tr>"_s;
+            documentTotal = row.Price1;
+            documentQty += charge.qty;
+        }
+        closeDocument();
+        m_page += section;
+        m_out << u"<tr>"_s;
+        for (int i = 0; i < 5; ++i)
+            m_out << u"<td>&nbsp;</td>"_s;
+        m_out << u"</tr>"_s << u"<tr>"_s << u"<td>&nbsp</td>"_s << u"<td>&nbsp</td>"_s
+              << u"<td align = 'right'><b><font color='black'>SHIFT TOTAL: </font><b></td>"_s << u"<td>&nbsp</td>"_s
+              << td("total", amount(section)) << u"</tr>"_s << u"</table>"_s << u"</p>"_s;
+    }
+
+    // Sections 2 to 11: one row per document.
+    void documents(const Section& s, const std::vector<DocRow>& rows)
+    {
+        const bool suppliers = s.number <= 3;
+        const bool third = s.number >= 5;
+        tableStart(s.title, s.tableId);
+        m_out << u"<td class='transaction'>TRANSACTION #</td>"_s
+              << (s.number == 4 ? u"<td class='documentnum'>INV NO</td>"_s : u"<td class='documentnum'>DOC NO</td>"_s);
+        if (third) {
+            const QString word = s.join == Join::Group ? Captions()->GroupCaption()
+                                 : s.number == 10      ? Captions()->ReservationCaption()
+                                                       : Captions()->ItemCaption();
+            m_out << td("itemcode", caption(word));
+        }
+        m_out << td("customer", caption(suppliers ? Captions()->SupplierCaption() : Captions()->CustomerCaption()))
+              << u"<td class='amount'>AMOUNT</td>"_s << u"</tr>"_s;
+        Currency total;
+        for (const DocRow& row : rows) {
+            const QString document = s.number == 2 || s.number >= 5 ? row.DocumentNum : row.InvoiceNum;
+            m_out << u"<tr>"_s << td("transaction", QString::number(row.Id)) << td("documentnum", html(document));
+            if (third)
+                m_out << td("itemcode", html(row.Third));
+            m_out << td("customer", html(suppliers ? row.SuppCode : s.number == 4 ? row.CustCode : row.Client))
+                  << td("amount", amount(row.Price1)) << u"</tr>"_s;
+            total += row.Price1;
+        }
+        totalRow(third ? 4 : 3, total);
+        m_out << u"</table>"_s << u"</p>"_s;
+        if (s.number == 2 || s.number == 8)
+            m_page += total;
+    }
+
+    QString customerCell(const DocRow& row, const Variant& contract) const
+    {
+        return td("customer", html(m_facts.lookups.CustomerCode(numberOf(row.BookingNum), numberOf(contract),
+                                                                row.CustCode)));
+    }
+
+    // Sections 12 to 15 (with void rows) and 17 to 20 (every document counted).
+    void payments(const Section& s, const std::vector<DocRow>& rows, bool refunds)
+    {
+        tableStart(s.title, s.tableId);
+        m_out << u"<td class='transaction'>TRANSACTION #</td>"_s << u"<td class='documentnum'>DOC NO</td>"_s
+              << td("customer", caption(Captions()->CustomerCaption())) << u"<td class='booking'>BOOKING #</td>"_s
+              << u"<td class='booking'>CONTRACT #</td>"_s << u"<td class='amount'>AMOUNT</td>"_s << u"</tr>"_s;
+        Currency total;
+        const bool byGroup = s.number == 19 || s.number == 20;
+        for (const DocRow& row : rows) {
+            const Variant& contract = byGroup ? row.GroupNum : row.ContractNum;
+            const QString id = td("transaction", QString::number(row.Id));
+            const QStringList behind = {customerCell(row, contract),
+                                        td("booking", QString::number(numberOf(row.BookingNum))),
+                                        td("contract", QString::number(numberOf(contract)))};
+            m_out << u"<tr>"_s << id << td("documentnum", html(row.DocumentNum)) << behind
+                  << td("amount", amount(row.Price1)) << u"</tr>"_s;
+            if (refunds || !m_facts.voided.contains(row.Id)) {
+                total += row.Price1;
+                continue;
+            }
+            m_out << u"<tr>"_s << id << u"<td class='documentnum'>VOID</td>"_s << behind
+                  << td("amount", amount(-row.Price1)) << u"</tr>"_s;
+        }
+        totalRow(5, total);
+        m_out << u"</table>"_s << u"</p>"_s;
+        m_page += total;
+    }
+
+    void unallocated(const Section& s, const std::vector<DocRow>& rows)
+    {
+        tableStart(s.title, s.tableId);
+        m_out << u"<td class='transaction'>TRANSACTION #</td>"_s << u"<td class='documentnum'>DOC NO</td>"_s
+              << td("customer", caption(Captions()->CustomerCaption())) << u"<td class='amount'>AMOUNT</td>"_s
+              << u"</tr>"_s;
+        Currency total;
+        for (const DocRow& row : rows) {
+            const QString document = td("documentnum", html(row.DocumentNum));
+            const QString customer = td("customer", html(row.CustCode));
+            m_out << u"<tr>"_s << td("transaction", QString::number(row.Id)) << document << customer
+                  << td("amount", amount(row.Price1)) << u"</tr>"_s;
+            if (!m_facts.voided.contains(row.Id)) {
+                total += row.Price1;
+                continue;
+            }
+            m_out << u"<tr>"_s << u"<td class='transaction'>Void</td>"_s << document << customer
+                  << td("amount", amount(-row.Price1)) << u"</tr>"_s;
+        }
+        totalRow(3, total);
+        m_out << u"</table>"_s << u"</p>"_s;
+    }
+
+    void deposits(const Section& s, const std::vector<DocRow>& rows)
+    {
+        const bool counted = s.number != 21;
+        tableStart(s.title, s.tableId);
+        m_out << u"<td class='deposit'>DEPOSIT</td>"_s << u"<td class='booking'>BOOKING #</td>"_s
+              << u"<td class='contract'>CONTRACT #</td>"_s << u"<td class='documentnum'>DOC NO</td>"_s
+              << u"<td class='customer'>CUSTOMER</td>"_s << u"<td class='amount'>AMOUNT</td>"_s << u"</tr>"_s;
+        Currency group;
+        Currency total;
+        std::int16_t type = rows.front().Type;
+        const auto stored = [](const Variant& v) { return v.isNull() ? QString() : QString::number(numberOf(v)); };
+        for (const DocRow& row : rows) {
+            if (row.Type != type) {
+                totalRow(5, group);
+                m_out << u"<tr>"_s << u"<td colspan='6'>&nbsp;</td>"_s << u"</tr>"_s;
+                group = Currency();
+                type = row.Type;
+            }
+            const QStringList behind = {td("booking", stored(row.BookingNum)), td("contract", stored(row.ContractNum)),
+                                        td("documentnum", html(row.DocumentNum)), customerCell(row, row.ContractNum)};
+            m_out << u"<tr>"_s << td("deposit", GetDepositKindText(row.Type)) << behind
+                  << td("amount", amount(row.Price1)) << u"</tr>"_s;
+            if (m_facts.voided.contains(row.Id)) {
+                m_out << u"<tr>"_s << u"<td class='deposit'>Void</td>"_s << behind
+                      << td("amount", amount(-row.Price1)) << u"</tr>"_s;
+                continue;
+            }
+            group += row.Price1;
+            total += row.Price1;
+        }
+        totalRow(5, group);
+        if (counted) {
+            totalRow(5, total);
+            m_page += total;
+        }
+        m_out << u"</table>"_s;
+    }
+
+    static constexpr const char* kStyle[] = {
+        "div.header1 {color: darkblue; font-size: 20px; font-weight: bold; padding: 10px;}",
+        "div.header2 {color: darkblue; font-size: 14px; font-weight: bold; padding: 3px;}",
+        "table {border: 1px solid darkblue; width: 600px;}",
+        "table tr.header {background: darkblue; color: white; font-weight: bold;}",
+        "table tr.footer {color: darkblue; font-weight: bold;}",
+        "table tr.footer td {border-top: 1px solid darkblue;}",
+        "table td {font-size: 11px;}",
+        "table td.total {color: darkblue; font-weight: bold; border-top: 1px solid darkblue; text-align: right;}",
+        "table#sales {}",
+        "table#sales td.num {text-align: right;}",
+        "table#accsales {}",
+        "table#accsales td.transaction {width: 30%;}",
+        "table#accsales td.documentnum {width: 30%;}",
+        "table#accsales td.customer {width: 20%;}",
+        "table#accsales td.amount {width: 20%;text-align: right;}",
+        "table#ihsales {}",
+        "table#ihsales td.transaction {width: 20%;}",
+        "table#ihsales td.documentnum {width: 20%;}",
+        "table#ihsales td.itemcode {width: 20%;}",
+        "table#ihsales td.customer {width: 20%;}",
+        "table#ihsales td.amount {width: 20%;text-align: right;}",
+        "table#accpayments {}",
+        "table#accpayments td.transaction {width: 20%;}",
+        "table#accpayments td.documentnum {width: 20%;}",
+        "table#accpayments td.customer {width: 15%;}",
+        "table#accpayments td.booking {width: 20%;}",
+        "table#accpayments td.contract {width: 20%;}",
+        "table#accpayments td.amount {width: 15%;text-align: right;}",
+        "table#deposits td.deposit {width: 10%;}",
+        "table#deposits td.booking {width: 15%;}",
+        "table#deposits td.contract {width: 15%;}",
+        "table#deposits td.documentnum {width: 15%;}",
+        "table#deposits td.customer {width: 40%;}",
+        "table#deposits td.amount {width: 15%;text-align: right;}",
+        "table#unallocated {}",
+        "table#unallocated td.transaction {width: 20%;}",
+        "table#unallocated td.documentnum {width: 20%;}",
+        "table#unallocated td.customer {width: 15%;}",
+        "table#unallocated td.booking {width: 20%;}",
+        "table#unallocated td.amount {width: 15%;text-align: right;}",
+        "table#negative {}",
+        "table#negative td.transaction {width: 20%;}",
+        "table#negative td.documentnum {width: 20%;}",
+        "table#negative td.customer {width: 15%;}",
+        "table#negative td.booking {width: 20%;}",
+        "table#negative td.contract {width: 20%;}",
+        "table#negative td.amount {width: 15%;text-align: right;}",
+    };
+
+    QString m_shift;
+    QString m_description;
+    const ShiftFacts& m_facts;
+    const Lists& m_lists;
+    Currency m_page;
+    QStringList m_out;
+};
+
+QStringList pageOf(const QString& shift, std::int32_t entry, const QString& description, const ShiftFacts& facts)
+{
+    Lists lists;
+    lists[1] = readSales(shift, entry);
+    bool any = !lists[1].empty();
+    for (const Section& s : kSections) {
+        lists[static_cast<std::size_t>(s.number)] = readSection(s, shift, entry);
+        any = any || !lists[static_cast<std::size_t>(s.number)].empty();
+    }
+    if (!any)
+        return {};
+    if (!Captions())
+        Captions() = std::make_unique<clsCaptions>();
+    return PageWriter(shift, description, facts, lists).write();
+}
+
+struct EntryType {
+    std::int32_t number;
+    QString description;
+};
+
+std::vector<EntryType> creditEntryTypes()
+{
+    std::vector<EntryType> types;
+    const db::RecordsetPtr rs = open(
+        u"SELECT EntryType, Description FROM CashbookEntryType WHERE DC <> 'D' OR DC IS NULL ORDER BY EntryType"_s, {});
+    for (; !rs->eof(); rs->moveNext())
+        types.push_back({fields::readInt32(rs->field(0).value()), fields::readPlain(rs->field(1).value())});
+    rs->close();
+    return types;
+}
+
+} // namespace
+
+QStringList DetailedShiftSummary::PageLines(const QString& shiftNumber, std::int32_t entryType,
+                                            const QString& description)
+{
+    const ShiftFacts facts(shiftNumber);
+    return pageOf(shiftNumber, entryType, description, facts);
+}
+
+std::vector<QStringList> DetailedShiftSummary::Pages(const QString& shiftNumber)
+{
+    std::vector<QStringList> pages;
+    const ShiftFacts facts(shiftNumber);
+    for (const EntryType& type : creditEntryTypes()) {
+        QStringList page = pageOf(shiftNumber, type.number, type.description, facts);
+        if (!page.isEmpty())
+            pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+int& DetailedShiftSummary::PauseMilliseconds()
+{
+    static int pause = 1000;
+    return pause;
+}
+
+void DetailedShiftSummary::PrintDetailedShiftSummary(const QString& shiftNumber)
+{
+    const std::vector<QStringList> pages = Pages(shiftNumber);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const QString name = i == 0 ? u"TempReport.html"_s : u"TempReport%1.html"_s.arg(i + 1);
+        OpenDocument(WriteTempReport(pages[i], name));
+        if (PauseMilliseconds() > 0)
+            QThread::msleep(static_cast<unsigned long>(PauseMilliseconds()));
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,106 @@
+// The supervisor's desk: after the first day's set-up and anna's sign-in, anna's till shift holds
+// a cash sale and a card payment. The supervisor sam is made with the "Supervisor Cashup" right
+// and signs in; "Supervisor Shift Cashup" opens without a supervisor shift. Anna is added to its
+// users and Accept opens SUP00001; her shift is listed under its till location with its total,
+// selected it lists its documents, and its menu closes it. "Log Off..." signs sam out.
+
+#include "journeys/ContractSetUp.h"
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+#include "journeys/SupervisorSetUp.h"
+
+#include "core/modDataAccess.h"
+#include "platform/ui/ScriptedPrompts.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qb::journey {
+namespace {
+
+void seedAnnasDocuments()
+{
+    ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
+                                     "Status, CustCode, OrderType, DocumentNum) VALUES ('SFT00001', 0, 0, 120, False, "
+                                     "'', 9, 'REC000001')"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
+                                     "Status, CustCode, OrderType, DocumentNum) VALUES ('SFT00001', 1, 0, 250, False, "
+                                     "'KAYA01', 9, 'REC000002')"));
+}
+
+TEST(Journeys, SupervisorShift)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("supervisor-shift"));
+
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    j.inMain(QStringLiteral("anna's shift"), [&](QWidget&) {
+        openAnnasShift();
+        seedAnnasDocuments();
+    });
+    queueSupervisorSignIn(j);
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor's desk"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Supervisor Shift Cashup"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblUser"))), QStringLiteral("sam"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QString());
+        j.screenshot(w, QStringLiteral("opened"));
+        j.click(w, QStringLiteral("Supervisor Open Shift"));
+        EXPECT_TRUE(j.find(w, QStringLiteral("FrameSelectUser")).isVisible());
+        // Anna holds the item grid: her till is the front desk.
+        j.clickCell(w, QStringLiteral("anna (Front Desk)"));
+        j.click(w, QStringLiteral("Add User"));
+        ASSERT_TRUE(j.rowsShown(w, QStringLiteral("FgSelectedUsers")).join(u'\n').startsWith(QStringLiteral("anna (Front Desk)")));
+        j.screenshot(w, QStringLiteral("anna chosen"));
+        j.click(w, QStringLiteral("Accept"));
+        EXPECT_FALSE(j.find(w, QStringLiteral("FrameSelectUser")).isVisible());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
+        const QStringList shifts = j.rowsShown(w, QStringLiteral("FgShift"));
+        EXPECT_TRUE(shifts.join(u'\n').contains(QStringLiteral("Front Desk"))) << shifts.join(u'\n').toStdString();
+        ASSERT_TRUE(shifts.join(u'\n').contains(QStringLiteral("SFT00001 | anna | 370.00"))) << shifts.join(u'\n').toStdString();
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal"))), QStringLiteral("370.00"));
+        j.clickCell(w, QStringLiteral("SFT00001"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblFgHeader"))), QStringLiteral("Transaction (SFT00001)"));
+        const QStringList documents = j.rowsShown(w, QStringLiteral("FgHeader"));
+        EXPECT_TRUE(documents.join(u'\n').contains(QStringLiteral("Sales | 120.00"))) << documents.join(u'\n').toStdString();
+        EXPECT_TRUE(documents.join(u'\n').contains(QStringLiteral("KAYA01"))) << documents.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("anna's shift selected"));
+
+        rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the shift's row opens no menu";
+        QAction* close = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Close Shift"))
+                close = a;
+        ASSERT_NE(close, nullptr);
+        EXPECT_TRUE(close->isEnabled());
+        j.screenshot(*menu, QStringLiteral("shift menu"));
+        test::prompts().expectMsgBox(QStringLiteral("Cash up Shift SFT00001 ?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(QStringLiteral("Shift SFT00001 closed successfully."));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(close).center());
+    });
+    // The steps of the right click run the event loop: the next step waits for the close.
+    const auto closed = [](QWidget&) {
+        return companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND "
+                                           "Status = False AND ShiftTotal = 370"))
+                   .toInt32() == 1;
+    };
+    j.whenReady(QStringLiteral("frmShiftReceipt"), QStringLiteral("shift closed"), closed, [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
+    j.whenReady(QString(), QStringLiteral("supervisor signed out"), loginOffered, [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("signed out"));
+    });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+} // namespace
+} // namespace qb::journey
