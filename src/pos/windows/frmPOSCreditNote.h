@@ -25,7 +25,8 @@ namespace qb {
 
 class TextBox;
 
-class frmPOSCreditNote : public QDialog, public CreditNoteHeadings, public CreditNoteTotalLabels {
+class frmPOSCreditNote : public QDialog, public CreditNoteHeadings, public CreditNoteTotalLabels,
+                         public CreditNoteTenderControls {
     Q_OBJECT
 public:
     static constexpr int RowsPerPage = CreditNoteLines::PageRows;
@@ -61,10 +62,7 @@ public:
     std::array<CreditNoteLineRow, RowsPerPage> Rows{};
     QLabel *lblInvoiceTotal, *lblTotalReceived, *lblCreditNote, *lblDue, *lblRefundH, *lblRefund;
     QCheckBox* chkRefundAll;
-    QComboBox *cboPaymentType, *cboCCType, *cboBankType, *cboReportPrinter, *cboPOSPrinter;
-    QLabel *lblPaymentNumber1, *lblPaymentNumber2;
-    TextBox *txtPaymentNumber1, *txtPaymentNumber2;
-    QDateEdit* dpPaymentDate;
+    QComboBox *cboReportPrinter, *cboPOSPrinter;
     QPushButton *btnSelectCustomer, *btnSelect, *btnBack, *btnNext, *btnNew, *btnAccept, *btnCancel;
 
 private:

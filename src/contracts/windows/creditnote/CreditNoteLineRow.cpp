@@ -3,6 +3,9 @@
 #include "controls/TextBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -110,6 +113,56 @@ void AddCreditNoteTotals(QWidget* frame, QGridLayout& grid, int gridRow, CreditN
             *cells[g][r] = l;
         }
     }
+}
+
+QGridLayout* AddCreditNoteTenderPanel(QWidget* parent, CreditNoteTenderControls& c, bool typedLists,
+                                      int numberMaxLength)
+{
+    const auto captioned = [](QWidget* p, const QString& name, const QString& text) {
+        QLabel* l = label(p, name);
+        l->setText(text);
+        return l;
+    };
+    const auto list = [typedLists](QWidget* p, const QString& name) {
+        auto* box = new QComboBox(p);
+        box->setObjectName(name);
+        box->setEditable(typedLists);
+        return box;
+    };
+    const auto number = [numberMaxLength](QWidget* p, const QString& name) {
+        auto* box = new TextBox(p);
+        box->setObjectName(name);
+        if (numberMaxLength > 0)
+            box->setMaxLength(numberMaxLength);
+        return box;
+    };
+    QWidget* f = c.frameBottomPanel = new QGroupBox(parent);
+    f->setObjectName(u"frameBottomPanel"_s);
+    auto* pay = new QGridLayout(f);
+    pay->addWidget(captioned(f, u"lblPaymentTypeH"_s, u"Payment Type :"_s), 0, 0);
+    c.cboPaymentType = new QComboBox(f);
+    c.cboPaymentType->setObjectName(u"cboPaymentType"_s);
+    pay->addWidget(c.cboPaymentType, 0, 1);
+    c.lblPaymentNumber1 = captioned(f, u"lblPaymentNumber1"_s, u"Payment Number 1 :"_s);
+    c.txtPaymentNumber1 = number(f, u"txtPaymentNumber1"_s);
+    pay->addWidget(c.lblPaymentNumber1, 1, 0);
+    pay->addWidget(c.txtPaymentNumber1, 1, 1);
+    c.lblPaymentNumber2 = captioned(f, u"lblPaymentNumber2"_s, u"Payment Number 2 :"_s);
+    c.cboCCType = list(f, u"cboCCType"_s);
+    c.cboBankType = list(f, u"cboBankType"_s);
+    c.txtPaymentNumber2 = number(f, u"txtPaymentNumber2"_s);
+    auto* second = new QHBoxLayout;
+    second->addWidget(c.cboCCType);
+    second->addWidget(c.cboBankType);
+    second->addWidget(c.txtPaymentNumber2);
+    pay->addWidget(c.lblPaymentNumber2, 2, 0);
+    pay->addLayout(second, 2, 1);
+    pay->addWidget(captioned(f, u"lblPaymentDateH"_s, u"Credit Note Date :"_s), 3, 0);
+    c.dpPaymentDate = new QDateEdit(f);
+    c.dpPaymentDate->setObjectName(u"dpPaymentDate"_s);
+    c.dpPaymentDate->setCalendarPopup(true);
+    pay->addWidget(c.dpPaymentDate, 3, 1);
+    return pay;
 }
 
 void AddCreditNoteSummary(QWidget* parent, QGridLayout& grid, std::initializer_list<CreditNoteSummaryLine> lines,

@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QVBoxLayout;
 class QGridLayout;
@@ -68,6 +70,20 @@ struct CreditNoteTotalLabels {
 };
 // The three totals rows from gridRow ("Excluding >>>", "TAX >>>", "Including >>>").
 void AddCreditNoteTotals(QWidget* frame, QGridLayout& grid, int gridRow, CreditNoteTotalLabels& totals);
+
+// The tender panel of the credit-note windows: payment type, the two number fields (the second
+// with the card and bank lists), the credit-note date; the windows hold them as members.
+struct CreditNoteTenderControls {
+    QGroupBox* frameBottomPanel = nullptr;
+    QComboBox *cboPaymentType = nullptr, *cboCCType = nullptr, *cboBankType = nullptr;
+    QLabel *lblPaymentNumber1 = nullptr, *lblPaymentNumber2 = nullptr;
+    TextBox *txtPaymentNumber1 = nullptr, *txtPaymentNumber2 = nullptr;
+    QDateEdit* dpPaymentDate = nullptr;
+};
+// The panel in its frame, in rows 0 to 3 and columns 0 and 1 of the grid returned (column 2 is
+// the caller's). typedLists: a card type or bank may be typed; numberMaxLength 0 for no limit.
+QGridLayout* AddCreditNoteTenderPanel(QWidget* parent, CreditNoteTenderControls& c, bool typedLists,
+                                      int numberMaxLength);
 
 // The summary beside the page: each line's caption and its amount label, then the refund line
 // (heading "Refund Due").

@@ -24,7 +24,8 @@ namespace qb {
 
 class TextBox;
 
-class frmContractCreditNote : public QDialog, public CreditNoteHeadings, public CreditNoteTotalLabels {
+class frmContractCreditNote : public QDialog, public CreditNoteHeadings, public CreditNoteTotalLabels,
+                              public CreditNoteTenderControls {
     Q_OBJECT
 public:
     static constexpr int RowsPerPage = 11;
@@ -85,11 +86,9 @@ public:
     QCheckBox *chkRefundAll, *chkMoveContract, *chkNewContractEnd;
     QGroupBox* frameContractEnd;
     QDateEdit* dpContractEnd;
-    QGroupBox *frameBottomPanel, *frameCashbook;
-    QComboBox *cboPaymentType, *cboCCType, *cboBankType, *cboReportPrinter, *cboPOSPrinter;
-    QLabel *lblPaymentNumber1, *lblPaymentNumber2, *lblCBET, *lblCBDescription, *lblCBAccount;
-    TextBox *txtPaymentNumber1, *txtPaymentNumber2;
-    QDateEdit* dpPaymentDate;
+    QGroupBox* frameCashbook;
+    QComboBox *cboReportPrinter, *cboPOSPrinter;
+    QLabel *lblCBET, *lblCBDescription, *lblCBAccount;
     QPushButton *btnCBETSelect, *btnAccept, *btnCancel, *btnReprint;
 
 protected:
