@@ -4,7 +4,10 @@
 // and the sale is a money document of the receipt series. Then a second sale goes on account to
 // a seeded account customer picked in the customer browser, with its two slips. The customer
 // pays 100.00 of that invoice at the counter through "Account Payments", and the POS preferences
-// keep an option ticked.
+// keep an option ticked. Last the toolbar's "POS" > "POS Credit Note from Invoice" credits that
+// invoice by quantity (a cash sale carries no customer, so no credit note can find it): Accept
+// shows the credit-note slip and raises the invoice's credited amount; once the customer is an
+// account customer the same invoice, paid in part, is refused with the page of its receipts.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -14,11 +17,16 @@
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <QTreeWidget>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +44,7 @@ void seedShop()
     ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Address1, CreditLimit) VALUES "
                                      "('KAYA01', 'Kaya Builders', '4 Loop Road', 0)"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerAccount (Code, Balance) VALUES ('KAYA01', 0)"));
-    ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCustInvNum = 'INV000010'"));
+    ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextCustInvNum = 'INV000010', NextCNNum = 'CN000001'"));
     Parameters()->Refresh();
 }
 
@@ -102,6 +110,91 @@ void queueAccountReceipt(Journey& j)
                   1);
         j.pressEscape(w);
     });
+}
+
+// The credit note against the account sale, then its refusal once the customer is an account
+// customer.
+void queueCreditNote(Journey& j)
+{
+    auto pages = std::make_shared<QStringList>();
+    auto& prompts = test::prompts();
+    j.inMain(QStringLiteral("credit note from invoice"), [&j, pages](QWidget& w) {
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLocal8Bit(file.readAll());
+        });
+        j.toolbar(w, QStringLiteral("POS"), QStringLiteral("POS Credit Note from Invoice"));
+    });
+    j.when(QStringLiteral("frmPOSCreditNote"), QStringLiteral("credit note window"),
+           [&j](QWidget& w) { j.click(w, QStringLiteral("Select Customer")); });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer to credit"), [&j](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Ka"), QStringLiteral("Description"));
+        j.clickCell(w, QStringLiteral("Kaya Builders"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("invoice to credit"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("invoice to credit"));
+        j.clickCell(w, QStringLiteral("INV000010"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmPOSCreditNote"), QStringLiteral("invoice loaded"), [&j, &prompts](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblItemDescription"))), QStringLiteral("I N V O I C E - INV000010"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lbRateCode_0"))), QStringLiteral("DEL"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTotalReceived"))), QStringLiteral("100.00"));
+        auto& qty = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtAllocationQty_0")));
+        j.click(qty);
+        qty.selectAll();
+        j.typeInto(qty, QStringLiteral("1"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAllocation_0"))), QStringLiteral("115.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNIncl"))), QStringLiteral("115.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRefundH"))), QStringLiteral("Cash Refund Due"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRefund"))), QStringLiteral("-100.00"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("credit note ready"));
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the Credit Note processing?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("credit note slip"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("credit note slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmPOSCreditNote"), QStringLiteral("credit note saved"), [&j, &prompts](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT CreditNoteAmount FROM TransactionHeader WHERE InvoiceNum = "
+                                              "'INV000010' AND TransactionType = 0"))
+                      .toDouble(),
+                  115.0);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7 AND "
+                                              "CustCode = 'KAYA01' AND Price1 = -115 AND Outstanding = 115"))
+                      .toInt32(),
+                  1);
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnAccept")).isEnabled());
+        j.screenshot(w, QStringLiteral("credit note saved"));
+        ExecuteCompanySql(QStringLiteral("UPDATE CustomerMaster SET IsCorporateCustomer = True WHERE Number = 'KAYA01'"));
+        j.click(j.find(w, QStringLiteral("btnNew")));
+        prompts.expectMsgBox(ui::TextMatch::contains(QStringLiteral("Payment/s received for this Invoice.")))
+            .answer(ui::vbOK);
+        j.click(w, QStringLiteral("Select Invoice"));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("invoice again"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("INV000010"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmPOSCreditNote"), QStringLiteral("account invoice refused"), [&j, pages](QWidget& w) {
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnAccept")).isEnabled());
+        EXPECT_TRUE(shownText(j.find(w, QStringLiteral("lblCustomerDescription"))).startsWith(QStringLiteral("A C C O U N T")));
+        j.screenshot(w, QStringLiteral("account invoice refused"));
+        ASSERT_EQ(pages->size(), 1);
+        EXPECT_TRUE(pages->first().contains(QStringLiteral("<td>INV000010</td>")));
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 500);
+        browser.setHtml(pages->first());
+        j.screenshot(browser, QStringLiteral("linked receipts"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.inMain(QStringLiteral("credit notes done"), [](QWidget&) { setDocumentOpener(nullptr); });
 }
 
 // Setup > "Company POS": an option ticked and accepted is shown ticked when the window opens again.
@@ -225,6 +318,7 @@ TEST(Journeys, ShopSale)
         j.click(w, QStringLiteral("Close"));
     });
     queueAccountReceipt(j);
+    queueCreditNote(j);
     queuePosPreferences(j);
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);

@@ -71,6 +71,15 @@ std::vector<LinkedReceipt> CheckInvoiceReceipts(std::int32_t volume)
 
 QStringList LinkedReceiptsReportLines(const std::vector<LinkedReceipt>& receipts)
 {
+    std::vector<ReceiptsReportRow> rows;
+    for (const LinkedReceipt& r : receipts)
+        if (r.ReceiptAmount != r.ReversedAmount)
+            rows.push_back({r.ReceiptId, r.ReceiptNumber, r.ReceiptAmount, r.ReceiptInvoiceNumber, r.ContractVolume});
+    return ReceiptsReportLines(u"Contract Vol"_s, rows, false);
+}
+
+QStringList ReceiptsReportLines(const QString& lastHeading, const std::vector<ReceiptsReportRow>& rows, bool closeTable)
+{
     const QString title = u"Payment Transactions Linked to the Receipt/s Related to Payment of this Invoice"_s;
     QStringList lines{u"<html>"_s, u"<head><title>"_s + title + u"</title></head>"_s, u"<body>"_s, u"<center>"_s,
                       u"<font size='5' color='darkblue'><b>"_s + title + u"</b></font><br>"_s,
@@ -78,18 +87,17 @@ QStringList LinkedReceiptsReportLines(const std::vector<LinkedReceipt>& receipts
                           html(vbFormat(Variant(clock::now()), u"General Date"_s)) + u"</b></font></br>"_s,
                       u"<table border='1' width='580' cellpadding='2' cellspacing='0'>"_s,
                       u"<tr>"_s, u"<td>&nbsp</td>"_s, u"<td>&nbsp</td>"_s, u"</tr>"_s, u"<tr>"_s};
-    for (const char* heading : {"Trans Id", "Receipt Number", "Receipt Amount", "Invoice Number", "Contract Vol"})
-        lines << u"<td><font color='darkblue'><u><b>"_s + QLatin1String(heading) + u"</b></u></font></td>"_s;
+    for (const QString& heading : {u"Trans Id"_s, u"Receipt Number"_s, u"Receipt Amount"_s, u"Invoice Number"_s, lastHeading})
+        lines << u"<td><font color='darkblue'><u><b>"_s + heading + u"</b></u></font></td>"_s;
     lines << u"</tr>"_s;
-    for (const LinkedReceipt& r : receipts) {
-        if (r.ReceiptAmount == r.ReversedAmount)
-            continue;
-        lines << u"<tr>"_s << u"<td>"_s + QString::number(r.ReceiptId) + u"</td>"_s
+    for (const ReceiptsReportRow& r : rows)
+        lines << u"<tr>"_s << u"<td>"_s + QString::number(r.Id) + u"</td>"_s
               << u"<td>"_s + html(r.ReceiptNumber) + u"</td>"_s
-              << u"<td align = 'right'>"_s + vbFormat(Variant(r.ReceiptAmount), u"0.00"_s) + u"</td>"_s
-              << u"<td>"_s + html(r.ReceiptInvoiceNumber) + u"</td>"_s
-              << u"<td>"_s + QString::number(r.ContractVolume) + u"</td>"_s << u"</tr>"_s;
-    }
+              << u"<td align = 'right'>"_s + vbFormat(Variant(r.Amount), u"0.00"_s) + u"</td>"_s
+              << u"<td>"_s + html(r.InvoiceNumber) + u"</td>"_s
+              << u"<td>"_s + QString::number(r.Last) + u"</td>"_s << u"</tr>"_s;
+    if (closeTable)
+        lines << u"</table>"_s << u"</center>"_s;
     lines << u"</body>"_s << u"</html>"_s;
     return lines;
 }

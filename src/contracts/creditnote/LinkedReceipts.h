@@ -30,4 +30,17 @@ Currency GetNegativeReceiptTotal(std::int32_t volume, const QString& receiptNumb
 // The report's lines, every value escaped.
 QStringList LinkedReceiptsReportLines(const std::vector<LinkedReceipt>& receipts);
 
+// One row of a page of receipts behind an invoice; the last column names what the row belongs to.
+struct ReceiptsReportRow {
+    std::int32_t Id = 0;
+    QString ReceiptNumber;
+    Currency Amount;
+    QString InvoiceNumber;
+    std::int32_t Last = 0;
+};
+// The page "Payment Transactions Linked to the Receipt/s Related to Payment of this Invoice";
+// the contract's page leaves its table open.
+QStringList ReceiptsReportLines(const QString& lastHeading, const std::vector<ReceiptsReportRow>& rows,
+                                bool closeTable = true);
+
 } // namespace qb

@@ -14,6 +14,7 @@
 #include "customers/windows/frmCustomerBrowser.h"
 #include "platform/system/Globals.h"
 #include "pos/ShiftReportSeams.h"
+#include "pos/windows/frmPOSCreditNote.h"
 #include "pos/windows/frmPOSDepartures.h"
 #include "pos/windows/frmPOSDeposits.h"
 #include "pos/windows/frmPOSSales.h"
@@ -30,6 +31,7 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmShiftHistory>() = nullptr;
     modalHook<frmPOSSplitPayments>() = nullptr;
     modalHook<frmSetupCompanyPOS>() = nullptr;
+    modalHook<frmPOSCreditNote>() = nullptr;
     modalHook<frmPOSDeposits>() = nullptr;
     modalHook<frmPOSDepartures>() = nullptr;
     modalHook<frmSelectCashbook>() = nullptr;
@@ -81,6 +83,11 @@ void InstallPosWindows()
         if ((user && user->CheckPermission(PermissionTable()[SupervisorCashupRight].Bit)) ||
             clsUser::AuthoriseSupervisor(&RunSignInDialog))
             ShiftHistoryOpener()();
+    };
+    // The toolbar's "POS Credit Note from Invoice" and the sale window's "ACC Credit Note".
+    mainWindowTargets().posCreditNote = [] {
+        frmPOSCreditNote window(ProgramMainWindow());
+        showTill(window);
     };
     signInWindows().posSales = [] {
         frmPOSSales window(ProgramMainWindow());

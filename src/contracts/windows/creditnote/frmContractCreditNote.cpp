@@ -53,14 +53,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
     return l;
 }
 
-QLabel* amountLabel(QWidget* parent, const QString& name, int width = 64)
-{
-    QLabel* l = label(parent, name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(width);
-    return l;
-}
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -89,39 +81,7 @@ frmContractCreditNote::frmContractCreditNote(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
 
-    lblCustomerDescription = label(this, u"lblCustomerDescription"_s);
-    lblItemDescription = label(this, u"lblItemDescription"_s);
-    lblInvoiceDetails = label(this, u"lblInvoiceDetails"_s);
-    for (QLabel* l : {lblCustomerDescription, lblItemDescription, lblInvoiceDetails}) {
-        l->setStyleSheet(u"font-weight: bold;"_s);
-        layout->addWidget(l);
-    }
-
-    frameMain = new QGroupBox(this);
-    frameMain->setObjectName(u"frameMain"_s);
-    auto* grid = new QGridLayout(frameMain);
-    grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(1);
-    // Group captions over the two columns of each group, then the column captions.
-    const std::pair<int, const char*> groups[] = {{7, "Invoice"}, {8, "Prev Cr Note"}, {10, "Balance"},
-                                                  {12, "Credit Note"}, {14, "Contract"}};
-    for (const auto& [column, caption] : groups) {
-        QLabel* g = label(frameMain, u"lblGroup"_s + QString::number(column), QString::fromLatin1(caption));
-        g->setAlignment(Qt::AlignCenter);
-        g->setStyleSheet(u"font-weight: bold;"_s);
-        const int span = column == 7 || column == 14 ? 1 : 2;
-        grid->addWidget(g, 0, column, 1, span);
-    }
-    const char* captions[] = {"",          "Item/Code", "Description", "Cost Code", "Store",     "TAX %",
-                              "QTY",       "Line Incl", "Line Incl",   "QTY",       "Line Incl", "QTY",
-                              "Line Incl", "QTY",       "Value",       ""};
-    for (int c = 0; c < 16; ++c) {
-        QLabel* h = label(frameMain, u"lblHeader"_s + QString::number(c), QString::fromLatin1(captions[c]));
-        h->setStyleSheet(u"font-weight: bold;"_s);
-        if (c >= 5)
-            h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(h, 1, c);
-    }
+    QGridLayout* grid = AddCreditNotePage(*this, *layout, *this, u"Contract"_s);
     for (int k = 0; k < RowsPerPage; ++k) {
         const int r = k + 2;
         const CreditNoteLineRow row = AddCreditNoteLineRow(frameMain, *grid, r, k, u"lblLineBalanceQTY"_s);
@@ -159,31 +119,7 @@ frmContractCreditNote::frmContractCreditNote(QWidget* parent) : QDialog(parent)
     pages->addWidget(btnNext);
     grid->addLayout(pages, RowsPerPage + 2, 0, 1, 7);
 
-    const int totalsRow = RowsPerPage + 3;
-    const char* heads[] = {"Excluding >>>", "TAX         >>>", "Including  >>>"};
-    const char* headNames[] = {"lblInvoiceExclH", "lblInvoiceTaxH", "lblInvoiceInclH"};
-    QLabel** totals[5][3] = {{&lblInvoiceExcl, &lblInvoiceTax, &lblInvoiceIncl},
-                             {&lblPCNExcl, &lblPCNTax, &lblPCNIncl},
-                             {&lblBalanceExcl, &lblBalanceTax, &lblBalanceIncl},
-                             {&lblCNExcl, &lblCNTax, &lblCNIncl},
-                             {&lblAdjustedExcl, &lblAdjustedTax, &lblAdjustedIncl}};
-    const char* totalNames[5][3] = {{"lblInvoiceExcl", "lblInvoiceTax", "lblInvoiceIncl"},
-                                    {"lblPCNExcl", "lblPCNTax", "lblPCNIncl"},
-                                    {"lblBalanceExcl", "lblBalanceTax", "lblBalanceIncl"},
-                                    {"lblCNExcl", "lblCNTax", "lblCNIncl"},
-                                    {"lblAdjustedExcl", "lblAdjustedTax", "lblAdjustedIncl"}};
-    const int totalColumns[5] = {7, 8, 10, 12, 14};
-    for (int r = 0; r < 3; ++r) {
-        QLabel* h = label(frameMain, QString::fromLatin1(headNames[r]), QString::fromLatin1(heads[r]));
-        h->setStyleSheet(u"font-weight: bold;"_s);
-        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(h, totalsRow + r, 3, 1, 4);
-        for (int g = 0; g < 5; ++g) {
-            *totals[g][r] = amountLabel(frameMain, QString::fromLatin1(totalNames[g][r]));
-            (*totals[g][r])->setStyleSheet(u"font-weight: bold;"_s);
-            grid->addWidget(*totals[g][r], totalsRow + r, totalColumns[g]);
-        }
-    }
+    AddCreditNoteTotals(frameMain, *grid, RowsPerPage + 3, *this);
     layout->addWidget(frameMain);
 
     // Options and the payment panel on the left, the summary, printers and buttons on the right.
@@ -211,36 +147,7 @@ frmContractCreditNote::frmContractCreditNote(QWidget* parent) : QDialog(parent)
     endLayout->addStretch();
     left->addWidget(frameContractEnd);
 
-    frameBottomPanel = new QGroupBox(this);
-    frameBottomPanel->setObjectName(u"frameBottomPanel"_s);
-    auto* pay = new QGridLayout(frameBottomPanel);
-    pay->addWidget(label(frameBottomPanel, u"lblPaymentTypeH"_s, u"Payment Type :"_s), 0, 0);
-    cboPaymentType = new QComboBox(frameBottomPanel);
-    cboPaymentType->setObjectName(u"cboPaymentType"_s);
-    pay->addWidget(cboPaymentType, 0, 1);
-    lblPaymentNumber1 = label(frameBottomPanel, u"lblPaymentNumber1"_s, u"Payment Number 1 :"_s);
-    txtPaymentNumber1 = new TextBox(frameBottomPanel);
-    txtPaymentNumber1->setObjectName(u"txtPaymentNumber1"_s);
-    pay->addWidget(lblPaymentNumber1, 1, 0);
-    pay->addWidget(txtPaymentNumber1, 1, 1);
-    lblPaymentNumber2 = label(frameBottomPanel, u"lblPaymentNumber2"_s, u"Payment Number 2 :"_s);
-    cboCCType = new QComboBox(frameBottomPanel);
-    cboCCType->setObjectName(u"cboCCType"_s);
-    cboBankType = new QComboBox(frameBottomPanel);
-    cboBankType->setObjectName(u"cboBankType"_s);
-    txtPaymentNumber2 = new TextBox(frameBottomPanel);
-    txtPaymentNumber2->setObjectName(u"txtPaymentNumber2"_s);
-    auto* second = new QHBoxLayout;
-    second->addWidget(cboCCType);
-    second->addWidget(cboBankType);
-    second->addWidget(txtPaymentNumber2);
-    pay->addWidget(lblPaymentNumber2, 2, 0);
-    pay->addLayout(second, 2, 1);
-    pay->addWidget(label(frameBottomPanel, u"lblPaymentDateH"_s, u"Credit Note Date :"_s), 3, 0);
-    dpPaymentDate = new QDateEdit(frameBottomPanel);
-    dpPaymentDate->setObjectName(u"dpPaymentDate"_s);
-    dpPaymentDate->setCalendarPopup(true);
-    pay->addWidget(dpPaymentDate, 3, 1);
+    QGridLayout* pay = AddCreditNoteTenderPanel(this, *this, false, 0);
     btnCBETSelect = button(frameBottomPanel, u"btnCBETSelect"_s, u"Payment Acc"_s);
     pay->addWidget(btnCBETSelect, 0, 2);
     frameCashbook = new QGroupBox(frameBottomPanel);
@@ -261,24 +168,12 @@ frmContractCreditNote::frmContractCreditNote(QWidget* parent) : QDialog(parent)
 
     auto* right = new QVBoxLayout;
     auto* summary = new QGridLayout;
-    const std::pair<const char*, QLabel**> lines[] = {{"Invoice Total", &lblInvoiceTotal},
-                                                      {"Receipt Total", &lblPaid},
-                                                      {"Balance Due", &lblDue},
-                                                      {"Credit Note", &lblCreditNote}};
-    const char* lineNames[] = {"lblInvoiceTotal", "lblPaid", "lblDue", "lblCreditNote"};
-    int r = 0;
-    for (const auto& [caption, target] : lines) {
-        summary->addWidget(label(this, u"lblSummaryH"_s + QString::number(r), QString::fromLatin1(caption)), r, 0);
-        *target = amountLabel(this, QString::fromLatin1(lineNames[r]), 90);
-        summary->addWidget(*target, r, 1);
-        ++r;
-    }
-    lblRefundH = label(this, u"lblRefundH"_s, u"Refund Due"_s);
-    lblRefund = amountLabel(this, u"lblRefund"_s, 90);
-    for (QLabel* l : {lblRefundH, lblRefund})
-        l->setStyleSheet(u"font-weight: bold; font-size: 11pt;"_s);
-    summary->addWidget(lblRefundH, r, 0);
-    summary->addWidget(lblRefund, r, 1);
+    AddCreditNoteSummary(this, *summary,
+                         {{"Invoice Total", "lblInvoiceTotal", &lblInvoiceTotal},
+                          {"Receipt Total", "lblPaid", &lblPaid},
+                          {"Balance Due", "lblDue", &lblDue},
+                          {"Credit Note", "lblCreditNote", &lblCreditNote}},
+                         lblRefundH, lblRefund);
     right->addLayout(summary);
 
     auto* printers = new QGridLayout;

@@ -5,6 +5,7 @@
 // The caller reads the results from the public members after the window has closed.
 
 #include "contracts/creditnote/ContractCreditNote.h"
+#include "contracts/windows/creditnote/CreditNoteLineRow.h"
 
 #include <QDialog>
 
@@ -23,7 +24,8 @@ namespace qb {
 
 class TextBox;
 
-class frmContractCreditNote : public QDialog {
+class frmContractCreditNote : public QDialog, public CreditNoteHeadings, public CreditNoteTotalLabels,
+                              public CreditNoteTenderControls {
     Q_OBJECT
 public:
     static constexpr int RowsPerPage = 11;
@@ -74,26 +76,19 @@ public:
     std::int32_t SavedCreditNoteId() const { return m_savedId; }
     const QString& RefundReceiptNumber() const { return m_refundReceipt; }
 
-    QLabel *lblCustomerDescription, *lblItemDescription, *lblInvoiceDetails;
-    QGroupBox* frameMain;
     std::array<QLabel*, RowsPerPage> lblNbr{}, lbRateCode{}, lblDescription{}, lblLineCostCode{}, lblStore{},
         lblTaxPerc{}, lblQTY{}, lblInclAmount{}, lblPrevCNInclAmount{}, lblPrevCNQTY{}, lblLineInclBalance{},
         lblLineBalanceQTY{}, lblNewTotal{};
     std::array<TextBox*, RowsPerPage> txtAllocation{}, txtAllocationQty{};
     std::array<QCheckBox*, RowsPerPage> chkAllocate{};
     QPushButton *btnBack, *btnNext;
-    QLabel *lblInvoiceExcl, *lblInvoiceTax, *lblInvoiceIncl, *lblPCNExcl, *lblPCNTax, *lblPCNIncl, *lblBalanceExcl,
-        *lblBalanceTax, *lblBalanceIncl, *lblCNExcl, *lblCNTax, *lblCNIncl, *lblAdjustedExcl, *lblAdjustedTax,
-        *lblAdjustedIncl;
     QLabel *lblInvoiceTotal, *lblPaid, *lblDue, *lblCreditNote, *lblRefundH, *lblRefund;
     QCheckBox *chkRefundAll, *chkMoveContract, *chkNewContractEnd;
     QGroupBox* frameContractEnd;
     QDateEdit* dpContractEnd;
-    QGroupBox *frameBottomPanel, *frameCashbook;
-    QComboBox *cboPaymentType, *cboCCType, *cboBankType, *cboReportPrinter, *cboPOSPrinter;
-    QLabel *lblPaymentNumber1, *lblPaymentNumber2, *lblCBET, *lblCBDescription, *lblCBAccount;
-    TextBox *txtPaymentNumber1, *txtPaymentNumber2;
-    QDateEdit* dpPaymentDate;
+    QGroupBox* frameCashbook;
+    QComboBox *cboReportPrinter, *cboPOSPrinter;
+    QLabel *lblCBET, *lblCBDescription, *lblCBAccount;
     QPushButton *btnCBETSelect, *btnAccept, *btnCancel, *btnReprint;
 
 protected:
