@@ -225,4 +225,15 @@ Currency clsSubhire::GetInvoiceExclTotal() const
     return m_price * m_durationCharged + m_addCosts->TotalExcl() - GetMaintenanceTotal();
 }
 
+bool IsSubhireInvoiced(std::int32_t number)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Invoiced, InvoiceNum FROM Subhires WHERE Number = ?"_s,
+                                                     {Variant(number)}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    const bool invoiced = !rs->eof() && NzTyped(rs->value(u"Invoiced"_s), u"BOOLEAN"_s).toBool() &&
+                          !NzTyped(rs->value(u"InvoiceNum"_s), u"STRING"_s).toString().isEmpty();
+    rs->close();
+    return invoiced;
+}
+
 } // namespace qb

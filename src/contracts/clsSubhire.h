@@ -111,4 +111,8 @@ private:
     bool m_override = false;
 };
 
+// The supplier's invoice of that sub-hire has been captured: its row is Invoiced with an invoice
+// number.
+bool IsSubhireInvoiced(std::int32_t number);
+
 } // namespace qb
