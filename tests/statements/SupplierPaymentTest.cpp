@@ -2,10 +2,17 @@
 #include "statements/SupplierPaymentFigures.h"
 #include "statements/SupplierPaymentPosting.h"
 
+#include "bookings/clsAddCost.h"
 #include "bookings/clsDeposits.h"
+#include "core/clsRate.h"
 #include "items/clsItem.h"
 #include "platform/types/Error.h"
 #include "statements/SupplierPaymentFixture.h"
+#include "support/HelperProcesses.h"
+
+#include <QProcessEnvironment>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -138,6 +145,51 @@ TEST_F(SupplierPaymentTest, AJournalFailureIsReportedAndThePaymentStays)
     ledgerlink::setFactory({});
     EXPECT_FALSE(pay(100, u"P2"_s).JournalError.isEmpty());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierPayments"_s), 2);
+}
+
+// A charge that ends the process once the payment row stands, uncommitted, in the open
+// transaction: the sub-hire's cost lines are written after it.
+class ProcessEndingRate : public clsRate {
+public:
+    QString Code() const override
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT COUNT(*) FROM SupplierPayments"_s,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        if (rs->field(0).value().toInt32() > 0)
+            std::_Exit(0);
+        return u"END"_s;
+    }
+};
+
+TEST(KilledSupplierPayment, EndsInTheMiddleOfAPayment)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the interrupted payment test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    clsSubhire subhire;
+    subhire.LoadFromId(12);
+    auto line = std::make_shared<clsAddCost>();
+    line->setRate(std::make_shared<ProcessEndingRate>());
+    subhire.AddCosts().Add(line);
+    clsReservation booking;
+    booking.LoadFromId(40);
+    MakeSupplierPayment(subhire, booking, {cur(1000), u"ALL"_s, DateTime::fromDate(QDate(2024, 3, 18))});
+    ADD_FAILURE() << "the payment went on";
+}
+
+TEST_F(SupplierPaymentTest, KilledDuringAPaymentLeavesItWholeOrAbsent)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    test::HelperProcesses killed(1, u"KilledSupplierPayment.*"_s, env);
+    killed.finish();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierPayments"_s), 0);
+    EXPECT_FALSE(stored(u"SELECT PaidInFull FROM Subhires WHERE Number = 12"_s).toBool());
+    EXPECT_EQ(stored(u"SELECT Status FROM Bookings WHERE BookingNumber = 40"_s).toString(), u"B"_s);
+    // The next payment is not held up by the ended one.
+    EXPECT_TRUE(pay(1000, u"ALL"_s).PaidInFull);
 }
 
 TEST_F(SupplierPaymentTest, NoBookingNothingToPay)
