@@ -225,6 +225,16 @@ Currency clsSubhire::GetInvoiceExclTotal() const
     return m_price * m_durationCharged + m_addCosts->TotalExcl() - GetMaintenanceTotal();
 }
 
+std::int32_t BookingOfSubhire(std::int32_t subhireNumber)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = ?"_s,
+                                                     {Variant(subhireNumber)}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    const std::int32_t booking = rs->eof() ? 0 : NzTyped(rs->value(u"BookingNumber"_s), u"LONG"_s).toInt32();
+    rs->close();
+    return booking;
+}
+
 bool IsSubhireInvoiced(std::int32_t number)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Invoiced, InvoiceNum FROM Subhires WHERE Number = ?"_s,

@@ -41,17 +41,6 @@ bool municipal(const clsAddCost& cost) { return cost.Rate() && cost.Rate()->Muni
 
 } // namespace
 
-std::int32_t BookingOfSubhire(std::int32_t subhireNumber)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Bookings.BookingNumber FROM Subhires INNER JOIN Bookings ON Bookings.SubhireNum = Subhires.Number "
-        u"WHERE Subhires.Number = ?"_s,
-        {Variant(subhireNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const std::int32_t booking = rs->eof() ? 0 : NzTyped(rs->value(u"BookingNumber"_s), u"LONG"_s).toInt32();
-    rs->close();
-    return booking;
-}
-
 SupplierPaymentHistory ReadSupplierPayments(std::int32_t subhireNumber)
 {
     return readHistory(u"SELECT RefNum, PaymentDate, Amount FROM SupplierPayments WHERE SubhireNum = ? "

@@ -23,9 +23,6 @@ struct PaymentHistoryRow {
     QString Amount;
 };
 
-// The booking the sub-hire supplies: the first whose SubhireNum is its number, or 0.
-std::int32_t BookingOfSubhire(std::int32_t subhireNumber);
-
 // The supplier payments of the sub-hire in the order they were made, and their sum.
 struct SupplierPaymentHistory {
     std::vector<PaymentHistoryRow> Rows;
