@@ -211,6 +211,7 @@ void frmSupplierPayment::buildGeneralTab(QWidget* page)
     }
     btnMakePayment = button("btnMakePayment", u"Make Payment"_s, frameMakePayment);
     btnMakeFullPayment = button("btnMakeFullPayment", u"Make Payment Of Payable Amount"_s, frameMakePayment);
+    btnMakeFullPayment->setMinimumWidth(btnMakeFullPayment->sizeHint().width());
     btnPrintStatement = button("btnPrintStatement", u"Print Statement"_s, frameMakePayment);
     m->addWidget(btnMakePayment, 2, 2);
     m->addWidget(btnMakeFullPayment, 3, 2);
@@ -231,6 +232,8 @@ void frmSupplierPayment::buildPaymentDetailsTab(QWidget* page)
         grid = new ctlFlexGrid(frame);
         grid->setObjectName(QString::fromLatin1(gridName));
         setUpHistoryGrid(*grid);
+        // Room for the three columns and the scroll bar.
+        grid->setMinimumWidth((1400 + 1540 + 1100) / 15 + 24);
         f->addWidget(grid, 0, 0, 1, 2);
         invoice = amountLabel(invoiceName, frame);
         total = amountLabel(totalName, frame);
@@ -307,9 +310,11 @@ void frmSupplierPayment::buildQuickViewTabs()
     lvSubhireQuickview->setObjectName(u"lvSubhireQuickview"_s);
     lvSubhireQuickview->AddColumnHeader(u"Description"_s, 3855);
     lvSubhireQuickview->AddColumnHeader(u"Qty"_s, 700, ListView::ColumnCenter);
-    lvSubhireQuickview->AddColumnHeader(u"Tax"_s, 1000, ListView::ColumnRight);
-    lvSubhireQuickview->AddColumnHeader(u"Excl Price"_s, 1100, ListView::ColumnRight);
-    lvSubhireQuickview->AddColumnHeader(u"Incl Price"_s, 1100, ListView::ColumnRight);
+    lvSubhireQuickview->AddColumnHeader(u"Tax"_s, 1300, ListView::ColumnRight);
+    lvSubhireQuickview->AddColumnHeader(u"Excl Price"_s, 1300, ListView::ColumnRight);
+    lvSubhireQuickview->AddColumnHeader(u"Incl Price"_s, 1300, ListView::ColumnRight);
+    // The rules under the amounts are cut at the column's edge, not shortened.
+    lvSubhireQuickview->setTextElideMode(Qt::ElideNone);
     sv->addWidget(lvSubhireQuickview);
     ssTab1->addTab(reservation, u"Reservation Details"_s);
     ssTab1->addTab(subhire, u"Subhire Details"_s);
@@ -473,8 +478,11 @@ void frmSupplierPayment::ShowSubhireQuickView()
     lvSubhireQuickview->ClearListItems();
     for (const QuickViewRow& r : rows) {
         ListItem* item = lvSubhireQuickview->AddListItem(r.Cells.front());
-        for (int k = 1; k < r.Cells.size(); ++k)
+        for (int k = 1; k < r.Cells.size(); ++k) {
             item->setSubItems(k, r.Cells.at(k));
+            // The list's columns align their rows as their headings.
+            item->setTextAlignment(k, (k == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+        }
         if (r.style == QuickViewRow::Style::Heading) {
             QFont bold = item->font(0);
             bold.setBold(true);
