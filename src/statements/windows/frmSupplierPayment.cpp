@@ -566,10 +566,11 @@ void frmSupplierPayment::btnPrintStatement_Click()
     try {
         clsSubhire subhire;
         subhire.LoadFromId(static_cast<std::int32_t>(Variant(txtSearchNumber->text().trimmed()).toDouble()));
+        const QString code = subhire.SupplierCode().trimmed();
         clsSupplier supplier;
-        supplier.LoadFromId(subhire.SupplierCode());
+        supplier.LoadFromId(code);
         const QDate arrival = m_booking->ArrivalDate().date();
-        run({subhire.SupplierCode(), supplier.Description(), arrival.month(), arrival.year(), m_booking->ItemCode()});
+        run({code, supplier.Description(), arrival.month(), arrival.year(), m_booking->ItemCode()});
     } catch (const Error& e) {
         report(e);
     }

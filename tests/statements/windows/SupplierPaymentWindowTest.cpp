@@ -1,5 +1,6 @@
 #include "statements/windows/frmSupplierPayment.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
@@ -96,6 +97,29 @@ TEST_F(SupplierPaymentWindow, QuickViewTabsAreBuiltWhenClicked)
     w.ssTab1->setCurrentIndex(3);
     ASSERT_GE(w.lvSubhireQuickview->ListItemCount(), 2);
     EXPECT_EQ(w.lvSubhireQuickview->ListItems(1)->SubItems(4), u"1000.00"_s);
+}
+
+TEST_F(SupplierPaymentWindow, TheStatementIsOfferedOnceTheReportsAreInstalled)
+{
+    {
+        frmSupplierPayment w;
+        EXPECT_TRUE(w.btnPrintStatement->isHidden());
+    }
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S1', 'Smith & Sons')"_s);
+    std::vector<SupplierMonthlyReportRequest> runs;
+    chartWindows().SupplierMonthlyReport = [&](const SupplierMonthlyReportRequest& r) { runs.push_back(r); };
+    frmSupplierPayment w;
+    w.setSubhireNum(12);
+    EXPECT_FALSE(w.btnPrintStatement->isHidden());
+    w.btnPrintStatement->click();
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_EQ(runs[0].SupplierCode, u"S1"_s);
+    EXPECT_EQ(runs[0].SupplierName, u"Smith & Sons"_s);
+    EXPECT_EQ(runs[0].Month, 3);
+    EXPECT_EQ(runs[0].Year, 2024);
+    EXPECT_EQ(runs[0].ItemCode, u"FLAT1"_s);
+    EXPECT_EQ(w.lblSupplier->text(), u"S1 - Smith && Sons"_s);
+    chartWindows().SupplierMonthlyReport = {};
 }
 
 } // namespace
