@@ -3,6 +3,7 @@
 // amount, 250.00 is paid with a reference and then the rest, which pays the owner in full; the
 // quick-view tabs are read, and the letting, opened again, shows the payments.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -15,7 +16,6 @@
 #include "platform/types/Variant.h"
 #include "support/ScriptedPromptsFixture.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -25,22 +25,9 @@
 namespace qb::journey {
 namespace {
 
-void openLetting(Journey& j, const std::shared_ptr<std::int32_t>& number, const QString& what)
-{
-    j.when(QStringLiteral("frmGridItem"), what, [&j](QWidget& w) { j.click(w, QStringLiteral("Find")); });
-    j.when(QStringLiteral("frmFind"), what + QStringLiteral(" find"), [&j, number](QWidget& w) {
-        auto& kind = j.find(w, QStringLiteral("cboSearchBy"));
-        j.choose(kind, static_cast<QComboBox&>(kind).itemText(0));
-        j.typeInto(j.find(w, QStringLiteral("txtSearchNumber")), QString::number(*number));
-        j.click(w, QStringLiteral("Search"));
-    });
-}
-
 // The tenant paid 4,600.00 for the month; the owner invoiced 4,000.00 on the sub-hire.
 void seedInvoicedLetting(std::int32_t& number)
 {
-    BusinessType() = business::PropertyManagement;
-    Captions() = std::make_unique<clsCaptions>();
     ExecuteCompanySql(QStringLiteral("UPDATE Item SET SubHireItem = True, SupplierCode = 'MNT01' WHERE Code = 'TRL1'"));
     const QDate today = clock::today();
     clsSubhire owner;
@@ -95,12 +82,13 @@ TEST(Journeys, SupplierPayment)
     auto number = std::make_shared<std::int32_t>(0);
 
     queueFirstDaySetUp(j);
+    queuePropertyCompany(j);
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the letting"), [&](QWidget& w) {
         seedInvoicedLetting(*number);
         ASSERT_GT(*number, 0);
         j.click(w, QStringLiteral("Refresh"));
     });
-    openLetting(j, number, QStringLiteral("chart with the letting"));
+    queueFindBooking(j, number, QStringLiteral("chart with the letting"));
     j.when(QStringLiteral("frmDetailsProperty"), QStringLiteral("invoiced letting"), [&](QWidget& w) {
         j.clickTab(w, QStringLiteral("Financial"));
         j.screenshot(w, QStringLiteral("financial"));
@@ -145,7 +133,7 @@ TEST(Journeys, SupplierPayment)
         j.screenshot(w, QStringLiteral("after the payments"));
         j.click(w, QStringLiteral("Cancel"));
     });
-    openLetting(j, number, QStringLiteral("chart to reopen"));
+    queueFindBooking(j, number, QStringLiteral("chart to reopen"));
     j.when(QStringLiteral("frmDetailsProperty"), QStringLiteral("letting reopened"), [&](QWidget& w) {
         j.clickTab(w, QStringLiteral("Financial"));
         j.click(w, QStringLiteral("Make Supplier Payment"));
