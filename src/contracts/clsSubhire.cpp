@@ -225,4 +225,25 @@ Currency clsSubhire::GetInvoiceExclTotal() const
     return m_price * m_durationCharged + m_addCosts->TotalExcl() - GetMaintenanceTotal();
 }
 
+std::int32_t BookingOfSubhire(std::int32_t subhireNumber)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = ?"_s,
+                                                     {Variant(subhireNumber)}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    const std::int32_t booking = rs->eof() ? 0 : NzTyped(rs->value(u"BookingNumber"_s), u"LONG"_s).toInt32();
+    rs->close();
+    return booking;
+}
+
+bool IsSubhireInvoiced(std::int32_t number)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Invoiced, InvoiceNum FROM Subhires WHERE Number = ?"_s,
+                                                     {Variant(number)}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    const bool invoiced = !rs->eof() && NzTyped(rs->value(u"Invoiced"_s), u"BOOLEAN"_s).toBool() &&
+                          !NzTyped(rs->value(u"InvoiceNum"_s), u"STRING"_s).toString().isEmpty();
+    rs->close();
+    return invoiced;
+}
+
 } // namespace qb

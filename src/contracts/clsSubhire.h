@@ -111,4 +111,11 @@ private:
     bool m_override = false;
 };
 
+// The booking a sub-hire supplies (Bookings.SubhireNum); 0 when none.
+std::int32_t BookingOfSubhire(std::int32_t subhireNumber);
+
+// The supplier's invoice of that sub-hire has been captured: its row is Invoiced with an invoice
+// number.
+bool IsSubhireInvoiced(std::int32_t number);
+
 } // namespace qb

@@ -4,12 +4,15 @@
 #include "bookings/clsReservation.h"
 #include "contracts/BookingWindowRules.h"
 #include "contracts/clsSubhire.h"
+#include "core/clsPastelParameter.h"
 #include "core/clsRate.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Calendar.h"
 #include "core/modStartUp.h"
 #include "items/clsItem.h"
 #include "items/clsSeason.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 
@@ -34,19 +37,33 @@ Currency tariffBuyingPrice(const QString& tariff, Currency duration, std::int16_
     return price;
 }
 
-// 0 no tax, 1 inclusive, 2 exclusive: the own ledger's accounting settings.
+// 0 no tax, 1 inclusive, 2 exclusive: always Pastel Partner's accounting settings.
 std::int32_t taxOnCommission()
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT TaxOnCommission FROM PastelParameter"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const std::int32_t value = rs->eof() || rs->value(u"TaxOnCommission"_s).isNull()
-                                   ? 0
-                                   : rs->value(u"TaxOnCommission"_s).toInt32();
-    rs->close();
-    return value;
+    clsPastelParameter parameters;
+    parameters.setForceTPInterface(true);
+    parameters.setTPInterfaceToForce(0);
+    parameters.Load();
+    return parameters.TaxOnCommission();
 }
 
 Currency roundedQuotient(double value) { return Currency::fromDouble(value); }
+
+Currency deductedBeforeCommission(clsReservation& line)
+{
+    Currency total;
+    for (const AddCostPtr& cost : line.AddCosts())
+        if (cost->Rate() && cost->Rate()->DeductBeforeComm())
+            total += cost->Amount();
+    return total;
+}
+
+CommissionParts inclusiveSplit(Currency commission, Currency percentage)
+{
+    const Currency tax =
+        commission - roundedQuotient(commission.toDouble() / (percentage.toDouble() + 100.0) * 100.0);
+    return {commission - tax, tax};
+}
 
 } // namespace
 
@@ -82,10 +99,7 @@ CommissionParts CalculateCommission(clsReservation& line, const clsSubhire& subh
     case 0: commission = line.ItemPrice() - subhire.Price() * subhire.DurationCharged(); break;
     case 1: commission = line.FixedCommAmount(); break;
     case 2: {
-        Currency base = line.ItemPrice();
-        for (const AddCostPtr& cost : line.AddCosts())
-            if (cost->Rate() && cost->Rate()->DeductBeforeComm())
-                base = base - cost->Amount();
+        const Currency base = line.ItemPrice() - deductedBeforeCommission(line);
         commission = roundedQuotient(base.toDouble() * line.FixedCommPerc().toDouble() / 100.0);
         break;
     }
@@ -94,10 +108,7 @@ CommissionParts CalculateCommission(clsReservation& line, const clsSubhire& subh
     const Currency p = GlobalTaxPercentage();
     switch (taxOnCommission()) {
     case 2: return {commission, roundedQuotient(commission.toDouble() * p.toDouble() / 100.0)};
-    case 1: {
-        const Currency tax = commission - roundedQuotient(commission.toDouble() / (p.toDouble() + 100.0) * 100.0);
-        return {commission - tax, tax};
-    }
+    case 1: return inclusiveSplit(commission, p);
     default: return {commission, Currency()};
     }
 }
@@ -113,6 +124,35 @@ void CalculateSubHire(clsSubhire& subhire, clsReservation& line)
                                          subhire.DurationCharged().toDouble()));
     } else if (line.PriceCalculation() == 0) {
         ReportQuoteError007(u"modCalculations CalculateSubHire"_s);
+    }
+}
+
+void CalculateMarginCommission(clsReservation& line, const clsSubhire& subhire, Currency& commissionExcl,
+                               Currency& commissionTax)
+{
+    const Currency commission =
+        line.ItemPrice() - subhire.Price() * subhire.DurationCharged() - deductedBeforeCommission(line);
+    const CommissionParts parts = inclusiveSplit(commission, GlobalTaxPercentage());
+    commissionExcl = parts.Excl;
+    commissionTax = parts.Tax;
+}
+
+std::int16_t DaysInMonth(const DateTime& date)
+{
+    const QDate day = date.date();
+    return DaysInMonthOf(static_cast<std::int16_t>(day.month()), static_cast<std::int16_t>(day.year()));
+}
+
+Variant LastDayOfMonth(const DateTime& date)
+{
+    try {
+        // The first of the next month less a day: month 13 carries into January.
+        const QDate day = date.date();
+        return Variant(MonthStartDate(static_cast<std::int16_t>(day.month() + 1), static_cast<std::int16_t>(day.year()))
+                           .addDays(-1));
+    } catch (const Error& e) {
+        ui::prompts().msgBox(e.description(), ui::vbExclamation);
+        return Variant();
     }
 }
 

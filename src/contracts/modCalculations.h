@@ -4,6 +4,7 @@
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
 #include <QString>
 
@@ -33,5 +34,16 @@ CommissionParts CalculateCommission(clsReservation& line, const clsSubhire& subh
 // The sub-hire takes the line's charged duration; with fixed commission its buying price is what
 // is left of the line's price after the commission, per charged period. The caller saves it.
 void CalculateSubHire(clsSubhire& subhire, clsReservation& line);
+
+// What the business keeps of a sub-hired line: its price less the sub-hire's buying price for the
+// charged periods and the costs deducted before commission, split as tax-inclusive at the
+// program's tax percentage whatever the commission tax setting says.
+void CalculateMarginCommission(clsReservation& line, const clsSubhire& subhire, Currency& commissionExcl,
+                               Currency& commissionTax);
+
+// 28 to 31: the days of the date's month.
+std::int16_t DaysInMonth(const DateTime& date);
+// The last date of the date's month; a failure is shown and gives the empty value.
+Variant LastDayOfMonth(const DateTime& date);
 
 } // namespace qb

@@ -212,6 +212,8 @@ public:
     QString pReference;
     QString pDescription;
     Currency pAmount;
+    // The amount in the bank account's currency.
+    Currency pBankCurrAmount;
     std::int16_t pTaxType = 0;
     QString pContraAccount;
     QString pGDC;

@@ -15,8 +15,10 @@ namespace qb {
 
 class clsPastelParameter {
 public:
-    // Chooses the implementation of the linked package (Evolution, Xero or Pastel Partner).
-    void Load() { m_implementation = CurrentAccountingImplementation(); }
+    // Chooses the implementation of the linked package (Evolution, Xero or Pastel Partner), or the
+    // forced one. Pastel Partner's reads the commission tax and the supplier payment entry type of
+    // its row; without a row they stay 0.
+    void Load();
     AccountingImplementation Implementation() const { return m_implementation; }
 
     // The accounting package's default multi-store (warehouse) code.

@@ -23,6 +23,17 @@ namespace qb::journey {
 
 using ui::TextMatch;
 
+void queueFindBooking(Journey& j, const std::shared_ptr<std::int32_t>& number, const QString& what)
+{
+    j.when(QStringLiteral("frmGridItem"), what, [&j](QWidget& w) { j.click(w, QStringLiteral("Find")); });
+    j.when(QStringLiteral("frmFind"), what + QStringLiteral(" find"), [&j, number](QWidget& w) {
+        auto& kind = j.find(w, QStringLiteral("cboSearchBy"));
+        j.choose(kind, static_cast<QComboBox&>(kind).itemText(0));
+        j.typeInto(j.find(w, QStringLiteral("txtSearchNumber")), QString::number(*number));
+        j.click(w, QStringLiteral("Search"));
+    });
+}
+
 Variant companyValue(const QString& sql)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);

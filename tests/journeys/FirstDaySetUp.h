@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -46,5 +47,8 @@ void queueCompanySetUp(Journey& j, const std::function<void(QWidget& setUp, cons
 
 // A value from the company database the program works on.
 Variant companyValue(const QString& sql);
+
+// Finds the booking on the chart by its number; the find dialog then opens its details.
+void queueFindBooking(Journey& j, const std::shared_ptr<std::int32_t>& number, const QString& what);
 
 } // namespace qb::journey

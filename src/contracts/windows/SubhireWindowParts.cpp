@@ -76,16 +76,6 @@ std::optional<ContractPeriodCaptions> ReadContractPeriod(std::int32_t groupNumbe
     return period;
 }
 
-std::int32_t BookingOfSubhire(std::int32_t subhireNumber)
-{
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT BookingNumber FROM Bookings WHERE SubhireNum = "_s + SqlNumber(subhireNumber),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const std::int32_t booking = rs->eof() ? 0 : NzTyped(rs->value(u"BookingNumber"_s), u"LONG"_s).toInt32();
-    rs->close();
-    return booking;
-}
-
 SubhireTabs MakeSubhireTabs(QWidget& window, const QString& maintenanceTitle)
 {
     const auto frame = [](const char* name) {

@@ -3,6 +3,7 @@
 // switch of a posted sub-hire, the customer's name, the cost lines copied from the booking, and
 // the captions and maintenance columns built from the business type's words.
 
+#include "contracts/clsSubhire.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Variant.h"
 
@@ -45,9 +46,6 @@ struct ContractPeriodCaptions {
     QString clientCode;
 };
 std::optional<ContractPeriodCaptions> ReadContractPeriod(std::int32_t groupNumber);
-
-// The booking a sub-hire supplies (Bookings.SubhireNum); 0 when none.
-std::int32_t BookingOfSubhire(std::int32_t subhireNumber);
 
 // The four tabs of a sub-hire window, each one frame: Financial, Additional Costs, the
 // maintenance tab under its title, Quick View.

@@ -2,6 +2,7 @@
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/ContractDocumentFactory.h"
+#include "contracts/windows/SupplierPaymentOpener.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "core/windows/MainWindowTargets.h"
@@ -15,6 +16,7 @@
 #include "statements/windows/frmReportsConsolidatedInvoice.h"
 #include "statements/windows/SupplierReports.h"
 #include "statements/windows/frmSuppliers.h"
+#include "statements/windows/frmSupplierPayment.h"
 
 #include <QApplication>
 
@@ -52,6 +54,11 @@ void InstallSupplierWindows()
         return std::unique_ptr<IContractDocument>(std::make_unique<crDepartGroupStatement>());
     });
     InstallAccountSettingsWindows();
+    SupplierPaymentOpener() = [](std::int32_t subhireNumber, QWidget* parent) {
+        frmSupplierPayment window(parent ? parent : ProgramMainWindow());
+        window.setSubhireNum(subhireNumber);
+        showModal(window);
+    };
     chart.reportWindows[QStringLiteral("frmReportsConsolidatedInvoice")] = [](std::int32_t reportType, const QString&) {
         frmReportsConsolidatedInvoice window(ProgramMainWindow());
         window.setReportType(reportType);

@@ -8,6 +8,7 @@
 #include "bookings/clsReservation.h"
 #include "contracts/BookingWindowRules.h"
 #include "contracts/clsSubhire.h"
+#include "contracts/windows/SupplierPaymentOpener.h"
 #include "contracts/windows/frmSubhireProperty.h"
 #include "controls/ModalHook.h"
 #include "controls/ComboBox.h"
@@ -414,6 +415,36 @@ TEST_F(DetailsContractTest, AnInvoicedStatusIsUpdatedOnTheOwnLedgerAndLocked)
 // The load selects the stored status and so asks its question; showing the stored deposit after
 // it decides the deposit buttons and asks nothing again, even where No cannot fall back to
 // "Confirmed" (an invoiced, fully paid line offers no "Confirmed").
+// The supplier of an updated booking is paid once its invoice is captured on the sub-hire and the
+// payment window is installed; the booking is shown again after it closes.
+TEST_F(DetailsContractTest, AnUpdatedBookingOffersTheSupplierPayment)
+{
+    const std::int32_t number = stored(QDate(2026, 3, 1), QDate(2026, 3, 31), u"B"_s);
+    clsSubhire s;
+    s.setSupplierCode(u"SUP01"_s);
+    s.setInvoiced(true);
+    s.setInvoiceNum(u"SUP-7"_s);
+    s.Save(6);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 6, Invoiced = True, InvoiceNum = 'INV9' WHERE BookingNumber = "_s +
+                      QString::number(number));
+    std::vector<std::int32_t> opened;
+    SupplierPaymentOpener() = [&](std::int32_t subhire, QWidget*) {
+        opened.push_back(subhire);
+        ExecuteCompanySql(u"UPDATE Bookings SET GeneralNotes = 'paid' WHERE SubhireNum = 6"_s);
+    };
+    frmDetailsContract w;
+    w.setReservationNumber(number);
+    ASSERT_FALSE(w.btnMakeSupplierPayment->isHidden());
+    EXPECT_TRUE(w.btnMakeSupplierPayment->isEnabled());
+    w.btnMakeSupplierPayment->click();
+    EXPECT_EQ(opened, std::vector<std::int32_t>{6});
+    EXPECT_EQ(w.txtComments->text(), u"paid"_s);
+
+    SupplierPaymentOpener() = {};
+    w.setReservationNumber(number);
+    EXPECT_TRUE(w.btnMakeSupplierPayment->isHidden());
+}
+
 TEST_F(DetailsContractTest, ALoadAsksTheStatusQuestionOnce)
 {
     openShift();

@@ -5,6 +5,7 @@
 #include "bookings/clsDeposits.h"
 #include "bookings/clsReservation.h"
 #include "contracts/clsSubhire.h"
+#include "contracts/windows/SupplierPaymentOpener.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
 #include "core/CompanyConnection.h"
@@ -152,6 +153,49 @@ TEST_F(DetailsPropertyTest, AStoredLettingShowsItsTariffPeriodsAndRent)
     w.txtDurationCharged->setText(u"-2"_s);
     EXPECT_EQ(w.txtPriceIncl->text(), u"0.00"_s);
     EXPECT_EQ(w.txtPriceExcl->text(), u"0.00"_s);
+}
+
+// The owner is paid from an invoiced letting whose owner's invoice is captured on the sub-hire,
+// once the payment window is installed; the letting is shown again after it closes.
+TEST_F(DetailsPropertyTest, AnInvoicedLettingOffersTheOwnerPayment)
+{
+    clsSubhire s;
+    s.setSupplierCode(u"OWN01"_s);
+    s.Save(5);
+    clsReservation r;
+    r.setItemCode(u"FLAT1"_s);
+    r.setClientCode(u"TEN01"_s);
+    r.setStatus(u"B"_s);
+    r.setArrivalDate(DateTime::fromDate(QDate(2026, 1, 1)));
+    r.setDepartureDate(DateTime::fromDate(QDate(2026, 1, 31)));
+    r.setSubhireNum(5);
+    r.setInvoiced(true);
+    r.setInvoiceNum(u"INV1"_s);
+    r.Save();
+
+    const auto shown = [&] {
+        frmDetailsProperty w;
+        w.setReservationNumber(r.BookingNumber());
+        return !w.btnMakeSupplierPayment->isHidden() && w.btnMakeSupplierPayment->isEnabled();
+    };
+    std::vector<std::int32_t> opened;
+    SupplierPaymentOpener() = [&](std::int32_t number, QWidget*) {
+        opened.push_back(number);
+        ExecuteCompanySql(u"UPDATE Bookings SET Remarks = 'paid' WHERE SubhireNum = 5"_s);
+    };
+    EXPECT_FALSE(shown());   // the owner's invoice is not captured yet
+    ExecuteCompanySql(u"UPDATE Subhires SET Invoiced = True, InvoiceNum = 'OWN-9' WHERE Number = 5"_s);
+    EXPECT_TRUE(shown());
+
+    frmDetailsProperty w;
+    w.setReservationNumber(r.BookingNumber());
+    EXPECT_EQ(w.btnMakeSupplierPayment->text(), u"Make Supplier Payment"_s);
+    w.btnMakeSupplierPayment->click();
+    EXPECT_EQ(opened, std::vector<std::int32_t>{5});
+    EXPECT_EQ(w.txtRemarks->text(), u"paid"_s);
+
+    SupplierPaymentOpener() = {};
+    EXPECT_FALSE(shown());
 }
 
 } // namespace

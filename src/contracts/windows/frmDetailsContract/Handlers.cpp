@@ -168,6 +168,8 @@ void frmDetailsContract::connectHandlers()
         if (!hadOne && newBooking() && numeric(txtSubhireNum->text()))
             m_subhireMadeHere = Variant(txtSubhireNum->text().trimmed()).toInt32();
     });
+    connect(btnMakeSupplierPayment, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnMakeSupplierPayment_Click(); }); });
     // The deposit tab: the forfeit and refund boxes follow the user's typing only.
     connect(txtDepAmount, &QLineEdit::textChanged, this, [this] { guarded([this] { txtDepAmount_Change(); }); });
     txtDepAmount->onValidate = [this](bool& cancel) { cancel = !txtDepAmount_Validate(); };

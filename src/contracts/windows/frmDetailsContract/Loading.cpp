@@ -8,6 +8,8 @@
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsReservation.h"
 #include "bookings/windows/ctlAddCosts.h"
+#include "contracts/clsSubhire.h"
+#include "contracts/windows/SupplierPaymentOpener.h"
 #include "contracts/ContractBookingRules.h"
 #include "contracts/ContractBookingWindowRules.h"
 #include "contracts/PropertyBookingRules.h"
@@ -335,8 +337,21 @@ void frmDetailsContract::LockInvoicedBooking()
     for (QWidget* w : std::initializer_list<QWidget*>{txtComments, btnSubhire, btnAuditLog, btnUnupdate, btnAccept,
                                                       btnCancel})
         w->setEnabled(true);
-    // The supplier payment window is not built yet: its button is not offered.
-    btnMakeSupplierPayment->hide();
+    if (!txtSubhireNum->text().isEmpty()) {
+        const bool offered = SupplierPaymentOpener() && IsSubhireInvoiced(txtSubhireNum->text().trimmed().toInt());
+        btnMakeSupplierPayment->setEnabled(offered);
+        btnMakeSupplierPayment->setVisible(offered);
+    }
+}
+
+void frmDetailsContract::btnMakeSupplierPayment_Click()
+{
+    if (const auto& open = SupplierPaymentOpener())
+        open(txtSubhireNum->text().trimmed().toInt(), this);
+    // Shown again from the database, so that the payments made appear at once.
+    m_reservation->LoadFromId(m_reservation->BookingNumber());
+    EnableAllInputs();
+    LoadBooking();
 }
 
 void frmDetailsContract::ShowContractDetails(std::int32_t contractId)

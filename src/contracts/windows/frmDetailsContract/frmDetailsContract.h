@@ -64,6 +64,7 @@ public:
     void EnableAllInputs();
     void LockContractFields(bool lock);
     void LockInvoicedBooking();
+    void btnMakeSupplierPayment_Click();
     void ShowContractDetails(std::int32_t contractId);
     void HideContractDetails();
     void ShowTotals();

@@ -79,6 +79,7 @@ void frmDetailsProperty::connectHandlers()
     for (QRadioButton* option : optPriceCalculation)
         connect(option, &QRadioButton::clicked, this, [this] { optPriceCalculation_Click(); });
     connect(btnSplit, &QPushButton::clicked, this, [this] { btnSplit_Click(); });
+    connect(btnMakeSupplierPayment, &QPushButton::clicked, this, [this] { btnMakeSupplierPayment_Click(); });
     connect(btnFClose, &QPushButton::clicked, this, [this] { btnFClose_Click(); });
     connect(fgSplit->flexGrid(), &QTableView::clicked, this,
             [this](const QModelIndex& cell) { fgSplit_Click(cell.row(), cell.column()); });

@@ -235,6 +235,10 @@ void frmDetailsProperty::buildWindow()
     make(btnSubhire, "btnSubhire", frameSubhire, u"Sub-Rental"_s);
     btnSubhire->setAutoDefault(false);
     sh->addWidget(btnSubhire, 0, 2);
+    make(btnMakeSupplierPayment, "btnMakeSupplierPayment", frameSubhire, u"Make Supplier Payment"_s);
+    btnMakeSupplierPayment->setAutoDefault(false);
+    btnMakeSupplierPayment->hide();
+    sh->addWidget(btnMakeSupplierPayment, 1, 2);
     f->addWidget(frameSubhire, 4, 2, 1, 2);
 
     make(frameAgent, "frameAgent", frameTabFinancial, u"Agent"_s);

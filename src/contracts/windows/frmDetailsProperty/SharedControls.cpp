@@ -9,6 +9,8 @@
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/BookingWindowRules.h"
 #include "contracts/PropertyReceipts.h"
+#include "contracts/clsSubhire.h"
+#include "contracts/windows/SupplierPaymentOpener.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
@@ -362,6 +364,7 @@ void frmDetailsProperty::EnableInputs()
     for (QWidget* w : inputsOf(*this, {fgAddCosts, fgReceipts, fgSplit, m_shared.lvTagAllocation}, ssTab1->tabBar()))
         w->setEnabled(true);
     optPriceCalculation[0]->setEnabled(Parameters() && Parameters()->PrintHygieneSlips());
+    btnMakeSupplierPayment->hide();
 }
 
 void frmDetailsProperty::LockInvoicedBooking()
@@ -371,6 +374,24 @@ void frmDetailsProperty::LockInvoicedBooking()
     for (QWidget* w : inputsOf(*this, {fgAddCosts, fgReceipts, fgSplit, m_shared.lvTagAllocation}, ssTab1->tabBar()))
         if (std::find(kept.begin(), kept.end(), w) == kept.end())
             w->setEnabled(false);
+    if (!txtSubhireNum->text().isEmpty()) {
+        const bool offered = SupplierPaymentOpener() && IsSubhireInvoiced(txtSubhireNum->text().toInt());
+        btnMakeSupplierPayment->setEnabled(offered);
+        btnMakeSupplierPayment->setVisible(offered);
+    }
+}
+
+void frmDetailsProperty::btnMakeSupplierPayment_Click()
+{
+    try {
+        if (const auto& open = SupplierPaymentOpener())
+            open(txtSubhireNum->text().toInt(), this);
+        // Shown again from the database, so that the payments made appear at once.
+        setReservationNumber(m_reservation->BookingNumber());
+    } catch (const Error& e) {
+        ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(), ui::vbCritical,
+                             u"Quellbay"_s);
+    }
 }
 
 } // namespace qb

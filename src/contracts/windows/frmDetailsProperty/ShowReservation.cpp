@@ -105,6 +105,7 @@ void frmDetailsProperty::SetCaptions()
     lblTimeDeparture->setText(c->ActionEnd() + u" Time"_s);
     frameSubhire->setTitle(c->SubhireCaption() + u" Details"_s);
     btnSubhire->setText(c->SubhireCaption());
+    btnMakeSupplierPayment->setText(u"Make "_s + c->SupplierCaption() + u" Payment"_s);
     // Agents are paid through the accounting package.
     frameAgent->setVisible(UsePastelInterface() || EvolutionInterface() || XeroInterface());
     optPriceCalculation[1]->setText(c->CategoryCaption());

@@ -120,6 +120,7 @@ public:
     void fgSplit_Click(std::int32_t row, std::int32_t col);
     void EnableInputs();
     void LockInvoicedBooking();
+    void btnMakeSupplierPayment_Click();
 
     // ---- Controls (object names as the design names them) ----
     QTabWidget* ssTab1 = nullptr;
@@ -175,6 +176,8 @@ public:
     TextBox* txtSubhireNum = nullptr;
     TextBox* txtSupplierDescription = nullptr;
     QPushButton* btnSubhire = nullptr;
+    // Offered on an invoiced letting whose owner's invoice is on the sub-hire.
+    QPushButton* btnMakeSupplierPayment = nullptr;
     QGroupBox* frameAgent = nullptr;
     TextBox* txtAgentCode = nullptr;
     TextBox* txtAgentDescription = nullptr;
