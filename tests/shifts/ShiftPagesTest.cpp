@@ -1,4 +1,5 @@
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
+#include "shifts/modPrintTransactions/ShiftPages.h"
 #include "shifts/modPrintTransactions/ShiftReconciliation.h"
 
 #include "ShiftsFixture.h"
@@ -6,6 +7,7 @@
 #include "core/clsCaptions.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
+#include "platform/types/VbFormat.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QFile>
@@ -175,6 +177,22 @@ TEST_F(ShiftPagesTest, APageThatFailsShowsOneMessage)
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"The Shift Pre-Import Summary could not be written: "_s));
     ShiftPreImportSummary::PrintShiftPreImportSummary(u"P1"_s);
     EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST(ShiftPageAmount, WritesWhatTheFormatWrites)
+{
+    for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+        RegionalSettings settings;
+        settings.decimalSeparator = separator;
+        settings.thousandsSeparator = separator == u'.' ? QLatin1Char(',') : QLatin1Char('.');
+        setRegional(settings);
+        for (const std::int64_t scaled : {0LL, 1LL, 49LL, 50LL, 51LL, 149LL, 150LL, 9950LL, 12345000LL, 123456789012LL,
+                                          -1LL, -49LL, -50LL, -51LL, -150LL, -9950LL, -12345000LL, -123456789012LL}) {
+            const Currency amount = Currency::fromScaled(scaled);
+            EXPECT_EQ(ShiftPageAmount(amount), vbFormat(Variant(amount), u"0.00"_s)) << scaled;
+        }
+    }
+    setRegional(RegionalSettings{});
 }
 
 } // namespace

@@ -115,8 +115,15 @@ QString WriteTempReport(const QStringList& lines, const QString& fileName)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(err::PermissionDenied, QStringLiteral("Permission denied"));
+    // One write of the whole page: a big page is many thousand lines.
+    QString text;
+    qsizetype size = 0;
     for (const QString& line : lines)
-        file.write((line + QStringLiteral("\r\n")).toLocal8Bit());
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const QString& line : lines)
+        text.append(line).append(QStringLiteral("\r\n"));
+    file.write(text.toLocal8Bit());
     file.close();
     return path;
 }

@@ -13,9 +13,11 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +26,14 @@ namespace qb {
 
 namespace {
 
-QString html(const QString& text) { return text.toHtmlEscaped(); }
+// Most values hold nothing to escape: those are passed on as they are, without a copy.
+QString html(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u'<' || c == u'>' || c == u'&' || c == u'"')
+            return text.toHtmlEscaped();
+    return text;
+}
 QString amount(Currency value) { return ShiftPageAmount(value); }
 QString td(const char* cls, const QString& value)
 {
@@ -55,45 +64,97 @@ struct DocRow {
     QString Client;   // the booking's or contract's customer
     QString Rate;     // section 1: the charge and its description
     QString RateDescription;
+
+    // As read once for the whole shift: what the sections pick by. A null column is nullopt, so
+    // it fails every comparison as it does in the queries.
+    std::optional<int> TransactionType;
+    std::optional<int> PaymentType;
+    std::optional<QString> Supplier;
+    std::optional<std::int32_t> EntryType;
+    bool HasBooking = false;
+    QString BookingItem;
+    QString BookingNumber;
+    QString BookingClient;
+    bool HasGroup = false;
+    QString GroupNumber;
+    QString GroupClient;
 };
 
 enum class Join { None, Booking, Group };
+enum class Third { None, BookingItem, BookingNumber, GroupNumber };
+
+bool isType(const DocRow& d, std::initializer_list<int> types)
+{
+    return d.TransactionType && std::find(types.begin(), types.end(), *d.TransactionType) != types.end();
+}
+bool isPayment(const DocRow& d, int payment) { return d.PaymentType && *d.PaymentType == payment; }
+bool hasSupplier(const DocRow& d) { return d.Supplier && !d.Supplier->isEmpty(); }
 
 struct Section {
     int number;
     const char* title;
     const char* tableId;
-    Join join;
-    const char* third;   // the column behind Third
-    const char* condition;
-    const char* order;
+    Join join;   // the booking or contract must exist
+    Third third;
+    bool (*picks)(const DocRow&);
+    bool byTypeAndBooking;   // else by document
 };
 
 // Sections 2 to 23; section 1 has a list of its own.
 const Section kSections[] = {
-    {2, "Supplier Payments", "accsales", Join::None, "''", "th.TransactionType = 7 AND th.PaymentType <> 8 AND th.SuppCode <> ''", "th.ID"},
-    {3, "Supplier Documents", "accsales", Join::None, "''", "th.TransactionType = 7 AND th.SuppCode <> ''", "th.ID"},
-    {4, "Account Sales", "accsales", Join::None, "''", "th.TransactionType IN (0, 7) AND th.PaymentType = 1", "th.ID"},
-    {5, "In-House Sales", "ihsales", Join::Booking, "b.ItemCode", "th.TransactionType IN (0, 7) AND th.PaymentType = 2", "th.ID"},
-    {6, "In-House Sales Contract", "ihsales", Join::Group, "b.Number", "th.TransactionType IN (0, 7) AND th.PaymentType = 3", "th.ID"},
-    {7, "Refundable Charge Refunded -CASH", "ihsales", Join::Booking, "b.ItemCode", "th.TransactionType = 11 AND th.PaymentType = 0", "th.ID"},
-    {8, "Refundable Charge Invoice", "ihsales", Join::Booking, "b.ItemCode", "th.TransactionType = 16", "th.ID"},
-    {9, "Deposit Forfeit Invoice", "ihsales", Join::Booking, "b.ItemCode", "th.TransactionType = 17", "th.ID"},
-    {10, "Contract Invoices and Credit Notes", "ihsales", Join::Booking, "b.BookingNumber", "th.TransactionType IN (12, 13) AND th.PaymentType = 4", "th.ID"},
-    {11, "Contract Invoices and Credit Notes", "ihsales", Join::Group, "b.Number", "th.TransactionType IN (14, 15) AND th.PaymentType = 5", "th.ID"},
-    {12, "Account Payments Cash", "accpayments", Join::None, "''", "th.TransactionType = 2 AND th.PaymentType = 0", "th.ID"},
-    {13, "Account Payments Bank", "accpayments", Join::None, "''", "th.TransactionType = 2 AND th.PaymentType = 6", "th.ID"},
-    {14, "Contract Payments Cash", "accpayments", Join::None, "''", "th.TransactionType = 1 AND th.PaymentType = 0", "th.ID"},
-    {15, "Contract Payments Bank", "accpayments", Join::None, "''", "th.TransactionType = 1 AND th.PaymentType = 6", "th.ID"},
-    {16, "Unallocated Funds", "unallocated", Join::None, "''", "th.TransactionType = 8", "th.ID"},
-    {17, "Negative Receipts Cash", "negative", Join::None, "''", "th.TransactionType = 10 AND th.PaymentType = 0", "th.ID"},
-    {18, "Negative Receipts Bank", "negative", Join::None, "''", "th.TransactionType = 10 AND th.PaymentType = 6", "th.ID"},
-    {19, "Contract Refund Cash", "negative", Join::None, "''", "th.TransactionType = 18", "th.ID"},
-    {20, "Contract Refund Bank", "negative", Join::None, "''", "th.TransactionType = 19", "th.ID"},
-    {21, "Deposits Applied", "deposits", Join::None, "''", "th.TransactionType IN (4, 5)", "th.TransactionType, th.BookingNum"},
-    {22, "Deposits Bank", "deposits", Join::None, "''", "th.TransactionType IN (3, 6) AND th.PaymentType = 6", "th.TransactionType, th.BookingNum"},
-    {23, "Deposits Cash", "deposits", Join::None, "''", "th.TransactionType IN (3, 6) AND th.PaymentType = 0", "th.TransactionType, th.BookingNum"},
+    {2, "Supplier Payments", "accsales", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {7}) && d.PaymentType && *d.PaymentType != 8 && hasSupplier(d); }, false},
+    {3, "Supplier Documents", "accsales", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {7}) && hasSupplier(d); }, false},
+    {4, "Account Sales", "accsales", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {0, 7}) && isPayment(d, 1); }, false},
+    {5, "In-House Sales", "ihsales", Join::Booking, Third::BookingItem,
+     [](const DocRow& d) { return isType(d, {0, 7}) && isPayment(d, 2); }, false},
+    {6, "In-House Sales Contract", "ihsales", Join::Group, Third::GroupNumber,
+     [](const DocRow& d) { return isType(d, {0, 7}) && isPayment(d, 3); }, false},
+    {7, "Refundable Charge Refunded -CASH", "ihsales", Join::Booking, Third::BookingItem,
+     [](const DocRow& d) { return isType(d, {11}) && isPayment(d, 0); }, false},
+    {8, "Refundable Charge Invoice", "ihsales", Join::Booking, Third::BookingItem,
+     [](const DocRow& d) { return isType(d, {16}); }, false},
+    {9, "Deposit Forfeit Invoice", "ihsales", Join::Booking, Third::BookingItem,
+     [](const DocRow& d) { return isType(d, {17}); }, false},
+    {10, "Contract Invoices and Credit Notes", "ihsales", Join::Booking, Third::BookingNumber,
+     [](const DocRow& d) { return isType(d, {12, 13}) && isPayment(d, 4); }, false},
+    {11, "Contract Invoices and Credit Notes", "ihsales", Join::Group, Third::GroupNumber,
+     [](const DocRow& d) { return isType(d, {14, 15}) && isPayment(d, 5); }, false},
+    {12, "Account Payments Cash", "accpayments", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {2}) && isPayment(d, 0); }, false},
+    {13, "Account Payments Bank", "accpayments", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {2}) && isPayment(d, 6); }, false},
+    {14, "Contract Payments Cash", "accpayments", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {1}) && isPayment(d, 0); }, false},
+    {15, "Contract Payments Bank", "accpayments", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {1}) && isPayment(d, 6); }, false},
+    {16, "Unallocated Funds", "unallocated", Join::None, Third::None, [](const DocRow& d) { return isType(d, {8}); },
+     false},
+    {17, "Negative Receipts Cash", "negative", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {10}) && isPayment(d, 0); }, false},
+    {18, "Negative Receipts Bank", "negative", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {10}) && isPayment(d, 6); }, false},
+    {19, "Contract Refund Cash", "negative", Join::None, Third::None, [](const DocRow& d) { return isType(d, {18}); },
+     false},
+    {20, "Contract Refund Bank", "negative", Join::None, Third::None, [](const DocRow& d) { return isType(d, {19}); },
+     false},
+    {21, "Deposits Applied", "deposits", Join::None, Third::None, [](const DocRow& d) { return isType(d, {4, 5}); },
+     true},
+    {22, "Deposits Bank", "deposits", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {3, 6}) && isPayment(d, 6); }, true},
+    {23, "Deposits Cash", "deposits", Join::None, Third::None,
+     [](const DocRow& d) { return isType(d, {3, 6}) && isPayment(d, 0); }, true},
 };
+
+// Section 1: cash sales and credit notes with an empty (not a missing) supplier code.
+bool isCashSale(const DocRow& d)
+{
+    return d.Supplier && d.Supplier->isEmpty() && d.PaymentType &&
+           !std::set<int>{1, 2, 3, 4, 5, 7}.contains(*d.PaymentType) && d.TransactionType &&
+           *d.TransactionType != 16 && *d.TransactionType != 17;
+}
 
 constexpr int kSectionCount = 23;
 using Lists = std::array<std::vector<DocRow>, kSectionCount + 1>;   // by section number
@@ -101,75 +162,6 @@ using Lists = std::array<std::vector<DocRow>, kSectionCount + 1>;   // by sectio
 // The header's cashier and times come from the first list holding a row, in these orders.
 constexpr int kCashierOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 22, 21};
 constexpr int kTimesOrder[] = {1, 12, 13, 14, 15, 21, 23, 22, 16, 17, 18, 19, 20};
-
-std::vector<DocRow> readSection(const Section& s, const QString& shift, std::int32_t entry)
-{
-    QString from = u"(TransactionHeader th INNER JOIN TransactionShift ts ON th.ShiftNumber = ts.ShiftNumber)"_s;
-    QString client = u"''"_s;
-    if (s.join == Join::Booking) {
-        from = u"("_s + from + u" INNER JOIN Bookings b ON th.BookingNum = b.BookingNumber)"_s;
-        client = u"b.ClientCode"_s;
-    } else if (s.join == Join::Group) {
-        from = u"("_s + from + u" INNER JOIN Groups b ON th.GroupNum = b.Number)"_s;
-        client = u"b.ClientCode"_s;
-    }
-    const db::RecordsetPtr rs = open(
-        u"SELECT th.ID, th.DocumentNum, th.InvoiceNum, th.CustCode, th.SuppCode, th.Price1, th.BookingNum, "
-        u"th.ContractNum, th.GroupNum, th.TransactionType, ts.UserId, ts.ShiftStart, ts.ShiftEnd, "_s +
-            QLatin1StringView(s.third) + u" AS Third, "_s + client + u" AS Client FROM "_s + from +
-            u" WHERE th.ShiftNumber = ? AND th.CBEntryType = ? AND "_s + QLatin1StringView(s.condition) +
-            u" ORDER BY "_s + QLatin1StringView(s.order),
-        {Variant(shift), Variant(entry)});
-    std::vector<DocRow> rows;
-    for (; !rs->eof(); rs->moveNext()) {
-        DocRow r;
-        r.Id = fields::readInt32(rs->field(0).value());
-        r.DocumentNum = fields::readPlain(rs->field(1).value());
-        r.InvoiceNum = fields::readPlain(rs->field(2).value());
-        r.CustCode = fields::readText(rs->field(3).value());
-        r.SuppCode = fields::readText(rs->field(4).value());
-        r.Price1 = fields::readMoney(rs->field(5).value());
-        r.BookingNum = rs->field(6).value();
-        r.ContractNum = rs->field(7).value();
-        r.GroupNum = rs->field(8).value();
-        r.Type = fields::readInt16(rs->field(9).value());
-        r.UserId = fields::readInt32(rs->field(10).value());
-        r.ShiftStart = rs->field(11).value();
-        r.ShiftEnd = rs->field(12).value();
-        r.Third = fields::readText(rs->field(13).value());
-        r.Client = fields::readText(rs->field(14).value());
-        rows.push_back(std::move(r));
-    }
-    rs->close();
-    return rows;
-}
-
-// Section 1: one row per distinct charge of each cash sale or credit note whose charge is known.
-std::vector<DocRow> readSales(const QString& shift, std::int32_t entry)
-{
-    const db::RecordsetPtr rs = open(
-        u"SELECT DISTINCT tl.Rate, tl.TransID, r.Description, th.DocumentNum, th.Price1, ts.UserId, ts.ShiftStart, "
-        u"ts.ShiftEnd FROM ((TransactionLines tl INNER JOIN TransactionHeader th ON th.ID = tl.TransID) INNER JOIN "
-        u"TransactionShift ts ON th.ShiftNumber = ts.ShiftNumber) INNER JOIN Rates r ON tl.Rate = r.Code WHERE "
-        u"th.ShiftNumber = ? AND th.SuppCode = '' AND th.PaymentType NOT IN (1, 2, 3, 4, 5, 7) AND "
-        u"th.TransactionType NOT IN (16, 17) AND th.CBEntryType = ? ORDER BY tl.TransID, tl.Rate"_s,
-        {Variant(shift), Variant(entry)});
-    std::vector<DocRow> rows;
-    for (; !rs->eof(); rs->moveNext()) {
-        DocRow r;
-        r.Rate = fields::readPlain(rs->field(0).value());
-        r.Id = fields::readInt32(rs->field(1).value());
-        r.RateDescription = fields::readPlain(rs->field(2).value());
-        r.DocumentNum = fields::readPlain(rs->field(3).value());
-        r.Price1 = fields::readMoney(rs->field(4).value());
-        r.UserId = fields::readInt32(rs->field(5).value());
-        r.ShiftStart = rs->field(6).value();
-        r.ShiftEnd = rs->field(7).value();
-        rows.push_back(std::move(r));
-    }
-    rs->close();
-    return rows;
-}
 
 // What the sections look up about the shift's documents, read once for the whole run.
 struct ShiftFacts {
@@ -193,7 +185,7 @@ struct ShiftFacts {
         for (; !rs->eof(); rs->moveNext())
             voided.insert(fields::readInt32(rs->field(0).value()));
         rs->close();
-        // Every line and order of the shift's documents, read once for the whole run.
+        // Every line of the shift's documents, read once for the whole run.
         rs = open(u"SELECT TransID, Rate, Qty, InclAmount FROM TransactionLines WHERE TransID IN (SELECT ID FROM "
                   u"TransactionHeader WHERE ShiftNumber = ?)"_s,
                   params);
@@ -203,14 +195,55 @@ struct ShiftFacts {
             c.amount += fields::readMoney(rs->field(3).value());
         }
         rs->close();
-        rs = open(u"SELECT ID, OrderType, TableNum, TakeAwayNum, DeliveryNumber, BarSaleNum FROM TransactionHeader "
-                  u"WHERE ShiftNumber = ?"_s,
+        // The shift's documents with the bookings and contracts they name and their order columns, once.
+        rs = open(u"SELECT th.ID, th.DocumentNum, th.InvoiceNum, th.CustCode, th.SuppCode, th.Price1, th.BookingNum, "
+                  u"th.ContractNum, th.GroupNum, th.TransactionType, th.PaymentType, th.CBEntryType, ts.UserId, "
+                  u"ts.ShiftStart, ts.ShiftEnd, b.BookingNumber, b.ItemCode, b.ClientCode, g.Number, g.ClientCode, "
+                  u"th.OrderType, th.TableNum, th.TakeAwayNum, th.DeliveryNumber, th.BarSaleNum FROM "
+                  u"((TransactionHeader th INNER JOIN TransactionShift ts ON th.ShiftNumber = ts.ShiftNumber) LEFT JOIN "
+                  u"Bookings b ON th.BookingNum = b.BookingNumber) LEFT JOIN Groups g ON th.GroupNum = g.Number WHERE "
+                  u"th.ShiftNumber = ? ORDER BY th.ID"_s,
                   params);
+        const auto optionalInt = [](const Variant& v) {
+            return v.isNull() ? std::nullopt : std::optional<int>(fields::readInt32(v));
+        };
+        for (; !rs->eof(); rs->moveNext()) {
+            DocRow r;
+            r.Id = fields::readInt32(rs->field(0).value());
+            r.DocumentNum = fields::readPlain(rs->field(1).value());
+            r.InvoiceNum = fields::readPlain(rs->field(2).value());
+            r.CustCode = fields::readText(rs->field(3).value());
+            const Variant supplier = rs->field(4).value();
+            if (!supplier.isNull())
+                r.Supplier = supplier.toString();
+            r.SuppCode = fields::readText(supplier);
+            r.Price1 = fields::readMoney(rs->field(5).value());
+            r.BookingNum = rs->field(6).value();
+            r.ContractNum = rs->field(7).value();
+            r.GroupNum = rs->field(8).value();
+            r.TransactionType = optionalInt(rs->field(9).value());
+            r.Type = static_cast<std::int16_t>(r.TransactionType.value_or(0));
+            r.PaymentType = optionalInt(rs->field(10).value());
+            r.EntryType = optionalInt(rs->field(11).value());
+            r.UserId = fields::readInt32(rs->field(12).value());
+            r.ShiftStart = rs->field(13).value();
+            r.ShiftEnd = rs->field(14).value();
+            r.HasBooking = !rs->field(15).value().isNull();
+            r.BookingNumber = fields::readText(rs->field(15).value());
+            r.BookingItem = fields::readText(rs->field(16).value());
+            r.BookingClient = fields::readText(rs->field(17).value());
+            r.HasGroup = !rs->field(18).value().isNull();
+            r.GroupNumber = fields::readText(rs->field(18).value());
+            r.GroupClient = fields::readText(rs->field(19).value());
+            orders.insert(r.Id, OrderCell(fields::readInt16(rs->field(20).value()), fields::readInt32(rs->field(21).value()),
+                                          fields::readInt32(rs->field(22).value()), fields::readInt32(rs->field(23).value()),
+                                          fields::readInt32(rs->field(24).value())));
+            documents.push_back(std::move(r));
+        }
+        rs->close();
+        rs = open(u"SELECT Code, Description FROM Rates"_s, {});
         for (; !rs->eof(); rs->moveNext())
-            orders.insert(fields::readInt32(rs->field(0).value()),
-                          OrderCell(fields::readInt16(rs->field(1).value()), fields::readInt32(rs->field(2).value()),
-                                    fields::readInt32(rs->field(3).value()), fields::readInt32(rs->field(4).value()),
-                                    fields::readInt32(rs->field(5).value())));
+            rates.insert(fields::readPlain(rs->field(0).value()).toUpper(), fields::readPlain(rs->field(1).value()));
         rs->close();
         rs = open(u"SELECT d.TransId, r.Code, r.Description, d.InclAmount FROM TransactionDeleteLog d INNER JOIN Rates "
                   u"r ON d.ItemDeleted = r.Code WHERE d.TransId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "
@@ -228,6 +261,8 @@ struct ShiftFacts {
     QHash<std::int32_t, QString> orders;                     // the order cell of each document
     QSet<std::int32_t> voided;
     QHash<std::int32_t, std::vector<Removed>> removed;
+    std::vector<DocRow> documents;   // by ID
+    QHash<QString, QString> rates;   // description by upper-case code: codes compare without case
 };
 
 std::int32_t numberOf(const Variant& v) { return fields::readInt32(v); }
@@ -338,7 +373,8 @@ private:
         std::optional<std::int32_t> current;
         Currency documentTotal;
         std::int32_t documentQty = 0;
-        std::map<QString, ShiftFacts::Charge> charges;
+        const std::map<QString, ShiftFacts::Charge>* charges = nullptr;
+        const std::map<QString, ShiftFacts::Charge> none;
         QString orderCell;
         const auto closeDocument = [&] {
             for (const ShiftFacts::Removed& r : m_facts.removed.value(*current))
@@ -359,14 +395,16 @@ private:
                 documentTotal = Currency();
                 documentQty = 0;
                 current = row.Id;
-                charges = m_facts.lines.value(row.Id);
+                const auto found = m_facts.lines.constFind(row.Id);
+                charges = found == m_facts.lines.cend() ? &none : &*found;
                 orderCell = m_facts.orders.value(row.Id);
                 m_out << u"<tr>"_s
                       << u"<td colspan='5'><font size='2'><font color='black'><b>"_s + QString::number(row.Id) + u" ("_s +
                              html(row.DocumentNum) + u")</b></font></td>"_s
                       << u"</tr>"_s;
             }
-            const ShiftFacts::Charge charge = charges[row.Rate];
+            const auto at = charges->find(row.Rate);
+            const ShiftFacts::Charge charge = at == charges->end() ? ShiftFacts::Charge{} : at->second;
             m_out << u"<tr>"_s << orderCell << u"<td><font color='black'>"_s + html(row.Rate) + u"</font></td>"_s
                   << u"<td><font color='black'>"_s + html(row.RateDescription) + u"</font></td>"_s
                   << u"<td align='right'><font color='black'>"_s + QString::number(charge.qty) + u"</font></td>"_s
@@ -570,16 +608,51 @@ private:
     QStringList m_out;
 };
 
-QStringList pageOf(const QString& shift, std::int32_t entry, const QString& description, const ShiftFacts& facts)
+// The lists of one entry type, split from the shift's documents read once.
+Lists listsOf(std::int32_t entry, const ShiftFacts& facts)
 {
     Lists lists;
-    lists[1] = readSales(shift, entry);
-    bool any = !lists[1].empty();
-    for (const Section& s : kSections) {
-        lists[static_cast<std::size_t>(s.number)] = readSection(s, shift, entry);
-        any = any || !lists[static_cast<std::size_t>(s.number)].empty();
+    for (const DocRow& d : facts.documents) {
+        if (d.EntryType != entry)
+            continue;
+        if (isCashSale(d)) {
+            for (const auto& [code, charge] : facts.lines.value(d.Id)) {
+                const auto rate = facts.rates.constFind(code.toUpper());
+                if (rate == facts.rates.cend())
+                    continue;   // a charge no longer set up is not listed
+                DocRow row = d;
+                row.Rate = code;
+                row.RateDescription = *rate;
+                lists[1].push_back(std::move(row));
+            }
+        }
+        for (const Section& s : kSections) {
+            if (!s.picks(d) || (s.join == Join::Booking && !d.HasBooking) || (s.join == Join::Group && !d.HasGroup))
+                continue;
+            DocRow row = d;
+            switch (s.third) {
+            case Third::None: break;
+            case Third::BookingItem: row.Third = d.BookingItem; break;
+            case Third::BookingNumber: row.Third = d.BookingNumber; break;
+            case Third::GroupNumber: row.Third = d.GroupNumber; break;
+            }
+            row.Client = s.join == Join::Group ? d.GroupClient : d.BookingClient;
+            lists[static_cast<std::size_t>(s.number)].push_back(std::move(row));
+        }
     }
-    if (!any)
+    for (const Section& s : kSections)
+        if (s.byTypeAndBooking)
+            std::stable_sort(lists[static_cast<std::size_t>(s.number)].begin(),
+                             lists[static_cast<std::size_t>(s.number)].end(), [](const DocRow& a, const DocRow& b) {
+                                 return std::pair(a.Type, numberOf(a.BookingNum)) < std::pair(b.Type, numberOf(b.BookingNum));
+                             });
+    return lists;
+}
+
+QStringList pageOf(const QString& shift, std::int32_t entry, const QString& description, const ShiftFacts& facts)
+{
+    const Lists lists = listsOf(entry, facts);
+    if (std::all_of(lists.begin(), lists.end(), [](const std::vector<DocRow>& l) { return l.empty(); }))
         return {};
     if (!Captions())
         Captions() = std::make_unique<clsCaptions>();
