@@ -125,6 +125,14 @@ void RemoveHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& lin
     moveHygieneFee(costs, line, rateCode, -1);
 }
 
+void AddConsumableCost(collGroupAddCosts& costs, const QString& rateCode, Currency qty)
+{
+    const AddCostPtr cost = lineOf(costs, chargeOf(rateCode), ChargeLine);
+    cost->setQty(cost->Qty() + qty);
+    // The amount is derived once more from the exclusive amount: a charge without tax keeps that.
+    cost->setExcl(cost->Excl());
+}
+
 void AddCostRemark(collGroupAddCosts& costs, const QString& text)
 {
     auto cost = std::make_shared<clsAddCost>();

@@ -25,6 +25,9 @@ Currency AddContractCharge(collGroupAddCosts& costs, Currency quantity, const QS
 // One service more (or less) at the line's price per service on the charge of the code.
 void AddHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode);
 void RemoveHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode);
+// A consumable used on a hygiene service: the quantity added to the line of the charge of the code
+// (a new line is a priced one), re-priced at the charge's current inclusive price.
+void AddConsumableCost(collGroupAddCosts& costs, const QString& rateCode, Currency qty);
 // A remark line of its own.
 void AddCostRemark(collGroupAddCosts& costs, const QString& text);
 // The three return-fee charges are set in the point-of-sale settings, and the late-return and

@@ -228,5 +228,33 @@ TEST_F(HygieneMaintenanceWindowTest, IssuedRescheduleFromConsumablesComesBackInD
               (QStringList{u"CUST01A|500|"_s}));
 }
 
+TEST_F(HygieneMaintenanceWindowTest, DueInstructionsCountTheCheckedRowsAndShowOnTheRefilledList)
+{
+    for (const char* item : {"T1", "T2", "T3", "T4", "T5", "T6"})
+        visit(item, kToday.addDays(2), false);
+    frmHygieneMaintenance w;
+    w.radItemSelect->click();
+    ASSERT_EQ(w.lvServiceDue->ListItemCount(), 6);
+    w.lvServiceDue->ListItems(2)->setChecked(true);
+    w.lvServiceDue->ListItems(5)->setChecked(true);
+    QStringList shown;
+    modalHook<frmHygieneInstructions>() = [&shown](frmHygieneInstructions& d) {
+        shown << QString::number(d.InstructionCount) + u" of "_s + QString::number(d.InstructionTotal) + u' ' +
+                     d.lblItemDescription->text().left(2);
+        d.Instructions = u"Ring first"_s;
+    };
+    w.btnServiceInstruction_Click();
+    EXPECT_EQ(shown, (QStringList{u"1 of 2 T2"_s, u"2 of 2 T5"_s}));
+    EXPECT_EQ(w.lvServiceDue->ListItems(5)->SubItems(7), u"Ring first"_s);
+    EXPECT_FALSE(w.lvServiceDue->ListItems(5)->Checked());
+
+    w.radSitesSelect->click();
+    w.lvServiceDue->ListItems(1)->setChecked(true);
+    modalHook<frmHygieneInstructions>() = [](frmHygieneInstructions& d) { d.CancelTrans = true; };
+    test::prompts().expectMsgBox(u"Operation cancelled ."_s).withTitle(u"Quellbay"_s);
+    w.btnServiceInstruction_Click();
+    EXPECT_EQ(count(u"SELECT * FROM HygieneTempSiteNotes"_s), 0);
+}
+
 } // namespace
 } // namespace qb
