@@ -13,6 +13,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "hygiene/HygieneServiceStates.h"
 #include "hygiene/collHygieneTransactions.h"
+#include "items/ItemReadScope.h"
 #include "items/clsItem.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
@@ -79,16 +80,16 @@ std::optional<QString> completeOne(const CompletionRow& row, int& completed)
     if (!row.SlipNumber.isEmpty())
         AddCostRemark(contract.AddCosts(),
                       u"Slip # "_s + row.SlipNumber + u" Date: "_s + DateToText(row.ServiceDate, false));
-    contract.Save();
+    // The lines are not touched: only the costs are written, under the contract's stamp.
+    contract.SaveCosts();
 
-    clsItem item;
-    item.LoadFromId(row.ItemCode);
-    item.setMaintenanceDue(false);
-    if (SyncSlaveOn()) {
-        item.setToSyncMaster(true);
-        item.setChangeTimeStamp(clock::now());
-    }
-    item.Save(QString());
+    if (SyncSlaveOn())
+        ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = False, ToSyncMaster = True, ChangeTimeStamp = ? "
+                          "WHERE Code = ?"_s,
+                          {Variant(clock::now()), Variant(row.ItemCode)});
+    else
+        ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = False WHERE Code = ?"_s, {Variant(row.ItemCode)});
+    ForgetHeldItem(row.ItemCode);
     guard.commit();
     ++completed;
     return std::nullopt;

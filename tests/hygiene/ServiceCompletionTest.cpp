@@ -1,5 +1,6 @@
 #include "hygiene/ServiceCompletion.h"
 
+#include "contracts/clsGroupReservation.h"
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/TaxArithmetic.h"
@@ -93,12 +94,17 @@ TEST_F(ServiceCompletionTest, TheFeeLineTakesEachServiceAtItsBookingsPrice)
     const CompletionRow a = captured("T1", 100, 10, 46);
     const CompletionRow b = captured("T2", 101, 10, 30);
     const CompletionRow free = captured("T3", 102, 10, 0);
+    clsGroupReservation heldElsewhere;
+    heldElsewhere.LoadFromId(10);
     const CompletionOutcome done = CompleteServices({a, b, free});
     EXPECT_EQ(done.Completed, 3);
     EXPECT_TRUE(done.Stop.isEmpty());
     EXPECT_EQ(costs(10), (QStringList{u"0|HYG|3|76|"_s}));
     EXPECT_EQ(visits(), (QStringList{u"T1|False|7|46"_s, u"T2|False|7|30"_s, u"T3|False|7|0"_s}));
     EXPECT_EQ(maintenanceDue(), (QStringList{u"T1|False|False"_s, u"T2|False|False"_s, u"T3|False|False"_s}));
+    // The contract's stamp moved on: a copy loaded before cannot save its costs over the charges.
+    heldElsewhere.AddCosts();
+    EXPECT_ANY_THROW(heldElsewhere.Save());
 }
 
 TEST_F(ServiceCompletionTest, ConsumablesShareALineRepricedAtTheCurrentPriceAndTheSlipIsRemarked)
