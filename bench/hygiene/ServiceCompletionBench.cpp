@@ -21,9 +21,6 @@
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
@@ -43,39 +40,30 @@ const QString Captured = u"OnService = True AND CapturedUserID = 7"_s;
 // The hygiene company with the first 1,000 captured visits' lines on 200 contracts, made once.
 const QString& completionCompany()
 {
-    static QTemporaryDir dir;
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = QDir(dir.path()).filePath(u"captured.mdb"_s);
-    db::copyDatabase(hygieneCompany(), path, Password);
-    auto db = db::openFileDatabase(path, Password);
-    db::TransactionGuard guard(*db);
-    db->execute(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES ('HYG', 'Service', 0, 0, "
-                "True)"_s);
-    for (int k = 0; k < 8; ++k)
-        db->execute(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES ('CON%1', "
-                    "'Consumable %1', 12.5, 0, True)"_s.arg(k));
-    db->execute(u"INSERT INTO ItemSubCategory (ItemCategoryCode, ItemSubCategoryCode, HygieneServiceRateCode) "
-                "VALUES (1, 1, 'HYG')"_s);
-    db->execute(u"UPDATE Item SET ItemCategoryCode = 1, ItemSubCategoryCode = 1, MaintenanceDue = True"_s);
-    for (int g = 1; g <= Contracts; ++g)
-        db->execute(u"INSERT INTO Groups ([Number], Status) VALUES (%1, 'A')"_s.arg(g));
-    // Visits of one line stay on one contract, five visits a contract.
-    const auto rs = db->openRecordset(u"SELECT ID, BookingNumber FROM HygieneServiceHistory WHERE "_s + Captured +
-                                          u" ORDER BY ID"_s,
-                                      db::CursorType::Static, db::LockType::ReadOnly);
-    for (int v = 0; v < Visits && !rs->eof(); ++v, rs->moveNext()) {
-        const std::int32_t id = rs->value(u"ID"_s).toInt32();
-        db->execute(u"UPDATE HygieneServiceHistory SET SlipNumber = 'S%1' WHERE ID = %1"_s.arg(id));
-        db->execute(u"UPDATE Bookings SET GroupNumber = %1, PricePerService = 45 WHERE BookingNumber = %2 AND "
-                    "GroupNumber = 40"_s.arg(v / 5 + 1)
-                        .arg(rs->value(u"BookingNumber"_s).toInt32()));
-    }
-    rs->close();
-    guard.commit();
-    db->close();
-    return path;
+    return hygieneCompanyWith(u"captured.mdb"_s, [](db::Connection& db) {
+        db.execute(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES ('HYG', 'Service', 0, 0, "
+                   "True)"_s);
+        for (int k = 0; k < 8; ++k)
+            db.execute(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES ('CON%1', "
+                       "'Consumable %1', 12.5, 0, True)"_s.arg(k));
+        db.execute(u"INSERT INTO ItemSubCategory (ItemCategoryCode, ItemSubCategoryCode, HygieneServiceRateCode) "
+                   "VALUES (1, 1, 'HYG')"_s);
+        db.execute(u"UPDATE Item SET ItemCategoryCode = 1, ItemSubCategoryCode = 1, MaintenanceDue = True"_s);
+        for (int g = 1; g <= Contracts; ++g)
+            db.execute(u"INSERT INTO Groups ([Number], Status) VALUES (%1, 'A')"_s.arg(g));
+        // Visits of one line stay on one contract, five visits a contract.
+        const auto rs = db.openRecordset(u"SELECT ID, BookingNumber FROM HygieneServiceHistory WHERE "_s + Captured +
+                                             u" ORDER BY ID"_s,
+                                         db::CursorType::Static, db::LockType::ReadOnly);
+        for (int v = 0; v < Visits && !rs->eof(); ++v, rs->moveNext()) {
+            const std::int32_t id = rs->value(u"ID"_s).toInt32();
+            db.execute(u"UPDATE HygieneServiceHistory SET SlipNumber = 'S%1' WHERE ID = %1"_s.arg(id));
+            db.execute(u"UPDATE Bookings SET GroupNumber = %1, PricePerService = 45 WHERE BookingNumber = %2 AND "
+                       "GroupNumber = 40"_s.arg(v / 5 + 1)
+                           .arg(rs->value(u"BookingNumber"_s).toInt32()));
+        }
+        rs->close();
+    });
 }
 
 std::vector<CompletionRow> capturedRows(const QString& path)

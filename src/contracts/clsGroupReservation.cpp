@@ -301,7 +301,7 @@ const QString& groupUpdateText()
 
 } // namespace
 
-void clsGroupReservation::SaveCosts()
+void clsGroupReservation::SaveCosts(const std::vector<AddCostPtr>& lines)
 {
     db::TransactionGuard guard(CompanyConnection());
     const StoredGroupStamp stored = storedGroupStamp(m_Number);
@@ -310,7 +310,8 @@ void clsGroupReservation::SaveCosts()
     const DateTime stamp = fields::nextStamp(stored.stamp);
     ExecuteCompanySql(u"UPDATE Groups SET LastModified = ? WHERE [Number] = ?"_s,
                       {fields::bindModified(stamp), bindInt32(m_Number)});
-    AddCosts().Save(m_Number);
+    for (const AddCostPtr& line : lines)
+        AddCosts().SaveLine(*line);
     guard.commit();
     m_LastModified = stamp;
     m_storedLastModified = stamp;

@@ -19,6 +19,8 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -74,14 +76,18 @@ std::optional<QString> completeOne(const CompletionRow& row, int& completed)
                               AwaitingCompletionCondition(),
                           {userId(), Variant(line.PricePerService()), Variant(row.ItemCode), Variant(row.ID)}) == 0)
         return std::nullopt;
-    AddHygieneFeeCost(contract, line, feeCode);
+    std::vector<AddCostPtr> charged{AddHygieneFeeCost(contract, line, feeCode)};
+    const auto note = [&charged](const AddCostPtr& cost) {
+        if (std::find(charged.begin(), charged.end(), cost) == charged.end())
+            charged.push_back(cost);
+    };
     for (const auto& t : used)
-        AddConsumableCost(contract.AddCosts(), t->Code(), t->Qty());
+        note(AddConsumableCost(contract.AddCosts(), t->Code(), t->Qty()));
     if (!row.SlipNumber.isEmpty())
-        AddCostRemark(contract.AddCosts(),
-                      u"Slip # "_s + row.SlipNumber + u" Date: "_s + DateToText(row.ServiceDate, false));
-    // The lines are not touched: only the costs are written, under the contract's stamp.
-    contract.SaveCosts();
+        note(AddCostRemark(contract.AddCosts(),
+                           u"Slip # "_s + row.SlipNumber + u" Date: "_s + DateToText(row.ServiceDate, false)));
+    // Nothing else of the contract changes: only the lines charged are written, under its stamp.
+    contract.SaveCosts(charged);
 
     if (SyncSlaveOn())
         ExecuteCompanySql(u"UPDATE Item SET MaintenanceDue = False, ToSyncMaster = True, ChangeTimeStamp = ? "
