@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -128,6 +129,22 @@ const QString& hygieneCompany()
     guard.commit();
     db->close();
     return c->path;
+}
+
+const QString& hygieneCompanyWith(const QString& fileName, const std::function<void(db::Connection&)>& seed)
+{
+    static QTemporaryDir dir;
+    static std::map<QString, QString> made;
+    if (const auto it = made.find(fileName); it != made.end())
+        return it->second;
+    const QString path = QDir(dir.path()).filePath(fileName);
+    db::copyDatabase(hygieneCompany(), path, Password);
+    auto db = db::openFileDatabase(path, Password);
+    db::TransactionGuard guard(*db);
+    seed(*db);
+    guard.commit();
+    db->close();
+    return made.emplace(fileName, path).first->second;
 }
 
 void setUpHygieneGlobals()

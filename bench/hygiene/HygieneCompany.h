@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
 
 namespace qb::bench {
@@ -32,6 +33,9 @@ QString itemCode(int i);
 
 // The company file, made on the first call.
 const QString& hygieneCompany();
+// A copy of the company with a benchmark's own rows added by seed in one transaction, made on the
+// first call for that file name.
+const QString& hygieneCompanyWith(const QString& fileName, const std::function<void(db::Connection&)>& seed);
 // The clock, the parameters, the captions and the signed-in user (of branch 1).
 void setUpHygieneGlobals();
 

@@ -40,25 +40,16 @@ const QDate DueDay(2024, 1, 25);
 // The hygiene company with the day's visits added, made once.
 const QString& dueCompany()
 {
-    static QTemporaryDir dir;
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = QDir(dir.path()).filePath(u"due.mdb"_s);
-    db::copyDatabase(hygieneCompany(), path, Password);
-    auto db = db::openFileDatabase(path, Password);
-    db::TransactionGuard guard(*db);
-    for (int s = 0; s < IssuedSites; ++s)
-        for (int v = 0; v < VisitsPerSite; ++v)
-            db->execute(u"INSERT INTO HygieneServiceHistory (ItemCode, BookingNumber, SiteNumber, BranchID, "
-                        u"ServiceType, ServiceDate, ServiceDueDate, IsNextService, OnService, ServiceOverDue, "
-                        u"ServiceAgent, DocumentNumber) VALUES ('%1', %2, '%3', 1, 'Maint', #00:00:00#, "
-                        u"#25 January 2024#, False, False, False, '', '')"_s.arg(itemCode(s))
-                            .arg(s + 1)
-                            .arg(site(s)));
-    guard.commit();
-    db->close();
-    return path;
+    return hygieneCompanyWith(u"due.mdb"_s, [](db::Connection& db) {
+        for (int s = 0; s < IssuedSites; ++s)
+            for (int v = 0; v < VisitsPerSite; ++v)
+                db.execute(u"INSERT INTO HygieneServiceHistory (ItemCode, BookingNumber, SiteNumber, BranchID, "
+                           u"ServiceType, ServiceDate, ServiceDueDate, IsNextService, OnService, ServiceOverDue, "
+                           u"ServiceAgent, DocumentNumber) VALUES ('%1', %2, '%3', 1, 'Maint', #00:00:00#, "
+                           u"#25 January 2024#, False, False, False, '', '')"_s.arg(itemCode(s))
+                               .arg(s + 1)
+                               .arg(site(s)));
+    });
 }
 
 std::vector<DueRowValues> dueRows()

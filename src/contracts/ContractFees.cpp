@@ -69,7 +69,7 @@ void addFee(collGroupAddCosts& costs, const std::shared_ptr<clsRate>& rate, Curr
     cost->setTaxAmount(cost->Amount() - cost->Excl());
 }
 
-void moveHygieneFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode, int services)
+AddCostPtr moveHygieneFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode, int services)
 {
     const auto rate = chargeOf(rateCode);
     const AddCostPtr cost = pricedLineOf(costs, rate);
@@ -77,6 +77,7 @@ void moveHygieneFee(collGroupAddCosts& costs, const clsReservation& line, const 
     cost->setAmount(services > 0 ? cost->Amount() + line.PricePerService() : cost->Amount() - line.PricePerService());
     cost->setExclHGFee(cents(exclusive(cost->Amount(), rate->TaxCode())));
     cost->setTaxAmountHGFee(cents((cost->Amount() - cost->ExclHGFee()).toDouble()));
+    return cost;
 }
 
 } // namespace
@@ -115,9 +116,9 @@ Currency AddContractCharge(collGroupAddCosts& costs, Currency quantity, const QS
     return rate->RateIncl();
 }
 
-void AddHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode)
+AddCostPtr AddHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode)
 {
-    moveHygieneFee(costs, line, rateCode, 1);
+    return moveHygieneFee(costs, line, rateCode, 1);
 }
 
 void RemoveHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode)
@@ -125,13 +126,23 @@ void RemoveHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& lin
     moveHygieneFee(costs, line, rateCode, -1);
 }
 
-void AddCostRemark(collGroupAddCosts& costs, const QString& text)
+AddCostPtr AddConsumableCost(collGroupAddCosts& costs, const QString& rateCode, Currency qty)
+{
+    const AddCostPtr cost = lineOf(costs, chargeOf(rateCode), ChargeLine);
+    cost->setQty(cost->Qty() + qty);
+    // The amount is derived once more from the exclusive amount: a charge without tax keeps that.
+    cost->setExcl(cost->Excl());
+    return cost;
+}
+
+AddCostPtr AddCostRemark(collGroupAddCosts& costs, const QString& text)
 {
     auto cost = std::make_shared<clsAddCost>();
     cost->setAddCostType(RemarkLine);
     cost->setQty({});
     cost->setRemarks(text);
     costs.Add(cost);
+    return cost;
 }
 
 bool HasReturnFeeRates()

@@ -4,6 +4,7 @@
 // day), the per-visit fee of a hygiene line and remark lines. One cost line per charge, found by
 // its code; every remark is a line of its own. In memory only: the contract's save writes them.
 
+#include "bookings/clsAddCost.h"
 #include "platform/types/Currency.h"
 
 #include <QString>
@@ -22,11 +23,15 @@ void AddRepairFee(collGroupAddCosts& costs, const clsReservation& line);
 // The charge of the code by a quantity; gives its inclusive rate, also for a quantity of 0,
 // which changes no line.
 Currency AddContractCharge(collGroupAddCosts& costs, Currency quantity, const QString& rateCode);
-// One service more (or less) at the line's price per service on the charge of the code.
-void AddHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode);
+// One service more (or less) at the line's price per service on the charge of the code; gives
+// the cost line changed.
+AddCostPtr AddHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode);
 void RemoveHygieneServiceFee(collGroupAddCosts& costs, const clsReservation& line, const QString& rateCode);
+// A consumable used on a hygiene service: the quantity added to the line of the charge of the code
+// (a new line is a priced one), re-priced at the charge's current inclusive price.
+AddCostPtr AddConsumableCost(collGroupAddCosts& costs, const QString& rateCode, Currency qty);
 // A remark line of its own.
-void AddCostRemark(collGroupAddCosts& costs, const QString& text);
+AddCostPtr AddCostRemark(collGroupAddCosts& costs, const QString& text);
 // The three return-fee charges are set in the point-of-sale settings, and the late-return and
 // replacement charges exist with a description.
 bool HasReturnFeeRates();

@@ -93,9 +93,9 @@ void DeleteServiceHistory(std::int32_t bookingNumber)
     ExecuteCompanySql(u"DELETE FROM HygieneServiceHistory WHERE BookingNumber = "_s + SqlNumber(bookingNumber));
 }
 
-void AddHygieneFeeCost(clsGroupReservation& contract, const clsReservation& line, const QString& rateCode)
+AddCostPtr AddHygieneFeeCost(clsGroupReservation& contract, const clsReservation& line, const QString& rateCode)
 {
-    AddHygieneServiceFee(contract.AddCosts(), line, rateCode);
+    return AddHygieneServiceFee(contract.AddCosts(), line, rateCode);
 }
 
 void RestartHygieneCounters(clsReservation& line, clsItem& item, const DateTime& nextServiceDate,

@@ -3,6 +3,7 @@
 // scheduled service of a line, the look-ups by booking, and the fee of a service on the
 // contract's cost line. Shared by the on-rent action and the change-over.
 
+#include "bookings/clsAddCost.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -32,7 +33,8 @@ std::int32_t FindNextServiceId(std::int32_t bookingNumber, const DateTime& date)
 void DeleteServiceHistory(std::int32_t bookingNumber);
 
 // The contract's cost line of the charge takes one more service of the line; in memory only.
-void AddHygieneFeeCost(clsGroupReservation& contract, const clsReservation& line, const QString& rateCode);
+// Gives the cost line.
+AddCostPtr AddHygieneFeeCost(clsGroupReservation& contract, const clsReservation& line, const QString& rateCode);
 
 // The item's service counters restart from the first service date and the schedule chosen, and
 // the line takes that date; in memory only (the caller saves the item and its details).

@@ -301,6 +301,22 @@ const QString& groupUpdateText()
 
 } // namespace
 
+void clsGroupReservation::SaveCosts(const std::vector<AddCostPtr>& lines)
+{
+    db::TransactionGuard guard(CompanyConnection());
+    const StoredGroupStamp stored = storedGroupStamp(m_Number);
+    if (!stored.found || groupStampChanged(stored.stamp, m_storedLastModified))
+        throw db::rowCannotBeLocated();
+    const DateTime stamp = fields::nextStamp(stored.stamp);
+    ExecuteCompanySql(u"UPDATE Groups SET LastModified = ? WHERE [Number] = ?"_s,
+                      {fields::bindModified(stamp), bindInt32(m_Number)});
+    for (const AddCostPtr& line : lines)
+        AddCosts().SaveLine(*line);
+    guard.commit();
+    m_LastModified = stamp;
+    m_storedLastModified = stamp;
+}
+
 void clsGroupReservation::WriteGroupRow()
 {
     QList<Variant> values;

@@ -135,6 +135,11 @@ public:
     // the optimistic-update error. A line moved to the contract's dates that collides with
     // another booking of its item is an error too.
     void Save();
+    // Only those cost lines (of AddCosts), with the row's stamp moved on under the same check as
+    // Save, all or nothing: for a change that touches nothing else of the contract. A rolled-back
+    // outer transaction leaves the object holding a stamp and ids that were not stored; load the
+    // contract anew.
+    void SaveCosts(const std::vector<AddCostPtr>& lines);
     // Loads the row of the number into the fields alone; without a row nothing changes.
     void LoadFromId(std::int32_t number);
     void DepositReset() { m_groupDeposit.reset(); }

@@ -15,11 +15,6 @@ namespace qb {
 
 namespace {
 
-DateTime dateOf(const QString& text)
-{
-    return text.trimmed().isEmpty() ? DateTime() : DateTime::fromDate(Variant(text).toDate().date());
-}
-
 Variant day(const DateTime& date) { return Variant(DateTime::fromDate(date.date())); }
 
 Variant today() { return Variant(DateTime::fromDate(clock::today())); }
@@ -73,20 +68,25 @@ int eachRow(const std::vector<ServiceMoveRow>& rows, const ServiceReasonPrompt& 
 
 } // namespace
 
+DateTime ListedDay(const QString& text)
+{
+    return text.trimmed().isEmpty() ? DateTime() : DateTime::fromDate(Variant(text).toDate().date());
+}
+
 ServiceMoveRow DueServiceMoveRow(const QStringList& texts)
 {
-    return {texts.value(0), texts.value(11).toInt(), dateOf(texts.value(6)), texts.value(2).toInt(), texts.value(8),
-            QString()};
+    return {texts.value(0), texts.value(11).toInt(), ListedDay(texts.value(6)), texts.value(2).toInt(), texts.value(8),
+            QString(), texts.value(1)};
 }
 
 ServiceMoveRow OnServiceMoveRow(const QStringList& texts, bool consumables, bool cancel)
 {
     if (consumables)
-        return {texts.value(0), texts.value(4).toInt(), dateOf(texts.value(3)), texts.value(6).toInt(),
-                texts.value(5), QString()};
+        return {texts.value(0), texts.value(4).toInt(), ListedDay(texts.value(3)), texts.value(6).toInt(),
+                texts.value(5), QString(), texts.value(1)};
     return {texts.value(0),        texts.value(11).toInt(),
-            dateOf(texts.value(5)), texts.value(7).toInt(),
-            texts.value(cancel ? 10 : 14), texts.value(9)};
+            ListedDay(texts.value(5)), texts.value(7).toInt(),
+            texts.value(cancel ? 10 : 14), texts.value(9), texts.value(1)};
 }
 
 int CancelDueServices(const std::vector<ServiceMoveRow>& rows, const ServiceReasonPrompt& askReason)

@@ -26,7 +26,11 @@ struct ServiceMoveRow {
     std::int32_t Booking = 0;
     QString Site;    // as the audit row keeps it: the site number, or the site's name
     QString Driver;  // empty where the list shows no agent
+    QString Description;  // the item's
 };
+
+// A date as a list shows it, read as that day; the empty text is the empty date.
+DateTime ListedDay(const QString& text);
 
 // The due list's item view, its texts by column position.
 ServiceMoveRow DueServiceMoveRow(const QStringList& texts);

@@ -4,7 +4,11 @@
 // its description edited. The service workbench, from the chart's Process menu, "Hygiene
 // Service Management": the due visits by site with the overdue one red, then by item and for one
 // area; next-service instructions given through the instructions dialog; the visits out on
-// service with their consumables, and the captured visit awaiting completion.
+// service with their consumables, and the captured visit awaiting completion. On its due tab a
+// visit re-scheduled with a reason and another cancelled; an issued visit captured ("Add
+// Consumables": its slip number and two consumables) and completed, and the contract, opened from
+// the toolbar's "Contract - Edit", shows the service fee, the consumables and the slip remark on
+// its Non-Rentals tab.
 // "Hygiene Schedule" (Process menu): a hygiene unit on hire at a customer's
 // site listed by site, a weekly Monday schedule shown on it and applied, the schedule report, and
 // the unit listed again by item.
@@ -26,6 +30,7 @@
 #include "platform/types/Variant.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modGeneral/SqlText.h"
 #include "hygiene/windows/frmHygieneSchedule.h"
 #include "hygiene/windows/frmHygieneAreaSequence.h"
 #include "support/MouseDrag.h"
@@ -42,20 +47,23 @@
 #include <QFile>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace qb::journey {
 namespace {
 
-// The company made an ablution hire company that prints its own hygiene slips (no window of the
-// first day sets the kind of business), as the later hygiene journeys also start.
-void queueHygieneCompany(Journey& j)
+// The company made an ablution hire company that prints its own hygiene slips, or takes the
+// agents' slip numbers when printsSlips is false (no window of the first day sets the kind of
+// business), as the later hygiene journeys also start.
+void queueHygieneCompany(Journey& j, bool printsSlips = true)
 {
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart of a hygiene company"), [&j](QWidget& w) {
-        ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET ThisDatabaseManages = 6, PrintHygieneSlips = True"));
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart of a hygiene company"), [&j, printsSlips](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET ThisDatabaseManages = 6, PrintHygieneSlips = %1")
+                              .arg(printsSlips ? QStringLiteral("True") : QStringLiteral("False")));
         Parameters()->setThisDatabaseManages(6);
-        Parameters()->setPrintHygieneSlips(true);
+        Parameters()->setPrintHygieneSlips(printsSlips);
         j.click(w, QStringLiteral("Refresh"));
     });
 }
@@ -165,7 +173,8 @@ TEST(Journeys, HygieneLists)
 }
 
 // Visits of one site of the branch: a due one overdue, one due today, a next service, one out on
-// service with consumables captured, and one captured awaiting completion.
+// service with consumables used, and one captured awaiting completion. The one out on service is
+// on a line of the customer's contract 71 at 85 a service; its sub-category is charged on HYGSVC.
 void seedVisits()
 {
     const QString branch = QString::number(CurrentUser()->BranchID());
@@ -177,33 +186,77 @@ void seedVisits()
                             "DelAddress1) VALUES ('HYG001A', 'HYG001', 'Beach Kiosk', 'N', 1, '1 Marine Drive')"),
              QStringLiteral("INSERT INTO HygieneConsumables (Code, Description, Abbreviation) VALUES ('SOAP', "
                             "'Hand soap', 'SP')"),
+             QStringLiteral("INSERT INTO HygieneConsumables (Code, Description, Abbreviation) VALUES ('TOWEL', "
+                            "'Paper towels', 'PT')"),
+             QStringLiteral("INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES ('HYGSVC', "
+                            "'Hygiene service', 0, 0, True), ('SOAP', 'Hand soap', 12.5, 0, True), ('TOWEL', "
+                            "'Paper towels', 8, 0, True)"),
+             QStringLiteral("INSERT INTO ItemSubCategory (ItemCategoryCode, ItemSubCategoryCode, Description, "
+                            "HygieneServiceRateCode) VALUES (91, 1, 'Toilets', 'HYGSVC')"),
+             QStringLiteral("INSERT INTO Item (Code, Description, Type, ItemCategoryCode, ItemSubCategoryCode, "
+                            "MaintenanceDue) VALUES ('TOI04', 'Portable toilet', 'Hygiene', 91, 1, True)"),
+             QStringLiteral("INSERT INTO CustomerMaster (Number, Description) VALUES ('HYG001', 'Seaside Traders')"),
+             QStringLiteral("INSERT INTO CustomerAccount (Code, Balance) VALUES ('HYG001', 0)"),
          }) {
         ExecuteCompanySql(sql);
     }
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Description, Status, DateStart, DateEnd, "
+                                     "ClientCode, ClientDescription, BranchID, ContractID, SiteNumber, Issued) VALUES "
+                                     "(71, 'Beach Kiosk', 'L', %1, %2, 'HYG001', 'Seaside Traders', %3, 1, 'HYG001A', "
+                                     "'Deliver')")
+                          .arg(day(today.addDays(-30)), day(today.addDays(300)), branch));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "
+                                     "ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "
+                                     "CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber, "
+                                     "ContractID, PricePerItem, PricePerService, QtyMain, SiteNumber, SiteDescription, "
+                                     "BranchID) VALUES (42, 'TOI04', 0, 'L', 'HYG001', 'Seaside Traders', %1, "
+                                     "#08:00:00#, %2, #08:00:00#, %1, False, 0, %1, 71, 1, 0, 85, 1, 'HYG001A', "
+                                     "'Beach Kiosk', %3)")
+                          .arg(day(today.addDays(-30)), day(today.addDays(300)), branch));
     const auto visit = [&](const char* item, const QDate& due, const QString& served, bool next, bool out,
-                           const char* captured) {
+                           const char* captured, int booking = 41) {
         ExecuteCompanySql(QStringLiteral("INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, "
                                          "ServiceDate, IsNextService, OnService, CapturedUserID, ServiceAgent, "
-                                         "BranchID, BookingNumber, ServiceType) VALUES ('%1', 'HYG001A', %2, %3, %4, "
-                                         "%5, %6, 'Sipho', %7, 41, 'Maint')")
+                                         "BranchID, BookingNumber, ServiceType, GroupNumber) VALUES ('%1', 'HYG001A', "
+                                         "%2, %3, %4, %5, %6, 'Sipho', %7, %8, 'Maint', 71)")
                               .arg(QString::fromLatin1(item), day(due), served, next ? QStringLiteral("True") : QStringLiteral("False"),
-                                   out ? QStringLiteral("True") : QStringLiteral("False"), QString::fromLatin1(captured), branch));
+                                   out ? QStringLiteral("True") : QStringLiteral("False"), QString::fromLatin1(captured), branch)
+                              .arg(booking));
     };
     visit("TOI01", today.addDays(-2), QStringLiteral("#00:00:00#"), false, false, "NULL");
     visit("TOI02", today, QStringLiteral("#00:00:00#"), false, false, "NULL");
     visit("TOI03", today.addDays(14), QStringLiteral("#00:00:00#"), true, false, "NULL");
-    visit("TOI04", today, day(today), false, true, "NULL");
+    visit("TOI04", today, day(today), false, true, "NULL", 42);
     visit("TOI05", today.addDays(-1), day(today), false, true, "1");
     ExecuteCompanySql(QStringLiteral("INSERT INTO HygieneTransactions (IDMain, Code, QTY) SELECT ID, 'SOAP', 2.5 FROM "
                                      "HygieneServiceHistory WHERE ItemCode = 'TOI04'"));
+}
+
+void tick(ListView& list, int row);
+
+// Ticks the first row whose text is the item code.
+void tickItem(ListView& list, const QString& item)
+{
+    for (int r = 1; r <= list.ListItemCount(); ++r)
+        if (list.ListItems(r)->Text() == item) {
+            tick(list, r);
+            return;
+        }
+    QStringList shown;
+    for (int r = 1; r <= list.ListItemCount(); ++r)
+        shown << list.ListItems(r)->Text();
+    ADD_FAILURE() << "no row " << item.toStdString() << " among " << shown.join(u',').toStdString();
 }
 
 TEST(Journeys, HygieneWorkbench)
 {
     ProgramUnderTest program;
     Journey j(QStringLiteral("hygiene-workbench"));
+    auto& prompts = test::prompts();
     queueFirstDaySetUp(j);
-    queueHygieneCompany(j);
+    // A visit is captured under the signed-in user's id: the built-in user's 0 is no capture.
+    queueBranchUserSignIn(j);
+    queueHygieneCompany(j, false);
 
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("visits seeded"), [&](QWidget& w) {
         seedVisits();
@@ -261,10 +314,108 @@ TEST(Journeys, HygieneWorkbench)
         ASSERT_EQ(captured.size(), 1);
         EXPECT_TRUE(captured.front().startsWith(QStringLiteral("HYG001A"))) << captured.front().toStdString();
         j.screenshot(w, QStringLiteral("update service"));
+
+        // The overdue visit moved three days with a reason, the one due today cancelled.
+        j.clickTab(w, QStringLiteral("Service Due"));
+        j.click(j.find(w, QStringLiteral("radItemSelect")));
+        auto& due = static_cast<ListView&>(j.find(w, QStringLiteral("lvServiceDue")));
+        ASSERT_EQ(due.ListItemCount(), 2);
+        tickItem(due, QStringLiteral("TOI01"));
+        auto& moveTo = static_cast<QDateEdit&>(j.find(w, QStringLiteral("dtServiceDueDateChange")));
+        j.click(moveTo);
+        QTest::keyClick(&moveTo, Qt::Key_Home);
+        // Three days on the day's arrows, back where the month ends first.
+        const bool later = clock::today().day() + 3 <= clock::today().daysInMonth();
+        const QDate moved = clock::today().addDays(later ? 3 : -3);
+        // The first arrow only wakes the box's editing.
+        for (int d = 0; d < 6 && moveTo.date() != moved; ++d)
+            QTest::keyClick(&moveTo, later ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(moveTo.date(), moved);
+        prompts.expectMsgBox(QStringLiteral("Are you sure you want to Re-Schedule Selected Items to Date: ") +
+                             DateToText(DateTime::fromDate(moved), false))
+            .answer(ui::vbYes);
+        prompts.expectInputBox(QStringLiteral("Reason for Re-scheduling Item: TOI01")).answer(QStringLiteral("Site closed"));
+        j.click(w, QStringLiteral("Re-Schedule Item(s)"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT ServiceDueDate FROM HygieneServiceHistory WHERE ItemCode = 'TOI01'"))
+                      .toDate()
+                      .date(),
+                  moved);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Reason FROM HygieneReScheduleAuditLog WHERE ItemCode = 'TOI01' "
+                                              "AND Cancelled = False"))
+                      .toString(),
+                  QStringLiteral("Site closed"));
+        j.screenshot(w, QStringLiteral("due visit re-scheduled"));
+        tickItem(due, QStringLiteral("TOI02"));
+        prompts.expectInputBox(QStringLiteral("Enter Reason for Cancellation:"))
+            .withTitle(QStringLiteral("Reason for cancellation"))
+            .answer(QStringLiteral("Unit collected"));
+        j.click(w, QStringLiteral("Cancel Service"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT CancelReason FROM HygieneServiceHistory WHERE ItemCode = 'TOI02'"))
+                      .toString(),
+                  QStringLiteral("Unit collected"));
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvServiceDue")).size(), 1);
+        j.screenshot(w, QStringLiteral("due visit cancelled"));
+
+        // The agent's slip of the visit out on service.
+        j.clickTab(w, QStringLiteral("On Service"));
+        j.click(j.find(w, QStringLiteral("radOSItemSelect")));
+        auto& out = static_cast<ListView&>(j.find(w, QStringLiteral("lvOnService")));
+        tickItem(out, QStringLiteral("TOI04"));
+        j.click(w, QStringLiteral("Add Consumables"));
+    });
+    j.when(QStringLiteral("frmHygieneTransactions"), QStringLiteral("slip captured"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtSlipNumber")), QStringLiteral("4471"));
+        for (int k = 0; k < 2; ++k) {
+            const QString code = shownText(j.find(w, QStringLiteral("lblCodeH%1").arg(k)));
+            j.typeInto(j.find(w, QStringLiteral("txtQty%1").arg(k)),
+                       code == QStringLiteral("SOAP") ? QStringLiteral("2") : QStringLiteral("3"));
+        }
+        j.screenshot(w, QStringLiteral("slip typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmHygieneMaintenance"), QStringLiteral("visit completed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT SlipNumber FROM HygieneServiceHistory WHERE ItemCode = 'TOI04'"))
+                      .toString(),
+                  QStringLiteral("4471"));
+        j.screenshot(w, QStringLiteral("visit captured"));
+        j.clickTab(w, QStringLiteral("Update Service"));
+        j.click(j.find(w, QStringLiteral("radUSItemSelect")));
+        auto& toComplete = static_cast<ListView&>(j.find(w, QStringLiteral("lvUpdateService")));
+        tickItem(toComplete, QStringLiteral("TOI04"));
+        j.screenshot(w, QStringLiteral("to complete"));
+        j.click(w, QStringLiteral("Complete Service"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM HygieneServiceHistory WHERE ItemCode = 'TOI04' AND "
+                                              "OnService = False AND ServiceAmount = 85"))
+                      .toInt32(),
+                  1);
+        EXPECT_FALSE(companyValue(QStringLiteral("SELECT MaintenanceDue FROM Item WHERE Code = 'TOI04'")).toBool());
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvUpdateService")).size(), 1);
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("contract of the visit"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Contract - Edit")); });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("charges of the visit"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtGroupNumber"))), QStringLiteral("71"));
+        j.clickTab(w, QStringLiteral("Non-Rentals"));
+        const QString costs = j.rowsShown(w, QStringLiteral("fgAddCosts")).join(u'\n');
+        for (const QString& expected :
+             {QStringLiteral("Hygiene service"), QStringLiteral("Hand soap"), QStringLiteral("Paper towels"),
+              QStringLiteral("Slip # 4471 Date: ") + DateToText(DateTime::fromDate(clock::today()), false)})
+            EXPECT_TRUE(costs.contains(expected)) << expected.toStdString() << "\n" << costs.toStdString();
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Amount FROM GroupAdditionalCosts WHERE GroupNum = 71 AND Rate = "
+                                              "'SOAP'"))
+                      .toCurrency(),
+                  Currency::fromDouble(56.25));
+        j.screenshot(w, QStringLiteral("contract charges"));
+        if (j.find(w, QStringLiteral("btnCancel")).isVisible())
+            j.click(w, QStringLiteral("Cancel"));
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);
+    EXPECT_FALSE(j.failed());
 }
 
 // The user ticks a row of a list view, as a click on its box does.

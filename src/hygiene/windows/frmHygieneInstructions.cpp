@@ -74,6 +74,20 @@ frmHygieneInstructions::frmHygieneInstructions(QWidget* parent) : QDialog(parent
     SetFirstSize(*this);
 }
 
+std::optional<QString> frmHygieneInstructions::Ask(QWidget* parent, std::int16_t position, std::int16_t total,
+                                                   const QString& itemLine)
+{
+    frmHygieneInstructions dialog(parent);
+    dialog.InstructionCount = position;
+    dialog.InstructionTotal = total;
+    dialog.Form_Load();
+    dialog.lblItemDescription->setText(itemLine);
+    showModal(dialog);
+    if (dialog.CancelTrans)
+        return std::nullopt;
+    return dialog.Instructions;
+}
+
 void frmHygieneInstructions::Form_Load()
 {
     lblCount->setText(QString::number(InstructionCount) + u" of "_s + QString::number(InstructionTotal));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -19,6 +20,11 @@ class frmHygieneInstructions : public QDialog {
     Q_OBJECT
 public:
     explicit frmHygieneInstructions(QWidget* parent = nullptr);
+
+    // One row of a run: loads the window anew, names the row, shows it modally and gives the
+    // text accepted, or nullopt when cancelled.
+    static std::optional<QString> Ask(QWidget* parent, std::int16_t position, std::int16_t total,
+                                      const QString& itemLine);
 
     // Composes the position text from the two counts as they stand now; CancelTrans False.
     void Form_Load();

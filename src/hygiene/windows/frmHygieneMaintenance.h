@@ -53,6 +53,10 @@ public:
     void btnServiceDueDateChange_Click();
     void btnChangeServiceDate_Click();
     void btnCancelOnService_Click();
+    // Instructions and site notes for due visits; capturing slips; completing captured visits.
+    void btnServiceInstruction_Click();
+    void btnAddConsumables_Click();
+    void btnCompleteService_Click();
     void ChooseSearchOption(QRadioButton* option);
     void ReloadCurrentTab();
 
@@ -163,6 +167,7 @@ private:
     void ShowDueView(bool byItem);
     void ConnectServiceInstructionHandlers();
     void ConnectServiceMoveHandlers();
+    void ConnectServiceSlipHandlers();
     template <typename Fill>
     void Guarded(ListView& list, Fill fill);
 

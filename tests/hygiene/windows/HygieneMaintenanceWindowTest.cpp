@@ -8,6 +8,7 @@
 #include "core/modGeneral/BranchTable.h"
 #include "hygiene/HygieneFixture.h"
 #include "hygiene/windows/frmHygieneInstructions.h"
+#include "hygiene/windows/frmHygieneTransactions.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -16,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -48,6 +50,7 @@ protected:
     void TearDown() override
     {
         modalHook<frmHygieneInstructions>() = nullptr;
+        modalHook<frmHygieneTransactions>() = nullptr;
         CurrentUser() = nullptr;
         BranchTable().clear();
         clock::unpin();
@@ -226,6 +229,84 @@ TEST_F(HygieneMaintenanceWindowTest, IssuedRescheduleFromConsumablesComesBackInD
               (QStringList{u"False|Joe|SI1"_s}));
     EXPECT_EQ(rows(u"SELECT Site, Booking, Driver FROM HygieneReScheduleAuditLog"_s),
               (QStringList{u"CUST01A|500|"_s}));
+}
+
+TEST_F(HygieneMaintenanceWindowTest, DueInstructionsCountTheCheckedRowsAndShowOnTheRefilledList)
+{
+    for (const char* item : {"T1", "T2", "T3", "T4", "T5", "T6"})
+        visit(item, kToday.addDays(2), false);
+    frmHygieneMaintenance w;
+    w.radItemSelect->click();
+    ASSERT_EQ(w.lvServiceDue->ListItemCount(), 6);
+    w.lvServiceDue->ListItems(2)->setChecked(true);
+    w.lvServiceDue->ListItems(5)->setChecked(true);
+    QStringList shown;
+    modalHook<frmHygieneInstructions>() = [&shown](frmHygieneInstructions& d) {
+        shown << QString::number(d.InstructionCount) + u" of "_s + QString::number(d.InstructionTotal) + u' ' +
+                     d.lblItemDescription->text().left(2);
+        d.Instructions = u"Ring first"_s;
+    };
+    w.btnServiceInstruction_Click();
+    EXPECT_EQ(shown, (QStringList{u"1 of 2 T2"_s, u"2 of 2 T5"_s}));
+    EXPECT_EQ(w.lvServiceDue->ListItems(5)->SubItems(7), u"Ring first"_s);
+    EXPECT_FALSE(w.lvServiceDue->ListItems(5)->Checked());
+
+    w.radSitesSelect->click();
+    w.lvServiceDue->ListItems(1)->setChecked(true);
+    modalHook<frmHygieneInstructions>() = [](frmHygieneInstructions& d) { d.CancelTrans = true; };
+    test::prompts().expectMsgBox(u"Operation cancelled ."_s).withTitle(u"Quellbay"_s);
+    w.btnServiceInstruction_Click();
+    EXPECT_EQ(count(u"SELECT * FROM HygieneTempSiteNotes"_s), 0);
+}
+
+TEST_F(HygieneMaintenanceWindowTest, AddConsumablesCapturesTheCheckedVisitsUntilCancelled)
+{
+    for (const char* item : {"T1", "T2", "T3"})
+        ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, ServiceDate, "
+                          "IsNextService, OnService, BranchID, BookingNumber, ServiceAgent) VALUES (?, 'CUST01A', "
+                          "#10 March 2025#, #10 March 2025#, False, True, 3, 500, 'Joe')"_s,
+                          {Variant(QString::fromLatin1(item))});
+    frmHygieneMaintenance w;
+    w.ssTab1->setCurrentIndex(1);
+    w.radOSItemSelect->click();
+    ASSERT_EQ(w.lvOnService->ListItemCount(), 3);
+    for (int i = 1; i <= 3; ++i)
+        w.lvOnService->ListItems(i)->setChecked(true);
+    QStringList shown;
+    modalHook<frmHygieneTransactions>() = [&shown](frmHygieneTransactions& t) {
+        shown << t.ItemDescription + u'|' + t.SiteDescription + u'|' + QString::number(t.NextSite);
+        t.CancelTrans = shown.size() == 3;
+        t.ServiceDate = DateTime::fromDate(kToday);
+        t.SlipNumber = u"12"_s;
+    };
+    test::prompts().expectMsgBox(u"Operation cancelled ."_s).withTitle(u"Quellbay"_s);
+    w.btnAddConsumables_Click();
+    EXPECT_EQ(shown, (QStringList{u"|Main|1"_s, u"|Main|0"_s, u"|Main|0"_s}));
+    EXPECT_EQ(rows(u"SELECT SlipNumber, CapturedUserID FROM HygieneServiceHistory ORDER BY ID"_s),
+              (QStringList{u"12|0"_s, u"|0"_s, u"<null>|<null>"_s}));
+    EXPECT_TRUE(w.lvOnService->ListItems(3)->Checked());  // not reloaded after a cancel
+}
+
+TEST_F(HygieneMaintenanceWindowTest, CompleteServiceTellsWhatStoppedItAndReloadsWithTheButtonHidden)
+{
+    frmHygieneMaintenance w;
+    w.ssTab1->setCurrentIndex(2);
+    w.radUSItemSelect->click();
+    EXPECT_FALSE(w.btnCompleteService->isHidden());
+    test::prompts().expectMsgBox(u"No items found."_s);
+    w.btnCompleteService_Click();
+
+    ExecuteCompanySql(u"INSERT INTO HygieneServiceHistory (ItemCode, SiteNumber, ServiceDueDate, ServiceDate, "
+                      "IsNextService, OnService, BranchID, BookingNumber, CapturedUserID) VALUES ('T1', 'CUST01A', "
+                      "#10 March 2025#, #10 March 2025#, False, True, 3, 500, 7)"_s);
+    w.radUSItemSelect->click();
+    ASSERT_EQ(w.lvUpdateService->ListItemCount(), 1);
+    w.lvUpdateService->ListItems(1)->setChecked(true);
+    test::prompts().expectMsgBox(u"Process terminated! Hire # 500 of item T1 was not found."_s).withTitle(u"Quellbay"_s);
+    w.btnCompleteService_Click();
+    EXPECT_TRUE(w.btnCompleteService->isHidden());
+    EXPECT_EQ(count(u"SELECT * FROM HygieneServiceHistory WHERE OnService = True"_s), 1);
+    EXPECT_FALSE(w.lvUpdateService->ListItems(1)->Checked());
 }
 
 } // namespace

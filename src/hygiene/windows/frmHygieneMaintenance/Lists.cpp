@@ -141,6 +141,7 @@ void frmHygieneMaintenance::ConnectHandlers()
     });
     ConnectServiceInstructionHandlers();
     ConnectServiceMoveHandlers();
+    ConnectServiceSlipHandlers();
 
     // On Service
     for (QRadioButton* r : {radOSDetails, radOSConsumables})
@@ -500,19 +501,15 @@ void frmHygieneMaintenance::btnNSInstruction_Click()
     try {
         std::int16_t position = 0;
         for (ListItem* row : checked) {
-            frmHygieneInstructions dialog(this);
-            dialog.InstructionCount = ++position;
-            dialog.InstructionTotal = static_cast<std::int16_t>(checked.size());
-            dialog.Form_Load();
-            dialog.lblItemDescription->setText(row->Text() + u" - "_s + row->SubItems(1));
-            showModal(dialog);
-            if (dialog.CancelTrans) {
+            const std::optional<QString> text =
+                frmHygieneInstructions::Ask(this, ++position, static_cast<std::int16_t>(checked.size()),
+                                            row->Text() + u" - "_s + row->SubItems(1));
+            if (!text) {
                 ui::prompts().msgBox(u"Operation cancelled ."_s, ui::vbExclamation);
                 return;
             }
             const QDate due = Variant(row->SubItems(6)).toDate().date();
-            SetNextServiceInstructions(row->Text(), row->SubItems(2).toInt(), DateTime::fromDate(due),
-                                       dialog.Instructions);
+            SetNextServiceInstructions(row->Text(), row->SubItems(2).toInt(), DateTime::fromDate(due), *text);
         }
     } catch (const std::exception& e) {
         codedialog::reportError(e);

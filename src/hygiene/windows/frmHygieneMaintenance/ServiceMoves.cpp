@@ -5,7 +5,6 @@
 
 #include "controls/ListView.h"
 #include "core/modGeneral/SqlText.h"
-#include "core/windows/CodeDialogWidgets.h"
 #include "hygiene/ServiceMoves.h"
 #include "hygiene/windows/frmHygieneMaintenance/WorkbenchRows.h"
 #include "platform/ui/Prompts.h"
@@ -59,16 +58,6 @@ std::optional<QString> rescheduleReason(const ServiceMoveRow& row)
     return ui::prompts().inputBox(u"Reason for Re-scheduling Item: "_s + row.ItemCode);
 }
 
-template <typename Command>
-void guarded(Command command)
-{
-    try {
-        command();
-    } catch (const std::exception& e) {
-        codedialog::reportError(e);
-    }
-}
-
 } // namespace
 
 void frmHygieneMaintenance::ConnectServiceMoveHandlers()
@@ -84,7 +73,7 @@ void frmHygieneMaintenance::btnRemoveService_Click()
     const auto rows = checkedRows(*lvServiceDue, DueServiceMoveRow);
     if (!rows)
         return;
-    guarded([&] { CancelDueServices(*rows, cancellationReason); });
+    RunReported([&] { CancelDueServices(*rows, cancellationReason); });
     CollectAndFillServiceDue();
 }
 
@@ -93,7 +82,7 @@ void frmHygieneMaintenance::btnServiceDueDateChange_Click()
     const auto rows = checkedRows(*lvServiceDue, DueServiceMoveRow);
     if (!rows || !confirmed(dtServiceDueDateChange->date()))
         return;
-    guarded([&] {
+    RunReported([&] {
         RescheduleDueServices(*rows, DateTime::fromDate(dtServiceDueDateChange->date()), rescheduleReason);
     });
     CollectAndFillServiceDue();
@@ -106,7 +95,7 @@ void frmHygieneMaintenance::btnChangeServiceDate_Click()
         checkedRows(*lvOnService, [consumables](const QStringList& t) { return OnServiceMoveRow(t, consumables, false); });
     if (!rows || !confirmed(dtChangeDate->date()))
         return;
-    guarded([&] { RescheduleOnService(*rows, DateTime::fromDate(dtChangeDate->date()), rescheduleReason); });
+    RunReported([&] { RescheduleOnService(*rows, DateTime::fromDate(dtChangeDate->date()), rescheduleReason); });
     if (consumables)
         radOSDetails->setChecked(true);
     CollectAndFillServiceDue();
@@ -120,7 +109,7 @@ void frmHygieneMaintenance::btnCancelOnService_Click()
         checkedRows(*lvOnService, [consumables](const QStringList& t) { return OnServiceMoveRow(t, consumables, true); });
     if (!rows)
         return;
-    guarded([&] { CancelOnService(*rows, cancellationReason); });
+    RunReported([&] { CancelOnService(*rows, cancellationReason); });
     CollectAndFillServiceDue();
     OnServiceRefresh();
 }

@@ -3,6 +3,9 @@
 
 #include "hygiene/ServiceInstructionRun.h"
 #include "hygiene/WorkbenchSites.h"
+#include "core/windows/CodeDialogWidgets.h"
+
+#include <exception>
 
 #include <vector>
 
@@ -15,5 +18,16 @@ bool FillWorkbenchRows(ListView& list, const std::vector<WorkbenchColumn>& colum
                        bool paintOverdue);
 // The rows of a list as shown: their ticks and their texts by column.
 std::vector<DueRowValues> ShownWorkbenchRows(const ListView& list);
+
+// Runs a command of the window; an error that escapes it is shown and the window goes on.
+template <typename Command>
+void RunReported(Command command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        codedialog::reportError(e);
+    }
+}
 
 } // namespace qb
