@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -184,10 +187,21 @@ void ReceiptReversalWindow::LoadPrinterChoices()
     cboPrinter->setCurrentIndex(choices.Selected);
 }
 
-void ReceiptReversalWindow::InitialiseWindowLayout()
+void ReceiptReversalWindow::SizePanelBorders()
 {
     shpLftPanelBorder->setGeometry(0, 0, frameLeftPanel->width(), frameLeftPanel->height());
     shpBtmPanelBorder->setGeometry(0, 0, frameBottomPanel->width(), frameBottomPanel->height());
+}
+
+void ReceiptReversalWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    SizePanelBorders();
+}
+
+void ReceiptReversalWindow::InitialiseWindowLayout()
+{
+    SizePanelBorders();
     paint(this, kGrey);
     paint(framePrint, kGrey);
     for (QWidget* panel : {static_cast<QWidget*>(frameSearch), static_cast<QWidget*>(frameLeftPanel),
@@ -219,9 +233,13 @@ void ReceiptReversalWindow::ResetReceiptGrid()
 
 void ReceiptReversalWindow::SetUpGridColumns()
 {
+    const QFontMetrics metrics(fgTransactions->font());
     for (int c = 0; c < 12; ++c) {
-        fgTransactions->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].header));
-        fgTransactions->setColWidth(c, kColumns[c].width);
+        const QString header = QString::fromUtf16(kColumns[c].header);
+        fgTransactions->setTextMatrix(0, c, header);
+        // A shown column is never narrower than its heading in the screen's font.
+        const std::int32_t fits = (metrics.horizontalAdvance(header) + 16) * 15;
+        fgTransactions->setColWidth(c, kColumns[c].width == 0 ? 0 : std::max(kColumns[c].width, fits));
         fgTransactions->setColAlignment(c, kColumns[c].alignment);
     }
 }
@@ -319,7 +337,7 @@ void ReceiptReversalWindow::LoadReceiptRows(const QString& custCode, const QStri
         g.setRows(row + 1);
         const QString cells[] = {QString::number(r.BookingNum),     QString::number(r.GroupNum),
                                  QString::number(r.TransactionID),  r.ReceiptNumber,
-                                 r.PaymentDate.toString(),          money(r.Amount),
+                                 r.PaymentDate.isNull() ? QString() : r.PaymentDate.toString(), money(r.Amount),
                                  r.TransactionName,                 money(r.SplitReceiptTotal),
                                  Variant(r.IsSplitPayment).toString(), QString::number(r.LinkTrans),
                                  r.InvoiceNum,                      QString::number(r.TableNum)};

@@ -84,8 +84,11 @@ protected:
     void PrintReversalSlip(const ReversalSlip& slip);
 
     void showEvent(QShowEvent* event) override;
+    // The border shapes follow their panels.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void SizePanelBorders();
     QVBoxLayout* m_options = nullptr;
     std::optional<std::int32_t> m_groupNumber;
     QList<ReceiptReversalRow> m_rows;

@@ -16,6 +16,7 @@ namespace qb {
 frmPOSNegativeReceipts::frmPOSNegativeReceipts(QWidget* parent)
     : ReceiptReversalWindow(parent, u"Contract/POS Payment Reversal"_s)
 {
+    setObjectName(u"frmPOSNegativeReceipts"_s);
     AddOption(radResPayment, u"radResPayment"_s, u"Contract/POS Payment Reversal"_s);
     AddOption(radResDeposit, u"radResDeposit"_s, u"Un-apply Deposit"_s);
     radResPayment->setChecked(true);

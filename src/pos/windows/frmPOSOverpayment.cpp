@@ -17,6 +17,7 @@ namespace qb {
 frmPOSOverpayment::frmPOSOverpayment(QWidget* parent)
     : ReceiptReversalWindow(parent, u"Contract Refund to Unallocated"_s)
 {
+    setObjectName(u"frmPOSOverpayment"_s);
     radResOverpayment->setChecked(true);
     connect(radResOverpayment, &QRadioButton::clicked, this, [this] { radResOverpayment_Click(); });
     connect(btnSearchBrowse, &QPushButton::clicked, this, [this] { ChooseReceipt(); });
