@@ -122,8 +122,9 @@ TEST_F(ReceiptReversalTest, TheDocumentFollowsTheOptionTenderAndEntryType)
             EXPECT_EQ(doc, QString::fromUtf8(c.number));
         else
             EXPECT_EQ(doc, c.type == 18 ? u"PRN00001"_s : u"PRN00002"_s);
-        // The slip of a refund shows the refund's own number.
+        // The slip of a refund shows the refund's own number; no entry type is "Details not found ".
         EXPECT_EQ(slips[0].ReceiptNumber, c.refund ? doc : QString::fromUtf8(c.receipt));
+        EXPECT_EQ(slips[0].PaymentText, u"Details not found "_s);
         const QString where = u" FROM TransactionHeader WHERE DocumentNum = '"_s + doc + u"'"_s;
         EXPECT_EQ(count(u"SELECT TransactionType"_s + where), c.type) << c.receipt;
         EXPECT_EQ(count(u"SELECT PaymentType"_s + where), c.paymentType) << c.receipt;

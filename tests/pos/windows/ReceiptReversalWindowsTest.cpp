@@ -138,6 +138,13 @@ TEST_F(ReceiptReversalWindowsTest, APickedReceiptListsItsPiecesAndTheOptionsClea
     w.radResPayment_Click();
     EXPECT_EQ(w.txtOverpayment->text(), u"0.00"_s);
     EXPECT_FALSE(w.txtOverpayment->isEnabled());
+
+    // A row without any date lists with an empty one.
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET CreationTimeStamp = NULL WHERE ID = 23"_s);
+    w.txtTrnNum->clear();
+    w.btnSearchBrowse_Click();
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(3, 4), QString());
 }
 
 TEST_F(ReceiptReversalWindowsTest, AcceptReversesTheWholeReceiptAndPrintsItsSlips)
