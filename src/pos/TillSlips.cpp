@@ -12,6 +12,7 @@
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
+#include "pos/ReceiptReversal.h"
 #include "pos/SaleTender.h"
 #include "transactions/DataReport1.h"
 
@@ -139,6 +140,32 @@ void PrintDepartureSlip(const DepartureSlipTexts& texts, const QString& printer)
     const bool ghana = Parameters() && Parameters()->UseGhanaVAT();
     report::DataReport& r = ghana ? DataReport3() : DataReport1();
     FillDepartureSlip(r, texts, !ghana);
+    PrintReportOnPrinter(r, printer);
+}
+
+void FillNegativeReceiptSlip(report::DataReport& r, const NegativeReceiptSlipTexts& t)
+{
+    set(r, u"lblTableTrnDescH"_s, u"Cust Description : "_s);
+    set(r, u"lblTableTrnDesc"_s, t.CustDescription);
+    set(r, u"lblCustomerH"_s, u"Cust Code : "_s);
+    set(r, u"lblCustomer"_s, t.CustCode);
+    set(r, u"lblItemH"_s, u"Receipt: "_s);
+    set(r, u"lblItem"_s, t.ReceiptNumber);
+    FillTillSlipTender(r, {0, t.PaymentText, u"Cash"_s, {}, {}, {}});
+    set(r, u"lblPaymentDueH"_s, u"Receipt Refunded : "_s);
+    set(r, u"lblPaymentDue"_s, t.SplitReceiptTotal);
+    for (const QString& name : {u"lblPaymentReceivedH"_s, u"lblPaymentReceived"_s, u"lblChangeH"_s, u"lblChange"_s,
+                                u"lblDiscountH"_s, u"lblDiscount"_s, u"lblTaxTotalH"_s, u"lblNote"_s})
+        hide(r, name);
+    FillTillSlipFrame(r, {u"NEGATIVE RECEIPT"_s, t.PaymentDate, t.ShiftNumber,
+                          ReceiptReversal::NegativeReceiptNumber(t.ReceiptNumber)});
+    set(r, u"lblDocumentNumCaption"_s, u"Negative Receipt :"_s);
+}
+
+void PrintNegativeReceiptSlip(const NegativeReceiptSlipTexts& texts, const QString& printer)
+{
+    report::DataReport& r = DataReport1();
+    FillNegativeReceiptSlip(r, texts);
     PrintReportOnPrinter(r, printer);
 }
 

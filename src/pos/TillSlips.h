@@ -1,7 +1,7 @@
 #pragma once
 // The slips of the till windows on the shared till receipt: the frame they share (company
-// header, title, no detail rows, the cashier, dates, shift and document number) and the deposit
-// receipt of a hire contract.
+// header, title, no detail rows, the cashier, dates, shift and document number), the deposit
+// and departure receipts of a hire contract and the negative receipt of a reversal.
 
 #include <QDate>
 #include <QString>
@@ -73,5 +73,19 @@ struct DepartureSlipTexts {
 void FillDepartureSlip(report::DataReport& report, const DepartureSlipTexts& texts, bool hasRules);
 // On the Ghana layout when the company uses the Ghana tax system.
 void PrintDepartureSlip(const DepartureSlipTexts& texts, const QString& printer);
+
+// The slip of a reversed receipt row or a contract refund.
+struct NegativeReceiptSlipTexts {
+    QString CustCode;
+    QString CustDescription;
+    QString ReceiptNumber;         // the receipt reversed, or the refund's own number
+    QString PaymentText;           // "Cash" when empty
+    QString SplitReceiptTotal;     // as the receipt row carries it, "0.00"
+    QDate PaymentDate;
+    QString ShiftNumber;
+};
+
+void FillNegativeReceiptSlip(report::DataReport& report, const NegativeReceiptSlipTexts& texts);
+void PrintNegativeReceiptSlip(const NegativeReceiptSlipTexts& texts, const QString& printer);
 
 } // namespace qb

@@ -4,6 +4,7 @@
 // total by the administrator in cash, chosen in the refund tender dialog, with each slip on
 // screen. The toolbar opens both till windows too.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -26,43 +27,6 @@ namespace {
 
 bool filled(Journey& j, QWidget& w, const QString& marker) { return j.find(w, marker).property("filled").toBool(); }
 
-// An on-rent contract of the branch with a hire line of 700.00 and its deposit container line: no built
-// window makes contract lines yet.
-void seedContract()
-{
-    const QString from = SqlDate(DateTime::fromDate(clock::today()));
-    const QString to = SqlDate(DateTime::fromDate(clock::today().addDays(6)));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, Address1, IsCorporateCustomer) "
-                                     "VALUES ('KAYA01', 'Kaya Builders', '4 Loop Road', True)"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code, Description, TaxCode) VALUES ('ZGR00001', "
-                                     "'Deposit Container', 0)"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO Groups ([Number], Description, Status, DateStart, DateEnd, ClientCode, "
-                                     "ClientDescription, BranchID, ContractID, OrderNum, Issued, BookingContainer) "
-                                     "SELECT 1, 'Kaya site', 'L', ") +
-                      from + QStringLiteral(", ") + to +
-                      QStringLiteral(", 'KAYA01', 'Kaya Builders', BranchID, 1, 'PO-9', 'Deliver', 2 FROM Users "
-                                     "WHERE UserName = 'anna'"));
-    const struct {
-        int number;
-        const char* item;
-        const char* price;
-    } lines[] = {{1, "TRL1", "700"}, {2, "ZGR00001", "0"}};
-    for (const auto& [number, item, price] : lines)
-        ExecuteCompanySql(QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, PricePerItem, Status, "
-                                         "ClientCode, ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, "
-                                         "DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
-                                         "WebCreationTimeStamp, GroupNumber, QtyTotal, TaxCode, Issued) VALUES (") +
-                          SqlNumber(number) + QStringLiteral(", '") + QString::fromLatin1(item) +
-                          QStringLiteral("', ") + QString::fromLatin1(price) +
-                          QStringLiteral(", 0, 'L', 'KAYA01', 'Kaya Builders', ") + from +
-                          QStringLiteral(", #08:00:00#, ") + to + QStringLiteral(", #17:00:00#, ") + from +
-                          QStringLiteral(", False, 7, ") + from + QStringLiteral(", 1, 1, 0, 'Deliver')"));
-    if (ExecuteCompanySql(QStringLiteral("UPDATE DepositParameter SET ControlAcc = '8400', DueAcc = '8410'")) == 0)
-        ExecuteCompanySql(QStringLiteral("INSERT INTO DepositParameter (ControlAcc, DueAcc) VALUES ('8400', '8410')"));
-    if (DepositParameters())
-        DepositParameters()->Load();
-}
-
 TEST(Journeys, ContractDepositTakenAndRefunded)
 {
     ProgramUnderTest program;
@@ -81,7 +45,7 @@ TEST(Journeys, ContractDepositTakenAndRefunded)
         // Anna runs the branch: an administrator, who may pay a deposit back.
         ExecuteCompanySql(QStringLiteral("UPDATE Users SET Profile = 0 WHERE UserName = 'anna'"));
         CurrentUser()->setProfile(QStringLiteral("0"));
-        seedContract();
+        seedOnRentContract();
         // Account payments are posted under cash-book entry types: cash 1, card 2.
         ExecuteCompanySql(QStringLiteral("DELETE FROM CashbookEntryType"));
         ExecuteCompanySql(QStringLiteral("INSERT INTO CashbookEntryType (EntryType, Description, DC, CBAcc) VALUES "

@@ -14,6 +14,10 @@ class Journey;
 // The open till shift "SFT00001" of the user anna.
 void openAnnasShift();
 
+// Contract 1 of anna's branch for "KAYA01 - Kaya Builders", on rent for a week from today, with a hire
+// line TRL1 of 700.00 and its deposit container line ZGR00001, and the deposit accounts set.
+void seedOnRentContract();
+
 // Contract 1 of anna's branch for "KAYA01 - Kaya Builders", a week long to today, returned and
 // invoiced as INV000001, with its item TRL1 and its deposit container ZGR00001 (which took the
 // 1,000.00 paid in full). The invoice document itself is seedContractInvoice's.

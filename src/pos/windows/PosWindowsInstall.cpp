@@ -17,6 +17,8 @@
 #include "pos/windows/frmPOSCreditNote.h"
 #include "pos/windows/frmPOSDepartures.h"
 #include "pos/windows/frmPOSDeposits.h"
+#include "pos/windows/frmPOSNegativeReceipts.h"
+#include "pos/windows/frmPOSOverpayment.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
 #include "pos/windows/frmSelectCashbook.h"
@@ -35,6 +37,8 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmPOSDeposits>() = nullptr;
     modalHook<frmPOSDepartures>() = nullptr;
     modalHook<frmSelectCashbook>() = nullptr;
+    modalHook<frmPOSNegativeReceipts>() = nullptr;
+    modalHook<frmPOSOverpayment>() = nullptr;
 });
 
 // A load that fails (a charge whose tax code the tax table lacks, a database error) is reported
@@ -95,6 +99,10 @@ void InstallPosWindows()
     };
     mainWindowTargets().posDeposits = [] {
         frmPOSDeposits window(ProgramMainWindow());
+        showTill(window);
+    };
+    mainWindowTargets().posNegativeReceipts = [] {
+        frmPOSNegativeReceipts window(ProgramMainWindow());
         showTill(window);
     };
     mainWindowTargets().posDepartures = [] {
