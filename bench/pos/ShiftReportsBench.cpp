@@ -38,38 +38,38 @@ const QString& companyPath()
         {u"TransactionHeader"_s, u"TransactionShift"_s, u"TransactionDeletedPayments"_s, u"Users"_s,
          u"CashbookEntryType"_s},
         [](db::Connection& db) {
-        for (int e = 1; e <= EntryTypes; ++e)
-            db.execute(u"INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES (?, ?, ?)"_s,
-                        {e, u"Entry type %1"_s.arg(e), e % 10 == 0 ? u"D"_s : u"C"_s});
-        const DateTime day = DateTime::fromDate(QDate(2026, 3, 2), QTime(8, 0));
-        for (int u = 1; u <= 20; ++u)
-            db.execute(u"INSERT INTO Users (UserId, UserName) VALUES (?, ?)"_s, {u, u"user%1"_s.arg(u)});
-        for (int s = 1; s <= Shifts; ++s)
-            db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, ShiftStart, ShiftEnd, ShiftTotal, "_s
-                        u"CashUpStatus, SupervisorShiftNumber) VALUES (?, ?, ?, ?, 1000, True, 'SUP00001')"_s,
-                        {shiftNumber(s), 1 + s % 20, day, day});
-        // The big shift's documents first, then the others spread over the remaining shifts.
-        const int types[] = {0, 0, 1, 3, 8, 0, 7, 2, 1, 0};
-        for (int k = 0; k < Documents; ++k) {
-            const bool big = k < BigShiftDocuments;
-            const QString shift = big ? BigShift : shiftNumber(otherShift(k, Shifts, 100));
-            const int type = types[k % 10];
-            const int paymentType = k % 7 == 0 ? 1 : 0;
-            const int tender = k % 5;
-            const Currency amount = Currency::fromInt(10 + k % 90);
-            const Currency none;
-            db.execute(u"INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, CBEntryType, Price1, "_s
-                        u"CashAmount, CreditCardAmount, ChequeAmount, BankTransferAmount, VoucherAmount, DocumentNum, "_s
-                        u"CustCode, CreditCardNumber, ChequeNumber, CreationTimeStamp) "_s
-                        u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '4111', 'CHQ1', ?)"_s,
-                        {shift, type, paymentType, 1 + k % EntryTypes, Variant(type == 8 && k % 3 == 0 ? -amount : amount),
-                         Variant(tender == 0 ? amount : none), Variant(tender == 1 ? amount : none),
-                         Variant(tender == 2 ? amount : none), Variant(tender == 3 ? amount : none),
-                         Variant(tender == 4 ? amount : none), u"INV%1"_s.arg(k, 6, 10, QLatin1Char('0')),
-                         k % 4 == 0 ? u"C%1"_s.arg(k % 300) : QString(), day});
-        }
-        db.execute(u"INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate) "_s
-                    u"SELECT Id, ShiftNumber, Price1, CreationTimeStamp FROM TransactionHeader WHERE Id % 20 = 0"_s);
+            for (int e = 1; e <= EntryTypes; ++e)
+                db.execute(u"INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES (?, ?, ?)"_s,
+                            {e, u"Entry type %1"_s.arg(e), e % 10 == 0 ? u"D"_s : u"C"_s});
+            const DateTime day = DateTime::fromDate(QDate(2026, 3, 2), QTime(8, 0));
+            for (int u = 1; u <= 20; ++u)
+                db.execute(u"INSERT INTO Users (UserId, UserName) VALUES (?, ?)"_s, {u, u"user%1"_s.arg(u)});
+            for (int s = 1; s <= Shifts; ++s)
+                db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, ShiftStart, ShiftEnd, ShiftTotal, "_s
+                            u"CashUpStatus, SupervisorShiftNumber) VALUES (?, ?, ?, ?, 1000, True, 'SUP00001')"_s,
+                            {shiftNumber(s), 1 + s % 20, day, day});
+            // The big shift's documents first, then the others spread over the remaining shifts.
+            const int types[] = {0, 0, 1, 3, 8, 0, 7, 2, 1, 0};
+            for (int k = 0; k < Documents; ++k) {
+                const bool big = k < BigShiftDocuments;
+                const QString shift = big ? BigShift : shiftNumber(otherShift(k, Shifts, 100));
+                const int type = types[k % 10];
+                const int paymentType = k % 7 == 0 ? 1 : 0;
+                const int tender = k % 5;
+                const Currency amount = Currency::fromInt(10 + k % 90);
+                const Currency none;
+                db.execute(u"INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, CBEntryType, Price1, "_s
+                            u"CashAmount, CreditCardAmount, ChequeAmount, BankTransferAmount, VoucherAmount, DocumentNum, "_s
+                            u"CustCode, CreditCardNumber, ChequeNumber, CreationTimeStamp) "_s
+                            u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '4111', 'CHQ1', ?)"_s,
+                            {shift, type, paymentType, 1 + k % EntryTypes, Variant(type == 8 && k % 3 == 0 ? -amount : amount),
+                             Variant(tender == 0 ? amount : none), Variant(tender == 1 ? amount : none),
+                             Variant(tender == 2 ? amount : none), Variant(tender == 3 ? amount : none),
+                             Variant(tender == 4 ? amount : none), u"INV%1"_s.arg(k, 6, 10, QLatin1Char('0')),
+                             k % 4 == 0 ? u"C%1"_s.arg(k % 300) : QString(), day});
+            }
+            db.execute(u"INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate) "_s
+                        u"SELECT Id, ShiftNumber, Price1, CreationTimeStamp FROM TransactionHeader WHERE Id % 20 = 0"_s);
         });
     return c->path;
 }

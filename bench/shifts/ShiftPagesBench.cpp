@@ -33,48 +33,56 @@ constexpr int BigShiftDocuments = 3000;
 constexpr int Charges = 200;
 const QString BigShift = u"SFT00100"_s;
 
+const DateTime Day = DateTime::fromDate(QDate(2026, 3, 2), QTime(8, 0));
+
+// What both companies hold besides their documents: the charges, 20 users, the shifts, 2,000
+// bookings and 1,000 contracts with their items.
+void seedParties(db::Connection& db, int shifts, int itemsPerContract)
+{
+    for (int r = 0; r < Charges; ++r)
+        db.execute(u"INSERT INTO Rates (Code, Description) VALUES (?, ?)"_s,
+                   {u"R%1"_s.arg(r, 3, 10, QLatin1Char('0')), u"Charge %1"_s.arg(r)});
+    for (int u = 1; u <= 20; ++u)
+        db.execute(u"INSERT INTO Users (UserId, UserName) VALUES (?, ?)"_s, {u, u"user%1"_s.arg(u)});
+    for (int s = 1; s <= shifts; ++s)
+        db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, ShiftStart, ShiftEnd) VALUES (?, ?, ?, ?)"_s,
+                   {shiftNumber(s), 1 + s % 20, Day, Day});
+    for (int b = 1; b <= 2000; ++b)
+        db.execute(u"INSERT INTO Bookings (BookingNumber, ClientCode, ItemCode) VALUES (?, ?, ?)"_s,
+                   {b, u"C%1"_s.arg(b % 300), u"IT%1"_s.arg(b)});
+    for (int k = 1; k <= 1000; ++k) {
+        db.execute(u"INSERT INTO Contracts (ID, CustomerCode) VALUES (?, ?)"_s, {k, u"C%1"_s.arg(k % 300)});
+        for (int i = 0; i < itemsPerContract; ++i)
+            db.execute(u"INSERT INTO ContractItems (ContractID, ItemCode) VALUES (?, ?)"_s,
+                       {k, u"CI%1-%2"_s.arg(k).arg(i)});
+    }
+}
+
 const QString& companyPath()
 {
     static const auto c = makeCompanyFile(
         {u"TransactionHeader"_s, u"TransactionLines"_s, u"TransactionShift"_s, u"TransactionDeletedPayments"_s,
          u"Users"_s, u"Rates"_s, u"Bookings"_s, u"Contracts"_s, u"ContractItems"_s},
         [](db::Connection& db) {
-        for (int r = 0; r < Charges; ++r)
-            db.execute(u"INSERT INTO Rates (Code, Description) VALUES (?, ?)"_s,
-                        {u"R%1"_s.arg(r, 3, 10, QLatin1Char('0')), u"Charge %1"_s.arg(r)});
-        const DateTime day = DateTime::fromDate(QDate(2026, 3, 2), QTime(8, 0));
-        for (int u = 1; u <= 20; ++u)
-            db.execute(u"INSERT INTO Users (UserId, UserName) VALUES (?, ?)"_s, {u, u"user%1"_s.arg(u)});
-        for (int s = 1; s <= Shifts; ++s)
-            db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, ShiftStart, ShiftEnd) VALUES (?, ?, ?, ?)"_s,
-                        {shiftNumber(s), 1 + s % 20, day, day});
-        for (int b = 1; b <= 2000; ++b)
-            db.execute(u"INSERT INTO Bookings (BookingNumber, ClientCode, ItemCode) VALUES (?, ?, ?)"_s,
-                        {b, u"C%1"_s.arg(b % 300), u"IT%1"_s.arg(b)});
-        for (int k = 1; k <= 1000; ++k) {
-            db.execute(u"INSERT INTO Contracts (ID, CustomerCode) VALUES (?, ?)"_s, {k, u"C%1"_s.arg(k % 300)});
-            for (int i = 0; i < 2; ++i)
-                db.execute(u"INSERT INTO ContractItems (ContractID, ItemCode) VALUES (?, ?)"_s,
-                            {k, u"CI%1-%2"_s.arg(k).arg(i)});
-        }
-        const int types[] = {0, 2, 1, 8, 0, 7, 2, 16, 12, 10};
-        for (int k = 0; k < Documents; ++k) {
-            const bool big = k < BigShiftDocuments;
-            const int type = types[k % 10];
-            const Currency amount = Currency::fromInt(10 + k % 90);
-            db.execute(u"INSERT INTO TransactionHeader (ID, ShiftNumber, TransactionType, PaymentType, Price1, Price2, "_s
-                        u"SuppCode, DocumentNum, CustCode, BookingNum, ContractNum, PaymentDate) "_s
-                        u"VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"_s,
-                        {k + 1, big ? BigShift : shiftNumber(otherShift(k, Shifts, 100)), type, k % 7 == 0 ? 1 : 0, Variant(amount),
-                         k % 50 == 5 ? u"SUP1"_s : QString(), u"INV%1"_s.arg(k / 2, 6, 10, QLatin1Char('0')),
-                         u"C%1"_s.arg(k % 300), k % 3 == 0 ? 1 + k % 2000 : 0, k % 3 == 1 ? 1 + k % 1000 : 0, day});
-            db.execute(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount) VALUES (?, ?, 1, ?)"_s,
-                        {k + 1, u"R%1"_s.arg(k % Charges, 3, 10, QLatin1Char('0')), Variant(amount)});
-        }
-        // Every twentieth document voided, in its own shift or the next one.
-        db.execute(u"INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate) "_s
-                    u"SELECT ID, CASE WHEN ID % 40 = 0 THEN 'SFT00101' ELSE ShiftNumber END, Price1, PaymentDate "_s
-                    u"FROM TransactionHeader WHERE ID % 20 = 0"_s);
+            seedParties(db, Shifts, 2);
+            const int types[] = {0, 2, 1, 8, 0, 7, 2, 16, 12, 10};
+            for (int k = 0; k < Documents; ++k) {
+                const bool big = k < BigShiftDocuments;
+                const int type = types[k % 10];
+                const Currency amount = Currency::fromInt(10 + k % 90);
+                db.execute(u"INSERT INTO TransactionHeader (ID, ShiftNumber, TransactionType, PaymentType, Price1, Price2, "_s
+                            u"SuppCode, DocumentNum, CustCode, BookingNum, ContractNum, PaymentDate) "_s
+                            u"VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"_s,
+                            {k + 1, big ? BigShift : shiftNumber(otherShift(k, Shifts, 100)), type, k % 7 == 0 ? 1 : 0, Variant(amount),
+                             k % 50 == 5 ? u"SUP1"_s : QString(), u"INV%1"_s.arg(k / 2, 6, 10, QLatin1Char('0')),
+                             u"C%1"_s.arg(k % 300), k % 3 == 0 ? 1 + k % 2000 : 0, k % 3 == 1 ? 1 + k % 1000 : 0, Day});
+                db.execute(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount) VALUES (?, ?, 1, ?)"_s,
+                            {k + 1, u"R%1"_s.arg(k % Charges, 3, 10, QLatin1Char('0')), Variant(amount)});
+            }
+            // Every twentieth document voided, in its own shift or the next one.
+            db.execute(u"INSERT INTO TransactionDeletedPayments (TransId, ShiftNum, Amount, CreationDate) "_s
+                        u"SELECT ID, CASE WHEN ID % 40 = 0 THEN 'SFT00101' ELSE ShiftNumber END, Price1, PaymentDate "_s
+                        u"FROM TransactionHeader WHERE ID % 20 = 0"_s);
         });
     return c->path;
 }
@@ -114,20 +122,7 @@ const QString& detailedCompanyPath()
             for (int e = 1; e <= 3; ++e)
                 db.execute(u"INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES (?, ?, ?)"_s,
                            {e, u"Entry type %1"_s.arg(e), e == 3 ? u"D"_s : u"C"_s});
-            for (int r = 0; r < Charges; ++r)
-                db.execute(u"INSERT INTO Rates (Code, Description) VALUES (?, ?)"_s,
-                           {u"R%1"_s.arg(r, 3, 10, QLatin1Char('0')), u"Charge %1"_s.arg(r)});
-            const DateTime day = DateTime::fromDate(QDate(2026, 3, 2), QTime(8, 0));
-            for (int u = 1; u <= 20; ++u)
-                db.execute(u"INSERT INTO Users (UserId, UserName) VALUES (?, ?)"_s, {u, u"user%1"_s.arg(u)});
-            for (int s = 1; s <= DetailShifts; ++s)
-                db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, ShiftStart, ShiftEnd) VALUES (?, ?, ?, ?)"_s,
-                           {shiftNumber(s), 1 + s % 20, day, day});
-            for (int b = 1; b <= 2000; ++b)
-                db.execute(u"INSERT INTO Bookings (BookingNumber, ClientCode, ItemCode) VALUES (?, ?, ?)"_s,
-                           {b, u"C%1"_s.arg(b % 300), u"IT%1"_s.arg(b)});
-            for (int k = 1; k <= 1000; ++k)
-                db.execute(u"INSERT INTO Contracts (ID, CustomerCode) VALUES (?, ?)"_s, {k, u"C%1"_s.arg(k % 300)});
+            seedParties(db, DetailShifts, 0);
             // Mostly cash sales, then payments, deposits, unallocated funds and payouts.
             const int types[] = {0, 0, 0, 0, 2, 1, 3, 8, 7, 5};
             for (int k = 0; k < DetailDocuments; ++k) {
