@@ -10,6 +10,7 @@
 #include "shifts/modPrintTransactions/ShiftRowLookups.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <QSet>
 #include <QThread>
 
@@ -37,7 +38,8 @@ QString html(const QString& text)
 QString amount(Currency value) { return ShiftPageAmount(value); }
 QString td(const char* cls, const QString& value)
 {
-    return u"<td class='"_s + QLatin1StringView(cls) + u"'>"_s + value + u"</td>"_s;
+    // One allocation a cell: a page holds hundreds of thousands of them.
+    return QString(u"<td class='"_s % QLatin1StringView(cls) % u"'>"_s % value % u"</td>"_s);
 }
 
 db::RecordsetPtr open(const QString& sql, const QList<Variant>& params)
@@ -45,7 +47,7 @@ db::RecordsetPtr open(const QString& sql, const QList<Variant>& params)
     return OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 }
 
-// One row of a section's list: every column any section writes.
+// One document of the shift: every column any section writes.
 struct DocRow {
     std::int32_t Id = 0;
     QString DocumentNum;
@@ -60,10 +62,6 @@ struct DocRow {
     std::int32_t UserId = 0;
     Variant ShiftStart;
     Variant ShiftEnd;
-    QString Third;    // the booking's item, the contract number or the booking number
-    QString Client;   // the booking's or contract's customer
-    QString Rate;     // section 1: the charge and its description
-    QString RateDescription;
 
     // As read once for the whole shift: what the sections pick by. A null column is nullopt, so
     // it fails every comparison as it does in the queries.
@@ -148,6 +146,19 @@ const Section kSections[] = {
      [](const DocRow& d) { return isType(d, {3, 6}) && isPayment(d, 0); }, true},
 };
 
+// The third column of sections 5 to 11 and their customer: the booking's or the contract's.
+QString thirdOf(const Section& s, const DocRow& d)
+{
+    switch (s.third) {
+    case Third::BookingItem: return d.BookingItem;
+    case Third::BookingNumber: return d.BookingNumber;
+    case Third::GroupNumber: return d.GroupNumber;
+    case Third::None: break;
+    }
+    return {};
+}
+QString clientOf(const Section& s, const DocRow& d) { return s.join == Join::Group ? d.GroupClient : d.BookingClient; }
+
 // Section 1: cash sales and credit notes with an empty (not a missing) supplier code.
 bool isCashSale(const DocRow& d)
 {
@@ -157,7 +168,14 @@ bool isCashSale(const DocRow& d)
 }
 
 constexpr int kSectionCount = 23;
-using Lists = std::array<std::vector<DocRow>, kSectionCount + 1>;   // by section number
+// A row of a list: the shift's document it shows (read once, never copied) and, in section 1, the charge.
+struct ListRow {
+    const DocRow* doc;
+    QString Rate;
+    QString RateDescription;
+};
+using List = std::vector<ListRow>;
+using Lists = std::array<List, kSectionCount + 1>;   // by section number
 
 // The header's cashier and times come from the first list holding a row, in these orders.
 constexpr int kCashierOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 22, 21};
@@ -280,7 +298,7 @@ public:
         head();
         sales();
         for (const Section& s : kSections) {
-            const std::vector<DocRow>& rows = m_lists[static_cast<std::size_t>(s.number)];
+            const List& rows = m_lists[static_cast<std::size_t>(s.number)];
             if (rows.empty())
                 continue;
             if (s.number <= 11)
@@ -305,7 +323,7 @@ private:
     {
         for (const int n : order)
             if (!m_lists[static_cast<std::size_t>(n)].empty())
-                return &m_lists[static_cast<std::size_t>(n)].front();
+                return m_lists[static_cast<std::size_t>(n)].front().doc;
         return nullptr;
     }
 
@@ -362,7 +380,7 @@ private:
 
     void sales()
     {
-        const std::vector<DocRow>& rows = m_lists[1];
+        const List& rows = m_lists[1];
         if (rows.empty())
             return;
         m_out << u"<div class='header1'>Cash Invoices and Credit Notes</div>"_s << u"<p>"_s << u"<p>"_s
@@ -388,7 +406,8 @@ private:
                   << td("total", QString::number(documentQty)) << td("total", amount(documentTotal)) << u"</tr>"_s;
             section += documentTotal;
         };
-        for (const DocRow& row : rows) {
+        for (const ListRow& item : rows) {
+            const DocRow& row = *item.doc;
             if (current != row.Id) {
                 if (current)
                     closeDocument();
@@ -403,12 +422,14 @@ private:
                              html(row.DocumentNum) + u")</b></font></td>"_s
                       << u"</tr>"_s;
             }
-            const auto at = charges->find(row.Rate);
+            const auto at = charges->find(item.Rate);
             const ShiftFacts::Charge charge = at == charges->end() ? ShiftFacts::Charge{} : at->second;
-            m_out << u"<tr>"_s << orderCell << u"<td><font color='black'>"_s + html(row.Rate) + u"</font></td>"_s
-                  << u"<td><font color='black'>"_s + html(row.RateDescription) + u"</font></td>"_s
-                  << u"<td align='right'><font color='black'>"_s + QString::number(charge.qty) + u"</font></td>"_s
-                  << u"<td align='right'>"_s + amount(charge.amount) + u"</td>"_s << u"</tr>"_s;
+            m_out << u"<tr>"_s << orderCell
+                  << QString(u"<td><font color='black'>"_s % html(item.Rate) % u"</font></td>"_s)
+                  << QString(u"<td><font color='black'>"_s % html(item.RateDescription) % u"</font></td>"_s)
+                  << QString(u"<td align='right'><font color='black'>"_s % QString::number(charge.qty) %
+                             u"</font></td>"_s)
+                  << QString(u"<td align='right'>"_s % amount(charge.amount) % u"</td>"_s) << u"</tr>"_s;
             documentTotal = row.Price1;
             documentQty += charge.qty;
         }
@@ -423,7 +444,7 @@ private:
     }
 
     // Sections 2 to 11: one row per document.
-    void documents(const Section& s, const std::vector<DocRow>& rows)
+    void documents(const Section& s, const List& rows)
     {
         const bool suppliers = s.number <= 3;
         const bool third = s.number >= 5;
@@ -439,12 +460,13 @@ private:
         m_out << td("customer", caption(suppliers ? Captions()->SupplierCaption() : Captions()->CustomerCaption()))
               << u"<td class='amount'>AMOUNT</td>"_s << u"</tr>"_s;
         Currency total;
-        for (const DocRow& row : rows) {
+        for (const ListRow& item : rows) {
+            const DocRow& row = *item.doc;
             const QString document = s.number == 2 || s.number >= 5 ? row.DocumentNum : row.InvoiceNum;
             m_out << u"<tr>"_s << td("transaction", QString::number(row.Id)) << td("documentnum", html(document));
             if (third)
-                m_out << td("itemcode", html(row.Third));
-            m_out << td("customer", html(suppliers ? row.SuppCode : s.number == 4 ? row.CustCode : row.Client))
+                m_out << td("itemcode", html(thirdOf(s, row)));
+            m_out << td("customer", html(suppliers ? row.SuppCode : s.number == 4 ? row.CustCode : clientOf(s, row)))
                   << td("amount", amount(row.Price1)) << u"</tr>"_s;
             total += row.Price1;
         }
@@ -461,7 +483,7 @@ private:
     }
 
     // Sections 12 to 15 (with void rows) and 17 to 20 (every document counted).
-    void payments(const Section& s, const std::vector<DocRow>& rows, bool refunds)
+    void payments(const Section& s, const List& rows, bool refunds)
     {
         tableStart(s.title, s.tableId);
         m_out << u"<td class='transaction'>TRANSACTION #</td>"_s << u"<td class='documentnum'>DOC NO</td>"_s
@@ -469,7 +491,8 @@ private:
               << u"<td class='booking'>CONTRACT #</td>"_s << u"<td class='amount'>AMOUNT</td>"_s << u"</tr>"_s;
         Currency total;
         const bool byGroup = s.number == 19 || s.number == 20;
-        for (const DocRow& row : rows) {
+        for (const ListRow& item : rows) {
+            const DocRow& row = *item.doc;
             const Variant& contract = byGroup ? row.GroupNum : row.ContractNum;
             const QString id = td("transaction", QString::number(row.Id));
             const QStringList behind = {customerCell(row, contract),
@@ -489,14 +512,15 @@ private:
         m_page += total;
     }
 
-    void unallocated(const Section& s, const std::vector<DocRow>& rows)
+    void unallocated(const Section& s, const List& rows)
     {
         tableStart(s.title, s.tableId);
         m_out << u"<td class='transaction'>TRANSACTION #</td>"_s << u"<td class='documentnum'>DOC NO</td>"_s
               << td("customer", caption(Captions()->CustomerCaption())) << u"<td class='amount'>AMOUNT</td>"_s
               << u"</tr>"_s;
         Currency total;
-        for (const DocRow& row : rows) {
+        for (const ListRow& item : rows) {
+            const DocRow& row = *item.doc;
             const QString document = td("documentnum", html(row.DocumentNum));
             const QString customer = td("customer", html(row.CustCode));
             m_out << u"<tr>"_s << td("transaction", QString::number(row.Id)) << document << customer
@@ -512,7 +536,7 @@ private:
         m_out << u"</table>"_s << u"</p>"_s;
     }
 
-    void deposits(const Section& s, const std::vector<DocRow>& rows)
+    void deposits(const Section& s, const List& rows)
     {
         const bool counted = s.number != 21;
         tableStart(s.title, s.tableId);
@@ -521,9 +545,10 @@ private:
               << u"<td class='customer'>CUSTOMER</td>"_s << u"<td class='amount'>AMOUNT</td>"_s << u"</tr>"_s;
         Currency group;
         Currency total;
-        std::int16_t type = rows.front().Type;
+        std::int16_t type = rows.front().doc->Type;
         const auto stored = [](const Variant& v) { return v.isNull() ? QString() : QString::number(numberOf(v)); };
-        for (const DocRow& row : rows) {
+        for (const ListRow& item : rows) {
+            const DocRow& row = *item.doc;
             if (row.Type != type) {
                 totalRow(5, group);
                 m_out << u"<tr>"_s << u"<td colspan='6'>&nbsp;</td>"_s << u"</tr>"_s;
@@ -616,35 +641,24 @@ Lists listsOf(std::int32_t entry, const ShiftFacts& facts)
         if (d.EntryType != entry)
             continue;
         if (isCashSale(d)) {
-            for (const auto& [code, charge] : facts.lines.value(d.Id)) {
-                const auto rate = facts.rates.constFind(code.toUpper());
-                if (rate == facts.rates.cend())
-                    continue;   // a charge no longer set up is not listed
-                DocRow row = d;
-                row.Rate = code;
-                row.RateDescription = *rate;
-                lists[1].push_back(std::move(row));
-            }
+            const auto charges = facts.lines.constFind(d.Id);
+            if (charges != facts.lines.cend())
+                for (const auto& charge : *charges) {
+                    const auto rate = facts.rates.constFind(charge.first.toUpper());
+                    if (rate != facts.rates.cend())   // a charge no longer set up is not listed
+                        lists[1].push_back({&d, charge.first, *rate});
+                }
         }
-        for (const Section& s : kSections) {
-            if (!s.picks(d) || (s.join == Join::Booking && !d.HasBooking) || (s.join == Join::Group && !d.HasGroup))
-                continue;
-            DocRow row = d;
-            switch (s.third) {
-            case Third::None: break;
-            case Third::BookingItem: row.Third = d.BookingItem; break;
-            case Third::BookingNumber: row.Third = d.BookingNumber; break;
-            case Third::GroupNumber: row.Third = d.GroupNumber; break;
-            }
-            row.Client = s.join == Join::Group ? d.GroupClient : d.BookingClient;
-            lists[static_cast<std::size_t>(s.number)].push_back(std::move(row));
-        }
+        for (const Section& s : kSections)
+            if (s.picks(d) && (s.join != Join::Booking || d.HasBooking) && (s.join != Join::Group || d.HasGroup))
+                lists[static_cast<std::size_t>(s.number)].push_back({&d, {}, {}});
     }
     for (const Section& s : kSections)
         if (s.byTypeAndBooking)
             std::stable_sort(lists[static_cast<std::size_t>(s.number)].begin(),
-                             lists[static_cast<std::size_t>(s.number)].end(), [](const DocRow& a, const DocRow& b) {
-                                 return std::pair(a.Type, numberOf(a.BookingNum)) < std::pair(b.Type, numberOf(b.BookingNum));
+                             lists[static_cast<std::size_t>(s.number)].end(), [](const ListRow& a, const ListRow& b) {
+                                 return std::pair(a.doc->Type, numberOf(a.doc->BookingNum)) <
+                                        std::pair(b.doc->Type, numberOf(b.doc->BookingNum));
                              });
     return lists;
 }
@@ -652,7 +666,7 @@ Lists listsOf(std::int32_t entry, const ShiftFacts& facts)
 QStringList pageOf(const QString& shift, std::int32_t entry, const QString& description, const ShiftFacts& facts)
 {
     const Lists lists = listsOf(entry, facts);
-    if (std::all_of(lists.begin(), lists.end(), [](const std::vector<DocRow>& l) { return l.empty(); }))
+    if (std::all_of(lists.begin(), lists.end(), [](const List& l) { return l.empty(); }))
         return {};
     if (!Captions())
         Captions() = std::make_unique<clsCaptions>();
