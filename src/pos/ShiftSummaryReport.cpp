@@ -30,6 +30,7 @@ struct Document {
     Currency cash;
     Currency cheque;
     Currency bankTransfer;
+    Currency creditCard;
 };
 
 QString accountCell(const Document& d) { return u"<td width='200'>Acc "_s + esc(d.custCode) + u"</td>"_s; }
@@ -53,7 +54,8 @@ std::function<QString(const Document&)> accountElse(const QString& text)
 std::vector<Document> documentsOf(const QString& shiftNumber)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Id, PaymentType, TransactionType, CustCode, Price1, CashAmount, ChequeAmount, BankTransferAmount "_s
+        u"SELECT Id, PaymentType, TransactionType, CustCode, Price1, CashAmount, ChequeAmount, BankTransferAmount, "_s
+        u"CreditCardAmount "_s
         u"FROM TransactionHeader WHERE ShiftNumber = ? ORDER BY Id, PaymentType, TransactionType"_s,
         {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     std::vector<Document> out;
@@ -67,6 +69,7 @@ std::vector<Document> documentsOf(const QString& shiftNumber)
         d.cash = money(rs->value(u"CashAmount"_s));
         d.cheque = money(rs->value(u"ChequeAmount"_s));
         d.bankTransfer = money(rs->value(u"BankTransferAmount"_s));
+        d.creditCard = money(rs->value(u"CreditCardAmount"_s));
         out.push_back(std::move(d));
     }
     rs->close();
@@ -86,21 +89,23 @@ QString firstText(const QString& sql, const QString& value)
 
 QString ShiftSummaryReport::NoTransactionsText() { return u"No transactions were made during this shift."_s; }
 
-QStringList ShiftSummaryReport::ShiftSummaryLines(const QString& shiftNumber)
+QStringList ShiftSummaryReport::ShiftSummaryLines(const QString& shiftNumber, const ShiftSummaryOptions& options)
 {
     const std::vector<Document> documents = documentsOf(shiftNumber);
     const QString shiftUser = u"FROM TransactionShift INNER JOIN Users ON TransactionShift.UserId = Users.UserId "_s
                               u"WHERE TransactionShift.ShiftNumber = ?"_s;
-    const QString operatorName = firstText(u"SELECT Users.UserName "_s + shiftUser, shiftNumber);
-    const QString supervisorShift = firstText(u"SELECT TransactionShift.SupervisorShiftNumber "_s + shiftUser, shiftNumber);
+    const QString operatorName = options.OperatorName ? *options.OperatorName
+                                                      : firstText(u"SELECT Users.UserName "_s + shiftUser, shiftNumber);
     const QString supervisorName =
-        firstText(u"SELECT Users.UserName FROM TransactionSupervisorShift INNER JOIN Users ON "_s
-                  u"TransactionSupervisorShift.UserId = Users.UserId WHERE TransactionSupervisorShift.Number = ?"_s,
-                  supervisorShift);
+        options.SupervisorName
+            ? *options.SupervisorName
+            : firstText(u"SELECT Users.UserName FROM TransactionSupervisorShift INNER JOIN Users ON "_s
+                        u"TransactionSupervisorShift.UserId = Users.UserId WHERE TransactionSupervisorShift.Number = ?"_s,
+                        firstText(u"SELECT TransactionShift.SupervisorShiftNumber "_s + shiftUser, shiftNumber));
     if (documents.empty())
         return {};
 
-    const Section sections[] = {
+    std::vector<Section> sections = {
         {u"Cash", [](const Document& d) { return d.paymentType == 0 && d.cash > Currency(); }, true,
          accountElse(u"Sales"_s), false, u"Cash Total"},
         {u"Cheque", [](const Document& d) { return d.paymentType == 0 && d.cheque > Currency(); }, true,
@@ -114,11 +119,16 @@ QStringList ShiftSummaryReport::ShiftSummaryLines(const QString& shiftNumber)
          accountElse(u"Unallocated Funds"_s), true, u"Unallocated Funds Total"},
         {u"Bank Transfer", [](const Document& d) { return d.paymentType == 0 && d.bankTransfer > Currency(); }, false,
          accountElse(u"Bank Transfer"_s), false, u"Bank Transfer Total"},
+        {u"Credit Card", [](const Document& d) { return d.paymentType == 0 && d.creditCard > Currency(); }, false,
+         accountElse(u"Credit Card"_s), false, u"Credit Card Total"},
         {u"Account Sales", [](const Document& d) { return d.paymentType == 1; }, false, accountCell, false,
          u"Accounts Total"},
         {u"Payouts", [](const Document& d) { return d.transactionType == 7; }, false, accountElse(u"Cash"_s), true,
          u"Payouts Total"},
     };
+
+    if (!options.CreditCardSection)
+        sections.erase(sections.begin() + 4);
 
     QStringList out;
     out << u"<html><head><title>Shift Summary - Shift Number :"_s + esc(shiftNumber) +
@@ -133,11 +143,11 @@ QStringList ShiftSummaryReport::ShiftSummaryLines(const QString& shiftNumber)
         << u"<td width='200'><font size='3'><b>PAYMENT TYPE</b></font></td>"_s
         << u"<td width='200'><font size='3'><b>&nbsp;&nbsp;&nbsp;TRANSACTION TYPE</b></font></td>"_s
         << u"<td width='200'><font size='3'><b>&nbsp;&nbsp;&nbsp;&nbsp;AMOUNT</b></font></td>"_s << u"</tr></table>"_s
-        << u"</td></tr>"_s << u"<tr><td>"_s;
+        << u"</td></tr>"_s << (options.CellBeforeRow ? u"<td><tr>"_s : u"<tr><td>"_s);
 
-    Currency totals[6];
+    std::vector<Currency> totals(sections.size());
     bool deposited = false;
-    for (int s = 0; s < 6; ++s) {
+    for (std::size_t s = 0; s < sections.size(); ++s) {
         const Section& section = sections[s];
         bool any = false;
         for (const Document& d : documents)
@@ -168,9 +178,9 @@ QStringList ShiftSummaryReport::ShiftSummaryLines(const QString& shiftNumber)
     return out;
 }
 
-bool ShiftSummaryReport::WriteShiftSummaryReport(const QString& shiftNumber)
+bool ShiftSummaryReport::WriteShiftSummaryReport(const QString& shiftNumber, const ShiftSummaryOptions& options)
 {
-    const QStringList lines = ShiftSummaryLines(shiftNumber);
+    const QStringList lines = ShiftSummaryLines(shiftNumber, options);
     if (lines.isEmpty())
         return false;
     OpenDocument(WriteTempReport(lines));
