@@ -16,6 +16,7 @@
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/windows/frmReportClearCustHistory.h"
 #include "pos/windows/frmSetupCompanyPOS.h"
 #include "pos/windows/frmShiftHistory.h"
 
@@ -55,6 +56,11 @@ void InstallPosWindows()
 {
     frmCustomerBrowser::AccountReceiptOpener() = showAccountReceipt;
     chartWindows().setupCompanyPOS = [] { ShowSetupCompanyPOS(ProgramMainWindow()); };
+    chartWindows().clearCustomerReceipts = [] { ShowReportClearCustHistory(2); };
+    chartWindows().reportWindows[QStringLiteral("frmReportClearCustHistory")] = [](std::int32_t operation,
+                                                                                const QString&) {
+        ShowReportClearCustHistory(operation);
+    };
     ShiftHistoryOpener() = [] {
         frmShiftHistory window(ProgramMainWindow());
         window.Form_Load();
