@@ -16,6 +16,7 @@
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/windows/frmPaymentReversal.h"
 #include "pos/windows/frmReportClearCustHistory.h"
 #include "pos/windows/frmSetupCompanyPOS.h"
 #include "pos/windows/frmShiftHistory.h"
@@ -57,6 +58,7 @@ void InstallPosWindows()
     frmCustomerBrowser::AccountReceiptOpener() = showAccountReceipt;
     chartWindows().setupCompanyPOS = [] { ShowSetupCompanyPOS(ProgramMainWindow()); };
     chartWindows().clearCustomerReceipts = [] { ShowReportClearCustHistory(2); };
+    chartWindows().PaymentReversal = ShowPaymentReversal;
     chartWindows().reportWindows[QStringLiteral("frmReportClearCustHistory")] = [](std::int32_t operation,
                                                                                 const QString&) {
         ShowReportClearCustHistory(operation);
