@@ -2,36 +2,10 @@
 
 #include "ReceiptRecordsFixture.h"
 
-#include "core/AccountingLink.h"
 #include "platform/system/Regional.h"
 
 namespace qb::test {
 namespace {
-
-struct PostedLine {
-    QString fields;
-    int refusals = 0;
-};
-
-// A package journal that records what it was given, or refuses with the text.
-class RecordingJournal : public ledgerlink::Journal {
-public:
-    RecordingJournal(PostedLine& log, QString answer) : m_log(log), m_answer(std::move(answer)) {}
-    void SetDataPath(const QString&) override {}
-    std::int32_t GetNextBatchId(std::int16_t entryType, std::int16_t) override { return 100 + entryType; }
-    QString ImportDocument(std::int16_t entryType, std::int16_t) override
-    {
-        m_log.fields = QStringList{QString::number(entryType), QString::number(pBatchId), pGDC, pAccountNumber, pReference,
-                                   pDescription, pAmount.toString(), QString::number(pTaxType),
-                                   pDate.date().toString(Qt::ISODate)}
-                           .join(u'|');
-        return m_answer;
-    }
-
-private:
-    PostedLine& m_log;
-    QString m_answer;
-};
 
 // Receipt REC0000001X of 1,234.56 by CUSTOMER9 for booking 1 in the cashed-up shift SFT00001.
 class PaymentReversalTest : public ReceiptRecordsFixture {
@@ -40,7 +14,7 @@ protected:
     {
         ReceiptRecordsFixture::SetUp();
         clock::pin(DateTime::fromDate(QDate(2024, 3, 5), QTime(9, 0)));
-        answer(u"0"_s);
+        answerJournal(u"0"_s);
         ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, CashupStatus) VALUES "
                           "('SFT00001', 7, False, True), ('SFT00002', 7, False, False)"_s);
         ExecuteCompanySql(u"DELETE FROM PastelParameter"_s);
@@ -50,16 +24,10 @@ protected:
     }
     void TearDown() override
     {
-        ledgerlink::setFactory({});
+        ReceiptRecordsFixture::TearDown();
         clock::unpin();
     }
 
-    void answer(const QString& text)
-    {
-        ledgerlink::Factory f;
-        f.journal = [this, text] { return std::make_unique<RecordingJournal>(posted, text); };
-        ledgerlink::setFactory(f);
-    }
     static void receipt(int booking, const char* amount, const char* document, const char* shift)
     {
         ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, PaymentType, BookingNum, Price1, DocumentNum, "
@@ -72,8 +40,6 @@ protected:
     }
     static QList<ReversibleReceipt> offered() { return LoadReversibleReceipts(u"CUSTOMER9"_s, 1); }
     static ReversalOutcome reverse(const ReversibleReceipt& r) { return ReversePayment(1, u"CUSTOMER9"_s, r); }
-
-    PostedLine posted;
 };
 
 TEST_F(PaymentReversalTest, AReceiptIsReversedByADocumentAMatchAStatusAndAJournal)
@@ -96,7 +62,7 @@ TEST_F(PaymentReversalTest, AReceiptIsReversedByADocumentAMatchAStatusAndAJourna
 
 TEST_F(PaymentReversalTest, ARefusedJournalWritesNothing)
 {
-    answer(u"Account Number cannot be empty"_s);
+    answerJournal(u"Account Number cannot be empty"_s);
     const ReversalOutcome out = reverse(offered()[0]);
     EXPECT_EQ(out.Error, u"Account Number cannot be empty"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 1);

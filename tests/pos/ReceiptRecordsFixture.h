@@ -5,6 +5,7 @@
 #include "PosFixture.h"
 
 #include "bookings/clsReservation.h"
+#include "core/AccountingLink.h"
 #include "pos/BookingPaymentPosition.h"
 
 #include <QStringList>
@@ -12,6 +13,31 @@
 using namespace Qt::StringLiterals;
 
 namespace qb::test {
+
+// The fields of the last journal line posted, joined with "|".
+struct PostedLine {
+    QString fields;
+};
+
+// A package journal that records what it was given, or refuses with the text.
+class RecordingJournal : public ledgerlink::Journal {
+public:
+    RecordingJournal(PostedLine& log, QString answer) : m_log(log), m_answer(std::move(answer)) {}
+    void SetDataPath(const QString&) override {}
+    std::int32_t GetNextBatchId(std::int16_t entryType, std::int16_t) override { return 100 + entryType; }
+    QString ImportDocument(std::int16_t entryType, std::int16_t) override
+    {
+        m_log.fields = QStringList{QString::number(entryType), QString::number(pBatchId), pGDC, pAccountNumber, pReference,
+                                   pDescription, pAmount.toString(), QString::number(pTaxType),
+                                   pDate.date().toString(Qt::ISODate)}
+                           .join(u'|');
+        return m_answer;
+    }
+
+private:
+    PostedLine& m_log;
+    QString m_answer;
+};
 
 class ReceiptRecordsFixture : public PosFixture {
 protected:
@@ -21,6 +47,15 @@ protected:
         ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00003', 7, True)"_s);
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode) VALUES ('A', 'Cleaning', False, 0), "
                           "('B', 'Keys', False, 0)"_s);
+    }
+    void TearDown() override { ledgerlink::setFactory({}); }
+
+    // The package's journal answers every line with the text.
+    void answerJournal(const QString& text)
+    {
+        ledgerlink::Factory f;
+        f.journal = [this, text] { return std::make_unique<RecordingJournal>(posted, text); };
+        ledgerlink::setFactory(f);
     }
 
     // A returned booking leaving on the day, with its charge lines (code and amount).
@@ -80,6 +115,8 @@ protected:
     {
         return text(u"SELECT Status FROM Bookings WHERE BookingNumber = "_s + QString::number(number)).trimmed();
     }
+
+    PostedLine posted;
 };
 
 } // namespace qb::test

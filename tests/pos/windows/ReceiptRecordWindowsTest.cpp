@@ -1,4 +1,8 @@
 #include "pos/windows/frmReportClearCustHistory.h"
+#include "pos/windows/frmPaymentReversal.h"
+
+#include "controls/ListView.h"
+#include "core/clsUser.h"
 
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
@@ -9,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace qb::test {
 namespace {
@@ -25,6 +30,7 @@ protected:
     {
         setDocumentOpener(nullptr);
         clock::unpin();
+        ReceiptRecordsFixture::TearDown();
     }
 
     static std::unique_ptr<frmReportClearCustHistory> history(int operation)
@@ -97,6 +103,68 @@ TEST_F(ReceiptRecordWindowsTest, TheReportModeWritesThePageAndShowsIt)
     const QString html = QString::fromLocal8Bit(page.readAll());
     EXPECT_TRUE(html.contains(u"for the month of February 2024</h2>"_s));
     EXPECT_TRUE(html.contains(u"<td align='right' valign='top'>100.00</td>"_s));
+}
+
+// Booking 1 of ACME, paid 1,234.56 by REC00001 in the cashed-up shift SFT00001.
+class PaymentReversalWindowTest : public ReceiptRecordWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ReceiptRecordWindowsTest::SetUp();
+        answerJournal(u"0"_s);
+        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, CashupStatus) VALUES "
+                          "('SFT00001', 7, False, True)"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('ACME', 'Acme')"_s);
+        booking(1, "1234.56", "29 February 2024", {}, "F");
+        received(1, "1234.56");
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET CustCode = 'ACME', ShiftNumber = 'SFT00001', "
+                          "CreationTimeStamp = #2 March 2024#"_s);
+        CurrentShiftNumber() = u"SFT00003"_s;
+    }
+
+    std::unique_ptr<frmPaymentReversal> reversal()
+    {
+        auto w = std::make_unique<frmPaymentReversal>();
+        w->BookingNumber = 1;
+        w->Item = u"T1"_s;
+        w->Customer = u"ACME"_s;
+        w->Form_Load();
+        return w;
+    }
+};
+
+TEST_F(PaymentReversalWindowTest, TheCashedUpReceiptIsListedAndReversedWithTheSupplierNote)
+{
+    const auto w = reversal();
+    EXPECT_EQ(w->lblCustomer->text(), u"Customer : ACME - Acme"_s);
+    ASSERT_EQ(w->lvwPayments->ListItemCount(), 1);
+    const ListItem* row = w->lvwPayments->ListItems(1);
+    EXPECT_EQ(QStringList({row->SubItems(1), row->SubItems(2), row->SubItems(3), row->SubItems(4)}),
+              (QStringList{u"1"_s, u"REC00001"_s, u"02/03/2024"_s, u"1,234.56"_s}));
+    EXPECT_TRUE(w->cmdAccept->isEnabled());
+    EXPECT_TRUE(w->Form_Activate());
+    prompts()
+        .expectMsgBox(u"Note that the status of the current booking \r\nshows that the supplier has already been paid."_s)
+        .withTitle(u"Booking Status"_s);
+    w->cmdAccept_Click();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(status(1), u"F"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 9"_s), 1);
+    EXPECT_EQ(reversal()->lvwPayments->ListItemCount(), 0);
+    EXPECT_FALSE(reversal()->cmdAccept->isEnabled());
+}
+
+TEST_F(PaymentReversalWindowTest, ARefusedJournalIsShownAndNoOpenShiftClosesTheWindow)
+{
+    answerJournal(u"Error Creating file"_s);
+    const auto w = reversal();
+    prompts().expectMsgBox(u"Error Creating file"_s).withTitle(u"Error Occured"_s);
+    w->cmdAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 9"_s), 0);
+
+    CurrentShiftNumber().clear();
+    prompts().expectMsgBox(NoOpenShiftText(u"Ann"_s)).withTitle(u"Quellbay"_s);
+    EXPECT_FALSE(reversal()->Form_Activate());
 }
 
 } // namespace
