@@ -3,6 +3,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
+#include "controls/NamedControls.h"
 #include "controls/ReportedLoad.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/Lookups.h"
@@ -27,12 +28,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmPaymentReversal>() = nullptr; });
 
-template <class W>
-W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 
@@ -42,15 +37,15 @@ frmPaymentReversal::frmPaymentReversal(QWidget* parent) : QDialog(parent)
     setWindowTitle(u"Reverse Payment"_s);
     resize(720, 420);
     auto* layout = new QVBoxLayout(this);
-    fraBookingDetails = named(new QGroupBox(this), u"fraBookingDetails"_s);
+    controls::make(fraBookingDetails, u"fraBookingDetails"_s, this);
     auto* details = new QVBoxLayout(fraBookingDetails);
-    lblBookingNumber = named(new QLabel(fraBookingDetails), u"lblBookingNumber"_s);
-    lblItem = named(new QLabel(fraBookingDetails), u"lblItem"_s);
-    lblCustomer = named(new QLabel(fraBookingDetails), u"lblCustomer"_s);
+    controls::make(lblBookingNumber, u"lblBookingNumber"_s, fraBookingDetails);
+    controls::make(lblItem, u"lblItem"_s, fraBookingDetails);
+    controls::make(lblCustomer, u"lblCustomer"_s, fraBookingDetails);
     for (QLabel* l : {lblBookingNumber, lblItem, lblCustomer})
         details->addWidget(l);
     layout->addWidget(fraBookingDetails);
-    lvwPayments = named(new ListView(this), u"lvwPayments"_s);
+    controls::make(lvwPayments, u"lvwPayments"_s, this);
     lvwPayments->AddColumnHeader(u"Transaction"_s, 1300);
     lvwPayments->AddColumnHeader(u"Booking"_s, 1300);
     lvwPayments->AddColumnHeader(u"Document"_s, 1800);
@@ -59,8 +54,8 @@ frmPaymentReversal::frmPaymentReversal(QWidget* parent) : QDialog(parent)
     layout->addWidget(lvwPayments, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdAccept = named(new QPushButton(u"Accept"_s, this), u"cmdAccept"_s);
-    cmdCancel = named(new QPushButton(u"Cancel"_s, this), u"cmdCancel"_s);
+    controls::make(cmdAccept, u"cmdAccept"_s, this, u"Accept"_s);
+    controls::make(cmdCancel, u"cmdCancel"_s, this, u"Cancel"_s);
     buttons->addWidget(cmdAccept);
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);

@@ -2,6 +2,7 @@
 
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "controls/NamedControls.h"
 #include "controls/ReportedLoad.h"
 #include "controls/Twips.h"
 #include "core/clsCaptions.h"
@@ -32,12 +33,6 @@ const globals::ResetRegistrar reset([] { modalHook<frmReportClearCustHistory>() 
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
-template <class W>
-W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The hourglass while a run or a page is made.
 struct BusyPointer {
@@ -58,22 +53,22 @@ frmReportClearCustHistory::frmReportClearCustHistory(QWidget* parent) : QDialog(
     setObjectName(u"frmReportClearCustHistory"_s);
     setFixedSize(px(5400), px(3300));
     auto* layout = new QVBoxLayout(this);
-    fraMonth = named(new QGroupBox(this), u"fraMonth"_s);
+    controls::make(fraMonth, u"fraMonth"_s, this);
     fraMonth->setMinimumHeight(px(2100));
     layout->addWidget(fraMonth);
-    lblClear = named(new QLabel(u"Clear all history up to the following month and year:"_s, fraMonth), u"lblClear"_s);
+    controls::make(lblClear, u"lblClear"_s, fraMonth, u"Clear all history up to the following month and year:"_s);
     lblClear->setWordWrap(true);
     lblClear->setGeometry(px(240), px(240), px(4500), px(420));
-    lblMonth = named(new QLabel(u"Month :"_s, fraMonth), u"lblMonth"_s);
-    cboMonth = named(new QComboBox(fraMonth), u"cboMonth"_s);
-    lblYear = named(new QLabel(u"Year :"_s, fraMonth), u"lblYear"_s);
-    cboYear = named(new QComboBox(fraMonth), u"cboYear"_s);
-    lblSort = named(new QLabel(u"Sort By :"_s, fraMonth), u"lblSort"_s);
-    cboSort = named(new QComboBox(fraMonth), u"cboSort"_s);
+    controls::make(lblMonth, u"lblMonth"_s, fraMonth, u"Month :"_s);
+    controls::make(cboMonth, u"cboMonth"_s, fraMonth);
+    controls::make(lblYear, u"lblYear"_s, fraMonth, u"Year :"_s);
+    controls::make(cboYear, u"cboYear"_s, fraMonth);
+    controls::make(lblSort, u"lblSort"_s, fraMonth, u"Sort By :"_s);
+    controls::make(cboSort, u"cboSort"_s, fraMonth);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    btnAccept = named(new QPushButton(u"Accept"_s, this), u"btnAccept"_s);
-    btnClose = named(new QPushButton(u"Close"_s, this), u"btnClose"_s);
+    controls::make(btnAccept, u"btnAccept"_s, this, u"Accept"_s);
+    controls::make(btnClose, u"btnClose"_s, this, u"Close"_s);
     buttons->addWidget(btnAccept);
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);

@@ -3,6 +3,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
 #include "controls/ModalHook.h"
+#include "controls/NamedControls.h"
 #include "controls/Pictures.h"
 #include "controls/ReportedLoad.h"
 #include "controls/frmSelectAgent.h"
@@ -30,12 +31,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmTransactionReallocation>() = nullptr; });
 
-template <class W>
-W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QString money(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
 
@@ -55,12 +50,12 @@ frmTransactionReallocation::frmTransactionReallocation(QWidget* parent) : QDialo
                                         const QString& buttonName, QLabel*& descHeading, const QString& descHeadingName,
                                         const QString& descText, QLabel*& desc, const QString& descName) {
         auto* grid = new QGridLayout;
-        heading = named(new QLabel(text, this), headingName);
-        box = named(new QLineEdit(this), boxName);
+        controls::make(heading, headingName, this, text);
+        controls::make(box, boxName, this);
         box->setReadOnly(true);
-        button = named(new QPushButton(this), buttonName);
-        descHeading = named(new QLabel(descText, this), descHeadingName);
-        desc = named(new QLabel(this), descName);
+        controls::make(button, buttonName, this);
+        controls::make(descHeading, descHeadingName, this, descText);
+        controls::make(desc, descName, this);
         desc->setFrameShape(QFrame::Box);
         grid->addWidget(heading, 0, 0);
         grid->addWidget(box, 0, 1);
@@ -72,21 +67,21 @@ frmTransactionReallocation::frmTransactionReallocation(QWidget* parent) : QDialo
     };
     codeRow(lblHeading1, u"lblHeading1"_s, u"Please select a Customer :"_s, txtCode, u"txtCode"_s, btnCode, u"btnCode"_s,
             lblHeading5, u"lblHeading5"_s, u"Customer :"_s, lblCodeDescription, u"lblCodeDescription"_s);
-    lblHeading2 = named(new QLabel(u"Account Payments :"_s, this), u"lblHeading2"_s);
+    controls::make(lblHeading2, u"lblHeading2"_s, this, u"Account Payments :"_s);
     layout->addWidget(lblHeading2);
-    lvwTransactions[0] = named(new ListView(this), u"lvwTransactions(0)"_s);
+    controls::make(lvwTransactions[0], u"lvwTransactions(0)"_s, this);
     layout->addWidget(lvwTransactions[0], 1);
     codeRow(lblHeading3, u"lblHeading3"_s, u"New Customer :"_s, txtNewCode, u"txtNewCode"_s, btnNewCode,
             u"btnNewCode"_s, lblHeading6, u"lblHeading6"_s, u"Customer  :"_s, lblNewCodeDescription,
             u"lblNewCodeDescription"_s);
-    lblHeading4 = named(new QLabel(u"Bookings not yet paid :"_s, this), u"lblHeading4"_s);
+    controls::make(lblHeading4, u"lblHeading4"_s, this, u"Bookings not yet paid :"_s);
     layout->addWidget(lblHeading4);
-    lvwTransactions[1] = named(new ListView(this), u"lvwTransactions(1)"_s);
+    controls::make(lvwTransactions[1], u"lvwTransactions(1)"_s, this);
     layout->addWidget(lvwTransactions[1], 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    btnAccept = named(new QPushButton(u"Accept"_s, this), u"btnAccept"_s);
-    btnCancel = named(new QPushButton(u"Cancel"_s, this), u"btnCancel"_s);
+    controls::make(btnAccept, u"btnAccept"_s, this, u"Accept"_s);
+    controls::make(btnCancel, u"btnCancel"_s, this, u"Cancel"_s);
     buttons->addWidget(btnAccept);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);

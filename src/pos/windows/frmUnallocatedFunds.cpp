@@ -1,6 +1,7 @@
 #include "pos/windows/frmUnallocatedFunds.h"
 
 #include "controls/ControlHelpers.h"
+#include "controls/NamedControls.h"
 #include "controls/Twips.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/RecordFields.h"
@@ -28,12 +29,6 @@ constexpr std::int16_t AlignLeft = 1;
 constexpr std::int16_t AlignRight = 7;
 constexpr std::int32_t GridLeft = 10;
 
-template <class W>
-W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 
@@ -44,29 +39,29 @@ frmUnallocatedFunds::frmUnallocatedFunds(QWidget* parent) : QDialog(parent)
     resize(px(6600), px(6000));
     auto* layout = new QVBoxLayout(this);
     auto* heads = new QGridLayout;
-    lblCustCodeH = named(new QLabel(this), u"lblCustCodeH"_s);
-    lblCustCode = named(new QLabel(this), u"lblCustCode"_s);
-    lblCustDescH = named(new QLabel(this), u"lblCustDescH"_s);
-    lblCustDesc = named(new QLabel(this), u"lblCustDesc"_s);
+    controls::make(lblCustCodeH, u"lblCustCodeH"_s, this);
+    controls::make(lblCustCode, u"lblCustCode"_s, this);
+    controls::make(lblCustDescH, u"lblCustDescH"_s, this);
+    controls::make(lblCustDesc, u"lblCustDesc"_s, this);
     heads->addWidget(lblCustCodeH, 0, 0);
     heads->addWidget(lblCustCode, 0, 1);
     heads->addWidget(lblCustDescH, 1, 0);
     heads->addWidget(lblCustDesc, 1, 1);
     heads->setColumnStretch(1, 1);
     layout->addLayout(heads);
-    fgHistory = named(new ctlFlexGrid(this), u"fgHistory"_s);
+    controls::make(fgHistory, u"fgHistory"_s, this);
     layout->addWidget(fgHistory, 1);
     // The total sits under the grid's document-number and amount columns.
     auto* totals = new QWidget(this);
     totals->setFixedHeight(24);
-    lblHistoryTotalH = named(new QLabel(u"Total :"_s, totals), u"lblHistoryTotalH"_s);
-    lblHistoryTotal = named(new QLabel(totals), u"lblHistoryTotal"_s);
+    controls::make(lblHistoryTotalH, u"lblHistoryTotalH"_s, totals, u"Total :"_s);
+    controls::make(lblHistoryTotal, u"lblHistoryTotal"_s, totals);
     lblHistoryTotalH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblHistoryTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(totals);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    btnClose = named(new QPushButton(u"Close"_s, this), u"btnClose"_s);
+    controls::make(btnClose, u"btnClose"_s, this, u"Close"_s);
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);
     connect(btnClose, &QPushButton::clicked, this, &frmUnallocatedFunds::btnClose_Click);
