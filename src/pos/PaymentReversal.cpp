@@ -95,6 +95,11 @@ QString PostReversalJournal(std::int16_t entryType, const ReversalJournalLine& l
     return journal->ImportDocument(entryType, user);
 }
 
+QString SupplierPaidNote()
+{
+    return u"Note that the status of the current booking "_s + u"\r\n"_s + u"shows that the supplier has already been paid."_s;
+}
+
 ReversalOutcome ReversePayment(std::int32_t bookingNumber, const QString& customer, const ReversibleReceipt& receipt)
 {
     ReversalOutcome out;

@@ -48,6 +48,9 @@ struct ReversalOutcome {
     QString DocumentNum;         // the reversal's number
 };
 
+// The note shown when a booking keeps its supplier-paid status.
+QString SupplierPaidNote();
+
 // Writes the reversal in one transaction, the journal posted last, so that a refused journal or a
 // failed write leaves the company records as they were. A receipt reversed meanwhile (by another
 // workstation) is refused.

@@ -28,7 +28,6 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmPaymentReversal>() = nullptr; });
 
-
 } // namespace
 
 frmPaymentReversal::frmPaymentReversal(QWidget* parent) : QDialog(parent)
@@ -113,9 +112,7 @@ void frmPaymentReversal::cmdAccept_Click()
         if (!out.Error.isEmpty())
             ui::prompts().msgBox(out.Error, ui::vbCritical, u"Error Occured"_s);
         else if (out.SupplierPaid)
-            ui::prompts().msgBox(u"Note that the status of the current booking "_s + u"\r\n"_s +
-                                     u"shows that the supplier has already been paid."_s,
-                                 ui::vbInformation, u"Booking Status"_s);
+            ui::prompts().msgBox(SupplierPaidNote(), ui::vbInformation, u"Booking Status"_s);
     } catch (const Error& e) {
         ui::prompts().msgBox(e.description(), ui::vbCritical, u"Error Occured"_s);
     } catch (const std::exception& e) {

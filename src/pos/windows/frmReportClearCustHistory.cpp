@@ -33,7 +33,6 @@ const globals::ResetRegistrar reset([] { modalHook<frmReportClearCustHistory>() 
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
-
 // The hourglass while a run or a page is made.
 struct BusyPointer {
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -141,7 +140,7 @@ int frmReportClearCustHistory::ChosenYear() const { return cboYear->currentText(
 
 void frmReportClearCustHistory::btnAccept_Click()
 {
-    try {
+    ReportedLoad([this] {
         if (m_operationType == 1) {
             const BusyPointer busy;
             WriteOutstandingBalancesReport(
@@ -155,11 +154,7 @@ void frmReportClearCustHistory::btnAccept_Click()
             if (!failed.isEmpty())
                 ui::prompts().msgBox(ClearingFailureText(failed), ui::vbExclamation, u"Quellbay"_s);
         }
-    } catch (const Error& e) {
-        ui::prompts().msgBox(e.description(), ui::vbCritical, u"Quellbay"_s);
-    } catch (const std::exception& e) {
-        ui::prompts().msgBox(QString::fromUtf8(e.what()), ui::vbCritical, u"Quellbay"_s);
-    }
+    });
 }
 
 void frmReportClearCustHistory::btnClose_Click() { reject(); }

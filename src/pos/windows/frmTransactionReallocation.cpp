@@ -15,6 +15,7 @@
 #include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
+#include "pos/PaymentReversal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,11 +32,8 @@ namespace {
 
 const globals::ResetRegistrar reset([] { modalHook<frmTransactionReallocation>() = nullptr; });
 
-
 QString money(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
 
-const QString SupplierNote = u"Note that the status of the current booking "_s + u"\r\n"_s +
-                             u"shows that the supplier has already been paid."_s;
 
 } // namespace
 
@@ -260,7 +258,7 @@ void frmTransactionReallocation::btnNewCode_Click()
 
 void frmTransactionReallocation::btnAccept_Click()
 {
-    try {
+    ReportedLoad([this] {
         if (!DepositForm()) {
             const ListItem* source = lvwTransactions[0]->SelectedItem();
             const ListItem* target = lvwTransactions[1]->SelectedItem();
@@ -274,7 +272,7 @@ void frmTransactionReallocation::btnAccept_Click()
                 ui::prompts().msgBox(u"Supplier Payment made on requested booking to be reallocated."_s, ui::vbCritical,
                                      u"Request Unsuccessful"_s);
             else if (out.OldBookingSupplierPaid)
-                ui::prompts().msgBox(SupplierNote, ui::vbInformation, u"Booking Status"_s);
+                ui::prompts().msgBox(SupplierPaidNote(), ui::vbInformation, u"Booking Status"_s);
         } else if (lvwTransactions[1]->ListItemCount() > 0) {
             const std::int32_t from = txtCode->text().toInt();
             const std::int32_t to = txtNewCode->text().toInt();
@@ -290,11 +288,7 @@ void frmTransactionReallocation::btnAccept_Click()
                 }
             }
         }
-    } catch (const Error& e) {
-        ui::prompts().msgBox(e.description(), ui::vbCritical, u"Quellbay"_s);
-    } catch (const std::exception& e) {
-        ui::prompts().msgBox(QString::fromUtf8(e.what()), ui::vbCritical, u"Quellbay"_s);
-    }
+    });
     accept();
 }
 

@@ -29,7 +29,6 @@ constexpr std::int16_t AlignLeft = 1;
 constexpr std::int16_t AlignRight = 7;
 constexpr std::int32_t GridLeft = 10;
 
-
 } // namespace
 
 frmUnallocatedFunds::frmUnallocatedFunds(QWidget* parent) : QDialog(parent)
