@@ -552,6 +552,9 @@ void appendCostAndDepositTables(std::vector<Table>& out)
             {.name = u"TransactionId"_s, .jetType = Long},
             {.name = u"Amount"_s, .jetType = Money},
         },
+        // A booking's payment position reads its matches; a reversal or reallocation a receipt's.
+        .indexes = {{.name = u"ByBooking"_s, .columns = {u"ResNum"_s}},
+                    {.name = u"ByTransaction"_s, .columns = {u"TransactionId"_s}}},
     });
 
     out.push_back({
@@ -562,6 +565,8 @@ void appendCostAndDepositTables(std::vector<Table>& out)
             {.name = u"Amount"_s, .jetType = Money},
             {.name = u"TransactionId"_s, .jetType = Long},
         },
+        // The charge payments of a booking, read for its payment position.
+        .indexes = {{.name = u"ByBooking"_s, .columns = {u"ResNum"_s}}},
     });
 }
 

@@ -83,6 +83,7 @@ void frmPaymentReversal::LoadReversibleReceipts()
         row->setSubItems(2, r.DocumentNum);
         row->setSubItems(3, vbFormat(Variant(r.CreationTimeStamp), u"dd/mm/yyyy"_s));
         row->setSubItems(4, vbFormat(Variant(r.Amount), u"##,##0.00"_s));
+        row->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (!m_rows.isEmpty())
         lvwPayments->setSelectedItem(lvwPayments->ListItems(1));

@@ -169,6 +169,7 @@ void frmTransactionReallocation::LoadAccountPayments()
         row->setSubItems(2, r.DocumentNum);
         row->setSubItems(3, vbFormat(Variant(r.CreationTimeStamp), u"dd/mm/yyyy"_s));
         row->setSubItems(4, vbFormat(Variant(r.Amount), u"##,##0.00"_s).trimmed());
+        row->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     }
     selectFirst(list);
 }
@@ -212,6 +213,8 @@ void frmTransactionReallocation::addDepositRow(ListView& list, const DepositRow&
     item->setSubItems(1, money(row.Amount));
     item->setSubItems(2, money(row.AmountPaid));
     item->setSubItems(3, money(last));
+    for (int c = 1; c <= 3; ++c)
+        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     selectFirst(list);
 }
 
