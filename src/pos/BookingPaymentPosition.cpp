@@ -125,7 +125,8 @@ std::int32_t BookBookingReceipt(const BookingReceiptRequest& request, PositionFo
         x.setContractNum(request.ContractNumber);
     else
         x.setBookingNum(request.BookingNumber);
-    x.setShiftNumber(CurrentUser() ? CurrentUser()->ShiftNumber() : QString());
+    x.setShiftNumber(request.ShiftNumber ? *request.ShiftNumber
+                                         : (CurrentUser() ? CurrentUser()->ShiftNumber() : QString()));
     x.setStatus(false);
     x.setPrice1(request.Amount);
     x.setPaymentType(0);
@@ -140,7 +141,8 @@ std::int32_t BookBookingReceipt(const BookingReceiptRequest& request, PositionFo
     return x.Id();
 }
 
-void RecordReceiptMatch(const BookingPaymentPosition& position, std::int32_t receiptId, PositionForm form)
+void RecordReceiptMatch(const BookingPaymentPosition& position, std::int32_t receiptId, PositionForm form,
+                        clsReservation* loaded)
 {
     const bool clearing = form == PositionForm::Clearing;
     if (clearing ? position.PaymentAmount < Currency() : position.PaymentAmount <= Currency())
@@ -149,8 +151,13 @@ void RecordReceiptMatch(const BookingPaymentPosition& position, std::int32_t rec
                       {Variant(position.BookingNumber), Variant(receiptId), Variant(position.PaymentAmount)});
     const bool fullyPaid = position.PaymentAmount + position.ReceivedTotal == position.InvoiceTotal;
     if (clearing) {
-        if (fullyPaid && BusinessType() != business::SelfStorage && position.Status.trimmed() != statusLetter(paidstatus::Confirmed))
-            SetBookingStatus(position.BookingNumber, paidstatus::Paid, form);
+        if (fullyPaid && BusinessType() != business::SelfStorage &&
+            position.Status.trimmed() != statusLetter(paidstatus::Confirmed)) {
+            if (loaded)
+                SetBookingStatus(*loaded, paidstatus::Paid);
+            else
+                SetBookingStatus(position.BookingNumber, paidstatus::Paid, form);
+        }
     } else if (fullyPaid) {
         MarkBookingPaid(position.BookingNumber);
     } else if (BusinessType() == business::PropertyManagement) {
@@ -182,10 +189,8 @@ void SetBookingStatus(std::int32_t bookingNumber, int statusIndex, PositionForm 
     if (form == PositionForm::Clearing) {
         clsReservation booking;
         booking.LoadFromId(bookingNumber);
-        if (booking.BookingNumber() == 0)
-            return;
-        booking.setStatus(letter);
-        booking.Save();
+        if (booking.BookingNumber() != 0)
+            SetBookingStatus(booking, statusIndex);
         return;
     }
     ExecuteCompanySql(u"UPDATE Bookings SET Status = ? WHERE BookingNumber = ?"_s, {Variant(letter), Variant(bookingNumber)});
@@ -194,6 +199,12 @@ void SetBookingStatus(std::int32_t bookingNumber, int statusIndex, PositionForm 
                                  clsUser::GetActionPerformed(StatusTable()[static_cast<std::size_t>(statusIndex)].Text),
                                  QString());
     LogBookingUpdate(bookingNumber, 0);
+}
+
+void SetBookingStatus(clsReservation& booking, int statusIndex)
+{
+    booking.setStatus(statusLetter(statusIndex));
+    booking.Save();
 }
 
 void MarkBookingPaid(std::int32_t bookingNumber)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace qb {
 
@@ -73,16 +74,22 @@ struct BookingReceiptRequest {
     std::int32_t ContractNumber = 0;
     QString CustomerCode;
     DateTime PaymentDate;   // bank statement form only
+    // The signed-in user's shift, when the caller has read it already for a run.
+    std::optional<QString> ShiftNumber;
 };
 std::int32_t BookBookingReceipt(const BookingReceiptRequest& request, PositionForm form);
-// The match row of PaymentAmount and the paid status that follows from it.
-void RecordReceiptMatch(const BookingPaymentPosition& position, std::int32_t receiptId, PositionForm form);
+// The match row of PaymentAmount and the paid status that follows from it. The clearing form
+// saves the status through `loaded` when the caller holds the booking's record.
+void RecordReceiptMatch(const BookingPaymentPosition& position, std::int32_t receiptId, PositionForm form,
+                        clsReservation* loaded = nullptr);
 // The charges' PayNow: the clearing form keeps one row per booking and rate, the bank statement
 // form writes one row per receipt and charge.
 void RecordChargePayments(const BookingPaymentPosition& position, PositionForm form, std::int32_t receiptId = 0);
 // The clearing form saves the booking record (a missing booking is left alone); the bank
 // statement form updates the row and writes the audit entry and the change log.
 void SetBookingStatus(std::int32_t bookingNumber, int statusIndex, PositionForm form);
+// The clearing form on a booking record the caller has loaded.
+void SetBookingStatus(clsReservation& booking, int statusIndex);
 // "F" when the booking's sub-hire is paid in full, else "B".
 void MarkBookingPaid(std::int32_t bookingNumber);
 void RecordUnallocatedFunds(const QString& customerCode, Currency amount, std::int32_t receiptId);

@@ -5,6 +5,7 @@
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
 #include "core/clsCaptions.h"
+#include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Calendar.h"
 #include "core/modGeneral/SqlText.h"
@@ -53,7 +54,7 @@ std::vector<SelectedBooking> SelectReturnedBookings(const DateTime& cutOff)
 }
 
 // One booking, written whole or not at all.
-void ClearBooking(const SelectedBooking& row)
+void ClearBooking(const SelectedBooking& row, const QString& shift)
 {
     db::TransactionGuard guard(CompanyConnection());
     const QList<ItemPositionGroup> groups = LoadBookingPosition(row.BookingNumber);
@@ -62,16 +63,17 @@ void ClearBooking(const SelectedBooking& row)
     if (groups.isEmpty() || groups[0].Positions[0].Status.trimmed() != row.Status)
         return;
     BookingPaymentPosition position = groups[0].Positions[0];
+    clsReservation& booking = *groups[0].Bookings[0];
     if (position.PaymentAmount > Currency()) {
         const std::int32_t receipt = BookBookingReceipt(
-            {position.PaymentAmount, 1, row.BookingNumber, row.ContractID, row.ClientCode, DateTime()},
+            {position.PaymentAmount, 1, row.BookingNumber, row.ContractID, row.ClientCode, DateTime(), shift},
             PositionForm::Clearing);
-        RecordReceiptMatch(position, receipt, PositionForm::Clearing);
+        RecordReceiptMatch(position, receipt, PositionForm::Clearing, &booking);
         SplitPaymentOverCharges(position, position.PaymentAmount);
         RecordChargePayments(position, PositionForm::Clearing);
     } else if (position.PaymentAmount == Currency() && BusinessType() != business::SelfStorage &&
                position.Status.trimmed() != letter(paidstatus::Confirmed)) {
-        SetBookingStatus(row.BookingNumber, paidstatus::Paid, PositionForm::Clearing);
+        SetBookingStatus(booking, paidstatus::Paid);
     }
     guard.commit();
 }
@@ -101,6 +103,7 @@ QList<ItemPositionGroup> LoadBookingPosition(std::int32_t bookingNumber)
             groups.append(g);
         }
         groups.last().Positions.append(LoadPaymentPosition(*booking, PositionForm::Clearing));
+        groups.last().Bookings.append(booking);
     }
     return groups;
 }
@@ -108,9 +111,11 @@ QList<ItemPositionGroup> LoadBookingPosition(std::int32_t bookingNumber)
 QList<ClearingFailure> ClearReceiptHistory(const DateTime& cutOff)
 {
     QList<ClearingFailure> failures;
+    // Every receipt of the run goes into the shift the user has open when it starts.
+    const QString shift = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
     for (const SelectedBooking& row : SelectReturnedBookings(cutOff)) {
         try {
-            ClearBooking(row);
+            ClearBooking(row, shift);
         } catch (const Error& e) {
             failures.append({row.BookingNumber, e.description()});
         } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace qb {
 
@@ -19,6 +20,7 @@ struct ItemPositionGroup {
     QString ItemCode;
     QString ItemDescription;
     QList<BookingPaymentPosition> Positions;
+    QList<std::shared_ptr<clsReservation>> Bookings;   // the records the positions were loaded from
 };
 
 struct ClearingFailure {
