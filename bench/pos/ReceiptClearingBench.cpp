@@ -25,7 +25,6 @@
 #include "support/BareReplay.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -111,21 +110,17 @@ void setUpGlobals()
     CurrentUser()->LoadFromId(7);
 }
 
-struct RunResult {
-    double ms = 0;
-    int failures = 0;
-    int pages = 0;
-};
+int failures = 0;
 
-RunResult clearingRun(const QString& path)
+RunTurn clearingRun(const QString& path)
 {
     openCompany(path);
     setUpGlobals();
     const auto start = std::chrono::steady_clock::now();
     const QList<ClearingFailure> failed = ClearReceiptHistory(ClearingCutOffDate(2, 2024));
-    RunResult r;
+    RunTurn r;
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    r.failures = static_cast<int>(failed.size());
+    failures = static_cast<int>(failed.size());
     if (!failed.isEmpty())
         std::fprintf(stderr, "first failure: %d %s\n", failed.first().BookingNumber, qPrintable(failed.first().Description));
     r.pages = pagesWritten(companyHandle());
@@ -136,44 +131,9 @@ RunResult clearingRun(const QString& path)
 
 void BM_ClearingRunOverBareWrites(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString& base = company().path;
-    const auto fresh = [&](const QString& name) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile::remove(path);
-        db::copyDatabase(base, path, Password);
-        return path;
-    };
-    const QString first = fresh(u"first.mdb"_s);
-    WriteLog log;
-    writeLog = &log;
-    const RunResult warm = clearingRun(first);
-    writeLog = nullptr;
-    const std::vector<Write> writes = writtenRowsAgainst(first, base, log);
-    std::vector<double> runs, bares;
-    RunResult timed;
-    BareResult bare;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString a = fresh(u"run.mdb"_s);
-        state.ResumeTiming();
-        timed = clearingRun(a);
-        runs.push_back(timed.ms);
-        state.PauseTiming();
-        const QString b = fresh(u"bare.mdb"_s);
-        state.ResumeTiming();
-        bare = replay(b, writes);
-        bares.push_back(bare.ms);
-    }
+    runBesideWrites(state, company().path, clearingRun);
     state.counters["bookings"] = bookingCount();
-    state.counters["failures"] = warm.failures;
-    state.counters["rows_written"] = static_cast<double>(writes.size());
-    state.counters["bare_transactions"] = bare.transactions;
-    state.counters["run_pages"] = timed.pages;
-    state.counters["bare_pages"] = bare.pages;
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+    state.counters["failures"] = failures;
 }
 BENCHMARK(BM_ClearingRunOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
