@@ -433,6 +433,8 @@ Table costLines(const QString& name, const QString& owner, std::vector<Column> f
         {.name = owner, .jetType = Long},
     };
     t.columns.insert(t.columns.end(), further.begin(), further.end());
+    // The lines of one booking, contract or sub-hire, read with their owner's record.
+    t.indexes = {{.name = u"ByOwner"_s, .columns = {owner}}};
     return t;
 }
 
