@@ -7,6 +7,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/StatusTable.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "platform/db/Recordset.h"
@@ -137,7 +138,11 @@ std::int32_t BookBookingReceipt(const BookingReceiptRequest& request, PositionFo
         x.setChangeAmount(Currency());
         x.setPaymentDate(request.PaymentDate);
     }
+    if (request.RunNumber && !request.RunNumber->isEmpty())
+        x.setDocumentNum(FirstFreeDocumentNumber(NextAlphaNumericCode(*request.RunNumber), DocumentNumberHeld));
     SaveNumberedTransaction(x);
+    if (request.RunNumber)
+        *request.RunNumber = x.DocumentNum();
     return x.Id();
 }
 

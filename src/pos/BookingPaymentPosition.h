@@ -76,6 +76,9 @@ struct BookingReceiptRequest {
     DateTime PaymentDate;   // bank statement form only
     // The signed-in user's shift, when the caller has read it already for a run.
     std::optional<QString> ShiftNumber;
+    // A run booking many receipts: the number of its previous receipt. The receipt takes the next
+    // free number after it, rather than reading the series' highest again, and leaves its own here.
+    QString* RunNumber = nullptr;
 };
 std::int32_t BookBookingReceipt(const BookingReceiptRequest& request, PositionForm form);
 // The match row of PaymentAmount and the paid status that follows from it. The clearing form

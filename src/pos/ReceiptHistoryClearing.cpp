@@ -54,8 +54,9 @@ std::vector<SelectedBooking> SelectReturnedBookings(const DateTime& cutOff)
 }
 
 // One booking, written whole or not at all.
-void ClearBooking(const SelectedBooking& row, const QString& shift)
+void ClearBooking(const SelectedBooking& row, const QString& shift, QString& lastNumber)
 {
+    QString number = lastNumber;
     db::TransactionGuard guard(CompanyConnection());
     const QList<ItemPositionGroup> groups = LoadBookingPosition(row.BookingNumber);
     // Read again inside the guard: a booking another workstation cleared or moved meanwhile is
@@ -66,7 +67,7 @@ void ClearBooking(const SelectedBooking& row, const QString& shift)
     clsReservation& booking = *groups[0].Bookings[0];
     if (position.PaymentAmount > Currency()) {
         const std::int32_t receipt = BookBookingReceipt(
-            {position.PaymentAmount, 1, row.BookingNumber, row.ContractID, row.ClientCode, DateTime(), shift},
+            {position.PaymentAmount, 1, row.BookingNumber, row.ContractID, row.ClientCode, DateTime(), shift, &number},
             PositionForm::Clearing);
         RecordReceiptMatch(position, receipt, PositionForm::Clearing, &booking);
         SplitPaymentOverCharges(position, position.PaymentAmount);
@@ -76,6 +77,8 @@ void ClearBooking(const SelectedBooking& row, const QString& shift)
         SetBookingStatus(booking, paidstatus::Paid);
     }
     guard.commit();
+    // A booking rolled back leaves no gap in the numbers.
+    lastNumber = number;
 }
 
 } // namespace
@@ -113,9 +116,10 @@ QList<ClearingFailure> ClearReceiptHistory(const DateTime& cutOff)
     QList<ClearingFailure> failures;
     // Every receipt of the run goes into the shift the user has open when it starts.
     const QString shift = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
+    QString lastNumber;
     for (const SelectedBooking& row : SelectReturnedBookings(cutOff)) {
         try {
-            ClearBooking(row, shift);
+            ClearBooking(row, shift, lastNumber);
         } catch (const Error& e) {
             failures.append({row.BookingNumber, e.description()});
         } catch (const std::exception& e) {

@@ -107,6 +107,8 @@ TEST_F(ReceiptHistoryClearingTest, AFailedBookingIsLeftWholeAndNamedAndARunAgain
     EXPECT_EQ(failed[0].BookingNumber, 3);
     EXPECT_TRUE(ClearingFailureText(failed).contains(u"3 - "_s));
     EXPECT_EQ(receipts(), (QStringList{u"1|0|150|ACME"_s, u"2|0|150|ACME"_s, u"4|0|150|ACME"_s}));
+    EXPECT_EQ(rows(u"SELECT DocumentNum FROM TransactionHeader ORDER BY ID"_s),
+              (QStringList{u"REC00001"_s, u"REC00002"_s, u"REC00003"_s}));   // no gap for the failed one
     EXPECT_EQ(status(3), u"A"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM AdditionalCostsPaymentReceived WHERE ResNum = 3"_s), 0);
 
