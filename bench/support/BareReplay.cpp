@@ -4,6 +4,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteDriver.h"
 #include "platform/db/SqliteFunctions.h"
+#include "support/BareReads.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -230,6 +235,45 @@ BareResult replay(const QString& path, std::vector<Write> writes)
         sqlite3_finalize(st);
     sqlite3_close(db);
     return r;
+}
+
+void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run)
+{
+    QTemporaryDir dir;
+    const auto fresh = [&](const QString& name) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile::remove(path);
+        db::copyDatabase(base, path, Password);
+        return path;
+    };
+    const QString first = fresh(QStringLiteral("first.mdb"));
+    WriteLog log;
+    writeLog = &log;
+    run(first);
+    writeLog = nullptr;
+    const std::vector<Write> writes = writtenRowsAgainst(first, base, log);
+    std::vector<double> runs, bares;
+    RunTurn timed;
+    BareResult bare;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString a = fresh(QStringLiteral("run.mdb"));
+        state.ResumeTiming();
+        timed = run(a);
+        runs.push_back(timed.ms);
+        state.PauseTiming();
+        const QString b = fresh(QStringLiteral("bare.mdb"));
+        state.ResumeTiming();
+        bare = replay(b, writes);
+        bares.push_back(bare.ms);
+    }
+    state.counters["rows_written"] = static_cast<double>(writes.size());
+    state.counters["bare_transactions"] = bare.transactions;
+    state.counters["run_pages"] = timed.pages;
+    state.counters["bare_pages"] = bare.pages;
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
 }
 
 } // namespace qb::bench

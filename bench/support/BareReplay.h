@@ -9,7 +9,10 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -89,5 +92,15 @@ std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base
 // The rows replayed, the statements prepared once each, each row in the transaction of the run
 // that wrote it (in the run's order).
 BareResult replay(const QString& path, std::vector<Write> writes);
+
+// What a writing run reports of one turn on a company file.
+struct RunTurn {
+    double ms = 0;
+    int pages = 0;
+};
+// A writing run beside the replay of the rows it wrote: a first run on a fresh copy of the company
+// logs the rows, then each iteration runs and replays in turn, each on a fresh copy. Sets run_ms,
+// bare_ms and ratio (the medians), rows_written, bare_transactions, run_pages and bare_pages.
+void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run);
 
 } // namespace qb::bench

@@ -220,6 +220,8 @@ public:
     QString pAccountNumber;
     // "0" when the line was written, otherwise the package's error text.
     virtual QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) = 0;
+    // The package's next batch for the entry type and its user; 0 where the package keeps none.
+    virtual std::int32_t GetNextBatchId(std::int16_t /*entryType*/, std::int16_t /*packageUser*/) { return 0; }
 };
 
 // A customer of the package: point it at the company folder, load it by code, read it.

@@ -433,6 +433,8 @@ Table costLines(const QString& name, const QString& owner, std::vector<Column> f
         {.name = owner, .jetType = Long},
     };
     t.columns.insert(t.columns.end(), further.begin(), further.end());
+    // The lines of one booking, contract or sub-hire, read with their owner's record.
+    t.indexes = {{.name = u"ByOwner"_s, .columns = {owner}}};
     return t;
 }
 
@@ -552,6 +554,9 @@ void appendCostAndDepositTables(std::vector<Table>& out)
             {.name = u"TransactionId"_s, .jetType = Long},
             {.name = u"Amount"_s, .jetType = Money},
         },
+        // A booking's payment position reads its matches; a reversal or reallocation a receipt's.
+        .indexes = {{.name = u"ByBooking"_s, .columns = {u"ResNum"_s}},
+                    {.name = u"ByTransaction"_s, .columns = {u"TransactionId"_s}}},
     });
 
     out.push_back({
@@ -562,6 +567,8 @@ void appendCostAndDepositTables(std::vector<Table>& out)
             {.name = u"Amount"_s, .jetType = Money},
             {.name = u"TransactionId"_s, .jetType = Long},
         },
+        // The charge payments of a booking, read for its payment position.
+        .indexes = {{.name = u"ByBooking"_s, .columns = {u"ResNum"_s}}},
     });
 }
 

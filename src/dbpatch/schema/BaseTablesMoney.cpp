@@ -259,7 +259,10 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
 {
     // An invoice issued for a booking or group; InvUpdate is set when the invoice is taken back.
     out.push_back({.name = u"InvoiceHistory"_s, .columns = invoiceHistoryColumns(u"5.108"_s, u"InvUpdate"_s)});
-    out.push_back({.name = u"CreditNoteHistory"_s, .columns = invoiceHistoryColumns({}, u"CNUpdate"_s)});
+    // The credit notes of a booking count in its payment position.
+    out.push_back({.name = u"CreditNoteHistory"_s,
+                   .columns = invoiceHistoryColumns({}, u"CNUpdate"_s),
+                   .indexes = {{.name = u"ByBooking"_s, .columns = {u"ResNum"_s}}}});
 
     // An invoice line of the own interface
     out.push_back({

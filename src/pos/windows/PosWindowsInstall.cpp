@@ -21,6 +21,8 @@
 #include "pos/windows/frmPOSOverpayment.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/windows/frmPaymentReversal.h"
+#include "pos/windows/frmReportClearCustHistory.h"
 #include "pos/windows/frmSelectCashbook.h"
 #include "pos/windows/frmSetupCompanyPOS.h"
 #include "pos/windows/frmShiftHistory.h"
@@ -75,6 +77,12 @@ void InstallPosWindows()
 {
     frmCustomerBrowser::AccountReceiptOpener() = showAccountReceipt;
     chartWindows().setupCompanyPOS = [] { ShowSetupCompanyPOS(ProgramMainWindow()); };
+    chartWindows().clearCustomerReceipts = [] { ShowReportClearCustHistory(2); };
+    chartWindows().PaymentReversal = ShowPaymentReversal;
+    chartWindows().reportWindows[QStringLiteral("frmReportClearCustHistory")] = [](std::int32_t operation,
+                                                                                const QString&) {
+        ShowReportClearCustHistory(operation);
+    };
     ShiftHistoryOpener() = [] {
         frmShiftHistory window(ProgramMainWindow());
         window.Form_Load();
