@@ -22,12 +22,30 @@ public:
     bool XeroInterface() const;
 };
 
+// What a public object learns of the link when it is created; each object keeps its own.
+struct BackEndFlags {
+    bool IsEvolution = false;
+    std::int16_t EvolutionVersion = 0;
+    bool IsXero = false;
+};
+
+// Reads "EvoInt"; on Evolution "EvoVer" when the class tells versions apart, otherwise "XeroInt"
+// when the class has a Xero implementation (Evolution wins). An "EvoVer" whose first two
+// characters are no number raises error 13.
+BackEndFlags ReadBackEndFlags(bool readsEvolutionVersion, bool hasXero);
+// The first two characters of the trimmed version text as a 16-bit number; error 13 when they are
+// not one.
+std::int16_t EvolutionClassVersion(const QString& evoVer);
+
 enum class BackEnd { PastelPartner, Evolution, Xero, None };
 
 // Evolution (versions 6, 7 and 10 only; any other version has no implementation), Xero, else
 // Pastel Partner.
 BackEnd ActiveBackEnd();
-// The first two characters of the trimmed version text as a whole number; 0 when they are not one.
-std::int32_t EvolutionClassVersion(const QString& evoVer);
+
+// A member the chosen back end does not have: error 438.
+[[noreturn]] void MemberNotSupported(const char* member);
+// A forwarded member of a public class without an implementation: error 91.
+[[noreturn]] void ImplementationNotSet();
 
 } // namespace qb::ledgerlink::lib

@@ -1,0 +1,141 @@
+#include "PeopleFile.h"
+
+#include "ledgerlink/modLedgerlink/Conversions.h"
+#include "ledgerlink/pastel/PastelRecord.h"
+
+#include "platform/types/Error.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::ledgerlink::test {
+namespace {
+
+// A record class of the people file: code (the key), name, group, number, ten bytes of rest.
+class PersonRecord : public lib::PastelRecord {
+public:
+    PersonRecord() : PastelRecord(u"people.dat"_s, 0, 0)
+    {
+        lib::FieldTable table(5);
+        std::int16_t i = 0;
+        lib::SetFieldDescriptor(table, 0, 6, i);
+        lib::SetFieldDescriptor(table, 0, 10, i);
+        lib::SetFieldDescriptor(table, 1, 2, i);
+        lib::SetFieldDescriptor(table, 1, 4, i);
+        lib::SetFieldDescriptor(table, 0, 10, i);
+        setTable(std::move(table));
+    }
+    bool LoadFromID(const QString& code) { return loadByKey(code.leftJustified(6, u' ')); }
+    void NewPerson() { clearFields(); }
+    QString Code() const { return text(0); }
+    void setCode(const QString& v) { setText(0, v); }
+    QString Name() const { return text(1); }
+    void setName(const QString& v) { setText(1, v); }
+    std::int16_t Group() const { return value<std::int16_t>(2); }
+    void setGroup(std::int16_t v) { setValue(2, v); }
+};
+
+int countRecords(const QString& path)
+{
+    RawFile f;
+    if (f.open(path) != lib::btr::Success)
+        return -1;
+    int n = 0;
+    for (std::int16_t s = f.call(lib::btr::StepFirst, 0); s == lib::btr::Success; s = f.call(lib::btr::StepNext, 0))
+        ++n;
+    f.close();
+    return n;
+}
+
+class RecordFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = qb::test::scratchFolder() + u"/Company"_s;
+        QDir().mkpath(folder);
+        path = folder + u"\\people.dat"_s;
+        ASSERT_EQ(CreateDataFile(path, PeopleLength, PeopleKeys()), lib::btr::Success);
+        RawFile f;
+        ASSERT_EQ(f.open(path), lib::btr::Success);
+        ASSERT_EQ(f.insert(Person("A1", "SMITH", 2)), lib::btr::Success);
+        f.close();
+        person.SetDataPath(folder);
+    }
+
+    QString folder;
+    QString path;
+    PersonRecord person;
+};
+
+TEST_F(RecordFrame, LoadKeepsTheFieldsWhenNothingIsFound)
+{
+    EXPECT_EQ(person.RecordLength(), PeopleLength);
+    ASSERT_TRUE(person.LoadFromID(u"A1"_s));
+    EXPECT_EQ(person.Name(), u"SMITH"_s);
+    EXPECT_EQ(person.Group(), 2);
+    EXPECT_FALSE(person.LoadFromID(u"ZZ"_s));
+    EXPECT_EQ(person.Code(), u"A1"_s);
+    EXPECT_EQ(person.Name(), u"SMITH"_s);
+    PersonRecord elsewhere;
+    elsewhere.SetDataPath(folder + u"/missing"_s);
+    elsewhere.setName(u"KEPT"_s);
+    EXPECT_FALSE(elsewhere.LoadFromID(u"A1"_s));
+    EXPECT_EQ(elsewhere.Name(), u"KEPT"_s);
+    // From bytes read elsewhere, opening no file.
+    elsewhere.LoadFromByteArray(ByteArray(1, Person("B7", "BYTES", -4)));
+    EXPECT_EQ(elsewhere.Code(), u"B7"_s);
+    EXPECT_EQ(elsewhere.Group(), -4);
+}
+
+TEST_F(RecordFrame, SaveUpdatesOrInsertsByThePaddedKey)
+{
+    ASSERT_TRUE(person.LoadFromID(u"A1"_s));
+    person.setName(u"SMITHERSONIAN"_s); // cut to its ten characters
+    person.Save();
+    EXPECT_EQ(countRecords(path), 1);
+    PersonRecord back;
+    back.SetDataPath(folder);
+    ASSERT_TRUE(back.LoadFromID(u"A1"_s));
+    EXPECT_EQ(back.Name(), u"SMITHERSON"_s);
+
+    // "A" is another key than "A1": inserted.
+    person.NewPerson();
+    EXPECT_EQ(person.Name(), QString());
+    person.setCode(u"A"_s);
+    person.setName(u"NEW"_s);
+    person.Save();
+    EXPECT_EQ(countRecords(path), 2);
+    ASSERT_TRUE(back.LoadFromID(u"A"_s));
+    EXPECT_EQ(back.Name(), u"NEW"_s);
+    ASSERT_TRUE(back.LoadFromID(u"A1"_s));
+    EXPECT_EQ(back.Name(), u"SMITHERSON"_s);
+}
+
+TEST_F(RecordFrame, ASaveThatWritesNothingRaises)
+{
+    PersonRecord lost;
+    lost.SetDataPath(folder + u"/missing"_s);
+    lost.setCode(u"X1"_s);
+    try {
+        lost.Save();
+        ADD_FAILURE() << "a save without its file must raise";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), lib::RecordNotSaved);
+        EXPECT_EQ(e.source(), u"Ledgerlink"_s);
+        EXPECT_TRUE(e.description().startsWith(u"The record could not be saved."_s));
+        EXPECT_TRUE(e.description().contains(u"people.dat"_s));
+    }
+    EXPECT_TRUE(lost.DataPath().endsWith(u"missing"_s));
+}
+
+TEST(RecordStamp, DayFirstWithSeconds)
+{
+    EXPECT_EQ(lib::RecordStamp(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3))), u"05/03/2024 09:07:03"_s);
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test
