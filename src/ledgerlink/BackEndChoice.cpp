@@ -4,6 +4,9 @@
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,6 +46,11 @@ std::int16_t EvolutionClassVersion(const QString& evoVer)
     if (!ok)
         throw Error::typeMismatch(u"Ledgerlink"_s);
     return static_cast<std::int16_t>(std::lround(number));
+}
+
+QString InterfaceChecker::GetBaseExeName() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 BackEndFlags ReadBackEndFlags(bool readsEvolutionVersion, bool hasXero)

@@ -37,6 +37,12 @@ BackEndFlags ReadBackEndFlags(bool readsEvolutionVersion, bool hasXero);
 // not one.
 std::int16_t EvolutionClassVersion(const QString& evoVer);
 
+// The file name of the program the library runs in.
+class InterfaceChecker {
+public:
+    QString GetBaseExeName() const;
+};
+
 enum class BackEnd { PastelPartner, Evolution, Xero, None };
 
 // Evolution (versions 6, 7 and 10 only; any other version has no implementation), Xero, else

@@ -18,10 +18,9 @@
 
 namespace qb::ledgerlink::test {
 
-// A data file keyed on its first byte holding the records given (none: an empty file).
-inline void WriteDataFile(const QString& path, std::uint16_t length, const std::vector<std::vector<std::uint8_t>>& records)
+// Adds the records (each padded with zeros to the length) to a data file.
+inline void InsertRecords(const QString& path, std::uint16_t length, const std::vector<std::vector<std::uint8_t>>& records)
 {
-    ASSERT_EQ(CreateDataFile(path, length, {{{1, 1, Modifiable, StringType}}}), lib::btr::Success);
     std::vector<std::uint8_t> name = lib::AnsiText::zeroEnded(path, 256);
     std::uint8_t pos[128] = {};
     std::uint8_t owner[8] = {};
@@ -35,6 +34,13 @@ inline void WriteDataFile(const QString& path, std::uint16_t length, const std::
     }
     std::uint8_t key[256] = {};
     lib::BTRCALL(lib::btr::Close, pos, nullptr, &n, key, 0, 0);
+}
+
+// A data file keyed on its first byte holding the records given (none: an empty file).
+inline void WriteDataFile(const QString& path, std::uint16_t length, const std::vector<std::vector<std::uint8_t>>& records)
+{
+    ASSERT_EQ(CreateDataFile(path, length, {{{1, 1, Modifiable, StringType}}}), lib::btr::Success);
+    InsertRecords(path, length, records);
 }
 
 inline void Touch(const QString& folder, const char* name)
