@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace qb::ledgerlink::lib {
 
@@ -53,5 +54,32 @@ BackEnd ActiveBackEnd();
 [[noreturn]] void MemberNotSupported(const char* member);
 // A forwarded member of a public class without an implementation: error 91.
 [[noreturn]] void ImplementationNotSet();
+
+// The frame of a public class: its flags read at creation, the folder of the Pastel road and the
+// implementation that SetDataPath chose. A choice that finds no class keeps the earlier
+// implementation; without one, a forwarded member fails with error 91.
+template <class Implementation>
+class LinkFacade {
+protected:
+    LinkFacade(bool readsEvolutionVersion, bool hasXero) : m_flags(ReadBackEndFlags(readsEvolutionVersion, hasXero)) {}
+
+    Implementation& implementation() const
+    {
+        if (!m_implementation)
+            ImplementationNotSet();
+        return *m_implementation;
+    }
+    void choose(std::unique_ptr<Implementation> chosen)
+    {
+        if (chosen)
+            m_implementation = std::move(chosen);
+    }
+
+    BackEndFlags m_flags;
+    QString m_dataPath;
+
+private:
+    std::unique_ptr<Implementation> m_implementation;
+};
 
 } // namespace qb::ledgerlink::lib

@@ -108,38 +108,28 @@ std::int16_t clsCompany::ReadSystemParametersVersion()
     }
 }
 
-struct SystemParameters::Implementation {
-    clsSystemParameters record;
+namespace {
+
+class SystemParametersRecord : public SystemParametersImplementation {
+public:
+    std::int16_t SetDataPath(const QString& pstrDataPath) override { return m_record.SetDataPath(pstrDataPath); }
+    void Load() override { m_record.Load(); }
+    QString Version() const override { return m_record.Version(); }
+
+private:
+    clsSystemParameters m_record;
 };
 
-SystemParameters::SystemParameters() = default;
-SystemParameters::~SystemParameters() = default;
+} // namespace
 
 std::int16_t SystemParameters::SetDataPath(const QString& pstrDataPath)
 {
+    m_dataPath = pstrDataPath;
     // Version 6 has a layout of its own, which is not part of this library.
-    if (GetCompanyVersion(pstrDataPath) != 6) {
-        if (!m_implementation)
-            m_implementation = std::make_unique<Implementation>();
-    }
-    if (!m_implementation)
-        ImplementationNotSet();
-    m_implementation->record.SetDataPath(pstrDataPath);
+    if (GetCompanyVersion(pstrDataPath) != 6)
+        choose(std::make_unique<SystemParametersRecord>());
+    implementation().SetDataPath(pstrDataPath);
     return 0;
-}
-
-void SystemParameters::Load()
-{
-    if (!m_implementation)
-        ImplementationNotSet();
-    m_implementation->record.Load();
-}
-
-QString SystemParameters::Version() const
-{
-    if (!m_implementation)
-        ImplementationNotSet();
-    return m_implementation->record.Version();
 }
 
 std::int16_t GetCompanyVersion(const QString& folder)

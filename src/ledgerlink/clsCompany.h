@@ -4,6 +4,7 @@
 // behind GetCompanyVersion; the public Company and the private dispatcher SystemParameters.
 
 #include "core/AccountingLink.h"
+#include "ledgerlink/BackEndChoice.h"
 
 #include <QString>
 
@@ -36,19 +37,23 @@ private:
     bool m_past1215 = false;
 };
 
-// The reader of the Version field, chosen by the folder's version (the version-6 layout has a
-// class of its own, which is not here: its members fail with error 91).
-class SystemParameters {
+// What a system-parameter class of one layout answers; a member it lacks raises error 438.
+class SystemParametersImplementation {
 public:
-    SystemParameters();
-    ~SystemParameters();
-    std::int16_t SetDataPath(const QString& pstrDataPath);
-    void Load();
-    QString Version() const;
+    virtual ~SystemParametersImplementation() = default;
+    virtual std::int16_t SetDataPath(const QString&) { MemberNotSupported("SetDataPath"); }
+    virtual void Load() { MemberNotSupported("Load"); }
+    virtual QString Version() const { MemberNotSupported("Version"); }
+};
 
-private:
-    struct Implementation;
-    std::unique_ptr<Implementation> m_implementation;
+// The reader of the Version field, chosen by the folder's version (the version-6 layout has a
+// class of its own, which is not here: no implementation is made for it).
+class SystemParameters : public LinkFacade<SystemParametersImplementation> {
+public:
+    SystemParameters() : LinkFacade(false, false) {}
+    std::int16_t SetDataPath(const QString& pstrDataPath);
+    void Load() { implementation().Load(); }
+    QString Version() const { return implementation().Version(); }
 };
 
 // The version of the folder through the one shared detector, which detects again only when

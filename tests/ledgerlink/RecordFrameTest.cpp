@@ -4,9 +4,11 @@
 #include "ledgerlink/pastel/PastelRecord.h"
 
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,69 @@ TEST_F(RecordFrame, ASaveThatWritesNothingRaises)
         EXPECT_TRUE(e.description().contains(u"people.dat"_s));
     }
     EXPECT_TRUE(lost.DataPath().endsWith(u"missing"_s));
+}
+
+TEST(RecordFrameHolder, HoldsThePeopleFileInATransaction)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the record frame tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    RawFile f;
+    ASSERT_EQ(f.open(folder + u"\\people.dat"_s), lib::btr::Success);
+    RawFile none;
+    ASSERT_EQ(none.bare(lib::btr::BeginTransaction), lib::btr::Success);
+    ASSERT_EQ(f.insert(Person("H1", "HELD", 1)), lib::btr::Success);
+    ASSERT_TRUE(qb::test::meetAt(folder, u"held"_s, 2));
+    ASSERT_TRUE(qb::test::meetAt(folder, u"tried"_s, 2, 60000));
+    none.bare(lib::btr::AbortTransaction);
+    f.close();
+}
+
+TEST_F(RecordFrame, ASaveRefusedByAnotherProcessRaises)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, folder);
+    qb::test::HelperProcesses holder(1, u"RecordFrameHolder.*"_s, env);
+    ASSERT_TRUE(qb::test::meetAt(folder, u"held"_s, 2));
+    person.setCode(u"N1"_s);
+    std::int32_t number = 0;
+    try {
+        person.Save();
+    } catch (const Error& e) {
+        number = e.number();
+    }
+    EXPECT_TRUE(qb::test::meetAt(folder, u"tried"_s, 2));
+    holder.finish();
+    EXPECT_EQ(number, lib::RecordNotSaved);
+    EXPECT_EQ(countRecords(path), 1);
+}
+
+constexpr int kSavers = 2;
+constexpr int kCodes = 15;
+
+TEST(RecordFrameSaver, SavesTheSameNewCodes)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the record frame tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    PersonRecord p;
+    p.SetDataPath(folder);
+    ASSERT_TRUE(qb::test::meetAt(folder, u"go"_s, kSavers + 1));
+    for (int i = 0; i < kCodes; ++i) {
+        p.setCode(u"C"_s + QString::number(i));
+        p.setGroup(static_cast<std::int16_t>(qb::test::helperIndex()));
+        ASSERT_NO_THROW(p.Save());
+    }
+}
+
+TEST_F(RecordFrame, TwoProcessesSavingOneNewCodeWriteOneRecord)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, folder);
+    qb::test::HelperProcesses savers(kSavers, u"RecordFrameSaver.*"_s, env);
+    ASSERT_TRUE(qb::test::meetAt(folder, u"go"_s, kSavers + 1));
+    savers.finish();
+    EXPECT_EQ(countRecords(path), kCodes + 1);
 }
 
 TEST(RecordStamp, DayFirstWithSeconds)
