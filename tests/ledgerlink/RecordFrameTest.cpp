@@ -41,18 +41,6 @@ public:
     void setGroup(std::int16_t v) { setValue(2, v); }
 };
 
-int countRecords(const QString& path)
-{
-    RawFile f;
-    if (f.open(path) != lib::btr::Success)
-        return -1;
-    int n = 0;
-    for (std::int16_t s = f.call(lib::btr::StepFirst, 0); s == lib::btr::Success; s = f.call(lib::btr::StepNext, 0))
-        ++n;
-    f.close();
-    return n;
-}
-
 class RecordFrame : public ::testing::Test {
 protected:
     void SetUp() override
@@ -98,7 +86,7 @@ TEST_F(RecordFrame, SaveUpdatesOrInsertsByThePaddedKey)
     ASSERT_TRUE(person.LoadFromID(u"A1"_s));
     person.setName(u"SMITHERSONIAN"_s); // cut to its ten characters
     person.Save();
-    EXPECT_EQ(countRecords(path), 1);
+    EXPECT_EQ(CountRecords(path), 1);
     PersonRecord back;
     back.SetDataPath(folder);
     ASSERT_TRUE(back.LoadFromID(u"A1"_s));
@@ -110,7 +98,7 @@ TEST_F(RecordFrame, SaveUpdatesOrInsertsByThePaddedKey)
     person.setCode(u"A"_s);
     person.setName(u"NEW"_s);
     person.Save();
-    EXPECT_EQ(countRecords(path), 2);
+    EXPECT_EQ(CountRecords(path), 2);
     ASSERT_TRUE(back.LoadFromID(u"A"_s));
     EXPECT_EQ(back.Name(), u"NEW"_s);
     ASSERT_TRUE(back.LoadFromID(u"A1"_s));
@@ -166,7 +154,7 @@ TEST_F(RecordFrame, ASaveRefusedByAnotherProcessRaises)
     EXPECT_TRUE(qb::test::meetAt(folder, u"tried"_s, 2));
     holder.finish();
     EXPECT_EQ(number, lib::RecordNotSaved);
-    EXPECT_EQ(countRecords(path), 1);
+    EXPECT_EQ(CountRecords(path), 1);
 }
 
 constexpr int kSavers = 2;
@@ -194,7 +182,7 @@ TEST_F(RecordFrame, TwoProcessesSavingOneNewCodeWriteOneRecord)
     qb::test::HelperProcesses savers(kSavers, u"RecordFrameSaver.*"_s, env);
     ASSERT_TRUE(qb::test::meetAt(folder, u"go"_s, kSavers + 1));
     savers.finish();
-    EXPECT_EQ(countRecords(path), kCodes + 1);
+    EXPECT_EQ(CountRecords(path), kCodes + 1);
 }
 
 TEST(RecordStamp, DayFirstWithSeconds)
