@@ -17,18 +17,22 @@ using namespace Qt::StringLiterals;
 namespace qb::ledgerlink::test {
 namespace {
 
-// A record class of the people file: code (the key), name, group, number, ten bytes of rest.
+// A record class of the people file: code (the key), name, group, number, then a flag byte, a
+// date, a flag of code 21 and four bytes of rest.
 class PersonRecord : public lib::PastelRecord {
 public:
     PersonRecord() : PastelRecord(u"people.dat"_s, 0, 0)
     {
-        lib::FieldTable table(5);
+        lib::FieldTable table(8);
         std::int16_t i = 0;
         lib::SetFieldDescriptor(table, 0, 6, i);
         lib::SetFieldDescriptor(table, 0, 10, i);
         lib::SetFieldDescriptor(table, 1, 2, i);
         lib::SetFieldDescriptor(table, 1, 4, i);
-        lib::SetFieldDescriptor(table, 0, 10, i);
+        lib::SetFieldDescriptor(table, 7, 1, i);
+        lib::SetFieldDescriptor(table, 21, 4, i);
+        lib::SetFieldDescriptor(table, 21, 1, i);
+        lib::SetFieldDescriptor(table, 0, 4, i);
         setTable(std::move(table));
     }
     bool LoadFromID(const QString& code) { return loadByKey(code.leftJustified(6, u' ')); }
@@ -39,6 +43,12 @@ public:
     void setName(const QString& v) { setText(1, v); }
     std::int16_t Group() const { return value<std::int16_t>(2); }
     void setGroup(std::int16_t v) { setValue(2, v); }
+    bool Active() const { return flag(4); }
+    void setActive(bool v) { setFlag(4, v); }
+    QDate Joined() const { return date(5); }
+    void setJoined(const QDate& v) { setDate(5, v); }
+    bool Member() const { return flag(6); }
+    void setMember(bool v) { setFlag(6, v); }
 };
 
 class RecordFrame : public ::testing::Test {
@@ -183,6 +193,30 @@ TEST_F(RecordFrame, TwoProcessesSavingOneNewCodeWriteOneRecord)
     ASSERT_TRUE(qb::test::meetAt(folder, u"go"_s, kSavers + 1));
     savers.finish();
     EXPECT_EQ(CountRecords(path), kCodes + 1);
+}
+
+TEST_F(RecordFrame, FlagsAndDatesInTheirBytes)
+{
+    ASSERT_TRUE(person.LoadFromID(u"A1"_s));
+    EXPECT_FALSE(person.Active());
+    person.setActive(true);
+    person.setMember(true);
+    person.setJoined(QDate(2020, 3, 1));
+    person.Save();
+    RawFile f;
+    ASSERT_EQ(f.open(path), lib::btr::Success);
+    ASSERT_EQ(f.call(lib::btr::GetEqual, 0, Text("A1", 6)), lib::btr::Success);
+    f.close();
+    EXPECT_EQ(Bytes(f.record.begin() + 22, f.record.begin() + 28), (Bytes{1, 1, 3, 228, 7, 1}));
+    // Any byte but 0 reads as true.
+    Bytes raw = f.record;
+    raw[22] = 0;
+    raw[27] = 2;
+    PersonRecord back;
+    back.LoadFromByteArray(ByteArray(1, raw));
+    EXPECT_FALSE(back.Active());
+    EXPECT_TRUE(back.Member());
+    EXPECT_EQ(back.Joined(), QDate(2020, 3, 1));
 }
 
 TEST(RecordStamp, DayFirstWithSeconds)
