@@ -308,4 +308,9 @@ std::unique_ptr<Supplier> NewSupplier()
     return makeOrMissing<Supplier>(factory().supplier, u"Supplier"_s);
 }
 
+std::unique_ptr<Company> NewCompany()
+{
+    return makeOrMissing<Company>(factory().company, u"Company"_s);
+}
+
 } // namespace qb::ledgerlink

@@ -332,6 +332,17 @@ public:
     virtual QString Fax() const = 0;
 };
 
+// The version of a Pastel Partner company folder and its layout flags, detected when the folder
+// is given (0 and false before).
+class Company {
+public:
+    virtual ~Company() = default;
+    virtual void SetCompanyPath(const QString& pstrPath) = 0;
+    virtual std::int16_t Version() const = 0;
+    virtual bool DeliveryAddressFourFields() const = 0;
+    virtual bool Past1215() const = 0;
+};
+
 // The makers of the objects above. A member left empty makes the library's object, or without
 // the library the built-in object, which reports the package as not available.
 struct Factory {
@@ -350,6 +361,7 @@ struct Factory {
     std::function<std::unique_ptr<Suppliers>()> suppliers;
     std::function<std::unique_ptr<Invoice>()> invoice;
     std::function<std::unique_ptr<Supplier>()> supplier;
+    std::function<std::unique_ptr<Company>()> company;
 };
 void setFactory(Factory factory);
 
@@ -372,6 +384,8 @@ std::unique_ptr<Suppliers> NewSuppliers();
 // Both fail on creation with the component-missing error when the link is not installed.
 std::unique_ptr<Invoice> NewInvoice();
 std::unique_ptr<Supplier> NewSupplier();
+// Fails on creation with the component-missing error when the link is not installed.
+std::unique_ptr<Company> NewCompany();
 
 // The error number of a package component that is not installed ("ActiveX component can't
 // create object"), and the integration error of the Evolution periods.

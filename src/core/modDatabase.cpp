@@ -1,5 +1,7 @@
 #include "core/modDatabase.h"
 
+#include "core/AccountingLink.h"
+
 #include "core/AccountingWorkstation.h"
 #include "core/clsProcesses.h"
 #include "core/CompanyConnection.h"
@@ -286,10 +288,11 @@ void EstablishPastelPath()
 
 void ReadPastelCompanyVersion()
 {
-    // The version is read by the accounting-link library's Company object from this folder; that
-    // library comes with the accounting link, so the version is left as it stands until then.
+    // The registry's folder, not the global: the accounting link detects the version there.
     const QString folder = registryValue(QStringLiteral("PastelPath"));
-    Q_UNUSED(folder);
+    const std::unique_ptr<ledgerlink::Company> company = ledgerlink::NewCompany();
+    company->SetCompanyPath(folder);
+    PastelCompanyVersion() = static_cast<std::uint8_t>(company->Version());
 }
 
 void CheckXeroOrganisationActive(bool isActive, const QString* organisationText)

@@ -2,6 +2,12 @@
 
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/types/Error.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,21 +39,51 @@ bool clsXeroChecker::XeroInterface() const
     return valueText(u"XeroInt"_s) == u"1"_s;
 }
 
-std::int32_t EvolutionClassVersion(const QString& evoVer)
+std::int16_t EvolutionClassVersion(const QString& evoVer)
 {
     bool ok = false;
     const double number = evoVer.trimmed().left(2).toDouble(&ok);
-    return ok ? static_cast<std::int32_t>(number) : 0;
+    if (!ok)
+        throw Error::typeMismatch(u"Ledgerlink"_s);
+    return static_cast<std::int16_t>(std::lround(number));
+}
+
+QString InterfaceChecker::GetBaseExeName() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+BackEndFlags ReadBackEndFlags(bool readsEvolutionVersion, bool hasXero)
+{
+    BackEndFlags flags;
+    const clsPastelEvoChecker evolution;
+    flags.IsEvolution = evolution.EvolutionInterface();
+    if (flags.IsEvolution && readsEvolutionVersion)
+        flags.EvolutionVersion = EvolutionClassVersion(evolution.EvolutionVer());
+    if (!flags.IsEvolution && hasXero)
+        flags.IsXero = clsXeroChecker().XeroInterface();
+    return flags;
 }
 
 BackEnd ActiveBackEnd()
 {
-    const clsPastelEvoChecker evolution;
-    if (evolution.EvolutionInterface()) {
-        const std::int32_t version = EvolutionClassVersion(evolution.EvolutionVer());
+    const BackEndFlags flags = ReadBackEndFlags(true, true);
+    if (flags.IsEvolution) {
+        const std::int16_t version = flags.EvolutionVersion;
         return version == 6 || version == 7 || version == 10 ? BackEnd::Evolution : BackEnd::None;
     }
-    return clsXeroChecker().XeroInterface() ? BackEnd::Xero : BackEnd::PastelPartner;
+    return flags.IsXero ? BackEnd::Xero : BackEnd::PastelPartner;
+}
+
+void MemberNotSupported(const char* member)
+{
+    throw Error(err::MemberNotSupported,
+                u"Object doesn't support this property or method: "_s + QString::fromLatin1(member), u"Ledgerlink"_s);
+}
+
+void ImplementationNotSet()
+{
+    throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s, u"Ledgerlink"_s);
 }
 
 } // namespace qb::ledgerlink::lib

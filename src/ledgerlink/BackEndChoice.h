@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace qb::ledgerlink::lib {
 
@@ -22,12 +23,63 @@ public:
     bool XeroInterface() const;
 };
 
+// What a public object learns of the link when it is created; each object keeps its own.
+struct BackEndFlags {
+    bool IsEvolution = false;
+    std::int16_t EvolutionVersion = 0;
+    bool IsXero = false;
+};
+
+// Reads "EvoInt"; on Evolution "EvoVer" when the class tells versions apart, otherwise "XeroInt"
+// when the class has a Xero implementation (Evolution wins). An "EvoVer" whose first two
+// characters are no number raises error 13.
+BackEndFlags ReadBackEndFlags(bool readsEvolutionVersion, bool hasXero);
+// The first two characters of the trimmed version text as a 16-bit number; error 13 when they are
+// not one.
+std::int16_t EvolutionClassVersion(const QString& evoVer);
+
+// The file name of the program the library runs in.
+class InterfaceChecker {
+public:
+    QString GetBaseExeName() const;
+};
+
 enum class BackEnd { PastelPartner, Evolution, Xero, None };
 
 // Evolution (versions 6, 7 and 10 only; any other version has no implementation), Xero, else
 // Pastel Partner.
 BackEnd ActiveBackEnd();
-// The first two characters of the trimmed version text as a whole number; 0 when they are not one.
-std::int32_t EvolutionClassVersion(const QString& evoVer);
+
+// A member the chosen back end does not have: error 438.
+[[noreturn]] void MemberNotSupported(const char* member);
+// A forwarded member of a public class without an implementation: error 91.
+[[noreturn]] void ImplementationNotSet();
+
+// The frame of a public class: its flags read at creation, the folder of the Pastel road and the
+// implementation that SetDataPath chose. A choice that finds no class keeps the earlier
+// implementation; without one, a forwarded member fails with error 91.
+template <class Implementation>
+class LinkFacade {
+protected:
+    LinkFacade(bool readsEvolutionVersion, bool hasXero) : m_flags(ReadBackEndFlags(readsEvolutionVersion, hasXero)) {}
+
+    Implementation& implementation() const
+    {
+        if (!m_implementation)
+            ImplementationNotSet();
+        return *m_implementation;
+    }
+    void choose(std::unique_ptr<Implementation> chosen)
+    {
+        if (chosen)
+            m_implementation = std::move(chosen);
+    }
+
+    BackEndFlags m_flags;
+    QString m_dataPath;
+
+private:
+    std::unique_ptr<Implementation> m_implementation;
+};
 
 } // namespace qb::ledgerlink::lib

@@ -1,5 +1,6 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
+#include "ledgerlink/clsCompany.h"
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
@@ -26,6 +27,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::PastelEvolutionConnector, PastelEvolutionConnector>();
     add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
+    add<ledgerlink::Company, Company>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

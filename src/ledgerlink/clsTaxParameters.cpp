@@ -6,12 +6,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qb::ledgerlink::lib {
 
-namespace {
-
-constexpr std::int32_t ObjectVariableNotSet = 91;
-
-} // namespace
-
 template <class EvoImplementation>
 TaxFacade<EvoImplementation>::TaxFacade() : m_backEnd(ActiveBackEnd())
 {
@@ -32,7 +26,7 @@ template <class EvoImplementation>
 EvoImplementation& TaxFacade<EvoImplementation>::implementation() const
 {
     if (!m_evo)
-        throw Error(ObjectVariableNotSet, u"Object variable or With block variable not set"_s, u"Ledgerlink"_s);
+        ImplementationNotSet();
     return *m_evo;
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/AccountingLink.h"
 #include "core/LoadLedgerlink.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "platform/system/RegistryStore.h"
 
 #include "platform/types/Error.h"
 #include "support/TestEnvironment.h"
@@ -67,6 +70,21 @@ TEST(LedgerlinkLoad, TheProgramMakesTheLibrarysClassesByTheirIds)
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), ComponentMissing);
     }
+}
+
+TEST(LedgerlinkLoad, TheAccountingStartReadsTheCompanysVersion)
+{
+    placeLibrary();
+    ASSERT_TRUE(LoadLedgerlink());
+    const QString folder = qb::test::scratchFolder() + u"/Pastel Company"_s;
+    QDir().mkpath(folder);
+    QFile marker(folder + u"/acctrnsn.dat"_s);
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    SetRegistryValue(HKEY_CURRENT_USER, u"Software\\Quellbay"_s, u"PastelPath"_s, folder);
+    PastelCompanyVersion() = 0;
+    ReadPastelCompanyVersion();
+    EXPECT_EQ(PastelCompanyVersion(), 8);
 }
 
 TEST(LedgerlinkLoad, WithoutTheFileTheBuiltInObjectsAnswer)

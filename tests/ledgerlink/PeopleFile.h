@@ -87,6 +87,19 @@ public:
     Bytes returnedKey;
 };
 
+// The records of a data file; -1 when it does not open.
+inline int CountRecords(const QString& path)
+{
+    RawFile f;
+    if (f.open(path) != lib::btr::Success)
+        return -1;
+    int n = 0;
+    for (std::int16_t s = f.call(lib::btr::StepFirst, 0); s == lib::btr::Success; s = f.call(lib::btr::StepNext, 0))
+        ++n;
+    f.close();
+    return n;
+}
+
 inline Bytes Text(const char* text, std::size_t width)
 {
     Bytes b(width, ' ');

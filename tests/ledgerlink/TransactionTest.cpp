@@ -35,18 +35,6 @@ std::int16_t abortTransaction()
     return none.bare(btr::AbortTransaction);
 }
 
-int countRecords(const QString& path)
-{
-    RawFile f;
-    if (f.open(path) != btr::Success)
-        return -1;
-    int n = 0;
-    for (std::int16_t s = f.call(btr::StepFirst, 0); s == btr::Success; s = f.call(btr::StepNext, 0))
-        ++n;
-    f.close();
-    return n;
-}
-
 void makeFiles(const QString& folder)
 {
     ASSERT_EQ(CreateDataFile(folder + u"\\one.dat"_s, PeopleLength, PeopleKeys()), btr::Success);
@@ -76,13 +64,13 @@ TEST(RecordManagerTransaction, AbortLeavesNothingInAnyFileTouched)
     ASSERT_EQ(one.call(btr::GetEqual, 0, Text("K1", 6)), btr::Success);
     one.record = Person("K1", "CHANGED", 1);
     ASSERT_EQ(one.call(btr::Update, 0), btr::Success);
-    EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 2); // the transaction sees its own writes
+    EXPECT_EQ(CountRecords(folder + u"\\one.dat"_s), 2); // the transaction sees its own writes
     ASSERT_EQ(abortTransaction(), btr::Success);
     EXPECT_EQ(abortTransaction(), btr::NoTransaction);
 
-    EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 1);
-    EXPECT_EQ(countRecords(folder + u"\\two.dat"_s), 0);
-    EXPECT_EQ(countRecords(folder + u"\\three.dat"_s), 0);
+    EXPECT_EQ(CountRecords(folder + u"\\one.dat"_s), 1);
+    EXPECT_EQ(CountRecords(folder + u"\\two.dat"_s), 0);
+    EXPECT_EQ(CountRecords(folder + u"\\three.dat"_s), 0);
     ASSERT_EQ(one.call(btr::GetEqual, 0, Text("K1", 6)), btr::Success);
     EXPECT_EQ(CodeOf(one.record.data() + 6), u"KEPT"_s);
 
@@ -91,8 +79,8 @@ TEST(RecordManagerTransaction, AbortLeavesNothingInAnyFileTouched)
     ASSERT_EQ(one.insert(Person("T1", "KEPT", 1)), btr::Success);
     ASSERT_EQ(two.insert(Person("T2", "KEPT", 1)), btr::Success);
     ASSERT_EQ(end(), btr::Success);
-    EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 2);
-    EXPECT_EQ(countRecords(folder + u"\\two.dat"_s), 1);
+    EXPECT_EQ(CountRecords(folder + u"\\one.dat"_s), 2);
+    EXPECT_EQ(CountRecords(folder + u"\\two.dat"_s), 1);
     one.close();
     two.close();
 }
@@ -124,8 +112,8 @@ TEST(RecordManagerTransaction, AProcessKilledInATransactionLeavesNeitherWrite)
         ASSERT_TRUE(qb::test::meetAt(folder, u"written"_s, 2));
         // Leaving the scope kills the helper.
     }
-    EXPECT_EQ(countRecords(folder + u"\\one.dat"_s), 0);
-    EXPECT_EQ(countRecords(folder + u"\\two.dat"_s), 0);
+    EXPECT_EQ(CountRecords(folder + u"\\one.dat"_s), 0);
+    EXPECT_EQ(CountRecords(folder + u"\\two.dat"_s), 0);
     // The files take writes again.
     RawFile one;
     ASSERT_EQ(one.open(folder + u"\\one.dat"_s), btr::Success);

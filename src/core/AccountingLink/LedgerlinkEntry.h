@@ -39,6 +39,7 @@ QB_LEDGERLINK_CLASS(PastelEvolutionConnector, "PastelEvolutionConnector")
 QB_LEDGERLINK_CLASS(clsPastelEvoInfo, "clsPastelEvoInfo")
 QB_LEDGERLINK_CLASS(LedgerParametersEvo, "LedgerParametersEvo")
 QB_LEDGERLINK_CLASS(EvolutionLists, "EvolutionLists")
+QB_LEDGERLINK_CLASS(Company, "{703876D2-5E46-4C8E-81C0-EDA228166E99}")
 
 #undef QB_LEDGERLINK_CLASS
 

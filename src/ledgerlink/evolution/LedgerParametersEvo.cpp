@@ -1,21 +1,11 @@
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
 
-#include "core/modGeneral/FieldReading.h"
+#include "ledgerlink/modLedgerlink/SharedRoutines.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace qb::ledgerlink::lib {
-
-namespace {
-
-// Null values read as the type's default.
-Variant DefaultForNull(const Variant& value, const QString& typeName)
-{
-    return NzTyped(value, typeName);
-}
-
-} // namespace
 
 std::optional<std::vector<ledgerlink::LedgerParametersEvo::PeriodRow>> LedgerParametersEvo::readPeriodRows()
 {

@@ -1,6 +1,6 @@
 #include "ledgerlink/evolution/clsTaxParametersEvo.h"
 
-#include "core/modGeneral/FieldReading.h"
+#include "ledgerlink/modLedgerlink/SharedRoutines.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "platform/types/Error.h"
 
@@ -9,15 +9,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace qb::ledgerlink::lib {
-
-namespace {
-
-Variant DefaultForNull(const Variant& value, const QString& typeName)
-{
-    return NzTyped(value, typeName);
-}
-
-} // namespace
 
 const QString EvoTaxSlots::FromTaxRates = u"FROM TaxRate ORDER BY idTaxRate"_s;
 

@@ -16,7 +16,10 @@ constexpr std::int32_t SubscriptOutOfRange = 9;
 constexpr std::int32_t FileNotFound = 53;
 constexpr std::int32_t PathNotFound = 76;
 constexpr std::int32_t PermissionDenied = 70;
+constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t ObjectRequired = 424;
+constexpr std::int32_t MemberNotSupported = 438;
+constexpr std::int32_t DuplicateKey = 457;
 // ADO's numbers, as 32-bit values.
 constexpr std::int32_t AdoFail = static_cast<std::int32_t>(0x80004005u);        // E_FAIL
 constexpr std::int32_t AdoAuthentication = static_cast<std::int32_t>(0x80040E4Du);

@@ -1,0 +1,17 @@
+#pragma once
+// The system parameter record of a company, the one record of "accprmsy.dat": its three-character
+// Version, whose first two bytes tell the newer layouts apart. Read only.
+
+#include "ledgerlink/pastel/PastelRecord.h"
+
+namespace qb::ledgerlink::lib {
+
+class clsSystemParameters : public PastelRecord {
+public:
+    clsSystemParameters();
+    void Load();
+    // The three characters as they stand, blanks included.
+    QString Version() const;
+};
+
+} // namespace qb::ledgerlink::lib

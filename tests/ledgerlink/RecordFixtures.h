@@ -1,0 +1,63 @@
+#pragma once
+// Company folders with chosen records: a data file of one record, marker files and the bytes of
+// the system and ledger parameter records.
+
+#include "ledgerlink/support/CompanyFolder.h"
+
+#include "ledgerlink/pastel/records/AnsiText.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace qb::ledgerlink::test {
+
+// Adds the records (each padded with zeros to the length) to a data file.
+inline void InsertRecords(const QString& path, std::uint16_t length, const std::vector<std::vector<std::uint8_t>>& records)
+{
+    std::vector<std::uint8_t> name = lib::AnsiText::zeroEnded(path, 256);
+    std::uint8_t pos[128] = {};
+    std::uint8_t owner[8] = {};
+    std::uint32_t n = 0;
+    ASSERT_EQ(lib::BTRCALL(lib::btr::Open, pos, owner, &n, name.data(), 0, 0), lib::btr::Success);
+    for (std::vector<std::uint8_t> r : records) {
+        r.resize(length, 0);
+        std::uint8_t key[256] = {};
+        n = length;
+        ASSERT_EQ(lib::BTRCALL(lib::btr::Insert, pos, r.data(), &n, key, 0, 0), lib::btr::Success);
+    }
+    std::uint8_t key[256] = {};
+    lib::BTRCALL(lib::btr::Close, pos, nullptr, &n, key, 0, 0);
+}
+
+// A data file keyed on its first byte holding the records given (none: an empty file).
+inline void WriteDataFile(const QString& path, std::uint16_t length, const std::vector<std::vector<std::uint8_t>>& records)
+{
+    ASSERT_EQ(CreateDataFile(path, length, {{{1, 1, Modifiable, StringType}}}), lib::btr::Success);
+    InsertRecords(path, length, records);
+}
+
+inline void Touch(const QString& folder, const char* name)
+{
+    QFile f(folder + u'/' + QLatin1String(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+// A folder of version 10 or later: the marker and a system record whose Version holds the bytes.
+inline void NewerCompany(const QString& folder, std::vector<std::uint8_t> version)
+{
+    QDir().mkpath(folder);
+    Touch(folder, "accmaccess.dat");
+    std::vector<std::uint8_t> record(997, ' ');
+    version.resize(3, ' ');
+    std::copy(version.begin(), version.end(), record.begin() + 991);
+    WriteDataFile(folder + QStringLiteral("\\accprmsy.dat"), 997, {record});
+}
+
+} // namespace qb::ledgerlink::test
