@@ -123,7 +123,8 @@ void Project::Save()
     const ProjectPtr same = findByCode<Project>(code());
     if (same && same->ID() != ID())
         throw Error(err::AdoFail, u"A project with the code "_s + code() + u" exists already"_s, u"Project"_s);
-    const QList<Variant> values{Variant(code()), Variant(Description()), Variant(ProjectDescription()),
+    // The texts as they were set, untrimmed.
+    const QList<Variant> values{field(Table.code), field(Table.description), field(u"ProjectDescription"_s),
                                 Variant(Active())};
     if (ID() != 0) {
         db->execute(u"UPDATE Project SET ProjectCode = ?, ProjectName = ?, ProjectDescription = ?, "_s
