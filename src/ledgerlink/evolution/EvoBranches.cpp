@@ -94,7 +94,7 @@ void EvoBranches::LoadBranches(bool pblnActiveOnly)
     rs->close();
 }
 
-std::shared_ptr<EvoBranch> EvoBranches::Item(const std::variant<std::int32_t, QString>& pvarKey) const
+std::shared_ptr<ledgerlink::EvoBranch> EvoBranches::Item(const std::variant<std::int32_t, QString>& pvarKey) const
 {
     if (const auto* position = std::get_if<std::int32_t>(&pvarKey)) {
         if (*position < 1 || *position > Count())

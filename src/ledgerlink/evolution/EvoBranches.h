@@ -1,6 +1,7 @@
 #pragma once
 // The company's branches: the collection (all or active only, in code order) and one branch.
 
+#include "core/AccountingLink/EvoLookups.h"
 #include "ledgerlink/BackEndChoice.h"
 
 #include <QString>
@@ -44,35 +45,34 @@ private:
     bool m_active = false;
 };
 
-class EvoBranch : public LinkFacade<clsEvoBranchVer7> {
+class EvoBranch : public ledgerlink::EvoBranch, public LinkFacade<clsEvoBranchVer7> {
 public:
     EvoBranch() : LinkFacade(true, false) {}
 
-    void SetDataPath(const QString& pstrPath);
-    void LoadFromID(std::int32_t plngBranchID);
-    void LoadFromCode(const QString& pstrBranchCode);
+    void SetDataPath(const QString& pstrPath) override;
+    void LoadFromID(std::int32_t plngBranchID) override;
+    void LoadFromCode(const QString& pstrBranchCode) override;
 
-    std::int32_t ID() const { return implementation().ID(); }
-    QString Code() const { return implementation().Code(); }
-    QString Description() const { return implementation().Description(); }
-    bool IsGlobal() const { return implementation().IsGlobal(); }
-    bool Active() const { return implementation().Active(); }
+    std::int32_t ID() const override { return implementation().ID(); }
+    QString Code() const override { return implementation().Code(); }
+    QString Description() const override { return implementation().Description(); }
+    bool IsGlobal() const override { return implementation().IsGlobal(); }
+    bool Active() const override { return implementation().Active(); }
 };
 
-class EvoBranches {
+class EvoBranches : public ledgerlink::EvoBranches {
 public:
-    void SetDataPath(const QString&) {}
+    void SetDataPath(const QString&) override {}
     // Errors of a branch without an implementation reach the caller.
-    void LoadBranches(bool pblnActiveOnly);
+    void LoadBranches(bool pblnActiveOnly) override;
 
-    std::int32_t Count() const { return static_cast<std::int32_t>(m_branches.size()); }
-    // By 1-based position, or by the branch id as text; nothing when absent.
-    std::shared_ptr<EvoBranch> Item(const std::variant<std::int32_t, QString>& pvarKey) const;
+    std::int32_t Count() const override { return static_cast<std::int32_t>(m_branches.size()); }
+    std::shared_ptr<ledgerlink::EvoBranch> Item(const std::variant<std::int32_t, QString>& pvarKey) const override;
     // The branches in collection order.
-    const std::vector<std::shared_ptr<EvoBranch>>& NewEnum() const { return m_branches; }
+    std::vector<std::shared_ptr<ledgerlink::EvoBranch>> NewEnum() const override { return m_branches; }
 
 private:
-    std::vector<std::shared_ptr<EvoBranch>> m_branches;
+    std::vector<std::shared_ptr<ledgerlink::EvoBranch>> m_branches;
 };
 
 } // namespace qb::ledgerlink::lib
