@@ -39,11 +39,10 @@ std::size_t clsCustSuppParamEvoVer6::slot(std::int32_t kind)
 
 void clsCustSuppParamEvoVer6::Load()
 {
-    clsPastelEvoDML dml;
     const QString terms = u"SELECT T.iTermID, T.iTermDescOption  FROM _etblTerms T "_s;
     const QString defaults[] = {u"CliDef"_s, u"VenDef"_s};
     for (std::size_t k = 0; k < 2; ++k) {
-        const db::RecordsetPtr rs = dml.ExecuteQueryRS(
+        const db::RecordsetPtr rs = m_dml.ExecuteQueryRS(
             terms + u"WHERE T.iTermID = (SELECT iDefaultTermID FROM "_s + defaults[k] + u")"_s, 1);
         if (!rs)
             continue;
@@ -58,7 +57,7 @@ void clsCustSuppParamEvoVer6::Load()
 
     m_priceRegime = 0;
     if (const db::RecordsetPtr rs =
-            dml.ExecuteQueryRS(u"SELECT IDPriceListName FROM _etblPriceListName WHERE bDefault = 1"_s, 1)) {
+            m_dml.ExecuteQueryRS(u"SELECT IDPriceListName FROM _etblPriceListName WHERE bDefault = 1"_s, 1)) {
         if (!rs->eof())
             m_priceRegime = DefaultForNull(rs->value(u"IDPriceListName"_s), u"LONG"_s).toInt16();
         rs->close();

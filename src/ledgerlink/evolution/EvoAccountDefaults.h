@@ -2,6 +2,7 @@
 // The package's customer groups, the defaults it gives new customers and suppliers, and its
 // agents shown as accounting users.
 
+#include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>
@@ -59,6 +60,7 @@ public:
 private:
     static std::size_t slot(std::int32_t kind);
 
+    clsPastelEvoDML m_dml;
     QString m_dataPath;
     QString m_category;
     std::array<std::int16_t, 2> m_payTerms{};

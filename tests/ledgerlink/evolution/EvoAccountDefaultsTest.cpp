@@ -92,11 +92,13 @@ TEST_F(EvoAccountDefaults, AgentsLoadByNameAndSaveWritesNothing)
     sql(u"INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (3, 'Anna')"_s);
     sql(u"INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (7, 'Anna')"_s);
     sql(u"INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (8, 'Ben')"_s);
-    sql(u"INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (300, 'Big')"_s);
+    // The package finds 'Cara' as agent 300, whose id is no byte.
+    sql(u"INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (9, 'Cara ')"_s);
+    sql(u"INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (300, 'Cara')"_s);
 
     lib::clsAccountUserEvoVer6 user;
     EXPECT_EQ(user.LastDate(), DateTime::fromDate(clock::today()));
-    user.LoadFromID(9);
+    user.LoadFromID(10);
     EXPECT_EQ(user.ID(), 0);
     EXPECT_EQ(user.Password(), QString());
     EXPECT_EQ(user.UserDesc(), QString());
@@ -112,10 +114,13 @@ TEST_F(EvoAccountDefaults, AgentsLoadByNameAndSaveWritesNothing)
     EXPECT_EQ(user.ID(), 8);
     user.Save();
     expectError([&] { user.NextNumber(11); }, 9, "NextNumber(11)");
+    user.LoadFromID(9);
+    EXPECT_EQ(user.UserDesc(), u"Cara"_s);
+    expectError([&] { user.ID(); }, 6, "ID of agent 300");
 
     const db::RecordsetPtr rs =
         m_company->openRecordset(u"SELECT COUNT(*) AS N FROM _rtblAgents WHERE cAgentName <> ''"_s);
-    EXPECT_EQ(rs->value(u"N"_s).toInt32(), 4);
+    EXPECT_EQ(rs->value(u"N"_s).toInt32(), 5);
     rs->close();
     const db::RecordsetPtr ben = m_company->openRecordset(u"SELECT cAgentName FROM _rtblAgents WHERE idAgents = 8"_s);
     EXPECT_EQ(ben->value(u"cAgentName"_s).toString(), u"Ben"_s);
