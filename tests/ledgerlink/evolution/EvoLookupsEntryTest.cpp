@@ -1,13 +1,6 @@
-#include "core/LoadLedgerlink.h"
+#include "LibraryEvoCompany.h"
 #include "core/modGeneral/RegistryAndFiles.h"
-#include "ledgerlink/evolution/sdk/EvoCompanySchema.h"
-#include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
-#include "support/TestEnvironment.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +13,9 @@ namespace {
 // they work on the connection that the library's own connector made.
 TEST(EvoLookupsEntry, TheLibraryMakesThePackagesLookUpClassesByTheirIds)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
-    ASSERT_TRUE(LoadLedgerlink());
-
-    QTemporaryDir evo;
-    ASSERT_TRUE(evo.isValid());
-    const db::ConnectionPtr company = lib::evo::CreateEvoCompanyDatabase(evo.path(), u"Rentals"_s, u"pw"_s);
-    lib::evo::CreateEvoCommonDatabase(evo.path(), u"EvoCommon"_s, u"pw"_s);
+    LibraryEvoCompany evo;
+    ASSERT_NO_FATAL_FAILURE(evo.load(u"EvoCommon"_s));
+    const db::ConnectionPtr& company = evo.company;
     company->execute(u"INSERT INTO _etblBranch (idBranch, cBranchCode, bBranchActive) VALUES (5, 'JHB', 1)"_s);
     company->execute(u"INSERT INTO Currency (CurrencyLink, CurrencyCode, Description) VALUES (2, 'USD', 'Dollar')"_s);
     company->execute(u"INSERT INTO Client (DCLink, Account, Name) VALUES (1, 'CASH', 'Cash sales')"_s);
@@ -39,7 +27,7 @@ TEST(EvoLookupsEntry, TheLibraryMakesThePackagesLookUpClassesByTheirIds)
     const auto connector = CreateLedgerlinkObject<PastelEvolutionConnector>();
     ASSERT_NE(connector, nullptr);
     connector->EvoCommonConnString = connector->CompanyConnString =
-        u"Server=%1; User Id=sa; Password=pw; "_s.arg(evo.path());
+        u"Server=%1; User Id=sa; Password=pw; "_s.arg(evo.folder.path());
     connector->EvoCommonDBName = u"EvoCommon"_s;
     connector->CompanyDBName = u"Rentals"_s;
     ASSERT_EQ(connector->ConnectPastelEvolution(), QString());
