@@ -100,22 +100,35 @@ Currency SumChargesReceived(const BookingPaymentPosition& position)
     return sum;
 }
 
+QList<Currency> SpreadOverCharges(Currency itemDue, Currency amount, const QList<Currency>& chargeDues)
+{
+    QList<Currency> shares;
+    if (itemDue >= amount)
+        return shares;
+    Currency rest = amount - itemDue;
+    bool reached = true;
+    for (const Currency due : chargeDues) {
+        if (!reached) {
+            shares.append(Currency());
+            continue;
+        }
+        reached = due < rest;
+        const Currency share = reached ? due : rest;
+        shares.append(share);
+        rest -= share;
+    }
+    return shares;
+}
+
 void SplitPaymentOverCharges(BookingPaymentPosition& position, Currency payment)
 {
     const Currency itemReceived = position.ReceivedTotal - SumChargesReceived(position);
-    const Currency itemDue = position.ItemPrice - itemReceived;
-    if (itemDue >= payment)
-        return;
-    Currency rest = payment - itemDue;
-    for (ChargePosition& c : position.Charges) {
-        const Currency due = c.Amount - c.Received;
-        if (due >= rest) {
-            c.PayNow = rest;
-            return;
-        }
-        c.PayNow = due;
-        rest -= due;
-    }
+    QList<Currency> dues;
+    for (const ChargePosition& c : position.Charges)
+        dues.append(c.Amount - c.Received);
+    const QList<Currency> shares = SpreadOverCharges(position.ItemPrice - itemReceived, payment, dues);
+    for (int i = 0; i < shares.size(); ++i)
+        position.Charges[i].PayNow = shares[i];
 }
 
 std::int32_t BookBookingReceipt(const BookingReceiptRequest& request, PositionForm form)

@@ -63,6 +63,10 @@ void LoadReceivedDocuments(BookingPaymentPosition& position);
 // are compared exactly; a row whose rate the booking no longer has is ignored.
 void LoadChargePayments(BookingPaymentPosition& position, PositionForm form);
 Currency SumChargesReceived(const BookingPaymentPosition& position);
+// What each charge takes of the part of `amount` beyond the item's due: list order, each at most
+// its due, the last line reached takes what is left; lines not reached take 0. Empty when the
+// item's due covers the whole amount.
+QList<Currency> SpreadOverCharges(Currency itemDue, Currency amount, const QList<Currency>& chargeDues);
 // Gives what exceeds the item's due amount to the charges in list order, each at most its due.
 void SplitPaymentOverCharges(BookingPaymentPosition& position, Currency payment);
 
