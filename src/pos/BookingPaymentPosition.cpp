@@ -165,8 +165,7 @@ void RecordReceiptMatch(const BookingPaymentPosition& position, std::int32_t rec
     const bool clearing = form == PositionForm::Clearing;
     if (clearing ? position.PaymentAmount < Currency() : position.PaymentAmount <= Currency())
         return;
-    ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch(ResNum, TransactionId, Amount) VALUES(?, ?, ?)"_s,
-                      {Variant(position.BookingNumber), Variant(receiptId), Variant(position.PaymentAmount)});
+    InsertReceiptMatch(position.BookingNumber, receiptId, position.PaymentAmount);
     const bool fullyPaid = position.PaymentAmount + position.ReceivedTotal == position.InvoiceTotal;
     if (clearing) {
         if (fullyPaid && BusinessType() != business::SelfStorage &&
@@ -212,11 +211,23 @@ void SetBookingStatus(std::int32_t bookingNumber, int statusIndex, PositionForm 
         return;
     }
     ExecuteCompanySql(u"UPDATE Bookings SET Status = ? WHERE BookingNumber = ?"_s, {Variant(letter), Variant(bookingNumber)});
+    LogBookingStatusChange(bookingNumber, statusIndex);
+}
+
+void LogBookingStatusChange(std::int32_t bookingNumber, int statusIndex)
+{
+    statusLetter(statusIndex);   // refuses an index outside the table
     if (CurrentUser())
         CurrentUser()->LogAction(bookingNumber,
                                  clsUser::GetActionPerformed(StatusTable()[static_cast<std::size_t>(statusIndex)].Text),
                                  QString());
     LogBookingUpdate(bookingNumber, 0);
+}
+
+void InsertReceiptMatch(std::int32_t bookingNumber, std::int32_t receiptId, Currency amount)
+{
+    ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch(ResNum, TransactionId, Amount) VALUES(?, ?, ?)"_s,
+                      {Variant(bookingNumber), Variant(receiptId), Variant(amount)});
 }
 
 void SetBookingStatus(clsReservation& booking, int statusIndex)

@@ -97,6 +97,10 @@ void RecordChargePayments(const BookingPaymentPosition& position, PositionForm f
 void SetBookingStatus(std::int32_t bookingNumber, int statusIndex, PositionForm form);
 // The clearing form on a booking record the caller has loaded.
 void SetBookingStatus(clsReservation& booking, int statusIndex);
+// The audit entry of the status text and the booking's change-log row, after a status update.
+void LogBookingStatusChange(std::int32_t bookingNumber, int statusIndex);
+// One match row of a receipt's amount on the booking.
+void InsertReceiptMatch(std::int32_t bookingNumber, std::int32_t receiptId, Currency amount);
 // "F" when the booking's sub-hire is paid in full, else "B".
 void MarkBookingPaid(std::int32_t bookingNumber);
 void RecordUnallocatedFunds(const QString& customerCode, Currency amount, std::int32_t receiptId);

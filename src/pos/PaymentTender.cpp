@@ -69,16 +69,6 @@ QString PaymentTender::NoShiftMessage(const QString& userName)
     return u"'"_s + userName + u"' , no shift has been opened yet.\r\n\r\nPlease consult your supervisor for further information."_s;
 }
 
-QString PaymentTender::OutOfPeriodMessage()
-{
-    return u"The Payment Date is out of period."_s;
-}
-
-QString PaymentTender::OutOfPeriodTitle()
-{
-    return u"Date out of period"_s;
-}
-
 void PaymentTender::WriteTender(clsTransaction& document, const PaymentTenderDetails& details, Currency amount)
 {
     switch (details.Kind) {

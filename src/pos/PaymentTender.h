@@ -1,7 +1,7 @@
 #pragma once
 // The tender panel shared by the accommodation payment and pre-payment windows, without its
 // widgets: the fixed lists, what each payment type shows, the rules on the amount received, the
-// shift and period messages, and the tender written into the money document.
+// shift message, and the tender written into the money document.
 
 #include "pos/SaleTender.h"
 #include "pos/TenderPanel.h"
@@ -55,8 +55,6 @@ public:
     static QString PrePaymentReceivedOnLeaving(const QString& received) { return TenderPanel::ReceivedOnLeaving(received); }
 
     static QString NoShiftMessage(const QString& userName);
-    static QString OutOfPeriodMessage();
-    static QString OutOfPeriodTitle();
 
     // The tender of one money document for `amount`; the other tender amounts stay 0.
     static void WriteTender(clsTransaction& document, const PaymentTenderDetails& details, Currency amount);
