@@ -63,12 +63,7 @@ void addLine(db::Recordset& rs, const QString& qty, const QString& description, 
 
 db::RecordsetPtr BuildSlipLines(report::DataReport& r, const PayableItems& model)
 {
-    auto rs = std::make_shared<db::Recordset>();
-    rs->appendField(u"Qty"_s, db::DataType::Char, 8);
-    rs->appendField(u"ItemDesc"_s, db::DataType::Char, 100);
-    rs->appendField(u"Price"_s, db::DataType::Currency);
-    rs->appendField(u"TAX"_s, db::DataType::Currency);
-    rs->open();
+    const std::shared_ptr<db::Recordset> rs = NewReceiptLineSet();
     for (const PayableItem& payable : model.Items)
         for (const PayableBooking& b : payable.Bookings) {
             if (b.AllocatedTotal <= Currency())
@@ -98,11 +93,7 @@ db::RecordsetPtr BuildSlipLines(report::DataReport& r, const PayableItems& model
                 }
             }
         }
-    report::Section& detail = r.Sections(u"Detail"_s);
-    detail.Controls(u"txtQty"_s).dataField = u"Qty"_s;
-    detail.Controls(u"txtItemDesc"_s).dataField = u"ItemDesc"_s;
-    detail.Controls(u"txtPrice"_s).dataField = u"Price"_s;
-    detail.Controls(u"txtTAX"_s).dataField = u"TAX"_s;
+    BindReceiptLines(r);
     show(r, u"lblNote"_s, false);
     r.setDataSource(rs);
     return rs;
