@@ -160,8 +160,11 @@ void PayoutItems::showLine(int line)
     row.ServiceCharge = u"0"_s;
 }
 
-void PayoutItems::AddSelectedItems(const std::vector<int>& itemRows, Currency qty, const QString& store)
+void PayoutItems::AddSelectedItems(std::vector<int> itemRows, Currency qty, const QString& store)
 {
+    // In list order, whatever order the rows were selected in.
+    std::sort(itemRows.begin(), itemRows.end());
+    itemRows.erase(std::unique(itemRows.begin(), itemRows.end()), itemRows.end());
     for (const int r : itemRows) {
         const PayoutItemRow& item = m_items.at(r);
         const QString code = item.text(PayoutItemRow::Code);

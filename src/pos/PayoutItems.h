@@ -70,9 +70,9 @@ public:
     // Empties the pay-out lines.
     void NewPayout();
     int FindPayoutLine(const QString& code) const;
-    // Each item row in turn: onto its line (the amount back to quantity x price), or a new line
+    // Each item row in list order: onto its line (the amount back to quantity x price), or a new line
     // with the store code.
-    void AddSelectedItems(const std::vector<int>& itemRows, Currency qty, const QString& store);
+    void AddSelectedItems(std::vector<int> itemRows, Currency qty, const QString& store);
     // Last to first: a line with more than the count loses the count, any other is removed.
     void RemoveSelectedLines(std::vector<int> lines, std::int32_t count);
     // A confirmed overtype: the cell and the first line of the row's code take the amount.
