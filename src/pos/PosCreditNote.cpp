@@ -44,17 +44,6 @@ clsParameters& parameters()
 }
 
 // Raised on the invoice row as it stands inside the transaction, not on the amount loaded.
-void AddInvoiceCreditNoteAmount(std::int32_t invoiceId, Currency amount)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT CreditNoteAmount FROM TransactionHeader WHERE ID = "_s + SqlNumber(invoiceId),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const Currency now = rs->eof() ? Currency() : NzTyped(rs->value(u"CreditNoteAmount"_s), u"CURRENCY"_s).toCurrency();
-    rs->close();
-    ExecuteCompanySql(u"UPDATE TransactionHeader SET CreditNoteAmount = "_s + SqlNumber(now + amount) + u" WHERE ID = "_s +
-                      SqlNumber(invoiceId));
-}
-
 } // namespace
 
 AcceptCheck CheckCreditNoteAccept(const AcceptCheckInput& in)
@@ -151,7 +140,7 @@ SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& s
         note.setServiceChargeAmount(Currency());
         note.setAccountAmount(note.Price1());
         note.setLinkTrans(in.InvoiceId);
-        AddInvoiceCreditNoteAmount(in.InvoiceId, -note.Price1());
+        AddToInvoiceCreditNoteAmount(in.InvoiceId, -note.Price1());
         note.setReceivedTotal(Currency());
         note.setOutstanding(-note.Price1());
         AdjustCustomerAccountBalance(note.CustCode(), -note.Price1());
@@ -171,6 +160,17 @@ SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& s
     }
     p.setNextCNNum(next);
     return saved;
+}
+
+void AddToInvoiceCreditNoteAmount(std::int32_t invoiceId, Currency amount)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT CreditNoteAmount FROM TransactionHeader WHERE ID = "_s + SqlNumber(invoiceId),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Currency now = rs->eof() ? Currency() : NzTyped(rs->value(u"CreditNoteAmount"_s), u"CURRENCY"_s).toCurrency();
+    rs->close();
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET CreditNoteAmount = "_s + SqlNumber(now + amount) + u" WHERE ID = "_s +
+                      SqlNumber(invoiceId));
 }
 
 POSConsolidatedCreditNotePrint& POSConsolidatedCreditNotePrinter()
