@@ -10,7 +10,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
+#include "core/modGeneral/Printing.h"
+#include "platform/report/DataReport.h"
 #include "pos/PosCreditNote.h"
+#include "pos/TillSlips.h"
+#include "transactions/DataReport1.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
@@ -237,6 +241,36 @@ SavedCreditNotePayout CreditNotePayout::SaveCreditNotePayout(const RefundTenderP
     saved.TransactionType = d.TransactionType();
     saved.Price1 = d.Price1();
     return saved;
+}
+
+void FillCreditNotePayoutSlip(report::DataReport& r, const CreditNotePayoutSlipTexts& t)
+{
+    const auto set = [&r](const char16_t* name, const QString& text) { r.object(QString::fromUtf16(name)).setCaption(text); };
+    set(u"lblTableTrnDescH", u"Cust Description : "_s);
+    set(u"lblTableTrnDesc", t.ClientDescription);
+    set(u"lblCustomerH", u"Customer Code : "_s);
+    set(u"lblCustomer", t.ClientCode);
+    set(u"lblItemH", QString());
+    set(u"lblItem", QString());
+    set(u"lblPaymentType", t.CashbookDescription.isEmpty() ? t.PaymentTypeText : t.CashbookDescription);
+    set(u"lblPaymentDueH", u"Refund : "_s);
+    set(u"lblPaymentDue", Currency::parse(t.PayoutAmount.trimmed()).value_or(Currency()).toFixed(2));
+    for (const char16_t* name : {u"lblPaymentReceivedH", u"lblPaymentReceived", u"lblChangeH", u"lblChange",
+                                 u"lblDiscountH", u"lblDiscount", u"lblSignature", u"lblLine", u"lblTaxTotalH"})
+        r.object(QString::fromUtf16(name)).visible = false;
+    FillTillSlipFrame(r, {u"CREDIT NOTE PAYOUT"_s, t.PaymentDate, user().ShiftNumber(), t.PayoutNumber});
+}
+
+void PrintCreditNotePayoutSlip(const CreditNotePayoutSlipTexts& texts, const QString& printer)
+{
+    report::DataReport& r = DataReport1();
+    try {
+        FillCreditNotePayoutSlip(r, texts);
+    } catch (...) {
+        r.Unload();
+        throw;
+    }
+    PrintReportOnPrinter(r, printer);
 }
 
 } // namespace qb

@@ -12,12 +12,17 @@
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
 namespace qb {
+
+namespace report {
+class DataReport;
+}
 
 inline constexpr auto CreditNotePaidMeanwhileMessage =
     u"Another payout was made from this Credit Note since it was selected. Select the Credit Note again.";
@@ -89,5 +94,18 @@ private:
     void writeLink();
     Currency leftNow() const;
 };
+
+// The slip "CREDIT NOTE PAYOUT" of a saved payout: no lines, the refund under "Refund : ".
+struct CreditNotePayoutSlipTexts {
+    QString PayoutNumber;
+    QString ClientCode;
+    QString ClientDescription;
+    QString CashbookDescription;   // printed as the payment type when not empty
+    QString PaymentTypeText;
+    QString PayoutAmount;          // as typed
+    QDate PaymentDate;
+};
+void FillCreditNotePayoutSlip(report::DataReport& report, const CreditNotePayoutSlipTexts& texts);
+void PrintCreditNotePayoutSlip(const CreditNotePayoutSlipTexts& texts, const QString& printer);
 
 } // namespace qb

@@ -1,6 +1,9 @@
 #include "pos/CreditNotePayout.h"
 
+#include "platform/report/DataReport.h"
+#include "platform/system/Regional.h"
 #include "pos/PosCreditNoteFixture.h"
+#include "transactions/DataReport1.h"
 
 using namespace Qt::StringLiterals;
 
@@ -176,6 +179,34 @@ TEST_F(CreditNotePayoutTest, ASecondTillCannotPayTheSameCreditNoteTwice)
     EXPECT_EQ(column("Outstanding", note), u"50"_s);
     EXPECT_EQ(balance(), u"650"_s);
     EXPECT_FALSE(other.SaveCreditNotePayout(panel, money("50")).refused);
+}
+
+TEST_F(CreditNotePayoutTest, TheSlipOfAPayout)
+{
+    setRegional(RegionalSettings{});
+    CurrentUser()->setUserName(u"Anna"_s);
+    const auto label = [](const char* name) { return DataReport1().object(QString::fromUtf8(name)).text; };
+    const auto shown = [](const char* name) { return DataReport1().object(QString::fromUtf8(name)).visible; };
+    CreditNotePayoutSlipTexts t{u"PRN00001"_s, u"ACC1"_s, u"Acme"_s, QString(), u"Cash"_s, u"50"_s, QDate(2024, 6, 3)};
+    FillCreditNotePayoutSlip(DataReport1(), t);
+    EXPECT_EQ(label("lblTitle"), u"CREDIT NOTE PAYOUT"_s);
+    EXPECT_EQ(label("lblPaymentDueH"), u"Refund : "_s);
+    EXPECT_EQ(label("lblPaymentDue"), u"50.00"_s);
+    EXPECT_EQ(label("lblPaymentType"), u"Cash"_s);
+    EXPECT_EQ(label("lblTableTrnDescH") + label("lblTableTrnDesc"), u"Cust Description : Acme"_s);
+    EXPECT_EQ(label("lblCustomerH") + label("lblCustomer"), u"Customer Code : ACC1"_s);
+    EXPECT_EQ(label("lblDocumentNumCaption") + label("lblDocumentNum"), u"Receipt Number :PRN00001"_s);
+    EXPECT_EQ(label("lblShiftNumber"), u"SFT00003"_s);
+    EXPECT_EQ(label("lblUser"), u"Anna"_s);
+    EXPECT_TRUE(label("lblTaxNum").startsWith(u"VAT :"_s));
+    EXPECT_FALSE(DataReport1().Sections(u"Detail"_s).visible);
+    for (const char* name : {"lblPaymentReceived", "lblChange", "lblDiscount", "lblTaxTotalH", "lblSignature"})
+        EXPECT_FALSE(shown(name)) << name;
+    DataReport1().unload();
+    t.CashbookDescription = u"Petty cash"_s;
+    FillCreditNotePayoutSlip(DataReport1(), t);
+    EXPECT_EQ(label("lblPaymentType"), u"Petty cash"_s);
+    DataReport1().unload();
 }
 
 } // namespace
