@@ -1,6 +1,7 @@
 #include "pos/CreditNotePayout.h"
 
 #include "core/CompanyConnection.h"
+#include "core/SignedInObjects.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/CustomerBalances.h"
@@ -26,13 +27,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-clsUser& user()
-{
-    if (!CurrentUser())
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *CurrentUser();
-}
 
 void updateRow(std::int32_t id, const QString& assignments)
 {
@@ -217,14 +211,14 @@ SavedCreditNotePayout CreditNotePayout::SaveCreditNotePayout(const RefundTenderP
     clsTransaction d;
     d.setGroupNum(0);
     d.setBookingNum(0);
-    d.setShiftNumber(user().ShiftNumber());
+    d.setShiftNumber(SignedInUser().ShiftNumber());
     d.setStatus(false);
     d.setPrice1(-p);
     d.setCustCode(ClientCode);
     d.setBranchID(0);
     panel.ApplyTo(d, d.Price1());
     d.setTransactionType(d.CBEntryType() >= 1 ? 19 : 18);
-    d.setMultiStoreCode(user().MultiStoreCode());
+    d.setMultiStoreCode(SignedInUser().MultiStoreCode());
     d.setInvoiceNum(CreditNoteNumber);
     d.setLinkTrans(CreditNoteId);
     AdjustCustomerAccountBalance(d.CustCode(), d.Price1());
@@ -258,7 +252,7 @@ void FillCreditNotePayoutSlip(report::DataReport& r, const CreditNotePayoutSlipT
     for (const char16_t* name : {u"lblPaymentReceivedH", u"lblPaymentReceived", u"lblChangeH", u"lblChange",
                                  u"lblDiscountH", u"lblDiscount", u"lblSignature", u"lblLine", u"lblTaxTotalH"})
         r.object(QString::fromUtf16(name)).visible = false;
-    FillTillSlipFrame(r, {u"CREDIT NOTE PAYOUT"_s, t.PaymentDate, user().ShiftNumber(), t.PayoutNumber});
+    FillTillSlipFrame(r, {u"CREDIT NOTE PAYOUT"_s, t.PaymentDate, SignedInUser().ShiftNumber(), t.PayoutNumber});
 }
 
 void PrintCreditNotePayoutSlip(const CreditNotePayoutSlipTexts& texts, const QString& printer)

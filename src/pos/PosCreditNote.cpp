@@ -4,6 +4,7 @@
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
+#include "core/SignedInObjects.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/CustomerBalances.h"
@@ -28,20 +29,6 @@ namespace {
 const globals::ResetRegistrar reset([] { POSConsolidatedCreditNotePrinter() = nullptr; });
 
 Currency cents(Currency value) { return value.roundedAwayFromZero(2); }
-
-clsUser& user()
-{
-    if (!CurrentUser())
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *CurrentUser();
-}
-
-clsParameters& parameters()
-{
-    if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *Parameters();
-}
 
 // Raised on the invoice row as it stands inside the transaction, not on the amount loaded.
 } // namespace
@@ -107,7 +94,7 @@ std::shared_ptr<collTransactionLines> BuildCreditNoteLines(const std::vector<Cre
 SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& shift)
 {
     SavedPosCreditNote saved;
-    clsParameters& p = parameters();
+    clsParameters& p = LoadedParameters();
     QString next;
     try {
         db::TransactionGuard guard(CompanyConnection());
@@ -131,8 +118,8 @@ SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& s
         note.setCustCode(in.ClientCode);
         note.setTableNum(in.InvoiceTableNum);
         note.setOrderNumber(in.InvoiceOrderNumber);
-        note.setBranchID(user().BranchID());
-        note.setShiftNumber(shift == u"-1"_s ? user().ShiftNumber() : shift);
+        note.setBranchID(SignedInUser().BranchID());
+        note.setShiftNumber(shift == u"-1"_s ? SignedInUser().ShiftNumber() : shift);
         note.setLines(BuildCreditNoteLines(in.Lines));
         note.setPrice1(cents(note.GetInclTotal()));
         note.setTaxAmount(cents(note.GetTaxTotalAmount()));
@@ -147,7 +134,7 @@ SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& s
         note.setDocumentNum(number);
         note.setInvoiceNum(number);
         const QString store = in.InvoiceNumber.isEmpty() ? QString() : GetInvoiceMultiStoreCode(in.InvoiceNumber, false);
-        note.setMultiStoreCode(store.isEmpty() ? user().MultiStoreCode() : store);
+        note.setMultiStoreCode(store.isEmpty() ? SignedInUser().MultiStoreCode() : store);
         SavePOSTransaction(note);
         guard.commit();
         saved.Id = note.Id();

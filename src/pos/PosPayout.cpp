@@ -5,6 +5,7 @@
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
+#include "core/SignedInObjects.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/BranchFlags.h"
 #include "core/modGeneral/CustomerBalances.h"
@@ -27,20 +28,6 @@ namespace {
 Currency cents(Currency value) { return value.roundedAwayFromZero(2); }
 
 Currency money(const QString& text) { return Currency::parse(text).value_or(Currency()); }
-
-clsUser& user()
-{
-    if (!CurrentUser())
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *CurrentUser();
-}
-
-clsParameters& parameters()
-{
-    if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *Parameters();
-}
 
 } // namespace
 
@@ -113,7 +100,7 @@ SavedPayout SavePayout(PayoutItems& items, const RefundTenderPanel& panel, const
     const int position = panel.PaymentTypeIndex();
     const bool supplier = position == 5 || position == 6;
     SavedPayout saved;
-    clsParameters& p = parameters();
+    clsParameters& p = LoadedParameters();
     QString next;
     try {
         db::TransactionGuard guard(CompanyConnection());
@@ -123,8 +110,8 @@ SavedPayout SavePayout(PayoutItems& items, const RefundTenderPanel& panel, const
         d.setTransactionType(7);
         d.setPaymentType(0);
         d.setTaxAmount(PayoutTaxAmount(items.Shown()));
-        d.setMultiStoreCode(user().MultiStoreCode());
-        d.setBranchID(user().BranchID());
+        d.setMultiStoreCode(SignedInUser().MultiStoreCode());
+        d.setBranchID(SignedInUser().BranchID());
         panel.ApplyTo(d, d.Price1());
         d.setCustCode(party.CustCode);
         d.setSuppCode(party.SuppCode);
