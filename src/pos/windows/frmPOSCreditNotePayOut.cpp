@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ReportedLoad.h"
 #include "controls/ListView.h"
+#include "controls/NamedControls.h"
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
 #include "controls/frmSelectAgent.h"
@@ -42,16 +43,14 @@ const QString Zero = u"0.00"_s;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
+    QLabel* l = nullptr;
+    return controls::make(l, name, parent, text);
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+    QPushButton* b = nullptr;
+    controls::make(b, name, parent, caption)->setAutoDefault(false);
     return b;
 }
 
