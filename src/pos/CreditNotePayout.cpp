@@ -197,17 +197,8 @@ Currency CreditNotePayout::leftNow() const
     return std::min(note.Outstanding, readHeader(note.LinkTrans).ReceivedTotal);
 }
 
-SavedCreditNotePayout CreditNotePayout::SaveCreditNotePayout(const RefundTenderPanel& panel, Currency payout)
+SavedCreditNotePayout CreditNotePayout::SavePayoutDocument(const RefundTenderPanel& panel, Currency p) const
 {
-    // One amount for the document and the rows.
-    const Currency p = payout.roundedAwayFromZero(2);
-    SavedCreditNotePayout saved;
-    db::TransactionGuard guard(CompanyConnection());
-    writeLink();
-    if (p > leftNow()) {
-        saved.refused = true;
-        return saved;
-    }
     clsTransaction d;
     d.setGroupNum(0);
     d.setBookingNum(0);
@@ -224,17 +215,33 @@ SavedCreditNotePayout CreditNotePayout::SaveCreditNotePayout(const RefundTenderP
     AdjustCustomerAccountBalance(d.CustCode(), d.Price1());
     AssignDocumentNumber(d);
     SavePOSTransaction(d);
+    SavedCreditNotePayout saved;
+    saved.Id = d.Id();
+    saved.PayoutNumber = d.DocumentNum();
+    saved.TransactionType = d.TransactionType();
+    saved.Price1 = d.Price1();
+    return saved;
+}
+
+SavedCreditNotePayout CreditNotePayout::SaveCreditNotePayout(const RefundTenderPanel& panel, Currency payout)
+{
+    // One amount for the document and the rows.
+    const Currency p = payout.roundedAwayFromZero(2);
+    SavedCreditNotePayout saved;
+    db::TransactionGuard guard(CompanyConnection());
+    writeLink();
+    if (p > leftNow()) {
+        saved.refused = true;
+        return saved;
+    }
+    const SavedCreditNotePayout document = SavePayoutDocument(panel, p);
     if (LinkInvoiceId != 0)
         ReturnInvoiceReceipt(LinkInvoiceId, p);
     RecordCreditNotePayout(CreditNoteId, p, LinkInvoiceId != 0);
     guard.commit();
     LinkPending = false;
-    PayoutNumber = d.DocumentNum();
-    saved.Id = d.Id();
-    saved.PayoutNumber = PayoutNumber;
-    saved.TransactionType = d.TransactionType();
-    saved.Price1 = d.Price1();
-    return saved;
+    PayoutNumber = document.PayoutNumber;
+    return document;
 }
 
 void FillCreditNotePayoutSlip(report::DataReport& r, const CreditNotePayoutSlipTexts& t)

@@ -92,6 +92,8 @@ public:
 
 private:
     void writeLink();
+    // The refund document numbered and stored, the customer's balance raised by the payout.
+    SavedCreditNotePayout SavePayoutDocument(const RefundTenderPanel& panel, Currency payout) const;
     Currency leftNow() const;
 };
 
