@@ -636,15 +636,28 @@ QString NextSupplierInvoiceNumber(const clsParameters& parameters)
 }
 QString NextCreditNoteNumber(const clsParameters& parameters) { return freeNumber(parameters, Series::CreditNote); }
 
-QString TakeCreditNoteNumber(clsParameters& parameters, QString& next)
+namespace {
+
+QString takeNumber(clsParameters& parameters, QString& next, bool supplier)
 {
     parameters.Refresh();
-    const QString series = parameters.NextCNNum();
-    const QString number = NextCreditNoteNumber(parameters);
+    const QString series = supplier ? parameters.NextSuppInvNum() : parameters.NextCNNum();
+    const QString number = supplier ? NextSupplierInvoiceNumber(parameters) : NextCreditNoteNumber(parameters);
     next = NextAlphaNumericCode(number);
-    if (ExecuteCompanySql(u"UPDATE Parameter SET NextCNNum = ? WHERE NextCNNum = ?"_s, {Variant(next), Variant(series)}) < 1)
+    const QString column = supplier ? u"NextSuppInvNum"_s : u"NextCNNum"_s;
+    if (ExecuteCompanySql(u"UPDATE Parameter SET "_s + column + u" = ? WHERE "_s + column + u" = ?"_s,
+                          {Variant(next), Variant(series)}) < 1)
         throw db::rowCannotBeLocated();
     return number;
+}
+
+} // namespace
+
+QString TakeCreditNoteNumber(clsParameters& parameters, QString& next) { return takeNumber(parameters, next, false); }
+
+QString TakeSupplierInvoiceNumber(clsParameters& parameters, QString& next)
+{
+    return takeNumber(parameters, next, true);
 }
 
 } // namespace qb

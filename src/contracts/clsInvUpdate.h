@@ -85,6 +85,8 @@ QString NextCreditNoteNumber(const clsParameters& parameters);
 // caller's write transaction, where `next` gives its new value. A series another workstation
 // moved on meanwhile is the row-cannot-be-located error.
 QString TakeCreditNoteNumber(clsParameters& parameters, QString& next);
+// The same for the next supplier invoice (NextSuppInvNum).
+QString TakeSupplierInvoiceNumber(clsParameters& parameters, QString& next);
 
 class clsUnupdater {
 public:

@@ -5,6 +5,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Variant.h"
@@ -36,6 +37,19 @@ QString roleFlag(TillRole role)
 }
 
 } // namespace
+
+TillRole TillRoleOf(const clsUser* user)
+{
+    if (!user)
+        return TillRole::FrontDesk;
+    if (user->CheckPermission(std::int32_t{1} << 11))
+        return TillRole::Bar;
+    if (user->CheckPermission(std::int32_t{1} << 13))
+        return TillRole::Shop;
+    if (user->CheckPermission(std::int32_t{1} << SupervisorCashupRight))
+        return TillRole::Supervisor;
+    return TillRole::FrontDesk;
+}
 
 QStringList ChargeList::SearchKindEntries(const QStringList& userDefinedCaptions)
 {

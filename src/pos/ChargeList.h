@@ -24,6 +24,10 @@ class Recordset;
 // The till roles of the sale window: which charges it offers and whether closing signs out.
 enum class TillRole : std::int32_t { Supervisor = 0, Bar = 3, FrontDesk = 4, Shop = 5 };
 
+class clsUser;
+// The role of the user's rights: Profile B, else Shop, else Supervisor Cashup, else front desk.
+TillRole TillRoleOf(const clsUser* user);
+
 // One charge as the list holds it; columns numbered 1 to 15.
 struct ChargeRow {
     enum Column {

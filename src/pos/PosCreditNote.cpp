@@ -4,6 +4,7 @@
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
+#include "core/SignedInObjects.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/CustomerBalances.h"
@@ -29,32 +30,7 @@ const globals::ResetRegistrar reset([] { POSConsolidatedCreditNotePrinter() = nu
 
 Currency cents(Currency value) { return value.roundedAwayFromZero(2); }
 
-clsUser& user()
-{
-    if (!CurrentUser())
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *CurrentUser();
-}
-
-clsParameters& parameters()
-{
-    if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *Parameters();
-}
-
 // Raised on the invoice row as it stands inside the transaction, not on the amount loaded.
-void AddInvoiceCreditNoteAmount(std::int32_t invoiceId, Currency amount)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT CreditNoteAmount FROM TransactionHeader WHERE ID = "_s + SqlNumber(invoiceId),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const Currency now = rs->eof() ? Currency() : NzTyped(rs->value(u"CreditNoteAmount"_s), u"CURRENCY"_s).toCurrency();
-    rs->close();
-    ExecuteCompanySql(u"UPDATE TransactionHeader SET CreditNoteAmount = "_s + SqlNumber(now + amount) + u" WHERE ID = "_s +
-                      SqlNumber(invoiceId));
-}
-
 } // namespace
 
 AcceptCheck CheckCreditNoteAccept(const AcceptCheckInput& in)
@@ -118,7 +94,7 @@ std::shared_ptr<collTransactionLines> BuildCreditNoteLines(const std::vector<Cre
 SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& shift)
 {
     SavedPosCreditNote saved;
-    clsParameters& p = parameters();
+    clsParameters& p = LoadedParameters();
     QString next;
     try {
         db::TransactionGuard guard(CompanyConnection());
@@ -142,8 +118,8 @@ SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& s
         note.setCustCode(in.ClientCode);
         note.setTableNum(in.InvoiceTableNum);
         note.setOrderNumber(in.InvoiceOrderNumber);
-        note.setBranchID(user().BranchID());
-        note.setShiftNumber(shift == u"-1"_s ? user().ShiftNumber() : shift);
+        note.setBranchID(SignedInUser().BranchID());
+        note.setShiftNumber(shift == u"-1"_s ? SignedInUser().ShiftNumber() : shift);
         note.setLines(BuildCreditNoteLines(in.Lines));
         note.setPrice1(cents(note.GetInclTotal()));
         note.setTaxAmount(cents(note.GetTaxTotalAmount()));
@@ -151,14 +127,14 @@ SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& s
         note.setServiceChargeAmount(Currency());
         note.setAccountAmount(note.Price1());
         note.setLinkTrans(in.InvoiceId);
-        AddInvoiceCreditNoteAmount(in.InvoiceId, -note.Price1());
+        AddToInvoiceCreditNoteAmount(in.InvoiceId, -note.Price1());
         note.setReceivedTotal(Currency());
         note.setOutstanding(-note.Price1());
         AdjustCustomerAccountBalance(note.CustCode(), -note.Price1());
         note.setDocumentNum(number);
         note.setInvoiceNum(number);
         const QString store = in.InvoiceNumber.isEmpty() ? QString() : GetInvoiceMultiStoreCode(in.InvoiceNumber, false);
-        note.setMultiStoreCode(store.isEmpty() ? user().MultiStoreCode() : store);
+        note.setMultiStoreCode(store.isEmpty() ? SignedInUser().MultiStoreCode() : store);
         SavePOSTransaction(note);
         guard.commit();
         saved.Id = note.Id();
@@ -171,6 +147,17 @@ SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& in, const QString& s
     }
     p.setNextCNNum(next);
     return saved;
+}
+
+void AddToInvoiceCreditNoteAmount(std::int32_t invoiceId, Currency amount)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT CreditNoteAmount FROM TransactionHeader WHERE ID = "_s + SqlNumber(invoiceId),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Currency now = rs->eof() ? Currency() : NzTyped(rs->value(u"CreditNoteAmount"_s), u"CURRENCY"_s).toCurrency();
+    rs->close();
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET CreditNoteAmount = "_s + SqlNumber(now + amount) + u" WHERE ID = "_s +
+                      SqlNumber(invoiceId));
 }
 
 POSConsolidatedCreditNotePrint& POSConsolidatedCreditNotePrinter()

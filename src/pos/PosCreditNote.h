@@ -73,6 +73,9 @@ struct SavedPosCreditNote {
     Currency Price1;         // negative
 };
 
+// The invoice's credited amount raised by the amount (an empty one taken as 0); no row, nothing.
+void AddToInvoiceCreditNoteAmount(std::int32_t invoiceId, Currency amount);
+
 // A failure writes nothing (the parameters are reloaded) and reaches the caller.
 SavedPosCreditNote SaveCreditNote(const PosCreditNoteInput& input, const QString& shift);
 

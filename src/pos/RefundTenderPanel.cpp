@@ -43,9 +43,9 @@ RefundTenderPanel::RefundTenderPanel(BranchDetails branch, bool cashbookPosting)
 {
 }
 
-RefundTenderPanel RefundTenderPanel::CreditNote()
+RefundTenderPanel RefundTenderPanel::CreditNote(BranchDetails branch)
 {
-    RefundTenderPanel panel(BranchDetails{}, false);
+    RefundTenderPanel panel(std::move(branch), false);
     panel.m_creditNote = true;
     return panel;
 }

@@ -26,7 +26,7 @@ public:
     // cashbookPosting: account payments are posted through the cash book and Xero is not active.
     RefundTenderPanel(BranchDetails branch, bool cashbookPosting);
     // The credit-note windows' panel: Cash to Bank Transfer, fields always shown, no cash book.
-    static RefundTenderPanel CreditNote();
+    static RefundTenderPanel CreditNote(BranchDetails branch = {});
 
     QStringList PaymentTypeTexts() const;
     static QStringList CardTypeTexts() { return SaleTender::CreditCardTypes(); }

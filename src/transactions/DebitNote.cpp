@@ -90,16 +90,26 @@ int BestSearchMatch(const QStringList& texts, const QString& searchFor)
     return best;
 }
 
-QString DebitNoteActivationProblem(const QString& currentShiftNumber, const QString& userName,
-                                   const QString& nextSuppInvNum)
+QString NoShiftOpenedMessage(const QString& userName)
 {
-    if (currentShiftNumber.isEmpty())
-        return u"'"_s + userName + u"' , no shift has been opened yet.\n\nPlease consult your supervisor for further information."_s;
+    return u"'"_s + userName + u"' , no shift has been opened yet.\n\nPlease consult your supervisor for further information."_s;
+}
+
+QString SupplierNumberFormatMessage(const QString& nextSuppInvNum)
+{
     if (nextSuppInvNum.size() != 8)
         return u"Next Supplier Invoice Number incorrect. Must be in format AANNNNNN.Setup Company Financial."_s;
     if (!nextSuppInvNum[2].isDigit())
         return u"Next Supplier Invoice Number incorrect. Must be in format AANNNNNN. Setup Company Financial."_s;
     return QString();
+}
+
+QString DebitNoteActivationProblem(const QString& currentShiftNumber, const QString& userName,
+                                   const QString& nextSuppInvNum)
+{
+    if (currentShiftNumber.isEmpty())
+        return NoShiftOpenedMessage(userName);
+    return SupplierNumberFormatMessage(nextSuppInvNum);
 }
 
 bool DebitNote::Add(const DebitNoteItem& item, int qty, const QString& multiStore)

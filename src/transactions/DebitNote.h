@@ -35,6 +35,11 @@ std::vector<DebitNoteItem> LoadDebitNoteItems(std::int16_t kind);
 // no rows.
 int BestSearchMatch(const QStringList& texts, const QString& searchFor);
 
+// The message for a sign-in without an open shift.
+QString NoShiftOpenedMessage(const QString& userName);
+// The message for a next supplier invoice number that is not eight long with a digit third;
+// empty when it is fine.
+QString SupplierNumberFormatMessage(const QString& nextSuppInvNum);
 // What stops the window from working, checked each time it becomes active; empty when nothing.
 // userName is for the missing shift's message.
 QString DebitNoteActivationProblem(const QString& currentShiftNumber, const QString& userName,

@@ -15,6 +15,7 @@
 #include "platform/system/Globals.h"
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSCreditNote.h"
+#include "pos/windows/frmPOSCreditNotePayOut.h"
 #include "pos/windows/frmPOSDepartures.h"
 #include "pos/windows/frmPOSDeposits.h"
 #include "pos/windows/frmPOSNegativeReceipts.h"
@@ -99,6 +100,11 @@ void InstallPosWindows()
     // The toolbar's "POS Credit Note from Invoice" and the sale window's "ACC Credit Note".
     mainWindowTargets().posCreditNote = [] {
         frmPOSCreditNote window(ProgramMainWindow());
+        showTill(window);
+    };
+    // The toolbar's "POS Credit Note Payout/Link".
+    mainWindowTargets().posCreditNotePayOut = [] {
+        frmPOSCreditNotePayOut window(ProgramMainWindow());
         showTill(window);
     };
     signInWindows().posSales = [] {

@@ -63,11 +63,6 @@ namespace {
 
 const QString Title = u"Quellbay"_s;
 
-// The rights the window looks at, by their bit in the permission set.
-constexpr std::int32_t ProfileBRight = 1 << 11;
-constexpr std::int32_t SupervisorCashupRight = 1 << 12;
-constexpr std::int32_t ShopRight = 1 << 13;
-
 template <class W>
 W* named(W* w, const QString& name)
 {
@@ -697,15 +692,7 @@ void frmPOSSales::Form_Load()
                                   serviceCharge ? serviceCharge->TaxCode() : std::int16_t(0)});
 
     const clsUser* user = CurrentUser().get();
-    m_role = TillRole::FrontDesk;
-    if (user) {
-        if (user->CheckPermission(ProfileBRight))
-            m_role = TillRole::Bar;
-        else if (user->CheckPermission(ShopRight))
-            m_role = TillRole::Shop;
-        else if (user->CheckPermission(SupervisorCashupRight))
-            m_role = TillRole::Supervisor;
-    }
+    m_role = TillRoleOf(user);
 
     CurrentShiftNumber() = user ? user->ShiftNumber() : QString();
     lblUserName->setText(user ? user->UserName() : QString());
