@@ -1,0 +1,111 @@
+#include "pos/StatementLines.h"
+
+#include "bookings/clsReservation.h"
+#include "core/RecordFields.h"
+#include "core/clsCaptions.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Error.h"
+#include "pos/BookingPaymentPosition.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+QString letter(int entry) { return StatusTable()[static_cast<std::size_t>(entry)].Code; }
+
+bool occursIn(const QString& text, const QString& part)
+{
+    return !part.isEmpty() && text.contains(part, Qt::CaseSensitive);
+}
+
+} // namespace
+
+BankStatementCandidate CandidateOfBooking(clsReservation& booking)
+{
+    BankStatementCandidate c;
+    c.BookingNumber = booking.BookingNumber();
+    c.ClientCode = booking.ClientCode();
+    c.ItemCode = booking.ItemCode();
+    c.ArrivalDate = booking.ArrivalDate();
+    c.DepartureDate = booking.DepartureDate();
+    c.InvoiceTotal = booking.GetInvoiceInclTotal(false, false);
+    c.AmountDue = c.InvoiceTotal - booking.GetReceiptTotal();
+    return c;
+}
+
+StatementCandidateSource::StatementCandidateSource(std::int32_t businessType)
+{
+    QString statuses;
+    if (businessType == business::PropertyManagement)
+        statuses = u"(Bookings.Status LIKE "_s + SqlString(letter(paidstatus::Returned)) + u" OR Bookings.Status LIKE "_s +
+                   SqlString(letter(paidstatus::PartlyPaid)) + u")"_s;
+    else if (businessType == business::ContractManagement)
+        statuses = u"Bookings.Status LIKE "_s + SqlString(letter(paidstatus::Returned));
+    else
+        return;
+    try {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT Bookings.BookingNumber, Bookings.ItemCode, Bookings.ClientCode, Item.Description FROM Bookings "
+            "INNER JOIN Item ON Bookings.ItemCode = Item.Code WHERE Bookings.InvoiceNum <> '' AND "_s +
+                statuses + u" ORDER BY Bookings.BookingNumber, Bookings.ClientCode"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext())
+            m_records.append({fields::readInt32(rs->value(u"BookingNumber"_s)), fields::readText(rs->value(u"ItemCode"_s)),
+                              fields::readPlain(rs->value(u"Description"_s)).toUpper(),
+                              fields::readText(rs->value(u"ClientCode"_s))});
+        rs->close();
+    } catch (const Error&) {
+        // The lines are listed without candidates.
+        m_records.clear();
+    }
+}
+
+QList<BankStatementCandidate> StatementCandidateSource::CandidatesFor(const QString& description)
+{
+    QList<BankStatementCandidate> out;
+    for (const Record& r : m_records) {
+        if (!occursIn(description, r.ItemCode) && !occursIn(description, r.ItemDescription) &&
+            !occursIn(description, r.ClientCode))
+            continue;
+        auto found = m_loaded.find(r.BookingNumber);
+        if (found == m_loaded.end()) {
+            std::optional<BankStatementCandidate> c;
+            try {
+                clsReservation booking;
+                booking.LoadFromId(r.BookingNumber);
+                if (booking.BookingNumber() != 0)
+                    c = CandidateOfBooking(booking);
+            } catch (const Error&) {
+                // A booking that cannot be read is passed over.
+            }
+            found = m_loaded.insert(r.BookingNumber, c);
+        }
+        if (*found)
+            out.append(**found);
+    }
+    return out;
+}
+
+void AddStatementLine(StatementLines& lines, std::int32_t row, const DateTime& date, const QString& description,
+                      Currency amount, StatementCandidateSource* source)
+{
+    if (row < 1)
+        return;
+    while (lines.size() < row)
+        lines.append(BankStatementLine());
+    BankStatementLine& line = lines[row - 1];
+    line = BankStatementLine();
+    line.LineDate = date;
+    line.Description = description;
+    line.Amount = amount.roundedAwayFromZero(2);
+    if (source)
+        line.Candidates = source->CandidatesFor(description);
+    line.CandidateCount = static_cast<std::int32_t>(line.Candidates.size());
+}
+
+} // namespace qb
