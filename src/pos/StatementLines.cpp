@@ -38,6 +38,11 @@ BankStatementCandidate CandidateOfBooking(clsReservation& booking)
     return c;
 }
 
+bool CandidateStandsOut(const BankStatementCandidate& candidate, const BankStatementLine& line)
+{
+    return candidate.AmountDue.roundedAwayFromZero(2) == line.Amount;
+}
+
 StatementCandidateSource::StatementCandidateSource(std::int32_t businessType)
 {
     QString statuses;

@@ -43,6 +43,9 @@ using StatementLines = QList<BankStatementLine>;
 // The candidate offered for a loaded booking: its totals, nothing allocated, not chosen.
 BankStatementCandidate CandidateOfBooking(clsReservation& booking);
 
+// The booking owes the line's amount to the cent, as the lists show both: drawn bold in red.
+bool CandidateStandsOut(const BankStatementCandidate& candidate, const BankStatementLine& line);
+
 // The invoiced bookings an import compares with every line, read once. A booking whose item code,
 // item description in capitals or customer code occurs in a line's description is offered for it;
 // an empty code or description matches nothing. Only property and contract management offer any.
