@@ -126,40 +126,30 @@ TEST(BankStatementFileTest, TheFileIsReadInItsCodePageWithEitherLineEnd)
     EXPECT_FALSE(ReadStatementFileLines(dir.filePath(u"missing.csv"_s)).has_value());
 }
 
-TEST(BankStatementFileTest, SettingsComeBackAsTheyWereLeft)
+// The six settings as stored in the file at the path, after the boxes' texts were written there.
+QList<int> settingsAfter(const QString& path, const std::optional<BankStatementBoxes>& boxes)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"Quellbay.ini"_s);
-    {
+    if (boxes) {
         clsINIFiler ini;
         ini.setPath(path);
-        const BankStatementSettings s = ReadBankStatementSettings(ini);
-        EXPECT_EQ(s.TransactionLines, 1);
-        EXPECT_EQ(s.DateFormatIndex, 0);
-        EXPECT_EQ(s.ColPosAmount, 1);
-        EXPECT_EQ(s.TotalAmountColumns, 4);
-        WriteBankStatementSettings(ini, {u"3"_s, u"yyyy-MM-dd"_s, u"2"_s, u"3"_s, u"5"_s, u"6"_s});
-    }
-    {
-        clsINIFiler ini;
-        ini.setPath(path);
-        const BankStatementSettings s = ReadBankStatementSettings(ini);
-        EXPECT_EQ(s.TransactionLines, 3);
-        EXPECT_EQ(StatementDateFormats()[s.DateFormatIndex], u"yyyy-MM-dd"_s);
-        EXPECT_EQ(s.ColPosDate, 2);
-        EXPECT_EQ(s.ColPosDesc, 3);
-        EXPECT_EQ(s.ColPosAmount, 5);
-        EXPECT_EQ(s.TotalAmountColumns, 6);
-        WriteBankStatementSettings(ini, {u"x"_s, u"mm/dd"_s, u""_s, u"99999"_s, u"2.5"_s, u"4"_s});
+        WriteBankStatementSettings(ini, *boxes);
     }
     clsINIFiler ini;
     ini.setPath(path);
     const BankStatementSettings s = ReadBankStatementSettings(ini);
-    EXPECT_EQ(s.TransactionLines, 1);
-    EXPECT_EQ(s.DateFormatIndex, 0);
-    EXPECT_EQ(s.ColPosDate, 1);
-    EXPECT_EQ(s.ColPosDesc, 1);
-    EXPECT_EQ(s.ColPosAmount, 2);   // half to even
+    return {s.TransactionLines, s.DateFormatIndex, s.ColPosDate, s.ColPosDesc, s.ColPosAmount, s.TotalAmountColumns};
+}
+
+TEST(BankStatementFileTest, SettingsComeBackAsTheyWereLeft)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Quellbay.ini"_s);
+    EXPECT_EQ(settingsAfter(path, std::nullopt), (QList<int>{1, 0, 1, 1, 1, 4}));
+    EXPECT_EQ(settingsAfter(path, BankStatementBoxes{u"3"_s, u"yyyy-MM-dd"_s, u"2"_s, u"3"_s, u"5"_s, u"6"_s}),
+              (QList<int>{3, 6, 2, 3, 5, 6}));
+    // Unreadable values give their defaults; a fraction rounds half to even.
+    EXPECT_EQ(settingsAfter(path, BankStatementBoxes{u"x"_s, u"mm/dd"_s, u""_s, u"99999"_s, u"2.5"_s, u"4"_s}),
+              (QList<int>{1, 0, 1, 1, 2, 4}));
 }
 
 TEST(BankStatementFileTest, SetupBoxesFallBackToTheirDefaultText)
