@@ -3,7 +3,10 @@
 #include "bookings/clsReservation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsUser.h"
+#include "core/clsCaptions.h"
 #include "core/modGeneral/FinancialPeriods.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
@@ -16,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
+
+QString letter(int entry) { return SqlString(StatusTable()[static_cast<std::size_t>(entry)].Code); }
 
 bool validIndex(const StatementLines& lines, int lineIndex) { return lineIndex >= 0 && lineIndex < lines.size(); }
 
@@ -142,6 +147,23 @@ bool AddManualCandidate(StatementLines& lines, int lineIndex, std::int32_t booki
     line.Candidates.append(CandidateOfBooking(booking));
     ++line.CandidateCount;
     return true;
+}
+
+QString ManualBookingsFilter(std::int32_t businessType, bool byContract, std::int32_t number, const QString& customerCode)
+{
+    const QString key = (byContract ? u"ContractId = "_s : u"BookingNumber = "_s) + SqlNumber(number);
+    switch (businessType) {
+    case business::SelfStorage:
+        return u"ClientCode = "_s + SqlString(customerCode) + u" AND (Status = "_s + letter(paidstatus::Returned) +
+               u" OR (Status = "_s + letter(paidstatus::Confirmed) + u" AND Changeover = False))"_s;
+    case business::PropertyManagement:
+        return key + u" AND Status IN ("_s + letter(paidstatus::Returned) + u", "_s + letter(paidstatus::PartlyPaid) +
+               u") AND InvoiceNum <> ''"_s;
+    case business::ContractManagement:
+        return key + u" AND Status = "_s + letter(paidstatus::PartlyPaid) + u" AND InvoiceNum <> ''"_s;
+    default:
+        return QString();
+    }
 }
 
 StatementRunResult ProcessStatementPayments(StatementLines& lines, const std::function<void(const DateTime&)>& outOfPeriod)

@@ -47,6 +47,10 @@ bool AcceptAllocation(StatementLines& lines, int lineIndex, int candidateIndex, 
 // Appends the booking as the line's last candidate; false when no such booking can be read.
 bool AddManualCandidate(StatementLines& lines, int lineIndex, std::int32_t bookingNumber);
 
+// The unpaid bookings the manual panel lists, by business type: a self-storage customer's, or the
+// invoiced bookings of a contract (byContract) or a booking number. Empty for other business types.
+QString ManualBookingsFilter(std::int32_t businessType, bool byContract, std::int32_t number, const QString& customerCode);
+
 struct StatementPaymentFailure {
     std::int32_t BookingNumber = 0;
     QString Description;

@@ -2,6 +2,7 @@
 
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
+#include "bookings/collReservations.h"
 #include "pos/StatementAllocation.h"
 
 namespace qb::test {
@@ -154,6 +155,37 @@ TEST_F(StatementAllocationTest, ABookingChosenOnAnotherLineWarnsButStaysChosen)
     EXPECT_TRUE(lines[1].Selected);
     lines[0].Selected = false;   // a line unticked is not counted
     EXPECT_TRUE(TickCandidates(lines, 1, {true, true}).isEmpty());
+}
+
+TEST_F(StatementAllocationTest, TheManualPanelListsTheUnpaidBookingsOfTheBusinessType)
+{
+    letting(1, "FLAT7", "O'BRIEN", "100");
+    letting(2, "FLAT8", "O'BRIEN", "100", "Q");
+    letting(3, "FLAT9", "O'BRIEN", "100", "A", "");
+    letting(4, "FLAT7", "O'BRIEN", "100", "D");
+    letting(5, "FLAT7", "ACME", "100");
+    ExecuteCompanySql(u"UPDATE Bookings SET ContractID = 40, Changeover = False WHERE BookingNumber < 5"_s);
+    struct Case {
+        std::int32_t business;
+        bool byContract;
+        std::int32_t number;
+        QList<std::int32_t> listed;
+    };
+    const Case cases[] = {
+        {business::PropertyManagement, true, 40, {1, 2}},
+        {business::PropertyManagement, false, 2, {2}},
+        {business::ContractManagement, true, 40, {2}},
+        {business::SelfStorage, true, 0, {1, 4, 3}},   // by item code
+    };
+    for (const Case& c : cases) {
+        collReservations found;
+        found.Find(ManualBookingsFilter(c.business, c.byContract, c.number, u"O'BRIEN"_s), u"ItemCode, BookingNumber"_s);
+        QList<std::int32_t> listed;
+        for (const auto& b : found)
+            listed << b->BookingNumber();
+        EXPECT_EQ(listed, c.listed) << c.business;
+    }
+    EXPECT_TRUE(ManualBookingsFilter(business::EquipmentHire, true, 40, u"ACME"_s).isEmpty());
 }
 
 TEST_F(StatementAllocationTest, AReceiptIsCappedAtWhatTheBookingOwesAndTheRestIsTheCustomersFunds)
