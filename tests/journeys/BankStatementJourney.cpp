@@ -119,9 +119,8 @@ TEST(Journeys, BankStatement)
     j.when(QStringLiteral("frmDetailsProperty"), QStringLiteral("letting paid"), [&](QWidget& w) {
         j.clickTab(w, QStringLiteral("Financial"));
         const QStringList receipts = j.rowsShown(w, QStringLiteral("fgReceipts"));
-        EXPECT_TRUE(receipts.join(u'\n').contains(QStringLiteral("4,500.00")) ||
-                    receipts.join(u'\n').contains(QStringLiteral("4500.00")))
-            << receipts.join(u'\n').toStdString();
+        ASSERT_EQ(receipts.size(), 1) << receipts.join(u'\n').toStdString();
+        EXPECT_TRUE(receipts[0].contains(QStringLiteral("Acc Payment | 4500.00"))) << receipts[0].toStdString();
         j.screenshot(w, QStringLiteral("receipt shown"));
         j.click(w, QStringLiteral("Cancel"));
     });

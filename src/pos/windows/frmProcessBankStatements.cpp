@@ -142,6 +142,8 @@ frmProcessBankStatements::frmProcessBankStatements(QWidget* parent) : QDialog(pa
                                 {{"", 706}, {"Booking", 1587}, {"Customer", 1587}, {"Item", 1587}, {"Arrival", 1940},
                                  {"Departure", 1940}, {"Total", 1764}, {"Due", 1764}, {"Allocated", 1764}},
                                 true));
+    for (int col = 6; col <= 8; ++col)
+        lvwBookings->headerItem()->setTextAlignment(col, Qt::AlignRight);
     middle->addLayout(right, 7);
     main->addLayout(middle, 1);
     layout->addWidget(frameMain, 1);
@@ -361,8 +363,10 @@ void frmProcessBankStatements::cmdImport_Click()
     });
     m_importing = false;
     const int rows = lvwPayments->ListItemCount();
-    if (rows > 20)
-        lvwPayments->setColumnWidth(1, px(1050));
+    if (rows > 20) {
+        m_paymentWidths[1] = 1050;
+        fitColumns();
+    }
     if (rows == 0) {
         ui::prompts().msgBox(u"No Records Found"_s, ui::vbInformation, u"No Records"_s);
         return;
@@ -619,6 +623,33 @@ void frmProcessBankStatements::cmdPayments_Click()
     lblProcessing->clear();
     if (lvwPayments->ListItemCount() == 0)
         txtFile->clear();
+}
+
+void frmProcessBankStatements::fitColumns()
+{
+    const auto fit = [](ListView* list, const std::vector<int>& twips) {
+        int sum = 0;
+        for (const int t : twips)
+            sum += px(t);
+        const int room = list->viewport()->width();
+        const double scale = room > 0 && sum > room ? static_cast<double>(room) / sum : 1.0;
+        for (std::size_t c = 0; c < twips.size(); ++c)
+            list->setColumnWidth(static_cast<int>(c), static_cast<int>(px(twips[c]) * scale));
+    };
+    fit(lvwPayments, m_paymentWidths);
+    fit(lvwBookings, m_bookingWidths);
+}
+
+void frmProcessBankStatements::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitColumns();
+}
+
+void frmProcessBankStatements::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitColumns();
 }
 
 void frmProcessBankStatements::cmdClose_Click() { reject(); }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -78,6 +79,10 @@ public:
 public Q_SLOTS:
     void reject() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildAllocationPanel();
     void buildManualPanel();
@@ -88,11 +93,15 @@ private:
     // The ticks of the bookings rows and the payments row follow the line's flags.
     void showTicks(int lineIndex);
     void warnChosenElsewhere(const QList<int>& candidates);
+    // The design widths, narrowed together where the list is narrower than they are.
+    void fitColumns();
 
     StatementLines m_lines;
     BankStatementSettings m_settings;
     AllocationPanel m_panel;
     bool m_importing = false;
+    std::vector<int> m_paymentWidths{706, 2293, 4904, 2117};
+    std::vector<int> m_bookingWidths{706, 1587, 1587, 1587, 1940, 1940, 1764, 1764, 1764};
 };
 
 void ShowProcessBankStatements();
