@@ -10,6 +10,8 @@
 #include "platform/types/Error.h"
 #include "pos/BookingPaymentPosition.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -17,11 +19,6 @@ namespace qb {
 namespace {
 
 QString letter(int entry) { return StatusTable()[static_cast<std::size_t>(entry)].Code; }
-
-bool occursIn(const QString& text, const QString& part)
-{
-    return !part.isEmpty() && text.contains(part, Qt::CaseSensitive);
-}
 
 } // namespace
 
@@ -68,15 +65,45 @@ StatementCandidateSource::StatementCandidateSource(std::int32_t businessType)
         // The lines are listed without candidates.
         m_records.clear();
     }
+    for (int i = 0; i < m_records.size(); ++i) {
+        m_byText.add(m_records[i].ItemCode, i);
+        m_byText.add(m_records[i].ItemDescription, i);
+        m_byText.add(m_records[i].ClientCode, i);
+    }
+}
+
+void StatementCandidateSource::TextIndex::add(const QString& text, int record)
+{
+    // An empty text would occur in every line.
+    if (text.isEmpty())
+        return;
+    QList<int>& records = Records[text];
+    if (records.isEmpty() || records.last() != record)
+        records.append(record);
+    if (!Lengths.contains(text.size()))
+        Lengths.append(text.size());
+}
+
+void StatementCandidateSource::TextIndex::collect(const QString& line, QList<int>& out) const
+{
+    for (const qsizetype length : Lengths)
+        for (qsizetype at = 0; at + length <= line.size(); ++at) {
+            const auto found = Records.constFind(line.mid(at, length));
+            if (found != Records.constEnd())
+                out.append(*found);
+        }
 }
 
 QList<BankStatementCandidate> StatementCandidateSource::CandidatesFor(const QString& description)
 {
+    QList<int> matched;
+    m_byText.collect(description, matched);
+    // In the query's order, each record once.
+    std::sort(matched.begin(), matched.end());
+    matched.erase(std::unique(matched.begin(), matched.end()), matched.end());
     QList<BankStatementCandidate> out;
-    for (const Record& r : m_records) {
-        if (!occursIn(description, r.ItemCode) && !occursIn(description, r.ItemDescription) &&
-            !occursIn(description, r.ClientCode))
-            continue;
+    for (const int index : matched) {
+        const Record& r = m_records[index];
         auto found = m_loaded.find(r.BookingNumber);
         if (found == m_loaded.end()) {
             std::optional<BankStatementCandidate> c;

@@ -6,6 +6,7 @@
 #include "platform/types/DateTime.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 
@@ -61,7 +62,16 @@ private:
         QString ItemDescription;   // in capitals
         QString ClientCode;
     };
+    // The records by each text that matches, and the lengths those texts have, so that a line is
+    // matched by looking up its substrings rather than by testing every record.
+    struct TextIndex {
+        QHash<QString, QList<int>> Records;
+        QList<qsizetype> Lengths;
+        void add(const QString& text, int record);
+        void collect(const QString& line, QList<int>& out) const;
+    };
     QList<Record> m_records;
+    TextIndex m_byText;
     // Each booking is loaded once per import; nothing for one that cannot be read.
     QHash<std::int32_t, std::optional<BankStatementCandidate>> m_loaded;
 };
