@@ -5,7 +5,7 @@
 // BM_StatementImportOverBareReads: the statement's lines read and each line's candidates collected
 // (the candidate query once, the matching lettings loaded with their totals), against the bare
 // reads it needs straight on SQLite: the candidate query once, and for each letting that matches
-// its booking row, its charge lines and its receipt matches. run_ms, bare_ms and ratio are the
+// its booking row, its charge lines and the sum of its receipts. run_ms, bare_ms and ratio are the
 // medians.
 
 #include "core/CompanyConnection.h"
@@ -117,7 +117,8 @@ std::int64_t bareReads(sqlite3* db)
     sqlite3_finalize(query);
     sqlite3_stmt* booking = prepare(db, u"SELECT * FROM Bookings WHERE BookingNumber = ?"_s);
     sqlite3_stmt* costs = prepare(db, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
-    sqlite3_stmt* receipts = prepare(db, u"SELECT * FROM BookingReceiptMatch WHERE ResNum = ?"_s);
+    sqlite3_stmt* receipts = prepare(db, u"SELECT SUM(Price1) FROM TransactionHeader WHERE BookingNum = ? AND "
+                                         "(TransactionType = 1 OR TransactionType = 3)"_s);
     for (int k = 0; k < lineCount(); ++k)
         for (sqlite3_stmt* st : {booking, costs, receipts}) {
             sqlite3_bind_int(st, 1, lettingOfLine(k));

@@ -57,14 +57,16 @@ StatementCandidateSource::StatementCandidateSource(std::int32_t businessType)
                 statuses + u" ORDER BY Bookings.BookingNumber, Bookings.ClientCode"_s,
             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         for (; !rs->eof(); rs->moveNext())
-            m_records.append({fields::readInt32(rs->value(u"BookingNumber"_s)), fields::readText(rs->value(u"ItemCode"_s)),
-                              fields::readPlain(rs->value(u"Description"_s)).toUpper(),
-                              fields::readText(rs->value(u"ClientCode"_s))});
+            // By position: the four columns of the statement, read for every invoiced booking.
+            m_records.append({fields::readInt32(rs->field(0).value()), fields::readText(rs->field(1).value()),
+                              fields::readPlain(rs->field(3).value()).toUpper(), fields::readText(rs->field(2).value())});
         rs->close();
     } catch (const Error&) {
         // The lines are listed without candidates.
         m_records.clear();
     }
+    m_byText.Last.reserve(m_records.size() * 3);
+    m_byText.Entries.reserve(m_records.size() * 3);
     for (int i = 0; i < m_records.size(); ++i) {
         m_byText.add(m_records[i].ItemCode, i);
         m_byText.add(m_records[i].ItemDescription, i);
@@ -77,20 +79,22 @@ void StatementCandidateSource::TextIndex::add(const QString& text, int record)
     // An empty text would occur in every line.
     if (text.isEmpty())
         return;
-    QList<int>& records = Records[text];
-    if (records.isEmpty() || records.last() != record)
-        records.append(record);
+    const auto found = Last.find(QStringView(text));
+    const int previous = found == Last.end() ? -1 : *found;
+    Entries.append({record, previous});
+    Last.insert(QStringView(text), static_cast<int>(Entries.size() - 1));
     if (!Lengths.contains(text.size()))
         Lengths.append(text.size());
 }
 
 void StatementCandidateSource::TextIndex::collect(const QString& line, QList<int>& out) const
 {
+    const QStringView view(line);
     for (const qsizetype length : Lengths)
-        for (qsizetype at = 0; at + length <= line.size(); ++at) {
-            const auto found = Records.constFind(line.mid(at, length));
-            if (found != Records.constEnd())
-                out.append(*found);
+        for (qsizetype at = 0; at + length <= view.size(); ++at) {
+            const auto found = Last.constFind(view.mid(at, length));
+            for (int e = found == Last.constEnd() ? -1 : *found; e >= 0; e = Entries[e].Previous)
+                out.append(Entries[e].Record);
         }
 }
 

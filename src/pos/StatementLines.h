@@ -65,7 +65,13 @@ private:
     // The records by each text that matches, and the lengths those texts have, so that a line is
     // matched by looking up its substrings rather than by testing every record.
     struct TextIndex {
-        QHash<QString, QList<int>> Records;
+        // The last entry of each text; the views look into the records' own texts.
+        QHash<QStringView, int> Last;
+        struct Entry {
+            int Record;
+            int Previous;   // the entry before it of the same text, or -1
+        };
+        QList<Entry> Entries;
         QList<qsizetype> Lengths;
         void add(const QString& text, int record);
         void collect(const QString& line, QList<int>& out) const;
