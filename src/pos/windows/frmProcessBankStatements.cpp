@@ -315,6 +315,8 @@ void frmProcessBankStatements::txtTransactionLines_Validate()
 
 void frmProcessBankStatements::cmdFile_Click()
 {
+    if (m_importing)
+        return;
     ui::FileDialogRequest request;
     request.filter = u"Text Files (*.csv)|*.csv"_s;
     const QString chosen = ui::prompts().openFile(request);
@@ -337,13 +339,21 @@ void frmProcessBankStatements::cmdImport_Click()
     }
     m_importing = true;
     const BusyPointer busy;
+    // The window repaints between lines; the file and the settings stay as the import read them.
+    fraProcessing->setEnabled(false);
+    fraSetup->setEnabled(false);
+    const auto done = [this] {
+        m_importing = false;
+        fraProcessing->setEnabled(true);
+        fraSetup->setEnabled(true);
+    };
     lvwPayments->ClearListItems();
     lvwBookings->ClearListItems();
     lblProcessing->clear();
     m_settings.DateFormatIndex = std::max(0, cboDateFormat->currentIndex());
     const std::optional<QStringList> file = ReadStatementFileLines(txtFile->text());
     if (!file) {
-        m_importing = false;
+        done();
         return;
     }
     ReportedLoad([&] {
@@ -361,7 +371,7 @@ void frmProcessBankStatements::cmdImport_Click()
                              amountOf(row->SubItems(3)), &source);
         }
     });
-    m_importing = false;
+    done();
     const int rows = lvwPayments->ListItemCount();
     if (rows > 20) {
         m_paymentWidths[1] = 1050;

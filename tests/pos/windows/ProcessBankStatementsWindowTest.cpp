@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace qb::test {
 namespace {
@@ -149,6 +150,27 @@ TEST_F(ProcessBankStatementsWindowTest, ABookingAddedByHandIsOfferedLast)
     ASSERT_EQ(w->lvwBookings->ListItemCount(), 1);
     EXPECT_EQ(w->lvwBookings->ListItems(1)->SubItems(1), u"1"_s);
     EXPECT_FALSE(w->lvwBookings->ListItems(1)->font(1).bold());
+}
+
+TEST_F(ProcessBankStatementsWindowTest, AnImportRunningRefusesASecondImportAndTheClose)
+{
+    frmProcessBankStatements w;
+    w.Form_Load();
+    type(w.txtColPosition[1], u"2"_s);
+    type(w.txtColPosition[2], u"3"_s);
+    w.txtFile->setText(statement("10/03/2026,RENT FLAT7,100.00\n11/03/2026,RENT FLAT7,200.00\n"));
+    int closed = 0;
+    QObject::connect(&w, &QDialog::rejected, [&] { ++closed; });
+    // Clicks that arrive while the import hands control to the message loop.
+    QTimer::singleShot(0, &w, [&] {
+        w.cmdImport_Click();
+        w.cmdClose_Click();
+    });
+    w.cmdImport_Click();
+    EXPECT_EQ(w.lvwPayments->ListItemCount(), 2);
+    EXPECT_EQ(w.Lines().size(), 2);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(w.fraProcessing->isEnabled());
 }
 
 TEST_F(ProcessBankStatementsWindowTest, AnImportNeedsAFileAndSaysWhenItFindsNoPayment)
