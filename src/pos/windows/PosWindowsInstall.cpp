@@ -23,6 +23,7 @@
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
 #include "pos/windows/frmPaymentReversal.h"
+#include "pos/windows/frmProcessBankStatements.h"
 #include "pos/windows/frmReportClearCustHistory.h"
 #include "pos/windows/frmSelectCashbook.h"
 #include "pos/windows/frmSetupCompanyPOS.h"
@@ -79,6 +80,7 @@ void InstallPosWindows()
     frmCustomerBrowser::AccountReceiptOpener() = showAccountReceipt;
     chartWindows().setupCompanyPOS = [] { ShowSetupCompanyPOS(ProgramMainWindow()); };
     chartWindows().clearCustomerReceipts = [] { ShowReportClearCustHistory(2); };
+    chartWindows().processBankStatements = ShowProcessBankStatements;
     chartWindows().PaymentReversal = ShowPaymentReversal;
     chartWindows().reportWindows[QStringLiteral("frmReportClearCustHistory")] = [](std::int32_t operation,
                                                                                 const QString&) {
