@@ -16,6 +16,7 @@
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSCreditNote.h"
 #include "pos/windows/frmPOSDepartures.h"
+#include "pos/windows/frmPOSDepositRefund.h"
 #include "pos/windows/frmPOSDeposits.h"
 #include "pos/windows/frmPOSNegativeReceipts.h"
 #include "pos/windows/frmPOSOverpayment.h"
@@ -37,6 +38,7 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmSetupCompanyPOS>() = nullptr;
     modalHook<frmPOSCreditNote>() = nullptr;
     modalHook<frmPOSDeposits>() = nullptr;
+    modalHook<frmPOSDepositRefund>() = nullptr;
     modalHook<frmPOSDepartures>() = nullptr;
     modalHook<frmSelectCashbook>() = nullptr;
     modalHook<frmPOSNegativeReceipts>() = nullptr;
@@ -107,6 +109,10 @@ void InstallPosWindows()
     };
     mainWindowTargets().posDeposits = [] {
         frmPOSDeposits window(ProgramMainWindow());
+        showTill(window);
+    };
+    mainWindowTargets().posDepositRefund = [] {
+        frmPOSDepositRefund window(ProgramMainWindow());
         showTill(window);
     };
     mainWindowTargets().posNegativeReceipts = [] {
