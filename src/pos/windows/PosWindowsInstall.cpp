@@ -16,6 +16,7 @@
 #include "pos/ShiftReportSeams.h"
 #include "pos/windows/frmPOSCreditNote.h"
 #include "pos/windows/frmPOSDepartures.h"
+#include "pos/windows/frmPOSArrears.h"
 #include "pos/windows/frmPOSDepositRefund.h"
 #include "pos/windows/frmPOSDeposits.h"
 #include "pos/windows/frmPOSNegativeReceipts.h"
@@ -39,6 +40,7 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmPOSCreditNote>() = nullptr;
     modalHook<frmPOSDeposits>() = nullptr;
     modalHook<frmPOSDepositRefund>() = nullptr;
+    modalHook<frmPOSArrears>() = nullptr;
     modalHook<frmPOSDepartures>() = nullptr;
     modalHook<frmSelectCashbook>() = nullptr;
     modalHook<frmPOSNegativeReceipts>() = nullptr;
@@ -109,6 +111,10 @@ void InstallPosWindows()
     };
     mainWindowTargets().posDeposits = [] {
         frmPOSDeposits window(ProgramMainWindow());
+        showTill(window);
+    };
+    mainWindowTargets().posArrears = [] {
+        frmPOSArrears window(ProgramMainWindow());
         showTill(window);
     };
     mainWindowTargets().posDepositRefund = [] {

@@ -1,4 +1,8 @@
+#include "pos/windows/frmPOSArrears.h"
 #include "pos/windows/frmPOSDepositRefund.h"
+
+#include "controls/ctlFlexGrid.h"
+#include "pos/windows/CounterTenderPanel.h"
 
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
@@ -112,6 +116,59 @@ TEST_F(CounterPaymentWindowsTest, DepositReceiptRefusalsKeepTheWindow)
     w->btnReset->setEnabled(false);
     QTest::keyClick(w.get(), Qt::Key_F3);
     EXPECT_TRUE(w->txtSearchNumber1->text().isEmpty());
+}
+
+TEST_F(CounterPaymentWindowsTest, ArrearsPaymentAllocatedInTheGridAndPrinted)
+{
+    insertContractBooking(501, "T1", "ACME", "0", 9, "A");
+    ExecuteCompanySql(u"UPDATE Bookings SET ContractID = 40000 WHERE BookingNumber = 501"_s);
+    ExecuteCompanySql(u"INSERT INTO Arrears (ResNum, [Month], Amount, PaidAmount) VALUES "
+                      u"(501, #1 March 2026#, 100, 0), (501, #1 April 2026#, 100, 0)"_s);
+    frmPOSArrears w;
+    w.Form_Load();
+    EXPECT_FALSE(w.btnAccept->isEnabled());
+    EXPECT_FALSE(w.cboMonths->isEnabled());
+    w.ChooseContract(u"40000"_s, u"ACME"_s, u"Acme Builders"_s);
+    EXPECT_EQ(w.txtPaymentDue->text(), u"200.00"_s);
+    EXPECT_EQ(w.fgMonths->Rows(), 3);
+    EXPECT_EQ(w.tender->cboPaymentType->currentText(), u"Cash"_s);
+
+    w.txtPaymentReceived->setText(u"125.00"_s);
+    w.fgMonths_DblClick();   // into March
+    EXPECT_EQ(w.ViewMode(), 1);
+    w.fgMonths->setSelectedRow(2);
+    w.fgMonths_DblClick();
+    ASSERT_TRUE(w.txtAmount->isVisibleTo(&w));
+    w.txtAmount->setText(u"100.01"_s);
+    EXPECT_FALSE(w.btnAccept->isEnabled());
+    EXPECT_TRUE(w.txtAmount_Validate());   // brought down to what is owed
+    EXPECT_EQ(w.fgMonths->TextMatrix(2, 2), u"100.00"_s);
+    EXPECT_EQ(w.txtUnallocatedAmount->text(), u"25.00"_s);
+    EXPECT_TRUE(w.btnAccept->isEnabled());
+
+    // No front-desk printer here: the warning, and the receipt on the screen.
+    test::prompts().expectMsgBox(u"Print failed."_s).withTitle(u"Quellbay"_s);
+    w.btnAccept_Click();
+    const QString receipt = w.Arrears().SavedDocumentNumber();
+    ASSERT_FALSE(receipt.isEmpty());
+    EXPECT_EQ(number(u"SELECT Price1 FROM TransactionHeader WHERE TransactionType = 1"_s), 100.0);
+    EXPECT_EQ(number(u"SELECT Amount FROM CustomerUnallocatedFunds WHERE Number = 'ACME'"_s), 25.0);
+    EXPECT_FALSE(w.btnAccept->isEnabled());
+    ASSERT_TRUE(w.btnReprint->isEnabled());
+    test::prompts().expectMsgBox(u"Print failed."_s).withTitle(u"Quellbay"_s);
+    w.btnReprint_Click();
+    ASSERT_EQ(m_slips.size(), 2);
+    EXPECT_TRUE(m_slips[0].contains(receipt));
+    EXPECT_TRUE(m_slips[1].contains(receipt));
+}
+
+TEST_F(CounterPaymentWindowsTest, ArrearsWindowClosesWithoutAShift)
+{
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False"_s);
+    frmPOSArrears w;
+    w.Form_Load();
+    test::prompts().expectMsgBox(ui::TextMatch::any()).withTitle(u"Quellbay"_s);
+    EXPECT_FALSE(w.Form_Activate());
 }
 
 } // namespace
