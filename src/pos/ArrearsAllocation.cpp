@@ -19,6 +19,10 @@
 using namespace Qt::StringLiterals;
 
 namespace qb {
+
+using counter::ArrearsBooking;
+using counter::ArrearsMonth;
+
 namespace {
 
 Currency money(const Variant& value) { return value.isNull() ? Currency() : value.toCurrency(); }
@@ -218,8 +222,7 @@ int ArrearsAllocation::FindBookingTotal(const QList<ArrearsBooking>& totals, std
 ArrearsReceiptResult ArrearsAllocation::SaveArrearsReceipt(const TillTenderInput& tender, const QString& customerCode)
 {
     ArrearsReceiptResult result;
-    const QString shift = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
-    CurrentShiftNumber() = shift;
+    const QString shift = TakeCurrentShift();
     if (shift.isEmpty()) {
         result.NoShift = true;
         return result;

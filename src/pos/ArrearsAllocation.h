@@ -16,6 +16,9 @@
 
 namespace qb {
 
+// Apart from the arrears manager's records of the same names, which hold other fields.
+namespace counter {
+
 struct ArrearsBooking {
     std::int32_t ResNum = 0;
     Currency Allocated;
@@ -30,6 +33,8 @@ struct ArrearsMonth {
     QList<ArrearsBooking> BookingRows;  // ascending booking number
     std::int16_t BookingCount() const { return static_cast<std::int16_t>(BookingRows.size()); }
 };
+
+} // namespace counter
 
 struct ArrearsReceiptResult {
     bool NoShift = false;        // nothing written: the cashier has no open shift
@@ -46,7 +51,7 @@ public:
     // A new receipt for the contract: its arrears read afresh, nothing allocated.
     void LoadArrears(std::int32_t contractId);
     std::int32_t ContractId() const { return m_contractId; }
-    const QList<ArrearsMonth>& MonthList() const { return m_months; }
+    const QList<counter::ArrearsMonth>& MonthList() const { return m_months; }
 
     // The grid's rows as text: months view (picture cell empty, "MMM yy", amount, paid) and
     // bookings view of one month (the back row first, then the month's bookings).
@@ -76,8 +81,8 @@ public:
     void Allocate(int month, int booking, Currency value);
 
     // One entry per booking, summed over all months, in the order the bookings first occur.
-    static QList<ArrearsBooking> BuildBookingTotals(const QList<ArrearsMonth>& months);
-    static int FindBookingTotal(const QList<ArrearsBooking>& totals, std::int32_t resNum);
+    static QList<counter::ArrearsBooking> BuildBookingTotals(const QList<counter::ArrearsMonth>& months);
+    static int FindBookingTotal(const QList<counter::ArrearsBooking>& totals, std::int32_t resNum);
 
     // The arrears rows, the receipt, its matches and the paid statuses, and the funds document for
     // what was received above the allocations, in one transaction over the arrears as they are now.
@@ -85,11 +90,11 @@ public:
     const QString& SavedDocumentNumber() const { return m_savedDocumentNumber; }
 
 private:
-    const ArrearsBooking* bookingAt(int month, int booking) const;
-    static QList<ArrearsMonth> readArrears(std::int32_t contractId);
+    const counter::ArrearsBooking* bookingAt(int month, int booking) const;
+    static QList<counter::ArrearsMonth> readArrears(std::int32_t contractId);
 
     std::int32_t m_contractId = 0;
-    QList<ArrearsMonth> m_months;
+    QList<counter::ArrearsMonth> m_months;
     Currency m_received;
     Currency m_allocatedTotal;
     QString m_savedDocumentNumber;

@@ -68,8 +68,7 @@ bool ContractDepositReceipt::AcceptEnabled(const QString& receivedText)
 DepositReceiptResult ContractDepositReceipt::SaveDepositReceipt(const TillPaymentInput& in)
 {
     DepositReceiptResult result;
-    const QString shift = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
-    CurrentShiftNumber() = shift;
+    const QString shift = TakeCurrentShift();
     if (shift.isEmpty()) {
         result.NoShift = true;
         return result;

@@ -102,8 +102,7 @@ DepositPaymentResult DepositPayment::Post(const DepositPaymentInput& in)
 {
     DepositPaymentResult result;
     result.Status = in.Status;
-    const QString shift = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
-    CurrentShiftNumber() = shift;
+    const QString shift = TakeCurrentShift();
     if (shift.isEmpty()) {
         result.NoShift = true;
         return result;

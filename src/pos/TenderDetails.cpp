@@ -11,17 +11,7 @@ QStringList TenderDetails::PaymentTypes() { return SaleTender::PaymentTypes().mi
 void TenderDetails::PaymentTypeChange(int index)
 {
     if (index >= 0 && index <= 3) {
-        const Tender tender = static_cast<Tender>(index);
-        const TenderFieldCaptions captions = SaleTender::FieldCaptions(tender);
-        m_layout.number1 = tender != Tender::Cash;
-        m_layout.label2 = tender == Tender::CreditCard || tender == Tender::BankTransfer;
-        m_layout.cardList = tender == Tender::CreditCard;
-        m_layout.bankList = tender == Tender::BankTransfer;
-        // A caption the tender does not show keeps what it said before.
-        if (!captions.first.isEmpty())
-            m_layout.caption1 = captions.first;
-        if (!captions.second.isEmpty())
-            m_layout.caption2 = captions.second;
+        ShowTenderFields(m_layout, static_cast<Tender>(index));
         m_input.Tender = index;
     }
     m_input.PaymentNumber.clear();

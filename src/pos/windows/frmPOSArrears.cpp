@@ -316,7 +316,7 @@ void frmPOSArrears::fgMonths_DblClick()
     }
     if (row < 2 || !m_arrears.CanAllocate(month, selectedBooking()))
         return;
-    const ArrearsBooking& b = m_arrears.MonthList()[month].BookingRows[selectedBooking()];
+    const counter::ArrearsBooking& b = m_arrears.MonthList()[month].BookingRows[selectedBooking()];
     txtAmount->setGeometry(fgMonths->ColPos(2) / 15, fgMonths->RowPos(row) / 15, fgMonths->ColWidth(2) / 15,
                            fgMonths->RowHeightMin() / 15);
     txtAmount->setText(b.Allocated.toFixed(2));
