@@ -36,9 +36,8 @@ struct ArrearsMonth {
 
 } // namespace counter
 
-struct ArrearsReceiptResult {
-    bool NoShift = false;        // nothing written: the cashier has no open shift
-    QString Refusal;             // nothing written: the arrears changed meanwhile; they are read again
+// Refused when the arrears changed meanwhile; they are read again.
+struct ArrearsReceiptResult : CounterReceiptOutcome {
     QString DocumentNumber;
     QString FundsDocumentNumber; // the receipt of what was received above the allocations
 };

@@ -14,9 +14,7 @@
 
 namespace qb {
 
-struct DepositReceiptResult {
-    bool NoShift = false;   // nothing written: the cashier has no open shift
-    QString Refusal;        // nothing written, for the reason shown
+struct DepositReceiptResult : CounterReceiptOutcome {
     QString DocumentNumber;
     Currency Change;        // worked out on the deposit as it was when saved
 };

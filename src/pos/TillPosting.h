@@ -31,6 +31,12 @@ struct TillPaymentInput {
     Currency Change;
 };
 
+// What refused a counter receipt before anything was written.
+struct CounterReceiptOutcome {
+    bool NoShift = false;   // the cashier has no open shift
+    QString Refusal;        // the reason shown
+};
+
 // The tender's fields and amount, the entry type, and the payment type: 6 for a bank transfer
 // booked under an entry type, else 0.
 void FillTillTender(clsTransaction& document, const TillTenderInput& tender, Currency amount);

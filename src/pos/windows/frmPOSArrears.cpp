@@ -380,25 +380,15 @@ void frmPOSArrears::btnAccept_Click()
 {
     btnAccept->setEnabled(false);
     ArrearsReceiptResult result;
-    try {
-        result = m_arrears.SaveArrearsReceipt(tender->Input(), txtCustCode->text());
-    } catch (const std::exception& e) {
-        // Nothing of the receipt was stored: the entries stay for another try.
-        ReportTillError(e);
-        btnAccept->setEnabled(true);
-        return;
-    }
-    if (result.NoShift) {
-        ShowNoShiftWarning();
-        reject();
-        return;
-    }
-    if (!result.Refusal.isEmpty()) {
-        ui::prompts().msgBox(result.Refusal, ui::vbExclamation, Title);
-        ShowMonths();
-        FillMonthList();
-        txtPaymentDue->setText(m_arrears.GetPaymentDue().toFixed(2));
-        txtUnallocatedAmount->setText(m_arrears.Unallocated().toFixed(2));
+    if (!CounterReceiptSaved(
+            *this, *btnAccept, [&] { result = m_arrears.SaveArrearsReceipt(tender->Input(), txtCustCode->text()); },
+            result)) {
+        if (!result.Refusal.isEmpty()) {
+            ShowMonths();
+            FillMonthList();
+            txtPaymentDue->setText(m_arrears.GetPaymentDue().toFixed(2));
+            txtUnallocatedAmount->setText(m_arrears.Unallocated().toFixed(2));
+        }
         return;
     }
     lblShiftNumber->setText(CurrentShiftNumber());

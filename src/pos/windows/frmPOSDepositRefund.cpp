@@ -45,22 +45,9 @@ void frmPOSDepositRefund::btnAccept_Click()
     tender->FillPaymentInput(in);
     in.Tender.CashbookEntryType = 0;
     DepositReceiptResult result;
-    try {
-        result = ContractDepositReceipt::SaveDepositReceipt(in);
-    } catch (const std::exception& e) {
-        // Nothing of the payment was stored: the entries stay for another try.
-        ReportTillError(e);
-        btnAccept->setEnabled(true);
-        return;
-    }
-    if (result.NoShift) {
-        ShowNoShiftWarning();
-        reject();
-        return;
-    }
-    if (!result.Refusal.isEmpty()) {
-        ui::prompts().msgBox(result.Refusal, ui::vbExclamation, Title);
-        if (SelectedNumber() != 0)
+    if (!CounterReceiptSaved(*this, *btnAccept, [&] { result = ContractDepositReceipt::SaveDepositReceipt(in); },
+                             result)) {
+        if (!result.Refusal.isEmpty() && SelectedNumber() != 0)
             ShowDeposit();
         return;
     }
