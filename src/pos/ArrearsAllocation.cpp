@@ -113,11 +113,11 @@ QList<QStringList> ArrearsAllocation::ShowMonths() const
 
 QList<QStringList> ArrearsAllocation::ShowMonthBookings(int month) const
 {
-    QList<QStringList> rows{{QString(QChar(0xE7)), u"..."_s}};
+    QList<QStringList> rows{{QString(QChar(0x2190)), u"..."_s}};
     if (month < 0 || month >= m_months.size())
         return rows;
     for (const ArrearsBooking& b : m_months[month].BookingRows)
-        rows.append({u"4"_s, QString::number(b.ResNum), amountText(b.Allocated), amountText(b.Amount),
+        rows.append({QString(QChar(0x25B6)), QString::number(b.ResNum), amountText(b.Allocated), amountText(b.Amount),
                      amountText(b.PaidAmount)});
     return rows;
 }

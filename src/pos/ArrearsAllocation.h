@@ -53,7 +53,8 @@ public:
     const QList<counter::ArrearsMonth>& MonthList() const { return m_months; }
 
     // The grid's rows as text: months view (picture cell empty, "MMM yy", amount, paid) and
-    // bookings view of one month (the back row first, then the month's bookings).
+    // bookings view of one month (the back row's left arrow first, then the month's bookings,
+    // each behind a right-pointing triangle).
     QList<QStringList> ShowMonths() const;
     QList<QStringList> ShowMonthBookings(int month) const;
     // The month list's entries, "MMMM yyyy".

@@ -37,7 +37,7 @@ TEST_F(ArrearsAllocationTest, LoadsMonthsAndBookingsWithTheirSums)
     const QList<QStringList> march = m_arrears.ShowMonthBookings(0);
     ASSERT_EQ(march.size(), 3);
     EXPECT_EQ(march[0][1], u"..."_s);
-    EXPECT_EQ(march[2], (QStringList{u"4"_s, u"502"_s, u"0.00"_s, u"60.00"_s, u"60.00"_s}));
+    EXPECT_EQ(march[2], (QStringList{QString(QChar(0x25B6)), u"502"_s, u"0.00"_s, u"60.00"_s, u"60.00"_s}));
     EXPECT_EQ(m_arrears.GetPaymentDue(), m("240"));
     EXPECT_FALSE(m_arrears.CanAllocate(0, 1));  // paid in full that month
     EXPECT_TRUE(m_arrears.CanAllocate(1, 1));

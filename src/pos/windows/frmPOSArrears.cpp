@@ -189,7 +189,8 @@ void frmPOSArrears::SetBookingsLayout()
     fgMonths->setRows(1);
     fgMonths->setCols(6);
     fgMonths->setRowHeightMin(315);
-    const int widths[] = {500, 1500, 1500, 1500, 1500};
+    // The allocated column is wide enough for its heading in this font.
+    const int widths[] = {500, 1500, 1900, 1500, 1500};
     for (int c = 0; c < 5; ++c)
         fgMonths->setColWidth(c, widths[c]);
     fgMonths->setColAlignment(0, 1);
@@ -219,15 +220,8 @@ void frmPOSArrears::ShowMonthBookings(int month)
         m_viewMode = 1;
         SetBookingsLayout();
     }
-    const QList<QStringList> rows = m_arrears.ShowMonthBookings(month);
-    for (int i = 0; i < rows.size(); ++i) {
-        fgMonths->AddItem(rows[i].join(u'\t'));
-        fgMonths->setRow(i + 1);
-        fgMonths->setCol(0);
-        fgMonths->setCellFontName(i == 0 ? u"Wingdings"_s : u"Marlett"_s);
-        if (i == 0)
-            fgMonths->setCellFontSize(12);
-    }
+    for (const QStringList& row : m_arrears.ShowMonthBookings(month))
+        fgMonths->AddItem(row.join(u'\t'));
 }
 
 void frmPOSArrears::FillMonthList()
