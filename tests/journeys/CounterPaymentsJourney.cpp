@@ -1,7 +1,8 @@
 // Counter payments at the till: anna, her shift open, takes a payment against a long-term
 // contract's monthly arrears from "POS" > "Arrears Payments", 100.00 on the first month out of
 // 125.00 cash, the rest kept as the customer's unallocated funds; then a payment towards a hire
-// contract's deposit from "POS" > "Contract Deposit Receipt", paid with change.
+// contract's deposit, raised on its deposit tab, from "POS" > "Contract Deposit Receipt", paid with
+// change, and shown paid when the contract is opened again.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -22,14 +23,12 @@ namespace {
 
 void seedArrearsAndDeposit()
 {
-    // The hire line is invoiced and its months arranged; the container holds a raised deposit.
+    // The hire line is invoiced and its months arranged.
     const QDate first(clock::today().year(), clock::today().month(), 1);
     ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET Status = 'A', ContractID = 1 WHERE BookingNumber = 1"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO Arrears (ResNum, [Month], Amount, PaidAmount) VALUES (1, ") +
                       SqlDate(DateTime::fromDate(first)) + QStringLiteral(", 350, 0), (1, ") +
                       SqlDate(DateTime::fromDate(first.addMonths(1))) + QStringLiteral(", 350, 0)"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO Deposits (ResNum, Amount, AmountPaid, ForfeitAmount, RefundAmount, "
-                                     "Raised) VALUES (2, 500, 0, 0, 0, True)"));
 }
 
 TEST(Journeys, CounterPayments)
@@ -39,6 +38,10 @@ TEST(Journeys, CounterPayments)
     auto& prompts = test::prompts();
 
     queueFirstDaySetUp(j);
+    // The contract's customer is an account customer: the company allows deposits on those.
+    queueCompanySetUp(j, [&](QWidget&, const CompanyControl& reach) {
+        j.click(reach(QStringLiteral("chkAllowCorporateCustDep")));
+    });
     queueBranchUserSignIn(j);
     j.inMain(QStringLiteral("arrears payments"), [&](QWidget& w) {
         openAnnasShift();
@@ -82,6 +85,24 @@ TEST(Journeys, CounterPayments)
         j.click(w, QStringLiteral("Close"));
     });
 
+    // The contract's deposit raised on its deposit tab.
+    j.inMain(QStringLiteral("contract to raise"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Contract - Edit")); });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit to raise"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Edit"));
+        j.clickTab(w, QStringLiteral("Deposits"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Deposit Amount :")), QStringLiteral("500"));
+        j.click(j.find(w, QStringLiteral("btnDepRaise")));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Deposits WHERE ResNum = 2 AND Raised = True AND "
+                                              "Amount = 500"))
+                      .toInt32(),
+                  1);
+        if (j.find(w, QStringLiteral("btnCancel")).isVisible())
+            j.click(w, QStringLiteral("Cancel"));
+        j.click(w, QStringLiteral("Close"));
+    });
     j.inMain(QStringLiteral("deposit receipt"), [&](QWidget& w) {
         j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Contract Deposit Receipt"));
     });
@@ -107,6 +128,17 @@ TEST(Journeys, CounterPayments)
     j.when(QStringLiteral("frmPOSDepositRefund"), QStringLiteral("deposit paid"), [&](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT AmountPaid FROM Deposits WHERE ResNum = 2")).toCurrency().toFixed(2),
                   QStringLiteral("500.00"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    // Reopened, the contract's deposit tab shows it paid.
+    j.inMain(QStringLiteral("contract reopened"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Contract - Edit")); });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker again"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit paid on the contract"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Deposits"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDepPaidAmount"))), QStringLiteral("500.00"));
+        j.screenshot(w, QStringLiteral("deposit paid on the contract"));
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("chart at the end"), [&](QWidget&) {});
