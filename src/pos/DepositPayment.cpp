@@ -56,7 +56,16 @@ QString SaveDepositTransaction(const DepositPaymentInput& in, const QString& shi
     return x.DocumentNum();
 }
 
-// The payment added to the deposit and the booking as the contract now holds them.
+void ConfirmProvisionalStatus(clsGroupReservation& contract, clsReservation& line)
+{
+    if (line.ClientCode() == contract.ClientCode() && contract.Status() == kProvisional)
+        contract.setStatus(kConfirmed);
+    if (line.Status() == kProvisional)
+        line.setStatus(kConfirmed);
+}
+
+} // namespace
+
 std::shared_ptr<clsReservation> PostDepositToBooking(clsGroupReservation& contract, const DepositPaymentInput& in,
                                                      Currency net)
 {
@@ -73,16 +82,6 @@ std::shared_ptr<clsReservation> PostDepositToBooking(clsGroupReservation& contra
     line->setReceiptTotal(line->ReceiptTotal() + net);
     return line;
 }
-
-void ConfirmProvisionalStatus(clsGroupReservation& contract, clsReservation& line)
-{
-    if (line.ClientCode() == contract.ClientCode() && contract.Status() == kProvisional)
-        contract.setStatus(kConfirmed);
-    if (line.Status() == kProvisional)
-        line.setStatus(kConfirmed);
-}
-
-} // namespace
 
 bool DepositPayment::SupervisorNeeded(const QString& customerCode, bool forceSuggestedDeposit, Currency paymentDue,
                                       Currency paymentReceived)
@@ -103,8 +102,7 @@ DepositPaymentResult DepositPayment::Post(const DepositPaymentInput& in)
 {
     DepositPaymentResult result;
     result.Status = in.Status;
-    const QString shift = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
-    CurrentShiftNumber() = shift;
+    const QString shift = TakeCurrentShift();
     if (shift.isEmpty()) {
         result.NoShift = true;
         return result;

@@ -10,8 +10,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace qb {
+
+class clsGroupReservation;
+class clsReservation;
 
 struct DepositFigures {
     QString raised;  // the deposit asked for
@@ -36,6 +40,11 @@ struct DepositPaymentResult {
     QString DocumentNumber;
     QString Status;                     // the status the contract window reads back
 };
+
+// The payment added to the deposit and to the booking's totals as the contract now holds them;
+// the booking's line of the contract.
+std::shared_ptr<clsReservation> PostDepositToBooking(clsGroupReservation& contract, const DepositPaymentInput& in,
+                                                     Currency net);
 
 class DepositPayment {
 public:

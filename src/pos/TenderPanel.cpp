@@ -39,6 +39,19 @@ bool TenderPanel::ShowsCashbookFrame(bool useCBAccPayments, bool xeroInterfaceAc
     return useCBAccPayments && !xeroInterfaceActive;
 }
 
+void ShowTenderFields(TenderPanelLayout& layout, Tender tender)
+{
+    const TenderFieldCaptions captions = SaleTender::FieldCaptions(tender);
+    layout.number1 = tender != Tender::Cash;
+    layout.label2 = tender == Tender::CreditCard || tender == Tender::BankTransfer;
+    layout.cardList = tender == Tender::CreditCard;
+    layout.bankList = tender == Tender::BankTransfer;
+    if (!captions.first.isEmpty())
+        layout.caption1 = captions.first;
+    if (!captions.second.isEmpty())
+        layout.caption2 = captions.second;
+}
+
 void TenderPanel::TenderChange(int index)
 {
     m_tender = index;
@@ -47,17 +60,8 @@ void TenderPanel::TenderChange(int index)
     m_cbDescription.clear();
 
     const Tender tender = static_cast<Tender>(index);
-    if (index >= 0 && index <= 3) {
-        const TenderFieldCaptions captions = SaleTender::FieldCaptions(tender);
-        m_layout.number1 = tender != Tender::Cash;
-        m_layout.label2 = tender == Tender::CreditCard || tender == Tender::BankTransfer;
-        m_layout.cardList = tender == Tender::CreditCard;
-        m_layout.bankList = tender == Tender::BankTransfer;
-        if (!captions.first.isEmpty())
-            m_layout.caption1 = captions.first;
-        if (!captions.second.isEmpty())
-            m_layout.caption2 = captions.second;
-    }
+    if (index >= 0 && index <= 3)
+        ShowTenderFields(m_layout, tender);
 
     if (m_options.presetReceived && index >= 0 && index <= 3)
         ReceivedChanged(SaleTender::ReceivedOnChoosing(tender, m_paymentDue));

@@ -41,6 +41,10 @@ struct TenderPanelLayout {
     QString caption2;
 };
 
+// The fields a cash, card, cheque or transfer tender shows; a caption the tender does not show
+// keeps its text.
+void ShowTenderFields(TenderPanelLayout& layout, Tender tender);
+
 class TenderPanel {
 public:
     // cashbookPosting: account payments are posted under an entry type and Xero is not active.

@@ -1,5 +1,7 @@
 #include "pos/TillPosting.h"
 
+#include "core/clsUser.h"
+
 #include "contracts/ContractPayouts.h"
 #include "core/clsParameters.h"
 #include "transactions/clsTransaction.h"
@@ -21,6 +23,12 @@ void FillTillTender(clsTransaction& x, const TillTenderInput& in, Currency amoun
     tender.bankType = in.BankType;
     FillPayoutTender(x, tender, amount);
     x.setPaymentType(in.Tender == 3 && in.CashbookEntryType >= 1 ? 6 : 0);
+}
+
+QString TakeCurrentShift()
+{
+    CurrentShiftNumber() = CurrentUser() ? CurrentUser()->ShiftNumber() : QString();
+    return CurrentShiftNumber();
 }
 
 QString CustomerCodeOf(const QString& customerText)

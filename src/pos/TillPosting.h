@@ -31,9 +31,17 @@ struct TillPaymentInput {
     Currency Change;
 };
 
+// What refused a counter receipt before anything was written.
+struct CounterReceiptOutcome {
+    bool NoShift = false;   // the cashier has no open shift
+    QString Refusal;        // the reason shown
+};
+
 // The tender's fields and amount, the entry type, and the payment type: 6 for a bank transfer
 // booked under an entry type, else 0.
 void FillTillTender(clsTransaction& document, const TillTenderInput& tender, Currency amount);
+// The cashier's shift as it is now, kept as the current shift number; empty without an open shift.
+QString TakeCurrentShift();
 // The code before the first " - ", trimmed.
 QString CustomerCodeOf(const QString& customerText);
 // The invoice adjective and the contract number in six digits.

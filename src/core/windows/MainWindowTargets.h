@@ -20,6 +20,8 @@ struct MainWindowTargets {
     // Shown with no property set and left loaded.
     std::function<void()> posDepartures;         // frmPOSDepartures
     std::function<void()> posDeposits;           // frmPOSDeposits
+    std::function<void()> posArrears;            // frmPOSArrears
+    std::function<void()> posDepositRefund;      // frmPOSDepositRefund
     std::function<void()> posPayouts;            // frmPOSPayouts
     std::function<void()> posNegativeReceipts;   // frmPOSNegativeReceipts
     std::function<void()> posCashUp;             // frmPOSCashUp

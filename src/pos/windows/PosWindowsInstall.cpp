@@ -17,6 +17,8 @@
 #include "pos/windows/frmPOSCreditNote.h"
 #include "pos/windows/frmPOSCreditNotePayOut.h"
 #include "pos/windows/frmPOSDepartures.h"
+#include "pos/windows/frmPOSArrears.h"
+#include "pos/windows/frmPOSDepositRefund.h"
 #include "pos/windows/frmPOSDeposits.h"
 #include "pos/windows/frmPOSNegativeReceipts.h"
 #include "pos/windows/frmPOSOverpayment.h"
@@ -39,6 +41,8 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmSetupCompanyPOS>() = nullptr;
     modalHook<frmPOSCreditNote>() = nullptr;
     modalHook<frmPOSDeposits>() = nullptr;
+    modalHook<frmPOSDepositRefund>() = nullptr;
+    modalHook<frmPOSArrears>() = nullptr;
     modalHook<frmPOSDepartures>() = nullptr;
     modalHook<frmSelectCashbook>() = nullptr;
     modalHook<frmPOSNegativeReceipts>() = nullptr;
@@ -115,6 +119,14 @@ void InstallPosWindows()
     };
     mainWindowTargets().posDeposits = [] {
         frmPOSDeposits window(ProgramMainWindow());
+        showTill(window);
+    };
+    mainWindowTargets().posArrears = [] {
+        frmPOSArrears window(ProgramMainWindow());
+        showTill(window);
+    };
+    mainWindowTargets().posDepositRefund = [] {
+        frmPOSDepositRefund window(ProgramMainWindow());
         showTill(window);
     };
     mainWindowTargets().posNegativeReceipts = [] {

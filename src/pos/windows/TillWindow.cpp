@@ -1,5 +1,7 @@
 #include "pos/windows/TillWindow.h"
 
+#include "pos/TillPosting.h"
+
 #include "contracts/ContractPrintChoices.h"
 #include "controls/NamedControls.h"
 #include "core/clsUser.h"
@@ -34,6 +36,29 @@ void ReportTillError(const std::exception& e)
 {
     const auto* error = dynamic_cast<const Error*>(&e);
     ui::prompts().msgBox(error ? error->description() : QString::fromUtf8(e.what()), ui::vbCritical, u"Quellbay"_s);
+}
+
+bool CounterReceiptSaved(QDialog& window, QPushButton& accept, const std::function<void()>& save,
+                         const CounterReceiptOutcome& outcome)
+{
+    try {
+        save();
+    } catch (const std::exception& e) {
+        // Nothing of the receipt was stored: the entries stay for another try.
+        ReportTillError(e);
+        accept.setEnabled(true);
+        return false;
+    }
+    if (outcome.NoShift) {
+        ShowNoShiftWarning();
+        window.reject();
+        return false;
+    }
+    if (!outcome.Refusal.isEmpty()) {
+        ui::prompts().msgBox(outcome.Refusal, ui::vbExclamation, u"Quellbay"_s);
+        return false;
+    }
+    return true;
 }
 
 TillWindow::TillWindow(QWidget* parent) : QDialog(parent) { setModal(true); }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <exception>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -17,6 +18,12 @@ namespace qb {
 
 void ShowNoShiftWarning();
 void ReportTillError(const std::exception& e);
+
+struct CounterReceiptOutcome;
+// Runs a counter receipt's save: an error is shown and Accept offered again, no open shift warns
+// and closes the window, a refusal is shown. True when the receipt was saved.
+bool CounterReceiptSaved(QDialog& window, QPushButton& accept, const std::function<void()>& save,
+                         const CounterReceiptOutcome& outcome);
 
 class TillWindow : public QDialog {
     Q_OBJECT
