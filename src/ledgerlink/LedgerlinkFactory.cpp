@@ -5,6 +5,7 @@
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
+#include "ledgerlink/xero/XeroCashupHelper.h"
 
 #include <QString>
 
@@ -28,6 +29,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
     add<ledgerlink::Company, Company>();
+    add<ledgerlink::XeroCashupHelper, XeroCashupHelper>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

@@ -5,6 +5,7 @@
 // interface the caller will use.
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/XeroCashupHelper.h"
 #include "core/AccountingLink/clsBtrvDataAdapter.h"
 
 namespace qb::ledgerlink {
@@ -40,6 +41,7 @@ QB_LEDGERLINK_CLASS(clsPastelEvoInfo, "clsPastelEvoInfo")
 QB_LEDGERLINK_CLASS(LedgerParametersEvo, "LedgerParametersEvo")
 QB_LEDGERLINK_CLASS(EvolutionLists, "EvolutionLists")
 QB_LEDGERLINK_CLASS(Company, "{703876D2-5E46-4C8E-81C0-EDA228166E99}")
+QB_LEDGERLINK_CLASS(XeroCashupHelper, "XeroCashupHelper")
 
 #undef QB_LEDGERLINK_CLASS
 
