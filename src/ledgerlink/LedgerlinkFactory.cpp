@@ -6,6 +6,7 @@
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
+#include "ledgerlink/xero/store/XeroStoreReaders.h"
 
 #include <QString>
 
@@ -22,6 +23,15 @@ void LedgerlinkMakers::add()
     m_makers.emplace(QString::fromLatin1(LedgerlinkClass<Interface>::classId).toUpper().toStdString(), std::move(m));
 }
 
+template <class Class>
+void LedgerlinkMakers::addComponent(const char* classId)
+{
+    Maker m;
+    m.interfaceId = ComponentObjectInterfaceId;
+    m.make = [] { return static_cast<void*>(static_cast<ComponentObject*>(new Class())); };
+    m_makers.emplace(QString::fromLatin1(classId).toUpper().toStdString(), std::move(m));
+}
+
 LedgerlinkMakers::LedgerlinkMakers()
 {
     add<_clsBtrvDataAdapter, clsBtrvDataAdapter>();
@@ -30,6 +40,12 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
     add<ledgerlink::Company, Company>();
     add<ledgerlink::XeroCashupHelper, XeroCashupHelper>();
+    add<ledgerlink::XeroCacheQuery, xero::XeroCacheQuery>();
+    add<ledgerlink::XeroCacheChecker, xero::XeroCacheChecker>();
+    add<ledgerlink::XeroOrganisationCache, xero::XeroOrganisationCache>();
+    add<ledgerlink::XeroInventoryLookup, xero::XeroInventoryLookup>();
+    add<ledgerlink::XeroAccountLookup, xero::XeroAccountLookup>();
+    addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

@@ -5,6 +5,7 @@
 // interface the caller will use.
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/XeroCacheQuery.h"
 #include "core/AccountingLink/XeroCashupHelper.h"
 #include "core/AccountingLink/clsBtrvDataAdapter.h"
 
@@ -42,6 +43,11 @@ QB_LEDGERLINK_CLASS(LedgerParametersEvo, "LedgerParametersEvo")
 QB_LEDGERLINK_CLASS(EvolutionLists, "EvolutionLists")
 QB_LEDGERLINK_CLASS(Company, "{703876D2-5E46-4C8E-81C0-EDA228166E99}")
 QB_LEDGERLINK_CLASS(XeroCashupHelper, "XeroCashupHelper")
+QB_LEDGERLINK_CLASS(XeroCacheQuery, "XeroCacheQuery")
+QB_LEDGERLINK_CLASS(XeroCacheChecker, "XeroCacheChecker")
+QB_LEDGERLINK_CLASS(XeroOrganisationCache, "XeroOrganisationCache")
+QB_LEDGERLINK_CLASS(XeroInventoryLookup, "XeroInventoryLookup")
+QB_LEDGERLINK_CLASS(XeroAccountLookup, "XeroAccountLookup")
 
 #undef QB_LEDGERLINK_CLASS
 

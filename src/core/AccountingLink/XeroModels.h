@@ -138,3 +138,25 @@ struct XeroCashupTransactionModel {
 };
 
 } // namespace qb::ledgerlink
+
+namespace qb::ledgerlink {
+
+// A tax rate of the organisation as the Xero tax-rate look-up gives it for a tax type.
+struct XeroTaxRate {
+    QString displayText1;
+    QString displayText2;
+    bool usableOnSales = false;
+    bool usableOnPurchases = false;
+};
+
+// The Xero tax-rate look-up, a component object of the accounting-link library made by its class
+// identifier. Lookup takes the Xero organisation id and the system's own tax type and returns a
+// XeroTaxRate object, or Empty when the organisation has none for it.
+inline constexpr const char* XeroTaxRateLookupClassId = "KesXeroDataStore.TaxRateLookup";
+inline constexpr const char* ComponentObjectInterfaceId = "ComponentObject";
+namespace xero_tax_dispid {
+constexpr std::int32_t SetCredentials = 1;   // (credentials object)
+constexpr std::int32_t Lookup = 2;           // (organisation id, tax type) -> XeroTaxRate or Empty
+} // namespace xero_tax_dispid
+
+} // namespace qb::ledgerlink

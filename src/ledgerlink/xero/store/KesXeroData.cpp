@@ -32,9 +32,16 @@ const QStringList StoreTables = {
     "SourceDocumentNumber TEXT(50), TransactionDate DATETIME, BankTransaction BIT, ShiftNumber INTEGER, "
     "contactCode TEXT(50), importPending BIT)"_s,
     u"CREATE TABLE TaxRates (taxRateID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), taxCode TEXT(50), "
-    "Name TEXT(255), EffectiveRate DOUBLE, Deleted BIT, IsComponent BIT)"_s,
+    "Name TEXT(255), EffectiveRate DOUBLE, Deleted BIT, IsComponent BIT, CanApplyToRevenue BIT, "
+    "CanApplyToExpenses BIT)"_s,
     u"CREATE TABLE Currencies (CurrencyID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(10), "
     "Description TEXT(255), xeroEnumValue INTEGER, Deleted BIT)"_s,
+    u"CREATE TABLE Contacts (contactID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), ContactCode TEXT(50), "
+    "ContactName TEXT(255), Deleted BIT)"_s,
+    u"CREATE TABLE InventoryItems (inventoryItemID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(50), "
+    "Name TEXT(255), Deleted BIT)"_s,
+    u"CREATE TABLE Accounts (accountID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(50), "
+    "Name TEXT(255), AccountType INTEGER, AccountTypeText TEXT(50), Deleted BIT)"_s,
     u"CREATE TABLE ContactGroups (contactGroupID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), "
     "xeroContactGroupID TEXT(50), GroupName TEXT(255))"_s,
 };
@@ -215,6 +222,8 @@ std::shared_ptr<std::vector<XeroTaxRateModel>> TaxRatesTable::GetAllTaxRates(con
         r.EffectiveRate = rs->value(u"EffectiveRate"_s).toDouble();
         r.Deleted = rs->value(u"Deleted"_s).toBool();
         r.IsComponent = rs->value(u"IsComponent"_s).toBool();
+        r.CanApplyToRevenue = rs->value(u"CanApplyToRevenue"_s).toBool();
+        r.CanApplyToExpenses = rs->value(u"CanApplyToExpenses"_s).toBool();
         rates->push_back(std::move(r));
     }
     rs->close();

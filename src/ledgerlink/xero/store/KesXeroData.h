@@ -32,6 +32,8 @@ struct XeroTaxRateModel {
     double EffectiveRate = 0;
     bool Deleted = false;
     bool IsComponent = false;
+    bool CanApplyToRevenue = false;
+    bool CanApplyToExpenses = false;
 };
 
 struct XeroCurrencyModel {
