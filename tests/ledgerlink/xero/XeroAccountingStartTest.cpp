@@ -94,6 +94,20 @@ TEST_F(XeroAccountingStart, ConnectsFindsTheOrganisationAndListsItsRows)
     EXPECT_TRUE(rate->usableOnSales);
     EXPECT_FALSE(rate->usableOnPurchases);
     EXPECT_TRUE(lookup->Invoke(xero_tax_dispid::Lookup, {Variant(u"T-1"_s), Variant(std::int16_t(2))}).isEmpty());
+
+    // A cash-up through the library's writer leaves its task waiting in the store.
+    const auto cashup = CreateLedgerlinkObject<XeroCashupHelper>();
+    ASSERT_TRUE(cashup);
+    cashup->SetXeroInfo(ActiveXeroInfo());
+    XeroCashupTransactionModel m;
+    m.DebitAccountCode = u"800"_s;
+    m.DebitAmount = 10;
+    m.CreditAccountCode = u"200"_s;
+    m.CreditAmount = 10;
+    m.TransactionLineDescription = u"Cash sales"_s;
+    m.TransactionType = EnumXeroCashupTransactionType_DepositPaid;
+    EXPECT_EQ(cashup->ImportTransaction(m, EnumXeroTaskKestraSourceOperationType_KestraCashup), QString());
+    EXPECT_EQ(count(u"XeroTasks"_s), 1);
 }
 
 TEST_F(XeroAccountingStart, AStoreThatIsNotThereSwitchesTheLinkOff)

@@ -4,6 +4,7 @@
 #include "ledgerlink/xero/clsCurrencyXero.h"
 #include "ledgerlink/xero/clsCustCategoryXero.h"
 #include "ledgerlink/xero/clsCustSuppParamXero.h"
+#include "ledgerlink/xero/store/XeroStoreReaders.h"
 #include "platform/types/Error.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,6 +59,30 @@ TEST_F(XeroCurrencyCategoryTest, CategoryByNumberAndByIdAndUnknownUnchanged)
     EXPECT_EQ(category.Code, 2);
     EXPECT_EQ(category.Description(), u"Cash"_s);
     EXPECT_EQ(category.XeroContactGroupID, u"G-CASH"_s);
+}
+
+TEST_F(XeroCurrencyCategoryTest, ReadersGiveTheTenantsGroupsAndRates)
+{
+    for (const char* row : {"('T-1', 'G-A', 'Trade')", "('T-2', 'G-X', 'Other')", "('T-1', 'G-B', 'Cash')"})
+        m_store->execute(u"INSERT INTO ContactGroups (TenantID, xeroContactGroupID, GroupName) VALUES "_s +
+                         QString::fromLatin1(row));
+    lib::xero::XeroContactGroupReader groups;
+    groups.SetCredentials(m_info->XeroDBCredentialsInstance);
+    const auto read = groups.GetContactGroups(u"T-1"_s);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].id, u"G-B"_s);
+    EXPECT_EQ(read[1].name, u"Cash"_s);
+    EXPECT_EQ(read[1].number, 3);
+
+    m_store->execute(u"INSERT INTO TaxRates (TenantID, taxCode, Name, EffectiveRate, Deleted, IsComponent) "
+                     "VALUES ('T-1', 'OLD', 'Old', 14, -1, 0)"_s);
+    lib::xero::XeroTaxRateList rates;
+    rates.SetCredentials(m_info->XeroDBCredentialsInstance);
+    EXPECT_TRUE(rates.GetTaxRates(u"T-1"_s, false, false).empty());
+    const auto all = rates.GetTaxRates(u"T-1"_s, false, true);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(all[0].deleted);
+    EXPECT_DOUBLE_EQ(all[0].ratePercent, 14);
 }
 
 TEST(XeroAccountUser, KeepsNumbersInMemoryOnly)

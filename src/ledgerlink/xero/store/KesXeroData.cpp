@@ -246,10 +246,9 @@ std::shared_ptr<XeroCurrencyModel> CurrenciesTable::GetCurrencyByID(std::int32_t
     return c;
 }
 
-std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::GetContactGroupByID(std::int32_t contactGroupId) const
+std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::groupWhere(const QString& column, const Variant& value) const
 {
-    const db::RecordsetPtr rs =
-        firstRow(u"SELECT * FROM ContactGroups WHERE contactGroupID = ?"_s, {Variant(contactGroupId)});
+    const db::RecordsetPtr rs = firstRow(u"SELECT * FROM ContactGroups WHERE %1 = ?"_s.arg(column), {value});
     if (!rs)
         return nullptr;
     auto g = std::make_shared<XeroContactGroupModel>(groupOf(*rs));
@@ -257,15 +256,14 @@ std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::GetContactGroupByID(s
     return g;
 }
 
+std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::GetContactGroupByID(std::int32_t contactGroupId) const
+{
+    return groupWhere(u"contactGroupID"_s, Variant(contactGroupId));
+}
+
 std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::GetContactGroupByXeroID(const QString& xeroContactGroupId) const
 {
-    const db::RecordsetPtr rs =
-        firstRow(u"SELECT * FROM ContactGroups WHERE xeroContactGroupID = ?"_s, {Variant(xeroContactGroupId)});
-    if (!rs)
-        return nullptr;
-    auto g = std::make_shared<XeroContactGroupModel>(groupOf(*rs));
-    rs->close();
-    return g;
+    return groupWhere(u"xeroContactGroupID"_s, Variant(xeroContactGroupId));
 }
 
 std::vector<XeroContactGroupModel> ContactGroupsTable::GetContactGroups(const QString& tenantId) const

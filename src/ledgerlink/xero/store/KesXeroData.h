@@ -112,6 +112,9 @@ public:
     std::shared_ptr<XeroContactGroupModel> GetContactGroupByXeroID(const QString& xeroContactGroupId) const;
     // The tenant's groups in the order of their row ids.
     std::vector<XeroContactGroupModel> GetContactGroups(const QString& tenantId) const;
+
+private:
+    std::shared_ptr<XeroContactGroupModel> groupWhere(const QString& column, const Variant& value) const;
 };
 
 class XeroDMLProvider : public StoreTable {
