@@ -3,6 +3,10 @@
 #include "ledgerlink/modLedgerlink/Tallyway.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -207,6 +211,58 @@ TEST(XeroCashupContext, StoreCallsWithoutContextRaise)
     EXPECT_THROW(helper.CheckOrganisationActive(), Error);
     XeroTaskModel task;
     EXPECT_THROW(helper.SaveXeroTaskOnly(task), Error);
+}
+
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+
+namespace {
+
+// Stops after the transaction's row was written, before its task, until it is killed.
+class StoppingHelper : public lib::XeroCashupHelper {
+protected:
+    std::int32_t SaveNewTransaction(const XeroCashupTransactionModel& model) override
+    {
+        const std::int32_t id = lib::XeroCashupHelper::SaveNewTransaction(model);
+        EXPECT_TRUE(qb::test::meetAt(qEnvironmentVariable("QB_TEST_FOLDER"), u"written"_s, 2));
+        QThread::sleep(60);
+        return id;
+    }
+};
+
+} // namespace
+
+TEST(XeroCashupWriter, WritesTheTransactionAndWaitsToBeKilled)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the cash-up tests";
+    auto credentials = std::make_shared<XeroCacheSettings>();
+    credentials->Server = qEnvironmentVariable("QB_TEST_FOLDER");
+    credentials->DatabaseName = u"XeroCache"_s;
+    credentials->Password = u"pw"_s;
+    auto info = std::make_shared<XeroInfo>();
+    info->XeroDBCredentialsInstance = credentials;
+    info->XeroTenantID = u"T-1"_s;
+    StoppingHelper helper;
+    helper.SetXeroInfo(info);
+    helper.ImportTransaction(goodModel(), 10);
+}
+
+TEST_F(XeroCashupHelperTest, AProcessKilledBetweenTheWritesLeavesNeitherRow)
+{
+    addTenant(u"T-1"_s, u"Harbour Hire"_s, true);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, m_dir.path());
+    {
+        qb::test::HelperProcesses writer(1, u"XeroCashupWriter.*"_s, env);
+        ASSERT_TRUE(qb::test::meetAt(m_dir.path(), u"written"_s, 2));
+        // Leaving the scope kills the helper.
+    }
+    EXPECT_EQ(count(u"CashupTransactions"_s), 0);
+    EXPECT_EQ(count(u"XeroTasks"_s), 0);
+    EXPECT_EQ(m_helper.ImportTransaction(goodModel(), 10), QString()) << "the store takes writes again";
+    EXPECT_EQ(count(u"XeroTasks"_s), 1);
 }
 
 } // namespace qb::ledgerlink::test
