@@ -1,6 +1,8 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
 #include "ledgerlink/clsCompany.h"
+#include "ledgerlink/evolution/EvoBranches.h"
+#include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
@@ -39,6 +41,12 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
     add<ledgerlink::Company, Company>();
+    add<ledgerlink::EvoBranches, EvoBranches>();
+    add<ledgerlink::EvoBranch, EvoBranch>();
+    add<ledgerlink::CostCodeEvo, CostCodeEvo>();
+    add<ledgerlink::clsCurrencyEvoVer7, clsCurrencyEvoVer7>();
+    add<ledgerlink::EvoGeneralHelper, EvoGeneralHelper>();
+    add<ledgerlink::EvoUOMHelper, EvoUOMHelper>();
     add<ledgerlink::XeroCashupHelper, XeroCashupHelper>();
     add<ledgerlink::XeroCacheQuery, xero::XeroCacheQuery>();
     add<ledgerlink::XeroCacheChecker, xero::XeroCacheChecker>();

@@ -100,22 +100,35 @@ Currency SumChargesReceived(const BookingPaymentPosition& position)
     return sum;
 }
 
+QList<Currency> SpreadOverCharges(Currency itemDue, Currency amount, const QList<Currency>& chargeDues)
+{
+    QList<Currency> shares;
+    if (itemDue >= amount)
+        return shares;
+    Currency rest = amount - itemDue;
+    bool reached = true;
+    for (const Currency due : chargeDues) {
+        if (!reached) {
+            shares.append(Currency());
+            continue;
+        }
+        reached = due < rest;
+        const Currency share = reached ? due : rest;
+        shares.append(share);
+        rest -= share;
+    }
+    return shares;
+}
+
 void SplitPaymentOverCharges(BookingPaymentPosition& position, Currency payment)
 {
     const Currency itemReceived = position.ReceivedTotal - SumChargesReceived(position);
-    const Currency itemDue = position.ItemPrice - itemReceived;
-    if (itemDue >= payment)
-        return;
-    Currency rest = payment - itemDue;
-    for (ChargePosition& c : position.Charges) {
-        const Currency due = c.Amount - c.Received;
-        if (due >= rest) {
-            c.PayNow = rest;
-            return;
-        }
-        c.PayNow = due;
-        rest -= due;
-    }
+    QList<Currency> dues;
+    for (const ChargePosition& c : position.Charges)
+        dues.append(c.Amount - c.Received);
+    const QList<Currency> shares = SpreadOverCharges(position.ItemPrice - itemReceived, payment, dues);
+    for (int i = 0; i < shares.size(); ++i)
+        position.Charges[i].PayNow = shares[i];
 }
 
 std::int32_t BookBookingReceipt(const BookingReceiptRequest& request, PositionForm form)
@@ -152,8 +165,7 @@ void RecordReceiptMatch(const BookingPaymentPosition& position, std::int32_t rec
     const bool clearing = form == PositionForm::Clearing;
     if (clearing ? position.PaymentAmount < Currency() : position.PaymentAmount <= Currency())
         return;
-    ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch(ResNum, TransactionId, Amount) VALUES(?, ?, ?)"_s,
-                      {Variant(position.BookingNumber), Variant(receiptId), Variant(position.PaymentAmount)});
+    InsertReceiptMatch(position.BookingNumber, receiptId, position.PaymentAmount);
     const bool fullyPaid = position.PaymentAmount + position.ReceivedTotal == position.InvoiceTotal;
     if (clearing) {
         if (fullyPaid && BusinessType() != business::SelfStorage &&
@@ -199,11 +211,23 @@ void SetBookingStatus(std::int32_t bookingNumber, int statusIndex, PositionForm 
         return;
     }
     ExecuteCompanySql(u"UPDATE Bookings SET Status = ? WHERE BookingNumber = ?"_s, {Variant(letter), Variant(bookingNumber)});
+    LogBookingStatusChange(bookingNumber, statusIndex);
+}
+
+void LogBookingStatusChange(std::int32_t bookingNumber, int statusIndex)
+{
+    statusLetter(statusIndex);   // refuses an index outside the table
     if (CurrentUser())
         CurrentUser()->LogAction(bookingNumber,
                                  clsUser::GetActionPerformed(StatusTable()[static_cast<std::size_t>(statusIndex)].Text),
                                  QString());
     LogBookingUpdate(bookingNumber, 0);
+}
+
+void InsertReceiptMatch(std::int32_t bookingNumber, std::int32_t receiptId, Currency amount)
+{
+    ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch(ResNum, TransactionId, Amount) VALUES(?, ?, ?)"_s,
+                      {Variant(bookingNumber), Variant(receiptId), Variant(amount)});
 }
 
 void SetBookingStatus(clsReservation& booking, int statusIndex)

@@ -63,6 +63,10 @@ void LoadReceivedDocuments(BookingPaymentPosition& position);
 // are compared exactly; a row whose rate the booking no longer has is ignored.
 void LoadChargePayments(BookingPaymentPosition& position, PositionForm form);
 Currency SumChargesReceived(const BookingPaymentPosition& position);
+// What each charge takes of the part of `amount` beyond the item's due: list order, each at most
+// its due, the last line reached takes what is left; lines not reached take 0. Empty when the
+// item's due covers the whole amount.
+QList<Currency> SpreadOverCharges(Currency itemDue, Currency amount, const QList<Currency>& chargeDues);
 // Gives what exceeds the item's due amount to the charges in list order, each at most its due.
 void SplitPaymentOverCharges(BookingPaymentPosition& position, Currency payment);
 
@@ -93,6 +97,10 @@ void RecordChargePayments(const BookingPaymentPosition& position, PositionForm f
 void SetBookingStatus(std::int32_t bookingNumber, int statusIndex, PositionForm form);
 // The clearing form on a booking record the caller has loaded.
 void SetBookingStatus(clsReservation& booking, int statusIndex);
+// The audit entry of the status text and the booking's change-log row, after a status update.
+void LogBookingStatusChange(std::int32_t bookingNumber, int statusIndex);
+// One match row of a receipt's amount on the booking.
+void InsertReceiptMatch(std::int32_t bookingNumber, std::int32_t receiptId, Currency amount);
 // "F" when the booking's sub-hire is paid in full, else "B".
 void MarkBookingPaid(std::int32_t bookingNumber);
 void RecordUnallocatedFunds(const QString& customerCode, Currency amount, std::int32_t receiptId);

@@ -90,12 +90,7 @@ void SaleSlip::FillSaleSlip(report::DataReport& r, const SaleDocumentTexts& t, c
     r.Sections(u"ReportHeader"_s).height = 3435;
     r.object(u"Line1"_s).top = 3370;
 
-    auto rs = std::make_shared<db::Recordset>();
-    rs->appendField(u"Qty"_s, db::DataType::Char, 8);
-    rs->appendField(u"ItemDesc"_s, db::DataType::Char, 100);
-    rs->appendField(u"Price"_s, db::DataType::Currency);
-    rs->appendField(u"TAX"_s, db::DataType::Currency);
-    rs->open();
+    const std::shared_ptr<db::Recordset> rs = NewReceiptLineSet();
     Currency taxTotal;
     for (const SaleLine& line : m_lines.lines()) {
         const Currency price = IsExemptLine(line) ? cents(amountOf(line.priceIncl)) : DiscountedAmount(line);
@@ -110,11 +105,7 @@ void SaleSlip::FillSaleSlip(report::DataReport& r, const SaleDocumentTexts& t, c
         rs->update();
         taxTotal += tax;
     }
-    report::Section& detail = r.Sections(u"Detail"_s);
-    detail.Controls(u"txtQty"_s).dataField = u"Qty"_s;
-    detail.Controls(u"txtItemDesc"_s).dataField = u"ItemDesc"_s;
-    detail.Controls(u"txtTAX"_s).dataField = u"TAX"_s;
-    detail.Controls(u"txtPrice"_s).dataField = u"Price"_s;
+    BindReceiptLines(r);
 
     set(r, u"lblCustomer"_s, t.paymentNumber1);
     set(r, u"lblPaymentType"_s, t.cashbookDescription.isEmpty() ? t.paymentTypeText : t.cashbookDescription);

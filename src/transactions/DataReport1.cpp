@@ -51,6 +51,26 @@ void DataReport_Initialize(report::DataReport& report)
     footer.Controls(u"lblItemH"_s).setCaption(Captions()->ItemCaption() + u" :"_s);
 }
 
+std::shared_ptr<db::Recordset> NewReceiptLineSet()
+{
+    auto rs = std::make_shared<db::Recordset>();
+    rs->appendField(u"Qty"_s, db::DataType::Char, 8);
+    rs->appendField(u"ItemDesc"_s, db::DataType::Char, 100);
+    rs->appendField(u"Price"_s, db::DataType::Currency);
+    rs->appendField(u"TAX"_s, db::DataType::Currency);
+    rs->open();
+    return rs;
+}
+
+void BindReceiptLines(report::DataReport& report)
+{
+    report::Section& detail = report.Sections(u"Detail"_s);
+    detail.Controls(u"txtQty"_s).dataField = u"Qty"_s;
+    detail.Controls(u"txtItemDesc"_s).dataField = u"ItemDesc"_s;
+    detail.Controls(u"txtPrice"_s).dataField = u"Price"_s;
+    detail.Controls(u"txtTAX"_s).dataField = u"TAX"_s;
+}
+
 void SetEmptyDatasource(report::DataReport& report)
 {
     auto rs = std::make_shared<db::Recordset>();

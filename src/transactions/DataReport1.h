@@ -5,6 +5,8 @@
 
 #include "platform/report/DataReport.h"
 
+#include <memory>
+
 namespace qb {
 
 // The shared instance, loaded afresh from its layout (and initialised) when it is first used or
@@ -15,6 +17,10 @@ void DataReport_Initialize(report::DataReport& report);
 // The company lines of the header: name, the branch's four address lines and telephone, then
 // the fax and tax numbers after the captions the document gives them ("Fax : ", "VAT :").
 void FillReceiptCompanyLines(report::DataReport& report, const QString& faxCaption, const QString& taxCaption);
+// An open in-memory set of receipt lines: "Qty" (8 characters), "ItemDesc" (100), "Price", "TAX".
+std::shared_ptr<db::Recordset> NewReceiptLineSet();
+// The detail text boxes bound to the fields of a receipt line set.
+void BindReceiptLines(report::DataReport& report);
 // A data source with no rows: the detail text boxes bound to the one field "EmptyField".
 void SetEmptyDatasource(report::DataReport& report);
 

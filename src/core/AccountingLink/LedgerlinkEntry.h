@@ -5,6 +5,7 @@
 // interface the caller will use.
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/EvoLookups.h"
 #include "core/AccountingLink/XeroCacheQuery.h"
 #include "core/AccountingLink/XeroCashupHelper.h"
 #include "core/AccountingLink/clsBtrvDataAdapter.h"
@@ -41,6 +42,12 @@ QB_LEDGERLINK_CLASS(PastelEvolutionConnector, "PastelEvolutionConnector")
 QB_LEDGERLINK_CLASS(clsPastelEvoInfo, "clsPastelEvoInfo")
 QB_LEDGERLINK_CLASS(LedgerParametersEvo, "LedgerParametersEvo")
 QB_LEDGERLINK_CLASS(EvolutionLists, "EvolutionLists")
+QB_LEDGERLINK_CLASS(EvoBranches, "EvoBranches")
+QB_LEDGERLINK_CLASS(EvoBranch, "EvoBranch")
+QB_LEDGERLINK_CLASS(CostCodeEvo, "CostCodeEvo")
+QB_LEDGERLINK_CLASS(clsCurrencyEvoVer7, "clsCurrencyEvoVer7")
+QB_LEDGERLINK_CLASS(EvoGeneralHelper, "EvoGeneralHelper")
+QB_LEDGERLINK_CLASS(EvoUOMHelper, "EvoUOMHelper")
 QB_LEDGERLINK_CLASS(Company, "{703876D2-5E46-4C8E-81C0-EDA228166E99}")
 QB_LEDGERLINK_CLASS(XeroCashupHelper, "XeroCashupHelper")
 QB_LEDGERLINK_CLASS(XeroCacheQuery, "XeroCacheQuery")

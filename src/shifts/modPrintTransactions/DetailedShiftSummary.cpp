@@ -76,6 +76,8 @@ struct DocRow {
     bool HasGroup = false;
     QString GroupNumber;
     QString GroupClient;
+    QString ContractCustomer;        // of the long-term contract the document names
+    QString GroupContractCustomer;   // of the long-term contract its GroupNum names
 };
 
 enum class Join { None, Booking, Group };
@@ -194,7 +196,6 @@ struct ShiftFacts {
     };
 
     explicit ShiftFacts(const QString& shift)
-        : lookups(u"ShiftNumber = ?"_s, {Variant(shift)})
     {
         const QList<Variant> params{Variant(shift)};
         db::RecordsetPtr rs = open(u"SELECT DISTINCT TransId FROM TransactionDeletedPayments WHERE TransId IN (SELECT "
@@ -217,10 +218,11 @@ struct ShiftFacts {
         rs = open(u"SELECT th.ID, th.DocumentNum, th.InvoiceNum, th.CustCode, th.SuppCode, th.Price1, th.BookingNum, "
                   u"th.ContractNum, th.GroupNum, th.TransactionType, th.PaymentType, th.CBEntryType, ts.UserId, "
                   u"ts.ShiftStart, ts.ShiftEnd, b.BookingNumber, b.ItemCode, b.ClientCode, g.Number, g.ClientCode, "
-                  u"th.OrderType, th.TableNum, th.TakeAwayNum, th.DeliveryNumber, th.BarSaleNum FROM "
-                  u"((TransactionHeader th INNER JOIN TransactionShift ts ON th.ShiftNumber = ts.ShiftNumber) LEFT JOIN "
-                  u"Bookings b ON th.BookingNum = b.BookingNumber) LEFT JOIN Groups g ON th.GroupNum = g.Number WHERE "
-                  u"th.ShiftNumber = ? ORDER BY th.ID"_s,
+                  u"th.OrderType, th.TableNum, th.TakeAwayNum, th.DeliveryNumber, th.BarSaleNum, c.CustomerCode, "
+                  u"cg.CustomerCode FROM ((((TransactionHeader th INNER JOIN TransactionShift ts ON th.ShiftNumber = "
+                  u"ts.ShiftNumber) LEFT JOIN Bookings b ON th.BookingNum = b.BookingNumber) LEFT JOIN Groups g ON "
+                  u"th.GroupNum = g.Number) LEFT JOIN Contracts c ON th.ContractNum = c.ID) LEFT JOIN Contracts cg ON "
+                  u"th.GroupNum = cg.ID WHERE th.ShiftNumber = ? ORDER BY th.ID"_s,
                   params);
         const auto optionalInt = [](const Variant& v) {
             return v.isNull() ? std::nullopt : std::optional<int>(fields::readInt32(v));
@@ -256,6 +258,8 @@ struct ShiftFacts {
             orders.insert(r.Id, OrderCell(fields::readInt16(rs->field(20).value()), fields::readInt32(rs->field(21).value()),
                                           fields::readInt32(rs->field(22).value()), fields::readInt32(rs->field(23).value()),
                                           fields::readInt32(rs->field(24).value())));
+            r.ContractCustomer = fields::readText(rs->field(25).value());
+            r.GroupContractCustomer = fields::readText(rs->field(26).value());
             documents.push_back(std::move(r));
         }
         rs->close();
@@ -274,7 +278,6 @@ struct ShiftFacts {
         rs->close();
     }
 
-    TransLookupBatch lookups;
     QHash<std::int32_t, std::map<QString, Charge>> lines;   // the charges of each document
     QHash<std::int32_t, QString> orders;                     // the order cell of each document
     QSet<std::int32_t> voided;
@@ -476,10 +479,15 @@ private:
             m_page += total;
     }
 
-    QString customerCell(const DocRow& row, const Variant& contract) const
+    // The booking's customer, else the long-term contract's, else the document's own code; a
+    // booking or contract that is gone gives an empty code.
+    static QString customerCell(const DocRow& row, bool byGroup)
     {
-        return td("customer", html(m_facts.lookups.CustomerCode(numberOf(row.BookingNum), numberOf(contract),
-                                                                row.CustCode)));
+        const std::int32_t contract = numberOf(byGroup ? row.GroupNum : row.ContractNum);
+        const QString code = numberOf(row.BookingNum) != 0 ? row.BookingClient
+                             : contract != 0               ? (byGroup ? row.GroupContractCustomer : row.ContractCustomer)
+                                                           : row.CustCode;
+        return td("customer", html(code));
     }
 
     // Sections 12 to 15 (with void rows) and 17 to 20 (every document counted).
@@ -495,7 +503,7 @@ private:
             const DocRow& row = *item.doc;
             const Variant& contract = byGroup ? row.GroupNum : row.ContractNum;
             const QString id = td("transaction", QString::number(row.Id));
-            const QStringList behind = {customerCell(row, contract),
+            const QStringList behind = {customerCell(row, byGroup),
                                         td("booking", QString::number(numberOf(row.BookingNum))),
                                         td("contract", QString::number(numberOf(contract)))};
             m_out << u"<tr>"_s << id << td("documentnum", html(row.DocumentNum)) << behind
@@ -556,7 +564,7 @@ private:
                 type = row.Type;
             }
             const QStringList behind = {td("booking", stored(row.BookingNum)), td("contract", stored(row.ContractNum)),
-                                        td("documentnum", html(row.DocumentNum)), customerCell(row, row.ContractNum)};
+                                        td("documentnum", html(row.DocumentNum)), customerCell(row, false)};
             m_out << u"<tr>"_s << td("deposit", GetDepositKindText(row.Type)) << behind
                   << td("amount", amount(row.Price1)) << u"</tr>"_s;
             if (m_facts.voided.contains(row.Id)) {

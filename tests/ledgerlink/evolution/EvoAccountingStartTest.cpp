@@ -1,3 +1,4 @@
+#include "LibraryEvoCompany.h"
 #include "core/AccountingStart.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
@@ -30,14 +31,9 @@ DateTime at(int y, int m, int d)
 // the package company of our own.
 TEST(EvoAccountingStart, ConnectsReadsTheVersionAndAnswersThePeriodChecks)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
-    ASSERT_TRUE(LoadLedgerlink());
-
-    QTemporaryDir evo;
-    ASSERT_TRUE(evo.isValid());
-    const db::ConnectionPtr company = lib::evo::CreateEvoCompanyDatabase(evo.path(), u"Rentals"_s, u"pw"_s);
-    lib::evo::CreateEvoCommonDatabase(evo.path(), u"SageCommon"_s, u"pw"_s);
+    LibraryEvoCompany evo;
+    ASSERT_NO_FATAL_FAILURE(evo.load(u"SageCommon"_s));
+    const db::ConnectionPtr& company = evo.company;
     company->execute(u"INSERT INTO _etblSystem (cIdentity, cValue) VALUES ('Ver_App', '7.2.1')"_s);
     company->execute(u"INSERT INTO _etblPeriod (idPeriod, dPeriodDate, bBlocked, iYearID) VALUES (1, #2025-02-28#, 0, 1)"_s);
     company->execute(u"INSERT INTO _etblPeriod (idPeriod, dPeriodDate, bBlocked, iYearID) VALUES (2, #2025-03-31#, 1, 1)"_s);
@@ -45,7 +41,7 @@ TEST(EvoAccountingStart, ConnectsReadsTheVersionAndAnswersThePeriodChecks)
     CompanyConnection() = db::openFileDatabase(qb::test::freshCompanyDatabase(), qb::test::companyDatabasePassword());
     ExecuteCompanySql(u"INSERT INTO PastelEvoSettings (ServerName, ServerUser, ServerPass, EvolutionDBName, "_s
                       u"UseDefaultEvoCommon) VALUES ('"_s +
-                      evo.path() + u"', 'sa', 'pw', 'Rentals', -1)"_s);
+                      evo.folder.path() + u"', 'sa', 'pw', 'Rentals', -1)"_s);
     TPInterfaceType() = 1;
     UsePastelInterface() = true;
     EvolutionInterface() = true;

@@ -19,10 +19,14 @@ const QStringList CompanyTables = {
     "iBranchID INTEGER)"_s,
     u"CREATE TABLE Vendor (DCLink INTEGER, Account TEXT(20), Name TEXT(60), On_Hold BIT, iBranchID INTEGER)"_s,
     u"CREATE TABLE Accounts (AccountLink INTEGER, Account TEXT(50), Description TEXT(60), iAccountType INTEGER, "
-    "Account_Type TEXT(60), Accounts_iBranchID INTEGER)"_s,
-    u"CREATE TABLE Project (ProjectLink INTEGER, ProjectCode TEXT(20), ProjectName TEXT(60), ActiveProject BIT)"_s,
+    "Account_Type TEXT(60), Accounts_iBranchID INTEGER, ActiveAccount BIT, SubAccOfID INTEGER, bAllowOnSales BIT, "
+    "bAllowOnPurchases BIT, iSInvTaxTypeID INTEGER, iSCNTaxTypeID INTEGER, iPGRNTaxTypeID INTEGER, "
+    "iPRTSTaxTypeID INTEGER)"_s,
+    u"CREATE TABLE Project (ProjectLink INTEGER, ProjectCode TEXT(20), ProjectName TEXT(60), ActiveProject BIT, "
+    "ProjectDescription TEXT(60))"_s,
     u"CREATE TABLE TrCodes (idTrCodes INTEGER, Code TEXT(10), Description TEXT(60), iModule INTEGER, "
-    "iDebitAccountID INTEGER, iCreditAccountID INTEGER, TrCodes_iBranchID INTEGER)"_s,
+    "iDebitAccountID INTEGER, iCreditAccountID INTEGER, TrCodes_iBranchID INTEGER, bTaxable BIT, "
+    "iTaxAccountID INTEGER, iTaxTypeID INTEGER, bIsDebit BIT)"_s,
     u"CREATE TABLE _etblUnits (idUnits INTEGER, cUnitCode TEXT(20), cUnitDescription TEXT(60))"_s,
     u"CREATE TABLE _etblBranch (idBranch INTEGER, cBranchCode TEXT(20), cBranchDescription TEXT(60), "
     "bBranchActive BIT, bIsGlobal BIT)"_s,
@@ -31,7 +35,7 @@ const QStringList CompanyTables = {
     u"CREATE TABLE WhseMst (WhseLink INTEGER, Code TEXT(20), Name TEXT(60), DefaultWhse BIT, AddNewStock BIT)"_s,
     u"CREATE TABLE StkItem (StockLink INTEGER, Code TEXT(40), Description_1 TEXT(60))"_s,
     u"CREATE TABLE WhseStk (IdWhseStk INTEGER, WHWhseID INTEGER, WHStockLink INTEGER)"_s,
-    u"CREATE TABLE _etblTerms (iTermID INTEGER, cDescription TEXT(60))"_s,
+    u"CREATE TABLE _etblTerms (iTermID INTEGER, cDescription TEXT(60), iTermDescOption INTEGER)"_s,
     u"CREATE TABLE CliClass (IdCliClass INTEGER, Code TEXT(20), Description TEXT(60))"_s,
     u"CREATE TABLE GrpTbl (idGrpTbl INTEGER, StGroup TEXT(20), Description TEXT(60))"_s,
     u"CREATE TABLE _etblPriceListName (IDPriceListName INTEGER, cDescription TEXT(60), bDefault BIT)"_s,
@@ -40,7 +44,13 @@ const QStringList CompanyTables = {
     "_btblCbBatches_iBranchID INTEGER)"_s,
     u"CREATE TABLE _btblJrBatches (idBatches INTEGER, cBatchNo TEXT(20), cBatchDesc TEXT(60), "
     "iAgentBatchCreated INTEGER, _btblJrBatches_iBranchID INTEGER)"_s,
-    u"CREATE TABLE Currency (CurrencyLink INTEGER, CurrencyCode TEXT(5), Description TEXT(60))"_s,
+    u"CREATE TABLE Currency (CurrencyLink INTEGER, CurrencyCode TEXT(5), Description TEXT(60), "
+    "cCurrencySymbol TEXT(5))"_s,
+    u"CREATE TABLE _etblUnitConversion (idUnitConversion INTEGER, iUnitAID INTEGER, fUnitAQty DOUBLE, "
+    "iUnitBID INTEGER, fUnitBQty DOUBLE)"_s,
+    // The defaults of new customers and suppliers.
+    u"CREATE TABLE CliDef (iDefaultTermID INTEGER)"_s,
+    u"CREATE TABLE VenDef (iDefaultTermID INTEGER)"_s,
 };
 
 const QStringList CommonTables = {

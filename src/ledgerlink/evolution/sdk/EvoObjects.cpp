@@ -3,6 +3,7 @@
 #include "core/modGeneral/FieldReading.h"
 #include "ledgerlink/evolution/sdk/ComHelper.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/Error.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,6 +61,17 @@ void EvoObject::readRow(db::Recordset& rs, const EvoTable& table)
     m_description = table.description.isEmpty() ? QString() : text(table.description);
 }
 
+void EvoObject::setField(const QString& column, const Variant& value, const EvoTable& table)
+{
+    m_fields[column.toLower()] = value;
+    if (column.compare(table.id, Qt::CaseInsensitive) == 0)
+        m_id = number(table.id);
+    if (!table.code.isEmpty() && column.compare(table.code, Qt::CaseInsensitive) == 0)
+        m_code = text(table.code);
+    if (!table.description.isEmpty() && column.compare(table.description, Qt::CaseInsensitive) == 0)
+        m_description = text(table.description);
+}
+
 bool findRow(EvoObject& object, const EvoTable& table, const QString& condition, const QList<Variant>& params)
 {
     const db::RecordsetPtr rs = ComHelper::process().database(1)->openRecordset(
@@ -92,6 +104,76 @@ GLAccountPtr TransactionCode::CreditAccount() const
 WarehousePtr WarehouseContext::Warehouse() const
 {
     return findById<evo::Warehouse>(number(u"WHWhseID"_s));
+}
+
+} // namespace qb::ledgerlink::lib::evo
+
+namespace qb::ledgerlink::lib::evo {
+
+GLAccountPtr GLAccount::SubAccountOfGLAccount() const
+{
+    const std::int32_t parent = number(u"SubAccOfID"_s);
+    return parent == 0 ? nullptr : findById<GLAccount>(parent);
+}
+
+void Project::Save()
+{
+    const db::ConnectionPtr db = ComHelper::process().database(1);
+    // Codes are unique: a second project under a code would make the look-ups by code ambiguous.
+    const ProjectPtr same = findByCode<Project>(code());
+    if (same && same->ID() != ID())
+        throw Error(err::AdoFail, u"A project with the code "_s + code() + u" exists already"_s, u"Project"_s);
+    // The texts as they were set, untrimmed.
+    const QList<Variant> values{field(Table.code), field(Table.description), field(u"ProjectDescription"_s),
+                                Variant(Active())};
+    if (ID() != 0) {
+        db->execute(u"UPDATE Project SET ProjectCode = ?, ProjectName = ?, ProjectDescription = ?, "_s
+                    u"ActiveProject = ? WHERE ProjectLink = ?"_s,
+                    values + QList<Variant>{Variant(ID())});
+        return;
+    }
+    const db::RecordsetPtr rs = db->openRecordset(u"SELECT MAX(ProjectLink) AS Last FROM Project"_s);
+    const std::int32_t id = (rs->eof() ? 0 : NzTyped(rs->value(u"Last"_s), u"LONG"_s).toInt32()) + 1;
+    rs->close();
+    db->execute(u"INSERT INTO Project (ProjectLink, ProjectCode, ProjectName, ProjectDescription, ActiveProject) "_s
+                u"VALUES (?, ?, ?, ?, ?)"_s,
+                QList<Variant>{Variant(id)} + values);
+    setField(Table.id, id, Table);
+}
+
+bool UnitConversions::factor(std::int32_t from, std::int32_t to, double& result)
+{
+    const db::RecordsetPtr rs = ComHelper::process().database(1)->openRecordset(
+        u"SELECT iUnitAID, fUnitAQty, fUnitBQty FROM _etblUnitConversion "_s
+        u"WHERE (iUnitAID = ? AND iUnitBID = ?) OR (iUnitAID = ? AND iUnitBID = ?) ORDER BY idUnitConversion"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly,
+        {Variant(from), Variant(to), Variant(to), Variant(from)});
+    bool found = false;
+    if (!rs->eof()) {
+        const double a = NzTyped(rs->value(u"fUnitAQty"_s), u"CURRENCY"_s).toDouble();
+        const double b = NzTyped(rs->value(u"fUnitBQty"_s), u"CURRENCY"_s).toDouble();
+        const bool forward = NzTyped(rs->value(u"iUnitAID"_s), u"LONG"_s).toInt32() == from;
+        // a of unit A are b of unit B; a row with a zero quantity converts nothing.
+        found = a != 0 && b != 0;
+        if (found)
+            result = forward ? b / a : a / b;
+    }
+    rs->close();
+    return found;
+}
+
+bool UnitConversions::ConversionExists(const Unit& from, const Unit& to) const
+{
+    double f = 0;
+    return from.ID() == m_unitId && factor(from.ID(), to.ID(), f);
+}
+
+double UnitConversions::ConvertTo(const Unit& to, double quantity) const
+{
+    double f = 0;
+    if (!factor(m_unitId, to.ID(), f))
+        throw Error::invalidProcedureCall(u"UnitConversions"_s);
+    return quantity * f;
 }
 
 } // namespace qb::ledgerlink::lib::evo

@@ -42,6 +42,8 @@ public:
     virtual void readRow(db::Recordset& rs, const EvoTable& table);
 
 protected:
+    // Sets a value of the object's row (its id, code or description column among them).
+    void setField(const QString& column, const Variant& value, const EvoTable& table);
     bool flag(const QString& column) const;
     std::int32_t number(const QString& column) const;
     QString text(const QString& column) const;
@@ -68,17 +70,52 @@ public:
 class GLAccount : public EvoObject {
 public:
     static const EvoTable Table;
+    bool Active() const { return flag(QStringLiteral("ActiveAccount")); }
+    // The account's type number (the version-7 numbering).
+    std::int32_t type() const { return number(QStringLiteral("iAccountType")); }
+    // The main account of a sub-account; nothing for a main account.
+    std::shared_ptr<GLAccount> SubAccountOfGLAccount() const;
+    bool AllowOnSalesDocuments() const { return flag(QStringLiteral("bAllowOnSales")); }
+    bool AllowOnPurchasesDocuments() const { return flag(QStringLiteral("bAllowOnPurchases")); }
+    std::int32_t DefaultInvoicingTaxTypeID() const { return number(QStringLiteral("iSInvTaxTypeID")); }
+    std::int32_t DefaultCreditNoteTaxTypeID() const { return number(QStringLiteral("iSCNTaxTypeID")); }
+    std::int32_t DefaultGoodsReceivedTaxTypeID() const { return number(QStringLiteral("iPGRNTaxTypeID")); }
+    std::int32_t DefaultReturnToSupplierTaxTypeID() const { return number(QStringLiteral("iPRTSTaxTypeID")); }
 };
 
 class Project : public EvoObject {
 public:
     static const EvoTable Table;
     bool Active() const { return flag(QStringLiteral("ActiveProject")); }
+    QString ProjectDescription() const { return text(QStringLiteral("ProjectDescription")); }
+    void setCode(const QString& code) { setField(Table.code, code, Table); }
+    void setDescription(const QString& text) { setField(Table.description, text, Table); }
+    void setProjectDescription(const QString& text) { setField(QStringLiteral("ProjectDescription"), text, Table); }
+    void setActive(bool active) { setField(QStringLiteral("ActiveProject"), active, Table); }
+    // Writes the project: a new one (id 0) gets the next id. Errors reach the caller.
+    void Save();
+};
+
+class Unit;
+
+// The conversions of one unit to others, both ways.
+class UnitConversions {
+public:
+    explicit UnitConversions(std::int32_t unitId) : m_unitId(unitId) {}
+    bool ConversionExists(const Unit& from, const Unit& to) const;
+    // The quantity of this unit in the other; error 5 when there is no conversion.
+    double ConvertTo(const Unit& to, double quantity) const;
+
+private:
+    // The factor from the first unit to the second; false when there is none.
+    static bool factor(std::int32_t from, std::int32_t to, double& result);
+    std::int32_t m_unitId;
 };
 
 class Unit : public EvoObject {
 public:
     static const EvoTable Table;
+    std::shared_ptr<UnitConversions> Conversions() const { return std::make_shared<UnitConversions>(ID()); }
 };
 
 class Branch : public EvoObject {
@@ -150,6 +187,7 @@ public:
 class Currency : public EvoObject {
 public:
     static const EvoTable Table;
+    QString Symbol() const { return text(QStringLiteral("cCurrencySymbol")); }
 };
 
 // A transaction code of one module, with its debit and credit accounts by id (settable before
@@ -158,6 +196,10 @@ class TransactionCode : public EvoObject {
 public:
     static const EvoTable Table;
     std::int32_t Module() const { return number(QStringLiteral("iModule")); }
+    bool Taxable() const { return flag(QStringLiteral("bTaxable")); }
+    std::int32_t TaxAccountID() const { return number(QStringLiteral("iTaxAccountID")); }
+    std::int32_t TaxRateID() const { return number(QStringLiteral("iTaxTypeID")); }
+    bool IsDebitTrans() const { return flag(QStringLiteral("bIsDebit")); }
     std::int32_t DebitAccountID = 0;
     std::int32_t CreditAccountID = 0;
     // The accounts of the two ids; nothing for an id no account has.
