@@ -1,5 +1,6 @@
 #include "core/AccountingLink.h"
 
+#include "core/AccountingLink/XeroCacheQuery.h"
 #include "core/LoadLedgerlink.h"
 
 #include "platform/system/Globals.h"
@@ -97,15 +98,6 @@ std::unique_ptr<T> make(const std::function<std::unique_ptr<T>()>& maker)
         return maker();
     if (std::unique_ptr<T> made = CreateLedgerlinkObject<T>())
         return made;
-    return std::make_unique<Fallback>();
-}
-
-// The Xero cache component is not part of the library: a test's maker or the built-in object.
-template <class T, class Fallback>
-std::unique_ptr<T> makeOutside(const std::function<std::unique_ptr<T>()>& maker)
-{
-    if (maker)
-        return maker();
     return std::make_unique<Fallback>();
 }
 
@@ -250,22 +242,27 @@ std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo()
 
 std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker()
 {
-    return makeOutside<XeroCacheChecker, UnavailableCacheChecker>(factory().xeroCacheChecker);
+    return make<XeroCacheChecker, UnavailableCacheChecker>(factory().xeroCacheChecker);
 }
 
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache()
 {
-    return makeOutside<XeroOrganisationCache, UnavailableOrganisationCache>(factory().xeroOrganisationCache);
+    return make<XeroOrganisationCache, UnavailableOrganisationCache>(factory().xeroOrganisationCache);
 }
 
 std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup()
 {
-    return makeOutside<XeroInventoryLookup, UnavailableInventoryLookup>(factory().xeroInventoryLookup);
+    return make<XeroInventoryLookup, UnavailableInventoryLookup>(factory().xeroInventoryLookup);
 }
 
 std::unique_ptr<XeroAccountLookup> NewXeroAccountLookup()
 {
-    return makeOutside<XeroAccountLookup, UnavailableAccountLookup>(factory().xeroAccountLookup);
+    return make<XeroAccountLookup, UnavailableAccountLookup>(factory().xeroAccountLookup);
+}
+
+std::unique_ptr<XeroCacheQuery> NewXeroCacheQuery()
+{
+    return makeOrMissing<XeroCacheQuery>(factory().xeroCacheQuery, u"XeroCacheQuery"_s);
 }
 
 std::unique_ptr<EvolutionLists> NewEvolutionLists()

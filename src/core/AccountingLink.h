@@ -143,12 +143,13 @@ public:
     virtual bool DatabaseExists() = 0;
 };
 
-// The Xero cache component's organisations.
+// The Xero cache component's organisations (the accounting-link library's, over its data store).
 class XeroOrganisationCache {
 public:
     virtual ~XeroOrganisationCache() = default;
-    // Errors (component missing, cache not reachable, unknown tenant) raise an Error.
+    // Errors (component missing, cache not reachable) raise an Error.
     virtual void Connect(const XeroCacheSettingsPtr& settings) = 0;
+    // Nothing for a tenant the cache does not hold.
     virtual XeroOrganisationPtr GetOrganisation(const QString& tenantId) = 0;
 };
 
@@ -343,6 +344,8 @@ public:
     virtual bool Past1215() const = 0;
 };
 
+class XeroCacheQuery;
+
 // The makers of the objects above. A member left empty makes the library's object, or without
 // the library the built-in object, which reports the package as not available.
 struct Factory {
@@ -362,6 +365,7 @@ struct Factory {
     std::function<std::unique_ptr<Invoice>()> invoice;
     std::function<std::unique_ptr<Supplier>()> supplier;
     std::function<std::unique_ptr<Company>()> company;
+    std::function<std::unique_ptr<XeroCacheQuery>()> xeroCacheQuery;
 };
 void setFactory(Factory factory);
 

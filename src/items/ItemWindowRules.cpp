@@ -4,6 +4,7 @@
 
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
+#include "core/LoadLedgerlink.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/ComponentClasses.h"
@@ -313,7 +314,13 @@ void WriteLinkItemRow(const QString& masterCode, const QString& linkCode, std::o
 
 std::optional<XeroTaxRate> LookUpXeroTaxRate(std::int16_t taxType)
 {
-    auto lookup = CreateComponentObject(QString::fromLatin1(XeroTaxRateLookupClassId));
+    const QString classId = QString::fromLatin1(XeroTaxRateLookupClassId);
+    std::unique_ptr<ComponentObject> lookup;
+    if (!ComponentClassRegistered(classId))
+        lookup.reset(static_cast<ComponentObject*>(
+            ledgerlink::CreateLedgerlinkObject(XeroTaxRateLookupClassId, ledgerlink::ComponentObjectInterfaceId)));
+    if (!lookup)
+        lookup = CreateComponentObject(classId);
     const std::shared_ptr<ledgerlink::XeroInfo>& info = ActiveXeroInfo();
     lookup->Invoke(xero_tax_dispid::SetCredentials,
                    {Variant(std::static_pointer_cast<void>(info ? info->XeroDBCredentialsInstance : nullptr))});

@@ -3,6 +3,7 @@
 // fixed non-rental costs, the duplicate plant-number checks, the branch transfer rows, the
 // web-image folder and the quote-image store.
 
+#include "core/AccountingLink/XeroModels.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "items/ItemCodeGenerator.h"
@@ -129,20 +130,11 @@ void WriteLinkItemRow(const QString& masterCode, const QString& linkCode, std::o
 
 // ---- Xero tax rates -----------------------------------------------------------------------------
 
-// The Xero tax-rate lookup, an outside component created by its class identifier. Lookup takes the
-// Xero organisation id and the system's own tax type and returns a XeroTaxRate object, or Empty
-// when the organisation has none for it.
-inline constexpr const char* XeroTaxRateLookupClassId = "KesXeroDataStore.TaxRateLookup";
-namespace xero_tax_dispid {
-constexpr std::int32_t SetCredentials = 1;   // (credentials object)
-constexpr std::int32_t Lookup = 2;           // (organisation id, tax type) -> XeroTaxRate or Empty
-} // namespace xero_tax_dispid
-struct XeroTaxRate {
-    QString displayText1;
-    QString displayText2;
-    bool usableOnSales = false;
-    bool usableOnPurchases = false;
-};
+// The Xero tax-rate look-up of the accounting-link library (a stand-in registered as a component
+// class comes first).
+using ledgerlink::XeroTaxRate;
+using ledgerlink::XeroTaxRateLookupClassId;
+namespace xero_tax_dispid = ledgerlink::xero_tax_dispid;
 std::optional<XeroTaxRate> LookUpXeroTaxRate(std::int16_t taxType);
 
 // ---- pictures -----------------------------------------------------------------------------------

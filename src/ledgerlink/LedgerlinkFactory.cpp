@@ -7,6 +7,8 @@
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
+#include "ledgerlink/xero/XeroCashupHelper.h"
+#include "ledgerlink/xero/store/XeroStoreReaders.h"
 
 #include <QString>
 
@@ -23,6 +25,15 @@ void LedgerlinkMakers::add()
     m_makers.emplace(QString::fromLatin1(LedgerlinkClass<Interface>::classId).toUpper().toStdString(), std::move(m));
 }
 
+template <class Class>
+void LedgerlinkMakers::addComponent(const char* classId)
+{
+    Maker m;
+    m.interfaceId = ComponentObjectInterfaceId;
+    m.make = [] { return static_cast<void*>(static_cast<ComponentObject*>(new Class())); };
+    m_makers.emplace(QString::fromLatin1(classId).toUpper().toStdString(), std::move(m));
+}
+
 LedgerlinkMakers::LedgerlinkMakers()
 {
     add<_clsBtrvDataAdapter, clsBtrvDataAdapter>();
@@ -36,6 +47,13 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::clsCurrencyEvoVer7, clsCurrencyEvoVer7>();
     add<ledgerlink::EvoGeneralHelper, EvoGeneralHelper>();
     add<ledgerlink::EvoUOMHelper, EvoUOMHelper>();
+    add<ledgerlink::XeroCashupHelper, XeroCashupHelper>();
+    add<ledgerlink::XeroCacheQuery, xero::XeroCacheQuery>();
+    add<ledgerlink::XeroCacheChecker, xero::XeroCacheChecker>();
+    add<ledgerlink::XeroOrganisationCache, xero::XeroOrganisationCache>();
+    add<ledgerlink::XeroInventoryLookup, xero::XeroInventoryLookup>();
+    add<ledgerlink::XeroAccountLookup, xero::XeroAccountLookup>();
+    addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

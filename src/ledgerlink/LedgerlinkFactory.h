@@ -22,6 +22,9 @@ private:
     LedgerlinkMakers();
     template <class Interface, class Class>
     void add();
+    // A component object of the class id, made behind the component interface.
+    template <class Class>
+    void addComponent(const char* classId);
 
     struct Maker {
         std::string interfaceId;

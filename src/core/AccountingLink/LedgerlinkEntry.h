@@ -6,6 +6,8 @@
 
 #include "core/AccountingLink.h"
 #include "core/AccountingLink/EvoLookups.h"
+#include "core/AccountingLink/XeroCacheQuery.h"
+#include "core/AccountingLink/XeroCashupHelper.h"
 #include "core/AccountingLink/clsBtrvDataAdapter.h"
 
 namespace qb::ledgerlink {
@@ -47,6 +49,12 @@ QB_LEDGERLINK_CLASS(clsCurrencyEvoVer7, "clsCurrencyEvoVer7")
 QB_LEDGERLINK_CLASS(EvoGeneralHelper, "EvoGeneralHelper")
 QB_LEDGERLINK_CLASS(EvoUOMHelper, "EvoUOMHelper")
 QB_LEDGERLINK_CLASS(Company, "{703876D2-5E46-4C8E-81C0-EDA228166E99}")
+QB_LEDGERLINK_CLASS(XeroCashupHelper, "XeroCashupHelper")
+QB_LEDGERLINK_CLASS(XeroCacheQuery, "XeroCacheQuery")
+QB_LEDGERLINK_CLASS(XeroCacheChecker, "XeroCacheChecker")
+QB_LEDGERLINK_CLASS(XeroOrganisationCache, "XeroOrganisationCache")
+QB_LEDGERLINK_CLASS(XeroInventoryLookup, "XeroInventoryLookup")
+QB_LEDGERLINK_CLASS(XeroAccountLookup, "XeroAccountLookup")
 
 #undef QB_LEDGERLINK_CLASS
 

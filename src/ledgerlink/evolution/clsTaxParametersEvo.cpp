@@ -12,36 +12,6 @@ namespace qb::ledgerlink::lib {
 
 const QString EvoTaxSlots::FromTaxRates = u"FROM TaxRate ORDER BY idTaxRate"_s;
 
-bool EvoTaxSlots::inTable(std::int32_t n)
-{
-    if (n < 0)
-        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s, u"Ledgerlink"_s);
-    return n >= 1 && n <= Slots;
-}
-
-std::int32_t EvoTaxSlots::GetKestraTaxIDFromEVOTaxID(std::int32_t plngEvoID) const
-{
-    if (plngEvoID <= 0)
-        return -1;
-    for (std::int32_t n = 1; n <= Slots; ++n)
-        if (m_id[static_cast<std::size_t>(n)] == plngEvoID)
-            return n;
-    return -1;
-}
-
-QString EvoTaxSlots::EvoTaxCode(std::int32_t slot) const
-{
-    return inTable(slot) ? m_code[static_cast<std::size_t>(slot)] : QString();
-}
-
-std::int32_t EvoTaxSlots::EvoTaxId(std::int32_t slot) const
-{
-    if (!inTable(slot))
-        return 0;
-    const std::int32_t id = m_id[static_cast<std::size_t>(slot)];
-    return id == 0 ? -1 : id;
-}
-
 void clsTaxParametersEvo::Load()
 {
     clsPastelEvoDML dml;

@@ -1,6 +1,7 @@
 #pragma once
-// The package's tax rates as the system's own tax types 1 to 99: type n is the n-th rate in the
-// order of its id. Slot 0 and slots above 99 read as empty; a negative slot is error 9.
+// The package's tax rates as the system's own tax types 1 to 99, in the order of their ids.
+
+#include "ledgerlink/modLedgerlink/TaxSlots.h"
 
 #include <QString>
 
@@ -9,24 +10,18 @@
 
 namespace qb::ledgerlink::lib {
 
-class EvoTaxSlots {
+class EvoTaxSlots : public TaxSlots {
 public:
     // The own tax type of the package's rate id, or -1.
-    std::int32_t GetKestraTaxIDFromEVOTaxID(std::int32_t plngEvoID) const;
-    QString EvoTaxCode(std::int32_t slot) const;
+    std::int32_t GetKestraTaxIDFromEVOTaxID(std::int32_t plngEvoID) const { return slotOfId(plngEvoID); }
+    QString EvoTaxCode(std::int32_t slot) const { return codeAt(slot); }
     // The stored id; a slot never filled reads as -1.
-    std::int32_t EvoTaxId(std::int32_t slot) const;
+    std::int32_t EvoTaxId(std::int32_t slot) const { return idAt(slot); }
 
     QString CompanyPath;
 
 protected:
-    static constexpr std::int32_t Slots = 99;
     static const QString FromTaxRates;
-    // Whether n is a slot of the table (1 to 99); error 9 for a negative n.
-    static bool inTable(std::int32_t n);
-
-    std::array<QString, Slots + 1> m_code{};
-    std::array<std::int32_t, Slots + 1> m_id{};
 };
 
 class clsTaxParametersEvo : public EvoTaxSlots {

@@ -1,0 +1,286 @@
+#include "ledgerlink/xero/store/KesXeroData.h"
+
+#include "platform/db/OdbcDriver.h"
+#include "platform/system/Globals.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qb::ledgerlink::lib::xero {
+
+namespace {
+
+const QString Source = u"KesXeroData"_s;
+
+const QStringList StoreTables = {
+    u"CREATE TABLE Tenants (TenantID TEXT(50) PRIMARY KEY, TenantName TEXT(255), active BIT)"_s,
+    u"CREATE TABLE XeroTasks (taskID AUTOINCREMENT PRIMARY KEY, KestraProductID INTEGER, "
+    "KestraDataSetName TEXT(255), TenantID TEXT(50), TaskType INTEGER, cashupTransactionID INTEGER, "
+    "KestraSourceOperationType INTEGER, KestraSourceOperationID INTEGER, KestraSourceContactCode TEXT(50), "
+    "KestraSourceLogID INTEGER, KestraSourceContractID INTEGER, KestraSourceXeroOPID INTEGER, Status INTEGER, "
+    "DateCreated DATETIME)"_s,
+    u"CREATE TABLE CashupTransactions (cashupTransactionID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), "
+    "DebitAccountCode TEXT(50), DebitAmount DOUBLE, CreditAccountCode TEXT(50), CreditAmount DOUBLE, "
+    "TransactionLineDescription TEXT(255), TransactionType INTEGER, SourceTransactionID INTEGER, "
+    "SourceDocumentNumber TEXT(50), TransactionDate DATETIME, BankTransaction BIT, ShiftNumber INTEGER, "
+    "contactCode TEXT(50), importPending BIT)"_s,
+    u"CREATE TABLE TaxRates (taxRateID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), taxCode TEXT(50), "
+    "Name TEXT(255), EffectiveRate DOUBLE, Deleted BIT, IsComponent BIT, CanApplyToRevenue BIT, "
+    "CanApplyToExpenses BIT)"_s,
+    u"CREATE TABLE Currencies (CurrencyID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(10), "
+    "Description TEXT(255), xeroEnumValue INTEGER, Deleted BIT)"_s,
+    u"CREATE TABLE Contacts (contactID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), ContactCode TEXT(50), "
+    "ContactName TEXT(255), Deleted BIT)"_s,
+    u"CREATE TABLE InventoryItems (inventoryItemID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(50), "
+    "Name TEXT(255), Deleted BIT)"_s,
+    u"CREATE TABLE Accounts (accountID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(50), "
+    "Name TEXT(255), AccountType INTEGER, AccountTypeText TEXT(50), Deleted BIT)"_s,
+    u"CREATE TABLE ContactGroups (contactGroupID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), "
+    "xeroContactGroupID TEXT(50), GroupName TEXT(255))"_s,
+};
+
+// Open stores by server and database, kept until the process's globals are reset.
+std::map<QString, db::ConnectionPtr>& openStores()
+{
+    static std::map<QString, db::ConnectionPtr> stores;
+    return stores;
+}
+
+const globals::ResetRegistrar reset([] { openStores().clear(); });
+
+db::ConnectionPtr openStore(const XeroCacheSettings& c)
+{
+    const QString where = u"server \"%1\", database \"%2\""_s.arg(c.Server, c.DatabaseName);
+    try {
+        if (!c.Server.isEmpty() && QFileInfo(c.Server).isDir()) {
+            const QString path = QDir(c.Server).filePath(c.DatabaseName + u".db"_s);
+            if (c.DatabaseName.isEmpty() || !QFileInfo::exists(path))
+                throw Error(err::AdoFail, u"Cannot open the Xero data store: "_s + where, Source);
+            return db::openFileDatabase(path, c.Password);
+        }
+        const QString text = u"Server=%1;Database=%2;User Id=%3;Password=%4"_s.arg(c.Server, c.DatabaseName, c.UserId,
+                                                                                   c.Password);
+        return db::openDriverConnection(db::OdbcDriver::connect(db::odbcConnectionString(text)));
+    } catch (const Error& e) {
+        // Our own wording: the driver's may hold the password.
+        throw Error(e.number(), u"Cannot connect to the Xero data store: "_s + where, Source);
+    } catch (const std::exception&) {
+        throw Error(err::AdoFail, u"Cannot connect to the Xero data store: "_s + where, Source);
+    }
+}
+
+// Adds one row from the values by column and gives its new id.
+std::int32_t insertRow(db::Connection& store, const QString& table, const QString& idColumn,
+                       const std::vector<std::pair<QString, Variant>>& values)
+{
+    const db::RecordsetPtr rs = store.openRecordset(u"SELECT * FROM %1 WHERE %2 = 0"_s.arg(table, idColumn),
+                                                    db::CursorType::Keyset, db::LockType::Optimistic);
+    rs->addNew();
+    for (const auto& [column, value] : values)
+        rs->setValue(column, value);
+    rs->update();
+    const std::int32_t id = rs->value(idColumn).toInt32();
+    rs->close();
+    return id;
+}
+
+XeroContactGroupModel groupOf(db::Recordset& rs)
+{
+    XeroContactGroupModel g;
+    g.contactGroupID = rs.value(u"contactGroupID"_s).toInt32();
+    g.xeroTenantID = rs.value(u"TenantID"_s).toString();
+    g.xeroContactGroupID = rs.value(u"xeroContactGroupID"_s).toString();
+    g.GroupName = rs.value(u"GroupName"_s).toString();
+    return g;
+}
+
+} // namespace
+
+db::ConnectionPtr openXeroStore(const XeroCacheSettingsPtr& credentials)
+{
+    if (!credentials)
+        throw Error(err::ObjectRequired, u"Object required"_s, Source);
+    const QString key = credentials->Server + u'\n' + credentials->DatabaseName;
+    db::ConnectionPtr& c = openStores()[key];
+    if (!c || !c->isOpen())
+        c = openStore(*credentials);
+    return c;
+}
+
+db::ConnectionPtr CreateXeroStore(const QString& folder, const QString& name, const QString& password)
+{
+    db::ConnectionPtr c = db::createFileDatabase(QDir(folder).filePath(name + u".db"_s), password);
+    for (const QString& sql : StoreTables)
+        c->execute(sql);
+    return c;
+}
+
+db::Connection& StoreTable::store() const
+{
+    return *openXeroStore(m_credentials);
+}
+
+db::RecordsetPtr StoreTable::firstRow(const QString& sql, const QList<Variant>& params) const
+{
+    db::RecordsetPtr rs = store().openRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
+    if (rs->eof()) {
+        rs->close();
+        return nullptr;
+    }
+    return rs;
+}
+
+std::shared_ptr<XeroTenantModel> TenantsTable::GetTenantByID(const QString& tenantId) const
+{
+    const db::RecordsetPtr rs =
+        firstRow(u"SELECT TenantID, TenantName, active FROM Tenants WHERE TenantID = ?"_s, {Variant(tenantId)});
+    if (!rs)
+        return nullptr;
+    auto t = std::make_shared<XeroTenantModel>();
+    t->xeroTenantID = rs->value(u"TenantID"_s).toString();
+    t->TenantName = rs->value(u"TenantName"_s).toString();
+    t->active = rs->value(u"active"_s).toBool();
+    rs->close();
+    return t;
+}
+
+std::int32_t XeroTasksTable::SaveNewXeroTask(const XeroTaskModel& t) const
+{
+    return insertRow(store(), u"XeroTasks"_s, u"taskID"_s,
+                     {{u"KestraProductID"_s, Variant(t.KestraProductID)},
+                      {u"KestraDataSetName"_s, Variant(t.KestraDataSetName)},
+                      {u"TenantID"_s, Variant(t.xeroTenantID)},
+                      {u"TaskType"_s, Variant(t.TaskType)},
+                      {u"cashupTransactionID"_s, Variant(t.cashupTransactionID)},
+                      {u"KestraSourceOperationType"_s, Variant(t.KestraSourceOperationType)},
+                      {u"KestraSourceOperationID"_s, Variant(t.KestraSourceOperationID)},
+                      {u"KestraSourceContactCode"_s, Variant(t.KestraSourceContactCode)},
+                      {u"KestraSourceLogID"_s, Variant(t.KestraSourceLogID)},
+                      {u"KestraSourceContractID"_s, Variant(t.KestraSourceContractID)},
+                      {u"KestraSourceXeroOPID"_s, Variant(t.KestraSourceXeroOPID)},
+                      {u"Status"_s, Variant(t.Status)},
+                      {u"DateCreated"_s, Variant(clock::now())}});
+}
+
+bool XeroTasksTable::PendingXeroTaskExists(const QString& dataSetName, std::int32_t taskType,
+                                           std::int16_t sourceOperationType, std::int32_t sourceOperationId) const
+{
+    const db::RecordsetPtr rs =
+        firstRow(u"SELECT taskID FROM XeroTasks WHERE KestraDataSetName = ? AND TaskType = ? AND "
+                 "KestraSourceOperationType = ? AND KestraSourceOperationID = ? AND Status = 0"_s,
+                 {Variant(dataSetName), Variant(taskType), Variant(sourceOperationType), Variant(sourceOperationId)});
+    if (!rs)
+        return false;
+    rs->close();
+    return true;
+}
+
+std::int32_t CashupTransactionsTable::SaveNewTransaction(const XeroCashupTransactionModel& t) const
+{
+    return insertRow(store(), u"CashupTransactions"_s, u"cashupTransactionID"_s,
+                     {{u"TenantID"_s, Variant(t.xeroTenantID)},
+                      {u"DebitAccountCode"_s, Variant(t.DebitAccountCode)},
+                      {u"DebitAmount"_s, Variant(t.DebitAmount)},
+                      {u"CreditAccountCode"_s, Variant(t.CreditAccountCode)},
+                      {u"CreditAmount"_s, Variant(t.CreditAmount)},
+                      {u"TransactionLineDescription"_s, Variant(t.TransactionLineDescription)},
+                      {u"TransactionType"_s, Variant(t.TransactionType)},
+                      {u"SourceTransactionID"_s, Variant(t.SourceTransactionID)},
+                      {u"SourceDocumentNumber"_s, Variant(t.SourceDocumentNumber)},
+                      {u"TransactionDate"_s, Variant(t.TransactionDate)},
+                      {u"BankTransaction"_s, Variant(t.BankTransaction)},
+                      {u"ShiftNumber"_s, Variant(t.ShiftNumber)},
+                      {u"contactCode"_s, Variant(t.contactCode)},
+                      {u"importPending"_s, Variant(t.importPending)}});
+}
+
+std::shared_ptr<std::vector<XeroTaxRateModel>> TaxRatesTable::GetAllTaxRates(const QString& tenantId,
+                                                                               bool includeComponents,
+                                                                               bool includeDeleted) const
+{
+    QString sql = u"SELECT * FROM TaxRates WHERE TenantID = ?"_s;
+    if (!includeComponents)
+        sql += u" AND IsComponent = 0"_s;
+    if (!includeDeleted)
+        sql += u" AND Deleted = 0"_s;
+    const db::RecordsetPtr rs = store().openRecordset(sql + u" ORDER BY taxRateID"_s, db::CursorType::ForwardOnly,
+                                                      db::LockType::ReadOnly, {Variant(tenantId)});
+    auto rates = std::make_shared<std::vector<XeroTaxRateModel>>();
+    for (; !rs->eof(); rs->moveNext()) {
+        XeroTaxRateModel r;
+        r.taxRateID = rs->value(u"taxRateID"_s).toInt32();
+        r.xeroTenantID = rs->value(u"TenantID"_s).toString();
+        r.taxCode = rs->value(u"taxCode"_s).toString();
+        r.Name = rs->value(u"Name"_s).toString();
+        r.EffectiveRate = rs->value(u"EffectiveRate"_s).toDouble();
+        r.Deleted = rs->value(u"Deleted"_s).toBool();
+        r.IsComponent = rs->value(u"IsComponent"_s).toBool();
+        r.CanApplyToRevenue = rs->value(u"CanApplyToRevenue"_s).toBool();
+        r.CanApplyToExpenses = rs->value(u"CanApplyToExpenses"_s).toBool();
+        rates->push_back(std::move(r));
+    }
+    rs->close();
+    return rates;
+}
+
+std::shared_ptr<XeroCurrencyModel> CurrenciesTable::GetCurrencyByID(std::int32_t currencyId) const
+{
+    const db::RecordsetPtr rs = firstRow(u"SELECT * FROM Currencies WHERE CurrencyID = ?"_s, {Variant(currencyId)});
+    if (!rs)
+        return nullptr;
+    auto c = std::make_shared<XeroCurrencyModel>();
+    c->CurrencyID = rs->value(u"CurrencyID"_s).toInt32();
+    c->xeroTenantID = rs->value(u"TenantID"_s).toString();
+    c->Code = rs->value(u"Code"_s).toString();
+    c->Description = rs->value(u"Description"_s).toString();
+    c->xeroEnumValue = rs->value(u"xeroEnumValue"_s).toInt32();
+    c->Deleted = rs->value(u"Deleted"_s).toBool();
+    rs->close();
+    return c;
+}
+
+std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::groupWhere(const QString& column, const Variant& value) const
+{
+    const db::RecordsetPtr rs = firstRow(u"SELECT * FROM ContactGroups WHERE %1 = ?"_s.arg(column), {value});
+    if (!rs)
+        return nullptr;
+    auto g = std::make_shared<XeroContactGroupModel>(groupOf(*rs));
+    rs->close();
+    return g;
+}
+
+std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::GetContactGroupByID(std::int32_t contactGroupId) const
+{
+    return groupWhere(u"contactGroupID"_s, Variant(contactGroupId));
+}
+
+std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::GetContactGroupByXeroID(const QString& xeroContactGroupId) const
+{
+    return groupWhere(u"xeroContactGroupID"_s, Variant(xeroContactGroupId));
+}
+
+std::vector<XeroContactGroupModel> ContactGroupsTable::GetContactGroups(const QString& tenantId) const
+{
+    const db::RecordsetPtr rs =
+        store().openRecordset(u"SELECT * FROM ContactGroups WHERE TenantID = ? ORDER BY contactGroupID"_s,
+                              db::CursorType::ForwardOnly, db::LockType::ReadOnly, {Variant(tenantId)});
+    std::vector<XeroContactGroupModel> groups;
+    for (; !rs->eof(); rs->moveNext())
+        groups.push_back(groupOf(*rs));
+    rs->close();
+    return groups;
+}
+
+db::RecordsetPtr XeroDMLProvider::ExecuteQueryRS(const QString& sql) const
+{
+    return store().openRecordset(sql, db::CursorType::Static, db::LockType::ReadOnly);
+}
+
+} // namespace qb::ledgerlink::lib::xero
