@@ -5,6 +5,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Layout.h"
+#include "platform/report/ReportRows.h"
 #include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
@@ -15,11 +16,7 @@ namespace qb {
 
 namespace {
 
-struct ReportField {
-    const char* name;
-    db::DataType type;
-    std::int32_t size;
-};
+using report::ReportField;
 
 constexpr ReportField kFields[] = {
     {"ContractId", db::DataType::Integer, 0},        {"CustomerId", db::DataType::VarChar, 6},
@@ -38,20 +35,11 @@ crOutOfDateContractDeposits::crOutOfDateContractDeposits()
     ReportTitle = u"Out Of Date Contract Deposits"_s;
 }
 
-QStringList crOutOfDateContractDeposits::FieldNames()
-{
-    QStringList names;
-    for (const ReportField& f : kFields)
-        names << QString::fromLatin1(f.name);
-    return names;
-}
+QStringList crOutOfDateContractDeposits::FieldNames() { return report::ReportFieldNames(kFields); }
 
 void crOutOfDateContractDeposits::GenerateReport(const CustomerNameFinder& customerName)
 {
-    auto data = std::make_shared<db::Recordset>();
-    for (const ReportField& f : kFields)
-        data->appendField(QString::fromLatin1(f.name), f.type, f.size);
-    data->open();
+    const db::RecordsetPtr data = report::NewReportRows(kFields);
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT ContractId, CustomerCode, DateRaised, Amount, AmountPaid, DateStart, DateEnd FROM ContractDeposits "
         u"INNER JOIN Contracts ON ContractDeposits.ContractId = Contracts.Id WHERE DateEnd < "_s +

@@ -5,6 +5,7 @@
 #include "core/modGeneral/Lookups.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Layout.h"
+#include "platform/report/ReportRows.h"
 #include "platform/types/VbFormat.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
@@ -19,11 +20,7 @@ namespace qb {
 
 namespace {
 
-struct ReportField {
-    const char* name;
-    db::DataType type;
-    std::int32_t size;
-};
+using report::ReportField;
 
 // Values longer than their field are cut to it.
 constexpr ReportField kFields[] = {
@@ -102,13 +99,7 @@ crShiftReport::crShiftReport() : report::CrystalReport(report::Layout::fromFile(
     });
 }
 
-QStringList crShiftReport::FieldNames()
-{
-    QStringList names;
-    for (const ReportField& f : kFields)
-        names << QString::fromLatin1(f.name);
-    return names;
-}
+QStringList crShiftReport::FieldNames() { return report::ReportFieldNames(kFields); }
 
 QString crShiftReport::GroupHeading(const Variant& isFinancial)
 {
@@ -119,10 +110,7 @@ QString crShiftReport::GroupHeading(const Variant& isFinancial)
 void crShiftReport::Load(const QString& pstrShiftNumber)
 {
     m_shiftNumber = pstrShiftNumber;
-    auto data = std::make_shared<db::Recordset>();
-    for (const ReportField& f : kFields)
-        data->appendField(QString::fromLatin1(f.name), f.type, f.size);
-    data->open();
+    const db::RecordsetPtr data = report::NewReportRows(kFields);
 
     std::vector<Document> documents;
     {
