@@ -20,6 +20,7 @@
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
+#include "support/CompanyFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -46,39 +47,26 @@ QString flat(int n) { return u"FLAT%1"_s.arg(n, 5, 10, QLatin1Char('0')); }
 // The letting paid by line k, spread over the company.
 int lettingOfLine(int k) { return 1 + (k * 19) % Lettings; }
 
-struct Company {
-    QTemporaryDir dir;
-    QString path;
-};
-
-const Company& company()
+const CompanyFile& company()
 {
-    static std::unique_ptr<Company> c;
-    if (c)
-        return *c;
-    c = std::make_unique<Company>();
-    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
-    schema::createCompanyDatabase(c->path, Password);
-    auto db = db::openFileDatabase(c->path, Password);
-    db::TransactionGuard guard(*db);
-    for (int b = 1; b <= Lettings; ++b) {
-        db->execute(u"INSERT INTO Item (Code, Description, AllowTax) VALUES (?, ?, False)"_s, {flat(b), u"Flat %1"_s.arg(b)});
-        db->execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, ReceiptTotal, "
-                    u"DepositPaid, RefundTotal, ForfeitTotal, Status, ClientCode, ClientDescription, ArrivalDate, "
-                    u"ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, InvoiceNum, DurationCharged, "
-                    u"WebCreationTimeStamp, GroupNumber, ContractID, PricePerItem, QtyMain) VALUES (?, ?, 4500, 0, 0, 0, "
-                    u"0, 0, 0, ?, ?, 'x', #1 March 2024#, #08:00:00#, #31 March 2024#, #08:00:00#, #1 March 2024#, True, "
-                    u"?, 30, #1 March 2024#, 0, 0, 0, 1)"_s,
-                    {b, flat(b), b % 3 == 0 ? u"Q"_s : u"A"_s, u"T%1"_s.arg(b, 5, 10, QLatin1Char('0')),
-                     u"INV%1"_s.arg(b, 6, 10, QLatin1Char('0'))});
-        db->execute(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "
-                    u"InclCharge, TaxCode) VALUES (?, 0, 'WATER', 1, 300, 300, 0)"_s,
-                    {b});
-        if (b % 3 == 0)
-            db->execute(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionId, Amount) VALUES (?, ?, 1000)"_s, {b, b});
-    }
-    guard.commit();
-    db->close();
+    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
+        for (int b = 1; b <= Lettings; ++b) {
+            db.execute(u"INSERT INTO Item (Code, Description, AllowTax) VALUES (?, ?, False)"_s, {flat(b), u"Flat %1"_s.arg(b)});
+            db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, ReceiptTotal, "
+                       u"DepositPaid, RefundTotal, ForfeitTotal, Status, ClientCode, ClientDescription, ArrivalDate, "
+                       u"ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, InvoiceNum, DurationCharged, "
+                       u"WebCreationTimeStamp, GroupNumber, ContractID, PricePerItem, QtyMain) VALUES (?, ?, 4500, 0, 0, 0, "
+                       u"0, 0, 0, ?, ?, 'x', #1 March 2024#, #08:00:00#, #31 March 2024#, #08:00:00#, #1 March 2024#, True, "
+                       u"?, 30, #1 March 2024#, 0, 0, 0, 1)"_s,
+                       {b, flat(b), b % 3 == 0 ? u"Q"_s : u"A"_s, u"T%1"_s.arg(b, 5, 10, QLatin1Char('0')),
+                        u"INV%1"_s.arg(b, 6, 10, QLatin1Char('0'))});
+            db.execute(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "
+                       u"InclCharge, TaxCode) VALUES (?, 0, 'WATER', 1, 300, 300, 0)"_s,
+                       {b});
+            if (b % 3 == 0)
+                db.execute(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionId, Amount) VALUES (?, ?, 1000)"_s, {b, b});
+        }
+    });
     return *c;
 }
 

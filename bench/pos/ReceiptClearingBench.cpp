@@ -23,6 +23,7 @@
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
+#include "support/CompanyFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -46,49 +47,36 @@ int bookingCount()
     return v.isEmpty() ? 20000 : v.toInt();
 }
 
-struct Company {
-    QTemporaryDir dir;
-    QString path;
-};
-
-const Company& company()
+const CompanyFile& company()
 {
-    static std::unique_ptr<Company> c;
-    if (c)
-        return *c;
-    c = std::make_unique<Company>();
-    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
-    schema::createCompanyDatabase(c->path, Password);
-    auto db = db::openFileDatabase(c->path, Password);
-    db::TransactionGuard guard(*db);
-    db->execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
-    db->execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00002', 7, True)"_s);
-    db->execute(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode) VALUES ('CLEAN', 'Cleaning', False, 0)"_s);
-    for (int i = 0; i < 500; ++i)
-        db->execute(u"INSERT INTO Item (Code, Description, AllowTax) VALUES (?, ?, False)"_s,
-                    {u"TRL%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Trailer %1"_s.arg(i)});
-    for (int i = 0; i < 2000; ++i)
-        db->execute(u"INSERT INTO CustomerMaster ([Number], Description) VALUES (?, ?)"_s,
-                    {u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Customer %1"_s.arg(i)});
-    const int n = bookingCount();
-    for (int b = 1; b <= n; ++b) {
-        db->execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, ReceiptTotal, "
-                    u"DepositPaid, RefundTotal, ForfeitTotal, Status, ClientCode, ClientDescription, ArrivalDate, "
-                    u"ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
-                    u"WebCreationTimeStamp, GroupNumber, ContractID, PricePerItem, QtyMain) VALUES (?, ?, 250, 0, 0, 0, "
-                    u"0, 0, 0, 'A', ?, 'x', #1 February 2024#, #08:00:00#, #20 February 2024#, #08:00:00#, "
-                    u"#1 February 2024#, True, 20, #1 February 2024#, 0, 0, 0, 1)"_s,
-                    {b, u"TRL%1"_s.arg(b % 500, 4, 10, QLatin1Char('0')), u"C%1"_s.arg(b % 2000, 4, 10, QLatin1Char('0'))});
-        db->execute(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "
-                    u"InclCharge, TaxCode) VALUES (?, 0, 'CLEAN', 1, 50, 50, 0)"_s,
-                    {b});
-        db->execute(u"INSERT INTO TransactionHeader (ID, TransactionType, PaymentType, BookingNum, Price1, DocumentNum, "
-                    u"ShiftNumber, CustCode, Status) VALUES (?, 1, 0, ?, 100, ?, 'SFT00001', ?, False)"_s,
-                    {b, b, u"REC%1"_s.arg(b, 5, 10, QLatin1Char('0')), u"C%1"_s.arg(b % 2000, 4, 10, QLatin1Char('0'))});
-        db->execute(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionId, Amount) VALUES (?, ?, 100)"_s, {b, b});
-    }
-    guard.commit();
-    db->close();
+    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
+        db.execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
+        db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00002', 7, True)"_s);
+        db.execute(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode) VALUES ('CLEAN', 'Cleaning', False, 0)"_s);
+        for (int i = 0; i < 500; ++i)
+            db.execute(u"INSERT INTO Item (Code, Description, AllowTax) VALUES (?, ?, False)"_s,
+                       {u"TRL%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Trailer %1"_s.arg(i)});
+        for (int i = 0; i < 2000; ++i)
+            db.execute(u"INSERT INTO CustomerMaster ([Number], Description) VALUES (?, ?)"_s,
+                       {u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Customer %1"_s.arg(i)});
+        const int n = bookingCount();
+        for (int b = 1; b <= n; ++b) {
+            db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, ReceiptTotal, "
+                       u"DepositPaid, RefundTotal, ForfeitTotal, Status, ClientCode, ClientDescription, ArrivalDate, "
+                       u"ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, DurationCharged, "
+                       u"WebCreationTimeStamp, GroupNumber, ContractID, PricePerItem, QtyMain) VALUES (?, ?, 250, 0, 0, 0, "
+                       u"0, 0, 0, 'A', ?, 'x', #1 February 2024#, #08:00:00#, #20 February 2024#, #08:00:00#, "
+                       u"#1 February 2024#, True, 20, #1 February 2024#, 0, 0, 0, 1)"_s,
+                       {b, u"TRL%1"_s.arg(b % 500, 4, 10, QLatin1Char('0')), u"C%1"_s.arg(b % 2000, 4, 10, QLatin1Char('0'))});
+            db.execute(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "
+                       u"InclCharge, TaxCode) VALUES (?, 0, 'CLEAN', 1, 50, 50, 0)"_s,
+                       {b});
+            db.execute(u"INSERT INTO TransactionHeader (ID, TransactionType, PaymentType, BookingNum, Price1, DocumentNum, "
+                       u"ShiftNumber, CustCode, Status) VALUES (?, 1, 0, ?, 100, ?, 'SFT00001', ?, False)"_s,
+                       {b, b, u"REC%1"_s.arg(b, 5, 10, QLatin1Char('0')), u"C%1"_s.arg(b % 2000, 4, 10, QLatin1Char('0'))});
+            db.execute(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionId, Amount) VALUES (?, ?, 100)"_s, {b, b});
+        }
+    });
     return *c;
 }
 

@@ -2,34 +2,16 @@
 
 #include "core/CompanyConnection.h"
 #include "core/modGeneral/Printing.h"
-#include "dbpatch/schema/CompanyDatabase.h"
 #include "platform/system/Regional.h"
 
 #include "BareReads.h"
 #include "BareReplay.h"
-
-#include <QDir>
 
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace qb::bench {
-
-std::unique_ptr<CompanyFile> makeCompanyFile(const QStringList& emptied, const std::function<void(db::Connection&)>& fill)
-{
-    auto c = std::make_unique<CompanyFile>();
-    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
-    schema::createCompanyDatabase(c->path, Password);
-    auto db = db::openFileDatabase(c->path, Password);
-    db::TransactionGuard guard(*db);
-    for (const QString& table : emptied)
-        db->execute(u"DELETE FROM "_s + table);
-    fill(*db);
-    guard.commit();
-    db->close();
-    return c;
-}
 
 QString shiftNumber(int s) { return u"SFT%1"_s.arg(s, 5, 10, QLatin1Char('0')); }
 

@@ -2,26 +2,16 @@
 // What the shift page benchmarks share: the company file with its shifts, made once in one
 // transaction, and one page of the big shift set beside the bare reads of that shift's rows.
 
-#include "platform/db/Connection.h"
+#include "CompanyFile.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 
 namespace qb::bench {
-
-struct CompanyFile {
-    QTemporaryDir dir;
-    QString path;
-};
-
-// An encrypted company with the named tables emptied, then filled by `fill` in one transaction.
-std::unique_ptr<CompanyFile> makeCompanyFile(const QStringList& emptied, const std::function<void(db::Connection&)>& fill);
 
 QString shiftNumber(int s);  // "SFT00001"
 // The shift of the k-th document outside the big shift: spread over the others, never `big`.

@@ -28,6 +28,7 @@
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
+#include "support/CompanyFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,51 +60,38 @@ int workOrderCount()
     return v.isEmpty() ? 10000 : v.toInt();
 }
 
-struct Company {
-    QTemporaryDir dir;
-    QString path;
-};
-
-const Company& company()
+const CompanyFile& company()
 {
-    static std::unique_ptr<Company> c;
-    if (c)
-        return *c;
-    c = std::make_unique<Company>();
-    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
-    schema::createCompanyDatabase(c->path, Password);
-    auto db = db::openFileDatabase(c->path, Password);
-    const int n = workOrderCount();
-    db::TransactionGuard guard(*db);
-    db->execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
-    db->execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 7, True)"_s);
-    db->execute(u"INSERT INTO Branch (Colour, MultiStoreCode, MultiStoreCode2, IsInvoiceUserBranch, IsCashierBranch, "
-                u"IsMaintenanceBranch) VALUES (1, 'MAIN', 'WS1', False, False, True)"_s);
-    db->execute(u"UPDATE Parameter SET NextCustInvNum = 'INV00001', NextCNNum = 'CN000001'"_s);
-    for (int i = 0; i < 20; ++i)
-        db->execute(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, PhysicalItem) VALUES (?, ?, True, 1, ?, True)"_s,
-                    {u"PART%1"_s.arg(i, 2, 10, QLatin1Char('0')), u"Part %1"_s.arg(i), 10 + i});
-    for (int i = 0; i < 2000; ++i) {
-        const QString code = u"C%1"_s.arg(i, 4, 10, QLatin1Char('0'));
-        db->execute(u"INSERT INTO CustomerMaster ([Number], Description, IsCorporateCustomer) VALUES (?, ?, True)"_s,
-                    {code, u"Customer %1"_s.arg(i)});
-        db->execute(u"INSERT INTO CustomerAccount (Code, Balance) VALUES (?, 0)"_s, {code});
-    }
-    for (int k = 1; k <= n; ++k) {
-        const bool internal = k % 2 == 0;
-        db->execute(u"INSERT INTO WorkOrderHeader ([Number], [Date], Status, WOType, BranchID, Transferred, ItemID, "
-                    u"ItemDescription, CustCode, MultipleInvoices, TotalAmount, TaxAmount, DiscountAmount, DiscountPerc, "
-                    u"InvoiceAmount, InvoiceTax, InvoiceDiscount, LastJobNumber, SupplierID) VALUES (?, #1 May 2024#, "
-                    u"'Workshop', ?, 1, True, ?, 'Trailer', ?, True, 500, 65.22, 0, 0, 0, 0, 0, 2, 'MNT01')"_s,
-                    {k, internal ? u"Internal"_s : u"External"_s, u"TRL%1"_s.arg(k % 500, 5, 10, QLatin1Char('0')),
-                     u"C%1"_s.arg(k % 2000, 4, 10, QLatin1Char('0'))});
-        for (int l = 0; l < 5; ++l)
-            db->execute(u"INSERT INTO WorkOrderLines (WorkOrderCode, RateCode, QTY, PriceIncl, Discount, TaxCode, "
-                        u"ServiceCharge, CostCode, InvNum, JobNumber) VALUES (?, ?, 1, 100, 0, 1, 0, '', '', 2)"_s,
-                        {k, u"PART%1"_s.arg((k + l) % 20, 2, 10, QLatin1Char('0'))});
-    }
-    guard.commit();
-    db->close();
+    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
+        const int n = workOrderCount();
+        db.execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
+        db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 7, True)"_s);
+        db.execute(u"INSERT INTO Branch (Colour, MultiStoreCode, MultiStoreCode2, IsInvoiceUserBranch, IsCashierBranch, "
+                   u"IsMaintenanceBranch) VALUES (1, 'MAIN', 'WS1', False, False, True)"_s);
+        db.execute(u"UPDATE Parameter SET NextCustInvNum = 'INV00001', NextCNNum = 'CN000001'"_s);
+        for (int i = 0; i < 20; ++i)
+            db.execute(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, PhysicalItem) VALUES (?, ?, True, 1, ?, True)"_s,
+                       {u"PART%1"_s.arg(i, 2, 10, QLatin1Char('0')), u"Part %1"_s.arg(i), 10 + i});
+        for (int i = 0; i < 2000; ++i) {
+            const QString code = u"C%1"_s.arg(i, 4, 10, QLatin1Char('0'));
+            db.execute(u"INSERT INTO CustomerMaster ([Number], Description, IsCorporateCustomer) VALUES (?, ?, True)"_s,
+                       {code, u"Customer %1"_s.arg(i)});
+            db.execute(u"INSERT INTO CustomerAccount (Code, Balance) VALUES (?, 0)"_s, {code});
+        }
+        for (int k = 1; k <= n; ++k) {
+            const bool internal = k % 2 == 0;
+            db.execute(u"INSERT INTO WorkOrderHeader ([Number], [Date], Status, WOType, BranchID, Transferred, ItemID, "
+                       u"ItemDescription, CustCode, MultipleInvoices, TotalAmount, TaxAmount, DiscountAmount, DiscountPerc, "
+                       u"InvoiceAmount, InvoiceTax, InvoiceDiscount, LastJobNumber, SupplierID) VALUES (?, #1 May 2024#, "
+                       u"'Workshop', ?, 1, True, ?, 'Trailer', ?, True, 500, 65.22, 0, 0, 0, 0, 0, 2, 'MNT01')"_s,
+                       {k, internal ? u"Internal"_s : u"External"_s, u"TRL%1"_s.arg(k % 500, 5, 10, QLatin1Char('0')),
+                        u"C%1"_s.arg(k % 2000, 4, 10, QLatin1Char('0'))});
+            for (int l = 0; l < 5; ++l)
+                db.execute(u"INSERT INTO WorkOrderLines (WorkOrderCode, RateCode, QTY, PriceIncl, Discount, TaxCode, "
+                           u"ServiceCharge, CostCode, InvNum, JobNumber) VALUES (?, ?, 1, 100, 0, 1, 0, '', '', 2)"_s,
+                           {k, u"PART%1"_s.arg((k + l) % 20, 2, 10, QLatin1Char('0'))});
+        }
+    });
     return *c;
 }
 

@@ -27,6 +27,7 @@
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
+#include "support/CompanyFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,54 +57,41 @@ int workOrderCount()
     return v.isEmpty() ? 10000 : v.toInt();
 }
 
-struct Company {
-    QTemporaryDir dir;
-    QString path;
-};
-
-const Company& company()
+const CompanyFile& company()
 {
-    static std::unique_ptr<Company> c;
-    if (c)
-        return *c;
-    c = std::make_unique<Company>();
-    c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
-    schema::createCompanyDatabase(c->path, Password);
-    auto db = db::openFileDatabase(c->path, Password);
-    db::TransactionGuard guard(*db);
-    for (const char* table : {"Item", "CustomerMaster", "SupplierMaster", "ServiceAgent", "WorkOrderHeader", "TransactionHeader"})
-        db->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
-    for (int i = 0; i < 500; ++i)
-        db->execute(u"INSERT INTO Item (Code, Description, Type, Branch, IsLinkCode) VALUES (?, ?, 'Serial', 1, False)"_s,
-                    {u"TRL%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"Trailer %1"_s.arg(i)});
-    for (int i = 0; i < 2000; ++i)
-        db->execute(u"INSERT INTO CustomerMaster ([Number], Description) VALUES (?, ?)"_s,
-                    {u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Customer %1"_s.arg(i)});
-    for (int i = 0; i < 50; ++i)
-        db->execute(u"INSERT INTO SupplierMaster ([Number], Description) VALUES (?, ?)"_s,
-                    {u"S%1"_s.arg(i, 3, 10, QLatin1Char('0')), u"Supplier %1"_s.arg(i)});
-    for (int i = 0; i < 20; ++i)
-        db->execute(u"INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES (?, ?, ?)"_s,
-                    {u"T%1"_s.arg(i), u"Technician %1"_s.arg(i), i % 4 != 0});
-    const int n = workOrderCount();
-    for (int k = 1; k <= n; ++k) {
-        const bool supplier = k % 3 == 0;
-        const DateTime date = DateTime::fromDate(QDate(2024, 3, 1 + k % 31), QTime(8 + k % 9, 0));
-        db->execute(u"INSERT INTO WorkOrderHeader ([Number], Status, WOType, ItemID, ItemDescription, CustCode, SupplierID, "
-                    u"AgentCode, ItemCodeTo, [Date], DueDate, Repair, LastJobNumber) VALUES (?, 'Invoiced', ?, ?, ?, ?, ?, ?, "
-                    u"?, ?, ?, True, 2)"_s,
-                    {k, supplier ? u"Supplier"_s : u"External"_s, u"TRL%1"_s.arg(k % 500, 5, 10, QLatin1Char('0')),
-                     u"Trailer %1"_s.arg(k % 500), supplier ? QString() : u"C%1"_s.arg(k % 2000, 4, 10, QLatin1Char('0')),
-                     supplier ? u"S%1"_s.arg(k % 50, 3, 10, QLatin1Char('0')) : QString(), u"T%1"_s.arg(k % 20),
-                     k % 10 == 0 ? u"TRL00001"_s : QString(), date, date});
-        for (int job = 1; job <= 2; ++job)
-            db->execute(u"INSERT INTO TransactionHeader (TableNum, BarSaleNum, TransactionType, Price1, InvoiceNum, SuppCode, "
-                        u"PaymentDate) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                        {k, job, supplier ? 7 : 0, Variant(Currency::fromInt(100 + k % 50)), u"IN%1"_s.arg(2 * k + job),
-                         supplier ? u"S%1"_s.arg(k % 50, 3, 10, QLatin1Char('0')) : QString(), date});
-    }
-    guard.commit();
-    db->close();
+    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
+        for (const char* table : {"Item", "CustomerMaster", "SupplierMaster", "ServiceAgent", "WorkOrderHeader", "TransactionHeader"})
+            db.execute(u"DELETE FROM "_s + QString::fromLatin1(table));
+        for (int i = 0; i < 500; ++i)
+            db.execute(u"INSERT INTO Item (Code, Description, Type, Branch, IsLinkCode) VALUES (?, ?, 'Serial', 1, False)"_s,
+                       {u"TRL%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"Trailer %1"_s.arg(i)});
+        for (int i = 0; i < 2000; ++i)
+            db.execute(u"INSERT INTO CustomerMaster ([Number], Description) VALUES (?, ?)"_s,
+                       {u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Customer %1"_s.arg(i)});
+        for (int i = 0; i < 50; ++i)
+            db.execute(u"INSERT INTO SupplierMaster ([Number], Description) VALUES (?, ?)"_s,
+                       {u"S%1"_s.arg(i, 3, 10, QLatin1Char('0')), u"Supplier %1"_s.arg(i)});
+        for (int i = 0; i < 20; ++i)
+            db.execute(u"INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES (?, ?, ?)"_s,
+                       {u"T%1"_s.arg(i), u"Technician %1"_s.arg(i), i % 4 != 0});
+        const int n = workOrderCount();
+        for (int k = 1; k <= n; ++k) {
+            const bool supplier = k % 3 == 0;
+            const DateTime date = DateTime::fromDate(QDate(2024, 3, 1 + k % 31), QTime(8 + k % 9, 0));
+            db.execute(u"INSERT INTO WorkOrderHeader ([Number], Status, WOType, ItemID, ItemDescription, CustCode, SupplierID, "
+                       u"AgentCode, ItemCodeTo, [Date], DueDate, Repair, LastJobNumber) VALUES (?, 'Invoiced', ?, ?, ?, ?, ?, ?, "
+                       u"?, ?, ?, True, 2)"_s,
+                       {k, supplier ? u"Supplier"_s : u"External"_s, u"TRL%1"_s.arg(k % 500, 5, 10, QLatin1Char('0')),
+                        u"Trailer %1"_s.arg(k % 500), supplier ? QString() : u"C%1"_s.arg(k % 2000, 4, 10, QLatin1Char('0')),
+                        supplier ? u"S%1"_s.arg(k % 50, 3, 10, QLatin1Char('0')) : QString(), u"T%1"_s.arg(k % 20),
+                        k % 10 == 0 ? u"TRL00001"_s : QString(), date, date});
+            for (int job = 1; job <= 2; ++job)
+                db.execute(u"INSERT INTO TransactionHeader (TableNum, BarSaleNum, TransactionType, Price1, InvoiceNum, SuppCode, "
+                           u"PaymentDate) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                           {k, job, supplier ? 7 : 0, Variant(Currency::fromInt(100 + k % 50)), u"IN%1"_s.arg(2 * k + job),
+                            supplier ? u"S%1"_s.arg(k % 50, 3, 10, QLatin1Char('0')) : QString(), date});
+        }
+    });
     return *c;
 }
 
