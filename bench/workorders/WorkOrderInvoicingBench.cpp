@@ -117,14 +117,11 @@ void setUpGlobals()
     CurrentUser()->setMultiStoreCode(u"MAIN"_s);
 }
 
-struct RunResult {
-    double ms = 0;
-    int failures = 0;
-    int invoiced = 0;
-    int pages = 0;
-};
+// The last run's outcome; every run starts on a fresh copy, so each gives the same.
+int invoicedCount = 0;
+int failureCount = 0;
 
-RunResult batchRun(const QString& path)
+RunTurn batchRun(const QString& path)
 {
     openCompany(path);
     setUpGlobals();
@@ -133,11 +130,11 @@ RunResult batchRun(const QString& path)
     batch.LoadWorkOrderList();
     batch.ShiftNumber = CurrentUser()->ShiftNumber();
     const BatchInvoiceResult result = batch.Run(nullptr);
-    RunResult r;
+    RunTurn r;
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    r.failures = static_cast<int>(result.failures.size());
-    r.invoiced = result.invoiced;
-    if (r.failures > 0)
+    failureCount = static_cast<int>(result.failures.size());
+    invoicedCount = result.invoiced;
+    if (failureCount > 0)
         std::fprintf(stderr, "first failure: %s\n", qPrintable(result.failures.first()));
     r.pages = pagesWritten(companyHandle());
     CompanyConnection()->close();
@@ -147,45 +144,10 @@ RunResult batchRun(const QString& path)
 
 void BM_BatchInvoicingOverBareWrites(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString& base = company().path;
-    const auto fresh = [&](const QString& name) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile::remove(path);
-        db::copyDatabase(base, path, Password);
-        return path;
-    };
-    const QString first = fresh(u"first.mdb"_s);
-    WriteLog log;
-    writeLog = &log;
-    const RunResult warm = batchRun(first);
-    writeLog = nullptr;
-    const std::vector<Write> writes = writtenRowsAgainst(first, base, log);
-    std::vector<double> runs, bares;
-    RunResult timed;
-    BareResult bare;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString a = fresh(u"run.mdb"_s);
-        state.ResumeTiming();
-        timed = batchRun(a);
-        runs.push_back(timed.ms);
-        state.PauseTiming();
-        const QString b = fresh(u"bare.mdb"_s);
-        state.ResumeTiming();
-        bare = replay(b, writes);
-        bares.push_back(bare.ms);
-    }
+    runBesideWrites(state, company().path, batchRun);
     state.counters["work_orders"] = workOrderCount();
-    state.counters["invoiced"] = warm.invoiced;
-    state.counters["failures"] = warm.failures;
-    state.counters["rows_written"] = static_cast<double>(writes.size());
-    state.counters["bare_transactions"] = bare.transactions;
-    state.counters["run_pages"] = timed.pages;
-    state.counters["bare_pages"] = bare.pages;
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+    state.counters["invoiced"] = invoicedCount;
+    state.counters["failures"] = failureCount;
 }
 BENCHMARK(BM_BatchInvoicingOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
