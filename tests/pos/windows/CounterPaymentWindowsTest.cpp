@@ -10,7 +10,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
 #include "platform/system/Regional.h"
-#include "pos/PosFixture.h"
+#include "TillWindowFixture.h"
 #include "pos/windows/TillTenderPanel.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -25,13 +25,11 @@ namespace {
 
 // Ann on the open shift SFT00003. Contract 42 of ACME, provisional, holds its deposit on booking
 // 420: 1000.00 raised and 600.00 paid. Receipts go to the screen and are kept.
-class CounterPaymentWindowsTest : public test::PosFixture {
+class CounterPaymentWindowsTest : public test::TillWindowFixture {
 protected:
     void SetUp() override
     {
-        PosFixture::SetUp();
-        clock::pin(DateTime::fromDate(QDate(2026, 3, 12), QTime(10, 0)));
-        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00003', 7, True)"_s);
+        TillWindowFixture::SetUp();
         ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('ACME', 'Acme Builders')"_s);
         ExecuteCompanySql(u"INSERT INTO Groups (Number, Description, ClientCode, ClientDescription, Status, "
                           u"BookingContainer, ContractID, CNAmount) VALUES (42, 'Site works', 'ACME', 'Acme Builders', "
@@ -39,14 +37,6 @@ protected:
         insertContractBooking(420, "ZGR42", "ACME", "0", 42, "P");
         ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Amount, AmountPaid, ForfeitAmount, RefundAmount, Raised) "
                           u"VALUES (420, 1000, 600, 0, 0, True)"_s);
-        WorkstationPrinters() = {u"General"_s, u"Till"_s, u"PDF"_s, u"Screen Print"_s};
-        report::setPreviewer([this](const report::PreviewRequest& r) { m_slips << r.report->layoutPages().texts(); });
-    }
-    void TearDown() override
-    {
-        report::setPreviewer({});
-        WorkstationPrinters() = {};
-        clock::unpin();
     }
     std::unique_ptr<frmPOSDepositRefund> refundWindow()
     {
@@ -59,14 +49,6 @@ protected:
         w->show();
         return w;
     }
-    static void receive(TillTenderPanel& t, const char* amount)
-    {
-        t.txtPaymentReceived_GotFocus();
-        t.txtPaymentReceived->setText(QString::fromUtf8(amount));
-    }
-    static double number(const QString& sql) { return text(sql).toDouble(); }
-
-    QList<QStringList> m_slips;
 };
 
 TEST_F(CounterPaymentWindowsTest, DepositReceiptForAContractTakesThePaymentWithChange)

@@ -16,7 +16,7 @@
 #include "platform/system/Regional.h"
 #include "pos/DeparturePayment.h"
 #include "pos/DepositPayment.h"
-#include "pos/PosFixture.h"
+#include "TillWindowFixture.h"
 #include "pos/windows/TillTenderPanel.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -35,13 +35,11 @@ namespace {
 
 // Ann on the open shift SFT00003. Contract 42 of ACME, provisional, holds its deposit on booking
 // 420: 1000.00 raised, 600.00 paid and 100.00 forfeited. Slips go to the screen and are kept.
-class TillWindowsTest : public test::PosFixture {
+class TillWindowsTest : public test::TillWindowFixture {
 protected:
     void SetUp() override
     {
-        PosFixture::SetUp();
-        clock::pin(DateTime::fromDate(QDate(2026, 3, 12), QTime(10, 0)));
-        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00003', 7, True)"_s);
+        TillWindowFixture::SetUp();
         ExecuteCompanySql(u"INSERT INTO CustomerAccount (Code, Balance) VALUES ('ACME', 500)"_s);
         ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, DepositRequired) VALUES "
                           u"('ACME', 'Acme Builders', True)"_s);
@@ -55,15 +53,6 @@ protected:
                           u"VALUES (420, 1000, 600, 100, 0, True)"_s);
         Parameters()->setInvoiceAdjective(u"INV"_s);
         Parameters()->setUseGhanaVAT(false);
-        WorkstationPrinters() = {u"General"_s, u"Till"_s, u"PDF"_s, u"Screen Print"_s};
-        report::setPreviewer([this](const report::PreviewRequest& r) { m_slips << r.report->layoutPages().texts(); });
-    }
-    void TearDown() override
-    {
-        report::setPreviewer({});
-        WorkstationPrinters() = {};
-        CurrentBranchDetails() = {};
-        clock::unpin();
     }
 
     std::unique_ptr<frmPOSDeposits> depositWindow()
@@ -89,12 +78,6 @@ protected:
         w->show();
         return w;
     }
-    static void receive(TillTenderPanel& t, const char* amount)
-    {
-        t.txtPaymentReceived_GotFocus();
-        t.txtPaymentReceived->setText(QString::fromUtf8(amount));
-    }
-    static double number(const QString& sql) { return text(sql).toDouble(); }
     static QString history(const ListView& list)
     {
         QStringList rows;
@@ -102,8 +85,6 @@ protected:
             rows << list.ListItems(i)->SubItems(1) + u' ' + list.ListItems(i)->SubItems(2);
         return rows.join(u", "_s);
     }
-
-    QList<QStringList> m_slips;
 };
 
 TEST_F(TillWindowsTest, DepositWindowFromTheContractTakesOnePaymentAndGivesTheStatusBack)
