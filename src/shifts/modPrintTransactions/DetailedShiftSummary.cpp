@@ -565,7 +565,7 @@ private:
             }
             const QStringList behind = {td("booking", stored(row.BookingNum)), td("contract", stored(row.ContractNum)),
                                         td("documentnum", html(row.DocumentNum)), customerCell(row, false)};
-            m_out << u"<tr>"_s << td("deposit", GetDepositKindText(row.Type)) << behind
+            m_out << u"<tr>"_s << td("deposit", GetDepositTypeText(row.Type)) << behind
                   << td("amount", amount(row.Price1)) << u"</tr>"_s;
             if (m_facts.voided.contains(row.Id)) {
                 m_out << u"<tr>"_s << u"<td class='deposit'>Void</td>"_s << behind

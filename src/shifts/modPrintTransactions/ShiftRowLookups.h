@@ -47,14 +47,4 @@ QString GetTransOrderCell(std::int32_t transId);
 QString OrderCell(std::int16_t orderType, std::int32_t table, std::int32_t takeAway, std::int32_t delivery,
                   std::int32_t barSale);
 
-// The names the detailed shift summary knows them by.
-inline std::int32_t GetChargeQuantity(const QString& rate, std::int32_t transId) { return GetTransRateQty(rate, transId); }
-inline Currency GetChargeAmount(const QString& rate, std::int32_t transId) { return GetTransRateInclAmount(rate, transId); }
-inline QString GetOrderNumberCell(std::int32_t transId) { return GetTransOrderCell(transId); }
-inline QString GetDocumentCustomerCode(std::int32_t bookingNumber, std::int32_t contractNumber, const QString& customerCode)
-{
-    return GetTransCustomerCode(bookingNumber, contractNumber, customerCode);
-}
-inline QString GetDepositKindText(std::int16_t transactionType) { return GetDepositTypeText(transactionType); }
-
 } // namespace qb
