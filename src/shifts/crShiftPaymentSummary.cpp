@@ -4,8 +4,11 @@
 #include "core/modDataAccess.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Layout.h"
+#include "platform/report/ReportRows.h"
 
 #include <QSet>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -86,12 +89,11 @@ ShiftPaymentTotals crShiftPaymentSummary::PaymentSummary(const QString& shiftNum
 
 void crShiftPaymentSummary::Load(const QString& pstrSupervisorShiftNumber, bool pboolStatus)
 {
-    auto data = std::make_shared<db::Recordset>();
-    data->appendField(u"Username"_s, db::DataType::VarChar, 10);
-    data->appendField(u"ShiftNumber"_s, db::DataType::VarChar, 50);
+    std::vector<report::ReportField> fields = {{"Username", db::DataType::VarChar, 10},
+                                               {"ShiftNumber", db::DataType::VarChar, 50}};
     for (const char* name : kAmountFields)
-        data->appendField(QString::fromLatin1(name), db::DataType::Currency, 0);
-    data->open();
+        fields.push_back({name, db::DataType::Currency, 0});
+    const db::RecordsetPtr data = report::NewReportRows(fields);
     const db::RecordsetPtr rs =
         open(u"SELECT u.UserName, ts.ShiftNumber FROM TransactionShift ts INNER JOIN Users u ON u.UserId = ts.UserId "
              u"WHERE ts.SupervisorShiftNumber = ? AND ts.Status = ?"_s,

@@ -4,6 +4,7 @@
 #include "core/modDataAccess.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Layout.h"
+#include "platform/report/ReportRows.h"
 #include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
@@ -21,6 +22,13 @@ db::RecordsetPtr open(const QString& sql, const QList<Variant>& params)
 {
     return OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 }
+
+constexpr report::ReportField kFields[] = {
+    {"UserId", db::DataType::Integer, 0},          {"Username", db::DataType::VarChar, 10},
+    {"CashAmount", db::DataType::Currency, 0},     {"CreditCardAmount", db::DataType::Currency, 0},
+    {"ChequeAmount", db::DataType::Currency, 0},   {"BankTransferAmount", db::DataType::Currency, 0},
+    {"VoucherAmount", db::DataType::Currency, 0},  {"CashGratuityAmount", db::DataType::Currency, 0},
+};
 
 struct ShiftOwner {
     std::int32_t userId = 0;
@@ -40,13 +48,7 @@ void crUserPaymentSummary::GenerateReport()
     object(u"txtDate"_s).SetText(u"Date and Time Report printed : "_s + vbFormat(Variant(clock::now()), u"General Date"_s));
     object(u"txtPeriod"_s).SetText(u"Report for the period "_s + vbFormat(Variant(dateFrom), u"Short Date"_s) +
                                    u" to "_s + vbFormat(Variant(dateTo), u"Short Date"_s));
-    auto data = std::make_shared<db::Recordset>();
-    data->appendField(u"UserId"_s, db::DataType::Integer, 0);
-    data->appendField(u"Username"_s, db::DataType::VarChar, 10);
-    for (const char* name : {"CashAmount", "CreditCardAmount", "ChequeAmount", "BankTransferAmount", "VoucherAmount",
-                             "CashGratuityAmount"})
-        data->appendField(QString::fromLatin1(name), db::DataType::Currency, 0);
-    data->open();
+    const db::RecordsetPtr data = report::NewReportRows(kFields);
 
     // The range takes its last day whole; the owners of the shifts and the voids are read once.
     const QList<Variant> range{Variant(DateTime::fromDate(dateFrom.date())),
