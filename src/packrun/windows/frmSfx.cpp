@@ -41,6 +41,14 @@ frmSfx::frmSfx(UpdaterWizard& wizard) : m_wizard(wizard)
     background.setBrush(QPalette::Window, QBrush(sky));
     Picture1->setPalette(background);
 
+    // The band at the left stands where the welcome picture is drawn.
+    auto* band = new QWidget(Picture1);
+    band->setGeometry(0, 0, px(2100), Picture1->height());
+    band->setAutoFillBackground(true);
+    QPalette blue = band->palette();
+    blue.setColor(QPalette::Window, QColor(0x1F, 0x4E, 0x79));
+    band->setPalette(blue);
+
     const int left = px(2400);
     const int textWidth = width() - left - px(300);
     Label1 = pageLabel(Picture1, "Label1", QString(), QRect(left, px(300), textWidth, px(330)));
@@ -48,10 +56,10 @@ frmSfx::frmSfx(UpdaterWizard& wizard) : m_wizard(wizard)
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     Label1->setFont(bold);
-    Label2 = pageLabel(Picture1, "Label2", QStringLiteral("Software Version :"), QRect(left, px(840), px(1500), px(255)));
-    Label4 = pageLabel(Picture1, "Label4", QString(), QRect(left + px(1560), px(840), textWidth - px(1560), px(255)));
-    Label3 = pageLabel(Picture1, "Label3", QStringLiteral("Database Version :"), QRect(left, px(1140), px(1500), px(255)));
-    Label5 = pageLabel(Picture1, "Label5", QString(), QRect(left + px(1560), px(1140), textWidth - px(1560), px(255)));
+    Label2 = pageLabel(Picture1, "Label2", QStringLiteral("Software Version :"), QRect(left, px(840), px(1800), px(255)));
+    Label4 = pageLabel(Picture1, "Label4", QString(), QRect(left + px(1860), px(840), textWidth - px(1860), px(255)));
+    Label3 = pageLabel(Picture1, "Label3", QStringLiteral("Database Version :"), QRect(left, px(1140), px(1800), px(255)));
+    Label5 = pageLabel(Picture1, "Label5", QString(), QRect(left + px(1860), px(1140), textWidth - px(1860), px(255)));
     lbWelcome = pageLabel(Picture1, "lbWelcome", QString(), QRect(left, px(1560), textWidth, Picture1->height() - px(1700)));
     lbWelcome->setWordWrap(true);
     lbWelcome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
