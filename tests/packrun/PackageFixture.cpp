@@ -28,10 +28,10 @@ void appendText(QByteArray& out, const QString& text)
 }
 
 // The updater's messages carry its own title.
-const bool titled = [] {
-    registerSetUp([] { ui::setApplicationTitle(QStringLiteral("Kestra")); });
-    return true;
-}();
+void useUpdaterTitle()
+{
+    ui::setApplicationTitle(QStringLiteral("Kestra"));
+}
 
 } // namespace
 
@@ -98,6 +98,7 @@ QByteArray marker()
 QString writeUpdaterFile(const QByteArray& tail, const QByteArray& image)
 {
     const QString path = test::programFolder() + QStringLiteral("/packrun");
+    useUpdaterTitle();
     writeFile(path, image + tail);
     qb::packrun::updater().ownFile = path;
     return path;
@@ -129,6 +130,7 @@ QString tempFolder()
 
 void loadPackage(const UpdatePackage& package)
 {
+    useUpdaterTitle();
     auto& run = qb::packrun::updater();
     run.package = package;
     run.productName = package.PackageProduct;

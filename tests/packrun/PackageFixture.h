@@ -23,6 +23,7 @@ PackageEntry entry(const char* name, const QByteArray& data, const char* code);
 // The marker, as only the packing tool writes it.
 QByteArray marker();
 // Writes the updater's own file (an image, the marker, then the tail) and points the run at it.
+// With loadPackage below, it gives the messages the updater's title.
 QString writeUpdaterFile(const QByteArray& tail, const QByteArray& image = QByteArrayLiteral("program image"));
 
 // The folders of a run: Program Files is the folder above the test's program folder.

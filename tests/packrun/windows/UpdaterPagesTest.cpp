@@ -153,6 +153,10 @@ TEST_F(UpdaterPagesTest, UpdateInstallsEveryEntryAndShowsTheFinish)
     EXPECT_EQ(page.lbFileName->text(), QStringLiteral("Quellbay"));
     EXPECT_FALSE(page.isVisible());
     EXPECT_TRUE(wizard.finish().isVisible());
+    page.show();
+    test::checkGeometry(page, QStringLiteral("frmInstall"));
+    test::saveScreenshot(page, QStringLiteral("frmInstall-installed"));
+    page.hide();
     test::checkGeometry(wizard.finish(), QStringLiteral("frmFinish"));
     test::saveScreenshot(wizard.finish(), QStringLiteral("frmFinish"));
     EXPECT_EQ(ends, 0);
