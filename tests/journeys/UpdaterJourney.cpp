@@ -46,7 +46,7 @@ TEST(Journeys, Updater)
     package.WelcomeText = QStringLiteral("This will update Quellbay on %Date% with %NoOfFiles% files.");
     writeUpdaterFile(marker() + recordBytes(package), image);
     installFolder();
-    writeFile(installFolder() + QStringLiteral("/Quellbay"), QByteArray(2000, 'o'));
+    writeFileBytes(installFolder() + QStringLiteral("/Quellbay"), QByteArray(2000, 'o'));
 
     packrun::UpdaterWizard wizard;
     bool ended = false;

@@ -3,6 +3,7 @@
 #include "packrun/UpdaterRun.h"
 #include "platform/types/CodePage1252.h"
 #include "platform/ui/Prompts.h"
+#include "support/FileBytes.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -99,7 +100,7 @@ QString writeUpdaterFile(const QByteArray& tail, const QByteArray& image)
 {
     const QString path = test::programFolder() + QStringLiteral("/packrun");
     useUpdaterTitle();
-    writeFile(path, image + tail);
+    writeFileBytes(path, image + tail);
     qb::packrun::updater().ownFile = path;
     return path;
 }
@@ -138,20 +139,6 @@ void loadPackage(const UpdatePackage& package)
     run.systemFolder = systemFolder();
     qb::packrun::GetTempFolder();
     installFolder();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
 }
 
 } // namespace qb::test::packrun

@@ -3,6 +3,7 @@
 // file standing in the test's program folder.
 
 #include "packrun/UpdatePackage.h"
+#include "support/FileBytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,7 +35,7 @@ QString tempFolder();             // with its trailing '/'
 // The run's state as start-up leaves it, without the pages: folders found, the package loaded.
 void loadPackage(const UpdatePackage& package);
 
-QByteArray fileBytes(const QString& path);
-void writeFile(const QString& path, const QByteArray& bytes);
+using qb::test::fileBytes;
+using qb::test::writeFileBytes;
 
 } // namespace qb::test::packrun

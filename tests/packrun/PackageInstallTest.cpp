@@ -104,7 +104,7 @@ TEST(PackageInstall, OldSubApplicationFoldersGoFirst)
     for (const QString& old : {i + QStringLiteral("/MeterReadings/Application Files/MeterReadings_1_0_0_7/old.dll"),
                                i + QStringLiteral("/Workshop/Workshop.exe"), p + QStringLiteral("/XeroLink/x86/old.dll"),
                                i + QStringLiteral("/EmailSender/kept.cfg"), i + QStringLiteral("/PropertyAssets/locked.dll")})
-        writeFile(old, "old");
+        writeFileBytes(old, "old");
     QFile::setPermissions(i + QStringLiteral("/PropertyAssets/locked.dll"), QFileDevice::ReadOwner);
     ASSERT_TRUE(install(samplePackage({entry("Meter.exe", "new", "3")})));
     EXPECT_FALSE(QFileInfo::exists(i + QStringLiteral("/MeterReadings/Application Files")));
@@ -119,8 +119,8 @@ TEST(PackageInstall, OldSubApplicationFoldersGoFirst)
 TEST(PackageInstall, WrittenFilesHoldExactlyTheEntry)
 {
     const QString i = installFolder();
-    writeFile(i + QStringLiteral("/Quellbay"), QByteArray(5000, 'o'));
-    writeFile(i + QStringLiteral("/Kept.ocx"), "existing control");
+    writeFileBytes(i + QStringLiteral("/Quellbay"), QByteArray(5000, 'o'));
+    writeFileBytes(i + QStringLiteral("/Kept.ocx"), "existing control");
     ASSERT_TRUE(install(samplePackage({entry("Quellbay", "short", "0"), entry("Kept.ocx", QByteArray(), "0"),
                                        entry("New.txt", QByteArray(), "0")})));
     EXPECT_EQ(fileBytes(i + QStringLiteral("/Quellbay")), QByteArray("short"));

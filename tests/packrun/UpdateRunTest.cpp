@@ -147,7 +147,7 @@ TEST(UpdaterStart, EditionMigrationIsOfferedOnlyForAnOstrelInstallation)
     EXPECT_TRUE(startUp(pages));
 
     // Refused: the updater ends and nothing is copied.
-    writeFile(p + QStringLiteral("/Ostrel/Data/Ostrel.ini"), "[Settings]");
+    writeFileBytes(p + QStringLiteral("/Ostrel/Data/Ostrel.ini"), "[Settings]");
     test::prompts().expectMsgBox(question).answer(ui::vbNo);
     EXPECT_FALSE(startUp(pages));
     EXPECT_EQ(test::prompts().recorded().back().title, QStringLiteral("Packrun"));

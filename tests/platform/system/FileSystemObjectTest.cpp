@@ -1,6 +1,7 @@
 #include "platform/system/FileSystemObject.h"
 
 #include "platform/types/Error.h"
+#include "support/FileBytes.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -12,17 +13,11 @@ using namespace qb;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(test::writeFileBytes(path, bytes));
 }
 
 template <typename F>
@@ -65,7 +60,7 @@ TEST(FileSystemObject, TextFilesHoldAnsiLinesEndedByCrLf)
     out->WriteLine(QStringLiteral("caf\u00e9 \u20ac"));
     out->WriteLine(QString());
     out->Close();
-    EXPECT_EQ(bytesOf(path), QByteArray("caf\xe9 \x80\r\n\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("caf\xe9 \x80\r\n\r\n"));
 
     writeBytes(path, QByteArray("one\r\ntwo\nthr\xe9"));
     auto in = fso.OpenTextFile(path);
