@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 using namespace qb;
 using namespace qb::packrun;
@@ -209,4 +210,19 @@ TEST_F(UpdaterPagesTest, CancelAndFinishLeaveNoTemporaryFiles)
         EXPECT_TRUE(updater().tempFilePath.isEmpty());
         EXPECT_TRUE(goneSoon({copy, script}));
     }
+}
+
+TEST_F(UpdaterPagesTest, ExtractionReplacesFilesWithoutAsking)
+{
+    const QString archive = test::scratchFolder() + QStringLiteral("/update.zip");
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(zip, nullptr);
+    static const char kText[] = "new notes";
+    zip_file_add(zip, "notes.txt", zip_source_buffer(zip, kText, sizeof kText - 1, 0), ZIP_FL_OVERWRITE);
+    ASSERT_EQ(zip_close(zip), 0);
+    const QString target = test::scratchFolder() + QStringLiteral("/out");
+    writeFileBytes(target + QStringLiteral("/notes.txt"), "old notes, longer than the new");
+    wizard.install().UnzipArchive(archive, target);
+    EXPECT_EQ(fileBytes(target + QStringLiteral("/notes.txt")), QByteArray("new notes"));
 }
