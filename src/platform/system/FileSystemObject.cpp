@@ -146,8 +146,10 @@ std::unique_ptr<TextStream> FileSystemObject::CreateTextFile(const QString& path
     return stream;
 }
 
-std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString& path) const
+std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString& path, int iomode) const
 {
+    if (iomode != ForReading)
+        throw Error::invalidProcedureCall(path);
     const QFileInfo info(path);
     if (!info.isFile())
         throw Error(err::FileNotFound, QStringLiteral("File not found"), path);

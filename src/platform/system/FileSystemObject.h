@@ -65,8 +65,10 @@ public:
     // A new file, replacing any of that name: 70 when it cannot be opened for writing, 76 when its
     // folder is missing.
     std::unique_ptr<TextStream> CreateTextFile(const QString& path, bool overwrite = true) const;
-    // An existing file for reading: 53 when it is missing (nothing is made).
-    std::unique_ptr<TextStream> OpenTextFile(const QString& path) const;
+    static constexpr int ForReading = 1;
+    // An existing file for reading: 53 when it is missing (nothing is made). Reading is the only
+    // mode offered; another raises 5.
+    std::unique_ptr<TextStream> OpenTextFile(const QString& path, int iomode = ForReading) const;
     // 76 when the folder is missing.
     FsoFolder GetFolder(const QString& path) const;
 
