@@ -163,6 +163,20 @@ TEST_F(UpdaterPagesTest, UpdateInstallsEveryEntryAndShowsTheFinish)
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(UpdaterPagesTest, CancelDuringTheInstallationEndsItAtOnce)
+{
+    start(samplePackage({entry("First.txt", "1", "0"), entry("Second.txt", "2", "0")}));
+    frmInstall& page = wizard.install();
+    page.show();
+    // Cancel is pressed while the first entry is on its way; the package is cleared under the loop.
+    QTimer::singleShot(0, page.cmdCancel, [&page] { page.cmdCancel->click(); });
+    page.cmdNext_Click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(QFileInfo::exists(installFolder() + QStringLiteral("/First.txt")));
+    EXPECT_FALSE(QFileInfo::exists(installFolder() + QStringLiteral("/Second.txt")));
+    EXPECT_FALSE(wizard.finish().isVisible());
+}
+
 TEST_F(UpdaterPagesTest, AFileThatCannotBeWrittenEndsTheUpdater)
 {
     start(samplePackage({entry("Readme.txt", "r", "0"), entry("Meter.dll", "m", "6"), entry("After.txt", "a", "0")}));
