@@ -127,7 +127,7 @@ void ReadPackage(UpdaterPages& pages)
         step = 70;
         file.close();
         step = 80;
-        const qsizetype at = image.indexOf(marker);
+        const qsizetype at = FindPackageMarker(image);
         if (at < 0) {
             step = 90;
             ui::prompts().msgBox(QStringLiteral("The Extractor was unable to locate the main data stream."),
