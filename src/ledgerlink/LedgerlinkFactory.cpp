@@ -1,6 +1,7 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
 #include "ledgerlink/clsCompany.h"
+#include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
 #include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
@@ -53,6 +54,8 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::XeroOrganisationCache, xero::XeroOrganisationCache>();
     add<ledgerlink::XeroInventoryLookup, xero::XeroInventoryLookup>();
     add<ledgerlink::XeroAccountLookup, xero::XeroAccountLookup>();
+    add<ledgerlink::clsTaxParameters, clsTaxParameters>();
+    add<ledgerlink::TaxDescription, TaxDescription>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
 }
 

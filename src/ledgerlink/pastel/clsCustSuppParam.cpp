@@ -93,9 +93,7 @@ const RecordLayout& layoutVer10()
 CustSuppParamRecord::CustSuppParamRecord(const RecordLayout& layout)
     : PastelRecord(u"accprmdc.dat"_s, 0, 0), m_layout(layout)
 {
-    setTable(layout.table);
-    // Until a record is read the fields hold zero bytes.
-    LoadFromByteArray(ByteArray::zeros(1, static_cast<std::size_t>(RecordLength())));
+    setZeroedTable(layout.table);
 }
 
 void CustSuppParamRecord::Load()

@@ -66,9 +66,7 @@ const RecordLayout& DefineInventoryParameterFieldsVer09()
 InventoryParametersRecord::InventoryParametersRecord(const RecordLayout& layout, std::int32_t priceLists)
     : PastelRecord(u"accprmst.dat"_s, 0, 0), m_layout(layout), m_priceLists(priceLists)
 {
-    setTable(layout.table);
-    // Until a record is read the fields hold zero bytes.
-    LoadFromByteArray(ByteArray::zeros(1, static_cast<std::size_t>(RecordLength())));
+    setZeroedTable(layout.table);
 }
 
 void InventoryParametersRecord::Load()
