@@ -7,6 +7,7 @@
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
+#include "ledgerlink/pastel/GUIDGenerator.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "ledgerlink/xero/store/XeroStoreReaders.h"
@@ -57,6 +58,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::clsTaxParameters, clsTaxParameters>();
     add<ledgerlink::TaxDescription, TaxDescription>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
+    addComponent<GUIDGenerator>(GUIDGeneratorClassId);
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

@@ -4,6 +4,7 @@
 #include "ledgerlink/xero/XeroStoreFixture.h"
 
 #include "ledgerlink/clsTaxParameters.h"
+#include "ledgerlink/pastel/GUIDGenerator.h"
 #include "ledgerlink/pastel/clsTaxParametersLegacy.h"
 
 #include "core/LoadLedgerlink.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -229,8 +231,9 @@ TEST_F(TaxLinks, XeroNeedsTheImplementationBeforeItsContext)
     EXPECT_EQ(errorOf([&] { pastel.SetXeroInfo(m_info); }), 0);
 }
 
-// The program makes both through the library's entry, loaded from its folder.
-TEST(TaxTables, TheLibraryMakesBothByClassId)
+// The program makes the tax classes and the identifier generator through the library's entry,
+// loaded from its folder.
+TEST(TaxTables, TheLibraryMakesThemByClassId)
 {
     const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
     ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
@@ -248,6 +251,16 @@ TEST(TaxTables, TheLibraryMakesBothByClassId)
     texts->setCompanyPath(folder);
     texts->LoadFromByteArray(ByteArray(1, taxTexts().bytes()));
     EXPECT_EQ(texts->TaxDesc(1), u"Zero rated"_s);
+
+    // The identifier generator of new records, by its class id.
+    std::unique_ptr<ComponentObject> generator(static_cast<ComponentObject*>(
+        CreateLedgerlinkObject(lib::GUIDGeneratorClassId, ComponentObjectInterfaceId)));
+    ASSERT_NE(generator, nullptr);
+    const QString first = generator->Invoke(1, {}).toString();
+    const QString second = generator->Invoke(1, {}).toString();
+    EXPECT_NE(first, second);
+    for (const QString& id : {first, second})
+        EXPECT_TRUE(QRegularExpression(u"^[0-9A-F]{32}$"_s).match(id).hasMatch()) << id.toStdString();
 }
 
 } // namespace
