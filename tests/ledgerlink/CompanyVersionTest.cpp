@@ -20,16 +20,6 @@ namespace {
 
 const QString LinkKey = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
 
-std::int32_t errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST(BackEndFlags, ReadFromTheWorkstationsValues)
 {
     struct Case {

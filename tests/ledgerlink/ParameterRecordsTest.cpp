@@ -17,16 +17,6 @@ using namespace Qt::StringLiterals;
 namespace qb::ledgerlink::test {
 namespace {
 
-std::int32_t errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 QString nuls(int n)
 {
     return QString(n, QChar(0));

@@ -26,16 +26,6 @@ using namespace Qt::StringLiterals;
 namespace qb::ledgerlink::test {
 namespace {
 
-std::int32_t errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 // Rates of tax types 1, 2 and 99: 0 %, 15 % and 14 %.
 RecordBytes taxRates()
 {

@@ -32,4 +32,12 @@ struct RecordLayout {
 // The table of the runs, each entry made through SetFieldDescriptor.
 RecordLayout BuildLayout(std::initializer_list<LayoutRun> runs);
 
+// Defines `name()`, the layout of the list, built once.
+#define QB_RECORD_LAYOUT(name, list)                                                                                   \
+    const RecordLayout& name()                                                                                         \
+    {                                                                                                                  \
+        static const RecordLayout layout = BuildLayout({list(QB_LAYOUT_RUN)});                                         \
+        return layout;                                                                                                 \
+    }
+
 } // namespace qb::ledgerlink::lib

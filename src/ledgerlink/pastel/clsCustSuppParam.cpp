@@ -64,29 +64,10 @@ enum Member {
     X(7, 1, 1, None) X(21, 1, 1, GRN) X(0, 10, 2, FreightTexts) X(0, 16, 2, ShipTexts) X(0, 1, 4, None)                \
     X(2, 8, 1, None) X(7, 1, 1, None) X(0, 7, 1, None) X(1, 2, 1, None)
 
-const RecordLayout& layoutVer06()
-{
-    static const RecordLayout layout = BuildLayout({QB_CUSTSUPP_VER06(QB_LAYOUT_RUN)});
-    return layout;
-}
-
-const RecordLayout& layoutVer08()
-{
-    static const RecordLayout layout = BuildLayout({QB_CUSTSUPP_VER08(QB_LAYOUT_RUN)});
-    return layout;
-}
-
-const RecordLayout& layoutVer09()
-{
-    static const RecordLayout layout = BuildLayout({QB_CUSTSUPP_VER09(QB_LAYOUT_RUN)});
-    return layout;
-}
-
-const RecordLayout& layoutVer10()
-{
-    static const RecordLayout layout = BuildLayout({QB_CUSTSUPP_VER10(QB_LAYOUT_RUN)});
-    return layout;
-}
+QB_RECORD_LAYOUT(layoutVer06, QB_CUSTSUPP_VER06)
+QB_RECORD_LAYOUT(layoutVer08, QB_CUSTSUPP_VER08)
+QB_RECORD_LAYOUT(layoutVer09, QB_CUSTSUPP_VER09)
+QB_RECORD_LAYOUT(layoutVer10, QB_CUSTSUPP_VER10)
 
 } // namespace
 

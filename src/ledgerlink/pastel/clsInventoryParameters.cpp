@@ -37,31 +37,13 @@ enum Member { None, Regimes, IntegratedFlag, Group, PerUser, Fixed, ShowQty, Phy
     QB_INVENTORY_VER07_HEAD(X) X(7, 1, 22, None) QB_INVENTORY_VER07_MIDDLE(X) X(0, 40, 1, None) X(7, 1, 1, None)       \
         X(7, 1, 1, SerialItem) X(7, 1, 12, None) X(1, 2, 2, None)
 
-const RecordLayout& layoutVer06()
-{
-    static const RecordLayout layout = BuildLayout({QB_INVENTORY_VER06(QB_LAYOUT_RUN)});
-    return layout;
-}
-
-const RecordLayout& layoutVer07()
-{
-    static const RecordLayout layout = BuildLayout({QB_INVENTORY_VER07(QB_LAYOUT_RUN)});
-    return layout;
-}
-
-const RecordLayout& layoutVer08()
-{
-    static const RecordLayout layout = BuildLayout({QB_INVENTORY_VER08(QB_LAYOUT_RUN)});
-    return layout;
-}
+QB_RECORD_LAYOUT(layoutVer06, QB_INVENTORY_VER06)
+QB_RECORD_LAYOUT(layoutVer07, QB_INVENTORY_VER07)
+QB_RECORD_LAYOUT(layoutVer08, QB_INVENTORY_VER08)
 
 } // namespace
 
-const RecordLayout& DefineInventoryParameterFieldsVer09()
-{
-    static const RecordLayout layout = BuildLayout({QB_INVENTORY_VER09(QB_LAYOUT_RUN)});
-    return layout;
-}
+QB_RECORD_LAYOUT(DefineInventoryParameterFieldsVer09, QB_INVENTORY_VER09)
 
 InventoryParametersRecord::InventoryParametersRecord(const RecordLayout& layout, std::int32_t priceLists)
     : PastelRecord(u"accprmst.dat"_s, 0, 0), m_layout(layout), m_priceLists(priceLists)

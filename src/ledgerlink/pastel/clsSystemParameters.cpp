@@ -16,11 +16,7 @@ enum Ver06Member { None, Ver06Version };
 #define QB_SYSTEM_PARAMETERS_VER06(X)                                                                                  \
     X(0, 1, 2, None) X(7, 1, 2, None) X(0, 90, 10, None) X(0, 3, 1, Ver06Version) X(0, 3, 1, None) X(7, 1, 1, None)
 
-const RecordLayout& layoutVer06()
-{
-    static const RecordLayout layout = BuildLayout({QB_SYSTEM_PARAMETERS_VER06(QB_LAYOUT_RUN)});
-    return layout;
-}
+QB_RECORD_LAYOUT(layoutVer06, QB_SYSTEM_PARAMETERS_VER06)
 
 } // namespace
 

@@ -18,17 +18,8 @@ enum Member { None, Rates, Boxes, Descriptions };
 
 #define QB_TAX_DESCRIPTIONS(X) X(0, 20, 32, Boxes) X(0, 20, 99, Descriptions)
 
-const RecordLayout& parametersLayout()
-{
-    static const RecordLayout layout = BuildLayout({QB_TAX_PARAMETERS(QB_LAYOUT_RUN)});
-    return layout;
-}
-
-const RecordLayout& descriptionsLayout()
-{
-    static const RecordLayout layout = BuildLayout({QB_TAX_DESCRIPTIONS(QB_LAYOUT_RUN)});
-    return layout;
-}
+QB_RECORD_LAYOUT(parametersLayout, QB_TAX_PARAMETERS)
+QB_RECORD_LAYOUT(descriptionsLayout, QB_TAX_DESCRIPTIONS)
 
 } // namespace
 
