@@ -127,7 +127,7 @@ TEST(CustSuppParam, TheCategoryAsAWholeNumber)
         const char* stored;
         const char* category;
     };
-    for (const Case c : {Case{"07", "7"}, Case{" 5", "5"}, Case{"12", "12"}, Case{"05", "5"}, Case{"-3", "-3"},
+    for (const Case c : {Case{"07", "7"}, Case{" 5", "5"}, Case{"12", "12"}, Case{"05", "5"}, Case{"-3", "-3"}, Case{".5", "0"},
                          Case{"  ", "0"}, Case{"AB", "0"}, Case{"", "0"}}) {
         for (const CustSuppVersion& v : {custSuppVersions().front(), custSuppVersions().back()}) {
             RecordBytes r(v.length);
