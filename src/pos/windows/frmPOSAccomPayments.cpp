@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,6 +41,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -81,9 +84,13 @@ void layOut(ctlFlexGrid& g, std::initializer_list<Column> columns)
     g.setRows(1);
     g.setCols(static_cast<std::int32_t>(columns.size()));
     g.setFixedRows(1);
+    const QFontMetrics metrics(g.font());
     int c = 0;
     for (const Column& col : columns) {
-        g.setColWidth(c, col.width);
+        // A heading wider than its column in this font widens the column to fit.
+        const QString header = QString::fromUtf16(col.header);
+        const int needed = header.isEmpty() ? 0 : (metrics.horizontalAdvance(header) + 12) * 15;
+        g.setColWidth(c, col.width == 0 ? 0 : std::max(col.width, needed));
         g.setColAlignment(c, col.alignment);
         g.setTextMatrix(0, c, QString::fromUtf16(col.header));
         ++c;
@@ -647,7 +654,9 @@ void frmPOSAccomPayments::txtAllocatedAmount_Change()
         txtChange->setText(money(m_model.ChangeWith(received, line.Old, *typed)));
         m_allocationValid = m_model.IsAllocationAllowed(*typed, line.Old, line.Cap, received);
     }
-    txtAllocatedAmount->setStyleSheet(m_allocationValid ? u"color: #80FFFF;"_s : u"color: #FF0000;"_s);
+    // The light validity colours need the box's dark ground to be read.
+    txtAllocatedAmount->setStyleSheet(m_allocationValid ? u"color: #80FFFF; background-color: #000080;"_s
+                                                        : u"color: #FF0000; background-color: #000080;"_s);
     btnAccept->setEnabled(m_allocationValid && IsPaymentAcceptable(amountIn(txtPaymentReceived), amountIn(txtChange)));
 }
 
