@@ -60,13 +60,6 @@ QString money(Currency amount) { return amount.toFixed(2); }
 
 QString customerWord() { return Captions() ? Captions()->CustomerCaption() : u"Customer"_s; }
 
-TextBox* amountBox(TextBox*& member, const QString& name, QWidget* parent)
-{
-    make(member, name, parent);
-    member->setAlignment(Qt::AlignRight);
-    member->setText(Zero);
-    return member;
-}
 
 // Flex grid alignments: left, right and centre, all vertically centred.
 constexpr std::int16_t Left = 1;
@@ -176,7 +169,7 @@ void frmPOSAccomPayments::buildControls()
     right->addLayout(choice);
     make(fgBookings, u"fgBookings"_s, this);
     right->addWidget(fgBookings, 1);
-    amountBox(txtAllocatedAmount, u"txtAllocatedAmount"_s, fgBookings);
+    AmountBox(txtAllocatedAmount, u"txtAllocatedAmount"_s, fgBookings);
     txtAllocatedAmount->hide();
     top->addLayout(right, 1);
     outer->addLayout(top, 1);
@@ -202,7 +195,7 @@ void frmPOSAccomPayments::buildControls()
 
     bottom->addWidget(namedLabel(dummy, u"lblUnallocatedAmount"_s, u"Unallocated Funds :"_s, frameBottomPanel), 0, 2);
     auto* fundsLine = new QHBoxLayout;
-    fundsLine->addWidget(amountBox(txtUnallocatedAmount, u"txtUnallocatedAmount"_s, frameBottomPanel), 1);
+    fundsLine->addWidget(AmountBox(txtUnallocatedAmount, u"txtUnallocatedAmount"_s, frameBottomPanel), 1);
     txtUnallocatedAmount->setLocked(true);
     fundsLine->addWidget(arrowButton(btnUnallocatedAmountDown, u"btnUnallocatedAmountDown"_s, u"Marlett"_s, u'6',
                                      frameBottomPanel));
@@ -212,15 +205,15 @@ void frmPOSAccomPayments::buildControls()
     btnUnallocatedFunds->setAutoDefault(false);
     bottom->addLayout(fundsLine, 0, 3);
     bottom->addWidget(namedLabel(dummy, u"lblPaymentReceived"_s, u"Payment Received :"_s, frameBottomPanel), 1, 2);
-    bottom->addWidget(amountBox(txtPaymentReceived, u"txtPaymentReceived"_s, frameBottomPanel), 1, 3);
+    bottom->addWidget(AmountBox(txtPaymentReceived, u"txtPaymentReceived"_s, frameBottomPanel), 1, 3);
     bottom->addWidget(namedLabel(dummy, u"lblChange"_s, u"Change :"_s, frameBottomPanel), 2, 2);
     auto* changeLine = new QHBoxLayout;
-    changeLine->addWidget(amountBox(txtChange, u"txtChange"_s, frameBottomPanel), 1);
+    changeLine->addWidget(AmountBox(txtChange, u"txtChange"_s, frameBottomPanel), 1);
     txtChange->setLocked(true);
     changeLine->addWidget(make(chkChange, u"chkChange"_s, frameBottomPanel));
     bottom->addLayout(changeLine, 2, 3);
     bottom->addWidget(namedLabel(dummy, u"lblPaymentDue"_s, u"PAYMENT DUE"_s, frameBottomPanel), 3, 2);
-    bottom->addWidget(amountBox(txtPaymentDue, u"txtPaymentDue"_s, frameBottomPanel), 3, 3);
+    bottom->addWidget(AmountBox(txtPaymentDue, u"txtPaymentDue"_s, frameBottomPanel), 3, 3);
     txtPaymentDue->setLocked(true);
     bottom->setColumnStretch(1, 1);
     bottom->setColumnStretch(3, 1);
@@ -306,25 +299,14 @@ void frmPOSAccomPayments::Form_Load()
     radContract_Click();
 }
 
-bool frmPOSAccomPayments::Form_Activate()
-{
-    // Money taken outside a shift would be in no cash-up.
-    if (CurrentShiftNumber().isEmpty()) {
-        ShowNoShiftWarning();
-        reject();
-        return false;
-    }
-    return true;
-}
+bool frmPOSAccomPayments::Form_Activate() { return ShiftOpenOrClose(*this); }
 
 void frmPOSAccomPayments::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_firstActivation) {
-        m_firstActivation = false;
+    if (m_firstActivation)
         radContract->setFocus();
-        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
-    }
+    ActivateOnFirstShow(*this, m_firstActivation, [this] { Form_Activate(); });
 }
 
 void frmPOSAccomPayments::ApplyBusinessTypeOptions()
