@@ -2,7 +2,9 @@
 
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
+#include "controls/ListView.h"
 #include "controls/frmInput.h"
+#include "controls/frmSelectAgent.h"
 #include "controls/ModalHook.h"
 #include "core/clsCaptions.h"
 #include "platform/report/Output.h"
@@ -38,6 +40,7 @@ protected:
     {
         report::setPreviewer({});
         modalHook<frmInput>() = nullptr;
+        modalHook<frmSelectAgent>() = nullptr;
         BusinessType() = m_business;
         clock::unpin();
         ReceiptRecordsFixture::TearDown();
@@ -265,6 +268,39 @@ TEST_F(AccomPaymentsWindowTest, ALoadThatFailsShowsTheErrorAndOffersNothing)
     EXPECT_EQ(w->fgBookings->Rows(), 1);
     EXPECT_EQ(w->cboBookings->count(), 0);
     EXPECT_FALSE(w->txtPaymentReceived->isEnabled());
+}
+
+TEST_F(AccomPaymentsWindowTest, ThePickedRowIsReadByTheLayoutOfItsList)
+{
+    const struct {
+        std::int32_t type;
+        bool reservation;
+        QStringList row;
+        const char* number;
+    } cases[] = {
+        {business::SelfStorage, true, {u"U1"_s, u"12"_s, u"31/03/2026"_s, u"ACME"_s, u"Acme Ltd"_s}, "12"},
+        {business::PropertyManagement, true, {u"T1"_s, u"12"_s, u"ACME"_s, u"Acme Ltd"_s, u"800101"_s, u"Pat"_s}, "12"},
+        {business::EquipmentHire, false, {u"000042"_s, u"ACME"_s, u"Acme Ltd"_s, u"INV1"_s}, "42"},
+        {business::SelfStorage, false, {u"000042"_s, u"ACME"_s, u"Acme Ltd"_s, u"INV1"_s}, "42"},
+    };
+    for (const auto& c : cases) {
+        BusinessType() = c.type;
+        open();
+        (c.reservation ? w->radReservation : w->radContract)->click();
+        modalHook<frmSelectAgent>() = [&c](frmSelectAgent& list) {
+            list.lvAgents->ClearListItems();
+            ListItem* item = list.lvAgents->AddListItem(c.row[0]);
+            for (int k = 1; k < c.row.size(); ++k)
+                item->setSubItems(k, c.row[k]);
+            list.lvAgents->setSelectedItem(item);
+            list.btnAccept_Click();
+        };
+        w->btnSearchBrowse_Click();
+        EXPECT_EQ(w->txtSearchNumber->text(), QString::fromUtf8(c.number)) << c.type;
+        EXPECT_EQ(w->txtCustCode->text(), u"ACME"_s) << c.type;
+        EXPECT_EQ(w->txtCustDesc->text(), u"Acme Ltd"_s) << c.type;
+        EXPECT_TRUE(w->txtPaymentReceived->isEnabled()) << c.type;
+    }
 }
 
 TEST_F(AccomPaymentsWindowTest, BusinessTypeDecidesPrePaymentsAndTheReservationMode)
