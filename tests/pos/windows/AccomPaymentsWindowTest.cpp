@@ -321,5 +321,16 @@ TEST_F(AccomPaymentsWindowTest, BusinessTypeDecidesPrePaymentsAndTheReservationM
     }
 }
 
+TEST_F(AccomPaymentsWindowTest, WithoutAnOpenShiftTheWindowWarnsAndCloses)
+{
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False"_s);
+    open();
+    prompts().expectMsgBox(u"'Ann' , no shift has been opened yet.\r\n\r\nPlease consult your supervisor for further "
+                           u"information."_s)
+        .withTitle(u"Quellbay"_s);
+    EXPECT_FALSE(w->Form_Activate());
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+}
+
 } // namespace
 } // namespace qb::test
