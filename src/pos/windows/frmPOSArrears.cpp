@@ -36,13 +36,6 @@ constexpr std::int32_t Red = 0xFF;
 
 std::optional<Currency> amountOf(const QString& text) { return Currency::parse(text.trimmed()); }
 
-TextBox* amountBox(TextBox*& member, const QString& name, QWidget* parent)
-{
-    make(member, name, parent);
-    member->setAlignment(Qt::AlignRight);
-    member->setText(u"0.00"_s);
-    return member;
-}
 
 } // namespace
 
@@ -89,11 +82,11 @@ void frmPOSArrears::buildControls()
     bottom->addWidget(tender, 1);
     auto* amounts = new QGridLayout;
     amounts->addWidget(namedLabel(dummy, u"lblUnallocatedAmount"_s, u"Unallocated Amount :"_s, this), 0, 0);
-    amounts->addWidget(amountBox(txtUnallocatedAmount, u"txtUnallocatedAmount"_s, this), 0, 1);
+    amounts->addWidget(AmountBox(txtUnallocatedAmount, u"txtUnallocatedAmount"_s, this), 0, 1);
     amounts->addWidget(namedLabel(dummy, u"lblPaymentReceived"_s, u"Payment Received :"_s, this), 1, 0);
-    amounts->addWidget(amountBox(txtPaymentReceived, u"txtPaymentReceived"_s, this), 1, 1);
+    amounts->addWidget(AmountBox(txtPaymentReceived, u"txtPaymentReceived"_s, this), 1, 1);
     amounts->addWidget(namedLabel(dummy, u"lblPaymentDue"_s, u"PAYMENT DUE"_s, this), 2, 0);
-    amounts->addWidget(amountBox(txtPaymentDue, u"txtPaymentDue"_s, this), 2, 1);
+    amounts->addWidget(AmountBox(txtPaymentDue, u"txtPaymentDue"_s, this), 2, 1);
     txtUnallocatedAmount->setLocked(true);
     txtPaymentDue->setLocked(true);
     bottom->addLayout(amounts, 1);
@@ -147,24 +140,12 @@ void frmPOSArrears::Form_Load()
     btnReprint->setEnabled(false);
 }
 
-bool frmPOSArrears::Form_Activate()
-{
-    // A receipt outside a shift would be taken by no cash-up.
-    if (CurrentShiftNumber().isEmpty()) {
-        ShowNoShiftWarning();
-        reject();
-        return false;
-    }
-    return true;
-}
+bool frmPOSArrears::Form_Activate() { return ShiftOpenOrClose(*this); }
 
 void frmPOSArrears::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_firstActivation) {
-        m_firstActivation = false;
-        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
-    }
+    ActivateOnFirstShow(*this, m_firstActivation, [this] { Form_Activate(); });
 }
 
 void frmPOSArrears::SetMonthsLayout()
