@@ -4,6 +4,7 @@
 
 #include "contracts/ContractPrintChoices.h"
 #include "controls/NamedControls.h"
+#include "controls/TextBox.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/Workstation.h"
 #include "platform/types/Error.h"
@@ -23,6 +24,16 @@ namespace qb {
 
 using controls::make;
 using controls::namedLabel;
+
+TextBox* TillAmountBox(TextBox*& member, const QString& name, QWidget* parent, bool locked)
+{
+    controls::make(member, name, parent);
+    member->setText(QStringLiteral("0.00"));
+    member->setAlignment(Qt::AlignRight);
+    member->setLocked(locked);
+    member->setFixedWidth(110);
+    return member;
+}
 
 void ShowNoShiftWarning()
 {

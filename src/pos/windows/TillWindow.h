@@ -16,7 +16,11 @@ class QPushButton;
 
 namespace qb {
 
+class TextBox;
+
 void ShowNoShiftWarning();
+// A right-aligned amount box starting at "0.00"; locked ones only show a figure.
+TextBox* TillAmountBox(TextBox*& member, const QString& name, QWidget* parent, bool locked);
 void ReportTillError(const std::exception& e);
 
 struct CounterReceiptOutcome;
