@@ -59,8 +59,11 @@ void frmPOSArrears::buildControls()
     auto* left = new QVBoxLayout(frameLeftPanel);
     auto* contract = new QGridLayout;
     contract->addWidget(namedLabel(dummy, u"lblContractNum"_s, u"Contract Number :"_s, frameLeftPanel), 0, 0);
-    contract->addWidget(make(txtContractNum, u"txtContractNum"_s, frameLeftPanel), 0, 1);
-    contract->addWidget(make(btnBrowseContract, u"btnBrowseContract"_s, frameLeftPanel), 0, 2);
+    auto* number = new QHBoxLayout;
+    number->addWidget(make(txtContractNum, u"txtContractNum"_s, frameLeftPanel));
+    number->addWidget(make(btnBrowseContract, u"btnBrowseContract"_s, frameLeftPanel));
+    number->addStretch(1);
+    contract->addLayout(number, 0, 1);
     btnBrowseContract->setIcon(Picture(u"Search"_s));
     btnBrowseContract->setAutoDefault(false);
     contract->addWidget(namedLabel(dummy, u"lblCustCode"_s, u"Customer Code :"_s, frameLeftPanel), 1, 0);
@@ -71,7 +74,10 @@ void frmPOSArrears::buildControls()
     contract->addWidget(make(cboMonths, u"cboMonths"_s, frameLeftPanel), 3, 1);
     for (TextBox* b : {txtContractNum, txtCustCode, txtCustDesc})
         b->setLocked(true);
-    contract->setColumnStretch(1, 1);
+    txtContractNum->setFixedWidth(120);
+    txtCustCode->setFixedWidth(120);
+    cboMonths->setFixedWidth(200);
+    contract->setColumnStretch(2, 1);
     left->addLayout(contract);
     left->addWidget(namedLabel(dummy, u"lblArrears"_s, u"Arrears Arrangement :"_s, frameLeftPanel));
     auto* picMonths = new QWidget(frameLeftPanel);
