@@ -98,19 +98,7 @@ TEST(Journeys, CounterPayments)
                           QStringLiteral(" WHERE [Number] = 1"));
     });
     queueNewLongTermContract(j);
-    j.when(QStringLiteral("frmAddContract"), QStringLiteral("item added"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Make Reservations"));
-        j.click(w, QStringLiteral("Save"));
-    });
-    j.when(QStringLiteral("frmContractManager"), QStringLiteral("contract listed"), [&](QWidget& w) {
-        // The months are invoiced (no window of this issue invoices them).
-        ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET Status = 'A', ItemPrice = 500, DurationCharged = 1 "
-                                         "WHERE ContractID <> 0 AND GroupNumber <> 1"));
-        j.click(w, QStringLiteral("Edit"));
-    });
-    j.when(QStringLiteral("frmAddContract"), QStringLiteral("contract to arrange"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Arrears Manager"));
-    });
+    queueLongTermContractArrears(j);
     const auto firstBooking = std::make_shared<QString>();
     j.when(QStringLiteral("frmArrearsManager"), QStringLiteral("arrears to arrange"), [&, firstBooking](QWidget& w) {
         const QStringList bookings = j.rowsShown(w, QStringLiteral("lvBookings"));
