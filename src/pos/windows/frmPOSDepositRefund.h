@@ -35,6 +35,8 @@ protected:
     void ClearTender() override;
     void EnableTender(bool enabled) override;
     void FocusPaymentReceived() override;
+    // The counter's reset button stays off; F3 still resets.
+    bool ResetShownWithFields() const override { return false; }
 
 private:
     void buildTender();

@@ -287,7 +287,8 @@ void frmPOSDeposits::EnableDepositFields(bool enabled)
     txtPaid->setEnabled(enabled);
     EnableTender(enabled);
     // The reset stays at hand while a contract is shown.
-    btnReset->setEnabled(enabled);
+    if (ResetShownWithFields())
+        btnReset->setEnabled(enabled);
 }
 
 void frmPOSDeposits::btnReset_Click()

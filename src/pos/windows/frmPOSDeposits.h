@@ -68,6 +68,8 @@ protected:
     virtual void ClearTender();
     virtual void EnableTender(bool enabled);
     virtual void FocusPaymentReceived();
+    // Whether showing a contract offers the reset button again (F3 resets either way).
+    virtual bool ResetShownWithFields() const { return true; }
 
     QVBoxLayout* tenderColumn = nullptr;
 

@@ -56,6 +56,7 @@ TEST_F(CounterPaymentWindowsTest, DepositReceiptForAContractTakesThePaymentWithC
     EXPECT_EQ(w->windowTitle(), u"Deposit Refund"_s);
     EXPECT_EQ(w->objectName(), u"frmPOSDepositRefund"_s);
     EXPECT_FALSE(w->btnSearchBrowse1->isEnabled());
+    EXPECT_FALSE(w->btnReset->isEnabled());
     EXPECT_EQ(w->txtPaymentDue->text(), u"400.00"_s);
     EXPECT_TRUE(w->Form_Activate());
 
