@@ -25,6 +25,14 @@ namespace qb {
 using controls::make;
 using controls::namedLabel;
 
+TextBox* TillAmountBox(TextBox*& member, const QString& name, QWidget* parent, bool locked)
+{
+    AmountBox(member, name, parent);
+    member->setLocked(locked);
+    member->setFixedWidth(110);
+    return member;
+}
+
 void ShowNoShiftWarning()
 {
     ui::prompts().msgBox(u"'"_s + (CurrentUser() ? CurrentUser()->UserName() : QString()) +

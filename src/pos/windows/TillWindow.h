@@ -21,6 +21,8 @@ class TextBox;
 
 // A right-aligned money box named `name`, showing "0.00".
 TextBox* AmountBox(TextBox*& member, const QString& name, QWidget* parent);
+// The tender panels' amount box: fixed width; locked ones only show a figure.
+TextBox* TillAmountBox(TextBox*& member, const QString& name, QWidget* parent, bool locked);
 
 void ShowNoShiftWarning();
 // Without an open shift the warning is shown and the window closes; true while a shift is open.
