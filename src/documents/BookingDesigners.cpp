@@ -38,6 +38,17 @@ QString JoinedAddress(const clsCustomer& customer)
     return parts.join(u", "_s);
 }
 
+void FillInvoiceCompanyBlock(report::Section& header, const QString& name, const QStringList& address,
+                             const QString& tel, const QString& fax, const QString& taxLine)
+{
+    header.Controls(u"lblCompany"_s).setCaption(name.toUpper());
+    for (int i = 0; i < 4; ++i)
+        header.Controls(u"lblAddress%1"_s.arg(i + 1)).setCaption(address.value(i).toUpper());
+    header.Controls(u"lblTel"_s).setCaption(u"TEL : "_s + tel);
+    header.Controls(u"lblFax"_s).setCaption(u"FAX : "_s + fax);
+    header.Controls(u"lblVat"_s).setCaption(taxLine);
+}
+
 void FillLetterhead(report::Section& header, const clsParameters& parameters)
 {
     if (parameters.UseOwnLetterHead() == 1) {

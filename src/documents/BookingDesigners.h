@@ -3,6 +3,7 @@
 // used through, the texts they print and the letterhead of the two booking letters.
 
 #include "platform/report/DataReport.h"
+#include "platform/system/Globals.h"
 #include "platform/types/Currency.h"
 
 #include <QDate>
@@ -20,10 +21,13 @@ class DateTime;
 // The named layout of the documents' layouts, as designed.
 report::Layout BookingLayout(const QString& name);
 
-// The designer's shared instance, made afresh (and initialised) on first use and after an unload.
+// The designer's program-wide instance, made afresh (and initialised) on first use and after an
+// unload.
 template <class Designer>
-Designer& SharedDesigner(std::unique_ptr<Designer>& slot)
+Designer& SharedDesigner()
 {
+    static std::unique_ptr<Designer> slot;
+    static const globals::ResetRegistrar reset([] { slot.reset(); });
     if (!slot || slot->isUnloaded()) {
         slot = std::make_unique<Designer>();
         slot->DataReport_Initialize();
@@ -40,6 +44,11 @@ QString DateText(const DateTime& date, const QString& format);
 
 // The customer's address lines 1 to 3 that are not empty, joined with ", ".
 QString JoinedAddress(const clsCustomer& customer);
+
+// The company block of the plain invoices: the name and four address lines in capitals, then the
+// telephone, fax and tax registration lines.
+void FillInvoiceCompanyBlock(report::Section& header, const QString& name, const QStringList& address,
+                             const QString& tel, const QString& fax, const QString& taxLine);
 
 // The page header of a booking letter: hidden on the company's own letterhead paper, else the
 // company's name, telephone, fax and five address lines.

@@ -6,7 +6,6 @@
 #include "core/clsParameters.h"
 #include "customers/clsCustomer.h"
 #include "documents/BookingDesigners.h"
-#include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
@@ -16,9 +15,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-std::unique_ptr<DRConfirmation> g_instance;
-const globals::ResetRegistrar g_reset([] { g_instance.reset(); });
 
 // The letter's one data row. The texts keep what the customer holds, and the price and deposit
 // stay currency so that the letter prints them to the cent.
@@ -44,7 +40,7 @@ DRConfirmation::DRConfirmation() : DataReport(BookingLayout(u"DRConfirmation"_s)
     Caption = u"Letter of Confirmation"_s;
 }
 
-DRConfirmation& ConfirmationDesigner() { return SharedDesigner(g_instance); }
+DRConfirmation& ConfirmationDesigner() { return SharedDesigner<DRConfirmation>(); }
 
 void DRConfirmation::DataReport_Initialize() { SetBookingLetterCaptions(Sections(u"Section1"_s)); }
 

@@ -7,7 +7,6 @@
 #include "customers/clsCustomer.h"
 #include "documents/BookingDesigners.h"
 #include "documents/DRConfirmation.h"
-#include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 
@@ -15,19 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-
-std::unique_ptr<DRGeneralBookingForm> g_instance;
-const globals::ResetRegistrar g_reset([] { g_instance.reset(); });
-
-} // namespace
-
 DRGeneralBookingForm::DRGeneralBookingForm() : DataReport(BookingLayout(u"DRGeneralBookingForm"_s))
 {
     Caption = u"General Booking Form"_s;
 }
 
-DRGeneralBookingForm& GeneralBookingFormDesigner() { return SharedDesigner(g_instance); }
+DRGeneralBookingForm& GeneralBookingFormDesigner() { return SharedDesigner<DRGeneralBookingForm>(); }
 
 void DRGeneralBookingForm::DataReport_Initialize() { SetBookingLetterCaptions(Sections(u"Section1"_s)); }
 

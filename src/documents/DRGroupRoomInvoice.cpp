@@ -12,7 +12,6 @@
 #include "documents/BookingDesigners.h"
 #include "core/clsRate.h"
 #include "items/clsItem.h"
-#include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 
@@ -21,9 +20,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-std::unique_ptr<DRGroupRoomInvoice> g_instance;
-const globals::ResetRegistrar g_reset([] { g_instance.reset(); });
 
 // Code and description keep whatever the records hold: a longer value than the printed column
 // is still the line's own.
@@ -49,7 +45,7 @@ DRGroupRoomInvoice::DRGroupRoomInvoice() : DataReport(BookingLayout(u"DRGroupRoo
     Caption = u"Consolidated Invoice"_s;
 }
 
-DRGroupRoomInvoice& GroupRoomInvoiceDesigner() { return SharedDesigner(g_instance); }
+DRGroupRoomInvoice& GroupRoomInvoiceDesigner() { return SharedDesigner<DRGroupRoomInvoice>(); }
 
 void DRGroupRoomInvoice::ShowInvoiceForGroup(clsGroupReservation& contract)
 {
@@ -104,12 +100,9 @@ void DRGroupRoomInvoice::ShowGroupInvoice(clsGroupReservation& contract, bool ve
     set(u"lblDateIn"_s, DateText(contract.dateStart(), u"Short Date"_s));
     set(u"lblDateOut"_s, DateText(contract.dateEnd(), u"Short Date"_s));
     const clsParameters& p = *Parameters();
-    set(u"lblCompany"_s, p.CompanyName().toUpper());
-    for (std::int16_t i = 0; i < 4; ++i)
-        set(u"lblAddress%1"_s.arg(i + 1), p.BranchAddress(i).toUpper());
-    set(u"lblTel"_s, u"TEL : "_s + p.BranchTel());
-    set(u"lblFax"_s, u"FAX : "_s + p.BranchFax());
-    set(u"lblVat"_s, u"TAX REG NO : "_s + p.TaxNumber());
+    FillInvoiceCompanyBlock(header, p.CompanyName(),
+                            {p.BranchAddress(0), p.BranchAddress(1), p.BranchAddress(2), p.BranchAddress(3)},
+                            p.BranchTel(), p.BranchFax(), u"TAX REG NO : "_s + p.TaxNumber());
 
     clsCustomer customer;
     customer.LoadFromId(contract.ClientCode());

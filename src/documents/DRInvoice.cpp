@@ -8,7 +8,6 @@
 #include "customers/clsCustomer.h"
 #include "documents/BookingDesigners.h"
 #include "items/clsItem.h"
-#include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 
 using namespace Qt::StringLiterals;
@@ -17,9 +16,6 @@ namespace qb {
 
 namespace {
 
-std::unique_ptr<DRInvoice> g_instance;
-const globals::ResetRegistrar g_reset([] { g_instance.reset(); });
-
 const QString TaxWord = u"VAT"_s;
 const QString DayMonthYear = u"DD MMMM YYYY"_s;
 
@@ -27,7 +23,7 @@ const QString DayMonthYear = u"DD MMMM YYYY"_s;
 
 DRInvoice::DRInvoice() : DataReport(BookingLayout(u"DRInvoice"_s)) { Caption = u"Invoice"_s; }
 
-DRInvoice& InvoiceDesigner() { return SharedDesigner(g_instance); }
+DRInvoice& InvoiceDesigner() { return SharedDesigner<DRInvoice>(); }
 
 void DRInvoice::DataReport_Initialize()
 {

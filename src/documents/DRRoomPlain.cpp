@@ -8,7 +8,6 @@
 #include "customers/clsCustomer.h"
 #include "documents/BookingDesigners.h"
 #include "items/clsItem.h"
-#include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
@@ -20,9 +19,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-std::unique_ptr<DRRoomPlain> g_instance;
-const globals::ResetRegistrar g_reset([] { g_instance.reset(); });
 
 using report::HAlign;
 
@@ -64,7 +60,7 @@ const Place SettingOnePlaces[] = {
 
 DRRoomPlain::DRRoomPlain() : DataReport(BookingLayout(u"DRRoomPlain"_s)) { Caption = u"Invoice"_s; }
 
-DRRoomPlain& RoomPlainDesigner() { return SharedDesigner(g_instance); }
+DRRoomPlain& RoomPlainDesigner() { return SharedDesigner<DRRoomPlain>(); }
 
 void DRRoomPlain::RoomInvoice(clsReservation& booking, const QString& title)
 {
@@ -112,12 +108,9 @@ void DRRoomPlain::FillInvoice(clsReservation& booking, const QString& title)
     set(u"lblDate"_s, DateText(clock::today(), u"Long Date"_s));
     set(u"lblDateIn"_s, DateText(booking.ArrivalDate(), u"Short Date"_s));
     set(u"lblDateOut"_s, DateText(booking.DepartureDate(), u"Short Date"_s));
-    set(u"lblCompany"_s, parameters.CompanyName().toUpper());
-    for (std::int16_t i = 0; i < 4; ++i)
-        set(u"lblAddress%1"_s.arg(i + 1), parameters.Address(i).toUpper());
-    set(u"lblTel"_s, u"TEL : "_s + parameters.Tel());
-    set(u"lblFax"_s, u"FAX : "_s + parameters.Fax());
-    set(u"lblVat"_s, u"TAX REG NO. "_s + parameters.TaxNumber());
+    FillInvoiceCompanyBlock(header, parameters.CompanyName(),
+                            {parameters.Address(0), parameters.Address(1), parameters.Address(2), parameters.Address(3)},
+                            parameters.Tel(), parameters.Fax(), u"TAX REG NO. "_s + parameters.TaxNumber());
     FillCustomerDetails(booking.ClientCode());
     set(u"lblInvoiceType"_s, title);
     if (booking.Invoiced()) {
