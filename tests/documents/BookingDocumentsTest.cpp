@@ -350,6 +350,30 @@ TEST_F(GroupInvoiceTest, EachBusinessTypeListsItsContractLinesUnderTheContractsT
     EXPECT_EQ(captions, QStringList());
 }
 
+TEST_F(GroupInvoiceTest, TheLogoSettingArrangesTheRoomInvoiceOnly)
+{
+    const struct {
+        std::int32_t type;
+        std::int16_t setting;
+        bool logoShown;
+        int groupNumberLeft;
+    } cases[] = {
+        {business::EquipmentHire, 0, false, 7332},
+        {business::EquipmentHire, 1, true, 1855},
+        {business::VehicleHire, 0, true, 7332},
+        {business::VehicleHire, 1, true, 7332},
+    };
+    for (const auto& c : cases) {
+        BusinessType() = c.type;
+        InvoiceLayout() = c.setting;
+        DRGroupRoomInvoice& r = GroupRoomInvoiceDesigner();
+        r.ShowInvoiceForGroup(contract);
+        EXPECT_EQ(shown(r, "Section4", "imgLogo"), c.logoShown) << c.type << " " << c.setting;
+        EXPECT_EQ(r.Sections(u"Section4"_s).Controls(u"lblGroupNum"_s).left, c.groupNumberLeft)
+            << c.type << " " << c.setting;
+    }
+}
+
 TEST_F(BookingDocumentsTest, TheGeneralInvoiceWorksTheLineTaxOutOfThePrice)
 {
     const struct {
