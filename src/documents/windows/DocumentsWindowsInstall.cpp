@@ -1,6 +1,11 @@
 #include "documents/windows/DocumentsWindowsInstall.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "core/modGeneral/Printing.h"
+#include "documents/DRConfirmation.h"
+#include "documents/DRGeneralBookingForm.h"
+#include "documents/DRInvoice.h"
+#include "documents/DRRoomPlain.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "pos/SaleSlip.h"
 
@@ -37,6 +42,30 @@ void DocumentsWindowsInstall()
         invoice.Remarks = p.Remarks;
         invoice.BranchID = p.BranchID;
         PrintPOSDocument(invoice, printer, copies);
+    };
+
+    // The booking chart's documents of the booking under its bar menu, each in the modal preview.
+    ChartWindows& chart = chartWindows();
+    chart.roomInvoice = [](clsReservation& booking, const QString& title) {
+        DRRoomPlain& invoice = RoomPlainDesigner();
+        invoice.RoomInvoice(booking, title);
+        invoice.Show();
+    };
+    chart.propertyInvoice = [](clsReservation& booking, const QString& title) {
+        DRRoomPlain& invoice = RoomPlainDesigner();
+        invoice.PropertyInvoice(booking, title);
+        invoice.Show();
+    };
+    chart.standardInvoice = [](clsReservation& booking) {
+        DRInvoice& invoice = InvoiceDesigner();
+        invoice.GenerateReport(booking);
+        invoice.Show();
+    };
+    chart.confirmation = [](clsReservation& booking) { ConfirmationDesigner().ShowReport(booking); };
+    chart.generalBookingForm = [](clsReservation& booking) {
+        DRGeneralBookingForm& form = GeneralBookingFormDesigner();
+        form.GenerateReport(booking);
+        form.Show();
     };
 }
 
