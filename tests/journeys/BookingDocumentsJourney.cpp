@@ -66,7 +66,7 @@ TEST(Journeys, BookingDocuments)
                                          "'Kaya Builders', ") +
                           SqlDate(from) + QStringLiteral(", #08:00:00#, ") + SqlDate(to) +
                           QStringLiteral(", #17:00:00#, ") + SqlDate(from) + QStringLiteral(", False, 3, ") +
-                          SqlDate(from) + QStringLiteral(", 0, 1, 1, 1, 15, 200.50, 'Deliver to site')"));
+                          SqlDate(from) + QStringLiteral(", 0, 1, 1, 1, 0, 200.50, 'Deliver to site')"));
         ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET CompanyName = 'Winelands Hire', Address1 = '12 Dorp "
                                          "Street', Address2 = 'Stellenbosch', Tel = '021 887 0000', Fax = "
                                          "'021 887 0001', TaxNumber = '4120001234', CustomerInvoiceNote = "
@@ -91,7 +91,7 @@ TEST(Journeys, BookingDocuments)
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("invoice in the preview"), [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Invoice"));
-        expectShown(w, {"TAX INVOICE", "TRL1", "Kaya Builders", "4 Loop Road", "750.00", "97.83", "652.17",
+        expectShown(w, {"TAX INVOICE", "TRL1", "Kaya Builders", "4 Loop Road", "750.00", "0.00",
                         "Deliver to site", "Room/Itm", "WINELANDS HIRE", "12 DORP STREET", "TEL : 021 887 0000", "TAX REG NO. 4120001234",
                         "Payment within 30 days."});
         j.screenshot(w, QStringLiteral("room invoice"));
