@@ -332,4 +332,23 @@ TEST_F(XeroContactsTest, AFailedTaskLeavesNoneOfTheContact)
     EXPECT_EQ(count(u"ContactAddresses"_s), 2);
 }
 
+TEST_F(XeroContactsTest, AContactTheStoreDropsIsReportedAndQueuesNoTask)
+{
+    m_store->executeNative(u"CREATE TRIGGER drop_contact BEFORE INSERT ON Contacts BEGIN SELECT RAISE(IGNORE); END"_s);
+    lib::clsSupplierXero supplier;
+    supplier.SetXeroInfo(m_info);
+    supplier.NewSupplier();
+    supplier.setNumber(u"S1"_s);
+    try {
+        supplier.Save();
+        ADD_FAILURE() << "a dropped contact was taken as saved";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 23401);
+        EXPECT_EQ(e.description(), u"The contact could not be saved."_s);
+    }
+    EXPECT_EQ(count(u"XeroTasks"_s), 0);
+    EXPECT_EQ(count(u"ContactPhoneNumbers"_s), 0);
+    EXPECT_EQ(m_starts, 0);
+}
+
 } // namespace qb::ledgerlink::test

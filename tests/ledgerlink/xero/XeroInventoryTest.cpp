@@ -138,6 +138,12 @@ TEST_F(XeroInventoryTest, AFailedTaskLeavesNoItem)
     EXPECT_EQ(count(u"InventoryItems"_s), 0);
     EXPECT_FALSE(m_item.XeroImportPending());
     EXPECT_EQ(m_starts, 0);
+
+    m_store->executeNative(u"DROP TRIGGER refuse"_s);
+    m_store->executeNative(u"CREATE TRIGGER drop_item BEFORE INSERT ON InventoryItems BEGIN SELECT RAISE(IGNORE); END"_s);
+    EXPECT_EQ(errorOf([&] { m_item.Save(); }), 23401);
+    EXPECT_EQ(count(u"XeroTasks"_s), 0);
+    EXPECT_EQ(m_starts, 0);
 }
 
 } // namespace qb::ledgerlink::test

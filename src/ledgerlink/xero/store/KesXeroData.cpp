@@ -159,7 +159,9 @@ std::int32_t StoreTable::insertRow(const QString& table, const QString& idColumn
     for (const auto& [column, value] : values)
         rs->setValue(column, value);
     rs->update();
-    const std::int32_t id = rs->value(idColumn).toInt32();
+    // A row the store dropped has no id: 0, which the callers take as not saved.
+    const Variant newId = rs->value(idColumn);
+    const std::int32_t id = newId.isNull() ? 0 : newId.toInt32();
     rs->close();
     return id;
 }
