@@ -25,6 +25,24 @@ QString contactText(const QString& number, const QString& description)
     return number + u" - "_s + description;
 }
 
+// The document's customer or supplier: found by its exact code, not archived and already in the
+// ledger.
+template <class Contact>
+void checkContact(Contact& contact, const std::shared_ptr<XeroInfo>& info, const QString& code, const QString& kind,
+                  std::int32_t missing, std::int32_t blocked)
+{
+    contact.SetXeroInfo(info);
+    contact.LoadFromID(code);
+    const QString the = u"The "_s + kind + u" '"_s;
+    if (contact.Number() != code)
+        throw qb::Error(missing, the + code + u"' could not be found."_s, Source);
+    if (contact.Blocked)
+        throw qb::Error(blocked, the + contactText(contact.Number(), contact.Description()) + u"' is blocked."_s,
+                        Source);
+    if (contact.XeroImportPending())
+        throw qb::Error(23002, the + contactText(contact.Number(), contact.Description()) + NotYetInXero, Source);
+}
+
 } // namespace
 
 std::size_t clsInvoiceHeaderXero::slot(std::int16_t index, std::size_t size)
@@ -128,29 +146,13 @@ QString clsInvoiceHeaderXero::ImportDocument(std::int16_t DocType, std::int32_t,
 void clsInvoiceHeaderXero::CheckCustomer()
 {
     m_customer = std::make_unique<clsCustomerXero>();
-    m_customer->SetXeroInfo(m_info);
-    m_customer->LoadFromID(m_customerCode);
-    const clsCustomerXero& c = *m_customer;
-    if (c.Number() != m_customerCode)
-        fail(23003, u"The customer '"_s + m_customerCode + u"' could not be found."_s);
-    if (c.Blocked)
-        fail(23002, u"The customer '"_s + contactText(c.Number(), c.Description()) + u"' is blocked."_s);
-    if (c.XeroImportPending())
-        fail(23002, u"The customer '"_s + contactText(c.Number(), c.Description()) + NotYetInXero);
+    checkContact(*m_customer, m_info, m_customerCode, u"customer"_s, 23003, 23002);
 }
 
 void clsInvoiceHeaderXero::CheckSupplier()
 {
     m_supplier = std::make_unique<clsSupplierXero>();
-    m_supplier->SetXeroInfo(m_info);
-    m_supplier->LoadFromID(m_customerCode);
-    const clsSupplierXero& s = *m_supplier;
-    if (s.Number() != m_customerCode)
-        fail(23005, u"The supplier '"_s + m_customerCode + u"' could not be found."_s);
-    if (s.Blocked)
-        fail(23004, u"The supplier '"_s + contactText(s.Number(), s.Description()) + u"' is blocked."_s);
-    if (s.XeroImportPending())
-        fail(23002, u"The supplier '"_s + contactText(s.Number(), s.Description()) + NotYetInXero);
+    checkContact(*m_supplier, m_info, m_customerCode, u"supplier"_s, 23005, 23004);
 }
 
 void clsInvoiceHeaderXero::CheckOrganisation() const

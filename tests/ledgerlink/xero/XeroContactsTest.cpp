@@ -1,6 +1,5 @@
 #include "XeroStoreFixture.h"
 
-#include "ledgerlink/modLedgerlink/Tallyway.h"
 #include "ledgerlink/xero/clsCustomerXero.h"
 #include "ledgerlink/xero/clsSupplierXero.h"
 #include "platform/types/Error.h"
@@ -9,17 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qb::ledgerlink::test {
 
-class XeroContactsTest : public XeroStoreFixture {
+class XeroContactsTest : public XeroSaveFixture {
 protected:
-    void SetUp() override
-    {
-        XeroStoreFixture::SetUp();
-        lib::setTallywayStarter([this](const QString&, const QString&) {
-            ++m_starts;
-            return true;
-        });
-    }
-
     std::int32_t addContact(const QString& code, std::int32_t status = 1, std::int32_t defaultCurrency = 0)
     {
         m_store->execute(u"INSERT INTO Contacts (TenantID, ContactCode, ContactName, ContactStatus, DefaultCurrency, "
@@ -70,8 +60,6 @@ protected:
     {
         return m_store->openRecordset(sql)->value(u"n"_s).toInt32();
     }
-
-    int m_starts = 0;
 };
 
 TEST_F(XeroContactsTest, UnknownCodeChangesNothing)

@@ -1,7 +1,6 @@
 #include "XeroStoreFixture.h"
 
 #include "core/modGeneral/RegistryAndFiles.h"
-#include "ledgerlink/modLedgerlink/Tallyway.h"
 #include "ledgerlink/xero/clsInvoiceHeaderXero.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
@@ -14,16 +13,12 @@ namespace qb::ledgerlink::test {
 
 using Import = lib::clsInvoiceHeaderXero;
 
-class XeroDocumentImportTest : public XeroStoreFixture {
+class XeroDocumentImportTest : public XeroSaveFixture {
 protected:
     void SetUp() override
     {
-        XeroStoreFixture::SetUp();
+        XeroSaveFixture::SetUp();
         SetRegistryValue(HKEY_CURRENT_USER, u"Software\\Microsoft\\Windows\\CurrentVersion"_s, u"XeroInt"_s, u"1"_s);
-        lib::setTallywayStarter([this](const QString&, const QString&) {
-            ++m_starts;
-            return true;
-        });
         addTenant(u"T-1"_s, u"Harbour Hire"_s, true);
         m_store->execute(u"INSERT INTO Currencies (TenantID, Code, Description, xeroEnumValue, Deleted) "
                          "VALUES ('T-1', 'ZAR', 'Rand', 160, False)"_s);
@@ -83,8 +78,6 @@ protected:
         return {0, QString()};
     }
     db::RecordsetPtr rows(const QString& sql) { return m_store->openRecordset(sql, db::CursorType::Static); }
-
-    int m_starts = 0;
 };
 
 TEST(XeroDocumentKinds, DocTypeGivesKindAndTask)

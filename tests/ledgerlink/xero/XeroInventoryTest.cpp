@@ -1,6 +1,5 @@
 #include "XeroStoreFixture.h"
 
-#include "ledgerlink/modLedgerlink/Tallyway.h"
 #include "ledgerlink/xero/clsInventoryXero.h"
 #include "platform/types/Error.h"
 
@@ -8,15 +7,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qb::ledgerlink::test {
 
-class XeroInventoryTest : public XeroStoreFixture {
+class XeroInventoryTest : public XeroSaveFixture {
 protected:
     void SetUp() override
     {
-        XeroStoreFixture::SetUp();
-        lib::setTallywayStarter([this](const QString&, const QString&) {
-            ++m_starts;
-            return true;
-        });
+        XeroSaveFixture::SetUp();
         m_item.SetXeroInfo(m_info);
     }
 
@@ -46,8 +41,6 @@ protected:
         }
         return 0;
     }
-
-    int m_starts = 0;
     lib::clsInventoryXero m_item;
 };
 
