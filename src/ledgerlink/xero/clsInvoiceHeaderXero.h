@@ -22,6 +22,7 @@ namespace qb::ledgerlink::lib {
 
 class clsInvoiceHeaderXero {
 public:
+    virtual ~clsInvoiceHeaderXero() = default;
     // The last error raised by the import.
     struct LastError {
         std::int32_t Number = 0;
@@ -112,6 +113,10 @@ public:
     static std::int32_t DocumentKind(std::int16_t docType, std::int32_t kind);
     static std::int32_t DocumentTaskType(std::int32_t kind);
 
+protected:
+    // Queues the saved header's task, inside the save's transaction.
+    virtual void SaveDocumentTask(std::int32_t headerId) const;
+
 private:
     struct Line {
         QString itemCode;
@@ -145,7 +150,6 @@ private:
     void SaveDocument(const QString& documentNumber);
     xero::XeroInvoiceLineModel LineModel(Line& line) const;
     std::int32_t ZeroTaxRateID() const;
-    void SaveDocumentTask(std::int32_t headerId) const;
     [[noreturn]] void fail(std::int32_t number, const QString& description);
 
     static constexpr std::int32_t EnumXeroInvoiceCustomerKinds = xero::EnumXeroInvoiceDocType_CustomerCreditNote;

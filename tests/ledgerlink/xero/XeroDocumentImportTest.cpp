@@ -4,6 +4,10 @@
 #include "ledgerlink/xero/clsInvoiceHeaderXero.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
 
 #include <functional>
 
@@ -13,12 +17,22 @@ namespace qb::ledgerlink::test {
 
 using Import = lib::clsInvoiceHeaderXero;
 
+namespace {
+
+// The workstation linked to Xero, so that tax types are read from the organisation's rates.
+void linkToXero()
+{
+    SetRegistryValue(HKEY_CURRENT_USER, u"Software\\Microsoft\\Windows\\CurrentVersion"_s, u"XeroInt"_s, u"1"_s);
+}
+
+} // namespace
+
 class XeroDocumentImportTest : public XeroSaveFixture {
 protected:
     void SetUp() override
     {
         XeroSaveFixture::SetUp();
-        SetRegistryValue(HKEY_CURRENT_USER, u"Software\\Microsoft\\Windows\\CurrentVersion"_s, u"XeroInt"_s, u"1"_s);
+        linkToXero();
         addTenant(u"T-1"_s, u"Harbour Hire"_s, true);
         m_store->execute(u"INSERT INTO Currencies (TenantID, Code, Description, xeroEnumValue, Deleted) "
                          "VALUES ('T-1', 'ZAR', 'Rand', 160, False)"_s);
@@ -181,6 +195,7 @@ TEST_F(XeroDocumentImportTest, LinesAreStoredWithTheirAmountsRatesAndTracking)
     doc.setpLinesTrackingCategoryOptionID(7);
     line(doc, 7, u"MQ6"_s, 3, 99, 4);
     line(doc, 6, u"FREIGHT"_s, 1, 50, 0);
+    line(doc, 6, u"NORATE"_s, 1, 20, 50);
     ASSERT_EQ(importOf(doc).first, 0);
     EXPECT_GT(doc.InvoiceHeaderID(), 0);
     EXPECT_EQ(doc.pDocumentNumber(), u"INV1"_s);
@@ -208,6 +223,7 @@ TEST_F(XeroDocumentImportTest, LinesAreStoredWithTheirAmountsRatesAndTracking)
         {0, u"FREIGHT"_s, 1, 50, 50, 0, 2, 0, 0, 0},
         {1, QString(), 0, 0, 0, 0, 0, 0, 0, 0},
         {0, u"FREIGHT"_s, 1, 50, 50, 0, 2, 0, 5, 7},
+        {0, u"NORATE"_s, 1, 20, 20, 0, 2, 0, 5, 7},
     };
     const auto l = rows(u"SELECT * FROM InvoiceLines ORDER BY invoiceLineID"_s);
     for (const Expected& e : expected) {
@@ -304,6 +320,56 @@ TEST_F(XeroDocumentImportTest, AFailedTaskOrARefusedHeaderLeavesNothing)
     EXPECT_EQ(count(u"InvoiceLines"_s), 0);
     EXPECT_EQ(count(u"XeroTasks"_s), 0);
     EXPECT_EQ(m_starts, 0);
+}
+
+namespace {
+
+// Stops once the header and its lines are written, before the task, until it is killed.
+class StoppingImport : public Import {
+protected:
+    void SaveDocumentTask(std::int32_t headerId) const override
+    {
+        EXPECT_TRUE(qb::test::meetAt(qEnvironmentVariable("QB_TEST_FOLDER"), u"written"_s, 2));
+        QThread::sleep(60);
+        Import::SaveDocumentTask(headerId);
+    }
+};
+
+} // namespace
+
+TEST(XeroDocumentWriter, WritesTheHeaderAndWaitsToBeKilled)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the document import tests";
+    linkToXero();
+    StoppingImport doc;
+    doc.SetXeroInfo(XeroStoreContext(qEnvironmentVariable("QB_TEST_FOLDER")));
+    doc.setpCustomerCode(u"C1"_s);
+    doc.KestraSourceOperationType = EnumXeroTaskKestraSourceOperationType_UpdateReservation;
+    doc.KestraSourceOperationID = 42;
+    doc.setpLinesSearchType(Import::ChargeLine);
+    doc.setpLinesProductCode(u"X"_s);
+    doc.setpLinesQty(1);
+    doc.AddLine();
+    doc.ImportDocument(103, 1, u"INV1"_s);
+}
+
+TEST_F(XeroDocumentImportTest, AProcessKilledBetweenTheWritesLeavesNoHeader)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, m_dir.path());
+    {
+        qb::test::HelperProcesses writer(1, u"XeroDocumentWriter.*"_s, env);
+        ASSERT_TRUE(qb::test::meetAt(m_dir.path(), u"written"_s, 2));
+        // Leaving the scope kills the helper.
+    }
+    EXPECT_EQ(count(u"InvoiceHeaders"_s), 0);
+    EXPECT_EQ(count(u"InvoiceLines"_s), 0);
+    Import doc;
+    header(doc);
+    line(doc, 6, u"X"_s, 1, 10);
+    EXPECT_EQ(importOf(doc).first, 0) << "the store takes writes again";
+    EXPECT_EQ(count(u"XeroTasks"_s), 1);
 }
 
 } // namespace qb::ledgerlink::test
