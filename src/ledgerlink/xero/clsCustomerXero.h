@@ -11,7 +11,7 @@ namespace qb::ledgerlink::lib {
 
 class clsCustomerXero : public XeroContactMembers {
 public:
-    clsCustomerXero() : XeroContactMembers(Side::Customer) { BankAccRelation = 1; }
+    clsCustomerXero() : XeroContactMembers(Side::Customer) {}
 
     // A code the organisation does not have, or a store that cannot answer, changes nothing.
     void LoadFromID(const QString& code);
