@@ -1,6 +1,7 @@
 #pragma once
 // A Xero data store of our own in a temporary folder, and a context that names it.
 
+#include "ledgerlink/modLedgerlink/Tallyway.h"
 #include "ledgerlink/xero/store/KesXeroData.h"
 
 #include <QTemporaryDir>
@@ -54,6 +55,21 @@ protected:
     QTemporaryDir m_dir;
     db::ConnectionPtr m_store;
     std::shared_ptr<XeroInfo> m_info;
+};
+
+// The store with the companion's starts counted instead of made.
+class XeroSaveFixture : public XeroStoreFixture {
+protected:
+    void SetUp() override
+    {
+        XeroStoreFixture::SetUp();
+        lib::setTallywayStarter([this](const QString&, const QString&) {
+            ++m_starts;
+            return true;
+        });
+    }
+
+    int m_starts = 0;
 };
 
 } // namespace qb::ledgerlink::test
