@@ -84,7 +84,6 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
 {
     auto* r = new QRadioButton(caption, parent);
     r->setObjectName(name);
-    r->setAutoFillBackground(true);
     return r;
 }
 
@@ -104,11 +103,9 @@ QGroupBox* kindFrame(QWidget* parent, const QString& name)
 // The chosen option in the system's highlight colours, the others black on the panel colour.
 void highlight(QRadioButton* r)
 {
-    QPalette p = r->palette();
-    const bool on = r->isChecked();
-    p.setColor(QPalette::Window, on ? r->palette().color(QPalette::Highlight) : PanelColour);
-    p.setColor(QPalette::WindowText, on ? r->palette().color(QPalette::HighlightedText) : QColor(Qt::black));
-    r->setPalette(p);
+    r->setStyleSheet(r->isChecked()
+                         ? u"QRadioButton { background-color: palette(highlight); color: palette(highlighted-text); }"_s
+                         : u"QRadioButton { background-color: rgb(163, 18, 14); color: black; }"_s);
 }
 
 void setChecked(QRadioButton* r, bool on)
@@ -244,11 +241,9 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
     cb->addWidget(btnCBETSelect, 0, 3, 2, 1);
     cb->setColumnStretch(2, 1);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(framePanel, 1);
-    left->addWidget(lblInfo);
-    left->addWidget(frameBottomPanel);
-    left->addWidget(frameCashbook);
+    framePanel->setMinimumWidth(400);
+    for (TextBox* b : {txtCashSearchCode, txtCCSearchCode, txtAccSuppCode})
+        b->setMinimumWidth(110);
 
     // The items: what can be paid out above, the pay-out lines below.
     cboFilter = new QComboBox(this);
@@ -296,8 +291,8 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
     total->addWidget(txtPayoutAmount);
     right->addLayout(total, 6, 0, 1, 4);
     right->setColumnStretch(3, 1);
-    right->setRowStretch(2, 3);
-    right->setRowStretch(5, 2);
+    right->setRowStretch(2, 1);
+    right->setRowStretch(5, 1);
 
     auto* frameReportPrint = new QGroupBox(this);
     frameReportPrint->setObjectName(u"frameReportPrint"_s);
@@ -314,17 +309,24 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
     btnAccept = button(this, u"btnAccept"_s, u"Accept"_s);
     btnClose = button(this, u"btnClose"_s, u"Close"_s);
     auto* foot = new QHBoxLayout;
-    foot->addWidget(frameReportPrint);
-    foot->addWidget(framePOSPrint);
     foot->addStretch();
     for (QPushButton* b : {btnReprint, btnNew, btnAccept, btnClose})
         foot->addWidget(b);
 
-    auto* main = new QGridLayout(this);
-    main->addLayout(left, 0, 0);
-    main->addLayout(right, 0, 1);
-    main->addLayout(foot, 1, 0, 1, 2);
-    main->setColumnStretch(1, 1);
+    // The kinds with the tender and printers beside them above; the items, as wide as their
+    // columns, below.
+    auto* side = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{frameBottomPanel, frameCashbook, lblInfo, frameReportPrint,
+                                                     framePOSPrint})
+        side->addWidget(w);
+    side->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(framePanel);
+    top->addLayout(side, 1);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(right, 1);
+    main->addLayout(foot);
 
     connect(radCash, &QRadioButton::clicked, this, [this] { radCash_Click(); });
     connect(radCashCust, &QRadioButton::clicked, this, [this] { radCashCust_Click(); });
@@ -545,8 +547,9 @@ void frmPOSPayouts::showKind()
     lblInfo->setVisible(m_kinds.InfoShown());
 
     const bool cashSearch = m_kinds.CashSearchShown();
-    for (QWidget* w : std::initializer_list<QWidget*>{btnCashSearchBrowse, lblCashSearchCode, lblCashSearchDesc,
-                                                     txtCashSearchCode, txtCashSearchDesc})
+    // The frame goes with its boxes: empty it would only be a border.
+    for (QWidget* w : std::initializer_list<QWidget*>{frameCashSearch, btnCashSearchBrowse, lblCashSearchCode,
+                                                     lblCashSearchDesc, txtCashSearchCode, txtCashSearchDesc})
         w->setVisible(cashSearch);
     lblCashSearchCode->setText(m_kinds.CashCodeCaption());
     lblCashSearchDesc->setText(m_kinds.CashDescCaption());
