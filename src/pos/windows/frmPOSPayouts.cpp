@@ -34,6 +34,7 @@
 #include "platform/ui/SymbolGlyphs.h"
 #include "pos/PayoutSlip.h"
 #include "pos/windows/TenderPanel.h"
+#include "pos/windows/RefundTenderControls.h"
 #include "pos/windows/TillWindow.h"
 #include "transactions/DebitNote.h"
 
@@ -225,21 +226,8 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
     AddCreditNoteTenderPanel(this, *this, true, 0);
     if (auto* h = frameBottomPanel->findChild<QLabel*>(u"lblPaymentDateH"_s))
         h->setText(u"Payment Date :"_s);
-    frameCashbook = new QGroupBox(this);
-    frameCashbook->setObjectName(u"frameCashbook"_s);
-    auto* cb = new QGridLayout(frameCashbook);
-    cb->addWidget(label(frameCashbook, u"lblCBETH"_s, u"Cashbook :"_s), 0, 0);
-    lblCBET = label(frameCashbook, u"lblCBET"_s, u"0"_s);
-    lblCBDescription = label(frameCashbook, u"lblCBDescription"_s);
-    cb->addWidget(lblCBET, 0, 1);
-    cb->addWidget(lblCBDescription, 0, 2);
-    cb->addWidget(label(frameCashbook, u"lblCBGLAccH"_s, u"GL Account :"_s), 1, 0);
-    lblCBAccount = label(frameCashbook, u"lblCBAccount"_s);
-    cb->addWidget(lblCBAccount, 1, 1, 1, 2);
-    btnCBETSelect = button(frameCashbook, u"btnCBETSelect"_s, u"Payment Acc"_s);
+    AddRefundCashbookFrame(this, *this);
     btnCBETSelect->setEnabled(false);
-    cb->addWidget(btnCBETSelect, 0, 3, 2, 1);
-    cb->setColumnStretch(2, 1);
 
     framePanel->setMinimumWidth(400);
     for (TextBox* b : {txtCashSearchCode, txtCCSearchCode, txtAccSuppCode})
@@ -576,29 +564,7 @@ void frmPOSPayouts::showKind()
 
 void frmPOSPayouts::showTender()
 {
-    {
-        const QSignalBlocker block(cboPaymentType);
-        cboPaymentType->setCurrentIndex(m_tender.PaymentTypeIndex());
-    }
-    cboPaymentType->setEnabled(m_tender.PaymentTypeEnabled());
-    btnCBETSelect->setEnabled(m_tender.CBETSelectEnabled());
-    const TenderFieldCaptions& f = m_tender.Fields();
-    lblPaymentNumber1->setVisible(!f.first.isEmpty());
-    txtPaymentNumber1->setVisible(!f.first.isEmpty());
-    lblPaymentNumber2->setVisible(!f.second.isEmpty());
-    cboCCType->setVisible(m_tender.CardListShown());
-    cboBankType->setVisible(m_tender.BankListShown());
-    if (!f.first.isEmpty())
-        lblPaymentNumber1->setText(f.first);
-    if (!f.second.isEmpty())
-        lblPaymentNumber2->setText(f.second);
-    lblCBET->setText(m_tender.CBET());
-    lblCBDescription->setText(m_tender.CBDescription());
-    lblCBAccount->setText(m_tender.CBAccount());
-    txtPaymentNumber1->setText(m_tender.PaymentNumber);
-    txtPaymentNumber2->clear();
-    cboCCType->setCurrentIndex(m_tender.CardTypeIndex);
-    cboBankType->setCurrentIndex(m_tender.BankTypeIndex);
+    ShowRefundTender(m_tender, *this, *this);
     dpPaymentDate->setDate(m_tender.PaymentDate.date());
 }
 
@@ -681,15 +647,7 @@ void frmPOSPayouts::cboPaymentType_Click()
     showTender();
 }
 
-void frmPOSPayouts::btnCBETSelect_Click()
-{
-    if (const std::optional<CashbookEntryChoice> c = PickReceiptCashbookEntryType(this)) {
-        m_tender.ChooseCashbookEntryType(c->code, c->account, c->description);
-        lblCBET->setText(m_tender.CBET());
-        lblCBDescription->setText(m_tender.CBDescription());
-        lblCBAccount->setText(m_tender.CBAccount());
-    }
-}
+void frmPOSPayouts::btnCBETSelect_Click() { PickRefundCashbookEntry(this, m_tender, *this); }
 
 // ---- items
 

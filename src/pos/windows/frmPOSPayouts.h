@@ -10,6 +10,7 @@
 #include "pos/PayoutKinds.h"
 #include "pos/PosPayout.h"
 #include "pos/RefundTenderPanel.h"
+#include "pos/windows/RefundTenderControls.h"
 
 #include <QDialog>
 
@@ -29,7 +30,7 @@ class ListView;
 class TextBox;
 class frmInput;
 
-class frmPOSPayouts : public QDialog, public CreditNoteTenderControls {
+class frmPOSPayouts : public QDialog, public CreditNoteTenderControls, public RefundCashbookControls {
     Q_OBJECT
 public:
     explicit frmPOSPayouts(QWidget* parent = nullptr);
@@ -84,17 +85,16 @@ public:
     frmInput& QuantityPrompt() { return *m_quantityPrompt; }
 
     QGroupBox *framePanel = nullptr, *frameCash = nullptr, *frameCashSearch = nullptr, *frameCreditCard = nullptr,
-              *frameAccSupp = nullptr, *FrameInHouseGroup = nullptr, *frameCashbook = nullptr;
+              *frameAccSupp = nullptr, *FrameInHouseGroup = nullptr;
     QRadioButton *radCash = nullptr, *radCashCust = nullptr, *radCashSupp = nullptr, *radAccount = nullptr,
                  *radAccSupp = nullptr, *radInHouseGroup = nullptr;
-    QLabel *lblCashSearchCode = nullptr, *lblCashSearchDesc = nullptr, *lblInfo = nullptr, *lblCBET = nullptr,
-           *lblCBDescription = nullptr, *lblCBAccount = nullptr;
+    QLabel *lblCashSearchCode = nullptr, *lblCashSearchDesc = nullptr, *lblInfo = nullptr;
     TextBox *txtCashSearchCode = nullptr, *txtCashSearchDesc = nullptr, *txtCCSearchCode = nullptr,
             *txtCCDescription = nullptr, *txtAccSuppCode = nullptr, *txtAccSuppDesc = nullptr,
             *txtGroupNumber = nullptr, *txtGroupCustomerCode = nullptr, *txtCustomerDesc = nullptr,
             *txtInHouseResNum = nullptr;
     QPushButton *btnCashSearchBrowse = nullptr, *btnCreditCardSearch = nullptr, *btnAccSuppBrowse = nullptr,
-                *btnGroupSearchBrowse = nullptr, *btnCBETSelect = nullptr;
+                *btnGroupSearchBrowse = nullptr;
     QComboBox *cboFilter = nullptr, *cboSearchBy = nullptr, *cboReportPrinter = nullptr, *cboPOSPrinter = nullptr;
     TextBox *txtSearchFor = nullptr, *txtInclAmount = nullptr, *txtPayoutAmount = nullptr;
     ListView *lvSelectItems = nullptr, *lvSelectedItems = nullptr;
