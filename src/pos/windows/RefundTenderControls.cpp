@@ -17,12 +17,6 @@ namespace qb {
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
-{
-    QLabel* l = nullptr;
-    return controls::make(l, name, parent, text);
-}
-
 void showEntry(const RefundTenderPanel& panel, RefundCashbookControls& c)
 {
     c.lblCBET->setText(panel.CBET());
@@ -37,15 +31,15 @@ QGroupBox* AddRefundCashbookFrame(QWidget* parent, RefundCashbookControls& c)
     c.frameCashbook = new QGroupBox(parent);
     c.frameCashbook->setObjectName(u"frameCashbook"_s);
     auto* cb = new QGridLayout(c.frameCashbook);
-    cb->addWidget(label(c.frameCashbook, u"lblCBETH"_s, u"Cashbook :"_s), 0, 0);
-    c.lblCBET = label(c.frameCashbook, u"lblCBET"_s, u"0"_s);
-    c.lblCBDescription = label(c.frameCashbook, u"lblCBDescription"_s);
+    cb->addWidget(controls::namedLabel(c.frameCashbook, u"lblCBETH"_s, u"Cashbook :"_s), 0, 0);
+    c.lblCBET = controls::namedLabel(c.frameCashbook, u"lblCBET"_s, u"0"_s);
+    c.lblCBDescription = controls::namedLabel(c.frameCashbook, u"lblCBDescription"_s);
     cb->addWidget(c.lblCBET, 0, 1);
     cb->addWidget(c.lblCBDescription, 0, 2);
-    cb->addWidget(label(c.frameCashbook, u"lblCBGLAccH"_s, u"GL Account :"_s), 1, 0);
-    c.lblCBAccount = label(c.frameCashbook, u"lblCBAccount"_s);
+    cb->addWidget(controls::namedLabel(c.frameCashbook, u"lblCBGLAccH"_s, u"GL Account :"_s), 1, 0);
+    c.lblCBAccount = controls::namedLabel(c.frameCashbook, u"lblCBAccount"_s);
     cb->addWidget(c.lblCBAccount, 1, 1, 1, 2);
-    controls::make(c.btnCBETSelect, u"btnCBETSelect"_s, c.frameCashbook, u"Payment Acc"_s)->setAutoDefault(false);
+    c.btnCBETSelect = controls::plainButton(c.frameCashbook, u"btnCBETSelect"_s, u"Payment Acc"_s);
     cb->addWidget(c.btnCBETSelect, 0, 3, 2, 1);
     cb->setColumnStretch(2, 1);
     return c.frameCashbook;

@@ -41,17 +41,11 @@ namespace {
 const QString Title = u"Quellbay"_s;
 const QString Zero = u"0.00"_s;
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
-{
-    QLabel* l = nullptr;
-    return controls::make(l, name, parent, text);
-}
-
+using controls::namedLabel;
+QLabel* label(QWidget* parent, const QString& name, const QString& text = {}) { return namedLabel(parent, name, text); }
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
-    QPushButton* b = nullptr;
-    controls::make(b, name, parent, caption)->setAutoDefault(false);
-    return b;
+    return controls::plainButton(parent, name, caption);
 }
 
 Currency amountOf(const QString& text)

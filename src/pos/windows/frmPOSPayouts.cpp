@@ -36,6 +36,7 @@
 #include "pos/windows/TenderPanel.h"
 #include "pos/windows/RefundTenderControls.h"
 #include "pos/windows/TillWindow.h"
+#include "transactions/windows/ItemMoveWiring.h"
 #include "transactions/DebitNote.h"
 
 #include <QComboBox>
@@ -60,17 +61,11 @@ namespace {
 const QString Title = u"Quellbay"_s;
 const QColor PanelColour(163, 18, 14);   // 922275
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
-{
-    QLabel* l = nullptr;
-    return controls::make(l, name, parent, text);
-}
-
+using controls::namedLabel;
+QLabel* label(QWidget* parent, const QString& name, const QString& text = {}) { return namedLabel(parent, name, text); }
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
-    QPushButton* b = nullptr;
-    controls::make(b, name, parent, caption)->setAutoDefault(false);
-    return b;
+    return controls::plainButton(parent, name, caption);
 }
 
 TextBox* box(QWidget* parent, const QString& name, bool readOnly = true)
@@ -326,37 +321,9 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
     connect(btnCreditCardSearch, &QPushButton::clicked, this, [this] { btnCreditCardSearch_Click(); });
     connect(cboPaymentType, &QComboBox::activated, this, [this] { cboPaymentType_Click(); });
     connect(btnCBETSelect, &QPushButton::clicked, this, [this] { btnCBETSelect_Click(); });
-    connect(cboFilter, &QComboBox::activated, this, [this] { cboFilter_Click(); });
-    connect(cboSearchBy, &QComboBox::activated, this, [this] { cboSearchBy_Click(); });
-    connect(txtSearchFor, &QLineEdit::textEdited, this, [this] { txtSearchFor_Change(); });
-    txtSearchFor->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13)
-            txtSearchFor_Enter();
-    };
-    connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelect_Click(); });
-    connect(btnDeSelect, &QPushButton::clicked, this, [this] { btnDeSelect_Click(); });
-    connect(lvSelectItems, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (btnSelect->isEnabled())
-            btnSelect_Click();
-    });
-    connect(lvSelectedItems, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (auto* row = dynamic_cast<ListItem*>(item))
-            ShowAmountEditor(row->Index());
-    });
+    ConnectItemMoves(*this, &frmPOSPayouts::ShowAmountEditor);
     lvSelectItems->installEventFilter(this);
     lvSelectedItems->installEventFilter(this);
-    txtInclAmount->onGotFocus = [this] {
-        SelectAllText(*txtInclAmount);
-        btnSelect->setEnabled(false);
-        btnDeSelect->setEnabled(false);
-    };
-    txtInclAmount->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13)
-            txtInclAmount_Enter();
-        btnSelect->setEnabled(true);
-        btnDeSelect->setEnabled(true);
-    };
-    txtInclAmount->onValidate = [this](bool& cancel) { cancel = !txtInclAmount_Validate(); };
     connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnReprint, &QPushButton::clicked, this, [this] { btnReprint_Click(); });
@@ -694,11 +661,7 @@ void frmPOSPayouts::txtSearchFor_Change()
         PayoutItems::SearchColumn(cboSearchBy->currentIndex(), BusinessType() == business::PropertyManagement));
     if (best < 0)
         return;
-    lvSelectItems->clearSelection();
-    ListItem* row = lvSelectItems->ListItems(best + 1);
-    row->setSelected(true);
-    lvSelectItems->setSelectedItem(row);
-    row->EnsureVisible();
+    SelectOnly(*lvSelectItems, best + 1);
 }
 
 void frmPOSPayouts::txtSearchFor_Enter()
@@ -713,29 +676,9 @@ void frmPOSPayouts::txtSearchFor_Enter()
     txtSearchFor->setText(QString());
 }
 
-std::vector<int> frmPOSPayouts::selectedItemRows() const
-{
-    std::vector<int> rows;
-    for (int r = 1; r <= lvSelectItems->ListItemCount(); ++r) {
-        if (lvSelectItems->ListItems(r)->Selected())
-            rows.push_back(r - 1);
-    }
-    return rows;
-}
-
-std::vector<int> frmPOSPayouts::selectedLines() const
-{
-    std::vector<int> lines;
-    for (int r = 1; r <= lvSelectedItems->ListItemCount(); ++r) {
-        if (lvSelectedItems->ListItems(r)->Selected())
-            lines.push_back(r - 1);
-    }
-    return lines;
-}
-
 void frmPOSPayouts::btnSelect_Click()
 {
-    const std::vector<int> rows = selectedItemRows();
+    const std::vector<int> rows = SelectedPositions(*lvSelectItems);
     if (rows.empty())
         return;
     Currency qty = Currency::fromInt(1);
@@ -752,7 +695,7 @@ void frmPOSPayouts::btnSelect_Click()
 
 void frmPOSPayouts::btnDeSelect_Click()
 {
-    const std::vector<int> lines = selectedLines();
+    const std::vector<int> lines = SelectedPositions(*lvSelectedItems);
     if (lines.empty())
         return;
     std::int32_t count = 1;

@@ -124,8 +124,6 @@ private:
     void showItems();
     void showLines();
     void setAccept();
-    std::vector<int> selectedItemRows() const;
-    std::vector<int> selectedLines() const;
     void accept();
     void closeWindow();
 
