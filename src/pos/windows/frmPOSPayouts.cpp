@@ -96,6 +96,34 @@ QGroupBox* kindFrame(QWidget* parent, const QString& name)
     return f;
 }
 
+// A kind frame's counterparty: its code with the search button, its description below.
+struct CounterpartyBoxes {
+    QLabel *codeLabel, *descriptionLabel;
+    TextBox *code, *description;
+    QPushButton* search;
+};
+struct CaptionedBox {
+    QString name;   // the box's name without "txt"; its label's is the same with "lbl"
+    QString caption;
+};
+CounterpartyBoxes counterpartyBoxes(QGroupBox& frame, const CaptionedBox& code, const CaptionedBox& description,
+                                    const QString& searchName)
+{
+    auto* grid = new QGridLayout(&frame);
+    grid->setContentsMargins(6, 4, 6, 4);
+    CounterpartyBoxes b{label(&frame, u"lbl"_s + code.name, code.caption),
+                        label(&frame, u"lbl"_s + description.name, description.caption),
+                        box(&frame, u"txt"_s + code.name), box(&frame, u"txt"_s + description.name),
+                        button(&frame, searchName, u"Search"_s)};
+    grid->addWidget(b.codeLabel, 0, 0);
+    grid->addWidget(b.code, 0, 1);
+    grid->addWidget(b.search, 0, 2);
+    grid->addWidget(b.descriptionLabel, 1, 0);
+    grid->addWidget(b.description, 1, 1, 1, 2);
+    b.code->setMinimumWidth(110);
+    return b;
+}
+
 // The chosen option in the system's highlight colours, the others black on the panel colour.
 void highlight(QRadioButton* r)
 {
@@ -140,8 +168,10 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
     QPalette panelColours = framePanel->palette();
     panelColours.setColor(QPalette::Window, PanelColour);
     framePanel->setPalette(panelColours);
+    // Tight margins: the window's height has little to spare.
     auto* kinds = new QVBoxLayout(framePanel);
     kinds->setSpacing(4);
+    kinds->setContentsMargins(6, 6, 6, 6);
     radCash = option(framePanel, u"radCash"_s, u"Cash"_s);
     radAccount = option(framePanel, u"radAccount"_s, u"Account"_s);
     radAccSupp = option(framePanel, u"radAccSupp"_s, QString());
@@ -150,58 +180,47 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
     frameCash = kindFrame(framePanel, u"frameCash"_s);
     auto* cash = new QVBoxLayout(frameCash);
     cash->setSpacing(4);
+    cash->setContentsMargins(6, 4, 6, 4);
     radCashCust = option(frameCash, u"radCashCust"_s, u"Cash Sales Account"_s);
     radCashSupp = option(frameCash, u"radCashSupp"_s, u"Supplier (Cash)"_s);
     cash->addWidget(radCashCust);
     cash->addWidget(radCashSupp);
     frameCashSearch = kindFrame(frameCash, u"frameCashSearch"_s);
-    auto* cashSearch = new QGridLayout(frameCashSearch);
-    lblCashSearchCode = label(frameCashSearch, u"lblCashSearchCode"_s);
-    txtCashSearchCode = box(frameCashSearch, u"txtCashSearchCode"_s);
-    btnCashSearchBrowse = button(frameCashSearch, u"btnCashSearchBrowse"_s, u"Search"_s);
-    lblCashSearchDesc = label(frameCashSearch, u"lblCashSearchDesc"_s);
-    txtCashSearchDesc = box(frameCashSearch, u"txtCashSearchDesc"_s);
-    cashSearch->addWidget(lblCashSearchCode, 0, 0);
-    cashSearch->addWidget(txtCashSearchCode, 0, 1);
-    cashSearch->addWidget(btnCashSearchBrowse, 0, 2);
-    cashSearch->addWidget(lblCashSearchDesc, 1, 0);
-    cashSearch->addWidget(txtCashSearchDesc, 1, 1, 1, 2);
+    const CounterpartyBoxes cashBoxes = counterpartyBoxes(*frameCashSearch, {u"CashSearchCode"_s, QString()},
+                                                          {u"CashSearchDesc"_s, QString()}, u"btnCashSearchBrowse"_s);
+    lblCashSearchCode = cashBoxes.codeLabel;
+    txtCashSearchCode = cashBoxes.code;
+    lblCashSearchDesc = cashBoxes.descriptionLabel;
+    txtCashSearchDesc = cashBoxes.description;
+    btnCashSearchBrowse = cashBoxes.search;
     cash->addWidget(frameCashSearch);
 
     frameCreditCard = kindFrame(framePanel, u"frameCreditCard"_s);
-    auto* account = new QGridLayout(frameCreditCard);
-    txtCCSearchCode = box(frameCreditCard, u"txtCCSearchCode"_s);
-    txtCCDescription = box(frameCreditCard, u"txtCCDescription"_s);
-    btnCreditCardSearch = button(frameCreditCard, u"btnCreditCardSearch"_s, u"Search"_s);
-    account->addWidget(label(frameCreditCard, u"lblCCSearchCode"_s, u"Code :"_s), 0, 0);
-    account->addWidget(txtCCSearchCode, 0, 1);
-    account->addWidget(btnCreditCardSearch, 0, 2);
-    account->addWidget(label(frameCreditCard, u"lblCCDescription"_s, u"Description :"_s), 1, 0);
-    account->addWidget(txtCCDescription, 1, 1, 1, 2);
+    const CounterpartyBoxes account = counterpartyBoxes(*frameCreditCard, {u"CCSearchCode"_s, u"Code :"_s},
+                                                        {u"CCDescription"_s, u"Description :"_s},
+                                                        u"btnCreditCardSearch"_s);
+    txtCCSearchCode = account.code;
+    txtCCDescription = account.description;
+    btnCreditCardSearch = account.search;
 
     frameAccSupp = kindFrame(framePanel, u"frameAccSupp"_s);
-    auto* accSupp = new QGridLayout(frameAccSupp);
-    txtAccSuppCode = box(frameAccSupp, u"txtAccSuppCode"_s);
-    txtAccSuppDesc = box(frameAccSupp, u"txtAccSuppDesc"_s);
-    btnAccSuppBrowse = button(frameAccSupp, u"btnAccSuppBrowse"_s, u"Search"_s);
-    accSupp->addWidget(label(frameAccSupp, u"lblAccSuppCode"_s, u"Supplier Code :"_s), 0, 0);
-    accSupp->addWidget(txtAccSuppCode, 0, 1);
-    accSupp->addWidget(btnAccSuppBrowse, 0, 2);
-    accSupp->addWidget(label(frameAccSupp, u"lblAccSuppDesc"_s, u"Supplier Description :"_s), 1, 0);
-    accSupp->addWidget(txtAccSuppDesc, 1, 1, 1, 2);
+    const CounterpartyBoxes accSupp = counterpartyBoxes(*frameAccSupp, {u"AccSuppCode"_s, u"Supplier Code :"_s},
+                                                        {u"AccSuppDesc"_s, u"Supplier Description :"_s},
+                                                        u"btnAccSuppBrowse"_s);
+    txtAccSuppCode = accSupp.code;
+    txtAccSuppDesc = accSupp.description;
+    btnAccSuppBrowse = accSupp.search;
 
+    // The group's boxes carry the contract; its customer code and booking are not shown.
     FrameInHouseGroup = kindFrame(framePanel, u"FrameInHouseGroup"_s);
-    auto* group = new QGridLayout(FrameInHouseGroup);
-    txtGroupNumber = box(FrameInHouseGroup, u"txtGroupNumber"_s);
+    const CounterpartyBoxes group = counterpartyBoxes(*FrameInHouseGroup, {u"GroupNumber"_s, u"Group Number :"_s},
+                                                      {u"CustomerDesc"_s, u"Customer :"_s},
+                                                      u"btnGroupSearchBrowse"_s);
+    txtGroupNumber = group.code;
+    txtCustomerDesc = group.description;
+    btnGroupSearchBrowse = group.search;
     txtGroupCustomerCode = box(FrameInHouseGroup, u"txtGroupCustomerCode"_s);
-    txtCustomerDesc = box(FrameInHouseGroup, u"txtCustomerDesc"_s);
     txtInHouseResNum = box(FrameInHouseGroup, u"txtInHouseResNum"_s);
-    btnGroupSearchBrowse = button(FrameInHouseGroup, u"btnGroupSearchBrowse"_s, u"Search"_s);
-    group->addWidget(label(FrameInHouseGroup, u"lblGroupNumber"_s, u"Group Number :"_s), 0, 0);
-    group->addWidget(txtGroupNumber, 0, 1);
-    group->addWidget(btnGroupSearchBrowse, 0, 2);
-    group->addWidget(label(FrameInHouseGroup, u"lblGroupCustomer"_s, u"Customer :"_s), 1, 0);
-    group->addWidget(txtCustomerDesc, 1, 1, 1, 2);
     txtGroupCustomerCode->hide();
     txtInHouseResNum->hide();
     FrameInHouseGroup->hide();
@@ -225,8 +244,6 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
     btnCBETSelect->setEnabled(false);
 
     framePanel->setMinimumWidth(400);
-    for (TextBox* b : {txtCashSearchCode, txtCCSearchCode, txtAccSuppCode})
-        b->setMinimumWidth(110);
 
     // The items: what can be paid out above, the pay-out lines below.
     cboFilter = new QComboBox(this);
@@ -333,7 +350,8 @@ frmPOSPayouts::frmPOSPayouts(QWidget* parent) : QDialog(parent)
         showModal(*m_quantityPrompt);
         return m_quantityPrompt->Text();
     };
-    SetFirstSize(*this);
+    // The lists take what height there is; the width shows their columns whole.
+    SetFirstSize(*this, 0, 11000);
 }
 
 frmPOSPayouts::~frmPOSPayouts() = default;
