@@ -39,6 +39,7 @@
 #include "transactions/windows/ItemMoveWiring.h"
 #include "transactions/DebitNote.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -389,6 +390,8 @@ void frmPOSPayouts::Form_Load()
     LoadReportPrinterChoices();
     btnNew_Click();
 
+    // The contract's in-house group is its own mode: not a kind chosen by hand.
+    radInHouseGroup->setVisible(POSReturnFromContract);
     if (POSReturnFromContract) {
         m_kinds.EnterContractReturn(QString::number(GroupNumber), CustomerCode, GetCustomerDescription(CustomerCode),
                                     QString::number(BookingNum));
@@ -783,6 +786,13 @@ bool frmPOSPayouts::txtInclAmount_Validate()
 
 bool frmPOSPayouts::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lvSelectedItems && event->type() == QEvent::FocusOut) {
+        // Leaving the lines for anything but the amount editor puts the editor away.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::focusWidget() != txtInclAmount)
+                txtInclAmount->hide();
+        });
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -122,6 +122,7 @@ TEST_F(POSPayoutsWindowTest, OpensOnTheCashPurchasesSupplierAndEachKindSetsItsFr
     EXPECT_EQ(itemCodes(), QStringList{u"REF"_s});
     EXPECT_FALSE(w.btnAccept->isEnabled());
     EXPECT_TRUE(w.btnReprint->isHidden());
+    EXPECT_TRUE(w.radInHouseGroup->isHidden());
 
     w.radAccount_Click();
     EXPECT_FALSE(w.lblInfo->isHidden());
@@ -338,6 +339,29 @@ TEST_F(POSPayoutsWindowTest, SupplierPayoutPrintsItsSlipAndAFailedSaveStaysEdita
     for (const QString& shown : {u"SUPPLIER INVOICE"_s, u"Supplier Account"_s, u"Supplier :"_s, u"SP000050"_s,
                                  u"REF - Refund"_s, u"115.00"_s})
         EXPECT_TRUE(m_slips[0].contains(shown)) << shown.toStdString();
+}
+
+TEST_F(POSPayoutsWindowTest, ContractReturnFixesTheKindAndSavesNothing)
+{
+    w.GroupNumber = 42;
+    w.BookingNum = 900;
+    w.CustomerCode = u"ACC1"_s;
+    w.POSReturnFromContract = true;
+    load();
+    EXPECT_TRUE(w.radInHouseGroup->isChecked());
+    for (QWidget* locked : std::initializer_list<QWidget*>{w.radCash, w.radCashCust, w.radCashSupp, w.radAccount,
+                                                          w.radAccSupp, w.radInHouseGroup, w.cboFilter, w.btnNew})
+        EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
+    EXPECT_EQ(w.cboFilter->currentText(), u"POS Items"_s);
+    EXPECT_EQ(w.txtGroupNumber->text(), u"42"_s);
+    EXPECT_EQ(w.txtInHouseResNum->text(), u"900"_s);
+    EXPECT_EQ(w.txtCustomerDesc->text(), u"Acme"_s);
+    EXPECT_FALSE(w.btnAccept->isEnabled());
+    moveIn({"CHIP"});
+    EXPECT_TRUE(w.btnAccept->isEnabled());
+    w.btnAccept_Click();
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM TransactionHeader"_s), u"0"_s);
+    EXPECT_TRUE(m_slips.isEmpty());
 }
 
 TEST_F(POSPayoutsWindowTest, TheOpenerLoadsTheWindowAfresh)
