@@ -23,7 +23,8 @@ QGroupBox* AddRefundCashbookFrame(QWidget* parent, RefundCashbookControls& c);
 
 // The number fields with their captions and lists, the numbers and lists as the panel holds
 // them, and its cash-book entry type.
-void ShowRefundTender(const RefundTenderPanel& panel, CreditNoteTenderControls& tender, RefundCashbookControls& cashbook);
+void ShowRefundTender(const RefundTenderPanel& panel, CreditNoteTenderControls& tender,
+                      RefundCashbookControls& cashbook);
 // The entry type picked from the list of receipt entry types; none picked changes nothing.
 void PickRefundCashbookEntry(QWidget* parent, RefundTenderPanel& panel, RefundCashbookControls& cashbook);
 

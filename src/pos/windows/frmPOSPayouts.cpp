@@ -403,7 +403,6 @@ void frmPOSPayouts::Form_Load()
         btnNew->setEnabled(false);
     }
     dpPaymentDate->setEnabled(!(POSParameter() && POSParameter()->LockPOSCNDate()));
-    m_loaded = true;
 }
 
 bool frmPOSPayouts::Form_Activate()
@@ -431,7 +430,6 @@ void frmPOSPayouts::Form_Unload()
 {
     m_items.NewPayout();
     m_quantityPrompt.reset();
-    m_loaded = false;
 }
 
 void frmPOSPayouts::showEvent(QShowEvent* event)

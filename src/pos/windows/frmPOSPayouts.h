@@ -135,7 +135,6 @@ private:
     SavedPayout m_saved;
     int m_editedRow = 0;
     bool m_cashbook = false;
-    bool m_loaded = false;
 };
 
 } // namespace qb
