@@ -341,6 +341,27 @@ TEST_F(POSPayoutsWindowTest, SupplierPayoutPrintsItsSlipAndAFailedSaveStaysEdita
         EXPECT_TRUE(m_slips[0].contains(shown)) << shown.toStdString();
 }
 
+TEST_F(POSPayoutsWindowTest, AccountPayoutTakesTheInvoiceUserShiftOnItsSlip)
+{
+    POSParameter()->setPOSToSlipPrinter(true);
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, IsInvoiceUserBranch) VALUES (3, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName, BranchID, IsInvoiceUser) VALUES (8, 'Ivy', 3, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00008', 8, True)"_s);
+    load();
+    w.radAccount_Click();
+    w.btnCreditCardSearch_Click();
+    moveIn({"CHIP"}, "2");
+    w.btnAccept_Click();
+    EXPECT_EQ(header("ShiftNumber", w.LastPayout().Id), u"SFT00008"_s);
+    EXPECT_EQ(w.LastPayout().DocumentNum, u"AB000123"_s);
+    EXPECT_EQ(text(u"SELECT Balance FROM CustomerAccount WHERE Code = 'ACC1'"_s), u"450"_s);
+    EXPECT_TRUE(m_a4.empty());
+    ASSERT_EQ(m_slips.size(), 1);
+    for (const QString& shown : {u"TAX CREDIT NOTE"_s, u"Account Customer"_s, u"ACC1"_s, u"Acme"_s, u"SFT00008"_s,
+                                 u"CHIP - Chips"_s, u"50.00"_s})
+        EXPECT_TRUE(m_slips[0].contains(shown)) << shown.toStdString();
+}
+
 TEST_F(POSPayoutsWindowTest, ContractReturnFixesTheKindAndSavesNothing)
 {
     w.GroupNumber = 42;
