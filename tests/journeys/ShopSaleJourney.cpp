@@ -203,6 +203,15 @@ void queueCreditNote(Journey& j)
     j.inMain(QStringLiteral("credit notes done"), [](QWidget&) { setDocumentOpener(nullptr); });
 }
 
+// A slip on screen, pictured and closed.
+void queueSlipShown(Journey& j, const QString& what)
+{
+    j.when(QStringLiteral("frmCRViewer"), what, [&j, what](QWidget& w) {
+        j.screenshot(w, what);
+        j.pressEscape(w);
+    });
+}
+
 // The pay-out charge moved in through the quantity prompt with its proposed quantity of 1.
 void queuePayoutLine(Journey& j, const QString& what)
 {
@@ -253,10 +262,7 @@ void queuePayouts(Journey& j)
         j.screenshot(w, QStringLiteral("refund ready"));
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund slip"), [&j](QWidget& w) {
-        j.screenshot(w, QStringLiteral("refund slip"));
-        j.pressEscape(w);
-    });
+    queueSlipShown(j, QStringLiteral("refund slip"));
     j.when(QStringLiteral("frmPOSPayouts"), QStringLiteral("refund saved"), [&j](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7 AND "
                                               "PaymentType = 0 AND CustCode = 'CASH01' AND DocumentNum = 'PAO00001' "
@@ -281,10 +287,7 @@ void queuePayouts(Journey& j)
         j.screenshot(w, QStringLiteral("supplier payout ready"));
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("supplier slip"), [&j](QWidget& w) {
-        j.screenshot(w, QStringLiteral("supplier slip"));
-        j.pressEscape(w);
-    });
+    queueSlipShown(j, QStringLiteral("supplier slip"));
     j.when(QStringLiteral("frmPOSPayouts"), QStringLiteral("supplier paid"), [&j](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7 AND "
                                               "PaymentType = 8 AND SuppCode = 'MNT01' AND InvoiceNum = 'SI000001' AND "
@@ -317,10 +320,7 @@ void queuePayouts(Journey& j)
         prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the processing?")).answer(ui::vbYes);
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("credit note payout slip"), [&j](QWidget& w) {
-        j.screenshot(w, QStringLiteral("credit note payout slip"));
-        j.pressEscape(w);
-    });
+    queueSlipShown(j, QStringLiteral("credit note payout slip"));
     j.when(QStringLiteral("frmPOSCreditNotePayOut"), QStringLiteral("credit note paid out"), [&j](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Outstanding FROM TransactionHeader WHERE InvoiceNum = 'CN000001' "
                                               "AND TransactionType = 7"))
