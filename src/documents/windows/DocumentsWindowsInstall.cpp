@@ -1,7 +1,10 @@
 #include "documents/windows/DocumentsWindowsInstall.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "core/modGeneral/Printing.h"
 #include "documents/crPOSConsolidatedInvoice.h"
+#include "documents/windows/WordDocumentChartAdapter.h"
+#include "documents/windows/frmReportViewer.h"
 #include "pos/SaleSlip.h"
 
 namespace qb {
@@ -38,6 +41,11 @@ void DocumentsWindowsInstall()
         invoice.BranchID = p.BranchID;
         PrintPOSDocument(invoice, printer, copies);
     };
+    // The chart's custom layouts and its letters from templates.
+    chartWindows().reportViewer = [](const QString& caption, const QString& path, std::int32_t bookingNumber) {
+        ShowReportViewer(caption, path, bookingNumber);
+    };
+    chartWindows().wordDocument = [] { return std::make_unique<WordDocumentChartAdapter>(); };
 }
 
 } // namespace qb
