@@ -53,29 +53,12 @@ protected:
         HireDocumentsFixture::TearDown();
     }
 
-    // "Word Documents.xml" of the settings folder, listing the templates by description.
-    static void listTemplates(const QList<std::pair<QString, QString>>& rows)
-    {
-        db::Recordset rs;
-        rs.appendField(u"Description"_s, db::DataType::VarWChar, 255);
-        rs.appendField(u"Path"_s, db::DataType::VarWChar, 255);
-        rs.open(db::CursorType::Static, db::LockType::Optimistic);
-        for (const auto& [description, path] : rows) {
-            rs.addNew();
-            rs.setValue(u"Description"_s, Variant(description));
-            rs.setValue(u"Path"_s, Variant(path));
-            rs.update();
-        }
-        EnsureFolderExists(GetSettingsFolder());
-        rs.save(GetSettingsFolder() + u"/Word Documents.xml"_s);
-    }
-
     // The body's text once the template of those bookmarks was filled from booking 41.
     QString filledBody(const QStringList& bookmarks)
     {
         const QString path = QDir(m_folder).filePath(u"Letter.docx"_s);
         test::writeWordTemplate(path, bookmarks, u"vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"_s);
-        listTemplates({{u"Letter"_s, path}});
+        test::listWordTemplates({{u"Letter"_s, path}});
         clsReservation booking;
         booking.LoadFromId(41);
         clsWordDocument document;
@@ -97,7 +80,7 @@ TEST_F(WordDocumentTest, EachRecognisedBookmarkReceivesItsValueInBodyHeaderAndFo
                   u"vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"_s);
     const QByteArray before = QCryptographicHash::hash(
         [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }(), QCryptographicHash::Sha1);
-    listTemplates({{u"Agreement"_s, u"/nowhere.docx"_s}, {u"O'Brien lease"_s, path}});
+    test::listWordTemplates({{u"Agreement"_s, u"/nowhere.docx"_s}, {u"O'Brien lease"_s, path}});
 
     clsReservation booking;
     booking.LoadFromId(41);
@@ -165,7 +148,7 @@ TEST_F(WordDocumentTest, ATemplateNotFoundOrNotWordprocessingMLIsRecordedAndNoth
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 an old binary document");
     }
-    listTemplates({{u"Old letter"_s, old}, {u"Gone"_s, QDir(m_folder).filePath(u"Gone.docx"_s)}});
+    test::listWordTemplates({{u"Old letter"_s, old}, {u"Gone"_s, QDir(m_folder).filePath(u"Gone.docx"_s)}});
     clsReservation booking;
     booking.LoadFromId(41);
 

@@ -1,5 +1,9 @@
 #pragma once
-// A letter template of WordprocessingML, written by the tests as a word processor saves one.
+// A letter template of WordprocessingML, written by the tests as a word processor saves one, and
+// the template list "Word Documents.xml" of the settings folder.
+
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "platform/db/Recordset.h"
 
 #include <QFile>
 #include <QList>
@@ -56,6 +60,23 @@ inline void writeWordTemplate(const QString& path, const QStringList& bodyBookma
         ASSERT_GE(zip_file_add(archive, name, source, ZIP_FL_OVERWRITE), 0);
     }
     ASSERT_EQ(zip_close(archive), 0);
+}
+
+// "Word Documents.xml" listing the templates by description.
+inline void listWordTemplates(const QList<std::pair<QString, QString>>& rows)
+{
+    db::Recordset rs;
+    rs.appendField(QStringLiteral("Description"), db::DataType::VarWChar, 255);
+    rs.appendField(QStringLiteral("Path"), db::DataType::VarWChar, 255);
+    rs.open(db::CursorType::Static, db::LockType::Optimistic);
+    for (const auto& [description, path] : rows) {
+        rs.addNew();
+        rs.setValue(QStringLiteral("Description"), Variant(description));
+        rs.setValue(QStringLiteral("Path"), Variant(path));
+        rs.update();
+    }
+    EnsureFolderExists(GetSettingsFolder());
+    rs.save(GetSettingsFolder() + QStringLiteral("/Word Documents.xml"));
 }
 
 } // namespace qb::test

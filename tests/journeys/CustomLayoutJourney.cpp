@@ -18,7 +18,6 @@
 #include "documents/LayoutDocument.h"
 #include "documents/WordTemplate.h"
 #include "documents/windows/frmReportViewer.h"
-#include "platform/db/Recordset.h"
 #include "platform/report/Output.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -107,21 +106,6 @@ void writeInvoiceLayout(const QString& path)
     d.save(path);
 }
 
-// "Word Documents.xml" of the settings folder with one template.
-void listTemplate(const QString& description, const QString& path)
-{
-    db::Recordset rs;
-    rs.appendField(QStringLiteral("Description"), db::DataType::VarWChar, 255);
-    rs.appendField(QStringLiteral("Path"), db::DataType::VarWChar, 255);
-    rs.open(db::CursorType::Static, db::LockType::Optimistic);
-    rs.addNew();
-    rs.setValue(QStringLiteral("Description"), Variant(description));
-    rs.setValue(QStringLiteral("Path"), Variant(path));
-    rs.update();
-    EnsureFolderExists(GetSettingsFolder());
-    rs.save(GetSettingsFolder() + QStringLiteral("/Word Documents.xml"));
-}
-
 TEST(Journeys, CustomLayouts)
 {
     ProgramUnderTest program;
@@ -135,7 +119,7 @@ TEST(Journeys, CustomLayouts)
                                      QStringLiteral("ItemDescription"), QStringLiteral("ReservationRentalAmount")},
                             QStringLiteral("vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
     // The list the chart's letters menu is filled from when the chart opens.
-    listTemplate(QStringLiteral("Lease letter"), letter);
+    test::listWordTemplates({{QStringLiteral("Lease letter"), letter}});
     QStringList printed;
     report::PrinterSystem printers;
     printers.printerNames = [] { return QStringList{QStringLiteral("Office Laser")}; };
