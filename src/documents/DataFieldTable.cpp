@@ -8,10 +8,15 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-DataFieldTable BuildFieldTable()
+const clsPastelFields& PackageFieldNames()
 {
     static const clsPastelFields companyNames;
-    const clsPastelFields& f = PastelFields() ? *PastelFields() : companyNames;
+    return PastelFields() ? *PastelFields() : companyNames;
+}
+
+DataFieldTable BuildFieldTable()
+{
+    const clsPastelFields& f = PackageFieldNames();
 
     DataFieldTable t;
     std::int16_t at = 0;

@@ -40,7 +40,13 @@ struct DataField {
 constexpr std::int16_t DataFieldCount = 162;
 using DataFieldTable = std::array<DataField, DataFieldCount>;
 
+class clsPastelFields;
+
 // The package columns are the names of the package fields at this moment.
 DataFieldTable BuildFieldTable();
+
+// The package's names of the workstation, or the company database's own before the accounting
+// objects are made.
+const clsPastelFields& PackageFieldNames();
 
 } // namespace qb

@@ -213,7 +213,7 @@ private:
 
     void readCustomer()
     {
-        const clsPastelFields& f = *PastelFields();
+        const clsPastelFields& f = PackageFieldNames();
         const QString client = m_booking.ClientCode();
         QStringList columns = columnsOf(FieldSource::Customer);
         row(FieldSource::Customer) =
@@ -267,7 +267,7 @@ private:
                        {Variant(m_booking.SubhireNum())});
         if (!subhire.found)
             return;
-        const clsPastelFields& f = *PastelFields();
+        const clsPastelFields& f = PackageFieldNames();
         row(FieldSource::Supplier) =
             packageRow(u"SELECT * FROM SupplierMaster WHERE "_s + f.SuppCode() + u" LIKE '"_s +
                            SqlLikeKey(subhire.text(u"SupplierCode"_s)) + u"'"_s,
@@ -296,7 +296,7 @@ private:
         // The salesmen are the package's; the company database keeps no such table.
         if (XeroInterface() || !UsePastelInterface())
             return QString();
-        const clsPastelFields& f = *PastelFields();
+        const clsPastelFields& f = PackageFieldNames();
         const SourceRow r = packageRow(u"SELECT * FROM SalesmanMaster WHERE "_s + f.SalesManCode() + u" LIKE '"_s +
                                            SqlLikeKey(m_booking.AgentCode()) + u"'"_s,
                                        {f.SalesManDesc()});
@@ -441,8 +441,6 @@ private:
 void DrawDocument(const LayoutDocument& layout, const DataFieldTable& fields, std::int32_t bookingNumber,
                   LayoutDevices devices, bool print, ScreenTwips screen)
 {
-    if (!PastelFields())
-        PastelFields() = std::make_unique<clsPastelFields>();
     DocumentPass(layout, fields, devices, print, screen).run(bookingNumber);
 }
 
