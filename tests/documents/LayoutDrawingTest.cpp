@@ -168,10 +168,22 @@ TEST_F(LayoutDrawingTest, ABookingThatNoRowHasDrawsNothing)
     EXPECT_TRUE(printer.drawn.isEmpty());
     EXPECT_TRUE(printer.boxes.isEmpty());
 
-    // The booking drawn on the printer; a box ends one screen pixel inside its rectangle.
+    // The booking drawn on the printer; a box ends one screen pixel inside its rectangle, a
+    // picture is stretched into its own and one whose file is missing is left out.
+    QImage logo(4, 2, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString file = QDir(test::scratchFolder()).filePath(u"logo.png"_s);
+    ASSERT_TRUE(logo.save(file));
+    LayoutElement picture = element(LayoutPicture, 0, 200, 600);
+    picture.Path = file;
+    d.addElement(picture);
+    picture.Path = file + u".gone"_s;
+    d.addElement(picture);
     DrawDocument(d, BuildFieldTable(), 41, {printer, surface}, true, {15, 12});
     EXPECT_TRUE(surface.drawn.isEmpty());
     EXPECT_EQ(printer.boxes, (QList<QList<double>>{{100, 100, 3085, 328}}));
+    EXPECT_EQ(printer.pictures, (QList<QList<double>>{{200, 600, 3000, 240}}));
+    EXPECT_EQ(printer.pictureSize, QSize(4, 2));
 }
 
 TEST_F(LayoutDrawingTest, ALayoutFileKeepsWhatWasWrittenAndAMissingOneIsReported)
