@@ -46,7 +46,7 @@ HireLineSubhireRequest SubhireRequestFor(const QString& bookingNumberText, const
     return r;
 }
 
-QString SubhireSupplierText(const QString& subhireNumText)
+QString SubhireSupplierText(const QString& subhireNumText, const QString& notFound)
 {
     const std::optional<std::int32_t> number = WholeNumberIn(subhireNumText);
     if (!number)
@@ -59,7 +59,7 @@ QString SubhireSupplierText(const QString& subhireNumText)
     const QString description = GetSupplierDescription(code);
     if (!description.isEmpty())
         return description;
-    return (Captions() ? Captions()->SupplierCaption() : QString()) + u" not found"_s;
+    return (Captions() ? Captions()->SupplierCaption() : QString()) + notFound;
 }
 
 bool DeleteUnsavedSubhire(const QString& bookingNumberText, const QString& subhireNumText, bool subhireFrameVisible)

@@ -34,8 +34,9 @@ HireLineSubhireRequest SubhireRequestFor(const QString& bookingNumberText, const
                                          const DateTime& dateArrival, const DateTime& dateDeparture);
 
 // What txtSupplierDescription shows for the text of txtSubhireNum: empty when it holds no number,
-// else the supplier of that sub-hire, or the supplier word and " not found".
-QString SubhireSupplierText(const QString& subhireNumText);
+// else the supplier of that sub-hire, or the supplier word and the window's not-found words (the
+// room window writes them in lower case).
+QString SubhireSupplierText(const QString& subhireNumText, const QString& notFound = QStringLiteral(" Not Found"));
 
 // Closing a booking that was never stored (Cancel, or the title bar): its sub-hire, when the
 // sub-hire frame shows one, is deleted with its cost lines. True when one was deleted.

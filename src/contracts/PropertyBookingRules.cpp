@@ -98,12 +98,6 @@ bool DurationZeroesRent(const QString& durationText)
     return std::nearbyint(value.toDouble()) < 1.0;
 }
 
-bool PropertyAcceptAllowed(const QString& item, const QString& status, const QString& customer,
-                           const QString& agent, bool agentCommissionRequired)
-{
-    return !item.isEmpty() && BookingAcceptAllowed(customer, status, agent, agentCommissionRequired);
-}
-
 LandlordSubhireAction PropertySubhireAction(bool subhiredProperty, std::int32_t subhireNumber)
 {
     if (!subhiredProperty)

@@ -43,8 +43,6 @@ RentPair RentFromIncl(Currency incl, bool taxed, double taxRate);
 // A numeric duration other than "0" that rounds (halves to even) below 1 zeroes the rent.
 bool DurationZeroesRent(const QString& durationText);
 
-bool PropertyAcceptAllowed(const QString& item, const QString& status, const QString& customer,
-                           const QString& agent, bool agentCommissionRequired);
 
 enum class LandlordSubhireAction { None, Create, Check };
 LandlordSubhireAction PropertySubhireAction(bool subhiredProperty, std::int32_t subhireNumber);

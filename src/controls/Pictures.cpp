@@ -21,7 +21,7 @@ struct PictureDesign {
 };
 
 // Toolbar keys first (in button order), then the common list.
-constexpr std::array<PictureDesign, 20> kPictures{{
+constexpr std::array<PictureDesign, 21> kPictures{{
     {"Customers", "view-pim-contacts", QStyle::SP_DirHomeIcon},
     {"Suppliers", "view-bank", QStyle::SP_DriveNetIcon},
     {"Items", "package-x-generic", QStyle::SP_FileDialogDetailedView},
@@ -43,6 +43,8 @@ constexpr std::array<PictureDesign, 20> kPictures{{
     // The column-header pictures of sorted lists.
     {"Up", "view-sort-descending", QStyle::SP_ArrowUp},
     {"Down", "view-sort-ascending", QStyle::SP_ArrowDown},
+    // The arrears payments window's months.
+    {"FolderFull", "folder-documents", QStyle::SP_DirOpenIcon},
 }};
 
 const QString kLogoKey = u"Logo"_s;

@@ -1,11 +1,13 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
 #include "ledgerlink/clsCompany.h"
+#include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
 #include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
+#include "ledgerlink/pastel/GUIDGenerator.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "ledgerlink/xero/store/XeroStoreReaders.h"
@@ -53,7 +55,10 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::XeroOrganisationCache, xero::XeroOrganisationCache>();
     add<ledgerlink::XeroInventoryLookup, xero::XeroInventoryLookup>();
     add<ledgerlink::XeroAccountLookup, xero::XeroAccountLookup>();
+    add<ledgerlink::clsTaxParameters, clsTaxParameters>();
+    add<ledgerlink::TaxDescription, TaxDescription>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
+    addComponent<GUIDGenerator>(GUIDGeneratorClassId);
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

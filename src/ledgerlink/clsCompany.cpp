@@ -110,6 +110,7 @@ std::int16_t clsCompany::ReadSystemParametersVersion()
 
 namespace {
 
+template <class Record>
 class SystemParametersRecord : public SystemParametersImplementation {
 public:
     std::int16_t SetDataPath(const QString& pstrDataPath) override { return m_record.SetDataPath(pstrDataPath); }
@@ -117,7 +118,7 @@ public:
     QString Version() const override { return m_record.Version(); }
 
 private:
-    clsSystemParameters m_record;
+    Record m_record;
 };
 
 } // namespace
@@ -125,9 +126,10 @@ private:
 std::int16_t SystemParameters::SetDataPath(const QString& pstrDataPath)
 {
     m_dataPath = pstrDataPath;
-    // Version 6 has a layout of its own, which is not part of this library.
-    if (GetCompanyVersion(pstrDataPath) != 6)
-        choose(std::make_unique<SystemParametersRecord>());
+    if (GetCompanyVersion(pstrDataPath) == 6)
+        choose(std::make_unique<SystemParametersRecord<clsSystemParametersVer06>>());
+    else
+        choose(std::make_unique<SystemParametersRecord<clsSystemParameters>>());
     implementation().SetDataPath(pstrDataPath);
     return 0;
 }

@@ -46,8 +46,8 @@ public:
     virtual QString Version() const { MemberNotSupported("Version"); }
 };
 
-// The reader of the Version field, chosen by the folder's version (the version-6 layout has a
-// class of its own, which is not here: no implementation is made for it).
+// The reader of the Version field, chosen by the folder's version: version 6 has a layout of its
+// own.
 class SystemParameters : public LinkFacade<SystemParametersImplementation> {
 public:
     SystemParameters() : LinkFacade(false, false) {}

@@ -1,5 +1,6 @@
 #include "pos/BankStatementFile.h"
 
+#include "platform/types/CodePage1252.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 
@@ -10,23 +11,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-// Code page 1252 differs from Latin-1 only in 0x80 to 0x9F; the five bytes it leaves unused
-// keep their Latin-1 control characters.
-QString fromCodePage1252(const QByteArray& bytes)
-{
-    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString text;
-    text.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        text += (b >= 0x80 && b < 0xA0) ? QChar(high[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
 
 std::optional<int> digits(const QString& text)
 {

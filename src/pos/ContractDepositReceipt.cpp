@@ -65,6 +65,14 @@ bool ContractDepositReceipt::AcceptEnabled(const QString& receivedText)
     return received && *received > Currency();
 }
 
+std::shared_ptr<clsReservation> ContractDepositReceipt::RecordDepositPayment(clsGroupReservation& contract,
+                                                                            const TillPaymentInput& in, Currency kept)
+{
+    DepositPaymentInput posting;
+    static_cast<TillPaymentInput&>(posting) = in;
+    return PostDepositToBooking(contract, posting, kept);
+}
+
 DepositReceiptResult ContractDepositReceipt::SaveDepositReceipt(const TillPaymentInput& in)
 {
     DepositReceiptResult result;
@@ -91,9 +99,7 @@ DepositReceiptResult ContractDepositReceipt::SaveDepositReceipt(const TillPaymen
     result.Change = ComputeChange(in.PaymentReceived, due);
     const Currency kept = in.PaymentReceived - result.Change;
     result.DocumentNumber = SaveReceiptDocument(in, shift, kept, result.Change);
-    DepositPaymentInput posting;
-    static_cast<TillPaymentInput&>(posting) = in;
-    const std::shared_ptr<clsReservation> line = PostDepositToBooking(contract, posting, kept);
+    const std::shared_ptr<clsReservation> line = RecordDepositPayment(contract, in, kept);
     ConfirmDepositContract(contract, *line);
     contract.Save();
     guard.commit();

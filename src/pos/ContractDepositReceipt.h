@@ -11,8 +11,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace qb {
+
+class clsGroupReservation;
+class clsReservation;
 
 struct DepositReceiptResult : CounterReceiptOutcome {
     QString DocumentNumber;
@@ -39,6 +43,11 @@ public:
     static Currency ComputeChange(Currency received, Currency due);
     // Accept is offered for an amount above 0.
     static bool AcceptEnabled(const QString& receivedText);
+
+    // The payment added to the deposit row and the booking's deposit and receipt totals, as the
+    // till's deposit payment adds it; inside the caller's transaction.
+    static std::shared_ptr<clsReservation> RecordDepositPayment(clsGroupReservation& contract,
+                                                                const TillPaymentInput& in, Currency kept);
 
     // The receipt, the deposit row, the booking's totals and the statuses, in one transaction over
     // the deposit as it is now. in.BookingNumber is the contract's container booking.

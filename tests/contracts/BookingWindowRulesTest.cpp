@@ -13,6 +13,24 @@ using namespace Qt::StringLiterals;
 namespace qb {
 namespace {
 
+TEST(BookingWindowRules, AcceptNeedsCustomerAndStatusAndAnAgentOnlyWhenCommissionIsForced)
+{
+    const QString x = QStringLiteral("x");
+    struct Case {
+        QString customer, status, agent;
+        bool forced, allowed;
+    };
+    for (const Case& c : std::initializer_list<Case>{{x, x, QString(), false, true},
+                                                     {x, x, QString(), true, false},
+                                                     {x, x, x, true, true},
+                                                     {QString(), x, x, false, false},
+                                                     {x, QString(), x, false, false},
+                                                     {QString(), x, x, true, false}})
+        EXPECT_EQ(BookingAcceptAllowed(c.customer, c.status, c.agent, c.forced), c.allowed)
+            << c.customer.toStdString() << '/' << c.status.toStdString() << '/' << c.agent.toStdString() << ' '
+            << c.forced;
+}
+
 TEST(BookingWindowRules, PaymentDisplayShowsAndHidesButNeverChangesForOtherText)
 {
     struct Case {

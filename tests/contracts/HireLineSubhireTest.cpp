@@ -68,9 +68,10 @@ TEST_F(HireLineSubhireTest, TheSupplierShownBesideTheNumber)
     subhire(6, QString());
     subhire(7, u"GONE"_s);
     EXPECT_EQ(SubhireSupplierText(u"5"_s), u"Mountain Hire"_s);
-    EXPECT_EQ(SubhireSupplierText(u"6"_s), u"Supplier not found"_s);
-    EXPECT_EQ(SubhireSupplierText(u"7"_s), u"Supplier not found"_s);
-    EXPECT_EQ(SubhireSupplierText(u"8"_s), u"Supplier not found"_s);   // no such sub-hire
+    EXPECT_EQ(SubhireSupplierText(u"6"_s), u"Supplier Not Found"_s);
+    EXPECT_EQ(SubhireSupplierText(u"7"_s), u"Supplier Not Found"_s);
+    EXPECT_EQ(SubhireSupplierText(u"8"_s), u"Supplier Not Found"_s);   // no such sub-hire
+    EXPECT_EQ(SubhireSupplierText(u"8"_s, u" not found"_s), u"Supplier not found"_s); // the room window
     EXPECT_EQ(SubhireSupplierText(QString()), QString());
 }
 

@@ -92,15 +92,6 @@ TEST(PropertyBookingRules, RateKinds)
     EXPECT_EQ(PropertyRateKind(9, QString()).durationMode, -1);
 }
 
-TEST(PropertyBookingRules, AcceptNeedsItemStatusCustomerAndAgentWhenRequired)
-{
-    const QString x = QStringLiteral("x");
-    EXPECT_TRUE(PropertyAcceptAllowed(x, x, x, QString(), false));
-    EXPECT_FALSE(PropertyAcceptAllowed(x, QString(), x, x, false));
-    EXPECT_FALSE(PropertyAcceptAllowed(x, x, x, QString(), true));
-    EXPECT_TRUE(PropertyAcceptAllowed(x, x, x, x, true));
-}
-
 class LettingSaveTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -27,19 +27,7 @@ TEST(Journeys, ArrearsManager)
     queuePropertyCompany(j);
     queueBranchUserSignIn(j);
     queueNewLongTermContract(j);
-    j.when(QStringLiteral("frmAddContract"), QStringLiteral("item added"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Make Reservations"));
-        j.click(w, QStringLiteral("Save"));
-    });
-    j.when(QStringLiteral("frmContractManager"), QStringLiteral("contract listed"), [&](QWidget& w) {
-        // The bookings are invoiced (no window of this issue invoices them).
-        ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET Status = 'A', ItemPrice = 500, DurationCharged = 1 "
-                                         "WHERE ContractID = 1"));
-        j.click(w, QStringLiteral("Edit"));
-    });
-    j.when(QStringLiteral("frmAddContract"), QStringLiteral("contract to edit"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Arrears Manager"));
-    });
+    queueLongTermContractArrears(j);
     j.when(QStringLiteral("frmArrearsManager"), QStringLiteral("the contract's arrears"), [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Arrears Manager"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblItemCode"))), QStringLiteral("TRL1"));

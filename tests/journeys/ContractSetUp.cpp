@@ -160,6 +160,22 @@ void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks)
     });
 }
 
+void queueLongTermContractArrears(Journey& j)
+{
+    j.when(QStringLiteral("frmAddContract"), QStringLiteral("item added"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Make Reservations"));
+        j.click(w, QStringLiteral("Save"));
+    });
+    j.when(QStringLiteral("frmContractManager"), QStringLiteral("contract listed"), [&j](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET Status = 'A', ItemPrice = 500, DurationCharged = 1 "
+                                         "WHERE ContractID = 1"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddContract"), QStringLiteral("contract to edit"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Arrears Manager"));
+    });
+}
+
 void queueContractCustomer(Journey& j, const std::function<void(QWidget&)>& beforeAccept)
 {
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers"), [&j](QWidget& w) {

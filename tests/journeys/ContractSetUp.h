@@ -39,6 +39,10 @@ struct LongTermContractChecks {
     std::function<void(QWidget&)> newContract;
 };
 void queueNewLongTermContract(Journey& j, const LongTermContractChecks& checks = {});
+// After queueNewLongTermContract: its reservations made and the contract saved, its monthly
+// bookings invoiced at 500.00 (seeded: no window invoices them yet) and the contract opened again
+// on its arrears manager.
+void queueLongTermContractArrears(Journey& j);
 
 // From the customers' list the contract account button opens: Add New, the first day's customer
 // with an ID a contract accepts, beforeAccept (when given) on the customer's window, Accept.

@@ -20,16 +20,6 @@ namespace {
 
 const QString LinkKey = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
 
-std::int32_t errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST(BackEndFlags, ReadFromTheWorkstationsValues)
 {
     struct Case {
@@ -183,19 +173,20 @@ TEST(LinkFrame, MembersWithoutImplementationAndWithoutTheMember)
 {
     lib::SystemParameters parameters;
     EXPECT_EQ(errorOf([&] { parameters.Load(); }), err::ObjectNotSet);
-    // Version 6 has no class here: no implementation is made.
-    const QString v6 = qb::test::scratchFolder() + u"/six"_s;
-    QDir().mkpath(v6);
-    EXPECT_EQ(errorOf([&] { parameters.SetDataPath(v6); }), err::ObjectNotSet);
-    // Once made, the implementation stays and takes the next folder.
     const QString v19 = qb::test::scratchFolder() + u"/nineteen"_s;
     NewerCompany(v19, {0xBE, 'A', 'B'});
     EXPECT_EQ(parameters.SetDataPath(v19), 0);
     parameters.Load();
     EXPECT_EQ(parameters.Version(), u"\u00BEAB"_s);
+    // Version 6 has a layout of its own: its Version lies at 904 of a 911-byte record.
+    const QString v6 = qb::test::scratchFolder() + u"/six"_s;
+    QDir().mkpath(v6);
+    std::vector<std::uint8_t> record(911, 'x');
+    std::copy_n("6.1", 3, record.begin() + 904);
+    WriteDataFile(v6 + u"\\accprmsy.dat"_s, 911, {record});
     EXPECT_EQ(parameters.SetDataPath(v6), 0);
-    parameters.Load(); // no file there: the earlier value stays
-    EXPECT_EQ(parameters.Version(), u"\u00BEAB"_s);
+    parameters.Load();
+    EXPECT_EQ(parameters.Version(), u"6.1"_s);
     EXPECT_EQ(errorOf([] { lib::MemberNotSupported("Version"); }), err::MemberNotSupported);
 }
 
@@ -218,6 +209,16 @@ TEST(SystemParameters, VersionUntrimmed)
     p.SetDataPath(empty);
     p.Load();
     EXPECT_EQ(p.Version(), QString(3, QChar(0)));
+}
+
+TEST(SystemParameters, TheVersionSixRecordStartsBlank)
+{
+    lib::clsSystemParametersVer06 p;
+    EXPECT_EQ(p.RecordLength(), 911);
+    EXPECT_EQ(p.Version(), u"   "_s);
+    EXPECT_EQ(p.SetDataPath(qb::test::scratchFolder() + u"/missing"_s), 0);
+    p.Load();
+    EXPECT_EQ(p.Version(), u"   "_s);
 }
 
 } // namespace

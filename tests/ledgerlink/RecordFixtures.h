@@ -11,12 +11,26 @@
 #include <QFile>
 #include <QString>
 
+#include "platform/types/Error.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qb::ledgerlink::test {
+
+// The number of the error the call raised; 0 when it raised none.
+inline std::int32_t errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // Adds the records (each padded with zeros to the length) to a data file.
 inline void InsertRecords(const QString& path, std::uint16_t length, const std::vector<std::vector<std::uint8_t>>& records)

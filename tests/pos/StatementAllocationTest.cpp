@@ -3,7 +3,13 @@
 #include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
 #include "bookings/collReservations.h"
+#include "platform/db/SqliteDriver.h"
 #include "pos/StatementAllocation.h"
+#include "support/HelperProcesses.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
 
 namespace qb::test {
 namespace {
@@ -59,6 +65,20 @@ protected:
     static QStringList documents()
     {
         return rows(u"SELECT TransactionType, BookingNum, Price1, CashAmount, ShiftNumber FROM TransactionHeader ORDER BY ID"_s);
+    }
+
+    // Three lines: ACME's letting with its charges paid in part, BETA's above what it owes (the
+    // rest to BETA's funds), GAMMA's in full.
+    static void seedThreeCandidates()
+    {
+        booking(1, "100", "29 February 2024", {{"A", "50"}, {"B", "30"}}, "A");
+        ExecuteCompanySql(u"UPDATE Bookings SET ItemCode = 'FLAT7', InvoiceNum = 'INV1' WHERE BookingNumber = 1"_s);
+        letting(2, "FLAT8", "BETA", "100");
+        letting(3, "FLAT9", "GAMMA", "100");
+    }
+    static StatementLines threeCandidateLines()
+    {
+        return {line("150", {{1, "150"}}), line("150", {{2, "150"}}), line("100", {{3, "100"}})};
     }
 
     std::int32_t m_business = BusinessType();
@@ -285,6 +305,91 @@ TEST_F(StatementAllocationTest, AFailingCandidateIsRolledBackWholeAndTheRunGoesO
     const QList<BankStatementCandidate> offeredAgain = source.CandidatesFor(u"BETA"_s);
     ASSERT_EQ(offeredAgain.size(), 1);
     EXPECT_EQ(offeredAgain[0].AmountDue, money("60"));
+}
+
+void endProcess(sqlite3_context*, int, sqlite3_value**) { std::_Exit(0); }
+
+class KilledStatementRun : public StatementAllocationTest {};
+
+// In a process of its own, on the calling test's database: "Process Payments" over the three
+// lines ends the process at the write the environment names (table, INSERT or UPDATE, and which
+// such write of the run).
+TEST_F(KilledStatementRun, EndsAtTheNamedWrite)
+{
+    if (helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the interrupted statement run's test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    CurrentUser()->LoadFromId(7);
+    sqlite3* handle = dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle();
+    sqlite3_create_function(handle, "end_process", 0, SQLITE_UTF8, nullptr, endProcess, nullptr, nullptr);
+    CompanyConnection()->executeNative(u"CREATE TEMP TABLE writes (n INTEGER)"_s);
+    CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER end_at AFTER "_s + qEnvironmentVariable("QB_END_EVENT") +
+                                       u" ON main."_s + qEnvironmentVariable("QB_END_TABLE") +
+                                       u" BEGIN INSERT INTO writes VALUES (1); SELECT end_process() WHERE "
+                                       u"(SELECT COUNT(*) FROM writes) = "_s +
+                                       qEnvironmentVariable("QB_END_AT") + u"; END"_s);
+    StatementLines lines = threeCandidateLines();
+    ProcessStatementPayments(lines);
+    ADD_FAILURE() << "the run went on";
+}
+
+TEST_F(StatementAllocationTest, ARunEndedAtAnyWriteLeavesEachCandidateWholeOrAbsent)
+{
+    struct Case {
+        const char* table;
+        const char* event;
+        int at;
+        int booked;   // candidates booked before the end, in line order
+    };
+    const Case cases[] = {
+        {"TransactionHeader", "INSERT", 1, 0},      // the first receipt
+        {"BookingReceiptMatch", "INSERT", 1, 0},
+        {"AdditionalCostsPaymentReceived", "INSERT", 1, 0},
+        {"Bookings", "UPDATE", 1, 0},
+        {"CustomerUnallocatedFunds", "INSERT", 1, 1},   // BETA's rest
+        {"TransactionHeader", "INSERT", 4, 2},      // GAMMA's receipt
+    };
+    // Receipts, matches, charge payments and status of a candidate's booking, whole and absent.
+    const QStringList whole{u"1|1|1|Q"_s, u"1|1|0|B"_s, u"1|1|0|B"_s};
+    const QString absent = u"0|0|0|A"_s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.event + " " + std::to_string(c.at));
+        for (const char* table : {"Bookings", "ReservationAdditionalCosts", "AdditionalCostsPaymentReceived",
+                                  "TransactionHeader", "BookingReceiptMatch", "CustomerUnallocatedFunds"})
+            ExecuteCompanySql(u"DELETE FROM "_s + QString::fromUtf8(table));
+        seedThreeCandidates();
+        QProcessEnvironment env;
+        env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+        env.insert(u"QB_TEST_PASSWORD"_s, companyDatabasePassword());
+        env.insert(u"QB_END_TABLE"_s, QString::fromUtf8(c.table));
+        env.insert(u"QB_END_EVENT"_s, QString::fromUtf8(c.event));
+        env.insert(u"QB_END_AT"_s, QString::number(c.at));
+        HelperProcesses killed(1, u"KilledStatementRun.*"_s, env);
+        killed.finish();
+
+        const db::RecordsetPtr check = CompanyConnection()->openNativeRecordset(u"PRAGMA integrity_check"_s);
+        EXPECT_EQ(check->field(0).value().toString(), u"ok"_s);
+        check->close();
+        for (int b = 1; b <= 3; ++b) {
+            const QString n = QString::number(b);
+            const QString written =
+                text(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 1 AND BookingNum = "_s + n) + u'|' +
+                text(u"SELECT COUNT(*) FROM BookingReceiptMatch WHERE ResNum = "_s + n) + u'|' +
+                text(u"SELECT COUNT(*) FROM AdditionalCostsPaymentReceived WHERE ResNum = "_s + n) + u'|' + status(b);
+            EXPECT_EQ(written, b <= c.booked ? whole[b - 1] : absent) << b;
+        }
+        const int betaFunds = c.booked >= 2 ? 1 : 0;
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM CustomerUnallocatedFunds WHERE [Number] = 'BETA'"_s), betaFunds);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 8"_s), betaFunds);
+
+        // Imported again, a booking paid before the end is offered only for what it still owes.
+        StatementCandidateSource source(business::PropertyManagement);
+        const QList<BankStatementCandidate> acme = source.CandidatesFor(u"ACME"_s);
+        ASSERT_EQ(acme.size(), 1);
+        EXPECT_EQ(acme[0].AmountDue, money(c.booked >= 1 ? "30" : "180"));
+        EXPECT_EQ(source.CandidatesFor(u"BETA"_s).size(), c.booked >= 2 ? 0 : 1);
+    }
 }
 
 } // namespace

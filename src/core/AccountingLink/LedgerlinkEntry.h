@@ -6,6 +6,7 @@
 
 #include "core/AccountingLink.h"
 #include "core/AccountingLink/EvoLookups.h"
+#include "core/AccountingLink/TaxTables.h"
 #include "core/AccountingLink/XeroCacheQuery.h"
 #include "core/AccountingLink/XeroCashupHelper.h"
 #include "core/AccountingLink/clsBtrvDataAdapter.h"
@@ -55,6 +56,8 @@ QB_LEDGERLINK_CLASS(XeroCacheChecker, "XeroCacheChecker")
 QB_LEDGERLINK_CLASS(XeroOrganisationCache, "XeroOrganisationCache")
 QB_LEDGERLINK_CLASS(XeroInventoryLookup, "XeroInventoryLookup")
 QB_LEDGERLINK_CLASS(XeroAccountLookup, "XeroAccountLookup")
+QB_LEDGERLINK_CLASS(clsTaxParameters, "clsTaxParameters")
+QB_LEDGERLINK_CLASS(TaxDescription, "TaxDescription")
 
 #undef QB_LEDGERLINK_CLASS
 

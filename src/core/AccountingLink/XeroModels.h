@@ -116,6 +116,11 @@ struct XeroTaskModel {
     std::int32_t KestraSourceContractID = 0;
     std::int32_t KestraSourceXeroOPID = 0;
     std::int32_t Status = 0;
+    // The row the task carries to the ledger: a contact, an item or a document header.
+    std::int32_t contactID = 0;
+    std::int32_t itemID = 0;
+    std::int32_t invoiceHeaderID = 0;
+    QString xeroCallbackGUID;
 };
 
 // One money movement of a cash-up or a deposit posting.

@@ -21,6 +21,7 @@ struct MainWindowTargets {
     std::function<void()> posDepartures;         // frmPOSDepartures
     std::function<void()> posDeposits;           // frmPOSDeposits
     std::function<void()> posArrears;            // frmPOSArrears
+    std::function<void()> posAccomPayments;      // frmPOSAccomPayments
     std::function<void()> posDepositRefund;      // frmPOSDepositRefund
     std::function<void()> posPayouts;            // frmPOSPayouts
     std::function<void()> posNegativeReceipts;   // frmPOSNegativeReceipts

@@ -81,7 +81,7 @@ const std::array<ButtonDesign, frmMDIMain::ButtonCount + 1>& buttonDesign()
         {"Zoom To Today", {}, "Today"},
         {"POS",
          {"Sales (POS)", "Payments", "Deposits", "Payouts Supplier / Credit Notes", "Account Payments",
-          "Arrears Payments", "Contract Deposit Receipt", "POS Credit Note from Invoice", "Receipt Refund", "POS Credit Note Payout/Link", "-", "Shift Cash Up",
+          "Accommodation Payments", "Arrears Payments", "Contract Deposit Receipt", "POS Credit Note from Invoice", "Receipt Refund", "POS Credit Note Payout/Link", "-", "Shift Cash Up",
           "Shift Summary", "History", "Supplier Debit Note (Supervisor ONLY!)"},
          "POS"},
         {"Search Waiting List", {}, "WaitingList"},
@@ -490,6 +490,10 @@ void frmMDIMain::ConfigureToolbar()
     setEntryVisible(PosButton, QStringLiteral("History"),
                     mainWindowTargets().posHistory && !signInWindows().shiftReceipt);
     setEntryVisible(PosButton, QStringLiteral("Shift Summary"), !hideCashTotals);
+    const std::int32_t type = BusinessType();
+    setEntryVisible(PosButton, QStringLiteral("Accommodation Payments"),
+                    type == business::EquipmentHire || type == business::SelfStorage ||
+                        type == business::PropertyManagement);
 
     setButtonShown(6, false);
 
@@ -885,6 +889,7 @@ const std::function<void()>* posEntryOpener(const QString& text)
         {"Sales (POS)", &signInWindows().posSales},
         {"Payments", &t.posDepartures},
         {"Deposits", &t.posDeposits},
+        {"Accommodation Payments", &t.posAccomPayments},
         {"Arrears Payments", &t.posArrears},
         {"Contract Deposit Receipt", &t.posDepositRefund},
         {"Payouts Supplier / Credit Notes", &t.posPayouts},

@@ -2,6 +2,10 @@
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "core/modGeneral/Printing.h"
+#include "documents/DRConfirmation.h"
+#include "documents/DRGeneralBookingForm.h"
+#include "documents/DRInvoice.h"
+#include "documents/DRRoomPlain.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "documents/windows/WordDocumentChartAdapter.h"
 #include "documents/windows/frmReportViewer.h"
@@ -41,11 +45,35 @@ void DocumentsWindowsInstall()
         invoice.BranchID = p.BranchID;
         PrintPOSDocument(invoice, printer, copies);
     };
+
+    // The booking chart's documents of the booking under its bar menu, each in the modal preview.
+    ChartWindows& chart = chartWindows();
+    chart.roomInvoice = [](clsReservation& booking, const QString& title) {
+        DRRoomPlain& invoice = RoomPlainDesigner();
+        invoice.RoomInvoice(booking, title);
+        invoice.Show();
+    };
+    chart.propertyInvoice = [](clsReservation& booking, const QString& title) {
+        DRRoomPlain& invoice = RoomPlainDesigner();
+        invoice.PropertyInvoice(booking, title);
+        invoice.Show();
+    };
+    chart.standardInvoice = [](clsReservation& booking) {
+        DRInvoice& invoice = InvoiceDesigner();
+        invoice.GenerateReport(booking);
+        invoice.Show();
+    };
+    chart.confirmation = [](clsReservation& booking) { ConfirmationDesigner().ShowReport(booking); };
+    chart.generalBookingForm = [](clsReservation& booking) {
+        DRGeneralBookingForm& form = GeneralBookingFormDesigner();
+        form.GenerateReport(booking);
+        form.Show();
+    };
     // The chart's custom layouts and its letters from templates.
-    chartWindows().reportViewer = [](const QString& caption, const QString& path, std::int32_t bookingNumber) {
+    chart.reportViewer = [](const QString& caption, const QString& path, std::int32_t bookingNumber) {
         ShowReportViewer(caption, path, bookingNumber);
     };
-    chartWindows().wordDocument = [] { return std::make_unique<WordDocumentChartAdapter>(); };
+    chart.wordDocument = [] { return std::make_unique<WordDocumentChartAdapter>(); };
 }
 
 } // namespace qb

@@ -3,6 +3,8 @@
 
 #include "ledgerlink/modLedgerlink/TaxSlots.h"
 
+#include "core/AccountingLink/ByteArray.h"
+
 #include <QString>
 
 #include <array>
@@ -41,7 +43,7 @@ public:
     QString TaxDesc(std::int32_t pintIndex) const;
     QString TaxBoxDesc(std::int32_t) const { return QString(); }
     // The package has no tax records to read from bytes.
-    void LoadFromByteArray(const QByteArray&) {}
+    void LoadFromByteArray(const ByteArray&) {}
 
 private:
     std::array<QString, Slots + 1> m_description{};

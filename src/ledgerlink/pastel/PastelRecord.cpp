@@ -127,6 +127,13 @@ void PastelRecord::setTable(FieldTable table)
     m_fields = BlankStructure(m_table);
 }
 
+void PastelRecord::setZeroedTable(FieldTable table)
+{
+    const auto length = static_cast<std::size_t>(RecordAlignment::RecordLength(table));
+    m_table = std::move(table);
+    RecordAlignment::RowToStruct(ByteArray::zeros(1, length), m_table, m_fields);
+}
+
 std::int16_t PastelRecord::SetDataPath(const QString& pstrDataPath)
 {
     m_folder = pstrDataPath;

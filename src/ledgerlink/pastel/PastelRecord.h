@@ -46,6 +46,8 @@ protected:
     PastelRecord(QString dataFileName, std::int16_t keyNumber, std::size_t keyField);
     // Sets the table that the class built, and blanks the fields.
     void setTable(FieldTable table);
+    // Sets the table with every field holding zero bytes, as a record not yet read.
+    void setZeroedTable(FieldTable table);
     // The folder, a backslash and the data file's name.
     QString dataFilePath() const;
     // Loads the record of the key (already padded to the key's width); false when the file did

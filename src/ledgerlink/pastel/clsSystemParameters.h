@@ -14,4 +14,12 @@ public:
     QString Version() const;
 };
 
+// The version-6 record: 911 bytes, the Version at 904. Blank until a load finds the file.
+class clsSystemParametersVer06 : public PastelRecord {
+public:
+    clsSystemParametersVer06();
+    void Load();
+    QString Version() const;
+};
+
 } // namespace qb::ledgerlink::lib

@@ -3,9 +3,9 @@
 // type n is the n-th rate of the store's list, deleted rates keeping their place.
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/ByteArray.h"
 #include "ledgerlink/modLedgerlink/TaxSlots.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -52,7 +52,7 @@ private:
 class TaxDescriptionXero : public XeroTaxSlots {
 public:
     // The store has no tax records to read from bytes.
-    void LoadFromByteArray(const QByteArray&) {}
+    void LoadFromByteArray(const ByteArray&) {}
     void Load();
     QString TaxBoxDesc(std::int32_t) const { return QString(); }
     QString TaxDesc(std::int32_t n) const;

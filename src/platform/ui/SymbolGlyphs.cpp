@@ -12,7 +12,7 @@ struct Glyph {
     const char16_t* unicode;
 };
 
-constexpr std::array<Glyph, 11> Table{{
+constexpr std::array<Glyph, 15> Table{{
     {u"Marlett", u'3', u"\u25C0"},       // left-pointing triangle
     {u"Marlett", u'4', u"\u25B6"},       // right-pointing triangle
     {u"Marlett", u'5', u"\u25B2"},       // up-pointing triangle
@@ -24,6 +24,10 @@ constexpr std::array<Glyph, 11> Table{{
     {u"Webdings", u'a', u"\u2713"},      // tick
     {u"Webdings", u'\u00E5', u"\U0001F378"}, // cocktail glass
     {u"Wingdings", u'\u00E7', u"\u2190"},     // left-pointing arrow
+    {u"Marlett", u't', u"\u25B4"},       // small up-pointing triangle
+    {u"Webdings", u'3', u"\u25C0"},      // left-pointing triangle
+    {u"Webdings", u'4', u"\u25B6"},      // right-pointing triangle
+    {u"Wingdings 3", u'<', u"\u21E6"},   // left-pointing block arrow
 }};
 
 } // namespace
@@ -32,7 +36,8 @@ bool isSymbolFont(const QString& fontName)
 {
     return fontName.compare(u"Marlett", Qt::CaseInsensitive) == 0 ||
            fontName.compare(u"Webdings", Qt::CaseInsensitive) == 0 ||
-           fontName.compare(u"Wingdings", Qt::CaseInsensitive) == 0;
+           fontName.compare(u"Wingdings", Qt::CaseInsensitive) == 0 ||
+           fontName.compare(u"Wingdings 3", Qt::CaseInsensitive) == 0;
 }
 
 QString symbolGlyph(const QString& fontName, QChar code)

@@ -17,6 +17,7 @@
 #include "pos/windows/frmPOSCreditNote.h"
 #include "pos/windows/frmPOSCreditNotePayOut.h"
 #include "pos/windows/frmPOSDepartures.h"
+#include "pos/windows/frmPOSAccomPayments.h"
 #include "pos/windows/frmPOSArrears.h"
 #include "pos/windows/frmPOSDepositRefund.h"
 #include "pos/windows/frmPOSDeposits.h"
@@ -123,6 +124,10 @@ void InstallPosWindows()
     };
     mainWindowTargets().posArrears = [] {
         frmPOSArrears window(ProgramMainWindow());
+        showTill(window);
+    };
+    mainWindowTargets().posAccomPayments = [] {
+        frmPOSAccomPayments window(ProgramMainWindow());
         showTill(window);
     };
     mainWindowTargets().posDepositRefund = [] {

@@ -8,6 +8,7 @@
 #include "core/clsPastelParameter.h"
 #include "platform/system/Regional.h"
 #include "pos/windows/TenderPanel.h"
+#include "pos/windows/TillWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,16 +27,6 @@ namespace {
 
 using controls::make;
 using controls::namedLabel;
-
-TextBox* amountBox(TextBox*& member, const QString& name, QWidget* parent, bool locked)
-{
-    make(member, name, parent);
-    member->setText(u"0.00"_s);
-    member->setAlignment(Qt::AlignRight);
-    member->setLocked(locked);
-    member->setFixedWidth(110);
-    return member;
-}
 
 void fillUnselected(QComboBox& list, const QStringList& entries)
 {
@@ -102,13 +93,13 @@ void TillTenderPanel::build(const TillTenderNames& names)
     namedLabel(dummy, names.dueLabel, names.dueCaption, this);
     dummy->setFont(bold);
     grid->addWidget(dummy, 0, 2, Qt::AlignRight);
-    grid->addWidget(amountBox(txtPaymentDue, u"txtPaymentDue"_s, this, true), 0, 3);
+    grid->addWidget(TillAmountBox(txtPaymentDue, u"txtPaymentDue"_s, this, true), 0, 3);
     if (m_options.hasAmountReceived) {
         grid->addWidget(namedLabel(lblPaymentReceived, u"lblPaymentReceived"_s, u"Payment Received :"_s, this), 1, 2,
                         Qt::AlignRight);
-        grid->addWidget(amountBox(txtPaymentReceived, u"txtPaymentReceived"_s, this, false), 1, 3);
+        grid->addWidget(TillAmountBox(txtPaymentReceived, u"txtPaymentReceived"_s, this, false), 1, 3);
         grid->addWidget(namedLabel(lblChange, u"lblChange"_s, u"Change :"_s, this), 2, 2, Qt::AlignRight);
-        grid->addWidget(amountBox(txtChange, u"txtChange"_s, this, true), 2, 3);
+        grid->addWidget(TillAmountBox(txtChange, u"txtChange"_s, this, true), 2, 3);
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(6, 1);

@@ -4,6 +4,7 @@
 
 #include "contracts/ContractPrintChoices.h"
 #include "controls/NamedControls.h"
+#include "controls/TextBox.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/Workstation.h"
 #include "platform/types/Error.h"
@@ -24,12 +25,46 @@ namespace qb {
 using controls::make;
 using controls::namedLabel;
 
+TextBox* TillAmountBox(TextBox*& member, const QString& name, QWidget* parent, bool locked)
+{
+    AmountBox(member, name, parent);
+    member->setLocked(locked);
+    member->setFixedWidth(110);
+    return member;
+}
+
 void ShowNoShiftWarning()
 {
     ui::prompts().msgBox(u"'"_s + (CurrentUser() ? CurrentUser()->UserName() : QString()) +
                              u"' , no shift has been opened yet.\r\n\r\n"
                              u"Please consult your supervisor for further information."_s,
                          ui::vbExclamation, u"Quellbay"_s);
+}
+
+TextBox* AmountBox(TextBox*& member, const QString& name, QWidget* parent)
+{
+    make(member, name, parent);
+    member->setAlignment(Qt::AlignRight);
+    member->setText(u"0.00"_s);
+    return member;
+}
+
+bool ShiftOpenOrClose(QDialog& window)
+{
+    // Money taken outside a shift would be in no cash-up.
+    if (!CurrentShiftNumber().isEmpty())
+        return true;
+    ShowNoShiftWarning();
+    window.reject();
+    return false;
+}
+
+void ActivateOnFirstShow(QDialog& window, bool& firstShow, const std::function<void()>& activate)
+{
+    if (!firstShow)
+        return;
+    firstShow = false;
+    QMetaObject::invokeMethod(&window, activate, Qt::QueuedConnection);
 }
 
 void ReportTillError(const std::exception& e)

@@ -4,6 +4,7 @@
 // without a shift, and the no-shift warning and error messages.
 
 #include <QDialog>
+#include <QString>
 
 #include <exception>
 #include <functional>
@@ -16,7 +17,18 @@ class QPushButton;
 
 namespace qb {
 
+class TextBox;
+
+// A right-aligned money box named `name`, showing "0.00".
+TextBox* AmountBox(TextBox*& member, const QString& name, QWidget* parent);
+// The tender panels' amount box: fixed width; locked ones only show a figure.
+TextBox* TillAmountBox(TextBox*& member, const QString& name, QWidget* parent, bool locked);
+
 void ShowNoShiftWarning();
+// Without an open shift the warning is shown and the window closes; true while a shift is open.
+bool ShiftOpenOrClose(QDialog& window);
+// The window's activation queued once, on its first showing.
+void ActivateOnFirstShow(QDialog& window, bool& firstShow, const std::function<void()>& activate);
 void ReportTillError(const std::exception& e);
 
 struct CounterReceiptOutcome;

@@ -14,6 +14,7 @@
 #include "pos/windows/TillWindow.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,14 +37,6 @@ constexpr std::int32_t Red = 0xFF;
 
 std::optional<Currency> amountOf(const QString& text) { return Currency::parse(text.trimmed()); }
 
-TextBox* amountBox(TextBox*& member, const QString& name, QWidget* parent)
-{
-    make(member, name, parent);
-    member->setAlignment(Qt::AlignRight);
-    member->setText(u"0.00"_s);
-    return member;
-}
-
 } // namespace
 
 frmPOSArrears::frmPOSArrears(QWidget* parent) : QDialog(parent)
@@ -61,43 +54,60 @@ void frmPOSArrears::buildControls()
     auto* outer = new QVBoxLayout(this);
     QLabel* dummy = nullptr;
 
+    // The contract with its arrears grid on one panel, the tender and amounts on the other.
+    make(frameLeftPanel, u"frameLeftPanel"_s, this);
+    auto* left = new QVBoxLayout(frameLeftPanel);
     auto* contract = new QGridLayout;
-    contract->addWidget(namedLabel(dummy, u"lblContractNum"_s, u"Contract Number :"_s, this), 0, 0);
-    contract->addWidget(make(txtContractNum, u"txtContractNum"_s, this), 0, 1);
-    contract->addWidget(make(btnBrowseContract, u"btnBrowseContract"_s, this), 0, 2);
+    contract->addWidget(namedLabel(dummy, u"lblContractNum"_s, u"Contract Number :"_s, frameLeftPanel), 0, 0);
+    auto* number = new QHBoxLayout;
+    number->addWidget(make(txtContractNum, u"txtContractNum"_s, frameLeftPanel));
+    number->addWidget(make(btnBrowseContract, u"btnBrowseContract"_s, frameLeftPanel));
+    number->addStretch(1);
+    contract->addLayout(number, 0, 1);
     btnBrowseContract->setIcon(Picture(u"Search"_s));
     btnBrowseContract->setAutoDefault(false);
-    contract->addWidget(namedLabel(dummy, u"lblCustCode"_s, u"Customer Code :"_s, this), 1, 0);
-    contract->addWidget(make(txtCustCode, u"txtCustCode"_s, this), 1, 1);
-    contract->addWidget(namedLabel(dummy, u"lblCustDesc"_s, u"Customer Description :"_s, this), 2, 0);
-    contract->addWidget(make(txtCustDesc, u"txtCustDesc"_s, this), 2, 1, 1, 2);
-    contract->addWidget(namedLabel(dummy, u"lblMonths"_s, u"Month :"_s, this), 3, 0);
-    contract->addWidget(make(cboMonths, u"cboMonths"_s, this), 3, 1);
+    contract->addWidget(namedLabel(dummy, u"lblCustCode"_s, u"Customer Code :"_s, frameLeftPanel), 1, 0);
+    contract->addWidget(make(txtCustCode, u"txtCustCode"_s, frameLeftPanel), 1, 1);
+    contract->addWidget(namedLabel(dummy, u"lblCustDesc"_s, u"Customer Description :"_s, frameLeftPanel), 2, 0);
+    contract->addWidget(make(txtCustDesc, u"txtCustDesc"_s, frameLeftPanel), 2, 1, 1, 2);
+    contract->addWidget(namedLabel(dummy, u"lblMonths"_s, u"Month :"_s, frameLeftPanel), 3, 0);
+    contract->addWidget(make(cboMonths, u"cboMonths"_s, frameLeftPanel), 3, 1);
     for (TextBox* b : {txtContractNum, txtCustCode, txtCustDesc})
         b->setLocked(true);
-    contract->setColumnStretch(1, 1);
-    outer->addLayout(contract);
-
-    outer->addWidget(namedLabel(dummy, u"lblArrears"_s, u"Arrears Arrangement :"_s, this));
-    make(fgMonths, u"fgMonths"_s, this);
-    outer->addWidget(fgMonths, 1);
+    txtContractNum->setFixedWidth(120);
+    txtCustCode->setFixedWidth(120);
+    cboMonths->setFixedWidth(200);
+    contract->setColumnStretch(2, 1);
+    left->addLayout(contract);
+    left->addWidget(namedLabel(dummy, u"lblArrears"_s, u"Arrears Arrangement :"_s, frameLeftPanel));
+    auto* picMonths = new QWidget(frameLeftPanel);
+    picMonths->setObjectName(u"picMonths"_s);
+    auto* pic = new QVBoxLayout(picMonths);
+    pic->setContentsMargins(0, 0, 0, 0);
+    make(fgMonths, u"fgMonths"_s, picMonths);
+    pic->addWidget(fgMonths);
     make(txtAmount, u"txtAmount"_s, fgMonths);
     txtAmount->hide();
+    left->addWidget(picMonths, 1);
+    outer->addWidget(frameLeftPanel, 1);
 
-    auto* bottom = new QHBoxLayout;
-    tender = new CounterTenderPanel(TenderDetailsOptions::Arrears(), u"cboCCType"_s, this);
+    make(frameBottomPanel, u"frameBottomPanel"_s, this);
+    auto* bottom = new QHBoxLayout(frameBottomPanel);
+    tender = new CounterTenderPanel(TenderDetailsOptions::Arrears(), u"cboCCType"_s, frameBottomPanel);
     bottom->addWidget(tender, 1);
     auto* amounts = new QGridLayout;
-    amounts->addWidget(namedLabel(dummy, u"lblUnallocatedAmount"_s, u"Unallocated Amount :"_s, this), 0, 0);
-    amounts->addWidget(amountBox(txtUnallocatedAmount, u"txtUnallocatedAmount"_s, this), 0, 1);
-    amounts->addWidget(namedLabel(dummy, u"lblPaymentReceived"_s, u"Payment Received :"_s, this), 1, 0);
-    amounts->addWidget(amountBox(txtPaymentReceived, u"txtPaymentReceived"_s, this), 1, 1);
-    amounts->addWidget(namedLabel(dummy, u"lblPaymentDue"_s, u"PAYMENT DUE"_s, this), 2, 0);
-    amounts->addWidget(amountBox(txtPaymentDue, u"txtPaymentDue"_s, this), 2, 1);
-    txtUnallocatedAmount->setLocked(true);
-    txtPaymentDue->setLocked(true);
+    amounts->addWidget(namedLabel(dummy, u"lblUnallocatedAmount"_s, u"Unallocated Amount :"_s, frameBottomPanel), 0, 0);
+    amounts->addWidget(TillAmountBox(txtUnallocatedAmount, u"txtUnallocatedAmount"_s, frameBottomPanel, true), 0, 1);
+    amounts->addWidget(namedLabel(dummy, u"lblPaymentReceived"_s, u"Payment Received :"_s, frameBottomPanel), 1, 0);
+    amounts->addWidget(TillAmountBox(txtPaymentReceived, u"txtPaymentReceived"_s, frameBottomPanel, false), 1, 1);
+    amounts->addWidget(namedLabel(dummy, u"lblPaymentDue"_s, u"PAYMENT DUE"_s, frameBottomPanel), 2, 0);
+    amounts->addWidget(TillAmountBox(txtPaymentDue, u"txtPaymentDue"_s, frameBottomPanel, true), 2, 1);
     bottom->addLayout(amounts, 1);
-    outer->addLayout(bottom);
+    outer->addWidget(frameBottomPanel);
+    // Light grey behind two blue-grey panels, each in its border.
+    setStyleSheet(u"QDialog#frmPOSArrears { background-color: #C0C0C0; }"
+                  u" QFrame#frameLeftPanel, QFrame#frameBottomPanel { background-color: #9FB1CC;"
+                  u" border: 1px solid #404040; }"_s);
 
     auto* line = new QHBoxLayout;
     line->addWidget(namedLabel(dummy, u"lblShiftNumberH"_s, u"Shift Number :"_s, this));
@@ -147,24 +157,12 @@ void frmPOSArrears::Form_Load()
     btnReprint->setEnabled(false);
 }
 
-bool frmPOSArrears::Form_Activate()
-{
-    // A receipt outside a shift would be taken by no cash-up.
-    if (CurrentShiftNumber().isEmpty()) {
-        ShowNoShiftWarning();
-        reject();
-        return false;
-    }
-    return true;
-}
+bool frmPOSArrears::Form_Activate() { return ShiftOpenOrClose(*this); }
 
 void frmPOSArrears::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_firstActivation) {
-        m_firstActivation = false;
-        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
-    }
+    ActivateOnFirstShow(*this, m_firstActivation, [this] { Form_Activate(); });
 }
 
 void frmPOSArrears::SetMonthsLayout()
@@ -209,8 +207,14 @@ void frmPOSArrears::ShowMonths()
         m_viewMode = 0;
         SetMonthsLayout();
     }
-    for (const QStringList& row : m_arrears.ShowMonths())
+    const QPixmap folder = Picture(u"FolderFull"_s).pixmap(32, 32);
+    for (const QStringList& row : m_arrears.ShowMonths()) {
         fgMonths->AddItem(row.join(u'\t'));
+        fgMonths->setRow(fgMonths->Rows() - 1);
+        fgMonths->setCol(0);
+        fgMonths->setCellPicture(folder);
+        fgMonths->setCellPictureAlignment(4);
+    }
 }
 
 void frmPOSArrears::ShowMonthBookings(int month)

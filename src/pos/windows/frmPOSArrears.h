@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -52,6 +53,7 @@ public:
             *txtUnallocatedAmount = nullptr, *txtPaymentReceived = nullptr, *txtPaymentDue = nullptr;
     QPushButton *btnBrowseContract = nullptr, *btnAccept = nullptr, *btnReprint = nullptr, *btnClose = nullptr;
     QComboBox* cboMonths = nullptr;
+    QFrame *frameLeftPanel = nullptr, *frameBottomPanel = nullptr;
     ctlFlexGrid* fgMonths = nullptr;
     CounterTenderPanel* tender = nullptr;
     QLabel *lblShiftNumber = nullptr, *lblUserName = nullptr;

@@ -51,16 +51,18 @@ TextBox* shownBox(TextBox*& member, const QString& name, QWidget* parent)
 
 } // namespace
 
-frmPOSDeposits::frmPOSDeposits(QWidget* parent) : TillWindow(parent)
+frmPOSDeposits::frmPOSDeposits(QWidget* parent) : frmPOSDeposits(parent, true) {}
+
+frmPOSDeposits::frmPOSDeposits(QWidget* parent, bool withTillTender) : TillWindow(parent)
 {
     setObjectName(u"frmPOSDeposits"_s);
     setWindowTitle(u"Deposits"_s);
-    buildControls();
+    buildControls(withTillTender);
 }
 
 frmPOSDeposits::~frmPOSDeposits() = default;
 
-void frmPOSDeposits::buildControls()
+void frmPOSDeposits::buildControls(bool withTillTender)
 {
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(cashierLine());
@@ -116,19 +118,23 @@ void frmPOSDeposits::buildControls()
     middle->addLayout(figures, 1);
 
     auto* right = new QVBoxLayout;
-    tender = new TillTenderPanel(TenderPanelOptions::Deposit(),
-                                 {u"lblPayment"_s, u"cboCreditCardType"_s, u"cboBankType"_s, u"lblPaymentDue"_s,
-                                  u"PAYMENT DUE"_s},
-                                 this);
-    right->addWidget(tender, 1);
+    tenderColumn = new QVBoxLayout;
+    right->addLayout(tenderColumn, 1);
     right->addWidget(printFrame());
     middle->addLayout(right, 1);
     outer->addLayout(middle, 1);
 
     outer->addLayout(bottomButtons());
 
-    tender->btnAccept = btnAccept;
-    tender->accept = [this] { btnAccept_Click(); };
+    if (withTillTender) {
+        tender = new TillTenderPanel(TenderPanelOptions::Deposit(),
+                                     {u"lblPayment"_s, u"cboCreditCardType"_s, u"cboBankType"_s, u"lblPaymentDue"_s,
+                                      u"PAYMENT DUE"_s},
+                                     this);
+        tenderColumn->addWidget(tender, 1);
+        tender->btnAccept = btnAccept;
+        tender->accept = [this] { btnAccept_Click(); };
+    }
     connect(radGroup, &QRadioButton::clicked, this, [this] { radGroup_Click(); });
     connect(btnSearchBrowse1, &QPushButton::clicked, this, [this] { btnSearchBrowse1_Click(); });
     resize(1000, 620);
@@ -154,7 +160,7 @@ void frmPOSDeposits::Form_Load()
     LoadPrinterChoices();
     m_selectedNumber = 0;
     m_savedDocumentNumber.clear();
-    tender->FillLists();
+    LoadTenderLists();
     SetupHistoryColumns();
 
     const clsUser* user = CurrentUser().get();
@@ -185,9 +191,26 @@ void frmPOSDeposits::Form_Load()
         ShowDeposit();
         EnableDepositFields(true);
     }
+}
+
+void frmPOSDeposits::LoadTenderLists()
+{
+    tender->FillLists();
     tender->ShowCashbookFrame(TenderPanel::ShowsCashbookFrame(
         PastelParameters() && PastelParameters()->UseCBAccPayments(), XeroInterface()));
 }
+
+void frmPOSDeposits::ShowPaymentDue(const QString& due)
+{
+    tender->txtPaymentDue->setText(due);
+    tender->txtPaymentReceived->setText(u"0.00"_s);
+}
+
+void frmPOSDeposits::ClearTender() { tender->Clear(); }
+
+void frmPOSDeposits::EnableTender(bool enabled) { tender->EnableFields(enabled); }
+
+void frmPOSDeposits::FocusPaymentReceived() { tender->txtPaymentReceived->setFocus(); }
 
 bool frmPOSDeposits::Form_Activate()
 {
@@ -198,7 +221,7 @@ bool frmPOSDeposits::Form_Activate()
     }
     if (DepositFromContract && m_firstActivation) {
         m_firstActivation = false;
-        tender->txtPaymentReceived->setFocus();
+        FocusPaymentReceived();
     }
     return true;
 }
@@ -232,7 +255,7 @@ void frmPOSDeposits::btnSearchBrowse1_Click()
     btnSearchBrowse2->hide();
     ShowDeposit();
     EnableDepositFields(true);
-    tender->txtPaymentReceived->setFocus();
+    FocusPaymentReceived();
 }
 
 void frmPOSDeposits::ShowDeposit()
@@ -240,8 +263,7 @@ void frmPOSDeposits::ShowDeposit()
     const DepositFigures figures = DepositPayment::ShowBookingDeposit(m_selectedNumber);
     txtRaised->setText(figures.raised);
     txtPaid->setText(figures.paid);
-    tender->txtPaymentDue->setText(figures.due);
-    tender->txtPaymentReceived->setText(u"0.00"_s);
+    ShowPaymentDue(figures.due);
     lvDepositView->ClearListItems();
     for (const DepositHistoryLine& line : DepositPayment::FillDepositHistory(m_selectedNumber)) {
         ListItem* row = lvDepositView->AddListItem(line.date);
@@ -256,16 +278,17 @@ void frmPOSDeposits::ClearDepositFields()
     lvDepositView->ClearListItems();
     txtRaised->setText(u"0.00"_s);
     txtPaid->setText(u"0.00"_s);
-    tender->Clear();
+    ClearTender();
 }
 
 void frmPOSDeposits::EnableDepositFields(bool enabled)
 {
     txtRaised->setEnabled(enabled);
     txtPaid->setEnabled(enabled);
-    tender->EnableFields(enabled);
+    EnableTender(enabled);
     // The reset stays at hand while a contract is shown.
-    btnReset->setEnabled(enabled);
+    if (ResetShownWithFields())
+        btnReset->setEnabled(enabled);
 }
 
 void frmPOSDeposits::btnReset_Click()

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace qb {
 
@@ -54,10 +55,26 @@ public:
             *txtCustomerDescription2 = nullptr, *txtRaised = nullptr, *txtPaid = nullptr;
     QPushButton *btnSearchBrowse1 = nullptr, *btnSearchBrowse2 = nullptr;
     ListView* lvDepositView = nullptr;
+    // The till's tender panel; a window built without it brings its own tender and amounts.
     TillTenderPanel* tender = nullptr;
 
+protected:
+    // withTillTender false: the tender column is left for the derived window to fill.
+    frmPOSDeposits(QWidget* parent, bool withTillTender);
+
+    // The tender and its amounts, as the tender column holds them.
+    virtual void LoadTenderLists();
+    virtual void ShowPaymentDue(const QString& due);
+    virtual void ClearTender();
+    virtual void EnableTender(bool enabled);
+    virtual void FocusPaymentReceived();
+    // Whether showing a contract offers the reset button again (F3 resets either way).
+    virtual bool ResetShownWithFields() const { return true; }
+
+    QVBoxLayout* tenderColumn = nullptr;
+
 private:
-    void buildControls();
+    void buildControls(bool withTillTender);
     void SetCaptions();
     void printSlip();
 

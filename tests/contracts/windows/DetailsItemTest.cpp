@@ -12,6 +12,8 @@
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
+#include "controls/ModalHook.h"
+#include "customers/windows/frmClientHistory.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/StatusTable.h"
@@ -318,6 +320,51 @@ TEST_F(DetailsItemTest, ACancelledBookingNeedsAComment)
     EXPECT_TRUE(w->btnAccept->isEnabled());
     w->txtComments->clear();
     EXPECT_FALSE(w->btnAccept->isEnabled());
+}
+
+TEST_F(DetailsItemTest, ForcedCommissionHoldsAcceptUntilAnAgentIsGivenAndNoItemIsNeeded)
+{
+    Parameters()->setForceAgentCommission(true);
+    auto w = open(stored(QDate(2026, 3, 10), QDate(2026, 3, 13)));
+    w->show();
+    EXPECT_FALSE(w->btnAccept->isEnabled());
+    w->txtAgentCode->setText(u"AG1"_s);
+    EXPECT_TRUE(w->btnAccept->isEnabled());
+    w->cboItems->setEditText(QString());
+    w->txtAgentCode->setText(u"AG2"_s);
+    EXPECT_TRUE(w->btnAccept->isEnabled());
+    w->txtAgentCode->clear();
+    EXPECT_FALSE(w->btnAccept->isEnabled());
+}
+
+TEST_F(DetailsItemTest, BrowseShowsOnlyWithACustomerAndRefusesWithoutOne)
+{
+    auto w = open(0);
+    w->show();
+    EXPECT_TRUE(w->btnBrowse->isHidden());
+    w->txtCustCode->setText(u"CUS01"_s);
+    EXPECT_FALSE(w->btnBrowse->isHidden());
+    w->txtCustCode->clear();
+    EXPECT_TRUE(w->btnBrowse->isHidden());
+    test::prompts()
+        .expectMsgBox(ui::TextMatch::exact(u"Customer not selected."_s))
+        .withTitle(ui::TextMatch::exact(u"No customer Selected"_s));
+    w->btnBrowse->show();
+    w->btnBrowse->click();
+    EXPECT_EQ(test::prompts().pending(), 0u);
+
+    // The earlier booking chosen hands on its Sunday and holiday charging.
+    const std::int32_t earlier = stored(QDate(2026, 2, 1), QDate(2026, 2, 4));
+    ExecuteCompanySql(u"UPDATE Bookings SET ChargeSunday = True, ChargeHoliday = False WHERE BookingNumber = "_s +
+                      QString::number(earlier));
+    modalHook<frmClientHistory>() = [](frmClientHistory& history) {
+        history.Form_Activate();
+        history.btnAccept_Click();
+    };
+    w->txtCustCode->setText(u"CUS01"_s);
+    w->btnBrowse->click();
+    EXPECT_EQ(w->txtCCCNumber->text(), u"True"_s);
+    EXPECT_EQ(w->txtExpDate->text(), u"False"_s);
 }
 
 TEST_F(DetailsItemTest, DepositBoxesMoveTheStatusAndKeepThePercentageInRange)

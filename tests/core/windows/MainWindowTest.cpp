@@ -212,6 +212,7 @@ TEST(MainWindow, ToolbarByBusinessTypeAndSettings)
         EXPECT_EQ(w.ButtonShown(15), c.tallyway);
         EXPECT_FALSE(shownEntry(w, 5, "History"));
         EXPECT_TRUE(shownEntry(w, 5, "Account Payments"));
+        EXPECT_EQ(shownEntry(w, 5, "Accommodation Payments"), c.type == 2 || c.type == 4 || c.type == 32);
         EXPECT_TRUE(shownEntry(w, 5, "POS Credit Note from Invoice"));
         EXPECT_FALSE(shownEntry(w, 5, "POS Credit Note Payout/Link"));
         if (c.type == 4) {
@@ -883,15 +884,16 @@ TEST(MainWindowCommands, PosEntriesOpenTheirWindowsWhateverWindowIsActive)
     t.posSupervisor = o.record("supervisor");
     t.posDebitNote = o.record("debitnote");
     t.posHistory = o.record("history");
+    t.posAccomPayments = o.record("accom");
     frmMDIMain w;
     showActive(w);
     activateChild(w, "frmAddItem");
     w.ToolbarMain_ButtonDropDown(frmMDIMain::PosButton);
     for (const char* entry : {"Sales (POS)", "Payments", "Deposits", "Payouts Supplier / Credit Notes",
-                              "POS Credit Note from Invoice", "Receipt Refund", "POS Credit Note Payout/Link", "-",
+                              "Accommodation Payments", "POS Credit Note from Invoice", "Receipt Refund", "POS Credit Note Payout/Link", "-",
                               "Shift Cash Up", "Shift Summary", "History", "Supplier Debit Note (Supervisor ONLY!)"})
         w.ToolbarMain_ButtonMenuClick(QString::fromLatin1(entry));
-    EXPECT_EQ(o.take(), QStringLiteral("sales,departures,deposits,payouts,creditnote,negative,creditpayout,cashup,"
+    EXPECT_EQ(o.take(), QStringLiteral("sales,departures,deposits,payouts,accom,creditnote,negative,creditpayout,cashup,"
                                        "supervisor,history,debitnote"));
     EXPECT_TRUE(w.ButtonMenuEntry(frmMDIMain::PosButton, QStringLiteral("Payments"))->isEnabled());
     // The shift history is the shift window's to open once that window is there.

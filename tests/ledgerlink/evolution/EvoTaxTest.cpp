@@ -78,7 +78,8 @@ TEST_F(EvoTax, OnlyTheLowest99IdsHaveTaxTypesAndAFailedLoadKeepsTheSlots)
 }
 
 // The public classes serve the package the workstation is linked to: Evolution from version
-// values 6, 7 and 10 only; without an implementation the forwarded members fail with 91.
+// values 6, 7 and 10 only, where any other has no implementation and the forwarded members fail
+// with 91.
 TEST_F(EvoTax, ThePublicClassesForwardToTheLinkedPackagesImplementation)
 {
     rate(4, " E ", " Exempt ", 0);
@@ -118,8 +119,16 @@ TEST_F(EvoTax, ThePublicClassesForwardToTheLinkedPackagesImplementation)
             EXPECT_EQ(lib::LoadTaxParameters(QString())->TaxPercentage(1), 1500) << name;
             continue;
         }
-        for (const auto& forwarded : std::vector<std::function<void()>>{
-                 [&] { tax.Load(); }, [&] { tax.TaxPercentage(1); }, [&] { descriptions.TaxDesc(1); }}) {
+        // Pastel Partner answers from its tax records (none in this folder); an Evolution
+        // version without an implementation has nothing to forward to.
+        EXPECT_NO_THROW(tax.Load()) << name;
+        if (k.evoInt && std::string(k.evoInt) == "0") {
+            EXPECT_EQ(tax.TaxPercentage(1), 0) << name;
+        }
+        for (const auto& forwarded : std::vector<std::function<void()>>{[&] { tax.TaxPercentage(1); },
+                                                                        [&] { descriptions.TaxDesc(1); }}) {
+            if (!k.evoInt || std::string(k.evoInt) == "0")
+                break;
             try {
                 forwarded();
                 ADD_FAILURE() << name << ": no error";

@@ -30,6 +30,29 @@ std::uint16_t customerLength(int version)
     return 1373;
 }
 
+std::uint16_t byVersion(int version, std::uint16_t v6, std::uint16_t v7, std::uint16_t v8, std::uint16_t v9,
+                        std::uint16_t later)
+{
+    switch (version) {
+    case 6:
+        return v6;
+    case 7:
+        return v7;
+    case 8:
+        return v8;
+    case 9:
+        return v9;
+    default:
+        return later;
+    }
+}
+
+// A file of one record, keyed on its first byte.
+CatalogueFile singleRecordFile(const QString& name, std::uint16_t length)
+{
+    return {name, length, {{{1, 1, Duplicates | Modifiable, StringType}}}};
+}
+
 } // namespace
 
 std::vector<CatalogueFile> CatalogueFor(int version)
@@ -39,6 +62,13 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     files.push_back({u"accmasd.dat"_s,
                      customerLength(version),
                      {{{2, 6, Modifiable, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}}});
+    files.push_back(singleRecordFile(u"accprmdc.dat"_s, byVersion(version, 1636, 1636, 1644, 1652, 1655)));
+    files.push_back(singleRecordFile(u"accprmst.dat"_s, byVersion(version, 868, 1122, 1154, 1159, 1159)));
+    files.push_back(singleRecordFile(u"accprmsy.dat"_s, version == 6 ? 911 : 997));
+    files.push_back(singleRecordFile(u"accprmtx.dat"_s, 2757));
+    files.push_back(singleRecordFile(u"acctdesc.dat"_s, 2620));
+    // Cost codes: key 0 the 5-character code.
+    files.push_back({u"accjcode.dat"_s, 36, {{{1, 5, Modifiable, StringType}}}});
     return files;
 }
 

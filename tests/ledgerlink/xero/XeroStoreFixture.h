@@ -1,6 +1,7 @@
 #pragma once
 // A Xero data store of our own in a temporary folder, and a context that names it.
 
+#include "ledgerlink/modLedgerlink/Tallyway.h"
 #include "ledgerlink/xero/store/KesXeroData.h"
 
 #include <QTemporaryDir>
@@ -9,23 +10,35 @@
 
 namespace qb::ledgerlink::test {
 
+// A context of tenant "T-1" that names the store in the folder.
+inline std::shared_ptr<XeroInfo> XeroStoreContext(const QString& folder)
+{
+    using namespace Qt::StringLiterals;
+    auto credentials = std::make_shared<XeroCacheSettings>();
+    credentials->Server = folder;
+    credentials->DatabaseName = u"XeroCache"_s;
+    credentials->UserId = u"sa"_s;
+    credentials->Password = u"pw"_s;
+    auto info = std::make_shared<XeroInfo>();
+    info->XeroDBCredentialsInstance = credentials;
+    info->KestraProduct = 7;
+    info->KestraDataSetName = u"Rentals"_s;
+    info->XeroTenantID = u"T-1"_s;
+    return info;
+}
+
+inline db::ConnectionPtr CreateXeroStoreIn(const QString& folder)
+{
+    return lib::xero::CreateXeroStore(folder, QStringLiteral("XeroCache"), QStringLiteral("pw"));
+}
+
 class XeroStoreFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        using namespace Qt::StringLiterals;
         ASSERT_TRUE(m_dir.isValid());
-        m_store = lib::xero::CreateXeroStore(m_dir.path(), u"XeroCache"_s, u"pw"_s);
-        auto credentials = std::make_shared<XeroCacheSettings>();
-        credentials->Server = m_dir.path();
-        credentials->DatabaseName = u"XeroCache"_s;
-        credentials->UserId = u"sa"_s;
-        credentials->Password = u"pw"_s;
-        m_info = std::make_shared<XeroInfo>();
-        m_info->XeroDBCredentialsInstance = credentials;
-        m_info->KestraProduct = 7;
-        m_info->KestraDataSetName = u"Rentals"_s;
-        m_info->XeroTenantID = u"T-1"_s;
+        m_store = CreateXeroStoreIn(m_dir.path());
+        m_info = XeroStoreContext(m_dir.path());
     }
 
     void addTenant(const QString& id, const QString& name, bool active)
@@ -42,6 +55,21 @@ protected:
     QTemporaryDir m_dir;
     db::ConnectionPtr m_store;
     std::shared_ptr<XeroInfo> m_info;
+};
+
+// The store with the companion's starts counted instead of made.
+class XeroSaveFixture : public XeroStoreFixture {
+protected:
+    void SetUp() override
+    {
+        XeroStoreFixture::SetUp();
+        lib::setTallywayStarter([this](const QString&, const QString&) {
+            ++m_starts;
+            return true;
+        });
+    }
+
+    int m_starts = 0;
 };
 
 } // namespace qb::ledgerlink::test

@@ -11,7 +11,6 @@
 #include "platform/report/Report.h"
 #include "platform/system/Regional.h"
 #include "TillWindowFixture.h"
-#include "pos/windows/TillTenderPanel.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QComboBox>
@@ -54,14 +53,15 @@ protected:
 TEST_F(CounterPaymentWindowsTest, DepositReceiptForAContractTakesThePaymentWithChange)
 {
     const auto w = refundWindow();
-    TillTenderPanel& t = *w->tender;
     EXPECT_EQ(w->windowTitle(), u"Deposit Refund"_s);
     EXPECT_EQ(w->objectName(), u"frmPOSDepositRefund"_s);
     EXPECT_FALSE(w->btnSearchBrowse1->isEnabled());
-    EXPECT_EQ(t.txtPaymentDue->text(), u"400.00"_s);
+    EXPECT_FALSE(w->btnReset->isEnabled());
+    EXPECT_EQ(w->txtPaymentDue->text(), u"400.00"_s);
     EXPECT_TRUE(w->Form_Activate());
 
-    receive(t, "450");
+    w->txtPaymentReceived->setText(u"450"_s);
+    EXPECT_EQ(w->txtChange->text(), u"50.00"_s);
     ASSERT_TRUE(w->btnAccept->isEnabled());
     test::prompts().expectMsgBox(u"Customer change : 50.00"_s).withTitle(u"Quellbay"_s);
     QTest::keyClick(w.get(), Qt::Key_F2);
@@ -80,17 +80,39 @@ TEST_F(CounterPaymentWindowsTest, DepositReceiptForAContractTakesThePaymentWithC
     EXPECT_TRUE(w->txtSearchNumber1->text().isEmpty());
 }
 
+TEST_F(CounterPaymentWindowsTest, DepositReceiptTakesTheCounterTender)
+{
+    // One tender section, the arrears window's: a card started afresh on "VISA", its number written.
+    const auto w = refundWindow();
+    EXPECT_EQ(w->findChildren<QComboBox*>(u"cboPaymentType"_s).size(), 1);
+    EXPECT_NE(w->findChild<QComboBox*>(u"cboCreditCardType"_s), nullptr);
+    CounterTenderPanel& t = *w->counterTender;
+    EXPECT_EQ(t.cboPaymentType->currentText(), u"Cash"_s);
+    t.cboPaymentType->setCurrentIndex(1);
+    t.txtPaymentNumber1->setText(u"4111"_s);
+    w->txtPaymentReceived->setText(u"400"_s);
+    test::prompts().expectMsgBox(u"Customer change : 0.00"_s);
+    w->btnAccept_Click();
+    const QString doc = u" FROM TransactionHeader WHERE TransactionType = 3"_s;
+    EXPECT_EQ(number(u"SELECT CreditCardAmount"_s + doc), 400.0);
+    EXPECT_EQ(number(u"SELECT CashAmount"_s + doc), 0.0);
+    EXPECT_EQ(text(u"SELECT CreditCardType"_s + doc), u"VISA"_s);
+    EXPECT_EQ(text(u"SELECT CreditCardNumber"_s + doc), u"4111"_s);
+    // Reset for the next receipt.
+    EXPECT_EQ(t.cboPaymentType->currentText(), u"Cash"_s);
+    EXPECT_TRUE(t.txtPaymentNumber1->text().isEmpty());
+}
+
 TEST_F(CounterPaymentWindowsTest, DepositReceiptRefusalsKeepTheWindow)
 {
     // Paid in full elsewhere after the window showed the due: refused and shown afresh.
     const auto w = refundWindow();
-    TillTenderPanel& t = *w->tender;
-    receive(t, "100");
+    w->txtPaymentReceived->setText(u"100"_s);
     ExecuteCompanySql(u"UPDATE Deposits SET AmountPaid = 1000"_s);
     test::prompts().expectMsgBox(u"There is no deposit due on this contract."_s).withTitle(u"Quellbay"_s);
     w->btnAccept_Click();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 0);
-    EXPECT_EQ(t.txtPaymentDue->text(), u"0.00"_s);
+    EXPECT_EQ(w->txtPaymentDue->text(), u"0.00"_s);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(m_slips.isEmpty());
 

@@ -1,7 +1,9 @@
 #include "pos/windows/frmPOSPrePayments.h"
 
 #include "controls/TextBox.h"
+#include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/report/Output.h"
@@ -146,6 +148,31 @@ TEST_F(PrePaymentsWindowTest, WithoutAnOpenShiftTheWindowWarnsAndTakesNoMoney)
     w->Form_Activate();
     chooseAndType("250");
     EXPECT_FALSE(w->btnAccept->isEnabled());
+}
+
+TEST_F(PrePaymentsWindowTest, ADateOutsideTheLedgerYearSavesNothingAndKeepsTheEntries)
+{
+    // A one-period ledger year ending on the day the window opens.
+    ExecuteCompanySql(u"INSERT INTO AccParameters (ID, NumPeriodsThis, PerStartThis1, PerEndThis1) VALUES ('1', 1, "_s +
+                      SqlDate(DateTime::fromDate(QDate(2025, 4, 1))) + u", "_s +
+                      SqlDate(DateTime::fromDate(QDate(2026, 3, 31))) + u")"_s);
+    TPInterfaceType() = 1;
+    UsePastelInterface() = true;
+    open();
+    chooseAndType("250");
+    w->dpPaymentDate->setDate(QDate(2026, 4, 1));
+    test::prompts().expectMsgBox(u"The Payment Date is out of period."_s).withTitle(u"Date out of period"_s);
+    w->btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 0);
+    EXPECT_TRUE(w->btnAccept->isEnabled());
+    EXPECT_EQ(w->txtPaymentReceived->text(), u"250"_s);
+    EXPECT_EQ(w->txtCustCode->text(), u"O'BRIEN"_s);
+
+    w->dpPaymentDate->setDate(QDate(2026, 3, 31));
+    w->btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 8"_s), 1);
+    UsePastelInterface() = false;
+    TPInterfaceType() = 0;
 }
 
 } // namespace

@@ -33,7 +33,10 @@ void frmDetailsRoom::btnSubhire_Click()
     }
 }
 
-void frmDetailsRoom::txtSubhireNum_Change() { txtSupplierDescription->setText(SubhireSupplierText(txtSubhireNum->text())); }
+void frmDetailsRoom::txtSubhireNum_Change()
+{
+    txtSupplierDescription->setText(SubhireSupplierText(txtSubhireNum->text(), u" not found"_s));
+}
 
 bool frmDetailsRoom::DeleteUnsavedSubhire()
 {

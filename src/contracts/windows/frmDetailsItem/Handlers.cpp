@@ -7,9 +7,12 @@
 #include "bookings/windows/ctlAddCosts.h"
 #include "contracts/HireLineSubhire.h"
 #include "contracts/ItemBookingRules.h"
+#include "core/clsCaptions.h"
+#include "customers/windows/frmClientHistory.h"
 #include "controls/SubhireWindows.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlHelpers.h"
+#include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "controls/frmSelectAgent.h"
 #include "core/clsParameters.h"
@@ -53,7 +56,8 @@ void frmDetailsItem::connectHandlers()
 {
     connect(cboItems, &QComboBox::activated, this, [this] { cboItems_Click(); });
     connect(cboStatus, &QComboBox::activated, this, [this] { cboStatus_Click(); });
-    connect(txtCustCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
+    connect(txtCustCode, &QLineEdit::textChanged, this, [this] { txtCustCode_Change(); });
+    connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowse_Click(); });
     connect(txtAgentCode, &QLineEdit::textChanged, this, [this] { UpdateAcceptButton(); });
     connect(txtComments, &QLineEdit::textChanged, this, [this] { txtComments_Change(); });
     connect(btnSearchCust, &QPushButton::clicked, this, [this] {
@@ -151,6 +155,43 @@ void frmDetailsItem::cboItems_Click()
     CalculatePrice();
     rs->close();
     UpdateAcceptButton();
+}
+
+void frmDetailsItem::txtCustCode_Change()
+{
+    UpdateAcceptButton();
+    btnBrowse->setVisible(!txtCustCode->text().isEmpty());
+}
+
+void frmDetailsItem::btnBrowse_Click()
+{
+    const QString customer = txtCustCode->text();
+    if (customer.isEmpty()) {
+        const QString word = Captions() ? Captions()->CustomerCaption() : u"Customer"_s;
+        ui::prompts().msgBox(word + u" not selected."_s, ui::vbInformation, u"No "_s + word.toLower() + u" Selected"_s);
+        return;
+    }
+    frmClientHistory history(this);
+    if (const auto current = WholeNumberIn(txtBookingNumber->text().trimmed()))
+        history.SetCurrentBookingNum(*current);
+    history.SetClientCode(customer);
+    showModal(history);
+    const std::int32_t chosen = history.GetBookingNumber();
+    if (chosen == 0)
+        return;
+    // The earlier booking's Sunday and holiday charging travel in the two boxes the save stores; its
+    // Saturday flags would only stand as text in the payment lists, which store nothing.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT ChargeSunday, ChargeHoliday FROM Bookings WHERE BookingNumber = ?"_s, {Variant(chosen)},
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof())
+        return;
+    const auto flag = [&rs](const QString& column) {
+        return NzTyped(rs->value(column), u"BOOLEAN"_s).toBool() ? u"True"_s : u"False"_s;
+    };
+    txtCCCNumber->setText(flag(u"ChargeSunday"_s));
+    txtExpDate->setText(flag(u"ChargeHoliday"_s));
+    rs->close();
 }
 
 void frmDetailsItem::btnSearchAgents_Click()

@@ -101,6 +101,11 @@ void frmDetailsItem::buildWindow()
     auto* customer = new QHBoxLayout;
     customer->addWidget(txtCustCode, 1);
     customer->addWidget(btnSearchCust);
+    make(btnBrowse, u"btnBrowse"_s, p, u"Browse"_s);
+    btnBrowse->setAutoDefault(false);
+    btnBrowse->setToolTip(u"Earlier bookings of this customer"_s);
+    btnBrowse->hide();
+    customer->addWidget(btnBrowse);
     g->addLayout(customer, row, 1);
     g->addWidget(caption(u"Description"_s, p), row, 2);
     make(txtCustDescription, u"txtCustDescription"_s, p);

@@ -7,7 +7,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "contracts/ItemBookingRules.h"
-#include "contracts/PropertyBookingRules.h"
+#include "contracts/BookingWindowRules.h"
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
 #include "core/AccountingWorkstation.h"
@@ -37,10 +37,8 @@ namespace qb {
 
 void frmDetailsItem::UpdateAcceptButton()
 {
-    btnAccept->setEnabled(PropertyAcceptAllowed(cboItems->currentText(), cboStatus->currentText(), txtCustCode->text(),
-                                                txtAgentCode->text(),
-                                                TPInterfaceType() == 1 && Parameters() &&
-                                                    Parameters()->ForceAgentCommission()));
+    btnAccept->setEnabled(BookingAcceptAllowed(txtCustCode->text(), cboStatus->currentText(), txtAgentCode->text(),
+                                               Parameters() && Parameters()->ForceAgentCommission()));
 }
 
 void frmDetailsItem::btnAccept_Click()

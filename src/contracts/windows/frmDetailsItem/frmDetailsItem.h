@@ -81,6 +81,8 @@ public:
 
     // ---- Field handlers ----
     void cboItems_Click();
+    void txtCustCode_Change();
+    void btnBrowse_Click();
     void btnSearchAgents_Click();
     void btnSelectCategory_Click();
     void btnSubhire_Click();
@@ -117,6 +119,7 @@ public:
     TextBox* txtCustCode = nullptr;
     TextBox* txtCustDescription = nullptr;
     QPushButton* btnSearchCust = nullptr;
+    QPushButton* btnBrowse = nullptr;
     QLabel* lblItemNumber = nullptr;
     ComboBox* cboItems = nullptr;
     QLabel* lblItemDescription = nullptr;

@@ -25,7 +25,7 @@ const QStringList StoreTables = {
     "KestraDataSetName TEXT(255), TenantID TEXT(50), TaskType INTEGER, cashupTransactionID INTEGER, "
     "KestraSourceOperationType INTEGER, KestraSourceOperationID INTEGER, KestraSourceContactCode TEXT(50), "
     "KestraSourceLogID INTEGER, KestraSourceContractID INTEGER, KestraSourceXeroOPID INTEGER, Status INTEGER, "
-    "DateCreated DATETIME)"_s,
+    "DateCreated DATETIME, contactID INTEGER, itemID INTEGER, invoiceHeaderID INTEGER, xeroCallbackGUID TEXT(50))"_s,
     u"CREATE TABLE CashupTransactions (cashupTransactionID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), "
     "DebitAccountCode TEXT(50), DebitAmount DOUBLE, CreditAccountCode TEXT(50), CreditAmount DOUBLE, "
     "TransactionLineDescription TEXT(255), TransactionType INTEGER, SourceTransactionID INTEGER, "
@@ -37,9 +37,33 @@ const QStringList StoreTables = {
     u"CREATE TABLE Currencies (CurrencyID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(10), "
     "Description TEXT(255), xeroEnumValue INTEGER, Deleted BIT)"_s,
     u"CREATE TABLE Contacts (contactID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), ContactCode TEXT(50), "
-    "ContactName TEXT(255), Deleted BIT)"_s,
-    u"CREATE TABLE InventoryItems (inventoryItemID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(50), "
-    "Name TEXT(255), Deleted BIT)"_s,
+    "ContactName TEXT(255), Deleted BIT, ContactStatus INTEGER, EmailAddress TEXT(255), BankAccNumber TEXT(50), "
+    "DefaultCurrency INTEGER, CustUserDefinedField1 TEXT(255), CustUserDefinedField2 TEXT(255), "
+    "CustUserDefinedField3 TEXT(255), CustUserDefinedField4 TEXT(255), CustUserDefinedField5 TEXT(255), "
+    "SuppUserDefinedField1 TEXT(255), SuppUserDefinedField2 TEXT(255), SuppUserDefinedField3 TEXT(255), "
+    "SuppUserDefinedField4 TEXT(255), SuppUserDefinedField5 TEXT(255), IsCustomer BIT, IsSupplier BIT, "
+    "importPending BIT, updatePending BIT)"_s,
+    u"CREATE TABLE ContactAddresses (ContactAddressID AUTOINCREMENT PRIMARY KEY, contactID INTEGER, "
+    "addressType INTEGER, AddressLine1 TEXT(255), AddressLine2 TEXT(255), AddressLine3 TEXT(255), "
+    "AddressLine4 TEXT(255), City TEXT(255), Region TEXT(255), PostalCode TEXT(50), Country TEXT(255))"_s,
+    u"CREATE TABLE ContactPhoneNumbers (ContactPhoneNumberID AUTOINCREMENT PRIMARY KEY, contactID INTEGER, "
+    "phoneNumberType INTEGER, AreaCode TEXT(50), CountryCode TEXT(50), PhoneNumber TEXT(50))"_s,
+    u"CREATE TABLE ContactGroupLinks (contactGroupLinkID AUTOINCREMENT PRIMARY KEY, contactID INTEGER, "
+    "xeroContactGroupID TEXT(50))"_s,
+    u"CREATE TABLE InventoryItems (itemID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(50), "
+    "Name TEXT(255), Deleted BIT, IsSold BIT, IsPurchased BIT, SalesDescription TEXT(255), "
+    "PurchaseDescription TEXT(255), SalesUnitPrice DOUBLE, SalesAccountCode TEXT(50), SalesTaxCode TEXT(50), "
+    "PurchaseUnitPrice DOUBLE, PurchaseAccountCode TEXT(50), PurchaseCOGSAccountCode TEXT(50), "
+    "PurchaseTaxCode TEXT(50), IsTrackedAsInventory BIT, InventoryAssetAccountCode TEXT(50), importPending BIT, "
+    "updatePending BIT)"_s,
+    u"CREATE TABLE InvoiceHeaders (invoiceHeaderID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), "
+    "InvoiceDocType INTEGER, documentNumber TEXT(50), contactID INTEGER, InvoiceDate DATETIME, reference TEXT(255), "
+    "DocMessageLine1 TEXT(255), DocMessageLine2 TEXT(255), DocMessageLine3 TEXT(255), xeroCallbackGUID TEXT(50), "
+    "ExternalDocReference TEXT(255), importPending BIT)"_s,
+    u"CREATE TABLE InvoiceLines (invoiceLineID AUTOINCREMENT PRIMARY KEY, invoiceHeaderID INTEGER, "
+    "LineType INTEGER, InventoryItemCode TEXT(50), LineQty DOUBLE, LineDescription TEXT(255), "
+    "LineInclTotal DOUBLE, LineExclTotal DOUBLE, LineTaxTotal DOUBLE, taxRateID INTEGER, TaxPerc DOUBLE, "
+    "trackingCategoryID INTEGER, trackingCategoryOptionID INTEGER)"_s,
     u"CREATE TABLE Accounts (accountID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), Code TEXT(50), "
     "Name TEXT(255), AccountType INTEGER, AccountTypeText TEXT(50), Deleted BIT)"_s,
     u"CREATE TABLE ContactGroups (contactGroupID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), "
@@ -76,19 +100,19 @@ db::ConnectionPtr openStore(const XeroCacheSettings& c)
     }
 }
 
-// Adds one row from the values by column and gives its new id.
-std::int32_t insertRow(db::Connection& store, const QString& table, const QString& idColumn,
-                       const std::vector<std::pair<QString, Variant>>& values)
+XeroTaxRateModel rateOf(db::Recordset& rs)
 {
-    const db::RecordsetPtr rs = store.openRecordset(u"SELECT * FROM %1 WHERE %2 = 0"_s.arg(table, idColumn),
-                                                    db::CursorType::Keyset, db::LockType::Optimistic);
-    rs->addNew();
-    for (const auto& [column, value] : values)
-        rs->setValue(column, value);
-    rs->update();
-    const std::int32_t id = rs->value(idColumn).toInt32();
-    rs->close();
-    return id;
+    XeroTaxRateModel r;
+    r.taxRateID = rs.value(u"taxRateID"_s).toInt32();
+    r.xeroTenantID = rs.value(u"TenantID"_s).toString();
+    r.taxCode = rs.value(u"taxCode"_s).toString();
+    r.Name = rs.value(u"Name"_s).toString();
+    r.EffectiveRate = rs.value(u"EffectiveRate"_s).toDouble();
+    r.Deleted = rs.value(u"Deleted"_s).toBool();
+    r.IsComponent = rs.value(u"IsComponent"_s).toBool();
+    r.CanApplyToRevenue = rs.value(u"CanApplyToRevenue"_s).toBool();
+    r.CanApplyToExpenses = rs.value(u"CanApplyToExpenses"_s).toBool();
+    return r;
 }
 
 XeroContactGroupModel groupOf(db::Recordset& rs)
@@ -127,6 +151,34 @@ db::Connection& StoreTable::store() const
     return *openXeroStore(m_credentials);
 }
 
+std::int32_t StoreTable::insertRow(const QString& table, const QString& idColumn, const RowValues& values) const
+{
+    const db::RecordsetPtr rs = store().openRecordset(u"SELECT * FROM %1 WHERE %2 = 0"_s.arg(table, idColumn),
+                                                      db::CursorType::Keyset, db::LockType::Optimistic);
+    rs->addNew();
+    for (const auto& [column, value] : values)
+        rs->setValue(column, value);
+    rs->update();
+    // A row the store dropped has no id: 0, which the callers take as not saved.
+    const Variant newId = rs->value(idColumn);
+    const std::int32_t id = newId.isNull() ? 0 : newId.toInt32();
+    rs->close();
+    return id;
+}
+
+void StoreTable::updateRow(const QString& table, const QString& idColumn, std::int32_t id,
+                           const RowValues& values) const
+{
+    QStringList sets;
+    QList<Variant> params;
+    for (const auto& [column, value] : values) {
+        sets << column + u" = ?"_s;
+        params << value;
+    }
+    params << Variant(id);
+    store().execute(u"UPDATE %1 SET %2 WHERE %3 = ?"_s.arg(table, sets.join(u", "_s), idColumn), params);
+}
+
 db::RecordsetPtr StoreTable::firstRow(const QString& sql, const QList<Variant>& params) const
 {
     db::RecordsetPtr rs = store().openRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
@@ -153,7 +205,7 @@ std::shared_ptr<XeroTenantModel> TenantsTable::GetTenantByID(const QString& tena
 
 std::int32_t XeroTasksTable::SaveNewXeroTask(const XeroTaskModel& t) const
 {
-    return insertRow(store(), u"XeroTasks"_s, u"taskID"_s,
+    return insertRow(u"XeroTasks"_s, u"taskID"_s,
                      {{u"KestraProductID"_s, Variant(t.KestraProductID)},
                       {u"KestraDataSetName"_s, Variant(t.KestraDataSetName)},
                       {u"TenantID"_s, Variant(t.xeroTenantID)},
@@ -166,7 +218,11 @@ std::int32_t XeroTasksTable::SaveNewXeroTask(const XeroTaskModel& t) const
                       {u"KestraSourceContractID"_s, Variant(t.KestraSourceContractID)},
                       {u"KestraSourceXeroOPID"_s, Variant(t.KestraSourceXeroOPID)},
                       {u"Status"_s, Variant(t.Status)},
-                      {u"DateCreated"_s, Variant(clock::now())}});
+                      {u"DateCreated"_s, Variant(clock::now())},
+                      {u"contactID"_s, Variant(t.contactID)},
+                      {u"itemID"_s, Variant(t.itemID)},
+                      {u"invoiceHeaderID"_s, Variant(t.invoiceHeaderID)},
+                      {u"xeroCallbackGUID"_s, Variant(t.xeroCallbackGUID)}});
 }
 
 bool XeroTasksTable::PendingXeroTaskExists(const QString& dataSetName, std::int32_t taskType,
@@ -184,7 +240,7 @@ bool XeroTasksTable::PendingXeroTaskExists(const QString& dataSetName, std::int3
 
 std::int32_t CashupTransactionsTable::SaveNewTransaction(const XeroCashupTransactionModel& t) const
 {
-    return insertRow(store(), u"CashupTransactions"_s, u"cashupTransactionID"_s,
+    return insertRow(u"CashupTransactions"_s, u"cashupTransactionID"_s,
                      {{u"TenantID"_s, Variant(t.xeroTenantID)},
                       {u"DebitAccountCode"_s, Variant(t.DebitAccountCode)},
                       {u"DebitAmount"_s, Variant(t.DebitAmount)},
@@ -213,26 +269,31 @@ std::shared_ptr<std::vector<XeroTaxRateModel>> TaxRatesTable::GetAllTaxRates(con
     const db::RecordsetPtr rs = store().openRecordset(sql + u" ORDER BY taxRateID"_s, db::CursorType::ForwardOnly,
                                                       db::LockType::ReadOnly, {Variant(tenantId)});
     auto rates = std::make_shared<std::vector<XeroTaxRateModel>>();
-    for (; !rs->eof(); rs->moveNext()) {
-        XeroTaxRateModel r;
-        r.taxRateID = rs->value(u"taxRateID"_s).toInt32();
-        r.xeroTenantID = rs->value(u"TenantID"_s).toString();
-        r.taxCode = rs->value(u"taxCode"_s).toString();
-        r.Name = rs->value(u"Name"_s).toString();
-        r.EffectiveRate = rs->value(u"EffectiveRate"_s).toDouble();
-        r.Deleted = rs->value(u"Deleted"_s).toBool();
-        r.IsComponent = rs->value(u"IsComponent"_s).toBool();
-        r.CanApplyToRevenue = rs->value(u"CanApplyToRevenue"_s).toBool();
-        r.CanApplyToExpenses = rs->value(u"CanApplyToExpenses"_s).toBool();
-        rates->push_back(std::move(r));
-    }
+    for (; !rs->eof(); rs->moveNext())
+        rates->push_back(rateOf(*rs));
     rs->close();
     return rates;
 }
 
-std::shared_ptr<XeroCurrencyModel> CurrenciesTable::GetCurrencyByID(std::int32_t currencyId) const
+std::shared_ptr<XeroTaxRateModel> TaxRatesTable::GetTaxRateByID(std::int32_t taxRateId, const QString& tenantId,
+                                                                bool includeComponents) const
 {
-    const db::RecordsetPtr rs = firstRow(u"SELECT * FROM Currencies WHERE CurrencyID = ?"_s, {Variant(currencyId)});
+    QString sql = u"SELECT * FROM TaxRates WHERE taxRateID = ? AND TenantID = ?"_s;
+    if (!includeComponents)
+        sql += u" AND IsComponent = 0"_s;
+    const db::RecordsetPtr rs = firstRow(sql, {Variant(taxRateId), Variant(tenantId)});
+    if (!rs)
+        return nullptr;
+    auto r = std::make_shared<XeroTaxRateModel>(rateOf(*rs));
+    rs->close();
+    return r;
+}
+
+std::shared_ptr<XeroCurrencyModel> CurrenciesTable::currencyWhere(const QString& where,
+                                                                  const QList<Variant>& params) const
+{
+    const db::RecordsetPtr rs =
+        firstRow(u"SELECT * FROM Currencies WHERE %1 ORDER BY CurrencyID"_s.arg(where), params);
     if (!rs)
         return nullptr;
     auto c = std::make_shared<XeroCurrencyModel>();
@@ -244,6 +305,22 @@ std::shared_ptr<XeroCurrencyModel> CurrenciesTable::GetCurrencyByID(std::int32_t
     c->Deleted = rs->value(u"Deleted"_s).toBool();
     rs->close();
     return c;
+}
+
+std::shared_ptr<XeroCurrencyModel> CurrenciesTable::GetCurrencyByID(std::int32_t currencyId) const
+{
+    return currencyWhere(u"CurrencyID = ?"_s, {Variant(currencyId)});
+}
+
+std::shared_ptr<XeroCurrencyModel> CurrenciesTable::GetCurrencyByXeroEnumValue(std::int32_t xeroEnumValue) const
+{
+    return currencyWhere(u"xeroEnumValue = ? AND Deleted = 0"_s, {Variant(xeroEnumValue)});
+}
+
+std::shared_ptr<XeroCurrencyModel> CurrenciesTable::GetCurrencyByCode(const QString& code,
+                                                                      const QString& tenantId) const
+{
+    return currencyWhere(u"Code = ? AND TenantID = ? AND Deleted = 0"_s, {Variant(code), Variant(tenantId)});
 }
 
 std::shared_ptr<XeroContactGroupModel> ContactGroupsTable::groupWhere(const QString& column, const Variant& value) const

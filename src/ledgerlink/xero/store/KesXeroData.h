@@ -61,6 +61,7 @@ db::ConnectionPtr CreateXeroStore(const QString& folder, const QString& name, co
 
 class StoreTable {
 public:
+    using RowValues = std::vector<std::pair<QString, Variant>>;
     void Initialize(const XeroCacheSettingsPtr& credentials) { m_credentials = credentials; }
 
 protected:
@@ -68,6 +69,9 @@ protected:
     db::Connection& store() const;
     // The first row of the query, or nothing.
     db::RecordsetPtr firstRow(const QString& sql, const QList<Variant>& params) const;
+    // Adds one row from the values by column and gives its new id.
+    std::int32_t insertRow(const QString& table, const QString& idColumn, const RowValues& values) const;
+    void updateRow(const QString& table, const QString& idColumn, std::int32_t id, const RowValues& values) const;
 
 private:
     XeroCacheSettingsPtr m_credentials;
@@ -97,12 +101,21 @@ public:
     // The tenant's rates in the order of their ids, the same on every call.
     std::shared_ptr<std::vector<XeroTaxRateModel>> GetAllTaxRates(const QString& tenantId, bool includeComponents,
                                                                    bool includeDeleted) const;
+    // The tenant's rate by its row id, or nothing.
+    std::shared_ptr<XeroTaxRateModel> GetTaxRateByID(std::int32_t taxRateId, const QString& tenantId,
+                                                     bool includeComponents) const;
 };
 
 class CurrenciesTable : public StoreTable {
 public:
     // By the store's row id, of whatever tenant.
     std::shared_ptr<XeroCurrencyModel> GetCurrencyByID(std::int32_t currencyId) const;
+    // The first currency that is not deleted with the ledger's own number for it.
+    std::shared_ptr<XeroCurrencyModel> GetCurrencyByXeroEnumValue(std::int32_t xeroEnumValue) const;
+    std::shared_ptr<XeroCurrencyModel> GetCurrencyByCode(const QString& code, const QString& tenantId) const;
+
+private:
+    std::shared_ptr<XeroCurrencyModel> currencyWhere(const QString& where, const QList<Variant>& params) const;
 };
 
 class ContactGroupsTable : public StoreTable {
