@@ -7,6 +7,8 @@
 #include "documents/DRInvoice.h"
 #include "documents/DRRoomPlain.h"
 #include "documents/crPOSConsolidatedInvoice.h"
+#include "documents/windows/WordDocumentChartAdapter.h"
+#include "documents/windows/frmReportViewer.h"
 #include "pos/SaleSlip.h"
 
 namespace qb {
@@ -67,6 +69,11 @@ void DocumentsWindowsInstall()
         form.GenerateReport(booking);
         form.Show();
     };
+    // The chart's custom layouts and its letters from templates.
+    chart.reportViewer = [](const QString& caption, const QString& path, std::int32_t bookingNumber) {
+        ShowReportViewer(caption, path, bookingNumber);
+    };
+    chart.wordDocument = [] { return std::make_unique<WordDocumentChartAdapter>(); };
 }
 
 } // namespace qb
