@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,16 +56,76 @@ private:
     std::map<QString, Variant> m_fields;  // by lower-case column name
 };
 
-class Customer : public EvoObject {
-public:
-    static const EvoTable Table;
-    bool IsOnHold() const { return flag(QStringLiteral("On_Hold")); }
+class SettlementTerm;
+
+// The lines and postal code of an account's postal or physical address.
+struct Address {
+    std::array<QString, 5> Line;
+    QString PostalCode;
 };
 
-class Supplier : public EvoObject {
+// An account of the receivables or payables ledger. Its properties, named as the package names
+// them, stand for columns of its row; Save writes the properties set since the object was read.
+class Account : public EvoObject {
+public:
+    bool IsOnHold() const { return flag(QStringLiteral("On_Hold")); }
+    // A property by its name; error 438 for one the account does not have.
+    Variant property(const QString& name) const { return field(column(name)); }
+    void setProperty(const QString& name, const Variant& value);
+    // A column of the row that no property offers; Empty for one the row lacks.
+    Variant RawFieldData(const QString& column) const { return field(column); }
+    // A user-defined field: a column of the row by its own name.
+    Variant UserField(const QString& name) const { return field(name); }
+    void setUserField(const QString& name, const Variant& value);
+
+    evo::Address PostalAddress() const { return address(QStringLiteral("Post")); }
+    void setPostalAddress(const evo::Address& address) { setAddress(QStringLiteral("Post"), address); }
+    evo::Address PhysicalAddress() const { return address(QStringLiteral("Physical")); }
+    void setPhysicalAddress(const evo::Address& address) { setAddress(QStringLiteral("Physical"), address); }
+    // The settlement terms by their id; nothing for none.
+    std::shared_ptr<SettlementTerm> DefaultSettlementTerms() const;
+    void setDefaultSettlementTerms(const std::shared_ptr<SettlementTerm>& terms);
+    // Whether the default tax rate id names a rate of the company.
+    bool HasDefaultTaxRate() const;
+
+    // Creates the account (id 0, given the next id) or updates it. An empty code or one another
+    // account has is refused with a description; other errors reach the caller.
+    void Save();
+    // After a save that was rolled back: the account is new again.
+    void MarkUnsaved() { setField(table().id, 0, table()); }
+
+protected:
+    virtual const EvoTable& table() const = 0;
+    // Rows the package keeps beside a new account.
+    virtual void created(std::int32_t) {}
+    // The column of a property; error 438 for an unknown name.
+    virtual QString column(const QString& property) const = 0;
+
+private:
+    evo::Address address(const QString& prefix) const;
+    void setAddress(const QString& prefix, const evo::Address& address);
+    void put(const QString& column, const Variant& value);
+
+    std::map<QString, QString> m_changed;  // lower-case column to column, as set
+};
+
+class Customer : public Account {
 public:
     static const EvoTable Table;
-    bool IsOnHold() const { return flag(QStringLiteral("On_Hold")); }
+
+protected:
+    const EvoTable& table() const override { return Table; }
+    void created(std::int32_t id) override;
+    QString column(const QString& property) const override;
+};
+
+class Supplier : public Account {
+public:
+    static const EvoTable Table;
+
+protected:
+    const EvoTable& table() const override { return Table; }
+    QString column(const QString& property) const override;
 };
 
 class GLAccount : public EvoObject {

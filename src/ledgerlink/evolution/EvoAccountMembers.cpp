@@ -1,0 +1,205 @@
+#include "ledgerlink/evolution/EvoAccountMembers.h"
+
+#include "core/modGeneral/SqlText.h"
+#include "ledgerlink/clsTaxParameters.h"
+#include "ledgerlink/modLedgerlink/SharedRoutines.h"
+#include "platform/types/Error.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qb::ledgerlink::lib {
+
+namespace {
+
+const QString Source = u"Ledgerlink"_s;
+
+std::int32_t longOf(const db::RecordsetPtr& rs, const QString& column)
+{
+    return DefaultForNull(rs->value(column), u"LONG"_s).toInt32();
+}
+
+} // namespace
+
+EvoAccountMembers::EvoAccountMembers(bool trimContacts, bool ignoreNegativeTax)
+    : m_helper(m_extended.InstantiateCOMHelper()), m_trimContacts(trimContacts), m_ignoreNegativeTax(ignoreNegativeTax)
+{
+    // Reaching the company database now fails creation when the process is not connected.
+    m_helper.database(1);
+}
+
+std::size_t EvoAccountMembers::slot(std::int32_t index)
+{
+    if (index < 1 || index > 5)
+        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s, Source);
+    return static_cast<std::size_t>(index - 1);
+}
+
+evo::Account& EvoAccountMembers::account() const
+{
+    if (!m_account)
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s, Source);
+    return *m_account;
+}
+
+db::RecordsetPtr EvoAccountMembers::query(const QString& sql)
+{
+    return m_dml.ExecuteQueryRS(sql, 1);
+}
+
+void EvoAccountMembers::setEvoTaxCode(std::int32_t v)
+{
+    if (v == 0 || (m_ignoreNegativeTax && v < 0))
+        return;
+    m_evoTaxCode = v;
+}
+
+std::int32_t EvoAccountMembers::TaxCode() const
+{
+    return LoadTaxParameters(QString())->GetKestraTaxIDFromEVOTaxID(m_evoTaxCode);
+}
+
+void EvoAccountMembers::setTaxCode(std::int32_t n)
+{
+    if (n == 0 || (m_ignoreNegativeTax && n < 0))
+        return;
+    m_evoTaxCode = LoadTaxParameters(QString())->EvoTaxId(n);
+}
+
+qb::Currency EvoAccountMembers::CurrentBalance() const
+{
+    return qb::Currency::fromDouble(DefaultForNull(account().property(u"AccountBalance"_s), u"LONG"_s).toDouble());
+}
+
+void EvoAccountMembers::readUserFieldNames(const QString& tableName)
+{
+    const db::RecordsetPtr rs = query(u"SELECT TOP 5 cFieldName From _rtblUserDict WHERE cTableName = '"_s + tableName +
+                                      u"' AND iPageIndex = 0 AND iFieldType = 0 ORDER BY idUserDict"_s);
+    if (!rs)
+        return;
+    for (QString& name : m_userFieldNames) {
+        name = rs->eof() ? QString() : DefaultForNull(rs->field(0).value(), u"STRING"_s).toString();
+        if (!rs->eof())
+            rs->moveNext();
+    }
+    rs->close();
+}
+
+void EvoAccountMembers::loadUserFields(const QString& tableName)
+{
+    readUserFieldNames(tableName);
+    for (std::size_t n = 0; n < 5; ++n) {
+        const QString& name = m_userFieldNames[n];
+        m_userField[n] = name.isEmpty() ? QString() : DefaultForNull(account().UserField(name), u"STRING"_s).toString();
+    }
+}
+
+void EvoAccountMembers::saveUserFields(const QString& tableName)
+{
+    readUserFieldNames(tableName);
+    for (std::size_t n = 0; n < 5; ++n)
+        if (!m_userFieldNames[n].isEmpty())
+            account().setUserField(m_userFieldNames[n], m_userField[n]);
+}
+
+void EvoAccountMembers::loadPaymentTerm()
+{
+    m_paymentTerms = DefaultForNull(account().RawFieldData(u"iAgeingTermID"_s), u"LONG"_s).toInt32();
+    const db::RecordsetPtr rs = query(
+        u"SELECT T.iTermDescOption, T.iInterval1Days, T.iInterval2Days, T.iInterval3Days, T.iInterval4Days, "_s
+        u"T.iInterval5Days, T.iInterval6Days FROM _etblTerms T WHERE T.iTermID = "_s +
+        QString::number(m_paymentTerms));
+    if (!rs)
+        return;
+    if (!rs->eof()) {
+        m_monthOrDay = longOf(rs, u"iTermDescOption"_s) != 0;
+        const std::int32_t terms = DefaultForNull(account().property(u"AccountTerms"_s), u"LONG"_s).toInt32();
+        if (terms == 0)
+            m_paymentTermPeriod = u"0"_s;
+        else if (terms >= 1 && terms <= 6)
+            m_paymentTermPeriod = QString::number(longOf(rs, u"iInterval%1Days"_s.arg(terms)));
+    }
+    rs->close();
+}
+
+std::optional<std::int32_t> EvoAccountMembers::accountTermsToSave()
+{
+    const db::RecordsetPtr rs = query(
+        u"SELECT T.iInterval1Days, T.iInterval2Days, T.iInterval3Days,  T.iInterval4Days, T.iInterval5Days, "_s
+        u"T.iInterval6Days FROM _etblTerms T Where T.iTermID = "_s +
+        QString::number(m_paymentTerms));
+    if (!rs)
+        return std::nullopt;
+    std::optional<std::int32_t> terms;
+    if (!rs->eof()) {
+        terms = 0;
+        if (m_paymentTermPeriod != u"0"_s) {
+            for (std::int32_t n = 1; n <= 6 && *terms == 0; ++n)
+                if (QString::number(longOf(rs, u"iInterval%1Days"_s.arg(n))) == m_paymentTermPeriod)
+                    terms = n;
+        }
+    }
+    rs->close();
+    return terms;
+}
+
+void EvoAccountMembers::loadAddresses()
+{
+    const evo::Address postal = account().PostalAddress();
+    m_address = postal.Line;
+    m_postalCode = postal.PostalCode;
+}
+
+void EvoAccountMembers::saveAddresses()
+{
+    account().setPostalAddress({m_address, m_postalCode});
+}
+
+void EvoAccountMembers::loadBankType()
+{
+    const std::int32_t type = DefaultForNull(account().property(u"BankAccountType"_s), u"LONG"_s).toInt32();
+    if (type >= 0 && type <= 8)
+        m_bankType = type;
+}
+
+void EvoAccountMembers::saveBankType()
+{
+    if (m_bankType >= 0 && m_bankType <= 8)
+        account().setProperty(u"BankAccountType"_s, m_bankType);
+}
+
+void EvoAccountMembers::clearForNew()
+{
+    m_number.clear();
+    m_description.clear();
+    m_address = {};
+    m_postalCode.clear();
+    m_deliveryAddress = {};
+    m_deliveryPostalCode.clear();
+    m_userField = {};
+    m_contact.clear();
+    m_telephone.clear();
+    m_cellPhone.clear();
+    m_fax.clear();
+    m_email.clear();
+    m_freight.clear();
+    m_ship.clear();
+    m_guid.clear();
+    m_thirdPartyId.clear();
+    m_bankName.clear();
+    m_bankBranch.clear();
+    m_bankAccNumber.clear();
+    m_passport.clear();
+    m_evoTaxCode = m_settlementTerms = m_paymentTerms = m_currencyCode = m_creditLimit = 0;
+    m_statements = m_statPrintOrEmail = m_docPrintOrEmail = m_soleProprietor = m_bankType = m_bankAccRelation = 0;
+    m_blocked = m_openItem = m_taxExempt = m_monthOrDay = m_exclusive = false;
+}
+
+QString EvoAccountColumnsUpdate(const QString& table, std::int32_t id, std::int32_t paymentTerms,
+                                const QString& holder, const QString& passport, const QString& more)
+{
+    return u"UPDATE "_s + table + u" SET iAgeingTermID = "_s + QString::number(paymentTerms) +
+           u", cBankAccHolder = "_s + SqlString(holder) + u", cPassportNumber = "_s + SqlString(passport) + more +
+           u" WHERE DCLink = "_s + QString::number(id);
+}
+
+} // namespace qb::ledgerlink::lib
