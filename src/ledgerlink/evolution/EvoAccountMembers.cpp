@@ -3,6 +3,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/modLedgerlink/SharedRoutines.h"
+#include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -192,6 +193,22 @@ void EvoAccountMembers::clearForNew()
     m_evoTaxCode = m_settlementTerms = m_paymentTerms = m_currencyCode = m_creditLimit = 0;
     m_statements = m_statPrintOrEmail = m_docPrintOrEmail = m_soleProprietor = m_bankType = m_bankAccRelation = 0;
     m_blocked = m_openItem = m_taxExempt = m_monthOrDay = m_exclusive = false;
+}
+
+void EvoAccountMembers::saveWithColumns(const std::function<void(std::int32_t)>& statements)
+{
+    evo::Account& a = account();
+    db::TransactionGuard guard(m_helper.database(1));
+    const std::int32_t before = a.ID();
+    try {
+        a.Save();
+        statements(a.ID());
+        guard.commit();
+    } catch (...) {
+        if (before == 0)
+            a.MarkUnsaved();
+        throw;
+    }
 }
 
 QString EvoAccountColumnsUpdate(const QString& table, std::int32_t id, std::int32_t paymentTerms,

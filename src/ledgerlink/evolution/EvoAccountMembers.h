@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace qb::ledgerlink::lib {
@@ -129,6 +130,9 @@ protected:
     // The bank account type 0 to 8 both ways; other values are left as they are.
     void loadBankType();
     void saveBankType();
+    // The package's save and then the statements for the account's id, all or none; a new
+    // account whose save is rolled back is new again.
+    void saveWithColumns(const std::function<void(std::int32_t)>& statements);
     // Runs a query on the company database; nothing when it fails.
     db::RecordsetPtr query(const QString& sql);
 

@@ -2,7 +2,6 @@
 
 #include "ledgerlink/evolution/EvoAccountDefaults.h"
 #include "ledgerlink/modLedgerlink/SharedRoutines.h"
-#include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -185,23 +184,12 @@ void clsCustomerEvoVer6::Save()
     a.setPhysicalAddress({m_deliveryAddress, m_deliveryPostalCode});
 
     // The account and the columns the package's object does not offer are written together.
-    db::TransactionGuard guard(m_helper.database(1));
-    const std::int32_t before = a.ID();
-    try {
-        a.Save();
-        m_dml.ExecuteNonQuery(
-            EvoAccountColumnsUpdate(u"Client"_s, a.ID(), m_paymentTerms, m_bankName, m_passport), 1);
+    saveWithColumns([&](std::int32_t id) {
+        m_dml.ExecuteNonQuery(EvoAccountColumnsUpdate(u"Client"_s, id, m_paymentTerms, m_bankName, m_passport), 1);
         if (m_soleProprietor == 1)
             m_dml.ExecuteNonQuery(
-                u"UPDATE CCDetail SET TypeofBus = 'Sole Proprietor' WHERE DebtorLink = "_s + QString::number(a.ID()),
-                1);
-        guard.commit();
-    } catch (...) {
-        // A new account that was rolled back is new again.
-        if (before == 0)
-            m_account->MarkUnsaved();
-        throw;
-    }
+                u"UPDATE CCDetail SET TypeofBus = 'Sole Proprietor' WHERE DebtorLink = "_s + QString::number(id), 1);
+    });
 }
 
 } // namespace qb::ledgerlink::lib
