@@ -21,8 +21,7 @@ std::int32_t longOf(const db::RecordsetPtr& rs, const QString& column)
 
 } // namespace
 
-EvoAccountMembers::EvoAccountMembers(bool trimContacts, bool ignoreNegativeTax)
-    : m_helper(m_extended.InstantiateCOMHelper()), m_trimContacts(trimContacts), m_ignoreNegativeTax(ignoreNegativeTax)
+EvoAccountMembers::EvoAccountMembers(Kind kind) : m_helper(m_extended.InstantiateCOMHelper()), m_kind(std::move(kind))
 {
     // Reaching the company database now fails creation when the process is not connected.
     m_helper.database(1);
@@ -49,7 +48,7 @@ db::RecordsetPtr EvoAccountMembers::query(const QString& sql)
 
 void EvoAccountMembers::setEvoTaxCode(std::int32_t v)
 {
-    if (v == 0 || (m_ignoreNegativeTax && v < 0))
+    if (v == 0 || (m_kind.ignoreNegativeTax && v < 0))
         return;
     m_evoTaxCode = v;
 }
@@ -61,7 +60,7 @@ std::int32_t EvoAccountMembers::TaxCode() const
 
 void EvoAccountMembers::setTaxCode(std::int32_t n)
 {
-    if (n == 0 || (m_ignoreNegativeTax && n < 0))
+    if (n == 0 || (m_kind.ignoreNegativeTax && n < 0))
         return;
     m_evoTaxCode = LoadTaxParameters(QString())->EvoTaxId(n);
 }
@@ -71,9 +70,9 @@ qb::Currency EvoAccountMembers::CurrentBalance() const
     return qb::Currency::fromDouble(DefaultForNull(account().property(u"AccountBalance"_s), u"LONG"_s).toDouble());
 }
 
-void EvoAccountMembers::readUserFieldNames(const QString& tableName)
+void EvoAccountMembers::readUserFieldNames()
 {
-    const db::RecordsetPtr rs = query(u"SELECT TOP 5 cFieldName From _rtblUserDict WHERE cTableName = '"_s + tableName +
+    const db::RecordsetPtr rs = query(u"SELECT TOP 5 cFieldName From _rtblUserDict WHERE cTableName = '"_s + m_kind.userTable +
                                       u"' AND iPageIndex = 0 AND iFieldType = 0 ORDER BY idUserDict"_s);
     if (!rs)
         return;
@@ -85,18 +84,18 @@ void EvoAccountMembers::readUserFieldNames(const QString& tableName)
     rs->close();
 }
 
-void EvoAccountMembers::loadUserFields(const QString& tableName)
+void EvoAccountMembers::loadUserFields()
 {
-    readUserFieldNames(tableName);
+    readUserFieldNames();
     for (std::size_t n = 0; n < 5; ++n) {
         const QString& name = m_userFieldNames[n];
         m_userField[n] = name.isEmpty() ? QString() : DefaultForNull(account().UserField(name), u"STRING"_s).toString();
     }
 }
 
-void EvoAccountMembers::saveUserFields(const QString& tableName)
+void EvoAccountMembers::saveUserFields()
 {
-    readUserFieldNames(tableName);
+    readUserFieldNames();
     for (std::size_t n = 0; n < 5; ++n)
         if (!m_userFieldNames[n].isEmpty())
             account().setUserField(m_userFieldNames[n], m_userField[n]);
@@ -143,35 +142,134 @@ std::optional<std::int32_t> EvoAccountMembers::accountTermsToSave()
     return terms;
 }
 
-void EvoAccountMembers::loadAddresses()
+std::int32_t EvoAccountMembers::accountNumber(const QString& property) const
 {
-    const evo::Address postal = account().PostalAddress();
+    return DefaultForNull(account().property(property), u"LONG"_s).toInt32();
+}
+
+bool EvoAccountMembers::accountFlag(const QString& property) const
+{
+    return DefaultForNull(account().property(property), u"BOOLEAN"_s).toBool();
+}
+
+QString EvoAccountMembers::accountText(const QString& property) const
+{
+    const Variant v = account().property(property);
+    return v.isNull() ? QString() : v.toString();
+}
+
+void EvoAccountMembers::loadAccount(const std::function<std::shared_ptr<evo::Account>()>& lookup)
+{
+    try {
+        m_account = lookup();
+    } catch (const Error&) {
+        // The account held before, if any, is read again.
+    }
+    if (m_account)
+        readMembers();
+}
+
+void EvoAccountMembers::readSharedMembers()
+{
+    evo::Account& a = account();
+    m_exclusive = false;
+    m_statements = 0;
+    m_freight.clear();
+    m_ship.clear();
+    m_guid.clear();
+    m_thirdPartyId.clear();
+    m_bankAccRelation = m_kind.bankAccRelation;
+
+    m_number = a.code();
+    m_description = a.Description();
+    m_evoTaxCode = accountNumber(u"DefaultTaxRateID"_s);
+    m_taxNumber = accountText(u"TaxNumber"_s);
+    const evo::Address postal = a.PostalAddress();
     m_address = postal.Line;
     m_postalCode = postal.PostalCode;
-}
+    const evo::SettlementTermPtr terms = a.DefaultSettlementTerms();
+    m_settlementTerms = terms ? terms->ID() : 0;
+    loadPaymentTerm();
 
-void EvoAccountMembers::saveAddresses()
-{
-    account().setPostalAddress({m_address, m_postalCode});
-}
+    m_blocked = a.IsOnHold();
+    m_openItem = accountNumber(m_kind.openItem) == 0;
+    m_taxExempt = a.HasDefaultTaxRate();
+    m_currencyCode = accountNumber(u"CurrencyID"_s);
+    // CLng's rounding: halves to the even number; beyond 32 bits the overflow error.
+    m_creditLimit = Variant(DefaultForNull(a.property(u"CreditLimit"_s), u"LONG"_s).toDouble()).toInt32();
+    loadUserFields();
 
-void EvoAccountMembers::loadBankType()
-{
-    const std::int32_t type = DefaultForNull(account().property(u"BankAccountType"_s), u"LONG"_s).toInt32();
+    m_bankName = DefaultForNull(a.RawFieldData(u"cBankAccHolder"_s), u"STRING"_s).toString();
+    m_bankBranch = accountText(u"BankBranchCode"_s);
+    m_bankAccNumber = accountText(u"BankAccountNo"_s);
+    const std::int32_t type = accountNumber(u"BankAccountType"_s);
     if (type >= 0 && type <= 8)
         m_bankType = type;
+    m_passport = DefaultForNull(a.RawFieldData(u"cPassportNumber"_s), u"STRING"_s).toString();
+
+    m_contact = accountText(u"ContactPerson"_s);
+    m_telephone = accountText(u"Telephone"_s);
+    m_cellPhone = accountText(m_kind.cellPhone);
+    m_fax = accountText(m_kind.fax);
+    m_email = accountText(u"EmailAddress"_s);
+    const evo::Address delivery = a.PhysicalAddress();
+    m_deliveryAddress = delivery.Line;
+    m_deliveryPostalCode = delivery.PostalCode;
 }
 
-void EvoAccountMembers::saveBankType()
+void EvoAccountMembers::writeSharedMembers()
 {
+    evo::Account& a = account();
+    a.setProperty(u"code"_s, m_number);
+    a.setProperty(u"Description"_s, m_description);
+    a.setProperty(u"DefaultTaxRateID"_s, m_evoTaxCode);
+    a.setProperty(u"TaxNumber"_s, m_taxNumber);
+    a.setPostalAddress({m_address, m_postalCode});
+    try {
+        a.setDefaultSettlementTerms(m_extended.GetSettlementTermByID(m_settlementTerms));
+    } catch (const Error&) {
+    }
+    if (const std::optional<std::int32_t> terms = accountTermsToSave())
+        a.setProperty(u"AccountTerms"_s, *terms);
+    a.setProperty(u"IsOnHold"_s, m_blocked);
+    a.setProperty(m_kind.openItem, m_openItem ? 0 : 1);
+    // A new account in a foreign currency is always open item; an existing one keeps its currency.
+    if (a.ID() == 0 && m_currencyCode > 0) {
+        a.setProperty(u"CurrencyID"_s, m_currencyCode);
+        a.setProperty(m_kind.openItem, 0);
+    }
+    a.setProperty(u"CreditLimit"_s, static_cast<double>(m_creditLimit));
+    a.setProperty(u"ContactPerson"_s, m_contact);
+    a.setProperty(u"Telephone"_s, m_telephone);
+    a.setProperty(m_kind.cellPhone, m_cellPhone);
+    a.setProperty(m_kind.fax, m_fax);
+    a.setProperty(u"EmailAddress"_s, m_email);
+    a.setPhysicalAddress({m_deliveryAddress, m_deliveryPostalCode});
+    saveUserFields();
     if (m_bankType >= 0 && m_bankType <= 8)
-        account().setProperty(u"BankAccountType"_s, m_bankType);
+        a.setProperty(u"BankAccountType"_s, m_bankType);
+    a.setProperty(u"BankBranchCode"_s, m_bankBranch);
+    a.setProperty(u"BankAccountNo"_s, m_bankAccNumber);
+}
+
+clsCustSuppParamEvoVer6 EvoAccountMembers::startAccount(std::shared_ptr<evo::Account> account)
+{
+    m_account = std::move(account);
+    clearForNew();
+    clsCustSuppParamEvoVer6 defaults;
+    defaults.Load();
+    m_paymentTerms = defaults.DefaultPayTerms(m_kind.defaults);
+    m_monthOrDay = defaults.MonthOrDay(m_kind.defaults) != 0;
+    m_paymentTermPeriod = u"0"_s;
+    m_openItem = false;
+    return defaults;
 }
 
 void EvoAccountMembers::clearForNew()
 {
     m_number.clear();
     m_description.clear();
+    m_taxNumber.clear();
     m_address = {};
     m_postalCode.clear();
     m_deliveryAddress = {};

@@ -2,6 +2,7 @@
 // What the package's customer and supplier accounts have in common: the members both offer,
 // the user fields, the payment term's intervals and the tax type translation.
 
+#include "ledgerlink/evolution/EvoAccountDefaults.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/evolution/sdk/ComHelper.h"
 #include "platform/types/Currency.h"
@@ -18,6 +19,7 @@ namespace qb::ledgerlink::lib {
 
 class EvoAccountMembers {
 public:
+    virtual ~EvoAccountMembers() = default;
     std::int16_t SetDataPath(const QString&) { return 0; }
 
     QString Number() const { return m_number.trimmed(); }
@@ -106,30 +108,38 @@ public:
     void setBankAccRelation(std::int32_t v) { m_bankAccRelation = v; }
 
 protected:
-    // trimContacts: the supplier trims its contact texts, the customer keeps them as stored;
-    // ignoreNegativeTax: the customer ignores tax values below zero, the supplier only 0.
-    EvoAccountMembers(bool trimContacts, bool ignoreNegativeTax);
+    // Where the two kinds of account differ.
+    struct Kind {
+        bool trimContacts;       // the supplier trims its contact texts, the customer keeps them
+        bool ignoreNegativeTax;  // the customer ignores tax values below zero, the supplier only 0
+        QString userTable;       // the table's name in the user-field dictionary
+        QString openItem;        // the property that is 0 for an open-item account
+        QString cellPhone;
+        QString fax;
+        std::int32_t bankAccRelation;  // what a load sets
+        std::int32_t defaults;         // the index of the kind's defaults
+    };
+    explicit EvoAccountMembers(Kind kind);
+
+    // Looks the account up: a miss holds none and changes nothing; a failing look-up reads the
+    // account held before again.
+    void loadAccount(const std::function<std::shared_ptr<evo::Account>()>& lookup);
+    virtual void readMembers() = 0;
+    // The members both kinds read and write.
+    void readSharedMembers();
+    void writeSharedMembers();
+    // Holds a new account with the kind's defaults; the defaults for what else the kind takes.
+    clsCustSuppParamEvoVer6 startAccount(std::shared_ptr<evo::Account> account);
+
+    std::int32_t accountNumber(const QString& property) const;
+    bool accountFlag(const QString& property) const;
+    // As stored; a null is empty.
+    QString accountText(const QString& property) const;
 
     static std::size_t slot(std::int32_t index);
     // Error 91 without an account held.
     evo::Account& account() const;
 
-    // The user fields by the names of the table's first five, read afresh each time (a failing
-    // query keeps the names read last).
-    void loadUserFields(const QString& tableName);
-    void saveUserFields(const QString& tableName);
-    // The payment term from the row's raw field, its kind and the interval the account's terms
-    // select; a term without a row keeps the kind and the period.
-    void loadPaymentTerm();
-    // The account terms of the period; nothing when the payment term has no row.
-    std::optional<std::int32_t> accountTermsToSave();
-    void loadAddresses();
-    void saveAddresses();
-    // The members both kinds clear when an account is loaded or started.
-    void clearForNew();
-    // The bank account type 0 to 8 both ways; other values are left as they are.
-    void loadBankType();
-    void saveBankType();
     // The package's save and then the statements for the account's id, all or none; a new
     // account whose save is rolled back is new again.
     void saveWithColumns(const std::function<void(std::int32_t)>& statements);
@@ -142,7 +152,7 @@ protected:
     std::shared_ptr<evo::Account> m_account;
     std::array<QString, 5> m_userFieldNames{};
 
-    QString m_number, m_description, m_postalCode, m_deliveryPostalCode;
+    QString m_number, m_description, m_taxNumber, m_postalCode, m_deliveryPostalCode;
     std::array<QString, 5> m_address{}, m_deliveryAddress{}, m_userField{};
     QString m_contact, m_telephone, m_cellPhone, m_fax, m_email;
     std::int32_t m_evoTaxCode = 0;
@@ -166,11 +176,22 @@ protected:
     std::int32_t m_bankAccRelation = 0;
 
 private:
-    void readUserFieldNames(const QString& tableName);
-    QString contact(const QString& v) const { return m_trimContacts ? v.trimmed() : v; }
+    // The user fields by the names of the table's first five, read afresh each time (a failing
+    // query keeps the names read last).
+    void readUserFieldNames();
+    void loadUserFields();
+    void saveUserFields();
+    // The payment term from the row's raw field, its kind and the interval the account's terms
+    // select; a term without a row keeps the kind and the period.
+    void loadPaymentTerm();
+    // The account terms of the period; nothing when the payment term has no row.
+    std::optional<std::int32_t> accountTermsToSave();
+    // The members both kinds clear when an account is started.
+    void clearForNew();
 
-    bool m_trimContacts;
-    bool m_ignoreNegativeTax;
+    QString contact(const QString& v) const { return m_kind.trimContacts ? v.trimmed() : v; }
+
+    Kind m_kind;
 };
 
 // The two statements that follow the package's save, as text: every value quoted or a number.

@@ -21,8 +21,8 @@ public:
     void setCategory(std::int32_t v) { m_category = v; }
     std::int32_t CustomerCategory() const { return m_category; }
     void setCustomerCategory(std::int32_t v) { m_category = v; }
-    const QString& TaxRefNo() const { return m_taxRefNo; }
-    void setTaxRefNo(const QString& v) { m_taxRefNo = v; }
+    const QString& TaxRefNo() const { return m_taxNumber; }
+    void setTaxRefNo(const QString& v) { m_taxNumber = v; }
     qb::Currency Discount() const { return m_discount; }
     void setDiscount(qb::Currency v) { m_discount = v; }
     std::int32_t PriceList() const { return m_priceList; }
@@ -50,10 +50,9 @@ public:
     void setCustID(const QString& v) { m_custId = v; }
 
 private:
-    void readMembers();
+    void readMembers() override;
 
     std::int32_t m_category = 0;
-    QString m_taxRefNo;
     qb::Currency m_discount;
     std::int32_t m_priceList = 0;
     QString m_salesAnalysisCode;

@@ -27,10 +27,9 @@ public:
     void setSupID(const QString& v) { m_supId = v; }
 
 private:
-    void readMembers();
+    void readMembers() override;
 
     bool m_printRemittance = false;
-    QString m_taxNumber;  // the package's tax number, kept as read
     QString m_supName, m_supSurname, m_supId;
 };
 
