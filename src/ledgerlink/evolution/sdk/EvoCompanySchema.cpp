@@ -60,7 +60,9 @@ const QStringList CompanyTables = {
     "iInterval1Days INTEGER, iInterval2Days INTEGER, iInterval3Days INTEGER, iInterval4Days INTEGER, "
     "iInterval5Days INTEGER, iInterval6Days INTEGER)"_s,
     u"CREATE TABLE CliClass (IdCliClass INTEGER, Code TEXT(20), Description TEXT(60))"_s,
-    u"CREATE TABLE GrpTbl (idGrpTbl INTEGER, StGroup TEXT(20), Description TEXT(60))"_s,
+    u"CREATE TABLE GrpTbl (idGrpTbl INTEGER, StGroup TEXT(20), Description TEXT(60), SalesAccLink INTEGER, "
+    "PurchasesAccLink INTEGER, CostSalesAccLink INTEGER, AdjustmentAccLink INTEGER, StockAccLink INTEGER, "
+    "VarianceAccLink INTEGER, PurchVarianceAccLink INTEGER)"_s,
     u"CREATE TABLE _etblPriceListName (IDPriceListName INTEGER, cDescription TEXT(60), bDefault BIT)"_s,
     u"CREATE TABLE _btblCbBatches (idBatches INTEGER, cBatchNo TEXT(20), cBatchDesc TEXT(60), "
     "iGLBankAccId INTEGER, bModuleGL BIT, bModuleAR BIT, bModuleAP BIT, iAgentBatchCreated INTEGER, "

@@ -108,6 +108,12 @@ WarehousePtr WarehouseContext::Warehouse() const
 
 namespace qb::ledgerlink::lib::evo {
 
+GLAccountPtr InventoryGroup::account(const QString& column) const
+{
+    const std::int32_t id = number(column);
+    return id == 0 ? nullptr : findById<GLAccount>(id);
+}
+
 GLAccountPtr GLAccount::SubAccountOfGLAccount() const
 {
     const std::int32_t parent = number(u"SubAccOfID"_s);

@@ -225,9 +225,25 @@ public:
     static const EvoTable Table;
 };
 
+class GLAccount;
+
+// The accounts a group's items post to; nothing where the group names none.
 class InventoryGroup : public EvoObject {
 public:
     static const EvoTable Table;
+    std::shared_ptr<GLAccount> SalesAccount() const { return account(QStringLiteral("SalesAccLink")); }
+    std::shared_ptr<GLAccount> PurchasesAccount() const { return account(QStringLiteral("PurchasesAccLink")); }
+    std::shared_ptr<GLAccount> CostOfSalesAccount() const { return account(QStringLiteral("CostSalesAccLink")); }
+    std::shared_ptr<GLAccount> AdjustmentAccount() const { return account(QStringLiteral("AdjustmentAccLink")); }
+    std::shared_ptr<GLAccount> StockAccount() const { return account(QStringLiteral("StockAccLink")); }
+    std::shared_ptr<GLAccount> CostVarianceAccount() const { return account(QStringLiteral("VarianceAccLink")); }
+    std::shared_ptr<GLAccount> PurchasesCostVarianceAccount() const
+    {
+        return account(QStringLiteral("PurchVarianceAccLink"));
+    }
+
+private:
+    std::shared_ptr<GLAccount> account(const QString& column) const;
 };
 
 class PriceList : public EvoObject {
