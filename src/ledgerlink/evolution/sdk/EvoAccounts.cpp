@@ -83,18 +83,18 @@ QString Supplier::column(const QString& property) const
     return columnOf(SupplierColumns, property, u"Supplier"_s);
 }
 
-void Account::put(const QString& column, const Variant& value)
+void WritableObject::put(const QString& column, const Variant& value)
 {
     setField(column, value, table());
     m_changed[column.toLower()] = column;
 }
 
-void Account::setProperty(const QString& name, const Variant& value)
+void WritableObject::setProperty(const QString& name, const Variant& value)
 {
     put(column(name), value);
 }
 
-void Account::setUserField(const QString& name, const Variant& value)
+void WritableObject::setUserField(const QString& name, const Variant& value)
 {
     put(name, value);
 }
@@ -132,12 +132,12 @@ bool Account::HasDefaultTaxRate() const
     return id > 0 && findById<TaxRate>(id) != nullptr;
 }
 
-void Account::Save()
+void WritableObject::Save()
 {
     const EvoTable& t = table();
-    const QString kind = t.name == Customer::Table.name ? u"Customer"_s : u"Supplier"_s;
+    const QString kind = t.name;
     if (code().trimmed().isEmpty())
-        throw Error(err::AdoFail, u"The account code is required"_s, kind);
+        throw Error(err::AdoFail, u"The code is required"_s, kind);
     const db::ConnectionPtr db = ComHelper::process().database(1);
     const db::RecordsetPtr same = db->openRecordset(
         u"SELECT %1 FROM %2 WHERE %3 = ? AND %1 <> ?"_s.arg(t.id, t.name, t.code), db::CursorType::ForwardOnly,
@@ -145,7 +145,7 @@ void Account::Save()
     const bool taken = !same->eof();
     same->close();
     if (taken)
-        throw Error(err::AdoFail, u"An account with the code "_s + code().trimmed() + u" exists already"_s, kind);
+        throw Error(err::AdoFail, u"The code "_s + code().trimmed() + u" is in use already"_s, kind);
 
     QStringList columns;
     QList<Variant> values;

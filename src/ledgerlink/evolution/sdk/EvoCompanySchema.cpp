@@ -54,8 +54,19 @@ const QStringList CompanyTables = {
     u"CREATE TABLE _rtblAgents (idAgents INTEGER, cAgentName TEXT(60))"_s,
     u"CREATE TABLE SalesRep (idSalesRep INTEGER, Code TEXT(10), Name TEXT(60))"_s,
     u"CREATE TABLE WhseMst (WhseLink INTEGER, Code TEXT(20), Name TEXT(60), DefaultWhse BIT, AddNewStock BIT)"_s,
-    u"CREATE TABLE StkItem (StockLink INTEGER, Code TEXT(40), Description_1 TEXT(60))"_s,
-    u"CREATE TABLE WhseStk (IdWhseStk INTEGER, WHWhseID INTEGER, WHStockLink INTEGER)"_s,
+    u"CREATE TABLE StkItem (StockLink INTEGER, Code TEXT(40), Description_1 TEXT(60), ItemActive BIT, "
+    "ServiceItem BIT, bCommissionItem BIT, SerialItem BIT, bUOMItem BIT, WhseItem BIT, iItemGroupID INTEGER, "
+    "LastGRVCost DOUBLE, iBranchID INTEGER, TTInv INTEGER, TTCrn INTEGER, TTGrv INTEGER, TTRts INTEGER, "
+    "iUOMStockingUnitID INTEGER, iUOMDefSellUnitID INTEGER, iUOMDefPurchaseUnitID INTEGER, "
+    "QtyFree DOUBLE, QtyOnHand DOUBLE, QtyOnPurchaseOrder DOUBLE, QtyOnSalesOrder DOUBLE, QtyReserved DOUBLE, "
+    "QtyWIP DOUBLE, ucIIHireClass TEXT(40), ucIISize TEXT(40), ucIIDeposit DOUBLE)"_s,
+    u"CREATE TABLE WhseStk (IdWhseStk INTEGER, WHWhseID INTEGER, WHStockLink INTEGER, bUseItemPricing BIT, "
+    "QtyFree DOUBLE, QtyOnHand DOUBLE, QtyOnPurchaseOrder DOUBLE, QtyOnSalesOrder DOUBLE, QtyReserved DOUBLE, "
+    "QtyWIP DOUBLE)"_s,
+    // The selling prices of items (warehouse 0) and of items in a warehouse, and the stock defaults.
+    u"CREATE TABLE _etblPriceListPrices (IDPriceListPrices INTEGER, iPriceListNameID INTEGER, iStockID INTEGER, "
+    "iWarehouseID INTEGER, fExclPrice DOUBLE, fInclPrice DOUBLE)"_s,
+    u"CREATE TABLE StDfTbl (iINVTaxTypeID INTEGER, iGRVTaxTypeID INTEGER, StDfTbl_iBranchID INTEGER)"_s,
     u"CREATE TABLE _etblTerms (iTermID INTEGER, cDescription TEXT(60), iTermDescOption INTEGER, "
     "iInterval1Days INTEGER, iInterval2Days INTEGER, iInterval3Days INTEGER, iInterval4Days INTEGER, "
     "iInterval5Days INTEGER, iInterval6Days INTEGER)"_s,
