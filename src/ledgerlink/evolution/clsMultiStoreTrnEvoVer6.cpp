@@ -18,7 +18,8 @@ void clsMultiStoreTrnEvoVer6::CalculateSellInc(std::int16_t pintIndex, qb::Curre
 {
     const std::size_t k = slot(pintIndex);
     m_sellInc[k] = (qb::Currency::fromInt(100) + pcurPercentage).toDouble() / 100 * m_sellExcl[k];
-    m_incKnown[k] = true;
+    // From a price never loaded or set the result means nothing to write.
+    m_incKnown[k] = m_exclKnown[k];
 }
 
 void clsMultiStoreTrnEvoVer6::setSellExcl(std::int16_t pintIndex, double price)
