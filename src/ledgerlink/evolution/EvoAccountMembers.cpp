@@ -70,18 +70,25 @@ qb::Currency EvoAccountMembers::CurrentBalance() const
     return qb::Currency::fromDouble(DefaultForNull(account().property(u"AccountBalance"_s), u"LONG"_s).toDouble());
 }
 
-void EvoAccountMembers::readUserFieldNames()
+void ReadUserFieldNames(clsPastelEvoDML& dml, const QString& query, std::span<QString> names)
 {
-    const db::RecordsetPtr rs = query(u"SELECT TOP 5 cFieldName From _rtblUserDict WHERE cTableName = '"_s + m_kind.userTable +
-                                      u"' AND iPageIndex = 0 AND iFieldType = 0 ORDER BY idUserDict"_s);
+    const db::RecordsetPtr rs = dml.ExecuteQueryRS(query, 1);
     if (!rs)
         return;
-    for (QString& name : m_userFieldNames) {
+    for (QString& name : names) {
         name = rs->eof() ? QString() : DefaultForNull(rs->field(0).value(), u"STRING"_s).toString();
         if (!rs->eof())
             rs->moveNext();
     }
     rs->close();
+}
+
+void EvoAccountMembers::readUserFieldNames()
+{
+    ReadUserFieldNames(m_dml,
+                       u"SELECT TOP 5 cFieldName From _rtblUserDict WHERE cTableName = '"_s + m_kind.userTable +
+                           u"' AND iPageIndex = 0 AND iFieldType = 0 ORDER BY idUserDict"_s,
+                       m_userFieldNames);
 }
 
 void EvoAccountMembers::loadUserFields()

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace qb::ledgerlink::lib {
 
@@ -193,6 +194,10 @@ private:
 
     Kind m_kind;
 };
+
+// The first column of the query's rows into the names, read as text; names past the last row
+// become empty. A failing query keeps them.
+void ReadUserFieldNames(clsPastelEvoDML& dml, const QString& query, std::span<QString> names);
 
 // The two statements that follow the package's save, as text: every value quoted or a number.
 QString EvoAccountColumnsUpdate(const QString& table, std::int32_t id, std::int32_t paymentTerms,

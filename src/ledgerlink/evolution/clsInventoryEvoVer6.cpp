@@ -1,6 +1,7 @@
 #include "ledgerlink/evolution/clsInventoryEvoVer6.h"
 
 #include "ledgerlink/clsTaxParameters.h"
+#include "ledgerlink/evolution/EvoAccountMembers.h"
 #include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/evolution/InventoryGroupEvo.h"
 #include "ledgerlink/evolution/clsInventoryParametersEvoVer6.h"
@@ -196,18 +197,10 @@ void clsInventoryEvoVer6::Save()
 
 void clsInventoryEvoVer6::readUserFieldNames(std::int32_t fieldType, std::array<QString, 3>& names)
 {
-    const db::RecordsetPtr rs = m_dml.ExecuteQueryRS(
-        u"SELECT TOP 3 cFieldName From _rtblUserDict WHERE cTableName = 'STKITEM' AND iFieldType = %1 "_s
-        u"ORDER BY idUserDict"_s.arg(fieldType),
-        1);
-    if (!rs)
-        return;
-    for (QString& name : names) {
-        name = rs->eof() ? QString() : DefaultForNull(rs->field(0).value(), u"STRING"_s).toString();
-        if (!rs->eof())
-            rs->moveNext();
-    }
-    rs->close();
+    ReadUserFieldNames(m_dml,
+                       u"SELECT TOP 3 cFieldName From _rtblUserDict WHERE cTableName = 'STKITEM' AND iFieldType = %1 "_s
+                       u"ORDER BY idUserDict"_s.arg(fieldType),
+                       names);
 }
 
 void clsInventoryEvoVer6::loadUserFields()

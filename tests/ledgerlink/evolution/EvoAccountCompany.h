@@ -40,6 +40,21 @@ protected:
         rs->close();
         return v;
     }
+    // "excl/incl" of an item's stored price in a price list (warehouse 0 the item's own), or "none".
+    QString storedPrice(int stock, int list, int warehouse)
+    {
+        using namespace Qt::StringLiterals;
+        const db::RecordsetPtr rs = m_company->openRecordset(
+            u"SELECT fExclPrice, fInclPrice FROM _etblPriceListPrices WHERE iStockID = %1 AND iPriceListNameID = %2 "_s
+            u"AND iWarehouseID = %3"_s.arg(stock)
+                .arg(list)
+                .arg(warehouse));
+        const QString s = rs->eof() ? u"none"_s
+                                    : QString::number(rs->field(0).value().toDouble()) + u'/' +
+                                          QString::number(rs->field(1).value().toDouble());
+        rs->close();
+        return s;
+    }
     // Two text fields of the table on page 0, one of another type and one on another page.
     void twoUserFields(const QString& table, const QString& prefix)
     {

@@ -48,17 +48,7 @@ protected:
         rs->close();
         return v;
     }
-    QString prices(int list)
-    {
-        const db::RecordsetPtr rs = m_company->openRecordset(
-            u"SELECT fExclPrice, fInclPrice FROM _etblPriceListPrices WHERE iStockID = 1 AND iWarehouseID = 0 "_s
-            u"AND iPriceListNameID = %1"_s.arg(list));
-        const QString s = rs->eof() ? u"none"_s
-                                    : QString::number(rs->field(0).value().toDouble()) + u'/' +
-                                          QString::number(rs->field(1).value().toDouble());
-        rs->close();
-        return s;
-    }
+    QString prices(int list) { return storedPrice(1, list, 0); }
 };
 
 TEST_F(EvoInventoryItem, AFreshOrUnknownItemHasNothingToSave)

@@ -41,19 +41,7 @@ protected:
                 .arg(excl)
                 .arg(incl));
     }
-    // "excl/incl" of the stored price, or "none".
-    QString stored(int list, int warehouse)
-    {
-        const db::RecordsetPtr rs = m_company->openRecordset(
-            u"SELECT fExclPrice, fInclPrice FROM _etblPriceListPrices WHERE iStockID = 1 AND iPriceListNameID = %1 "_s
-            u"AND iWarehouseID = %2"_s.arg(list)
-                .arg(warehouse));
-        const QString s = rs->eof() ? u"none"_s
-                                    : QString::number(rs->field(0).value().toDouble()) + u'/' +
-                                          QString::number(rs->field(1).value().toDouble());
-        rs->close();
-        return s;
-    }
+    QString stored(int list, int warehouse) { return storedPrice(1, list, warehouse); }
     int contexts()
     {
         const db::RecordsetPtr rs = m_company->openRecordset(u"SELECT COUNT(*) FROM WhseStk"_s);
