@@ -34,6 +34,7 @@ TEST_F(EvoCustomer, LoadReadsTheAccountAndAMissingCodeChangesNothing)
     EXPECT_EQ(c.Number(), QString());
     EXPECT_FALSE(c.Exclusive());
     expectError([&] { c.Save(); }, 91, "fresh");
+    expectError([&] { c.CurrentBalance(); }, 91, "balance");
 
     c.setExclusive(true);
     c.LoadFromID(u"HIRE"_s);

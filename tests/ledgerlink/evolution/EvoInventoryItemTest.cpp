@@ -194,6 +194,21 @@ TEST_F(EvoInventoryItem, ANewItemTakesTheDefaultsAndDropsTheStoreCode)
     EXPECT_TRUE(item(u"SAW"_s, u"WhseItem"_s).toBool());
 }
 
+TEST_F(EvoInventoryItem, AFailingPriceWriteLeavesTheNewItemUnsaved)
+{
+    m_company->executeNative(u"CREATE TRIGGER refuse BEFORE INSERT ON _etblPriceListPrices "_s
+                             u"WHEN NEW.fExclPrice = 13 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    lib::clsInventoryEvoVer6 i;
+    i.NewInventory();
+    i.setCode(u"SAW"_s);
+    i.setSellExcl(0, 13);
+    EXPECT_ANY_THROW(i.Save());
+    EXPECT_TRUE(item(u"SAW"_s, u"Code"_s).isEmpty());
+    i.setSellExcl(0, 14);
+    i.Save();
+    EXPECT_EQ(item(u"SAW"_s, u"Code"_s).toString(), u"SAW"_s);
+}
+
 TEST_F(EvoInventoryItem, MembersNeverExchangedSurviveASaveAndALoad)
 {
     lib::clsInventoryEvoVer6 i;

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace qb::ledgerlink::test {
 namespace {
 
-class EvoInventory : public EvoAccountCompany {
+class EvoInventoryGroup : public EvoAccountCompany {
 protected:
     void SetUp() override
     {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(EvoInventory, AGroupGivesItsAccountsAndTheirTaxRates)
+TEST_F(EvoInventoryGroup, AGroupGivesItsAccountsAndTheirTaxRates)
 {
     lib::InventoryGroupEvo g;
     g.LoadFromID(u"3"_s);
