@@ -1,6 +1,9 @@
 #include "documents/windows/DocumentsWindowsInstall.h"
 
+#include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "controls/ControlHelpers.h"
 #include "core/modGeneral/Printing.h"
+#include "documents/windows/frmSetupEmail.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "pos/SaleSlip.h"
 
@@ -14,6 +17,7 @@ void PrintPOSDocument(POSConsolidatedDocument& document, const QString& printerN
 
 void DocumentsWindowsInstall()
 {
+    chartWindows().setupEmail = [] { ShowSetupEmail(ProgramMainWindow()); };
     // The shop sale's A4 tax invoice. The POS credit note's seam is filled here once its window
     // stands; the statement and bulk document runs make the documents themselves.
     POSConsolidatedInvoicePrinter() = [](const POSConsolidatedInvoiceParameters& p, const QString& printer,
