@@ -3,6 +3,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
 #include "core/modGeneral/Printing.h"
+#include "documents/windows/frmSetupDocuments.h"
 #include "documents/windows/frmSetupEmail.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "pos/SaleSlip.h"
@@ -17,6 +18,7 @@ void PrintPOSDocument(POSConsolidatedDocument& document, const QString& printerN
 
 void DocumentsWindowsInstall()
 {
+    chartWindows().setupDocuments = [] { ShowSetupDocuments(ProgramMainWindow()); };
     chartWindows().setupEmail = [] { ShowSetupEmail(ProgramMainWindow()); };
     // The shop sale's A4 tax invoice. The POS credit note's seam is filled here once its window
     // stands; the statement and bulk document runs make the documents themselves.
