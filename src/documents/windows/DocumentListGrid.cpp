@@ -5,6 +5,7 @@
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
 #include "documents/DocumentListGeometry.h"
+#include "documents/windows/SetupWidgets.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
 
@@ -25,9 +26,6 @@ constexpr int GridWidth = 6075;
 constexpr int DescriptionWidth = 2000;
 constexpr int PathWidth = 3705;
 
-const QString PictureFilter =
-    u"JPEG (*.JPG, *.JPEG, *.JPE, *.JFIF)|*.JPG; *.JPEG; *.JPE; *.JFIF|GIF"_s + u" (*.GIF)|*.GIF|Bitmap Files (*.BMP)|*.BMP"_s;
-
 } // namespace
 
 DocumentListGrid::DocumentListGrid(DocumentList list, const QString& names, int gridHeightTwips, QWidget* parent)
@@ -45,9 +43,7 @@ DocumentListGrid::DocumentListGrid(DocumentList list, const QString& names, int 
     txtPath = new TextBox(this);
     txtPath->setObjectName(n.value(2));
     txtPath->setLocked(true);
-    btnSearch = new QPushButton(this);
-    btnSearch->setObjectName(n.value(3));
-    btnSearch->setIcon(Picture(u"Search"_s));
+    btnSearch = setupwidgets::searchButton(this, n.value(3));
     btnSearch->setFixedWidth(17);
     btnAdd = new QPushButton(u"Add"_s, this);
     btnAdd->setObjectName(n.value(4));
@@ -287,7 +283,7 @@ void DocumentListGrid::btnSearch_Click()
     } else {
         request.title = u"Select Property Maintenance Picture Path"_s;
         request.initialFolder = u"/"_s;
-        request.filter = PictureFilter;
+        request.filter = setupwidgets::PictureFilter();
         request.fileName = txtPath->text();
         request.flags = ui::cdlOFNHideReadOnly;
     }

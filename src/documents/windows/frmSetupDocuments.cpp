@@ -15,6 +15,7 @@
 #include "core/modGeneral/Validation.h"
 #include "core/windows/CodeDialogWidgets.h"
 #include "documents/windows/DocumentListGrid.h"
+#include "documents/windows/SetupWidgets.h"
 #include "platform/system/Globals.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -43,8 +44,6 @@ const globals::ResetRegistrar reset([] { modalHook<frmSetupDocuments>() = nullpt
 
 enum Tab { Invoices, Letters, FormsDesigner, WordDocuments, DocumentsNotes, PropertyImages, WorkOrders };
 
-const QString PictureFilter =
-    u"JPEG (*.JPG, *.JPEG, *.JPE, *.JFIF)|*.JPG; *.JPEG; *.JPE; *.JFIF|GIF"_s + u" (*.GIF)|*.GIF|Bitmap Files (*.BMP)|*.BMP"_s;
 
 // A sketch of a printed page: the header band, a logo box on the logo layouts, the lines.
 QPixmap pagePreview(int picture, bool vehicle)
@@ -73,11 +72,7 @@ QPlainTextEdit* multiLine(QWidget* parent, const char* name)
 
 QPushButton* searchButton(QWidget* parent, const char* name)
 {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(Picture(u"Search"_s));
-    b->setAutoDefault(false);
-    return b;
+    return setupwidgets::searchButton(parent, QString::fromLatin1(name));
 }
 
 // The terms and conditions take no apostrophe.
@@ -332,14 +327,7 @@ frmSetupDocuments::frmSetupDocuments(QWidget* parent) : QDialog(parent)
         row->addWidget(imgPreviewWorkOrders, 1, Qt::AlignCenter);
     }
 
-    btnAccept = codedialog::button(this, "btnAccept", u"Accept"_s);
-    btnCancel = codedialog::button(this, "btnCancel", u"Cancel"_s);
-    btnAccept->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAccept);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = setupwidgets::acceptCancel(this, btnAccept, btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ssTab1);
     layout->addWidget(pages, 1);
@@ -558,7 +546,7 @@ void frmSetupDocuments::choosePicture(TextBox* box, const QString& title)
     ui::FileDialogRequest request;
     request.title = title;
     request.initialFolder = u"/"_s;
-    request.filter = PictureFilter;
+    request.filter = setupwidgets::PictureFilter();
     request.filterIndex = 2;
     request.flags = ui::cdlOFNHideReadOnly;
     try {

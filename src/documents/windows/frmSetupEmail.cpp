@@ -10,6 +10,7 @@
 #include "core/clsParameters.h"
 #include "core/clsSpecialFolders.h"
 #include "core/windows/CodeDialogWidgets.h"
+#include "documents/windows/SetupWidgets.h"
 #include "platform/system/Globals.h"
 #include "platform/ui/Prompts.h"
 
@@ -45,15 +46,6 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
     r->setObjectName(QString::fromLatin1(name));
     group->addButton(r);
     return r;
-}
-
-QPushButton* findButton(QWidget* parent, const QString& name)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setIcon(Picture(u"Search"_s));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QString withSeparator(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
@@ -131,7 +123,7 @@ frmSetupEmail::frmSetupEmail(QWidget* parent) : QDialog(parent)
         txtAttachment[i] = new TextBox(frameAttach);
         txtAttachment[i]->setObjectName(u"txtAttachment_"_s + QString::number(i));
         txtAttachment[i]->setLocked(true);
-        btnFindAttachment[i] = findButton(frameAttach, u"btnFindAttachment_"_s + QString::number(i));
+        btnFindAttachment[i] = setupwidgets::searchButton(frameAttach, u"btnFindAttachment_"_s + QString::number(i));
         attach->addWidget(new QLabel(u"Attachment "_s + QString::number(i + 1) + u":"_s, frameAttach), i, 0);
         attach->addWidget(txtAttachment[i], i, 1);
         attach->addWidget(btnFindAttachment[i], i, 2);
@@ -155,7 +147,7 @@ frmSetupEmail::frmSetupEmail(QWidget* parent) : QDialog(parent)
     cboInvLayout = codedialog::dropDown(page, "cboInvLayout", {});
     txtExportPath = codedialog::textBox(page, "txtExportPath");
     txtExportPath->setLocked(true);
-    btnFindExportPath = findButton(page, u"btnFindExportPath"_s);
+    btnFindExportPath = setupwidgets::searchButton(page, u"btnFindExportPath"_s);
     auto* below = new QGridLayout;
     below->addWidget(codedialog::label(page, "lblInvLayout", u"Invoice Layout:"_s), 0, 0);
     below->addWidget(cboInvLayout, 0, 1);
@@ -173,14 +165,7 @@ frmSetupEmail::frmSetupEmail(QWidget* parent) : QDialog(parent)
     columns->addLayout(left, 1);
     columns->addWidget(frameAttach, 1);
 
-    btnAccept = codedialog::button(this, "btnAccept", u"Accept"_s);
-    btnCancel = codedialog::button(this, "btnCancel", u"Cancel"_s);
-    btnAccept->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAccept);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = setupwidgets::acceptCancel(this, btnAccept, btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
     layout->addLayout(buttons);
