@@ -91,9 +91,9 @@ frmSetupEmailQuote::frmSetupEmailQuote(QWidget* parent) : EmailSettingsDialog(u"
     SetFirstSize(*this);
 }
 
-void frmSetupEmailQuote::setCustEmail(const QString& email) { lblEmail->setText(u"Email: "_s + email); }
+void frmSetupEmailQuote::CustEmail(const QString& email) { lblEmail->setText(u"Email: "_s + email); }
 
-void frmSetupEmailQuote::setCust(const QString& customer) { lblCust->setText(u"Customer: "_s + customer); }
+void frmSetupEmailQuote::Cust(const QString& customer) { lblCust->setText(u"Customer: "_s + customer); }
 
 void frmSetupEmailQuote::Form_Load()
 {

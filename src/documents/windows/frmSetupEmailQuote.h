@@ -19,8 +19,9 @@ public:
     explicit frmSetupEmailQuote(QWidget* parent = nullptr);
 
     std::shared_ptr<clsEmailGlobalSettingsQ> EmailSettingsObject;
-    void setCustEmail(const QString& email);
-    void setCust(const QString& customer);
+    // Write-only: the header shows "Email: " and "Customer: " followed by the value.
+    void CustEmail(const QString& email);
+    void Cust(const QString& customer);
 
     void Form_Load();
     void btnAccept_Click();

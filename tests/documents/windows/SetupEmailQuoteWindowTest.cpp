@@ -77,8 +77,8 @@ TEST_F(SetupEmailQuoteWindowTest, AcceptSavesTheQuotationRecordBeforeTheQuestion
 {
     frmSetupEmailQuote w;
     w.Form_Load();
-    w.setCust(u"Acme Hire"_s);
-    w.setCustEmail(u"accounts@acme.test"_s);
+    w.Cust(u"Acme Hire"_s);
+    w.CustEmail(u"accounts@acme.test"_s);
     EXPECT_EQ(w.lblCust->text(), u"Customer: Acme Hire"_s);
     EXPECT_EQ(w.lblEmail->text(), u"Email: accounts@acme.test"_s);
     EXPECT_EQ(w.txtGlobSubject->text(), u"Quote"_s);
