@@ -297,6 +297,12 @@ void DocumentListGrid::btnSearch_Click()
     txtPath->setText(path);
 }
 
+bool DocumentListGrid::HoldsDuplicate() const
+{
+    return m_state.HasSelection() &&
+           m_state.DescriptionTaken(m_state.Entries[static_cast<std::size_t>(m_state.SelectedRow - 1)].Description);
+}
+
 void DocumentListGrid::txtDesc_Validate(bool& cancel)
 {
     const QString text = txtDesc->text();

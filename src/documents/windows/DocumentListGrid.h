@@ -43,6 +43,9 @@ public:
     void txtDesc_Validate(bool& cancel);
 
     const DocumentListState& State() const { return m_state; }
+    // Whether the selected entry's description is another entry's too: the list cannot be saved
+    // until it is changed.
+    bool HoldsDuplicate() const;
 
     ctlFlexGrid* Grid = nullptr;
     TextBox* txtDesc = nullptr;

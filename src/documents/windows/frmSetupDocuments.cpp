@@ -512,6 +512,13 @@ std::optional<std::int16_t> frmSetupDocuments::chosenLayout() const
 
 void frmSetupDocuments::btnAccept_Click()
 {
+    // A duplicate description keeps the focus in its box; its message was shown when the focus
+    // tried to leave.
+    for (DocumentListGrid* list : Lists())
+        if (list->HoldsDuplicate()) {
+            list->txtDesc->setFocus();
+            return;
+        }
     const DocumentSettings s = collected();
     if (const QString refusal = s.Refusal(); !refusal.isEmpty()) {
         ui::prompts().msgBox(refusal, ui::vbCritical, u"Quellbay"_s);

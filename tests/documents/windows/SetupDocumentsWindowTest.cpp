@@ -208,6 +208,9 @@ TEST_F(SetupDocumentsWindowTest, TemplateListSelectionRemovalAndUniqueDescriptio
     test::prompts().expectMsgBox("The document's description must be unique.").answer(ui::vbOK);
     EXPECT_FALSE(list.txtDesc->runValidate());
     EXPECT_EQ(list.txtDesc->selectedText(), u"Letter"_s);
+    w.btnAccept_Click();   // held while the duplicate stands
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadDocumentList(DocumentList::Templates).size(), 3u);
     for (const QString& other : {u"letter"_s, u"Letter "_s}) {
         list.txtDesc->setText(other);
         EXPECT_TRUE(list.txtDesc->runValidate());
