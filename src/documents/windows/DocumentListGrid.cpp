@@ -6,6 +6,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "documents/DocumentListGeometry.h"
 #include "documents/windows/SetupWidgets.h"
+#include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
 
@@ -95,12 +96,26 @@ void DocumentListGrid::SetUpListGrids()
 
 void DocumentListGrid::LoadDocumentList()
 {
-    m_state.Load();
+    try {
+        m_state.Load();
+    } catch (const Error& e) {
+        m_unreadable = true;
+        m_state.Entries.clear();
+        ui::prompts().msgBox(u"The list file \""_s + DocumentListFileName(m_state.List) +
+                                 u"\" could not be read and is left as it is.\n"_s + e.description(),
+                             ui::vbExclamation);
+    }
     fillGrid();
     btnRemove->setVisible(highlighted());
+    btnAdd->setEnabled(!m_unreadable);
+    Grid->setEnabled(!m_unreadable);
 }
 
-void DocumentListGrid::SaveDocumentList() const { WriteDocumentList(m_state.List, m_state.Entries); }
+void DocumentListGrid::SaveDocumentList() const
+{
+    if (!m_unreadable)
+        WriteDocumentList(m_state.List, m_state.Entries);
+}
 
 void DocumentListGrid::fillGrid()
 {

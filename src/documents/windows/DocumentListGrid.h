@@ -25,6 +25,8 @@ public:
 
     // Prepares the grid: one fixed row, two columns, the widths and the headings.
     void SetUpListGrids();
+    // A file that cannot be read is told and left as it is: the list stays empty, cannot be
+    // edited and is not written back.
     void LoadDocumentList();
     // Raises when the file cannot be written; the old file then stays whole.
     void SaveDocumentList() const;
@@ -62,6 +64,7 @@ private:
     void pictureSelect(std::int16_t row);
 
     DocumentListState m_state;
+    bool m_unreadable = false;
 };
 
 } // namespace qb

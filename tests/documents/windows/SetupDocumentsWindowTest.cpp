@@ -19,6 +19,8 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -234,6 +236,49 @@ TEST_F(SetupDocumentsWindowTest, TemplateListSelectionRemovalAndUniqueDescriptio
     // Cancel leaves the file.
     w.btnCancel_Click();
     EXPECT_EQ(ReadDocumentList(DocumentList::Templates).size(), 3u);
+}
+
+TEST_F(SetupDocumentsWindowTest, UnreadableListFileIsToldAndKept)
+{
+    QDir().mkpath(GetSettingsFolder());
+    QFile damaged(DocumentListFilePath(DocumentList::Layouts));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a list");
+    damaged.close();
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"could not be read"_s)).answer(ui::vbOK);
+    frmSetupDocuments w;
+    w.Form_Load();
+    EXPECT_FALSE(w.fgFDDocuments->btnAdd->isEnabled());
+    w.btnAccept_Click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(damaged.readAll(), QByteArray("not a list"));
+}
+
+TEST_F(SetupDocumentsWindowTest, EditorsFollowTheSelectedRowWhileTheGridScrolls)
+{
+    DocumentListEntries many;
+    for (int i = 1; i <= 30; ++i)
+        many.push_back({u"Doc "_s + QString::number(i), {}});
+    WriteDocumentList(DocumentList::Templates, many);
+    frmSetupDocuments w;
+    w.resize(1200, 700);
+    w.Form_Load();
+    w.show();
+    w.ssTab1->setTab(3);
+    DocumentListGrid& list = *w.fgWordDocuments;
+    press(list, 2);
+    ASSERT_TRUE(list.txtDesc->isVisible());
+    const int shownAt = list.txtDesc->y();
+    list.Grid->setTopRow(20);
+    list.Grid_Scroll();
+    EXPECT_FALSE(list.txtDesc->isVisible());
+    EXPECT_FALSE(list.btnSearch->isVisible());
+    list.Grid->setTopRow(1);
+    list.Grid_Scroll();
+    EXPECT_TRUE(list.txtDesc->isVisible());
+    EXPECT_EQ(list.txtDesc->y(), shownAt);
+    EXPECT_EQ(list.Grid->TextMatrix(2, 0), u"Doc 2"_s);
 }
 
 TEST_F(SetupDocumentsWindowTest, LoadedPicturesCannotBeRemoved)
