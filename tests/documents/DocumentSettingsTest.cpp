@@ -163,5 +163,16 @@ TEST_F(DocumentSettingsTest, DisclaimerOfMoreThan255CharactersIsRefused)
     EXPECT_EQ(stored(u"SELECT HygieneDisclaimer FROM Parameter"_s).toString(), QString(255, u'x'));
 }
 
+TEST_F(DocumentSettingsTest, CompanyAndPointOfSaleRowsAreWrittenTogetherOrNotAtAll)
+{
+    clsParameters parameters;
+    clsPOSParameter pos;
+    DocumentSettings s = DocumentSettings::Read(parameters, pos);
+    s.CustomInvoiceNote = u"New note"_s;
+    ExecuteCompanySql(u"DROP TABLE POSParameter"_s);
+    EXPECT_ANY_THROW(s.Write(parameters, pos, 0, 0));
+    EXPECT_EQ(stored(u"SELECT CustomInvoiceNote FROM Parameter"_s).toString(), u"Thanks"_s);
+}
+
 } // namespace
 } // namespace qb

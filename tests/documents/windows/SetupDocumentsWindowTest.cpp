@@ -255,6 +255,16 @@ TEST_F(SetupDocumentsWindowTest, UnreadableListFileIsToldAndKept)
     EXPECT_EQ(damaged.readAll(), QByteArray("not a list"));
 }
 
+TEST_F(SetupDocumentsWindowTest, FailedListSaveIsToldAndTheWindowStaysOpen)
+{
+    frmSetupDocuments w;
+    w.Form_Load();
+    QDir(DocumentListFilePath(DocumentList::PicturesInside)).mkpath(u"blocked"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"could not be written"_s)).answer(ui::vbOK);
+    w.btnAccept_Click();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
 TEST_F(SetupDocumentsWindowTest, EditorsFollowTheSelectedRowWhileTheGridScrolls)
 {
     DocumentListEntries many;
