@@ -65,6 +65,14 @@ protected:
                               .value();
         return v.isNull() ? QString() : v.toString();
     }
+    // Loaded, shown and on the tab of the lists.
+    static void openOn(frmSetupDocuments& w, int tab)
+    {
+        w.resize(1200, 700);
+        w.Form_Load();
+        w.show();
+        w.ssTab1->setTab(tab);
+    }
     static void press(DocumentListGrid& list, int row)
     {
         list.Grid_MouseDown(static_cast<float>(list.Grid->RowPos(row) + 30));
@@ -178,10 +186,7 @@ TEST_F(SetupDocumentsWindowTest, TemplateListSelectionRemovalAndUniqueDescriptio
     WriteDocumentList(DocumentList::Templates, {{u"Letter"_s, u"/t/a.dot"_s}, {u"Invoice"_s, u"/t/b.dot"_s},
                                                 {u"Quote"_s, u"/t/c.dot"_s}});
     frmSetupDocuments w;
-    w.resize(1200, 700);
-    w.Form_Load();
-    w.show();
-    w.ssTab1->setTab(3);
+    openOn(w, 3);
     DocumentListGrid& list = *w.fgWordDocuments;
     EXPECT_FALSE(list.txtDesc->isVisible());
 
@@ -272,10 +277,7 @@ TEST_F(SetupDocumentsWindowTest, EditorsFollowTheSelectedRowWhileTheGridScrolls)
         many.push_back({u"Doc "_s + QString::number(i), {}});
     WriteDocumentList(DocumentList::Templates, many);
     frmSetupDocuments w;
-    w.resize(1200, 700);
-    w.Form_Load();
-    w.show();
-    w.ssTab1->setTab(3);
+    openOn(w, 3);
     DocumentListGrid& list = *w.fgWordDocuments;
     press(list, 2);
     ASSERT_TRUE(list.txtDesc->isVisible());
@@ -297,10 +299,7 @@ TEST_F(SetupDocumentsWindowTest, LoadedPicturesCannotBeRemoved)
     WriteDocumentList(DocumentList::PicturesOutside, {{u"Front"_s, u"/p/1.jpg"_s}, {u"Side"_s, u"/p/2.jpg"_s},
                                                       {u"Back"_s, u"/p/3.jpg"_s}});
     frmSetupDocuments w;
-    w.resize(1200, 700);
-    w.Form_Load();
-    w.show();
-    w.ssTab1->setTab(5);
+    openOn(w, 5);
     DocumentListGrid& list = *w.fgItemPicsOutside;
     EXPECT_FALSE(list.btnRemove->isVisible());
     list.btnAdd_Click();
