@@ -170,6 +170,37 @@ TEST_F(SetupDocumentsWindowTest, AcceptWritesTheSettingsAndRefusesALongDisclaime
         EXPECT_TRUE(DoesFileExist(DocumentListFilePath(list)));
 }
 
+TEST_F(SetupDocumentsWindowTest, PlentorBringsBackTheFormsDesignerTab)
+{
+    useBusinessType(business::SelfStorage);
+    frmSetupDocuments w;
+    w.Form_Load();
+    const int tabs = w.ssTab1->TabsPerRow();
+    EXPECT_FALSE(w.ssTab1->TabVisible(2));
+    w.layoutOptions[1]->click();
+    EXPECT_TRUE(w.ssTab1->TabVisible(2));
+    EXPECT_EQ(w.ssTab1->Tab(), 2);
+    EXPECT_EQ(w.ssTab1->TabsPerRow(), tabs + 1);
+    EXPECT_FALSE(w.lblPaperSize->isVisibleTo(&w));
+    w.layoutOptions[0]->click();
+    EXPECT_FALSE(w.ssTab1->TabVisible(2));
+}
+
+TEST_F(SetupDocumentsWindowTest, HygieneControlsHiddenWhereTheyDoNotApplyAndKept)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET ThisDatabaseManages = 1, HygieneDisclaimer = 'Kept', RouteSheetSignature = True"_s);
+    Parameters() = std::make_shared<clsParameters>();
+    frmSetupDocuments w;
+    w.Form_Load();
+    w.Form_Activate();
+    EXPECT_TRUE(w.txtHygieneDisclaimer->isHidden());
+    EXPECT_TRUE(w.chkHygieneDriverSignature->isHidden());
+    EXPECT_FALSE(w.txtRouteSheetCustomPath->isHidden());
+    w.btnAccept_Click();
+    EXPECT_EQ(stored("HygieneDisclaimer"), u"Kept"_s);
+    EXPECT_TRUE(LoadedParameters().RouteSheetSignature());
+}
+
 TEST_F(SetupDocumentsWindowTest, ApostropheRefusedInTheTermsOnly)
 {
     frmSetupDocuments w;
