@@ -1,6 +1,7 @@
 #include "documents/windows/DocumentsWindowsInstall.h"
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "controls/ControlHelpers.h"
 #include "core/modGeneral/Printing.h"
 #include "documents/DRConfirmation.h"
 #include "documents/DRGeneralBookingForm.h"
@@ -9,6 +10,8 @@
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "documents/windows/WordDocumentChartAdapter.h"
 #include "documents/windows/frmReportViewer.h"
+#include "documents/windows/frmSetupDocuments.h"
+#include "documents/windows/frmSetupEmail.h"
 #include "pos/SaleSlip.h"
 
 namespace qb {
@@ -21,6 +24,8 @@ void PrintPOSDocument(POSConsolidatedDocument& document, const QString& printerN
 
 void DocumentsWindowsInstall()
 {
+    chartWindows().setupDocuments = [] { ShowSetupDocuments(ProgramMainWindow()); };
+    chartWindows().setupEmail = [] { ShowSetupEmail(ProgramMainWindow()); };
     // The shop sale's A4 tax invoice. The POS credit note's seam is filled here once its window
     // stands; the statement and bulk document runs make the documents themselves.
     POSConsolidatedInvoicePrinter() = [](const POSConsolidatedInvoiceParameters& p, const QString& printer,
