@@ -47,7 +47,8 @@ protected:
                      std::int32_t branch = CapeTown)
     {
         ExecuteCompanySql(QStringLiteral("INSERT INTO Item (Code, Description, Type, Branch, HomeBranch, "
-                                         "TransferBranch) VALUES (?, ?, ?, ?, ?, 0)"),
+                                         "TransferBranch, Disposed, IsLinkCode, MaintenanceDue, OnHireMaintenance) "
+                                         "VALUES (?, ?, ?, ?, ?, 0, False, False, False, False)"),
                           {Variant(code), Variant(description), Variant(type), Variant(branch), Variant(branch)});
     }
 
