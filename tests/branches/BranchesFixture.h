@@ -1,8 +1,10 @@
 #pragma once
 // A fresh company database with three branches for the transfer tests: Cape Town (the window
-// branch, 100), Durban (200) and a maintenance branch (300), and a pinned clock.
+// branch, 100), Durban (200) and a maintenance branch (300), the user Ann (7) signed in at Cape
+// Town, and a pinned clock.
 
 #include "core/CompanyConnection.h"
+#include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "platform/db/Connection.h"
@@ -35,10 +37,16 @@ protected:
         ExecuteCompanySql(QStringLiteral("INSERT INTO Branch (Colour, City, Country, IsMaintenanceBranch) VALUES "
                                          "(300, 'Workshop', 'Maintenance', True)"));
         LoadBranchTable();
+        ExecuteCompanySql(QStringLiteral("DELETE FROM Users"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"));
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->LoadFromId(7);
+        CurrentUser()->setBranchID(CapeTown);
     }
     void TearDown() override
     {
         clock::unpin();
+        CurrentUser() = nullptr;
         BranchTable().clear();
         CompanyConnection().reset();
     }
@@ -67,6 +75,18 @@ protected:
                               .arg(status, date.toString(QStringLiteral("d MMMM yyyy")),
                                    values.isEmpty() ? QString() : QStringLiteral(", ") + values));
     }
+
+    static std::int32_t count(const QString& table, const QString& where = QStringLiteral("True"))
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2").arg(table, where),
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const std::int32_t n = rs->value(QStringLiteral("N")).toInt32();
+        rs->close();
+        return n;
+    }
+
+    // A Boolean column; Null (the column's default) reads as False.
+    static bool flag(const Variant& v) { return !v.isNull() && v.toBool(); }
 
     static Variant stored(const QString& table, const QString& column, const QString& where)
     {
