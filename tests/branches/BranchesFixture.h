@@ -4,6 +4,7 @@
 // Town, and a pinned clock.
 
 #include "core/CompanyConnection.h"
+#include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
@@ -39,6 +40,7 @@ protected:
         LoadBranchTable();
         ExecuteCompanySql(QStringLiteral("DELETE FROM Users"));
         ExecuteCompanySql(QStringLiteral("INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"));
+        Parameters() = std::make_shared<clsParameters>();
         CurrentUser() = std::make_shared<clsUser>();
         CurrentUser()->LoadFromId(7);
         CurrentUser()->setBranchID(CapeTown);
@@ -47,6 +49,7 @@ protected:
     {
         clock::unpin();
         CurrentUser() = nullptr;
+        Parameters() = nullptr;
         BranchTable().clear();
         CompanyConnection().reset();
     }
