@@ -3,6 +3,10 @@
 #include "BranchesFixture.h"
 #include "branches/ConfirmTransfers.h"
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +139,48 @@ TEST_F(AcceptTransfersTest, ASecondAcceptMovesNothingTwice)
     ASSERT_TRUE(AcceptTransfer(row, scope));
     // The same row, still in another workstation's list.
     EXPECT_FALSE(AcceptTransfer(row, scope));
+    EXPECT_EQ(itemColumn(u"BLK1"_s, u"InStock"_s).toInt32(), 15);
+    EXPECT_EQ(itemColumn(u"BLK2"_s, u"InStock"_s).toInt32(), 5);
+}
+
+// A helper of the two-workstation test: accepts the one inbound transfer its list shows.
+TEST(TransferAcceptor, AcceptsTheInboundRow)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the two-workstation test";
+    CompanyConnection() =
+        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    Parameters() = std::make_shared<clsParameters>();
+    TransferListFilter inbound;
+    inbound.userBranch = 200;
+    const auto rows = ReadTransferRows(TransferList::Inbound, inbound);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
+    std::cout << "accepted " << (AcceptTransfer(rows[0], {7, false}) ? 1 : 0) << std::endl;
+    Parameters() = nullptr;
+    CompanyConnection().reset();
+}
+
+TEST_F(AcceptTransfersTest, TwoWorkstationsAcceptingOneTransferMoveItOnce)
+{
+    item(u"BLK1"_s, u"Chairs"_s, u"Non-Serial"_s);
+    item(u"BLK2"_s, u"Chairs"_s, u"Non-Serial"_s, Durban);
+    ExecuteCompanySql(u"UPDATE Item SET InStock = 20 WHERE Code = 'BLK1'"_s);
+    sent(u"BLK1"_s, PermanentTransfer, u"5"_s, u"BLK2"_s);
+    const QString path = CompanyConnection()->path();
+    CompanyConnection().reset();
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, path);
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses acceptors(2, u"TransferAcceptor.*"_s, env);
+    int accepted = 0;
+    for (const QStringList& lines : acceptors.finish(120000)) {
+        for (const QString& line : lines)
+            accepted += line == u"accepted 1"_s ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, 1);
+    CompanyConnection() = db::openFileDatabase(path, test::companyDatabasePassword());
     EXPECT_EQ(itemColumn(u"BLK1"_s, u"InStock"_s).toInt32(), 15);
     EXPECT_EQ(itemColumn(u"BLK2"_s, u"InStock"_s).toInt32(), 5);
 }
