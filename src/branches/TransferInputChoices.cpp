@@ -29,9 +29,9 @@ TransferTypeChoice TransferTypesOffered(const TransferTypeScope& s)
     return {{TemporaryTransfer}, true};
 }
 
-std::vector<BranchToCode> BranchToCodes(std::int32_t branchTo, std::int32_t categoryCode, std::int32_t subCategoryCode)
+std::vector<BranchToCodeEntry> BranchToCodes(std::int32_t branchTo, std::int32_t categoryCode, std::int32_t subCategoryCode)
 {
-    std::vector<BranchToCode> codes;
+    std::vector<BranchToCodeEntry> codes;
     const auto rs = OpenCompanyRecordset(
         u"SELECT Item.Code, Item.Description, Item.IsLinkCode FROM Item LEFT JOIN Branch ON Item.Branch = Branch.Colour "
         u"WHERE Item.Branch = "_s + SqlNumber(branchTo) + u" AND Item.Code NOT LIKE 'ZGR%' AND Item.ItemCategoryCode = "_s +

@@ -26,14 +26,14 @@ struct TransferTypeChoice {
 
 TransferTypeChoice TransferTypesOffered(const TransferTypeScope& scope);
 
-struct BranchToCode {
+struct BranchToCodeEntry {
     QString code;
     QString description;
 };
 
 // The receiving branch's items of the same category and sub-category, in code order, without
 // deposit containers and link codes.
-std::vector<BranchToCode> BranchToCodes(std::int32_t branchTo, std::int32_t categoryCode, std::int32_t subCategoryCode);
+std::vector<BranchToCodeEntry> BranchToCodes(std::int32_t branchTo, std::int32_t categoryCode, std::int32_t subCategoryCode);
 
 // The quantity box's text after a change: a text that is not numeric becomes "0".
 QString TransferQtyText(const QString& typed);

@@ -39,7 +39,7 @@ protected:
                                          "(300, 'Workshop', 'Maintenance', True)"));
         LoadBranchTable();
         ExecuteCompanySql(QStringLiteral("DELETE FROM Users"));
-        ExecuteCompanySql(QStringLiteral("INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Users (UserId, UserName, Profile) VALUES (7, 'Ann', 1)"));
         Parameters() = std::make_shared<clsParameters>();
         CurrentUser() = std::make_shared<clsUser>();
         CurrentUser()->LoadFromId(7);

@@ -53,7 +53,7 @@ TEST_F(BranchToCodesTest, OnlyTheReceivingBranchsLinesOfTheSameSubCategory)
     ExecuteCompanySql(u"UPDATE Item SET ItemSubCategoryCode = 3 WHERE Code = 'OTH1'"_s);
     ExecuteCompanySql(u"UPDATE Item SET IsLinkCode = True WHERE Code = 'LNK9'"_s);
     QStringList codes;
-    for (const BranchToCode& c : BranchToCodes(Durban, 4, 2))
+    for (const BranchToCodeEntry& c : BranchToCodes(Durban, 4, 2))
         codes << c.code;
     EXPECT_EQ(codes, (QStringList{u"BLK1"_s, u"BLK2"_s}));
     EXPECT_TRUE(BranchToCodes(Workshop, 4, 2).empty());
