@@ -3,8 +3,6 @@
 #include "BranchesFixture.h"
 #include "branches/ConfirmTransfers.h"
 #include "platform/types/Error.h"
-#include "support/HelperProcesses.h"
-#include "support/TestEnvironment.h"
 
 #include <iostream>
 
@@ -148,14 +146,11 @@ TEST(TransferAcceptor, AcceptsTheInboundRow)
 {
     if (test::helperIndex() < 0)
         GTEST_SKIP() << "runs only as a helper process of the two-workstation test";
-    CompanyConnection() =
-        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
-    Parameters() = std::make_shared<clsParameters>();
+    test::joinAsWorkstation(2);
     TransferListFilter inbound;
     inbound.userBranch = 200;
     const auto rows = ReadTransferRows(TransferList::Inbound, inbound);
     ASSERT_EQ(rows.size(), 1u);
-    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
     std::cout << "accepted " << (AcceptTransfer(rows[0], {7, false}) ? 1 : 0) << std::endl;
     Parameters() = nullptr;
     CompanyConnection().reset();
@@ -168,14 +163,9 @@ TEST_F(AcceptTransfersTest, TwoWorkstationsAcceptingOneTransferMoveItOnce)
     ExecuteCompanySql(u"UPDATE Item SET InStock = 20 WHERE Code = 'BLK1'"_s);
     sent(u"BLK1"_s, PermanentTransfer, u"5"_s, u"BLK2"_s);
     const QString path = CompanyConnection()->path();
-    CompanyConnection().reset();
-    QProcessEnvironment env;
-    env.insert(u"QB_TEST_DATABASE"_s, path);
-    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
-    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
-    test::HelperProcesses acceptors(2, u"TransferAcceptor.*"_s, env);
+    const auto acceptors = workstations(2, u"TransferAcceptor.*"_s);
     int accepted = 0;
-    for (const QStringList& lines : acceptors.finish(120000)) {
+    for (const QStringList& lines : acceptors->finish(120000)) {
         for (const QString& line : lines)
             accepted += line == u"accepted 1"_s ? 1 : 0;
     }

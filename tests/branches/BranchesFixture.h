@@ -12,6 +12,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,17 @@ protected:
         return n;
     }
 
+    // Copies of this test program as other workstations on this test's database, running the
+    // helper tests `filter` names; this process lets go of the database while they run.
+    static std::unique_ptr<HelperProcesses> workstations(int count, const QString& filter)
+    {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QB_TEST_DATABASE"), CompanyConnection()->path());
+        env.insert(QStringLiteral("QB_TEST_PASSWORD"), companyDatabasePassword());
+        env.insert(QStringLiteral("QB_TEST_BARRIER"), scratchFolder());
+        CompanyConnection().reset();
+        return std::make_unique<HelperProcesses>(count, filter, env);
+    }
     // A Boolean column; Null (the column's default) reads as False.
     static bool flag(const Variant& v) { return !v.isNull() && v.toBool(); }
 
@@ -101,5 +114,14 @@ protected:
         return value;
     }
 };
+
+// In a helper workstation: the test's database, and the moment all workstations start together.
+inline void joinAsWorkstation(int parties)
+{
+    CompanyConnection() =
+        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    Parameters() = std::make_shared<clsParameters>();
+    ASSERT_TRUE(meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), QStringLiteral("start"), parties));
+}
 
 } // namespace qb::test

@@ -2,8 +2,6 @@
 #include "branches/TransferNotes.h"
 
 #include "BranchesFixture.h"
-#include "support/HelperProcesses.h"
-#include "support/TestEnvironment.h"
 
 #include <iostream>
 #include <set>
@@ -88,11 +86,10 @@ TEST(TransferNoteNumberer, NumbersItsRows)
 {
     if (test::helperIndex() < 0)
         GTEST_SKIP() << "runs only as a helper process of the two-workstation test";
-    CompanyConnection() =
-        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
-    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
+    test::joinAsWorkstation(2);
     for (int i = 1; i <= 5; ++i)
         std::cout << "note " << NumberTransfers({QString::number(test::helperIndex() * 5 + i)}).toStdString() << std::endl;
+    Parameters() = nullptr;
     CompanyConnection().reset();
 }
 
@@ -101,14 +98,9 @@ TEST_F(ReturnsAndNotesTest, TwoWorkstationsPrintingAtOnceNeverShareANumber)
     for (std::int32_t id = 1; id <= 10; ++id)
         transfer(id, CapeTown, Durban, u"On Transfer"_s, QDate(2024, 3, 1));
     const QString path = CompanyConnection()->path();
-    CompanyConnection().reset();
-    QProcessEnvironment env;
-    env.insert(u"QB_TEST_DATABASE"_s, path);
-    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
-    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
-    test::HelperProcesses printers(2, u"TransferNoteNumberer.*"_s, env);
+    const auto printers = workstations(2, u"TransferNoteNumberer.*"_s);
     std::set<QString> numbers;
-    for (const QStringList& lines : printers.finish(120000)) {
+    for (const QStringList& lines : printers->finish(120000)) {
         for (const QString& line : lines) {
             if (line.startsWith(u"note "_s))
                 numbers.insert(line.mid(5));
