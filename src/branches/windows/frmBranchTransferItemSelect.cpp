@@ -10,6 +10,7 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/BranchFlags.h"
+#include "platform/types/Variant.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,6 +30,16 @@ namespace {
 const QStringList Columns{u"Item No."_s, u"Plant No."_s, u"Description"_s, u"Home Branch"_s, u"Type"_s,
                           u"Maintenance Due"_s};
 const float Widths[] = {1500, 1300, 3500, 2600, 1500, 2000};
+
+// Codes sort by number only when every code is one; a code such as TRL1 sorts as text.
+std::int32_t codeSortKind(const ListView& list)
+{
+    for (int i = 1; i <= list.ListItemCount(); ++i) {
+        if (!Variant(list.ListItems(i)->Text()).isNumeric())
+            return sortkind::Text;
+    }
+    return sortkind::Number;
+}
 
 } // namespace
 
@@ -127,7 +138,7 @@ void frmBranchTransferItemSelect::FillItemList()
         line->setSubItems(5, row.maintenanceDue);
     }
     SortListViewColumn(*lvItemSelect, static_cast<std::int16_t>(m_searchColumn + 1), -1,
-                       m_searchColumn == 0 ? sortkind::Number : sortkind::Text);
+                       m_searchColumn == 0 ? codeSortKind(*lvItemSelect) : sortkind::Text);
     lvItemSelect->setUpdatesEnabled(true);
 }
 
@@ -148,7 +159,7 @@ void frmBranchTransferItemSelect::txtSearch_Change()
     if (txtSearch->text().isEmpty())
         return;
     SortListViewColumn(*lvItemSelect, static_cast<std::int16_t>(m_searchColumn + 1), -1,
-                       m_searchColumn == 0 ? sortkind::Number : sortkind::Text);
+                       m_searchColumn == 0 ? codeSortKind(*lvItemSelect) : sortkind::Text);
     QStringList values;
     for (int i = 1; i <= lvItemSelect->ListItemCount(); ++i)
         values << lvItemSelect->ListItems(i)->SubItems(m_searchColumn);
@@ -182,7 +193,7 @@ void frmBranchTransferItemSelect::lvItemSelect_ColumnClick(int column)
     const bool descending = m_marks[column] == u"Down"_s;
     m_marks[column] = descending ? u"Up"_s : u"Down"_s;
     SortListViewColumn(*lvItemSelect, static_cast<std::int16_t>(column + 1), descending ? 1 : 0,
-                       column == 0 ? sortkind::Number : sortkind::Text);
+                       column == 0 ? codeSortKind(*lvItemSelect) : sortkind::Text);
     txtSearch->setFocus();
 }
 

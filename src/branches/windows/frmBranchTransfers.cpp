@@ -38,7 +38,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -138,10 +138,10 @@ void frmBranchTransfers::buildWindow()
     period->addWidget(new QLabel(u"Year"_s, this));
     period->addWidget(make(txtCurrentYear, u"txtCurrentYear"_s, this));
     txtCurrentYear->setMaximumWidth(70);
-    period->addWidget(make(UpDown1, u"UpDown1"_s, this));
+    period->addWidget(make(UpDown1, u"UpDown1"_s, this, Qt::Vertical));
     UpDown1->setRange(1900, 9999);
-    UpDown1->setMaximumWidth(24);
-    UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    UpDown1->setInvertedAppearance(true);   // the upper arrow steps the year up
+    UpDown1->setFixedSize(16, txtCurrentYear->sizeHint().height());
     period->addWidget(make(radAllMonths, u"radAllMonths"_s, this, u"View all"_s));
     period->addWidget(make(radOverDueTRF, u"radOverDueTRF"_s, this, u"Overdue Transfers"_s));
     period->addStretch();
@@ -186,10 +186,11 @@ void frmBranchTransfers::buildWindow()
         hidden->hide();
 
     connect(cboTransferAction, &QComboBox::currentIndexChanged, this, [this] { cboTransferAction_Click(); });
-    connect(cboTransferBranch, &QComboBox::currentIndexChanged, this, [this] { cboTransferBranch_Click(); });
+    // A choice of the user; where the code changes the selection it runs the handler itself.
+    connect(cboTransferBranch, &QComboBox::activated, this, [this] { cboTransferBranch_Click(); });
     connect(cboBranches, &QComboBox::currentIndexChanged, this, [this] { cboBranches_Click(); });
     connect(cboCurrentMonth, &QComboBox::currentIndexChanged, this, [this] { cboCurrentMonth_Click(); });
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int year) {
+    connect(UpDown1, &QScrollBar::valueChanged, this, [this](int year) {
         txtCurrentYear->setText(QString::number(year));
         UpDown1_Change();
     });
@@ -346,12 +347,12 @@ void frmBranchTransfers::cboTransferBranch_Click()
     const int index = cboTransferBranch->currentIndex();
     if (index == 0) {
         warn(u"All Branches can not be selected. "_s);
-        cboTransferBranch->setCurrentIndex(-1);
+        clearTransferBranch();
         return;
     }
     if (index >= 0 && index == cboBranches->currentIndex()) {
         warn(u"Same Branch can not be selected. "_s);
-        cboTransferBranch->setCurrentIndex(-1);
+        clearTransferBranch();
         return;
     }
     if (syncMaster()) {
@@ -471,7 +472,7 @@ void frmBranchTransfers::FillOverdueTransfers()
 
 void frmBranchTransfers::FillTransfersByNumber(const QString& number)
 {
-    cboTransferBranch->setCurrentIndex(-1);
+    clearTransferBranch();
     {
         const QSignalBlocker quiet(cboTransferAction);
         cboTransferAction->setCurrentIndex(-1);
@@ -570,7 +571,13 @@ void frmBranchTransfers::btnCancelTransfer_Click()
 {
     lvTransfers->ClearListItems();
     cboTransferBranch->setEnabled(true);
+    clearTransferBranch();
+}
+
+void frmBranchTransfers::clearTransferBranch()
+{
     cboTransferBranch->setCurrentIndex(-1);
+    cboTransferBranch_Click();
 }
 
 void frmBranchTransfers::btnAddItems_Click()

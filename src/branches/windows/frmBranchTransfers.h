@@ -17,7 +17,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+class QScrollBar;
 
 namespace qb {
 
@@ -80,6 +80,7 @@ protected:
 private:
     void buildWindow();
     void selectAction(int index);
+    void clearTransferBranch();
     TransferListFilter filter(bool windowBranchFromSwatch) const;
     void fill(ListView& list, TransferList kind, const TransferListFilter& f, bool bold);
     void refreshAfterWrite();
@@ -95,7 +96,7 @@ private:
     QFrame* shapeBranch = nullptr;
     QComboBox* cboCurrentMonth = nullptr;
     TextBox* txtCurrentYear = nullptr;
-    QSpinBox* UpDown1 = nullptr;
+    QScrollBar* UpDown1 = nullptr;   // the arrows that step the year
     QRadioButton* radAllMonths = nullptr;
     QRadioButton* radOverDueTRF = nullptr;
     ListView* lvTransfers = nullptr;

@@ -74,19 +74,23 @@ TEST_F(BranchTransfersWindowTest, TheTransferBranchRefusesAllBranchesAndItsOwn)
 {
     frmBranchTransfers w;
     w.Form_Load();
-    auto* to = child<QComboBox>(w, "cboTransferBranch");
+    auto* box = child<QComboBox>(w, "cboTransferBranch");
+    // As the user picks an entry.
+    const auto to = [&](int index) {
+        box->setCurrentIndex(index);
+        w.cboTransferBranch_Click();
+    };
     test::prompts().expectMsgBox(u"All Branches can not be selected. "_s).withTitle(u"Quellbay"_s);
-    to->setCurrentIndex(0);
-    EXPECT_EQ(to->currentIndex(), -1);
+    to(0);
+    EXPECT_EQ(box->currentIndex(), -1);
     test::prompts().expectMsgBox(u"Same Branch can not be selected. "_s);
-    to->setCurrentIndex(1);
-    EXPECT_EQ(to->currentIndex(), -1);
-    to->setCurrentIndex(2);   // Durban
-    EXPECT_EQ(to->currentIndex(), 2);
+    to(1);
+    EXPECT_EQ(box->currentIndex(), -1);
+    to(2);   // Durban
+    EXPECT_EQ(box->currentIndex(), 2);
     EXPECT_FALSE(w.SyncTransfer());
     Parameters()->setSyncSlave(true);
-    to->setCurrentIndex(-1);
-    to->setCurrentIndex(2);    // Durban is not linked for synchronisation
+    to(2);   // Durban is not linked for synchronisation
     EXPECT_TRUE(w.SyncTransfer());
 }
 
