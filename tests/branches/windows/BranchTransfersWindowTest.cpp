@@ -1,9 +1,14 @@
 #include "branches/windows/frmBranchTransferInput.h"
 #include "branches/windows/frmBranchTransfers.h"
+#include "branches/windows/frmBranchTransferItemSelect.h"
+#include "controls/ModalHook.h"
+#include "workorders/windows/WorkOrderWindowsInstall.h"
 
 #include "branches/BranchesFixture.h"
 #include "controls/ListView.h"
 #include "controls/TextBox.h"
+#include "branches/ConfirmTransfers.h"
+#include "branches/TransferLists.h"
 #include "core/modGeneral/Workstation.h"
 #include "items/clsItem.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -149,6 +154,60 @@ TEST_F(BranchTransfersWindowTest, AcceptingTheTickedInboundRowMovesItsItem)
     EXPECT_EQ(stored(u"TransferHistory"_s, u"Status"_s, u"ID = 2"_s).toString(), u"Completed"_s);
     EXPECT_EQ(list(w, "lvTransfersIN")->ListItemCount(), 0);
     EXPECT_FALSE(shown(w, "btnAcceptTrf"));
+}
+
+TEST_F(BranchTransfersWindowTest, ConfirmStopsAtACancelledWorkOrderAndGoesOnWithoutRepeats)
+{
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('SUP1', 'Workshop Ltd')"_s);
+    ExecuteCompanySql(u"UPDATE Branch SET CustCode = 'SUP1' WHERE Colour = 100"_s);
+    item(u"TRL2"_s, u"Trailer two"_s);
+    item(u"TRL3"_s, u"Trailer three"_s);
+    QStringList picks{u"TRL1"_s, u"trl1"_s, u"TRL2"_s, u"TRL3"_s};
+    QStringList types{MaintenanceTransfer, PermanentTransfer, MaintenanceTransfer};
+    modalHook<frmBranchTransferItemSelect>() = [&](frmBranchTransferItemSelect& picker) {
+        picker.ItemCode = picks.takeFirst();
+    };
+    modalHook<frmBranchTransferInput>() = [&](frmBranchTransferInput& input) {
+        input.TransferQty = u"1"_s;
+        input.TransferType = types.takeFirst();
+        input.ReturnDate = EmptyTransferDate();
+    };
+    int orders = 0;
+    bool cancelThird = true;
+    workOrderInput() = [&](TransferWorkOrder& request) {
+        ++orders;
+        request.CancelTrans = cancelThird && orders == 2;
+        request.WONumber = 40 + orders;
+    };
+
+    frmBranchTransfers w;
+    w.Form_Load();
+    w.btnNewTRF_Click();
+    auto* to = child<QComboBox>(w, "cboTransferBranch");
+    to->setCurrentIndex(2);
+    w.cboTransferBranch_Click();
+    w.btnAddItems_Click();
+    test::prompts().expectMsgBox(u"Item already selected for transfer"_s);
+    w.btnAddItems_Click();
+    w.btnAddItems_Click();
+    w.btnAddItems_Click();
+    ListView* chosen = list(w, "lvTransfers");
+    ASSERT_EQ(chosen->ListItemCount(), 3);
+
+    test::prompts().expectMsgBox(u"Operation cancelled ."_s);
+    w.btnConfirmTransfer_Click();
+    EXPECT_EQ(count(u"TransferHistory"_s, u"ID > 2"_s), 2);
+    EXPECT_EQ(stored(u"TransferHistory"_s, u"WONumber"_s, u"ID = 3"_s).toInt32(), 41);
+    EXPECT_EQ(stored(u"TransferHistory"_s, u"WONumber"_s, u"ItemCode = 'TRL2'"_s).toInt32(), 0);
+    ASSERT_EQ(chosen->ListItemCount(), 1);
+    EXPECT_EQ(chosen->ListItems(1)->SubItems(3), u"TRL3"_s);
+
+    cancelThird = false;
+    w.btnConfirmTransfer_Click();
+    EXPECT_EQ(count(u"TransferHistory"_s, u"ID > 2"_s), 3);
+    EXPECT_EQ(stored(u"TransferHistory"_s, u"WONumber"_s, u"ItemCode = 'TRL3'"_s).toInt32(), 43);
+    EXPECT_EQ(child<QComboBox>(w, "cboTransferAction")->currentIndex(), 0);
+    workOrderInput() = nullptr;
 }
 
 class TransferInputTest : public BranchTransfersWindowTest {
