@@ -702,6 +702,7 @@ void frmBranchTransfers::refreshAfterWrite()
         const QSignalBlocker quiet(cboTransferBranch);
         cboTransferBranch->setCurrentIndex(-1);
     }
+    m_syncTransfer = false;
     selectAction(TransferItems);
     frameHistory->show();
 }

@@ -210,6 +210,43 @@ TEST_F(BranchTransfersWindowTest, ConfirmStopsAtACancelledWorkOrderAndGoesOnWith
     workOrderInput() = nullptr;
 }
 
+TEST_F(BranchTransfersWindowTest, ThePickerSearchesSortsAndChooses)
+{
+    for (const char* code : {"AB1", "ab2", "AC3"})
+        item(QString::fromLatin1(code), u"Item "_s + QString::fromLatin1(code));
+    frmBranchTransferItemSelect picker;
+    picker.Form_Load();
+    EXPECT_EQ(picker.windowTitle(), u"Branch Transfer Item Select"_s);
+    ListView* items = list(picker, "lvItemSelect");
+    ASSERT_EQ(items->ListItemCount(), 4);
+    // Nothing selected: Select leaves the picker as it was.
+    picker.btnSelect_Click();
+    EXPECT_TRUE(picker.ItemCode.isEmpty());
+    child<TextBox>(picker, "txtSearch")->setText(u"ab"_s);
+    ASSERT_NE(items->SelectedItem(), nullptr);
+    EXPECT_EQ(items->SelectedItem()->Text(), u"AB1"_s);
+    picker.btnSelect_Click();
+    EXPECT_EQ(picker.ItemCode, u"AB1"_s);
+    EXPECT_FALSE(picker.Cancel);
+
+    const auto codes = [&] {
+        QStringList out;
+        for (int i = 1; i <= items->ListItemCount(); ++i)
+            out << items->ListItems(i)->Text();
+        return out;
+    };
+    picker.lvItemSelect_ColumnClick(0);
+    EXPECT_EQ(codes(), (QStringList{u"AB1"_s, u"ab2"_s, u"AC3"_s, u"TRL1"_s}));
+    picker.lvItemSelect_ColumnClick(0);
+    EXPECT_EQ(codes(), (QStringList{u"TRL1"_s, u"AC3"_s, u"ab2"_s, u"AB1"_s}));
+    EXPECT_EQ(child<QComboBox>(picker, "cboSearchBy")->currentIndex(), 0);
+    picker.lvItemSelect_ColumnClick(2);   // another column sorts ascending
+    EXPECT_EQ(codes().first(), u"AB1"_s);
+    EXPECT_EQ(child<QComboBox>(picker, "cboSearchBy")->currentText(), u"Description"_s);
+    picker.btnClose_Click();
+    EXPECT_TRUE(picker.Cancel);
+}
+
 class TransferInputTest : public BranchTransfersWindowTest {
 protected:
     void SetUp() override
