@@ -89,6 +89,14 @@ void addColumns(ListView& list, bool inbound)
 
 QString boolText(bool v) { return v ? u"True"_s : u"False"_s; }
 
+// An option button of a group turned off by the code, which Qt allows only outside the group.
+void turnOff(QRadioButton& option)
+{
+    option.setAutoExclusive(false);
+    option.setChecked(false);
+    option.setAutoExclusive(true);
+}
+
 TransferNoteLine noteLine(const ListItem& row, const QString& number)
 {
     return {row.SubItems(3), row.SubItems(4), row.SubItems(2), Variant(row.SubItems(5)).toDate(), row.SubItems(1),
@@ -378,7 +386,7 @@ void frmBranchTransfers::cboCurrentMonth_Click()
         warn(u"Please enter a valid year."_s);
         return;
     }
-    radAllMonths->setChecked(false);
+    turnOff(*radAllMonths);
     const TransferPeriod period = TransferPeriodOf(cboCurrentMonth->currentIndex() + 1, year.toInt32());
     m_periodStart = period.start;
     m_periodEnd = period.end;
@@ -439,7 +447,8 @@ void frmBranchTransfers::fill(ListView& list, TransferList kind, const TransferL
         } else {
             row->setSubItems(11, boolText(r.syncTransfer));
         }
-        row->setForeColor(colour);
+        for (int k = 0; k < list.columnCount(); ++k)
+            row->setSubItemForeColor(k, colour);
         if (bold && !r.received) {
             QFont font = list.font();
             font.setBold(true);
@@ -764,9 +773,7 @@ void frmBranchTransfers::btnReturnedTRF_Click()
     btnCancelTransfer->hide();
     btnReturnedTRF->hide();
     lvTransfers->ClearListItems();
-    radOverDueTRF->setAutoExclusive(false);
-    radOverDueTRF->setChecked(false);
-    radOverDueTRF->setAutoExclusive(true);
+    turnOff(*radOverDueTRF);
     selectAction(HistoryView);
 }
 

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -245,6 +246,35 @@ TEST_F(BranchTransfersWindowTest, ThePickerSearchesSortsAndChooses)
     EXPECT_EQ(child<QComboBox>(picker, "cboSearchBy")->currentText(), u"Description"_s);
     picker.btnClose_Click();
     EXPECT_TRUE(picker.Cancel);
+}
+
+TEST_F(BranchTransfersWindowTest, OverdueTransfersAreMarkedReturned)
+{
+    transfer(3, CapeTown, Durban, u"Completed"_s, QDate(2024, 1, 5), u"InProcess"_s, u"True"_s);
+    ExecuteCompanySql(u"UPDATE TransferHistory SET TransferType = 'Temporary Transfer', ReturnDate = #1 April 2024# "
+                      u"WHERE ID = 3"_s);
+    frmBranchTransfers w;
+    w.Form_Load();
+    EXPECT_FALSE(shown(w, "btnReturnedTRF"));
+    w.radOverDueTRF_Click();
+    ListView* out = list(w, "lvTransfers");
+    ASSERT_EQ(out->ListItemCount(), 1);
+    EXPECT_EQ(out->ListItems(1)->Text(), u"3"_s);
+    EXPECT_EQ(out->ListItems(1)->foreground(1).color(), QColor(Qt::red));
+    EXPECT_TRUE(shown(w, "btnReturnedTRF"));
+    out->ListItems(1)->setChecked(true);
+    w.btnReturnedTRF_Click();
+    EXPECT_FALSE(stored(u"TransferHistory"_s, u"InProcess"_s, u"ID = 3"_s).toBool());
+    EXPECT_EQ(child<QComboBox>(w, "cboTransferAction")->currentIndex(), 3);
+    EXPECT_FALSE(shown(w, "btnReturnedTRF"));
+
+    // A change of month turns "View all" off and refreshes the action: the new transfer's list empties.
+    w.radAllMonths_Click();
+    w.btnNewTRF_Click();
+    out->AddListItem(u"TRL1"_s);
+    child<QComboBox>(w, "cboCurrentMonth")->setCurrentIndex(2);
+    EXPECT_FALSE(child<QRadioButton>(w, "radAllMonths")->isChecked());
+    EXPECT_EQ(out->ListItemCount(), 0);
 }
 
 class TransferInputTest : public BranchTransfersWindowTest {
