@@ -68,14 +68,14 @@ std::int32_t userId() { return CurrentUser() ? CurrentUser()->Id() : 0; }
 void addColumns(ListView& list, bool inbound)
 {
     list.AddColumnHeader(u"ID"_s, 600);
-    list.AddColumnHeader(inbound ? u"Branch From"_s : u"Branch To"_s, 2000);
+    list.AddColumnHeader(inbound ? u"Branch From"_s : u"Branch To"_s, 3000);
     list.AddColumnHeader(u"QTY"_s, 600);
     list.AddColumnHeader(u"Item Code"_s, 1200);
     list.AddColumnHeader(u"Item Description"_s, 2600);
     list.AddColumnHeader(u"Transfer Date"_s, 1300);
-    list.AddColumnHeader(u"Status"_s, 1200);
+    list.AddColumnHeader(u"Status"_s, 1500);
     list.AddColumnHeader(u"ReturnDate"_s, 1200);
-    list.AddColumnHeader(u"TransferType"_s, 1800);
+    list.AddColumnHeader(u"TransferType"_s, 2500);
     list.AddColumnHeader(u"BranchToCode"_s, 0);
     list.AddColumnHeader(u"TRF #"_s, 1100);
     if (inbound)
