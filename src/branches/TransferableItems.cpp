@@ -12,16 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-
 using namespace fields;
-
-db::RecordsetPtr readOnly(const QString& sql)
-{
-    return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-}
-
-} // namespace
 
 QStringList TransferItemFilters()
 {
@@ -54,8 +45,9 @@ QString TransferItemSql(const QString& filter, const TransferItemScope& scope)
 QStringList BookedItemCodes(std::int32_t branchId)
 {
     QStringList codes;
-    const auto rs = readOnly(u"SELECT DISTINCT ItemCode FROM Bookings WHERE (Status = 'L' OR Status = 'D') AND "
-                             u"BranchID = "_s + SqlNumber(branchId) + u" ORDER BY ItemCode"_s);
+    const auto rs = OpenCompanyRecordset(u"SELECT DISTINCT ItemCode FROM Bookings WHERE (Status = 'L' OR Status = 'D') "
+                                         u"AND BranchID = "_s + SqlNumber(branchId) + u" ORDER BY ItemCode"_s,
+                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext())
         codes << readPlain(rs->value(u"ItemCode"_s));
     rs->close();
@@ -78,7 +70,8 @@ std::vector<TransferItemRow> ReadTransferableItems(const QString& filter, const 
             booked.insert(code.trimmed().toUpper());
     }
     std::vector<TransferItemRow> rows;
-    const auto rs = readOnly(TransferItemSql(filter, scope));
+    const auto rs =
+        OpenCompanyRecordset(TransferItemSql(filter, scope), db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
         if (readBool(rs->value(u"IsLinkCode"_s)))
             continue;
