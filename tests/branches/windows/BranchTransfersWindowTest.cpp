@@ -12,6 +12,7 @@
 #include "core/modGeneral/Workstation.h"
 #include "items/clsItem.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +78,20 @@ TEST_F(BranchTransfersWindowTest, OpensOnTheUsersBranchWithItsOpenTransfers)
     EXPECT_EQ(out->ListItemCount(), 1);
     w.Form_KeyDown(Qt::Key_F5, false);
     EXPECT_EQ(child<QComboBox>(w, "cboTransferAction")->currentIndex(), 3);
+}
+
+TEST_F(BranchTransfersWindowTest, EachWindowFirstShowsWholeOnTheScreen)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> windows[] = {
+        {"frmBranchTransfers", [] { return std::make_unique<frmBranchTransfers>(); }},
+        {"frmBranchTransferItemSelect", [] { return std::make_unique<frmBranchTransferItemSelect>(); }},
+        {"frmBranchTransferInput", [] { return std::make_unique<frmBranchTransferInput>(); }},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QWidget> w = make();
+        test::checkFirstSize(*w, QString::fromLatin1(name));
+    }
 }
 
 TEST_F(BranchTransfersWindowTest, TheTransferBranchRefusesAllBranchesAndItsOwn)
