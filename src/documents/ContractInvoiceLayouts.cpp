@@ -4,6 +4,7 @@
 #include "documents/crConsolidatedInvDisc.h"
 #include "documents/crConsolidatedInvoice.h"
 #include "documents/crConsolidatedInvoiceCustom.h"
+#include "documents/crHireContractWendover.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,7 @@ void RegisterContractInvoiceLayouts()
     ContractDocumentFactory::Register(u"crConsolidatedInvoiceCustom"_s,
                                       [] { return std::make_unique<crConsolidatedInvoiceCustom>(); });
     ContractDocumentFactory::Register(u"crConsolidatedInvDisc"_s, [] { return std::make_unique<crConsolidatedInvDisc>(); });
+    ContractDocumentFactory::Register(u"crHireContractWendover"_s, [] { return std::make_unique<crHireContractWendover>(); });
 }
 
 } // namespace qb

@@ -138,12 +138,20 @@ void crHireContract::FillHeaderRecord()
     const Currency excl = contract.GetInvoiceExclTotal();
     const std::shared_ptr<clsParameters>& p = Parameters();
     db::Recordset& h = *m_header;
+    // A layout leaves out the fields it does not print.
+    const auto set = [&h](const QString& name, const Variant& value) {
+        if (h.fieldIndex(name) >= 0)
+            h.setValue(name, value);
+    };
 
     h.addNew();
     h.setValue(u"StartDate"_s, generalDate(contract.dateStart()));
-    h.setValue(u"TimeOut"_s, TimeText(GetFirstArrivalTime(contract.Number())));
+    // The layouts name the time of the first line differently.
+    const QString firstTime = TimeText(GetFirstArrivalTime(contract.Number()));
+    set(u"TimeOut"_s, firstTime);
+    set(u"StartTime"_s, firstTime);
     const bool endDate = POSParameter() && POSParameter()->EndDateOnDocuments();
-    h.setValue(u"EndDate"_s, endDate ? generalDate(contract.dateEnd()) : QString());
+    set(u"EndDate"_s, endDate ? generalDate(contract.dateEnd()) : QString());
     h.setValue(u"TodayDate"_s, generalDate(DateTime::fromDate(clock::today())));
 
     h.setValue(u"CompanyName"_s, p->CompanyName());
@@ -166,8 +174,9 @@ void crHireContract::FillHeaderRecord()
     h.setValue(u"CustCellNumber"_s, customer.CellPhone());
     const QString billing = BillingText(customer.BillingInterval());
     if (!billing.isEmpty())
-        h.setValue(u"Billing"_s, billing);
-    h.setValue(u"CustIDNumber"_s, DefaultPersonIdNumber(contract.ClientCode()));
+        set(u"Billing"_s, billing);
+    if (PersonIdOfCorporate() || !customer.IsCorporateCustomer())
+        h.setValue(u"CustIDNumber"_s, DefaultPersonIdNumber(contract.ClientCode()));
 
     QString message = p->ContractMess();
     const std::int32_t limit = ContractMessageSize();
