@@ -1,6 +1,7 @@
 #include "documents/ContractInvoiceLayouts.h"
 
 #include "contracts/ContractDocumentFactory.h"
+#include "documents/crConsInvoiceCustomGhana.h"
 #include "documents/crConsolidatedInvDisc.h"
 #include "documents/crConsolidatedInvoice.h"
 #include "documents/crConsolidatedInvoiceCustom.h"
@@ -16,6 +17,8 @@ void RegisterContractInvoiceLayouts()
     ContractDocumentFactory::Register(u"crConsolidatedInvoiceCustom"_s,
                                       [] { return std::make_unique<crConsolidatedInvoiceCustom>(); });
     ContractDocumentFactory::Register(u"crConsolidatedInvDisc"_s, [] { return std::make_unique<crConsolidatedInvDisc>(); });
+    ContractDocumentFactory::Register(u"crConsInvoiceCustomGhana"_s,
+                                      [] { return std::make_unique<crConsInvoiceCustomGhana>(); });
     ContractDocumentFactory::Register(u"crHireContractWendover"_s, [] { return std::make_unique<crHireContractWendover>(); });
 }
 

@@ -103,6 +103,8 @@ void ContractDocumentFrame::DefineAdditionalCostFields() { m_additionalCosts = d
 void ContractDocumentFrame::FillAdditionalCosts()
 {
     for (const auto& cost : Contract().AddCosts()) {
+        if (!ListsCost(*cost))
+            continue;
         m_additionalCosts->addNew();
         m_additionalCosts->setValue(u"Code"_s, cost->Rate() ? cost->Rate()->Code() : QString());
         m_additionalCosts->setValue(u"Description"_s, cost->Description().left(40));
@@ -111,6 +113,7 @@ void ContractDocumentFrame::FillAdditionalCosts()
         m_additionalCosts->setValue(u"InclAmount"_s, cost->Amount());
         m_additionalCosts->setValue(u"Type"_s, cost->AddCostType());
         m_additionalCosts->setValue(u"GroupNumber"_s, Contract().Number());
+        CostRowExtras(*cost);
         m_additionalCosts->update();
     }
 }

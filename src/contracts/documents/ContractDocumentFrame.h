@@ -17,6 +17,7 @@
 
 namespace qb {
 
+class clsAddCost;
 class clsGroupReservation;
 
 namespace docfield {
@@ -72,8 +73,11 @@ protected:
 
     void BindBookingLines();
     void BindAdditionalCosts();
-    void DefineAdditionalCostFields();
+    virtual void DefineAdditionalCostFields();
     virtual void FillAdditionalCosts();
+    // What a layout leaves out of the costs, and adds to a cost's row before it is saved.
+    virtual bool ListsCost(clsAddCost& /*cost*/) const { return true; }
+    virtual void CostRowExtras(clsAddCost& /*cost*/) {}
     void LoadCompanyLogo();
     void PageHeaderSection1_Format();
 
