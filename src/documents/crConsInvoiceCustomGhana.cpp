@@ -17,8 +17,6 @@
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -45,12 +43,8 @@ crConsInvoiceCustomGhana::crConsInvoiceCustomGhana()
 
 std::vector<docfield::Field> crConsInvoiceCustomGhana::InvoiceHeaderFields()
 {
-    std::vector<docfield::Field> fields = crConsolidatedInvoice::InvoiceHeaderFields();
-    const auto dropped = [](const docfield::Field& f) {
-        const QLatin1StringView name(f.name);
-        return name == "ContractMess"_L1 || name == "InvoiceDate"_L1;
-    };
-    fields.erase(std::remove_if(fields.begin(), fields.end(), dropped), fields.end());
+    std::vector<docfield::Field> fields =
+        docfield::Without(crConsolidatedInvoice::InvoiceHeaderFields(), {"ContractMess", "InvoiceDate"});
     fields.push_back({"DeliveryNumber", db::DataType::VarChar, 15});
     fields.push_back({"PaymentTerms", db::DataType::VarChar, 100});
     return fields;

@@ -1,7 +1,5 @@
 #include "documents/crHireContractWendover.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -13,12 +11,7 @@ crHireContractWendover::crHireContractWendover()
 
 std::vector<docfield::Field> crHireContractWendover::HeaderFields()
 {
-    std::vector<docfield::Field> fields = crHireContract::HeaderFields();
-    const auto dropped = [](const docfield::Field& f) {
-        const QLatin1StringView name(f.name);
-        return name == "EndDate"_L1 || name == "Billing"_L1;
-    };
-    fields.erase(std::remove_if(fields.begin(), fields.end(), dropped), fields.end());
+    std::vector<docfield::Field> fields = docfield::Without(crHireContract::HeaderFields(), {"EndDate", "Billing"});
     for (docfield::Field& f : fields)
         if (QLatin1StringView(f.name) == "TimeOut"_L1)
             f = {"StartTime", db::DataType::VarChar, 20};

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,15 @@ QStringList Names(const std::vector<Field>& fields)
     for (const Field& f : fields)
         names << QString::fromLatin1(f.name);
     return names;
+}
+
+std::vector<Field> Without(std::vector<Field> fields, std::initializer_list<const char*> names)
+{
+    const auto named = [names](const Field& f) {
+        return std::any_of(names.begin(), names.end(), [&f](const char* name) { return std::strcmp(f.name, name) == 0; });
+    };
+    fields.erase(std::remove_if(fields.begin(), fields.end(), named), fields.end());
+    return fields;
 }
 
 } // namespace docfield

@@ -38,6 +38,8 @@ constexpr std::int32_t RecordText = 255;
 db::RecordsetPtr NewRecordset(std::initializer_list<Field> fields);
 db::RecordsetPtr NewRecordset(const std::vector<Field>& fields);
 QStringList Names(const std::vector<Field>& fields);
+// The fields without those of the names given.
+std::vector<Field> Without(std::vector<Field> fields, std::initializer_list<const char*> names);
 
 } // namespace docfield
 
