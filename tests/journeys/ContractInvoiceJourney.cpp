@@ -6,6 +6,8 @@
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "bookings/ChartSettings.h"
+#include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/system/Regional.h"
@@ -94,6 +96,73 @@ TEST(Journeys, ContractInvoicedAndPrinted)
         j.pressEscape(w);
     });
     j.when(QStringLiteral("frmGroups"), QStringLiteral("contract closed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+    // The company works under the levy tax system: its invoice carries the levy summary.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("company set-up for the levies"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company")});
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("levy tax system ticked"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Financial"));
+        j.scrollIntoView(j.find(w, QStringLiteral("chkUseGhanaVAT")));
+        j.click(w, QStringLiteral("Use Ghana Tax/VAT System"));
+        j.screenshot(w, QStringLiteral("levy tax system ticked"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    // The company's document numbers are not yet in the set-up's form: it asks for them first.
+    j.when(QStringLiteral("frmPOSDialogBox"), QStringLiteral("invoice numbers wanted"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Ok"));
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("document numbers"), [&](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Financial"));
+        const std::pair<const char*, const char*> numbers[] = {{"txtInvoiceAdjective", "QB"},
+                                                               {"txtCustInvNum", "IN000002"},
+                                                               {"txtCustCNNum", "CN000001"},
+                                                               {"txtSuppInvNum", "SP000001"}};
+        for (const auto& [name, value] : numbers) {
+            QWidget& box = j.find(w, QString::fromLatin1(name));
+            j.scrollIntoView(box);
+            j.typeInto(box, QString::fromLatin1(value));
+        }
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.inMain(QStringLiteral("contract again"), [&](QWidget& w) {
+        EXPECT_TRUE(Parameters()->UseGhanaVAT());
+        j.toolbar(w, QStringLiteral("Contract - Edit"));
+    });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker again"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("levy invoice"), [&](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboReportPrinter")), QStringLiteral("Screen Print"));
+        j.click(w, QStringLiteral("Invoice"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("levy invoice in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("levy invoice shown"));
+        j.pressEscape(w);
+    });
+    // Without the levies, the discount display shows the matrix columns on the summary.
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("volume summary with discounts"), [&](QWidget& w) {
+        Parameters()->setUseGhanaVAT(false);
+        Parameters()->setDisplayMXDiscount(true);
+        j.click(w, QStringLiteral("Summary"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("volume summary in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("volume summary shown"));
+        j.pressEscape(w);
+    });
+    // The workstation prints its contracts on the customer's own layout.
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("customer contract layout"), [&](QWidget& w) {
+        Parameters()->setDisplayMXDiscount(false);
+        InvoicePreprint() = 1;
+        j.click(w, QStringLiteral("Contract"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("customer contract in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("customer contract shown"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract closed again"), [&](QWidget& w) {
+        InvoicePreprint() = 0;
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("the invoice's text"), [&](QWidget&) {
