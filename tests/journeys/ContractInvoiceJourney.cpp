@@ -1,5 +1,7 @@
 // A returned hire contract invoiced as the counter does it: "Update" in the contract window, the
-// invoice found among the money documents, then "Invoice" shows it and it is exported to PDF.
+// invoice found among the money documents, then "Invoice" shows it and it is exported to PDF. Then
+// under the levy tax system the invoice shows its levy summary, with the discount display the
+// summary its matrix columns, and on the customer's own layout the contract.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -99,32 +101,9 @@ TEST(Journeys, ContractInvoicedAndPrinted)
         j.click(w, QStringLiteral("Close"));
     });
     // The company works under the levy tax system: its invoice carries the levy summary.
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("company set-up for the levies"), [&](QWidget& w) {
-        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company")});
-    });
-    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("levy tax system ticked"), [&](QWidget& w) {
-        j.clickTab(w, QStringLiteral("Financial"));
-        j.scrollIntoView(j.find(w, QStringLiteral("chkUseGhanaVAT")));
-        j.click(w, QStringLiteral("Use Ghana Tax/VAT System"));
+    queueCompanySetUp(j, [&](QWidget& w, const CompanyControl& reach) {
+        j.click(reach(QStringLiteral("chkUseGhanaVAT")));
         j.screenshot(w, QStringLiteral("levy tax system ticked"));
-        j.click(w, QStringLiteral("Accept"));
-    });
-    // The company's document numbers are not yet in the set-up's form: it asks for them first.
-    j.when(QStringLiteral("frmPOSDialogBox"), QStringLiteral("invoice numbers wanted"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Ok"));
-    });
-    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("document numbers"), [&](QWidget& w) {
-        j.clickTab(w, QStringLiteral("Financial"));
-        const std::pair<const char*, const char*> numbers[] = {{"txtInvoiceAdjective", "QB"},
-                                                               {"txtCustInvNum", "IN000002"},
-                                                               {"txtCustCNNum", "CN000001"},
-                                                               {"txtSuppInvNum", "SP000001"}};
-        for (const auto& [name, value] : numbers) {
-            QWidget& box = j.find(w, QString::fromLatin1(name));
-            j.scrollIntoView(box);
-            j.typeInto(box, QString::fromLatin1(value));
-        }
-        j.click(w, QStringLiteral("Accept"));
     });
     j.inMain(QStringLiteral("contract again"), [&](QWidget& w) {
         EXPECT_TRUE(Parameters()->UseGhanaVAT());
