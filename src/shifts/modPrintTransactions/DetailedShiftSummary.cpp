@@ -368,6 +368,30 @@ private:
 
     static QString caption(const QString& word) { return html(word.toUpper()); }
 
+    // The cash-sale section repeats the same few charges, quantities and amounts on thousands of
+    // rows: each cell is made once and shared.
+    struct ChargeCells {
+        QString code;
+        QString description;
+    };
+    const ChargeCells& chargeCells(const ListRow& item)
+    {
+        auto found = m_chargeCells.find(item.Rate);
+        if (found == m_chargeCells.end())
+            found = m_chargeCells.insert(
+                item.Rate, {QString(u"<td><font color='black'>"_s % html(item.Rate) % u"</font></td>"_s),
+                            QString(u"<td><font color='black'>"_s % html(item.RateDescription) % u"</font></td>"_s)});
+        return *found;
+    }
+    template <typename Key, typename Make>
+    static const QString& kept(QHash<Key, QString>& cells, Key key, Make make)
+    {
+        auto found = cells.find(key);
+        if (found == cells.end())
+            found = cells.insert(key, make());
+        return *found;
+    }
+
     void tableStart(const char* title, const char* id)
     {
         m_out << u"<div class='header1'>"_s + QLatin1StringView(title) + u"</div>"_s << u"<p>"_s
@@ -427,12 +451,16 @@ private:
             }
             const auto at = charges->find(item.Rate);
             const ShiftFacts::Charge charge = at == charges->end() ? ShiftFacts::Charge{} : at->second;
-            m_out << u"<tr>"_s << orderCell
-                  << QString(u"<td><font color='black'>"_s % html(item.Rate) % u"</font></td>"_s)
-                  << QString(u"<td><font color='black'>"_s % html(item.RateDescription) % u"</font></td>"_s)
-                  << QString(u"<td align='right'><font color='black'>"_s % QString::number(charge.qty) %
-                             u"</font></td>"_s)
-                  << QString(u"<td align='right'>"_s % amount(charge.amount) % u"</td>"_s) << u"</tr>"_s;
+            const ChargeCells& cells = chargeCells(item);
+            m_out << u"<tr>"_s << orderCell << cells.code << cells.description
+                  << kept(m_qtyCells, charge.qty,
+                          [&] {
+                              return QString(u"<td align='right'><font color='black'>"_s %
+                                             QString::number(charge.qty) % u"</font></td>"_s);
+                          })
+                  << kept(m_chargeAmountCells, charge.amount.scaled(),
+                          [&] { return QString(u"<td align='right'>"_s % amount(charge.amount) % u"</td>"_s); })
+                  << u"</tr>"_s;
             documentTotal = row.Price1;
             documentQty += charge.qty;
         }
@@ -639,6 +667,9 @@ private:
     const Lists& m_lists;
     Currency m_page;
     QStringList m_out;
+    QHash<QString, ChargeCells> m_chargeCells;
+    QHash<std::int32_t, QString> m_qtyCells;
+    QHash<std::int64_t, QString> m_chargeAmountCells;
 };
 
 // The lists of one entry type, split from the shift's documents read once.
