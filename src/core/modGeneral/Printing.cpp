@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStringEncoder>
 
 namespace qb {
 
@@ -115,15 +116,33 @@ QString WriteTempReport(const QStringList& lines, const QString& fileName)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(err::PermissionDenied, QStringLiteral("Permission denied"));
-    // One write of the whole page: a big page is many thousand lines.
-    QString text;
+    // One write of the whole page: a big page is many thousand lines, written straight into the
+    // bytes rather than joined first. A line of plain ASCII is its own bytes; any other goes
+    // through the encoder.
+    QStringEncoder encoder(QStringEncoder::System);
     qsizetype size = 0;
     for (const QString& line : lines)
-        size += line.size() + 2;
-    text.reserve(size);
-    for (const QString& line : lines)
-        text.append(line).append(QStringLiteral("\r\n"));
-    file.write(text.toLocal8Bit());
+        size += encoder.requiredSpace(line.size() + 2);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* at = bytes.data();
+    for (const QString& line : lines) {
+        const char16_t* text = reinterpret_cast<const char16_t*>(line.constData());
+        const qsizetype length = line.size();
+        char16_t any = 0;
+        for (qsizetype i = 0; i < length; ++i)
+            any |= text[i];
+        if (any < 0x80) {
+            for (qsizetype i = 0; i < length; ++i)
+                at[i] = static_cast<char>(text[i]);
+            at += length;
+        } else {
+            at = encoder.appendToBuffer(at, line);
+        }
+        *at++ = '\r';
+        *at++ = '\n';
+    }
+    bytes.truncate(at - bytes.constData());
+    file.write(bytes);
     file.close();
     return path;
 }
