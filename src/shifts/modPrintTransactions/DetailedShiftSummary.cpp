@@ -1,5 +1,6 @@
 #include "shifts/modPrintTransactions/DetailedShiftSummary.h"
 
+#include "bookings/ChartFields.h"
 #include "core/RecordFields.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
@@ -55,9 +56,9 @@ struct DocRow {
     QString CustCode;
     QString SuppCode;
     Currency Price1;
-    Variant BookingNum;
-    Variant ContractNum;
-    Variant GroupNum;
+    std::optional<std::int32_t> BookingNum;   // nullopt where the column is Null
+    std::optional<std::int32_t> ContractNum;
+    std::optional<std::int32_t> GroupNum;
     std::int16_t Type = 0;
     std::int32_t UserId = 0;
     Variant ShiftStart;
@@ -201,15 +202,18 @@ struct ShiftFacts {
         db::RecordsetPtr rs = open(u"SELECT DISTINCT TransId FROM TransactionDeletedPayments WHERE TransId IN (SELECT "
                                    u"ID FROM TransactionHeader WHERE ShiftNumber = ?)"_s,
                                    params);
+        // The shift's rows are many: each field is read typed straight from the row.
+        using chartfields::num;
+        using chartfields::str;
         for (; !rs->eof(); rs->moveNext())
-            voided.insert(fields::readInt32(rs->field(0).value()));
+            voided.insert(num(*rs, 0));
         rs->close();
         // Every line of the shift's documents, read once for the whole run.
         rs = open(u"SELECT TransID, Rate, Qty, InclAmount FROM TransactionLines WHERE TransID IN (SELECT ID FROM "
                   u"TransactionHeader WHERE ShiftNumber = ?)"_s,
                   params);
         for (; !rs->eof(); rs->moveNext()) {
-            Charge& c = lines[fields::readInt32(rs->field(0).value())][fields::readPlain(rs->field(1).value())];
+            Charge& c = lines[num(*rs, 0)][rs->field(1).text()];
             c.qty += fields::readInt32(rs->field(2).value());
             c.amount += fields::readMoney(rs->field(3).value());
         }
@@ -224,42 +228,40 @@ struct ShiftFacts {
                   u"th.GroupNum = g.Number) LEFT JOIN Contracts c ON th.ContractNum = c.ID) LEFT JOIN Contracts cg ON "
                   u"th.GroupNum = cg.ID WHERE th.ShiftNumber = ? ORDER BY th.ID"_s,
                   params);
-        const auto optionalInt = [](const Variant& v) {
-            return v.isNull() ? std::nullopt : std::optional<int>(fields::readInt32(v));
+        const auto optionalInt = [&](int col) {
+            return rs->field(col).isNull() ? std::nullopt : std::optional<std::int32_t>(num(*rs, col));
         };
         for (; !rs->eof(); rs->moveNext()) {
             DocRow r;
-            r.Id = fields::readInt32(rs->field(0).value());
-            r.DocumentNum = fields::readPlain(rs->field(1).value());
-            r.InvoiceNum = fields::readPlain(rs->field(2).value());
-            r.CustCode = fields::readText(rs->field(3).value());
-            const Variant supplier = rs->field(4).value();
-            if (!supplier.isNull())
-                r.Supplier = supplier.toString();
-            r.SuppCode = fields::readText(supplier);
+            r.Id = num(*rs, 0);
+            r.DocumentNum = rs->field(1).text();
+            r.InvoiceNum = rs->field(2).text();
+            r.CustCode = str(*rs, 3);
+            if (!rs->field(4).isNull())
+                r.Supplier = rs->field(4).text();
+            r.SuppCode = r.Supplier ? TrimBlanks(*r.Supplier) : QString();
             r.Price1 = fields::readMoney(rs->field(5).value());
-            r.BookingNum = rs->field(6).value();
-            r.ContractNum = rs->field(7).value();
-            r.GroupNum = rs->field(8).value();
-            r.TransactionType = optionalInt(rs->field(9).value());
+            r.BookingNum = optionalInt(6);
+            r.ContractNum = optionalInt(7);
+            r.GroupNum = optionalInt(8);
+            r.TransactionType = optionalInt(9);
             r.Type = static_cast<std::int16_t>(r.TransactionType.value_or(0));
-            r.PaymentType = optionalInt(rs->field(10).value());
-            r.EntryType = optionalInt(rs->field(11).value());
-            r.UserId = fields::readInt32(rs->field(12).value());
+            r.PaymentType = optionalInt(10);
+            r.EntryType = optionalInt(11);
+            r.UserId = num(*rs, 12);
             r.ShiftStart = rs->field(13).value();
             r.ShiftEnd = rs->field(14).value();
-            r.HasBooking = !rs->field(15).value().isNull();
-            r.BookingNumber = fields::readText(rs->field(15).value());
-            r.BookingItem = fields::readText(rs->field(16).value());
-            r.BookingClient = fields::readText(rs->field(17).value());
-            r.HasGroup = !rs->field(18).value().isNull();
-            r.GroupNumber = fields::readText(rs->field(18).value());
-            r.GroupClient = fields::readText(rs->field(19).value());
-            orders.insert(r.Id, OrderCell(fields::readInt16(rs->field(20).value()), fields::readInt32(rs->field(21).value()),
-                                          fields::readInt32(rs->field(22).value()), fields::readInt32(rs->field(23).value()),
-                                          fields::readInt32(rs->field(24).value())));
-            r.ContractCustomer = fields::readText(rs->field(25).value());
-            r.GroupContractCustomer = fields::readText(rs->field(26).value());
+            r.HasBooking = !rs->field(15).isNull();
+            r.BookingNumber = str(*rs, 15);
+            r.BookingItem = str(*rs, 16);
+            r.BookingClient = str(*rs, 17);
+            r.HasGroup = !rs->field(18).isNull();
+            r.GroupNumber = str(*rs, 18);
+            r.GroupClient = str(*rs, 19);
+            orders.insert(r.Id, OrderCell(static_cast<std::int16_t>(rs->field(20).integer()), num(*rs, 21),
+                                          num(*rs, 22), num(*rs, 23), num(*rs, 24)));
+            r.ContractCustomer = str(*rs, 25);
+            r.GroupContractCustomer = str(*rs, 26);
             documents.push_back(std::move(r));
         }
         rs->close();
@@ -286,7 +288,7 @@ struct ShiftFacts {
     QHash<QString, QString> rates;   // description by upper-case code: codes compare without case
 };
 
-std::int32_t numberOf(const Variant& v) { return fields::readInt32(v); }
+std::int32_t numberOf(const std::optional<std::int32_t>& v) { return v.value_or(0); }
 
 class PageWriter {
 public:
@@ -529,7 +531,7 @@ private:
         const bool byGroup = s.number == 19 || s.number == 20;
         for (const ListRow& item : rows) {
             const DocRow& row = *item.doc;
-            const Variant& contract = byGroup ? row.GroupNum : row.ContractNum;
+            const std::optional<std::int32_t>& contract = byGroup ? row.GroupNum : row.ContractNum;
             const QString id = td("transaction", QString::number(row.Id));
             const QStringList behind = {customerCell(row, byGroup),
                                         td("booking", QString::number(numberOf(row.BookingNum))),
@@ -582,7 +584,7 @@ private:
         Currency group;
         Currency total;
         std::int16_t type = rows.front().doc->Type;
-        const auto stored = [](const Variant& v) { return v.isNull() ? QString() : QString::number(numberOf(v)); };
+        const auto stored = [](const std::optional<std::int32_t>& v) { return v ? QString::number(*v) : QString(); };
         for (const ListRow& item : rows) {
             const DocRow& row = *item.doc;
             if (row.Type != type) {
