@@ -19,6 +19,10 @@
 #include <QImageReader>
 #include <QStringEncoder>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qb {
 
 using namespace Qt::StringLiterals;
@@ -109,6 +113,31 @@ QString WriteTempReport(const QStringList& lines)
     return WriteTempReport(lines, QFileInfo(TempReportPath()).fileName());
 }
 
+namespace {
+// Writes the text's characters as bytes while they are all ASCII; false at the first that is not
+// (what is written by then is to be written over).
+bool narrowAscii(const char16_t* text, qsizetype length, char* out)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xff80));
+    for (; i + 16 <= length; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), high), _mm_setzero_si128())) != 0xffff)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < length; ++i) {
+        if (text[i] >= 0x80)
+            return false;
+        out[i] = static_cast<char>(text[i]);
+    }
+    return true;
+}
+} // namespace
+
 QString WriteTempReport(const QStringList& lines, const QString& fileName)
 {
     const QString report = TempReportPath();
@@ -126,18 +155,10 @@ QString WriteTempReport(const QStringList& lines, const QString& fileName)
     QByteArray bytes(size, Qt::Uninitialized);
     char* at = bytes.data();
     for (const QString& line : lines) {
-        const char16_t* text = reinterpret_cast<const char16_t*>(line.constData());
-        const qsizetype length = line.size();
-        char16_t any = 0;
-        for (qsizetype i = 0; i < length; ++i)
-            any |= text[i];
-        if (any < 0x80) {
-            for (qsizetype i = 0; i < length; ++i)
-                at[i] = static_cast<char>(text[i]);
-            at += length;
-        } else {
+        if (narrowAscii(reinterpret_cast<const char16_t*>(line.constData()), line.size(), at))
+            at += line.size();
+        else
             at = encoder.appendToBuffer(at, line);
-        }
         *at++ = '\r';
         *at++ = '\n';
     }
