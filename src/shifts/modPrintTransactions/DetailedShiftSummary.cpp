@@ -171,11 +171,14 @@ bool isCashSale(const DocRow& d)
 }
 
 constexpr int kSectionCount = 23;
-// A row of a list: the shift's document it shows (read once, never copied) and, in section 1, the charge.
+// A row of a list: the shift's document it shows (read once, never copied) and, in section 1, the
+// charge with its quantity and amount on the document.
 struct ListRow {
     const DocRow* doc;
     QString Rate;
     QString RateDescription;
+    std::int32_t Qty = 0;
+    Currency Amount;
 };
 using List = std::vector<ListRow>;
 using Lists = std::array<List, kSectionCount + 1>;   // by section number
@@ -420,8 +423,6 @@ private:
         std::optional<std::int32_t> current;
         Currency documentTotal;
         std::int32_t documentQty = 0;
-        const std::map<QString, ShiftFacts::Charge>* charges = nullptr;
-        const std::map<QString, ShiftFacts::Charge> none;
         QString orderCell;
         const auto closeDocument = [&] {
             for (const ShiftFacts::Removed& r : m_facts.removed.value(*current))
@@ -443,16 +444,13 @@ private:
                 documentTotal = Currency();
                 documentQty = 0;
                 current = row.Id;
-                const auto found = m_facts.lines.constFind(row.Id);
-                charges = found == m_facts.lines.cend() ? &none : &*found;
                 orderCell = m_facts.orders.value(row.Id);
                 m_out << u"<tr>"_s
                       << u"<td colspan='5'><font size='2'><font color='black'><b>"_s + QString::number(row.Id) + u" ("_s +
                              html(row.DocumentNum) + u")</b></font></td>"_s
                       << u"</tr>"_s;
             }
-            const auto at = charges->find(item.Rate);
-            const ShiftFacts::Charge charge = at == charges->end() ? ShiftFacts::Charge{} : at->second;
+            const ShiftFacts::Charge charge{item.Qty, item.Amount};
             const ChargeCells& cells = chargeCells(item);
             m_out << u"<tr>"_s << orderCell << cells.code << cells.description
                   << kept(m_qtyCells, charge.qty,
@@ -678,21 +676,28 @@ private:
 Lists listsOf(std::int32_t entry, const ShiftFacts& facts)
 {
     Lists lists;
+    // The description of each charge code as the lines spell it: codes compare without case, and
+    // the same few codes come on thousands of lines.
+    QHash<QString, const QString*> described;
     for (const DocRow& d : facts.documents) {
         if (d.EntryType != entry)
             continue;
         if (isCashSale(d)) {
             const auto charges = facts.lines.constFind(d.Id);
             if (charges != facts.lines.cend())
-                for (const auto& charge : *charges) {
-                    const auto rate = facts.rates.constFind(charge.first.toUpper());
-                    if (rate != facts.rates.cend())   // a charge no longer set up is not listed
-                        lists[1].push_back({&d, charge.first, *rate});
+                for (const auto& [code, charge] : *charges) {
+                    auto known = described.find(code);
+                    if (known == described.end()) {
+                        const auto rate = facts.rates.constFind(code.toUpper());
+                        known = described.insert(code, rate == facts.rates.cend() ? nullptr : &*rate);
+                    }
+                    if (*known)   // a charge no longer set up is not listed
+                        lists[1].push_back({&d, code, **known, charge.qty, charge.amount});
                 }
         }
         for (const Section& s : kSections)
             if (s.picks(d) && (s.join != Join::Booking || d.HasBooking) && (s.join != Join::Group || d.HasGroup))
-                lists[static_cast<std::size_t>(s.number)].push_back({&d, {}, {}});
+                lists[static_cast<std::size_t>(s.number)].push_back({&d, {}, {}, 0, {}});
     }
     for (const Section& s : kSections)
         if (s.byTypeAndBooking)
