@@ -3,6 +3,7 @@
 #include "platform/system/Regional.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace qb {
 
@@ -22,21 +23,14 @@ QString trimBlanks(const QString& text)
 
 NzType NzTypeOf(const QString& typeName)
 {
-    const auto is = [&](QLatin1StringView type) { return typeName.compare(type, Qt::CaseInsensitive) == 0; };
-    if (is(QLatin1StringView("INTEGER")) || is(QLatin1StringView("LONG")))
-        return NzType::Integer;
-    if (is(QLatin1StringView("BOOLEAN")))
-        return NzType::Boolean;
-    if (is(QLatin1StringView("DATE")))
-        return NzType::Date;
-    if (is(QLatin1StringView("TIME")))
-        return NzType::Time;
-    if (is(QLatin1StringView("CURRENCY")))
-        return NzType::Currency;
-    if (is(QLatin1StringView("COLOUR")))
-        return NzType::Colour;
-    if (is(QLatin1StringView("STRING")))
-        return NzType::String;
+    static constexpr std::pair<const char*, NzType> names[] = {
+        {"INTEGER", NzType::Integer}, {"LONG", NzType::Integer},   {"BOOLEAN", NzType::Boolean},
+        {"DATE", NzType::Date},       {"TIME", NzType::Time},      {"CURRENCY", NzType::Currency},
+        {"COLOUR", NzType::Colour},   {"STRING", NzType::String},
+    };
+    for (const auto& [name, type] : names)
+        if (typeName.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
+            return type;
     return NzType::Other;
 }
 
