@@ -67,6 +67,13 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     files.push_back(singleRecordFile(u"accprmsy.dat"_s, version == 6 ? 911 : 997));
     files.push_back(singleRecordFile(u"accprmtx.dat"_s, 2757));
     files.push_back(singleRecordFile(u"acctdesc.dat"_s, 2620));
+    // Delivery addresses: key 0 the number and code, key 1 the code, key 2 the 6-character
+    // customer number with duplicates (a customer may have several).
+    files.push_back({u"accdeliv.dat"_s,
+                     static_cast<std::uint16_t>(version <= 10 ? 288 : 860),
+                     {{{1, 9, Modifiable, StringType}},
+                      {{7, 3, Duplicates | Modifiable, StringType}},
+                      {{1, 6, Duplicates | Modifiable, StringType}}}});
     // Cost codes: key 0 the 5-character code.
     files.push_back({u"accjcode.dat"_s, 36, {{{1, 5, Modifiable, StringType}}}});
     return files;
