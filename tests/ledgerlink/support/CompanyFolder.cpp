@@ -74,6 +74,8 @@ std::vector<CatalogueFile> CatalogueFor(int version)
                      {{{1, 9, Modifiable, StringType}},
                       {{7, 3, Duplicates | Modifiable, StringType}},
                       {{1, 6, Duplicates | Modifiable, StringType}}}});
+    // Special prices: key 0 the account and the item code.
+    files.push_back({u"accdisc.dat"_s, 97, {{{1, 21, Modifiable, StringType}}}});
     // Cost codes: key 0 the 5-character code.
     files.push_back({u"accjcode.dat"_s, 36, {{{1, 5, Modifiable, StringType}}}});
     return files;
