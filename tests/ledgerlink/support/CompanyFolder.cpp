@@ -58,10 +58,10 @@ CatalogueFile singleRecordFile(const QString& name, std::uint16_t length)
 std::vector<CatalogueFile> CatalogueFor(int version)
 {
     std::vector<CatalogueFile> files;
-    // Customers: key 0 the 6-character code at offset 1, key 1 the 40-character name at offset 8.
+    // Customers: key 0 the 6-character code at offset 2, key 1 the 40-character name at offset 8.
     files.push_back({u"accmasd.dat"_s,
                      customerLength(version),
-                     {{{2, 6, Modifiable, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}}});
+                     {{{3, 6, Modifiable, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}}});
     files.push_back(singleRecordFile(u"accprmdc.dat"_s, byVersion(version, 1636, 1636, 1644, 1652, 1655)));
     files.push_back(singleRecordFile(u"accprmst.dat"_s, byVersion(version, 868, 1122, 1154, 1159, 1159)));
     files.push_back(singleRecordFile(u"accprmsy.dat"_s, version == 6 ? 911 : 997));
