@@ -1,9 +1,10 @@
 #pragma once
-// The customer accounts of company versions 6 to 9, the records of "accmasd.dat" found by the
-// six-character code on key 0, each with its delivery-address record. The four layouts differ
-// only at the end of the record, in the byte a true flag writes and in the default of the
-// exclusive flag; those differences are the version's data. Until a record is loaded or started
-// every field holds zero bytes, so Number matches no real code.
+// The customer accounts of company versions 6 to 19, the records of "accmasd.dat" found by the
+// six-character code on key 0, each with its delivery-address record of the matching layout. The
+// layouts share their first 1090 bytes; they differ at the end of the record, in the byte a true
+// flag writes, in the default of the exclusive flag and in what a new customer keeps: those
+// differences are the version's data. Until a record is loaded or started every field holds zero
+// bytes, so Number matches no real code.
 
 #include "ledgerlink/pastel/PastelRecord.h"
 #include "ledgerlink/pastel/RecordLayout.h"
@@ -20,9 +21,9 @@
 namespace qb::ledgerlink::lib {
 
 class CustSuppParamRecord;
-struct LegacyCustomerVersion;
+struct PastelCustomerVersion;
 
-class LegacyCustomerRecord : public PastelRecord {
+class PastelCustomerRecord : public PastelRecord {
 public:
     // Also the delivery-address record's folder.
     std::int16_t SetDataPath(const QString& pstrDataPath) override;
@@ -113,39 +114,115 @@ public:
     Currency CurrentBalance() const;
 
 protected:
-    explicit LegacyCustomerRecord(const LegacyCustomerVersion& version);
+    explicit PastelCustomerRecord(const PastelCustomerVersion& version);
+    std::size_t first(int member) const;
+    DeliveryAddressRecord& delivery() const { return *m_delivery; }
 
 private:
-    std::size_t first(int member) const;
     bool versionFlag(int member) const;
     void setVersionFlag(int member, bool v, std::uint8_t trueByte);
     Currency periodSum(int member, std::int16_t periods) const;
 
-    const LegacyCustomerVersion& m_version;
-    std::unique_ptr<clsDeliveryAddresses> m_delivery;
+    const PastelCustomerVersion& m_version;
+    std::unique_ptr<DeliveryAddressRecord> m_delivery;
 };
 
 // The version-9 layout.
 const RecordLayout& DefineCustomerFieldsVer09();
 
-class clsCustomerVer06 : public LegacyCustomerRecord {
+class clsCustomerVer06 : public PastelCustomerRecord {
 public:
     clsCustomerVer06();
 };
 
-class clsCustomerVer07 : public LegacyCustomerRecord {
+class clsCustomerVer07 : public PastelCustomerRecord {
 public:
     clsCustomerVer07();
 };
 
-class clsCustomerVer08 : public LegacyCustomerRecord {
+class clsCustomerVer08 : public PastelCustomerRecord {
 public:
     clsCustomerVer08();
 };
 
-class clsCustomerVer09 : public LegacyCustomerRecord {
+class clsCustomerVer09 : public PastelCustomerRecord {
 public:
     clsCustomerVer09();
+};
+
+// Versions 10 and 11 without the four delivery contacts.
+class clsCustomerVer10 : public PastelCustomerRecord {
+public:
+    clsCustomerVer10();
+};
+
+// The contacts for documents and statements of the delivery-address record.
+class PastelCustomerContactsRecord : public PastelCustomerRecord {
+public:
+    QString ContactDocs() const;
+    void setContactDocs(const QString& v);
+    QString EmailDocs() const;
+    void setEmailDocs(const QString& v);
+    QString ContactStmt() const;
+    void setContactStmt(const QString& v);
+    QString EmailStmt() const;
+    void setEmailStmt(const QString& v);
+
+protected:
+    using PastelCustomerRecord::PastelCustomerRecord;
+
+private:
+    DeliveryAddressContactsRecord& contacts() const;
+};
+
+// Versions 10 and 11 with the four delivery contacts.
+class clsCustomerVer12 : public PastelCustomerContactsRecord {
+public:
+    clsCustomerVer12();
+};
+
+// The banking details of the 1373-byte layouts; the texts read untrimmed.
+class PastelCustomerBankRecord : public PastelCustomerContactsRecord {
+public:
+    std::uint8_t SoleProprietor() const;
+    void setSoleProprietor(std::uint8_t v);
+    QString CustName() const;
+    void setCustName(const QString& v);
+    QString CustSurname() const;
+    void setCustSurname(const QString& v);
+    QString CustID() const;
+    void setCustID(const QString& v);
+    QString BankName() const;
+    void setBankName(const QString& v);
+    std::int16_t BankType() const;
+    void setBankType(std::int16_t v);
+    QString BankBranch() const;
+    void setBankBranch(const QString& v);
+    QString BankAccNumber() const;
+    void setBankAccNumber(const QString& v);
+    QString GUID() const;
+    void setGUID(const QString& v);
+    std::int16_t BankAccRelation() const;
+    void setBankAccRelation(std::int16_t v);
+    QString ThirdPartyID() const;
+    void setThirdPartyID(const QString& v);
+    QString Passport() const;
+    void setPassport(const QString& v);
+
+protected:
+    using PastelCustomerContactsRecord::PastelCustomerContactsRecord;
+};
+
+// Versions 10 and 11 with the four contacts and the 12.16 layout.
+class clsCustomerVer1216 : public PastelCustomerBankRecord {
+public:
+    clsCustomerVer1216();
+};
+
+// Versions 14 to 19; OpenItem is stored as 1 or 0.
+class clsCustomerVer14 : public PastelCustomerBankRecord {
+public:
+    clsCustomerVer14();
 };
 
 } // namespace qb::ledgerlink::lib

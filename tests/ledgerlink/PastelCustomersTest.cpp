@@ -1,7 +1,7 @@
 #include "RecordBytes.h"
 #include "RecordFixtures.h"
 
-#include "ledgerlink/pastel/clsCustomerLegacy.h"
+#include "ledgerlink/pastel/PastelCustomers.h"
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 
 #include "platform/types/Error.h"
@@ -12,51 +12,69 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
 namespace qb::ledgerlink::test {
 namespace {
 
-using lib::LegacyCustomerRecord;
+using lib::PastelCustomerRecord;
 
-struct LegacyVersion {
-    int version;
-    std::function<std::unique_ptr<LegacyCustomerRecord>()> make;
+struct CustomerVersion {
+    const char* name;
+    int version; // of the company folder
+    std::function<std::unique_ptr<PastelCustomerRecord>()> make;
     std::uint16_t length;
-    std::uint8_t flagTrue;
-    std::uint8_t exclusiveTrue;
+    std::uint8_t blockedTrue;
+    std::uint8_t flagTrue; // TaxExempt
+    std::uint8_t newExclusive; // the byte of a new customer when the default is 0
     bool deliveryFromBytes;
     std::size_t paramsLength;
+    std::size_t paramsShift;
+    std::uint16_t deliveryLength;
 };
 
-const LegacyVersion versions[] = {
-    {6, [] { return std::make_unique<lib::clsCustomerVer06>(); }, 1091, 255, 255, true, 1636},
-    {7, [] { return std::make_unique<lib::clsCustomerVer07>(); }, 1092, 255, 255, false, 1636},
-    {8, [] { return std::make_unique<lib::clsCustomerVer08>(); }, 1092, 255, 1, false, 1644},
-    {9, [] { return std::make_unique<lib::clsCustomerVer09>(); }, 1096, 1, 1, false, 1652},
+const CustomerVersion versions[] = {
+    {"6", 6, [] { return std::make_unique<lib::clsCustomerVer06>(); }, 1091, 255, 255, 255, true, 1636, 0, 288},
+    {"7", 7, [] { return std::make_unique<lib::clsCustomerVer07>(); }, 1092, 255, 255, 255, false, 1636, 0, 288},
+    {"8", 8, [] { return std::make_unique<lib::clsCustomerVer08>(); }, 1092, 255, 255, 1, false, 1644, 0, 288},
+    {"9", 9, [] { return std::make_unique<lib::clsCustomerVer09>(); }, 1096, 1, 1, 1, false, 1652, 0, 288},
+    {"10", 10, [] { return std::make_unique<lib::clsCustomerVer10>(); }, 1096, 1, 255, 1, false, 1655, 2, 288},
+    {"12", 11, [] { return std::make_unique<lib::clsCustomerVer12>(); }, 1096, 1, 255, 1, false, 1655, 2, 860},
+    {"12.16", 11, [] { return std::make_unique<lib::clsCustomerVer1216>(); }, 1373, 1, 255, 1, false, 1655, 2, 860},
+    {"14", 14, [] { return std::make_unique<lib::clsCustomerVer14>(); }, 1373, 1, 255, 1, false, 1655, 2, 860},
 };
 
-RecordBytes delivery(const char* number, const char* contact)
+RecordBytes delivery(std::uint16_t length, const char* number, const char* contact)
 {
-    RecordBytes r(288, ' ');
+    RecordBytes r(length, ' ');
     r.text(0, number).text(14, contact);
     return r;
 }
 
 // A company of the version with customer defaults (exclusive byte d, credit limit 5000,
 // category "07") and delivery addresses.
-QString company(const LegacyVersion& v, const QString& name, std::uint8_t incExc, const std::vector<RecordBytes>& deliveries)
+QString company(const CustomerVersion& v, const QString& name, std::uint8_t incExc, const std::vector<RecordBytes>& deliveries)
 {
     const QString folder = qb::test::scratchFolder() + u'/' + name;
     const CompanyFolder c(folder, v.version);
+    // The files of a version-10 or 11 company follow its layouts.
+    for (const auto& [file, length] : {std::pair{u"accmasd.dat"_s, v.length}, std::pair{u"accdeliv.dat"_s, v.deliveryLength}}) {
+        QFile::remove(folder + u'/' + file);
+        for (const CatalogueFile& f : CatalogueFor(v.version)) {
+            if (f.name == file) {
+                EXPECT_EQ(CreateDataFile(c.file(file), length, f.keys), lib::btr::Success);
+            }
+        }
+    }
     RecordBytes params(v.paramsLength);
-    params.int32(23, 5000).text(47, "07").byte(621, incExc);
+    params.int32(23, 5000).text(47, "07").byte(621 + v.paramsShift, incExc);
     InsertRecords(c.file(u"accprmdc.dat"_s), static_cast<std::uint16_t>(v.paramsLength), {params.bytes()});
     std::vector<std::vector<std::uint8_t>> rows;
     for (const RecordBytes& r : deliveries)
         rows.push_back(r.bytes());
-    InsertRecords(c.file(u"accdeliv.dat"_s), 288, rows);
+    InsertRecords(c.file(u"accdeliv.dat"_s), v.deliveryLength, rows);
     return folder;
 }
 
@@ -81,11 +99,11 @@ QString textAt(const ByteArray& r, std::size_t at, std::size_t n)
                                static_cast<qsizetype>(n));
 }
 
-TEST(LegacyCustomers, NewCustomerSavesTheVersionsRecordAndItsDeliveryAddress)
+TEST(PastelCustomers, NewCustomerSavesTheVersionsRecordAndItsDeliveryAddress)
 {
-    for (const LegacyVersion& v : versions) {
-        SCOPED_TRACE(v.version);
-        const QString folder = company(v, u"new%1"_s.arg(v.version), 0, {});
+    for (const CustomerVersion& v : versions) {
+        SCOPED_TRACE(v.name);
+        const QString folder = company(v, u"new%1"_s.arg(QLatin1String(v.name)), 0, {});
         auto c = v.make();
         EXPECT_EQ(c->RecordLength(), v.length);
         EXPECT_EQ(c->Number(), QString(6, QChar(0))) << "zero bytes before any record";
@@ -96,6 +114,7 @@ TEST(LegacyCustomers, NewCustomerSavesTheVersionsRecordAndItsDeliveryAddress)
         EXPECT_EQ(c->CustomerCategory(), 7);
         c->setNumber(u"AB"_s);
         c->setBlocked(true);
+        c->setTaxExempt(true);
         c->setTaxRefNo(u"T12"_s);
         EXPECT_EQ(c->TaxRefNo(), u"T12"_s.leftJustified(16));
         c->setContact(u"Ann"_s);
@@ -104,26 +123,37 @@ TEST(LegacyCustomers, NewCustomerSavesTheVersionsRecordAndItsDeliveryAddress)
         const ByteArray r = storedCustomer(folder, "AB");
         EXPECT_EQ(r.bytes.size(), v.length);
         EXPECT_EQ(textAt(r, 2, 6), u"AB    "_s);
-        EXPECT_EQ(byteAt(r, 650), v.flagTrue);
-        EXPECT_EQ(byteAt(r, 652), 0) << "TaxExempt stays clear";
-        EXPECT_EQ(byteAt(r, 654), v.exclusiveTrue);
+        EXPECT_EQ(byteAt(r, 650), v.blockedTrue);
+        EXPECT_EQ(byteAt(r, 652), v.flagTrue);
+        EXPECT_EQ(byteAt(r, 654), v.newExclusive);
         EXPECT_EQ(textAt(r, 1002, 13), u"NNNNNNNNNNNNN"_s);
         const QString stamp = textAt(r, 1071, 19);
         EXPECT_TRUE(stamp.startsWith(QDate::currentDate().toString(u"dd/MM/yyyy"_s))) << stamp.toStdString();
         EXPECT_EQ(QDateTime::fromString(stamp, u"dd/MM/yyyy HH:mm:ss"_s).isValid(), true);
-        if (v.version == 9) {
+        if (v.length >= 1096) {
             EXPECT_EQ(lib::PastelDateToDate(ByteArray(0, std::vector<std::uint8_t>(r.bytes.begin() + 1092, r.bytes.end()))),
                       QDate::currentDate());
         }
 
-        lib::clsDeliveryAddresses d;
-        d.SetDataPath(folder);
-        d.LoadFromID(u"AB"_s);
-        EXPECT_EQ(d.Number(), u"AB"_s) << "the delivery address is saved with the customer";
-        EXPECT_EQ(d.Contact(), u"Ann"_s);
+        if (v.length == 1373) {
+            EXPECT_EQ(c->RecordLength(), 1373);
+            auto* banked = dynamic_cast<lib::PastelCustomerBankRecord*>(c.get());
+            ASSERT_NE(banked, nullptr);
+            EXPECT_EQ(banked->BankAccRelation(), 1);
+            EXPECT_EQ(banked->GUID().trimmed().size(), 32) << "a new identifier";
+            EXPECT_EQ(banked->CustName(), QString(50, u' ')) << "untrimmed";
+        }
+
+        // The delivery address is saved with the customer, in the layout of the version.
+        auto again = v.make();
+        again->SetDataPath(folder);
+        again->LoadFromID(u"AB"_s);
+        EXPECT_EQ(again->Number(), u"AB"_s);
+        EXPECT_EQ(again->Contact(), u"Ann"_s);
+        EXPECT_TRUE(again->TaxExempt());
 
         // A default of 1 gives a customer that is not exclusive; a stored 1 or 255 reads true.
-        const QString other = company(v, u"new%1b"_s.arg(v.version), 1, {});
+        const QString other = company(v, u"new%1b"_s.arg(QLatin1String(v.name)), 1, {});
         auto second = v.make();
         second->SetDataPath(other);
         second->NewCustomer();
@@ -137,11 +167,11 @@ TEST(LegacyCustomers, NewCustomerSavesTheVersionsRecordAndItsDeliveryAddress)
     }
 }
 
-TEST(LegacyCustomers, OnlyVersion6ReadsTheDeliveryAddressWithTheBytes)
+TEST(PastelCustomers, OnlyVersion6ReadsTheDeliveryAddressWithTheBytes)
 {
-    for (const LegacyVersion& v : versions) {
-        SCOPED_TRACE(v.version);
-        const QString folder = company(v, u"bytes%1"_s.arg(v.version), 0, {delivery("AB", "Ann"), delivery("CD", "Carol")});
+    for (const CustomerVersion& v : versions) {
+        SCOPED_TRACE(v.name);
+        const QString folder = company(v, u"bytes%1"_s.arg(QLatin1String(v.name)), 0, {delivery(v.deliveryLength, "AB", "Ann"), delivery(v.deliveryLength, "CD", "Carol")});
         auto c = v.make();
         c->SetDataPath(folder);
         c->LoadFromID(u"AB"_s);
@@ -165,7 +195,7 @@ TEST(LegacyCustomers, OnlyVersion6ReadsTheDeliveryAddressWithTheBytes)
     }
 }
 
-TEST(LegacyCustomers, FieldsAndTheirLimits)
+TEST(PastelCustomers, FieldsAndTheirLimits)
 {
     lib::clsCustomerVer09 c;
     c.setCategory(5);
@@ -179,9 +209,21 @@ TEST(LegacyCustomers, FieldsAndTheirLimits)
     EXPECT_EQ(errorOf([&] { c.DeliveryAddress(6); }), err::SubscriptOutOfRange);
     c.setNumber(u"ABCDEFGH"_s);
     EXPECT_EQ(c.Number(), u"ABCDEF"_s);
+
+    // Version 14 keeps OpenItem as 1 or 0; the others take any byte but 0.
+    RecordBytes bytes(1373, 0);
+    for (const auto& [stored, v14, v12] : {std::tuple{1, true, true}, std::tuple{255, false, true}, std::tuple{0, false, false}}) {
+        bytes.byte(651, static_cast<std::uint8_t>(stored));
+        lib::clsCustomerVer14 newest;
+        newest.LoadFromByteArray(ByteArray(1, bytes.bytes()));
+        lib::clsCustomerVer1216 older;
+        older.LoadFromByteArray(ByteArray(1, bytes.bytes()));
+        EXPECT_EQ(newest.OpenItem(), v14) << stored;
+        EXPECT_EQ(older.OpenItem(), v12) << stored;
+    }
 }
 
-TEST(LegacyCustomers, BalancesByDateAndByPeriod)
+TEST(PastelCustomers, BalancesByDateAndByPeriod)
 {
     const QString folder = qb::test::scratchFolder() + u"/balances"_s;
     QDir().mkpath(folder);
@@ -216,7 +258,7 @@ TEST(LegacyCustomers, BalancesByDateAndByPeriod)
     EXPECT_EQ(c.BalanceForPeriod(1), Currency::fromScaled(1300000 + 123457)) << "each amount to four places";
 }
 
-TEST(LegacyCustomers, ACustomerThatCannotBeWrittenKeepsItsDeliveryAddressUnwritten)
+TEST(PastelCustomers, ACustomerThatCannotBeWrittenKeepsItsDeliveryAddressUnwritten)
 {
     // Only the delivery-address file: the customer file does not open.
     const QString folder = qb::test::scratchFolder() + u"/nocustomers"_s;
