@@ -335,45 +335,16 @@ void PastelCustomerRecord::setOpenItem(bool v)
     setVersionFlag(OpenItemField, v, m_version.openItemOnlyOne ? TrueByte : m_version.flagTrue);
 }
 
-QString PastelCustomerContactsRecord::ContactDocs() const
-{
-    return contacts().ContactDocs();
-}
+#define QB_CONTACT_FORWARD(Name)                                                                                       \
+    QString PastelCustomerContactsRecord::Name() const { return contacts().Name(); }                                   \
+    void PastelCustomerContactsRecord::set##Name(const QString& v) { contacts().set##Name(v); }
 
-void PastelCustomerContactsRecord::setContactDocs(const QString& v)
-{
-    contacts().setContactDocs(v);
-}
+QB_CONTACT_FORWARD(ContactDocs)
+QB_CONTACT_FORWARD(EmailDocs)
+QB_CONTACT_FORWARD(ContactStmt)
+QB_CONTACT_FORWARD(EmailStmt)
 
-QString PastelCustomerContactsRecord::EmailDocs() const
-{
-    return contacts().EmailDocs();
-}
-
-void PastelCustomerContactsRecord::setEmailDocs(const QString& v)
-{
-    contacts().setEmailDocs(v);
-}
-
-QString PastelCustomerContactsRecord::ContactStmt() const
-{
-    return contacts().ContactStmt();
-}
-
-void PastelCustomerContactsRecord::setContactStmt(const QString& v)
-{
-    contacts().setContactStmt(v);
-}
-
-QString PastelCustomerContactsRecord::EmailStmt() const
-{
-    return contacts().EmailStmt();
-}
-
-void PastelCustomerContactsRecord::setEmailStmt(const QString& v)
-{
-    contacts().setEmailStmt(v);
-}
+#undef QB_CONTACT_FORWARD
 
 DeliveryAddressContactsRecord& PastelCustomerContactsRecord::contacts() const
 {
