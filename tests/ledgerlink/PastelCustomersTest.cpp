@@ -5,7 +5,11 @@
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +282,48 @@ TEST(PastelCustomers, ACustomerThatCannotBeWrittenKeepsItsDeliveryAddressUnwritt
     d.SetDataPath(folder);
     d.LoadFromID(u"AB"_s);
     EXPECT_EQ(d.Number(), QString()) << "neither is written";
+}
+
+TEST(PastelCustomerWriter, SavesACustomerAndWaitsToBeKilledBeforeItsAddress)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the customer tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    // The delivery address's look-up on key 2 comes after the customer is written.
+    lib::setRecordManagerObserver([&folder](const lib::RecordManagerCall& c) {
+        if (c.operation == lib::btr::GetEqual && c.keyNumber == 2) {
+            qb::test::meetAt(folder, u"between"_s, 2);
+            QThread::sleep(60); // killed here
+        }
+    });
+    lib::clsCustomerVer14 customer;
+    customer.SetDataPath(folder);
+    customer.NewCustomer();
+    customer.setNumber(u"AB"_s);
+    customer.Save();
+}
+
+TEST(PastelCustomers, AProcessKilledBetweenACustomerAndItsAddressLeavesNeither)
+{
+    const QString folder = qb::test::scratchFolder() + u"/killed"_s;
+    const CompanyFolder company(folder, 14);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, folder);
+    {
+        qb::test::HelperProcesses writer(1, u"PastelCustomerWriter.*"_s, env);
+        ASSERT_TRUE(qb::test::meetAt(folder, u"between"_s, 2));
+    }
+    const auto holdsRecords = [](const QString& path) {
+        lib::clsBtrvAPI client;
+        client.OpenConnection(path, QString());
+        EXPECT_TRUE(client.Status());
+        client.GetFirst(0);
+        const bool any = client.LastStatus() == lib::btr::Success;
+        client.CloseConnection();
+        return any;
+    };
+    EXPECT_FALSE(holdsRecords(company.file(u"accmasd.dat"_s)));
+    EXPECT_FALSE(holdsRecords(company.file(u"accdeliv.dat"_s)));
 }
 
 } // namespace
