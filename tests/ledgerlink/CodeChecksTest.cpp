@@ -16,11 +16,12 @@ using namespace Qt::StringLiterals;
 namespace qb::ledgerlink::test {
 namespace {
 
-std::vector<std::uint8_t> Account(char marker, const char* code)
+// A record of the code at the offset of its file's key.
+std::vector<std::uint8_t> Account(char marker, const char* code, std::ptrdiff_t at = 1)
 {
     std::vector<std::uint8_t> r(40, ' ');
     r[0] = static_cast<std::uint8_t>(marker);
-    std::copy(code, code + std::strlen(code), r.begin() + 1);
+    std::copy(code, code + std::strlen(code), r.begin() + at);
     return r;
 }
 
@@ -28,7 +29,7 @@ TEST(CodeChecks, TheAccountFilesOfTheFolder)
 {
     const QString folder = qb::test::scratchFolder() + u"/Company"_s;
     const CompanyFolder company(folder, 10);
-    InsertRecords(company.file(u"accmasd.dat"_s), 1373, {Account('D', "CASH")});
+    InsertRecords(company.file(u"accmasd.dat"_s), 1373, {Account('D', "CASH", 2)});
     ASSERT_EQ(CreateDataFile(company.file(u"accmasc.dat"_s), 40, {{{2, 6, Modifiable, StringType}}}), lib::btr::Success);
     InsertRecords(company.file(u"accmasc.dat"_s), 40, {Account('C', "SUP001")});
 

@@ -4,9 +4,11 @@
 
 #include "ledgerlink/support/CompanyFolder.h"
 
+#include "ledgerlink/modLedgerlink/Conversions.h"
 #include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -72,6 +74,29 @@ inline void NewerCompany(const QString& folder, std::vector<std::uint8_t> versio
     version.resize(3, ' ');
     std::copy(version.begin(), version.end(), record.begin() + 991);
     WriteDataFile(folder + QStringLiteral("\\accprmsy.dat"), 997, {record});
+}
+
+// A ledger record: the layout's length, period n from `firstStart` a month each, cashbook 1 at
+// the layout's offset.
+inline std::vector<std::uint8_t> LedgerRecord(std::size_t length, bool laterOffsets, QDate firstStart = {}, QDate endOfLast = {})
+{
+    std::vector<std::uint8_t> r(length, 0);
+    r[26] = 13;
+    for (int n = 0; n < 13 && firstStart.isValid(); ++n) {
+        const QDate start = firstStart.addMonths(n);
+        QDate end = start.addMonths(1).addDays(-1);
+        if (n == 12 && endOfLast.isValid())
+            end = endOfLast;
+        const ByteArray s = lib::DateToPastelDate(start);
+        const ByteArray e = lib::DateToPastelDate(end);
+        std::copy(s.bytes.begin(), s.bytes.end(), r.begin() + 56 + 4 * n);
+        std::copy(e.bytes.begin(), e.bytes.end(), r.begin() + 160 + 4 * n);
+    }
+    const std::size_t account = laterOffsets ? 854 : 846;
+    const char* bank = "BANK01 ";
+    std::copy(bank, bank + 7, r.begin() + static_cast<std::ptrdiff_t>(account));
+    r[laterOffsets ? 794 : 786] = 6;
+    return r;
 }
 
 } // namespace qb::ledgerlink::test

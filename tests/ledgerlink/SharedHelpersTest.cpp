@@ -76,29 +76,6 @@ TEST(LinkConversions, BatchNamesOfPaymentKinds)
     EXPECT_EQ(lib::EvoBatchNameForPaymentKind(lib::ttNone), QString());
 }
 
-// A ledger record: the layout's length, period n from `firstStart` a month each, cashbook 1 at
-// the layout's offset.
-Bytes LedgerRecord(std::size_t length, bool laterOffsets, QDate firstStart = {}, QDate endOfLast = {})
-{
-    Bytes r(length, 0);
-    r[26] = 13;
-    for (int n = 0; n < 13 && firstStart.isValid(); ++n) {
-        const QDate start = firstStart.addMonths(n);
-        QDate end = start.addMonths(1).addDays(-1);
-        if (n == 12 && endOfLast.isValid())
-            end = endOfLast;
-        const ByteArray s = lib::DateToPastelDate(start);
-        const ByteArray e = lib::DateToPastelDate(end);
-        std::copy(s.bytes.begin(), s.bytes.end(), r.begin() + 56 + 4 * n);
-        std::copy(e.bytes.begin(), e.bytes.end(), r.begin() + 160 + 4 * n);
-    }
-    const std::size_t account = laterOffsets ? 854 : 846;
-    const char* bank = "BANK01 ";
-    std::copy(bank, bank + 7, r.begin() + static_cast<std::ptrdiff_t>(account));
-    r[laterOffsets ? 794 : 786] = 6;
-    return r;
-}
-
 TEST(LedgerParameters, TheLayoutOfEachVersion)
 {
     struct Case {

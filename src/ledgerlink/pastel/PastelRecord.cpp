@@ -14,13 +14,6 @@ namespace qb::ledgerlink::lib {
 
 namespace {
 
-Error notSaved(const QString& path, std::int32_t status)
-{
-    return Error(RecordNotSaved,
-                 u"The record could not be saved. File: "_s + path + u", status "_s + QString::number(status) + u'.',
-                 u"Ledgerlink"_s);
-}
-
 std::int16_t transactionCall(std::int16_t operation)
 {
     std::uint8_t block[btr::PositionBlockSize] = {};
@@ -29,34 +22,38 @@ std::int16_t transactionCall(std::int16_t operation)
     return BTRCALL(operation, block, nullptr, &length, key, 0, 0);
 }
 
-// The record manager's transaction around one save; inside a transaction already begun it joins
-// that one and leaves its end to whoever began it.
-class SaveTransaction {
-public:
-    SaveTransaction() : m_status(transactionCall(btr::BeginTransaction)), m_own(m_status == btr::Success) {}
-    ~SaveTransaction()
-    {
-        if (m_own)
-            transactionCall(btr::AbortTransaction);
-    }
-    SaveTransaction(const SaveTransaction&) = delete;
-    SaveTransaction& operator=(const SaveTransaction&) = delete;
-    bool usable() const { return m_own || m_status == btr::TransactionActive; }
-    std::int16_t status() const { return m_status; }
-    std::int16_t commit()
-    {
-        if (!m_own)
-            return btr::Success;
-        m_own = false;
-        return transactionCall(btr::EndTransaction);
-    }
-
-private:
-    std::int16_t m_status;
-    bool m_own;
-};
-
 } // namespace
+
+Error NotSavedError(const QString& path, std::int32_t status)
+{
+    return Error(RecordNotSaved,
+                 u"The record could not be saved. File: "_s + path + u", status "_s + QString::number(status) + u'.',
+                 u"Ledgerlink"_s);
+}
+
+RecordTransaction::RecordTransaction()
+    : m_status(transactionCall(btr::BeginTransaction)), m_own(m_status == btr::Success)
+{
+}
+
+RecordTransaction::~RecordTransaction()
+{
+    if (m_own)
+        transactionCall(btr::AbortTransaction);
+}
+
+bool RecordTransaction::usable() const
+{
+    return m_own || m_status == btr::TransactionActive;
+}
+
+std::int16_t RecordTransaction::commit()
+{
+    if (!m_own)
+        return btr::Success;
+    m_own = false;
+    return transactionCall(btr::EndTransaction);
+}
 
 bool ReadFirstRecord(const QString& dataFilePath, const FieldTable& table, RecordStructure& structure)
 {
@@ -182,7 +179,7 @@ void PastelRecord::Save()
     clsBtrvAPI client;
     client.OpenConnection(path, QString());
     if (!client.Status())
-        throw notSaved(path, client.LastStatus());
+        throw NotSavedError(path, client.LastStatus());
     std::int32_t failure = btr::Success;
     ByteArray row = ByteArray::zeros(1, static_cast<std::size_t>(RecordAlignment::RecordLength(m_table)));
     const std::int16_t converted = RecordAlignment::StructToRow(row, m_table, m_fields);
@@ -191,11 +188,11 @@ void PastelRecord::Save()
     } else {
         // The read by key and the write in one transaction: two workstations saving one new key
         // write one record between them.
-        SaveTransaction transaction;
+        RecordTransaction transaction;
         if (!transaction.usable()) {
             failure = transaction.status();
         } else {
-            const bool found = client.GetEqual(fullText(m_keyField), m_keyNumber);
+            const bool found = client.GetEqual(saveKey(), m_keyNumber);
             if (!found && client.LastStatus() != btr::KeyNotFound) {
                 failure = client.LastStatus();
             } else {
@@ -211,7 +208,7 @@ void PastelRecord::Save()
     }
     client.CloseConnection();
     if (failure != btr::Success)
-        throw notSaved(path, failure);
+        throw NotSavedError(path, failure);
 }
 
 std::size_t PastelRecord::element(std::size_t first, std::int32_t count, std::int32_t index, std::int32_t base)
@@ -219,6 +216,11 @@ std::size_t PastelRecord::element(std::size_t first, std::int32_t count, std::in
     if (index < base || index >= base + count)
         throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s, u"Ledgerlink"_s);
     return first + static_cast<std::size_t>(index - base);
+}
+
+QString PastelRecord::saveKey() const
+{
+    return fullText(m_keyField);
 }
 
 QString PastelRecord::fullText(std::size_t field) const

@@ -7,6 +7,7 @@
 #include "ledgerlink/pastel/records/RecordAlignment.h"
 
 #include "core/AccountingLink/ByteArray.h"
+#include "platform/types/Error.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,6 +20,9 @@ namespace qb::ledgerlink::lib {
 // The error of a save that wrote nothing.
 constexpr std::int32_t RecordNotSaved = 80001;
 
+// The RecordNotSaved error of the data file and the record manager's status.
+Error NotSavedError(const QString& path, std::int32_t status);
+
 // Reads the first record of the data file by key 0 into the structure, converting whatever the
 // buffer holds (zeros on an empty file). False when the file did not open.
 bool ReadFirstRecord(const QString& dataFilePath, const FieldTable& table, RecordStructure& structure);
@@ -26,6 +30,23 @@ bool ReadFirstRecord(const QString& dataFilePath, const FieldTable& table, Recor
 RecordStructure BlankStructure(const FieldTable& table);
 // The "dd/MM/yyyy HH:mm:ss" stamp of a moment.
 QString RecordStamp(const QDateTime& moment);
+
+// The record manager's transaction around saves; inside a transaction already begun it joins
+// that one and leaves its end to whoever began it. Aborted when not committed.
+class RecordTransaction {
+public:
+    RecordTransaction();
+    ~RecordTransaction();
+    RecordTransaction(const RecordTransaction&) = delete;
+    RecordTransaction& operator=(const RecordTransaction&) = delete;
+    bool usable() const;
+    std::int16_t status() const { return m_status; }
+    std::int16_t commit();
+
+private:
+    std::int16_t m_status;
+    bool m_own;
+};
 
 class PastelRecord {
 public:
@@ -57,6 +78,8 @@ protected:
     void loadFirst();
     // Clears every field to its empty value.
     void clearFields();
+    // The key text a save looks for: the key field as it stands.
+    virtual QString saveKey() const;
 
     // The field of element `index` (from `base`) of a repeated field of `count` entries starting
     // at `first`; error 9 outside it.

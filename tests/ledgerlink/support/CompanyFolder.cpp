@@ -58,15 +58,24 @@ CatalogueFile singleRecordFile(const QString& name, std::uint16_t length)
 std::vector<CatalogueFile> CatalogueFor(int version)
 {
     std::vector<CatalogueFile> files;
-    // Customers: key 0 the 6-character code at offset 1, key 1 the 40-character name at offset 8.
+    // Customers: key 0 the 6-character code at offset 2, key 1 the 40-character name at offset 8.
     files.push_back({u"accmasd.dat"_s,
                      customerLength(version),
-                     {{{2, 6, Modifiable, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}}});
+                     {{{3, 6, Modifiable, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}}});
     files.push_back(singleRecordFile(u"accprmdc.dat"_s, byVersion(version, 1636, 1636, 1644, 1652, 1655)));
     files.push_back(singleRecordFile(u"accprmst.dat"_s, byVersion(version, 868, 1122, 1154, 1159, 1159)));
     files.push_back(singleRecordFile(u"accprmsy.dat"_s, version == 6 ? 911 : 997));
     files.push_back(singleRecordFile(u"accprmtx.dat"_s, 2757));
     files.push_back(singleRecordFile(u"acctdesc.dat"_s, 2620));
+    // Delivery addresses: key 0 the number and code, key 1 the code, key 2 the 6-character
+    // customer number with duplicates (a customer may have several).
+    files.push_back({u"accdeliv.dat"_s,
+                     static_cast<std::uint16_t>(version <= 10 ? 288 : 860),
+                     {{{1, 9, Modifiable, StringType}},
+                      {{7, 3, Duplicates | Modifiable, StringType}},
+                      {{1, 6, Duplicates | Modifiable, StringType}}}});
+    // Special prices: key 0 the account and the item code.
+    files.push_back({u"accdisc.dat"_s, 97, {{{1, 21, Modifiable, StringType}}}});
     // Cost codes: key 0 the 5-character code.
     files.push_back({u"accjcode.dat"_s, 36, {{{1, 5, Modifiable, StringType}}}});
     return files;
