@@ -1,0 +1,34 @@
+#pragma once
+// What the pre-cash-up checks ask of the linked accounting package. The workstation's package
+// installs its answers; the checks take the installed one.
+
+#include "platform/types/Currency.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace qb {
+
+class CashUpPackage {
+public:
+    // Evolution's answer for an item without a record in the warehouse.
+    static constexpr double NoWarehouseRecord = -9999;
+
+    virtual ~CashUpPackage() = default;
+
+    // Pastel Partner: on hand over every store of the company.
+    virtual Currency PackageQtyOnHandAllStores(const QString& itemCode) = 0;
+    // Evolution: on hand in one warehouse; NoWarehouseRecord when it keeps no record there, 0
+    // for an empty code.
+    virtual double PackageQtyOnHand(const QString& itemCode, const QString& storeCode) = 0;
+    // False when the package has no item of the code.
+    virtual bool IsPackageItemPhysical(const QString& itemCode) = 0;
+};
+
+// The installed package; throws when none is installed on this workstation.
+CashUpPackage& InstalledCashUpPackage();
+// Replaces the installed package (nothing uninstalls).
+void InstallCashUpPackage(std::shared_ptr<CashUpPackage> package);
+
+} // namespace qb
