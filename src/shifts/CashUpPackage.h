@@ -10,6 +10,9 @@
 
 namespace qb {
 
+// The package the workstation is linked to; Pastel Partner when neither of the others.
+enum class CashUpInterface { Pastel, Evolution, Xero };
+
 class CashUpPackage {
 public:
     // Evolution's answer for an item without a record in the warehouse.
@@ -24,6 +27,8 @@ public:
     virtual double PackageQtyOnHand(const QString& itemCode, const QString& storeCode) = 0;
     // False when the package has no item of the code.
     virtual bool IsPackageItemPhysical(const QString& itemCode) = 0;
+    // True also when the package holds no customer of the code; never with Xero.
+    virtual bool CustomerBlocked(const QString& customerCode) = 0;
 };
 
 // The installed package; throws when none is installed on this workstation.

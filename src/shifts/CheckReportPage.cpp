@@ -61,4 +61,22 @@ void CheckReportPage::show() const
     OpenDocument(WriteTempReport(lines()));
 }
 
+std::vector<CashUpShiftChoice::Row> CashUpShiftChoice::AllClosed() const
+{
+    std::vector<Row> out;
+    for (const Row& r : Rows)
+        if (r.Closed)
+            out.push_back(r);
+    return out;
+}
+
+std::vector<CashUpShiftChoice::Row> CashUpShiftChoice::Checked() const
+{
+    if (Batch)
+        return AllClosed();
+    if (Selected < 0 || Selected >= static_cast<int>(Rows.size()) || !Rows[static_cast<std::size_t>(Selected)].Closed)
+        return {};
+    return {Rows[static_cast<std::size_t>(Selected)]};
+}
+
 } // namespace qb

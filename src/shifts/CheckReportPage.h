@@ -48,11 +48,32 @@ private:
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace qb {
 
 // The window's progress bar as the checks step it: a count of 1 or more sets the maximum, 0 takes
 // one step (and lets the window's events run).
 using CheckProgress = std::function<void(std::int16_t)>;
+
+} // namespace qb
+
+namespace qb {
+
+// The shifts of the window's grid a check looks at: with the batch option every closed row, else
+// the selected row when it is closed.
+struct CashUpShiftChoice {
+    struct Row {
+        QString ShiftNumber;
+        QString UserName;
+        bool Closed = false;
+    };
+    std::vector<Row> Rows;
+    bool Batch = true;
+    int Selected = -1;   // the index into Rows; -1 when none
+
+    std::vector<Row> Checked() const;
+    std::vector<Row> AllClosed() const;   // whatever the option says
+};
 
 } // namespace qb

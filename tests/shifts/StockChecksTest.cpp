@@ -1,33 +1,17 @@
 #include "ShiftsFixture.h"
 
-#include "shifts/CashUpPackage.h"
+#include "FakeCashUpPackage.h"
 #include "shifts/CheckReportPage.h"
 #include "shifts/StockChecks.h"
-
-#include <QMap>
 
 using namespace Qt::StringLiterals;
 
 namespace qb::test {
 namespace {
 
-class FakeStock : public CashUpPackage {
-public:
-    QMap<QString, Currency> allStores;
-    QMap<QString, double> warehouse;   // "item/store"
-    QMap<QString, bool> physical;
-
-    Currency PackageQtyOnHandAllStores(const QString& item) override { return allStores.value(item); }
-    double PackageQtyOnHand(const QString& item, const QString& store) override
-    {
-        return warehouse.value(item + u"/"_s + store, NoWarehouseRecord);
-    }
-    bool IsPackageItemPhysical(const QString& item) override { return physical.value(item); }
-};
-
 class StockChecksTest : public ShiftsFixture {
 protected:
-    FakeStock package;
+    FakeCashUpPackage package;
     StockChecks checks{package};
 
     static void charge(const QString& code, const QString& item, const char* physical = "True",

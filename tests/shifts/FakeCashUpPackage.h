@@ -1,0 +1,36 @@
+#pragma once
+// A package for the cash-up tests that answers from maps the test fills.
+
+#include "shifts/CashUpPackage.h"
+#include "platform/types/Error.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace qb::test {
+
+class FakeCashUpPackage : public CashUpPackage {
+public:
+    QMap<QString, Currency> allStores;
+    QMap<QString, double> warehouse;   // "item/store"; NoWarehouseRecord when absent
+    QMap<QString, bool> physical;
+    QMap<QString, bool> customers;     // a code absent here is a customer the package lacks
+    QSet<QString> failingCustomers;    // asking about these fails
+    int customerQuestions = 0;
+
+    Currency PackageQtyOnHandAllStores(const QString& item) override { return allStores.value(item); }
+    double PackageQtyOnHand(const QString& item, const QString& store) override
+    {
+        return warehouse.value(item + QStringLiteral("/") + store, NoWarehouseRecord);
+    }
+    bool IsPackageItemPhysical(const QString& item) override { return physical.value(item); }
+    bool CustomerBlocked(const QString& code) override
+    {
+        ++customerQuestions;
+        if (failingCustomers.contains(code))
+            throw Error(91, QStringLiteral("The customer file cannot be read."));
+        return customers.value(code, true);
+    }
+};
+
+} // namespace qb::test
