@@ -14,6 +14,19 @@ std::shared_ptr<CashUpPackage>& installed()
 }
 } // namespace
 
+QString CashUpInterfaceName(CashUpInterface link)
+{
+    switch (link) {
+    case CashUpInterface::Evolution:
+        return u"Evolution"_s;
+    case CashUpInterface::Xero:
+        return u"Xero"_s;
+    case CashUpInterface::Pastel:
+        break;
+    }
+    return u"Pastel"_s;
+}
+
 CashUpPackage& InstalledCashUpPackage()
 {
     if (!installed())

@@ -12,13 +12,27 @@ namespace qb {
 
 // The package the workstation is linked to; Pastel Partner when neither of the others.
 enum class CashUpInterface { Pastel, Evolution, Xero };
+// "Pastel", "Evolution" or "Xero", as captions name the package.
+QString CashUpInterfaceName(CashUpInterface link);
 
 class CashUpPackage {
 public:
     // Evolution's answer for an item without a record in the warehouse.
     static constexpr double NoWarehouseRecord = -9999;
 
+    struct InventoryItem {
+        bool Found = false;
+        bool Blocked = false;
+        QString Group;
+    };
+
     virtual ~CashUpPackage() = default;
+
+    // An item the package does not hold is not found; a package that cannot answer throws.
+    virtual InventoryItem FindInventoryItem(const QString& itemCode) = 0;
+    // Evolution: keeps the item in the package's default store; throws when its warehouse link
+    // or group is not set up.
+    virtual void SelectDefaultStore(const QString& itemCode) = 0;
 
     // Pastel Partner: on hand over every store of the company.
     virtual Currency PackageQtyOnHandAllStores(const QString& itemCode) = 0;

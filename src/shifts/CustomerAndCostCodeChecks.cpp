@@ -67,10 +67,7 @@ bool CustomerAndCostCodeChecks::HasBlockedCustomers(const CashUpShiftChoice& shi
 
 CheckReportPage CustomerAndCostCodeChecks::BlockedCustomersPage(const CashUpShiftChoice& shifts)
 {
-    const QString package = m_link == CashUpInterface::Evolution ? u"Evolution"_s
-                            : m_link == CashUpInterface::Xero    ? u"Xero"_s
-                                                                 : u"Pastel"_s;
-    CheckReportPage page(u"Transactions in Shift with Customers blocked in "_s + package,
+    CheckReportPage page(u"Transactions in Shift with Customers blocked in "_s + CashUpInterfaceName(m_link),
                          {u"Customer Code"_s, u"Description"_s, u"Trn ID"_s});
     m_blocked.clear();
     for (const CashUpShiftChoice::Row& row : shifts.AllClosed()) {

@@ -17,6 +17,23 @@ public:
     QMap<QString, bool> customers;     // a code absent here is a customer the package lacks
     QSet<QString> failingCustomers;    // asking about these fails
     int customerQuestions = 0;
+    QMap<QString, InventoryItem> items;
+    QSet<QString> failingItems;        // looking these up fails
+    QSet<QString> noWarehouse;         // their default store cannot be chosen
+    int itemQuestions = 0;
+
+    InventoryItem FindInventoryItem(const QString& code) override
+    {
+        ++itemQuestions;
+        if (failingItems.contains(code))
+            throw Error(3021, QStringLiteral("The inventory file cannot be read."));
+        return items.value(code);
+    }
+    void SelectDefaultStore(const QString& code) override
+    {
+        if (noWarehouse.contains(code))
+            throw Error(440, QStringLiteral("No warehouse link."));
+    }
 
     Currency PackageQtyOnHandAllStores(const QString& item) override { return allStores.value(item); }
     double PackageQtyOnHand(const QString& item, const QString& store) override
