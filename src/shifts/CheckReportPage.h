@@ -46,6 +46,8 @@ private:
 
 } // namespace qb
 
+#include "platform/types/Currency.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -67,6 +69,7 @@ struct CashUpShiftChoice {
         QString ShiftNumber;
         QString UserName;
         bool Closed = false;
+        Currency Total;
     };
     std::vector<Row> Rows;
     bool Batch = true;
