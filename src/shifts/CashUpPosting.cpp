@@ -109,6 +109,12 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         ExecuteCompanySql(u"UPDATE OpenItemHelper SET CashupStatus = True WHERE ShiftNumber = ?"_s,
                           {Variant(row.ShiftNumber)});
     result.Succeeded = outcome.succeeded();
+    if (!outcome.UnlinkedItemCode.isEmpty())
+        result.Error = u"Item ("_s + outcome.UnlinkedItemCode + u") has not been linked to Pastel."_s;
+    else if (outcome.DocumentImportResult != u"0"_s)
+        result.Error = outcome.DocumentImportResult;
+    else if (outcome.JournalImportResult != u"0"_s)
+        result.Error = outcome.JournalImportResult;
     if (result.Succeeded)
         MarkShiftCashedUp(row, outcome.LastDocumentNumber);
     guard.commit();

@@ -55,6 +55,7 @@ struct CashUpShiftResult {
     QString UserName;
     bool Succeeded = false;
     QString Reason;   // why a shift was passed over; empty otherwise
+    QString Error;    // the fault of a failed posting
 };
 
 class CashUpPosting {
