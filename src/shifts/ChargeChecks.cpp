@@ -24,7 +24,6 @@ namespace qb {
 namespace {
 
 bool isDepositContainer(const clsRate& rate) { return rate.Code().startsWith(u"ZGR"_s); }
-std::int16_t progressCount(std::int32_t n) { return static_cast<std::int16_t>(std::clamp(n, 0, 32767)); }
 
 void markForSending(clsRate& rate)
 {
@@ -56,7 +55,7 @@ bool ChargeChecks::HasInvalidChargeCodes()
 {
     collRates rates;
     rates.FindAll(QString(), QString());
-    step(progressCount(rates.Count()));
+    step(ProgressCount(rates.Count()));
     for (const auto& rate : rates) {
         if (!isDepositContainer(*rate) &&
             (rate->PastelCode().isEmpty() || !m_package.FindInventoryItem(rate->PastelCode()).Found))
@@ -78,7 +77,7 @@ CheckReportPage ChargeChecks::InvalidChargeCodesPage()
     CheckReportPage page(u"Items With An Invalid "_s + name + u" Code"_s,
                          {u"Code"_s, u"Description"_s, u"Link Code"_s, u"Status"_s}, CheckReportPage::TableFull);
     page.addHeaderCell(u"<td><font color='darkblue'><u><b>"_s + name + u"</b></u></font></td>"_s);
-    step(progressCount(rates.Count()));
+    step(ProgressCount(rates.Count()));
     const bool evolution = m_link == CashUpInterface::Evolution;
     for (const auto& rate : rates) {
         if (isDepositContainer(*rate)) {
@@ -158,7 +157,7 @@ bool ChargeChecks::walkBlockedLines(const std::vector<CashUpShiftChoice::Row>& s
             u"WHERE TH.ShiftNumber = ? AND TH.SupervisorDelete = False AND TH.SupervisorCashupStatus = False "
             u"ORDER BY TH.CustCode, TH.ID, TL.ID"_s,
             {Variant(shift.ShiftNumber)}, db::CursorType::Static, db::LockType::ReadOnly);
-        step(progressCount(rs->recordCount()));
+        step(ProgressCount(rs->recordCount()));
         for (; !rs->eof(); rs->moveNext()) {
             Line line;
             line.Id = fields::readInt32(rs->field(u"ID"_s).value());

@@ -57,6 +57,11 @@ namespace qb {
 // The window's progress bar as the checks step it: a count of 1 or more sets the maximum, 0 takes
 // one step (and lets the window's events run).
 using CheckProgress = std::function<void(std::int16_t)>;
+// A number of elements as the bar takes it (at most 32,767).
+inline std::int16_t ProgressCount(std::int64_t n)
+{
+    return static_cast<std::int16_t>(n < 0 ? 0 : n > 32767 ? 32767 : n);
+}
 
 } // namespace qb
 

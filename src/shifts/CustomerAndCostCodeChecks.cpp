@@ -16,7 +16,15 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-std::int16_t progressCount(int n) { return static_cast<std::int16_t>(std::clamp(n, 0, 32767)); }
+// Nothing when the shift cannot be read: it is passed over, as any failing step of these checks.
+std::shared_ptr<collTransactions> shiftDocuments(const QString& shiftNumber)
+{
+    try {
+        return ShiftQueries::GetShiftTransactionsToCashUp(shiftNumber);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 } // namespace
 
 CustomerAndCostCodeChecks::CustomerAndCostCodeChecks(CashUpPackage& package, CashUpInterface link,
@@ -49,13 +57,10 @@ bool CustomerAndCostCodeChecks::HasBlockedCustomers(const CashUpShiftChoice& shi
 {
     m_blocked.clear();
     for (const CashUpShiftChoice::Row& row : shifts.Checked()) {
-        std::shared_ptr<collTransactions> documents;
-        try {
-            documents = ShiftQueries::GetShiftTransactionsToCashUp(row.ShiftNumber);
-        } catch (const std::exception&) {
-            continue;   // a shift that cannot be read is passed over, as any failing step
-        }
-        step(progressCount(documents->Count()));
+        const std::shared_ptr<collTransactions> documents = shiftDocuments(row.ShiftNumber);
+        if (!documents)
+            continue;
+        step(ProgressCount(documents->Count()));
         for (const auto& document : *documents) {
             if (!document->CustCode().isEmpty() && blocked(document->CustCode()))
                 return true;
@@ -71,13 +76,10 @@ CheckReportPage CustomerAndCostCodeChecks::BlockedCustomersPage(const CashUpShif
                          {u"Customer Code"_s, u"Description"_s, u"Trn ID"_s});
     m_blocked.clear();
     for (const CashUpShiftChoice::Row& row : shifts.AllClosed()) {
-        std::shared_ptr<collTransactions> documents;
-        try {
-            documents = ShiftQueries::GetShiftTransactionsToCashUp(row.ShiftNumber);
-        } catch (const std::exception&) {
+        const std::shared_ptr<collTransactions> documents = shiftDocuments(row.ShiftNumber);
+        if (!documents)
             continue;
-        }
-        step(progressCount(documents->Count()));
+        step(ProgressCount(documents->Count()));
         for (const auto& document : *documents) {
             const QString code = document->CustCode();
             if (!code.isEmpty() && blocked(code)) {
@@ -118,7 +120,7 @@ bool CustomerAndCostCodeChecks::HasMissingCostCodes(const CashUpShiftChoice& shi
             u"ON TL.TransID = TH.ID WHERE TH.ShiftNumber = ? AND TH.SupervisorDelete = False AND "
             u"TH.SupervisorCashupStatus = False ORDER BY TH.CustCode, TH.ID, TL.ID"_s,
             {Variant(row.ShiftNumber)}, db::CursorType::Static, db::LockType::ReadOnly);
-        step(progressCount(rs->recordCount()));
+        step(ProgressCount(rs->recordCount()));
         for (; !rs->eof(); rs->moveNext()) {
             const QString code = fields::readText(rs->field(u"LineCostCode"_s).value());
             if (!code.isEmpty()) {
@@ -139,7 +141,7 @@ bool CustomerAndCostCodeChecks::HasMissingCostCodes(const CashUpShiftChoice& shi
 CheckReportPage CustomerAndCostCodeChecks::MissingCostCodesPage() const
 {
     CheckReportPage page(u"Cost Codes not in Pastel"_s, {u"Cost Code"_s, u"Item Code"_s, u"Trans Id"_s, u"Description"_s});
-    step(progressCount(static_cast<int>(std::min<std::size_t>(m_costCodeFaults.size(), 32767))));
+    step(ProgressCount(static_cast<std::int64_t>(m_costCodeFaults.size())));
     for (const CostCodeFault& f : m_costCodeFaults) {
         page.addRow({f.CostCode, f.ItemCode, QString::number(f.TransactionId), f.Description});
         step(0);

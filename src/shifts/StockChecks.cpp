@@ -180,13 +180,11 @@ std::optional<Weighed> weigh(CashUpPackage& package, Scope scope, const Candidat
 
 namespace {
 
-std::int16_t progressCount(std::size_t n) { return static_cast<std::int16_t>(std::min<std::size_t>(n, 32767)); }
-
 bool anyFails(CashUpPackage& package, const CheckProgress& step, Scope scope, const QString& shiftNumber)
 {
     const std::vector<Candidate> rows = candidates(scope, shiftNumber);
     if (step)
-        step(progressCount(rows.size()));
+        step(ProgressCount(static_cast<std::int64_t>(rows.size())));
     for (const Candidate& c : rows) {
         const std::optional<Weighed> w = weigh(package, scope, c, shiftNumber);
         if (w && w->fails)
@@ -204,7 +202,7 @@ void weighedRows(CashUpPackage& package, const CheckProgress& step, Scope scope,
 {
     const std::vector<Candidate> rows = candidates(scope, shiftNumber);
     if (step)
-        step(progressCount(rows.size()));
+        step(ProgressCount(static_cast<std::int64_t>(rows.size())));
     for (const Candidate& c : rows) {
         const std::optional<Weighed> w = weigh(package, scope, c, shiftNumber);
         if (w && (all || w->fails))
@@ -332,7 +330,7 @@ bool mismatches(const ChargeType& c, bool packagePhysical)
 bool StockChecks::HasItemTypeMismatch()
 {
     const std::vector<ChargeType> charges = itemCharges();
-    step(progressCount(charges.size()));
+    step(ProgressCount(static_cast<std::int64_t>(charges.size())));
     for (const ChargeType& c : charges) {
         if (!c.item.isEmpty() && mismatches(c, m_package.IsPackageItemPhysical(c.item)))
             return true;
@@ -347,7 +345,7 @@ CheckReportPage StockChecks::ItemTypeMismatchPage()
                          {u"Charge Code"_s, u"Evo Code"_s, u"Description"_s, u"Charge Item Type"_s,
                           u"Evo Item Type"_s});
     const std::vector<ChargeType> charges = itemCharges();
-    step(progressCount(charges.size()));
+    step(ProgressCount(static_cast<std::int64_t>(charges.size())));
     for (const ChargeType& c : charges) {
         if (!c.item.isEmpty()) {
             const bool physical = m_package.IsPackageItemPhysical(c.item);

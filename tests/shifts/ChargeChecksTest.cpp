@@ -54,14 +54,6 @@ protected:
         ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty) VALUES ("_s + QString::number(document) +
                           u", "_s + SqlString(rate) + u", 1)"_s);
     }
-    static CashUpShiftChoice grid(bool batch, int selected)
-    {
-        CashUpShiftChoice c;
-        c.Rows = {{u"S1"_s, u"Ann"_s, true}, {u"S2"_s, u"Ann"_s, false}, {u"S3"_s, u"Bob"_s, true}};
-        c.Batch = batch;
-        c.Selected = selected;
-        return c;
-    }
 };
 
 TEST_F(ChargeChecksTest, EveryChargeButTheDepositContainerMustHaveAPackageItem)
@@ -124,14 +116,14 @@ TEST_F(ChargeChecksTest, BlockedChargeFoundOncePerCallInTheCheckedShifts)
     line(a, u"STOP"_s);
 
     ChargeChecks checks(package, CashUpInterface::Pastel);
-    EXPECT_FALSE(checks.HasBlockedChargeItems(grid(false, 0)));
-    EXPECT_FALSE(checks.HasBlockedChargeItems(grid(false, 1)));
-    EXPECT_TRUE(checks.HasBlockedChargeItems(grid(true, -1)));
+    EXPECT_FALSE(checks.HasBlockedChargeItems(threeShiftGrid(false, 0)));
+    EXPECT_FALSE(checks.HasBlockedChargeItems(threeShiftGrid(false, 1)));
+    EXPECT_TRUE(checks.HasBlockedChargeItems(threeShiftGrid(true, -1)));
     EXPECT_EQ(column(u"SELECT ReferenceNumber, Description, ErrorDescription FROM ErrorLog"_s),
               QStringList{QString::number(a) + u"|Blocked Pastel Codes|P-STOP"_s});
 
     // The page lists every blocked line of every closed shift, whatever the option.
-    const auto page = checks.BlockedChargeItemsPage(grid(false, 0));
+    const auto page = checks.BlockedChargeItemsPage(threeShiftGrid(false, 0));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->rowCount(), 2);
 }
@@ -145,11 +137,11 @@ TEST_F(ChargeChecksTest, LineThatCannotBeCheckedIsLoggedAndStopsTheCashUp)
     line(a, u"GIN"_s);
     test::prompts().expectMsgBox(u"Detail of error 72 in Error Log at Help - Error Log"_s).answer(ui::vbOK);
     ChargeChecks checks(package, CashUpInterface::Evolution);
-    EXPECT_TRUE(checks.HasBlockedChargeItems(grid(true, -1)));
+    EXPECT_TRUE(checks.HasBlockedChargeItems(threeShiftGrid(true, -1)));
     EXPECT_EQ(column(u"SELECT ReferenceNumber, Description, ErrorDescription FROM ErrorLog"_s),
               QStringList{QString::number(a) + u"|Pastel Code fault Rate Code|GIN"_s});
     test::prompts().expectMsgBox(u"Detail of error 72 in Error Log at Help - Error Log"_s).answer(ui::vbOK);
-    EXPECT_FALSE(checks.BlockedChargeItemsPage(grid(true, -1)));
+    EXPECT_FALSE(checks.BlockedChargeItemsPage(threeShiftGrid(true, -1)));
 }
 
 } // namespace

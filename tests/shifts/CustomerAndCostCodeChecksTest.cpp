@@ -23,15 +23,6 @@ protected:
                           QString::number(document) + u", "_s + SqlString(rate) + u", 1, "_s +
                           (costCode == u"<null>"_s ? u"Null"_s : SqlString(costCode)) + u")"_s);
     }
-    // Rows S1 (closed), S2 (open), S3 (closed).
-    static CashUpShiftChoice grid(bool batch, int selected)
-    {
-        CashUpShiftChoice c;
-        c.Rows = {{u"S1"_s, u"Ann"_s, true}, {u"S2"_s, u"Ann"_s, false}, {u"S3"_s, u"Bob"_s, true}};
-        c.Batch = batch;
-        c.Selected = selected;
-        return c;
-    }
 };
 
 TEST_F(CustomerAndCostCodeChecksTest, BlockedCustomerFoundOnlyInTheCheckedShifts)
@@ -55,16 +46,16 @@ TEST_F(CustomerAndCostCodeChecksTest, BlockedCustomerFoundOnlyInTheCheckedShifts
     for (const Case& c : {Case{false, 0, false}, Case{false, 1, false}, Case{false, 2, true}, Case{true, -1, true}}) {
         CustomerAndCostCodeChecks checks(package, CashUpInterface::Pastel);
         SCOPED_TRACE(c.selected);
-        EXPECT_EQ(checks.HasBlockedCustomers(grid(c.batch, c.selected)), c.blocked);
+        EXPECT_EQ(checks.HasBlockedCustomers(threeShiftGrid(c.batch, c.selected)), c.blocked);
     }
 
     // A question that fails counts as blocked; the page covers every closed shift, once per document.
     sale(u"S1"_s, u"BROKEN"_s);
     sale(u"S3"_s, u"GHOST"_s);
     CustomerAndCostCodeChecks checks(package, CashUpInterface::Evolution);
-    EXPECT_TRUE(checks.HasBlockedCustomers(grid(false, 0)));
+    EXPECT_TRUE(checks.HasBlockedCustomers(threeShiftGrid(false, 0)));
     package.customerQuestions = 0;
-    const CheckReportPage page = checks.BlockedCustomersPage(grid(false, 0));
+    const CheckReportPage page = checks.BlockedCustomersPage(threeShiftGrid(false, 0));
     EXPECT_EQ(page.rowCount(), 3);
     EXPECT_EQ(package.customerQuestions, 3);   // GOOD, BROKEN and GHOST once each
     const QString text = page.lines().join(u"\n"_s);
@@ -92,7 +83,7 @@ TEST_F(CustomerAndCostCodeChecksTest, EveryLineWithAMissingCostCodeIsAFault)
 
     // The single option still covers every closed shift.
     CustomerAndCostCodeChecks checks(package, CashUpInterface::Pastel);
-    EXPECT_TRUE(checks.HasMissingCostCodes(grid(false, 1)));
+    EXPECT_TRUE(checks.HasMissingCostCodes(threeShiftGrid(false, 1)));
     ASSERT_EQ(checks.CostCodeFaults().size(), 3u);
     EXPECT_EQ(checks.CostCodeFaults()[1].ItemCode, u"WINE"_s);
     EXPECT_EQ(checks.CostCodeFaults()[2].TransactionId, b);
@@ -101,11 +92,11 @@ TEST_F(CustomerAndCostCodeChecksTest, EveryLineWithAMissingCostCodeIsAFault)
     EXPECT_TRUE(text.contains(u"<td>GONE</td>\n<td>COLA</td>\n<td>"_s + QString::number(b) + u"</td>"_s));
 
     // A second run starts the list afresh; Xero reads nothing and empties it.
-    EXPECT_TRUE(checks.HasMissingCostCodes(grid(true, -1)));
+    EXPECT_TRUE(checks.HasMissingCostCodes(threeShiftGrid(true, -1)));
     EXPECT_EQ(checks.CostCodeFaults().size(), 3u);
     CustomerAndCostCodeChecks xero(package, CashUpInterface::Xero);
     xero.AddCostCodeFault(u"X"_s, u"Y"_s, 1, u"Z"_s);
-    EXPECT_FALSE(xero.HasMissingCostCodes(grid(true, -1)));
+    EXPECT_FALSE(xero.HasMissingCostCodes(threeShiftGrid(true, -1)));
     EXPECT_TRUE(xero.CostCodeFaults().empty());
 }
 

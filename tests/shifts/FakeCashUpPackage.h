@@ -2,6 +2,7 @@
 // A package for the cash-up tests that answers from maps the test fills.
 
 #include "shifts/CashUpPackage.h"
+#include "shifts/CheckReportPage.h"
 #include "platform/types/Error.h"
 
 #include <QMap>
@@ -49,5 +50,17 @@ public:
         return customers.value(code, true);
     }
 };
+
+// The grid rows S1 (closed), S2 (open) and S3 (closed).
+inline CashUpShiftChoice threeShiftGrid(bool batch, int selected)
+{
+    CashUpShiftChoice c;
+    c.Rows = {{QStringLiteral("S1"), QStringLiteral("Ann"), true, {}},
+              {QStringLiteral("S2"), QStringLiteral("Ann"), false, {}},
+              {QStringLiteral("S3"), QStringLiteral("Bob"), true, {}}};
+    c.Batch = batch;
+    c.Selected = selected;
+    return c;
+}
 
 } // namespace qb::test
