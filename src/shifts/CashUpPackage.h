@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace qb {
 
@@ -43,6 +44,17 @@ public:
     virtual bool IsPackageItemPhysical(const QString& itemCode) = 0;
     // True also when the package holds no customer of the code; never with Xero.
     virtual bool CustomerBlocked(const QString& customerCode) = 0;
+    // With Xero: among the Xero contacts.
+    virtual bool CustomerExists(const QString& customerCode) = 0;
+    // Xero: the customer's import is still to be made (its answer is the fault flag).
+    virtual bool CustomerImportedXero(const QString& customerCode) = 0;
+
+    struct CostCode {
+        QString Code;
+        QString Description;
+    };
+    // The package's cost codes by code.
+    virtual std::vector<CostCode> PackageCostCodes() = 0;
 };
 
 // The installed package; throws when none is installed on this workstation.

@@ -18,6 +18,9 @@ public:
     QMap<QString, bool> customers;     // a code absent here is a customer the package lacks
     QSet<QString> failingCustomers;    // asking about these fails
     int customerQuestions = 0;
+    QSet<QString> known;                // customers the package holds
+    bool xeroImportPending = false;
+    std::vector<CostCode> costCodes;
     QMap<QString, InventoryItem> items;
     QSet<QString> failingItems;        // looking these up fails
     QSet<QString> noWarehouse;         // their default store cannot be chosen
@@ -30,6 +33,9 @@ public:
             throw Error(3021, QStringLiteral("The inventory file cannot be read."));
         return items.value(code);
     }
+    bool CustomerExists(const QString& code) override { return known.contains(code); }
+    bool CustomerImportedXero(const QString&) override { return xeroImportPending; }
+    std::vector<CostCode> PackageCostCodes() override { return costCodes; }
     void SelectDefaultStore(const QString& code) override
     {
         if (noWarehouse.contains(code))

@@ -348,6 +348,8 @@ TEST_F(ShiftReceiptWindowTest, CashUpWithoutPackageListsTheResultClosesTheSuperv
     frmShiftReceipt w;
     w.Form_Load();
     ASSERT_GE(rowOf(*w.FgShift(), u"SFT00001"_s), 1);
+    // With the own ledger there is no package to check the customers against: nothing is asked.
+    child<QPushButton>(w, "btnCheckCustomers")->click();
 
     test::prompts().expectMsgBox(u"Batch Shift selected.Continue Cashup?"_s).answer(ui::vbYes);
     test::prompts().expectMsgBox(u"Continue Cashup?"_s).answer(ui::vbYes);

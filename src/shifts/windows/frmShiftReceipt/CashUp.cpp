@@ -10,6 +10,7 @@
 #include "shifts/CashUpRun.h"
 #include "shifts/ChargeChecks.h"
 #include "shifts/CustomerAndCostCodeChecks.h"
+#include "shifts/ShiftCustomerVerification.h"
 #include "shifts/ShiftListRows.h"
 #include "shifts/StockChecks.h"
 
@@ -49,6 +50,15 @@ CashUpLink workstationLink(const ShiftWindowState& state)
     return link;
 }
 
+// An error that ends a cash-up or a check is shown and work goes on.
+void showError(const std::exception& e)
+{
+    const auto* error = dynamic_cast<const Error*>(&e);
+    ui::prompts().msgBox(error ? u"Error "_s + QString::number(error->number()) + u" - "_s + error->description()
+                               : QString::fromUtf8(e.what()),
+                         ui::vbCritical);
+}
+
 Error notYetAvailable(const QString& what)
 {
     return Error(5, what + u" cannot be checked on this workstation."_s);
@@ -82,7 +92,10 @@ public:
         stock().ReportNegativeStockEvoShift(s, u);
     }
     void ReportNegativeStockEvoClosedShifts() override { stock().ReportNegativeStockEvoClosedShifts(); }
-    void RefreshCostCodes() override { throw notYetAvailable(u"Cost codes"_s); }
+    void RefreshCostCodes() override
+    {
+        ShiftCustomerVerification(InstalledCashUpPackage(), m_link.package(), m_progress).RefreshCostCodes();
+    }
     bool HasMissingCostCodes() override { return customers().HasMissingCostCodes(m_shifts); }
     void ReportMissingCostCodes() override { customers().ReportMissingCostCodes(); }
     bool HasShiftEndInBlockedEvoPeriod() override { throw notYetAvailable(u"Shift end dates"_s); }
@@ -251,10 +264,44 @@ void frmShiftReceipt::btnShiftCashup_Click()
     } catch (const std::exception& e) {
         if (!steps.ended() && m_frameImport->isVisible())
             steps.EndPosting();
-        const auto* error = dynamic_cast<const Error*>(&e);
-        ui::prompts().msgBox(error ? u"Error "_s + QString::number(error->number()) + u" - "_s + error->description()
-                                   : QString::fromUtf8(e.what()),
-                             ui::vbCritical);
+        showError(e);
+    }
+}
+
+void frmShiftReceipt::btnCheckCustomers_Click()
+{
+    const CashUpLink link = workstationLink(m_state);
+    if (!link.AccountingLinked)
+        return;
+    if (ui::prompts().msgBox(u"Not recommended for Companies with a large Customer database! \r\n"
+                             u"The process takes approximately 20 seconds per Customer \r\n"
+                             u"present in the closed shifts to verify on a large Customer database. \r\r"
+                             u"Continue with verification?"_s,
+                             ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s) != ui::vbYes)
+        return;
+    try {
+        ShiftCustomerVerification verification(InstalledCashUpPackage(), link.package(),
+                                               [this](std::int16_t count) { StepSupervisorProgress(count); });
+        if (!verification.VerifyShiftCustomers(CashUpShifts())) {
+            ui::prompts().msgBox(u"Customer verification completed."_s, ui::vbInformation, u"Quellbay"_s);
+            return;
+        }
+        const QStringList lines =
+            link.Xero ? QStringList{u"Quellbay can not function correctly interfaced with Xero "_s,
+                                    u"if all Customers are not correctly imported into Xero."_s, QString(),
+                                    u"In order to pass data correctly to Xero during the Supervisor Cash-Up"_s,
+                                    u"please Log Off and then Log In again. This process will update the missing "
+                                    u"Customers to Xero. If customers are still not imported to Xero, please consult "
+                                    u"the Tallyway App for more information about the import status of individual "
+                                    u"Customers."_s}
+                      : QStringList{u"Quellbay can not function correctly interfaced with Pastel "_s,
+                                    u"if all Customers are not correctly updated to Pastel."_s, QString(),
+                                    u"In order to pass data correctly to Pastel during the Supervisor Cash-Up"_s,
+                                    u"please Log Off and then Log In again. This process will update the missing "
+                                    u"Customers to Pastel."_s};
+        ui::prompts().msgBox(lines.join(u"\r\n"_s), ui::vbExclamation);
+    } catch (const std::exception& e) {
+        showError(e);
     }
 }
 

@@ -168,6 +168,9 @@ void frmShiftReceipt::BuildControls()
     scope->addWidget(m_optSingle);
     scope->addWidget(m_optBatch);
     buttons->addLayout(scope, 3, 0);
+    QPushButton* checkCustomers = button(u"btnCheckCustomers"_s, u"Check Customer Integrity"_s, this);
+    buttons->addWidget(checkCustomers, 4, 0);
+    connect(checkCustomers, &QPushButton::clicked, this, [this] { btnCheckCustomers_Click(); });
 
     m_prgSupervisorGeneral = new QProgressBar(this);
     m_prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);

@@ -67,6 +67,7 @@ public:
     void btnCloseStatus_Click();
     void btnShiftCashup_Click();
     void btnCloseImport_Click();
+    void btnCheckCustomers_Click();
 
     // Procedures other commands of the window call.
     void FillLocationList();
