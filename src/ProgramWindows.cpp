@@ -35,6 +35,7 @@
 #include "statements/windows/SupplierWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
 #include "workorders/windows/WorkOrderWindowsInstall.h"
+#include "branches/windows/BranchesWindowsInstall.h"
 #include "hygiene/windows/HygieneWindowsInstall.h"
 #include "pos/windows/PosWindowsInstall.h"
 #include "shifts/windows/ShiftWindowsInstall.h"
@@ -63,6 +64,7 @@ void InstallProgramWindows()
     InstallContractWindow();
     InstallSupplierWindows();
     InstallWorkOrderWindows();
+    BranchesWindowsInstall();
     HygieneWindowsInstall();
     InstallPosWindows();
     InstallShiftWindows();

@@ -242,7 +242,7 @@ std::size_t loadIndexOf(QStringView name)
 // The names a load asks for, made once rather than for every column of every row loaded.
 struct LoadNames {
     QString name;
-    QString nullType;
+    NzType nullType = NzType::Other;   // read once: every column of every booking loaded comes here
 };
 
 const std::array<LoadNames, std::size(loadOrder)>& loadNames()
@@ -251,7 +251,7 @@ const std::array<LoadNames, std::size(loadOrder)>& loadNames()
         std::array<LoadNames, std::size(loadOrder)> out{};
         for (std::size_t i = 0; i < std::size(loadOrder); ++i) {
             const Column& c = *columnsInLoadOrder()[i];
-            out[i] = {QString::fromUtf16(c.name), c.nullType ? QString::fromUtf16(c.nullType) : QString()};
+            out[i] = {QString::fromUtf16(c.name), c.nullType ? NzTypeOf(QString::fromUtf16(c.nullType)) : NzType::Other};
         }
         return out;
     }();

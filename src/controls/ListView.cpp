@@ -226,4 +226,23 @@ QRect ListView::CellRect(int row, int column) const
     return visualRect(indexFromItem(item, column - 1)).translated(viewport()->pos());
 }
 
+std::vector<int> SelectedPositions(const ListView& list)
+{
+    std::vector<int> positions;
+    for (int r = 1; r <= list.ListItemCount(); ++r) {
+        if (list.ListItems(r)->Selected())
+            positions.push_back(r - 1);
+    }
+    return positions;
+}
+
+void SelectOnly(ListView& list, int row)
+{
+    list.clearSelection();
+    ListItem* item = list.ListItems(row);
+    item->setSelected(true);
+    list.setSelectedItem(item);
+    item->EnsureVisible();
+}
+
 } // namespace qb

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <cstdint>
+#include <vector>
 
 namespace qb {
 
@@ -117,5 +118,10 @@ private:
     int m_sortKey = 0;
     int m_sortOrder = SortAscending;
 };
+
+// The positions (from 0) of the selected rows, in list order.
+std::vector<int> SelectedPositions(const ListView& list);
+// Only the row (from 1) selected, made current and scrolled into view.
+void SelectOnly(ListView& list, int row);
 
 } // namespace qb

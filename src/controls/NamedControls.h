@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,20 @@ inline QLabel* namedLabel(QLabel*& member, const QString& name, const QString& t
     member = caption(text, parent);
     member->setObjectName(name);
     return member;
+}
+
+inline QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text = {})
+{
+    QLabel* l = nullptr;
+    return namedLabel(l, name, text, parent);
+}
+
+// A button that Enter in the window's boxes does not press.
+inline QPushButton* plainButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    QPushButton* b = nullptr;
+    make(b, name, parent, caption)->setAutoDefault(false);
+    return b;
 }
 
 // A start before the period's last day, an end after its first; a period of a day or less, or

@@ -150,6 +150,25 @@ QString clsPastelFields::UserDefined(std::int32_t index) const
     return u"UserDefined"_s + QString::number(index + 1);
 }
 
+QString clsPastelFields::Address(std::int32_t index) const
+{
+    if (index < 0 || index > 4 || nameSet() != 0)
+        return u"LC"_s;
+    return u"Address"_s + QString::number(index + 1);
+}
+
+QString clsPastelFields::DelivAddress(std::int32_t index) const
+{
+    if (index < 0 || index > 4 || nameSet() != 0)
+        return u"LC"_s;
+    return u"DAddress"_s + QString::number(index + 1);
+}
+
+QString clsPastelFields::CellPhone() const
+{
+    return nameSet() == 0 ? u"CellPhone"_s : u"LC"_s;
+}
+
 clsEvoTransactionTypes::clsEvoTransactionTypes()
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID, KestraTT, EvoTTCode FROM PastelEvoTransactionTypes"_s,

@@ -82,6 +82,11 @@ public:
     // The customer user-defined field of index 0 to 4; "LC" where the package's name is not
     // known here, which the package's recordset reads as empty text.
     QString UserDefined(std::int32_t index) const;
+    // The customer's postal and delivery address lines (0 to 4) and cell phone, "LC" in the
+    // same way.
+    QString Address(std::int32_t index) const;
+    QString DelivAddress(std::int32_t index) const;
+    QString CellPhone() const;
 
 private:
 #define QB_PASTEL_FIELD_ENUM(name) name,

@@ -85,9 +85,14 @@ QString ConsolidatedInvoiceFrame::ContractInvoiceDate(const QString& invoiceNumb
     }
 }
 
-void ConsolidatedInvoiceFrame::GenerateReport(clsGroupReservation& contract, bool proForma)
+void ConsolidatedInvoiceFrame::SetTitle(bool proForma)
 {
     section(u"PageHeaderSection1"_s).object(u"Text4"_s).SetText(Title(proForma));
+}
+
+void ConsolidatedInvoiceFrame::GenerateReport(clsGroupReservation& contract, bool proForma)
+{
+    SetTitle(proForma);
     KeepContract(contract);
     DefineBookingLineFields();
     BuildExtraSets();
@@ -189,16 +194,19 @@ void ConsolidatedInvoiceFrame::FillHeaderRecord()
         h.setValue(u"Billing"_s, billing);
     h.setValue(u"CustIDNumber"_s, crHireContract::DefaultPersonIdNumber(contract.ClientCode()));
 
-    QString message;
-    if (p->DisplayTCOnInvoice()) {
-        message = p->ContractMess();
-        if (message.size() > ContractMessageSize) {
-            message = message.left(ContractMessageSize);
-            ui::prompts().msgBox(u"Parameters for contract message will be trimmed to 2500 characters"_s,
-                                 ui::vbOKOnly | ui::vbExclamation, u"String error"_s);
+    // A layout without the field prints the message elsewhere, or not at all.
+    if (h.fieldIndex(u"ContractMess"_s) >= 0) {
+        QString message;
+        if (p->DisplayTCOnInvoice()) {
+            message = p->ContractMess();
+            if (message.size() > ContractMessageSize) {
+                message = message.left(ContractMessageSize);
+                ui::prompts().msgBox(u"Parameters for contract message will be trimmed to 2500 characters"_s,
+                                     ui::vbOKOnly | ui::vbExclamation, u"String error"_s);
+            }
         }
+        h.setValue(u"ContractMess"_s, message);
     }
-    h.setValue(u"ContractMess"_s, message);
     FillHeaderExtras(h, customer);
     h.update();
 }

@@ -49,6 +49,9 @@ protected:
     // The contract's dates in the header.
     virtual QString HeaderDate(const DateTime& date) const { return RegionalDate(date); }
 
+    // The title in the page header.
+    virtual void SetTitle(bool proForma);
+
     // Hooks of the layouts, all empty here (the line rows' hooks are the lines frame's).
     virtual void BuildExtraSets() {}
     virtual void BindExtraSets() {}

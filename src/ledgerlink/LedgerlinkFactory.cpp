@@ -4,6 +4,7 @@
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
 #include "ledgerlink/evolution/EvoLookupHelpers.h"
+#include "ledgerlink/evolution/InventoryGroupEvo.h"
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
@@ -49,6 +50,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::clsCurrencyEvoVer7, clsCurrencyEvoVer7>();
     add<ledgerlink::EvoGeneralHelper, EvoGeneralHelper>();
     add<ledgerlink::EvoUOMHelper, EvoUOMHelper>();
+    add<ledgerlink::InventoryGroupEvo, InventoryGroupEvo>();
     add<ledgerlink::XeroCashupHelper, XeroCashupHelper>();
     add<ledgerlink::XeroCacheQuery, xero::XeroCacheQuery>();
     add<ledgerlink::XeroCacheChecker, xero::XeroCacheChecker>();

@@ -1,7 +1,7 @@
 #include "pos/StatementLines.h"
 
+#include "bookings/ChartFields.h"
 #include "bookings/clsReservation.h"
-#include "core/RecordFields.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
@@ -56,10 +56,12 @@ StatementCandidateSource::StatementCandidateSource(std::int32_t businessType)
             "INNER JOIN Item ON Bookings.ItemCode = Item.Code WHERE Bookings.InvoiceNum <> '' AND "_s +
                 statuses + u" ORDER BY Bookings.BookingNumber, Bookings.ClientCode"_s,
             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        using chartfields::num;
+        using chartfields::str;
         for (; !rs->eof(); rs->moveNext())
-            // By position: the four columns of the statement, read for every invoiced booking.
-            m_records.append({fields::readInt32(rs->field(0).value()), fields::readText(rs->field(1).value()),
-                              fields::readPlain(rs->field(3).value()).toUpper(), fields::readText(rs->field(2).value())});
+            // By position and typed straight from the row: the four columns of the statement, read
+            // for every invoiced booking.
+            m_records.append({num(*rs, 0), str(*rs, 1), rs->field(3).text().toUpper(), str(*rs, 2)});
         rs->close();
     } catch (const Error&) {
         // The lines are listed without candidates.

@@ -124,6 +124,16 @@ void appendOffHireRows(db::Recordset& lines, const std::vector<OffHireDay>* days
     lines.update();
 }
 
+// The matrix columns of a set that has them.
+void setDiscountColumns(db::Recordset& lines, const clsReservation& line)
+{
+    if (lines.fieldIndex(u"PricePerItemMX"_s) < 0)
+        return;
+    lines.setValue(u"PricePerItemMX"_s, line.PricePerItemMX());
+    lines.setValue(u"DiscountPercMX"_s, line.DiscountPercMX());
+    lines.setValue(u"PricePerItem"_s, line.PricePerItem());
+}
+
 void appendLineRow(db::Recordset& lines, clsReservation& line, const QString& key, const QString& description)
 {
     const Currency amount = line.ItemPrice() + line.HourTotalAmount();
@@ -142,6 +152,7 @@ void appendLineRow(db::Recordset& lines, clsReservation& line, const QString& ke
     lines.setValue(u"PlantHour"_s, line.PlantHour());
     lines.setValue(u"ContractID"_s, line.ContractID());
     lines.setValue(u"GroupNumber"_s, line.GroupNumber());
+    setDiscountColumns(lines, line);
     lines.update();
 }
 
@@ -158,16 +169,17 @@ void appendPlaceholderRow(db::Recordset& lines, clsReservation& container)
         lines.setValue(QString::fromLatin1(text), QString());
     lines.setValue(u"ContractID"_s, container.ContractID());
     lines.setValue(u"GroupNumber"_s, container.GroupNumber());
+    setDiscountColumns(lines, container);
     lines.update();
 }
 
 } // namespace
 
-db::RecordsetPtr StatementBookingRows::CreateReservationsRecordset()
+db::RecordsetPtr StatementBookingRows::CreateReservationsRecordset(bool discountColumns)
 {
     using db::DataType;
     // The key holds an item code of 8, "-" and three digits.
-    return statement::NewRowSet({{"BookingNumber", DataType::Integer},
+    std::vector<statement::FieldSpec> fields{{"BookingNumber", DataType::Integer},
                                  {"CustomerCode", DataType::VarChar, 6},
                                  {"CustomerDescription", DataType::VarChar, 40},
                                  {"Duration", DataType::Double},
@@ -182,7 +194,11 @@ db::RecordsetPtr StatementBookingRows::CreateReservationsRecordset()
                                  {"GroupNumber", DataType::Integer},
                                  {"RDDate", DataType::VarChar, 20},
                                  {"RDDays", DataType::Currency},
-                                 {"RDNotes", DataType::LongVarWChar, 0}});
+                                 {"RDNotes", DataType::LongVarWChar, 0}};
+    if (discountColumns)
+        for (const char* money : {"PricePerItemMX", "DiscountPercMX", "PricePerItem"})
+            fields.push_back({money, DataType::Currency});
+    return statement::NewRowSet(fields);
 }
 
 db::RecordsetPtr StatementBookingRows::CreateSerialNumberRecordset()

@@ -33,7 +33,8 @@ class StatementBookingRows {
 public:
     static constexpr const char* OffHireTotal = "Off-Hire Total";
 
-    static db::RecordsetPtr CreateReservationsRecordset();
+    // With the discount columns, each line also carries its matrix price, discount and price.
+    static db::RecordsetPtr CreateReservationsRecordset(bool discountColumns = false);
     static db::RecordsetPtr CreateSerialNumberRecordset();
 
     // The key that ties a line's rows together: its item code, "-" and its 1-based position

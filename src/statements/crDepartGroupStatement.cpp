@@ -24,8 +24,10 @@ bool filled(const Variant& v) { return !v.isNull() && !v.isEmpty(); }
 const char* const crDepartGroupStatement::LogoObject = "Picture1";
 const char* const crDepartGroupStatement::PaymentsSubreport = "crGroupPayments";
 
-crDepartGroupStatement::crDepartGroupStatement()
-    : report::CrystalReport(report::Layout::fromFile(u":/layouts/crDepartGroupStatement.json"_s))
+crDepartGroupStatement::crDepartGroupStatement() : crDepartGroupStatement(u":/layouts/crDepartGroupStatement.json"_s, false) {}
+
+crDepartGroupStatement::crDepartGroupStatement(const QString& layoutResource, bool discountColumns)
+    : report::CrystalReport(report::Layout::fromFile(layoutResource)), m_discountColumns(discountColumns)
 {
     ReportTitle = QString::fromLatin1(StatementHeaderRows::ProformaHeading);
     onFormat(u"PageHeaderSection1"_s, [this](report::FormatEvent&) { PageHeaderSection1_Format(); });
@@ -110,7 +112,7 @@ void crDepartGroupStatement::BindSerialNumbers()
     OpenSubreport(u"crGroupReservations"_s).Database().Tables(2).SetDataSource(m_serialNumbers);
 }
 
-void crDepartGroupStatement::CreateReservationsRecordset() { m_reservations = StatementBookingRows::CreateReservationsRecordset(); }
+void crDepartGroupStatement::CreateReservationsRecordset() { m_reservations = StatementBookingRows::CreateReservationsRecordset(m_discountColumns); }
 
 void crDepartGroupStatement::CreateSerialNumberRecordset() { m_serialNumbers = StatementBookingRows::CreateSerialNumberRecordset(); }
 

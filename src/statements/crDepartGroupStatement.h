@@ -50,6 +50,11 @@ public:
     // The statement's section of the foreign-currency note.
     static constexpr int CurrencyNoteSection = 10;
 
+protected:
+    // A variant on its own layout; with the discount columns its lines carry the matrix price,
+    // the discount and the price charged.
+    crDepartGroupStatement(const QString& layoutResource, bool discountColumns);
+
 private:
     void ShowReservations();
     void BindSerialNumbers();
@@ -93,6 +98,7 @@ private:
     std::optional<StatementInHouseRows> m_inHouse;
     QHash<QString, QString> m_serialByKey;
     Currency m_paymentsTotal;
+    bool m_discountColumns = false;
     bool m_offHireShown = false;
     bool m_noAdditionalCosts = true;
     bool m_noPayments = true;

@@ -351,5 +351,28 @@ TEST(TextBeforeNullTest, CutsAtTheFirstNul)
         EXPECT_EQ(TextBeforeNull(text), before);
 }
 
+TEST(WriteTempReportTest, WritesEachLineInTheLocalEncodingEndedByALineBreak)
+{
+    // Lines short and long of the 16 characters taken at once, with a character past ASCII at
+    // the start, inside a block, in the tail, and a lone surrogate.
+    const QString block = u"<td class='amount'>"_s;
+    const QStringList lines = {
+        QString(),
+        u"<tr>"_s,
+        block + block + u"x"_s,
+        u"\u00e9"_s + block,
+        block + u"\u20ac"_s + block,
+        block + block.left(9) + u"\u00fc"_s,
+        block + QChar(0xd800) + u"y"_s,
+        block + block,
+    };
+    const QString path = WriteTempReport(lines, u"EncodingTest.html"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), (lines.join(u"\r\n"_s) + u"\r\n"_s).toLocal8Bit());
+    file.close();
+    QFile::remove(path);
+}
+
 } // namespace
 } // namespace qb

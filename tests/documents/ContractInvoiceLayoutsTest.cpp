@@ -390,7 +390,8 @@ TEST_F(ContractInvoiceLayoutsTest, TheChartsInvoiceCommandPrintsThroughTheFactor
         caption = request.caption;
         texts = request.report->layoutPages().texts();
     });
-    for (const char* name : {"crConsolidatedInvoice", "crConsolidatedInvoiceCustom", "crConsolidatedInvDisc"}) {
+    for (const char* name :
+         {"crConsolidatedInvoice", "crConsolidatedInvoiceCustom", "crConsolidatedInvDisc", "crConsInvoiceCustomGhana"}) {
         texts.clear();
         chartWindows().contractInvoice(QString::fromLatin1(name), 500, false, u"Consolidated Invoice"_s);
         EXPECT_EQ(caption, u"Consolidated Invoice"_s) << name;
@@ -399,7 +400,6 @@ TEST_F(ContractInvoiceLayoutsTest, TheChartsInvoiceCommandPrintsThroughTheFactor
     }
     report::setPreviewer({});
     chartWindows().contractInvoice = {};
-    EXPECT_FALSE(ContractDocumentFactory::IsInstalled(u"crConsInvoiceCustomGhana"_s));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // A returned hire contract invoiced as the counter does it: "Update" in the contract window, the
-// invoice found among the money documents, then "Invoice" shows it and it is exported to PDF.
+// invoice found among the money documents, then "Invoice" shows it and it is exported to PDF. Then
+// under the levy tax system the invoice shows its levy summary, with the discount display the
+// summary its matrix columns, and on the customer's own layout the contract.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "bookings/ChartSettings.h"
+#include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/system/Regional.h"
@@ -94,6 +98,50 @@ TEST(Journeys, ContractInvoicedAndPrinted)
         j.pressEscape(w);
     });
     j.when(QStringLiteral("frmGroups"), QStringLiteral("contract closed"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+    // The company works under the levy tax system: its invoice carries the levy summary.
+    queueCompanySetUp(j, [&](QWidget& w, const CompanyControl& reach) {
+        j.click(reach(QStringLiteral("chkUseGhanaVAT")));
+        j.screenshot(w, QStringLiteral("levy tax system ticked"));
+    });
+    j.inMain(QStringLiteral("contract again"), [&](QWidget& w) {
+        EXPECT_TRUE(Parameters()->UseGhanaVAT());
+        j.toolbar(w, QStringLiteral("Contract - Edit"));
+    });
+    j.when(QStringLiteral("frmSelectContract"), QStringLiteral("contract picker again"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("levy invoice"), [&](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboReportPrinter")), QStringLiteral("Screen Print"));
+        j.click(w, QStringLiteral("Invoice"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("levy invoice in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("levy invoice shown"));
+        j.pressEscape(w);
+    });
+    // Without the levies, the discount display shows the matrix columns on the summary.
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("volume summary with discounts"), [&](QWidget& w) {
+        Parameters()->setUseGhanaVAT(false);
+        Parameters()->setDisplayMXDiscount(true);
+        j.click(w, QStringLiteral("Summary"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("volume summary in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("volume summary shown"));
+        j.pressEscape(w);
+    });
+    // The workstation prints its contracts on the customer's own layout.
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("customer contract layout"), [&](QWidget& w) {
+        Parameters()->setDisplayMXDiscount(false);
+        InvoicePreprint() = 1;
+        j.click(w, QStringLiteral("Contract"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("customer contract in the viewer"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("customer contract shown"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract closed again"), [&](QWidget& w) {
+        InvoicePreprint() = 0;
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("the invoice's text"), [&](QWidget&) {

@@ -8,6 +8,10 @@
 // invoice by quantity (a cash sale carries no customer, so no credit note can find it): Accept
 // shows the credit-note slip and raises the invoice's credited amount; once the customer is an
 // account customer the same invoice, paid in part, is refused with the page of its receipts.
+// Money then leaves the till through "POS" > "Payouts Supplier / Credit Notes": a refund of one
+// pay-out charge to the cash-sales account and a payment on account to the first day's supplier
+// picked from the supplier list, each with its slip; and the credit note is paid out in part
+// through the credit-note pay-out window, its slip shown.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -16,6 +20,8 @@
 
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
+#include "core/clsPastelParameter.h"
+#include "core/windows/MainWindowTargets.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -197,6 +203,138 @@ void queueCreditNote(Journey& j)
     j.inMain(QStringLiteral("credit notes done"), [](QWidget&) { setDocumentOpener(nullptr); });
 }
 
+// A slip on screen, pictured and closed.
+void queueSlipShown(Journey& j, const QString& what)
+{
+    j.when(QStringLiteral("frmCRViewer"), what, [&j, what](QWidget& w) {
+        j.screenshot(w, what);
+        j.pressEscape(w);
+    });
+}
+
+// The pay-out charge moved in through the quantity prompt with its proposed quantity of 1.
+void queuePayoutLine(Journey& j, const QString& what)
+{
+    j.when(QStringLiteral("frmPOSPayouts"), what, [&j](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboFilter")), QStringLiteral("Payout Items"));
+        j.clickCell(w, QStringLiteral("REFUND"));
+        j.click(j.find(w, QStringLiteral("btnSelect")));
+    });
+    j.when(QStringLiteral("frmInput"), what + QStringLiteral(" quantity"), [&j, what](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtInput"))), QStringLiteral("1"));
+        j.screenshot(w, what + QStringLiteral(" quantity"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+}
+
+// "Payouts Supplier / Credit Notes": a cash refund to the cash-sales account, then a supplier paid
+// on account; both slips on screen.
+void queuePayouts(Journey& j)
+{
+    auto& prompts = test::prompts();
+    j.inMain(QStringLiteral("payouts"), [&j](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, Item, "
+                                         "PayoutItem, Blocked) VALUES ('REFUND', 'Goodwill refund', True, 1, 115, "
+                                         "False, True, False)"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, CreditLimit) VALUES "
+                                         "('CASH01', 'Cash Sales', 0)"));
+        ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET NextSuppInvNum = 'SI000001'"));
+        Parameters()->Refresh();
+        if (!PastelParameters())
+            PastelParameters() = std::make_unique<clsPastelParameter>();
+        PastelParameters()->setCashSalesAcc(QStringLiteral("CASH01"));
+        PastelParameters()->setCashPurchaseAcc(QStringLiteral("MNT01"));
+        j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Payouts Supplier / Credit Notes"));
+    });
+    j.when(QStringLiteral("frmPOSPayouts"), QStringLiteral("payout window"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCashSearchCode"))), QStringLiteral("MNT01"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboPaymentType"))), QStringLiteral("Supplier Cash"));
+        j.screenshot(w, QStringLiteral("payout window"));
+        j.click(w, QStringLiteral("Cash Sales Account"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboPaymentType"))), QStringLiteral("Cash"));
+    });
+    queuePayoutLine(j, QStringLiteral("refund line"));
+    j.when(QStringLiteral("frmPOSPayouts"), QStringLiteral("refund ready"), [&j](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvSelectedItems")).value(0).section(QStringLiteral(" | "), 0, 3),
+                  QStringLiteral("X 1 | REFUND | Goodwill refund | 115.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPayoutAmount"))), QStringLiteral("115.00"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("refund ready"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    queueSlipShown(j, QStringLiteral("refund slip"));
+    j.when(QStringLiteral("frmPOSPayouts"), QStringLiteral("refund saved"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7 AND "
+                                              "PaymentType = 0 AND CustCode = 'CASH01' AND DocumentNum = 'PAO00001' "
+                                              "AND Price1 = -115 AND ShiftNumber = 'SFT00001'"))
+                      .toInt32(),
+                  1);
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnAccept")).isEnabled());
+        j.screenshot(w, QStringLiteral("refund saved"));
+        j.click(w, QStringLiteral("New"));
+        j.click(w, QStringLiteral("Supplier (Account)"));
+        j.click(j.find(w, QStringLiteral("btnAccSuppBrowse")));
+    });
+    j.when(QStringLiteral("frmSuppliers"), QStringLiteral("supplier to pay"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("MNT01"));
+        j.click(w, QStringLiteral("Select"));
+    });
+    queuePayoutLine(j, QStringLiteral("supplier line"));
+    j.when(QStringLiteral("frmPOSPayouts"), QStringLiteral("supplier payout ready"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAccSuppDesc"))), QStringLiteral("Cape Trailer Repairs"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboPaymentType"))), QStringLiteral("Supplier Acc"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("supplier payout ready"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    queueSlipShown(j, QStringLiteral("supplier slip"));
+    j.when(QStringLiteral("frmPOSPayouts"), QStringLiteral("supplier paid"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 7 AND "
+                                              "PaymentType = 8 AND SuppCode = 'MNT01' AND InvoiceNum = 'SI000001' AND "
+                                              "DocumentNum = 'SDN00001'"))
+                      .toInt32(),
+                  1);
+        j.click(w, QStringLiteral("Close"));
+    });
+
+    // The credit note of the account invoice, paid out in part.
+    j.inMain(QStringLiteral("credit note payout"), [](QWidget&) { mainWindowTargets().posCreditNotePayOut(); });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("credit note customer"), [&j](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Ka"), QStringLiteral("Description"));
+        j.clickCell(w, QStringLiteral("Kaya Builders"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("credit note to pay out"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("credit note to pay out"));
+        j.clickCell(w, QStringLiteral("CN000001"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmPOSCreditNotePayOut"), QStringLiteral("credit note payout"), [&j, &prompts](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNNumber"))), QStringLiteral("CN000001"));
+        auto& amount = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtPayoutAmount")));
+        j.click(amount);
+        amount.selectAll();
+        j.typeInto(amount, QStringLiteral("40"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("credit note payout"));
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the processing?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    queueSlipShown(j, QStringLiteral("credit note payout slip"));
+    j.when(QStringLiteral("frmPOSCreditNotePayOut"), QStringLiteral("credit note paid out"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Outstanding FROM TransactionHeader WHERE InvoiceNum = 'CN000001' "
+                                              "AND TransactionType = 7"))
+                      .toDouble(),
+                  75.0);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 18 AND "
+                                              "CustCode = 'KAYA01'"))
+                      .toInt32(),
+                  1);
+        j.screenshot(w, QStringLiteral("credit note paid out"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+}
+
 // Setup > "Company POS": an option ticked and accepted is shown ticked when the window opens again.
 void queuePosPreferences(Journey& j)
 {
@@ -319,6 +457,7 @@ TEST(Journeys, ShopSale)
     });
     queueAccountReceipt(j);
     queueCreditNote(j);
+    queuePayouts(j);
     queuePosPreferences(j);
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
     program.start(j);

@@ -7,6 +7,7 @@
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/Workstation.h"
+#include "core/windows/MainWindowTargets.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
 
@@ -205,6 +206,20 @@ TEST_F(ShiftReceiptWindowTest, RightClickOffersTheShiftMenuOnShiftRowsOnly)
     EXPECT_TRUE(w.findChild<QAction*>(u"mnuReopenShift"_s)->isEnabled());
     EXPECT_EQ(w.State().SelectedShiftLocation, 0);
     w.mnuShiftOptions()->hide();
+    w.btnClose_Click();
+}
+
+TEST_F(ShiftReceiptWindowTest, TheCreditNoteMenuOpensThePayoutsAndTheWindowStays)
+{
+    int opened = 0;
+    mainWindowTargets().posPayouts = [&opened] { ++opened; };
+    frmShiftReceipt w;
+    w.Form_Load();
+    w.show();
+    w.findChild<QAction*>(u"mnuPOSPayouts"_s)->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(w.isVisible());
+    mainWindowTargets().posPayouts = nullptr;
     w.btnClose_Click();
 }
 

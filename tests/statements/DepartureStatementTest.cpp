@@ -1,3 +1,4 @@
+#include "statements/crDepartGrStatementDisc.h"
 #include "statements/crDepartGroupStatement.h"
 
 #include "bookings/clsReservation.h"
@@ -98,6 +99,31 @@ TEST_F(DepartureStatementTest, TheLayoutHoldsEveryNameItsCodeTouches)
     report::CrystalReport& lines = statement.OpenSubreport(u"crGroupReservations"_s);
     EXPECT_EQ(lines.Sections(2).object(u"Text8"_s).name, u"Text8"_s);
     EXPECT_GE(lines.layout().sections.size(), 3U);
+}
+
+TEST_F(DepartureStatementTest, TheDiscountVariantAddsTheMatrixColumnsToEachLineOnly)
+{
+    contract();
+    line(1, u"TRL1"_s, u"ItemPrice = 900, PricePerItem = 90, PricePerItemMX = 100, DiscountPercMX = 10"_s);
+    line(2, u"PLT"_s, u"ItemPrice = 230, PricePerItem = 230"_s);
+    crDepartGrStatementDisc statement;
+    EXPECT_EQ(statement.layout().missingNames(statement.SectionNames(), statement.ObjectNames()), QStringList());
+    const QStringList lineFields{u"BookingNumber"_s, u"InclAmount"_s, u"PricePerItemMX"_s, u"DiscountPercMX"_s, u"PricePerItem"_s};
+    for (const QString& f : lineFields.mid(2))
+        EXPECT_NE(statement.OpenSubreport(u"crGroupReservations"_s).layout().findObject(u"fld"_s + f), nullptr) << f.toStdString();
+    auto g = load();
+    statement.GenerateReport(*g);
+    EXPECT_EQ(statement.ReservationsRecordset()->fieldCount(), 19);
+    EXPECT_EQ(rows(statement.ReservationsRecordset(), lineFields),
+              (QStringList{u"1|900|100|10|90"_s, u"2|230|0|0|230"_s}));
+    // The sister keeps its sixteen columns; the container alone carries its own matrix figures.
+    EXPECT_EQ(generate().ReservationsRecordset()->fieldCount(), 16);
+    ExecuteCompanySql(u"DELETE FROM Bookings"_s);
+    line(4, u"ZGR1"_s, u"PricePerItem = 5, PricePerItemMX = 6, DiscountPercMX = 2"_s);
+    crDepartGrStatementDisc container;
+    auto c = load();
+    container.GenerateReport(*c);
+    EXPECT_EQ(rows(container.ReservationsRecordset(), lineFields), QStringList{u"0|0|6|2|5"_s});
 }
 
 TEST_F(DepartureStatementTest, TheHeadingFollowsTheInvoiceAndTheBalanceTakesPaymentsAndCreditNotes)

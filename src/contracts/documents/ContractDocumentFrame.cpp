@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,15 @@ QStringList Names(const std::vector<Field>& fields)
     for (const Field& f : fields)
         names << QString::fromLatin1(f.name);
     return names;
+}
+
+std::vector<Field> Without(std::vector<Field> fields, std::initializer_list<const char*> names)
+{
+    const auto named = [names](const Field& f) {
+        return std::any_of(names.begin(), names.end(), [&f](const char* name) { return std::strcmp(f.name, name) == 0; });
+    };
+    fields.erase(std::remove_if(fields.begin(), fields.end(), named), fields.end());
+    return fields;
 }
 
 } // namespace docfield
@@ -103,6 +113,8 @@ void ContractDocumentFrame::DefineAdditionalCostFields() { m_additionalCosts = d
 void ContractDocumentFrame::FillAdditionalCosts()
 {
     for (const auto& cost : Contract().AddCosts()) {
+        if (!ListsCost(*cost))
+            continue;
         m_additionalCosts->addNew();
         m_additionalCosts->setValue(u"Code"_s, cost->Rate() ? cost->Rate()->Code() : QString());
         m_additionalCosts->setValue(u"Description"_s, cost->Description().left(40));
@@ -111,6 +123,7 @@ void ContractDocumentFrame::FillAdditionalCosts()
         m_additionalCosts->setValue(u"InclAmount"_s, cost->Amount());
         m_additionalCosts->setValue(u"Type"_s, cost->AddCostType());
         m_additionalCosts->setValue(u"GroupNumber"_s, Contract().Number());
+        CostRowExtras(*cost);
         m_additionalCosts->update();
     }
 }

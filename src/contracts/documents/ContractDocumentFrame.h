@@ -17,6 +17,7 @@
 
 namespace qb {
 
+class clsAddCost;
 class clsGroupReservation;
 
 namespace docfield {
@@ -37,6 +38,8 @@ constexpr std::int32_t RecordText = 255;
 db::RecordsetPtr NewRecordset(std::initializer_list<Field> fields);
 db::RecordsetPtr NewRecordset(const std::vector<Field>& fields);
 QStringList Names(const std::vector<Field>& fields);
+// The fields without those of the names given.
+std::vector<Field> Without(std::vector<Field> fields, std::initializer_list<const char*> names);
 
 } // namespace docfield
 
@@ -72,8 +75,11 @@ protected:
 
     void BindBookingLines();
     void BindAdditionalCosts();
-    void DefineAdditionalCostFields();
+    virtual void DefineAdditionalCostFields();
     virtual void FillAdditionalCosts();
+    // What a layout leaves out of the costs, and adds to a cost's row before it is saved.
+    virtual bool ListsCost(clsAddCost& /*cost*/) const { return true; }
+    virtual void CostRowExtras(clsAddCost& /*cost*/) {}
     void LoadCompanyLogo();
     void PageHeaderSection1_Format();
 

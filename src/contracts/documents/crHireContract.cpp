@@ -27,6 +27,12 @@ db::RecordsetPtr readOnly(const QString& sql)
     return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 }
 
+// The keys typed by users go to the database as values, never into the text.
+db::RecordsetPtr readOnly(const QString& sql, const QList<Variant>& keys)
+{
+    return OpenCompanyRecordset(sql, keys, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
 } // namespace
 
 crHireContract::crHireContract() : crHireContract(u":/layouts/documents/crHireContract.json"_s) {}
@@ -122,8 +128,8 @@ QString crHireContract::BillingText(std::int16_t interval)
 
 QString crHireContract::DefaultPersonIdNumber(const QString& customerCode)
 {
-    const db::RecordsetPtr rs = readOnly(u"SELECT * FROM Persons WHERE CustCode = '"_s + SqlQuote(customerCode) +
-                                         u"' AND IsDefaultPerson = True"_s);
+    const db::RecordsetPtr rs =
+        readOnly(u"SELECT * FROM Persons WHERE CustCode = ? AND IsDefaultPerson = True"_s, {Variant(customerCode)});
     const QString id = rs->eof() ? u"None recorded"_s : NzTyped(rs->value(u"IdNumber"_s), u"STRING"_s).toString();
     rs->close();
     return id;
@@ -138,12 +144,20 @@ void crHireContract::FillHeaderRecord()
     const Currency excl = contract.GetInvoiceExclTotal();
     const std::shared_ptr<clsParameters>& p = Parameters();
     db::Recordset& h = *m_header;
+    // A layout leaves out the fields it does not print.
+    const auto set = [&h](const QString& name, const Variant& value) {
+        if (h.fieldIndex(name) >= 0)
+            h.setValue(name, value);
+    };
 
     h.addNew();
     h.setValue(u"StartDate"_s, generalDate(contract.dateStart()));
-    h.setValue(u"TimeOut"_s, TimeText(GetFirstArrivalTime(contract.Number())));
+    // The layouts name the time of the first line differently.
+    const QString firstTime = TimeText(GetFirstArrivalTime(contract.Number()));
+    set(u"TimeOut"_s, firstTime);
+    set(u"StartTime"_s, firstTime);
     const bool endDate = POSParameter() && POSParameter()->EndDateOnDocuments();
-    h.setValue(u"EndDate"_s, endDate ? generalDate(contract.dateEnd()) : QString());
+    set(u"EndDate"_s, endDate ? generalDate(contract.dateEnd()) : QString());
     h.setValue(u"TodayDate"_s, generalDate(DateTime::fromDate(clock::today())));
 
     h.setValue(u"CompanyName"_s, p->CompanyName());
@@ -166,8 +180,9 @@ void crHireContract::FillHeaderRecord()
     h.setValue(u"CustCellNumber"_s, customer.CellPhone());
     const QString billing = BillingText(customer.BillingInterval());
     if (!billing.isEmpty())
-        h.setValue(u"Billing"_s, billing);
-    h.setValue(u"CustIDNumber"_s, DefaultPersonIdNumber(contract.ClientCode()));
+        set(u"Billing"_s, billing);
+    if (PersonIdOfCorporate() || !customer.IsCorporateCustomer())
+        h.setValue(u"CustIDNumber"_s, DefaultPersonIdNumber(contract.ClientCode()));
 
     QString message = p->ContractMess();
     const std::int32_t limit = ContractMessageSize();
@@ -182,7 +197,8 @@ void crHireContract::FillHeaderRecord()
     // A contract without a site, or whose site is gone, prints empty delivery lines.
     const db::RecordsetPtr site =
         readOnly(u"SELECT DelAddress1, DelAddress2, DelAddress3, DelAddress4, DelAddress5 FROM CustDeliveryAddresses "
-                 u"WHERE ID = '"_s + SqlQuote(contract.siteNumber()) + u"'"_s);
+                 u"WHERE ID = ?"_s,
+                 {Variant(contract.siteNumber())});
     for (int i = 1; i <= 5; ++i) {
         const QString name = u"DelAddress%1"_s.arg(i);
         h.setValue(name, site->eof() ? QString() : NzTyped(site->value(name), u"STRING"_s).toString());
@@ -212,7 +228,7 @@ QString crHireContract::GetItemNotes(const QString& itemCode)
 {
     if (itemCode.isEmpty())
         return QString();
-    const db::RecordsetPtr rs = readOnly(u"SELECT Notes FROM Item WHERE Code = '"_s + SqlQuote(itemCode) + u"'"_s);
+    const db::RecordsetPtr rs = readOnly(u"SELECT Notes FROM Item WHERE Code = ?"_s, {Variant(itemCode)});
     const QString notes = rs->eof() ? QString() : NzTyped(rs->value(u"Notes"_s), u"STRING"_s).toString();
     rs->close();
     return notes;

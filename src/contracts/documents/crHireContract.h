@@ -49,6 +49,8 @@ protected:
     // The longest contract message this layout prints, and the warning when it is cut.
     virtual std::int32_t ContractMessageSize() const { return 2500; }
     virtual QString ContractMessageWarning() const;
+    // Whether a corporate customer's default person prints its identity number.
+    virtual bool PersonIdOfCorporate() const { return true; }
 
     // The line's amount by its item type: monthly fixed, plant hours, bulk quantity or the price.
     static Currency LineAmount(clsReservation& line);

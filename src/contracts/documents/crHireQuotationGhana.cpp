@@ -69,14 +69,15 @@ void crHireQuotationGhana::FillCostExtras(db::Recordset& row, const clsQuotation
     row.setValue(u"TaxAmount"_s, cents(Variant(withTax - amount)));
 }
 
-GhanaLevies crHireQuotationGhana::Levies(Currency sales, Currency services)
+GhanaLevies crHireQuotationGhana::Levies(Currency sales, Currency services, Currency salesPercent,
+                                         Currency servicesPercent)
 {
     GhanaLevies l;
     l.sales = sales;
     l.services = services;
-    l.salesVat = (sales * 3).toDouble() / 100.0;
+    l.salesVat = sales.toDouble() * salesPercent.toDouble() / 100.0;
     const Currency salesVat = Currency::fromDouble(l.salesVat);
-    l.levy = (services * 5).toDouble() / 100.0;
+    l.levy = services.toDouble() * servicesPercent.toDouble() / 100.0;
     const Currency levy = Currency::fromDouble(l.levy);
     l.servicesVat = (services + levy).toDouble() * 12.5 / 100.0;
     const Currency servicesVat = Currency::fromDouble(l.servicesVat);

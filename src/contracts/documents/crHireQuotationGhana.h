@@ -23,7 +23,10 @@ public:
 
     // The line's amount without the tax of its code, to the cent, less the quotation's discount.
     static Currency ExclDiscountedAmount(Currency amountInc, std::int16_t taxCode, Currency discountPerc);
-    static GhanaLevies Levies(Currency sales, Currency services);
+    // The levies at the rates given: on sales, and the first on services; the second on services
+    // is fixed at 12.5 %.
+    static GhanaLevies Levies(Currency sales, Currency services, Currency salesPercent = Currency::fromInt(3),
+                              Currency servicesPercent = Currency::fromInt(5));
 
 protected:
     Currency LineAmount(const clsQuotationLines& line, Currency discountPerc) const override;

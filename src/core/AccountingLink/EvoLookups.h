@@ -75,4 +75,28 @@ public:
                                   bool pblnRounded) = 0;
 };
 
+// A stock group of the package, read by its id: the codes of the accounts it posts to and the tax
+// rates its sales and purchases accounts give by default.
+class InventoryGroupEvo {
+public:
+    virtual ~InventoryGroupEvo() = default;
+    virtual void LoadFromByteArray(const ByteArray& pbytRecordBuffer) = 0;
+    virtual void LoadFromID(const QString& pstrNumber) = 0;
+    virtual std::int16_t SetDataPath(const QString& pstrDataPath) = 0;
+    virtual const QString& Number() const = 0;
+    virtual const QString& Desc() const = 0;
+    virtual const QString& SalesAcc() const = 0;
+    virtual const QString& PurchAcc() const = 0;
+    virtual const QString& COS() const = 0;
+    virtual const QString& Adjustment() const = 0;
+    virtual const QString& StockCtl() const = 0;
+    virtual const QString& Variance() const = 0;
+    virtual const QString& PurchVariance() const = 0;
+    // The own tax types of the package's rates; -1 for none.
+    virtual std::int32_t SalesTaxType() const = 0;
+    virtual std::int32_t EvoSalesTaxType() const = 0;
+    virtual std::int32_t PurchTaxType() const = 0;
+    virtual std::int32_t EvoPurchTaxType() const = 0;
+};
+
 } // namespace qb::ledgerlink

@@ -3,6 +3,7 @@
 #include "platform/system/Regional.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace qb {
 
@@ -20,28 +21,47 @@ QString trimBlanks(const QString& text)
 }
 } // namespace
 
-Variant NzTyped(const Variant& value, const QString& typeName)
+NzType NzTypeOf(const QString& typeName)
 {
-    // Compared without making an upper-case copy: every column of every row loaded comes here.
-    const auto is = [&](QLatin1StringView type) { return typeName.compare(type, Qt::CaseInsensitive) == 0; };
+    static constexpr std::pair<const char*, NzType> names[] = {
+        {"INTEGER", NzType::Integer}, {"LONG", NzType::Integer},   {"BOOLEAN", NzType::Boolean},
+        {"DATE", NzType::Date},       {"TIME", NzType::Time},      {"CURRENCY", NzType::Currency},
+        {"COLOUR", NzType::Colour},   {"STRING", NzType::String},
+    };
+    for (const auto& [name, type] : names)
+        if (typeName.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
+            return type;
+    return NzType::Other;
+}
+
+Variant NzTyped(const Variant& value, NzType type)
+{
     if (value.isNull()) {
-        if (is(QLatin1StringView("INTEGER")) || is(QLatin1StringView("LONG")))
-            return Variant(std::int16_t(0));
-        if (is(QLatin1StringView("BOOLEAN")))
-            return Variant(false);
-        if (is(QLatin1StringView("DATE")))
-            return Variant(DateTime::fromDate(clock::today()));
-        if (is(QLatin1StringView("TIME")))
-            return Variant(QStringLiteral("00:00:00"));
-        if (is(QLatin1StringView("CURRENCY")))
-            return Variant(QStringLiteral("0.00"));
-        if (is(QLatin1StringView("COLOUR")))
-            return Variant(std::int32_t(12632256));
+        switch (type) {
+        case NzType::Integer: return Variant(std::int16_t(0));
+        case NzType::Boolean: return Variant(false);
+        case NzType::Date: return Variant(DateTime::fromDate(clock::today()));
+        case NzType::Time: return Variant(QStringLiteral("00:00:00"));
+        case NzType::Currency: return Variant(QStringLiteral("0.00"));
+        case NzType::Colour: return Variant(std::int32_t(12632256));
+        case NzType::String:
+        case NzType::Other: break;
+        }
         return Variant(QString());
     }
-    if (is(QLatin1StringView("STRING")))
+    if (type == NzType::String)
         return Variant(trimBlanks(value.toString()));
     return value;
+}
+
+Variant NzTyped(const Variant& value, const QString& typeName)
+{
+    // Compared without making an upper-case copy: every column of every row loaded comes here,
+    // and a value that is not null changes only for "STRING".
+    if (!value.isNull())
+        return typeName.compare(QLatin1StringView("STRING"), Qt::CaseInsensitive) == 0 ? Variant(trimBlanks(value.toString()))
+                                                                                       : value;
+    return NzTyped(value, NzTypeOf(typeName));
 }
 
 } // namespace qb

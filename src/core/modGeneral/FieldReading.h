@@ -13,4 +13,9 @@ namespace qb {
 // "0.00" for "CURRENCY", 12632256 for "COLOUR", and "" for any other name. Names ignore case.
 Variant NzTyped(const Variant& value, const QString& typeName);
 
+// The same with the type name read once: loads that read many rows keep it per column.
+enum class NzType { Integer, Boolean, Date, Time, Currency, Colour, String, Other };
+NzType NzTypeOf(const QString& typeName);
+Variant NzTyped(const Variant& value, NzType type);
+
 } // namespace qb

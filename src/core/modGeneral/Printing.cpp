@@ -17,6 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStringEncoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qb {
 
@@ -108,6 +113,31 @@ QString WriteTempReport(const QStringList& lines)
     return WriteTempReport(lines, QFileInfo(TempReportPath()).fileName());
 }
 
+namespace {
+// Writes the text's characters as bytes while they are all ASCII; false at the first that is not
+// (what is written by then is to be written over).
+bool narrowAscii(const char16_t* text, qsizetype length, char* out)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xff80));
+    for (; i + 16 <= length; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), high), _mm_setzero_si128())) != 0xffff)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < length; ++i) {
+        if (text[i] >= 0x80)
+            return false;
+        out[i] = static_cast<char>(text[i]);
+    }
+    return true;
+}
+} // namespace
+
 QString WriteTempReport(const QStringList& lines, const QString& fileName)
 {
     const QString report = TempReportPath();
@@ -115,15 +145,25 @@ QString WriteTempReport(const QStringList& lines, const QString& fileName)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(err::PermissionDenied, QStringLiteral("Permission denied"));
-    // One write of the whole page: a big page is many thousand lines.
-    QString text;
+    // One write of the whole page: a big page is many thousand lines, written straight into the
+    // bytes rather than joined first. A line of plain ASCII is its own bytes; any other goes
+    // through the encoder.
+    QStringEncoder encoder(QStringEncoder::System);
     qsizetype size = 0;
     for (const QString& line : lines)
-        size += line.size() + 2;
-    text.reserve(size);
-    for (const QString& line : lines)
-        text.append(line).append(QStringLiteral("\r\n"));
-    file.write(text.toLocal8Bit());
+        size += encoder.requiredSpace(line.size() + 2);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* at = bytes.data();
+    for (const QString& line : lines) {
+        if (narrowAscii(reinterpret_cast<const char16_t*>(line.constData()), line.size(), at))
+            at += line.size();
+        else
+            at = encoder.appendToBuffer(at, line);
+        *at++ = '\r';
+        *at++ = '\n';
+    }
+    bytes.truncate(at - bytes.constData());
+    file.write(bytes);
     file.close();
     return path;
 }

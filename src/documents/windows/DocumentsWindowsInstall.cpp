@@ -1,12 +1,17 @@
 #include "documents/windows/DocumentsWindowsInstall.h"
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "controls/ControlHelpers.h"
 #include "core/modGeneral/Printing.h"
 #include "documents/DRConfirmation.h"
 #include "documents/DRGeneralBookingForm.h"
 #include "documents/DRInvoice.h"
 #include "documents/DRRoomPlain.h"
 #include "documents/crPOSConsolidatedInvoice.h"
+#include "documents/windows/WordDocumentChartAdapter.h"
+#include "documents/windows/frmReportViewer.h"
+#include "documents/windows/frmSetupDocuments.h"
+#include "documents/windows/frmSetupEmail.h"
 #include "pos/SaleSlip.h"
 
 namespace qb {
@@ -19,6 +24,8 @@ void PrintPOSDocument(POSConsolidatedDocument& document, const QString& printerN
 
 void DocumentsWindowsInstall()
 {
+    chartWindows().setupDocuments = [] { ShowSetupDocuments(ProgramMainWindow()); };
+    chartWindows().setupEmail = [] { ShowSetupEmail(ProgramMainWindow()); };
     // The shop sale's A4 tax invoice. The POS credit note's seam is filled here once its window
     // stands; the statement and bulk document runs make the documents themselves.
     POSConsolidatedInvoicePrinter() = [](const POSConsolidatedInvoiceParameters& p, const QString& printer,
@@ -67,6 +74,11 @@ void DocumentsWindowsInstall()
         form.GenerateReport(booking);
         form.Show();
     };
+    // The chart's custom layouts and its letters from templates.
+    chart.reportViewer = [](const QString& caption, const QString& path, std::int32_t bookingNumber) {
+        ShowReportViewer(caption, path, bookingNumber);
+    };
+    chart.wordDocument = [] { return std::make_unique<WordDocumentChartAdapter>(); };
 }
 
 } // namespace qb

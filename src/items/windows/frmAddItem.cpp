@@ -32,7 +32,7 @@
 #include "core/RecordFields.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
-#include "items/windows/frmBranchTransferInput.h"
+#include "items/windows/BranchTransferInputOpener.h"
 #include "items/windows/ItemCategoryPickers.h"
 #include "items/windows/frmSelectItemListView.h"
 #include "platform/db/Connection.h"
@@ -1813,15 +1813,16 @@ void frmAddItem::cboTransferBranch_Click()
     if (type == u"Serial"_s || type == u"Hygiene"_s || type == u"Plant"_s || type == u"Container"_s ||
         type == u"Recovery"_s)
         return;
-    frmBranchTransferInput dialog(this);
-    dialog.BranchTo = chosenBranchId(CTRL(QComboBox, "cboTransferBranch"));
-    dialog.ItemToBranch = m_currentItem;
-    dialog.setWindowTitle(m_currentItem->Description());
-    showModal(dialog);
-    m_pendingTransfer.TransferQty = amount(dialog.TransferQty);
-    m_pendingTransfer.ReturnDate = dialog.ReturnDate;
-    m_pendingTransfer.TransferType = dialog.TransferType;
-    m_pendingTransfer.BranchToLCHV = dialog.BranchToCode;
+    BranchTransferInputRequest request;
+    request.BranchTo = chosenBranchId(CTRL(QComboBox, "cboTransferBranch"));
+    request.Item = m_currentItem;
+    request.CancelTrans = true;
+    if (const auto& open = branchTransferInput())
+        open(request);
+    m_pendingTransfer.TransferQty = amount(request.TransferQty);
+    m_pendingTransfer.ReturnDate = request.ReturnDate;
+    m_pendingTransfer.TransferType = request.TransferType;
+    m_pendingTransfer.BranchToLCHV = request.BranchToCode;
 }
 
 // ---- look-ups -------------------------------------------------------------------------------------

@@ -142,6 +142,13 @@ bool printerExists(const QString& name)
     return printerNames().contains(name, Qt::CaseInsensitive);
 }
 
+std::unique_ptr<QPrinter> openPrinter(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    return state().printers.openPrinter ? state().printers.openPrinter(name) : openSystemPrinter(name);
+}
+
 bool printDocument(const Document& document, const QString& printerName, int copies, int fromPage, int toPage)
 {
     if (document.pages.empty())
@@ -149,8 +156,7 @@ bool printDocument(const Document& document, const QString& printerName, int cop
     const QString name = printerName.isEmpty() ? defaultPrinterName() : printerName;
     if (name.isEmpty())
         return false;
-    std::unique_ptr<QPrinter> printer =
-        state().printers.openPrinter ? state().printers.openPrinter(name) : openSystemPrinter(name);
+    std::unique_ptr<QPrinter> printer = openPrinter(name);
     if (!printer)
         return false;
     printer->setDocName(document.title);

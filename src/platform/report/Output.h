@@ -34,6 +34,8 @@ void setPrinterSystem(PrinterSystem system);
 QStringList printerNames();
 QString defaultPrinterName();
 bool printerExists(const QString& name);
+// A printer of that name ready for a painter; nullptr for an empty name or no such printer.
+std::unique_ptr<QPrinter> openPrinter(const QString& name);
 
 // Prints the pages (from..to, 1-based, 0 for all) on the named printer, or the default one for an
 // empty name, without a dialog. False when there is no such printer or it cannot start a job.

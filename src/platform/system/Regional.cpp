@@ -66,9 +66,20 @@ DateTime now()
 {
     if (state().pinned)
         return *state().pinned;
-    QDateTime n = QDateTime::currentDateTime();
-    QTime t = n.time();
-    return DateTime::fromDate(n.date(), QTime(t.hour(), t.minute(), t.second()));
+    // The local time costs a look at the zone on every call (a file's status read); record loads
+    // ask for it for every empty date, so the value of the current second is kept.
+    struct Kept {
+        qint64 second = -1;
+        DateTime at;
+    };
+    thread_local Kept kept;
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != kept.second) {
+        const QDateTime n = QDateTime::fromSecsSinceEpoch(second);
+        const QTime t = n.time();
+        kept = {second, DateTime::fromDate(n.date(), QTime(t.hour(), t.minute(), t.second()))};
+    }
+    return kept.at;
 }
 DateTime preciseNow()
 {

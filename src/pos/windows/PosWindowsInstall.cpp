@@ -23,6 +23,7 @@
 #include "pos/windows/frmPOSDeposits.h"
 #include "pos/windows/frmPOSNegativeReceipts.h"
 #include "pos/windows/frmPOSOverpayment.h"
+#include "pos/windows/frmPOSPayouts.h"
 #include "pos/windows/frmPOSSales.h"
 #include "pos/windows/frmPOSSplitPayments.h"
 #include "pos/windows/frmPaymentReversal.h"
@@ -48,6 +49,7 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmSelectCashbook>() = nullptr;
     modalHook<frmPOSNegativeReceipts>() = nullptr;
     modalHook<frmPOSOverpayment>() = nullptr;
+    modalHook<frmPOSPayouts>() = nullptr;
 });
 
 // A load that fails (a charge whose tax code the tax table lacks, a database error) is reported
@@ -108,6 +110,14 @@ void InstallPosWindows()
     mainWindowTargets().posCreditNote = [] {
         frmPOSCreditNote window(ProgramMainWindow());
         showTill(window);
+    };
+    // The toolbar's "Payouts Supplier / Credit Notes", the sale window's "Payout" and the shift
+    // window's "Credit Note": loaded afresh each time, unloaded when it closes.
+    mainWindowTargets().posPayouts = [] {
+        frmPOSPayouts window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+        window.Form_Unload();
     };
     // The toolbar's "POS Credit Note Payout/Link".
     mainWindowTargets().posCreditNotePayOut = [] {

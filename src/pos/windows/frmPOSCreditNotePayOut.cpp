@@ -41,17 +41,11 @@ namespace {
 const QString Title = u"Quellbay"_s;
 const QString Zero = u"0.00"_s;
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
-{
-    QLabel* l = nullptr;
-    return controls::make(l, name, parent, text);
-}
-
+using controls::namedLabel;
+QLabel* label(QWidget* parent, const QString& name, const QString& text = {}) { return namedLabel(parent, name, text); }
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
-    QPushButton* b = nullptr;
-    controls::make(b, name, parent, caption)->setAutoDefault(false);
-    return b;
+    return controls::plainButton(parent, name, caption);
 }
 
 Currency amountOf(const QString& text)
@@ -105,20 +99,7 @@ frmPOSCreditNotePayOut::frmPOSCreditNotePayOut(QWidget* parent) : QDialog(parent
     (void)pay;
     layout->addWidget(frameBottomPanel);
 
-    frameCashbook = new QGroupBox(this);
-    frameCashbook->setObjectName(u"frameCashbook"_s);
-    auto* cb = new QGridLayout(frameCashbook);
-    cb->addWidget(label(frameCashbook, u"lblCBETH"_s, u"Cashbook :"_s), 0, 0);
-    lblCBET = label(frameCashbook, u"lblCBET"_s, u"0"_s);
-    lblCBDescription = label(frameCashbook, u"lblCBDescription"_s);
-    cb->addWidget(lblCBET, 0, 1);
-    cb->addWidget(lblCBDescription, 0, 2);
-    cb->addWidget(label(frameCashbook, u"lblCBGLAccH"_s, u"GL Account :"_s), 1, 0);
-    lblCBAccount = label(frameCashbook, u"lblCBAccount"_s);
-    cb->addWidget(lblCBAccount, 1, 1, 1, 2);
-    btnCBETSelect = button(frameCashbook, u"btnCBETSelect"_s, u"Payment Acc"_s);
-    cb->addWidget(btnCBETSelect, 0, 3, 2, 1);
-    cb->setColumnStretch(2, 1);
+    AddRefundCashbookFrame(this, *this);
     layout->addWidget(frameCashbook);
 
     auto* foot = new QGridLayout;
@@ -206,35 +187,10 @@ void frmPOSCreditNotePayOut::cboPaymentType_Click()
     m_tender.ApplyPaymentType(cboPaymentType->currentIndex());
     if (m_cashbook)
         m_tender.ShowTenderCashbookEntry(cboPaymentType->currentIndex());
-    const TenderFieldCaptions& f = m_tender.Fields();
-    lblPaymentNumber1->setVisible(!f.first.isEmpty());
-    txtPaymentNumber1->setVisible(!f.first.isEmpty());
-    lblPaymentNumber2->setVisible(!f.second.isEmpty());
-    txtPaymentNumber2->setVisible(false);
-    cboCCType->setVisible(cboPaymentType->currentIndex() == 1);
-    cboBankType->setVisible(cboPaymentType->currentIndex() == 3);
-    if (!f.first.isEmpty())
-        lblPaymentNumber1->setText(f.first);
-    if (!f.second.isEmpty())
-        lblPaymentNumber2->setText(f.second);
-    lblCBET->setText(m_tender.CBET());
-    lblCBDescription->setText(m_tender.CBDescription());
-    lblCBAccount->setText(m_tender.CBAccount());
-    txtPaymentNumber1->clear();
-    txtPaymentNumber2->clear();
-    cboCCType->setCurrentIndex(0);
-    cboBankType->setCurrentIndex(0);
+    ShowRefundTender(m_tender, *this, *this);
 }
 
-void frmPOSCreditNotePayOut::btnCBETSelect_Click()
-{
-    if (const std::optional<CashbookEntryChoice> c = PickReceiptCashbookEntryType(this)) {
-        m_tender.ChooseCashbookEntryType(c->code, c->account, c->description);
-        lblCBET->setText(m_tender.CBET());
-        lblCBDescription->setText(m_tender.CBDescription());
-        lblCBAccount->setText(m_tender.CBAccount());
-    }
-}
+void frmPOSCreditNotePayOut::btnCBETSelect_Click() { PickRefundCashbookEntry(this, m_tender, *this); }
 
 void frmPOSCreditNotePayOut::txtPayoutAmount_Change()
 {

@@ -7,6 +7,7 @@
 #include "contracts/windows/creditnote/CreditNoteLineRow.h"
 #include "pos/CreditNotePayout.h"
 #include "pos/RefundTenderPanel.h"
+#include "pos/windows/RefundTenderControls.h"
 
 #include <QDialog>
 
@@ -19,7 +20,7 @@ namespace qb {
 
 class TextBox;
 
-class frmPOSCreditNotePayOut : public QDialog, public CreditNoteTenderControls {
+class frmPOSCreditNotePayOut : public QDialog, public CreditNoteTenderControls, public RefundCashbookControls {
     Q_OBJECT
 public:
     explicit frmPOSCreditNotePayOut(QWidget* parent = nullptr);
@@ -40,12 +41,10 @@ public:
 
     const CreditNotePayout& Payout() const { return m_payout; }
 
-    QLabel *lblCustomerDescription, *lblCNNumber, *lblUserName, *lblShiftNum, *lblCBET, *lblCBDescription,
-        *lblCBAccount;
+    QLabel *lblCustomerDescription, *lblCNNumber, *lblUserName, *lblShiftNum;
     TextBox *txtAvailable, *txtPayoutAmount;
     QComboBox* cboPOSPrinter;
-    QGroupBox* frameCashbook;
-    QPushButton *btnSelectCustomer, *btnSelect, *btnAccept, *btnCancel, *btnCBETSelect;
+    QPushButton *btnSelectCustomer, *btnSelect, *btnAccept, *btnCancel;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "shifts/modPrintTransactions/DetailedShiftSummary.h"
 
+#include "bookings/ChartFields.h"
 #include "core/RecordFields.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
@@ -55,9 +56,9 @@ struct DocRow {
     QString CustCode;
     QString SuppCode;
     Currency Price1;
-    Variant BookingNum;
-    Variant ContractNum;
-    Variant GroupNum;
+    std::optional<std::int32_t> BookingNum;   // nullopt where the column is Null
+    std::optional<std::int32_t> ContractNum;
+    std::optional<std::int32_t> GroupNum;
     std::int16_t Type = 0;
     std::int32_t UserId = 0;
     Variant ShiftStart;
@@ -170,11 +171,14 @@ bool isCashSale(const DocRow& d)
 }
 
 constexpr int kSectionCount = 23;
-// A row of a list: the shift's document it shows (read once, never copied) and, in section 1, the charge.
+// A row of a list: the shift's document it shows (read once, never copied) and, in section 1, the
+// charge with its quantity and amount on the document.
 struct ListRow {
     const DocRow* doc;
     QString Rate;
     QString RateDescription;
+    std::int32_t Qty = 0;
+    Currency Amount;
 };
 using List = std::vector<ListRow>;
 using Lists = std::array<List, kSectionCount + 1>;   // by section number
@@ -201,15 +205,18 @@ struct ShiftFacts {
         db::RecordsetPtr rs = open(u"SELECT DISTINCT TransId FROM TransactionDeletedPayments WHERE TransId IN (SELECT "
                                    u"ID FROM TransactionHeader WHERE ShiftNumber = ?)"_s,
                                    params);
+        // The shift's rows are many: each field is read typed straight from the row.
+        using chartfields::num;
+        using chartfields::str;
         for (; !rs->eof(); rs->moveNext())
-            voided.insert(fields::readInt32(rs->field(0).value()));
+            voided.insert(num(*rs, 0));
         rs->close();
         // Every line of the shift's documents, read once for the whole run.
         rs = open(u"SELECT TransID, Rate, Qty, InclAmount FROM TransactionLines WHERE TransID IN (SELECT ID FROM "
                   u"TransactionHeader WHERE ShiftNumber = ?)"_s,
                   params);
         for (; !rs->eof(); rs->moveNext()) {
-            Charge& c = lines[fields::readInt32(rs->field(0).value())][fields::readPlain(rs->field(1).value())];
+            Charge& c = lines[num(*rs, 0)][rs->field(1).text()];
             c.qty += fields::readInt32(rs->field(2).value());
             c.amount += fields::readMoney(rs->field(3).value());
         }
@@ -224,42 +231,40 @@ struct ShiftFacts {
                   u"th.GroupNum = g.Number) LEFT JOIN Contracts c ON th.ContractNum = c.ID) LEFT JOIN Contracts cg ON "
                   u"th.GroupNum = cg.ID WHERE th.ShiftNumber = ? ORDER BY th.ID"_s,
                   params);
-        const auto optionalInt = [](const Variant& v) {
-            return v.isNull() ? std::nullopt : std::optional<int>(fields::readInt32(v));
+        const auto optionalInt = [&](int col) {
+            return rs->field(col).isNull() ? std::nullopt : std::optional<std::int32_t>(num(*rs, col));
         };
         for (; !rs->eof(); rs->moveNext()) {
             DocRow r;
-            r.Id = fields::readInt32(rs->field(0).value());
-            r.DocumentNum = fields::readPlain(rs->field(1).value());
-            r.InvoiceNum = fields::readPlain(rs->field(2).value());
-            r.CustCode = fields::readText(rs->field(3).value());
-            const Variant supplier = rs->field(4).value();
-            if (!supplier.isNull())
-                r.Supplier = supplier.toString();
-            r.SuppCode = fields::readText(supplier);
+            r.Id = num(*rs, 0);
+            r.DocumentNum = rs->field(1).text();
+            r.InvoiceNum = rs->field(2).text();
+            r.CustCode = str(*rs, 3);
+            if (!rs->field(4).isNull())
+                r.Supplier = rs->field(4).text();
+            r.SuppCode = r.Supplier ? TrimBlanks(*r.Supplier) : QString();
             r.Price1 = fields::readMoney(rs->field(5).value());
-            r.BookingNum = rs->field(6).value();
-            r.ContractNum = rs->field(7).value();
-            r.GroupNum = rs->field(8).value();
-            r.TransactionType = optionalInt(rs->field(9).value());
+            r.BookingNum = optionalInt(6);
+            r.ContractNum = optionalInt(7);
+            r.GroupNum = optionalInt(8);
+            r.TransactionType = optionalInt(9);
             r.Type = static_cast<std::int16_t>(r.TransactionType.value_or(0));
-            r.PaymentType = optionalInt(rs->field(10).value());
-            r.EntryType = optionalInt(rs->field(11).value());
-            r.UserId = fields::readInt32(rs->field(12).value());
+            r.PaymentType = optionalInt(10);
+            r.EntryType = optionalInt(11);
+            r.UserId = num(*rs, 12);
             r.ShiftStart = rs->field(13).value();
             r.ShiftEnd = rs->field(14).value();
-            r.HasBooking = !rs->field(15).value().isNull();
-            r.BookingNumber = fields::readText(rs->field(15).value());
-            r.BookingItem = fields::readText(rs->field(16).value());
-            r.BookingClient = fields::readText(rs->field(17).value());
-            r.HasGroup = !rs->field(18).value().isNull();
-            r.GroupNumber = fields::readText(rs->field(18).value());
-            r.GroupClient = fields::readText(rs->field(19).value());
-            orders.insert(r.Id, OrderCell(fields::readInt16(rs->field(20).value()), fields::readInt32(rs->field(21).value()),
-                                          fields::readInt32(rs->field(22).value()), fields::readInt32(rs->field(23).value()),
-                                          fields::readInt32(rs->field(24).value())));
-            r.ContractCustomer = fields::readText(rs->field(25).value());
-            r.GroupContractCustomer = fields::readText(rs->field(26).value());
+            r.HasBooking = !rs->field(15).isNull();
+            r.BookingNumber = str(*rs, 15);
+            r.BookingItem = str(*rs, 16);
+            r.BookingClient = str(*rs, 17);
+            r.HasGroup = !rs->field(18).isNull();
+            r.GroupNumber = str(*rs, 18);
+            r.GroupClient = str(*rs, 19);
+            orders.insert(r.Id, OrderCell(static_cast<std::int16_t>(rs->field(20).integer()), num(*rs, 21),
+                                          num(*rs, 22), num(*rs, 23), num(*rs, 24)));
+            r.ContractCustomer = str(*rs, 25);
+            r.GroupContractCustomer = str(*rs, 26);
             documents.push_back(std::move(r));
         }
         rs->close();
@@ -286,7 +291,7 @@ struct ShiftFacts {
     QHash<QString, QString> rates;   // description by upper-case code: codes compare without case
 };
 
-std::int32_t numberOf(const Variant& v) { return fields::readInt32(v); }
+std::int32_t numberOf(const std::optional<std::int32_t>& v) { return v.value_or(0); }
 
 class PageWriter {
 public:
@@ -368,6 +373,30 @@ private:
 
     static QString caption(const QString& word) { return html(word.toUpper()); }
 
+    // The cash-sale section repeats the same few charges, quantities and amounts on thousands of
+    // rows: each cell is made once and shared.
+    struct ChargeCells {
+        QString code;
+        QString description;
+    };
+    const ChargeCells& chargeCells(const ListRow& item)
+    {
+        auto found = m_chargeCells.find(item.Rate);
+        if (found == m_chargeCells.end())
+            found = m_chargeCells.insert(
+                item.Rate, {QString(u"<td><font color='black'>"_s % html(item.Rate) % u"</font></td>"_s),
+                            QString(u"<td><font color='black'>"_s % html(item.RateDescription) % u"</font></td>"_s)});
+        return *found;
+    }
+    template <typename Key, typename Make>
+    static const QString& kept(QHash<Key, QString>& cells, Key key, Make make)
+    {
+        auto found = cells.find(key);
+        if (found == cells.end())
+            found = cells.insert(key, make());
+        return *found;
+    }
+
     void tableStart(const char* title, const char* id)
     {
         m_out << u"<div class='header1'>"_s + QLatin1StringView(title) + u"</div>"_s << u"<p>"_s
@@ -394,8 +423,6 @@ private:
         std::optional<std::int32_t> current;
         Currency documentTotal;
         std::int32_t documentQty = 0;
-        const std::map<QString, ShiftFacts::Charge>* charges = nullptr;
-        const std::map<QString, ShiftFacts::Charge> none;
         QString orderCell;
         const auto closeDocument = [&] {
             for (const ShiftFacts::Removed& r : m_facts.removed.value(*current))
@@ -417,22 +444,23 @@ private:
                 documentTotal = Currency();
                 documentQty = 0;
                 current = row.Id;
-                const auto found = m_facts.lines.constFind(row.Id);
-                charges = found == m_facts.lines.cend() ? &none : &*found;
                 orderCell = m_facts.orders.value(row.Id);
                 m_out << u"<tr>"_s
                       << u"<td colspan='5'><font size='2'><font color='black'><b>"_s + QString::number(row.Id) + u" ("_s +
                              html(row.DocumentNum) + u")</b></font></td>"_s
                       << u"</tr>"_s;
             }
-            const auto at = charges->find(item.Rate);
-            const ShiftFacts::Charge charge = at == charges->end() ? ShiftFacts::Charge{} : at->second;
-            m_out << u"<tr>"_s << orderCell
-                  << QString(u"<td><font color='black'>"_s % html(item.Rate) % u"</font></td>"_s)
-                  << QString(u"<td><font color='black'>"_s % html(item.RateDescription) % u"</font></td>"_s)
-                  << QString(u"<td align='right'><font color='black'>"_s % QString::number(charge.qty) %
-                             u"</font></td>"_s)
-                  << QString(u"<td align='right'>"_s % amount(charge.amount) % u"</td>"_s) << u"</tr>"_s;
+            const ShiftFacts::Charge charge{item.Qty, item.Amount};
+            const ChargeCells& cells = chargeCells(item);
+            m_out << u"<tr>"_s << orderCell << cells.code << cells.description
+                  << kept(m_qtyCells, charge.qty,
+                          [&] {
+                              return QString(u"<td align='right'><font color='black'>"_s %
+                                             QString::number(charge.qty) % u"</font></td>"_s);
+                          })
+                  << kept(m_chargeAmountCells, charge.amount.scaled(),
+                          [&] { return QString(u"<td align='right'>"_s % amount(charge.amount) % u"</td>"_s); })
+                  << u"</tr>"_s;
             documentTotal = row.Price1;
             documentQty += charge.qty;
         }
@@ -501,7 +529,7 @@ private:
         const bool byGroup = s.number == 19 || s.number == 20;
         for (const ListRow& item : rows) {
             const DocRow& row = *item.doc;
-            const Variant& contract = byGroup ? row.GroupNum : row.ContractNum;
+            const std::optional<std::int32_t>& contract = byGroup ? row.GroupNum : row.ContractNum;
             const QString id = td("transaction", QString::number(row.Id));
             const QStringList behind = {customerCell(row, byGroup),
                                         td("booking", QString::number(numberOf(row.BookingNum))),
@@ -554,7 +582,7 @@ private:
         Currency group;
         Currency total;
         std::int16_t type = rows.front().doc->Type;
-        const auto stored = [](const Variant& v) { return v.isNull() ? QString() : QString::number(numberOf(v)); };
+        const auto stored = [](const std::optional<std::int32_t>& v) { return v ? QString::number(*v) : QString(); };
         for (const ListRow& item : rows) {
             const DocRow& row = *item.doc;
             if (row.Type != type) {
@@ -639,27 +667,37 @@ private:
     const Lists& m_lists;
     Currency m_page;
     QStringList m_out;
+    QHash<QString, ChargeCells> m_chargeCells;
+    QHash<std::int32_t, QString> m_qtyCells;
+    QHash<std::int64_t, QString> m_chargeAmountCells;
 };
 
 // The lists of one entry type, split from the shift's documents read once.
 Lists listsOf(std::int32_t entry, const ShiftFacts& facts)
 {
     Lists lists;
+    // The description of each charge code as the lines spell it: codes compare without case, and
+    // the same few codes come on thousands of lines.
+    QHash<QString, const QString*> described;
     for (const DocRow& d : facts.documents) {
         if (d.EntryType != entry)
             continue;
         if (isCashSale(d)) {
             const auto charges = facts.lines.constFind(d.Id);
             if (charges != facts.lines.cend())
-                for (const auto& charge : *charges) {
-                    const auto rate = facts.rates.constFind(charge.first.toUpper());
-                    if (rate != facts.rates.cend())   // a charge no longer set up is not listed
-                        lists[1].push_back({&d, charge.first, *rate});
+                for (const auto& [code, charge] : *charges) {
+                    auto known = described.find(code);
+                    if (known == described.end()) {
+                        const auto rate = facts.rates.constFind(code.toUpper());
+                        known = described.insert(code, rate == facts.rates.cend() ? nullptr : &*rate);
+                    }
+                    if (*known)   // a charge no longer set up is not listed
+                        lists[1].push_back({&d, code, **known, charge.qty, charge.amount});
                 }
         }
         for (const Section& s : kSections)
             if (s.picks(d) && (s.join != Join::Booking || d.HasBooking) && (s.join != Join::Group || d.HasGroup))
-                lists[static_cast<std::size_t>(s.number)].push_back({&d, {}, {}});
+                lists[static_cast<std::size_t>(s.number)].push_back({&d, {}, {}, 0, {}});
     }
     for (const Section& s : kSections)
         if (s.byTypeAndBooking)

@@ -6,7 +6,9 @@
 #include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
 
+#include <cstdint>
 #include <exception>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -18,17 +20,22 @@ QString ShiftPageAmount(Currency amount)
     // the format does (a test holds the two to the same text).
     const std::int64_t scaled = amount.scaled();
     const std::int64_t cents = (scaled < 0 ? scaled - 50 : scaled + 50) / 100;
-    const std::int64_t whole = cents / 100;
-    const int part = static_cast<int>(cents % 100 < 0 ? -(cents % 100) : cents % 100);
-    QString text;
+    // The digits written from the end of a buffer, the text made in one allocation.
+    std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    char16_t buffer[32];
+    char16_t* at = std::end(buffer);
+    *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+    *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+    *--at = regional().decimalSeparator.unicode();
+    do {
+        *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
     if (cents < 0)
-        text += u'-';
-    text += QString::number(whole < 0 ? -whole : whole);
-    text += regional().decimalSeparator;
-    if (part < 10)
-        text += u'0';
-    text += QString::number(part);
-    return text;
+        *--at = u'-';
+    return QString(reinterpret_cast<const QChar*>(at), std::end(buffer) - at);
 }
 
 void ShowShiftPage(const QString& title, const std::function<QStringList()>& lines)

@@ -7,6 +7,7 @@
 #include "controls/ModalHook.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSuppliersKestra.h"
+#include "statements/crDepartGrStatementDisc.h"
 #include "statements/crDepartGroupStatement.h"
 #include "statements/windows/AccountSettingsWindows.h"
 #include "statements/windows/SupplierCodeWindows.h"
@@ -52,6 +53,9 @@ void InstallSupplierWindows()
     };
     ContractDocumentFactory::Register(u"crDepartGroupStatement"_s, [] {
         return std::unique_ptr<IContractDocument>(std::make_unique<crDepartGroupStatement>());
+    });
+    ContractDocumentFactory::Register(u"crDepartGrStatementDisc"_s, [] {
+        return std::unique_ptr<IContractDocument>(std::make_unique<crDepartGrStatementDisc>());
     });
     InstallAccountSettingsWindows();
     SupplierPaymentOpener() = [](std::int32_t subhireNumber, QWidget* parent) {

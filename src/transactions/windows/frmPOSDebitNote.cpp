@@ -2,6 +2,7 @@
 #include "platform/ui/SymbolGlyphs.h"
 
 #include "controls/WindowSize.h"
+#include "transactions/windows/ItemMoveWiring.h"
 #include "transactions/windows/modPOSWindows.h"
 
 #include "controls/ControlHelpers.h"
@@ -159,35 +160,7 @@ frmPOSDebitNote::frmPOSDebitNote(QWidget* parent) : QDialog(parent)
         buttons->addWidget(b);
     grid->addLayout(buttons, 10, 0, 1, 4);
 
-    connect(cboFilter, &QComboBox::activated, this, [this] { cboFilter_Click(); });
-    connect(cboSearchBy, &QComboBox::activated, this, [this] { cboSearchBy_Click(); });
-    connect(txtSearchFor, &QLineEdit::textEdited, this, [this] { txtSearchFor_Change(); });
-    txtSearchFor->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13)
-            txtSearchFor_Enter();
-    };
-    connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelect_Click(); });
-    connect(btnDeSelect, &QPushButton::clicked, this, [this] { btnDeSelect_Click(); });
-    connect(lvSelectItems, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (btnSelect->isEnabled())
-            btnSelect_Click();
-    });
-    connect(lvSelectedItems, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (auto* row = dynamic_cast<ListItem*>(item))
-            EditLinePrice(row->Index());
-    });
-    txtInclAmount->onGotFocus = [this] {
-        SelectAllText(*txtInclAmount);
-        btnSelect->setEnabled(false);
-        btnDeSelect->setEnabled(false);
-    };
-    txtInclAmount->onKeyPress = [this](std::int16_t& key) {
-        if (key == 13)
-            txtInclAmount_Enter();
-        btnDeSelect->setEnabled(true);
-        btnSelect->setEnabled(true);
-    };
-    txtInclAmount->onValidate = [this](bool& cancel) { cancel = !txtInclAmount_Validate(); };
+    ConnectItemMoves(*this, &frmPOSDebitNote::EditLinePrice);
     connect(btnSearchSupplier, &QPushButton::clicked, this, [this] { btnSearchSupplier_Click(); });
     connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
@@ -338,11 +311,7 @@ void frmPOSDebitNote::txtSearchFor_Change()
     const int best = BestSearchMatch(texts, txtSearchFor->text());
     if (best < 0)
         return;
-    lvSelectItems->clearSelection();
-    ListItem* row = lvSelectItems->ListItems(best + 1);
-    row->setSelected(true);
-    lvSelectItems->setSelectedItem(row);
-    row->EnsureVisible();
+    SelectOnly(*lvSelectItems, best + 1);
 }
 
 void frmPOSDebitNote::txtSearchFor_Enter()
@@ -394,15 +363,7 @@ void frmPOSDebitNote::btnDeSelect_Click()
     RemoveSelectedLines(qty);
 }
 
-std::vector<int> frmPOSDebitNote::markedLines() const
-{
-    std::vector<int> marked;
-    for (int r = 1; r <= lvSelectedItems->ListItemCount(); ++r) {
-        if (lvSelectedItems->ListItems(r)->Selected())
-            marked.push_back(r - 1);
-    }
-    return marked;
-}
+std::vector<int> frmPOSDebitNote::markedLines() const { return SelectedPositions(*lvSelectedItems); }
 
 void frmPOSDebitNote::RemoveSelectedLines(int qty)
 {

@@ -21,6 +21,7 @@
 #include "core/windows/frmSelect.h"
 #include "items/clsItem.h"
 #include "items/windows/frmSelectItemListView.h"
+#include "items/windows/BranchTransferInputOpener.h"
 #include "controls/ListView.h"
 #include "platform/db/Connection.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -473,6 +474,35 @@ TEST_F(AddItemWindow, TransfersAreWrittenByAccept)
     EXPECT_EQ(count(u"SELECT TransferBranch FROM Item WHERE Code = '01002001'"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransferHistory WHERE Status = 'Cancelled'"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransferHistory WHERE Status = 'On Transfer' AND CompletedDate = #1/1/1999#"_s), 0);
+}
+
+TEST_F(AddItemWindow, ABulkTransferTakesItsDetailsFromTheTransferInput)
+{
+    sql(u"INSERT INTO Item (Code, ItemCategoryCode, ItemSubCategoryCode, Type, Branch) VALUES ('01002003', 1, 2, 'Non-Serial', 5)"_s);
+    auto stored = std::make_shared<clsItem>();
+    stored->LoadFromId(u"01002003"_s);
+    BranchTransferInputRequest asked;
+    branchTransferInput() = [&asked](BranchTransferInputRequest& request) {
+        asked.BranchTo = request.BranchTo;
+        asked.Item = request.Item;
+        request.CancelTrans = false;
+        request.TransferQty = u"4"_s;
+        request.TransferType = u"Temporary Transfer"_s;
+        request.ReturnDate = DateTime::fromDate(QDate(2030, 5, 1));
+        request.BranchToCode = u"01002009"_s;
+    };
+    Window win(stored);
+    win.w.btnTransfer_Click();
+    win.list(u"cboTransferBranch"_s)->setCurrentIndex(1);
+    win.w.cboTransferBranch_Click();
+    win.w.btnAccept_Click();
+    branchTransferInput() = nullptr;
+    EXPECT_EQ(asked.BranchTo, 6);
+    ASSERT_TRUE(asked.Item);
+    EXPECT_EQ(asked.Item->Code(), u"01002003"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransferHistory WHERE TransferQTY = 4 AND TransferType = 'Temporary Transfer' "
+                    "AND BranchToLCHV = '01002009' AND ReturnDate = #5/1/2030#"_s),
+              1);
 }
 
 TEST_F(AddItemWindow, ASynchronisedCopyAddsNoItemsAndTheTypeMustFollowTheSubCategory)

@@ -2,7 +2,6 @@
 #include "items/windows/frmAddCategory.h"
 #include "items/windows/frmAddItemSubCategory.h"
 #include "items/windows/frmAddRate.h"
-#include "items/windows/frmBranchTransferInput.h"
 #include "items/windows/frmSelectItemListView.h"
 #include "items/windows/frmItemSetup.h"
 #include "items/windows/frmSetupCategory.h"
@@ -48,7 +47,6 @@ TEST_F(AdministrationWindowSizesTest, EachWindowFirstShowsWholeOnTheScreen)
         {"frmAddCategory", [] { return std::make_unique<frmAddCategory>(); }},
         {"frmAddItemSubCategory", [] { return std::make_unique<frmAddItemSubCategory>(); }},
         {"frmAddRate", [] { return std::make_unique<frmAddRate>(); }},
-        {"frmBranchTransferInput", [] { return std::make_unique<frmBranchTransferInput>(); }},
         {"frmSelectItemListView", [] { return std::make_unique<frmSelectItemListView>(); }},
     };
     for (const auto& [name, make] : windows) {

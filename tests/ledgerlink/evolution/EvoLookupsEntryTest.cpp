@@ -58,6 +58,14 @@ TEST(EvoLookupsEntry, TheLibraryMakesThePackagesLookUpClassesByTheirIds)
     ASSERT_NE(units, nullptr);
     EXPECT_DOUBLE_EQ(units->GetUOMQuantity(u"WEEK"_s, u"DAY"_s, 2, true), 14);
 
+    company->execute(u"INSERT INTO Accounts (AccountLink, Account, bAllowOnSales, iSInvTaxTypeID) "_s
+                     u"VALUES (8, '1000', 1, 0)"_s);
+    company->execute(u"INSERT INTO GrpTbl (idGrpTbl, StGroup, Description, SalesAccLink) VALUES (4, 'G', 'Plant', 8)"_s);
+    const auto group = CreateLedgerlinkObject<InventoryGroupEvo>();
+    ASSERT_NE(group, nullptr);
+    group->LoadFromID(u"4"_s);
+    EXPECT_EQ(group->SalesAcc(), u"1000"_s);
+
     const auto cost = CreateLedgerlinkObject<CostCodeEvo>();
     ASSERT_NE(cost, nullptr);
     cost->LoadFromCode(u"SITE"_s);

@@ -17,6 +17,7 @@
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmSuppliersKestra.h"
 #include "platform/db/Connection.h"
+#include "statements/crDepartGrStatementDisc.h"
 #include "statements/crDepartGroupStatement.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -554,6 +555,9 @@ TEST_F(SupplierWindowsTest, TheContractStatementIsInstalledAmongTheContractDocum
     const std::unique_ptr<IContractDocument> document = ContractDocumentFactory::Make(u"crDepartGroupStatement"_s);
     ASSERT_NE(document, nullptr);
     EXPECT_NE(dynamic_cast<crDepartGroupStatement*>(&document->Report()), nullptr);
+    const std::unique_ptr<IContractDocument> discount = ContractDocumentFactory::Make(u"crDepartGrStatementDisc"_s);
+    ASSERT_NE(discount, nullptr);
+    EXPECT_NE(dynamic_cast<crDepartGrStatementDisc*>(&discount->Report()), nullptr);
     ContractDocumentFactory::Clear();
 }
 

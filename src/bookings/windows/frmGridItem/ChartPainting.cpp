@@ -528,7 +528,9 @@ void frmGridItem::DrawBookingBar(QPainter& p, std::int32_t bar)
     p.fillRect(r, vbColourToQColor(b.Colour));
     const BarCaption caption = CaptionOf(b, m_reminders.get(), clock::today());
     p.setPen(caption.OverdueDeposit ? Qt::white : Qt::black);
-    p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption.Text);
+    // The caption doubles its ampersands for a label; painted text shows each once.
+    p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+               QString(caption.Text).replace(u"&&"_s, u"&"_s));
     if (bar == m_selectedBar) {
         p.setPen(QPen(Qt::yellow, 2));
         p.drawRect(r.adjusted(0, 0, -1, -1));

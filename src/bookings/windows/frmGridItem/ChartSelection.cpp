@@ -400,7 +400,8 @@ void frmGridItem::BuildHoverTip(std::int32_t x, std::int32_t b)
     if (choice == u"Customer Info"_s) {
         const std::shared_ptr<clsParameters>& p = Parameters();
         const HoverTipCustomerLines t = CustomerTipLines(m_bars.WithLateColumns(b), p && p->SuppDocType());
-        lblToolTipText->setText(t.Title);
+        // A label without access key shows the caption's doubled ampersands as they are.
+        lblToolTipText->setText(QString(t.Title).replace(u"&&"_s, u"&"_s));
         const QSize title = fitTwips(lblToolTipText);
         w = title.width();
         lblTooltipStatus->setText(t.Status);

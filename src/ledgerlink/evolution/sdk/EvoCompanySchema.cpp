@@ -16,8 +16,29 @@ const QStringList CompanyTables = {
     u"CREATE TABLE TaxRate (idTaxRate INTEGER, Code TEXT(10), Description TEXT(60), TaxRate DOUBLE)"_s,
     // The tables of the look-ups.
     u"CREATE TABLE Client (DCLink INTEGER, Account TEXT(20), Name TEXT(60), On_Hold BIT, iClassID INTEGER, "
-    "iBranchID INTEGER)"_s,
-    u"CREATE TABLE Vendor (DCLink INTEGER, Account TEXT(20), Name TEXT(60), On_Hold BIT, iBranchID INTEGER)"_s,
+    "iBranchID INTEGER, Tax_Number TEXT(30), DefTaxTypeID INTEGER, Post1 TEXT(40), Post2 TEXT(40), Post3 TEXT(40), "
+    "Post4 TEXT(40), "
+    "Post5 TEXT(40), PostPC TEXT(10), Physical1 TEXT(40), Physical2 TEXT(40), Physical3 TEXT(40), Physical4 TEXT(40), "
+    "Physical5 TEXT(40), PhysicalPC TEXT(10), iSettlementTermsID INTEGER, AccountTerms INTEGER, iAgeingTermID INTEGER, "
+    "iCurrencyID INTEGER, Credit_Limit DOUBLE, iBankAccType INTEGER, cBankCode TEXT(15), cBankAccNum TEXT(20), "
+    "cBankAccHolder TEXT(60), cPassportNumber TEXT(30), Contact_Person TEXT(30), Telephone TEXT(25), Fax1 TEXT(25), "
+    "EMail TEXT(60), DCBalance DOUBLE, bSourceDocPrint BIT, bSourceDocEmail BIT, "
+    "Discount DOUBLE, iAgeingMethod INTEGER, iARPriceListNameID INTEGER, bStatPrint BIT, bStatEmail BIT, "
+    "cBankRefNr TEXT(20), RepID INTEGER, Telephone2 TEXT(25), ucCLHireRef TEXT(40), ucCLSite TEXT(40), "
+    "ucCLNotes TEXT(40))"_s,
+    u"CREATE TABLE Vendor (DCLink INTEGER, Account TEXT(20), Name TEXT(60), On_Hold BIT, iBranchID INTEGER, "
+    "Tax_Number TEXT(30), DefTaxTypeID INTEGER, Post1 TEXT(40), Post2 TEXT(40), Post3 TEXT(40), Post4 TEXT(40), "
+    "Post5 TEXT(40), PostPC TEXT(10), Physical1 TEXT(40), Physical2 TEXT(40), Physical3 TEXT(40), Physical4 TEXT(40), "
+    "Physical5 TEXT(40), PhysicalPC TEXT(10), iSettlementTermsID INTEGER, AccountTerms INTEGER, iAgeingTermID INTEGER, "
+    "iCurrencyID INTEGER, Credit_Limit DOUBLE, iBankAccType INTEGER, cBankCode TEXT(15), cBankAccNum TEXT(20), "
+    "cBankAccHolder TEXT(60), cPassportNumber TEXT(30), Contact_Person TEXT(30), Telephone TEXT(25), Fax1 TEXT(25), "
+    "EMail TEXT(60), DCBalance DOUBLE, bSourceDocPrint BIT, bSourceDocEmail BIT, "
+    "iBalanceBroughtForward INTEGER, bRemittancePrint BIT, bRemittanceEmail BIT, Fax2 TEXT(25), "
+    "ucVNHireRef TEXT(40), ucVNSite TEXT(40), ucVNNotes TEXT(40))"_s,
+    // A customer's further details, and the user-defined fields of the tables.
+    u"CREATE TABLE CCDetail (DebtorLink INTEGER, TypeofBus TEXT(60))"_s,
+    u"CREATE TABLE _rtblUserDict (idUserDict INTEGER, cTableName TEXT(30), cFieldName TEXT(30), "
+    "iPageIndex INTEGER, iFieldType INTEGER)"_s,
     u"CREATE TABLE Accounts (AccountLink INTEGER, Account TEXT(50), Description TEXT(60), iAccountType INTEGER, "
     "Account_Type TEXT(60), Accounts_iBranchID INTEGER, ActiveAccount BIT, SubAccOfID INTEGER, bAllowOnSales BIT, "
     "bAllowOnPurchases BIT, iSInvTaxTypeID INTEGER, iSCNTaxTypeID INTEGER, iPGRNTaxTypeID INTEGER, "
@@ -33,11 +54,26 @@ const QStringList CompanyTables = {
     u"CREATE TABLE _rtblAgents (idAgents INTEGER, cAgentName TEXT(60))"_s,
     u"CREATE TABLE SalesRep (idSalesRep INTEGER, Code TEXT(10), Name TEXT(60))"_s,
     u"CREATE TABLE WhseMst (WhseLink INTEGER, Code TEXT(20), Name TEXT(60), DefaultWhse BIT, AddNewStock BIT)"_s,
-    u"CREATE TABLE StkItem (StockLink INTEGER, Code TEXT(40), Description_1 TEXT(60))"_s,
-    u"CREATE TABLE WhseStk (IdWhseStk INTEGER, WHWhseID INTEGER, WHStockLink INTEGER)"_s,
-    u"CREATE TABLE _etblTerms (iTermID INTEGER, cDescription TEXT(60), iTermDescOption INTEGER)"_s,
+    u"CREATE TABLE StkItem (StockLink INTEGER, Code TEXT(40), Description_1 TEXT(60), ItemActive BIT, "
+    "ServiceItem BIT, bCommissionItem BIT, SerialItem BIT, bUOMItem BIT, WhseItem BIT, iItemGroupID INTEGER, "
+    "LastGRVCost DOUBLE, iBranchID INTEGER, TTInv INTEGER, TTCrn INTEGER, TTGrv INTEGER, TTRts INTEGER, "
+    "iUOMStockingUnitID INTEGER, iUOMDefSellUnitID INTEGER, iUOMDefPurchaseUnitID INTEGER, "
+    "QtyFree DOUBLE, QtyOnHand DOUBLE, QtyOnPurchaseOrder DOUBLE, QtyOnSalesOrder DOUBLE, QtyReserved DOUBLE, "
+    "QtyWIP DOUBLE, ucIIHireClass TEXT(40), ucIISize TEXT(40), ucIIDeposit DOUBLE)"_s,
+    u"CREATE TABLE WhseStk (IdWhseStk INTEGER, WHWhseID INTEGER, WHStockLink INTEGER, bUseItemPricing BIT, "
+    "QtyFree DOUBLE, QtyOnHand DOUBLE, QtyOnPurchaseOrder DOUBLE, QtyOnSalesOrder DOUBLE, QtyReserved DOUBLE, "
+    "QtyWIP DOUBLE)"_s,
+    // The selling prices of items (warehouse 0) and of items in a warehouse, and the stock defaults.
+    u"CREATE TABLE _etblPriceListPrices (IDPriceListPrices INTEGER, iPriceListNameID INTEGER, iStockID INTEGER, "
+    "iWarehouseID INTEGER, fExclPrice DOUBLE, fInclPrice DOUBLE)"_s,
+    u"CREATE TABLE StDfTbl (iINVTaxTypeID INTEGER, iGRVTaxTypeID INTEGER, StDfTbl_iBranchID INTEGER)"_s,
+    u"CREATE TABLE _etblTerms (iTermID INTEGER, cDescription TEXT(60), iTermDescOption INTEGER, "
+    "iInterval1Days INTEGER, iInterval2Days INTEGER, iInterval3Days INTEGER, iInterval4Days INTEGER, "
+    "iInterval5Days INTEGER, iInterval6Days INTEGER)"_s,
     u"CREATE TABLE CliClass (IdCliClass INTEGER, Code TEXT(20), Description TEXT(60))"_s,
-    u"CREATE TABLE GrpTbl (idGrpTbl INTEGER, StGroup TEXT(20), Description TEXT(60))"_s,
+    u"CREATE TABLE GrpTbl (idGrpTbl INTEGER, StGroup TEXT(20), Description TEXT(60), SalesAccLink INTEGER, "
+    "PurchasesAccLink INTEGER, CostSalesAccLink INTEGER, AdjustmentAccLink INTEGER, StockAccLink INTEGER, "
+    "VarianceAccLink INTEGER, PurchVarianceAccLink INTEGER)"_s,
     u"CREATE TABLE _etblPriceListName (IDPriceListName INTEGER, cDescription TEXT(60), bDefault BIT)"_s,
     u"CREATE TABLE _btblCbBatches (idBatches INTEGER, cBatchNo TEXT(20), cBatchDesc TEXT(60), "
     "iGLBankAccId INTEGER, bModuleGL BIT, bModuleAR BIT, bModuleAP BIT, iAgentBatchCreated INTEGER, "

@@ -9,8 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qb::ledgerlink::lib::evo {
 
-const EvoTable Customer::Table{u"Client"_s, u"DCLink"_s, u"Account"_s, u"Name"_s};
-const EvoTable Supplier::Table{u"Vendor"_s, u"DCLink"_s, u"Account"_s, u"Name"_s};
 const EvoTable GLAccount::Table{u"Accounts"_s, u"AccountLink"_s, u"Account"_s, u"Description"_s};
 const EvoTable Project::Table{u"Project"_s, u"ProjectLink"_s, u"ProjectCode"_s, u"ProjectName"_s};
 const EvoTable Unit::Table{u"_etblUnits"_s, u"idUnits"_s, u"cUnitCode"_s, u"cUnitDescription"_s};
@@ -109,6 +107,12 @@ WarehousePtr WarehouseContext::Warehouse() const
 } // namespace qb::ledgerlink::lib::evo
 
 namespace qb::ledgerlink::lib::evo {
+
+GLAccountPtr InventoryGroup::account(const QString& column) const
+{
+    const std::int32_t id = number(column);
+    return id == 0 ? nullptr : findById<GLAccount>(id);
+}
 
 GLAccountPtr GLAccount::SubAccountOfGLAccount() const
 {

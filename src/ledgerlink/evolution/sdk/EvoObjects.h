@@ -8,9 +8,12 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace qb::db {
 class Recordset;
@@ -55,16 +58,81 @@ private:
     std::map<QString, Variant> m_fields;  // by lower-case column name
 };
 
-class Customer : public EvoObject {
-public:
-    static const EvoTable Table;
-    bool IsOnHold() const { return flag(QStringLiteral("On_Hold")); }
+class SettlementTerm;
+
+// The lines and postal code of an account's postal or physical address.
+struct Address {
+    std::array<QString, 5> Line;
+    QString PostalCode;
 };
 
-class Supplier : public EvoObject {
+// An object whose properties, named as the package names them, stand for columns of its row;
+// Save writes the properties set since the object was made or read.
+class WritableObject : public EvoObject {
+public:
+    // A property by its name; error 438 for one the object does not have.
+    Variant property(const QString& name) const { return field(column(name)); }
+    void setProperty(const QString& name, const Variant& value);
+    // A column of the row that no property offers; Empty for one the row lacks.
+    Variant RawFieldData(const QString& column) const { return field(column); }
+    // A user-defined field: a column of the row by its own name.
+    Variant UserField(const QString& name) const { return field(name); }
+    void setUserField(const QString& name, const Variant& value);
+
+    // Creates the object (id 0, given the next id) or updates it. An empty code or one another
+    // object of the kind has is refused with a description; other errors reach the caller.
+    void Save();
+    // After a save that was rolled back: the object is new again.
+    void MarkUnsaved() { setField(table().id, 0, table()); }
+
+protected:
+    virtual const EvoTable& table() const = 0;
+    // The column of a property; error 438 for an unknown name.
+    virtual QString column(const QString& property) const = 0;
+    // Rows the package keeps beside a new object.
+    virtual void created(std::int32_t) {}
+    void put(const QString& column, const Variant& value);
+
+private:
+    std::map<QString, QString> m_changed;  // lower-case column to column, as set
+};
+
+// An account of the receivables or payables ledger.
+class Account : public WritableObject {
+public:
+    bool IsOnHold() const { return flag(QStringLiteral("On_Hold")); }
+    evo::Address PostalAddress() const { return address(QStringLiteral("Post")); }
+    void setPostalAddress(const evo::Address& address) { setAddress(QStringLiteral("Post"), address); }
+    evo::Address PhysicalAddress() const { return address(QStringLiteral("Physical")); }
+    void setPhysicalAddress(const evo::Address& address) { setAddress(QStringLiteral("Physical"), address); }
+    // The settlement terms by their id; nothing for none.
+    std::shared_ptr<SettlementTerm> DefaultSettlementTerms() const;
+    void setDefaultSettlementTerms(const std::shared_ptr<SettlementTerm>& terms);
+    // Whether the default tax rate id names a rate of the company.
+    bool HasDefaultTaxRate() const;
+
+private:
+    evo::Address address(const QString& prefix) const;
+    void setAddress(const QString& prefix, const evo::Address& address);
+};
+
+class Customer : public Account {
 public:
     static const EvoTable Table;
-    bool IsOnHold() const { return flag(QStringLiteral("On_Hold")); }
+
+protected:
+    const EvoTable& table() const override { return Table; }
+    void created(std::int32_t id) override;
+    QString column(const QString& property) const override;
+};
+
+class Supplier : public Account {
+public:
+    static const EvoTable Table;
+
+protected:
+    const EvoTable& table() const override { return Table; }
+    QString column(const QString& property) const override;
 };
 
 class GLAccount : public EvoObject {
@@ -143,9 +211,57 @@ public:
     bool AddNewStock() const { return flag(QStringLiteral("AddNewStock")); }
 };
 
-class InventoryItem : public EvoObject {
+// The selling price of an item in one price list.
+struct SellingPrice {
+    std::int32_t PriceListID = 0;
+    double PriceExcl = 0;
+    double PriceIncl = 0;
+};
+
+// An item's selling prices, of the item itself (warehouse 0) or of one warehouse, in the order of
+// their price lists; read when first asked for.
+class SellingPrices {
+public:
+    SellingPrices(std::int32_t stockId, std::int32_t warehouseId) : m_stockId(stockId), m_warehouseId(warehouseId) {}
+    const std::vector<SellingPrice>& list() const;
+    // The price in the price list, added when the item has none there yet.
+    SellingPrice& Item(std::int32_t priceListId);
+    // Writes every price held; errors reach the caller.
+    void Save();
+
+private:
+    std::int32_t m_stockId;
+    std::int32_t m_warehouseId;
+    mutable std::optional<std::vector<SellingPrice>> m_prices;
+};
+
+class InventoryGroup;
+class TaxRate;
+class Unit;
+class Warehouse;
+class WarehouseContext;
+
+class InventoryItem : public WritableObject {
 public:
     static const EvoTable Table;
+    // The object a property names by its id column; nothing for none.
+    std::shared_ptr<InventoryGroup> Group() const;
+    void setGroup(const std::shared_ptr<InventoryGroup>& group);
+    std::shared_ptr<TaxRate> taxRate(const QString& property) const;
+    void setTaxRate(const QString& property, const std::shared_ptr<TaxRate>& rate);
+    std::shared_ptr<Unit> unit(const QString& property) const;
+    // The item's record for the warehouse code; nothing when it is not kept there.
+    std::shared_ptr<WarehouseContext> WarehouseContexts(const QString& warehouseCode) const;
+    // Keeps the item in the warehouse, using the item's prices; errors reach the caller.
+    void AddWarehouseContext(const Warehouse& warehouse);
+    evo::SellingPrices& SellingPrices();
+
+protected:
+    const EvoTable& table() const override { return Table; }
+    QString column(const QString& property) const override;
+
+private:
+    std::unique_ptr<evo::SellingPrices> m_prices;
 };
 
 class TaxRate : public EvoObject {
@@ -164,9 +280,25 @@ public:
     static const EvoTable Table;
 };
 
+class GLAccount;
+
+// The accounts a group's items post to; nothing where the group names none.
 class InventoryGroup : public EvoObject {
 public:
     static const EvoTable Table;
+    std::shared_ptr<GLAccount> SalesAccount() const { return account(QStringLiteral("SalesAccLink")); }
+    std::shared_ptr<GLAccount> PurchasesAccount() const { return account(QStringLiteral("PurchasesAccLink")); }
+    std::shared_ptr<GLAccount> CostOfSalesAccount() const { return account(QStringLiteral("CostSalesAccLink")); }
+    std::shared_ptr<GLAccount> AdjustmentAccount() const { return account(QStringLiteral("AdjustmentAccLink")); }
+    std::shared_ptr<GLAccount> StockAccount() const { return account(QStringLiteral("StockAccLink")); }
+    std::shared_ptr<GLAccount> CostVarianceAccount() const { return account(QStringLiteral("VarianceAccLink")); }
+    std::shared_ptr<GLAccount> PurchasesCostVarianceAccount() const
+    {
+        return account(QStringLiteral("PurchVarianceAccLink"));
+    }
+
+private:
+    std::shared_ptr<GLAccount> account(const QString& column) const;
 };
 
 class PriceList : public EvoObject {
@@ -214,6 +346,11 @@ class WarehouseContext : public EvoObject {
 public:
     static const EvoTable Table;
     std::shared_ptr<evo::Warehouse> Warehouse() const;
+    bool UseItemPricing() const { return flag(QStringLiteral("bUseItemPricing")); }
+    evo::SellingPrices& SellingPrices();
+
+private:
+    std::unique_ptr<evo::SellingPrices> m_prices;
 };
 
 // A sales or purchase document; the posting's documents derive from it.

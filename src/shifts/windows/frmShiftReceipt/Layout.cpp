@@ -66,6 +66,10 @@ void frmShiftReceipt::BuildControls()
     reports->setObjectName(u"mnuReport"_s);
     connect(entry(reports, u"mnuReportsShiftHistory"_s, u"Shift History"_s), &QAction::triggered, this,
             [this] { mnuReportsShiftHistory_Click(); });
+    QMenu* creditNote = m_menuBar->addMenu(u"Credit Note"_s);
+    creditNote->setObjectName(u"mnuCreditNote"_s);
+    connect(entry(creditNote, u"mnuPOSPayouts"_s, u"Credit Note"_s), &QAction::triggered, this,
+            [this] { mnuPOSPayouts_Click(); });
 
     // The right-click menu of the shift list; it is not in the menu bar.
     m_mnuShiftOptions = new QMenu(u"Shit Options"_s, this);

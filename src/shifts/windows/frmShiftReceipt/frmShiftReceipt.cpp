@@ -9,6 +9,7 @@
 #include "core/clsUser.h"
 #include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/Workstation.h"
+#include "core/windows/MainWindowTargets.h"
 #include "platform/ui/widgets/VbColour.h"
 #include "pos/ShiftReportSeams.h"
 #include "shifts/SupervisorShifts.h"
@@ -123,6 +124,12 @@ void frmShiftReceipt::mnuReportsShiftHistory_Click()
 {
     if (ShiftHistoryOpener())
         ShiftHistoryOpener()();
+}
+
+void frmShiftReceipt::mnuPOSPayouts_Click()
+{
+    if (const auto& open = mainWindowTargets().posPayouts)
+        open();
 }
 
 void frmShiftReceipt::LoadPrinterChoices()

@@ -56,6 +56,8 @@ public:
     void btnClose_Click();
     void mnuLogOff_Click();
     void mnuReportsShiftHistory_Click();
+    // The till pay-outs; the shift window stays open.
+    void mnuPOSPayouts_Click();
     void btnCloseShift_Click();
     void btnOpenShift_Click();
     void btnOpenSuperShift_Click();
