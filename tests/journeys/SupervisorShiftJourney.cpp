@@ -2,7 +2,9 @@
 // a cash sale and a card payment. The supervisor sam is made with the "Supervisor Cashup" right
 // and signs in; "Supervisor Shift Cashup" opens without a supervisor shift. Anna is added to its
 // users and Accept opens SUP00001; her shift is listed under its till location with its total,
-// selected it lists its documents, and its menu closes it. "Log Off..." signs sam out.
+// selected it lists its documents, and its menu closes it. With no accounting package linked,
+// "Supervisor Shift Cashup" cashes the shift up: the import status lists it, the supervisor shift
+// closes, and "Report" shows the cash audit report and leaves the desk, signing sam out.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -10,11 +12,15 @@
 #include "journeys/ProgramUnderTest.h"
 #include "journeys/SupervisorSetUp.h"
 
+#include "core/clsParameters.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
 #include "platform/ui/ScriptedPrompts.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTextBrowser>
 #include <QMenu>
 #include <QTest>
 
@@ -37,6 +43,7 @@ TEST(Journeys, SupervisorShift)
 {
     ProgramUnderTest program;
     Journey j(QStringLiteral("supervisor-shift"));
+    auto pages = std::make_shared<QStringList>();
 
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
@@ -92,7 +99,35 @@ TEST(Journeys, SupervisorShift)
                    .toInt32() == 1;
     };
     j.whenReady(QStringLiteral("frmShiftReceipt"), QStringLiteral("shift closed"), closed, [&](QWidget& w) {
-        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+        // The company keeps its own ledger from here on: no accounting package is linked.
+        ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET Interface = 0"));
+        Parameters()->setInterface(0);
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLocal8Bit(file.readAll());
+        });
+        test::prompts().expectMsgBox(QStringLiteral("Batch Shift selected.Continue Cashup?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(QStringLiteral("Continue Cashup?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Supervisor Shift Cashup"));
+        EXPECT_TRUE(j.find(w, QStringLiteral("FrameImport")).isVisible());
+        const QStringList results = j.rowsShown(w, QStringLiteral("FgImportStatus"));
+        EXPECT_TRUE(results.join(u'\n').contains(QStringLiteral("SFT00001 | Successful"))) << results.join(u'\n').toStdString();
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND "
+                                              "CashUpStatus = True")).toInt32(), 1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionSupervisorShift WHERE [Number] = "
+                                              "'SUP00001' AND Status = True")).toInt32(), 1);
+        j.screenshot(w, QStringLiteral("cashed up"));
+        j.click(w, QStringLiteral("Report"));
+        ASSERT_EQ(pages->size(), 1);
+        EXPECT_TRUE(pages->front().contains(QStringLiteral("Supervisor Cash Audit Report")));
+        EXPECT_TRUE(pages->front().contains(QStringLiteral("SFT00001 - anna"))) << pages->front().toStdString();
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 700);
+        browser.setHtml(pages->front());
+        j.screenshot(browser, QStringLiteral("cash audit report"));
+        setDocumentOpener(nullptr);
     });
     const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
     j.whenReady(QString(), QStringLiteral("supervisor signed out"), loginOffered, [&](QWidget& w) {

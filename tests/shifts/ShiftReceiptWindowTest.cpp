@@ -4,6 +4,7 @@
 
 #include "controls/ctlFlexGrid.h"
 #include "core/AccountingWorkstation.h"
+#include "core/modGeneral/Printing.h"
 #include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/windows/MainWindowTargets.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -342,6 +344,51 @@ TEST_F(ShiftReceiptWindowTest, ClosingCancellingAndReopeningTheSelectedShift)
     w.btnOpenShift_Click();
     EXPECT_EQ(shifts.TextMatrix(shifts.Row(), 5), u"1"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = True"_s), 1);
+}
+
+} // namespace
+} // namespace qb
+
+namespace qb {
+namespace {
+
+TEST_F(ShiftReceiptWindowTest, CashUpWithoutPackageListsTheResultClosesTheSupervisorShiftAndReports)
+{
+    supervisorShift("SUP00001", 7, true);
+    userShift("SFT00001", 20, "SUP00001", false, "30");
+    const std::int32_t bill = sale("SFT00001", "30");
+    ExecuteCompanySql(u"UPDATE Parameter SET Interface = 0"_s);   // the company keeps its own ledger
+    QStringList shown;
+    setDocumentOpener([&shown](const QString& path) { shown << path; });
+    frmShiftReceipt w;
+    w.Form_Load();
+    ASSERT_GE(rowOf(*w.FgShift(), u"SFT00001"_s), 1);
+    // With the own ledger there is no package to check the customers against: nothing is asked.
+    child<QPushButton>(w, "btnCheckCustomers")->click();
+
+    test::prompts().expectMsgBox(u"Batch Shift selected.Continue Cashup?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Continue Cashup?"_s).answer(ui::vbYes);
+    child<QPushButton>(w, "btnShiftCashup")->click();
+
+    EXPECT_FALSE(child<QGroupBox>(w, "FrameImport")->isHidden());
+    const ctlFlexGrid& status = *w.FgImportStatus();
+    EXPECT_EQ(column(status, 0), QStringList{u"SFT00001"_s});
+    EXPECT_EQ(column(status, 1), QStringList{u"Successful"_s});
+    EXPECT_TRUE(child<QPushButton>(w, "btnCloseImport")->isEnabled());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND CashUpStatus = True"_s), 1);
+    EXPECT_EQ(text(u"SELECT SupervisorCashupStatus FROM TransactionHeader WHERE ID = "_s + QString::number(bill)),
+              u"True"_s);
+    EXPECT_TRUE(w.State().ShiftCashup);
+
+    child<QPushButton>(w, "btnCloseImport")->click();
+    ASSERT_EQ(shown.size(), 1);
+    QFile page(shown.front());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(page.readAll());
+    EXPECT_TRUE(html.contains(u"Supervisor Cash Audit Report"_s));
+    EXPECT_TRUE(html.contains(u"<td align = 'center'>SFT00001</font></td>\r\n<td align = 'center'>anna</font></td>"_s));
+    EXPECT_FALSE(w.isVisible());
+    setDocumentOpener(nullptr);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -161,6 +162,19 @@ void frmShiftReceipt::BuildControls()
     buttons->addWidget(m_btnEditSuperShift, 0, 0);
     buttons->addWidget(m_btnShiftCashup, 1, 0);
     buttons->addWidget(m_btnClose, 2, 0);
+    // The cash-up takes the selected closed shift or every closed shift of the list.
+    m_optSingle = new QRadioButton(u"Single Shift"_s, this);
+    m_optSingle->setObjectName(u"optSingle"_s);
+    m_optBatch = new QRadioButton(u"Batch Shift"_s, this);
+    m_optBatch->setObjectName(u"optBatch"_s);
+    m_optBatch->setChecked(true);
+    auto* scope = new QHBoxLayout;
+    scope->addWidget(m_optSingle);
+    scope->addWidget(m_optBatch);
+    buttons->addLayout(scope, 3, 0);
+    QPushButton* checkCustomers = button(u"btnCheckCustomers"_s, u"Check Customer Integrity"_s, this);
+    buttons->addWidget(checkCustomers, 4, 0);
+    connect(checkCustomers, &QPushButton::clicked, this, [this] { btnCheckCustomers_Click(); });
 
     m_prgSupervisorGeneral = new QProgressBar(this);
     m_prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);
@@ -219,10 +233,23 @@ void frmShiftReceipt::BuildControls()
     // The cash-up's import status panel; its close button returns to the list.
     m_frameImport = new QGroupBox(u"Import Status"_s, this);
     m_frameImport->setObjectName(u"FrameImport"_s);
+    m_frameImport->setAutoFillBackground(true);
     auto* status = new QVBoxLayout(m_frameImport);
+    m_fgImportStatus = grid(u"FgImportStatus"_s, m_frameImport);
+    status->addWidget(m_fgImportStatus, 1);
+    auto* statusButtons = new QHBoxLayout;
     QPushButton* closeStatus = button(u"btnCloseStatus"_s, u"Close"_s, m_frameImport);
-    status->addWidget(closeStatus);
+    m_btnCloseImport = button(u"btnCloseImport"_s, u"Report"_s, m_frameImport);
+    QPushButton* cancelReport = button(u"btnCancelReport"_s, u"Cancel"_s, m_frameImport);
+    statusButtons->addStretch();
+    statusButtons->addWidget(m_btnCloseImport);
+    statusButtons->addWidget(cancelReport);
+    statusButtons->addWidget(closeStatus);
+    status->addLayout(statusButtons);
     m_frameImport->hide();
+    connect(m_btnShiftCashup, &QPushButton::clicked, this, [this] { btnShiftCashup_Click(); });
+    connect(m_btnCloseImport, &QPushButton::clicked, this, [this] { btnCloseImport_Click(); });
+    connect(cancelReport, &QPushButton::clicked, this, [this] { ReportCancelRequested = true; });
 
     connect(m_cboLocation, &QComboBox::activated, this, [this] { cboLocation_Click(); });
     connect(m_cboShift, &QComboBox::activated, this, [this] { cboShift_Click(); });

@@ -4,6 +4,8 @@
 // documents of the selected shift; the users under the supervisor shift; and closing, cancelling
 // and re-opening user shifts. Every way out signs the supervisor out, once.
 
+#include "shifts/CashUpPosting.h"
+#include "shifts/ImportStatus.h"
 #include "shifts/ShiftSupport.h"
 #include "shifts/SupervisorUsers.h"
 #include "shifts/ShiftWindowState.h"
@@ -24,6 +26,7 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 
 namespace qb {
 
@@ -64,6 +67,9 @@ public:
     void btnAccept_Click();
     void btnCloseUserFrame_Click();
     void btnCloseStatus_Click();
+    void btnShiftCashup_Click();
+    void btnCloseImport_Click();
+    void btnCheckCustomers_Click();
 
     // Procedures other commands of the window call.
     void FillLocationList();
@@ -81,6 +87,13 @@ public:
     void CloseSupervisorShiftIfCashedUp();
     void PlaceShiftEndPickers();
     void StepSupervisorProgress(std::int16_t count);
+    // The cash-up's view of the shift list: its rows, the scope option and the selected row.
+    CashUpShiftChoice CashUpShifts() const;
+    void PrepareImportStatusList(const CashUpShiftChoice& shifts);
+    void ShowShiftImportResult(const CashUpShiftResult& result);
+    ctlFlexGrid* FgImportStatus() const { return m_fgImportStatus; }
+    const std::vector<CashUpAuditRecord>& CashUpAuditList() const { return m_cashUpAudit; }
+    void setCashUpAuditList(std::vector<CashUpAuditRecord> audit) { m_cashUpAudit = std::move(audit); }
 
     ShiftWindowState& State() { return m_state; }
     Currency ShiftListTotal() const { return m_shiftListTotal; }
@@ -150,6 +163,12 @@ private:
     QGroupBox* m_frameSelectUser = nullptr;
     QGroupBox* m_frameImport = nullptr;
     QProgressBar* m_prgSupervisorGeneral = nullptr;
+    QRadioButton* m_optBatch = nullptr;
+    QRadioButton* m_optSingle = nullptr;
+    ctlFlexGrid* m_fgImportStatus = nullptr;
+    QPushButton* m_btnCloseImport = nullptr;
+    ImportStatusList m_importStatus;
+    std::vector<CashUpAuditRecord> m_cashUpAudit;
 };
 
 } // namespace qb

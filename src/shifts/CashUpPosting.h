@@ -1,0 +1,88 @@
+#pragma once
+// The posting loop of the supervisor cash-up: each closed shift posted to the package (or, with
+// no package, its documents marked), its result shown, and the shift marked cashed up and
+// recorded in the cash audit list when nothing failed.
+
+#include "platform/types/Currency.h"
+#include "shifts/CheckReportPage.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qb {
+
+// What posting one shift to the package left; "0" means no fault.
+struct ShiftPostingOutcome {
+    QString DocumentImportResult = QStringLiteral("0");
+    QString JournalImportResult = QStringLiteral("0");
+    QString UnlinkedItemCode;
+    QString LastDocumentNumber;
+
+    bool succeeded() const
+    {
+        return DocumentImportResult == u"0" && JournalImportResult == u"0" && UnlinkedItemCode.isEmpty();
+    }
+};
+
+// The package's posting of one shift; installed by the workstation's package.
+class ShiftPosting {
+public:
+    virtual ~ShiftPosting() = default;
+    virtual ShiftPostingOutcome ImportShift(const QString& shiftNumber, const QString& userName) = 0;
+};
+
+// Nothing when no posting is installed on this workstation.
+ShiftPosting* InstalledShiftPosting();
+void InstallShiftPosting(std::shared_ptr<ShiftPosting> posting);
+inline constexpr const char* PostingNotAvailableMessage =
+    "Posting to the accounting package is not available on this workstation.";
+
+struct CashUpAuditRecord {
+    QString ShiftNumber;
+    std::int64_t Location = 0;   // 0 Restaurant, 1 Bar, 2 Front Desk, 3 Shop, 4 Supervisor
+    Currency ShiftTotal;
+    QString UserName;
+    QString InvNum;
+};
+
+// One shift's line in the import status list.
+struct CashUpShiftResult {
+    QString ShiftNumber;
+    QString UserName;
+    bool Succeeded = false;
+    QString Reason;   // why a shift was passed over; empty otherwise
+    QString Error;    // the fault of a failed posting
+};
+
+class CashUpPosting {
+public:
+    using ResultShown = std::function<void(const CashUpShiftResult&)>;
+    using BeforeShift = std::function<void(const QString& shiftNumber)>;
+
+    // `pastelPartner`: the shifts' open-item rows are released as they are posted.
+    explicit CashUpPosting(bool pastelPartner, ResultShown shown = {}, BeforeShift before = {});
+
+    // True when no shift left a fault.
+    bool PostShiftsToPackage(const CashUpShiftChoice& shifts, ShiftPosting& posting);
+    void CashUpShiftsWithoutPackage(const CashUpShiftChoice& shifts);
+    // The shift's documents still open, of the kinds a cash-up settles, marked cashed up.
+    static void MarkShiftTransactionsCashedUp(const QString& shiftNumber);
+    void MarkShiftCashedUp(const CashUpShiftChoice::Row& row, const QString& lastDocumentNumber);
+
+    const std::vector<CashUpAuditRecord>& CashUpAuditList() const { return m_audit; }
+
+private:
+    // Posts one shift under one write guard; false when it left a fault.
+    bool cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* posting);
+
+    bool m_pastelPartner;
+    ResultShown m_shown;
+    BeforeShift m_before;
+    std::vector<CashUpAuditRecord> m_audit;
+};
+
+} // namespace qb
