@@ -149,5 +149,43 @@ TEST_F(ShiftTransactionCommandsTest, VoidedPaymentShowsItsVoidRow)
     commands.mnuTransactionDetails()->hide();
 }
 
+TEST_F(ShiftTransactionCommandsTest, MenuCommandsOpenTheirWindowsAndPages)
+{
+    frmShiftReceipt w;
+    w.Form_Load();
+    w.show();
+    const auto names = [&w](const char* menu) {
+        QStringList out;
+        for (QAction* a : w.findChild<QMenu*>(QString::fromLatin1(menu))->actions())
+            out << (a->isSeparator() ? u"-"_s : a->objectName());
+        return out;
+    };
+    EXPECT_EQ(names("mnuFile"), (QStringList{u"mnuPrint"_s, u"mnuLogOff"_s}));
+    EXPECT_EQ(names("mnuReport"), (QStringList{QString(), u"mnuReportsShiftReportPerUser"_s, u"-"_s,
+                                               u"mnuReportsShiftHistory"_s}));
+    EXPECT_EQ(names("mnuCreditNote"), (QStringList{u"mnuPOSPayouts"_s, u"mnuPOSCashUp"_s, u"mnuShiftSummary"_s}));
+
+    // On a heading row the report per user is refused.
+    w.FgShift()->setSelectedRow(2);
+    test::prompts().expectMsgBox(u"Please select a Shift."_s);
+    w.findChild<QAction*>(u"mnuReportsShiftReportPerUser"_s)->trigger();
+
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"re-opens a previously updated shift"_s)).answer(ui::vbNo);
+    w.findChild<QAction*>(u"mnuPrint"_s)->trigger();
+
+    int summaries = 0;
+    int cashUps = 0;
+    mainWindowTargets().posSupervisor = [&summaries] { ++summaries; };
+    mainWindowTargets().posCashUp = [&cashUps] { ++cashUps; };
+    w.findChild<QAction*>(u"mnuShiftSummary"_s)->trigger();
+    EXPECT_EQ(summaries, 1);
+    EXPECT_TRUE(w.isVisible());
+    w.findChild<QAction*>(u"mnuPOSCashUp"_s)->trigger();
+    EXPECT_EQ(cashUps, 1);
+    EXPECT_FALSE(w.isVisible());
+    mainWindowTargets().posSupervisor = nullptr;
+    mainWindowTargets().posCashUp = nullptr;
+}
+
 } // namespace
 } // namespace qb

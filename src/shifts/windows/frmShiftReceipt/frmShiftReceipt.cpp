@@ -1,4 +1,5 @@
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
+#include "shifts/windows/frmShiftReceipt/MenuCommands.h"
 #include "shifts/windows/frmShiftReceipt/TransactionCommands.h"
 #include "shifts/windows/frmShiftReceipt/WindowLook.h"
 
@@ -41,6 +42,7 @@ frmShiftReceipt::frmShiftReceipt(QWidget* parent) : QDialog(parent)
     setWindowTitle(u"Supervisor Shift Cashup"_s);
     BuildControls();
     m_transactionCommands = new ShiftTransactionCommands(*this);
+    new ShiftMenuCommands(*this);
     resize(12000 / TwipsPerPixel, 8715 / TwipsPerPixel);
 }
 

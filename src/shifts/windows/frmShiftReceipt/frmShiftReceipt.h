@@ -100,6 +100,7 @@ protected:
 
 private:
     friend class ShiftTransactionCommands;
+    friend class ShiftMenuCommands;
     void BuildControls();
     void LoadPrinterChoices();
     void SetStatusLabelColours();
