@@ -59,6 +59,13 @@ protected:
         WorkstationPrinters() = {};
         BusinessType() = 0;
     }
+    // The window shown with fred's shift selected.
+    static void showShift(frmShiftReceipt& w)
+    {
+        w.Form_Load();
+        w.show();
+        w.FgShift()->setSelectedRow(rowOf(*w.FgShift(), 1, u"SFT00002"_s));
+    }
     static float middleOf(const ctlFlexGrid& g, std::int32_t row)
     {
         return static_cast<float>(g.RowPos(row) + g.RowHeight(row) / 2);
@@ -78,11 +85,8 @@ protected:
 TEST_F(ShiftTransactionCommandsTest, DetailsOfASaleAndTheVoidOfOneOfItsLines)
 {
     frmShiftReceipt w;
-    w.Form_Load();
-    w.show();
+    showShift(w);
     ShiftTransactionCommands& commands = *w.TransactionCommands();
-    ctlFlexGrid& shifts = *w.FgShift();
-    shifts.setSelectedRow(rowOf(shifts, 1, u"SFT00002"_s));
     ctlFlexGrid& documents = *w.FgHeader();
     const std::int32_t saleRow = rowOf(documents, 0, QString::number(sold));
     ASSERT_GE(saleRow, 1);
@@ -124,11 +128,9 @@ TEST_F(ShiftTransactionCommandsTest, VoidedPaymentShowsItsVoidRow)
 {
     BusinessType() = business::EquipmentHire;
     frmShiftReceipt w;
-    w.Form_Load();
-    w.show();
+    showShift(w);
     ShiftTransactionCommands& commands = *w.TransactionCommands();
     ctlFlexGrid& shifts = *w.FgShift();
-    shifts.setSelectedRow(rowOf(shifts, 1, u"SFT00002"_s));
     ctlFlexGrid& documents = *w.FgHeader();
     commands.FgHeader_MouseUp(2, middleOf(documents, rowOf(documents, 0, QString::number(paid))));
     QAction& voidPayment = *w.findChild<QAction*>(u"mnuVoidTransactionAccPayment"_s);
