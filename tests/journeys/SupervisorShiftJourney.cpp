@@ -2,8 +2,8 @@
 // a cash sale and a card payment. The supervisor sam is made with the "Supervisor Cashup" right
 // and signs in; "Supervisor Shift Cashup" opens without a supervisor shift. Anna is added to its
 // users and Accept opens SUP00001; her shift is listed under its till location with its total,
-// selected it lists its documents; one of a sale's two lines is voided from its details, and the
-// shift's menu closes it. "Log Off..." signs sam out.
+// selected it lists its documents; one of a sale's two lines is voided from its details, the
+// card payment is voided from its row's menu, and the shift's menu closes it. "Log Off..." signs sam out.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -76,6 +76,29 @@ void voidOneLine(Journey& j, QWidget& w)
     EXPECT_FALSE(j.find(w, QStringLiteral("FrameTransDetails")).isVisible());
 }
 
+// Anna's card payment voided from its row's menu: its "TRANSACTION VOID" row follows it.
+void voidThePayment(Journey& j, QWidget& w)
+{
+    const QString paymentId =
+        companyValue(QStringLiteral("SELECT ID FROM TransactionHeader WHERE DocumentNum = 'REC000002'")).toString();
+    rightClickRow(j, j.find(w, QStringLiteral("FgHeader")), 0, paymentId);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the payment's row opens no menu";
+    QAction* voidPayment = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && a->text() == QStringLiteral("Void Account Payment"))
+            voidPayment = a;
+    ASSERT_NE(voidPayment, nullptr) << "no void offered for the payment";
+    j.screenshot(*menu, QStringLiteral("payment menu"));
+    test::prompts().expectMsgBox(QStringLiteral("Please make sure all invoices are unupdated before voiding the transaction."));
+    test::prompts().expectInputBox(QStringLiteral("Reason for voiding the current payment.")).answer("paid twice");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voidPayment).center());
+    j.clickCell(w, QStringLiteral("SFT00001"));
+    const QString documents = j.rowsShown(w, QStringLiteral("FgHeader")).join(u'\n');
+    EXPECT_TRUE(documents.contains(QStringLiteral("TRANSACTION VOID | -250.00"))) << documents.toStdString();
+    j.screenshot(w, QStringLiteral("payment voided"));
+}
+
 TEST(Journeys, SupervisorShift)
 {
     ProgramUnderTest program;
@@ -114,6 +137,7 @@ TEST(Journeys, SupervisorShift)
         EXPECT_TRUE(documents.join(u'\n').contains(QStringLiteral("KAYA01"))) << documents.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("anna's shift selected"));
         voidOneLine(j, w);
+        voidThePayment(j, w);
 
         rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -132,7 +156,7 @@ TEST(Journeys, SupervisorShift)
     // The steps of the right click run the event loop: the next step waits for the close.
     const auto closed = [](QWidget&) {
         return companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND "
-                                           "Status = False AND ShiftTotal = 390"))
+                                           "Status = False AND ShiftTotal = 140"))
                    .toInt32() == 1;
     };
     j.whenReady(QStringLiteral("frmShiftReceipt"), QStringLiteral("shift closed"), closed, [&](QWidget& w) {
