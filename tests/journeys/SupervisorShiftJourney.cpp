@@ -2,9 +2,11 @@
 // a cash sale and a card payment. The supervisor sam is made with the "Supervisor Cashup" right
 // and signs in; "Supervisor Shift Cashup" opens without a supervisor shift. Anna is added to its
 // users and Accept opens SUP00001; her shift is listed under its till location with its total,
-// selected it lists its documents, and its menu closes it. With no accounting package linked,
-// "Supervisor Shift Cashup" cashes the shift up: the import status lists it, the supervisor shift
-// closes, and "Report" shows the cash audit report and leaves the desk, signing sam out.
+// selected it lists its documents; one of a sale's two lines is voided from its details, the
+// card payment is voided from its row's menu, and the shift's menu closes it. With no accounting
+// package linked, "Supervisor Shift Cashup" cashes the shift up: the import status lists it, the
+// supervisor shift closes, and "Report" shows the cash audit report and leaves the desk, signing
+// sam out.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -37,6 +39,71 @@ void seedAnnasDocuments()
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
                                      "Status, CustCode, OrderType, DocumentNum) VALUES ('SFT00001', 1, 0, 250, False, "
                                      "'KAYA01', 9, 'REC000002')"));
+    // A sale not yet cashed up, two of one charge.
+    ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
+                                     "Status, CustCode, OrderType) VALUES ('SFT00001', 0, 0, 40, False, '', 9)"));
+    const QString rate = companyValue(QStringLiteral("SELECT Code FROM Rates")).toString();
+    const std::int32_t sale = companyValue(QStringLiteral("SELECT MAX(ID) FROM TransactionHeader")).toInt32();
+    ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount) VALUES (?, ?, 2, 40)"),
+                      {Variant(sale), Variant(rate)});
+}
+
+// The sale's lines: one of the two voided, with a reason; the document and shift totals fall.
+void voidOneLine(Journey& j, QWidget& w)
+{
+    const QString saleId = companyValue(QStringLiteral("SELECT MAX(ID) FROM TransactionHeader")).toString();
+    rightClickRow(j, j.find(w, QStringLiteral("FgHeader")), 0, saleId);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the sale's row opens no menu";
+    QAction* details = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && a->text() == QStringLiteral("Transaction Details"))
+            details = a;
+    ASSERT_NE(details, nullptr);
+    j.screenshot(*menu, QStringLiteral("transaction menu"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(details).center());
+    ASSERT_TRUE(j.find(w, QStringLiteral("FrameTransDetails")).isVisible());
+    QWidget& lines = j.find(w, QStringLiteral("FgTransDetails"));
+    EXPECT_TRUE(j.rowsShown(w, QStringLiteral("FgTransDetails")).join(u'\n').contains(QStringLiteral("| 2 | 40.00")))
+        << j.rowsShown(w, QStringLiteral("FgTransDetails")).join(u'\n').toStdString();
+    j.screenshot(w, QStringLiteral("sale's lines"));
+    const QString rate = companyValue(QStringLiteral("SELECT Rate FROM TransactionLines WHERE TransID = ") + saleId).toString();
+    rightClickRow(j, lines, 0, rate);
+    auto* voidMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(voidMenu, nullptr) << "the line opens no menu";
+    test::prompts().expectInputBox(QStringLiteral("Please provide a reason for this void.")).answer("customer's mistake");
+    test::prompts().expectMsgBox(QStringLiteral("Void Successful"));
+    QTest::mouseClick(voidMenu, Qt::LeftButton, {}, voidMenu->actionGeometry(voidMenu->actions().front()).center());
+    const QString shown = j.rowsShown(w, QStringLiteral("FgTransDetails")).join(u'\n');
+    EXPECT_TRUE(shown.contains(QStringLiteral("| -1 | 20.00"))) << shown.toStdString();
+    EXPECT_TRUE(j.rowsShown(w, QStringLiteral("FgHeader")).join(u'\n').contains(QStringLiteral("Sales | 20.00")));
+    EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal"))), QStringLiteral("390.00"));
+    j.screenshot(w, QStringLiteral("line voided"));
+    QTest::mouseClick(&j.find(w, QStringLiteral("btnTransDetClose")), Qt::LeftButton);
+    EXPECT_FALSE(j.find(w, QStringLiteral("FrameTransDetails")).isVisible());
+}
+
+// Anna's card payment voided from its row's menu: its "TRANSACTION VOID" row follows it.
+void voidThePayment(Journey& j, QWidget& w)
+{
+    const QString paymentId =
+        companyValue(QStringLiteral("SELECT ID FROM TransactionHeader WHERE DocumentNum = 'REC000002'")).toString();
+    rightClickRow(j, j.find(w, QStringLiteral("FgHeader")), 0, paymentId);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the payment's row opens no menu";
+    QAction* voidPayment = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && a->text() == QStringLiteral("Void Account Payment"))
+            voidPayment = a;
+    ASSERT_NE(voidPayment, nullptr) << "no void offered for the payment";
+    j.screenshot(*menu, QStringLiteral("payment menu"));
+    test::prompts().expectMsgBox(QStringLiteral("Please make sure all invoices are unupdated before voiding the transaction."));
+    test::prompts().expectInputBox(QStringLiteral("Reason for voiding the current payment.")).answer("paid twice");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voidPayment).center());
+    j.clickCell(w, QStringLiteral("SFT00001"));
+    const QString documents = j.rowsShown(w, QStringLiteral("FgHeader")).join(u'\n');
+    EXPECT_TRUE(documents.contains(QStringLiteral("TRANSACTION VOID | -250.00"))) << documents.toStdString();
+    j.screenshot(w, QStringLiteral("payment voided"));
 }
 
 TEST(Journeys, SupervisorShift)
@@ -69,14 +136,16 @@ TEST(Journeys, SupervisorShift)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
         const QStringList shifts = j.rowsShown(w, QStringLiteral("FgShift"));
         EXPECT_TRUE(shifts.join(u'\n').contains(QStringLiteral("Front Desk"))) << shifts.join(u'\n').toStdString();
-        ASSERT_TRUE(shifts.join(u'\n').contains(QStringLiteral("SFT00001 | anna | 370.00"))) << shifts.join(u'\n').toStdString();
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal"))), QStringLiteral("370.00"));
+        ASSERT_TRUE(shifts.join(u'\n').contains(QStringLiteral("SFT00001 | anna | 410.00"))) << shifts.join(u'\n').toStdString();
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal"))), QStringLiteral("410.00"));
         j.clickCell(w, QStringLiteral("SFT00001"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblFgHeader"))), QStringLiteral("Transaction (SFT00001)"));
         const QStringList documents = j.rowsShown(w, QStringLiteral("FgHeader"));
         EXPECT_TRUE(documents.join(u'\n').contains(QStringLiteral("Sales | 120.00"))) << documents.join(u'\n').toStdString();
         EXPECT_TRUE(documents.join(u'\n').contains(QStringLiteral("KAYA01"))) << documents.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("anna's shift selected"));
+        voidOneLine(j, w);
+        voidThePayment(j, w);
 
         rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -95,7 +164,7 @@ TEST(Journeys, SupervisorShift)
     // The steps of the right click run the event loop: the next step waits for the close.
     const auto closed = [](QWidget&) {
         return companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND "
-                                           "Status = False AND ShiftTotal = 370"))
+                                           "Status = False AND ShiftTotal = 140"))
                    .toInt32() == 1;
     };
     j.whenReady(QStringLiteral("frmShiftReceipt"), QStringLiteral("shift closed"), closed, [&](QWidget& w) {

@@ -20,6 +20,7 @@ QColor vbColourToQColor(std::int32_t colour)
     case 0x06: return palette.color(QPalette::Shadow);                       // window frame
     case 0x07: return palette.color(QPalette::WindowText);                   // menu text
     case 0x08: return palette.color(QPalette::Text);                         // window text
+    case 0x0B: return palette.color(QPalette::Midlight);                     // inactive border
     case 0x0D: return palette.color(QPalette::Highlight);
     case 0x0E: return palette.color(QPalette::HighlightedText);
     case 0x0F: return palette.color(QPalette::Button);                       // button face

@@ -12,6 +12,7 @@ constexpr std::int32_t ScrollBars = static_cast<std::int32_t>(0x80000000u);
 constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000Fu);
 constexpr std::int32_t Window = static_cast<std::int32_t>(0x80000005u);
 constexpr std::int32_t WindowText = static_cast<std::int32_t>(0x80000008u);
+constexpr std::int32_t InactiveBorder = static_cast<std::int32_t>(0x8000000Bu);
 constexpr std::int32_t Highlight = static_cast<std::int32_t>(0x8000000Du);
 constexpr std::int32_t HighlightText = static_cast<std::int32_t>(0x8000000Eu);
 constexpr std::int32_t GrayText = static_cast<std::int32_t>(0x80000011u);

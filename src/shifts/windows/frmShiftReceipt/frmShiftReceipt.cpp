@@ -1,4 +1,6 @@
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
+#include "shifts/windows/frmShiftReceipt/MenuCommands.h"
+#include "shifts/windows/frmShiftReceipt/TransactionCommands.h"
 #include "shifts/windows/frmShiftReceipt/WindowLook.h"
 
 #include "controls/ctlFlexGrid.h"
@@ -39,6 +41,8 @@ frmShiftReceipt::frmShiftReceipt(QWidget* parent) : QDialog(parent)
     setObjectName(u"frmShiftReceipt"_s);
     setWindowTitle(u"Supervisor Shift Cashup"_s);
     BuildControls();
+    m_transactionCommands = new ShiftTransactionCommands(*this);
+    new ShiftMenuCommands(*this);
     resize(12000 / TwipsPerPixel, 8715 / TwipsPerPixel);
 }
 

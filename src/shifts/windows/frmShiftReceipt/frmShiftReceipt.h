@@ -33,6 +33,7 @@ namespace qb {
 class clsRate;
 class clsTransactionShift;
 class ctlFlexGrid;
+class ShiftTransactionCommands;
 
 class frmShiftReceipt : public QDialog {
     Q_OBJECT
@@ -104,11 +105,15 @@ public:
     ctlFlexGrid* FgUsers() const { return m_fgUsers; }
     ctlFlexGrid* FgSelectedUsers() const { return m_fgSelectedUsers; }
     QMenu* mnuShiftOptions() const { return m_mnuShiftOptions; }
+    // The details frame, the transaction menu and their commands.
+    ShiftTransactionCommands* TransactionCommands() const { return m_transactionCommands; }
 
 protected:
     void done(int result) override;
 
 private:
+    friend class ShiftTransactionCommands;
+    friend class ShiftMenuCommands;
     void BuildControls();
     void LoadPrinterChoices();
     void SetStatusLabelColours();
@@ -123,6 +128,7 @@ private:
     void SetOpenFlagOfSelectedRow(const QString& flag);
     void SetUserShiftButtons(bool open);
 
+    ShiftTransactionCommands* m_transactionCommands = nullptr;
     ShiftWindowState m_state;
     Currency m_shiftListTotal;
     std::int32_t m_previousTransactionRow = 1;
