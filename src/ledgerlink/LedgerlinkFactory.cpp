@@ -3,6 +3,7 @@
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
+#include "ledgerlink/evolution/EvoCashbook.h"
 #include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/evolution/InventoryGroupEvo.h"
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
@@ -59,6 +60,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::XeroAccountLookup, xero::XeroAccountLookup>();
     add<ledgerlink::clsTaxParameters, clsTaxParameters>();
     add<ledgerlink::TaxDescription, TaxDescription>();
+    add<ledgerlink::EvoCashbook, EvoCashbook>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
 }

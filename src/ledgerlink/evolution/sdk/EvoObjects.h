@@ -3,6 +3,7 @@
 // table in the company database. The row's columns are the object's raw field data; the named
 // properties read them. Classes that use an object add the properties they read.
 
+#include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 
 #include <QList>
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace qb::db {
+class Connection;
 class Recordset;
 }
 
@@ -306,9 +308,59 @@ public:
     static const EvoTable Table;
 };
 
+class CashbookBatchDetail;
+
+// A cashbook batch; a new one (id 0) is written by its first Save with the next id.
 class CBBatch : public EvoObject {
 public:
     static const EvoTable Table;
+    void setBankAccount(const GLAccount& account) { setField(QStringLiteral("iGLBankAccId"), account.ID(), Table); }
+    void setOwner(const std::shared_ptr<Agent>& agent) { setField(QStringLiteral("iAgentBatchCreated"), agent ? agent->ID() : 0, Table); }
+    void setAllowGeneralLedgerPosting(bool allow) { setField(QStringLiteral("bModuleGL"), allow, Table); }
+    void setAllowAccountsReceivablePosting(bool allow) { setField(QStringLiteral("bModuleAR"), allow, Table); }
+    void setAllowAccountsPayablePosting(bool allow) { setField(QStringLiteral("bModuleAP"), allow, Table); }
+    void setDescription(const QString& text) { setField(Table.description, text, Table); }
+    void setBranchID(std::int32_t id) { setField(QStringLiteral("_btblCbBatches_iBranchID"), id, Table); }
+    bool IncludeInBankRecon() const { return flag(QStringLiteral("bIncludeInBankRecon")); }
+    void setIncludeInBankRecon(bool include) { setField(QStringLiteral("bIncludeInBankRecon"), include, Table); }
+    std::vector<std::shared_ptr<CashbookBatchDetail>>& Detail() { return m_detail; }
+    // Creates or updates the batch's row; errors reach the caller.
+    void Save();
+    // After a save that was rolled back: the batch is new again.
+    void MarkUnsaved() { setField(Table.id, 0, Table); }
+
+private:
+    std::vector<std::shared_ptr<CashbookBatchDetail>> m_detail;
+};
+
+// One line of a cashbook batch, on a ledger, customer or supplier account.
+class CashbookBatchDetail {
+public:
+    DateTime Date;
+    QString Description;
+    QString Reference;
+    // 0 the general ledger, 1 receivables, 2 payables (the package's module numbers).
+    std::int32_t LineModule = 0;
+    double Debit = 0;
+    double Credit = 0;
+    double Tax = 0;
+    std::int32_t TaxRateID = 0;
+    std::int32_t TaxAccountID = 0;
+    std::int32_t AccountID = 0;
+    std::int32_t ProjectID = 0;
+    void setAccount(const GLAccount& account) { AccountID = account.ID(); }
+    void setAccount(const Customer& account) { LineModule = 1; AccountID = account.ID(); }
+    void setAccount(const Supplier& account) { LineModule = 2; AccountID = account.ID(); }
+    void setTaxType(const TaxRate& rate) { TaxRateID = rate.ID(); }
+    void setProject(const evo::Project& project) { ProjectID = project.ID(); }
+    std::int32_t ID() const { return m_id; }
+    // Writes the line into the batch it was added to, which must be saved; errors reach the caller.
+    void Save();
+
+private:
+    friend class CBBatch;
+    std::int32_t m_batchId = 0;
+    std::int32_t m_id = 0;
 };
 
 class JournalBatch : public EvoObject {
@@ -367,6 +419,9 @@ public:
 // The first object of the kind (in id order) whose row meets the condition, with its
 // parameters by position; nothing when no row does. Errors of the query reach the caller.
 bool findRow(EvoObject& object, const EvoTable& table, const QString& condition, const QList<Variant>& params);
+
+// The id after the highest of the table; errors of the query reach the caller.
+std::int32_t nextId(const std::shared_ptr<db::Connection>& db, const QString& id, const QString& table);
 
 template <class T>
 std::shared_ptr<T> findObject(const QString& condition, const QList<Variant>& params)

@@ -1,0 +1,61 @@
+#include "ledgerlink/evolution/sdk/ComHelper.h"
+#include "ledgerlink/evolution/sdk/EvoObjects.h"
+
+#include "core/modGeneral/FieldReading.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Error.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qb::ledgerlink::lib::evo {
+
+std::int32_t nextId(const db::ConnectionPtr& db, const QString& id, const QString& table)
+{
+    const db::RecordsetPtr rs = db->openRecordset(u"SELECT MAX(%1) AS Last FROM %2"_s.arg(id, table));
+    const std::int32_t last = rs->eof() ? 0 : NzTyped(rs->value(u"Last"_s), u"LONG"_s).toInt32();
+    rs->close();
+    return last + 1;
+}
+
+void CBBatch::Save()
+{
+    const db::ConnectionPtr db = ComHelper::process().database(1);
+    // The package's bit columns hold 1 for true, which its own queries compare with.
+    const auto bit = [&](const QString& column) { return Variant(flag(column) ? 1 : 0); };
+    const QList<Variant> values{field(Table.description), field(u"iGLBankAccId"_s), bit(u"bModuleGL"_s),
+                                bit(u"bModuleAR"_s), bit(u"bModuleAP"_s), field(u"iAgentBatchCreated"_s),
+                                field(u"_btblCbBatches_iBranchID"_s), bit(u"bIncludeInBankRecon"_s)};
+    if (ID() == 0) {
+        const std::int32_t id = nextId(db, Table.id, Table.name);
+        db->execute(u"INSERT INTO _btblCbBatches (idBatches, cBatchNo, cBatchDesc, iGLBankAccId, bModuleGL, "_s
+                    u"bModuleAR, bModuleAP, iAgentBatchCreated, _btblCbBatches_iBranchID, bIncludeInBankRecon) "_s
+                    u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    QList<Variant>{Variant(id), Variant(u"CB%1"_s.arg(id, 5, 10, QLatin1Char('0')))} + values);
+        setField(Table.id, id, Table);
+    } else {
+        db->execute(u"UPDATE _btblCbBatches SET cBatchDesc = ?, iGLBankAccId = ?, bModuleGL = ?, bModuleAR = ?, "_s
+                    u"bModuleAP = ?, iAgentBatchCreated = ?, _btblCbBatches_iBranchID = ?, bIncludeInBankRecon = ? "_s
+                    u"WHERE idBatches = ?"_s,
+                    values + QList<Variant>{Variant(ID())});
+    }
+    for (const auto& line : m_detail)
+        line->m_batchId = ID();
+}
+
+void CashbookBatchDetail::Save()
+{
+    if (m_batchId == 0)
+        throw Error(err::AdoFail, u"The line's cashbook batch is not saved"_s, u"CashbookBatchDetail"_s);
+    const db::ConnectionPtr db = ComHelper::process().database(1);
+    const std::int32_t id = nextId(db, u"idBatchLines"_s, u"_btblCbBatchLines"_s);
+    db->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, iBatchesID, dTxDate, cDescription, cReference, "_s
+                u"iModule, iAccountID, fDebit, fCredit, fTaxAmount, iTaxTypeID, iTaxAccountID, iProjectID) "_s
+                u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {Variant(id), Variant(m_batchId), Variant(Date), Variant(Description), Variant(Reference),
+                 Variant(LineModule), Variant(AccountID), Variant(Debit), Variant(Credit), Variant(Tax),
+                 Variant(TaxRateID), Variant(TaxAccountID), Variant(ProjectID)});
+    m_id = id;
+}
+
+} // namespace qb::ledgerlink::lib::evo

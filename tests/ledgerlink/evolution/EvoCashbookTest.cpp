@@ -1,0 +1,273 @@
+#include "ConnectedEvoCompany.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/evolution/EvoCashbook.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/RegistryStore.h"
+#include "platform/types/Error.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::ledgerlink::test {
+namespace {
+
+void link(const QString& evoInt, const QString& evoVer)
+{
+    const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, evoInt);
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoVer"_s, evoVer);
+}
+
+struct Line {
+    std::int32_t batch, module, account, taxType, project;
+    double debit, credit, tax;
+};
+
+class EvoCashbookTest : public ConnectedEvoCompany {
+protected:
+    void SetUp() override
+    {
+        ConnectedEvoCompany::SetUp();
+        link(u"1"_s, u"7.0.100"_s);
+        for (const char* sql :
+             {"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (5, '8400', 'Bank')",
+              "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (6, '8410', 'Second bank')",
+              "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (9, '1000', 'Sales')",
+              "INSERT INTO Client (DCLink, Account, Name, On_Hold) VALUES (1, 'C001', 'Acme', 0)",
+              "INSERT INTO Client (DCLink, Account, Name, On_Hold) VALUES (2, 'C002', 'Held', 1)",
+              "INSERT INTO Vendor (DCLink, Account, Name, On_Hold) VALUES (4, 'S001', 'Supplies', 0)",
+              "INSERT INTO Vendor (DCLink, Account, Name, On_Hold) VALUES (5, 'S002', 'Held', 1)",
+              "INSERT INTO TaxRate (idTaxRate, Code, Description, TaxRate) VALUES (3, 'S', 'Standard', 15)",
+              "INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (2, 'Anna')",
+              "INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (7, 'Ben')",
+              "INSERT INTO Project (ProjectLink, ProjectCode, ProjectName) VALUES (8, 'PRJ', 'Site')"})
+            m_company->execute(QString::fromLatin1(sql));
+    }
+    void TearDown() override
+    {
+        link(u"0"_s, u"0"_s);
+        ConnectedEvoCompany::TearDown();
+    }
+    void batch(int id, int bank, int modules, int agent, const char* description, const Variant& branch)
+    {
+        m_company->execute(u"INSERT INTO _btblCbBatches (idBatches, cBatchDesc, iGLBankAccId, bModuleGL, bModuleAR, "_s
+                           u"bModuleAP, iAgentBatchCreated, _btblCbBatches_iBranchID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                           {Variant(id), Variant(description), Variant(bank), Variant(modules), Variant(modules),
+                            Variant(modules), Variant(agent), branch});
+    }
+    // A line on the sales account, ready to save.
+    static void fill(lib::EvoCashbook& c, const char* gdc, const char* code, double amount)
+    {
+        c.setGDC(QString::fromLatin1(gdc));
+        c.setAccountCode(QString::fromLatin1(code));
+        c.setTranDate(DateTime::fromDate(QDate(2026, 3, 2)));
+        c.setTranDesc(u"Shift 14"_s);
+        c.setTranRef(u"DEP0014"_s);
+        c.setTranAmount(Currency::fromDouble(amount));
+    }
+    int count(const QString& table) const
+    {
+        const db::RecordsetPtr rs = m_company->openRecordset(u"SELECT COUNT(*) AS N FROM "_s + table);
+        const int n = rs->value(u"N"_s).toInt32();
+        rs->close();
+        return n;
+    }
+    Line lastLine() const
+    {
+        const db::RecordsetPtr rs = m_company->openRecordset(
+            u"SELECT * FROM _btblCbBatchLines ORDER BY idBatchLines DESC"_s);
+        EXPECT_FALSE(rs->eof());
+        Line l{rs->value(u"iBatchesID"_s).toInt32(), rs->value(u"iModule"_s).toInt32(),
+               rs->value(u"iAccountID"_s).toInt32(), rs->value(u"iTaxTypeID"_s).toInt32(),
+               rs->value(u"iProjectID"_s).toInt32(), rs->value(u"fDebit"_s).toDouble(),
+               rs->value(u"fCredit"_s).toDouble(), rs->value(u"fTaxAmount"_s).toDouble()};
+        rs->close();
+        return l;
+    }
+    Variant batchField(int id, const QString& column) const
+    {
+        const db::RecordsetPtr rs = m_company->openRecordset(
+            u"SELECT %1 AS V FROM _btblCbBatches WHERE idBatches = %2"_s.arg(column).arg(id));
+        const Variant v = rs->eof() ? Variant() : rs->value(u"V"_s);
+        rs->close();
+        return v;
+    }
+};
+
+TEST_F(EvoCashbookTest, AmountsAreSplitByTheTaxRateAndANegativeAmountChangesSide)
+{
+    struct Case {
+        double amount;
+        bool deposit;
+        std::int32_t evoTax;
+        double debit, credit, tax, amountAfter;
+        bool depositAfter;
+    };
+    for (const Case k : {Case{-50, false, 0, 50, 0, 0, 50, true}, Case{100, true, 3, 86.96, 0, 13.04, 100, true},
+                         Case{100, false, 3, 0, 86.96, 13.04, 100, false}, Case{-115, true, 3, 0, 100, 15, 115, false},
+                         Case{0, false, 0, 0, 0, 0, 0, false}}) {
+        lib::EvoCashbook c;
+        c.GetLatestOpenBatch(u"8400"_s, 2);
+        fill(c, "G", "1000", k.amount);
+        c.setTranIsDeposit(k.deposit);
+        c.setEvoTranTaxType(k.evoTax);
+        ASSERT_EQ(c.SaveTransaction(), u"0"_s) << k.amount;
+        const Line l = lastLine();
+        EXPECT_EQ(l.debit, k.debit) << k.amount;
+        EXPECT_EQ(l.credit, k.credit) << k.amount;
+        EXPECT_EQ(l.tax, k.tax) << k.amount;
+        EXPECT_EQ(l.taxType, k.evoTax);
+        EXPECT_EQ(l.account, 9);
+        EXPECT_EQ(l.module, 0);
+        EXPECT_EQ(c.TranAmount(), Currency::fromDouble(k.amountAfter)) << k.amount;
+        EXPECT_EQ(c.TranIsDeposit(), k.depositAfter) << k.amount;
+    }
+    // Every line went into the one batch the first save created.
+    EXPECT_EQ(count(u"_btblCbBatches"_s), 1);
+    EXPECT_EQ(count(u"_btblCbBatchLines"_s), 5);
+}
+
+TEST_F(EvoCashbookTest, TheSearchTakesOnlyALinkBatchOfTheBankAgentBranchAndModules)
+{
+    batch(1, 5, 1, 2, "Kestra Cashbook Batch", Variant::null());
+    batch(2, 5, 0, 2, "Kestra Cashbook Batch", Variant(0));
+    batch(3, 5, 1, 2, "Kestra Cashbook Batch", Variant(3));
+    // Never reused: another agent, another description, another bank.
+    batch(4, 5, 1, 7, "Kestra Cashbook Batch", Variant::null());
+    batch(5, 5, 1, 2, "Cashbook Batch", Variant::null());
+    batch(6, 6, 1, 2, "Kestra Cashbook Batch", Variant::null());
+
+    struct Case {
+        std::int32_t branch;
+        bool noModules;
+        std::int32_t batch;
+    };
+    for (const Case k : {Case{0, false, 1}, Case{0, true, 2}, Case{3, false, 3}, Case{3, true, 3}}) {
+        lib::EvoCashbook c;
+        c.SetEvoBranchContext(k.branch);
+        if (k.noModules)
+            c.GetLatestOpenBatch(u"8400"_s, 2, Variant(false), Variant(false), Variant::null());
+        else
+            c.GetLatestOpenBatch(u"8400"_s, 2);
+        fill(c, "D", "C001", 10);
+        ASSERT_EQ(c.SaveTransaction(), u"0"_s);
+        EXPECT_EQ(lastLine().batch, k.batch) << k.branch << k.noModules;
+    }
+
+    // Branch 9 has no batch: a new one is made for it, with the flags asked for.
+    lib::EvoCashbook c;
+    c.SetEvoBranchContext(9);
+    c.GetLatestOpenBatch(u"8400"_s, 2, Variant(true), Variant(false), Variant(true));
+    fill(c, "C", "S001", 10);
+    ASSERT_EQ(c.SaveTransaction(), u"0"_s);
+    EXPECT_EQ(lastLine().batch, 7);
+    EXPECT_EQ(lastLine().module, 2);
+    EXPECT_EQ(batchField(7, u"_btblCbBatches_iBranchID"_s).toInt32(), 9);
+    EXPECT_EQ(batchField(7, u"cBatchDesc"_s).toString(), u"Kestra Cashbook Batch"_s);
+    EXPECT_EQ(batchField(7, u"iAgentBatchCreated"_s).toInt32(), 2);
+    EXPECT_EQ(batchField(7, u"iGLBankAccId"_s).toInt32(), 5);
+    EXPECT_FALSE(batchField(7, u"bModuleAR"_s).toBool());
+    EXPECT_TRUE(batchField(7, u"bModuleAP"_s).toBool());
+    EXPECT_TRUE(batchField(7, u"bIncludeInBankRecon"_s).toBool());
+
+    // A later search from another object finds it.
+    lib::EvoCashbook again;
+    again.SetEvoBranchContext(9);
+    again.GetLatestOpenBatch(u"8400"_s, 2, Variant(true), Variant(false), Variant(true));
+    fill(again, "G", "1000", 5);
+    ASSERT_EQ(again.SaveTransaction(), u"0"_s);
+    EXPECT_EQ(lastLine().batch, 7);
+    EXPECT_EQ(count(u"_btblCbBatches"_s), 7);
+}
+
+TEST_F(EvoCashbookTest, AFailingCheckAnswersWithItsMessageAndWritesNothing)
+{
+    struct Case {
+        const char* gdc;
+        const char* code;
+        std::int32_t kestraTax;
+        const char* costCode;
+        QString result;
+    };
+    for (const Case& k : {
+             Case{"D", "", 0, "", u"Account Number cannot be empty"_s},
+             Case{"D", "C999", 0, "", u"Account Code | Customer 'C999' Not Found"_s},
+             Case{"D", "c001", 0, "", u"Account Code | Customer 'c001' Not Found"_s},
+             Case{"D", "C002", 0, "", u"Account Code | Customer 'C002' Is On Hold"_s},
+             Case{"C", "S999", 0, "", u"Account Code | Supplier 'S999' Not Found"_s},
+             Case{"C", "S002", 0, "", u"Account Code | Supplier 'S002' Is On Hold"_s},
+             Case{"G", "9999", 0, "", u"Account Code | GL Account '9999' Not Found"_s},
+             // Type 2 has no package rate: -1 is kept and named.
+             Case{"D", "C001", 2, "", u"Tax Type | Tax Rate with Id -1 Not Found"_s},
+             Case{"D", "C001", 1, "NOPE", u"Cost Code | Project 'NOPE' Not Found"_s},
+         }) {
+        lib::EvoCashbook c;
+        c.GetLatestOpenBatch(u"8400"_s, 2);
+        fill(c, k.gdc, k.code, 10);
+        c.setTranTaxType(k.kestraTax);
+        c.setTranCostCode(QString::fromLatin1(k.costCode));
+        EXPECT_EQ(c.SaveTransaction(), k.result);
+    }
+    EXPECT_EQ(count(u"_btblCbBatches"_s), 0);
+    EXPECT_EQ(count(u"_btblCbBatchLines"_s), 0);
+
+    // Codes given with spaces arrive trimmed; the tax type goes through the tax table both ways.
+    lib::EvoCashbook c;
+    c.GetLatestOpenBatch(u"8400"_s, 2);
+    fill(c, " D ", "  C001 ", 10);
+    c.setTranCostCode(u" PRJ "_s);
+    c.setTranTaxType(1);
+    EXPECT_EQ(c.AccountCode(), u"C001"_s);
+    EXPECT_EQ(c.EvoTranTaxType(), 3);
+    EXPECT_EQ(c.TranTaxType(), 1);
+    ASSERT_EQ(c.SaveTransaction(), u"0"_s);
+    const Line l = lastLine();
+    EXPECT_EQ(l.module, 1);
+    EXPECT_EQ(l.account, 1);
+    EXPECT_EQ(l.project, 8);
+    EXPECT_EQ(l.taxType, 3);
+}
+
+TEST_F(EvoCashbookTest, ANewBatchIsKeptOnlyWithItsFirstLine)
+{
+    lib::EvoCashbook c;
+    c.GetLatestOpenBatch(u"8400"_s, 2);
+    fill(c, "G", "1000", 10);
+    m_company->execute(u"DROP TABLE _btblCbBatchLines"_s);
+    EXPECT_THROW(c.SaveTransaction(), Error);
+    EXPECT_EQ(count(u"_btblCbBatches"_s), 0);
+
+    // The batch is new again, so the next save makes it.
+    m_company->execute(u"CREATE TABLE _btblCbBatchLines (idBatchLines INTEGER, iBatchesID INTEGER, dTxDate DATETIME, "_s
+                       u"cDescription TEXT(100), cReference TEXT(50), iModule INTEGER, iAccountID INTEGER, "_s
+                       u"fDebit DOUBLE, fCredit DOUBLE, fTaxAmount DOUBLE, iTaxTypeID INTEGER, iTaxAccountID INTEGER, "_s
+                       u"iProjectID INTEGER)"_s);
+    ASSERT_EQ(c.SaveTransaction(), u"0"_s);
+    EXPECT_EQ(count(u"_btblCbBatches"_s), 1);
+    EXPECT_EQ(lastLine().batch, 1);
+}
+
+TEST_F(EvoCashbookTest, WithoutABatchOrAnImplementationTheCallsRaise)
+{
+    // An unknown bank account leaves the object without a batch.
+    lib::EvoCashbook c;
+    c.GetLatestOpenBatch(u"0000"_s, 2);
+    fill(c, "G", "1000", 10);
+    EXPECT_THROW(c.SaveTransaction(), Error);
+    EXPECT_EQ(count(u"_btblCbBatches"_s), 0);
+
+    for (const auto& [evoInt, evoVer] : {std::pair{u"0"_s, u"7"_s}, std::pair{u"1"_s, u"9.1"_s}}) {
+        link(evoInt, evoVer);
+        lib::EvoCashbook off;
+        try {
+            off.GetLatestOpenBatch(u"8400"_s, 2);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), 91);
+        }
+    }
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test
