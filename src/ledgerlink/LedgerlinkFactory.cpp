@@ -3,7 +3,7 @@
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
-#include "ledgerlink/evolution/EvoCashbook.h"
+#include "ledgerlink/evolution/EvoLinePostings.h"
 #include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/evolution/InventoryGroupEvo.h"
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
@@ -61,6 +61,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::clsTaxParameters, clsTaxParameters>();
     add<ledgerlink::TaxDescription, TaxDescription>();
     add<ledgerlink::EvoCashbook, EvoCashbook>();
+    add<ledgerlink::EvoJournalBatch, EvoJournalBatch>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
 }

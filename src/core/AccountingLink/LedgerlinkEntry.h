@@ -61,6 +61,7 @@ QB_LEDGERLINK_CLASS(XeroAccountLookup, "XeroAccountLookup")
 QB_LEDGERLINK_CLASS(clsTaxParameters, "clsTaxParameters")
 QB_LEDGERLINK_CLASS(TaxDescription, "TaxDescription")
 QB_LEDGERLINK_CLASS(EvoCashbook, "EvoCashbook")
+QB_LEDGERLINK_CLASS(EvoJournalBatch, "EvoJournalBatch")
 
 #undef QB_LEDGERLINK_CLASS
 

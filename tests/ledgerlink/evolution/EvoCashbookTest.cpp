@@ -1,6 +1,6 @@
 #include "ConnectedEvoCompany.h"
 #include "core/modGeneral/RegistryAndFiles.h"
-#include "ledgerlink/evolution/EvoCashbook.h"
+#include "ledgerlink/evolution/EvoLinePostings.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"

@@ -40,22 +40,59 @@ void CBBatch::Save()
                     values + QList<Variant>{Variant(ID())});
     }
     for (const auto& line : m_detail)
-        line->m_batchId = ID();
+        line->setBatch(ID());
+}
+
+void JournalBatch::Save()
+{
+    const db::ConnectionPtr db = ComHelper::process().database(1);
+    const QList<Variant> values{field(Table.description), field(u"iAgentBatchCreated"_s),
+                                field(u"_btblJrBatches_iBranchID"_s)};
+    if (ID() == 0) {
+        const std::int32_t id = nextId(db, Table.id, Table.name);
+        db->execute(u"INSERT INTO _btblJrBatches (idBatches, cBatchNo, cBatchDesc, iAgentBatchCreated, "_s
+                    u"_btblJrBatches_iBranchID) VALUES (?, ?, ?, ?, ?)"_s,
+                    QList<Variant>{Variant(id), Variant(u"JR%1"_s.arg(id, 5, 10, QLatin1Char('0')))} + values);
+        setField(Table.id, id, Table);
+    } else {
+        db->execute(u"UPDATE _btblJrBatches SET cBatchDesc = ?, iAgentBatchCreated = ?, _btblJrBatches_iBranchID = ? "_s
+                    u"WHERE idBatches = ?"_s,
+                    values + QList<Variant>{Variant(ID())});
+    }
+    for (const auto& line : m_detail)
+        line->setBatch(ID());
+}
+
+void BatchDetail::write(const QString& table, const QStringList& columns, const QList<Variant>& values)
+{
+    if (m_batchId == 0)
+        throw Error(err::AdoFail, u"The line's batch is not saved"_s, table);
+    const db::ConnectionPtr db = ComHelper::process().database(1);
+    const std::int32_t id = nextId(db, u"idBatchLines"_s, table);
+    const QStringList all = QStringList{u"idBatchLines"_s, u"iBatchesID"_s, u"dTxDate"_s, u"cDescription"_s,
+                                        u"cReference"_s, u"iAccountID"_s, u"fDebit"_s, u"fCredit"_s, u"fTaxAmount"_s,
+                                        u"iTaxTypeID"_s, u"iTaxAccountID"_s, u"iProjectID"_s} +
+                            columns;
+    QStringList marks;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        marks << u"?"_s;
+    db->execute(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, all.join(u", "_s), marks.join(u", "_s)),
+                QList<Variant>{Variant(id), Variant(m_batchId), Variant(Date), Variant(Description), Variant(Reference),
+                               Variant(AccountID), Variant(Debit), Variant(Credit), Variant(Tax), Variant(TaxRateID),
+                               Variant(TaxAccountID), Variant(ProjectID)} +
+                    values);
+    m_id = id;
 }
 
 void CashbookBatchDetail::Save()
 {
-    if (m_batchId == 0)
-        throw Error(err::AdoFail, u"The line's cashbook batch is not saved"_s, u"CashbookBatchDetail"_s);
-    const db::ConnectionPtr db = ComHelper::process().database(1);
-    const std::int32_t id = nextId(db, u"idBatchLines"_s, u"_btblCbBatchLines"_s);
-    db->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, iBatchesID, dTxDate, cDescription, cReference, "_s
-                u"iModule, iAccountID, fDebit, fCredit, fTaxAmount, iTaxTypeID, iTaxAccountID, iProjectID) "_s
-                u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                {Variant(id), Variant(m_batchId), Variant(Date), Variant(Description), Variant(Reference),
-                 Variant(LineModule), Variant(AccountID), Variant(Debit), Variant(Credit), Variant(Tax),
-                 Variant(TaxRateID), Variant(TaxAccountID), Variant(ProjectID)});
-    m_id = id;
+    write(u"_btblCbBatchLines"_s, {u"iModule"_s}, {Variant(LineModule)});
+}
+
+void JournalBatchDetail::Save()
+{
+    write(u"_btblJrBatchLines"_s, {u"fEffectiveDebit"_s, u"fEffectiveCredit"_s},
+          {Variant(EffectiveDebit), Variant(EffectiveCredit)});
 }
 
 } // namespace qb::ledgerlink::lib::evo

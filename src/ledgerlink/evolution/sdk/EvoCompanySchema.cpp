@@ -83,6 +83,10 @@ const QStringList CompanyTables = {
     "fCredit DOUBLE, fTaxAmount DOUBLE, iTaxTypeID INTEGER, iTaxAccountID INTEGER, iProjectID INTEGER)"_s,
     u"CREATE TABLE _btblJrBatches (idBatches INTEGER, cBatchNo TEXT(20), cBatchDesc TEXT(60), "
     "iAgentBatchCreated INTEGER, _btblJrBatches_iBranchID INTEGER)"_s,
+    u"CREATE TABLE _btblJrBatchLines (idBatchLines INTEGER, iBatchesID INTEGER, dTxDate DATETIME, "
+    "cDescription TEXT(100), cReference TEXT(50), iAccountID INTEGER, fDebit DOUBLE, fCredit DOUBLE, "
+    "fTaxAmount DOUBLE, iTaxTypeID INTEGER, iTaxAccountID INTEGER, iProjectID INTEGER, fEffectiveDebit DOUBLE, "
+    "fEffectiveCredit DOUBLE)"_s,
     u"CREATE TABLE Currency (CurrencyLink INTEGER, CurrencyCode TEXT(5), Description TEXT(60), "
     "cCurrencySymbol TEXT(5))"_s,
     u"CREATE TABLE _etblUnitConversion (idUnitConversion INTEGER, iUnitAID INTEGER, fUnitAQty DOUBLE, "

@@ -7,6 +7,7 @@
 #include "platform/types/Variant.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <array>
@@ -309,6 +310,39 @@ public:
 };
 
 class CashbookBatchDetail;
+class JournalBatchDetail;
+
+// What cashbook and journal lines have in common; a line is written into the batch it was added
+// to, which must be saved first.
+class BatchDetail {
+public:
+    virtual ~BatchDetail() = default;
+    DateTime Date;
+    QString Description;
+    QString Reference;
+    double Debit = 0;
+    double Credit = 0;
+    double Tax = 0;
+    std::int32_t TaxRateID = 0;
+    std::int32_t TaxAccountID = 0;
+    std::int32_t AccountID = 0;
+    std::int32_t ProjectID = 0;
+    void setAccount(const GLAccount& account) { AccountID = account.ID(); }
+    void setTaxType(const TaxRate& rate) { TaxRateID = rate.ID(); }
+    void setProject(const evo::Project& project) { ProjectID = project.ID(); }
+    std::int32_t ID() const { return m_id; }
+    void setBatch(std::int32_t batchId) { m_batchId = batchId; }
+    // Errors reach the caller.
+    virtual void Save() = 0;
+
+protected:
+    // Inserts the line into the table with the columns of its kind after the common ones.
+    void write(const QString& table, const QStringList& columns, const QList<Variant>& values);
+
+private:
+    std::int32_t m_batchId = 0;
+    std::int32_t m_id = 0;
+};
 
 // A cashbook batch; a new one (id 0) is written by its first Save with the next id.
 class CBBatch : public EvoObject {
@@ -323,49 +357,48 @@ public:
     void setBranchID(std::int32_t id) { setField(QStringLiteral("_btblCbBatches_iBranchID"), id, Table); }
     bool IncludeInBankRecon() const { return flag(QStringLiteral("bIncludeInBankRecon")); }
     void setIncludeInBankRecon(bool include) { setField(QStringLiteral("bIncludeInBankRecon"), include, Table); }
-    std::vector<std::shared_ptr<CashbookBatchDetail>>& Detail() { return m_detail; }
+    std::vector<std::shared_ptr<BatchDetail>>& Detail() { return m_detail; }
     // Creates or updates the batch's row; errors reach the caller.
     void Save();
     // After a save that was rolled back: the batch is new again.
     void MarkUnsaved() { setField(Table.id, 0, Table); }
 
 private:
-    std::vector<std::shared_ptr<CashbookBatchDetail>> m_detail;
+    std::vector<std::shared_ptr<BatchDetail>> m_detail;
 };
 
 // One line of a cashbook batch, on a ledger, customer or supplier account.
-class CashbookBatchDetail {
+class CashbookBatchDetail : public BatchDetail {
 public:
-    DateTime Date;
-    QString Description;
-    QString Reference;
     // 0 the general ledger, 1 receivables, 2 payables (the package's module numbers).
     std::int32_t LineModule = 0;
-    double Debit = 0;
-    double Credit = 0;
-    double Tax = 0;
-    std::int32_t TaxRateID = 0;
-    std::int32_t TaxAccountID = 0;
-    std::int32_t AccountID = 0;
-    std::int32_t ProjectID = 0;
-    void setAccount(const GLAccount& account) { AccountID = account.ID(); }
+    using BatchDetail::setAccount;
     void setAccount(const Customer& account) { LineModule = 1; AccountID = account.ID(); }
     void setAccount(const Supplier& account) { LineModule = 2; AccountID = account.ID(); }
-    void setTaxType(const TaxRate& rate) { TaxRateID = rate.ID(); }
-    void setProject(const evo::Project& project) { ProjectID = project.ID(); }
-    std::int32_t ID() const { return m_id; }
-    // Writes the line into the batch it was added to, which must be saved; errors reach the caller.
-    void Save();
-
-private:
-    friend class CBBatch;
-    std::int32_t m_batchId = 0;
-    std::int32_t m_id = 0;
+    void Save() override;
 };
 
+// A journal batch; a new one (id 0) is written by its first Save with the next id.
 class JournalBatch : public EvoObject {
 public:
     static const EvoTable Table;
+    void setOwner(const std::shared_ptr<Agent>& agent) { setField(QStringLiteral("iAgentBatchCreated"), agent ? agent->ID() : 0, Table); }
+    void setDescription(const QString& text) { setField(Table.description, text, Table); }
+    void setBranchID(std::int32_t id) { setField(QStringLiteral("_btblJrBatches_iBranchID"), id, Table); }
+    std::vector<std::shared_ptr<BatchDetail>>& Detail() { return m_detail; }
+    void Save();
+    void MarkUnsaved() { setField(Table.id, 0, Table); }
+
+private:
+    std::vector<std::shared_ptr<BatchDetail>> m_detail;
+};
+
+// One line of a journal batch, on a ledger account.
+class JournalBatchDetail : public BatchDetail {
+public:
+    double EffectiveDebit = 0;
+    double EffectiveCredit = 0;
+    void Save() override;
 };
 
 class Currency : public EvoObject {
