@@ -171,7 +171,7 @@ void EvoLinePosting::saveWithLine(Batch& batch, const std::shared_ptr<evo::Batch
     try {
         db::TransactionGuard guard(m_helper.database(1));
         batch.Save();
-        line->Save();
+        saveLine(*line);
         guard.commit();
     } catch (...) {
         if (newBatch)

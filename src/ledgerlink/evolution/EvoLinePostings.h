@@ -65,6 +65,8 @@ protected:
     // new again and the line is not kept in it.
     template <class Batch>
     void saveWithLine(Batch& batch, const std::shared_ptr<evo::BatchDetail>& line);
+    // The line's own write, inside the transaction of its batch.
+    virtual void saveLine(evo::BatchDetail& line) { line.Save(); }
     // The code test of the checks: the object's code, trimmed, is exactly the one asked for.
     static bool codeMatches(const evo::EvoObject* object, const QString& code);
     static QString glAccountCheck(const evo::GLAccount* account, const QString& code);

@@ -1,13 +1,16 @@
 #include "EvoPostingCompany.h"
 #include "ledgerlink/evolution/EvoLinePostings.h"
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace qb::ledgerlink::test {
-namespace {
 
 class EvoCashbookTest : public EvoPostingCompany {
 protected:
@@ -17,6 +20,8 @@ protected:
         EvoPostingCompany::fill(c, code, amount);
     }
 };
+
+namespace {
 
 TEST_F(EvoCashbookTest, AmountsAreSplitByTheTaxRateAndANegativeAmountChangesSide)
 {
@@ -193,4 +198,58 @@ TEST_F(EvoCashbookTest, WithoutABatchOrAnImplementationTheCallsRaise)
 }
 
 } // namespace
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+// Stops inside the transaction, after the new batch and its line were written, until killed.
+class StoppingCashbook : public lib::clsEvoCashbookVer7 {
+protected:
+    void saveLine(lib::evo::BatchDetail& line) override
+    {
+        lib::clsEvoCashbookVer7::saveLine(line);
+        EXPECT_TRUE(qb::test::meetAt(qEnvironmentVariable("QB_TEST_FOLDER"), u"written"_s, 2));
+        QThread::sleep(60);
+    }
+};
+
+} // namespace
+
+TEST(EvoCashbookWriter, WritesABatchWithItsLineAndWaitsToBeKilled)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the cashbook tests";
+    lib::PastelEvolutionConnector c;
+    c.EvoCommonConnString = c.CompanyConnString =
+        u"Server=%1; User Id=sa; Password=pw; "_s.arg(qEnvironmentVariable("QB_TEST_FOLDER"));
+    c.EvoCommonDBName = u"EvoCommon"_s;
+    c.CompanyDBName = u"Rentals"_s;
+    ASSERT_EQ(c.ConnectPastelEvolution(), QString());
+    StoppingCashbook cashbook;
+    cashbook.GetLatestOpenBatch(u"8400"_s, 2, Variant(true), Variant(true), Variant(true));
+    cashbook.GDC = u"G"_s;
+    cashbook.AccountCode = u"1000"_s;
+    cashbook.TranAmount = Currency::fromInt(10);
+    cashbook.SaveTransaction();
+}
+
+TEST_F(EvoCashbookTest, AProcessKilledWhilePostingLeavesNeitherBatchNorLine)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, m_dir.path());
+    {
+        qb::test::HelperProcesses writer(1, u"EvoCashbookWriter.*"_s, env);
+        ASSERT_TRUE(qb::test::meetAt(m_dir.path(), u"written"_s, 2));
+        // Leaving the scope kills the helper.
+    }
+    EXPECT_EQ(count(u"_btblCbBatches"_s), 0);
+    EXPECT_EQ(count(u"_btblCbBatchLines"_s), 0);
+    lib::EvoCashbook c;
+    c.GetLatestOpenBatch(u"8400"_s, 2);
+    fill(c, "G", "1000", 10);
+    EXPECT_EQ(c.SaveTransaction(), u"0"_s) << "the company takes writes again";
+    EXPECT_EQ(count(u"_btblCbBatchLines"_s), 1);
+}
+
 } // namespace qb::ledgerlink::test
