@@ -62,6 +62,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::TaxDescription, TaxDescription>();
     add<ledgerlink::EvoCashbook, EvoCashbook>();
     add<ledgerlink::EvoJournalBatch, EvoJournalBatch>();
+    add<ledgerlink::EvoStandardTran, EvoStandardTran>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
 }

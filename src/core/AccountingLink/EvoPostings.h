@@ -1,6 +1,6 @@
 #pragma once
 // The accounting link's public classes that post lines to the package, cashbook and journal
-// lines, as the library's entry makes them by class id.
+// lines and standard transactions, as the library's entry makes them by class id.
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -59,6 +59,38 @@ public:
     virtual void GetLatestOpenBatch(std::int32_t plngOwnerID) = 0;
     virtual bool IsDebit() const = 0;
     virtual void setIsDebit(bool value) = 0;
+};
+
+// A standard customer or supplier transaction, posted under a transaction code; for a kind of
+// the system's own the code is made when the package lacks it.
+class EvoStandardTran {
+public:
+    enum DebitCreditSwitch : std::int16_t { None = 0, Debit = 1, Credit = 2 };
+    virtual ~EvoStandardTran() = default;
+    // "0" when posted, otherwise why it was not.
+    virtual QString PostTransaction() = 0;
+    virtual void SetEvoBranchContext(std::int32_t plngEvoBranchID) = 0;
+#define QB_EVO_PROPERTY(Type, Name)                                                                                    \
+    virtual Type Name() const = 0;                                                                                     \
+    virtual void set##Name(const Type& value) = 0;
+    QB_EVO_PROPERTY(std::int16_t, TransactionModule)
+    QB_EVO_PROPERTY(std::int32_t, AgentId)
+    QB_EVO_PROPERTY(std::int32_t, TransactionTaxType)
+    QB_EVO_PROPERTY(std::int32_t, EvoTransactionTaxType)
+    QB_EVO_PROPERTY(DateTime, TransactionDate)
+    QB_EVO_PROPERTY(Currency, Amount)
+    QB_EVO_PROPERTY(QString, AccountCode)
+    QB_EVO_PROPERTY(QString, TransactionDesc)
+    QB_EVO_PROPERTY(QString, TransactionRef)
+    QB_EVO_PROPERTY(QString, TransactionCode)
+    QB_EVO_PROPERTY(QString, GeneralTranCode)
+    QB_EVO_PROPERTY(QString, TransactionCostCode)
+    QB_EVO_PROPERTY(QString, CustomDebitGLAcc)
+    QB_EVO_PROPERTY(QString, CustomCreditGLAcc)
+    QB_EVO_PROPERTY(DebitCreditSwitch, DCSwitch)
+    QB_EVO_PROPERTY(std::int16_t, KestraTranType)
+    QB_EVO_PROPERTY(QString, KestraTranCode)
+#undef QB_EVO_PROPERTY
 };
 
 } // namespace qb::ledgerlink

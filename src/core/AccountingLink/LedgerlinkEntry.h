@@ -62,6 +62,7 @@ QB_LEDGERLINK_CLASS(clsTaxParameters, "clsTaxParameters")
 QB_LEDGERLINK_CLASS(TaxDescription, "TaxDescription")
 QB_LEDGERLINK_CLASS(EvoCashbook, "EvoCashbook")
 QB_LEDGERLINK_CLASS(EvoJournalBatch, "EvoJournalBatch")
+QB_LEDGERLINK_CLASS(EvoStandardTran, "EvoStandardTran")
 
 #undef QB_LEDGERLINK_CLASS
 

@@ -1,6 +1,7 @@
 #include "ledgerlink/evolution/EvoLinePostings.h"
 
 #include "ledgerlink/clsTaxParameters.h"
+#include "ledgerlink/modLedgerlink/PaymentKinds.h"
 #include "ledgerlink/modLedgerlink/SharedRoutines.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
@@ -54,10 +55,29 @@ LineAmounts SetLineAmounts(Currency& amount, bool& onDebitSide, const evo::TaxRa
         amount = -amount;
         onDebitSide = !onDebitSide;
     }
+    return SplitTax(amount, rate);
+}
+
+LineAmounts SplitTax(Currency amount, const evo::TaxRate* rate)
+{
     Currency withoutTax = amount;
     if (rate)
         withoutTax = Currency::fromDouble(amount.toDouble() * 100.0 / (100.0 + rate->Rate()));
     return {toCents(withoutTax), toCents(amount - withoutTax)};
+}
+
+bool CodeMatches(const evo::EvoObject* object, const QString& code)
+{
+    return object && !object->code().isEmpty() && object->code().trimmed() == code.trimmed();
+}
+
+QString AccountCheck(const QString& kind, const evo::Account& account, const QString& code)
+{
+    if (!CodeMatches(&account, code))
+        return kind + u" '"_s + code + u"' Not Found"_s;
+    if (account.IsOnHold())
+        return kind + u" '"_s + code + u"' Is On Hold"_s;
+    return QString();
 }
 
 bool HasEvoPostingClasses(const BackEndFlags& flags)
@@ -113,19 +133,14 @@ QString EvoLinePosting::ValidatePosting() const
         return u"Account Code | "_s + account;
     if (m_taxRate && (m_taxRate->ID() == 0 || m_taxRate->ID() != m_evoTaxType))
         return u"Tax Type | Tax Rate with Id "_s + QString::number(m_evoTaxType) + u" Not Found"_s;
-    if (m_project && !codeMatches(m_project.get(), TranCostCode))
+    if (m_project && !CodeMatches(m_project.get(), TranCostCode))
         return u"Cost Code | Project '"_s + TranCostCode + u"' Not Found"_s;
     return u"0"_s;
 }
 
-bool EvoLinePosting::codeMatches(const evo::EvoObject* object, const QString& code)
-{
-    return object && !object->code().isEmpty() && object->code().trimmed() == code.trimmed();
-}
-
 QString EvoLinePosting::glAccountCheck(const evo::GLAccount* account, const QString& code)
 {
-    return codeMatches(account, code) ? QString() : u"GL Account '"_s + code + u"' Not Found"_s;
+    return CodeMatches(account, code) ? QString() : u"GL Account '"_s + code + u"' Not Found"_s;
 }
 
 std::int32_t EvoLinePosting::latestBatchId(const QString& query, const QString& branchColumn)
@@ -238,17 +253,10 @@ void clsEvoCashbookVer7::loadAccount()
 
 QString clsEvoCashbookVer7::checkAccount() const
 {
-    const auto account = [&](const QString& kind, const evo::Account& a) -> QString {
-        if (!codeMatches(&a, AccountCode))
-            return kind + u" '"_s + AccountCode + u"' Not Found"_s;
-        if (a.IsOnHold())
-            return kind + u" '"_s + AccountCode + u"' Is On Hold"_s;
-        return QString();
-    };
     if (m_customer)
-        return account(u"Customer"_s, *m_customer);
+        return AccountCheck(u"Customer"_s, *m_customer, AccountCode);
     if (m_supplier)
-        return account(u"Supplier"_s, *m_supplier);
+        return AccountCheck(u"Supplier"_s, *m_supplier, AccountCode);
     if (m_glAccount)
         return glAccountCheck(m_glAccount.get(), AccountCode);
     return QString();
@@ -317,6 +325,147 @@ void clsEvoJournalBatchVer7::WriteLine()
     fillLine(*line, IsDebit);
     (IsDebit ? line->EffectiveDebit : line->EffectiveCredit) = IsDebit ? line->Debit : line->Credit;
     saveWithLine(*m_batch, line);
+}
+
+} // namespace qb::ledgerlink::lib
+
+namespace qb::ledgerlink::lib {
+
+void clsEvoStandardTranVer7::setEvoTransactionTaxType(std::int32_t value)
+{
+    if (value > 0)
+        m_evoTaxType = value;
+}
+
+std::int32_t clsEvoStandardTranVer7::TransactionTaxType() const
+{
+    return LoadTaxParameters(QString())->GetKestraTaxIDFromEVOTaxID(m_evoTaxType);
+}
+
+void clsEvoStandardTranVer7::setTransactionTaxType(std::int32_t value)
+{
+    if (value > 0)
+        m_evoTaxType = LoadTaxParameters(QString())->EvoTaxId(value);
+}
+
+QString clsEvoStandardTranVer7::PostTransaction()
+{
+    if (AccountCode.isEmpty())
+        return u"Account Number cannot be empty"_s;
+    // A code made for the posting and the posting itself are written together; a code made
+    // before a failing check stays, so that the next posting of the kind finds it.
+    db::TransactionGuard guard(m_helper.database(1));
+    LoadPostingObjects();
+    const QString result = ValidatePosting();
+    if (result == u"0"_s)
+        PostToEvolution();
+    guard.commit();
+    return result;
+}
+
+void clsEvoStandardTranVer7::LoadPostingObjects()
+{
+    m_account = nullptr;
+    if (TransactionModule == 0)
+        m_account = orBlank(lookUp([&] { return m_helper.GetARAccount(AccountCode); }));
+    else if (TransactionModule == 1)
+        m_account = orBlank(lookUp([&] { return m_helper.GetAPAccount(AccountCode); }));
+    LoadTransactionCode();
+    ApplyCustomGLAccounts();
+    m_taxRate = m_evoTaxType == 0 ? nullptr : orBlank(lookUp([&] { return m_extended.GetTaxTypeById(m_evoTaxType); }));
+    m_project = TransactionCostCode.isEmpty()
+                    ? nullptr
+                    : orBlank(lookUp([&] { return m_helper.GetProjectByCode(TransactionCostCode); }));
+}
+
+void clsEvoStandardTranVer7::LoadTransactionCode()
+{
+    m_code = nullptr;
+    if (TransactionModule != 0 && TransactionModule != 1)
+        return;
+    const QString wanted = KestraTranType == ttNone ? TransactionCode : KestraTranCode;
+    const std::int32_t module = TransactionModule == 0 ? 5 : 6;
+    m_code = lookUp([&] { return m_helper.GetTransactionCode(module, wanted); });
+    if (m_code)
+        return;
+    if (KestraTranType == ttNone)
+        m_code = std::make_shared<evo::TransactionCode>();
+    else
+        CreateTransactionCode(wanted);
+}
+
+void clsEvoStandardTranVer7::CreateTransactionCode(const QString& code)
+{
+    auto made = std::make_shared<evo::TransactionCode>();
+    made->setCode(code);
+    made->setDescription(EvoBatchNameForPaymentKind(KestraTranType));
+    if (m_branchId != 0)
+        made->setBranchID(m_branchId);
+    if (DCSwitch == ledgerlink::EvoStandardTran::Debit)
+        made->setIsDebitTrans(true);
+    else if (DCSwitch == ledgerlink::EvoStandardTran::Credit)
+        made->setIsDebitTrans(false);
+    const auto idOf = [&](const QString& account) {
+        const evo::GLAccountPtr gl =
+            account.isEmpty() ? nullptr : lookUp([&] { return m_helper.GetGLAccount(account); });
+        return gl ? gl->ID() : 0;
+    };
+    made->DebitAccountID = idOf(CustomDebitGLAcc);
+    made->CreditAccountID = idOf(CustomCreditGLAcc);
+    made->setModule(TransactionModule == 0 ? 5 : 6);
+    made->setTaxable(false);
+    made->setTaxAccountID(0);
+    made->setTaxRateID(0);
+    made->Save();
+    m_code = made;
+}
+
+void clsEvoStandardTranVer7::ApplyCustomGLAccounts()
+{
+    if (!m_code || m_code->code().isEmpty())
+        return;
+    const auto apply = [&](const evo::GLAccountPtr& current, const QString& custom, std::int32_t& id) {
+        if (current && current->code() == custom)
+            return;
+        const evo::GLAccountPtr gl = lookUp([&] { return m_helper.GetGLAccount(custom); });
+        if (gl)
+            id = gl->ID();
+    };
+    apply(m_code->DebitAccount(), CustomDebitGLAcc, m_code->DebitAccountID);
+    apply(m_code->CreditAccount(), CustomCreditGLAcc, m_code->CreditAccountID);
+}
+
+QString clsEvoStandardTranVer7::ValidatePosting() const
+{
+    if (m_account) {
+        const QString account = AccountCheck(TransactionModule == 0 ? u"Customer"_s : u"Supplier"_s, *m_account, AccountCode);
+        if (!account.isEmpty())
+            return u"Account Code | "_s + account;
+    }
+    if (!m_code || m_code->code().isEmpty())
+        return u"Transaction Code | Transaction Code Not Found"_s;
+    if (m_taxRate && (m_taxRate->ID() == 0 || m_taxRate->ID() != m_evoTaxType))
+        return u"Tax Type | Tax Rate with Id "_s + QString::number(m_evoTaxType) + u" Not Found"_s;
+    if (m_project && !CodeMatches(m_project.get(), TransactionCostCode))
+        return u"Cost Code | Project '"_s + TransactionCostCode + u"' Not Found"_s;
+    return u"0"_s;
+}
+
+void clsEvoStandardTranVer7::PostToEvolution()
+{
+    evo::AccountTransaction t(TransactionModule);
+    t.AccountID = m_account->ID();
+    t.Date = TransactionDate;
+    t.Description = TransactionDesc;
+    t.Reference = TransactionRef;
+    if (m_project)
+        t.ProjectID = m_project->ID();
+    t.TaxRateID = m_taxRate ? m_taxRate->ID() : 0;
+    t.setTransactionCode(*m_code);
+    const LineAmounts amounts = SplitTax(Amount, m_taxRate.get());
+    t.Amount = Currency::fromDouble(amounts.withoutTax);
+    t.Tax = Currency::fromDouble(amounts.tax);
+    t.Post();
 }
 
 } // namespace qb::ledgerlink::lib

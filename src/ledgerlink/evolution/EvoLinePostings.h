@@ -22,6 +22,13 @@ struct LineAmounts {
     double tax = 0;
 };
 LineAmounts SetLineAmounts(Currency& amount, bool& onDebitSide, const evo::TaxRate* rate);
+// The split alone, a negative amount kept negative.
+LineAmounts SplitTax(Currency amount, const evo::TaxRate* rate);
+
+// The code test of the checks: the object's code, trimmed, is exactly the one asked for.
+bool CodeMatches(const evo::EvoObject* object, const QString& code);
+// Why a customer or supplier ("Customer", "Supplier") fails its check; empty when it passes.
+QString AccountCheck(const QString& kind, const evo::Account& account, const QString& code);
 
 // Whether the package version has the version-7 posting classes (6, 7 and 10).
 bool HasEvoPostingClasses(const BackEndFlags& flags);
@@ -67,8 +74,6 @@ protected:
     void saveWithLine(Batch& batch, const std::shared_ptr<evo::BatchDetail>& line);
     // The line's own write, inside the transaction of its batch.
     virtual void saveLine(evo::BatchDetail& line) { line.Save(); }
-    // The code test of the checks: the object's code, trimmed, is exactly the one asked for.
-    static bool codeMatches(const evo::EvoObject* object, const QString& code);
     static QString glAccountCheck(const evo::GLAccount* account, const QString& code);
 
     evo::ComHelperExtended m_extended;
@@ -181,6 +186,92 @@ public:
     void GetLatestOpenBatch(std::int32_t plngOwnerID) override { impl().GetLatestOpenBatch(plngOwnerID); }
     bool IsDebit() const override { return impl().IsDebit; }
     void setIsDebit(bool value) override { impl().IsDebit = value; }
+};
+
+class clsEvoStandardTranVer7 {
+public:
+    using DebitCreditSwitch = ledgerlink::EvoStandardTran::DebitCreditSwitch;
+
+    QString PostTransaction();
+    void SetEvoBranchContext(std::int32_t plngEvoBranchID) { m_branchId = plngEvoBranchID; }
+
+    std::int16_t TransactionModule = 0;
+    std::int32_t AgentId = 0;
+    DateTime TransactionDate;
+    Currency Amount;
+    QString AccountCode;
+    QString TransactionDesc;
+    QString TransactionRef;
+    QString TransactionCode;
+    QString GeneralTranCode;
+    QString TransactionCostCode;
+    QString CustomDebitGLAcc;
+    QString CustomCreditGLAcc;
+    DebitCreditSwitch DCSwitch = ledgerlink::EvoStandardTran::None;
+    std::int16_t KestraTranType = -1;
+    QString KestraTranCode;
+    std::int32_t EvoTransactionTaxType() const { return m_evoTaxType; }
+    void setEvoTransactionTaxType(std::int32_t value);
+    std::int32_t TransactionTaxType() const;
+    void setTransactionTaxType(std::int32_t value);
+
+private:
+    void LoadPostingObjects();
+    void LoadTransactionCode();
+    void CreateTransactionCode(const QString& code);
+    void ApplyCustomGLAccounts();
+    QString ValidatePosting() const;
+    void PostToEvolution();
+
+    evo::ComHelperExtended m_extended;
+    evo::ComHelper& m_helper = m_extended.InstantiateCOMHelper();
+    std::int32_t m_branchId = 0;
+    std::int32_t m_evoTaxType = 0;
+    evo::AccountPtr m_account;
+    evo::TransactionCodePtr m_code;
+    evo::TaxRatePtr m_taxRate;
+    evo::ProjectPtr m_project;
+};
+
+// Texts pass unchanged: this poster does not trim.
+class EvoStandardTran : public ledgerlink::EvoStandardTran, protected LinkFacade<clsEvoStandardTranVer7> {
+public:
+    EvoStandardTran() : LinkFacade(true, false)
+    {
+        if (HasEvoPostingClasses(m_flags))
+            choose(std::make_unique<clsEvoStandardTranVer7>());
+    }
+    QString PostTransaction() override { return implementation().PostTransaction(); }
+    void SetEvoBranchContext(std::int32_t plngEvoBranchID) override
+    {
+        implementation().SetEvoBranchContext(plngEvoBranchID);
+    }
+#define QB_EVO_FIELD(Type, Name)                                                                                       \
+    Type Name() const override { return implementation().Name; }                                                      \
+    void set##Name(const Type& value) override { implementation().Name = value; }
+    QB_EVO_FIELD(std::int16_t, TransactionModule)
+    QB_EVO_FIELD(std::int32_t, AgentId)
+    QB_EVO_FIELD(DateTime, TransactionDate)
+    QB_EVO_FIELD(Currency, Amount)
+    QB_EVO_FIELD(QString, AccountCode)
+    QB_EVO_FIELD(QString, TransactionDesc)
+    QB_EVO_FIELD(QString, TransactionRef)
+    QB_EVO_FIELD(QString, TransactionCode)
+    QB_EVO_FIELD(QString, GeneralTranCode)
+    QB_EVO_FIELD(QString, TransactionCostCode)
+    QB_EVO_FIELD(QString, CustomDebitGLAcc)
+    QB_EVO_FIELD(QString, CustomCreditGLAcc)
+    QB_EVO_FIELD(DebitCreditSwitch, DCSwitch)
+    QB_EVO_FIELD(std::int16_t, KestraTranType)
+    QB_EVO_FIELD(QString, KestraTranCode)
+#undef QB_EVO_FIELD
+    std::int32_t TransactionTaxType() const override { return implementation().TransactionTaxType(); }
+    void setTransactionTaxType(const std::int32_t& value) override { implementation().setTransactionTaxType(value); }
+    std::int32_t EvoTransactionTaxType() const override { return implementation().EvoTransactionTaxType(); }
+    void setEvoTransactionTaxType(const std::int32_t& value) override
+    {
+        implementation().setEvoTransactionTaxType(value);
+    }
 };
 
 } // namespace qb::ledgerlink::lib

@@ -95,4 +95,34 @@ void JournalBatchDetail::Save()
           {Variant(EffectiveDebit), Variant(EffectiveCredit)});
 }
 
+void TransactionCode::Save()
+{
+    const db::ConnectionPtr db = ComHelper::process().database(1);
+    if (ComHelper::process().GetTransactionCode(Module(), code()))
+        throw Error(err::AdoFail, u"The transaction code "_s + code() + u" exists already"_s, u"TransactionCode"_s);
+    const auto bit = [&](const QString& column) { return Variant(flag(column) ? 1 : 0); };
+    const std::int32_t id = nextId(db, Table.id, Table.name);
+    db->execute(u"INSERT INTO TrCodes (idTrCodes, Code, Description, iModule, iDebitAccountID, iCreditAccountID, "_s
+                u"TrCodes_iBranchID, bTaxable, iTaxAccountID, iTaxTypeID, bIsDebit) "_s
+                u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {Variant(id), field(Table.code), field(Table.description), Variant(Module()), Variant(DebitAccountID),
+                 Variant(CreditAccountID), field(u"TrCodes_iBranchID"_s), bit(u"bTaxable"_s),
+                 Variant(TaxAccountID()), Variant(TaxRateID()), bit(u"bIsDebit"_s)});
+    setField(Table.id, id, Table);
+}
+
+void AccountTransaction::Post()
+{
+    if (AccountID == 0 || TransactionCodeID == 0)
+        throw Error(err::AdoFail, u"The transaction has no account or transaction code"_s, u"AccountTransaction"_s);
+    const db::ConnectionPtr db = ComHelper::process().database(1);
+    const QString table = m_module == 0 ? u"PostAR"_s : u"PostAP"_s;
+    db->execute(u"INSERT INTO %1 (AutoIdx, AccountLink, TxDate, Description, Reference, ProjectID, TaxTypeID, "_s
+                u"TrCodeID, DebitAccountID, CreditAccountID, Amount, Tax) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
+                    .arg(table),
+                {Variant(nextId(db, u"AutoIdx"_s, table)), Variant(AccountID), Variant(Date), Variant(Description),
+                 Variant(Reference), Variant(ProjectID), Variant(TaxRateID), Variant(TransactionCodeID),
+                 Variant(DebitAccountID), Variant(CreditAccountID), Variant(Amount), Variant(Tax)});
+}
+
 } // namespace qb::ledgerlink::lib::evo

@@ -87,6 +87,13 @@ const QStringList CompanyTables = {
     "cDescription TEXT(100), cReference TEXT(50), iAccountID INTEGER, fDebit DOUBLE, fCredit DOUBLE, "
     "fTaxAmount DOUBLE, iTaxTypeID INTEGER, iTaxAccountID INTEGER, iProjectID INTEGER, fEffectiveDebit DOUBLE, "
     "fEffectiveCredit DOUBLE)"_s,
+    // Customer and supplier transactions posted under a transaction code.
+    u"CREATE TABLE PostAR (AutoIdx INTEGER, AccountLink INTEGER, TxDate DATETIME, Description TEXT(100), "
+    "Reference TEXT(50), ProjectID INTEGER, TaxTypeID INTEGER, TrCodeID INTEGER, DebitAccountID INTEGER, "
+    "CreditAccountID INTEGER, Amount CURRENCY, Tax CURRENCY)"_s,
+    u"CREATE TABLE PostAP (AutoIdx INTEGER, AccountLink INTEGER, TxDate DATETIME, Description TEXT(100), "
+    "Reference TEXT(50), ProjectID INTEGER, TaxTypeID INTEGER, TrCodeID INTEGER, DebitAccountID INTEGER, "
+    "CreditAccountID INTEGER, Amount CURRENCY, Tax CURRENCY)"_s,
     u"CREATE TABLE Currency (CurrencyLink INTEGER, CurrencyCode TEXT(5), Description TEXT(60), "
     "cCurrencySymbol TEXT(5))"_s,
     u"CREATE TABLE _etblUnitConversion (idUnitConversion INTEGER, iUnitAID INTEGER, fUnitAQty DOUBLE, "

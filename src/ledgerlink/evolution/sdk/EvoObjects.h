@@ -3,6 +3,7 @@
 // table in the company database. The row's columns are the object's raw field data; the named
 // properties read them. Classes that use an object add the properties they read.
 
+#include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 
@@ -424,6 +425,48 @@ public:
     std::shared_ptr<GLAccount> CreditAccount() const;
 
     void readRow(db::Recordset& rs, const EvoTable& table) override;
+
+    void setCode(const QString& code) { setField(Table.code, code, Table); }
+    void setDescription(const QString& text) { setField(Table.description, text, Table); }
+    void setBranchID(std::int32_t id) { setField(QStringLiteral("TrCodes_iBranchID"), id, Table); }
+    void setIsDebitTrans(bool debit) { setField(QStringLiteral("bIsDebit"), debit, Table); }
+    void setModule(std::int32_t module) { setField(QStringLiteral("iModule"), module, Table); }
+    void setTaxable(bool taxable) { setField(QStringLiteral("bTaxable"), taxable, Table); }
+    void setTaxAccountID(std::int32_t id) { setField(QStringLiteral("iTaxAccountID"), id, Table); }
+    void setTaxRateID(std::int32_t id) { setField(QStringLiteral("iTaxTypeID"), id, Table); }
+    // Writes a new code with the next id; a code the module has already is refused with a
+    // description. Errors reach the caller.
+    void Save();
+};
+
+// A customer (receivables) or supplier (payables) transaction under a transaction code, posted
+// once; the debit and credit accounts are those of the code as the posting set them.
+class AccountTransaction {
+public:
+    // 0 receivables, 1 payables (the package's DCModule).
+    explicit AccountTransaction(std::int32_t module) : m_module(module) {}
+    std::int32_t AccountID = 0;
+    DateTime Date;
+    QString Description;
+    QString Reference;
+    std::int32_t ProjectID = 0;
+    std::int32_t TaxRateID = 0;
+    std::int32_t TransactionCodeID = 0;
+    std::int32_t DebitAccountID = 0;
+    std::int32_t CreditAccountID = 0;
+    qb::Currency Amount;
+    qb::Currency Tax;
+    void setTransactionCode(const TransactionCode& code)
+    {
+        TransactionCodeID = code.ID();
+        DebitAccountID = code.DebitAccountID;
+        CreditAccountID = code.CreditAccountID;
+    }
+    // Errors reach the caller; an account or transaction code of id 0 is refused.
+    void Post();
+
+private:
+    std::int32_t m_module;
 };
 
 // An item's record for one warehouse.
@@ -475,6 +518,7 @@ std::shared_ptr<T> findByCode(const QString& code)
     return findObject<T>(T::Table.code + QStringLiteral(" = ?"), {Variant(code)});
 }
 
+using AccountPtr = std::shared_ptr<Account>;
 using CustomerPtr = std::shared_ptr<Customer>;
 using SupplierPtr = std::shared_ptr<Supplier>;
 using GLAccountPtr = std::shared_ptr<GLAccount>;
