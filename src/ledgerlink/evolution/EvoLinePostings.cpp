@@ -1,6 +1,7 @@
 #include "ledgerlink/evolution/EvoLinePostings.h"
 
 #include "ledgerlink/clsTaxParameters.h"
+#include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/modLedgerlink/PaymentKinds.h"
 #include "ledgerlink/modLedgerlink/SharedRoutines.h"
 #include "platform/db/Connection.h"
@@ -16,17 +17,6 @@ namespace {
 
 const QString CashbookBatchDescription = u"Kestra Cashbook Batch"_s;
 const QString JournalBatchDescription = u"Kestra Journal Batch"_s;
-
-// A look-up whose failure counts as not found.
-template <class Lookup>
-auto lookUp(Lookup lookup) -> decltype(lookup())
-{
-    try {
-        return lookup();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
 
 // The object found, or a blank one (no code, id 0) that then fails its check.
 template <class T>
@@ -416,7 +406,15 @@ void clsEvoStandardTranVer7::CreateTransactionCode(const QString& code)
     made->setTaxable(false);
     made->setTaxAccountID(0);
     made->setTaxRateID(0);
-    made->Save();
+    try {
+        made->Save();
+    } catch (const std::exception&) {
+        // Another workstation made the code first: its code serves.
+        m_code = lookUp([&] { return m_helper.GetTransactionCode(made->Module(), code); });
+        if (!m_code)
+            throw;
+        return;
+    }
     m_code = made;
 }
 

@@ -157,7 +157,7 @@ TEST_F(EvoCashbookTest, AFailingCheckAnswersWithItsMessageAndWritesNothing)
     EXPECT_EQ(l.taxType, 3);
 }
 
-TEST_F(EvoCashbookTest, ANewBatchIsKeptOnlyWithItsFirstLine)
+TEST_F(EvoCashbookTest, ANewBatchIsKeptOnlyWithItsFirstLineAndThenTakesTheNext)
 {
     lib::EvoCashbook c;
     c.GetLatestOpenBatch(u"8400"_s, 2);
@@ -173,6 +173,12 @@ TEST_F(EvoCashbookTest, ANewBatchIsKeptOnlyWithItsFirstLine)
                        u"iProjectID INTEGER)"_s);
     ASSERT_EQ(c.SaveTransaction(), u"0"_s);
     EXPECT_EQ(count(u"_btblCbBatches"_s), 1);
+    EXPECT_EQ(lastLine().batch, 1);
+    // The object keeps its batch: a second save after the one search adds a line to it.
+    c.setTranRef(u"DEP0015"_s);
+    ASSERT_EQ(c.SaveTransaction(), u"0"_s);
+    EXPECT_EQ(count(u"_btblCbBatches"_s), 1);
+    EXPECT_EQ(count(u"_btblCbBatchLines"_s), 2);
     EXPECT_EQ(lastLine().batch, 1);
 }
 
