@@ -3,6 +3,7 @@
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
+#include "ledgerlink/evolution/EvoLinePostings.h"
 #include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/evolution/InventoryGroupEvo.h"
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
@@ -59,6 +60,9 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::XeroAccountLookup, xero::XeroAccountLookup>();
     add<ledgerlink::clsTaxParameters, clsTaxParameters>();
     add<ledgerlink::TaxDescription, TaxDescription>();
+    add<ledgerlink::EvoCashbook, EvoCashbook>();
+    add<ledgerlink::EvoJournalBatch, EvoJournalBatch>();
+    add<ledgerlink::EvoStandardTran, EvoStandardTran>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
 }

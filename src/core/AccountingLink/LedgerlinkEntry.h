@@ -6,6 +6,7 @@
 
 #include "core/AccountingLink.h"
 #include "core/AccountingLink/EvoLookups.h"
+#include "core/AccountingLink/EvoPostings.h"
 #include "core/AccountingLink/TaxTables.h"
 #include "core/AccountingLink/XeroCacheQuery.h"
 #include "core/AccountingLink/XeroCashupHelper.h"
@@ -59,6 +60,9 @@ QB_LEDGERLINK_CLASS(XeroInventoryLookup, "XeroInventoryLookup")
 QB_LEDGERLINK_CLASS(XeroAccountLookup, "XeroAccountLookup")
 QB_LEDGERLINK_CLASS(clsTaxParameters, "clsTaxParameters")
 QB_LEDGERLINK_CLASS(TaxDescription, "TaxDescription")
+QB_LEDGERLINK_CLASS(EvoCashbook, "EvoCashbook")
+QB_LEDGERLINK_CLASS(EvoJournalBatch, "EvoJournalBatch")
+QB_LEDGERLINK_CLASS(EvoStandardTran, "EvoStandardTran")
 
 #undef QB_LEDGERLINK_CLASS
 

@@ -6,21 +6,6 @@
 
 namespace qb::ledgerlink::lib {
 
-namespace {
-
-// The look-up's object; a failing call counts as not found.
-template <class Lookup>
-auto lookUp(Lookup lookup) -> decltype(lookup())
-{
-    try {
-        return lookup();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-} // namespace
-
 void CostCodeEvo::reset()
 {
     m_code.clear();

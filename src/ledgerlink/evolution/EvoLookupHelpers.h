@@ -12,6 +12,17 @@
 
 namespace qb::ledgerlink::lib {
 
+// The look-up's object; a failing call counts as not found.
+template <class Lookup>
+auto lookUp(Lookup lookup) -> decltype(lookup())
+{
+    try {
+        return lookup();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 class CostCodeEvo : public ledgerlink::CostCodeEvo {
 public:
     CostCodeEvo() { reset(); }

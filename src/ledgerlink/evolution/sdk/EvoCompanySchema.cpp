@@ -77,9 +77,23 @@ const QStringList CompanyTables = {
     u"CREATE TABLE _etblPriceListName (IDPriceListName INTEGER, cDescription TEXT(60), bDefault BIT)"_s,
     u"CREATE TABLE _btblCbBatches (idBatches INTEGER, cBatchNo TEXT(20), cBatchDesc TEXT(60), "
     "iGLBankAccId INTEGER, bModuleGL BIT, bModuleAR BIT, bModuleAP BIT, iAgentBatchCreated INTEGER, "
-    "_btblCbBatches_iBranchID INTEGER)"_s,
+    "_btblCbBatches_iBranchID INTEGER, bIncludeInBankRecon BIT)"_s,
+    u"CREATE TABLE _btblCbBatchLines (idBatchLines INTEGER, iBatchesID INTEGER, dTxDate DATETIME, "
+    "cDescription TEXT(100), cReference TEXT(50), iModule INTEGER, iAccountID INTEGER, fDebit DOUBLE, "
+    "fCredit DOUBLE, fTaxAmount DOUBLE, iTaxTypeID INTEGER, iTaxAccountID INTEGER, iProjectID INTEGER)"_s,
     u"CREATE TABLE _btblJrBatches (idBatches INTEGER, cBatchNo TEXT(20), cBatchDesc TEXT(60), "
     "iAgentBatchCreated INTEGER, _btblJrBatches_iBranchID INTEGER)"_s,
+    u"CREATE TABLE _btblJrBatchLines (idBatchLines INTEGER, iBatchesID INTEGER, dTxDate DATETIME, "
+    "cDescription TEXT(100), cReference TEXT(50), iAccountID INTEGER, fDebit DOUBLE, fCredit DOUBLE, "
+    "fTaxAmount DOUBLE, iTaxTypeID INTEGER, iTaxAccountID INTEGER, iProjectID INTEGER, fEffectiveDebit DOUBLE, "
+    "fEffectiveCredit DOUBLE)"_s,
+    // Customer and supplier transactions posted under a transaction code.
+    u"CREATE TABLE PostAR (AutoIdx INTEGER, AccountLink INTEGER, TxDate DATETIME, Description TEXT(100), "
+    "Reference TEXT(50), ProjectID INTEGER, TaxTypeID INTEGER, TrCodeID INTEGER, DebitAccountID INTEGER, "
+    "CreditAccountID INTEGER, Amount CURRENCY, Tax CURRENCY)"_s,
+    u"CREATE TABLE PostAP (AutoIdx INTEGER, AccountLink INTEGER, TxDate DATETIME, Description TEXT(100), "
+    "Reference TEXT(50), ProjectID INTEGER, TaxTypeID INTEGER, TrCodeID INTEGER, DebitAccountID INTEGER, "
+    "CreditAccountID INTEGER, Amount CURRENCY, Tax CURRENCY)"_s,
     u"CREATE TABLE Currency (CurrencyLink INTEGER, CurrencyCode TEXT(5), Description TEXT(60), "
     "cCurrencySymbol TEXT(5))"_s,
     u"CREATE TABLE _etblUnitConversion (idUnitConversion INTEGER, iUnitAID INTEGER, fUnitAQty DOUBLE, "

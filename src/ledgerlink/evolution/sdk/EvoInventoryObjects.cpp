@@ -38,14 +38,6 @@ const std::map<QString, QString> ItemColumns = {
 
 const QString GroupColumn = u"iItemGroupID"_s;
 
-std::int32_t nextId(const db::ConnectionPtr& db, const QString& id, const QString& table)
-{
-    const db::RecordsetPtr rs = db->openRecordset(u"SELECT MAX(%1) AS Last FROM %2"_s.arg(id, table));
-    const std::int32_t last = rs->eof() ? 0 : NzTyped(rs->value(u"Last"_s), u"LONG"_s).toInt32();
-    rs->close();
-    return last + 1;
-}
-
 } // namespace
 
 

@@ -3,9 +3,12 @@
 // table in the company database. The row's columns are the object's raw field data; the named
 // properties read them. Classes that use an object add the properties they read.
 
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <array>
@@ -16,6 +19,7 @@
 #include <vector>
 
 namespace qb::db {
+class Connection;
 class Recordset;
 }
 
@@ -306,14 +310,96 @@ public:
     static const EvoTable Table;
 };
 
+class CashbookBatchDetail;
+class JournalBatchDetail;
+
+// What cashbook and journal lines have in common; a line is written into the batch it was added
+// to, which must be saved first.
+class BatchDetail {
+public:
+    virtual ~BatchDetail() = default;
+    DateTime Date;
+    QString Description;
+    QString Reference;
+    double Debit = 0;
+    double Credit = 0;
+    double Tax = 0;
+    std::int32_t TaxRateID = 0;
+    std::int32_t TaxAccountID = 0;
+    std::int32_t AccountID = 0;
+    std::int32_t ProjectID = 0;
+    void setAccount(const GLAccount& account) { AccountID = account.ID(); }
+    void setTaxType(const TaxRate& rate) { TaxRateID = rate.ID(); }
+    void setProject(const evo::Project& project) { ProjectID = project.ID(); }
+    std::int32_t ID() const { return m_id; }
+    void setBatch(std::int32_t batchId) { m_batchId = batchId; }
+    // Errors reach the caller.
+    virtual void Save() = 0;
+
+protected:
+    // Inserts the line into the table with the columns of its kind after the common ones.
+    void write(const QString& table, const QStringList& columns, const QList<Variant>& values);
+
+private:
+    std::int32_t m_batchId = 0;
+    std::int32_t m_id = 0;
+};
+
+// A cashbook batch; a new one (id 0) is written by its first Save with the next id.
 class CBBatch : public EvoObject {
 public:
     static const EvoTable Table;
+    void setBankAccount(const GLAccount& account) { setField(QStringLiteral("iGLBankAccId"), account.ID(), Table); }
+    void setOwner(const std::shared_ptr<Agent>& agent) { setField(QStringLiteral("iAgentBatchCreated"), agent ? agent->ID() : 0, Table); }
+    void setAllowGeneralLedgerPosting(bool allow) { setField(QStringLiteral("bModuleGL"), allow, Table); }
+    void setAllowAccountsReceivablePosting(bool allow) { setField(QStringLiteral("bModuleAR"), allow, Table); }
+    void setAllowAccountsPayablePosting(bool allow) { setField(QStringLiteral("bModuleAP"), allow, Table); }
+    void setDescription(const QString& text) { setField(Table.description, text, Table); }
+    void setBranchID(std::int32_t id) { setField(QStringLiteral("_btblCbBatches_iBranchID"), id, Table); }
+    bool IncludeInBankRecon() const { return flag(QStringLiteral("bIncludeInBankRecon")); }
+    void setIncludeInBankRecon(bool include) { setField(QStringLiteral("bIncludeInBankRecon"), include, Table); }
+    std::vector<std::shared_ptr<BatchDetail>>& Detail() { return m_detail; }
+    // Creates or updates the batch's row; errors reach the caller.
+    void Save();
+    // After a save that was rolled back: the batch is new again.
+    void MarkUnsaved() { setField(Table.id, 0, Table); }
+
+private:
+    std::vector<std::shared_ptr<BatchDetail>> m_detail;
 };
 
+// One line of a cashbook batch, on a ledger, customer or supplier account.
+class CashbookBatchDetail : public BatchDetail {
+public:
+    // 0 the general ledger, 1 receivables, 2 payables (the package's module numbers).
+    std::int32_t LineModule = 0;
+    using BatchDetail::setAccount;
+    void setAccount(const Customer& account) { LineModule = 1; AccountID = account.ID(); }
+    void setAccount(const Supplier& account) { LineModule = 2; AccountID = account.ID(); }
+    void Save() override;
+};
+
+// A journal batch; a new one (id 0) is written by its first Save with the next id.
 class JournalBatch : public EvoObject {
 public:
     static const EvoTable Table;
+    void setOwner(const std::shared_ptr<Agent>& agent) { setField(QStringLiteral("iAgentBatchCreated"), agent ? agent->ID() : 0, Table); }
+    void setDescription(const QString& text) { setField(Table.description, text, Table); }
+    void setBranchID(std::int32_t id) { setField(QStringLiteral("_btblJrBatches_iBranchID"), id, Table); }
+    std::vector<std::shared_ptr<BatchDetail>>& Detail() { return m_detail; }
+    void Save();
+    void MarkUnsaved() { setField(Table.id, 0, Table); }
+
+private:
+    std::vector<std::shared_ptr<BatchDetail>> m_detail;
+};
+
+// One line of a journal batch, on a ledger account.
+class JournalBatchDetail : public BatchDetail {
+public:
+    double EffectiveDebit = 0;
+    double EffectiveCredit = 0;
+    void Save() override;
 };
 
 class Currency : public EvoObject {
@@ -339,6 +425,48 @@ public:
     std::shared_ptr<GLAccount> CreditAccount() const;
 
     void readRow(db::Recordset& rs, const EvoTable& table) override;
+
+    void setCode(const QString& code) { setField(Table.code, code, Table); }
+    void setDescription(const QString& text) { setField(Table.description, text, Table); }
+    void setBranchID(std::int32_t id) { setField(QStringLiteral("TrCodes_iBranchID"), id, Table); }
+    void setIsDebitTrans(bool debit) { setField(QStringLiteral("bIsDebit"), debit, Table); }
+    void setModule(std::int32_t module) { setField(QStringLiteral("iModule"), module, Table); }
+    void setTaxable(bool taxable) { setField(QStringLiteral("bTaxable"), taxable, Table); }
+    void setTaxAccountID(std::int32_t id) { setField(QStringLiteral("iTaxAccountID"), id, Table); }
+    void setTaxRateID(std::int32_t id) { setField(QStringLiteral("iTaxTypeID"), id, Table); }
+    // Writes a new code with the next id; a code the module has already is refused with a
+    // description. Errors reach the caller.
+    void Save();
+};
+
+// A customer (receivables) or supplier (payables) transaction under a transaction code, posted
+// once; the debit and credit accounts are those of the code as the posting set them.
+class AccountTransaction {
+public:
+    // 0 receivables, 1 payables (the package's DCModule).
+    explicit AccountTransaction(std::int32_t module) : m_module(module) {}
+    std::int32_t AccountID = 0;
+    DateTime Date;
+    QString Description;
+    QString Reference;
+    std::int32_t ProjectID = 0;
+    std::int32_t TaxRateID = 0;
+    std::int32_t TransactionCodeID = 0;
+    std::int32_t DebitAccountID = 0;
+    std::int32_t CreditAccountID = 0;
+    qb::Currency Amount;
+    qb::Currency Tax;
+    void setTransactionCode(const TransactionCode& code)
+    {
+        TransactionCodeID = code.ID();
+        DebitAccountID = code.DebitAccountID;
+        CreditAccountID = code.CreditAccountID;
+    }
+    // Errors reach the caller; an account or transaction code of id 0 is refused.
+    void Post();
+
+private:
+    std::int32_t m_module;
 };
 
 // An item's record for one warehouse.
@@ -368,6 +496,9 @@ public:
 // parameters by position; nothing when no row does. Errors of the query reach the caller.
 bool findRow(EvoObject& object, const EvoTable& table, const QString& condition, const QList<Variant>& params);
 
+// The id after the highest of the table; errors of the query reach the caller.
+std::int32_t nextId(const std::shared_ptr<db::Connection>& db, const QString& id, const QString& table);
+
 template <class T>
 std::shared_ptr<T> findObject(const QString& condition, const QList<Variant>& params)
 {
@@ -387,6 +518,7 @@ std::shared_ptr<T> findByCode(const QString& code)
     return findObject<T>(T::Table.code + QStringLiteral(" = ?"), {Variant(code)});
 }
 
+using AccountPtr = std::shared_ptr<Account>;
 using CustomerPtr = std::shared_ptr<Customer>;
 using SupplierPtr = std::shared_ptr<Supplier>;
 using GLAccountPtr = std::shared_ptr<GLAccount>;
