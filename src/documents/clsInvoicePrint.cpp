@@ -7,6 +7,7 @@
 #include "core/clsINIFiler.h"
 #include "documents/DRInvoice.h"
 #include "documents/DRRoomPlain.h"
+#include "documents/DRVehicleCustom.h"
 #include "platform/report/DataReport.h"
 #include "platform/system/Globals.h"
 
@@ -89,8 +90,9 @@ void clsInvoicePrint::RenderVehicleDocument(const QString& title, bool print)
         FillVehicleLayout(*shared, title);
         output(*shared, print);
     } else if (setting == 8) {
-        if (const auto& custom = invoicePrintWindows().vehicleCustom)
-            custom(m_reservationNumber, title, print);
+        DRVehicleCustom& layout = VehicleCustomDesigner();
+        layout.DisplayReservation(m_reservationNumber, title);
+        output(layout, print);
     } else if (setting == 9) {
         // The company's own layout of the document, as the booking chart opens it.
         if (title == u"TAX INVOICE"_s)

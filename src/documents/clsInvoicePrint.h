@@ -19,8 +19,6 @@ struct InvoicePrintWindows {
     // frmReportViewer on the company's own layout: caption, FileName, BookingNumber, PrintToPrinter.
     std::function<void(const QString& caption, const QString& path, std::int32_t bookingNumber, bool print)>
         reportViewer;
-    // The pre-printed vehicle layout, filled with the booking under the title, then printed or shown.
-    std::function<void(std::int32_t bookingNumber, const QString& title, bool print)> vehicleCustom;
 };
 InvoicePrintWindows& invoicePrintWindows();
 

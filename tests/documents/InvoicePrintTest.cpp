@@ -6,6 +6,7 @@
 #include "core/clsINIFiler.h"
 #include "documents/DRInvoice.h"
 #include "documents/DRRoomPlain.h"
+#include "documents/DRVehicleCustom.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/Output.h"
 #include "support/TestEnvironment.h"
@@ -44,9 +45,6 @@ protected:
                                                     bool print) {
             opened << u"%1|%2|%3|%4"_s.arg(caption, path).arg(number).arg(print);
         };
-        invoicePrintWindows().vehicleCustom = [this](std::int32_t number, const QString& title, bool print) {
-            opened << u"custom|%1|%2|%3"_s.arg(title).arg(number).arg(print);
-        };
         setGrid(u"TaxInvoicePath"_s, u"/forms/tax.kes"_s);
         setGrid(u"RentalAgreementPath"_s, u"/forms/rental.kes"_s);
     }
@@ -78,7 +76,7 @@ protected:
     QStringList opened;
 };
 
-enum class Road { VehicleLayout, Room, General, Opened, Nothing };
+enum class Road { VehicleLayout, Preprinted, Room, General, Opened, Nothing };
 
 TEST_F(InvoicePrintTest, TheBusinessTypeAndTheLayoutSettingChooseTheRoad)
 {
@@ -93,7 +91,7 @@ TEST_F(InvoicePrintTest, TheBusinessTypeAndTheLayoutSettingChooseTheRoad)
         {8, 0, Road::VehicleLayout, "TAX INVOICE", "RENTAL AGREEMENT"},
         {8, 2, Road::VehicleLayout, "TAX INVOICE", "RENTAL AGREEMENT"},
         {8, 7, Road::VehicleLayout, "TAX INVOICE", "RENTAL AGREEMENT"},
-        {8, 8, Road::Opened, "custom|TAX INVOICE|40|0", "custom|RENTAL AGREEMENT|40|0"},
+        {8, 8, Road::Preprinted, "TAX INVOICE", "RENTAL AGREEMENT"},
         {8, 9, Road::Opened, "Tax Invoice|/forms/tax.kes|40|0", "Rental Agreement|/forms/rental.kes|40|0"},
         {8, -1, Road::Nothing, "", ""},
         {8, 10, Road::Nothing, "", ""},
@@ -124,6 +122,11 @@ TEST_F(InvoicePrintTest, TheBusinessTypeAndTheLayoutSettingChooseTheRoad)
                 EXPECT_EQ(shown[0], SharedVehicleLayout(c.setting)) << where;
                 EXPECT_EQ(shown[0]->object(u"lblInvoiceType"_s).text, expected) << where;
                 EXPECT_EQ(shown[0]->object(u"lblBookingNo"_s).text, u"40"_s) << where;
+                break;
+            case Road::Preprinted:
+                ASSERT_EQ(shown.size(), 1u) << where;
+                EXPECT_EQ(shown[0], &VehicleCustomDesigner()) << where;
+                EXPECT_EQ(shown[0]->object(u"lblInvoiceType"_s).text, expected) << where;
                 break;
             case Road::Room:
                 ASSERT_EQ(shown.size(), 1u) << where;
