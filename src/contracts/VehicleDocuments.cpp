@@ -92,7 +92,9 @@ std::unique_ptr<report::DataReport> VehicleDocumentLayout(std::int16_t invoiceLa
     const QString name = VehicleDocumentLayoutName(invoiceLayout);
     if (name.isEmpty())
         return nullptr;
-    return std::make_unique<report::DataReport>(report::Layout::fromFile(u":/quellbay/layouts/"_s + name + u".json"_s));
+    auto layout = std::make_unique<report::DataReport>(report::Layout::fromFile(u":/quellbay/layouts/"_s + name + u".json"_s));
+    layout->Caption = u"Invoice"_s;
+    return layout;
 }
 
 void FillBookingDocument(report::DataReport& layout, const QString& title, clsReservation& booking,
@@ -146,9 +148,9 @@ void FillBookingDocument(report::DataReport& layout, const QString& title, clsRe
         set(u"lblDelAddress%1"_s.arg(i + 1), booking.DeliveryAddress(i));
     set(u"lblPickupAddress1"_s, booking.DeliveryAddress(3));
     set(u"lblPickupAddress2"_s, booking.DeliveryAddress(4));
-    // The booking holds no payment details: the flag's text never reads "Credit Card", so the card
-    // fields keep their designed content and no card number or security code is printed.
-    set(u"lblPayType"_s, Variant(booking.ChargeSaturday()).toString());
+    // The booking holds no payment details: the payment label shows nothing, the card fields keep
+    // their designed content and no card number or security code is printed.
+    set(u"lblPayType"_s, QString());
     set(u"lblDistIn"_s, QString::number(booking.KMIn()));
     set(u"lblDistOut"_s, QString::number(booking.KMOut()));
     set(u"lblDateIn"_s, date(booking.DepartureDate()));
