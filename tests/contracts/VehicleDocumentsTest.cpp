@@ -62,6 +62,17 @@ protected:
                               .arg(SqlString(remark)));
     }
 
+    // A sub-hire of the booking's vehicle, serial number SUB-77.
+    void subhireTheVehicle()
+    {
+        clsSubhire subhire;
+        subhire.setSerialNum(u"SUB-77"_s);
+        subhire.setDateStart(DateTime::fromDate(QDate(2024, 4, 1)));
+        subhire.setDateEnd(DateTime::fromDate(QDate(2024, 4, 5)));
+        subhire.Save();
+        booking.setSubhireNum(subhire.Number());
+    }
+
     clsReservation booking;
 };
 
@@ -181,12 +192,7 @@ TEST_F(VehicleDocumentsTest, OdometerDistancesAndTheSubhiresSerialNumber)
         EXPECT_EQ(text(*layout, u"lblDistFree"_s), u"100"_s);
         EXPECT_EQ(text(*layout, u"lblDistCharged"_s), QString::fromLatin1(c.charged)) << c.in;
     }
-    clsSubhire subhire;
-    subhire.setSerialNum(u"SUB-77"_s);
-    subhire.setDateStart(DateTime::fromDate(QDate(2024, 4, 1)));
-    subhire.setDateEnd(DateTime::fromDate(QDate(2024, 4, 5)));
-    subhire.Save();
-    booking.setSubhireNum(subhire.Number());
+    subhireTheVehicle();
     auto layout = fill(4);
     EXPECT_EQ(text(*layout, u"lblRegNo"_s), u"SUB-77"_s);
     EXPECT_EQ(text(*layout, u"lblItemMake"_s), u"VW"_s);
@@ -237,12 +243,7 @@ TEST_F(VehicleDocumentsTest, CostLinesBeyondTheLastRowAreSummedThereAndTheTotals
 
 TEST_F(VehicleDocumentsTest, ThePrintedInvoiceTakesTheSubhiresSerialNumberOnlyForASubhiredItem)
 {
-    clsSubhire subhire;
-    subhire.setSerialNum(u"SUB-77"_s);
-    subhire.setDateStart(DateTime::fromDate(QDate(2024, 4, 1)));
-    subhire.setDateEnd(DateTime::fromDate(QDate(2024, 4, 5)));
-    subhire.Save();
-    booking.setSubhireNum(subhire.Number());
+    subhireTheVehicle();
     for (const bool subhired : {false, true}) {
         ExecuteCompanySql(u"UPDATE Item SET SubHireItem = %1 WHERE Code = 'CAR1'"_s.arg(SqlBoolean(subhired)));
         auto layout = VehicleDocumentLayout(4);

@@ -6,6 +6,7 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/ViewerPage.h"
 
 #include "bookings/ChartSettings.h"
 #include "controls/frmCRViewer.h"
@@ -15,30 +16,10 @@
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
-#include <QScrollBar>
-
 #include <gtest/gtest.h>
 
 namespace qb::journey {
 namespace {
-
-void expectShown(QWidget& viewer, std::initializer_list<const char*> texts)
-{
-    auto* shownViewer = qobject_cast<frmCRViewer*>(&viewer);
-    ASSERT_NE(shownViewer, nullptr);
-    const QString shown = shownViewer->rvReport->document().texts().join(u'\n');
-    for (const char* t : texts)
-        EXPECT_TRUE(shown.contains(QString::fromLatin1(t))) << t << "\n" << shown.toStdString();
-}
-
-// The viewer scrolled to the page's end, where the charges stand.
-void screenshotPageEnd(Journey& j, QWidget& viewer, const QString& what)
-{
-    for (QScrollBar* bar : viewer.findChildren<QScrollBar*>())
-        if (bar->orientation() == Qt::Vertical && bar->isVisible())
-            bar->triggerAction(QAbstractSlider::SliderToMaximum);
-    j.screenshot(viewer, what);
-}
 
 TEST(Journeys, VehicleDocuments)
 {
