@@ -6,6 +6,7 @@
 #include "core/clsParameters.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "core/modGeneral/Validation.h"
 #include "customers/clsCustomer.h"
 #include "items/clsItem.h"
 #include "platform/system/Regional.h"
@@ -94,6 +95,7 @@ std::unique_ptr<report::DataReport> VehicleDocumentLayout(std::int16_t invoiceLa
         return nullptr;
     auto layout = std::make_unique<report::DataReport>(report::Layout::fromFile(u":/quellbay/layouts/"_s + name + u".json"_s));
     layout->Caption = u"Invoice"_s;
+    layout->setDataSource(EmptyFieldRecordset());
     return layout;
 }
 
