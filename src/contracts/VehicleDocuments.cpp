@@ -6,6 +6,7 @@
 #include "core/clsParameters.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "core/modGeneral/Validation.h"
 #include "customers/clsCustomer.h"
 #include "items/clsItem.h"
 #include "platform/system/Regional.h"
@@ -13,6 +14,7 @@
 #include "platform/types/VbFormat.h"
 
 #include <array>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +26,9 @@ QString money(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
 QString quantity(Currency value) { return Variant(value).toString(); }
 QString date(const DateTime& value) { return value.toQDateTime().date().toString(regional().shortDateFormat); }
 QString time(const DateTime& value) { return value.toQDateTime().time().toString(regional().timeFormat); }
+
+// The charge rows every vehicle layout carries.
+constexpr int LastChargeRow = 11;
 
 bool among(std::int16_t setting, std::initializer_list<int> settings)
 {
@@ -88,11 +93,14 @@ std::unique_ptr<report::DataReport> VehicleDocumentLayout(std::int16_t invoiceLa
     const QString name = VehicleDocumentLayoutName(invoiceLayout);
     if (name.isEmpty())
         return nullptr;
-    return std::make_unique<report::DataReport>(report::Layout::fromFile(u":/quellbay/layouts/"_s + name + u".json"_s));
+    auto layout = std::make_unique<report::DataReport>(report::Layout::fromFile(u":/quellbay/layouts/"_s + name + u".json"_s));
+    layout->Caption = u"Invoice"_s;
+    layout->setDataSource(EmptyFieldRecordset());
+    return layout;
 }
 
 void FillBookingDocument(report::DataReport& layout, const QString& title, clsReservation& booking,
-                         std::int16_t setting)
+                         std::int16_t setting, const VehicleFillOptions& options)
 {
     report::Section& s = layout.Sections(1);
     const auto set = [&s](const QString& field, const QString& text) { s.Controls(field).setCaption(text); };
@@ -142,9 +150,9 @@ void FillBookingDocument(report::DataReport& layout, const QString& title, clsRe
         set(u"lblDelAddress%1"_s.arg(i + 1), booking.DeliveryAddress(i));
     set(u"lblPickupAddress1"_s, booking.DeliveryAddress(3));
     set(u"lblPickupAddress2"_s, booking.DeliveryAddress(4));
-    // The booking holds no payment details: the flag's text never reads "Credit Card", so the card
-    // fields keep their designed content and no card number or security code is printed.
-    set(u"lblPayType"_s, Variant(booking.ChargeSaturday()).toString());
+    // The booking holds no payment details: the payment label shows nothing, the card fields keep
+    // their designed content and no card number or security code is printed.
+    set(u"lblPayType"_s, QString());
     set(u"lblDistIn"_s, QString::number(booking.KMIn()));
     set(u"lblDistOut"_s, QString::number(booking.KMOut()));
     set(u"lblDateIn"_s, date(booking.DepartureDate()));
@@ -204,7 +212,7 @@ void FillBookingDocument(report::DataReport& layout, const QString& title, clsRe
     set(u"lblAppDesc3"_s, u"Contract"_s);
     set(u"lblAppPrice2"_s, money(booking.MonthlyFixedAmount()));
     set(u"lblAppPrice3"_s, money(booking.ARContract()));
-    if (booking.SubhireNum() != 0) {
+    if (booking.SubhireNum() != 0 && (!options.subhireSerialOnlySubhireItem || item.SubhireItem())) {
         clsSubhire subhire;
         subhire.LoadFromId(booking.SubhireNum());
         set(u"lblRegNo"_s, subhire.SerialNum());
@@ -238,13 +246,38 @@ void FillBookingDocument(report::DataReport& layout, const QString& title, clsRe
         set(u"lblNettPrice1"_s, money(booking.ItemPrice()));
         line = 2;
     }
-    for (const auto& cost : booking.AddCosts()) {
-        set(u"lblDescription%1"_s.arg(line), cost->Description());
+    const auto lineTax = [&](const clsAddCost& cost) {
+        if (!options.lineTaxFromBooking)
+            return cost.Tax();
+        const double perc = booking.TaxPerc().toDouble();
+        if (perc > 0 && cost.Rate() != nullptr && cost.Rate()->AllowTax())
+            return Currency::fromDouble(cost.Amount().toDouble() * perc / (100 + perc));
+        return Currency();
+    };
+    const auto& costs = booking.AddCosts();
+    for (auto it = costs.begin(); it != costs.end(); ++it) {
+        const clsAddCost& cost = **it;
+        if (line == LastChargeRow && std::next(it) != costs.end()) {
+            // The layout has no row for the rest: the last row carries their sum.
+            Currency tax;
+            Currency amount;
+            for (auto rest = it; rest != costs.end(); ++rest) {
+                if ((*rest)->AddCostType() == 1)
+                    continue;
+                tax += lineTax(**rest);
+                amount += (*rest)->Amount();
+            }
+            set(u"lblDescription%1"_s.arg(line), u"Other charges"_s);
+            set(u"lblVat%1"_s.arg(line), money(tax));
+            set(u"lblNettPrice%1"_s.arg(line), money(amount));
+            break;
+        }
+        set(u"lblDescription%1"_s.arg(line), cost.Description());
         // A remark line has its text only.
-        if (cost->AddCostType() != 1) {
-            set(quantityField(line), quantity(cost->Qty()));
-            set(u"lblVat%1"_s.arg(line), money(cost->Tax()));
-            set(u"lblNettPrice%1"_s.arg(line), money(cost->Amount()));
+        if (cost.AddCostType() != 1) {
+            set(quantityField(line), quantity(cost.Qty()));
+            set(u"lblVat%1"_s.arg(line), money(lineTax(cost)));
+            set(u"lblNettPrice%1"_s.arg(line), money(cost.Amount()));
         }
         ++line;
     }

@@ -17,9 +17,18 @@ class clsReservation;
 std::unique_ptr<report::DataReport> VehicleDocumentLayout(std::int16_t invoiceLayout);
 QString VehicleDocumentLayoutName(std::int16_t invoiceLayout);
 
+// Where the printed booking invoice reads the booking differently from the chart's documents.
+struct VehicleFillOptions {
+    // The sub-hire's serial number stands for the registration only on a sub-hired item.
+    bool subhireSerialOnlySubhireItem = false;
+    // A cost line's tax comes from the booking's tax percentage where its charge allows tax.
+    bool lineTaxFromBooking = false;
+};
+
 // Fills the layout of the setting with the booking under the title ("DELIVERY NOTE", "RENTAL
-// AGREEMENT" or "TAX INVOICE"). Reads only. A field the layout lacks raises 3265.
+// AGREEMENT" or "TAX INVOICE"). Reads only. A field the layout lacks raises 3265. Cost lines beyond
+// the layout's eleven rows are summed on the last row under "Other charges".
 void FillBookingDocument(report::DataReport& layout, const QString& title, clsReservation& booking,
-                         std::int16_t invoiceLayout);
+                         std::int16_t invoiceLayout, const VehicleFillOptions& options = {});
 
 } // namespace qb

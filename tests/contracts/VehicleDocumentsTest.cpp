@@ -3,6 +3,8 @@
 #include "bookings/BookingFixture.h"
 #include "bookings/clsReservation.h"
 #include "contracts/clsSubhire.h"
+#include "platform/types/Variant.h"
+#include "platform/types/VbFormat.h"
 
 #include <QStringList>
 
@@ -12,6 +14,7 @@ namespace qb {
 namespace {
 
 Currency cur(double v) { return Currency::fromDouble(v); }
+QString money(Currency v) { return vbFormat(Variant(v), u"0.00"_s); }
 
 class VehicleDocumentsTest : public test::BookingFixture {
 protected:
@@ -57,6 +60,17 @@ protected:
                               .arg(excl)
                               .arg(incl)
                               .arg(SqlString(remark)));
+    }
+
+    // A sub-hire of the booking's vehicle, serial number SUB-77.
+    void subhireTheVehicle()
+    {
+        clsSubhire subhire;
+        subhire.setSerialNum(u"SUB-77"_s);
+        subhire.setDateStart(DateTime::fromDate(QDate(2024, 4, 1)));
+        subhire.setDateEnd(DateTime::fromDate(QDate(2024, 4, 5)));
+        subhire.Save();
+        booking.setSubhireNum(subhire.Number());
     }
 
     clsReservation booking;
@@ -178,15 +192,64 @@ TEST_F(VehicleDocumentsTest, OdometerDistancesAndTheSubhiresSerialNumber)
         EXPECT_EQ(text(*layout, u"lblDistFree"_s), u"100"_s);
         EXPECT_EQ(text(*layout, u"lblDistCharged"_s), QString::fromLatin1(c.charged)) << c.in;
     }
-    clsSubhire subhire;
-    subhire.setSerialNum(u"SUB-77"_s);
-    subhire.setDateStart(DateTime::fromDate(QDate(2024, 4, 1)));
-    subhire.setDateEnd(DateTime::fromDate(QDate(2024, 4, 5)));
-    subhire.Save();
-    booking.setSubhireNum(subhire.Number());
+    subhireTheVehicle();
     auto layout = fill(4);
     EXPECT_EQ(text(*layout, u"lblRegNo"_s), u"SUB-77"_s);
     EXPECT_EQ(text(*layout, u"lblItemMake"_s), u"VW"_s);
+}
+
+TEST_F(VehicleDocumentsTest, ThePrintedInvoiceTaxesCostLinesAtTheBookingsPercentageWhereTheChargeAllowsIt)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, TaxCode, AllowTax) VALUES ('FUEL', 'Fuel', 1, %1)"_s
+                          .arg(SqlBoolean(false)));
+    ExecuteCompanySql(u"UPDATE Rates SET AllowTax = %1 WHERE Code = 'KM'"_s.arg(SqlBoolean(true)));
+    cost(1, 0, 0, 0, u"Collected late"_s);
+    cost(0, 2, 100, 115);
+    ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "_s
+                      u"InclCharge, TaxCode) VALUES (40, 0, 'FUEL', 1, 50, 50, 1)"_s);
+    struct Case {
+        double taxPerc;
+        const char* taxedLine;
+    };
+    for (const Case& c : {Case{15, "15.00"}, Case{0, "0.00"}}) {
+        booking.setTaxPerc(cur(c.taxPerc));
+        auto layout = VehicleDocumentLayout(0);
+        FillBookingDocument(*layout, u"TAX INVOICE"_s, booking, 0, {true, true});
+        EXPECT_EQ(text(*layout, u"lblDescription2"_s), u"Collected late"_s);
+        EXPECT_EQ(text(*layout, u"lblVat2"_s), QString());
+        EXPECT_EQ(text(*layout, u"lblQty2"_s), u"2"_s);
+        EXPECT_EQ(text(*layout, u"lblVat3"_s), QString::fromLatin1(c.taxedLine)) << c.taxPerc;
+        EXPECT_EQ(text(*layout, u"lblNettPrice3"_s), u"115.00"_s);
+        EXPECT_EQ(text(*layout, u"lblVat4"_s), u"0.00"_s) << c.taxPerc;
+        EXPECT_EQ(text(*layout, u"lblNettPrice4"_s), u"50.00"_s);
+        // The totals are the booking's own, whichever way the lines' tax is shown.
+        EXPECT_EQ(text(*layout, u"lblGrandTotal"_s), money(booking.GetInvoiceInclTotal(false, false)));
+        EXPECT_EQ(text(*layout, u"lblTotalExc"_s), money(booking.GetInvoiceExclTotal(false)));
+    }
+}
+
+TEST_F(VehicleDocumentsTest, CostLinesBeyondTheLastRowAreSummedThereAndTheTotalsStayTheBookings)
+{
+    for (int i = 1; i <= 12; ++i)
+        cost(0, 1, 10, 11.5);
+    auto layout = fill(0);
+    EXPECT_EQ(text(*layout, u"lblDescription10"_s), u"Extra km"_s);
+    EXPECT_EQ(text(*layout, u"lblDescription11"_s), u"Other charges"_s);
+    EXPECT_EQ(text(*layout, u"lblNettPrice11"_s), u"34.50"_s);   // the 10th to the 12th line
+    EXPECT_EQ(text(*layout, u"lblVat11"_s), u"4.50"_s);
+    EXPECT_EQ(text(*layout, u"lblGrandTotal"_s), money(booking.GetInvoiceInclTotal(false, false)));
+    EXPECT_EQ(text(*layout, u"lblGrandTotal"_s), u"253.00"_s);
+}
+
+TEST_F(VehicleDocumentsTest, ThePrintedInvoiceTakesTheSubhiresSerialNumberOnlyForASubhiredItem)
+{
+    subhireTheVehicle();
+    for (const bool subhired : {false, true}) {
+        ExecuteCompanySql(u"UPDATE Item SET SubHireItem = %1 WHERE Code = 'CAR1'"_s.arg(SqlBoolean(subhired)));
+        auto layout = VehicleDocumentLayout(4);
+        FillBookingDocument(*layout, u"TAX INVOICE"_s, booking, 4, {true, true});
+        EXPECT_EQ(text(*layout, u"lblRegNo"_s), subhired ? u"SUB-77"_s : u"CA 123"_s) << subhired;
+    }
 }
 
 TEST(VehicleDocumentLayoutsTest, EveryLayoutCarriesTheFieldsEveryFillSets)

@@ -7,6 +7,7 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/ViewerPage.h"
 
 #include "bookings/ChartSettings.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
@@ -19,32 +20,12 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace qb::journey {
 namespace {
-
-// The viewer scrolled down to the end of the page, as the user reads on, for a second look.
-void screenshotPageEnd(Journey& j, QWidget& viewer, const QString& what)
-{
-    for (QScrollBar* bar : viewer.findChildren<QScrollBar*>())
-        if (bar->orientation() == Qt::Vertical && bar->isVisible())
-            bar->triggerAction(QAbstractSlider::SliderToMaximum);
-    j.screenshot(viewer, what);
-}
-
-// The texts of the page the viewer shows.
-void expectShown(QWidget& viewer, std::initializer_list<const char*> texts)
-{
-    auto* shownViewer = qobject_cast<frmCRViewer*>(&viewer);
-    ASSERT_NE(shownViewer, nullptr);
-    const QString shown = shownViewer->rvReport->document().texts().join(u'\n');
-    for (const char* t : texts)
-        EXPECT_TRUE(shown.contains(QString::fromLatin1(t))) << t << "\n" << shown.toStdString();
-}
 
 TEST(Journeys, BookingDocuments)
 {

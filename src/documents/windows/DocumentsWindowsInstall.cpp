@@ -7,6 +7,8 @@
 #include "documents/DRGeneralBookingForm.h"
 #include "documents/DRInvoice.h"
 #include "documents/DRRoomPlain.h"
+#include "documents/DRVehicleCustom.h"
+#include "documents/clsInvoicePrint.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "documents/windows/WordDocumentChartAdapter.h"
 #include "documents/windows/frmReportViewer.h"
@@ -79,6 +81,13 @@ void DocumentsWindowsInstall()
         ShowReportViewer(caption, path, bookingNumber);
     };
     chart.wordDocument = [] { return std::make_unique<WordDocumentChartAdapter>(); };
+    chart.vehicleCustomDocument = [](std::int32_t bookingNumber, const QString& title) {
+        DRVehicleCustom& document = VehicleCustomDesigner();
+        document.DisplayReservation(bookingNumber, title);
+        document.Show();
+    };
+    invoicePrintWindows().reportViewer = [](const QString& caption, const QString& path, std::int32_t bookingNumber,
+                                            bool print) { ShowReportViewer(caption, path, bookingNumber, print); };
 }
 
 } // namespace qb
