@@ -238,7 +238,8 @@ void FillBookingDocument(report::DataReport& layout, const QString& title, clsRe
     };
     int line = 1;
     if (booking.GroupNumber() == 0) {
-        const double rate = TaxRate(item.TaxCode());
+        // The booking's own tax code: the one its totals are worked with.
+        const double rate = TaxRate(booking.TaxCode());
         const double price = booking.ItemPrice().toDouble();
         set(u"lblDescription1"_s, item.Description());
         set(u"lblDuration1"_s, quantity(booking.DurationCharged()));

@@ -31,6 +31,7 @@ protected:
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, TaxCode) VALUES ('KM', 'Extra km', 1)"_s);
         insertBooking(40, u"CAR1"_s, u"L"_s, u"1 April 2024"_s, u"5 April 2024"_s);
         booking.LoadFromId(40);
+        booking.setTaxCode(1);
         booking.setItemPrice(cur(115));
         booking.setKMOut(100);
         booking.setKMIn(600);
@@ -151,6 +152,7 @@ TEST_F(VehicleDocumentsTest, ADeliveryNoteEndsAfterTheBookingFields)
 
 TEST_F(VehicleDocumentsTest, TheItemLineCountsItsPriceTaxInclusive)
 {
+    // The booking's tax code counts, not the item's.
     for (const auto& [price, tax, amount] : {std::tuple{115.0, "15.00", "115.00"}, std::tuple{100.0, "13.04", "100.00"}}) {
         booking.setItemPrice(cur(price));
         auto layout = fill(5);
@@ -158,6 +160,8 @@ TEST_F(VehicleDocumentsTest, TheItemLineCountsItsPriceTaxInclusive)
         EXPECT_EQ(text(*layout, u"lblVat1"_s), QString::fromLatin1(tax));
         EXPECT_EQ(text(*layout, u"lblNettPrice1"_s), QString::fromLatin1(amount));
     }
+    booking.setTaxCode(0);
+    EXPECT_EQ(text(*fill(5), u"lblVat1"_s), u"0.00"_s);
 }
 
 TEST_F(VehicleDocumentsTest, AContractBookingPrintsItsCostsFromLineOneWithRemarkLinesInTheirPlace)
