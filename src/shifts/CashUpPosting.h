@@ -33,6 +33,9 @@ class ShiftPosting {
 public:
     virtual ~ShiftPosting() = default;
     virtual ShiftPostingOutcome ImportShift(const QString& shiftNumber, const QString& userName) = 0;
+    // The shift's sales invoice into the package; the number it got, empty when none was made.
+    virtual QString ImportSalesDocument(const QString& shiftNumber) = 0;
+    virtual void PostReceiptToXero(const QString& shiftNumber) = 0;
 };
 
 // Nothing when no posting is installed on this workstation.

@@ -5,12 +5,14 @@
 #include "core/RecordFields.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
+#include "shifts/CashUpPosting.h"
 #include "shifts/ShiftQueries.h"
 
 #include <array>
@@ -287,6 +289,19 @@ bool ShiftSupport::SelectedUserHasOpenShift(std::int32_t userId)
 }
 
 QString ShiftSupport::GetLocationJobCode() { return QString(); }
+
+void ShiftSupport::ImportShiftInvoiceIfMissing(const QString& shiftNumber, ShiftPosting& posting)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT InvoiceNum FROM TransactionShift WHERE ShiftNumber = ?"_s, {Variant(shiftNumber)},
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString invoice = rs->eof() ? QString() : NzTyped(rs->value(u"InvoiceNum"_s), u"STRING"_s).toString();
+    rs->close();
+    if (!invoice.isEmpty())
+        return;
+    if (!posting.ImportSalesDocument(shiftNumber).isEmpty() && XeroInterface())
+        posting.PostReceiptToXero(shiftNumber);
+}
 
 DateTime ShiftSupport::ShiftEndDate(const QString& shiftNumber, const std::optional<QString>& gridCell)
 {

@@ -15,6 +15,8 @@
 
 namespace qb {
 
+class ShiftPosting;
+
 // Till locations, in the order the shift list groups them.
 namespace shiftlocation {
 constexpr std::int16_t Restaurant = 0;
@@ -85,6 +87,10 @@ public:
     static bool SelectedUserHasOpenShift(std::int32_t userId);
     // The job code of the postings: the window keeps no job codes, so always empty.
     static QString GetLocationJobCode();
+
+    // A shift without an invoice number gets its sales invoice from the posting, and with Xero the
+    // receipt behind it; a shift that has one is left alone.
+    static void ImportShiftInvoiceIfMissing(const QString& shiftNumber, ShiftPosting& posting);
 
     // The date in the listed row's end-date cell, else the stored end date at midnight; the
     // zero date when no row of the list holds the shift (gridCell empty).

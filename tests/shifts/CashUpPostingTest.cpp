@@ -1,6 +1,8 @@
 #include "ShiftsFixture.h"
 
+#include "core/AccountingWorkstation.h"
 #include "shifts/CashUpPosting.h"
+#include "shifts/ShiftSupport.h"
 
 #include <QSet>
 
@@ -23,6 +25,14 @@ public:
         o.LastDocumentNumber = u" INV"_s + shiftNumber + u" "_s;
         return o;
     }
+    QString invoiceNumber = u"INV000001"_s;
+    QStringList invoiced, receipts;
+    QString ImportSalesDocument(const QString& shiftNumber) override
+    {
+        invoiced << shiftNumber;
+        return invoiceNumber;
+    }
+    void PostReceiptToXero(const QString& shiftNumber) override { receipts << shiftNumber; }
 };
 
 class CashUpPostingTest : public ShiftsFixture {
@@ -118,6 +128,30 @@ TEST_F(CashUpPostingTest, WithoutPackageDocumentsOfTheSettledKindsAreMarked)
     EXPECT_FALSE(shiftCashedUp(u"S2"_s));
     ASSERT_EQ(run.CashUpAuditList().size(), 1u);
     EXPECT_EQ(run.CashUpAuditList()[0].Location, 0);
+}
+
+TEST_F(CashUpPostingTest, AShiftWithoutInvoiceGetsOneAndWithXeroItsReceipt)
+{
+    shift(u"SFT1"_s, 7, false);
+    shift(u"SFT2"_s, 7, false);
+    ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'INV000009' WHERE ShiftNumber = 'SFT2'"_s);
+    struct Case {
+        const char* shift;
+        bool xero;
+        const char* number;
+        bool invoiced, receipt;
+    };
+    for (const Case& c : {Case{"SFT1", true, "INV000001", true, true}, Case{"SFT1", false, "INV000001", true, false},
+                          Case{"SFT1", true, "", true, false}, Case{"SFT2", true, "INV000001", false, false}}) {
+        SCOPED_TRACE(c.shift);
+        XeroInterface() = c.xero;
+        FakePosting posting;
+        posting.invoiceNumber = QString::fromLatin1(c.number);
+        ShiftSupport::ImportShiftInvoiceIfMissing(QString::fromLatin1(c.shift), posting);
+        EXPECT_EQ(posting.invoiced.size(), c.invoiced ? 1 : 0);
+        EXPECT_EQ(posting.receipts.size(), c.receipt ? 1 : 0);
+    }
+    XeroInterface() = false;
 }
 
 } // namespace
