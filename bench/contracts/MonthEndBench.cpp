@@ -61,6 +61,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -298,48 +299,19 @@ RunResult monthlyRun(const QString& path)
     return r;
 }
 
-// One benchmark's loop on a company: a first, untimed run gives the rows it writes; then the run
-// and those rows replayed bare, in turn, each on a fresh copy of the company; the medians.
+// One benchmark's loop on a company, through the shared run-beside-the-replay loop; the failures
+// counted are the first, untimed run's.
 void timeAgainstBareWrites(benchmark::State& state, const QString& base, RunResult (*run)(const QString&))
 {
-    QTemporaryDir dir;
-    const int n = contractCount();
-    const auto fresh = [&](const QString& name) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile::remove(path);
-        db::copyDatabase(base, path, Password);
-        return path;
-    };
-    const QString first = fresh(u"first.mdb"_s);
-    WriteLog log;
-    writeLog = &log;
-    const RunResult warm = run(first);
-    writeLog = nullptr;
-    const std::vector<Write> writes = writtenRowsAgainst(first, base, log);
-    std::vector<double> runs, bares;
-    RunResult timed;
-    BareResult bare;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString a = fresh(u"run.mdb"_s);
-        state.ResumeTiming();
-        timed = run(a);
-        runs.push_back(timed.ms);
-        state.PauseTiming();
-        const QString b = fresh(u"bare.mdb"_s);
-        state.ResumeTiming();
-        bare = replay(b, writes);
-        bares.push_back(bare.ms);
-    }
-    state.counters["contracts"] = n;
-    state.counters["rows_written"] = static_cast<double>(writes.size());
-    state.counters["failures"] = warm.failures;
-    state.counters["bare_transactions"] = bare.transactions;
-    state.counters["run_pages"] = timed.pages;
-    state.counters["bare_pages"] = bare.pages;
-    state.counters["run_ms"] = median(runs);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+    std::optional<int> firstFailures;
+    runBesideWrites(state, base, [&](const QString& path) {
+        const RunResult r = run(path);
+        if (!firstFailures)
+            firstFailures = r.failures;
+        return RunTurn{r.ms, r.pages};
+    });
+    state.counters["contracts"] = contractCount();
+    state.counters["failures"] = firstFailures.value_or(0);
 }
 
 void BM_ContinuationOverBareInserts(benchmark::State& state) { timeAgainstBareWrites(state, company().path, continueAll); }
