@@ -1,4 +1,5 @@
 #include "pos/SaleCompletion.h"
+#include "pos/TypedAmount.h"
 
 #include "contracts/clsInvUpdate.h"
 #include "core/CompanyConnection.h"
@@ -26,13 +27,11 @@ namespace qb {
 
 namespace {
 
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
-
 Currency cents(Currency value) { return value.roundedAwayFromZero(2); }
 
 std::int16_t taxCodeOf(const QString& text) { return static_cast<std::int16_t>(text.trimmed().toInt()); }
 
-Currency withoutTax(Currency amount, const QString& taxCode) { return cents(amountOf(RemoveTax(amount, taxCodeOf(taxCode)))); }
+Currency withoutTax(Currency amount, const QString& taxCode) { return cents(TypedAmount(RemoveTax(amount, taxCodeOf(taxCode)))); }
 
 } // namespace
 
@@ -120,7 +119,7 @@ void SaleCompletion::AddServiceChargeLines(Currency serviceChargeDue, Currency p
         return;
     Currency present;
     for (const SaleLine& line : m_lines.lines())
-        present += amountOf(line.priceIncl);
+        present += TypedAmount(line.priceIncl);
     const Currency remainder = paymentDue - present;
     const std::shared_ptr<clsRate> charge = Parameters() ? Parameters()->ServiceCharge() : nullptr;
     const QString taxCode = charge ? QString::number(charge->TaxCode()) : u"0"_s;
@@ -149,7 +148,7 @@ void SaleCompletion::AddServiceChargeLines(Currency serviceChargeDue, Currency p
 
 Currency SaleCompletion::netAmount(const SaleLine& line, Currency overallPerc) const
 {
-    const Currency amount = amountOf(line.priceIncl);
+    const Currency amount = TypedAmount(line.priceIncl);
     if (IsServiceChargeRow(line))
         return cents(amount);
     return cents(amount - PercentOf(amount, overallPerc));
@@ -166,7 +165,7 @@ std::shared_ptr<collTransactionLines> SaleCompletion::BuildTransactionLines(Curr
         line->setRate(rate);
         const Currency qty = m_lines.GetLineQuantity(i + 1);
         line->setQty(qty);
-        const Currency amount = amountOf(row.priceIncl);
+        const Currency amount = TypedAmount(row.priceIncl);
         const Currency net = netAmount(row, overallPerc);
         line->setInclAmount(net);
         if (!IsServiceChargeRow(row)) {
@@ -175,7 +174,7 @@ std::shared_ptr<collTransactionLines> SaleCompletion::BuildTransactionLines(Curr
             line->setDiscount(fullExcl - withoutTax(net, row.taxCode));
         }
         line->setTaxCode(taxCodeOf(row.taxCode));
-        line->setServiceChargeIncl(cents(amountOf(row.serviceCharge)));
+        line->setServiceChargeIncl(cents(TypedAmount(row.serviceCharge)));
         line->setMultiStoreCode(multiStoreCode);
         line->setRemark(row.remark);
         if (m_settings.costCodePerLine)
@@ -193,7 +192,7 @@ Currency SaleCompletion::CalculateSaleTaxAmount(Currency overallPerc) const
         const Currency net = netAmount(row, overallPerc);
         bool inclusive = true;
         nets += net;
-        excls += cents(amountOf(ConvertTaxInclusion(Variant(net), taxCodeOf(row.taxCode), inclusive)));
+        excls += cents(TypedAmount(ConvertTaxInclusion(Variant(net), taxCodeOf(row.taxCode), inclusive)));
     }
     return nets - excls;
 }
@@ -205,13 +204,13 @@ SavedSale SaleCompletion::SaveSaleTransaction(const SaleDocumentInput& in)
     if (!signedIn || !parameters)
         throw Error(err::ObjectRequired, u"Object required"_s, u"SaveSaleTransaction"_s);
     const bool account = in.tender == Tender::Account;
-    const Currency due = amountOf(in.paymentDue);
+    const Currency due = TypedAmount(in.paymentDue);
 
     clsTransaction document;
     document.setStatus(false);
     document.setPrice1(due);
     document.setTransactionType(0);
-    document.setChangeAmount(amountOf(in.change));
+    document.setChangeAmount(TypedAmount(in.change));
     document.setOrderNumber(in.orderNumber);
     document.setTaxAmount(CalculateSaleTaxAmount(in.overallPerc));
     document.setCBEntryType(in.cbEntryType);

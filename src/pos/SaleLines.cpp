@@ -1,4 +1,5 @@
 #include "pos/SaleLines.h"
+#include "pos/TypedAmount.h"
 
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/types/Variant.h"
@@ -10,8 +11,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
 
 std::int16_t taxCodeOf(const QString& text) { return static_cast<std::int16_t>(text.trimmed().toInt()); }
 
@@ -90,7 +89,7 @@ Currency SaleLines::GetLineQuantity(int line) const
 {
     if (line < 1 || line > count())
         return Currency();
-    return amountOf(m_lines.at(line - 1).qty.mid(2));
+    return TypedAmount(m_lines.at(line - 1).qty.mid(2));
 }
 
 Currency SaleLines::GetCustomerChargePrice(const QString& code, Currency listed) const
@@ -106,7 +105,7 @@ QString SaleLines::ServiceChargeFor(Currency priceIncl, const QString& taxCode, 
     if (m_rule.percentage <= Currency() || serviceChargeItem != u"True"_s)
         return u"0"_s;
     bool inclusive = true;
-    const Currency excl = amountOf(ConvertTaxInclusion(Variant(priceIncl), taxCodeOf(taxCode), inclusive));
+    const Currency excl = TypedAmount(ConvertTaxInclusion(Variant(priceIncl), taxCodeOf(taxCode), inclusive));
     Currency charge = PercentOf(excl, m_rule.percentage);
     if (m_rule.taxOnServiceCharge)
         charge = Currency::fromDouble(charge.toDouble() * (1.0 + TaxRate(m_rule.serviceChargeTaxCode) / 100.0));
@@ -117,15 +116,15 @@ void SaleLines::AddSaleLine(const ChargeRow& charge, Currency quantity, Currency
 {
     const QString code = charge.text(ChargeRow::Code);
     const int existing = FindSaleLine(code);
-    const Currency unit = GetCustomerChargePrice(code, amountOf(charge.text(ChargeRow::RateIncl)));
+    const Currency unit = GetCustomerChargePrice(code, TypedAmount(charge.text(ChargeRow::RateIncl)));
     const Currency amount = quantity * unit;
     const Currency discount = PercentOf(amount, discountPerc);
     if (existing != 0 && !charge.forcesSerialNumber()) {
         SaleLine& line = m_lines[existing - 1];
         line.qty = u"X "_s + (GetLineQuantity(existing) + quantity).toString();
-        const Currency total = amountOf(line.priceIncl) + amount - discount;
+        const Currency total = TypedAmount(line.priceIncl) + amount - discount;
         line.priceIncl = CentsText(total);
-        line.serviceCharge = ServiceChargeFor(amountOf(line.priceIncl), line.taxCode, line.serviceChargeItem);
+        line.serviceCharge = ServiceChargeFor(TypedAmount(line.priceIncl), line.taxCode, line.serviceChargeItem);
         return;
     }
     SaleLine line;
@@ -138,7 +137,7 @@ void SaleLines::AddSaleLine(const ChargeRow& charge, Currency quantity, Currency
     line.serviceChargeItem = charge.text(ChargeRow::ServiceChargeItem);
     line.forceSerialNumber = charge.text(ChargeRow::ForceSerialNumber);
     line.excl = charge.text(ChargeRow::Excl);
-    line.serviceCharge = ServiceChargeFor(amountOf(line.priceIncl), line.taxCode, line.serviceChargeItem);
+    line.serviceCharge = ServiceChargeFor(TypedAmount(line.priceIncl), line.taxCode, line.serviceChargeItem);
     m_lines.append(line);
 }
 
@@ -148,7 +147,7 @@ void SaleLines::SetLineAmount(int line, Currency amount)
         return;
     SaleLine& l = m_lines[line - 1];
     l.priceIncl = CentsText(amount);
-    l.serviceCharge = ServiceChargeFor(amountOf(l.priceIncl), l.taxCode, l.serviceChargeItem);
+    l.serviceCharge = ServiceChargeFor(TypedAmount(l.priceIncl), l.taxCode, l.serviceChargeItem);
 }
 
 void SaleLines::RemoveLine(int line)
@@ -161,7 +160,7 @@ Currency SaleLines::CalculateServiceChargeDue(Currency overallPerc) const
 {
     Currency sum;
     for (const SaleLine& line : m_lines)
-        sum += amountOf(line.serviceCharge);
+        sum += TypedAmount(line.serviceCharge);
     return sum - PercentOf(sum, overallPerc);
 }
 

@@ -1,4 +1,5 @@
 #include "pos/SaleSlip.h"
+#include "pos/TypedAmount.h"
 
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
@@ -21,8 +22,6 @@ namespace qb {
 namespace {
 
 const globals::ResetRegistrar reset([] { POSConsolidatedInvoicePrinter() = nullptr; });
-
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
 
 Currency cents(Currency value) { return value.roundedAwayFromZero(2); }
 
@@ -56,7 +55,7 @@ bool SaleSlip::IsExemptLine(const SaleLine& line) const
 
 Currency SaleSlip::DiscountedAmount(const SaleLine& line) const
 {
-    const Currency amount = amountOf(line.priceIncl);
+    const Currency amount = TypedAmount(line.priceIncl);
     return cents(amount - PercentOf(amount, m_overallPerc));
 }
 
@@ -69,7 +68,7 @@ DiscountIncluded SaleSlip::CalculateDiscountIncluded() const
         const SaleLine& line = m_lines.lines().at(i);
         if (IsExemptLine(line))
             continue;
-        const Currency amount = amountOf(line.priceIncl);
+        const Currency amount = TypedAmount(line.priceIncl);
         const Currency discounted = DiscountedAmount(line);
         const Currency listed = (m_rateIncl ? m_rateIncl(line.code) : Currency()) * m_lines.GetLineQuantity(i + 1);
         const Currency full = cents(listed >= amount ? listed : amount);
@@ -93,10 +92,10 @@ void SaleSlip::FillSaleSlip(report::DataReport& r, const SaleDocumentTexts& t, c
     const std::shared_ptr<db::Recordset> rs = NewReceiptLineSet();
     Currency taxTotal;
     for (const SaleLine& line : m_lines.lines()) {
-        const Currency price = IsExemptLine(line) ? cents(amountOf(line.priceIncl)) : DiscountedAmount(line);
+        const Currency price = IsExemptLine(line) ? cents(TypedAmount(line.priceIncl)) : DiscountedAmount(line);
         bool inclusive = true;
         const Currency tax =
-            price - amountOf(ConvertTaxInclusion(Variant(price), static_cast<std::int16_t>(line.taxCode.toInt()), inclusive));
+            price - TypedAmount(ConvertTaxInclusion(Variant(price), static_cast<std::int16_t>(line.taxCode.toInt()), inclusive));
         rs->addNew();
         rs->setValue(u"Qty"_s, Variant(line.qty.left(8)));
         rs->setValue(u"ItemDesc"_s, Variant((line.code + u" - "_s + line.description).left(100)));

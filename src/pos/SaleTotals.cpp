@@ -1,4 +1,5 @@
 #include "pos/SaleTotals.h"
+#include "pos/TypedAmount.h"
 
 #include "core/modGeneral/TaxArithmetic.h"
 
@@ -6,26 +7,22 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
-} // namespace
-
 Currency CalculatePaymentDue(const SaleLines& lines, const SaleTotalsInput& input)
 {
     if (input.ghanaVat && input.applyServiceCharge) {
         Currency total;
         for (const SaleLine& line : lines.lines()) {
             if (line.serviceChargeItem == u"True"_s)
-                total += amountOf(AddTax(amountOf(line.excl) + amountOf(line.serviceCharge),
-                                         static_cast<std::int16_t>(line.taxCode.trimmed().toInt())));
+                total += TypedAmount(AddTax(TypedAmount(line.excl) + TypedAmount(line.serviceCharge),
+                                            static_cast<std::int16_t>(line.taxCode.trimmed().toInt())));
             else
-                total += amountOf(line.priceIncl);
+                total += TypedAmount(line.priceIncl);
         }
         return total - PercentOf(total, input.overallPerc);
     }
     Currency total;
     for (const SaleLine& line : lines.lines())
-        total += amountOf(line.priceIncl);
+        total += TypedAmount(line.priceIncl);
     Currency due = total - PercentOf(total, input.overallPerc);
     if (input.serviceChargePerc > Currency() && input.applyServiceCharge)
         due += lines.CalculateServiceChargeDue(input.overallPerc);

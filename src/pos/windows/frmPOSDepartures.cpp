@@ -1,4 +1,5 @@
 #include "pos/windows/frmPOSDepartures.h"
+#include "pos/TypedAmount.h"
 
 #include "contracts/clsGroupReservation.h"
 #include "controls/ListView.h"
@@ -41,8 +42,6 @@ using controls::make;
 using controls::namedLabel;
 
 const QString Title = u"Quellbay"_s;
-
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
 
 QString customerCaption() { return Captions() ? Captions()->CustomerCaption() : u"Customer"_s; }
 
@@ -307,7 +306,7 @@ void frmPOSDepartures::btnAccept_Click()
     in.ContractNumber = txtSearchNumber->text().toInt();
     in.BookingNumber = txtSearchNumber2->text().toInt();
     tender->FillPaymentInput(in);
-    in.PaymentDue = amountOf(tender->txtPaymentDue->text());
+    in.PaymentDue = TypedAmount(tender->txtPaymentDue->text());
     in.XeroInterfaceActive = XeroInterface();
     DeparturePaymentResult result;
     try {

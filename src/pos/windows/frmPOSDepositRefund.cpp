@@ -1,4 +1,5 @@
 #include "pos/windows/frmPOSDepositRefund.h"
+#include "pos/TypedAmount.h"
 
 #include "controls/ControlHelpers.h"
 #include "controls/NamedControls.h"
@@ -27,9 +28,6 @@ using controls::make;
 using controls::namedLabel;
 
 const QString Title = u"Quellbay"_s;
-
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
-
 
 } // namespace
 
@@ -111,8 +109,8 @@ void frmPOSDepositRefund::txtPaymentReceived_Change()
     // A text that is no amount above 0 leaves the change as it was.
     const bool payable = ContractDepositReceipt::AcceptEnabled(txtPaymentReceived->text());
     if (payable)
-        txtChange->setText(ContractDepositReceipt::ComputeChange(amountOf(txtPaymentReceived->text()),
-                                                                 amountOf(txtPaymentDue->text()))
+        txtChange->setText(ContractDepositReceipt::ComputeChange(TypedAmount(txtPaymentReceived->text()),
+                                                                 TypedAmount(txtPaymentDue->text()))
                                .toFixed(2));
     btnAccept->setEnabled(payable);
 }
@@ -130,8 +128,8 @@ void frmPOSDepositRefund::btnAccept_Click()
     in.BookingNumber = SelectedNumber();
     in.Tender = counterTender->Input();
     in.PaymentDate = DateTime::fromDate(dpPaymentDate->date());
-    in.PaymentReceived = amountOf(txtPaymentReceived->text());
-    in.Change = amountOf(txtChange->text());
+    in.PaymentReceived = TypedAmount(txtPaymentReceived->text());
+    in.Change = TypedAmount(txtChange->text());
     DepositReceiptResult result;
     if (!CounterReceiptSaved(*this, *btnAccept, [&] { result = ContractDepositReceipt::SaveDepositReceipt(in); },
                              result)) {

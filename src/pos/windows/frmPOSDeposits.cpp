@@ -1,4 +1,5 @@
 #include "pos/windows/frmPOSDeposits.h"
+#include "pos/TypedAmount.h"
 
 #include "contracts/clsGroupReservation.h"
 #include "controls/ControlHelpers.h"
@@ -39,8 +40,6 @@ using controls::make;
 using controls::namedLabel;
 
 const QString Title = u"Quellbay"_s;
-
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
 
 TextBox* shownBox(TextBox*& member, const QString& name, QWidget* parent)
 {
@@ -304,8 +303,8 @@ void frmPOSDeposits::btnReset_Click()
 void frmPOSDeposits::btnAccept_Click()
 {
     const bool force = POSParameter() && POSParameter()->ForceSuggestedDeposit();
-    const Currency due = amountOf(tender->txtPaymentDue->text());
-    const Currency received = amountOf(tender->txtPaymentReceived->text());
+    const Currency due = TypedAmount(tender->txtPaymentDue->text());
+    const Currency received = TypedAmount(tender->txtPaymentReceived->text());
     bool approved = true;
     try {
         if (DepositPayment::SupervisorNeeded(CustomerCode, force, due, received)) {
@@ -316,7 +315,7 @@ void frmPOSDeposits::btnAccept_Click()
         ReportTillError(e);
         return;
     }
-    const Currency net = DepositPayment::NetPayment(received, amountOf(tender->txtChange->text()));
+    const Currency net = DepositPayment::NetPayment(received, TypedAmount(tender->txtChange->text()));
     if (!approved || net == Currency())
         return;
     btnAccept->setEnabled(false);
@@ -350,7 +349,7 @@ void frmPOSDeposits::btnAccept_Click()
     if (CurrentUser())
         CurrentUser()->Kick();
     printSlip();
-    if (amountOf(tender->txtChange->text()) != Currency())
+    if (TypedAmount(tender->txtChange->text()) != Currency())
         ui::prompts().msgBox(DepositPayment::ChangeMessage(tender->txtChange->text()), ui::vbInformation, Title);
     btnReset_Click();
     if (DepositFromContract)

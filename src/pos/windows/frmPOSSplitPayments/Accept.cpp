@@ -2,6 +2,7 @@
 // update, then the slip, the cash drawer and the change message.
 
 #include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/TypedAmount.h"
 
 #include "controls/TextBox.h"
 #include "core/clsCaptions.h"
@@ -28,8 +29,6 @@ namespace {
 
 const QString Title = u"Quellbay"_s;
 
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
-
 } // namespace
 
 void frmPOSSplitPayments::reportError(const std::exception& e)
@@ -50,16 +49,16 @@ AccountReceiptInput frmPOSSplitPayments::receiptInput() const
     in.BankType = cboBankType->currentText();
     in.CashbookEntryType = static_cast<std::int16_t>(lblCBET->text().toInt());
     in.PaymentDate = DateTime::fromDate(dpPaymentDate->date());
-    in.PaymentReceived = amountOf(txtPaymentReceived->text());
-    in.PaymentRemain = amountOf(txtPaymentRemain->text());
-    in.UnallocatedRemain = amountOf(txtUnallocatedRemain->text());
+    in.PaymentReceived = TypedAmount(txtPaymentReceived->text());
+    in.PaymentRemain = TypedAmount(txtPaymentRemain->text());
+    in.UnallocatedRemain = TypedAmount(txtUnallocatedRemain->text());
     in.Change = chkChange->isChecked();
     return in;
 }
 
 void frmPOSSplitPayments::btnAccept_Click()
 {
-    if (amountOf(txtPaymentReceived->text()) < Currency()) {
+    if (TypedAmount(txtPaymentReceived->text()) < Currency()) {
         ui::prompts().msgBox(u"Payment Received less than zero!"_s, ui::vbExclamation, Title);
         return;
     }
@@ -101,7 +100,7 @@ void frmPOSSplitPayments::btnAccept_Click()
     }
     if (chkChange->isChecked())
         ui::prompts().msgBox((Captions() ? Captions()->CustomerCaption() : QString()) + u" change : "_s +
-                                 amountOf(txtChange->text()).toFixed(2),
+                                 TypedAmount(txtChange->text()).toFixed(2),
                              ui::vbInformation, Title);
     btnAccept->setEnabled(true);
     hide();

@@ -2,6 +2,7 @@
 // tick and amount boxes, the TOTALS line, the "Not Allocated" boxes and the paging buttons.
 
 #include "pos/windows/frmPOSSplitPayments.h"
+#include "pos/TypedAmount.h"
 
 #include "controls/TextBox.h"
 
@@ -13,16 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-namespace {
-
-Currency amountOf(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
-
-} // namespace
-
 void frmPOSSplitPayments::syncAllocation()
 {
-    m_allocation.setUnallocatedAmount(amountOf(txtUnallocatedAmount->text()));
-    m_allocation.setPaymentReceived(amountOf(txtPaymentReceived->text()));
+    m_allocation.setUnallocatedAmount(TypedAmount(txtUnallocatedAmount->text()));
+    m_allocation.setPaymentReceived(TypedAmount(txtPaymentReceived->text()));
     m_allocation.setChange(chkChange->isChecked());
 }
 
