@@ -21,6 +21,13 @@ template <class W, class... Args> W* make(W*& member, const QString& name, QWidg
     return member;
 }
 
+// The control, named.
+template <class W> W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
 inline QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
 inline QLabel* namedLabel(QLabel*& member, const QString& name, const QString& text, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "pos/windows/frmPOSSales.h"
 
+#include "controls/NamedControls.h"
 #include "contracts/ContractLookups.h"
 #include "contracts/ContractPrintChoices.h"
 #include "controls/ControlHelpers.h"
@@ -63,12 +64,7 @@ namespace {
 
 const QString Title = u"Quellbay"_s;
 
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
+using controls::named;
 
 TextBox* box(QWidget* parent, const QString& name, const QString& text = {}, int maxLength = 0)
 {

@@ -1,5 +1,6 @@
 #include "statements/windows/frmCustomerAccountReports.h"
 
+#include "controls/NamedControls.h"
 #include "contracts/ContractPrintChoices.h"
 #include "controls/ControlHelpers.h"
 #include "core/modGeneral/Printing.h"
@@ -23,12 +24,7 @@ namespace qb {
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
+using controls::named;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "statements/windows/frmCustomerStatement.h"
 
+#include "controls/NamedControls.h"
 #include "contracts/ContractPrintChoices.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
@@ -31,12 +32,7 @@ namespace qb {
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
+using controls::named;
 
 QString customerWord() { return Captions() ? Captions()->CustomerCaption() : u"Customer"_s; }
 

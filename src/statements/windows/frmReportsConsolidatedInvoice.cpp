@@ -1,5 +1,6 @@
 #include "statements/windows/frmReportsConsolidatedInvoice.h"
 
+#include "controls/NamedControls.h"
 #include "controls/ControlHelpers.h"
 #include "controls/Pictures.h"
 #include "controls/TextBox.h"
@@ -35,12 +36,7 @@ namespace qb {
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
+using controls::named;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "workorders/windows/frmWorkOrderPayment.h"
 
+#include "controls/NamedControls.h"
 #include "controls/ControlHelpers.h"
 #include "controls/TextBox.h"
 #include "controls/frmSelectAgent.h"
@@ -30,12 +31,7 @@ namespace qb {
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
+using controls::named;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
 {

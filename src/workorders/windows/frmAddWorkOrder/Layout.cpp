@@ -2,6 +2,7 @@
 
 #include "workorders/windows/frmAddWorkOrder/frmAddWorkOrder.h"
 
+#include "controls/NamedControls.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
@@ -29,12 +30,7 @@ namespace qb {
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
+using controls::named;
 
 TextBox* box(QWidget* parent, const QString& name, int maxLength = 0, bool locked = false)
 {

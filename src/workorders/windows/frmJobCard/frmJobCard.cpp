@@ -1,5 +1,6 @@
 #include "workorders/windows/frmJobCard/frmJobCard.h"
 
+#include "controls/NamedControls.h"
 #include "contracts/ContractPrintChoices.h"
 #include "contracts/clsQuotationHeader.h"
 #include "contracts/clsQuotationLines.h"
@@ -45,12 +46,7 @@ namespace {
 
 const QString Title = u"Quellbay"_s;
 
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
+using controls::named;
 
 TextBox* box(QWidget* parent, const QString& name, const QString& text = {})
 {
