@@ -278,6 +278,24 @@ void BookingWindowControls::applyPaymentDisplay()
 
 void BookingWindowControls::cboPaymentType_Click() { applyPaymentDisplay(); }
 
+std::optional<BookingChargeFlags> ChooseEarlierBooking(QWidget* parent, const QString& customer,
+                                                       const QString& bookingNumberText)
+{
+    frmClientHistory history(parent);
+    if (const auto current = WholeNumberIn(bookingNumberText.trimmed()))
+        history.SetCurrentBookingNum(*current);
+    history.SetClientCode(customer);
+    showModal(history);
+    const std::int32_t chosen = history.GetBookingNumber();
+    if (chosen == 0)
+        return std::nullopt;
+    clsReservation earlier;
+    earlier.LoadFromId(chosen);
+    if (earlier.BookingNumber() == 0)
+        return std::nullopt;
+    return BookingChargeFlags::Of(earlier);
+}
+
 void BookingWindowControls::btnBrowse_Click()
 {
     const QString customer = m_w.txtCustCode ? m_w.txtCustCode->text() : QString();
@@ -288,21 +306,12 @@ void BookingWindowControls::btnBrowse_Click()
         return;
     }
     try {
-        frmClientHistory history(m_w.window);
-        if (m_w.txtBookingNumber)
-            if (const auto current = WholeNumberIn(m_w.txtBookingNumber->text().trimmed()))
-                history.SetCurrentBookingNum(*current);
-        history.SetClientCode(customer);
-        showModal(history);
-        const std::int32_t chosen = history.GetBookingNumber();
-        if (chosen == 0)
-            return;
-        clsReservation earlier;
-        earlier.LoadFromId(chosen);
-        if (earlier.BookingNumber() == 0)
+        const std::optional<BookingChargeFlags> earlier =
+            ChooseEarlierBooking(m_w.window, customer, m_w.txtBookingNumber ? m_w.txtBookingNumber->text() : QString());
+        if (!earlier)
             return;
         applyPaymentDisplay();
-        m_chargeFlags.CopyFrom(BookingChargeFlags::Of(earlier), m_kind);
+        m_chargeFlags.CopyFrom(*earlier, m_kind);
     } catch (const Error& e) {
         showError(e);
     }

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -181,6 +182,11 @@ private:
 
 // The payment group laid out: the type, number, card type, expiry and (vehicle) CVV with their
 // labels; the browse button beside the type. Puts the controls into the widgets.
+// The customer's earlier bookings (the window's own, when its number box holds one, left out); the
+// charge flags of the booking chosen, or nothing when none was.
+std::optional<BookingChargeFlags> ChooseEarlierBooking(QWidget* parent, const QString& customer,
+                                                       const QString& bookingNumberText);
+
 QWidget* MakePaymentGroup(BookingWindowWidgets& w, BookingWindowKind kind, QWidget* parent);
 // The tag list with its Add and Remove buttons.
 QWidget* MakeTagFrame(BookingWindowWidgets& w, QWidget* parent);

@@ -8,11 +8,11 @@
 #include "contracts/HireLineSubhire.h"
 #include "contracts/ItemBookingRules.h"
 #include "core/clsCaptions.h"
-#include "customers/windows/frmClientHistory.h"
+#include "contracts/BookingWindowRules.h"
+#include "contracts/windows/BookingWindowControls.h"
 #include "controls/SubhireWindows.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlHelpers.h"
-#include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "controls/frmSelectAgent.h"
 #include "core/clsParameters.h"
@@ -171,27 +171,13 @@ void frmDetailsItem::btnBrowse_Click()
         ui::prompts().msgBox(word + u" not selected."_s, ui::vbInformation, u"No "_s + word.toLower() + u" Selected"_s);
         return;
     }
-    frmClientHistory history(this);
-    if (const auto current = WholeNumberIn(txtBookingNumber->text().trimmed()))
-        history.SetCurrentBookingNum(*current);
-    history.SetClientCode(customer);
-    showModal(history);
-    const std::int32_t chosen = history.GetBookingNumber();
-    if (chosen == 0)
+    const std::optional<BookingChargeFlags> earlier = ChooseEarlierBooking(this, customer, txtBookingNumber->text());
+    if (!earlier)
         return;
     // The earlier booking's Sunday and holiday charging travel in the two boxes the save stores; its
     // Saturday flags would only stand as text in the payment lists, which store nothing.
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT ChargeSunday, ChargeHoliday FROM Bookings WHERE BookingNumber = ?"_s, {Variant(chosen)},
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    if (rs->eof())
-        return;
-    const auto flag = [&rs](const QString& column) {
-        return NzTyped(rs->value(column), u"BOOLEAN"_s).toBool() ? u"True"_s : u"False"_s;
-    };
-    txtCCCNumber->setText(flag(u"ChargeSunday"_s));
-    txtExpDate->setText(flag(u"ChargeHoliday"_s));
-    rs->close();
+    txtCCCNumber->setText(earlier->chargeSunday ? u"True"_s : u"False"_s);
+    txtExpDate->setText(earlier->chargeHoliday ? u"True"_s : u"False"_s);
 }
 
 void frmDetailsItem::btnSearchAgents_Click()
