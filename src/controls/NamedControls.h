@@ -44,6 +44,13 @@ inline QLabel* namedLabel(QWidget* parent, const QString& name, const QString& t
 }
 
 // A button that Enter in the window's boxes does not press.
+// A caption with its ampersands doubled (`EscapeAmpersand`) on a label: one with a buddy reads the
+// doubled ones as one "&"; Qt shows a label without one as it stands, so there each shows once.
+inline void setCaption(QLabel* label, const QString& caption)
+{
+    label->setText(label->buddy() ? caption : QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+}
+
 inline QPushButton* plainButton(QWidget* parent, const QString& name, const QString& caption)
 {
     QPushButton* b = nullptr;

@@ -1,9 +1,13 @@
 #include "controls/ControlHelpers.h"
+#include "controls/NamedControls.h"
 #include "controls/TextBox.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/Validation.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -229,4 +233,20 @@ TEST(ControlHelpers, ActiveFormNameIsTheActiveWindowsName)
     window.show();
     QApplication::setActiveWindow(&window);
     EXPECT_EQ(ActiveFormName(), QStringLiteral("frmCompanySetup"));
+}
+
+// A name holding "&" shows it once, on a label beside its box (access key) and on one standing alone.
+TEST(ControlHelpers, CaptionShowsAnEscapedAmpersandOnce)
+{
+    const QString escaped = EscapeAmpersand(QStringLiteral("Kaya & Sons"));
+    QWidget window;
+    QLabel alone(&window);
+    controls::setCaption(&alone, escaped);
+    EXPECT_EQ(alone.text(), QStringLiteral("Kaya & Sons"));
+
+    QLabel beside(&window);
+    QLineEdit box(&window);
+    beside.setBuddy(&box);
+    controls::setCaption(&beside, escaped);
+    EXPECT_EQ(beside.text(), escaped);      // Qt shows the doubled "&" of a buddy's label once
 }

@@ -1,5 +1,6 @@
 #include "bookings/windows/frmTooltip.h"
 
+#include "controls/NamedControls.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
@@ -205,7 +206,7 @@ frmTooltip::frmTooltip(QWidget* parent) : QDialog(parent), m_item(std::make_uniq
     frameStorage->setVisible(BusinessType() == business::SelfStorage);
     frameProperty->setVisible(BusinessType() == business::PropertyManagement);
     for (int n = 0; n < 5; ++n)
-        lblUDF[static_cast<std::size_t>(n)]->setText(
+        controls::setCaption(lblUDF[static_cast<std::size_t>(n)],
             Parameters() ? EscapeAmpersand(Parameters()->ItemUDFDesc(static_cast<std::int16_t>(n))) : QString());
 }
 

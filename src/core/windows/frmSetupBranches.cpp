@@ -1,6 +1,7 @@
 #include "core/windows/frmSetupBranches.h"
 
 #include "controls/ModalHook.h"
+#include "controls/NamedControls.h"
 #include "platform/system/Globals.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
@@ -235,8 +236,8 @@ void frmSetupBranches::FillListRows()
     for (int r = 0; r < VisibleRows && first + r < int(m_entries.size()); ++r) {
         const std::size_t i = std::size_t(r);
         const BranchListEntry& e = m_entries[std::size_t(first + r)];
-        lblListCity[i]->setText(EscapeAmpersand(e.City));
-        lblListCountry[i]->setText(EscapeAmpersand(e.Country));
+        controls::setCaption(lblListCity[i], EscapeAmpersand(e.City));
+        controls::setCaption(lblListCountry[i], EscapeAmpersand(e.Country));
         fill(*shpItem[i], vbColourToQColor(e.Colour));
         for (QWidget* w : {static_cast<QWidget*>(shpListItem[i]), static_cast<QWidget*>(shpItem[i]),
                            static_cast<QWidget*>(lblListCity[i]), static_cast<QWidget*>(lblListCountry[i])})

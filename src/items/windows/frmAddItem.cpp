@@ -1,5 +1,6 @@
 #include "items/windows/frmAddItem.h"
 
+#include "controls/NamedControls.h"
 #include "items/windows/frmImageGallery.h"
 
 #include "controls/ControlHelpers.h"
@@ -838,15 +839,15 @@ void frmAddItem::loadTimeSetUp()
     for (int i = 0; i < 5; ++i)
     {
         const QString caption = EscapeAmpersand(p.ItemUDFDesc(std::int16_t(i)));
-        findChild<QLabel*>(u"lblUDF"_s + QString::number(i + 1))
-            ->setText(caption.isEmpty() ? u"User Defined Field "_s + QString::number(i + 1) : caption);
+        controls::setCaption(findChild<QLabel*>(u"lblUDF"_s + QString::number(i + 1)),
+                             caption.isEmpty() ? u"User Defined Field "_s + QString::number(i + 1) : caption);
     }
     for (int i = 0; i < 2; ++i) {
         QString caption = EscapeAmpersand(p.ItemUDFReminderDesc(std::int16_t(i)));
         const QString n = QString::number(i + 1);
         if (caption == u"Room User Defined Reminder "_s + n)
             caption = u"Item User Defined Reminder "_s + n;
-        findChild<QLabel*>(u"lblUDFReminder"_s + n + u"H"_s)->setText(caption);
+        controls::setCaption(findChild<QLabel*>(u"lblUDFReminder"_s + n + u"H"_s), caption);
     }
     m_exchangeRateToPound = p.ExchangeToPound().toDouble() <= 0 ? 1.0 : p.ExchangeToPound().toDouble();
     CTRL(QLabel, "lblExchangeToPound")->setText(vbFormat(Variant(m_exchangeRateToPound), u"0.00"_s));
@@ -1261,7 +1262,7 @@ void frmAddItem::ShowItem()
     CTRL(TextBox, "txtCostPrice")->setText(money(it.CostPrice()));
     CTRL(QDateEdit, "dtPickerDateOfPurchase")->setDate(it.DateOfPurchase().toQDateTime().date());
     CTRL(TextBox, "txtSupplierCode")->setText(it.SupplierCode());
-    CTRL(QLabel, "lblSupplierDescription")->setText(EscapeAmpersand(it.SupplierDesc()));
+    controls::setCaption(CTRL(QLabel, "lblSupplierDescription"), EscapeAmpersand(it.SupplierDesc()));
     CTRL(TextBox, "txtReplacementValue")->setText(money(it.ReplacementValue()));
     for (int i = 0; i < 5; ++i)
         findChild<TextBox*>(indexed("txtUDF", i))->setText(it.UserDefined(std::int16_t(i)));
@@ -1942,7 +1943,7 @@ void frmAddItem::btnSelectSupplier_Click()
     ShowSupplierList(suppliers);
     if (!suppliers.Number.isEmpty()) {
         CTRL(TextBox, "txtSupplierCode")->setText(suppliers.Number);
-        CTRL(QLabel, "lblSupplierDescription")->setText(EscapeAmpersand(suppliers.Description));
+        controls::setCaption(CTRL(QLabel, "lblSupplierDescription"), EscapeAmpersand(suppliers.Description));
     }
 }
 
@@ -2342,7 +2343,7 @@ void frmAddItem::btnSearchFixedAddCostRate_Click()
     const auto [code, description] = pick(u"Rate"_s);
     if (!code.isEmpty()) {
         CTRL(TextBox, "txtFixedAddCostRateCode")->setText(code);
-        CTRL(QLabel, "lblFixedAddCostRateDesc")->setText(EscapeAmpersand(description));
+        controls::setCaption(CTRL(QLabel, "lblFixedAddCostRateDesc"), EscapeAmpersand(description));
     }
 }
 
@@ -2375,7 +2376,7 @@ void frmAddItem::lvwFixedAddCosts_ItemClick(int row)
         return;
     list->setSelectedItem(item);
     CTRL(TextBox, "txtFixedAddCostRateCode")->setText(item->Text());
-    CTRL(QLabel, "lblFixedAddCostRateDesc")->setText(EscapeAmpersand(item->SubItems(1)));
+    controls::setCaption(CTRL(QLabel, "lblFixedAddCostRateDesc"), EscapeAmpersand(item->SubItems(1)));
     CTRL(TextBox, "txtFixedAddCostQty")->setText(item->SubItems(2));
     tick(CTRL(QCheckBox, "chkIsRecurring"), item->SubItems(3) == u"YES"_s);
     if (CTRL(QPushButton, "btnAddFixedAddCost")->text() != u"Add"_s && CTRL(QPushButton, "btnAddFixedAddCost")->isEnabled())

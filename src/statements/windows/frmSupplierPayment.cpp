@@ -7,6 +7,7 @@
 #include "contracts/clsSubhire.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
+#include "controls/NamedControls.h"
 #include "controls/Pictures.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
@@ -404,7 +405,7 @@ void frmSupplierPayment::RefreshFigures()
     const clsSubhire& s = *m_subhire;
     m_figures = SupplierPaymentFigures::Read(*m_booking, s);
     txtSearchNumber->setText(QString::number(s.Number()));
-    lblSupplier->setText(PartyLabel(s.SupplierCode().trimmed(), GetSuppDesc(s.SupplierCode().trimmed(), true)));
+    controls::setCaption(lblSupplier, PartyLabel(s.SupplierCode().trimmed(), GetSuppDesc(s.SupplierCode().trimmed(), true)));
     lblDateStart->setText(vbFormat(Variant(s.dateStart()), u"Short Date"_s));
     lblDateEnd->setText(vbFormat(Variant(s.dateEnd()), u"Short Date"_s));
     lblItem->setText(m_item->Code() + u" - "_s + m_item->Description());
@@ -416,7 +417,7 @@ void frmSupplierPayment::RefreshFigures()
     lblSupplierDue2->setText(lblSupplierDue->text());
 
     lblReservationNumber->setText(QString::number(m_booking->BookingNumber()));
-    lblCustomer->setText(PartyLabel(m_booking->ClientCode(), GetCustDesc(m_booking->ClientCode(), true)));
+    controls::setCaption(lblCustomer, PartyLabel(m_booking->ClientCode(), GetCustDesc(m_booking->ClientCode(), true)));
     fillHistory(*fgCustomerPayments, m_figures.CustomerReceipts);
     lblTotalReceived->setText(money(m_figures.TotalReceived()));
     lblCustomerDue->setText(money(m_figures.CustomerDue()));

@@ -201,12 +201,12 @@ TEST_F(ChartMenusTest, SetupEntriesApplyWhatTheirWindowsChanged)
     auto chart = open();
     modalHook<frmSetupUDF>() = [](frmSetupUDF&) { Parameters()->setUDFDesc(0, u"Size & Fit"_s); };
     chart->mnuSetup_Click(2);
-    EXPECT_EQ(chart->lblUDF[0]->text(), u"Size && Fit"_s);
+    EXPECT_EQ(chart->lblUDF[0]->text(), u"Size & Fit"_s);
     // The same labels name the supplier's fields while the sub-hire is shown.
     Parameters()->setSupplierUDFDesc(0, u"Depot & Yard"_s);
     chart->radCurrentSubhire->setChecked(true);
     chart->FillCurrentDetails(0);
-    EXPECT_EQ(chart->lblUDF[0]->text(), u"Depot && Yard"_s);
+    EXPECT_EQ(chart->lblUDF[0]->text(), u"Depot & Yard"_s);
 
     int reminders = 0;
     chartWindows().setupReminders = [&] { ++reminders; };

@@ -181,7 +181,7 @@ TEST_F(ChartPanelsTest, ItemPopupShowsTheRowsItemBesideItsLabel)
     EXPECT_EQ(popup->lblSleeps->text(), u"4"_s);
     EXPECT_EQ(popup->txtHospitalityDetailedDescription->toPlainText(), u"Sea view"_s);
     EXPECT_EQ(popup->txtUDF[0]->text(), u"Blue"_s);
-    EXPECT_EQ(popup->lblUDF[0]->text(), u"Colour && shade"_s);
+    EXPECT_EQ(popup->lblUDF[0]->text(), u"Colour & shade"_s);      // shown once
     EXPECT_EQ(at.x(), chart->frameGrid->mapToGlobal(QPoint(0, 0)).x());
     EXPECT_EQ(at.y(), chart->frameDown->mapToGlobal(QPoint(0, 0)).y() + (345 + 15) / 15);
     // Near the bottom of the screen it opens upwards, its bottom on the row's bottom.

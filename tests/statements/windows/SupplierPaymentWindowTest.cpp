@@ -118,7 +118,7 @@ TEST_F(SupplierPaymentWindow, TheStatementIsOfferedOnceTheReportsAreInstalled)
     EXPECT_EQ(runs[0].Month, 3);
     EXPECT_EQ(runs[0].Year, 2024);
     EXPECT_EQ(runs[0].ItemCode, u"FLAT1"_s);
-    EXPECT_EQ(w.lblSupplier->text(), u"S1 - Smith && Sons"_s);
+    EXPECT_EQ(w.lblSupplier->text(), u"S1 - Smith & Sons"_s);
     chartWindows().SupplierMonthlyReport = {};
 }
 

@@ -8,6 +8,7 @@
 #include "contracts/ContractRepairRuns.h"
 #include "controls/ModalHook.h"
 #include "controls/MonthEndLock.h"
+#include "controls/NamedControls.h"
 #include "core/RecordFields.h"
 #include "core/clsRate.h"
 #include "core/modGeneral/BranchFlags.h"
@@ -501,7 +502,7 @@ void frmGridItem::setFieldCaptions(bool supplierFields)
     for (std::int16_t i = 0; i < 5; ++i) {
         QLabel* l = lblUDF[static_cast<std::size_t>(i)];
         l->setProperty("FullCaption", QVariant());
-        l->setText(p ? EscapeAmpersand(supplierFields ? p->SupplierUDFDesc(i) : p->UDFDesc(i)) : QString());
+        controls::setCaption(l, p ? EscapeAmpersand(supplierFields ? p->SupplierUDFDesc(i) : p->UDFDesc(i)) : QString());
     }
     ArrangeUserFields();
 }

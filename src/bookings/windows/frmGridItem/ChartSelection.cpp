@@ -13,6 +13,7 @@
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsSubhire.h"
 #include "contracts/modCalculations.h"
+#include "controls/NamedControls.h"
 #include "controls/Twips.h"
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
@@ -400,8 +401,7 @@ void frmGridItem::BuildHoverTip(std::int32_t x, std::int32_t b)
     if (choice == u"Customer Info"_s) {
         const std::shared_ptr<clsParameters>& p = Parameters();
         const HoverTipCustomerLines t = CustomerTipLines(m_bars.WithLateColumns(b), p && p->SuppDocType());
-        // A label without access key shows the caption's doubled ampersands as they are.
-        lblToolTipText->setText(QString(t.Title).replace(u"&&"_s, u"&"_s));
+        controls::setCaption(lblToolTipText, t.Title);
         const QSize title = fitTwips(lblToolTipText);
         w = title.width();
         lblTooltipStatus->setText(t.Status);

@@ -10,6 +10,7 @@
 #include "contracts/clsDepositInterestEntry.h"
 #include "contracts/windows/frmDepositForfeitAddCosts.h"
 #include "controls/ControlHelpers.h"
+#include "controls/NamedControls.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
@@ -163,7 +164,7 @@ void frmAddContract::ShowShiftUser()
     if (user)
         CurrentShiftNumber() = user->ShiftNumber();
     lblShiftNum->setText(CurrentShiftNumber());
-    lblShiftUserName->setText(user ? EscapeAmpersand(user->UserName()) : QString());
+    controls::setCaption(lblShiftUserName, user ? EscapeAmpersand(user->UserName()) : QString());
     for (QLabel* l : {lblShiftNumH, lblShiftNum, lblShiftUserNameH, lblShiftUserName})
         l->setVisible(true);
 }

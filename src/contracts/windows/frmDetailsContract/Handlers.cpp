@@ -13,6 +13,7 @@
 #include "contracts/PropertyBookingRules.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlHelpers.h"
+#include "controls/NamedControls.h"
 #include "controls/TextBox.h"
 #include "controls/frmSelectAgent.h"
 #include "core/clsCaptions.h"
@@ -269,7 +270,7 @@ void frmDetailsContract::txtItem_Change()
         return;
     m_item = std::make_unique<clsItem>();
     m_item->LoadFromId(code);
-    lblItemDescription->setText(EscapeAmpersand(m_item->Description()));
+    controls::setCaption(lblItemDescription, EscapeAmpersand(m_item->Description()));
     showItemColour(m_item->Branch());
     RequestPrice(u"txtItem Change"_s);
     frameSubHire->setVisible(m_item->SubhireItem());

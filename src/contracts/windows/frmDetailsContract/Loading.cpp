@@ -14,6 +14,7 @@
 #include "contracts/ContractBookingWindowRules.h"
 #include "contracts/PropertyBookingRules.h"
 #include "controls/ComboBox.h"
+#include "controls/NamedControls.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/AccountingWorkstation.h"
@@ -368,7 +369,7 @@ void frmDetailsContract::ShowContractDetails(std::int32_t contractId)
     } catch (const Error&) {
         // Without the package's customer list the code alone is shown.
     }
-    lblContractHolder->setText(*holder + u" - "_s + EscapeAmpersand(name));
+    controls::setCaption(lblContractHolder, *holder + u" - "_s + EscapeAmpersand(name));
     frameContractDetails->show();
 }
 
