@@ -60,25 +60,25 @@ void clsInvoiceHeaderEvoVer6::fail(std::int32_t number, const QString& descripti
 void clsInvoiceHeaderEvoVer6::setpLinesTaxType(std::int32_t v)
 {
     // The company's rates are read anew: another workstation may have changed them.
-    m_buffer.taxId = v == 0 ? 0 : LoadTaxParameters(QString())->EvoTaxId(v);
+    m_bufferTaxId = v == 0 ? 0 : LoadTaxParameters(QString())->EvoTaxId(v);
 }
 
 void clsInvoiceHeaderEvoVer6::AddLine()
 {
     Line line;
-    line.description = m_buffer.description;
-    line.type = m_buffer.type;
+    line.description = pLinesDescription.trimmed();
+    line.type = pLinesSearchType;
     if (line.type == ItemLine || line.type == AccountLine) {
-        line.costPrice = m_buffer.costPrice;
-        line.quantity = m_buffer.quantity;
-        line.unitPrice = m_buffer.unitPrice;
-        line.price = m_buffer.price;
-        line.taxId = m_buffer.taxId;
-        line.discountType = m_buffer.discountType;
-        line.discountPercent = m_buffer.discountPercent;
-        line.code = m_buffer.code;
-        line.storeCode = m_buffer.storeCode;
-        line.projectCode = m_buffer.projectCode;
+        line.costPrice = pLinesCostPrice;
+        line.quantity = pLinesQty;
+        line.unitPrice = pLinesUnitPrice;
+        line.price = pLinesInclusivePrice;
+        line.taxId = m_bufferTaxId;
+        line.discountType = pLinesDiscountType;
+        line.discountPercent = pLinesDiscountPercentage;
+        line.code = pLinesProductCode.trimmed();
+        line.storeCode = pLinesMultiStore.trimmed();
+        line.projectCode = pLinesCostCode.trimmed();
         // The price is kept positive; the quantity carries the sign.
         if (line.price < 0) {
             m_negativeLine = true;
@@ -411,7 +411,7 @@ void clsInvoiceHeaderEvoVer6::FillHeader(evo::OrderDocument& document) const
         document.ExternalOrderNo = m_orderNumber;
         break;
     case 8:
-        if (m_isWorksOrder)
+        if (pIsWorksOrder)
             static_cast<evo::PurchaseOrder&>(document).SupplierInvoiceNo = m_orderNumber;
         else
             document.ExternalOrderNo = m_orderNumber;
@@ -433,13 +433,13 @@ QString clsInvoiceHeaderEvoVer6::DocumentDescription() const
 {
     QString text;
     const auto byPreference = [&](const QString& standard, const QString& joint) {
-        switch (m_descriptionPreference) {
+        switch (CustDocDescPref) {
         case 0:
             return standard + m_orderNumber;
         case 1:
             return m_customerName + joint + m_orderNumber;
         case 2:
-            return m_customDescription + joint + m_orderNumber;
+            return CustomCustDocDesc + joint + m_orderNumber;
         default:
             return QString();
         }

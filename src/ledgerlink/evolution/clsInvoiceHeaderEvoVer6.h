@@ -71,28 +71,30 @@ public:
     void setpQuoteClosingDate(const DateTime& v) { m_closingDate = v; }
     QString pDocumentNumber() const { return m_documentNumber.trimmed(); }
     void setpDocumentNumber(const QString& v) { m_documentNumber = v.trimmed(); }
-    void setpIsWorksOrder(bool v) { m_isWorksOrder = v; }
-    // 0 the standard text, 1 the customer's name, 2 the custom text; any other leaves it empty.
-    void setCustDocDescPref(std::int32_t v) { m_descriptionPreference = v; }
-    void setCustomCustDocDesc(const QString& v) { m_customDescription = v; }
     bool AmountsInForeignCurrency() const { return m_foreignAmounts; }
     void setAmountsInForeignCurrency(bool v) { m_foreignAmounts = v; }
+    // Which purchase-order field takes the order number.
+    bool pIsWorksOrder = false;
+    // 0 the standard text, 1 the customer's name, 2 the custom text; any other leaves it empty.
+    std::int32_t CustDocDescPref = 0;
+    QString CustomCustDocDesc;
 
-    void setpLinesCostCode(const QString& v) { m_buffer.projectCode = v.trimmed(); }
-    void setpLinesDiscountType(std::int32_t v) { m_buffer.discountType = v; }
-    void setpLinesCostPrice(double v) { m_buffer.costPrice = v; }
-    void setpLinesUnit(const QString&) {}
-    void setpLinesQty(double v) { m_buffer.quantity = v; }
-    void setpLinesUnitPrice(double v) { m_buffer.unitPrice = v; }
-    void setpLinesInclusivePrice(double v) { m_buffer.price = v; }
+    // The line being prepared, copied by AddLine (its texts trimmed) and kept for the next line.
+    std::uint8_t pLinesSearchType = 0;
+    QString pLinesDescription;
+    QString pLinesProductCode;
+    double pLinesQty = 0;
+    double pLinesInclusivePrice = 0;
+    double pLinesUnitPrice = 0;
+    double pLinesCostPrice = 0;
+    std::int32_t pLinesDiscountType = 0;
+    std::int32_t pLinesDiscountPercentage = 0;
+    QString pLinesMultiStore;
+    QString pLinesCostCode;
     // The system's tax code (its place in the tax table), kept as the package's rate id: -1 when
     // the package has no rate there, 0 for code 0.
     void setpLinesTaxType(std::int32_t v);
-    void setpLinesDiscountPercentage(std::int32_t v) { m_buffer.discountPercent = v; }
-    void setpLinesProductCode(const QString& v) { m_buffer.code = v.trimmed(); }
-    void setpLinesDescription(const QString& v) { m_buffer.description = v.trimmed(); }
-    void setpLinesSearchType(std::uint8_t v) { m_buffer.type = v; }
-    void setpLinesMultiStore(const QString& v) { m_buffer.storeCode = v.trimmed(); }
+    void setpLinesUnit(const QString&) {}
 
     // The invoice/goods-received split setting of the company for the instance's branch.
     bool ReadInvGrvSplit();
@@ -163,9 +165,6 @@ private:
     std::array<QString, 3> m_message;
     std::array<QString, 5> m_deliveryAddress;
     QString m_documentNumber;
-    bool m_isWorksOrder = false;
-    std::int32_t m_descriptionPreference = 0;
-    QString m_customDescription;
     bool m_foreignAmounts = false;
     std::int32_t m_branchId = 0;
     std::int16_t m_docType = 0;
@@ -178,7 +177,7 @@ private:
     double m_exchangeRate = 0;
     bool m_costSyncDone = false;
 
-    Line m_buffer;
+    std::int32_t m_bufferTaxId = 0;
     std::vector<Line> m_lines;
     bool m_negativeLine = false;
     bool m_markerNote = false;

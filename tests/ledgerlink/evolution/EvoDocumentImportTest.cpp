@@ -68,18 +68,18 @@ protected:
     }
     static void line(Document& d, std::uint8_t type, const char* code, double qty, double price, std::int32_t tax = 0)
     {
-        d.setpLinesSearchType(type);
-        d.setpLinesProductCode(QString::fromLatin1(code));
-        d.setpLinesDescription(QString::fromLatin1(code) + u" hire"_s);
-        d.setpLinesQty(qty);
-        d.setpLinesInclusivePrice(price);
+        d.pLinesSearchType = type;
+        d.pLinesProductCode = QString::fromLatin1(code);
+        d.pLinesDescription = QString::fromLatin1(code) + u" hire"_s;
+        d.pLinesQty = qty;
+        d.pLinesInclusivePrice = price;
         d.setpLinesTaxType(tax);
         d.AddLine();
     }
     static void note(Document& d, const char* text)
     {
-        d.setpLinesSearchType(Document::NoteLine);
-        d.setpLinesDescription(QString::fromLatin1(text));
+        d.pLinesSearchType = Document::NoteLine;
+        d.pLinesDescription = QString::fromLatin1(text);
         d.AddLine();
     }
     Variant value(const QString& sql) const
@@ -160,14 +160,14 @@ TEST_F(EvoDocumentImportTest, ChecksReportTheFirstFailureInTheirOrderAndPostNoth
         {"no lines", 3, [](Document&) {}, 23016, u"No lines have been added to the invoice."_s},
         {"an inactive store on line 1 before a missing account on line 2", 3,
          [](Document& d) {
-             d.setpLinesMultiStore(u"SHUT"_s);
+             d.pLinesMultiStore = u"SHUT"_s;
              line(d, Document::ItemLine, "CHAIR", 1, 10);
              line(d, Document::AccountLine, "9999", 1, 10);
          },
          23014, u"The specified store is blocked."_s},
         {"an unknown store", 3,
          [](Document& d) {
-             d.setpLinesMultiStore(u"NOWHERE"_s);
+             d.pLinesMultiStore = u"NOWHERE"_s;
              line(d, Document::ItemLine, "CHAIR", 1, 10);
          },
          23015, u"The specified store 'NOWHERE' cannot be found."_s},
@@ -177,13 +177,13 @@ TEST_F(EvoDocumentImportTest, ChecksReportTheFirstFailureInTheirOrderAndPostNoth
          u"The general ledger account '8400' is blocked."_s},
         {"an unknown project", 3,
          [](Document& d) {
-             d.setpLinesCostCode(u"NOPE"_s);
+             d.pLinesCostCode = u"NOPE"_s;
              line(d, Document::ItemLine, "CHAIR", 1, 10);
          },
          23013, u"The cost code 'NOPE' could not be found."_s},
         {"an inactive project", 3,
          [](Document& d) {
-             d.setpLinesCostCode(u"OLD"_s);
+             d.pLinesCostCode = u"OLD"_s;
              line(d, Document::ItemLine, "CHAIR", 1, 10);
          },
          23012, u"The cost code 'OLD - Old site' is blocked."_s},
@@ -226,7 +226,7 @@ TEST_F(EvoDocumentImportTest, AnInvoiceIsPostedWithItsAmountsSignsRepresentative
     EXPECT_THROW(d.setpDeliveryAddress(5, u"x"_s), Error);
     line(d, Document::ItemLine, "CHAIR", 2, 115, 1);
     // The tax code carries over to the next line until set again.
-    d.setpLinesQty(-2);
+    d.pLinesQty = -2;
     d.AddLine();
     line(d, Document::ItemLine, "CHAIR", 2, -50, 0);
     line(d, Document::ItemLine, "CHAIR", -2, -50, 0);
@@ -318,9 +318,9 @@ TEST_F(EvoDocumentImportTest, TheDescriptionAndOrderNumberFieldFollowTheKindAndP
     for (const Case& c : cases) {
         Document d;
         header(d, c.account);
-        d.setCustDocDescPref(c.preference);
-        d.setCustomCustDocDesc(u" Marquee hire "_s);
-        d.setpIsWorksOrder(c.worksOrder);
+        d.CustDocDescPref = c.preference;
+        d.CustomCustDocDesc = u" Marquee hire "_s;
+        d.pIsWorksOrder = c.worksOrder;
         line(d, Document::ItemLine, "CHAIR", 1, 10);
         d.ImportDocument(c.docType, 2, QString());
         EXPECT_EQ(doc("Description").toString(), c.description) << c.docType << " " << c.preference;
@@ -432,7 +432,7 @@ TEST_F(EvoDocumentImportTest, AStoreTrackedItemIsTakenFromAStoreThatHoldsIt)
     header(d, "C001");
     const Case cases[] = {{"TENT", "MAIN", 2}, {"TENT", "JHB", 2}, {"TENT", "", 0}, {"CHAIR", "MAIN", 0}};
     for (const Case& c : cases) {
-        d.setpLinesMultiStore(QString::fromLatin1(c.store));
+        d.pLinesMultiStore = QString::fromLatin1(c.store);
         line(d, Document::ItemLine, c.item, 1, 10);
     }
     d.ImportDocument(3, 2, QString());
@@ -479,10 +479,10 @@ TEST(EvoDocumentWriter, PostsAPurchaseOrderAndWaitsToBeKilled)
     d.setpCustomerCode(u"S001"_s);
     d.setpDate(DateTime::fromDate(QDate(2026, 3, 10)));
     for (double price : {40.0, -40.0}) {
-        d.setpLinesSearchType(Document::ItemLine);
-        d.setpLinesProductCode(u"CHAIR"_s);
-        d.setpLinesQty(1);
-        d.setpLinesInclusivePrice(price);
+        d.pLinesSearchType = Document::ItemLine;
+        d.pLinesProductCode = u"CHAIR"_s;
+        d.pLinesQty = 1;
+        d.pLinesInclusivePrice = price;
         d.AddLine();
     }
     d.ImportDocument(8, 2, QString());
