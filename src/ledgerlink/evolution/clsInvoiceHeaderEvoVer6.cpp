@@ -38,6 +38,14 @@ T& required(const std::shared_ptr<T>& object)
     return *object;
 }
 
+// No salesman: an empty code, or five characters of code 0 (an empty fixed-width field), which
+// no representative has and the database cannot carry.
+bool noSalesman(const QString& code)
+{
+    const QString trimmed = code.trimmed();
+    return trimmed.isEmpty() || trimmed == QString(5, QChar(0));
+}
+
 } // namespace
 
 clsInvoiceHeaderEvoVer6::clsInvoiceHeaderEvoVer6() : m_helper(m_extended.InstantiateCOMHelper())
@@ -184,10 +192,9 @@ void clsInvoiceHeaderEvoVer6::CheckInventoryItem(const Line& line) const
 
 void clsInvoiceHeaderEvoVer6::CheckSalesman() const
 {
-    const QString code = m_salesmanCode.trimmed();
-    // Five characters of code 0 are an empty fixed-width field.
-    if (code.isEmpty() || code == QString(5, QChar(0)))
+    if (noSalesman(m_salesmanCode))
         return;
+    const QString code = m_salesmanCode.trimmed();
     const std::int32_t id = m_helper.FindSalesRepresentativeByCode(code);
     const evo::SalesRepresentativePtr rep = id == 0 ? nullptr : m_extended.GetSalesRepresentativeByID(id);
     if (!rep)
@@ -311,7 +318,7 @@ evo::OrderDetailPtr clsInvoiceHeaderEvoVer6::NewDetail(const Line& line) const
     detail->Description = line.description;
     detail->Quantity = line.quantity;
     detail->ToProcess = line.quantity;
-    if (customerDocument() && !line.salesmanCode.isEmpty())
+    if (customerDocument() && !noSalesman(line.salesmanCode))
         detail->Representative =
             m_extended.GetSalesRepresentativeByID(m_helper.FindSalesRepresentativeByCode(line.salesmanCode));
     detail->TaxType = line.taxId != 0 ? m_extended.GetTaxTypeById(line.taxId) : GetZeroTaxRate();
@@ -400,7 +407,7 @@ void clsInvoiceHeaderEvoVer6::FillHeader(evo::OrderDocument& document) const
     document.DeliveryDate = m_closingDate;
     document.TaxMode = m_exclusive ? 0 : 1;
     document.DiscountPercent = m_discountPercent;
-    if (customerDocument() && !m_salesmanCode.isEmpty())
+    if (customerDocument() && !noSalesman(m_salesmanCode))
         document.Representative = m_helper.GetSalesRepresentative(m_salesmanCode);
     document.SettlementTerms = m_terms != 0 ? m_extended.GetSettlementTermByID(m_terms) : nullptr;
     document.Project = m_costCode.isEmpty() ? nullptr : m_helper.GetProjectByCode(m_costCode);

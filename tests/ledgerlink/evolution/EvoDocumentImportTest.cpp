@@ -269,9 +269,11 @@ TEST_F(EvoDocumentImportTest, AnInvoiceIsPostedWithItsAmountsSignsRepresentative
     EXPECT_EQ(doc("InvNumber").toString(), u"INV00001"_s);
     EXPECT_EQ(d.pDocumentNumber(), u"INV00001"_s);
 
-    // A customer without a representative skips the salesman; an exclusive document says so.
+    // A customer without a representative, or an empty fixed-width salesman field, skips the
+    // salesman; an exclusive document says so.
     Document walkIn;
     header(walkIn, "C003");
+    walkIn.setpSalesmanCode(QString(5, QChar(0)));
     walkIn.setpExclusive(2);
     line(walkIn, Document::ItemLine, "CHAIR", 1, 10);
     walkIn.ImportDocument(3, 2, QString());
@@ -435,7 +437,12 @@ TEST_F(EvoDocumentImportTest, AStoreTrackedItemIsTakenFromAStoreThatHoldsIt)
         d.pLinesMultiStore = QString::fromLatin1(c.store);
         line(d, Document::ItemLine, c.item, 1, 10);
     }
+    // A line of another kind keeps no store, so the inactive store is not checked.
+    d.pLinesMultiStore = u"SHUT"_s;
+    line(d, 5, "TENT", 1, 10);
     d.ImportDocument(3, 2, QString());
+    EXPECT_EQ(lineOf(5, "iWarehouseID").toInt32(), 0);
+    EXPECT_EQ(lineOf(5, "iStockCodeID").toInt32(), 0);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lineOf(i + 1, "iWarehouseID").toInt32(), cases[i].warehouse) << cases[i].item << cases[i].store;
 }
