@@ -340,12 +340,12 @@ void clsInvoiceHeaderEvoVer6::PostDocument(const QString& documentNumber)
     // Refused before anything is written: a kind the package has no document for, and a note
     // with no line before it to attach to.
     m_document = NewDocument();
+    m_documentNumber = documentNumber;
     if (!m_document)
         fail(err::InvalidProcedureCall,
              u"The document type "_s + QString::number(m_docType) + u" cannot be posted to Evolution."_s);
     if (m_lines.front().type == NoteLine)
         fail(err::InvalidProcedureCall, u"The document starts with a note line, which has no line to belong to."_s);
-    m_documentNumber = documentNumber;
 
     std::size_t lastLine = 0;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
