@@ -347,8 +347,10 @@ QString clsEvoStandardTranVer7::PostTransaction()
     db::TransactionGuard guard(m_helper.database(1));
     LoadPostingObjects();
     const QString result = ValidatePosting();
-    if (result == u"0"_s)
+    if (result == u"0"_s) {
         PostToEvolution();
+        posted();
+    }
     guard.commit();
     return result;
 }

@@ -192,6 +192,7 @@ class clsEvoStandardTranVer7 {
 public:
     using DebitCreditSwitch = ledgerlink::EvoStandardTran::DebitCreditSwitch;
 
+    virtual ~clsEvoStandardTranVer7() = default;
     QString PostTransaction();
     void SetEvoBranchContext(std::int32_t plngEvoBranchID) { m_branchId = plngEvoBranchID; }
 
@@ -214,6 +215,10 @@ public:
     void setEvoTransactionTaxType(std::int32_t value);
     std::int32_t TransactionTaxType() const;
     void setTransactionTaxType(std::int32_t value);
+
+protected:
+    // Inside the posting's transaction, once the transaction (and a code made for it) is written.
+    virtual void posted() {}
 
 private:
     void LoadPostingObjects();

@@ -2,6 +2,11 @@
 #include "ledgerlink/evolution/EvoLinePostings.h"
 #include "platform/types/Error.h"
 
+#include "support/HelperProcesses.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -112,4 +117,46 @@ TEST_F(EvoJournalBatchTest, AFailingCheckOrAnUnknownAgentWritesNothing)
 }
 
 } // namespace
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+// Stops inside the transaction, after the new batch and its line were written, until killed.
+class StoppingJournal : public lib::clsEvoJournalBatchVer7 {
+protected:
+    void saveLine(lib::evo::BatchDetail& line) override
+    {
+        lib::clsEvoJournalBatchVer7::saveLine(line);
+        EXPECT_TRUE(qb::test::meetAt(qEnvironmentVariable("QB_TEST_FOLDER"), u"written"_s, 2));
+        QThread::sleep(60);
+    }
+};
+
+} // namespace
+
+TEST(EvoJournalWriter, WritesABatchWithItsLineAndWaitsToBeKilled)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the journal tests";
+    connectHelper();
+    StoppingJournal journal;
+    journal.GetLatestOpenBatch(2);
+    journal.AccountCode = u"1000"_s;
+    journal.TranAmount = Currency::fromInt(10);
+    journal.SaveTransaction();
+}
+
+TEST_F(EvoJournalBatchTest, AProcessKilledWhilePostingLeavesNeitherBatchNorLine)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, m_dir.path());
+    {
+        qb::test::HelperProcesses writer(1, u"EvoJournalWriter.*"_s, env);
+        ASSERT_TRUE(qb::test::meetAt(m_dir.path(), u"written"_s, 2));
+    }
+    EXPECT_EQ(count(u"_btblJrBatches"_s), 0);
+    EXPECT_EQ(count(Lines), 0);
+}
+
 } // namespace qb::ledgerlink::test

@@ -21,6 +21,17 @@ inline void link(const QString& evoInt, const QString& evoVer)
     SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoVer"_s, evoVer);
 }
 
+// In a helper process: connects to the company of the calling test's folder.
+inline void connectHelper()
+{
+    lib::PastelEvolutionConnector c;
+    c.EvoCommonConnString = c.CompanyConnString =
+        u"Server=%1; User Id=sa; Password=pw; "_s.arg(qEnvironmentVariable("QB_TEST_FOLDER"));
+    c.EvoCommonDBName = u"EvoCommon"_s;
+    c.CompanyDBName = u"Rentals"_s;
+    ASSERT_EQ(c.ConnectPastelEvolution(), QString());
+}
+
 struct Line {
     std::int32_t batch, module, account, taxType, project;
     double debit, credit, tax;

@@ -2,6 +2,11 @@
 #include "ledgerlink/evolution/EvoLinePostings.h"
 #include "ledgerlink/modLedgerlink/PaymentKinds.h"
 
+#include "support/HelperProcesses.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -125,4 +130,47 @@ TEST_F(EvoStandardTranTest, ACustomAccountIsPostedWhileTheStoredCodeKeepsItsOwn)
 }
 
 } // namespace
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+// Stops inside the transaction, after the code made for it and the transaction were written.
+class StoppingTran : public lib::clsEvoStandardTranVer7 {
+protected:
+    void posted() override
+    {
+        EXPECT_TRUE(qb::test::meetAt(qEnvironmentVariable("QB_TEST_FOLDER"), u"posted"_s, 2));
+        QThread::sleep(60);
+    }
+};
+
+} // namespace
+
+TEST(EvoStandardTranWriter, PostsWithANewCodeAndWaitsToBeKilled)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the standard transaction tests";
+    connectHelper();
+    StoppingTran t;
+    t.TransactionModule = 1;
+    t.AccountCode = u"S001"_s;
+    t.Amount = Currency::fromInt(10);
+    t.KestraTranType = lib::ttSupplierPayment;
+    t.KestraTranCode = u"SP"_s;
+    t.PostTransaction();
+}
+
+TEST_F(EvoStandardTranTest, AProcessKilledWhilePostingLeavesNeitherCodeNorTransaction)
+{
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, m_dir.path());
+    {
+        qb::test::HelperProcesses writer(1, u"EvoStandardTranWriter.*"_s, env);
+        ASSERT_TRUE(qb::test::meetAt(m_dir.path(), u"posted"_s, 2));
+    }
+    EXPECT_EQ(count(u"TrCodes"_s), 1);
+    EXPECT_EQ(count(u"PostAP"_s), 0);
+}
+
 } // namespace qb::ledgerlink::test

@@ -52,8 +52,9 @@ const QStringList CompanyTables = {
     u"CREATE TABLE _etblBranch (idBranch INTEGER, cBranchCode TEXT(20), cBranchDescription TEXT(60), "
     "bBranchActive BIT, bIsGlobal BIT)"_s,
     u"CREATE TABLE _rtblAgents (idAgents INTEGER, cAgentName TEXT(60))"_s,
-    u"CREATE TABLE SalesRep (idSalesRep INTEGER, Code TEXT(10), Name TEXT(60))"_s,
-    u"CREATE TABLE WhseMst (WhseLink INTEGER, Code TEXT(20), Name TEXT(60), DefaultWhse BIT, AddNewStock BIT)"_s,
+    u"CREATE TABLE SalesRep (idSalesRep INTEGER, Code TEXT(10), Name TEXT(60), bOnHold BIT)"_s,
+    u"CREATE TABLE WhseMst (WhseLink INTEGER, Code TEXT(20), Name TEXT(60), DefaultWhse BIT, AddNewStock BIT, "
+    "bInactive BIT)"_s,
     u"CREATE TABLE StkItem (StockLink INTEGER, Code TEXT(40), Description_1 TEXT(60), ItemActive BIT, "
     "ServiceItem BIT, bCommissionItem BIT, SerialItem BIT, bUOMItem BIT, WhseItem BIT, iItemGroupID INTEGER, "
     "LastGRVCost DOUBLE, iBranchID INTEGER, TTInv INTEGER, TTCrn INTEGER, TTGrv INTEGER, TTRts INTEGER, "
@@ -98,6 +99,20 @@ const QStringList CompanyTables = {
     "cCurrencySymbol TEXT(5))"_s,
     u"CREATE TABLE _etblUnitConversion (idUnitConversion INTEGER, iUnitAID INTEGER, fUnitAQty DOUBLE, "
     "iUnitBID INTEGER, fUnitBQty DOUBLE)"_s,
+    // Sales and purchase documents with their lines, and the document defaults per module and branch.
+    u"CREATE TABLE InvNum (AutoIndex INTEGER, DocType INTEGER, DocState INTEGER, InvNumber TEXT(50), "
+    "AccountID INTEGER, Description TEXT(40), InvDate DATETIME, OrderDate DATETIME, DueDate DATETIME, "
+    "DeliveryDate DATETIME, iTaxMode INTEGER, InvDisc DOUBLE, DocRepID INTEGER, ProjectID INTEGER, "
+    "iSettlementTermsID INTEGER, ExtOrderNum TEXT(50), InvoiceNumber TEXT(50), cSupplierInvoiceNo TEXT(50), "
+    "Message1 TEXT(255), Message2 TEXT(255), Message3 TEXT(255), Address1 TEXT(40), Address2 TEXT(40), "
+    "Address3 TEXT(40), Address4 TEXT(40), Address5 TEXT(40), PAddress1 TEXT(40), PAddress2 TEXT(40), "
+    "PAddress3 TEXT(40), PAddress4 TEXT(40), PAddress5 TEXT(40), InvNum_iBranchID INTEGER, bInvGrvSplit BIT)"_s,
+    u"CREATE TABLE _btblInvoiceLines (idInvoiceLines INTEGER, iInvoiceID INTEGER, iLineNo INTEGER, "
+    "cDescription TEXT(100), fQuantity DOUBLE, fQtyToProcess DOUBLE, iTaxMode INTEGER, fUnitPrice DOUBLE, "
+    "fUnitPriceForeign DOUBLE, fUnitCost DOUBLE, fTaxAmount DOUBLE, fQtyToProcessTax DOUBLE, fLineDiscount DOUBLE, "
+    "iTaxTypeID INTEGER, iStockCodeID INTEGER, iWarehouseID INTEGER, iGLAccountID INTEGER, iProjectID INTEGER, "
+    "iLineRepID INTEGER, cLineNotes TEXT(4000))"_s,
+    u"CREATE TABLE OrdersDf (iModule INTEGER, bInvGrvSplit BIT, OrdersDf_iBranchID INTEGER)"_s,
     // The defaults of new customers and suppliers.
     u"CREATE TABLE CliDef (iDefaultTermID INTEGER)"_s,
     u"CREATE TABLE VenDef (iDefaultTermID INTEGER)"_s,

@@ -128,6 +128,20 @@ WarehouseContextPtr InventoryItem::WarehouseContexts(const QString& warehouseCod
     return ComHelper::process().GetWarehouseContextByCode(*this, warehouseCode);
 }
 
+std::vector<WarehouseContextPtr> InventoryItem::WarehouseContexts() const
+{
+    std::vector<WarehouseContextPtr> contexts;
+    const db::RecordsetPtr rs = ComHelper::process().database(1)->openRecordset(
+        u"SELECT * FROM WhseStk WHERE WHStockLink = ? ORDER BY IdWhseStk"_s, db::CursorType::ForwardOnly,
+        db::LockType::ReadOnly, {Variant(ID())});
+    for (; !rs->eof(); rs->moveNext()) {
+        contexts.push_back(std::make_shared<WarehouseContext>());
+        contexts.back()->readRow(*rs, WarehouseContext::Table);
+    }
+    rs->close();
+    return contexts;
+}
+
 void InventoryItem::AddWarehouseContext(const Warehouse& warehouse)
 {
     if (WarehouseContexts(warehouse.code()))

@@ -206,6 +206,7 @@ public:
 class SalesRepresentative : public EvoObject {
 public:
     static const EvoTable Table;
+    bool OnHold() const { return flag(QStringLiteral("bOnHold")); }
 };
 
 class Warehouse : public EvoObject {
@@ -213,6 +214,8 @@ public:
     static const EvoTable Table;
     bool DefaultWarehouse() const { return flag(QStringLiteral("DefaultWhse")); }
     bool AddNewStock() const { return flag(QStringLiteral("AddNewStock")); }
+    // A store is active unless it was marked inactive.
+    bool Active() const { return !flag(QStringLiteral("bInactive")); }
 };
 
 // The selling price of an item in one price list.
@@ -256,6 +259,9 @@ public:
     std::shared_ptr<Unit> unit(const QString& property) const;
     // The item's record for the warehouse code; nothing when it is not kept there.
     std::shared_ptr<WarehouseContext> WarehouseContexts(const QString& warehouseCode) const;
+    // Every warehouse record of the item, in the order they were made.
+    std::vector<std::shared_ptr<WarehouseContext>> WarehouseContexts() const;
+    bool IsWarehouseTracked() const { return flag(QStringLiteral("WhseItem")); }
     // Keeps the item in the warehouse, using the item's prices; errors reach the caller.
     void AddWarehouseContext(const Warehouse& warehouse);
     evo::SellingPrices& SellingPrices();
