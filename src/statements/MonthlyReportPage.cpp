@@ -189,13 +189,6 @@ QString billingIntervalText(std::int16_t interval)
 
 } // namespace
 
-QString CustomerRangeCondition(const QString& column, const QString& from, const QString& to)
-{
-    if (from == to)
-        return column + u" = '"_s + SqlQuote(from) + u"'"_s;
-    return column + u" >= '"_s + SqlQuote(from) + u"' AND "_s + column + u" <= '"_s + SqlQuote(to) + u"'"_s;
-}
-
 namespace {
 
 struct InvoiceCustomer {

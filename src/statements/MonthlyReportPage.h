@@ -3,6 +3,7 @@
 // is written with and the value, weight and span the workbook takes, so one page gives both the
 // report file and the saved workbook.
 
+#include "core/modGeneral/CustomerRange.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>
@@ -57,10 +58,6 @@ struct ReportMonth {
 // The workbook of a page: folder (ending in a separator), name part, "_", month, "_", year,
 // ".xlsx": "C1001_March_2024.xlsx".
 QString ReportWorkbookName(const QString& folder, const QString& namePart, const ReportMonth& month);
-
-// The condition that takes the customer codes from..to (text comparison) in the column; the one
-// code when both are equal.
-QString CustomerRangeCondition(const QString& column, const QString& from, const QString& to);
 
 // What the consolidated invoices of the customers from..to read for a month, once for them all:
 // the customers, their invoiced hire lines and contract costs, their contracts' discount figures

@@ -3,6 +3,7 @@
 // (or one code), optionally of one billing interval, and whole months from..to. Shared by the
 // printed run and the e-mail run.
 
+#include "core/modGeneral/CustomerRange.h"
 #include "platform/types/DateTime.h"
 
 #include <QList>
@@ -27,13 +28,6 @@ struct StatementOptions {
     std::int16_t YearTo = 2000;
     QString Printer;              // the report printer list's text
 };
-
-// The carried code of "no billing interval"; never stored.
-inline constexpr std::int16_t NoBillingInterval = 100;
-// The code of a list text compared exactly; NoBillingInterval for the blank entry or any other.
-std::int16_t BillingIntervalCode(const QString& text);
-// The list entry of a stored code; the blank entry for a code the list does not name.
-QString BillingIntervalEntry(std::int32_t code);
 
 // The Number column of CustomerMaster for the options, ordered by Number.
 QString StatementCustomersSql(const QString& from, const QString& to, const QString& billingIntervalText);
