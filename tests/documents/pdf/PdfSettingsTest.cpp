@@ -1,4 +1,4 @@
-#include "documents/PdfWriterFixture.h"
+#include "documents/pdf/PdfWriterFixture.h"
 
 #include "platform/types/Error.h"
 
@@ -171,8 +171,9 @@ TEST_F(PdfCatalogTest, ZoomLayoutAndPageModes)
         const QByteArray text = catalogWith(c.settings);
         EXPECT_TRUE(text.startsWith("9 0 obj\r\n<<\r\n/Type /Catalog\r\n/Pages 6 0 R\r\n")) << i << text.constData();
         EXPECT_TRUE(text.contains(c.present)) << i << text.constData();
-        if (c.absent)
+        if (c.absent) {
             EXPECT_FALSE(text.contains(c.absent)) << i << text.constData();
+        }
         ++i;
     }
 }

@@ -43,7 +43,7 @@ inline void writeSmallMetrics(const QString& folder, const QStringList& fontName
 class PdfWriterTest : public ::testing::Test {
 protected:
     // The fonts the program folder holds before the writer is made.
-    virtual QStringList programFonts() const { return {QStringLiteral("Helvetica"), QStringLiteral("Helvetica-Bold")}; }
+    virtual QStringList programFonts() const { return {QStringLiteral("Courier"), QStringLiteral("Helvetica-Bold")}; }
 
     void SetUp() override
     {

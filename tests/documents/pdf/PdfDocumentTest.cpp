@@ -1,4 +1,4 @@
-#include "documents/PdfWriterFixture.h"
+#include "documents/pdf/PdfWriterFixture.h"
 
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
@@ -97,7 +97,7 @@ TEST_F(PdfDocumentTest, ThreePagesOwnTheStreamsTwoFourAndSixAndTheirSlots)
 TEST_F(PdfDocumentTest, AnOffsetIsPaddedToTenDigits)
 {
     // Enough page text that objects begin past byte 1000.
-    pdf->PDFSetFont(0, 12, 0);
+    pdf->PDFSetFont(1, 12, 0);
     begin();
     for (int i = 0; i < 8; ++i)
         pdf->PDFTextOut(u"ABC ABC ABC"_s, 1, 1 + i);
@@ -182,7 +182,7 @@ TEST_F(PdfDocumentTest, TheWatermarkLeavesPinkHelveticaBoldFiftySelected)
 
 TEST_F(PdfDocumentTest, GetXRoundsHalvesToEven)
 {
-    pdf->PDFSetFont(0, 10, 0);
+    pdf->PDFSetFont(1, 10, 0);
     begin();
     pdf->PDFTextOut(QString(), 2.5, 5);
     EXPECT_EQ(pdf->PDFGetX(), 2);
@@ -230,8 +230,9 @@ TEST_F(PdfDocumentTest, AFileThatCannotBeMadeIsError70AndAMissingFolderLeavesNoF
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), err::PermissionDenied);
     }
-    pdf->PDFFileName(scratchFolder() + u"/missing/a.pdf"_s);
-    EXPECT_EQ(pdf->PDFGetFileName(), scratchFolder() + u"/missing/a.pdf"_s);
+    const QString missing = scratchFolder() + u"/missing/a.pdf"_s;
+    pdf->PDFFileName(missing);
+    EXPECT_EQ(pdf->PDFGetFileName(), missing);
     try {
         pdf->PDFBeginDoc();
         FAIL() << "no error";

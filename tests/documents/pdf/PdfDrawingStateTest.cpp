@@ -1,4 +1,4 @@
-#include "documents/PdfWriterFixture.h"
+#include "documents/pdf/PdfWriterFixture.h"
 
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"

@@ -1,4 +1,4 @@
-#include "documents/PdfWriterFixture.h"
+#include "documents/pdf/PdfWriterFixture.h"
 
 #include "platform/types/Error.h"
 
@@ -11,7 +11,7 @@ class PdfFontsTest : public PdfWriterTest {
 protected:
     QStringList programFonts() const override
     {
-        return {u"Helvetica-Bold"_s, u"Courier"_s, u"Helvetica"_s};
+        return {u"Times-Bold"_s, u"Courier"_s, u"Helvetica"_s};
     }
 };
 
@@ -71,21 +71,21 @@ TEST_F(PdfFontsTest, AWrongFontIsTimesRomanWithItsMessage)
 
 TEST_F(PdfFontsTest, ResourceNumbersFollowTheFolderListAndEveryFontIsWritten)
 {
-    EXPECT_EQ(pdf->fontNames(), (QStringList{u"Courier"_s, u"Helvetica"_s, u"Helvetica-Bold"_s}));
+    EXPECT_EQ(pdf->fontNames(), (QStringList{u"Courier"_s, u"Helvetica"_s, u"Times-Bold"_s}));
     EXPECT_EQ(pdf->FontResourceNumber(), 1);
-    pdf->PDFSetFont(0, 12, 2);
+    pdf->PDFSetFont(2, 12, 2);
     EXPECT_EQ(pdf->FontResourceNumber(), 3);
     pdf->PDFSetFont(3, 12, 2);
     EXPECT_EQ(pdf->FontResourceNumber(), 0);
 
-    pdf->PDFSetFont(0, 12, 2);
+    pdf->PDFSetFont(2, 12, 2);
     begin();
     pdf->PDFTextOut(u"AB"_s, 1, 1);
     pdf->PDFEndDoc();
     const QByteArray file = written();
     EXPECT_TRUE(file.contains("\r\n/F3 12.00 Tf\r\n"));
     EXPECT_EQ(object(file, 6), "6 0 obj\r\n<< /Type /Font\r\n/Subtype /Type1\r\n/Name /F3\r\n"
-                               "/BaseFont /Helvetica-Bold\r\n/Encoding /WinAnsiEncoding\r\n>>\r\nendobj\r\n");
+                               "/BaseFont /Times-Bold\r\n/Encoding /WinAnsiEncoding\r\n>>\r\nendobj\r\n");
     EXPECT_TRUE(object(file, 8).contains("/Font << \r\n/F1 4 0 R \r\n/F2 5 0 R \r\n/F3 6 0 R \r\n>>\r\n"))
         << object(file, 8).constData();
     EXPECT_TRUE(object(file, 8).contains("/XObject << \r\n>>\r\n"));
