@@ -180,6 +180,36 @@ TEST_F(PdfDocumentTest, TheWatermarkLeavesPinkHelveticaBoldFiftySelected)
     EXPECT_EQ(clsPDF::CountOccurrences(QString::fromLatin1(written()), u"(AB) Tj"_s), 3);
 }
 
+TEST_F(PdfDocumentTest, ASecondDocumentAfterInitIsNumberedAfresh)
+{
+    pdf->PDFTitle(u"Delivery note"_s);
+    pdf->PDFAuthor(u"Depot"_s);
+    pdf->PDFSetUnit(0);
+    pdf->PDFSetZoomMode(75);
+    begin();
+    pdf->PDFEndPage();
+    pdf->PDFFormatPage(3);
+    pdf->PDFNewPage();
+    pdf->PDFEndDoc();
+
+    pdf->PDFInit();
+    EXPECT_EQ(pdf->PDFGetUnit(), u"cm"_s);
+    EXPECT_EQ(pdf->PDFGetPageWidth(), 595.28);
+    path = QDir(scratchFolder()).filePath(u"Second.pdf"_s);
+    begin();
+    pdf->PDFEndDoc();
+    const QByteArray file = written();
+    expectOffsetsPointAtObjects(file);
+    // The title and the zoom stay; the other information texts are emptied.
+    EXPECT_TRUE(object(file, 1).contains("/Author ()\r\n"));
+    EXPECT_TRUE(object(file, 1).contains("/Title (Delivery note)\r\n"));
+    EXPECT_EQ(object(file, 8), "8 0 obj\r\n<< /Type /Page\r\n/Parent 6 0 R\r\n/MediaBox [ 0 0 595.28 841.89]\r\n"
+                               "/Resources 7 0 R\r\n/Contents 2 0 R\r\n>>\r\nendobj\r\n");
+    EXPECT_TRUE(object(file, 7).contains("/Font << \r\n/F1 4 0 R \r\n/F2 5 0 R \r\n>>"));
+    EXPECT_TRUE(catalog(file).contains("/OpenAction [8 0 R /XYZ null null 0.75]"));
+    EXPECT_EQ(pdf->PDFNbPage(), 1);
+}
+
 TEST_F(PdfDocumentTest, GetXRoundsHalvesToEven)
 {
     pdf->PDFSetFont(1, 10, 0);
