@@ -42,8 +42,8 @@ private:
     std::variant<std::vector<double>, QString, double> m_value;
 };
 
-// One link area of a page: its rectangle in points on the page and its target (an address text,
-// or a number for an internal link).
+// One link area of a page: its rectangle in points on the page and its target; only an address
+// text that is not empty gives the area an action.
 struct PDFLinkRecord {
     double X = 0;
     double Y = 0;
@@ -142,7 +142,7 @@ public:
     void PDFSetRotation(double angle) { Rotation = -angle; }
     void PDFTextOut(const QString& text, double x, double y);
 
-    // What the writers hold, for the drawing operations and for tests.
+    // The state as it stands, for tests.
     const QStringList& fontNames() const { return FontNames; }
     const QString& metricsFolder() const { return MetricsFolder; }
     const QString& currentFontName() const { return CurrentFontName; }
