@@ -3,10 +3,16 @@
 #include "bookings/BookingFixture.h"
 #include "bookings/clsReservation.h"
 #include "contracts/clsSubhire.h"
+#include "core/clsINIFiler.h"
 #include "platform/types/Variant.h"
 #include "platform/types/VbFormat.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QStringList>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +80,18 @@ protected:
         booking.setSubhireNum(subhire.Number());
     }
 
+    static void setLogo(const QString& path)
+    {
+        clsINIFiler ini;
+        ini.OpenDefaultINIFile();
+        ini.WriteValue(u"ItemGrid"_s, u"InvoicePicturePath"_s, path);
+    }
+    void TearDown() override
+    {
+        setLogo(QString());
+        BookingFixture::TearDown();
+    }
+
     clsReservation booking;
 };
 
@@ -87,7 +105,7 @@ TEST_F(VehicleDocumentsTest, EachSettingFillsTheFieldsItsLayoutCarries)
     const Case cases[] = {
         {0, "lblDistDriven", "500"}, {0, "lblDistCharged", "400"}, {0, "lblDelAddress1", "Airport"},
         {0, "lblDriver1", nullptr},  {0, "imgLogo", nullptr},      {1, "lblRemarks", nullptr},
-        {2, "lblInvHeader", ""},     {4, "lblDriver2", "Driver 2"}, {4, "lblItemCode", "CAR1"},
+        {2, "lblInvHeader", "RENTAL AGREEMENT"}, {4, "lblDriver2", "Driver 2"}, {4, "lblItemCode", "CAR1"},
         {4, "lblCategory", "Compact"}, {4, "lblDriver1Licence", nullptr}, {5, "lblDelAddress1", "Dock 4"},
         {5, "lblDriver3Licence", "L3"}, {5, "lblClientCell", "082 1"}, {6, "lblUserDef4", "Driver 1"},
         {6, "lblDriver1", nullptr},  {7, "lblClientFax", "021 9"},   {7, "lblDriver2ID", ""},
@@ -126,7 +144,7 @@ TEST_F(VehicleDocumentsTest, SettingsOneToThreeArrangeTheHeaderAndTheOthersKeepT
     auto three = fill(3);
     EXPECT_EQ(three->Sections(1).Controls(u"imgLogo"_s).align, report::HAlign::Right);
     EXPECT_EQ(three->Sections(1).Controls(u"lblAddress4"_s).top, 1260);
-    EXPECT_EQ(fill(1)->Sections(1).Controls(u"RptlblInvNum"_s).left, 9101);
+    EXPECT_EQ(fill(1)->Sections(1).Controls(u"RptlblInvNum"_s).left, 9150);
 }
 
 TEST_F(VehicleDocumentsTest, ADeliveryNoteEndsAfterTheBookingFields)
@@ -254,6 +272,143 @@ TEST_F(VehicleDocumentsTest, ThePrintedInvoiceTakesTheSubhiresSerialNumberOnlyFo
         FillBookingDocument(*layout, u"TAX INVOICE"_s, booking, 4, {true, true});
         EXPECT_EQ(text(*layout, u"lblRegNo"_s), subhired ? u"SUB-77"_s : u"CA 123"_s) << subhired;
     }
+}
+
+TEST_F(VehicleDocumentsTest, TheLogoLayoutsTakeTheInvoicePictureAndGoOnWithoutIt)
+{
+    const QString logo = QDir::temp().filePath(u"vehicle-documents-logo.png"_s);
+    QImage(40, 20, QImage::Format_RGB32).save(logo);
+    setLogo(logo);
+    EXPECT_EQ(text(*fill(0), u"lblCompany"_s), u"SWIFT CARS"_s);   // the plain layout has no picture to fill
+    EXPECT_EQ(fill(3)->Sections(1).Controls(u"imgLogo"_s).picture.size(), QSize(40, 20));
+    QFile::remove(logo);
+    auto missing = fill(3);
+    EXPECT_TRUE(missing->Sections(1).Controls(u"imgLogo"_s).picture.isNull());
+    EXPECT_EQ(text(*missing, u"lblGrandTotal"_s), u"115.00"_s);
+}
+
+TEST_F(VehicleDocumentsTest, TheDriverLayoutsCarryTheDriversAndTheFifthTheCustomersDeliveryAddress)
+{
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET DAddress2 = 'Quay 2', DAddress3 = 'Harbour', DAddress4 = 'Gate B', "_s
+                      u"DAddress5 = '8001' WHERE Number = 'C1'"_s);
+    booking.setDeliveryAddress(3, u"Depot"_s);
+    for (std::int16_t i = 0; i < 3; ++i) {
+        booking.setDriverIDNum(i, u"ID%1"_s.arg(i + 1));
+        booking.setDriverPassport(i, u"P%1"_s.arg(i + 1));
+    }
+    auto seven = fill(7);
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        EXPECT_EQ(text(*seven, u"lblDriver"_s + n), u"Driver "_s + n);
+        EXPECT_EQ(text(*seven, u"lblDriver"_s + n + u"Licence"_s), u"L"_s + n);
+        EXPECT_EQ(text(*seven, u"lblDriver"_s + n + u"ID"_s), u"ID"_s + n);
+        EXPECT_EQ(text(*seven, u"lblDriver"_s + n + u"Passport"_s), u"P"_s + n);
+    }
+    EXPECT_EQ(text(*seven, u"lblPickupAddress1"_s), u"Depot"_s);
+    auto five = fill(5);
+    const QStringList lines{text(*five, u"lblDelAddress1"_s), text(*five, u"lblDelAddress2"_s),
+                            text(*five, u"lblDelAddress3"_s), text(*five, u"lblPickupAddress1"_s),
+                            text(*five, u"lblPickupAddress2"_s)};
+    EXPECT_EQ(lines, QStringList({u"Dock 4"_s, u"Quay 2"_s, u"Harbour"_s, u"Gate B"_s, u"8001"_s}));
+    EXPECT_EQ(text(*five, u"lblDriver3Licence"_s), u"L3"_s);
+}
+
+TEST_F(VehicleDocumentsTest, EverySettingFillsAFullBookingOnOnePage)
+{
+    for (int i = 1; i <= 12; ++i)
+        cost(0, 1, 10, 11.5);
+    booking.setInvoiced(true);
+    booking.setInvoiceNum(u"INV9"_s);
+    for (std::int16_t setting = 0; setting <= 7; ++setting) {
+        for (const QString& title : {u"TAX INVOICE"_s, u"DELIVERY NOTE"_s}) {
+            auto layout = fill(setting, title);
+            const report::Document document = layout->layoutPages();
+            ASSERT_EQ(document.pageCount(), 1) << setting << " " << title.toStdString();
+            EXPECT_EQ(document.pages[0].findAll(u"lblCompany"_s).size(), 1u) << setting;
+            EXPECT_TRUE(document.texts().contains(u"INV9"_s)) << setting;
+            EXPECT_EQ(document.texts().contains(u"Other charges"_s), title == u"TAX INVOICE"_s) << setting;
+        }
+    }
+}
+
+TEST(VehicleDocumentLayoutsTest, EachLayoutHoldsItsFixedTextsAndHidesWhatIsShownOnlyWhenNeeded)
+{
+    const auto caption = [](report::DataReport& layout, const QString& name) {
+        const report::ReportObject* o = layout.Sections(1).findObject(name);
+        return o ? std::optional(std::pair(o->text, o->visible)) : std::nullopt;
+    };
+    const auto shownStarting = [](report::DataReport& layout, const QString& start) {
+        QStringList found;
+        for (const report::ReportObject& o : layout.Sections(1).objects)
+            if (o.visible && o.text.startsWith(start))
+                found << o.text;
+        return found;
+    };
+    const auto shown = [&](report::DataReport& layout, const QString& text) {
+        return shownStarting(layout, text).contains(text);
+    };
+    for (const std::int16_t setting : {0, 1, 4, 5, 6, 7}) {
+        const auto layout = VehicleDocumentLayout(setting);
+        EXPECT_EQ(layout->Caption, u"Invoice"_s);
+        ASSERT_EQ(layout->layout().sections.size(), 1u);
+        EXPECT_EQ(layout->Sections(1).name, u"Section1"_s);
+        EXPECT_EQ(layout->Sections(1).kind, report::SectionKind::Detail);
+        EXPECT_EQ(caption(*layout, u"lblTotal1"_s), std::pair(u"Total Tax"_s, true)) << setting;
+        EXPECT_EQ(caption(*layout, u"lblTotal2"_s), std::pair(u"Total Excl Tax"_s, true)) << setting;
+        EXPECT_EQ(caption(*layout, u"lblTotal3"_s), std::pair(u"Total Incl Tax"_s, true)) << setting;
+        EXPECT_EQ(caption(*layout, u"lblInvNum"_s), std::pair(u"INVOICE NUMBER :"_s, false)) << setting;
+        for (const QString& hidden : {u"RptlblInvNum"_s, u"Line1"_s, u"Line2"_s})
+            EXPECT_FALSE(layout->Sections(1).Controls(hidden).visible) << setting << " " << hidden.toStdString();
+        for (const report::ReportObject& o : layout->Sections(1).objects)
+            EXPECT_EQ(o.font.family, u"Arial"_s) << o.name.toStdString();
+        // One declaration each, above the renter's signature.
+        const QStringList declarations = shownStarting(*layout, u"I have read and understood"_s) +
+                                         shownStarting(*layout, u"I hereby warrant"_s) +
+                                         shownStarting(*layout, u"I have read and agree to be bound"_s) +
+                                         shownStarting(*layout, u"I agree to the standard terms"_s);
+        ASSERT_EQ(declarations.size(), 1) << setting;
+        const char* opening = setting == 5   ? "I hereby warrant"
+                              : setting == 6 ? "I have read and agree to be bound"
+                              : setting == 7 ? "I agree to the standard terms"
+                                             : "I have read and understood";
+        EXPECT_TRUE(declarations[0].startsWith(QString::fromLatin1(opening))) << setting;
+    }
+
+    struct Case {
+        std::int16_t setting;
+        const char* text;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0, "N.B. Collision Damage Waiver excludes towing charges and damage to windscreens, tyres or rims", true},
+        {1, "N.B. Collision Damage Waiver excludes towing charges and damage to windscreens, tyres or rims.", true},
+        {0, "AGENT`S NAME", true},   {0, "COMMISSION ADVICE", true}, {0, "VEHICLE CONDITION OUT", true},
+        {0, "DATE DUE", true},       {1, "Flight", true},            {4, "Flight", false},
+        {4, "ADD. DRIVERS (First & Laste Name)", true}, {1, "PARTICULARS OF HIRED VEHICLE", true},
+        {5, "CVC NO.", false},       {5, "DAYS USED", true},         {5, "INSURANCE (PER DAY)", true},
+        {6, "VEHICLE CONDITION OUT", false}, {6, "COMMISSION ADVICE", false},
+        {6, "COLLISION DAMAGE AND THEFT WAIVER", false}, {6, "TYPE", false}, {6, "INSURANCE SECTION", true},
+        {6, "I agree to the terms under paragraph 14.5", true}, {0, "TYPE", true},
+        {7, "PARTICULARS OF DRIVER`S", true}, {7, "Hirer`s signature :", true},
+        {7, "Rental agent`s signature :", true}, {7, "ESTIMATED CHARGE CALCULATION", true},
+    };
+    for (const Case& c : cases) {
+        const auto layout = VehicleDocumentLayout(c.setting);
+        EXPECT_EQ(shown(*layout, QString::fromLatin1(c.text)), c.shown) << c.setting << " " << c.text;
+    }
+    const auto plain = VehicleDocumentLayout(0);
+    EXPECT_FALSE(plain->Sections(1).Controls(u"lblDistCharged"_s).visible);
+    const auto five = VehicleDocumentLayout(5);
+    for (const QString& hidden : {u"lblPayType"_s, u"lblCreditNo"_s, u"lblExpDate"_s, u"lblCVVNo"_s})
+        EXPECT_FALSE(five->Sections(1).Controls(hidden).visible) << hidden.toStdString();
+    const auto six = VehicleDocumentLayout(6);
+    EXPECT_FALSE(six->Sections(1).Controls(u"lblStandardPremium"_s).visible);
+    EXPECT_FALSE(six->Sections(1).Controls(u"lblSuperAmount"_s).visible);
+    EXPECT_TRUE(six->Sections(1).Controls(u"lblStandardAmount"_s).visible);
+    EXPECT_EQ(six->Sections(1).Controls(u"Image1"_s).kind, report::ObjectKind::Picture);
+    EXPECT_TRUE(shownStarting(*six, u"I have read and agree to be bound"_s).value(0).endsWith(u"agreement. "_s));
+    EXPECT_EQ(caption(*VehicleDocumentLayout(1), u"lblInvHeader"_s), std::pair(u"RENTAL AGREEMENT"_s, true));
+    EXPECT_EQ(caption(*VehicleDocumentLayout(4), u"lblKMOut"_s), std::pair(u"Dist out :"_s, true));
 }
 
 TEST(VehicleDocumentLayoutsTest, EveryLayoutCarriesTheFieldsEveryFillSets)

@@ -1,6 +1,6 @@
-// A vehicle booking's rental agreement from its bar on the chart: on the plain layout, then, once
-// the workstation prints on pre-printed stationery, on that layout; each shows the booking's
-// customer, vehicle, kilometres and charges. The booking is seeded as a record.
+// A vehicle booking's rental agreement from its bar on the chart: on the plain layout, on a logo
+// layout, then, once the workstation prints on pre-printed stationery, on that layout; each shows
+// the booking's customer, vehicle, kilometres and charges. The booking is seeded as a record.
 
 #include "journeys/ChartBarMenu.h"
 #include "journeys/FirstDaySetUp.h"
@@ -57,6 +57,16 @@ TEST(Journeys, VehicleDocuments)
         expectShown(w, {"RENTAL AGREEMENT", "Kaya Builders", "CA 123-456", "41000", "41350", "350", "750.00"});
         j.screenshot(w, QStringLiteral("plain rental agreement"));
         screenshotPageEnd(j, w, QStringLiteral("plain rental agreement, its charges"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart for the logo agreement"), [&](QWidget& w) {
+        InvoiceLayout() = 5;
+        chooseOnFirstBar(j, w, {QStringLiteral("Documents"), QStringLiteral("Rental Agreement <Ctrl+R>")});
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("logo agreement in the preview"), [&](QWidget& w) {
+        expectShown(w, {"RENTAL AGREEMENT", "PERMANENT ADDRESS", "Kaya Builders", "CA 123-456", "350", "750.00"});
+        j.screenshot(w, QStringLiteral("logo rental agreement"));
+        screenshotPageEnd(j, w, QStringLiteral("logo rental agreement, its declaration"));
         j.pressEscape(w);
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart for the pre-printed agreement"), [&](QWidget& w) {
