@@ -275,6 +275,577 @@ std::unique_ptr<Journal> NewJournal()
     return makeOrMissing<Journal>(factory().journal, u"Journal"_s);
 }
 
+
+namespace {
+
+[[noreturn]] void notOffered(const char* member)
+{
+    throw Error(err::MemberNotSupported, u"Object doesn't support this property or method: "_s + QString::fromLatin1(member),
+                u"Customer"_s);
+}
+
+} // namespace
+
+ICustomer& Customer::AsICustomer()
+{
+    notOffered("AsICustomer");
+}
+
+void Customer::SetCustomerClass()
+{
+    notOffered("SetCustomerClass");
+}
+
+void Customer::SetCustomerClassEvolution()
+{
+    notOffered("SetCustomerClassEvolution");
+}
+
+void Customer::SetCustomerClassXero()
+{
+    notOffered("SetCustomerClassXero");
+}
+
+void Customer::SetXeroInfo(const std::shared_ptr<XeroInfo>&)
+{
+    notOffered("SetXeroInfo");
+}
+
+void Customer::LoadFromByteArray(const ByteArray&)
+{
+    notOffered("LoadFromByteArray");
+}
+
+void Customer::NewCustomer()
+{
+    notOffered("NewCustomer");
+}
+
+void Customer::Refresh()
+{
+    notOffered("Refresh");
+}
+
+void Customer::Save()
+{
+    notOffered("Save");
+}
+
+bool Customer::XeroContactGroupLinkExists(const QString&) const
+{
+    notOffered("XeroContactGroupLinkExists");
+}
+
+void Customer::setNumber(const QString&)
+{
+    notOffered("setNumber");
+}
+
+void Customer::setDescription(const QString&)
+{
+    notOffered("setDescription");
+}
+
+std::int16_t Customer::Category() const
+{
+    notOffered("Category");
+}
+
+void Customer::setCategory(std::int16_t)
+{
+    notOffered("setCategory");
+}
+
+std::int32_t Customer::CategoryEvo() const
+{
+    notOffered("CategoryEvo");
+}
+
+void Customer::setCategoryEvo(std::int32_t)
+{
+    notOffered("setCategoryEvo");
+}
+
+void Customer::setAddress(std::int16_t, const QString&)
+{
+    notOffered("setAddress");
+}
+
+QString Customer::PostalCode() const
+{
+    notOffered("PostalCode");
+}
+
+void Customer::setPostalCode(const QString&)
+{
+    notOffered("setPostalCode");
+}
+
+QString Customer::Telephone() const
+{
+    notOffered("Telephone");
+}
+
+void Customer::setTelephone(const QString&)
+{
+    notOffered("setTelephone");
+}
+
+QString Customer::Fax() const
+{
+    notOffered("Fax");
+}
+
+void Customer::setFax(const QString&)
+{
+    notOffered("setFax");
+}
+
+QString Customer::Contact() const
+{
+    notOffered("Contact");
+}
+
+void Customer::setContact(const QString&)
+{
+    notOffered("setContact");
+}
+
+bool Customer::TaxExempt() const
+{
+    notOffered("TaxExempt");
+}
+
+void Customer::setTaxExempt(bool)
+{
+    notOffered("setTaxExempt");
+}
+
+std::int32_t Customer::SettlementTerms() const
+{
+    notOffered("SettlementTerms");
+}
+
+void Customer::setSettlementTerms(std::int32_t)
+{
+    notOffered("setSettlementTerms");
+}
+
+std::int32_t Customer::PriceList() const
+{
+    notOffered("PriceList");
+}
+
+void Customer::setPriceList(std::int32_t)
+{
+    notOffered("setPriceList");
+}
+
+QString Customer::SalesAnalysisCode() const
+{
+    notOffered("SalesAnalysisCode");
+}
+
+void Customer::setSalesAnalysisCode(const QString&)
+{
+    notOffered("setSalesAnalysisCode");
+}
+
+QString Customer::DeliveryAddress(std::int16_t) const
+{
+    notOffered("DeliveryAddress");
+}
+
+void Customer::setDeliveryAddress(std::int16_t, const QString&)
+{
+    notOffered("setDeliveryAddress");
+}
+
+QString Customer::DeliveryPostalCode() const
+{
+    notOffered("DeliveryPostalCode");
+}
+
+void Customer::setDeliveryPostalCode(const QString&)
+{
+    notOffered("setDeliveryPostalCode");
+}
+
+bool Customer::Blocked() const
+{
+    notOffered("Blocked");
+}
+
+void Customer::setBlocked(bool)
+{
+    notOffered("setBlocked");
+}
+
+Currency Customer::Discount() const
+{
+    notOffered("Discount");
+}
+
+void Customer::setDiscount(Currency)
+{
+    notOffered("setDiscount");
+}
+
+bool Customer::Exclusive() const
+{
+    notOffered("Exclusive");
+}
+
+void Customer::setExclusive(bool)
+{
+    notOffered("setExclusive");
+}
+
+std::int32_t Customer::Statements() const
+{
+    notOffered("Statements");
+}
+
+void Customer::setStatements(std::int32_t)
+{
+    notOffered("setStatements");
+}
+
+bool Customer::OpenItem() const
+{
+    notOffered("OpenItem");
+}
+
+void Customer::setOpenItem(bool)
+{
+    notOffered("setOpenItem");
+}
+
+std::int32_t Customer::CustomerCategory() const
+{
+    notOffered("CustomerCategory");
+}
+
+void Customer::setCustomerCategory(std::int32_t)
+{
+    notOffered("setCustomerCategory");
+}
+
+std::int32_t Customer::CurrencyCode() const
+{
+    notOffered("CurrencyCode");
+}
+
+void Customer::setCurrencyCode(std::int32_t)
+{
+    notOffered("setCurrencyCode");
+}
+
+std::int32_t Customer::PaymentTerms() const
+{
+    notOffered("PaymentTerms");
+}
+
+void Customer::setPaymentTerms(std::int32_t)
+{
+    notOffered("setPaymentTerms");
+}
+
+std::int32_t Customer::CreditLimit() const
+{
+    notOffered("CreditLimit");
+}
+
+void Customer::setCreditLimit(std::int32_t)
+{
+    notOffered("setCreditLimit");
+}
+
+QString Customer::UserField(std::int16_t) const
+{
+    notOffered("UserField");
+}
+
+void Customer::setUserField(std::int16_t, const QString&)
+{
+    notOffered("setUserField");
+}
+
+bool Customer::MonthOrDay() const
+{
+    notOffered("MonthOrDay");
+}
+
+void Customer::setMonthOrDay(bool)
+{
+    notOffered("setMonthOrDay");
+}
+
+std::int32_t Customer::StatPrintOrEmail() const
+{
+    notOffered("StatPrintOrEmail");
+}
+
+void Customer::setStatPrintOrEmail(std::int32_t)
+{
+    notOffered("setStatPrintOrEmail");
+}
+
+std::int32_t Customer::DocPrintOrEmail() const
+{
+    notOffered("DocPrintOrEmail");
+}
+
+void Customer::setDocPrintOrEmail(std::int32_t)
+{
+    notOffered("setDocPrintOrEmail");
+}
+
+QString Customer::CellPhone() const
+{
+    notOffered("CellPhone");
+}
+
+void Customer::setCellPhone(const QString&)
+{
+    notOffered("setCellPhone");
+}
+
+QString Customer::Email() const
+{
+    notOffered("Email");
+}
+
+void Customer::setEmail(const QString&)
+{
+    notOffered("setEmail");
+}
+
+QString Customer::ContactDocs() const
+{
+    notOffered("ContactDocs");
+}
+
+void Customer::setContactDocs(const QString&)
+{
+    notOffered("setContactDocs");
+}
+
+QString Customer::EmailDocs() const
+{
+    notOffered("EmailDocs");
+}
+
+void Customer::setEmailDocs(const QString&)
+{
+    notOffered("setEmailDocs");
+}
+
+QString Customer::ContactStmt() const
+{
+    notOffered("ContactStmt");
+}
+
+void Customer::setContactStmt(const QString&)
+{
+    notOffered("setContactStmt");
+}
+
+QString Customer::EmailStmt() const
+{
+    notOffered("EmailStmt");
+}
+
+void Customer::setEmailStmt(const QString&)
+{
+    notOffered("setEmailStmt");
+}
+
+QString Customer::Freight() const
+{
+    notOffered("Freight");
+}
+
+void Customer::setFreight(const QString&)
+{
+    notOffered("setFreight");
+}
+
+QString Customer::Ship() const
+{
+    notOffered("Ship");
+}
+
+void Customer::setShip(const QString&)
+{
+    notOffered("setShip");
+}
+
+std::int32_t Customer::TaxCode() const
+{
+    notOffered("TaxCode");
+}
+
+void Customer::setTaxCode(std::int32_t)
+{
+    notOffered("setTaxCode");
+}
+
+std::int32_t Customer::EvoTaxCode() const
+{
+    notOffered("EvoTaxCode");
+}
+
+void Customer::setEvoTaxCode(std::int32_t)
+{
+    notOffered("setEvoTaxCode");
+}
+
+QString Customer::TaxRefNo() const
+{
+    notOffered("TaxRefNo");
+}
+
+void Customer::setTaxRefNo(const QString&)
+{
+    notOffered("setTaxRefNo");
+}
+
+Currency Customer::CurrentBalance() const
+{
+    notOffered("CurrentBalance");
+}
+
+Currency Customer::BalancePerPeriod(const DateTime&) const
+{
+    notOffered("BalancePerPeriod");
+}
+
+Currency Customer::BalancePerPeriodInt(std::int16_t) const
+{
+    notOffered("BalancePerPeriodInt");
+}
+
+std::int32_t Customer::SoleProprietor() const
+{
+    notOffered("SoleProprietor");
+}
+
+void Customer::setSoleProprietor(std::int32_t)
+{
+    notOffered("setSoleProprietor");
+}
+
+QString Customer::BankingName() const
+{
+    notOffered("BankingName");
+}
+
+void Customer::setBankingName(const QString&)
+{
+    notOffered("setBankingName");
+}
+
+QString Customer::BankingSurname() const
+{
+    notOffered("BankingSurname");
+}
+
+void Customer::setBankingSurname(const QString&)
+{
+    notOffered("setBankingSurname");
+}
+
+QString Customer::BankingID() const
+{
+    notOffered("BankingID");
+}
+
+void Customer::setBankingID(const QString&)
+{
+    notOffered("setBankingID");
+}
+
+QString Customer::BankAccHolderName() const
+{
+    notOffered("BankAccHolderName");
+}
+
+void Customer::setBankAccHolderName(const QString&)
+{
+    notOffered("setBankAccHolderName");
+}
+
+std::int32_t Customer::BankAccType() const
+{
+    notOffered("BankAccType");
+}
+
+void Customer::setBankAccType(std::int32_t)
+{
+    notOffered("setBankAccType");
+}
+
+QString Customer::BankBranch() const
+{
+    notOffered("BankBranch");
+}
+
+void Customer::setBankBranch(const QString&)
+{
+    notOffered("setBankBranch");
+}
+
+QString Customer::BankAccNumber() const
+{
+    notOffered("BankAccNumber");
+}
+
+void Customer::setBankAccNumber(const QString&)
+{
+    notOffered("setBankAccNumber");
+}
+
+QString Customer::BankReference() const
+{
+    notOffered("BankReference");
+}
+
+void Customer::setBankReference(const QString&)
+{
+    notOffered("setBankReference");
+}
+
+QString Customer::Passport() const
+{
+    notOffered("Passport");
+}
+
+void Customer::setPassport(const QString&)
+{
+    notOffered("setPassport");
+}
+
+QString Customer::PaymentTermPeriod() const
+{
+    notOffered("PaymentTermPeriod");
+}
+
+void Customer::setPaymentTermPeriod(const QString&)
+{
+    notOffered("setPaymentTermPeriod");
+}
+
+std::int16_t Customer::RecordLength() const
+{
+    notOffered("RecordLength");
+}
+
+QString Customer::XeroContactID() const
+{
+    notOffered("XeroContactID");
+}
+
 std::unique_ptr<Customer> NewCustomer()
 {
     return makeOrMissing<Customer>(factory().customer, u"Customer"_s);

@@ -6,6 +6,7 @@
 // is loaded (LoadLedgerlink), else by the built-in maker, which answers that the package is not
 // available, so that every caller takes its failure path.
 
+#include "core/AccountingLink/ByteArray.h"
 #include "core/KesResInterfaces.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -225,7 +226,9 @@ public:
     virtual std::int32_t GetNextBatchId(std::int16_t /*entryType*/, std::int16_t /*packageUser*/) { return 0; }
 };
 
-// A customer of the package: point it at the company folder, load it by code, read it.
+// A customer of the package: point it at the company folder (and, for Xero, hand it the Xero
+// context), then load it by code or start a new one, read and set its fields and save it. The
+// members past Address answer error 438 on an object that does not offer them.
 class Customer {
 public:
     virtual ~Customer() = default;
@@ -236,6 +239,127 @@ public:
     virtual QString Description() const = 0;
     // Address lines 1 to 5.
     virtual QString Address(std::int16_t index) const = 0;
+
+    // The same customer as the customer lists take it.
+    virtual ICustomer& AsICustomer();
+
+    virtual void SetCustomerClass();
+    virtual void SetCustomerClassEvolution();
+    virtual void SetCustomerClassXero();
+    virtual void SetXeroInfo(const std::shared_ptr<XeroInfo>& info);
+    // A raw customer record of the Pastel Partner file; nothing on the other packages.
+    virtual void LoadFromByteArray(const ByteArray& pbytRecordBuffers);
+    virtual void NewCustomer();
+    // Reads the customer of its own number again.
+    virtual void Refresh();
+    virtual void Save();
+    virtual bool XeroContactGroupLinkExists(const QString& pstrXeroContactGroupID) const;
+
+    virtual void setNumber(const QString& v);
+    virtual void setDescription(const QString& v);
+    virtual std::int16_t Category() const;
+    virtual void setCategory(std::int16_t v);
+    virtual std::int32_t CategoryEvo() const;
+    virtual void setCategoryEvo(std::int32_t v);
+    virtual void setAddress(std::int16_t index, const QString& v);
+    virtual QString PostalCode() const;
+    virtual void setPostalCode(const QString& v);
+    virtual QString Telephone() const;
+    virtual void setTelephone(const QString& v);
+    virtual QString Fax() const;
+    virtual void setFax(const QString& v);
+    virtual QString Contact() const;
+    virtual void setContact(const QString& v);
+    virtual bool TaxExempt() const;
+    virtual void setTaxExempt(bool v);
+    virtual std::int32_t SettlementTerms() const;
+    virtual void setSettlementTerms(std::int32_t v);
+    virtual std::int32_t PriceList() const;
+    virtual void setPriceList(std::int32_t v);
+    virtual QString SalesAnalysisCode() const;
+    virtual void setSalesAnalysisCode(const QString& v);
+    virtual QString DeliveryAddress(std::int16_t index) const;
+    virtual void setDeliveryAddress(std::int16_t index, const QString& v);
+    virtual QString DeliveryPostalCode() const;
+    virtual void setDeliveryPostalCode(const QString& v);
+    virtual bool Blocked() const;
+    virtual void setBlocked(bool v);
+    virtual Currency Discount() const;
+    virtual void setDiscount(Currency v);
+    virtual bool Exclusive() const;
+    virtual void setExclusive(bool v);
+    virtual std::int32_t Statements() const;
+    virtual void setStatements(std::int32_t v);
+    virtual bool OpenItem() const;
+    virtual void setOpenItem(bool v);
+    virtual std::int32_t CustomerCategory() const;
+    virtual void setCustomerCategory(std::int32_t v);
+    virtual std::int32_t CurrencyCode() const;
+    virtual void setCurrencyCode(std::int32_t v);
+    virtual std::int32_t PaymentTerms() const;
+    virtual void setPaymentTerms(std::int32_t v);
+    virtual std::int32_t CreditLimit() const;
+    virtual void setCreditLimit(std::int32_t v);
+    virtual QString UserField(std::int16_t index) const;
+    virtual void setUserField(std::int16_t index, const QString& v);
+    virtual bool MonthOrDay() const;
+    virtual void setMonthOrDay(bool v);
+    virtual std::int32_t StatPrintOrEmail() const;
+    virtual void setStatPrintOrEmail(std::int32_t v);
+    virtual std::int32_t DocPrintOrEmail() const;
+    virtual void setDocPrintOrEmail(std::int32_t v);
+    virtual QString CellPhone() const;
+    virtual void setCellPhone(const QString& v);
+    virtual QString Email() const;
+    virtual void setEmail(const QString& v);
+    virtual QString ContactDocs() const;
+    virtual void setContactDocs(const QString& v);
+    virtual QString EmailDocs() const;
+    virtual void setEmailDocs(const QString& v);
+    virtual QString ContactStmt() const;
+    virtual void setContactStmt(const QString& v);
+    virtual QString EmailStmt() const;
+    virtual void setEmailStmt(const QString& v);
+    virtual QString Freight() const;
+    virtual void setFreight(const QString& v);
+    virtual QString Ship() const;
+    virtual void setShip(const QString& v);
+    virtual std::int32_t TaxCode() const;
+    virtual void setTaxCode(std::int32_t v);
+    // -1 off Evolution.
+    virtual std::int32_t EvoTaxCode() const;
+    virtual void setEvoTaxCode(std::int32_t v);
+    virtual QString TaxRefNo() const;
+    virtual void setTaxRefNo(const QString& v);
+    virtual Currency CurrentBalance() const;
+    virtual Currency BalancePerPeriod(const DateTime& pdateValue) const;
+    virtual Currency BalancePerPeriodInt(std::int16_t pintPeriod) const;
+    // The banking details: empty (0) on a Pastel Partner company before release 12.15.
+    virtual std::int32_t SoleProprietor() const;
+    virtual void setSoleProprietor(std::int32_t v);
+    virtual QString BankingName() const;
+    virtual void setBankingName(const QString& v);
+    virtual QString BankingSurname() const;
+    virtual void setBankingSurname(const QString& v);
+    virtual QString BankingID() const;
+    virtual void setBankingID(const QString& v);
+    virtual QString BankAccHolderName() const;
+    virtual void setBankAccHolderName(const QString& v);
+    virtual std::int32_t BankAccType() const;
+    virtual void setBankAccType(std::int32_t v);
+    virtual QString BankBranch() const;
+    virtual void setBankBranch(const QString& v);
+    virtual QString BankAccNumber() const;
+    virtual void setBankAccNumber(const QString& v);
+    virtual QString BankReference() const;
+    virtual void setBankReference(const QString& v);
+    virtual QString Passport() const;
+    virtual void setPassport(const QString& v);
+    virtual QString PaymentTermPeriod() const;
+    virtual void setPaymentTermPeriod(const QString& v);
+    virtual std::int16_t RecordLength() const;
+    // Empty off Xero.
+    virtual QString XeroContactID() const;
 };
 
 // One line of a customer's statement; an amount above zero is a debit.

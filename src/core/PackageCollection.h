@@ -1,7 +1,7 @@
 #pragma once
-// The accounting link's customer or supplier collection on a workstation whose accounting
-// interface kind is 1 (Pastel Partner, Evolution or Xero), pointed at the company folder and, for
-// Xero, at the shared Xero context; none on any other workstation.
+// The accounting link's customer or supplier collection (or a single package customer) on a
+// workstation whose accounting interface kind is 1 (Pastel Partner, Evolution or Xero), pointed at
+// the company folder and, for Xero, at the shared Xero context; none on any other workstation.
 
 #include "core/AccountingLink.h"
 #include "core/AccountingWorkstation.h"

@@ -1,5 +1,6 @@
 #include "customers/OwnCustomers.h"
 
+#include "core/PackageCollection.h"
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/CustomerBalances.h"
@@ -80,7 +81,32 @@ void ListedCustomer::Save()
     row.Save(m_f.Id);
 }
 
-Currency ListedCustomer::CurrentBalance() const { return GetCustomerBalance(m_f.Id); }
+namespace {
+
+// The package's customer of the code on a linked workstation; none otherwise.
+std::unique_ptr<ledgerlink::Customer> packageCustomer(const QString& code)
+{
+    std::unique_ptr<ledgerlink::Customer> c = PackageCollection(&ledgerlink::NewCustomer);
+    if (c)
+        c->LoadFromID(code);
+    return c;
+}
+
+} // namespace
+
+Currency ListedCustomer::CurrentBalance() const
+{
+    if (const auto c = packageCustomer(m_f.Id))
+        return c->CurrentBalance();
+    return GetCustomerBalance(m_f.Id);
+}
+
+Currency ListedCustomer::BalancePerPeriod(const DateTime& date) const
+{
+    if (const auto c = packageCustomer(m_f.Id))
+        return c->BalancePerPeriod(date);
+    return Currency();
+}
 
 namespace kessdk {
 

@@ -53,10 +53,11 @@ public:
     void setTaxCode(const QString& v) override { m_f.TaxCode = v; }
     QString UserDefined(std::int16_t line) const override { return OwnCollectionLine(m_f.UserDefined, line); }
     void setUserDefined(std::int16_t line, const QString& v) override { OwnCollectionLine(m_f.UserDefined, line) = v; }
-    // Debits less credits of the customer's money documents.
+    // While an accounting package is linked, the balance of the package's customer of the code;
+    // otherwise debits less credits of the customer's money documents.
     Currency CurrentBalance() const override;
-    // The own ledger keeps no balances by period: always 0.
-    Currency BalancePerPeriod(const DateTime&) const override { return Currency(); }
+    // The package's balance at the date; the own ledger keeps none by period: 0.
+    Currency BalancePerPeriod(const DateTime& date) const override;
 
 private:
     Fields m_f;

@@ -74,6 +74,9 @@ protected:
         if (chosen)
             m_implementation = std::move(chosen);
     }
+    // A choice that finds no class releases the earlier implementation too.
+    void chooseOrRelease(std::unique_ptr<Implementation> chosen) { m_implementation = std::move(chosen); }
+    bool hasImplementation() const { return m_implementation != nullptr; }
 
     BackEndFlags m_flags;
     QString m_dataPath;

@@ -1,5 +1,6 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
+#include "ledgerlink/Customer.h"
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
@@ -45,6 +46,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
     add<ledgerlink::Company, Company>();
+    add<ledgerlink::Customer, Customer>();
     add<ledgerlink::EvoBranches, EvoBranches>();
     add<ledgerlink::EvoBranch, EvoBranch>();
     add<ledgerlink::CostCodeEvo, CostCodeEvo>();

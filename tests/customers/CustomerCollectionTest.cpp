@@ -59,6 +59,30 @@ private:
     OwnCollectionItems<ICustomer> m_items;
 };
 
+// The package's customer of one code, with its balances.
+class FakePackageCustomer : public ledgerlink::Customer {
+public:
+    explicit FakePackageCustomer(QStringList* log) : m_log(log) {}
+    void SetDataPath(const QString& path) override { *m_log << u"customer path "_s + path; }
+    void SetXeroInfo(const std::shared_ptr<ledgerlink::XeroInfo>& info) override
+    {
+        *m_log << u"customer xero "_s + (info ? info->XeroTenantID : u"none"_s);
+    }
+    void LoadFromID(const QString& code) override { m_code = code; }
+    QString Number() const override { return m_code; }
+    QString Description() const override { return QString(); }
+    QString Address(std::int16_t) const override { return QString(); }
+    Currency CurrentBalance() const override { return m_code == u"C02"_s ? Currency::fromInt(150) : Currency(); }
+    Currency BalancePerPeriod(const DateTime& date) const override
+    {
+        return m_code == u"C02"_s ? Currency::fromInt(date.date().month()) : Currency();
+    }
+
+private:
+    QStringList* m_log;
+    QString m_code;
+};
+
 class CustomerCollectionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,6 +91,7 @@ protected:
         ExecuteCompanySql(u"DELETE FROM CustomerMaster"_s);
         ledgerlink::Factory f;
         f.customers = [this] { return std::make_unique<FakePackageCustomers>(&log); };
+        f.customer = [this] { return std::make_unique<FakePackageCustomer>(&log); };
         ledgerlink::setFactory(f);
         // A workstation linked to Xero.
         TPInterfaceType() = 1;
@@ -127,7 +152,6 @@ TEST_F(CustomerCollectionTest, ReadsTheOwnTableEvenOnALinkedWorkstation)
     EXPECT_EQ(acme->TaxCode(), u"EX9"_s);
     EXPECT_EQ(acme->UserDefined(5), u"U5"_s);
     EXPECT_THROW(acme->UserDefined(0), Error);
-    EXPECT_EQ(acme->CurrentBalance(), Currency());
     EXPECT_EQ(c.GetCustomer(u"C09"_s), nullptr);
     EXPECT_EQ(c.Item(Variant(u"C03"_s))->Description(), u"Beta"_s);
 
@@ -144,6 +168,25 @@ TEST_F(CustomerCollectionTest, ReadsTheOwnTableEvenOnALinkedWorkstation)
             EXPECT_EQ(e.number(), err::SubscriptOutOfRange);
         }
     }
+}
+
+TEST_F(CustomerCollectionTest, BalancesComeFromThePackageCustomerWhileLinked)
+{
+    addRow(u"C02"_s, u"acme"_s);
+    collCustomers c;
+    c.LoadAllCustomers();
+    const auto acme = c.GetCustomer(u"C02"_s);
+    ASSERT_NE(acme, nullptr);
+    EXPECT_EQ(acme->CurrentBalance(), Currency::fromInt(150));
+    EXPECT_EQ(log, (QStringList{u"customer path /data/pastel/ACME"_s, u"customer xero tenant-7"_s}));
+    EXPECT_EQ(acme->BalancePerPeriod(DateTime::fromDate(QDate(2024, 4, 30))), Currency::fromInt(4));
+
+    // Off the link: the own documents' balance, and none by period.
+    TPInterfaceType() = 0;
+    log.clear();
+    EXPECT_EQ(acme->CurrentBalance(), Currency());
+    EXPECT_EQ(acme->BalancePerPeriod(DateTime::fromDate(QDate(2024, 4, 30))), Currency());
+    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(CustomerCollectionTest, AddRemoveAndLoadNewKeepWhatIsHeld)

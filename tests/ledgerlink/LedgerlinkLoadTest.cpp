@@ -65,11 +65,39 @@ TEST(LedgerlinkLoad, TheProgramMakesTheLibrarysClassesByTheirIds)
 
     // Classes the library does not have yet stay the built-in ones.
     try {
-        NewCustomer();
+        NewSupplier();
         ADD_FAILURE() << "expected the component-missing error";
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), ComponentMissing);
     }
+}
+
+TEST(LedgerlinkLoad, ThePackageCustomerComesFromTheLibrary)
+{
+    placeLibrary();
+    ASSERT_TRUE(LoadLedgerlink());
+    const QString folder = qb::test::scratchFolder() + u"/Customers"_s;
+    const CompanyFolder company(folder, 9);
+    QFile marker(folder + u"/accgaap.dat"_s);
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+
+    const std::unique_ptr<Customer> written = NewCustomer();
+    written->SetDataPath(folder);
+    written->NewCustomer();
+    written->setNumber(u"ACME"_s);
+    written->setDescription(u"Acme Hire"_s);
+    written->setAddress(1, u"1 Dock Road"_s);
+    written->Save();
+
+    // What the package statement's header reads.
+    const std::unique_ptr<Customer> read = NewCustomer();
+    read->SetDataPath(folder);
+    read->LoadFromID(u"ACME"_s);
+    EXPECT_EQ(read->Number().trimmed(), u"ACME"_s);
+    EXPECT_EQ(read->Description().trimmed(), u"Acme Hire"_s);
+    EXPECT_EQ(read->Address(1).trimmed(), u"1 Dock Road"_s);
+    EXPECT_EQ(read->AsICustomer().Id().trimmed(), u"ACME"_s);
 }
 
 TEST(LedgerlinkLoad, TheAccountingStartReadsTheCompanysVersion)
