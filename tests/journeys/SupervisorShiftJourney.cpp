@@ -3,12 +3,11 @@
 // and signs in; "Supervisor Shift Cashup" opens without a supervisor shift. Anna is added to its
 // users and Accept opens SUP00001; her shift is listed under its till location with its total,
 // selected it lists its documents; one of a sale's two lines is voided from its details and its
-// transaction summary slip shown, the card payment is voided from its row's menu, the shift's
-// pre-import summary page and the Z reading are opened from the menus, and the shift's menu
-// closes it. With no accounting
-// package linked, "Supervisor Shift Cashup" cashes the shift up: the import status lists it, the
-// supervisor shift closes, and "Report" shows the cash audit report and leaves the desk, signing
-// sam out.
+// transaction summary slip shown, the card payment is voided from its row's menu and its receipt
+// reprinted on screen, the shift's pre-import summary page and the Z reading are opened from the
+// menus, and the shift's menu closes it. With no accounting package linked, "Supervisor Shift
+// Cashup" cashes the shift up: the import status lists it, the supervisor shift closes, and
+// "Report" shows the cash audit report and leaves the desk, signing sam out.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -158,6 +157,24 @@ TEST(Journeys, SupervisorShift)
         j.click(j.find(w, QStringLiteral("btnTransDetClose")));
         EXPECT_FALSE(j.find(w, QStringLiteral("FrameTransDetails")).isVisible());
         voidThePayment(j, w);
+        // The voided payment's receipt reprinted on screen ("Print to :" is "Screen Print").
+        const QString paymentId =
+            companyValue(QStringLiteral("SELECT ID FROM TransactionHeader WHERE DocumentNum = 'REC000002'")).toString();
+        rightClickRow(j, j.find(w, QStringLiteral("FgHeader")), 0, paymentId);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the payment's row opens no menu";
+        QAction* reprint = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->text() == QStringLiteral("Reprint Receipt"))
+                reprint = a;
+        ASSERT_NE(reprint, nullptr) << "no reprint offered for the payment";
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reprint).center());
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt reprinted"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("receipt reprinted"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("menus' pages"), [&](QWidget& w) {
         setDocumentOpener([pages](const QString& path) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
