@@ -56,6 +56,7 @@ TransactionMenuEntries TransactionMenu::ForRow(const QString& cell0, const QStri
     } else if (type == u"Payment"_s) {
         m.ReprintReceipt = m.Shown = true;
         m.VoidAccPayment = deposits && !PaymentVoids::IsPaymentDeleted(transId);
+        m.AccountReallo = m.VoidAccPayment;
         m.AccPaymentTag = transId;
     } else if (type == u"Deposit Paid"_s && deposits) {
         m.ReprintDeposit = m.DepositReallo = m.Shown = true;

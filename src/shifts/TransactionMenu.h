@@ -13,6 +13,7 @@ struct TransactionMenuEntries {
     bool ReprintReceipt = false;
     bool ReprintDeposit = false;
     bool DepositReallo = false;
+    bool AccountReallo = false;     // a contract payment handed to another customer's booking
     bool VoidAccPayment = false;
     bool VoidDepositPayment = false;
     bool VoidDepositRaised = false;

@@ -2,11 +2,12 @@
 // a cash sale and a card payment. The supervisor sam is made with the "Supervisor Cashup" right
 // and signs in; "Supervisor Shift Cashup" opens without a supervisor shift. Anna is added to its
 // users and Accept opens SUP00001; her shift is listed under its till location with its total,
-// selected it lists its documents; one of a sale's two lines is voided from its details, the
-// card payment is voided from its row's menu, and the shift's menu closes it. With no accounting
-// package linked, "Supervisor Shift Cashup" cashes the shift up: the import status lists it, the
-// supervisor shift closes, and "Report" shows the cash audit report and leaves the desk, signing
-// sam out.
+// selected it lists its documents; one of a sale's two lines is voided from its details and its
+// transaction summary slip shown, the card payment is voided from its row's menu and its receipt
+// reprinted on screen, the shift's pre-import summary page and the Z reading are opened from the
+// menus, and the shift's menu closes it. With no accounting package linked, "Supervisor Shift
+// Cashup" cashes the shift up: the import status lists it, the supervisor shift closes, and
+// "Report" shows the cash audit report and leaves the desk, signing sam out.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -49,6 +50,7 @@ void seedAnnasDocuments()
 }
 
 // The sale's lines: one of the two voided, with a reason; the document and shift totals fall.
+// Its transaction summary slip is printed last.
 void voidOneLine(Journey& j, QWidget& w)
 {
     const QString saleId = companyValue(QStringLiteral("SELECT MAX(ID) FROM TransactionHeader")).toString();
@@ -79,8 +81,9 @@ void voidOneLine(Journey& j, QWidget& w)
     EXPECT_TRUE(j.rowsShown(w, QStringLiteral("FgHeader")).join(u'\n').contains(QStringLiteral("Sales | 20.00")));
     EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal"))), QStringLiteral("390.00"));
     j.screenshot(w, QStringLiteral("line voided"));
-    QTest::mouseClick(&j.find(w, QStringLiteral("btnTransDetClose")), Qt::LeftButton);
-    EXPECT_FALSE(j.find(w, QStringLiteral("FrameTransDetails")).isVisible());
+    // No supervisor printer is set up here: the slip is shown on screen.
+    test::prompts().expectMsgBox(QStringLiteral("Print failed."));
+    j.click(w, QStringLiteral("Transaction Summary Print"));
 }
 
 // Anna's card payment voided from its row's menu: its "TRANSACTION VOID" row follows it.
@@ -145,8 +148,64 @@ TEST(Journeys, SupervisorShift)
         EXPECT_TRUE(documents.join(u'\n').contains(QStringLiteral("KAYA01"))) << documents.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("anna's shift selected"));
         voidOneLine(j, w);
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("transaction summary slip"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("transaction summary slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("slip printed"), [&](QWidget& w) {
+        j.click(j.find(w, QStringLiteral("btnTransDetClose")));
+        EXPECT_FALSE(j.find(w, QStringLiteral("FrameTransDetails")).isVisible());
         voidThePayment(j, w);
-
+        // The voided payment's receipt reprinted on screen ("Print to :" is "Screen Print").
+        const QString paymentId =
+            companyValue(QStringLiteral("SELECT ID FROM TransactionHeader WHERE DocumentNum = 'REC000002'")).toString();
+        rightClickRow(j, j.find(w, QStringLiteral("FgHeader")), 0, paymentId);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the payment's row opens no menu";
+        QAction* reprint = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->text() == QStringLiteral("Reprint Receipt"))
+                reprint = a;
+        ASSERT_NE(reprint, nullptr) << "no reprint offered for the payment";
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reprint).center());
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt reprinted"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("receipt reprinted"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("menus' pages"), [&](QWidget& w) {
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLocal8Bit(file.readAll());
+        });
+        rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
+        auto* shiftMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(shiftMenu, nullptr) << "the shift's row opens no menu";
+        QAction* preImport = nullptr;
+        for (QAction* a : shiftMenu->actions())
+            if (a->isVisible() && a->text() == QStringLiteral("Shift Pre-Import Summary"))
+                preImport = a;
+        ASSERT_NE(preImport, nullptr);
+        QTest::mouseClick(shiftMenu, Qt::LeftButton, {}, shiftMenu->actionGeometry(preImport).center());
+        ASSERT_EQ(pages->size(), 1);
+        EXPECT_TRUE(pages->front().contains(QStringLiteral("SFT00001"))) << pages->front().toStdString();
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 700);
+        browser.setHtml(pages->front());
+        j.screenshot(browser, QStringLiteral("pre-import summary"));
+        pages->clear();
+        j.menu(w, {QStringLiteral("Credit Note"), QStringLiteral("Shift Summary")});
+    });
+    j.when(QStringLiteral("frmPOSSupervisor"), QStringLiteral("Z reading"), [&](QWidget& w) {
+        const QString shifts = j.rowsShown(w).join(u'\n');
+        EXPECT_TRUE(shifts.contains(QStringLiteral("SFT00001"))) << shifts.toStdString();
+        j.screenshot(w, QStringLiteral("Z reading"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("back at the desk"), [&](QWidget& w) {
         rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "the shift's row opens no menu";
@@ -171,11 +230,6 @@ TEST(Journeys, SupervisorShift)
         // The company keeps its own ledger from here on: no accounting package is linked.
         ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET Interface = 0"));
         Parameters()->setInterface(0);
-        setDocumentOpener([pages](const QString& path) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                *pages << QString::fromLocal8Bit(file.readAll());
-        });
         test::prompts().expectMsgBox(QStringLiteral("Batch Shift selected.Continue Cashup?")).answer(ui::vbYes);
         test::prompts().expectMsgBox(QStringLiteral("Continue Cashup?")).answer(ui::vbYes);
         j.click(w, QStringLiteral("Supervisor Shift Cashup"));

@@ -52,12 +52,13 @@ TEST_F(PaymentVoidsTest, MenuEntriesFollowTheRowType)
     const std::int32_t fundsAlone = payment("SFT00001", 8, "80", 0, 0, "C1", "RC8");
     const std::int32_t contractPayment = payment("SFT00001", 1, "120", 0, 4, "C1", "RC7");
     const QString voided = QString::number(paidVoided);
-    // Shown | entries: D details, R receipt, r deposit receipt, A reallocate, a account void,
+    // Shown | entries: D details, R receipt, r deposit receipt, A reallocate, c reallocate the
+    // account payment, a account void,
     // p deposit void, d raised void, u unallocated void.
     const auto code = [](const TransactionMenuEntries& m) {
         QString s = m.Shown ? u"+"_s : u"-"_s;
         for (const auto& [on, c] : {std::pair{m.TransDetails, 'D'}, {m.ReprintReceipt, 'R'}, {m.ReprintDeposit, 'r'},
-                                    {m.DepositReallo, 'A'}, {m.VoidAccPayment, 'a'}, {m.VoidDepositPayment, 'p'},
+                                    {m.DepositReallo, 'A'}, {m.AccountReallo, 'c'}, {m.VoidAccPayment, 'a'}, {m.VoidDepositPayment, 'p'},
                                     {m.VoidDepositRaised, 'd'}, {m.VoidUnallocated, 'u'}})
             if (on)
                 s += QLatin1Char(c);
@@ -75,7 +76,8 @@ TEST_F(PaymentVoidsTest, MenuEntriesFollowTheRowType)
         {u"12"_s, "TRANSACTION VOID", "-50.00", 2, "-"},
         {u"12"_s, "Sales", "10.00", 4, "+DR"},
         {u"12"_s, "Payout", "10.00", 2, "+DR"},
-        {u"12"_s, "Payment", "10.00", 2, "+Ra"},
+        {u"12"_s, "Payment", "10.00", 2, "+Rca"},
+        {voided, "Payment", "50.00", 2, "+R"},
         {u"12"_s, "Payment", "10.00", 4, "+R"},
         {u"12"_s, "Account", "10.00", 32, "+R"},
         {u"12"_s, "Deposit Paid", "50.00", 2048, "+rAp"},

@@ -5,12 +5,17 @@
 
 #include "controls/ctlFlexGrid.h"
 #include "core/clsCaptions.h"
+#include "core/clsINIFiler.h"
+#include "core/modGeneral/Printing.h"
 #include "core/modGeneral/SignIn.h"
 #include "core/modGeneral/Workstation.h"
 #include "core/windows/MainWindowTargets.h"
+#include "platform/report/Output.h"
+#include "platform/report/Report.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -187,6 +192,56 @@ TEST_F(ShiftTransactionCommandsTest, MenuCommandsOpenTheirWindowsAndPages)
     EXPECT_FALSE(w.isVisible());
     mainWindowTargets().posSupervisor = nullptr;
     mainWindowTargets().posCashUp = nullptr;
+}
+
+TEST_F(ShiftTransactionCommandsTest, SummarySlipsAndTheSelfStorageShiftPage)
+{
+    const auto demoPrint = [](const QString& value) {
+        clsINIFiler ini;
+        ini.OpenDefaultINIFile();
+        ini.WriteValue(u"General"_s, u"DemoPrint"_s, value);
+    };
+    demoPrint(u"True"_s);
+    QStringList slips;
+    report::setPreviewer([&slips](const report::PreviewRequest& r) {
+        slips << r.report->layoutPages().texts().join(u'|');
+    });
+    QStringList pages;
+    setDocumentOpener([&pages](const QString& path) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            pages << QString::fromLocal8Bit(file.readAll());
+    });
+    frmShiftReceipt w;
+    showShift(w);
+    ShiftTransactionCommands& commands = *w.TransactionCommands();
+    ctlFlexGrid& documents = *w.FgHeader();
+    commands.FgHeader_MouseUp(1, middleOf(documents, rowOf(documents, 0, QString::number(sold))));
+    commands.OpenTransactionDetails();
+    auto* reprint = w.findChild<QPushButton*>(u"btnReprint"_s);
+    ASSERT_NE(reprint, nullptr);
+    EXPECT_EQ(reprint->text(), u"Transaction Summary Print"_s);
+    reprint->click();
+    // A payment reprints its own receipt instead.
+    commands.FgHeader_MouseUp(1, middleOf(documents, rowOf(documents, 0, QString::number(paid))));
+    reprint->click();
+    w.findChild<QPushButton*>(u"btnShiftReport"_s)->click();
+    ASSERT_EQ(slips.size(), 3);
+    for (const QString& t : {u"x3 Coke|30.00"_s, u"fred"_s, u"SFT00002"_s, u"SUP00001"_s, u"Total:|30.00"_s})
+        EXPECT_TRUE(slips[0].contains(t)) << t.toStdString() << " in " << slips[0].toStdString();
+    EXPECT_TRUE(slips[1].contains(u"RECEIPT"_s)) << slips[1].toStdString();
+    EXPECT_TRUE(slips[2].contains(u"Shift Summary"_s) && slips[2].contains(u"Total:|105.00"_s))
+        << slips[2].toStdString();
+
+    BusinessType() = business::SelfStorage;
+    w.findChild<QAction*>(u"mnuReportsShiftReportPerUser"_s)->trigger();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(u"SHIFT SUMMARY - SUPERVISOR : "_s)) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(u"Shift Operator: fred"_s)) << pages[0].toStdString();
+    EXPECT_EQ(slips.size(), 3);
+    setDocumentOpener(nullptr);
+    report::setPreviewer({});
+    demoPrint(QString());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/Prompts.h"
 #include "shifts/ShiftListRows.h"
 #include "shifts/ShiftReopening.h"
+#include "shifts/ShiftSummaryPages.h"
 #include "shifts/crShiftPaymentSummary.h"
 #include "shifts/crShiftReport.h"
 #include "shifts/modPrintTransactions/DetailedShiftSummary.h"
@@ -91,6 +92,11 @@ void ShiftMenuCommands::mnuReportsShiftReportPerUser_Click()
     const QString flag = m_window.SelectedShiftCell(ShiftListRow::OpenFlag).trimmed();
     if (flag != u"1"_s && flag != u"0"_s) {
         ui::prompts().msgBox(u"Please select a Shift."_s, ui::vbInformation);
+        return;
+    }
+    if (BusinessType() == business::SelfStorage) {
+        ShiftSummaryPages::WriteShiftSummaryReport(RightClickedShift(), m_window.m_lblUser->text(),
+                                                   m_window.SelectedShiftCell(ShiftListRow::User));
         return;
     }
     crShiftReport report;

@@ -12,6 +12,7 @@
 #include "shifts/LineVoid.h"
 #include "shifts/PaymentVoids.h"
 #include "shifts/ShiftListRows.h"
+#include "shifts/ShiftSlips.h"
 #include "shifts/TransactionMenu.h"
 #include "transactions/windows/ReceiptReprints.h"
 
@@ -122,6 +123,12 @@ void ShiftTransactionCommands::BuildControls()
     m_grid->setMinimumSize((800 + 6500 + 400 + 900) / TwipsPerPixel + ScrollBarRoom, 260);
     box->addWidget(m_grid, 1);
     auto* buttons = new QHBoxLayout;
+    auto* reprint = new QPushButton(u"Transaction Summary Print"_s, m_frame);
+    reprint->setObjectName(u"btnReprint"_s);
+    buttons->addWidget(reprint);
+    auto* shiftReport = new QPushButton(u"Shift Summary Print"_s, m_frame);
+    shiftReport->setObjectName(u"btnShiftReport"_s);
+    buttons->addWidget(shiftReport);
     buttons->addStretch(1);
     auto* close = new QPushButton(u"Close"_s, m_frame);
     close->setObjectName(u"btnTransDetClose"_s);
@@ -136,6 +143,8 @@ void ShiftTransactionCommands::BuildControls()
     m_mnuReprintReceipt = entry(m_menu, u"mnuTransactionDetailsReprintReceipt"_s, u"Reprint Receipt"_s);
     m_mnuReprintDeposit = entry(m_menu, u"mnuTransactionDetailsReprintDeposit"_s, u"Reprint Deposit"_s);
     m_mnuDepositReallo = entry(m_menu, u"mnuTransactionDetailsDepositReallo"_s, u"Reallocate Deposit Paid"_s);
+    m_mnuAccountReallo =
+        entry(m_menu, u"mnuTransactionDetailsAccountReallo"_s, u"Reallocate Account Payment"_s);
     m_mnuVoidAccPayment = entry(m_menu, u"mnuVoidTransactionAccPayment"_s, u"Void Account Payment"_s);
     m_mnuVoidDepositPayment = entry(m_menu, u"mnuVoidTransactionDepositPayment"_s, u"Void Deposit Payment"_s);
     m_mnuVoidDepositRaised = entry(m_menu, u"mnuVoidTransactionDepositRaised"_s, u"Void Deposit Raised"_s);
@@ -146,10 +155,13 @@ void ShiftTransactionCommands::BuildControls()
     QAction* voidLine = entry(m_lineMenu, u"mnuVoid"_s, u"Void"_s);
 
     connect(close, &QPushButton::clicked, this, [this] { btnTransDetClose_Click(); });
+    connect(reprint, &QPushButton::clicked, this, [this] { btnReprint_Click(); });
+    connect(shiftReport, &QPushButton::clicked, this, [this] { btnShiftReport_Click(); });
     connect(m_mnuTransDetails, &QAction::triggered, this, [this] { OpenTransactionDetails(); });
     connect(m_mnuReprintReceipt, &QAction::triggered, this, [this] { mnuTransactionDetailsReprintReceipt_Click(); });
     connect(m_mnuReprintDeposit, &QAction::triggered, this, [this] { mnuTransactionDetailsReprintDeposit_Click(); });
     connect(m_mnuDepositReallo, &QAction::triggered, this, [this] { mnuTransactionDetailsDepositReallo_Click(); });
+    connect(m_mnuAccountReallo, &QAction::triggered, this, [this] { mnuTransactionDetailsAccountReallo_Click(); });
     connect(m_mnuVoidAccPayment, &QAction::triggered, this, [this] { mnuVoidTransactionAccPayment_Click(); });
     connect(m_mnuVoidDepositPayment, &QAction::triggered, this,
             [this] { mnuVoidTransactionDepositPayment_Click(); });
@@ -216,6 +228,7 @@ void ShiftTransactionCommands::FgHeader_MouseUp(int button, float y)
     m_mnuReprintReceipt->setVisible(m.ReprintReceipt);
     m_mnuReprintDeposit->setVisible(m.ReprintDeposit);
     m_mnuDepositReallo->setVisible(m.DepositReallo);
+    m_mnuAccountReallo->setVisible(m.AccountReallo);
     m_mnuVoidAccPayment->setVisible(m.VoidAccPayment);
     m_mnuVoidAccPayment->setData(m.AccPaymentTag);
     m_mnuVoidDepositPayment->setVisible(m.VoidDepositPayment);
@@ -300,6 +313,32 @@ void ShiftTransactionCommands::OpenTransactionDetails()
 }
 
 void ShiftTransactionCommands::btnTransDetClose_Click() { m_frame->hide(); }
+
+void ShiftTransactionCommands::btnReprint_Click()
+{
+    // A document that is not a sale reprints its own receipt.
+    if (!ShiftSlips::PrintPaymentReceiptSlip(SelectedTransactionId()))
+        PrintTransactionSummarySlip();
+}
+
+void ShiftTransactionCommands::PrintTransactionSummarySlip()
+{
+    const ctlFlexGrid& g = *m_grid;
+    std::vector<QStringList> rows;
+    for (std::int32_t r = 1; r < g.Rows(); ++r) {
+        QStringList cells;
+        for (std::int32_t c = 0; c < g.Cols(); ++c)
+            cells << g.TextMatrix(r, c);
+        rows.push_back(cells);
+    }
+    const TransactionSummaryHeader header{m_window.SelectedShiftCell(ShiftListRow::User),
+                                          m_window.SelectedShiftCell(ShiftListRow::Number),
+                                          m_window.m_lblUser->text(), m_window.m_lblShiftNum->text(),
+                                          m_lblTransTime->text()};
+    ShiftSlips::PrintTransactionSummarySlip(rows, m_window.State().SelectedShiftLocation, header);
+}
+
+void ShiftTransactionCommands::btnShiftReport_Click() { ShiftSlips::PrintShiftSummarySlip(SelectedShiftNumber()); }
 
 void ShiftTransactionCommands::FgTransDetails_MouseUp(int button, float y)
 {
@@ -401,12 +440,16 @@ void ShiftTransactionCommands::mnuTransactionDetailsReprintDeposit_Click()
     ReprintPaymentReceipt(SelectedTransactionId(), m_window.m_cboPrinter->currentText());
 }
 
-void ShiftTransactionCommands::mnuTransactionDetailsDepositReallo_Click()
+void ShiftTransactionCommands::mnuTransactionDetailsDepositReallo_Click() { ShowReallocation(1); }
+
+void ShiftTransactionCommands::mnuTransactionDetailsAccountReallo_Click() { ShowReallocation(0); }
+
+void ShiftTransactionCommands::ShowReallocation(std::int32_t type)
 {
     if (!m_reallocation)
         m_reallocation = new frmTransactionReallocation(&m_window);
     m_reallocation->Code = SelectedTransactionCell(1).trimmed();
-    m_reallocation->TransRealloType = 1;
+    m_reallocation->TransRealloType = type;
     m_reallocation->TransID = SelectedTransactionId();
     m_reallocation->Form_Load();
     m_reallocation->exec();

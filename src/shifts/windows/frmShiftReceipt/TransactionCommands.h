@@ -36,6 +36,9 @@ public:
     void FgTransDetails_MouseUp(int button, float y);
     void OpenTransactionDetails();
     void btnTransDetClose_Click();
+    void btnReprint_Click();
+    void btnShiftReport_Click();
+    void PrintTransactionSummarySlip();
     void VoidSelectedLine();
     void mnuVoidTransactionAccPayment_Click();
     void mnuVoidTransactionDepositPayment_Click();
@@ -44,6 +47,7 @@ public:
     void mnuTransactionDetailsReprintReceipt_Click();
     void mnuTransactionDetailsReprintDeposit_Click();
     void mnuTransactionDetailsDepositReallo_Click();
+    void mnuTransactionDetailsAccountReallo_Click();
 
     void ClearTransactionDetails();
     void FillTransactionDetails();
@@ -58,6 +62,8 @@ private:
     QString SelectedTransactionCell(int column) const;
     QString SelectedShiftNumber() const;
     void AfterPaymentVoid();
+    // The reallocation window on the selected document: 0 an account payment, 1 a deposit.
+    void ShowReallocation(std::int32_t type);
 
     frmShiftReceipt& m_window;
     TransactionDetailRows m_details;
@@ -77,6 +83,7 @@ private:
     QAction* m_mnuReprintReceipt = nullptr;
     QAction* m_mnuReprintDeposit = nullptr;
     QAction* m_mnuDepositReallo = nullptr;
+    QAction* m_mnuAccountReallo = nullptr;
     QAction* m_mnuVoidAccPayment = nullptr;
     QAction* m_mnuVoidDepositPayment = nullptr;
     QAction* m_mnuVoidDepositRaised = nullptr;

@@ -28,8 +28,9 @@ void setWidths(ctlFlexGrid& g, const std::array<std::int32_t, 6>& widths)
         g.setColWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
-constexpr std::array<std::int32_t, 6> RestaurantWidths = {960, 1200, 1290, 1125, 945, 1800};
-constexpr std::array<std::int32_t, 6> OtherWidths = {1245, 1530, 0, 1755, 975, 1800};
+// The type column holds "TRANSACTION VOID" whole; the tick column gives up the room.
+constexpr std::array<std::int32_t, 6> RestaurantWidths = {960, 1200, 1290, 1800, 945, 1125};
+constexpr std::array<std::int32_t, 6> OtherWidths = {1245, 1530, 0, 2055, 975, 1500};
 
 void alignRow(ctlFlexGrid& g, std::int32_t row, bool bold)
 {
@@ -64,7 +65,7 @@ void frmShiftReceipt::FormatTransactionGrid()
     setWidths(g, RestaurantWidths);
     g.setColWidth(6, 0);
     // Room for the widest layout.
-    g.setMinimumWidth((1245 + 1530 + 1755 + 975 + 1800) / TwipsPerPixel + ScrollBarRoom);
+    g.setMinimumWidth((1245 + 1530 + 2055 + 975 + 1500) / TwipsPerPixel + ScrollBarRoom);
 }
 
 void frmShiftReceipt::LayoutTransactionColumns()
