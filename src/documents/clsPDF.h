@@ -200,7 +200,6 @@ public:
     const std::vector<std::int16_t>& pageLinkCounts() const { return PageLinkCounts; }
     std::int16_t outlineRootObject() const { return OutlineRootObject; }
     std::int32_t imageCount() const { return ImageCount; }
-    void setUnderline(bool on) { UnderlineOn = on; }
     void setWordSpacing(double spacing) { WordSpacing = spacing; }
     // The resource number n of "/Fn" for the current font: 0 when the font list does not hold it.
     std::int16_t FontResourceNumber() const;
@@ -210,7 +209,7 @@ public:
     static QString FormatDecimal(double value, int decimals);
     // How often part occurs in text, overlapping occurrences counted.
     static std::int16_t CountOccurrences(const QString& text, const QString& part);
-    // A text as a PDF literal string holds it: "\\", "(" and ")" escaped.
+    // A text as a PDF literal string holds it: a backslash, "(" and ")" each escaped.
     static QString EscapeText(const QString& text);
     // The operator line of the bar under an underlined text: in text mode at a text's point, in
     // cell mode at a cell line's text.
