@@ -8,6 +8,9 @@
 // The file is Windows-1252 text with CR LF line ends; a character the code page has no byte for
 // is written as '?'. Numbers are written with '.' whatever the regional settings.
 
+#include "documents/clsPDF/CellLineBreaker.h"
+#include "documents/clsPDF/JpegMarkerWalk.h"
+#include "documents/clsPDF/PdfLinkGrid.h"
 #include "platform/types/Variant.h"
 
 #include <QString>
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -40,16 +44,6 @@ public:
 
 private:
     std::variant<std::vector<double>, QString, double> m_value;
-};
-
-// One link area of a page: its rectangle in points on the page and its target; only an address
-// text that is not empty gives the area an action.
-struct PDFLinkRecord {
-    double X = 0;
-    double Y = 0;
-    double W = 0;
-    double H = 0;
-    Variant Target;
 };
 
 class clsPDF {
@@ -142,6 +136,43 @@ public:
     void PDFSetRotation(double angle) { Rotation = -angle; }
     void PDFTextOut(const QString& text, double x, double y);
 
+    // Links and bookmarks. An x or y of 0 stands for the current position and is written back;
+    // an empty link takes the text as its target, also in the caller's variable.
+    void PDFLink(double& x, double& y, QString& text, QString& link);
+    void PDFLink(double&& x, double&& y, QString text, QString link) { PDFLink(x, y, text, link); }
+    // A y of -1 stands for the current position and is written back.
+    void PDFSetBookmark(const QString& text, std::int16_t level, double& y);
+    void PDFSetBookmark(const QString& text, std::int16_t level, double&& y) { PDFSetBookmark(text, level, y); }
+
+    // Lines and shapes.
+    void PDFDrawLine(double x1, double y1, double x2, double y2);
+    void PDFDrawLineHor(double x, double y, double w);
+    void PDFDrawLineVer(double x, double y, double h);
+    void PDFDrawRectangle(double x, double y, double w, double h, const QString& link = QString());
+    // x0, y0, x1, y1, ...: an empty or odd list is refused with error 5 before anything is drawn.
+    void PDFDrawPolygon(const std::vector<double>& points);
+    void PDFDrawEllipse(double x, double y, double w, double h, const QString& link = QString());
+
+    // Cells.
+    // 0 centred, 1 left, 2 right, 3 fully justified; any other value gets the message and left.
+    void PDFSetAlignement(std::int32_t alignment);
+    QString PDFGetAlignement() const;
+    void PDFSetBorder(std::int32_t border);
+    void PDFSetFill(bool on) { FillOn = on; }
+    void PDFCell(const QString& text, double x, double y, double w, double h);
+
+    // JPEG pictures, embedded unchanged. A w or h of 0 is derived from the pixel size and written
+    // back.
+    void PDFImage(const QString& fileName, double& x, double& y, double& w, double& h,
+                  const QString& urlLink = QString());
+    void PDFImage(const QString& fileName, double&& x, double&& y, double&& w, double&& h,
+                  const QString& urlLink = QString())
+    {
+        PDFImage(fileName, x, y, w, h, urlLink);
+    }
+    double PDFImageWidth(const QString& fileName);
+    double PDFImageHeight(const QString& fileName);
+
     // The state as it stands, for tests.
     const QStringList& fontNames() const { return FontNames; }
     const QString& metricsFolder() const { return MetricsFolder; }
@@ -158,6 +189,18 @@ public:
     const QString& drawColorOperator() const { return DrawColorOperator; }
     double scaleFactor() const { return ScaleFactor; }
     const QString& pageContent() const { return PageContent; }
+    double currentX() const { return CurrentX; }
+    double currentY() const { return CurrentY; }
+    const QString& border() const { return Border; }
+    const QString& alignment() const { return Alignment; }
+    double wordSpacing() const { return WordSpacing; }
+    std::int16_t pageLinkCount() const { return PageLinkCount; }
+    const PdfLinkGrid& links() const { return Links; }
+    const std::vector<std::uint8_t>& pageHasLinks() const { return PageHasLinks; }
+    const std::vector<std::int16_t>& pageLinkCounts() const { return PageLinkCounts; }
+    std::int16_t outlineRootObject() const { return OutlineRootObject; }
+    std::int32_t imageCount() const { return ImageCount; }
+    void setWordSpacing(double spacing) { WordSpacing = spacing; }
     // The resource number n of "/Fn" for the current font: 0 when the font list does not hold it.
     std::int16_t FontResourceNumber() const;
 
@@ -166,6 +209,11 @@ public:
     static QString FormatDecimal(double value, int decimals);
     // How often part occurs in text, overlapping occurrences counted.
     static std::int16_t CountOccurrences(const QString& text, const QString& part);
+    // A text as a PDF literal string holds it: a backslash, "(" and ")" each escaped.
+    static QString EscapeText(const QString& text);
+    // The operator line of the bar under an underlined text: in text mode at a text's point, in
+    // cell mode at a cell line's text.
+    QString UnderlineBar(bool cellMode, const QString& text, double x, double y) const;
 
 private:
     struct RGBColor {
@@ -181,6 +229,37 @@ private:
     void EndPageStream();
     void DrawWatermark();
     void DrawRotatedText(double x, double y, const QString& text, double angle);
+
+    void AttachObjectLink(const QString& url, const QString& kind, double& x, double& y);
+    void AttachObjectLink(const QString& url, const QString& kind, double&& x, double&& y)
+    {
+        AttachObjectLink(url, kind, x, y);
+    }
+    void AddLinkArea(double& x, double& y, std::int16_t& w, std::int16_t& h, const QString& text,
+                     const QString& target);
+    void WriteOutlineObjects();
+
+    QString PageX(double x) const;
+    QString PageY(double y) const;
+    void AppendMoveTo(double x, double y);
+    void AppendLineTo(double x, double y);
+    static QString CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void AppendDrawModeColours();
+
+    void WriteCellLine(const QString& text, double x, double y, double w, double h);
+
+    struct ImageRecord {
+        std::int32_t PixelWidth = 0;
+        std::int32_t PixelHeight = 0;
+        QString ColorSpaceName;
+        std::int32_t BitsPerComponent = 8;
+        QString FilterName;
+        QByteArray FileBytes;
+    };
+    // The file's record, or nothing once the refusal's message has been shown.
+    std::optional<ImageRecord> ReadJpegInfo(const QString& fileName);
+    static bool CheckImageFileName(const QString& fileName);
+    void WriteImageObject(std::int32_t i);
 
     void WriteHeader();
     void WriteInfoObject();
@@ -242,7 +321,7 @@ private:
     std::int16_t NextFontSlot = 1;
     std::int32_t ImageCount = 0;
     // Per page from 1: the link areas, whether the page has any and how many.
-    std::vector<std::vector<PDFLinkRecord>> Links;
+    PdfLinkGrid Links;
     std::vector<std::uint8_t> PageHasLinks;
     std::vector<std::int16_t> PageLinkCounts;
     std::vector<std::int16_t> PageObjectNumbers;
@@ -295,6 +374,23 @@ private:
 
     // Text output.
     double Rotation = 0;
+
+    // Hand-over from a drawn object to the link laid over it.
+    QString LinkKind;
+    QString LinkLabel;
+    std::int32_t LinkWidth = 0;
+    bool ImageLinkFlag = false;
+    double LastImageWidth = 0;
+    double LastImageHeight = 0;
+
+    // Cells.
+    QString Alignment;
+    QString Border;
+    bool FillOn = false;
+    double WordSpacing = 0;
+
+    // Images from 1.
+    std::vector<ImageRecord> Images;
 };
 
 } // namespace qb

@@ -244,6 +244,9 @@ void clsPDF::PDFBeginDoc()
 
     ObjectBuffer.clear();
     ImageObjectBuffer.clear();
+    // A second document of one instance must not carry the first one's outline.
+    Links.clearBookmarks();
+    OutlineRootObject = 0;
 
     WriteHeader();
     WriteInfoObject();
@@ -291,8 +294,11 @@ void clsPDF::PDFEndDoc()
     WriteFontObjects();
     WritePagesObject();
     WriteResourcesObject();
+    for (std::int32_t i = 1; i <= ImageCount; ++i)
+        WriteImageObject(i);
     for (std::int16_t page = 1; page <= PageCount; ++page)
         WritePageObject(page);
+    WriteOutlineObjects();
     WriteCatalogObject();
     WriteXrefAndTrailer();
 

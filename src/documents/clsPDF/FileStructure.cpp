@@ -172,12 +172,8 @@ void clsPDF::WritePageObject(std::int16_t page)
     AppendLine(ObjectBuffer, QStringLiteral("/Resources ") + reference(ResourcesObjectNumber));
     if (at(PageHasLinks, page)) {
         QString annots = QStringLiteral("/Annots [");
-        const std::vector<PDFLinkRecord>* links =
-            page < static_cast<std::int64_t>(Links.size()) ? &Links[static_cast<std::size_t>(page)] : nullptr;
         for (std::int32_t i = 1; i <= at(PageLinkCounts, page); ++i) {
-            if (!links || i >= static_cast<std::int64_t>(links->size()))
-                throw Error(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-            const PDFLinkRecord& link = (*links)[static_cast<std::size_t>(i)];
+            const PDFLinkRecord& link = Links.at(page, i);
             annots += QStringLiteral("<</Type /Annot /Subtype /Link /Rect [") + generalNumber(link.X) + QLatin1Char(' ') +
                       generalNumber(link.Y) + QLatin1Char(' ') + generalNumber(link.X + link.W) + QLatin1Char(' ') +
                       generalNumber(link.Y - link.H) + QStringLiteral("] /Border [0 0 0] ");

@@ -1,6 +1,6 @@
 #pragma once
-// The writer's one kind of message: a wrong setting, with the setting's label and the writer's
-// name as the title.
+// The writer's one kind of message: a wrong setting or a refused picture, critical, with the
+// label of what was refused and the writer's name as the title.
 
 #include "platform/ui/Prompts.h"
 
