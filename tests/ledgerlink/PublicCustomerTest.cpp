@@ -240,6 +240,15 @@ TEST_F(PublicCustomer, XeroAnswersItsOwnMembers)
     EXPECT_EQ(c.Number(), u"CUSTOMER-0001"_s);
     c.setBankingName(u"Ann"_s);
     EXPECT_EQ(c.BankingName(), u"Ann"_s);
+    c.setTaxExempt(true);
+    c.setExclusive(true);
+    c.setStatements(3);
+    c.setCategoryEvo(70000);
+    EXPECT_TRUE(c.TaxExempt());
+    EXPECT_TRUE(c.Exclusive());
+    EXPECT_EQ(c.Statements(), 3);
+    EXPECT_EQ(c.CategoryEvo(), 70000);
+    EXPECT_EQ(errorOf([&] { c.Category(); }), err::Overflow) << "no 16-bit category";
     EXPECT_EQ(errorOf([&] { c.LoadFromByteArray(ByteArray(1, std::vector<std::uint8_t>(10))); }), 0);
 }
 
