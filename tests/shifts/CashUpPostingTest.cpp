@@ -137,13 +137,18 @@ TEST_F(CashUpPostingTest, InternalMaintenanceInvoicesGetTheirBranchAsSupplier)
     const std::int32_t done = maintenance("3", "Null", "Null", true);
     CashUpPosting::CheckInternalMaintenanceAccounts();
     const auto supp = [](std::int32_t id) {
-        return text(u"SELECT SuppCode FROM TransactionHeader WHERE ID = "_s + QString::number(id));
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT SuppCode FROM TransactionHeader WHERE ID = ?"_s,
+                                                         {Variant(id)}, db::CursorType::ForwardOnly,
+                                                         db::LockType::ReadOnly);
+        const Variant v = rs->value(u"SuppCode"_s);
+        rs->close();
+        return v.isNull() ? u"<null>"_s : v.toString();
     };
     EXPECT_EQ(supp(unnamed), u"BR3"_s);
-    EXPECT_EQ(supp(customer), QString());
+    EXPECT_EQ(supp(customer), u"<null>"_s);
     EXPECT_EQ(supp(supplier), u"S9"_s);
     EXPECT_EQ(supp(noBranch), QString());
-    EXPECT_EQ(supp(done), QString());
+    EXPECT_EQ(supp(done), u"<null>"_s);
 }
 
 TEST_F(CashUpPostingTest, WithoutPackageDocumentsOfTheSettledKindsAreMarked)
