@@ -7,8 +7,8 @@
 // wrote (taken once from a first run) replayed by prepared statements straight on SQLite, each row
 // in the transaction of its shift; in turn, each on a fresh copy of the company.
 // BM_CostCodeAndBlockedChargeChecksOverBareReads: the cost-code check and the blocked-charge check
-// over the 50 shifts (no fault, so both walk every line), against the bare reads of the lines with
-// their charges per shift, the charges and the cost codes.
+// over the 50 shifts (no fault, so both walk every line), against their bare reads: each check's
+// read of the lines per shift, and the cost codes.
 //
 // run_ms, bare_ms and ratio are the medians.
 
@@ -161,22 +161,29 @@ void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
         fault = costCodes.HasMissingCostCodes(shifts) || charges.HasBlockedChargeItems(shifts);
     };
     sqlite3* bare = openBareReader(company().path);
-    sqlite3_stmt* lines = prepare(bare, u"SELECT TL.ID, TL.TransID, TL.Rate, TL.LineCostCode, R.PastelCode, R.Description "
-                                        u"FROM (TransactionLines AS TL INNER JOIN TransactionHeader AS TH ON TL.TransID "
-                                        u"= TH.ID) LEFT JOIN Rates AS R ON TL.Rate = R.Code WHERE TH.ShiftNumber = ? AND "
-                                        u"TH.SupervisorDelete = False AND TH.SupervisorCashupStatus = False"_s);
+    // Each check's own read of the lines, per shift, in its order.
+    sqlite3_stmt* costLines = prepare(bare, u"SELECT TL.TransID, TL.Rate, TL.LineCostCode FROM TransactionLines AS TL "
+                                            u"INNER JOIN TransactionHeader AS TH ON TL.TransID = TH.ID WHERE "
+                                            u"TH.ShiftNumber = ? AND TH.SupervisorDelete = False AND "
+                                            u"TH.SupervisorCashupStatus = False ORDER BY TH.CustCode, TH.ID, TL.ID"_s);
+    sqlite3_stmt* chargeLines = prepare(bare, u"SELECT TL.ID, TL.TransID, TL.Rate, R.PastelCode, R.Description FROM "
+                                              u"(TransactionLines AS TL INNER JOIN TransactionHeader AS TH ON TL.TransID "
+                                              u"= TH.ID) LEFT JOIN Rates AS R ON TL.Rate = R.Code WHERE TH.ShiftNumber "
+                                              u"= ? AND TH.SupervisorDelete = False AND TH.SupervisorCashupStatus = "
+                                              u"False ORDER BY TH.CustCode, TH.ID, TL.ID"_s);
     const auto bareReads = [&] {
-        std::int64_t n = readEach(bare, {u"SELECT Code, Description FROM CostCodes"_s,
-                                         u"SELECT Code, PastelCode, Description FROM Rates"_s});
-        for (int s = 1; s <= Shifts; ++s) {
-            const QByteArray number = shiftNumber(s).toUtf8();
-            sqlite3_bind_text(lines, 1, number.constData(), static_cast<int>(number.size()), SQLITE_TRANSIENT);
-            n += readAll(lines);
-        }
+        std::int64_t n = readEach(bare, {u"SELECT Code, Description FROM CostCodes"_s});
+        for (sqlite3_stmt* st : {costLines, chargeLines})
+            for (int s = 1; s <= Shifts; ++s) {
+                const QByteArray number = shiftNumber(s).toUtf8();
+                sqlite3_bind_text(st, 1, number.constData(), static_cast<int>(number.size()), SQLITE_TRANSIENT);
+                n += readAll(st);
+            }
         return n;
     };
     runBeside(state, run, bareReads);
-    sqlite3_finalize(lines);
+    sqlite3_finalize(costLines);
+    sqlite3_finalize(chargeLines);
     sqlite3_close(bare);
     state.counters["documents"] = documentCount();
     state.counters["fault"] = fault;
