@@ -9,14 +9,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Prompts.h"
-#include "shifts/ShiftQueries.h"
 #include "shifts/ShiftSupport.h"
-#include "transactions/clsTransaction.h"
-#include "transactions/modPOS.h"
 
 #include <QHash>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -60,15 +55,12 @@ CashUpPosting::CashUpPosting(bool pastelPartner, ResultShown shown, BeforeShift 
 
 void CashUpPosting::MarkShiftTransactionsCashedUp(const QString& shiftNumber)
 {
-    static const std::int32_t settled[] = {0, 1, 2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 21, 22, 27};
-    const auto documents = ShiftQueries::GetShiftTransactionsToCashUp(shiftNumber);
-    for (const auto& document : *documents) {
-        if (document->SupervisorCashupStatus() ||
-            std::find(std::begin(settled), std::end(settled), document->TransactionType()) == std::end(settled))
-            continue;
-        document->setSupervisorCashupStatus(true);
-        SavePOSTransaction(*document);
-    }
+    // One statement over the documents the shift's cash-up read would load: only their mark
+    // changes, where saving each loaded document would write every column back.
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ShiftNumber = ? AND "
+                      u"SupervisorDelete = False AND SupervisorCashupStatus = False AND TransactionType IN "
+                      u"(0, 1, 2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 21, 22, 27)"_s,
+                      {Variant(shiftNumber)});
 }
 
 void CashUpPosting::CheckInternalMaintenanceAccounts()
