@@ -1,16 +1,17 @@
 #include "shifts/CashUpPosting.h"
 
+#include "accounting/clsOpenItemHelper.h"
+
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Lookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "shifts/ShiftQueries.h"
+#include "platform/ui/Prompts.h"
 #include "shifts/ShiftSupport.h"
-#include "transactions/clsTransaction.h"
-#include "transactions/modPOS.h"
 
-#include <algorithm>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -54,14 +55,33 @@ CashUpPosting::CashUpPosting(bool pastelPartner, ResultShown shown, BeforeShift 
 
 void CashUpPosting::MarkShiftTransactionsCashedUp(const QString& shiftNumber)
 {
-    static const std::int32_t settled[] = {0, 1, 2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 21, 22, 27};
-    const auto documents = ShiftQueries::GetShiftTransactionsToCashUp(shiftNumber);
-    for (const auto& document : *documents) {
-        if (document->SupervisorCashupStatus() ||
-            std::find(std::begin(settled), std::end(settled), document->TransactionType()) == std::end(settled))
-            continue;
-        document->setSupervisorCashupStatus(true);
-        SavePOSTransaction(*document);
+    // One statement over the documents the shift's cash-up read would load: only their mark
+    // changes, where saving each loaded document would write every column back.
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ShiftNumber = ? AND "
+                      u"SupervisorDelete = False AND SupervisorCashupStatus = False AND TransactionType IN "
+                      u"(0, 1, 2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 21, 22, 27)"_s,
+                      {Variant(shiftNumber)});
+}
+
+void CashUpPosting::CheckInternalMaintenanceAccounts()
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT ID, CustCode, SuppCode, BranchId FROM TransactionHeader WHERE SupervisorCashupStatus = False AND "
+        u"PaymentType = 8 AND TransactionType = 21"_s,
+        db::CursorType::Static, db::LockType::ReadOnly);
+    std::vector<std::pair<std::int32_t, std::int32_t>> unnamed;   // document, branch
+    for (; !rs->eof(); rs->moveNext())
+        if (fields::readText(rs->field(u"CustCode"_s).value()).isEmpty() &&
+            fields::readText(rs->field(u"SuppCode"_s).value()).isEmpty())
+            unnamed.emplace_back(fields::readInt32(rs->field(u"ID"_s).value()),
+                                 fields::readInt32(rs->field(u"BranchId"_s).value()));
+    rs->close();
+    QHash<std::int32_t, QString> branchCodes;
+    for (const auto& [id, branch] : unnamed) {
+        auto code = branchCodes.find(branch);
+        if (code == branchCodes.end())
+            code = branchCodes.insert(branch, GetBranchCustCode(branch));
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SuppCode = ? WHERE ID = ?"_s, {Variant(*code), Variant(id)});
     }
 }
 
@@ -90,6 +110,12 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
     if (m_before)
         m_before(row.ShiftNumber);
     CashUpShiftResult result{row.ShiftNumber, row.UserName, false, QString()};
+    if (m_cancelled && m_cancelled()) {
+        result.Reason = u"The cash-up was cancelled before this shift."_s;
+        if (m_shown)
+            m_shown(result);
+        return false;
+    }
     // The shift's row is read again under the write lock, so two supervisors cannot cash up one
     // shift twice; a run killed midway leaves each shift either wholly cashed up or untouched.
     db::TransactionGuard guard(CompanyConnection());
@@ -137,6 +163,129 @@ void CashUpPosting::CashUpShiftsWithoutPackage(const CashUpShiftChoice& shifts)
     m_audit.clear();
     for (const CashUpShiftChoice::Row& row : shifts.Checked())
         cashUpOne(row, nullptr);
+}
+
+namespace {
+
+Variant firstValue(const QString& sql, const QString& ref)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, {Variant(ref)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Variant value = rs->eof() ? Variant::null() : rs->field(0).value();
+    rs->close();
+    return value;
+}
+
+} // namespace
+
+Currency CashUpPosting::GetOpenItemReceiptAmount(const QString& ref)
+{
+    return fields::readMoney(
+        firstValue(u"SELECT Amount FROM OpenItemHelper WHERE Ref = ? AND OIType = 1 ORDER BY OIId"_s, ref));
+}
+
+std::int32_t CashUpPosting::CountOpenItemAllocations(const QString& ref)
+{
+    return fields::readInt32(firstValue(
+        u"SELECT COUNT(*) FROM OpenItemHelper WHERE Ref = ? AND PAction = 2 AND OIType IN (2, 3)"_s, ref));
+}
+
+Currency CashUpPosting::GetOpenItemBalanceAmount(const QString& ref)
+{
+    return fields::readMoney(firstValue(
+        u"SELECT Amount FROM OpenItemHelper WHERE Ref = ? AND PAction = 2 AND OIType = 6 ORDER BY OIId"_s, ref));
+}
+
+Currency CashUpPosting::SumOpenItemAllocations(const QString& ref)
+{
+    return fields::readMoney(firstValue(
+        u"SELECT SUM(Amount) FROM OpenItemHelper WHERE Ref = ? AND PAction = 2 AND OIType IN (2, 3, 4, 5)"_s, ref));
+}
+
+std::int32_t CashUpPosting::GetOpenItemBalanceId(const QString& ref)
+{
+    return fields::readInt32(firstValue(
+        u"SELECT OIId FROM OpenItemHelper WHERE Ref = ? AND PAction = 2 AND OIType = 6 ORDER BY OIId"_s, ref));
+}
+
+void CashUpPosting::ClassifyOpenItemAllocations()
+{
+    using namespace openitem;
+    db::TransactionGuard guard(CompanyConnection());
+    collOpenItemHelper rows;
+    rows.GetOpenItemByNotUpdated(Waiting, true);
+
+    // The balance row is written with its new amount, also where the walk holds it further on.
+    const auto setBalance = [&rows](std::int32_t id, Currency amount) {
+        clsOpenItemHelper balance;
+        if (!balance.LoadFromId(id))
+            return;
+        balance.Amount = balance.NewAmount = amount;
+        balance.Updated = false;
+        balance.Save();
+        for (const auto& row : rows)
+            if (row->OIId == id)
+                *row = balance;
+    };
+    const auto becomes = [](clsOpenItemHelper& row, std::int16_t type) {
+        if (row.OIType == type)
+            return;
+        row.OIType = type;
+        row.Save();
+    };
+
+    QString current;
+    Currency received;
+    Currency allocated;
+    for (const auto& item : rows) {
+        clsOpenItemHelper& row = *item;
+        if (row.Ref != current) {
+            current = row.Ref;
+            received = GetOpenItemReceiptAmount(current);
+            const std::int32_t count = CountOpenItemAllocations(current);
+            const Currency balance = GetOpenItemBalanceAmount(current);
+            allocated = SumOpenItemAllocations(current);
+            const std::int32_t balanceId = GetOpenItemBalanceId(current);
+            if (count == 1) {
+                if (row.OIType != AllocationOtherPath) {
+                    row.OIType = row.Amount < received ? NotUsedUp : UsedUp;
+                    row.Save();
+                } else if (balanceId != 0 && balance > row.Amount) {
+                    setBalance(balanceId, balance - row.Amount);
+                    row.OIType = NotUsedUp;
+                    row.Save();
+                }
+                continue;
+            }
+            if (received > allocated + balance) {
+                // What the allocations leave; a receipt without a balance row gets a new one, so
+                // that the row in hand keeps its own allocation.
+                const Currency left = received - allocated;
+                if (balanceId != 0) {
+                    setBalance(balanceId, left);
+                } else {
+                    clsOpenItemHelper created = row;
+                    created.OIId = 0;
+                    created.MatchRef.clear();
+                    created.Amount = created.NewAmount = left;
+                    created.PAction = Waiting;
+                    created.OIType = Balance;
+                    created.Updated = false;
+                    created.Save();
+                }
+            }
+            if (row.OIType == AllocationOtherPath)
+                ui::prompts().msgBox(u"OIType = 3 intAllocatedCount > 1"_s, ui::vbOKOnly);
+            else if (received == allocated)
+                becomes(row, UsedUp);
+            else if (received > allocated)
+                becomes(row, NotUsedUp);
+            continue;
+        }
+        if (row.OIType == AllocationOtherPath ? received >= allocated : received == allocated)
+            becomes(row, NotUsedUp);
+    }
+    guard.commit();
 }
 
 } // namespace qb

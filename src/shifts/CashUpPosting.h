@@ -68,15 +68,30 @@ public:
 
     // `pastelPartner`: the shifts' open-item rows are released as they are posted.
     explicit CashUpPosting(bool pastelPartner, ResultShown shown = {}, BeforeShift before = {});
+    // Asked before each shift: once it answers true the shifts left are passed over.
+    void setCancelled(std::function<bool()> cancelled) { m_cancelled = std::move(cancelled); }
 
     // True when no shift left a fault.
     bool PostShiftsToPackage(const CashUpShiftChoice& shifts, ShiftPosting& posting);
     void CashUpShiftsWithoutPackage(const CashUpShiftChoice& shifts);
+    // Internal maintenance invoices not yet cashed up that name neither a customer nor a supplier
+    // get their branch's customer code as supplier.
+    static void CheckInternalMaintenanceAccounts();
     // The shift's documents still open, of the kinds a cash-up settles, marked cashed up.
     static void MarkShiftTransactionsCashedUp(const QString& shiftNumber);
     void MarkShiftCashedUp(const CashUpShiftChoice::Row& row, const QString& lastDocumentNumber);
 
     const std::vector<CashUpAuditRecord>& CashUpAuditList() const { return m_audit; }
+
+    // Marks each receipt's waiting allocation rows as using the receipt up (4) or not (5) and
+    // keeps its unallocated balance row (6) up to date, in one transaction.
+    static void ClassifyOpenItemAllocations();
+    // What the classification reads of one receipt reference; 0 when no row answers.
+    static Currency GetOpenItemReceiptAmount(const QString& ref);
+    static std::int32_t CountOpenItemAllocations(const QString& ref);
+    static Currency GetOpenItemBalanceAmount(const QString& ref);
+    static Currency SumOpenItemAllocations(const QString& ref);
+    static std::int32_t GetOpenItemBalanceId(const QString& ref);
 
 private:
     // Posts one shift under one write guard; false when it left a fault.
@@ -85,6 +100,7 @@ private:
     bool m_pastelPartner;
     ResultShown m_shown;
     BeforeShift m_before;
+    std::function<bool()> m_cancelled;
     std::vector<CashUpAuditRecord> m_audit;
 };
 

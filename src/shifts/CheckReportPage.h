@@ -50,6 +50,7 @@ private:
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qb {
@@ -75,6 +76,8 @@ struct CashUpShiftChoice {
         QString UserName;
         bool Closed = false;
         Currency Total;
+        // The end-date cell: an empty one stands for the shift's stored end.
+        std::optional<QString> EndDateCell = QString();
     };
     std::vector<Row> Rows;
     bool Batch = true;

@@ -108,6 +108,49 @@ TEST_F(CashUpPostingTest, ShiftReopenedMeanwhileIsPassedOverAndEvolutionLeavesOp
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM OpenItemHelper WHERE CashupStatus = True"_s), 0);
 }
 
+TEST_F(CashUpPostingTest, CancelledBetweenShiftsLeavesTheRestUntouched)
+{
+    shift(u"S1"_s, 7, false);
+    shift(u"S2"_s, 7, false);
+    FakePosting posting;
+    QStringList reasons;
+    CashUpPosting run(false, [&](const CashUpShiftResult& r) { reasons << r.Reason; });
+    run.setCancelled([&posting] { return !posting.posted.isEmpty(); });   // pressed during S1
+    EXPECT_FALSE(run.PostShiftsToPackage(grid({u"S1"_s, u"S2"_s}), posting));
+    EXPECT_EQ(posting.posted, QStringList{u"S1"_s});
+    EXPECT_EQ(reasons, (QStringList{QString(), u"The cash-up was cancelled before this shift."_s}));
+    EXPECT_FALSE(shiftCashedUp(u"S2"_s));
+}
+
+TEST_F(CashUpPostingTest, InternalMaintenanceInvoicesGetTheirBranchAsSupplier)
+{
+    ExecuteCompanySql(u"INSERT INTO Branch (Colour, CustCode) VALUES (3, 'BR3')"_s);
+    const auto maintenance = [](const char* branch, const char* cust, const char* supp, bool cashedUp = false) {
+        return document(u"S1"_s, 21, 8, "10", "0", u", BranchId, CustCode, SuppCode, SupervisorCashupStatus"_s,
+                        u", "_s + QString::fromUtf8(branch) + u", "_s + QString::fromUtf8(cust) + u", "_s +
+                            QString::fromUtf8(supp) + u", "_s + SqlBoolean(cashedUp));
+    };
+    const std::int32_t unnamed = maintenance("3", "Null", "''");
+    const std::int32_t customer = maintenance("3", "'C1'", "Null");
+    const std::int32_t supplier = maintenance("3", "''", "'S9'");
+    const std::int32_t noBranch = maintenance("4", "Null", "Null");
+    const std::int32_t done = maintenance("3", "Null", "Null", true);
+    CashUpPosting::CheckInternalMaintenanceAccounts();
+    const auto supp = [](std::int32_t id) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT SuppCode FROM TransactionHeader WHERE ID = ?"_s,
+                                                         {Variant(id)}, db::CursorType::ForwardOnly,
+                                                         db::LockType::ReadOnly);
+        const Variant v = rs->value(u"SuppCode"_s);
+        rs->close();
+        return v.isNull() ? u"<null>"_s : v.toString();
+    };
+    EXPECT_EQ(supp(unnamed), u"BR3"_s);
+    EXPECT_EQ(supp(customer), u"<null>"_s);
+    EXPECT_EQ(supp(supplier), u"S9"_s);
+    EXPECT_EQ(supp(noBranch), QString());
+    EXPECT_EQ(supp(done), u"<null>"_s);
+}
+
 TEST_F(CashUpPostingTest, WithoutPackageDocumentsOfTheSettledKindsAreMarked)
 {
     shift(u"S1"_s, 7, false);
@@ -152,6 +195,77 @@ TEST_F(CashUpPostingTest, AShiftWithoutInvoiceGetsOneAndWithXeroItsReceipt)
         EXPECT_EQ(posting.receipts.size(), c.receipt ? 1 : 0);
     }
     XeroInterface() = false;
+}
+
+} // namespace
+} // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+class OpenItemClassificationTest : public ShiftsFixture {
+protected:
+    static std::int32_t row(const char* ref, int type, const char* amount, int pAction = 2)
+    {
+        ExecuteCompanySql(u"INSERT INTO OpenItemHelper (THId, CustCode, ShiftNumber, UserID, Original, MatchRef, "
+                          u"EntryType, Ref, Amount, NewAmount, PAction, OIType, Updated, CashupStatus) VALUES (9, 'C1', "
+                          u"'S1', 7, 5, 'INV1', 0, ?, ?, ?, ?, ?, ?, True)"_s,
+                          {Variant(QString::fromUtf8(ref)), Variant(money(amount)), Variant(money(amount)),
+                           Variant(std::int16_t(pAction)), Variant(std::int16_t(type)), Variant(type == 1)});
+        return count(u"SELECT MAX(OIId) FROM OpenItemHelper"_s);
+    }
+    // The row's OIType and amount.
+    static std::pair<int, Currency> state(std::int32_t id)
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT OIType, Amount FROM OpenItemHelper WHERE OIId = ?"_s,
+                                                         {Variant(id)}, db::CursorType::ForwardOnly,
+                                                         db::LockType::ReadOnly);
+        const std::pair<int, Currency> out{rs->value(u"OIType"_s).toInt32(), rs->value(u"Amount"_s).toCurrency()};
+        rs->close();
+        return out;
+    }
+};
+
+TEST_F(OpenItemClassificationTest, AllocationsAgainstTheirReceipt)
+{
+    using Row = std::pair<int, const char*>;
+    const struct {
+        const char* ref;
+        const char* receipt;   // nullptr: no receipt row
+        std::vector<Row> rows;
+        std::vector<Row> after;
+    } cases[] = {
+        {"R1", "100", {{2, "100"}}, {{4, "100"}}},
+        {"R2", "100", {{2, "60"}}, {{5, "60"}}},
+        {"R3", "100", {{2, "60"}, {2, "40"}}, {{4, "60"}, {5, "40"}}},
+        {"R5", nullptr, {{2, "25"}}, {{4, "25"}}},
+        // A type-3 allocation takes its amount out of the balance row.
+        {"R6", "100", {{3, "30"}, {6, "100"}}, {{5, "30"}, {6, "70"}}},
+        // Not yet used up and no balance row: a balance row is added, the allocation keeps its amount.
+        {"R4", "100", {{2, "30"}, {2, "20"}}, {{5, "30"}, {2, "20"}}},
+    };
+    std::vector<std::vector<std::int32_t>> ids;
+    for (const auto& c : cases) {
+        if (c.receipt)
+            row(c.ref, 1, c.receipt, 0);
+        ids.emplace_back();
+        for (const auto& [type, amount] : c.rows)
+            ids.back().push_back(row(c.ref, type, amount));
+    }
+    const std::int32_t idle = row("R2", 2, "5", 0);   // not waiting: never changed
+
+    CashUpPosting::ClassifyOpenItemAllocations();
+
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        for (std::size_t r = 0; r < ids[i].size(); ++r)
+            EXPECT_EQ(state(ids[i][r]), std::make_pair(cases[i].after[r].first, money(cases[i].after[r].second)))
+                << cases[i].ref << " row " << r;
+    EXPECT_EQ(state(idle), std::make_pair(2, money("5")));
+    const std::int32_t balance =
+        count(u"SELECT OIId FROM OpenItemHelper WHERE Ref = 'R4' AND OIType = 6 AND PAction = 2 AND Updated = False "
+              u"AND MatchRef = '' AND ShiftNumber = 'S1' AND CashupStatus = True"_s);
+    ASSERT_GT(balance, 0);
+    EXPECT_EQ(state(balance).second, money("50"));
 }
 
 } // namespace

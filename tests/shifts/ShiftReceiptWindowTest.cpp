@@ -209,6 +209,38 @@ TEST_F(ShiftReceiptWindowTest, RightClickOffersTheShiftMenuOnShiftRowsOnly)
     w.btnClose_Click();
 }
 
+TEST_F(ShiftReceiptWindowTest, StockReportCommandsSayWhenTheLinkCannotAnswer)
+{
+    supervisorShift("SUP00001", 7, true);
+    userShift("SFT00001", 20, "SUP00001", false, "15");
+    const auto entry = [](frmShiftReceipt& w, const char* name) {
+        return w.findChild<QAction*>(QString::fromLatin1(name));
+    };
+    const QString notLinked = u"Not available in this mode!\r\n\r\nPastel not linked."_s;
+    {
+        frmShiftReceipt w;
+        w.Form_Load();
+        ASSERT_TRUE(entry(w, "mnuReportsItemsNotLInkedToPastelCode"));
+        EXPECT_FALSE(entry(w, "mnuStockValidationReport")->isVisible());   // no stock validation set
+        EXPECT_FALSE(entry(w, "mnuStockVSEvoStockReport")->isVisible());   // not Evolution
+        test::prompts().expectMsgBox(notLinked).withTitle(u"Quellbay"_s);
+        entry(w, "mnuStockValidationReport")->trigger();
+        test::prompts().expectMsgBox(notLinked).withTitle(u"Quellbay"_s);
+        entry(w, "mnuStockVSEvoStockReport")->trigger();
+        w.btnClose_Click();
+    }
+    TPInterfaceType() = 1;   // Pastel Partner
+    frmShiftReceipt w;
+    w.Form_Load();
+    test::prompts()
+        .expectMsgBox(u"Force Negative Stock Validation not selected at Setup Company POS - Stock"_s)
+        .withTitle(u"Quellbay"_s);
+    entry(w, "mnuStockValidationReport")->trigger();
+    test::prompts().expectMsgBox(u"Only Available when interfaced with Evolution!"_s).withTitle(u"Quellbay"_s);
+    entry(w, "mnuStockVSEvoStockReport")->trigger();
+    w.btnClose_Click();
+}
+
 TEST_F(ShiftReceiptWindowTest, TheCreditNoteMenuOpensThePayoutsAndTheWindowStays)
 {
     int opened = 0;

@@ -168,7 +168,8 @@ TEST_F(ShiftTransactionCommandsTest, MenuCommandsOpenTheirWindowsAndPages)
         return out;
     };
     EXPECT_EQ(names("mnuFile"), (QStringList{u"mnuPrint"_s, u"mnuLogOff"_s}));
-    EXPECT_EQ(names("mnuReport"), (QStringList{QString(), u"mnuReportsShiftReportPerUser"_s, u"-"_s,
+    EXPECT_EQ(names("mnuReport"), (QStringList{QString(), u"mnuReportsShiftReportPerUser"_s,
+                                               u"mnuReportsItemsNotLInkedToPastelCode"_s, u"-"_s,
                                                u"mnuReportsShiftHistory"_s}));
     EXPECT_EQ(names("mnuCreditNote"), (QStringList{u"mnuPOSPayouts"_s, u"mnuPOSCashUp"_s, u"mnuShiftSummary"_s}));
 

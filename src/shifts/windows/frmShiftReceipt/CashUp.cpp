@@ -10,11 +10,13 @@
 #include "shifts/CashUpRun.h"
 #include "shifts/ChargeChecks.h"
 #include "shifts/CustomerAndCostCodeChecks.h"
+#include "shifts/PeriodChecks.h"
 #include "shifts/ShiftCustomerVerification.h"
 #include "shifts/ShiftListRows.h"
 #include "shifts/StockChecks.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -59,10 +61,38 @@ void showError(const std::exception& e)
                          ui::vbCritical);
 }
 
-Error notYetAvailable(const QString& what)
-{
-    return Error(5, what + u" cannot be checked on this workstation."_s);
-}
+// While the shifts are posted, events run between shifts so that the import frame's cancel
+// button can be pressed; every other click, key and close of the window is dropped until the
+// posting has ended. Other windows (a message of the posting) are left alone.
+class OnlyCancelInput : public QObject {
+public:
+    explicit OnlyCancelInput(QWidget* cancel) : m_cancel(cancel) { qApp->installEventFilter(this); }
+    ~OnlyCancelInput() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Close:
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                return widget != m_cancel && widget->window() == m_cancel->window();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* m_cancel;
+};
 
 // The run's steps as this window takes them.
 class WindowSteps : public CashUpRunSteps {
@@ -73,8 +103,8 @@ public:
     {
     }
 
-    bool HasPaymentDatesWithoutExchangeRate() override { throw notYetAvailable(u"Exchange rates"_s); }
-    void ReportPaymentDatesWithoutExchangeRate() override {}
+    bool HasPaymentDatesWithoutExchangeRate() override { return periods().HasPaymentDatesWithoutExchangeRate(m_shifts); }
+    void ReportPaymentDatesWithoutExchangeRate() override { periods().ReportPaymentDatesWithoutExchangeRate(); }
     bool HasInvalidChargeCodes() override { return charges().HasInvalidChargeCodes(); }
     void ReportInvalidChargeCodes() override { charges().ReportInvalidChargeCodes(); }
     bool HasBlockedCustomers() override { return customers().HasBlockedCustomers(m_shifts); }
@@ -98,14 +128,14 @@ public:
     }
     bool HasMissingCostCodes() override { return customers().HasMissingCostCodes(m_shifts); }
     void ReportMissingCostCodes() override { customers().ReportMissingCostCodes(); }
-    bool HasShiftEndInBlockedEvoPeriod() override { throw notYetAvailable(u"Shift end dates"_s); }
-    bool HasShiftEndOutsidePastelPeriods() override { throw notYetAvailable(u"Shift end dates"_s); }
-    bool HasPaymentDatesInBlockedEvoPeriods() override { throw notYetAvailable(u"Payment dates"_s); }
-    bool HasPaymentDatesOutOfPeriod() override { throw notYetAvailable(u"Payment dates"_s); }
-    void ReportPaymentDatesOutOfPeriod() override {}
-    void MovePaymentDatesIntoPeriod() override {}
+    bool HasShiftEndInBlockedEvoPeriod() override { return periods().HasShiftEndInBlockedEvoPeriod(m_shifts); }
+    bool HasShiftEndOutsidePastelPeriods() override { return periods().HasShiftEndOutsidePastelPeriods(m_shifts); }
+    bool HasPaymentDatesInBlockedEvoPeriods() override { return periods().HasPaymentDatesInBlockedEvoPeriods(m_shifts); }
+    bool HasPaymentDatesOutOfPeriod() override { return periods().HasPaymentDatesOutOfPeriod(m_shifts); }
+    void ReportPaymentDatesOutOfPeriod() override { periods().ReportPaymentDatesOutOfPeriod(); }
+    void MovePaymentDatesIntoPeriod() override { periods().MovePaymentDatesIntoPeriod(); }
 
-    void CheckInternalMaintenanceAccounts() override {}
+    void CheckInternalMaintenanceAccounts() override { CashUpPosting::CheckInternalMaintenanceAccounts(); }
     bool CancelEmptySupervisorShift() override
     {
         return ShiftSupport::CancelEmptySupervisorShift(m_window.State().CurrentSuperShiftNumber);
@@ -122,14 +152,14 @@ public:
         ShiftPosting* posting = InstalledShiftPosting();
         if (!posting)
             throw Error(5, QString::fromLatin1(PostingNotAvailableMessage));
-        CashUpPosting run(m_link.pastelPartner(), shown());
+        CashUpPosting run = makePosting(m_link.pastelPartner());
         const bool succeeded = run.PostShiftsToPackage(m_shifts, *posting);
         m_window.setCashUpAuditList(run.CashUpAuditList());
         return succeeded;
     }
     void CashUpShiftsWithoutPackage() override
     {
-        CashUpPosting run(false, shown());
+        CashUpPosting run = makePosting(false);
         run.CashUpShiftsWithoutPackage(m_shifts);
         m_window.setCashUpAuditList(run.CashUpAuditList());
     }
@@ -137,6 +167,7 @@ public:
     void EndPosting() override
     {
         QApplication::restoreOverrideCursor();
+        m_input.reset();
         m_ended = true;
         // The report is offered once every shift has its result.
         if (auto* report = m_window.findChild<QPushButton*>(u"btnCloseImport"_s))
@@ -145,9 +176,19 @@ public:
     bool ended() const { return m_ended; }
 
 private:
-    CashUpPosting::ResultShown shown()
+    CashUpPosting makePosting(bool pastelPartner)
     {
-        return [this](const CashUpShiftResult& r) { m_window.ShowShiftImportResult(r); };
+        m_cancelled = false;
+        auto* cancel = m_window.findChild<QPushButton*>(u"btnCancelReport"_s);
+        if (cancel && !m_input) {
+            m_input = std::make_unique<OnlyCancelInput>(cancel);
+            QObject::connect(cancel, &QPushButton::clicked, m_input.get(), [this] { m_cancelled = true; });
+        }
+        CashUpPosting run(
+            pastelPartner, [this](const CashUpShiftResult& r) { m_window.ShowShiftImportResult(r); },
+            [](const QString&) { QCoreApplication::processEvents(); });
+        run.setCancelled([this] { return m_cancelled; });
+        return run;
     }
     ChargeChecks charges() { return ChargeChecks(InstalledCashUpPackage(), m_link.package(), m_progress); }
     CustomerAndCostCodeChecks& customers()
@@ -158,12 +199,22 @@ private:
         return *m_customers;
     }
     StockChecks stock() { return StockChecks(InstalledCashUpPackage(), m_progress); }
+    // The fault list is kept from the check to its page and the date move.
+    PeriodChecks& periods()
+    {
+        if (!m_periods)
+            m_periods = std::make_unique<PeriodChecks>(m_link.package(), m_link.PackageUserId, m_progress);
+        return *m_periods;
+    }
 
     frmShiftReceipt& m_window;
     CashUpShiftChoice m_shifts;
     CashUpLink m_link;
     CheckProgress m_progress;
     std::unique_ptr<CustomerAndCostCodeChecks> m_customers;
+    std::unique_ptr<PeriodChecks> m_periods;
+    std::unique_ptr<OnlyCancelInput> m_input;
+    bool m_cancelled = false;
     bool m_ended = false;
 };
 
@@ -181,6 +232,7 @@ CashUpShiftChoice frmShiftReceipt::CashUpShifts() const
         row.ShiftNumber = m_fgShift->TextMatrix(r, ShiftListRow::Number).trimmed();
         row.UserName = m_fgShift->TextMatrix(r, ShiftListRow::User).trimmed();
         row.Closed = status == u"0"_s;
+        row.EndDateCell = m_fgShift->TextMatrix(r, ShiftListRow::InvoiceDate);
         row.Total = Currency::parse(m_fgShift->TextMatrix(r, ShiftListRow::Total).trimmed()).value_or(Currency());
         c.Rows.push_back(row);
     }
@@ -300,6 +352,80 @@ void frmShiftReceipt::btnCheckCustomers_Click()
                                     u"please Log Off and then Log In again. This process will update the missing "
                                     u"Customers to Pastel."_s};
         ui::prompts().msgBox(lines.join(u"\r\n"_s), ui::vbExclamation);
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void frmShiftReceipt::mnuReportsItemsNotLInkedToPastelCode_Click()
+{
+    try {
+        const CashUpLink link = workstationLink(m_state);
+        ChargeChecks(InstalledCashUpPackage(), link.package(),
+                     [this](std::int16_t count) { StepSupervisorProgress(count); })
+            .ReportInvalidChargeCodes();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+namespace {
+void notLinked()
+{
+    ui::prompts().msgBox(u"Not available in this mode!\r\n\r\nPastel not linked."_s, ui::vbExclamation, u"Quellbay"_s);
+}
+} // namespace
+
+void frmShiftReceipt::mnuStockValidationReport_Click()
+{
+    const CashUpLink link = workstationLink(m_state);
+    if (!link.AccountingLinked || link.Xero) {
+        notLinked();
+        return;
+    }
+    if (!link.CashupStockValidation) {
+        ui::prompts().msgBox(u"Force Negative Stock Validation not selected at Setup Company POS - Stock"_s,
+                             ui::vbInformation, u"Quellbay"_s);
+        return;
+    }
+    const QString shiftNumber = SelectedShiftCell(ShiftListRow::Number).trimmed();
+    try {
+        StockChecks stock(InstalledCashUpPackage(), [this](std::int16_t count) { StepSupervisorProgress(count); });
+        if (!link.Evolution)
+            stock.ReportNegativeStockPastel(shiftNumber);
+        else if (link.StockValidationPerShift)
+            stock.ReportNegativeStockEvoShift(shiftNumber, SelectedShiftCell(ShiftListRow::User).trimmed());
+        else
+            stock.ReportNegativeStockEvoClosedShifts();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void frmShiftReceipt::mnuStockVSEvoStockReport_Click()
+{
+    const CashUpLink link = workstationLink(m_state);
+    if (!link.AccountingLinked) {
+        notLinked();
+        return;
+    }
+    if (!link.Evolution) {
+        ui::prompts().msgBox(u"Only Available when interfaced with Evolution!"_s, ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
+    try {
+        StockChecks(InstalledCashUpPackage(), [this](std::int16_t count) { StepSupervisorProgress(count); })
+            .ReportShiftSoldVersusEvoOnHand(SelectedShiftCell(ShiftListRow::Number).trimmed(),
+                                            SelectedShiftCell(ShiftListRow::User).trimmed());
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void frmShiftReceipt::Command1_Click()
+{
+    try {
+        CashUpPosting::ClassifyOpenItemAllocations();
     } catch (const std::exception& e) {
         showError(e);
     }

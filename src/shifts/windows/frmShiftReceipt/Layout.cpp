@@ -175,6 +175,10 @@ void frmShiftReceipt::BuildControls()
     QPushButton* checkCustomers = button(u"btnCheckCustomers"_s, u"Check Customer Integrity"_s, this);
     buttons->addWidget(checkCustomers, 4, 0);
     connect(checkCustomers, &QPushButton::clicked, this, [this] { btnCheckCustomers_Click(); });
+    // The open-item classification is kept off the window.
+    QPushButton* classify = button(u"Command1"_s, u"Command1"_s, this);
+    classify->hide();
+    connect(classify, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     m_prgSupervisorGeneral = new QProgressBar(this);
     m_prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);

@@ -1,7 +1,9 @@
 #include "shifts/windows/frmShiftReceipt/MenuCommands.h"
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
 
+#include "core/AccountingWorkstation.h"
 #include "core/clsCaptions.h"
+#include "core/clsParameters.h"
 #include "core/modGeneral/Printing.h"
 #include "core/windows/MainWindowTargets.h"
 #include "platform/ui/Prompts.h"
@@ -57,6 +59,8 @@ ShiftMenuCommands::ShiftMenuCommands(frmShiftReceipt& window) : QObject(&window)
            [this] { PrintCashUpSlip(false); });
         on(entry(reports, u"mnuReportsShiftReportPerUser"_s, u"Shift Report per User"_s, history),
            [this] { mnuReportsShiftReportPerUser_Click(); });
+        on(entry(reports, u"mnuReportsItemsNotLInkedToPastelCode"_s, u"Items not linked to a Pastel Code"_s, history),
+           [&window] { window.mnuReportsItemsNotLInkedToPastelCode_Click(); });
         reports->insertSeparator(history)->setObjectName(u"mnuReportLine1"_s);
     }
     if (creditNote) {
@@ -71,6 +75,12 @@ ShiftMenuCommands::ShiftMenuCommands(frmShiftReceipt& window) : QObject(&window)
            [this] { mnuShiftPreImportSummary_Click(); });
         if (recon)
             on(recon, [this] { mnuShiftOptionsRecon_Click(); });
+        QAction* stock = entry(shiftOptions, u"mnuStockValidationReport"_s, u"Stock Validation Report"_s);
+        stock->setVisible(Parameters() && Parameters()->CashupStockValidation() && !XeroInterface());
+        on(stock, [&window] { window.mnuStockValidationReport_Click(); });
+        QAction* evolution = entry(shiftOptions, u"mnuStockVSEvoStockReport"_s, u"Shift QTY sold VS Evo on Hand"_s);
+        evolution->setVisible(EvolutionInterface());
+        on(evolution, [&window] { window.mnuStockVSEvoStockReport_Click(); });
     }
 }
 

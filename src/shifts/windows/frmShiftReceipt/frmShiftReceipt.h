@@ -71,6 +71,10 @@ public:
     void btnShiftCashup_Click();
     void btnCloseImport_Click();
     void btnCheckCustomers_Click();
+    void mnuReportsItemsNotLInkedToPastelCode_Click();
+    void mnuStockValidationReport_Click();
+    void mnuStockVSEvoStockReport_Click();
+    void Command1_Click();
 
     // Procedures other commands of the window call.
     void FillLocationList();
