@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -389,6 +390,9 @@ TEST_F(ShiftReceiptWindowTest, CashUpWithoutPackageListsTheResultClosesTheSuperv
     supervisorShift("SUP00001", 7, true);
     userShift("SFT00001", 20, "SUP00001", false, "30");
     const std::int32_t bill = sale("SFT00001", "30");
+    for (int line = 0; line < 2; ++line)
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty) VALUES ("_s + QString::number(bill) +
+                          u", 15, 1)"_s);
     ExecuteCompanySql(u"UPDATE Parameter SET Interface = 0"_s);   // the company keeps its own ledger
     QStringList shown;
     setDocumentOpener([&shown](const QString& path) { shown << path; });
@@ -407,6 +411,13 @@ TEST_F(ShiftReceiptWindowTest, CashUpWithoutPackageListsTheResultClosesTheSuperv
     EXPECT_EQ(column(status, 0), QStringList{u"SFT00001"_s});
     EXPECT_EQ(column(status, 1), QStringList{u"Successful"_s});
     EXPECT_TRUE(child<QPushButton>(w, "btnCloseImport")->isEnabled());
+    // The batch sized the import bar to the shift's lines (and three more); the posted shift fills it.
+    const int lines = count(u"SELECT COUNT(*) FROM TransactionLines, TransactionHeader WHERE "_s
+                            u"TransactionLines.TransID = TransactionHeader.ID AND ShiftNumber = 'SFT00001'"_s);
+    ASSERT_EQ(lines, 2);
+    const auto* bar = child<QProgressBar>(w, "prgImport");
+    EXPECT_EQ(bar->maximum(), lines + 3);
+    EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND CashUpStatus = True"_s), 1);
     EXPECT_EQ(text(u"SELECT SupervisorCashupStatus FROM TransactionHeader WHERE ID = "_s + QString::number(bill)),
               u"True"_s);

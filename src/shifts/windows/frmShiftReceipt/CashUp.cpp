@@ -140,7 +140,7 @@ public:
     {
         return ShiftSupport::CancelEmptySupervisorShift(m_window.State().CurrentSuperShiftNumber);
     }
-    void SetImportProgressMax(const QString&) override {}
+    void SetImportProgressMax(const QString& shiftNumber) override { m_window.PrepareImportProgress(shiftNumber); }
     void BeginPosting() override
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -185,8 +185,18 @@ private:
             QObject::connect(cancel, &QPushButton::clicked, m_input.get(), [this] { m_cancelled = true; });
         }
         CashUpPosting run(
-            pastelPartner, [this](const CashUpShiftResult& r) { m_window.ShowShiftImportResult(r); },
-            [](const QString&) { QCoreApplication::processEvents(); });
+            pastelPartner,
+            [this](const CashUpShiftResult& r) {
+                m_window.ShowImportProgress(true);
+                m_window.ShowShiftImportResult(r);
+            },
+            [this](const QString& shiftNumber) {
+                // A batch sizes the bar to each shift; a single shift keeps the size it was given.
+                if (m_shifts.Batch)
+                    m_window.PrepareImportProgress(shiftNumber);
+                m_window.ShowImportProgress(false);
+                QCoreApplication::processEvents();
+            });
         run.setCancelled([this] { return m_cancelled; });
         return run;
     }
@@ -237,6 +247,19 @@ CashUpShiftChoice frmShiftReceipt::CashUpShifts() const
         c.Rows.push_back(row);
     }
     return c;
+}
+
+void frmShiftReceipt::PrepareImportProgress(const QString& shiftNumber)
+{
+    ShiftSupport::PrepareImportProgress(m_importProgress, shiftNumber);
+    m_prgImport->setMaximum(static_cast<int>(m_importProgress.Max));
+}
+
+void frmShiftReceipt::ShowImportProgress(bool shiftDone)
+{
+    m_importProgress.Value = shiftDone ? m_importProgress.Max : 0;
+    m_prgImport->setValue(static_cast<int>(m_importProgress.Value));
+    m_prgImport->repaint();
 }
 
 void frmShiftReceipt::PrepareImportStatusList(const CashUpShiftChoice& shifts)

@@ -241,6 +241,17 @@ void frmShiftReceipt::BuildControls()
     auto* status = new QVBoxLayout(m_frameImport);
     m_fgImportStatus = grid(u"FgImportStatus"_s, m_frameImport);
     status->addWidget(m_fgImportStatus, 1);
+    auto* importProgress = new QFrame(m_frameImport);
+    importProgress->setObjectName(u"FrameImportProgress"_s);
+    auto* progressRow = new QHBoxLayout(importProgress);
+    progressRow->setContentsMargins(0, 0, 0, 0);
+    progressRow->addWidget(new QLabel(u"Importing.... Please be patient."_s, importProgress));
+    m_prgImport = new QProgressBar(importProgress);
+    m_prgImport->setObjectName(u"prgImport"_s);
+    m_prgImport->setTextVisible(false);
+    m_prgImport->setValue(0);
+    progressRow->addWidget(m_prgImport, 1);
+    status->addWidget(importProgress);
     auto* statusButtons = new QHBoxLayout;
     QPushButton* closeStatus = button(u"btnCloseStatus"_s, u"Close"_s, m_frameImport);
     m_btnCloseImport = button(u"btnCloseImport"_s, u"Report"_s, m_frameImport);

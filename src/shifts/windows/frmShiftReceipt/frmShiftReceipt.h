@@ -95,6 +95,9 @@ public:
     // The cash-up's view of the shift list: its rows, the scope option and the selected row.
     CashUpShiftChoice CashUpShifts() const;
     void PrepareImportStatusList(const CashUpShiftChoice& shifts);
+    // The import bar sized to the shift's lines, then at 0 while the shift posts and full after.
+    void PrepareImportProgress(const QString& shiftNumber);
+    void ShowImportProgress(bool shiftDone);
     void ShowShiftImportResult(const CashUpShiftResult& result);
     ctlFlexGrid* FgImportStatus() const { return m_fgImportStatus; }
     const std::vector<CashUpAuditRecord>& CashUpAuditList() const { return m_cashUpAudit; }
@@ -145,6 +148,7 @@ private:
     bool m_selectionPending = false;
     std::int32_t m_rightClickRow = -1;
     ProgressValues m_generalProgress;
+    ProgressValues m_importProgress;
 
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_mnuShiftOptions = nullptr;
@@ -173,6 +177,7 @@ private:
     QGroupBox* m_frameSelectUser = nullptr;
     QGroupBox* m_frameImport = nullptr;
     QProgressBar* m_prgSupervisorGeneral = nullptr;
+    QProgressBar* m_prgImport = nullptr;
     QRadioButton* m_optBatch = nullptr;
     QRadioButton* m_optSingle = nullptr;
     ctlFlexGrid* m_fgImportStatus = nullptr;
