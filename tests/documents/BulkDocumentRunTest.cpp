@@ -1,6 +1,7 @@
 #include "documents/BulkDocumentSelection.h"
 #include "documents/ContractInvoiceRun.h"
 #include "documents/ContractInvoiceLayouts.h"
+#include "documents/PosDocumentRun.h"
 
 #include "bookings/ChartSettings.h"
 #include "contracts/ContractDocumentFactory.h"
@@ -289,6 +290,47 @@ TEST_F(BulkDocumentRunTest, PrintingAsksToStopOnlyForARangeOnTheScreen)
         EXPECT_EQ(result.Stopped, k.stopAfter == 1 && k.asked > 0);
     }
     EXPECT_TRUE(printed.first().endsWith(u"@Office Laser"_s));
+}
+
+TEST_F(BulkDocumentRunTest, PointOfSaleDocumentsAreAskedByTheirOwnPrinter)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate) VALUES ('GAS', 'Gas', True, 1, 1)"_s);
+    for (std::int32_t id : {1, 2, 3, 4}) {
+        document(id, id % 2 ? u"C1"_s : u"D2"_s, id <= 2 ? 0 : 7, 0, u"5 February 2024"_s);
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxPerc, Discount) VALUES ("_s +
+                          SqlNumber(id) + u", 'GAS', 1, 115, 15, 10)"_s);
+    }
+    POSParameter()->setPOSToSlipPrinter(false);
+    struct Case {
+        bool invoices;
+        QString reportPrinter, posPrinter;
+        int asked;
+    } cases[] = {
+        {true, u"Screen Print"_s, u"Till"_s, 2},
+        {false, u"Screen Print"_s, u"Till"_s, 0},   // credit notes are asked by the slip printer
+        {false, u"Office"_s, u"Screen Print"_s, 2},
+    };
+    for (const Case& k : cases) {
+        printed.clear();
+        asked = 0;
+        BulkDocumentChoices c = choices(u"A"_s, u"zzz"_s, {}, 1, 1);
+        c.Invoices = k.invoices;
+        const BulkRunResult result = RunPOSAndWorkOrderDocuments(c, {BulkOutput::Print, k.reportPrinter, k.posPrinter, {}});
+        EXPECT_EQ(result.Produced, 2);
+        EXPECT_EQ(printed.size(), 2);
+        EXPECT_EQ(asked, k.asked) << k.invoices << " " << k.posPrinter.toStdString();
+    }
+
+    // The export writes every selected document as its slip, whatever the slip-printer switch.
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u"/"_s;
+    BulkDocumentChoices c = choices(u"A"_s, u"zzz"_s, {}, 1, 1);
+    EXPECT_EQ(ExportPOSDocuments(c, folder).Produced, 2);
+    c.Invoices = false;
+    EXPECT_EQ(ExportPOSDocuments(c, folder).Produced, 2);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{u"C1_N1.pdf"_s, u"C1_N3.pdf"_s, u"D2_N2.pdf"_s, u"D2_N4.pdf"_s}));
+    EXPECT_EQ(asked, 2);
 }
 
 } // namespace
