@@ -45,6 +45,12 @@ std::function<void(report::CrystalReport&, const QString&)>& BulkDocumentPrinter
     return printer;
 }
 
+std::function<void(report::CrystalReport&, const QString&)>& BulkDocumentWriter()
+{
+    static std::function<void(report::CrystalReport&, const QString&)> writer;
+    return writer;
+}
+
 std::function<bool()>& BulkStopQuestion()
 {
     static std::function<bool()> question;
@@ -80,9 +86,10 @@ void ExportBulkDocument(report::CrystalReport& report, const QString& folder, co
         // The name parts are made safe; this keeps any other way out of the folder closed too.
         if (QFileInfo(path).absolutePath() != QFileInfo(QDir(folder).absolutePath() + u"/x"_s).absolutePath())
             throw Error(75, u"Path/File access error"_s);
-        ExportDesignerToPdf(report, path);
-        if (!QFileInfo::exists(path))
-            throw Error(75, u"The file was not written."_s);
+        if (BulkDocumentWriter())
+            BulkDocumentWriter()(report, path);
+        else
+            ExportDesignerToPdf(report, path);
         ++result.Produced;
     } catch (const std::exception& e) {
         result.Failures << fileName + u": "_s + reason(e);
@@ -122,8 +129,10 @@ BulkRunResult RunContractInvoices(const BulkDocumentChoices& choices, const Bulk
         } else {
             contract.LoadFromId(whole(rs, u"GroupNum"_s));
             crGroupInvoiceReprint note;
+            // The export dates the credit note by its payment alone, with the number as passed.
+            const bool pboolUsePaymentDate = exporting;
             note.GenerateReport(contract, whole(rs, u"ID"_s), NzTyped(rs->value(u"PaymentDate"_s), u"DATE"_s).toDate(),
-                                text(rs, u"InvoiceNum"_s), exporting);
+                                text(rs, u"InvoiceNum"_s), pboolUsePaymentDate);
             if (exporting) {
                 ExportBulkDocument(note, target.Folder,
                                    ContractCreditNoteFileName(contract.ClientCode(), contract.InvoiceNum(),

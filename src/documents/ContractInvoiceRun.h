@@ -34,6 +34,9 @@ struct BulkRunResult {
 // PrintOutOnPrinter (one copy) and ask "Stop process?". Tests install their own.
 std::function<void(report::CrystalReport&, const QString& printer)>& BulkDocumentPrinter();
 std::function<bool()>& BulkStopQuestion();
+// How a run writes a designer document to its file; the default is ExportDesignerToPdf. The
+// benchmark installs one that renders nothing.
+std::function<void(report::CrystalReport&, const QString& path)>& BulkDocumentWriter();
 
 // Prints the document on the printer through the installed printer; true when the user chose to
 // stop after it (asked only when the printer of the question is the screen and the run has a
