@@ -2,6 +2,7 @@
 // The money documents of a customer's statement month as PDF files beside the statement: contract
 // invoices and credit notes, point-of-sale invoices and credit notes, each with its own designer.
 
+#include "documents/DocumentExport.h"
 #include "platform/types/Currency.h"
 #include "statements/StatementSelection.h"
 
@@ -20,12 +21,6 @@ class CrystalReport;
 // A file name as this system can hold it: every "/" and NUL removed, so a name never leaves
 // its folder.
 QString ExportFileName(const QString& name);
-
-// Writes a loaded designer to path as PDF, all pages, without a prompt; raises on failure.
-void ExportDesignerToPdf(report::CrystalReport& report, const QString& path);
-
-// The discount a point-of-sale document's lines carry, tax included, each line to the cent.
-Currency POSDocumentDiscount(std::int32_t transactionId);
 
 struct InvoiceAttachments {
     QString Files;             // the exported names, comma separated, no spaces

@@ -11,10 +11,13 @@
 #include "documents/clsInvoicePrint.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "documents/windows/WordDocumentChartAdapter.h"
+#include "documents/windows/frmCustomerBulkInvoicing.h"
 #include "documents/windows/frmReportViewer.h"
 #include "documents/windows/frmSetupDocuments.h"
 #include "documents/windows/frmSetupEmail.h"
 #include "pos/SaleSlip.h"
+
+using namespace Qt::StringLiterals;
 
 namespace qb {
 
@@ -85,6 +88,13 @@ void DocumentsWindowsInstall()
         DRVehicleCustom& document = VehicleCustomDesigner();
         document.DisplayReservation(bookingNumber, title);
         document.Show();
+    };
+    // The bulk printing and export of a customer range's documents, from the customer reports.
+    chart.reportWindows[u"frmCustomerBulkInvoicing"_s] = [](std::int32_t, const QString&) {
+        OpenCustomerBulkInvoicing(ProgramMainWindow());
+    };
+    chart.reportWindows[u"frmCustomerBulkExport"_s] = [](std::int32_t, const QString&) {
+        OpenCustomerBulkExport(ProgramMainWindow());
     };
     invoicePrintWindows().reportViewer = [](const QString& caption, const QString& path, std::int32_t bookingNumber,
                                             bool print) { ShowReportViewer(caption, path, bookingNumber, print); };

@@ -28,6 +28,9 @@ public:
     std::int32_t PrintReport(bool showDialog = false, int range = rptRangeAllPages, int pageFrom = 0, int pageTo = 0);
     // Print jobs still being prepared: printing finishes before PrintReport returns, so always 0.
     std::int32_t AsyncCount() const { return 0; }
+    // Writes every page to a PDF file at path, with no dialog and no prompt; raises 75 when the
+    // file cannot be written.
+    void ExportReport(const QString& path);
     // Shows the report in the preview (always modal here).
     void Show(int modal = vbModal);
     void Unload() { unload(); }

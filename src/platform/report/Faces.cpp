@@ -25,6 +25,13 @@ std::int32_t DataReport::PrintReport(bool /*showDialog*/, int range, int pageFro
     return ++m_jobs;
 }
 
+void DataReport::ExportReport(const QString& path)
+{
+    if (title.isEmpty())
+        title = Caption;
+    exportPdf(layoutPages(), path);
+}
+
 void DataReport::Show(int /*modal*/)
 {
     showPreview(PreviewRequest{this, Caption, false});

@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <map>
+#include <mutex>
+
 namespace qb::report {
 
 using namespace Qt::StringLiterals;
@@ -235,10 +238,26 @@ int Layout::contentWidth() const { return pageWidthOriented() - marginLeft - mar
 
 Layout Layout::fromFile(const QString& path)
 {
+    // A layout built into the program never changes while it runs: it is read once and copied
+    // for every document, which a run over many documents would otherwise spend its time on.
+    const bool builtIn = path.startsWith(QLatin1String(":/"));
+    static std::mutex guard;
+    static std::map<QString, Layout> builtInLayouts;
+    if (builtIn) {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto kept = builtInLayouts.find(path);
+        if (kept != builtInLayouts.end())
+            return kept->second;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw badLayout(path, file.errorString());
-    return fromJson(file.readAll(), path);
+    Layout layout = fromJson(file.readAll(), path);
+    if (builtIn) {
+        const std::lock_guard<std::mutex> lock(guard);
+        builtInLayouts.emplace(path, layout);
+    }
+    return layout;
 }
 
 Layout Layout::fromJson(const QByteArray& json, const QString& source)

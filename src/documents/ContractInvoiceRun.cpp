@@ -1,0 +1,163 @@
+#include "documents/ContractInvoiceRun.h"
+
+#include "contracts/ContractDocumentFactory.h"
+#include "contracts/clsGroupReservation.h"
+#include "contracts/documents/crGroupInvoiceReprint.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/Printing.h"
+#include "documents/DocumentExport.h"
+#include "platform/report/CrystalReport.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+QString text(const db::RecordsetPtr& rs, const QString& name)
+{
+    return NzTyped(rs->value(name), u"STRING"_s).toString();
+}
+
+std::int32_t whole(const db::RecordsetPtr& rs, const QString& name)
+{
+    return NzTyped(rs->value(name), u"LONG"_s).toInt32();
+}
+
+QString reason(const std::exception& e)
+{
+    const auto* error = dynamic_cast<const Error*>(&e);
+    const QString what = error ? error->description() : QString::fromUtf8(e.what());
+    return what.isEmpty() ? u"General Export Error"_s : what;
+}
+
+} // namespace
+
+std::function<void(report::CrystalReport&, const QString&)>& BulkDocumentPrinter()
+{
+    static std::function<void(report::CrystalReport&, const QString&)> printer;
+    return printer;
+}
+
+std::function<void(report::CrystalReport&, const QString&)>& BulkDocumentWriter()
+{
+    static std::function<void(report::CrystalReport&, const QString&)> writer;
+    return writer;
+}
+
+std::function<bool()>& BulkStopQuestion()
+{
+    static std::function<bool()> question;
+    return question;
+}
+
+bool PrintBulkDocument(report::CrystalReport& report, const QString& printer, const BulkDocumentChoices& choices,
+                       const QString& printerOfQuestion)
+{
+    if (BulkDocumentPrinter()) {
+        BulkDocumentPrinter()(report, printer);
+    } else {
+        std::int16_t copies = 1;
+        PrintOutOnPrinter(report, printer, copies);
+    }
+    return AskToStop(choices, printerOfQuestion);
+}
+
+bool AskToStop(const BulkDocumentChoices& choices, const QString& printerOfQuestion)
+{
+    if (!AsksToStop(choices.From, choices.To, printerOfQuestion))
+        return false;
+    if (BulkStopQuestion())
+        return BulkStopQuestion()();
+    return ui::prompts().msgBox(u"Stop process?"_s, ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s) == ui::vbYes;
+}
+
+void ExportBulkDocument(report::CrystalReport& report, const QString& folder, const QString& fileName,
+                        BulkRunResult& result)
+{
+    const QString path = folder + fileName;
+    try {
+        // The name parts are made safe; this keeps any other way out of the folder closed too.
+        if (QFileInfo(path).absolutePath() != QFileInfo(QDir(folder).absolutePath() + u"/x"_s).absolutePath())
+            throw Error(75, u"Path/File access error"_s);
+        if (BulkDocumentWriter())
+            BulkDocumentWriter()(report, path);
+        else
+            ExportDesignerToPdf(report, path);
+        ++result.Produced;
+    } catch (const std::exception& e) {
+        result.Failures << fileName + u": "_s + reason(e);
+    }
+}
+
+BulkRunResult RunContractInvoices(const BulkDocumentChoices& choices, const BulkRunTarget& target)
+{
+    BulkRunResult result;
+    const bool exporting = target.Output == BulkOutput::Export;
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(choices.Invoices ? ContractInvoicesSql(choices)
+                                              : ContractCreditNotesSql(choices, target.Output),
+                             db::CursorType::ForwardOnly, db::LockType::Optimistic);
+    const QString designer = choices.Invoices ? BulkContractInvoiceDesigner(target.Output) : QString();
+    for (; !rs->eof(); rs->moveNext()) {
+        clsGroupReservation contract;
+        bool stop = false;
+        if (choices.Invoices) {
+            contract.LoadFromId(whole(rs, u"gn"_s));
+            std::unique_ptr<IContractDocument> document = ContractDocumentFactory::Make(designer);
+            if (!document) {
+                result.Failures << u"Contract "_s + QString::number(whole(rs, u"gn"_s)) + u": the layout "_s +
+                                       designer + u" is not installed"_s;
+                continue;
+            }
+            if (designer == u"crConsInvoiceCustomGhana"_s)
+                document->setDocType(0);
+            document->GenerateContractDocument(contract, false);
+            if (exporting) {
+                ExportBulkDocument(document->Report(), target.Folder,
+                                   ContractInvoiceFileName(contract.ClientCode(), contract.InvoiceNum()), result);
+            } else {
+                stop = PrintBulkDocument(document->Report(), target.ReportPrinter, choices, target.ReportPrinter);
+                ++result.Produced;
+            }
+        } else {
+            contract.LoadFromId(whole(rs, u"GroupNum"_s));
+            crGroupInvoiceReprint note;
+            // The export dates the credit note by its payment alone, with the number as passed.
+            const bool pboolUsePaymentDate = exporting;
+            note.GenerateReport(contract, whole(rs, u"ID"_s), NzTyped(rs->value(u"PaymentDate"_s), u"DATE"_s).toDate(),
+                                text(rs, u"InvoiceNum"_s), pboolUsePaymentDate);
+            if (exporting) {
+                ExportBulkDocument(note, target.Folder,
+                                   ContractCreditNoteFileName(contract.ClientCode(), contract.InvoiceNum(),
+                                                              text(rs, u"DocumentNum"_s)),
+                                   result);
+            } else {
+                stop = PrintBulkDocument(note, target.ReportPrinter, choices, target.ReportPrinter);
+                ++result.Produced;
+            }
+        }
+        if (stop) {
+            result.Stopped = true;
+            break;
+        }
+    }
+    rs->close();
+    return result;
+}
+
+QString BulkRunSummary(const BulkRunResult& result)
+{
+    QString summary = u"Process Completed...."_s;
+    if (!result.Failures.isEmpty())
+        summary += u"\n\nNot printed or written:\n"_s + result.Failures.join(u'\n');
+    return summary;
+}
+
+} // namespace qb
