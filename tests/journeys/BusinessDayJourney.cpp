@@ -1,0 +1,303 @@
+// The rental business day as its users run it. After the first day's set-up anna is made the
+// branch's dedicated cashier and the supervisor sam opens his shift with anna under it; anna's
+// sign-in opens her till shift. A consumable charge is made for the shop and sold at the point of
+// sale for cash. Anna counts her till one coin short and cashes her shift up, the shift summary on
+// screen; sam signs in and, with no accounting package, cashes the shift up into the system's
+// own books. Every figure is checked against the stored rows.
+
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+#include "journeys/SupervisorSetUp.h"
+
+#include "core/modGeneral/Printing.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qb::journey {
+namespace {
+
+double money(const QString& sql) { return companyValue(sql).toDouble(); }
+
+int rows(const QString& sql) { return companyValue(sql).toInt32(); }
+
+const QString AnnasShift = QStringLiteral("SELECT ShiftNumber FROM TransactionShift WHERE UserId = (SELECT UserId FROM "
+                                          "Users WHERE UserName = 'anna')");
+
+// From the chart: anna, signed in, makes herself the branch's dedicated cashier; the set-up closes
+// without a reload, back on the chart.
+void queueAnnaCashier(Journey& j)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the cashier"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Users / Passwords")});
+    });
+    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("users before the cashier"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("anna"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddUser"), QStringLiteral("anna as cashier"), [&j](QWidget& w) {
+        auto& cashier = static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkIsCashier")));
+        j.scrollIntoView(cashier);
+        j.click(cashier);
+        EXPECT_TRUE(cashier.isChecked());
+        j.screenshot(w, QStringLiteral("dedicated cashier"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("cashier saved"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserName = 'anna' AND IsCashier = True")), 1);
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+// Sam, at his desk, opens the supervisor shift with anna under it and leaves, signed out.
+void queueSupervisorShift(Journey& j)
+{
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor opens his shift"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QString());
+        j.click(w, QStringLiteral("Supervisor Open Shift"));
+        j.clickCell(w, QStringLiteral("anna (Front Desk)"));
+        j.click(w, QStringLiteral("Add User"));
+        j.screenshot(w, QStringLiteral("anna chosen"));
+        j.click(w, QStringLiteral("Accept"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
+        j.screenshot(w, QStringLiteral("supervisor shift open"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
+    j.whenReady(QString(), QStringLiteral("supervisor left"), loginOffered, [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    });
+    queueSignIn(j, QStringLiteral("cashier signs in"));
+    j.inMain(QStringLiteral("cashier's shift"), [](QWidget&) {
+        // The sign-in opened her shift under sam's; no window wrote it.
+        EXPECT_EQ(companyValue(AnnasShift).toString(), QStringLiteral("SFT00001"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
+                                      "True AND SupervisorShiftNumber = 'SUP00001'")),
+                  1);
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionSupervisorShift WHERE [Number] = 'SUP00001' AND "
+                                      "Status = False")),
+                  1);
+    });
+}
+
+// Edit > Charges: the consumable "GLV" (work gloves, 23.00 with VAT) sold at the front desk and in
+// the shop.
+void queueConsumable(Journey& j)
+{
+    j.inMain(QStringLiteral("charges for the shop"),
+             [&j](QWidget& w) { j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")}); });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("consumable"), [&j](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("GLV"));
+        j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Work gloves"));
+        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Rate Incl")), QStringLiteral("23"));
+        j.clickTab(w, QStringLiteral("Properties"));
+        for (QCheckBox* box : w.findChildren<QCheckBox*>(QStringLiteral("chkItem")))
+            if (box->text() == QStringLiteral("POS Item") || box->text() == QStringLiteral("Shop Item"))
+                j.click(*box);
+        j.screenshot(w, QStringLiteral("sold at the till"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("consumable listed"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Rates WHERE Code = 'GLV' AND POSItem = True AND ShopItem = "
+                                      "True AND TaxCode = 1 AND Rate = 23")),
+                  1);
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+// POS: three pairs of gloves for cash, paid exactly.
+void queueShopSale(Journey& j)
+{
+    auto& prompts = test::prompts();
+    const auto charges = [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvAvailableItems")).isEmpty(); };
+    j.inMain(QStringLiteral("shop"), [&j](QWidget& w) { j.toolbar(w, QStringLiteral("POS")); });
+    j.whenReady(QStringLiteral("frmPOSSales"), QStringLiteral("sale window"), charges, [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SFT00001"));
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("GLV"));
+        j.pressEnter(search);
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("three pairs"), [&j](QWidget& w) {
+        auto& quantity = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemQty")));
+        quantity.selectAll();
+        j.typeInto(quantity, QStringLiteral("3"));
+        j.screenshot(w, QStringLiteral("three pairs"));
+        j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("cash for the gloves"), [&j, &prompts](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("69.00"));
+        auto& received = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtPaymentReceived")));
+        received.selectAll();
+        j.typeInto(received, QStringLiteral("69.00"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("gloves for cash"));
+        prompts.expectMsgBox(QStringLiteral("Customer change : 0.00"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("sale slip"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("sale slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("sale saved"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 0 AND PaymentType "
+                                      "= 0 AND Price1 = 69 AND ShiftNumber = 'SFT00001'")),
+                  1);
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+// Anna's till counted one 1.00 coin short of the cash it should hold, and her shift cashed up;
+// the shift summary on screen.
+void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages)
+{
+    j.inMain(QStringLiteral("till cash-up"),
+             [&j](QWidget& w) { j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Shift Cash Up")); });
+    j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("shift to count"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNumberDesc"))), QStringLiteral("SFT00001"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("OPEN"));
+        j.screenshot(w, QStringLiteral("shift to count"));
+        j.click(w, QStringLiteral("Money Count"));
+    });
+    j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&j](QWidget& w) {
+        // 3 x 20.00, 5.00, 2.00 and 1.00: one 1.00 coin short of the 69.00 taken.
+        const std::pair<int, const char*> counted[] = {{3, "3"}, {5, "1"}, {6, "1"}, {7, "1"}};
+        for (const auto& [index, qty] : counted) {
+            auto& box = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtQty%1").arg(index)));
+            j.click(box);
+            box.selectAll();
+            j.typeInto(box, QString::fromLatin1(qty));
+        }
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashAmount"))), QStringLiteral("68.00"));
+        j.screenshot(w, QStringLiteral("counted"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("short"), [&j, pages](QWidget& w) {
+        j.screenshot(w, QStringLiteral("one coin short"));
+        j.click(w, QStringLiteral("Cash Up"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("CLOSED"));
+        j.screenshot(w, QStringLiteral("cashed up"));
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLatin1(file.readAll());
+        });
+        j.click(w, QStringLiteral("Detailed Report"));
+        setDocumentOpener(nullptr);
+        ASSERT_FALSE(pages->isEmpty());
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 700);
+        browser.setHtml(pages->last());
+        j.screenshot(browser, QStringLiteral("shift summary"));
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+// Setup > Company: the company keeps its own books, no accounting package.
+void queueOwnBooks(Journey& j)
+{
+    queueCompanySetUp(j, [&j](QWidget&, const CompanyControl& reach) {
+        j.choose(reach(QStringLiteral("cboInterface")), QStringLiteral("Kestra"));
+    });
+    j.inMain(QStringLiteral("own books"), [](QWidget&) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT Interface FROM Parameter")), 0);
+    });
+}
+
+// Anna logs off; sam signs in at his desk and cashes the closed shift up into the own books.
+void queueSupervisorCashUp(Journey& j, const std::shared_ptr<QStringList>& pages)
+{
+    auto& prompts = test::prompts();
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("cashier logs off"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
+    j.whenReady(QString(), QStringLiteral("signed out for the cash-up"), loginOffered, [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    });
+    j.when(QStringLiteral("frmAuth"), QStringLiteral("supervisor back"), [&j](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtPassword")), QStringLiteral("sam1"));
+        j.click(w, QStringLiteral("Log In"));
+    });
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor cash-up"), [&j, &prompts, pages](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
+        j.clickCell(w, QStringLiteral("SFT00001"));
+        j.screenshot(w, QStringLiteral("closed shift"));
+        prompts.expectMsgBox(QStringLiteral("Batch Shift selected.Continue Cashup?")).answer(ui::vbYes);
+        prompts.expectMsgBox(QStringLiteral("Continue Cashup?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Supervisor Shift Cashup"));
+        const QStringList results = j.rowsShown(w, QStringLiteral("FgImportStatus"));
+        EXPECT_TRUE(results.join(u'\n').contains(QStringLiteral("SFT00001 | Successful"))) << results.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("cashed up"));
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLocal8Bit(file.readAll());
+        });
+        j.click(w, QStringLiteral("Report"));
+        setDocumentOpener(nullptr);
+        ASSERT_FALSE(pages->isEmpty());
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 700);
+        browser.setHtml(pages->last());
+        j.screenshot(browser, QStringLiteral("cash audit report"));
+    });
+    j.whenReady(QString(), QStringLiteral("supervisor signed out"), loginOffered, [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("signed out"));
+    });
+}
+
+// The day's figures, from the stored rows.
+void checkTheDay()
+{
+    // The cash the till should hold is the sale's; one 1.00 coin short.
+    EXPECT_EQ(money(QStringLiteral("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")), 69.0);
+    EXPECT_EQ(money(QStringLiteral("SELECT ShortOver FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")), -1.0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
+                                  "False AND CashUpStatus = True")),
+              1);
+    // Every document of the day is anna's shift's, and cashed up.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE ShiftNumber <> 'SFT00001' OR "
+                                  "ShiftNumber IS NULL")),
+              0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False")), 0);
+}
+
+} // namespace
+
+TEST(Journeys, BusinessDay)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("business-day"));
+
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    queueAnnaCashier(j);
+    queueSupervisorSignIn(j);
+    queueSupervisorShift(j);
+    queueConsumable(j);
+    queueShopSale(j);
+    auto pages = std::make_shared<QStringList>();
+    queueTillCashUp(j, pages);
+    queueOwnBooks(j);
+    queueSupervisorCashUp(j, pages);
+    j.inMain(QStringLiteral("the day's figures"), [](QWidget&) { checkTheDay(); });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+} // namespace qb::journey
