@@ -1,10 +1,12 @@
 // The rental business day as its users run it. After the first day's set-up anna is made the
 // branch's dedicated cashier and the supervisor sam opens his shift with anna under it; anna's
-// sign-in opens her till shift. A consumable charge is made for the shop and sold at the point of
+// sign-in opens her till shift. A new customer's contract takes a trailer and its deposit is paid
+// at the till in cash. A consumable charge is made for the shop and sold at the point of
 // sale for cash. Anna counts her till one coin short and cashes her shift up, the shift summary on
 // screen; sam signs in and, with no accounting package, cashes the shift up into the system's
 // own books. Every figure is checked against the stored rows.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -86,6 +88,57 @@ void queueSupervisorShift(Journey& j)
                                       "Status = False")),
                   1);
     });
+}
+
+// The tool bar's new-contract road: the first day's customer made in the customer browser, a new
+// contract at the customer's site with the trailer TRL1 added, saved, and a 250.00 deposit raised
+// and paid at the till in cash, its slip on screen.
+void queueContractWithDeposit(Journey& j)
+{
+    j.inMain(QStringLiteral("new contract"),
+             [&j](QWidget& w) { j.toolbar(w, QStringLiteral("Contract Cash - New / Edit")); });
+    queueContractCustomer(j);
+    queueNewContractAtSite(j);
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract for the day"), [&j](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Order Number :")), QStringLiteral("PO-126"));
+        j.clickTab(w, QStringLiteral("Hire Item"));
+        j.click(w, QStringLiteral("Add New <F3>"));
+    });
+    j.when(QStringLiteral("frmSelectItemListView"), QStringLiteral("trailer"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("TRL1"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit raised"), [&j](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("lvBookings")).join(u'\n').contains(QStringLiteral("TRL1")));
+        j.click(w, QStringLiteral("Save"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Groups WHERE OrderNum = 'PO-126'")), 1);
+        j.screenshot(w, QStringLiteral("contract saved"));
+        j.clickTab(w, QStringLiteral("Deposits"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Deposit Amount :")), QStringLiteral("250"));
+        j.click(j.find(w, QStringLiteral("btnDepRaise")));
+        j.screenshot(w, QStringLiteral("deposit raised"));
+        j.click(w, QStringLiteral("Pay Deposit"));
+    });
+    j.when(QStringLiteral("frmPOSDeposits"), QStringLiteral("deposit at the till"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("250.00"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Payment Received :")), QStringLiteral("250"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("deposit window"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("deposit slip"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("deposit slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit paid"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 3 AND Price1 = "
+                                      "250 AND CashAmount = 250 AND ShiftNumber = 'SFT00001'")),
+                  1);
+        j.screenshot(w, QStringLiteral("deposit paid"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the contract"),
+           [&j](QWidget& w) { j.click(w, QStringLiteral("Close")); });
 }
 
 // Edit > Charges: the consumable "GLV" (work gloves, 23.00 with VAT) sold at the front desk and in
@@ -172,15 +225,15 @@ void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages)
         j.click(w, QStringLiteral("Money Count"));
     });
     j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&j](QWidget& w) {
-        // 3 x 20.00, 5.00, 2.00 and 1.00: one 1.00 coin short of the 69.00 taken.
-        const std::pair<int, const char*> counted[] = {{3, "3"}, {5, "1"}, {6, "1"}, {7, "1"}};
+        // 200.00, 100.00, 10.00, 5.00, 2.00 and 1.00: one 1.00 coin short of the 319.00 taken.
+        const std::pair<int, const char*> counted[] = {{0, "1"}, {1, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "1"}};
         for (const auto& [index, qty] : counted) {
             auto& box = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtQty%1").arg(index)));
             j.click(box);
             box.selectAll();
             j.typeInto(box, QString::fromLatin1(qty));
         }
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashAmount"))), QStringLiteral("68.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashAmount"))), QStringLiteral("318.00"));
         j.screenshot(w, QStringLiteral("counted"));
         j.click(w, QStringLiteral("Accept"));
     });
@@ -264,8 +317,8 @@ void queueSupervisorCashUp(Journey& j, const std::shared_ptr<QStringList>& pages
 // The day's figures, from the stored rows.
 void checkTheDay()
 {
-    // The cash the till should hold is the sale's; one 1.00 coin short.
-    EXPECT_EQ(money(QStringLiteral("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")), 69.0);
+    // The cash the till should hold: the deposit and the sale; one 1.00 coin short.
+    EXPECT_EQ(money(QStringLiteral("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")), 319.0);
     EXPECT_EQ(money(QStringLiteral("SELECT ShortOver FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")), -1.0);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
                                   "False AND CashUpStatus = True")),
@@ -289,6 +342,7 @@ TEST(Journeys, BusinessDay)
     queueAnnaCashier(j);
     queueSupervisorSignIn(j);
     queueSupervisorShift(j);
+    queueContractWithDeposit(j);
     queueConsumable(j);
     queueShopSale(j);
     auto pages = std::make_shared<QStringList>();
