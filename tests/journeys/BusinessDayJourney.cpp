@@ -47,7 +47,6 @@ void queueAnnaCashier(Journey& j)
     });
     j.when(QStringLiteral("frmAddUser"), QStringLiteral("anna as cashier"), [&j](QWidget& w) {
         auto& cashier = static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkIsCashier")));
-        j.scrollIntoView(cashier);
         j.click(cashier);
         EXPECT_TRUE(cashier.isChecked());
         j.screenshot(w, QStringLiteral("dedicated cashier"));
@@ -113,6 +112,7 @@ void queueContractWithDeposit(Journey& j)
         j.click(w, QStringLiteral("Save"));
         EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Groups WHERE OrderNum = 'PO-126'")), 1);
         j.screenshot(w, QStringLiteral("contract saved"));
+        j.click(w, QStringLiteral("Edit"));
         j.clickTab(w, QStringLiteral("Deposits"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Deposit Amount :")), QStringLiteral("250"));
         j.click(j.find(w, QStringLiteral("btnDepRaise")));
@@ -135,6 +135,8 @@ void queueContractWithDeposit(Journey& j)
                                       "250 AND CashAmount = 250 AND ShiftNumber = 'SFT00001'")),
                   1);
         j.screenshot(w, QStringLiteral("deposit paid"));
+        if (j.find(w, QStringLiteral("btnCancel")).isVisible())
+            j.click(w, QStringLiteral("Cancel"));
         j.click(w, QStringLiteral("Close"));
     });
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the contract"),
@@ -221,6 +223,10 @@ void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages)
     j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("shift to count"), [&j](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNumberDesc"))), QStringLiteral("SFT00001"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("OPEN"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShiftTotal"))), QStringLiteral("319.00"));
+        j.choose(j.find(w, QStringLiteral("ComboTransactionType")), QStringLiteral("All Transactions"));
+        const QStringList documents = j.rowsShown(w, QStringLiteral("fgTransactions"));
+        EXPECT_EQ(documents.size(), 2) << documents.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("shift to count"));
         j.click(w, QStringLiteral("Money Count"));
     });
@@ -247,14 +253,16 @@ void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages)
             if (file.open(QIODevice::ReadOnly))
                 *pages << QString::fromLatin1(file.readAll());
         });
-        j.click(w, QStringLiteral("Detailed Report"));
+        j.click(w, QStringLiteral("Shift Summary"));
         setDocumentOpener(nullptr);
-        ASSERT_FALSE(pages->isEmpty());
-        QTextBrowser browser;
-        browser.setObjectName(QStringLiteral("TempReport"));
-        browser.resize(900, 700);
-        browser.setHtml(pages->last());
-        j.screenshot(browser, QStringLiteral("shift summary"));
+        EXPECT_FALSE(pages->isEmpty());
+        if (!pages->isEmpty()) {
+            QTextBrowser browser;
+            browser.setObjectName(QStringLiteral("TempReport"));
+            browser.resize(900, 700);
+            browser.setHtml(pages->last());
+            j.screenshot(browser, QStringLiteral("shift summary"));
+        }
         j.click(w, QStringLiteral("Close"));
     });
 }
@@ -300,14 +308,17 @@ void queueSupervisorCashUp(Journey& j, const std::shared_ptr<QStringList>& pages
             if (file.open(QIODevice::ReadOnly))
                 *pages << QString::fromLocal8Bit(file.readAll());
         });
+        const auto before = pages->size();
         j.click(w, QStringLiteral("Report"));
         setDocumentOpener(nullptr);
-        ASSERT_FALSE(pages->isEmpty());
-        QTextBrowser browser;
-        browser.setObjectName(QStringLiteral("TempReport"));
-        browser.resize(900, 700);
-        browser.setHtml(pages->last());
-        j.screenshot(browser, QStringLiteral("cash audit report"));
+        EXPECT_EQ(pages->size(), before + 1);
+        if (pages->size() > before) {
+            QTextBrowser browser;
+            browser.setObjectName(QStringLiteral("TempReport"));
+            browser.resize(900, 700);
+            browser.setHtml(pages->last());
+            j.screenshot(browser, QStringLiteral("cash audit report"));
+        }
     });
     j.whenReady(QString(), QStringLiteral("supervisor signed out"), loginOffered, [&j](QWidget& w) {
         j.screenshot(w, QStringLiteral("signed out"));
