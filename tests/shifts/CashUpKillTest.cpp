@@ -127,10 +127,12 @@ TEST_F(CashUpKillTest, EachShiftIsWhollyCashedUpOrUntouchedAndASecondCashUpMarks
     const auto [whole, firstShift] = updatesOfAWholeRun();
     ASSERT_GT(firstShift, BigShiftDocuments);
     std::mt19937 random(126);
-    std::uniform_int_distribution<int> point(1, whole);
+    // Most ends fall inside the big shift; a few after it, inside the small one.
+    std::uniform_int_distribution<int> inBig(1, firstShift);
+    std::uniform_int_distribution<int> inSmall(firstShift + 1, whole);
     int bigWhole = 0;
     for (int kill = 0; kill < 20; ++kill) {
-        const int endAt = point(random);
+        const int endAt = kill % 5 == 4 ? inSmall(random) : inBig(random);
         SCOPED_TRACE(u"ended before update %1"_s.arg(endAt).toStdString());
         QProcessEnvironment env;
         env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
@@ -147,8 +149,7 @@ TEST_F(CashUpKillTest, EachShiftIsWhollyCashedUpOrUntouchedAndASecondCashUpMarks
         // Back to the shifts not cashed up, for the next end to fall anywhere in a whole run.
         backToNotCashedUp();
     }
-    EXPECT_GT(bigWhole, 0) << "no end fell after the first shift";
-    EXPECT_LT(bigWhole, 20) << "no end fell inside the first shift";
+    EXPECT_EQ(bigWhole, 4);
 
     CashUpPosting first(false);
     first.CashUpShiftsWithoutPackage(bothShifts());
