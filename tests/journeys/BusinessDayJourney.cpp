@@ -89,10 +89,34 @@ void queueSupervisorShift(Journey& j)
     });
 }
 
+// Setup > Company POS: the charges the return fees are raised under, the delivery charge for each,
+// picked from the charge list.
+void queueReturnFeeCharges(Journey& j)
+{
+    j.inMain(QStringLiteral("till settings"),
+             [&j](QWidget& w) { j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company POS")}); });
+    for (const char* picker : {"btnLateReturn", "btnReplacement", "btnRepair", "btnHygieneCode"}) {
+        const QString name = QString::fromLatin1(picker);
+        j.when(QStringLiteral("frmSetupCompanyPOS"), QStringLiteral("pick for ") + name,
+               [&j, name](QWidget& w) { j.click(j.find(w, name)); });
+        j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("charge for ") + name, [&j](QWidget& w) {
+            j.clickCell(w, QStringLiteral("DEL"));
+            j.click(w, QStringLiteral("Accept"));
+        });
+    }
+    j.when(QStringLiteral("frmSetupCompanyPOS"), QStringLiteral("return fee charges"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtLateReturnCode"))), QStringLiteral("DEL"));
+        j.screenshot(w, QStringLiteral("return fee charges"));
+        test::prompts().expectMsgBox(QStringLiteral("The program has to be restarted before some changes will take effect."));
+        j.click(w, QStringLiteral("Accept"));
+    });
+}
+
 // The tool bar's new-contract road: the first day's customer made in the customer browser, a new
 // contract at the customer's site with the trailer TRL1 added, saved, and a 250.00 deposit raised
-// and paid at the till in cash, its slip on screen.
-void queueContractWithDeposit(Journey& j)
+// and paid at the till in cash; the trailer put on rent and the hire paid by card ("Contract Payment"), each slip on
+// screen.
+void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDue)
 {
     j.inMain(QStringLiteral("new contract"),
              [&j](QWidget& w) { j.toolbar(w, QStringLiteral("Contract Cash - New / Edit")); });
@@ -135,6 +159,50 @@ void queueContractWithDeposit(Journey& j)
                                       "250 AND CashAmount = 250 AND ShiftNumber = 'SFT00001'")),
                   1);
         j.screenshot(w, QStringLiteral("deposit paid"));
+        if (j.find(w, QStringLiteral("btnEdit")).isVisible())
+            j.click(w, QStringLiteral("Edit"));
+        j.clickTab(w, QStringLiteral("Hire Item"));
+        j.click(w, QStringLiteral("On Rent <F8>"));
+        j.click(w, QStringLiteral("Apply Selection <F2>"));
+    });
+    j.when(QStringLiteral("frmDateSelection"), QStringLiteral("on rent date"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("on rent date"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("on rent"), [&j, cardDue](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM Groups WHERE OrderNum = 'PO-126'")).toString(),
+                  QStringLiteral("L"));
+        j.screenshot(w, QStringLiteral("trailer on rent"));
+        j.clickTab(w, QStringLiteral("Payment"));
+        j.click(w, QStringLiteral("Recalculate Totals"));
+        *cardDue = shownText(j.find(w, QStringLiteral("txtPaymentDue")));
+        EXPECT_NE(*cardDue, QStringLiteral("0.00"));
+        j.screenshot(w, QStringLiteral("hire due"));
+        j.click(w, QStringLiteral("Contract Payment"));
+    });
+    j.when(QStringLiteral("frmPOSDepartures"), QStringLiteral("contract payment by card"), [&j, cardDue](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), *cardDue);
+        j.choose(j.find(w, QStringLiteral("cboPaymentType")), QStringLiteral("Credit Card"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentReceived"))), *cardDue);
+        j.typeInto(j.boxBeside(w, QStringLiteral("Credit Card Number :")), QStringLiteral("4111 0000"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("card payment"));
+        test::prompts().expectMsgBox(ui::TextMatch::contains(QStringLiteral(" change : 0.00")));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("card slip"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("card slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract paid"), [&j, cardDue](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 1 AND "
+                                      "CreditCardAmount = Price1 AND ShiftNumber = 'SFT00001'")),
+                  1);
+        EXPECT_EQ(money(QStringLiteral("SELECT CreditCardAmount FROM TransactionHeader WHERE TransactionType = 1")),
+                  cardDue->toDouble());
+        j.click(w, QStringLiteral("Recalculate Totals"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("0.00"));
+        j.screenshot(w, QStringLiteral("contract paid"));
         if (j.find(w, QStringLiteral("btnCancel")).isVisible())
             j.click(w, QStringLiteral("Cancel"));
         j.click(w, QStringLiteral("Close"));
@@ -216,21 +284,22 @@ void queueShopSale(Journey& j)
 
 // Anna's till counted one 1.00 coin short of the cash it should hold, and her shift cashed up;
 // the shift summary on screen.
-void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages)
+void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages, const std::shared_ptr<QString>& cardDue)
 {
     j.inMain(QStringLiteral("till cash-up"),
              [&j](QWidget& w) { j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Shift Cash Up")); });
-    j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("shift to count"), [&j](QWidget& w) {
+    j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("shift to count"), [&j, cardDue](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNumberDesc"))), QStringLiteral("SFT00001"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("OPEN"));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShiftTotal"))), QStringLiteral("319.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShiftTotal"))),
+                  QString::number(319 + cardDue->toDouble(), 'f', 2));
         j.choose(j.find(w, QStringLiteral("ComboTransactionType")), QStringLiteral("All Transactions"));
         const QStringList documents = j.rowsShown(w, QStringLiteral("fgTransactions"));
-        EXPECT_EQ(documents.size(), 2) << documents.join(u'\n').toStdString();
+        EXPECT_EQ(documents.size(), 3) << documents.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("shift to count"));
         j.click(w, QStringLiteral("Money Count"));
     });
-    j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&j](QWidget& w) {
+    j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&j, cardDue](QWidget& w) {
         // 200.00, 100.00, 10.00, 5.00, 2.00 and 1.00: one 1.00 coin short of the 319.00 taken.
         const std::pair<int, const char*> counted[] = {{0, "1"}, {1, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "1"}};
         for (const auto& [index, qty] : counted) {
@@ -240,6 +309,8 @@ void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages)
             j.typeInto(box, QString::fromLatin1(qty));
         }
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashAmount"))), QStringLiteral("318.00"));
+        // The card slips add up to the contract's card payment.
+        j.typeInto(j.find(w, QStringLiteral("txtCreditCardAmount")), *cardDue);
         j.screenshot(w, QStringLiteral("counted"));
         j.click(w, QStringLiteral("Accept"));
     });
@@ -326,10 +397,17 @@ void queueSupervisorCashUp(Journey& j, const std::shared_ptr<QStringList>& pages
 }
 
 // The day's figures, from the stored rows.
-void checkTheDay()
+void checkTheDay(double card)
 {
-    // The cash the till should hold: the deposit and the sale; one 1.00 coin short.
-    EXPECT_EQ(money(QStringLiteral("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")), 319.0);
+    // The till should hold the deposit and the sale in cash and the hire on card; one 1.00 coin
+    // short.
+    EXPECT_EQ(money(QStringLiteral("SELECT SUM(CashAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'")),
+              319.0);
+    EXPECT_EQ(money(QStringLiteral("SELECT SUM(CreditCardAmount) FROM TransactionHeader WHERE ShiftNumber = "
+                                   "'SFT00001'")),
+              card);
+    EXPECT_EQ(money(QStringLiteral("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")),
+              319.0 + card);
     EXPECT_EQ(money(QStringLiteral("SELECT ShortOver FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")), -1.0);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
                                   "False AND CashUpStatus = True")),
@@ -353,14 +431,16 @@ TEST(Journeys, BusinessDay)
     queueAnnaCashier(j);
     queueSupervisorSignIn(j);
     queueSupervisorShift(j);
-    queueContractWithDeposit(j);
+    queueReturnFeeCharges(j);
+    auto cardDue = std::make_shared<QString>();
+    queueContractWithDeposit(j, cardDue);
     queueConsumable(j);
     queueShopSale(j);
     auto pages = std::make_shared<QStringList>();
-    queueTillCashUp(j, pages);
+    queueTillCashUp(j, pages, cardDue);
     queueOwnBooks(j);
     queueSupervisorCashUp(j, pages);
-    j.inMain(QStringLiteral("the day's figures"), [](QWidget&) { checkTheDay(); });
+    j.inMain(QStringLiteral("the day's figures"), [cardDue](QWidget&) { checkTheDay(cardDue->toDouble()); });
     program.start(j);
     EXPECT_FALSE(j.failed());
 }
