@@ -16,8 +16,10 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -124,6 +126,14 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
     queueNewContractAtSite(j);
     j.when(QStringLiteral("frmGroups"), QStringLiteral("contract for the day"), [&j](QWidget& w) {
         j.typeInto(j.boxBeside(w, QStringLiteral("Order Number :")), QStringLiteral("PO-126"));
+        // A hire from the Friday to the Tuesday after: two weekdays charged.
+        auto& end = static_cast<QDateEdit&>(j.find(w, QStringLiteral("dpEndDate")));
+        const QDate start = static_cast<QDateEdit&>(j.find(w, QStringLiteral("dpStartDate"))).date();
+        j.click(end);
+        QTest::keyClick(&end, Qt::Key_Home);
+        for (int day = 0; day < 10 && end.date() < start.addDays(4); ++day)
+            QTest::keyClick(&end, Qt::Key_Up);
+        EXPECT_EQ(end.date(), start.addDays(4));
         j.clickTab(w, QStringLiteral("Hire Item"));
         j.click(w, QStringLiteral("Add New <F3>"));
     });
