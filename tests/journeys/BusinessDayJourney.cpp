@@ -1,10 +1,12 @@
 // The rental business day as its users run it. After the first day's set-up anna is made the
 // branch's dedicated cashier and the supervisor sam opens his shift with anna under it; anna's
-// sign-in opens her till shift. A new customer's contract takes a trailer and its deposit is paid
-// at the till in cash. A consumable charge is made for the shop and sold at the point of
-// sale for cash. Anna counts her till one coin short and cashes her shift up, the shift summary on
-// screen; sam signs in and, with no accounting package, cashes the shift up into the system's
-// own books. Every figure is checked against the stored rows.
+// sign-in opens her till shift. The till settings get their return-fee charges. A new customer's
+// contract takes a trailer, its deposit paid at the till in cash; the trailer goes on rent, the
+// clock moves on and it comes back a day late with its fee, the balance is paid by card and
+// "Update" invoices the contract. A consumable is made and sold at the point of sale for cash.
+// Anna counts her till one coin short and cashes her shift up, the shift summary on screen; with
+// the company on its own books, sam signs in and cashes the shift up. The figures are checked
+// against the stored rows.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -12,7 +14,10 @@
 #include "journeys/ProgramUnderTest.h"
 #include "journeys/SupervisorSetUp.h"
 
+#include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
@@ -179,19 +184,32 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
         j.screenshot(w, QStringLiteral("on rent date"));
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmGroups"), QStringLiteral("on rent"), [&j, cardDue](QWidget& w) {
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("on rent"), [&j](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM Groups WHERE OrderNum = 'PO-126'")).toString(),
                   QStringLiteral("L"));
         j.screenshot(w, QStringLiteral("trailer on rent"));
-        j.clickTab(w, QStringLiteral("Payment"));
-        j.click(w, QStringLiteral("Recalculate Totals"));
-        *cardDue = shownText(j.find(w, QStringLiteral("txtPaymentDue")));
-        EXPECT_NE(*cardDue, QStringLiteral("0.00"));
-        j.screenshot(w, QStringLiteral("hire due"));
-        j.click(w, QStringLiteral("Contract Payment"));
+        // The Wednesday after: the trailer comes back a day after it was due.
+        clock::pin(DateTime::fromDate(clock::today().addDays(5), QTime(10, 30)));
+        j.click(j.find(w, QStringLiteral("btnReturn")));
+        j.click(w, QStringLiteral("Select All<F5>"));
+        j.click(w, QStringLiteral("Apply Selection <F2>"));
     });
-    j.when(QStringLiteral("frmPOSDepartures"), QStringLiteral("contract payment by card"), [&j, cardDue](QWidget& w) {
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), *cardDue);
+    j.when(QStringLiteral("frmDateSelection"), QStringLiteral("returned a day late"), [&j](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Select Return Date"));
+        j.click(j.find(w, QStringLiteral("chkLateReturn")));
+        j.click(j.find(w, QStringLiteral("radExtraFee")));
+        j.screenshot(w, QStringLiteral("returned late with a fee"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmDateSelection"), QStringLiteral("finalised"), [&j](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Finalise Contract"));
+        j.screenshot(w, QStringLiteral("finalise with the deposit"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmPOSDepartures"), QStringLiteral("balance by card"), [&j, cardDue](QWidget& w) {
+        *cardDue = shownText(j.find(w, QStringLiteral("txtPaymentDue")));
+        // The hire and the late-return fee, less the deposit.
+        EXPECT_EQ(*cardDue, QStringLiteral("365.00"));
         j.choose(j.find(w, QStringLiteral("cboPaymentType")), QStringLiteral("Credit Card"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentReceived"))), *cardDue);
         j.typeInto(j.boxBeside(w, QStringLiteral("Credit Card Number :")), QStringLiteral("4111 0000"));
@@ -204,15 +222,21 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
         j.screenshot(w, QStringLiteral("card slip"));
         j.pressEscape(w);
     });
-    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract paid"), [&j, cardDue](QWidget& w) {
-        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 1 AND "
-                                      "CreditCardAmount = Price1 AND ShiftNumber = 'SFT00001'")),
-                  1);
-        EXPECT_EQ(money(QStringLiteral("SELECT CreditCardAmount FROM TransactionHeader WHERE TransactionType = 1")),
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("returned and paid"), [&j, cardDue](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM Groups WHERE OrderNum = 'PO-126'")).toString(),
+                  QStringLiteral("A"));
+        EXPECT_EQ(money(QStringLiteral("SELECT SUM(CreditCardAmount) FROM TransactionHeader WHERE TransactionType = 1 "
+                                       "AND ShiftNumber = 'SFT00001'")),
                   cardDue->toDouble());
-        j.click(w, QStringLiteral("Recalculate Totals"));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("0.00"));
-        j.screenshot(w, QStringLiteral("contract paid"));
+        j.screenshot(w, QStringLiteral("returned and paid"));
+        j.click(w, QStringLiteral("Save"));
+        test::prompts().expectMsgBox(QStringLiteral("Update Contract invoice ?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(QStringLiteral("Contract invoice update completed successfully."));
+        j.click(w, QStringLiteral("Update"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("invoiced"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14")), 1);
+        j.screenshot(w, QStringLiteral("invoiced"));
         if (j.find(w, QStringLiteral("btnCancel")).isVisible())
             j.click(w, QStringLiteral("Cancel"));
         j.click(w, QStringLiteral("Close"));
@@ -301,11 +325,12 @@ void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages, cons
     j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("shift to count"), [&j, cardDue](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNumberDesc"))), QStringLiteral("SFT00001"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("OPEN"));
+        // The money taken and the contract's invoice.
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShiftTotal"))),
-                  QString::number(319 + cardDue->toDouble(), 'f', 2));
+                  QString::number(319 + cardDue->toDouble() + 615, 'f', 2));
         j.choose(j.find(w, QStringLiteral("ComboTransactionType")), QStringLiteral("All Transactions"));
         const QStringList documents = j.rowsShown(w, QStringLiteral("fgTransactions"));
-        EXPECT_EQ(documents.size(), 3) << documents.join(u'\n').toStdString();
+        EXPECT_EQ(documents.size(), 5) << documents.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("shift to count"));
         j.click(w, QStringLiteral("Money Count"));
     });
@@ -409,24 +434,38 @@ void queueSupervisorCashUp(Journey& j, const std::shared_ptr<QStringList>& pages
 // The day's figures, from the stored rows.
 void checkTheDay(double card)
 {
-    // The till should hold the deposit and the sale in cash and the hire on card; one 1.00 coin
-    // short.
-    EXPECT_EQ(money(QStringLiteral("SELECT SUM(CashAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'")),
-              319.0);
-    EXPECT_EQ(money(QStringLiteral("SELECT SUM(CreditCardAmount) FROM TransactionHeader WHERE ShiftNumber = "
-                                   "'SFT00001'")),
-              card);
-    EXPECT_EQ(money(QStringLiteral("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")),
-              319.0 + card);
-    EXPECT_EQ(money(QStringLiteral("SELECT ShortOver FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")), -1.0);
+    const auto shift = [](const char* sql) { return money(QString::fromLatin1(sql)); };
+    // The till should hold the deposit and the sale in cash and the balance on card; one 1.00
+    // coin short. The shift's total adds the contract's invoice to the money taken.
+    EXPECT_EQ(shift("SELECT SUM(CashAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'"), 319.0);
+    EXPECT_EQ(shift("SELECT SUM(CreditCardAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'"), card);
+    EXPECT_EQ(shift("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"), 319.0 + card + 615.0);
+    EXPECT_EQ(shift("SELECT ShortOver FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"), -1.0);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
                                   "False AND CashUpStatus = True")),
               1);
-    // Every document of the day is anna's shift's, and cashed up.
+    // The invoice: two days' hire and the late-return fee; paid by the deposit and the card.
+    EXPECT_EQ(shift("SELECT Price1 FROM TransactionHeader WHERE TransactionType = 14"), 500.0 + 115.0);
+    EXPECT_EQ(shift("SELECT SUM(ItemPrice) FROM Bookings INNER JOIN Groups ON Bookings.GroupNumber = Groups.[Number] "
+                    "WHERE Groups.OrderNum = 'PO-126'"),
+              500.0);
+    EXPECT_EQ(card + 250.0, 500.0 + 115.0);
+    // Every document of the day is anna's shift's; the receipts are numbered without a gap.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE ShiftNumber <> 'SFT00001' OR "
                                   "ShiftNumber IS NULL")),
               0);
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False")), 0);
+    QStringList receipts;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        QStringLiteral("SELECT DocumentNum FROM TransactionHeader WHERE DocumentNum LIKE 'REC%' ORDER BY ID"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        receipts << rs->field(0).value().toString();
+    rs->close();
+    EXPECT_EQ(receipts, (QStringList{QStringLiteral("REC00001"), QStringLiteral("REC00002"), QStringLiteral("REC00003")}));
+    // The cash-up into the own books marked every money document of the shift.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False AND "
+                                  "TransactionType IN (0, 1, 3, 14)")),
+              0);
 }
 
 } // namespace
