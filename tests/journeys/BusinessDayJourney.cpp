@@ -203,6 +203,8 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
     });
     j.when(QStringLiteral("frmDateSelection"), QStringLiteral("finalised"), [&j](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Finalise Contract"));
+        EXPECT_TRUE(j.find(w, QStringLiteral("lblInvoiceAndPayments")).isVisible());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTotalDue"))), QStringLiteral("365.00"));
         j.screenshot(w, QStringLiteral("finalise with the deposit"));
         j.click(w, QStringLiteral("Accept"));
     });
