@@ -21,9 +21,13 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -96,6 +100,35 @@ void queueSupervisorShift(Journey& j)
     });
 }
 
+// The slip on screen, pictured and exported to a PDF kept beside the journey's pictures; its text
+// holds `title` when the system has a PDF reader. A message the till shows once the slip is closed
+// contains `then`, when given.
+void queueSlipToPdf(Journey& j, const QString& what, const QString& file, const QString& title,
+                    const QString& then = {})
+{
+    j.when(QStringLiteral("frmCRViewer"), what, [&j, what, file, title, then](QWidget& w) {
+        j.screenshot(w, what);
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/journeys/business-day");
+        QDir().mkpath(folder);
+        const QString pdf = folder + u'/' + file;
+        QFile::remove(pdf);
+        test::prompts().expect(ui::PromptKind::SaveFile).answer(pdf);
+        j.click(j.find(w, QStringLiteral("cmdExport")));
+        EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+        const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (!reader.isEmpty() && QFile::exists(pdf)) {
+            QProcess p;
+            p.start(reader, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            p.waitForFinished(30000);
+            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            EXPECT_TRUE(text.contains(title)) << text.toStdString();
+        }
+        if (!then.isEmpty())
+            test::prompts().expectMsgBox(ui::TextMatch::contains(then));
+        j.pressEscape(w);
+    });
+}
+
 // Setup > Company POS: the charges the return fees are raised under, the delivery charge for each,
 // picked from the charge list.
 void queueReturnFeeCharges(Journey& j)
@@ -165,10 +198,8 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
         j.screenshot(w, QStringLiteral("deposit window"));
         j.click(w, QStringLiteral("<F2> - Accept"));
     });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("deposit slip"), [&j](QWidget& w) {
-        j.screenshot(w, QStringLiteral("deposit slip"));
-        j.pressEscape(w);
-    });
+    queueSlipToPdf(j, QStringLiteral("deposit slip"), QStringLiteral("Deposit Receipt.pdf"),
+                   QStringLiteral("DEPOSIT RECEIPT"));
     j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit paid"), [&j](QWidget& w) {
         EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 3 AND Price1 = "
                                       "250 AND CashAmount = 250 AND ShiftNumber = 'SFT00001'")),
@@ -217,13 +248,10 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
         j.typeInto(j.boxBeside(w, QStringLiteral("Credit Card Number :")), QStringLiteral("4111 0000"));
         j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
         j.screenshot(w, QStringLiteral("card payment"));
-        test::prompts().expectMsgBox(ui::TextMatch::contains(QStringLiteral(" change : 0.00")));
         j.click(w, QStringLiteral("<F2> - Accept"));
     });
-    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("card slip"), [&j](QWidget& w) {
-        j.screenshot(w, QStringLiteral("card slip"));
-        j.pressEscape(w);
-    });
+    queueSlipToPdf(j, QStringLiteral("card slip"), QStringLiteral("Contract Payment.pdf"), QStringLiteral("Credit Card"),
+                   QStringLiteral(" change : 0.00"));
     j.when(QStringLiteral("frmGroups"), QStringLiteral("returned and paid"), [&j, cardDue](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM Groups WHERE OrderNum = 'PO-126'")).toString(),
                   QStringLiteral("A"));
