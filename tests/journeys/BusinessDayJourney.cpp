@@ -480,6 +480,16 @@ void checkTheDay(double card)
                     "WHERE Groups.OrderNum = 'PO-126'"),
               500.0);
     EXPECT_EQ(card + 250.0, 500.0 + 115.0);
+    // The invoice in the own books: its history total and tax agree with its history lines.
+    const QString invoice =
+        companyValue(QStringLiteral("SELECT DocumentNum FROM TransactionHeader WHERE TransactionType = 14")).toString();
+    const auto of = [&invoice](const char* sql) {
+        return money(QString::fromLatin1(sql).arg(invoice));
+    };
+    EXPECT_EQ(of("SELECT Inv_Total FROM History WHERE Inv_Id = '%1'"), 615.0);
+    EXPECT_EQ(of("SELECT SUM(Amount) FROM InvoiceHistory WHERE DocumentNum = '%1'"), 615.0);
+    EXPECT_EQ(of("SELECT Tax_Total FROM History WHERE Inv_Id = '%1'"),
+              of("SELECT SUM(TaxTotal) FROM InvoiceHistory WHERE DocumentNum = '%1'"));
     // Every document of the day is anna's shift's; the receipts are numbered without a gap.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE ShiftNumber <> 'SFT00001' OR "
                                   "ShiftNumber IS NULL")),
