@@ -480,6 +480,10 @@ void checkTheDay(double card)
                     "WHERE Groups.OrderNum = 'PO-126'"),
               500.0);
     EXPECT_EQ(card + 250.0, 500.0 + 115.0);
+    // The deposit paid in cash went onto the invoice at finalising.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 5 AND Price1 = 250 "
+                                  "AND ShiftNumber = 'SFT00001'")),
+              1);
     // The invoice in the own books: its history total and tax agree with its history lines.
     const QString invoice =
         companyValue(QStringLiteral("SELECT DocumentNum FROM TransactionHeader WHERE TransactionType = 14")).toString();
