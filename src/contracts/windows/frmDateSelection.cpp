@@ -229,9 +229,17 @@ void frmDateSelection::buildWindow()
         lblReceiptTotal = label(frameDeposit, "lblReceiptTotal", u"0.00"_s);
         lblTotalDueH = label(frameDeposit, "lblTotalDueH", u"Payment Due >>"_s);
         lblTotalDue = label(frameDeposit, "lblTotalDue", u"0.00"_s);
-        int row = 0;
-        for (QLabel* l : {lblDepositRaised, lblDepositPaid, lblInvoiceTotal, lblReceiptTotal, lblTotalDueH, lblTotalDue})
-            g->addWidget(l, row / 2, row % 2), ++row;
+        // The invoice and its receipts under their own caption, so the two pairs of figures read apart.
+        QLabel* invoiceCaption = label(frameDeposit, "lblInvoiceAndPayments", u"Invoice and Payments"_s);
+        g->addWidget(lblDepositRaised, 0, 0);
+        g->addWidget(lblDepositPaid, 0, 1);
+        g->addWidget(invoiceCaption, 1, 0, 1, 2);
+        g->addWidget(lblInvoiceTotal, 2, 0);
+        g->addWidget(lblReceiptTotal, 2, 1);
+        g->addWidget(lblTotalDueH, 3, 0);
+        g->addWidget(lblTotalDue, 3, 1);
+        for (QLabel* l : {lblDepositRaised, lblDepositPaid, lblInvoiceTotal, lblReceiptTotal, lblTotalDue})
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     top->addWidget(frameDeposit);
 

@@ -1,0 +1,541 @@
+// The rental business day as its users run it. After the first day's set-up anna is made the
+// branch's dedicated cashier and the supervisor sam opens his shift with anna under it; anna's
+// sign-in opens her till shift. The till settings get their return-fee charges. A new customer's
+// contract takes a trailer, its deposit paid at the till in cash; the trailer goes on rent, the
+// clock moves on and it comes back a day late with its fee, the balance is paid by card and
+// "Update" invoices the contract. A consumable is made and sold at the point of sale for cash.
+// Anna counts her till one coin short and cashes her shift up, the shift summary on screen; with
+// the company on its own books, sam signs in and cashes the shift up. The figures are checked
+// against the stored rows.
+
+#include "journeys/ContractSetUp.h"
+#include "journeys/FirstDaySetUp.h"
+#include "journeys/Journey.h"
+#include "journeys/ProgramUnderTest.h"
+#include "journeys/SupervisorSetUp.h"
+
+#include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qb::journey {
+namespace {
+
+double money(const QString& sql) { return companyValue(sql).toDouble(); }
+
+int rows(const QString& sql) { return companyValue(sql).toInt32(); }
+
+const QString AnnasShift = QStringLiteral("SELECT ShiftNumber FROM TransactionShift WHERE UserId = (SELECT UserId FROM "
+                                          "Users WHERE UserName = 'anna')");
+
+// From the chart: anna, signed in, makes herself the branch's dedicated cashier; the set-up closes
+// without a reload, back on the chart.
+void queueAnnaCashier(Journey& j)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the cashier"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Users / Passwords")});
+    });
+    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("users before the cashier"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("anna"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddUser"), QStringLiteral("anna as cashier"), [&j](QWidget& w) {
+        auto& cashier = static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkIsCashier")));
+        j.click(cashier);
+        EXPECT_TRUE(cashier.isChecked());
+        j.screenshot(w, QStringLiteral("dedicated cashier"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("cashier saved"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserName = 'anna' AND IsCashier = True")), 1);
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+// Sam, at his desk, opens the supervisor shift with anna under it and leaves, signed out.
+void queueSupervisorShift(Journey& j)
+{
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor opens his shift"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QString());
+        j.click(w, QStringLiteral("Supervisor Open Shift"));
+        j.clickCell(w, QStringLiteral("anna (Front Desk)"));
+        j.click(w, QStringLiteral("Add User"));
+        j.screenshot(w, QStringLiteral("anna chosen"));
+        j.click(w, QStringLiteral("Accept"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
+        j.screenshot(w, QStringLiteral("supervisor shift open"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
+    j.whenReady(QString(), QStringLiteral("supervisor left"), loginOffered, [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    });
+    queueSignIn(j, QStringLiteral("cashier signs in"));
+    j.inMain(QStringLiteral("cashier's shift"), [](QWidget&) {
+        // The sign-in opened her shift under sam's; no window wrote it.
+        EXPECT_EQ(companyValue(AnnasShift).toString(), QStringLiteral("SFT00001"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
+                                      "True AND SupervisorShiftNumber = 'SUP00001'")),
+                  1);
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionSupervisorShift WHERE [Number] = 'SUP00001' AND "
+                                      "Status = False")),
+                  1);
+    });
+}
+
+// The slip on screen, pictured and exported to a PDF kept beside the journey's pictures; its text
+// holds `title` when the system has a PDF reader. A message the till shows once the slip is closed
+// contains `then`, when given.
+void queueSlipToPdf(Journey& j, const QString& what, const QString& file, const QString& title,
+                    const QString& then = {})
+{
+    j.when(QStringLiteral("frmCRViewer"), what, [&j, what, file, title, then](QWidget& w) {
+        j.screenshot(w, what);
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/journeys/business-day");
+        QDir().mkpath(folder);
+        const QString pdf = folder + u'/' + file;
+        QFile::remove(pdf);
+        test::prompts().expect(ui::PromptKind::SaveFile).answer(pdf);
+        j.click(j.find(w, QStringLiteral("cmdExport")));
+        EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+        const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (!reader.isEmpty() && QFile::exists(pdf)) {
+            QProcess p;
+            p.start(reader, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            p.waitForFinished(30000);
+            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            EXPECT_TRUE(text.contains(title)) << text.toStdString();
+        }
+        if (!then.isEmpty())
+            test::prompts().expectMsgBox(ui::TextMatch::contains(then));
+        j.pressEscape(w);
+    });
+}
+
+// Setup > Company POS: the charges the return fees are raised under, the delivery charge for each,
+// picked from the charge list.
+void queueReturnFeeCharges(Journey& j)
+{
+    j.inMain(QStringLiteral("till settings"),
+             [&j](QWidget& w) { j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company POS")}); });
+    for (const char* picker : {"btnLateReturn", "btnReplacement", "btnRepair", "btnHygieneCode"}) {
+        const QString name = QString::fromLatin1(picker);
+        j.when(QStringLiteral("frmSetupCompanyPOS"), QStringLiteral("pick for ") + name,
+               [&j, name](QWidget& w) { j.click(j.find(w, name)); });
+        j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("charge for ") + name, [&j](QWidget& w) {
+            j.clickCell(w, QStringLiteral("DEL"));
+            j.click(w, QStringLiteral("Accept"));
+        });
+    }
+    j.when(QStringLiteral("frmSetupCompanyPOS"), QStringLiteral("return fee charges"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtLateReturnCode"))), QStringLiteral("DEL"));
+        j.screenshot(w, QStringLiteral("return fee charges"));
+        test::prompts().expectMsgBox(QStringLiteral("The program has to be restarted before some changes will take effect."));
+        j.click(w, QStringLiteral("Accept"));
+    });
+}
+
+// The tool bar's new-contract road: the first day's customer made in the customer browser, a new
+// contract at the customer's site with the trailer TRL1 added, saved, and a 250.00 deposit raised
+// and paid at the till in cash; the trailer put on rent and the hire paid by card ("Contract Payment"), each slip on
+// screen.
+void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDue)
+{
+    j.inMain(QStringLiteral("new contract"),
+             [&j](QWidget& w) { j.toolbar(w, QStringLiteral("Contract Cash - New / Edit")); });
+    queueContractCustomer(j);
+    queueNewContractAtSite(j);
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract for the day"), [&j](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Order Number :")), QStringLiteral("PO-126"));
+        // A hire from the Friday to the Tuesday after: two weekdays charged.
+        auto& end = static_cast<QDateEdit&>(j.find(w, QStringLiteral("dpEndDate")));
+        const QDate start = static_cast<QDateEdit&>(j.find(w, QStringLiteral("dpStartDate"))).date();
+        j.click(end);
+        QTest::keyClick(&end, Qt::Key_Home);
+        for (int day = 0; day < 10 && end.date() < start.addDays(4); ++day)
+            QTest::keyClick(&end, Qt::Key_Up);
+        EXPECT_EQ(end.date(), start.addDays(4));
+        j.clickTab(w, QStringLiteral("Hire Item"));
+        j.click(w, QStringLiteral("Add New <F3>"));
+    });
+    j.when(QStringLiteral("frmSelectItemListView"), QStringLiteral("trailer"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("TRL1"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit raised"), [&j](QWidget& w) {
+        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("lvBookings")).join(u'\n').contains(QStringLiteral("TRL1")));
+        j.click(w, QStringLiteral("Save"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Groups WHERE OrderNum = 'PO-126'")), 1);
+        j.screenshot(w, QStringLiteral("contract saved"));
+        j.click(w, QStringLiteral("Edit"));
+        j.clickTab(w, QStringLiteral("Deposits"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Deposit Amount :")), QStringLiteral("250"));
+        j.click(j.find(w, QStringLiteral("btnDepRaise")));
+        j.screenshot(w, QStringLiteral("deposit raised"));
+        j.click(w, QStringLiteral("Pay Deposit"));
+    });
+    j.when(QStringLiteral("frmPOSDeposits"), QStringLiteral("deposit at the till"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("250.00"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Payment Received :")), QStringLiteral("250"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("deposit window"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    queueSlipToPdf(j, QStringLiteral("deposit slip"), QStringLiteral("Deposit Receipt.pdf"),
+                   QStringLiteral("DEPOSIT RECEIPT"));
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit paid"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 3 AND Price1 = "
+                                      "250 AND CashAmount = 250 AND ShiftNumber = 'SFT00001'")),
+                  1);
+        j.screenshot(w, QStringLiteral("deposit paid"));
+        if (j.find(w, QStringLiteral("btnEdit")).isVisible())
+            j.click(w, QStringLiteral("Edit"));
+        j.clickTab(w, QStringLiteral("Hire Item"));
+        j.click(w, QStringLiteral("On Rent <F8>"));
+        j.click(w, QStringLiteral("Apply Selection <F2>"));
+    });
+    j.when(QStringLiteral("frmDateSelection"), QStringLiteral("on rent date"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("on rent date"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("on rent"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM Groups WHERE OrderNum = 'PO-126'")).toString(),
+                  QStringLiteral("L"));
+        j.screenshot(w, QStringLiteral("trailer on rent"));
+        // The Wednesday after: the trailer comes back a day after it was due.
+        clock::pin(DateTime::fromDate(clock::today().addDays(5), QTime(10, 30)));
+        j.click(j.find(w, QStringLiteral("btnReturn")));
+        j.click(w, QStringLiteral("Select All<F5>"));
+        j.click(w, QStringLiteral("Apply Selection <F2>"));
+    });
+    j.when(QStringLiteral("frmDateSelection"), QStringLiteral("returned a day late"), [&j](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Select Return Date"));
+        j.click(j.find(w, QStringLiteral("chkLateReturn")));
+        j.click(j.find(w, QStringLiteral("radExtraFee")));
+        j.screenshot(w, QStringLiteral("returned late with a fee"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmDateSelection"), QStringLiteral("finalised"), [&j](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Finalise Contract"));
+        EXPECT_TRUE(j.find(w, QStringLiteral("lblInvoiceAndPayments")).isVisible());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTotalDue"))), QStringLiteral("365.00"));
+        j.screenshot(w, QStringLiteral("finalise with the deposit"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmPOSDepartures"), QStringLiteral("balance by card"), [&j, cardDue](QWidget& w) {
+        *cardDue = shownText(j.find(w, QStringLiteral("txtPaymentDue")));
+        // The hire and the late-return fee, less the deposit.
+        EXPECT_EQ(*cardDue, QStringLiteral("365.00"));
+        j.choose(j.find(w, QStringLiteral("cboPaymentType")), QStringLiteral("Credit Card"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentReceived"))), *cardDue);
+        j.typeInto(j.boxBeside(w, QStringLiteral("Credit Card Number :")), QStringLiteral("4111 0000"));
+        j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("card payment"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    queueSlipToPdf(j, QStringLiteral("card slip"), QStringLiteral("Contract Payment.pdf"), QStringLiteral("Credit Card"),
+                   QStringLiteral(" change : 0.00"));
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("returned and paid"), [&j, cardDue](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM Groups WHERE OrderNum = 'PO-126'")).toString(),
+                  QStringLiteral("A"));
+        EXPECT_EQ(money(QStringLiteral("SELECT SUM(CreditCardAmount) FROM TransactionHeader WHERE TransactionType = 1 "
+                                       "AND ShiftNumber = 'SFT00001'")),
+                  cardDue->toDouble());
+        j.screenshot(w, QStringLiteral("returned and paid"));
+        j.click(w, QStringLiteral("Save"));
+        test::prompts().expectMsgBox(QStringLiteral("Update Contract invoice ?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(QStringLiteral("Contract invoice update completed successfully."));
+        j.click(w, QStringLiteral("Update"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("invoiced"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14")), 1);
+        j.screenshot(w, QStringLiteral("invoiced"));
+        if (j.find(w, QStringLiteral("btnCancel")).isVisible())
+            j.click(w, QStringLiteral("Cancel"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customers after the contract"),
+           [&j](QWidget& w) { j.click(w, QStringLiteral("Close")); });
+}
+
+// Edit > Charges: the consumable "GLV" (work gloves, 23.00 with VAT) sold at the front desk and in
+// the shop.
+void queueConsumable(Journey& j)
+{
+    j.inMain(QStringLiteral("charges for the shop"),
+             [&j](QWidget& w) { j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")}); });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("consumable"), [&j](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("GLV"));
+        j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Work gloves"));
+        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Rate Incl")), QStringLiteral("23"));
+        j.clickTab(w, QStringLiteral("Properties"));
+        for (QCheckBox* box : w.findChildren<QCheckBox*>(QStringLiteral("chkItem")))
+            if (box->text() == QStringLiteral("POS Item") || box->text() == QStringLiteral("Shop Item"))
+                j.click(*box);
+        j.screenshot(w, QStringLiteral("sold at the till"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("consumable listed"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Rates WHERE Code = 'GLV' AND POSItem = True AND ShopItem = "
+                                      "True AND TaxCode = 1 AND Rate = 23")),
+                  1);
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+// POS: three pairs of gloves for cash, paid exactly.
+void queueShopSale(Journey& j)
+{
+    auto& prompts = test::prompts();
+    const auto charges = [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvAvailableItems")).isEmpty(); };
+    j.inMain(QStringLiteral("shop"), [&j](QWidget& w) { j.toolbar(w, QStringLiteral("POS")); });
+    j.whenReady(QStringLiteral("frmPOSSales"), QStringLiteral("sale window"), charges, [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SFT00001"));
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("GLV"));
+        j.pressEnter(search);
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("three pairs"), [&j](QWidget& w) {
+        auto& quantity = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemQty")));
+        quantity.selectAll();
+        j.typeInto(quantity, QStringLiteral("3"));
+        j.screenshot(w, QStringLiteral("three pairs"));
+        j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("cash for the gloves"), [&j, &prompts](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("69.00"));
+        auto& received = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtPaymentReceived")));
+        received.selectAll();
+        j.typeInto(received, QStringLiteral("69.00"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("gloves for cash"));
+        prompts.expectMsgBox(QStringLiteral("Customer change : 0.00"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("sale slip"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("sale slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("sale saved"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 0 AND PaymentType "
+                                      "= 0 AND Price1 = 69 AND ShiftNumber = 'SFT00001'")),
+                  1);
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+// Anna's till counted one 1.00 coin short of the cash it should hold, and her shift cashed up;
+// the shift summary on screen.
+void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages, const std::shared_ptr<QString>& cardDue)
+{
+    j.inMain(QStringLiteral("till cash-up"),
+             [&j](QWidget& w) { j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Shift Cash Up")); });
+    j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("shift to count"), [&j, cardDue](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNumberDesc"))), QStringLiteral("SFT00001"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("OPEN"));
+        // The money taken and the contract's invoice.
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShiftTotal"))),
+                  QString::number(319 + cardDue->toDouble() + 615, 'f', 2));
+        j.choose(j.find(w, QStringLiteral("ComboTransactionType")), QStringLiteral("All Transactions"));
+        const QStringList documents = j.rowsShown(w, QStringLiteral("fgTransactions"));
+        EXPECT_EQ(documents.size(), 5) << documents.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("shift to count"));
+        j.click(w, QStringLiteral("Money Count"));
+    });
+    j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&j, cardDue](QWidget& w) {
+        // 200.00, 100.00, 10.00, 5.00, 2.00 and 1.00: one 1.00 coin short of the 319.00 taken.
+        const std::pair<int, const char*> counted[] = {{0, "1"}, {1, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "1"}};
+        for (const auto& [index, qty] : counted) {
+            auto& box = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtQty%1").arg(index)));
+            j.click(box);
+            box.selectAll();
+            j.typeInto(box, QString::fromLatin1(qty));
+        }
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashAmount"))), QStringLiteral("318.00"));
+        // The card slips add up to the contract's card payment.
+        j.typeInto(j.find(w, QStringLiteral("txtCreditCardAmount")), *cardDue);
+        j.screenshot(w, QStringLiteral("counted"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("short"), [&j, pages](QWidget& w) {
+        j.screenshot(w, QStringLiteral("one coin short"));
+        j.click(w, QStringLiteral("Cash Up"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("CLOSED"));
+        j.screenshot(w, QStringLiteral("cashed up"));
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLatin1(file.readAll());
+        });
+        j.click(w, QStringLiteral("Shift Summary"));
+        setDocumentOpener(nullptr);
+        EXPECT_FALSE(pages->isEmpty());
+        if (!pages->isEmpty()) {
+            QTextBrowser browser;
+            browser.setObjectName(QStringLiteral("TempReport"));
+            browser.resize(900, 700);
+            browser.setHtml(pages->last());
+            j.screenshot(browser, QStringLiteral("shift summary"));
+        }
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+// Setup > Company: the company keeps its own books, no accounting package.
+void queueOwnBooks(Journey& j)
+{
+    queueCompanySetUp(j, [&j](QWidget&, const CompanyControl& reach) {
+        j.choose(reach(QStringLiteral("cboInterface")), QStringLiteral("Kestra"));
+    });
+    j.inMain(QStringLiteral("own books"), [](QWidget&) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT Interface FROM Parameter")), 0);
+    });
+}
+
+// Anna logs off; sam signs in at his desk and cashes the closed shift up into the own books.
+void queueSupervisorCashUp(Journey& j, const std::shared_ptr<QStringList>& pages)
+{
+    auto& prompts = test::prompts();
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("cashier logs off"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
+    j.whenReady(QString(), QStringLiteral("signed out for the cash-up"), loginOffered, [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    });
+    j.when(QStringLiteral("frmAuth"), QStringLiteral("supervisor back"), [&j](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtPassword")), QStringLiteral("sam1"));
+        j.click(w, QStringLiteral("Log In"));
+    });
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor cash-up"), [&j, &prompts, pages](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
+        j.clickCell(w, QStringLiteral("SFT00001"));
+        j.screenshot(w, QStringLiteral("closed shift"));
+        prompts.expectMsgBox(QStringLiteral("Batch Shift selected.Continue Cashup?")).answer(ui::vbYes);
+        prompts.expectMsgBox(QStringLiteral("Continue Cashup?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Supervisor Shift Cashup"));
+        const QStringList results = j.rowsShown(w, QStringLiteral("FgImportStatus"));
+        EXPECT_TRUE(results.join(u'\n').contains(QStringLiteral("SFT00001 | Successful"))) << results.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("cashed up"));
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLocal8Bit(file.readAll());
+        });
+        const auto before = pages->size();
+        j.click(w, QStringLiteral("Report"));
+        setDocumentOpener(nullptr);
+        EXPECT_EQ(pages->size(), before + 1);
+        if (pages->size() > before) {
+            QTextBrowser browser;
+            browser.setObjectName(QStringLiteral("TempReport"));
+            browser.resize(900, 700);
+            browser.setHtml(pages->last());
+            j.screenshot(browser, QStringLiteral("cash audit report"));
+        }
+    });
+    j.whenReady(QString(), QStringLiteral("supervisor signed out"), loginOffered, [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("signed out"));
+    });
+}
+
+// The day's figures, from the stored rows.
+void checkTheDay(double card)
+{
+    const auto shift = [](const char* sql) { return money(QString::fromLatin1(sql)); };
+    // The till should hold the deposit and the sale in cash and the balance on card; one 1.00
+    // coin short. The shift's total adds the contract's invoice to the money taken.
+    EXPECT_EQ(shift("SELECT SUM(CashAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'"), 319.0);
+    EXPECT_EQ(shift("SELECT SUM(CreditCardAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'"), card);
+    EXPECT_EQ(shift("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"), 319.0 + card + 615.0);
+    EXPECT_EQ(shift("SELECT ShortOver FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"), -1.0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
+                                  "False AND CashUpStatus = True")),
+              1);
+    // The invoice: two days' hire and the late-return fee; paid by the deposit and the card.
+    EXPECT_EQ(shift("SELECT Price1 FROM TransactionHeader WHERE TransactionType = 14"), 500.0 + 115.0);
+    EXPECT_EQ(shift("SELECT SUM(ItemPrice) FROM Bookings INNER JOIN Groups ON Bookings.GroupNumber = Groups.[Number] "
+                    "WHERE Groups.OrderNum = 'PO-126'"),
+              500.0);
+    EXPECT_EQ(card + 250.0, 500.0 + 115.0);
+    // The deposit paid in cash went onto the invoice at finalising.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 5 AND Price1 = 250 "
+                                  "AND ShiftNumber = 'SFT00001'")),
+              1);
+    // The invoice in the own books: its history total and tax agree with its history lines.
+    const QString invoice =
+        companyValue(QStringLiteral("SELECT DocumentNum FROM TransactionHeader WHERE TransactionType = 14")).toString();
+    const auto of = [&invoice](const char* sql) {
+        return money(QString::fromLatin1(sql).arg(invoice));
+    };
+    EXPECT_EQ(of("SELECT Inv_Total FROM History WHERE Inv_Id = '%1'"), 615.0);
+    EXPECT_EQ(of("SELECT SUM(Amount) FROM InvoiceHistory WHERE DocumentNum = '%1'"), 615.0);
+    EXPECT_EQ(of("SELECT Tax_Total FROM History WHERE Inv_Id = '%1'"),
+              of("SELECT SUM(TaxTotal) FROM InvoiceHistory WHERE DocumentNum = '%1'"));
+    // Every document of the day is anna's shift's; the receipts are numbered without a gap.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE ShiftNumber <> 'SFT00001' OR "
+                                  "ShiftNumber IS NULL")),
+              0);
+    QStringList receipts;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        QStringLiteral("SELECT DocumentNum FROM TransactionHeader WHERE DocumentNum LIKE 'REC%' ORDER BY ID"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        receipts << rs->field(0).value().toString();
+    rs->close();
+    EXPECT_EQ(receipts, (QStringList{QStringLiteral("REC00001"), QStringLiteral("REC00002"), QStringLiteral("REC00003")}));
+    // The cash-up into the own books marked every money document of the shift.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False AND "
+                                  "TransactionType IN (0, 1, 3, 14)")),
+              0);
+}
+
+} // namespace
+
+TEST(Journeys, BusinessDay)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("business-day"));
+
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    queueAnnaCashier(j);
+    queueSupervisorSignIn(j);
+    queueSupervisorShift(j);
+    queueReturnFeeCharges(j);
+    auto cardDue = std::make_shared<QString>();
+    queueContractWithDeposit(j, cardDue);
+    queueConsumable(j);
+    queueShopSale(j);
+    auto pages = std::make_shared<QStringList>();
+    queueTillCashUp(j, pages, cardDue);
+    queueOwnBooks(j);
+    queueSupervisorCashUp(j, pages);
+    j.inMain(QStringLiteral("the day's figures"), [cardDue](QWidget&) { checkTheDay(cardDue->toDouble()); });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+} // namespace qb::journey
