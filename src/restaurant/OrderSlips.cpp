@@ -2,6 +2,7 @@
 
 #include "bookings/clsReservation.h"
 #include "core/SignedInObjects.h"
+#include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
 #include "core/clsUser.h"
@@ -202,7 +203,7 @@ void PrintFrontDeskReceipt(const clsTransaction& o, const QString& amountDue)
     rs->appendField(u"Discount"_s, db::DataType::Currency);
     rs->open(db::CursorType::Static, db::LockType::Optimistic);
 
-    const DateTime at = now();
+    const DateTime at = clock::now();
     QString customer;
     if (!o.CustCode().isEmpty()) {
         customer = GetCustomerDescription(o.CustCode());
@@ -442,7 +443,7 @@ void PrintBillAndReceipt(const std::int32_t& transactionId, const clsTransaction
         caption(foot, u"lblTaxTotal", fmt(Variant(taxTotal), u"0.00"));
         const Variant paid = h->value(u"PaymentDate"_s);
         caption(foot, u"lblPaymentDate",
-                vbFormat(paid.isNull() || paid.isEmpty() ? Variant(DateTime::fromDate(today())) : paid, u"Short Date"_s));
+                vbFormat(paid.isNull() || paid.isEmpty() ? Variant(DateTime::fromDate(clock::today())) : paid, u"Short Date"_s));
         caption(foot, u"lblUser", text(u"Username"));
         const Variant created = h->value(u"CreationTimeStamp"_s);
         if (!created.isNull() && !created.isEmpty()) {
@@ -517,7 +518,7 @@ void PrintGoodsIssueNote(const clsTransaction& o, const collGroupTrnLines& group
     caption(foot, u"lblChange", u"0.00"_s);
     caption(foot, u"lblDiscount", fmt(Variant(discountTotal), u"0.00"));
     caption(foot, u"lblUser", userName());
-    const DateTime at = now();
+    const DateTime at = clock::now();
     caption(foot, u"lblDate", vbFormat(Variant(at), u"Short Date"_s));
     caption(foot, u"lblTime", vbFormat(Variant(at), u"Long Time"_s));
     caption(foot, u"lblShiftNumber", activeShiftNumber());

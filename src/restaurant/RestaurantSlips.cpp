@@ -103,7 +103,7 @@ void fillSlipHeader(report::DataReport& r, const clsTransaction& t)
     const QString type = orderTypeText(t);
     if (!type.isEmpty())
         set(r, u"Header"_s, u"lblOrderType"_s, type + u' ' + t.TransactionName());
-    set(r, u"Header"_s, u"lblTimeStamp"_s, Variant(now()).toString());
+    set(r, u"Header"_s, u"lblTimeStamp"_s, Variant(clock::now()).toString());
 }
 
 // The order slips' rows; the kitchen's with the preparations under each.
@@ -294,7 +294,7 @@ void drRestBill::fill(report::DataReport& r)
     set(r, footer, u"lblDiscount"_s, amount(lines.GetDiscountTotal()));
     const auto& user = CurrentUser();
     set(r, footer, u"lblUser"_s, user ? user->UserName() : QString());
-    const DateTime at = now();
+    const DateTime at = clock::now();
     set(r, footer, u"lblDate"_s, vbFormat(Variant(at), u"Short Date"_s));
     set(r, footer, u"lblTime"_s, vbFormat(Variant(at), u"Short Time"_s));
     set(r, footer, u"lblShiftNumber"_s, user && user->ActiveShift() ? user->ActiveShift()->ShiftNumber() : QString());
