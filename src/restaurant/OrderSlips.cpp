@@ -210,7 +210,7 @@ void PrintFrontDeskReceipt(const clsTransaction& o, const QString& amountDue)
         if (customer.isEmpty())
             customer = u"Customer not found."_s;
     }
-    const Currency discount = o.Lines()->GetDiscountTotal();
+    const Currency discount = o.Lines() ? o.Lines()->GetDiscountTotal() : Currency();
     rs->addNew();
     rs->setValue(u"DateL"_s, Variant(DateTime::fromDate(at.toQDateTime().date())));
     rs->setValue(u"TimeL"_s, Variant(DateTime::fromTime(at.toQDateTime().time())));

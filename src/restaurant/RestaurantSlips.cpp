@@ -286,7 +286,8 @@ void drRestBill::fill(report::DataReport& r)
         addRow(charge->Description(), u"1"_s, s, sTax);
     }
 
-    const collTransactionLines& lines = *t.Lines();
+    const collTransactionLines none;
+    const collTransactionLines& lines = t.Lines() ? *t.Lines() : none;
     const QString footer = u"Footer"_s;
     set(r, footer, u"lblTotalExclAmount"_s, amount(lines.GetExclTotal() + s - sTax));
     set(r, footer, u"lblTax"_s, amount(lines.GetTaxTotal() + sTax));

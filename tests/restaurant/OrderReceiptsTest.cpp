@@ -125,7 +125,7 @@ TEST_F(OrderReceiptsTest, BillAndReceiptGroupsByCodeWithEachLinesTax)
 
 TEST_F(OrderReceiptsTest, BillAndReceiptBookingAndAccount)
 {
-    sql(u"INSERT INTO ItemMaster (ItemCode, Description) VALUES ('RM1', 'Room one')"_s);
+    sql(u"INSERT INTO Item (Code, Description) VALUES ('RM1', 'Room one')"_s);
     sql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ClientCode) VALUES (77, 'RM1', 'C1')"_s);
     header(3, u", PaymentType, BookingNum, CustCode"_s, u", 0, 77, 'C2'"_s);
     const QString booked = receipt(3);
@@ -196,7 +196,7 @@ TEST_F(OrderReceiptsTest, WaitronShiftSummary)
     const auto rows = WaitronShiftSummary::ShiftLines(u"SFT00007"_s, totals);
     QStringList shown;
     for (rows->moveFirst(); !rows->eof(); rows->moveNext())
-        shown << rows->value(u"Trans"_s).toString() + u' ' + rows->value(u"OrderNum"_s).toString() + u' ' +
+        shown << rows->value(u"Trans"_s).toString() + u' ' + (rows->value(u"OrderNum"_s).isNull() ? QString() : rows->value(u"OrderNum"_s).toString()) + u' ' +
                      rows->value(u"OrderTotal"_s).toCurrency().toFixed(2);
     EXPECT_EQ(shown, (QStringList{u"11 Table: 3 7.50"_s, u"12 Table: 4 12.50"_s, u"13 Take Away: 2 5.00"_s,
                                   u"14  1.00"_s}));

@@ -91,8 +91,9 @@ TEST_F(OrderSlipsTest, OrderTypeCaptionAndEmptySlips)
         OrderSlips::PrintKitchenSlip(o, collGroupTrnLines());
         ASSERT_EQ(pages.size(), 1);
         EXPECT_EQ(pages[0].contains(u"Window seat"_s), *c.caption != 0) << pages[0].toStdString();
-        if (*c.caption)
+        if (*c.caption) {
             EXPECT_TRUE(pages[0].contains(QString::fromLatin1(c.caption))) << pages[0].toStdString();
+        }
     }
     // The empty slip: the header alone.
     EXPECT_TRUE(pages[0].contains(u"anna"_s));
@@ -109,7 +110,7 @@ TEST_F(OrderSlipsTest, LongTextsPrintInFullAndTheCounterRestarts)
     for (int i = 0; i < 3; ++i)
         kitchen(grouped({line}));
     ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[2].contains(longName + u'|')) << pages[2].toStdString();
+    EXPECT_TRUE(test::inOrder(pages[2], {longName, u"X 1"_s, u"[+ 1 "_s + longName + u']'})) << pages[2].toStdString();
     EXPECT_TRUE(pages[2].contains(u"[+ 1 "_s + longName + u']'));
 }
 
@@ -201,6 +202,7 @@ TEST_F(OrderSlipsTest, BillRowsComponentsAndServiceCharge)
     const std::initializer_list<TransactionLinePtr> lines = {taxedLine(steak, 2500), taxedLine(steak, 2500), setMenu,
                                                              taxedLine(menu, 2000)};
     order->setId(42);
+    order->setLines(std::make_shared<collTransactionLines>());
     for (const auto& l : lines)
         order->Lines()->AddLine(l);
     const auto bill = [&] {
@@ -233,12 +235,13 @@ TEST_F(OrderSlipsTest, BillRowsComponentsAndServiceCharge)
             ASSERT_EQ(pages.size(), 1);
             const bool applies = !removed && perc[0] != '0';
             EXPECT_EQ(pages[0].contains(u"Service charge"_s), applies) << pages[0].toStdString();
-            if (applies)
+            if (applies) {
                 EXPECT_TRUE(test::inOrder(pages[0], {u"Service charge"_s, u"1"_s, u" 11.50"_s, u" 1.50"_s,
                                                      u"88.26"_s, u"13.24"_s, u"101.50"_s}))
                     << pages[0].toStdString();
-            else
+            } else {
                 EXPECT_TRUE(test::inOrder(pages[0], {u"78.26"_s, u"11.74"_s, u"90.00"_s}));
+            }
         }
     }
 }

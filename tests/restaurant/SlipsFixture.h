@@ -6,6 +6,7 @@
 
 #include "core/CompanyConnection.h"
 #include "core/clsINIFiler.h"
+#include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
@@ -36,6 +37,7 @@ protected:
         shift->setShiftNumber(QStringLiteral("SFT00007"));
         CurrentUser()->setActiveShift(shift);
         TaxTypes()[1].TaxPercentage = QStringLiteral("15");
+        Parameters() = std::make_shared<clsParameters>();
         report::setPreviewer([this](const report::PreviewRequest& r) {
             pages << r.report->layoutPages().texts().join(u'|');
         });
@@ -47,6 +49,7 @@ protected:
         report::setPrinterSystem({});
         TaxTypes()[1].TaxPercentage.clear();
         CurrentUser().reset();
+        Parameters().reset();
         CompanyConnection().reset();
     }
     static void ini(const QString& key, const QString& value)
