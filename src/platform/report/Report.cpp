@@ -211,7 +211,7 @@ private:
                     ++changed;
                 for (std::size_t level = levels; level-- > changed;)
                     if (Section* footer = footerOf(level))
-                        emitSection(*footer, groupRow(level, prevRow), prevValues[level]);
+                        emitSection(*footer, prevRow, prevValues[level]);
             }
             for (std::size_t level = changed; level < levels; ++level)
                 emitSection(*m_groupHeaders[level], groupRow(level, m_lines[i].row), values[level]);
@@ -225,11 +225,11 @@ private:
         if (!m_lines.empty())
             for (std::size_t level = levels; level-- > 0;)
                 if (Section* footer = footerOf(level))
-                    emitSection(*footer, groupRow(level, prevRow), prevValues[level]);
+                    emitSection(*footer, prevRow, prevValues[level]);
     }
 
-    // A SHAPE set's first group level shows its parent row: a child field of the same name must
-    // not stand in for the parent's.
+    // A SHAPE set's first group header shows its parent row: a child field of the same name must
+    // not stand in for the parent's. Its footer still sees the last child row.
     const DataRow* groupRow(std::size_t level, const DataRow* row) const
     {
         if (level == 0 && m_report.m_shape && row && row->parent)
