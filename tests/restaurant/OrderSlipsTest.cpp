@@ -222,6 +222,17 @@ TEST_F(OrderSlipsTest, BillRowsComponentsAndServiceCharge)
     EXPECT_TRUE(test::inOrder(page, {u"Total Excl :"_s, u"78.26"_s, u"Tax :"_s, u"11.74"_s, u"Total :"_s, u"90.00"_s}))
         << page.toStdString();
 
+    // The order type without the order's name; none without the number.
+    order->setOrderType(1);
+    for (const std::int32_t number : {7, 0}) {
+        pages.clear();
+        order->setDeliveryNumber(number);
+        bill();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_EQ(pages[0].contains(u"|Delivery: 7|"_s), number == 7) << pages[0].toStdString();
+        EXPECT_FALSE(pages[0].contains(u"Delivery:"_s) && number == 0);
+    }
+
     // A service charge of 11.50 at 15 %.
     const auto service = taxed(u"SC"_s, u"Service charge"_s);
     LoadedParameters().setServiceCharge(service);
