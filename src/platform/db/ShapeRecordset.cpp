@@ -245,4 +245,21 @@ ShapeRecordsetPtr openShapeRecordset(const ConnectionPtr& connection, const QStr
     return shape;
 }
 
+ShapeRecordsetPtr fabricateShapeRecordset(RecordsetPtr parent, RecordsetPtr child, const QString& chapterName,
+                                          const QString& parentField, const QString& childField)
+{
+    auto shape = std::make_shared<ShapeRecordset>();
+    ShapeRelation rel;
+    rel.alias = chapterName;
+    rel.chapterName = chapterName;
+    rel.parentField = parentField;
+    rel.childField = childField;
+    child->field(childField);
+    parent->field(parentField);
+    shape->m_command.relations.push_back(rel);
+    shape->m_parent = std::move(parent);
+    shape->m_children.push_back(ShapeRecordset::Child{rel, std::move(child)});
+    return shape;
+}
+
 } // namespace qb::db

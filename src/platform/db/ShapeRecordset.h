@@ -53,6 +53,8 @@ public:
 private:
     friend std::shared_ptr<ShapeRecordset> openShapeRecordset(const std::shared_ptr<Connection>&, const QString&,
                                                               const std::function<QString(const QString&)>&);
+    friend std::shared_ptr<ShapeRecordset> fabricateShapeRecordset(RecordsetPtr, RecordsetPtr, const QString&,
+                                                                   const QString&, const QString&);
     struct Child {
         ShapeRelation relation;
         RecordsetPtr rows;   // every child row, static
@@ -68,5 +70,10 @@ using ShapeRecordsetPtr = std::shared_ptr<ShapeRecordset>;
 // through rewrite when one is given (the SQL Server mode's rewrites of the data access).
 ShapeRecordsetPtr openShapeRecordset(const std::shared_ptr<Connection>& connection, const QString& shapeText,
                                      const std::function<QString(const QString&)>& rewrite = {});
+
+// A fabricated set: parent and child rows built in memory by the caller (filled before or after),
+// related by parentField to childField as the chapter of that name.
+ShapeRecordsetPtr fabricateShapeRecordset(RecordsetPtr parent, RecordsetPtr child, const QString& chapterName,
+                                          const QString& parentField, const QString& childField);
 
 } // namespace qb::db

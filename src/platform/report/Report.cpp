@@ -214,7 +214,7 @@ private:
                         emitSection(*footer, prevRow, prevValues[level]);
             }
             for (std::size_t level = changed; level < levels; ++level)
-                emitSection(*m_groupHeaders[level], m_lines[i].row, values[level]);
+                emitSection(*m_groupHeaders[level], groupRow(level, m_lines[i].row), values[level]);
             if (m_lines[i].detail)
                 for (Section* d : m_details)
                     emitSection(*d, m_lines[i].row, Variant());
@@ -226,6 +226,15 @@ private:
             for (std::size_t level = levels; level-- > 0;)
                 if (Section* footer = footerOf(level))
                     emitSection(*footer, prevRow, prevValues[level]);
+    }
+
+    // A SHAPE set's first group header shows its parent row: a child field of the same name must
+    // not stand in for the parent's. Its footer still sees the last child row.
+    const DataRow* groupRow(std::size_t level, const DataRow* row) const
+    {
+        if (level == 0 && m_report.m_shape && row && row->parent)
+            return row->parent;
+        return row;
     }
 
     void fire(Section& section, const DataRow* row, const Variant& groupValue)

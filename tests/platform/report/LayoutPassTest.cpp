@@ -429,4 +429,41 @@ TEST_F(ShapeReportTest, ParentRowsDriveTheGroupAndTheirChaptersTheDetails)
     EXPECT_EQ(lastQty[2]->text, QString());
 }
 
+TEST(FabricatedShapeReport, TheGroupHeaderShowsItsParentsFieldOverAChildsOfTheSameName)
+{
+    const auto rows = [](std::initializer_list<const char*> fields) {
+        auto rs = std::make_shared<db::Recordset>();
+        for (const char* f : fields)
+            rs->appendField(QString::fromLatin1(f), QString::fromLatin1(f).endsWith(u"Id"_s) ? db::DataType::Integer
+                                                                                         : db::DataType::VarChar);
+        rs->open(db::CursorType::Static, db::LockType::Optimistic);
+        return rs;
+    };
+    auto parents = rows({"Id", "Name"});
+    auto children = rows({"Name", "ParentId"});
+    const auto add = [](db::Recordset& rs, const char* field, const Variant& a, const char* name) {
+        rs.addNew();
+        rs.setValue(QString::fromLatin1(field), a);
+        rs.setValue(u"Name"_s, Variant(QString::fromLatin1(name)));
+        rs.update();
+    };
+    add(*parents, "Id", Variant(1), "Burger");
+    add(*parents, "Id", Variant(2), "Soup");
+    add(*children, "ParentId", Variant(1), "[- 1 Salt]");
+    add(*children, "ParentId", Variant(1), "[+ 1 Onions]");
+
+    Layout layout = sampleLayout();
+    layout.section(u"GroupHeader1"_s).object(u"txtCategory"_s).dataField = u"Name"_s;
+    layout.section(u"Detail"_s).object(u"txtDescription"_s).dataField = u"Name"_s;
+    layout.section(u"Detail"_s).object(u"txtCode"_s).visible = false;
+    layout.section(u"Detail"_s).object(u"txtAmount"_s).visible = false;
+    Report report(std::move(layout));
+    report.setDataSource(db::fabricateShapeRecordset(parents, children, u"Extras"_s, u"Id"_s, u"ParentId"_s));
+    QStringList seen;
+    for (const PageItem& item : report.layoutPages().pages[0].items)
+        if (item.object == u"txtCategory"_s || item.object == u"txtDescription"_s)
+            seen << item.text;
+    EXPECT_EQ(seen, (QStringList{u"Burger"_s, u"[- 1 Salt]"_s, u"[+ 1 Onions]"_s, u"Soup"_s}));
+}
+
 } // namespace qb::report::test
