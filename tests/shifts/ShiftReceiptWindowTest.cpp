@@ -418,6 +418,7 @@ TEST_F(ShiftReceiptWindowTest, CashUpWithoutPackageListsTheResultClosesTheSuperv
     const auto* bar = child<QProgressBar>(w, "prgImport");
     EXPECT_EQ(bar->maximum(), lines + 3);
     EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(child<QLabel>(w, "lblPlzWait")->text(), u"Done."_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND CashUpStatus = True"_s), 1);
     EXPECT_EQ(text(u"SELECT SupervisorCashupStatus FROM TransactionHeader WHERE ID = "_s + QString::number(bill)),
               u"True"_s);

@@ -258,6 +258,8 @@ void frmShiftReceipt::PrepareImportProgress(const QString& shiftNumber)
 void frmShiftReceipt::ShowImportProgress(bool shiftDone)
 {
     m_importProgress.Value = shiftDone ? m_importProgress.Max : 0;
+    if (auto* wait = findChild<QLabel*>(u"lblPlzWait"_s))
+        wait->setText(shiftDone ? u"Done."_s : u"Importing.... Please be patient."_s);
     m_prgImport->setValue(static_cast<int>(m_importProgress.Value));
     m_prgImport->repaint();
 }

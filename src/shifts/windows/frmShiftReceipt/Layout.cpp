@@ -1,6 +1,7 @@
 #include "shifts/windows/frmShiftReceipt/frmShiftReceipt.h"
 #include "shifts/windows/frmShiftReceipt/WindowLook.h"
 
+#include "controls/NamedControls.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/ui/widgets/VbColour.h"
 
@@ -245,7 +246,7 @@ void frmShiftReceipt::BuildControls()
     importProgress->setObjectName(u"FrameImportProgress"_s);
     auto* progressRow = new QHBoxLayout(importProgress);
     progressRow->setContentsMargins(0, 0, 0, 0);
-    progressRow->addWidget(new QLabel(u"Importing.... Please be patient."_s, importProgress));
+    progressRow->addWidget(controls::namedLabel(importProgress, u"lblPlzWait"_s, u"Importing.... Please be patient."_s));
     m_prgImport = new QProgressBar(importProgress);
     m_prgImport->setObjectName(u"prgImport"_s);
     m_prgImport->setTextVisible(false);
