@@ -107,6 +107,9 @@ public:
     static QString FormatNum(double value, std::int16_t decimals);
     static QString EscapeText(const QString& text);
     static QByteArray ToASCII85(const QByteArray& bytes);
+    // One byte a character: a character beyond the code page (also one outside the 16-bit range)
+    // becomes a single '?'.
+    static QByteArray AnsiBytes(const QString& text);
 
     // The state as it stands, for tests.
     float paperWidth() const { return PaperWidth; }

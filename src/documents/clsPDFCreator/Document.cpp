@@ -26,9 +26,9 @@ const QString kCr = QStringLiteral("\r");
 constexpr std::int32_t kBadFileNumber = 52;
 constexpr std::int32_t kDeviceError = 57;
 
-// One byte a character: a character beyond the code page (also one outside the 16-bit range)
-// becomes a single '?'.
-QByteArray toAnsiBytes(const QString& text)
+} // namespace
+
+QByteArray clsPDFCreator::AnsiBytes(const QString& text)
 {
     for (const QChar c : text)
         if (c.isSurrogate()) {
@@ -39,6 +39,8 @@ QByteArray toAnsiBytes(const QString& text)
         }
     return toCodePage1252(text);
 }
+
+namespace {
 
 QString joinParts(std::initializer_list<QString> parts)
 {
@@ -258,7 +260,7 @@ void clsPDFCreator::CloseObj()
 
 void clsPDFCreator::PutLine(const QString& text)
 {
-    PutBytes(toAnsiBytes(text));
+    PutBytes(AnsiBytes(text));
 }
 
 void clsPDFCreator::PutBytes(const QByteArray& bytes)

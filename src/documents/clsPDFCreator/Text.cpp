@@ -2,7 +2,6 @@
 
 #include "documents/clsPDFCreator.h"
 
-#include "platform/types/CodePage1252.h"
 #include "platform/types/Error.h"
 
 #include <cmath>
@@ -70,7 +69,7 @@ float clsPDFCreator::Length(const QString& Phrase, const QString& FontName, floa
     if (index < 1 || static_cast<std::size_t>(index) > FontMetrics.size())
         throw Error(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     const FontMetricRecord& font = FontMetrics[static_cast<std::size_t>(index - 1)];
-    const QByteArray codes = toCodePage1252(Phrase);
+    const QByteArray codes = AnsiBytes(Phrase);
     float sum = 0;
     std::int32_t spaces = 0;
     for (const char byte : codes) {

@@ -33,6 +33,14 @@ TEST_F(PdfCreatorTextTest, DrawTextWritesOneTextObject)
               "0.866 0.5 -0.5 0.866 100 700 Tm");
 }
 
+TEST_F(PdfCreatorTextTest, TextIsWrittenAndMeasuredAsWindows1252Bytes)
+{
+    // The euro sign is one byte (128); a character the code page lacks, the emoji included, is one '?'.
+    const QString text = QStringLiteral("\u20AC5 \u0142 \U0001F600");
+    EXPECT_EQ(drawn([&] { pdf->DrawText(10, 10, text, QStringLiteral("F1"), 10); })[3], "(\x80" "5 ? ?) Tj");
+    EXPECT_FLOAT_EQ(pdf->Length(text, QStringLiteral("F1"), 10), 6 * 6);
+}
+
 TEST_F(PdfCreatorTextTest, AlignmentShiftsByTheMeasuredWidth)
 {
     // Ten characters at 600 and size 50 / 6 = 8.333 points: 50 points wide.
