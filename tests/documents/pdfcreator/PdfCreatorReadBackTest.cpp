@@ -1,5 +1,8 @@
 #include "documents/pdfcreator/PdfCreatorFixture.h"
 
+#include <QColor>
+#include <QImage>
+
 namespace qb::test {
 namespace {
 
@@ -31,6 +34,10 @@ TEST_F(PdfCreatorReadBackTest, PageOfEveryDrawingReadsBack)
     for (int i = 0; i < 16; ++i)
         pixels += QByteArray::fromHex(i % 2 ? "ff0000" : "0000ff");
     pdf->LoadImgFromArray(QStringLiteral("Im1"), pixels, QByteArray(), 4, 4, 24);
+    // A palette image in ASCII85: every pixel index 1, green.
+    pdf->setEncodeASCII85(true);
+    pdf->LoadImgFromArray(QStringLiteral("Im2"), QByteArray(8, '\xff'), QByteArray::fromHex("ffffff00ff00"), 8, 8, 1);
+    pdf->setEncodeASCII85(false);
     pdf->StartObject(QStringLiteral("Footer"), 7);
     pdf->DrawText(105, 15, QStringLiteral("Quellbay Rentals"), QStringLiteral("F2"), 9, 2);
     pdf->EndObject();
@@ -47,6 +54,7 @@ TEST_F(PdfCreatorReadBackTest, PageOfEveryDrawingReadsBack)
     pdf->SetColorFill(-200);
     pdf->Arc(60, 100, 20, 0, 270, 1, true, 0, 10, 5);
     pdf->DrawImg(QStringLiteral("Im1"), 120, 120, 40, 40);
+    pdf->DrawImg(QStringLiteral("Im2"), 20, 60, 30, 30);
     pdf->EndPage();
     pdf->BeginPage();
     pdf->DrawText(100, 200, QStringLiteral("Page two"), QStringLiteral("F2"), 14, 0, 45);
@@ -63,7 +71,11 @@ TEST_F(PdfCreatorReadBackTest, PageOfEveryDrawingReadsBack)
     const QString image = QDir(scratchFolder()).filePath(QStringLiteral("page"));
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), path, image}, &errors);
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
-    EXPECT_TRUE(QFile::exists(image + QStringLiteral("-1.png")));
+    const QImage page(image + QStringLiteral("-1.png"));
+    ASSERT_FALSE(page.isNull());
+    // 35 mm from the left, 45 mm from the bottom of the 297 mm page, at 40 dots an inch.
+    const QColor inside = page.pixelColor(qRound(35 / 25.4 * 40), qRound((297.04 - 45) / 25.4 * 40));
+    EXPECT_EQ(inside, QColor(0, 255, 0)) << inside.name().toStdString();
 }
 
 } // namespace
