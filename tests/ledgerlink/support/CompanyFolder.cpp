@@ -87,6 +87,8 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     // Inventory items: key 0 the 15-character code at offset 3.
     files.push_back({u"accprd.dat"_s, byVersion(version, 236, 236, 244, 244, version == 10 ? 244 : 276),
                      {{{4, 15, Modifiable, StringType}}}});
+    // Unposted quantities: key 0 the item code and the store code.
+    files.push_back({u"accprdq.dat"_s, 42, {{{1, 18, Modifiable, StringType}}}});
     // Inventory groups: key 0 the 3-character number.
     files.push_back({u"accgrp.dat"_s, 86, {{{1, 3, Modifiable, StringType}}}});
     return files;
