@@ -5,7 +5,11 @@
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +326,40 @@ TEST(ItemRecords, ANewStoreRecordAndItsLinkAreWrittenWithTheItemOrNotAtAll)
     EXPECT_EQ(allRecords(c.file(u"accprd.dat"_s)).size(), 1u);
     EXPECT_EQ(allRecords(c.file(u"accstkst.dat"_s)).size(), 1u);
     EXPECT_EQ(allRecords(c.file(u"accstklk.dat"_s)).size(), 1u);
+}
+
+TEST(ItemRecordsWriter, SavesAnItemInAStoreAndWaitsToBeKilled)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the item tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    lib::clsInventoryVer10 item;
+    item.SetDataPath(folder);
+    item.NewInventory();
+    item.setCode(u"DRILL"_s);
+    item.setStoreCode(u"1"_s);
+    // The caller's transaction holds the item's own: the item and its store record are written,
+    // the end not yet reached.
+    lib::RecordTransaction outer;
+    ASSERT_TRUE(outer.usable());
+    item.Save();
+    ASSERT_TRUE(qb::test::meetAt(folder, u"saved"_s, 2));
+    QThread::sleep(60); // killed here
+}
+
+TEST(ItemRecords, AProcessKilledDuringASaveLeavesNeitherItemNorStoreRecord)
+{
+    const ItemVersion& v = byVersion(10);
+    const QString folder = company(u"item-killed"_s, v);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, folder);
+    {
+        qb::test::HelperProcesses writer(1, u"ItemRecordsWriter.*"_s, env);
+        ASSERT_TRUE(qb::test::meetAt(folder, u"saved"_s, 2));
+    }
+    EXPECT_TRUE(allRecords(folder + u"\\accprd.dat"_s).empty());
+    EXPECT_TRUE(allRecords(folder + u"\\accstkst.dat"_s).empty());
+    EXPECT_TRUE(allRecords(folder + u"\\accstklk.dat"_s).empty());
 }
 
 } // namespace
