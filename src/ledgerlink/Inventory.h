@@ -10,6 +10,7 @@
 #include "ledgerlink/Customer.h"
 
 #include "core/AccountingLink/ByteArray.h"
+#include "core/AccountingLink/InventoryItem.h"
 #include "platform/types/Currency.h"
 
 #include <QString>
@@ -18,27 +19,6 @@
 #include <memory>
 
 namespace qb::ledgerlink::lib {
-
-#define QB_INVENTORY_PROPERTIES(X)                                                                                     \
-    X(bool, AllowTax) X(QString, Barcode) X(bool, Blocked) X(QString, Category) X(QString, Code) X(QString, Desc)       \
-    X(std::int16_t, DiscountType) X(bool, Fixed) X(QString, LastPurchSupplier) X(bool, Physical) X(QString, Picture)  \
-    X(std::int32_t, PurchTaxType) X(std::int32_t, EvoPurchTaxType) X(bool, SalesCommision)                           \
-    X(std::int32_t, SalesTaxType) X(std::int32_t, EvoSalesTaxType) X(bool, ShowQty) X(QString, SupplierItemRef)       \
-    X(QString, UnitSize) X(QString, Bin) X(QString, Group) X(double, LastPurchAmount) X(std::int32_t, MaximumLevel)   \
-    X(std::int32_t, ReorderLevel) X(QString, StoreCode) X(QString, XeroInventoryAssetAccount)                        \
-    X(bool, XeroAllowPurchase) X(Currency, XeroCostPrice) X(QString, XeroCostOfGoodsSoldAccount)                     \
-    X(QString, XeroPurchaseAccount) X(QString, XeroPurchaseTaxCode) X(QString, XeroPurchaseDesc)                     \
-    X(bool, XeroAllowSales) X(Currency, XeroSalesPrice) X(QString, XeroSalesAccount) X(QString, XeroSalesTaxCode)     \
-    X(QString, XeroSalesDesc)
-
-#define QB_INVENTORY_INDEXED(X) X(Currency, UserDefNum) X(QString, UserDefText) X(double, SellExcl)
-
-// The Evolution quantities and units, by the names of the Evolution class.
-#define QB_INVENTORY_EVO_QUANTITIES(X)                                                                                 \
-    X(StockUnitQtyFree) X(StockUnitQtyOnHand) X(StockUnitQtyPurchaseOrder) X(StockUnitQtySalesOrder)                 \
-    X(StockUnitQtyReserved) X(StockUnitQtyWIP)
-#define QB_INVENTORY_EVO_TEXTS(X) X(StockUnitQtySource) X(StockUnitCode) X(SalesUOMCode) X(PurchaseUOMCode)
-#define QB_INVENTORY_EVO_FLAGS(X) X(IsWarehouseTracked) X(IsUOMItem)
 
 // What one item class answers, under the class's own member names.
 class InventoryImplementation {
@@ -78,50 +58,50 @@ public:
     virtual void SetEvoBranchContext(std::int32_t plngEvoBranchID) = 0;
 };
 
-class Inventory : protected LinkFacade<InventoryImplementation> {
+class Inventory : public ledgerlink::Inventory, protected LinkFacade<InventoryImplementation> {
 public:
     Inventory();
 
-    void LoadFromByteArray(const ByteArray& pbytRecordBuffers);
-    void LoadFromCode(const QString& pstrCode) { implementation().LoadFromCode(pstrCode); }
-    void NewInventory() { implementation().NewInventory(); }
-    void Save() { implementation().Save(); }
+    void LoadFromByteArray(const ByteArray& pbytRecordBuffers) override;
+    void LoadFromCode(const QString& pstrCode) override { implementation().LoadFromCode(pstrCode); }
+    void NewInventory() override { implementation().NewInventory(); }
+    void Save() override { implementation().Save(); }
     // -1 off Evolution.
-    double EvoQtyInSalesUOM(double pdblQty, bool pblnRounded) const;
-    double EvoQtyInPurchaseUOM(double pdblQty, bool pblnRounded) const;
+    double EvoQtyInSalesUOM(double pdblQty, bool pblnRounded) const override;
+    double EvoQtyInPurchaseUOM(double pdblQty, bool pblnRounded) const override;
     // False off Evolution.
-    bool EvoWHContextExists(const QString& pstrStoreCode) const;
+    bool EvoWHContextExists(const QString& pstrStoreCode) const override;
     // Chooses the class of the link and, on Pastel Partner, of the folder's company version.
-    void SetDataPath(const QString& pstrPath);
-    void SetEvoBranchContext(std::int32_t plngEvoBranchID);
-    void SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo);
+    void SetDataPath(const QString& pstrPath) override;
+    void SetEvoBranchContext(std::int32_t plngEvoBranchID) override;
+    void SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo) override;
 
 #define QB_PROPERTY(Type, N)                                                                                           \
-    Type N() const;                                                                                                    \
-    void set##N(LetOf<Type> v);
+    Type N() const override;                                                                                           \
+    void set##N(LetOf<Type> v) override;
 #define QB_INDEXED(Type, N)                                                                                            \
-    Type N(std::int16_t pintIndex) const;                                                                              \
-    void set##N(std::int16_t pintIndex, LetOf<Type> v);
+    Type N(std::int16_t pintIndex) const override;                                                                     \
+    void set##N(std::int16_t pintIndex, LetOf<Type> v) override;
     QB_INVENTORY_PROPERTIES(QB_PROPERTY)
     QB_INVENTORY_INDEXED(QB_INDEXED)
 #undef QB_PROPERTY
 #undef QB_INDEXED
 
     // 0 off Evolution.
-    double EvoStockUnitQtyFree(bool pblnRounded) const;
-    double EvoStockUnitQtyOnHand(bool pblnRounded) const;
-    double EvoStockUnitQtyPurchaseOrder(bool pblnRounded) const;
-    double EvoStockUnitQtySalesOrder(bool pblnRounded) const;
-    double EvoStockUnitQtyReserved(bool pblnRounded) const;
-    double EvoStockUnitQtyWIP(bool pblnRounded) const;
+    double EvoStockUnitQtyFree(bool pblnRounded) const override;
+    double EvoStockUnitQtyOnHand(bool pblnRounded) const override;
+    double EvoStockUnitQtyPurchaseOrder(bool pblnRounded) const override;
+    double EvoStockUnitQtySalesOrder(bool pblnRounded) const override;
+    double EvoStockUnitQtyReserved(bool pblnRounded) const override;
+    double EvoStockUnitQtyWIP(bool pblnRounded) const override;
     // "-1" off Evolution.
-    QString EvoStockUnitQtySource() const;
-    bool EvoIsWarehouseTracked() const;
-    bool EvoIsUOMItem() const;
-    QString EvoStockUnitCode() const;
-    QString EvoSalesUOMCode() const;
-    QString EvoPurchaseUOMCode() const;
-    std::int16_t RecordLength() const { return implementation().RecordLength(); }
+    QString EvoStockUnitQtySource() const override;
+    bool EvoIsWarehouseTracked() const override;
+    bool EvoIsUOMItem() const override;
+    QString EvoStockUnitCode() const override;
+    QString EvoSalesUOMCode() const override;
+    QString EvoPurchaseUOMCode() const override;
+    std::int16_t RecordLength() const override { return implementation().RecordLength(); }
 
 private:
     bool evolution() const { return m_flags.IsEvolution; }

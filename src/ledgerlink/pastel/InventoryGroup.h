@@ -5,29 +5,33 @@
 
 #include "ledgerlink/pastel/PastelRecord.h"
 
+#include "core/AccountingLink/InventoryItem.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace qb::ledgerlink::lib {
 
-class InventoryGroup : public PastelRecord {
+class InventoryGroup : public ledgerlink::InventoryGroup, public PastelRecord {
 public:
     InventoryGroup();
+    void LoadFromByteArray(const ByteArray& pbytRecordBuffer) override { PastelRecord::LoadFromByteArray(pbytRecordBuffer); }
+    std::int16_t SetDataPath(const QString& pstrDataPath) override { return PastelRecord::SetDataPath(pstrDataPath); }
     // Loads the group of the number; none found leaves every field as it was.
-    void LoadFromID(const QString& pstrNumber);
+    void LoadFromID(const QString& pstrNumber) override;
 
-    QString Number() const;
-    QString Desc() const;
-    QString SalesAcc() const;
-    QString PurchAcc() const;
-    QString COS() const;
-    QString Adjustment() const;
-    QString StockCtl() const;
-    QString Variance() const;
-    QString PurchVariance() const;
-    std::int16_t SalesTaxType() const;
-    std::int16_t PurchTaxType() const;
+    QString Number() const override;
+    QString Desc() const override;
+    QString SalesAcc() const override;
+    QString PurchAcc() const override;
+    QString COS() const override;
+    QString Adjustment() const override;
+    QString StockCtl() const override;
+    QString Variance() const override;
+    QString PurchVariance() const override;
+    std::int16_t SalesTaxType() const override;
+    std::int16_t PurchTaxType() const override;
 };
 
 } // namespace qb::ledgerlink::lib
