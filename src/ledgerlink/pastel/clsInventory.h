@@ -135,7 +135,6 @@ public:
     // Also reads the store record of the store and the item.
     void setStoreCode(const QString& v);
 
-    const StoreRecord& store() const { return *m_store; }
 
 protected:
     explicit ItemRecord(const ItemVersion& version);
