@@ -1,6 +1,7 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
 #include "ledgerlink/Customer.h"
+#include "ledgerlink/Inventory.h"
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
@@ -11,6 +12,7 @@
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/GUIDGenerator.h"
+#include "ledgerlink/pastel/InventoryGroup.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "ledgerlink/xero/store/XeroStoreReaders.h"
@@ -47,6 +49,8 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
     add<ledgerlink::Company, Company>();
     add<ledgerlink::Customer, Customer>();
+    add<ledgerlink::Inventory, Inventory>();
+    add<ledgerlink::InventoryGroup, InventoryGroup>();
     add<ledgerlink::EvoBranches, EvoBranches>();
     add<ledgerlink::EvoBranch, EvoBranch>();
     add<ledgerlink::CostCodeEvo, CostCodeEvo>();

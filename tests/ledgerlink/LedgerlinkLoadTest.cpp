@@ -1,6 +1,7 @@
 #include "PeopleFile.h"
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/InventoryItem.h"
 #include "core/LoadLedgerlink.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral/RegistryAndFiles.h"
@@ -39,6 +40,14 @@ TEST(LedgerlinkLoad, TheProgramMakesTheLibrarysClassesByTheirIds)
     // Not for an unknown id, nor behind another interface.
     EXPECT_EQ(CreateLedgerlinkObject("{00000000-0000-0000-0000-000000000000}", "_clsBtrvDataAdapter"), nullptr);
     EXPECT_EQ(CreateLedgerlinkObject("{E3945E0E-ECAC-48FF-B4D1-28A6095283A1}", "Customer"), nullptr);
+    // The stock item and the inventory group behind their own interfaces.
+    void* item = CreateLedgerlinkObject("{2794CE35-CA7D-41AF-B68A-6B47F669C785}", "Inventory");
+    ASSERT_NE(item, nullptr);
+    delete static_cast<Inventory*>(item);
+    void* group = CreateLedgerlinkObject("InventoryGroup", "InventoryGroup");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(static_cast<InventoryGroup*>(group)->SalesTaxType(), 0);
+    delete static_cast<InventoryGroup*>(group);
 
     // The library's own record manager reads a file made here, and its errors reach the caller.
     const QString path = qb::test::scratchFolder() + u"\\people.dat"_s;

@@ -7,6 +7,7 @@
 #include "core/AccountingLink.h"
 #include "core/AccountingLink/EvoLookups.h"
 #include "core/AccountingLink/EvoPostings.h"
+#include "core/AccountingLink/InventoryItem.h"
 #include "core/AccountingLink/TaxTables.h"
 #include "core/AccountingLink/XeroCacheQuery.h"
 #include "core/AccountingLink/XeroCashupHelper.h"
@@ -52,6 +53,8 @@ QB_LEDGERLINK_CLASS(EvoGeneralHelper, "EvoGeneralHelper")
 QB_LEDGERLINK_CLASS(EvoUOMHelper, "EvoUOMHelper")
 QB_LEDGERLINK_CLASS(InventoryGroupEvo, "InventoryGroupEvo")
 QB_LEDGERLINK_CLASS(Company, "{703876D2-5E46-4C8E-81C0-EDA228166E99}")
+QB_LEDGERLINK_CLASS(Inventory, "{2794CE35-CA7D-41AF-B68A-6B47F669C785}")
+QB_LEDGERLINK_CLASS(InventoryGroup, "InventoryGroup")
 QB_LEDGERLINK_CLASS(XeroCashupHelper, "XeroCashupHelper")
 QB_LEDGERLINK_CLASS(XeroCacheQuery, "XeroCacheQuery")
 QB_LEDGERLINK_CLASS(XeroCacheChecker, "XeroCacheChecker")

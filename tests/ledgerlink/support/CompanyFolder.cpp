@@ -78,6 +78,19 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     files.push_back({u"accdisc.dat"_s, 97, {{{1, 21, Modifiable, StringType}}}});
     // Cost codes: key 0 the 5-character code.
     files.push_back({u"accjcode.dat"_s, 36, {{{1, 5, Modifiable, StringType}}}});
+    // Store records: key 0 the store code and, past the group, the item code.
+    files.push_back({u"accstkst.dat"_s,
+                     static_cast<std::uint16_t>(version == 6 ? 764 : 988),
+                     {{{1, 3, Modifiable, StringType}, {7, 15, Modifiable, StringType}}}});
+    // Store links: key 0 the store code and the item code.
+    files.push_back({u"accstklk.dat"_s, 18, {{{1, 18, Modifiable, StringType}}}});
+    // Inventory items: key 0 the 15-character code at offset 3.
+    files.push_back({u"accprd.dat"_s, byVersion(version, 236, 236, 244, 244, version == 10 ? 244 : 276),
+                     {{{4, 15, Modifiable, StringType}}}});
+    // Unposted quantities: key 0 the item code and the store code.
+    files.push_back({u"accprdq.dat"_s, 42, {{{1, 18, Modifiable, StringType}}}});
+    // Inventory groups: key 0 the 3-character number.
+    files.push_back({u"accgrp.dat"_s, 86, {{{1, 3, Modifiable, StringType}}}});
     return files;
 }
 
