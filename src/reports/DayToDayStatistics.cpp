@@ -56,7 +56,7 @@ std::int32_t count(const QString& sql)
 Currency containerCosts(std::int32_t group)
 {
     collGroupAddCosts costs;
-    costs.LoadFromGroupID(group);
+    costs.setGroupNumber(group);
     Currency sum;
     for (const auto& line : costs)
         sum += line->Excl();
