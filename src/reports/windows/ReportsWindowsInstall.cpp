@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "reports/windows/frmReportByDate.h"
+#include "reports/windows/frmUsageReport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,11 @@ void ReportsWindowsInstall()
     chart.reportWindows[u"frmReportByDate"_s] = [](std::int32_t reportType, const QString&) {
         frmReportByDate window(ProgramMainWindow());
         window.setReportType(reportType);
+        showModal(window);
+    };
+    chart.reportWindows[u"frmUsageReport"_s] = [](std::int32_t, const QString&) {
+        frmUsageReport window(ProgramMainWindow());
+        window.Form_Load();
         showModal(window);
     };
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Prompts.h"
 #include "reports/DayToDayStatistics.h"
 #include "reports/GroupedRentalStatistics.h"
+#include "reports/MovementSheet.h"
 #include "reports/ReportPage.h"
 #include "reports/SubhireReports.h"
 
@@ -68,7 +69,6 @@ template <class W> W* place(W* widget, int left, int top, int width, int height)
     return widget;
 }
 
-void moveTop(QWidget* widget, int top) { widget->move(widget->x(), px(top)); }
 
 const clsCaptions& words()
 {
@@ -475,6 +475,9 @@ void frmReportByDate::runReport()
         } else {
             ui::prompts().msgBox(u"No Subhires were found for the time period specified!"_s, ui::vbInformation);
         }
+        break;
+    case 6:
+        OpenDocument(WriteTempReport(MovementSheetPage(ReportStartDate, ReportEndDate, clock::now())));
         break;
     case 1:
     case 8: {
