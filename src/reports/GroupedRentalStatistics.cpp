@@ -123,11 +123,10 @@ StatisticsRows chargeRows(const GroupedStatisticsOptions& o)
                                                    : u"AND True = True"_s;
     for (StatisticsRow& row : rows) {
         row.Details.clear();
-        const QString quoted = SqlString(row.Code);
-        QString costs = u"AND (AddCostCode1 = "_s + quoted + u" "_s;
-        for (int i = 2; i <= 9; ++i)
-            costs += u"OR AddCostCode"_s + QString::number(i) + u" = "_s + quoted + u" "_s;
-        costs += u") "_s;
+        // The company database keeps a booking's charges as its cost lines, not in columns of the
+        // booking: the bookings carrying the charge are those with a line of it.
+        const QString costs = u"AND BookingNumber IN (SELECT ReservationNum FROM ReservationAdditionalCosts WHERE "_s
+                              u"RateCode = "_s + SqlString(row.Code) + u") "_s;
         collReservations bookings;
         bookings.Find(period(o) + u" AND "_s + statuses(false) + u" "_s + costs + subhire, QString());
         for (const auto& booking : bookings) {

@@ -112,5 +112,29 @@ TEST_F(GroupedRentalStatisticsTest, CustomerCategoryAndSupplierVariants)
     EXPECT_EQ(summary(BuildGroupedStatistics(april(4))).join(u'|'), u"NOSUCH <<<No Description Found>>> 1 10|SUPA Alpha 1 10"_s);
 }
 
+TEST_F(GroupedRentalStatisticsTest, ChargesTickedCountedPerCostLine)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, AllowTax, TaxCode, Item) VALUES "_s
+                      u"('DEL', 'Delivery', 50, False, 0, False), ('O''K', 'Quoted', 5, False, 0, False)"_s);
+    booking(3, u"T1"_s, u"10 April 2024"_s, u"TRL"_s);   // 10 days, two delivery lines
+    booking(4, u"T1"_s, u"4 April 2024"_s, u"TRL"_s);    // no charge lines
+    booking(5, u"SUB1"_s, u"5 April 2024"_s, u"TRL"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubHireNum = IIF(BookingNumber = 5, 9, 0)"_s);
+    for (const char* code : {"DEL", "DEL", "O'K"})
+        ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "_s
+                          u"InclCharge, TaxPerc, TaxCode) VALUES (3, 0, ?, 1, 50, 50, 0, 0)"_s,
+                          {Variant(code)});
+    GroupedStatisticsOptions o = april(5);
+    o.subhireOption = 0;
+    o.showDetails = true;
+    o.tickedCharges = {{u"DEL"_s, u"Delivery"_s}, {u"O'K"_s, u"Quoted"_s}, {u"NONE"_s, u"Unused"_s}};
+    const StatisticsRows rows = BuildGroupedStatistics(o);
+    EXPECT_EQ(summary(rows).join(u'|'), u"DEL Delivery 2 20|O'K Quoted 1 10|NONE Unused 0 0"_s);
+    ASSERT_EQ(rows[0].DetailCount(), 1);
+    EXPECT_EQ(rows[0].Details[0].BookingNumber, 3);
+    EXPECT_EQ(rows[0].Details[0].Cost, Currency::fromInt(100));
+    EXPECT_EQ(rows[0].Turnover.toDouble(), 2 * rows[1].Turnover.toDouble());
+}
+
 } // namespace
 } // namespace qb
