@@ -154,10 +154,10 @@ frmReportByDate::frmReportByDate(QWidget* parent) : QDialog(parent)
     }
 
     place(make(frameSpecDates, u"frameSpecDates"_s, this), kPeriodLeft, kFrameTop, kPeriodWidth, kPeriodHeight);
-    place(namedLabel(lblFrom, u"lblFrom"_s, u"From"_s, frameSpecDates), 150, 345, 600, 285);
-    place(make(DTPickerStart, u"DTPickerStart"_s, frameSpecDates), 840, 300, 2700, 345);
-    place(namedLabel(lblTo, u"lblTo"_s, u"To"_s, frameSpecDates), 150, 750, 600, 285);
-    place(make(DTPickerEnd, u"DTPickerEnd"_s, frameSpecDates), 840, 705, 2700, 345);
+    place(namedLabel(lblFrom, u"lblFrom"_s, u"From"_s, frameSpecDates), 150, 345, 720, 285);
+    place(make(DTPickerStart, u"DTPickerStart"_s, frameSpecDates), 900, 300, 2640, 345);
+    place(namedLabel(lblTo, u"lblTo"_s, u"To"_s, frameSpecDates), 150, 750, 720, 285);
+    place(make(DTPickerEnd, u"DTPickerEnd"_s, frameSpecDates), 900, 705, 2640, 345);
     for (QDateEdit* d : {DTPickerStart, DTPickerEnd}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(regional().shortDateFormat);
@@ -166,16 +166,16 @@ frmReportByDate::frmReportByDate(QWidget* parent) : QDialog(parent)
     lblTo->setBuddy(DTPickerEnd);
 
     place(make(FrameByMonth, u"FrameByMonth"_s, this), kPeriodLeft, kFrameTop, kPeriodWidth, kPeriodHeight);
-    place(namedLabel(lblMonth, u"lblMonth"_s, u"Month"_s, FrameByMonth), 150, 345, 600, 285);
-    place(make(cboMonth, u"cboMonth"_s, FrameByMonth), 840, 300, 2700, 345);
-    place(namedLabel(lblYear, u"lblYear"_s, u"Year"_s, FrameByMonth), 150, 750, 600, 285);
-    place(make(txtYear, u"txtYear"_s, FrameByMonth), 840, 705, 1200, 345);
+    place(namedLabel(lblMonth, u"lblMonth"_s, u"Month"_s, FrameByMonth), 150, 345, 720, 285);
+    place(make(cboMonth, u"cboMonth"_s, FrameByMonth), 900, 300, 2640, 345);
+    place(namedLabel(lblYear, u"lblYear"_s, u"Year"_s, FrameByMonth), 150, 750, 720, 285);
+    place(make(txtYear, u"txtYear"_s, FrameByMonth), 900, 705, 1200, 345);
     lblMonth->setBuddy(cboMonth);
     lblYear->setBuddy(txtYear);
     const QString arrows[] = {u"\u25B2"_s, u"\u25BC"_s};
     for (int i = 0; i < 2; ++i) {
         auto& arrow = udYear[static_cast<std::size_t>(i)];
-        place(make(arrow, u"udYear_"_s + QString::number(i), FrameByMonth), 2055, 705 + i * 172, 255, 172);
+        place(make(arrow, u"udYear_"_s + QString::number(i), FrameByMonth), 2115, 705 + i * 172, 255, 172);
         arrow->setText(arrows[i]);
         arrow->setFocusPolicy(Qt::NoFocus);
         connect(arrow, &QToolButton::clicked, this, [this, i] {
@@ -329,8 +329,8 @@ void frmReportByDate::layoutForType()
     frameCustomerCategory->setVisible(category);
     place(frameSubhireOption, 120, kSubhireTop, monthOnly ? kPeriodWidth : kFullWidth, kChoiceHeight);
     if (monthOnly) {
-        place(lblInclude, 150, 240, 600, 285);
-        place(cboSubhireOption, 840, 195, 2700, 345);
+        place(lblInclude, 150, 240, 720, 285);
+        place(cboSubhireOption, 900, 195, 2640, 345);
     } else {
         place(lblInclude, 150, 240, 840, 285);
         place(cboSubhireOption, 1080, 195, kFullWidth - 1230, 345);
