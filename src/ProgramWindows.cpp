@@ -33,6 +33,7 @@
 #include "items/windows/frmSetupRatePriceMatrices.h"
 #include "items/windows/frmSetupSpecials.h"
 #include "statements/windows/SupplierWindowsInstall.h"
+#include "reports/windows/ReportsWindowsInstall.h"
 #include "transactions/windows/modPOSWindows.h"
 #include "workorders/windows/WorkOrderWindowsInstall.h"
 #include "branches/windows/BranchesWindowsInstall.h"
@@ -63,6 +64,7 @@ void InstallProgramWindows()
     InstallChartContractWindows();
     InstallContractWindow();
     InstallSupplierWindows();
+    ReportsWindowsInstall();
     InstallWorkOrderWindows();
     BranchesWindowsInstall();
     HygieneWindowsInstall();

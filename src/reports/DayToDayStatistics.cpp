@@ -1,0 +1,221 @@
+#include "reports/DayToDayStatistics.h"
+
+#include "bookings/AddCostCollections.h"
+#include "bookings/clsAddCost.h"
+#include "core/clsCaptions.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/Calendar.h"
+#include "core/modGeneral/ReportPeriod.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+#include "platform/types/Variant.h"
+#include "platform/types/VbFormat.h"
+#include "reports/GroupedRentalStatistics.h"
+#include "reports/ReportPage.h"
+#include "reports/StatisticsPages.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+QString subhireCondition(int option)
+{
+    return option == 0 ? u"SubhireItem = False"_s : option == 1 ? u"SubhireItem = True"_s : u"True = True"_s;
+}
+
+QString statuses()
+{
+    return u"Status IN("_s + SqlString(StatusTable()[3].Code) + u", "_s + SqlString(StatusTable()[4].Code) + u", "_s +
+           SqlString(StatusTable()[11].Code) + u")"_s;
+}
+
+db::RecordsetPtr read(const QString& sql)
+{
+    return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
+std::int32_t count(const QString& sql)
+{
+    const db::RecordsetPtr rs = read(sql);
+    std::int32_t n = 0;
+    if (!rs->eof())
+        n = rs->field(0).value().isNull() ? 0 : rs->field(0).value().toInt32();
+    rs->close();
+    return n;
+}
+
+Currency containerCosts(std::int32_t group)
+{
+    collGroupAddCosts costs;
+    costs.setGroupNumber(group);
+    Currency sum;
+    for (const auto& line : costs)
+        sum += line->Excl();
+    return sum;
+}
+
+// x rounded to n decimals, halves to even, without trailing zeros.
+QString q(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::nearbyint(x * scale) / scale;
+    return QString::number(rounded, 'f', decimals).contains(u'.')
+               ? QString::number(rounded, 'f', decimals).remove(QRegularExpression(u"\\.?0+$"_s))
+               : QString::number(rounded, 'f', decimals);
+}
+
+const QString Blank = u"<td align = 'right'><font size = 2>&nbsp;</font></td>"_s;
+const QString ZeroMoney = u"<td align = 'right'><font size = 2>0.00</font></td>"_s;
+QString head(const QString& text) { return u"<td align='center'><font size = 1><b>"_s + text + u"<b></font></td>"_s; }
+QString c(const QString& x) { return u"<td align = 'center'><font size = 2>"_s + x + u"</font></td>"_s; }
+QString r(const QString& x) { return u"<td align = 'right'><font size = 2>"_s + x + u"</font></td>"_s; }
+QString money(double x) { return ReportPage::money(x); }
+
+} // namespace
+
+std::vector<DayStatistics> GatherDayStatistics(const DayToDayOptions& o)
+{
+    bool whole = false;
+    const int year = o.yearText.trimmed().toInt(&whole);
+    const int month = static_cast<int>(ReportMonthNames().indexOf(o.monthText)) + 1;
+    if (!whole || month < 1 || !QDate(year, month, 1).isValid())
+        throw Error::typeMismatch();
+    const int length = DaysInMonthOf(static_cast<std::int16_t>(month), static_cast<std::int16_t>(year));
+    std::vector<DayStatistics> days(static_cast<std::size_t>(length));
+    const QString subhire = subhireCondition(o.subhireOption);
+    for (int i = 0; i < length; ++i) {
+        DayStatistics& d = days[static_cast<std::size_t>(i)];
+        const QString day = u"#"_s + DateToText(DateTime::fromDate(QDate(year, month, i + 1)), false) + u"#"_s;
+        d.units = count(u"SELECT COUNT(Code) FROM Item WHERE (Disposed = FALSE AND Code NOT LIKE 'ZGR%' AND DateOfPurchase <= "_s +
+                        day + u" AND SubhireItem = FALSE) OR (Disposed = TRUE AND DateOfPurchase <= "_s + day +
+                        u" AND SubhireItem = FALSE)"_s);
+        const QString out = u"SELECT COUNT(Code) FROM Item INNER JOIN Bookings ON Item.Code = Bookings.ItemCode WHERE "_s;
+        const QString touching = u" AND ArrivalDate <= "_s + day + u" AND DepartureDate >= "_s + day +
+                                 u" AND Code NOT LIKE 'ZGR%' AND "_s + subhire;
+        d.onRent = count(out + statuses() + touching);
+        if (BusinessType() == business::SelfStorage) {
+            // Units on notice and units reserved on the day, as the storage wording names the statuses.
+            d.noticed = count(out + u"Status = "_s + SqlString(StatusTable()[2].Code) + touching);
+            d.booked = count(out + u"Status = "_s + SqlString(StatusTable()[1].Code) + touching);
+        }
+        {
+            const db::RecordsetPtr rs = read(
+                u"SELECT BookingNumber, ItemCode, GroupNumber FROM Bookings INNER JOIN Item ON Bookings.ItemCode = Item.Code "_s
+                u"WHERE "_s + statuses() + u" AND ArrivalDate <= "_s + day + u" AND DepartureDate = "_s + day +
+                (o.facility ? QString() : u" AND Item.Code NOT LIKE 'ZGR%'"_s) + u" AND "_s + subhire);
+            for (; !rs->eof(); rs->moveNext()) {
+                const std::int32_t booking = rs->value(u"BookingNumber"_s).toInt32();
+                if (!o.facility)
+                    d.turnover += BookingAccommodationExclTotal(booking);
+                else if (rs->value(u"ItemCode"_s).toString().left(3) != u"ZGR"_s)
+                    d.turnover += BookingInvoiceExclTotal(booking);
+                else
+                    d.turnover += containerCosts(rs->value(u"GroupNumber"_s).toInt32());
+            }
+            rs->close();
+        }
+        const db::RecordsetPtr rs = read(
+            u"SELECT COUNT(BookingNumber), SUM(DepartureDate - ArrivalDate + 1) FROM Bookings INNER JOIN Item ON "_s
+            u"Bookings.ItemCode = Item.Code WHERE "_s + statuses() + u" AND DepartureDate = "_s + day +
+            u" AND Item.Code NOT LIKE 'ZGR%' AND "_s + subhire);
+        if (!rs->eof()) {
+            d.bookingsEnding = rs->field(0).value().toInt32();
+            if (d.bookingsEnding > 0)
+                d.rentalDays = static_cast<std::int32_t>(std::llround(rs->field(1).value().toDouble()));
+        }
+        rs->close();
+    }
+    return days;
+}
+
+QStringList DayToDayStatisticsPage(const std::vector<DayStatistics>& days, const DayToDayOptions& o)
+{
+    const bool storage = BusinessType() == business::SelfStorage;
+    const int year = o.yearText.trimmed().toInt();
+    const int month = static_cast<int>(ReportMonthNames().indexOf(o.monthText)) + 1;
+    const QString items = ReportPage::esc((Captions() ? Captions()->ItemCaptionPlural() : QString()).toUpper());
+    QStringList page;
+    page << u"<html>"_s << u"<body>"_s
+         << (o.facility ? u"<h1 align='center'>Rental Statistics Day-To-Day (Facility) For "_s
+                        : u"<h1 align='center'>Rental Statistics Day-To-Day (Hire)For "_s) +
+                ReportPage::esc(o.monthText) + u" "_s + ReportPage::esc(o.yearText) + u"</h1>"_s
+         << ReportPage::printedLine(u"<h4 align='center'><font color = 'Blue'><font size = 1 face='Arial'>"_s, o.printed)
+         << u"<br>"_s << u"<br>"_s << u"<table width=90%>"_s << u"<tr>"_s << head(u"DATE"_s) << head(u"DAY"_s);
+    if (storage)
+        page << head(u"TOTAL UNITS"_s) << head(u"TOTAL IN"_s) << head(u"UTILISATION<br>%"_s) << head(u"TOTAL BOOKED"_s)
+             << head(u"TOTAL NOTICED"_s);
+    else
+        page << head(u"NO OF<br>"_s + items) << head(items + u" ON<br>RENT"_s) << head(u"UTILISATION<br>%"_s)
+             << head(u"TURNOVER<br>EXCL"_s) << head(u"AVG PER<br>DAY"_s) << head(u"NO OF RENTAL<br>DAYS"_s)
+             << head(u"AVG PER<br>CONTRACT"_s) << head(u"NO OF CONTRACTS"_s);
+    page << u"</tr>"_s;
+    DayStatistics total;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const DayStatistics& d = days[i];
+        const QDate date(year, month, static_cast<int>(i) + 1);
+        page << u"<tr>"_s << u"<td align = 'left'><font size = 2>"_s + QString::number(i + 1) + u"</font></td>"_s
+             << u"<td align = 'left'><font size = 2>&nbsp;"_s + regional().locale.dayName(date.dayOfWeek()) + u"</font></td>"_s
+             << c(QString::number(d.units));
+        if (storage) {
+            const std::int64_t in = static_cast<std::int64_t>(d.onRent) + d.noticed;
+            page << c(QString::number(in))
+                 << (d.units < 1 ? u"<td align = 'center'><font size = 2>0 %</font></td>"_s
+                                 : c(q(static_cast<double>(in) / d.units * 100, 0) + u" %"_s))
+                 << c(QString::number(d.booked)) << c(QString::number(d.noticed));
+        } else {
+            const double t = d.turnover.toDouble();
+            page << c(QString::number(d.onRent))
+                 << (d.units < 1 ? u"<td align = 'center'><font size = 2>0 %</font></td>"_s
+                                 : c(q(static_cast<double>(d.onRent) / d.units * 100, 0) + u" %"_s))
+                 << r(ReportPage::money(d.turnover)) << (d.rentalDays < 1 ? ZeroMoney : r(money(t / d.rentalDays)))
+                 << c(QString::number(d.rentalDays)) << (d.bookingsEnding < 1 ? ZeroMoney : r(money(t / d.bookingsEnding)))
+                 << c(QString::number(d.bookingsEnding));
+        }
+        page << u"</tr>"_s;
+        total.units = AddCounter(total.units, d.units);
+        total.onRent = AddCounter(total.onRent, d.onRent);
+        total.noticed = AddCounter(total.noticed, d.noticed);
+        total.booked = AddCounter(total.booked, d.booked);
+        total.turnover += d.turnover;
+        total.rentalDays = AddCounter(total.rentalDays, d.rentalDays);
+        total.bookingsEnding = AddCounter(total.bookingsEnding, d.bookingsEnding);
+    }
+    page << u"<tr><td>&nbsp;</td></tr>"_s << u"<tr><td>&nbsp;</td></tr>"_s;
+    const double n = static_cast<double>(days.size());
+    const QString average = u"<td align = 'right'><font size = 2><i>AVERAGE PER DAY</i></font></td>"_s;
+    if (storage) {
+        const double in = static_cast<double>(total.noticed) + total.onRent;
+        page << u"<tr>"_s << Blank << average << c(q(total.units / n, 0)) << c(q(in / n, 0))
+             << (total.units == 0 ? u"<td align = 'center'><font size = 2>0%</font></td>"_s
+                                  : c(q(in / total.units * 100, 0) + u"%"_s))
+             << c(q(total.booked / n, 0)) << c(q(total.noticed / n, 0)) << u"</tr>"_s;
+    } else {
+        const double t = total.turnover.toDouble();
+        const auto utilisation = [&](int decimals) {
+            return total.units == 0 ? u"<td align = 'center'><font size = 2>0%</font></td>"_s
+                                    : c(q(static_cast<double>(total.onRent) / total.units * 100, decimals) + u"%"_s);
+        };
+        page << u"<tr>"_s << Blank << u"<td align = 'right'><font size = 2><b>TOTAL FOR MONTH</b></font></td>"_s << Blank
+             << Blank << utilisation(0) << r(ReportPage::money(total.turnover))
+             << (total.rentalDays == 0 ? ZeroMoney : r(money(t / total.rentalDays))) << c(QString::number(total.rentalDays))
+             << (total.bookingsEnding == 0 ? ZeroMoney : r(money(t / total.bookingsEnding)))
+             << c(QString::number(total.bookingsEnding)) << u"</tr>"_s;
+        page << u"<tr>"_s << Blank << average << c(q(total.units / n, 2)) << c(q(total.onRent / n, 2)) << utilisation(2)
+             << r(money(t / n)) << (total.rentalDays == 0 ? ZeroMoney : r(money(t / total.rentalDays / n)))
+             << c(q(total.rentalDays / n, 2)) << (total.bookingsEnding == 0 ? ZeroMoney : r(money(t / total.bookingsEnding / n)))
+             << c(q(total.bookingsEnding / n, 2)) << u"</tr>"_s;
+    }
+    page << u"</table>"_s << u"</body>"_s << u"</html>"_s;
+    return page;
+}
+
+} // namespace qb

@@ -1,0 +1,28 @@
+#include "reports/windows/ReportsWindowsInstall.h"
+
+#include "bookings/windows/frmGridItem/ChartWindows.h"
+#include "controls/ControlHelpers.h"
+#include "controls/ModalHook.h"
+#include "reports/windows/frmReportByDate.h"
+#include "reports/windows/frmUsageReport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+void ReportsWindowsInstall()
+{
+    ChartWindows& chart = chartWindows();
+    chart.reportWindows[u"frmReportByDate"_s] = [](std::int32_t reportType, const QString&) {
+        frmReportByDate window(ProgramMainWindow());
+        window.setReportType(reportType);
+        showModal(window);
+    };
+    chart.reportWindows[u"frmUsageReport"_s] = [](std::int32_t, const QString&) {
+        frmUsageReport window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
+}
+
+} // namespace qb
