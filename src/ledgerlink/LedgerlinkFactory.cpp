@@ -1,6 +1,7 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
 #include "ledgerlink/Customer.h"
+#include "ledgerlink/Supplier.h"
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
@@ -47,6 +48,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
     add<ledgerlink::Company, Company>();
     add<ledgerlink::Customer, Customer>();
+    add<ledgerlink::Supplier, Supplier>();
     add<ledgerlink::EvoBranches, EvoBranches>();
     add<ledgerlink::EvoBranch, EvoBranch>();
     add<ledgerlink::CostCodeEvo, CostCodeEvo>();
