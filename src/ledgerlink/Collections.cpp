@@ -1,6 +1,9 @@
 #include "ledgerlink/Collections.h"
 
 #include "ledgerlink/clsCompany.h"
+#include "ledgerlink/evolution/clsPastelEvoDML.h"
+#include "ledgerlink/modLedgerlink/SharedRoutines.h"
+#include "ledgerlink/xero/store/XeroStoreReaders.h"
 #include "ledgerlink/modLedgerlink/Conversions.h"
 #include "ledgerlink/pastel/DeliveryAddresses.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
@@ -48,11 +51,210 @@ QString codeAt(const ByteArray& record, std::size_t at)
     return code.trimmed();
 }
 
+// A text as an SQL literal: quoted, its own quotes doubled, so that it is only ever a value.
+QString literal(const QString& text)
+{
+    QString doubled = text;
+    doubled.replace(u'\'', u"''"_s);
+    return u'\'' + doubled + u'\'';
+}
+
+QString text(const db::RecordsetPtr& rs, const char* column)
+{
+    return DefaultForNull(rs->value(QLatin1String(column)), u"STRING"_s).toString().trimmed();
+}
+
 } // namespace
 
 template <class M>
-AccountCollection<M>::AccountCollection() : m_flags(ReadBackEndFlags(false, true))
+AccountCollection<M>::AccountCollection(QString pastelFile, QString evoTable)
+    : m_flags(ReadBackEndFlags(false, true)), m_pastelFile(std::move(pastelFile)), m_evoTable(std::move(evoTable))
 {
+    if (m_flags.IsEvolution)
+        m_evo = std::make_unique<clsPastelEvoDML>();
+}
+
+template <class M>
+AccountCollection<M>::~AccountCollection()
+{
+    // The file of an unfinished paged run closes with the collection.
+    if (m_cursor)
+        m_cursor->CloseConnection();
+}
+
+template <class M>
+void AccountCollection<M>::SetEvoBranchContext(EnumEvoBranchFilter penumEvoBranchFilter, std::int32_t plngEvoBranchID)
+{
+    if (!m_flags.IsEvolution)
+        return;
+    m_branchFilter = penumEvoBranchFilter;
+    m_branchId = plngEvoBranchID;
+}
+
+template <class M>
+void AccountCollection<M>::SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo)
+{
+    if (m_flags.IsXero)
+        m_xero = pobjXeroInfo;
+}
+
+template <class M>
+QString AccountCollection<M>::branchCondition(const QString& prefix) const
+{
+    const QString column = m_evoTable + u"_iBranchID"_s;
+    const QString id = QString::number(m_branchId);
+    switch (m_branchFilter) {
+    case GlobalOnly:
+        return prefix + u" ("_s + column + u" IS NULL OR "_s + column + u" = 0) "_s;
+    case BranchOnly:
+        return prefix + u" "_s + column + u" = "_s + id + u" "_s;
+    case GlobalAndBranchOnly:
+        return prefix + u" ("_s + column + u" IS NULL OR "_s + column + u" = 0 OR "_s + column + u" = "_s + id + u") "_s;
+    default:
+        return u" "_s;
+    }
+}
+
+template <class M>
+db::RecordsetPtr AccountCollection<M>::evolutionRows(const QString& sql) const
+{
+    return m_evo ? m_evo->ExecuteQueryRS(sql, 1) : nullptr;
+}
+
+template <class M>
+db::RecordsetPtr AccountCollection<M>::xeroRows(const QString& sql) const
+{
+    if (!m_xero)
+        return nullptr;
+    // A store that cannot be reached or refuses the statement gives no rows, not an error.
+    try {
+        xero::XeroCacheQuery query;
+        query.SetCredentials(m_xero->XeroDBCredentialsInstance);
+        return query.Query(sql);
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+template <class M>
+bool AccountCollection<M>::loadAllElsewhere()
+{
+    if (m_flags.IsEvolution) {
+        Clear();
+        const db::RecordsetPtr rs = evolutionRows(u"SELECT DISTINCT Account FROM "_s + m_evoTable +
+                                                  branchCondition(u" WHERE"_s) + u"ORDER BY Account"_s);
+        for (; rs && !rs->eof(); rs->moveNext()) {
+            Member m = newMember();
+            m->LoadFromID(text(rs, "Account"));
+            Add(m);
+        }
+        if (rs)
+            rs->close();
+        return true;
+    }
+    if (m_flags.IsXero) {
+        Clear();
+        if (!m_xero)
+            return true;
+        const db::RecordsetPtr rs = xeroRows(u"SELECT DISTINCT ContactCode, Deleted FROM Contacts WHERE TenantID = "_s +
+                                             literal(m_xero->XeroTenantID) + u" ORDER BY ContactCode"_s);
+        for (; rs && !rs->eof(); rs->moveNext()) {
+            if (DefaultForNull(rs->value(u"Deleted"_s), u"BOOLEAN"_s).toBool())
+                continue;
+            Member m = newMember();
+            m->LoadFromID(text(rs, "ContactCode"));
+            Add(m);
+        }
+        if (rs)
+            rs->close();
+        return true;
+    }
+    return false;
+}
+
+template <class M>
+bool AccountCollection<M>::loadNewElsewhere()
+{
+    db::RecordsetPtr rs;
+    const char* column = "Account";
+    if (m_flags.IsEvolution) {
+        rs = evolutionRows(u"SELECT DISTINCT Account FROM "_s + m_evoTable + branchCondition(u" WHERE"_s) +
+                           u"ORDER BY Account"_s);
+    } else if (m_flags.IsXero) {
+        if (!m_xero)
+            return true;
+        column = "ContactCode";
+        rs = xeroRows(u"SELECT DISTINCT ContactCode, Deleted FROM Contacts WHERE TenantID = "_s +
+                      literal(m_xero->XeroTenantID) + u" ORDER BY ContactCode"_s);
+    } else {
+        return false;
+    }
+    for (; rs && !rs->eof(); rs->moveNext()) {
+        if (m_flags.IsXero && DefaultForNull(rs->value(u"Deleted"_s), u"BOOLEAN"_s).toBool())
+            continue;
+        const QString code = text(rs, column);
+        if (m_store.contains(code))
+            continue;
+        Member m = newMember();
+        m->LoadFromID(code);
+        Add(m);
+    }
+    if (rs)
+        rs->close();
+    return true;
+}
+
+template <class M>
+bool AccountCollection<M>::loadPageElsewhere(std::int32_t lngBuffer, bool blnStart, const QString& strFilter,
+                                             std::int16_t intFilterType)
+{
+    if (!m_flags.IsEvolution && !m_flags.IsXero)
+        return false;
+    Clear();
+    if (m_flags.IsXero && !m_xero)
+        return true;
+    if (blnStart)
+        m_resumeCode.clear();
+    const bool xero = m_flags.IsXero;
+    const QString code = xero ? u"ContactCode"_s : u"Account"_s;
+    QStringList conditions;
+    if (xero)
+        conditions << u"TenantID = "_s + literal(m_xero->XeroTenantID);
+    if (!strFilter.isEmpty()) {
+        if (intFilterType == 1)
+            conditions << (xero ? u"ContactName"_s : u"Name"_s) + u" LIKE "_s + literal(u'%' + strFilter + u'%');
+        else
+            conditions << code + u" LIKE "_s + literal(strFilter + u'%');
+    }
+    if (!m_resumeCode.isEmpty())
+        conditions << code + u" > "_s + literal(m_resumeCode);
+    QString sql = u"SELECT TOP %1 "_s.arg(lngBuffer) +
+                  (xero ? u"ContactCode, Deleted FROM Contacts"_s : u"Account, Name, Telephone, Fax2 FROM "_s + m_evoTable);
+    if (!conditions.isEmpty())
+        sql += u" WHERE "_s + conditions.join(u" AND "_s);
+    if (!xero)
+        sql += branchCondition(conditions.isEmpty() ? u" WHERE"_s : u" AND"_s);
+    sql += u" ORDER BY "_s + code;
+    const db::RecordsetPtr rs = xero ? xeroRows(sql) : evolutionRows(sql);
+    for (; rs && !rs->eof(); rs->moveNext()) {
+        Member m = newMember();
+        if (xero) {
+            if (DefaultForNull(rs->value(u"Deleted"_s), u"BOOLEAN"_s).toBool())
+                continue;
+            m->LoadFromID(text(rs, "ContactCode"));
+        } else {
+            // A light member: only what the list shows.
+            m->setNumber(text(rs, "Account"));
+            m->setDescription(text(rs, "Name"));
+            m->setTelephone(text(rs, "Telephone"));
+            m->setFax(text(rs, "Fax2"));
+        }
+        Add(m);
+        m_resumeCode = m->Number();
+    }
+    if (rs)
+        rs->close();
+    return true;
 }
 
 template <class M>
@@ -98,6 +300,8 @@ typename AccountCollection<M>::Member AccountCollection<M>::newMember() const
 {
     auto m = std::make_shared<M>();
     m->SetDataPath(m_dataPath);
+    if (m_flags.IsXero)
+        m->SetXeroInfo(m_xero);
     return m;
 }
 
@@ -159,8 +363,14 @@ void AccountCollection<M>::loadNew(const QString& fileName, std::size_t codeAt_)
 template class AccountCollection<Customer>;
 template class AccountCollection<Supplier>;
 
+Customers::Customers() : AccountCollection(u"accmasd.dat"_s, u"Client"_s) {}
+
+Suppliers::Suppliers() : AccountCollection(u"accmasc.dat"_s, u"Vendor"_s) {}
+
 void Customers::LoadAllCustomers()
 {
+    if (loadAllElsewhere())
+        return;
     Clear();
     const std::int16_t length = newMember()->RecordLength();
     clsBtrvAPI client;
@@ -194,12 +404,16 @@ void Customers::LoadAllCustomers()
 
 void Customers::LoadNewCustomers()
 {
+    if (loadNewElsewhere())
+        return;
     loadNew(u"accmasd.dat"_s, 2);
 }
 
 void Customers::LoadCustomersPaged(std::int32_t lngBuffer, bool blnStart, const QString& strFilter,
                                    std::int16_t intFilterType)
 {
+    if (loadPageElsewhere(lngBuffer, blnStart, strFilter, intFilterType))
+        return;
     loadPage(u"accmasd.dat"_s, lngBuffer, blnStart, strFilter, intFilterType);
     if (Count() > 0)
         mergeDefaultDeliveryAddresses();
@@ -246,8 +460,30 @@ void Customers::mergeDefaultDeliveryAddresses()
     }
 }
 
+void Customers::LoadAllMinimalEVO()
+{
+    if (!m_flags.IsEvolution)
+        return;
+    Clear();
+    const db::RecordsetPtr rs = evolutionRows(u"SELECT DISTINCT Account, Name, On_Hold, iClassID FROM Client"_s +
+                                              branchCondition(u" WHERE"_s) + u"ORDER BY Account"_s);
+    for (; rs && !rs->eof(); rs->moveNext()) {
+        Member m = newMember();
+        m->setNumber(text(rs, "Account"));
+        m->setDescription(text(rs, "Name"));
+        m->setBlocked(DefaultForNull(rs->value(u"On_Hold"_s), u"BOOLEAN"_s).toBool());
+        m->setCategory(static_cast<std::int16_t>(DefaultForNull(rs->value(u"iClassID"_s), u"LONG"_s).toInt32()));
+        m->setCategoryEvo(m->Category());
+        Add(m);
+    }
+    if (rs)
+        rs->close();
+}
+
 void Suppliers::LoadAllSuppliers()
 {
+    if (loadAllElsewhere())
+        return;
     Clear();
     clsBtrvAPI client;
     client.OpenConnection(m_dataPath + u"\\accmasc.dat"_s, QString());
@@ -263,6 +499,8 @@ void Suppliers::LoadAllSuppliers()
 
 void Suppliers::LoadNewSuppliers()
 {
+    if (loadNewElsewhere())
+        return;
     const std::int16_t version = GetCompanyVersion(m_dataPath);
     loadNew(u"accmasc.dat"_s, version >= 6 && version <= 9 ? 0 : 2);
 }
@@ -270,6 +508,8 @@ void Suppliers::LoadNewSuppliers()
 void Suppliers::LoadSuppliersPaged(std::int32_t lngBuffer, bool blnStart, const QString& strFilter,
                                    std::int16_t intFilterType)
 {
+    if (loadPageElsewhere(lngBuffer, blnStart, strFilter, intFilterType))
+        return;
     loadPage(u"accmasc.dat"_s, lngBuffer, blnStart, strFilter, intFilterType);
 }
 

@@ -19,6 +19,9 @@
 namespace qb::ledgerlink::lib {
 
 enum EnumSortBy : std::int16_t { sbCode = 0, sbDescription = 1 };
+enum EnumEvoBranchFilter : std::int16_t { AllBranches = 0, GlobalOnly = 1, BranchOnly = 2, GlobalAndBranchOnly = 3 };
+
+class clsPastelEvoDML;
 
 template <class M>
 class AccountCollection {
@@ -36,9 +39,25 @@ public:
     void Sort(EnumSortBy penumSortBy, bool pboolDescending);
     std::int32_t Count() const { return m_store.Count(); }
     std::vector<Member> NewEnum() const { return m_store.items(); }
+    // Evolution only; taken at the next statement.
+    void SetEvoBranchContext(EnumEvoBranchFilter penumEvoBranchFilter, std::int32_t plngEvoBranchID);
+    // Xero only.
+    void SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo);
+
+    virtual ~AccountCollection();
 
 protected:
-    AccountCollection();
+    // The package's names: the Pastel file and the Evolution table, which also names the branch
+    // column.
+    AccountCollection(QString pastelFile, QString evoTable);
+    // The Evolution and Xero roads; false on Pastel Partner.
+    bool loadAllElsewhere();
+    bool loadNewElsewhere();
+    bool loadPageElsewhere(std::int32_t lngBuffer, bool blnStart, const QString& strFilter, std::int16_t intFilterType);
+    // The branch condition, its prefix " WHERE" or " AND".
+    QString branchCondition(const QString& prefix) const;
+    db::RecordsetPtr evolutionRows(const QString& sql) const;
+    db::RecordsetPtr xeroRows(const QString& sql) const;
     // The member at a position or of a code; the store's errors 9 and 5 when none.
     Member itemOrError(const Variant& pvarKey) const;
     Member newMember() const;
@@ -52,15 +71,25 @@ protected:
     QString m_dataPath;
     KeyedCollection<M> m_store;
     std::unique_ptr<clsBtrvAPI> m_cursor;
+    QString m_pastelFile;
+    QString m_evoTable;
+    std::unique_ptr<clsPastelEvoDML> m_evo;
+    EnumEvoBranchFilter m_branchFilter = AllBranches;
+    std::int32_t m_branchId = 0;
+    std::shared_ptr<XeroInfo> m_xero;
+    QString m_resumeCode;
 };
 
 class Customers : public AccountCollection<Customer> {
 public:
+    Customers();
     void LoadAllCustomers();
     void LoadNewCustomers();
     void LoadCustomersPaged(std::int32_t lngBuffer, bool blnStart, const QString& strFilter, std::int16_t intFilterType);
     // No member when none has the position or code.
     Member Item(const Variant& pvarKey) const;
+    // Evolution only: code, name, blocked and category of every customer.
+    void LoadAllMinimalEVO();
 
 private:
     void mergeDefaultDeliveryAddresses();
@@ -68,6 +97,7 @@ private:
 
 class Suppliers : public AccountCollection<Supplier> {
 public:
+    Suppliers();
     void LoadAllSuppliers();
     void LoadNewSuppliers();
     void LoadSuppliersPaged(std::int32_t lngBuffer, bool blnStart, const QString& strFilter, std::int16_t intFilterType);

@@ -1,5 +1,7 @@
 #include "RecordBytes.h"
 #include "RecordFixtures.h"
+#include "evolution/EvoAccountCompany.h"
+#include "xero/XeroStoreFixture.h"
 
 #include "ledgerlink/Collections.h"
 #include "ledgerlink/pastel/PastelRecord.h"
@@ -173,6 +175,89 @@ TEST_F(AccountCollections, KeysSortsAndMisses)
     lib::Customers empty;
     empty.Sort(lib::sbDescription, false);
     EXPECT_EQ(empty.Count(), 0);
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+class EvoCollections : public EvoAccountCompany {};
+
+TEST_F(EvoCollections, FullLoadsPagesAndTheBranchContext)
+{
+    sql(u"INSERT INTO Vendor (DCLink, Account, Name, Vendor_iBranchID, Fax2) VALUES (1, 'AB1', 'Able', 4, '011 1')"_s);
+    sql(u"INSERT INTO Vendor (DCLink, Account, Name, Vendor_iBranchID) VALUES (2, 'AB2', 'O''Brien', 0)"_s);
+    sql(u"INSERT INTO Vendor (DCLink, Account, Name, Vendor_iBranchID) VALUES (3, 'CD1', 'Cole', 5)"_s);
+    lib::Suppliers suppliers;
+    for (int run = 0; run < 2; ++run) {
+        suppliers.LoadAllSuppliers();
+        EXPECT_EQ(codes(suppliers), (std::vector<QString>{u"AB1"_s, u"AB2"_s, u"CD1"_s}));
+    }
+    suppliers.LoadSuppliersPaged(10, true, u"AB"_s, 0);
+    EXPECT_EQ(codes(suppliers), (std::vector<QString>{u"AB1"_s, u"AB2"_s}));
+    EXPECT_EQ(suppliers.Item(Variant(u"AB1"_s))->Fax(), u"011 1"_s) << "a light member";
+    suppliers.LoadSuppliersPaged(1, true, QString(), 0);
+    suppliers.LoadSuppliersPaged(1, false, QString(), 0);
+    EXPECT_EQ(codes(suppliers), std::vector<QString>{u"AB2"_s}) << "resumes after the last code";
+
+    // A quote in the filter is a character of the name, never statement text.
+    suppliers.LoadSuppliersPaged(10, true, u"O'B"_s, 1);
+    EXPECT_EQ(codes(suppliers), std::vector<QString>{u"AB2"_s});
+    suppliers.LoadSuppliersPaged(10, true, u"x' OR '1'='1"_s, 1);
+    EXPECT_EQ(suppliers.Count(), 0);
+
+    suppliers.SetEvoBranchContext(lib::BranchOnly, 4);
+    suppliers.LoadAllSuppliers();
+    EXPECT_EQ(codes(suppliers), std::vector<QString>{u"AB1"_s});
+    suppliers.SetEvoBranchContext(lib::GlobalAndBranchOnly, 5);
+    suppliers.LoadSuppliersPaged(10, true, u"AB"_s, 0);
+    EXPECT_EQ(codes(suppliers), std::vector<QString>{u"AB2"_s});
+    suppliers.LoadNewSuppliers();
+    EXPECT_EQ(codes(suppliers), (std::vector<QString>{u"AB2"_s, u"CD1"_s}));
+
+    sql(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iClassID) VALUES (7, 'C1', 'Cust', 1, 3)"_s);
+    lib::Customers customers;
+    customers.LoadAllMinimalEVO();
+    ASSERT_EQ(customers.Count(), 1);
+    EXPECT_TRUE(customers.Item(Variant(u"C1"_s))->Blocked());
+    EXPECT_EQ(customers.Item(Variant(u"C1"_s))->CategoryEvo(), 3);
+}
+
+class XeroCollections : public XeroStoreFixture {
+protected:
+    void SetUp() override
+    {
+        XeroStoreFixture::SetUp();
+        const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+        SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"0"_s);
+        SetRegistryValue(HKEY_CURRENT_USER, key, u"XeroInt"_s, u"1"_s);
+        // Ten contacts, three of them deleted.
+        for (int i = 0; i < 10; ++i) {
+            m_store->execute(u"INSERT INTO Contacts (TenantID, ContactCode, ContactName, ContactStatus, Deleted, "
+                             "importPending, updatePending) VALUES ('T-1', ?, ?, 1, ?, False, False)"_s,
+                             {Variant(u"X%1"_s.arg(i)), Variant(u"Name %1"_s.arg(i)), Variant(i % 3 == 1)});
+        }
+    }
+};
+
+TEST_F(XeroCollections, DeletedContactsAreLeftOutAndNoContextLoadsNothing)
+{
+    lib::Customers customers;
+    customers.LoadAllCustomers();
+    EXPECT_EQ(customers.Count(), 0) << "no context";
+    customers.SetXeroInfo(m_info);
+    customers.LoadAllCustomers();
+    EXPECT_EQ(codes(customers), (std::vector<QString>{u"X0"_s, u"X2"_s, u"X3"_s, u"X5"_s, u"X6"_s, u"X8"_s, u"X9"_s}));
+    EXPECT_EQ(customers.Item(Variant(u"X3"_s))->Description(), u"Name 3"_s);
+
+    lib::Suppliers suppliers;
+    suppliers.SetXeroInfo(m_info);
+    suppliers.LoadSuppliersPaged(3, true, QString(), 0);
+    EXPECT_EQ(codes(suppliers), (std::vector<QString>{u"X0"_s, u"X2"_s})) << "deleted rows count to the page";
+    suppliers.LoadSuppliersPaged(3, false, QString(), 0);
+    EXPECT_EQ(codes(suppliers), (std::vector<QString>{u"X3"_s, u"X5"_s}));
 }
 
 } // namespace
