@@ -104,11 +104,11 @@ QString AccountCollection<M>::branchCondition(const QString& prefix) const
     const QString column = m_evoTable + u"_iBranchID"_s;
     const QString id = QString::number(m_branchId);
     switch (m_branchFilter) {
-    case GlobalOnly:
+    case EnumEvoBranchFilter::GlobalOnly:
         return prefix + u" ("_s + column + u" IS NULL OR "_s + column + u" = 0) "_s;
-    case BranchOnly:
+    case EnumEvoBranchFilter::BranchOnly:
         return prefix + u" "_s + column + u" = "_s + id + u" "_s;
-    case GlobalAndBranchOnly:
+    case EnumEvoBranchFilter::GlobalAndBranchOnly:
         return prefix + u" ("_s + column + u" IS NULL OR "_s + column + u" = 0 OR "_s + column + u" = "_s + id + u") "_s;
     default:
         return u" "_s;
@@ -511,6 +511,51 @@ void Suppliers::LoadSuppliersPaged(std::int32_t lngBuffer, bool blnStart, const 
     if (loadPageElsewhere(lngBuffer, blnStart, strFilter, intFilterType))
         return;
     loadPage(u"accmasc.dat"_s, lngBuffer, blnStart, strFilter, intFilterType);
+}
+
+std::shared_ptr<ICustomer> CollCustomers::face(const std::shared_ptr<Customer>& c)
+{
+    return c ? std::shared_ptr<ICustomer>(c, &c->AsICustomer()) : nullptr;
+}
+
+void CollCustomers::Add(std::shared_ptr<ICustomer> customer)
+{
+    // A customer handed out by this collection is already in it.
+    for (const auto& m : m_c.NewEnum()) {
+        if (customer && &m->AsICustomer() == customer.get())
+            throw Error(err::DuplicateKey, u"This key is already associated with an element of this collection"_s);
+    }
+    throw Error(err::TypeMismatch, u"Type mismatch"_s, u"Ledgerlink"_s);
+}
+
+std::vector<std::shared_ptr<ICustomer>> CollCustomers::NewEnum() const
+{
+    std::vector<std::shared_ptr<ICustomer>> out;
+    for (const auto& m : m_c.NewEnum())
+        out.push_back(face(m));
+    return out;
+}
+
+std::shared_ptr<ISupplier> CollSuppliers::face(const std::shared_ptr<Supplier>& s)
+{
+    return s ? std::shared_ptr<ISupplier>(s, &s->AsISupplier()) : nullptr;
+}
+
+void CollSuppliers::Add(std::shared_ptr<ISupplier> supplier)
+{
+    Supplier* ours = supplier ? Supplier::From(*supplier) : nullptr;
+    if (!ours)
+        throw Error(err::TypeMismatch, u"Type mismatch"_s, u"Ledgerlink"_s);
+    // Held for as long as the caller's pointer would hold it.
+    m_s.Add(std::shared_ptr<Supplier>(supplier, ours));
+}
+
+std::vector<std::shared_ptr<ISupplier>> CollSuppliers::NewEnum() const
+{
+    std::vector<std::shared_ptr<ISupplier>> out;
+    for (const auto& m : m_s.NewEnum())
+        out.push_back(face(m));
+    return out;
 }
 
 } // namespace qb::ledgerlink::lib

@@ -6,6 +6,7 @@
 
 #include "ledgerlink/Customer.h"
 #include "ledgerlink/Supplier.h"
+#include "ledgerlink/evolution/EvoBranches.h"
 #include "ledgerlink/modLedgerlink/KeyedCollection.h"
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 
@@ -19,7 +20,6 @@
 namespace qb::ledgerlink::lib {
 
 enum EnumSortBy : std::int16_t { sbCode = 0, sbDescription = 1 };
-enum EnumEvoBranchFilter : std::int16_t { AllBranches = 0, GlobalOnly = 1, BranchOnly = 2, GlobalAndBranchOnly = 3 };
 
 class clsPastelEvoDML;
 
@@ -74,7 +74,7 @@ protected:
     QString m_pastelFile;
     QString m_evoTable;
     std::unique_ptr<clsPastelEvoDML> m_evo;
-    EnumEvoBranchFilter m_branchFilter = AllBranches;
+    EnumEvoBranchFilter m_branchFilter = EnumEvoBranchFilter::AllBranches;
     std::int32_t m_branchId = 0;
     std::shared_ptr<XeroInfo> m_xero;
     QString m_resumeCode;
@@ -103,6 +103,55 @@ public:
     void LoadSuppliersPaged(std::int32_t lngBuffer, bool blnStart, const QString& strFilter, std::int16_t intFilterType);
     // The store's errors when none has the position or code.
     Member Item(const Variant& pvarKey) const { return itemOrError(pvarKey); }
+};
+
+// The collections as the program makes them by class id, with the interfaces of its own lists.
+class CollCustomers : public ledgerlink::Customers {
+public:
+    lib::Customers& collection() { return m_c; }
+
+    void SetDataPath(const QString& path) override { m_c.SetDataPath(path); }
+    void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) override { m_c.SetXeroInfo(info); }
+    // Only a customer of this collection's kind; any other object is the type-mismatch error.
+    void Add(std::shared_ptr<ICustomer> customer) override;
+    void Clear() override { m_c.Clear(); }
+    std::shared_ptr<ICustomer> GetCustomer(const QString& code) const override { return face(m_c.FindId(code)); }
+    void LoadAllCustomers() override { m_c.LoadAllCustomers(); }
+    void LoadNewCustomers() override { m_c.LoadNewCustomers(); }
+    void Remove(const Variant& index) override { m_c.Remove(index); }
+    void SortById(bool descending) override { m_c.Sort(sbCode, descending); }
+    void SortByDescription(bool descending) override { m_c.Sort(sbDescription, descending); }
+    std::int32_t Count() const override { return m_c.Count(); }
+    std::shared_ptr<ICustomer> Item(const Variant& index) const override { return face(m_c.Item(index)); }
+    std::vector<std::shared_ptr<ICustomer>> NewEnum() const override;
+
+private:
+    static std::shared_ptr<ICustomer> face(const std::shared_ptr<Customer>& c);
+    lib::Customers m_c;
+};
+
+class CollSuppliers : public ledgerlink::Suppliers {
+public:
+    lib::Suppliers& collection() { return m_s; }
+
+    void SetDataPath(const QString& path) override { m_s.SetDataPath(path); }
+    void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) override { m_s.SetXeroInfo(info); }
+    // Only the library's supplier; any other object is the type-mismatch error.
+    void Add(std::shared_ptr<ISupplier> supplier) override;
+    void Clear() override { m_s.Clear(); }
+    std::shared_ptr<ISupplier> GetSupplier(const QString& code) const override { return face(m_s.FindId(code)); }
+    void LoadAllSuppliers() override { m_s.LoadAllSuppliers(); }
+    void LoadNewSuppliers() override { m_s.LoadNewSuppliers(); }
+    void Remove(const Variant& index) override { m_s.Remove(index); }
+    void SortById(bool descending) override { m_s.Sort(sbCode, descending); }
+    void SortByDescription(bool descending) override { m_s.Sort(sbDescription, descending); }
+    std::int32_t Count() const override { return m_s.Count(); }
+    std::shared_ptr<ISupplier> Item(const Variant& index) const override { return face(m_s.Item(index)); }
+    std::vector<std::shared_ptr<ISupplier>> NewEnum() const override;
+
+private:
+    static std::shared_ptr<ISupplier> face(const std::shared_ptr<Supplier>& s);
+    lib::Suppliers m_s;
 };
 
 } // namespace qb::ledgerlink::lib

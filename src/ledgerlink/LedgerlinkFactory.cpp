@@ -1,5 +1,6 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
+#include "ledgerlink/Collections.h"
 #include "ledgerlink/Customer.h"
 #include "ledgerlink/Supplier.h"
 #include "ledgerlink/clsCompany.h"
@@ -49,6 +50,8 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::Company, Company>();
     add<ledgerlink::Customer, Customer>();
     add<ledgerlink::Supplier, Supplier>();
+    add<ledgerlink::Customers, CollCustomers>();
+    add<ledgerlink::Suppliers, CollSuppliers>();
     add<ledgerlink::EvoBranches, EvoBranches>();
     add<ledgerlink::EvoBranch, EvoBranch>();
     add<ledgerlink::CostCodeEvo, CostCodeEvo>();

@@ -162,7 +162,6 @@ public:
     QString UserDefined(std::int16_t i) const override { return m_s.UserField(i); }
     void setUserDefined(std::int16_t i, const QString& v) override { m_s.setUserField(i, v); }
 
-private:
     Supplier& m_s;
 };
 
@@ -187,6 +186,12 @@ std::unique_ptr<SupplierImplementation> PastelSupplierClass(std::int16_t version
 Supplier::Supplier() : LinkFacade(true, true), m_asISupplier(std::make_unique<SupplierAsISupplier>(*this)) {}
 
 Supplier::~Supplier() = default;
+
+Supplier* Supplier::From(ISupplier& supplier)
+{
+    auto* ours = dynamic_cast<SupplierAsISupplier*>(&supplier);
+    return ours ? &ours->m_s : nullptr;
+}
 
 std::int16_t Supplier::SetDataPathResult(const QString& pstrDataPath)
 {

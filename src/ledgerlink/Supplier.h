@@ -72,6 +72,8 @@ public:
     ~Supplier() override;
 
     ISupplier& AsISupplier() { return *m_asISupplier; }
+    // The public supplier behind the interface; none when it is another class's.
+    static Supplier* From(ISupplier& supplier);
 
     // Always 0; on Evolution and Xero the text is not kept.
     std::int16_t SetDataPathResult(const QString& pstrDataPath);

@@ -183,6 +183,56 @@ TEST_F(AccountCollections, KeysSortsAndMisses)
 namespace qb::ledgerlink::test {
 namespace {
 
+class OtherSupplier : public ISupplier {
+public:
+    void NewSupplier() override {}
+    void Refresh() override {}
+    void Save() override {}
+    QString Id() const override { return u"X1"_s; }
+    void setId(const QString&) override {}
+    QString Description() const override { return QString(); }
+    void setDescription(const QString&) override {}
+    QString Address(std::int16_t) const override { return QString(); }
+    void setAddress(std::int16_t, const QString&) override {}
+    QString DeliveryAddress(std::int16_t) const override { return QString(); }
+    void setDeliveryAddress(std::int16_t, const QString&) override {}
+    QString Telephone() const override { return QString(); }
+    void setTelephone(const QString&) override {}
+    QString Fax() const override { return QString(); }
+    void setFax(const QString&) override {}
+    QString Mobile() const override { return QString(); }
+    void setMobile(const QString&) override {}
+    QString Email() const override { return QString(); }
+    void setEmail(const QString&) override {}
+    QString UserDefined(std::int16_t) const override { return QString(); }
+    void setUserDefined(std::int16_t, const QString&) override {}
+};
+
+TEST_F(AccountCollections, TheListInterfacesOfTheProgram)
+{
+    const QString folder = company(u"interfacesuppliers"_s, u"accmasc.dat"_s, 1337, {supplier(u"S1"_s)});
+    lib::CollSuppliers suppliers;
+    suppliers.SetDataPath(folder);
+    suppliers.LoadAllSuppliers();
+    ASSERT_EQ(suppliers.Count(), 1);
+    EXPECT_EQ(suppliers.GetSupplier(u"s1"_s)->Description(), u"Supplier"_s);
+    EXPECT_EQ(suppliers.GetSupplier(u"ZZ"_s), nullptr);
+    EXPECT_EQ(errorOf([&] { suppliers.Item(Variant(u"ZZ"_s)); }), err::InvalidProcedureCall);
+
+    auto made = std::make_shared<lib::Supplier>();
+    made->SetDataPath(folder);
+    made->NewSupplier();
+    made->setNumber(u"S2"_s);
+    suppliers.Add(std::shared_ptr<ISupplier>(made, &made->AsISupplier()));
+    EXPECT_EQ(suppliers.Item(Variant(std::int32_t{2}))->Id(), u"S2"_s);
+    EXPECT_EQ(errorOf([&] { suppliers.Add(std::make_shared<OtherSupplier>()); }), err::TypeMismatch);
+    suppliers.SortById(true);
+    EXPECT_EQ(suppliers.NewEnum().front()->Id(), u"S2"_s);
+
+    lib::CollCustomers customers;
+    EXPECT_EQ(customers.Item(Variant(u"ZZ"_s)), nullptr);
+}
+
 class EvoCollections : public EvoAccountCompany {};
 
 TEST_F(EvoCollections, FullLoadsPagesAndTheBranchContext)
@@ -208,10 +258,10 @@ TEST_F(EvoCollections, FullLoadsPagesAndTheBranchContext)
     suppliers.LoadSuppliersPaged(10, true, u"x' OR '1'='1"_s, 1);
     EXPECT_EQ(suppliers.Count(), 0);
 
-    suppliers.SetEvoBranchContext(lib::BranchOnly, 4);
+    suppliers.SetEvoBranchContext(lib::EnumEvoBranchFilter::BranchOnly, 4);
     suppliers.LoadAllSuppliers();
     EXPECT_EQ(codes(suppliers), std::vector<QString>{u"AB1"_s});
-    suppliers.SetEvoBranchContext(lib::GlobalAndBranchOnly, 5);
+    suppliers.SetEvoBranchContext(lib::EnumEvoBranchFilter::GlobalAndBranchOnly, 5);
     suppliers.LoadSuppliersPaged(10, true, u"AB"_s, 0);
     EXPECT_EQ(codes(suppliers), std::vector<QString>{u"AB2"_s});
     suppliers.LoadNewSuppliers();

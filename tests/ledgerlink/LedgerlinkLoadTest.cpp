@@ -68,7 +68,7 @@ TEST(LedgerlinkLoad, TheProgramMakesTheLibrarysClassesByTheirIds)
 
     // Classes the library does not have yet stay the built-in ones.
     try {
-        NewSuppliers();
+        NewInvoice();
         ADD_FAILURE() << "expected the component-missing error";
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), ComponentMissing);
