@@ -13,7 +13,7 @@ void clsSupplierPastel::setNumber(const QString& code)
     m_number = supplier->Number();
     m_description = supplier->Description();
     for (std::size_t i = 0; i < m_deliveryAddress.size(); ++i)
-        m_deliveryAddress[i] = supplier->DeliveryAddress(static_cast<std::int16_t>(i));
+        m_deliveryAddress[i] = supplier->DeliveryAddress(static_cast<std::int16_t>(i + 1));
     m_telephone = supplier->Telephone();
     m_fax = supplier->Fax();
 }

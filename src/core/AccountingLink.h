@@ -451,7 +451,7 @@ public:
     virtual void LoadFromID(const QString& code) = 0;
     virtual QString Number() const = 0;
     virtual QString Description() const = 0;
-    // Delivery address lines, 0 to 4.
+    // Delivery address lines, 1 to 5.
     virtual QString DeliveryAddress(std::int16_t index) const = 0;
     virtual QString Telephone() const = 0;
     virtual QString Fax() const = 0;

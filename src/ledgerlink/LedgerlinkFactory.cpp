@@ -1,7 +1,9 @@
 #include "ledgerlink/LedgerlinkFactory.h"
 
+#include "ledgerlink/Collections.h"
 #include "ledgerlink/Customer.h"
 #include "ledgerlink/Inventory.h"
+#include "ledgerlink/Supplier.h"
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
@@ -51,6 +53,9 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::Customer, Customer>();
     add<ledgerlink::Inventory, Inventory>();
     add<ledgerlink::InventoryGroup, InventoryGroup>();
+    add<ledgerlink::Supplier, Supplier>();
+    add<ledgerlink::Customers, CollCustomers>();
+    add<ledgerlink::Suppliers, CollSuppliers>();
     add<ledgerlink::EvoBranches, EvoBranches>();
     add<ledgerlink::EvoBranch, EvoBranch>();
     add<ledgerlink::CostCodeEvo, CostCodeEvo>();

@@ -30,6 +30,8 @@ TEST(CodeChecks, TheAccountFilesOfTheFolder)
     const QString folder = qb::test::scratchFolder() + u"/Company"_s;
     const CompanyFolder company(folder, 10);
     InsertRecords(company.file(u"accmasd.dat"_s), 1373, {Account('D', "CASH", 2)});
+    // A small supplier file of its own in place of the catalogue's.
+    QFile::remove(folder + u"/accmasc.dat"_s);
     ASSERT_EQ(CreateDataFile(company.file(u"accmasc.dat"_s), 40, {{{2, 6, Modifiable, StringType}}}), lib::btr::Success);
     InsertRecords(company.file(u"accmasc.dat"_s), 40, {Account('C', "SUP001")});
 

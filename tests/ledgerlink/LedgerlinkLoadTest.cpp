@@ -1,4 +1,5 @@
 #include "PeopleFile.h"
+#include "RecordFixtures.h"
 
 #include "core/AccountingLink.h"
 #include "core/AccountingLink/InventoryItem.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +77,7 @@ TEST(LedgerlinkLoad, TheProgramMakesTheLibrarysClassesByTheirIds)
 
     // Classes the library does not have yet stay the built-in ones.
     try {
-        NewSupplier();
+        NewInvoice();
         ADD_FAILURE() << "expected the component-missing error";
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), ComponentMissing);
@@ -107,6 +110,32 @@ TEST(LedgerlinkLoad, ThePackageCustomerComesFromTheLibrary)
     EXPECT_EQ(read->Description().trimmed(), u"Acme Hire"_s);
     EXPECT_EQ(read->Address(1).trimmed(), u"1 Dock Road"_s);
     EXPECT_EQ(read->AsICustomer().Id().trimmed(), u"ACME"_s);
+}
+
+TEST(LedgerlinkLoad, ThePackageSupplierComesFromTheLibrary)
+{
+    placeLibrary();
+    ASSERT_TRUE(LoadLedgerlink());
+    const QString folder = qb::test::scratchFolder() + u"/Suppliers"_s;
+    const CompanyFolder company(folder, 9);
+    QFile marker(folder + u"/accgaap.dat"_s);
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    std::vector<std::uint8_t> record(1337, ' ');
+    for (const auto& [at, text] : {std::pair{0, "SUP1"}, std::pair{6, "Hire Supplies"}, std::pair{676, "011 555"},
+                                   std::pair{708, "011 556"}, std::pair{724, "1 Dock Road"}})
+        std::copy(text, text + std::strlen(text), record.begin() + at);
+    InsertRecords(company.file(u"accmasc.dat"_s), 1337, {record});
+
+    // What the damage charges read of the supplier.
+    const std::unique_ptr<Supplier> read = NewSupplier();
+    read->SetDataPath(folder);
+    read->LoadFromID(u"SUP1"_s);
+    EXPECT_EQ(read->Number(), u"SUP1"_s);
+    EXPECT_EQ(read->Description(), u"Hire Supplies"_s);
+    EXPECT_EQ(read->DeliveryAddress(1), u"1 Dock Road"_s);
+    EXPECT_EQ(read->Telephone(), u"011 555"_s);
+    EXPECT_EQ(read->Fax(), u"011 556"_s);
 }
 
 TEST(LedgerlinkLoad, TheAccountingStartReadsTheCompanysVersion)

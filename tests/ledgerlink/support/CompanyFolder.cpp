@@ -62,6 +62,13 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     files.push_back({u"accmasd.dat"_s,
                      customerLength(version),
                      {{{3, 6, Modifiable, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}}});
+    // Suppliers: key 0 the 6-character code, key 1 the 40-character name, both two bytes further
+    // on from version 10, behind the category number.
+    const std::uint16_t supplierShift = version >= 10 ? 2 : 0;
+    files.push_back({u"accmasc.dat"_s,
+                     byVersion(version, 1333, 1333, 1333, 1337, 1614),
+                     {{{static_cast<std::uint16_t>(1 + supplierShift), 6, Modifiable, StringType}},
+                      {{static_cast<std::uint16_t>(7 + supplierShift), 40, Duplicates | Modifiable, StringType}}}});
     files.push_back(singleRecordFile(u"accprmdc.dat"_s, byVersion(version, 1636, 1636, 1644, 1652, 1655)));
     files.push_back(singleRecordFile(u"accprmst.dat"_s, byVersion(version, 868, 1122, 1154, 1159, 1159)));
     files.push_back(singleRecordFile(u"accprmsy.dat"_s, version == 6 ? 911 : 997));

@@ -25,7 +25,7 @@ const QStringList CompanyTables = {
     "EMail TEXT(60), DCBalance DOUBLE, bSourceDocPrint BIT, bSourceDocEmail BIT, "
     "Discount DOUBLE, iAgeingMethod INTEGER, iARPriceListNameID INTEGER, bStatPrint BIT, bStatEmail BIT, "
     "cBankRefNr TEXT(20), RepID INTEGER, Telephone2 TEXT(25), ucCLHireRef TEXT(40), ucCLSite TEXT(40), "
-    "ucCLNotes TEXT(40))"_s,
+    "ucCLNotes TEXT(40), Client_iBranchID INTEGER, Fax2 TEXT(25))"_s,
     u"CREATE TABLE Vendor (DCLink INTEGER, Account TEXT(20), Name TEXT(60), On_Hold BIT, iBranchID INTEGER, "
     "Tax_Number TEXT(30), DefTaxTypeID INTEGER, Post1 TEXT(40), Post2 TEXT(40), Post3 TEXT(40), Post4 TEXT(40), "
     "Post5 TEXT(40), PostPC TEXT(10), Physical1 TEXT(40), Physical2 TEXT(40), Physical3 TEXT(40), Physical4 TEXT(40), "
@@ -34,7 +34,7 @@ const QStringList CompanyTables = {
     "cBankAccHolder TEXT(60), cPassportNumber TEXT(30), Contact_Person TEXT(30), Telephone TEXT(25), Fax1 TEXT(25), "
     "EMail TEXT(60), DCBalance DOUBLE, bSourceDocPrint BIT, bSourceDocEmail BIT, "
     "iBalanceBroughtForward INTEGER, bRemittancePrint BIT, bRemittanceEmail BIT, Fax2 TEXT(25), "
-    "ucVNHireRef TEXT(40), ucVNSite TEXT(40), ucVNNotes TEXT(40))"_s,
+    "ucVNHireRef TEXT(40), ucVNSite TEXT(40), ucVNNotes TEXT(40), Vendor_iBranchID INTEGER)"_s,
     // A customer's further details, and the user-defined fields of the tables.
     u"CREATE TABLE CCDetail (DebtorLink INTEGER, TypeofBus TEXT(60))"_s,
     u"CREATE TABLE _rtblUserDict (idUserDict INTEGER, cTableName TEXT(30), cFieldName TEXT(30), "

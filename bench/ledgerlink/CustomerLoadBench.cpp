@@ -1,0 +1,185 @@
+// Every customer of a company loaded into the customer collection as the program loads it
+// (extended gets of whole records, a Customer each, the default delivery addresses merged),
+// against the least a reader by hand needs for the same records: one prepared statement over the
+// customers and one over the addresses on the same storage, in key order, each record's bytes
+// copied out. Both in the same run, and their ratio.
+
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/Collections.h"
+#include "ledgerlink/pastel/records/AnsiText.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
+#include "platform/system/RegistryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <chrono>
+#include <cstring>
+
+using namespace qb;
+using namespace qb::ledgerlink;
+using namespace qb::ledgerlink::lib;
+
+namespace {
+
+constexpr int kCustomers = 10000;
+constexpr std::uint16_t kLength = 1096;
+constexpr std::uint16_t kAddressLength = 288;
+
+void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v)
+{
+    b[at] = static_cast<std::uint8_t>(v & 0xFF);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+struct Segment {
+    std::uint16_t position, length, flags;
+};
+
+// A data file of the record manager with one segment a key, filled with the records.
+void writeFile(const QString& path, std::uint16_t length, const std::vector<Segment>& keys,
+               const std::vector<std::vector<std::uint8_t>>& records)
+{
+    std::vector<std::uint8_t> spec(16 + 16 * keys.size(), 0);
+    put16(spec, 0, length);
+    put16(spec, 2, 4096);
+    put16(spec, 4, static_cast<std::uint16_t>(keys.size()));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        put16(spec, 16 + 16 * i, keys[i].position);
+        put16(spec, 18 + 16 * i, keys[i].length);
+        put16(spec, 20 + 16 * i, keys[i].flags);
+    }
+    std::vector<std::uint8_t> name = AnsiText::zeroEnded(path, 256);
+    std::uint8_t block[128] = {};
+    auto n = static_cast<std::uint32_t>(spec.size());
+    BTRCALL(btr::Create, block, spec.data(), &n, name.data(), 255, -1);
+    BTRCALL(btr::Open, block, nullptr, &n, name.data(), 0, 0);
+    BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    std::uint8_t key[256] = {};
+    for (std::vector<std::uint8_t> r : records) {
+        std::uint32_t len = length;
+        BTRCALL(btr::Insert, block, r.data(), &len, key, 0, 0);
+    }
+    BTRCALL(btr::EndTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    BTRCALL(btr::Close, block, nullptr, &n, key, 0, 0);
+}
+
+// A version-9 company: 10,000 customers, every other one with a default delivery address and
+// each with one other address.
+const QString& company()
+{
+    static QTemporaryDir dir;
+    static const QString folder = [] {
+        const QString f = dir.path();
+        QFile marker(QDir(f).filePath(QStringLiteral("accgaap.dat")));
+        marker.open(QIODevice::WriteOnly);
+        std::vector<std::vector<std::uint8_t>> customers;
+        std::vector<std::vector<std::uint8_t>> addresses;
+        for (int i = 0; i < kCustomers; ++i) {
+            const QByteArray code = QByteArray::number(100000 + (i * 7919) % 900000);
+            std::vector<std::uint8_t> c(kLength, ' ');
+            std::memcpy(c.data() + 2, code.constData(), 6);
+            std::memcpy(c.data() + 8, "Customer", 8);
+            customers.push_back(c);
+            std::vector<std::uint8_t> a(kAddressLength, ' ');
+            std::memcpy(a.data(), code.constData(), 6);
+            std::memcpy(a.data() + 14, "Contact", 7);
+            if (i % 2 == 0)
+                addresses.push_back(a);
+            std::memcpy(a.data() + 6, "D01", 3);
+            addresses.push_back(a);
+        }
+        // Modifiable keys; the name, the code and the customer number allow duplicates.
+        writeFile(f + QStringLiteral("\\accmasd.dat"), kLength, {{3, 6, 0x0002}, {9, 40, 0x0003}}, customers);
+        writeFile(f + QStringLiteral("\\accdeliv.dat"), kAddressLength, {{1, 9, 0x0002}, {7, 3, 0x0003}, {1, 6, 0x0003}},
+                  addresses);
+        return f;
+    }();
+    return folder;
+}
+
+int loadCollection()
+{
+    lib::Customers customers;
+    customers.SetDataPath(company());
+    customers.LoadAllCustomers();
+    return customers.Count();
+}
+
+struct ByHand {
+    sqlite3* customers = nullptr;
+    sqlite3* addresses = nullptr;
+    sqlite3_stmt* c = nullptr;
+    sqlite3_stmt* a = nullptr;
+    ByHand()
+    {
+        sqlite3_open_v2(QFile::encodeName(QDir(company()).filePath(QStringLiteral("accmasd.dat"))).constData(), &customers,
+                        SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(QFile::encodeName(QDir(company()).filePath(QStringLiteral("accdeliv.dat"))).constData(), &addresses,
+                        SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_prepare_v2(customers, "SELECT data FROM btrieve_record ORDER BY k0, id", -1, &c, nullptr);
+        sqlite3_prepare_v2(addresses, "SELECT data FROM btrieve_record ORDER BY k0, id", -1, &a, nullptr);
+    }
+    ~ByHand()
+    {
+        sqlite3_finalize(c);
+        sqlite3_finalize(a);
+        sqlite3_close(customers);
+        sqlite3_close(addresses);
+    }
+    int read(std::vector<std::uint8_t>& sink)
+    {
+        int count = 0;
+        while (sqlite3_step(c) == SQLITE_ROW) {
+            std::memcpy(sink.data(), sqlite3_column_blob(c, 0), static_cast<std::size_t>(sqlite3_column_bytes(c, 0)));
+            ++count;
+        }
+        sqlite3_reset(c);
+        while (sqlite3_step(a) == SQLITE_ROW) {
+            const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(a, 0));
+            if (std::memcmp(p + 6, "   ", 3) == 0)
+                std::memcpy(sink.data(), p, kAddressLength);
+        }
+        sqlite3_reset(a);
+        return count;
+    }
+};
+
+// Both in turn in every iteration; `ratio` is the collection's time over the hand-made read's
+// (goal: at most 3).
+void BM_LoadAllCustomersOverByHand(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    // The link's registry values in a home of the run's own, never the user's.
+    QTemporaryDir home;
+    qputenv("QUELLBAY_HOME", home.path().toUtf8());
+    const QString key = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion");
+    SetRegistryValue(HKEY_CURRENT_USER, key, QStringLiteral("EvoInt"), QStringLiteral("0"));
+    SetRegistryValue(HKEY_CURRENT_USER, key, QStringLiteral("XeroInt"), QStringLiteral("0"));
+    std::vector<std::uint8_t> sink(kLength);
+    ByHand hand;
+    double run = 0;
+    double byHand = 0;
+    int loaded = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(loaded = loadCollection());
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(hand.read(sink));
+        const auto t2 = Clock::now();
+        run += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        byHand += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["customers"] = loaded;
+    state.counters["load_ms"] = run / n;
+    state.counters["by_hand_ms"] = byHand / n;
+    state.counters["ratio"] = byHand > 0 ? run / byHand : 0;
+}
+BENCHMARK(BM_LoadAllCustomersOverByHand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
