@@ -21,10 +21,14 @@ constexpr std::int32_t RestaurantEntry = 10;
 constexpr std::int32_t BarEntry = 11;
 constexpr std::int32_t ShopEntry = 13;
 
-constexpr std::int32_t InHousePaymentType = 3;
-constexpr std::int32_t CreditNotePaymentType = 5;
+// A contract's in-house account and credit notes are payment types of their own; a booking's
+// in-house documents are all "In-House" (2), told apart by their transaction type.
+constexpr std::int32_t ContractInHousePaymentType = 3;
+constexpr std::int32_t ContractCreditNotePaymentType = 5;
+constexpr std::int32_t ContractCreditNoteType = 15;
+constexpr std::int32_t BookingInHousePaymentType = 2;
+constexpr std::int32_t BookingCreditNoteType = 7;
 constexpr std::int32_t SaleType = 0;
-constexpr std::int32_t CreditNoteType = 15;
 
 db::RecordsetPtr readOnly(const QString& sql)
 {
@@ -59,12 +63,25 @@ std::int32_t numberOrZero(const Variant& v) { return v.isNull() || v.isEmpty() ?
 } // namespace
 
 StatementInHouseRows::StatementInHouseRows(std::int32_t groupNumber)
+    : StatementInHouseRows(Scope{u"GroupNum = "_s + SqlNumber(groupNumber) + u" AND PaymentType IN (3, 5)"_s,
+                                 ContractInHousePaymentType, ContractCreditNotePaymentType, SaleType,
+                                 ContractCreditNoteType, u"Group", u"Group", u"Group"})
+{
+}
+
+StatementInHouseRows StatementInHouseRows::ForBooking(std::int32_t bookingNumber)
+{
+    return StatementInHouseRows(Scope{u"BookingNum = "_s + SqlNumber(bookingNumber) + u" AND PaymentType = 2"_s,
+                                      BookingInHousePaymentType, BookingInHousePaymentType, SaleType,
+                                      BookingCreditNoteType, u" - ", u"Group", u" - "});
+}
+
+StatementInHouseRows::StatementInHouseRows(const Scope& scope) : m_scope(scope)
 {
     QStringList shifts, bookings;
     const db::RecordsetPtr docs = readOnly(
         u"SELECT DocumentNum, ShiftNumber, InvoiceNum, BookingNum, TransactionType, CreationTimeStamp, Price1, "
-        u"TaxAmount, PaymentType, PaymentDate FROM TransactionHeader WHERE GroupNum = "_s +
-        SqlNumber(groupNumber) + u" AND PaymentType IN (3, 5)"_s);
+        u"TaxAmount, PaymentType, PaymentDate FROM TransactionHeader WHERE "_s + m_scope.where);
     for (; !docs->eof(); docs->moveNext()) {
         Document d{docs->value(u"DocumentNum"_s), docs->value(u"ShiftNumber"_s),    docs->value(u"InvoiceNum"_s),
                    docs->value(u"BookingNum"_s),  docs->value(u"TransactionType"_s), docs->value(u"Price1"_s),
@@ -145,11 +162,14 @@ std::int32_t StatementInHouseRows::ownerRights(const QString& shiftNumber) const
 bool StatementInHouseRows::populate(Section section, db::Recordset& rows) const
 {
     const bool creditNotes = section == Section::CreditNotes;
-    const std::int32_t paymentType = creditNotes ? CreditNotePaymentType : InHousePaymentType;
+    const std::int32_t paymentType = creditNotes ? m_scope.creditNotePaymentType : m_scope.salePaymentType;
+    const char16_t* withoutBooking = section == Section::Restaurant ? m_scope.restaurantWithoutBooking
+                                     : section == Section::Store    ? m_scope.storeWithoutBooking
+                                                                    : m_scope.creditNoteWithoutBooking;
     bool listed = false;
     for (const Document& d : m_documents) {
         if (d.paymentType != paymentType || d.transactionType.isNull() || d.transactionType.isEmpty() ||
-            d.transactionType.toInt32() != (creditNotes ? CreditNoteType : SaleType))
+            d.transactionType.toInt32() != (creditNotes ? m_scope.creditNoteType : m_scope.saleType))
             continue;
         const QString shift = StoredText(d.shiftNumber);
         const std::int32_t rights = ownerRights(shift);
@@ -168,7 +188,7 @@ bool StatementInHouseRows::populate(Section section, db::Recordset& rows) const
             rows.setValue(u"BookingNumber"_s, booking);
             SetText(rows, u"Description"_s, m_lineNames.value(booking));
         } else {
-            rows.setValue(u"TypeDescription"_s, u"Group"_s);
+            rows.setValue(u"TypeDescription"_s, QString::fromUtf16(withoutBooking));
             rows.setValue(u"Description"_s, u" - "_s);
         }
         rows.setValue(u"TaxAmount"_s, RoundMoney(d.tax));

@@ -23,6 +23,9 @@ public:
     // Reads the contract's in-house documents and credit notes, the owners of the shifts that took
     // them, their rights and the customers of the lines they were taken for.
     explicit StatementInHouseRows(std::int32_t groupNumber);
+    // The same sections for one booking: its in-house sales and credit notes as the booking's own
+    // documents record them.
+    static StatementInHouseRows ForBooking(std::int32_t bookingNumber);
 
     static db::RecordsetPtr CreateRestaurantRecordset();
     static db::RecordsetPtr CreateStoreRecordset();
@@ -40,6 +43,14 @@ public:
     QString GetDepartmentLetter(std::int16_t userId) const;
 
 private:
+    // Which documents a statement takes and how a row without a booking is described.
+    struct Scope {
+        QString where;
+        std::int32_t salePaymentType, creditNotePaymentType, saleType, creditNoteType;
+        const char16_t *restaurantWithoutBooking, *storeWithoutBooking, *creditNoteWithoutBooking;
+    };
+    explicit StatementInHouseRows(const Scope& scope);
+
     enum class Section { Restaurant, Store, CreditNotes };
     struct Document {
         Variant documentNumber, shiftNumber, invoiceNumber, bookingNumber, transactionType, price, tax, paymentDate;
@@ -49,6 +60,7 @@ private:
     // The permission bits of the shift's owner; 0 when the shift or its user no longer exists.
     std::int32_t ownerRights(const QString& shiftNumber) const;
 
+    Scope m_scope;
     std::vector<Document> m_documents;   // in the order the database gives them
     QHash<QString, std::int16_t> m_shiftOwners;   // by lower-case shift number
     QHash<std::int16_t, std::int32_t> m_rights;

@@ -34,17 +34,13 @@ db::RecordsetPtr readOnly(const QString& sql)
     return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 }
 
-QString documentsOf(std::int32_t groupNumber)
-{
-    return u"SELECT Id FROM TransactionHeader WHERE GroupNum = "_s + SqlNumber(groupNumber);
-}
-
-// The first void record of each of the contract's documents.
-QHash<std::int32_t, Variant> voidsOf(std::int32_t groupNumber)
+// The first void record of each of the documents the condition selects.
+QHash<std::int32_t, Variant> voidsWhere(const QString& documents)
 {
     QHash<std::int32_t, Variant> voids;
-    const db::RecordsetPtr rs = readOnly(u"SELECT TransId, Amount FROM TransactionDeletedPayments WHERE TransId IN ("_s +
-                                         documentsOf(groupNumber) + u") ORDER BY ID"_s);
+    const db::RecordsetPtr rs = readOnly(u"SELECT TransId, Amount FROM TransactionDeletedPayments WHERE TransId IN "
+                                         u"(SELECT Id FROM TransactionHeader WHERE "_s +
+                                         documents + u") ORDER BY ID"_s);
     for (; !rs->eof(); rs->moveNext()) {
         const std::int32_t id = rs->value(u"TransId"_s).toInt32();
         if (!voids.contains(id))
@@ -74,6 +70,19 @@ struct Row {
     Currency amount;
 };
 
+void appendRow(db::Recordset& rows, const QString& number, const Row& row, const QString& date)
+{
+    rows.addNew();
+    SetText(rows, u"DocumentNumber"_s, number);
+    rows.setValue(u"Type"_s, row.type);
+    rows.setValue(u"TypeDescription"_s, QString::fromLatin1(row.description));
+    rows.setValue(u"Amount"_s, row.amount);
+    SetText(rows, u"TransactionDate"_s, date);
+    rows.update();
+}
+
+std::int32_t numberOrZero(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : v.toInt32(); }
+
 } // namespace
 
 db::RecordsetPtr StatementPaymentRows::CreatePaymentsRecordset()
@@ -91,7 +100,7 @@ PaymentRowsOutcome StatementPaymentRows::PopulatePayments(std::int32_t groupNumb
                                                           db::Recordset& payments)
 {
     PaymentRowsOutcome outcome;
-    const QHash<std::int32_t, Variant> voids = voidsOf(groupNumber);
+    const QHash<std::int32_t, Variant> voids = voidsWhere(u"GroupNum = "_s + SqlNumber(groupNumber));
     const QHash<std::int32_t, QString> lineCustomers = lineCustomersOf(groupNumber);
     // A line that no longer exists has no customer.
     const auto sameCustomer = [&](std::int32_t booking) {
@@ -111,15 +120,7 @@ PaymentRowsOutcome StatementPaymentRows::PopulatePayments(std::int32_t groupNumb
         const std::int32_t type = typeValue.isNull() || typeValue.isEmpty() ? -1 : typeValue.toInt32();
         const QString number = statement::StoredText(docs->value(u"DocumentNum"_s));
         const QString date = statement::StoredDateText(docs->value(u"PaymentDate"_s));
-        const auto append = [&](const Row& row) {
-            payments.addNew();
-            SetText(payments, u"DocumentNumber"_s, number);
-            payments.setValue(u"Type"_s, row.type);
-            payments.setValue(u"TypeDescription"_s, QString::fromLatin1(row.description));
-            payments.setValue(u"Amount"_s, row.amount);
-            SetText(payments, u"TransactionDate"_s, date);
-            payments.update();
-        };
+        const auto append = [&](const Row& row) { appendRow(payments, number, row, date); };
 
         const bool handled = type == ContractPayment || type == NegativeReceipt || type == RefundCash ||
                              type == RefundBank || type == DepositPaid || type == DepositRefunded;
@@ -157,6 +158,75 @@ PaymentRowsOutcome StatementPaymentRows::PopulatePayments(std::int32_t groupNumb
         append(groupPaymentVoid ? Row{PaymentRowType, "VOID Group Payment", RoundMoney(*voided)}
                                 : Row{DepositRowType, "VOID Contract Deposit", RoundMoney(*voided)});
         outcome.Total -= RoundMoney(docs->value(u"Price1"_s).toCurrency());
+    }
+    docs->close();
+    return outcome;
+}
+
+PaymentRowsOutcome StatementPaymentRows::PopulateBookingReceipts(std::int32_t bookingNumber, db::Recordset& receipts)
+{
+    PaymentRowsOutcome outcome;
+    const QString documents = u"BookingNum = "_s + SqlNumber(bookingNumber) + u" AND PaymentType <> 3"_s;
+    const QHash<std::int32_t, Variant> voids = voidsWhere(documents);
+    // A void is described by the kind of the last listed document before it.
+    bool paymentVoid = false;
+    const db::RecordsetPtr docs = readOnly(
+        u"SELECT DocumentNum, BookingNum, TransactionType, CreationTimeStamp, Price1, Id, Price2, PaymentDate "
+        u"FROM TransactionHeader WHERE "_s + documents);
+    for (; !docs->eof(); docs->moveNext()) {
+        // Only a booking numbered 0 meets documents of no booking: its payments are kept positive.
+        const bool ownBooking = numberOrZero(docs->value(u"BookingNum"_s)) != 0;
+        const Variant typeValue = docs->value(u"TransactionType"_s);
+        const std::int32_t type = typeValue.isNull() || typeValue.isEmpty() ? -1 : typeValue.toInt32();
+        const QString number = statement::StoredText(docs->value(u"DocumentNum"_s));
+        const QString date = statement::StoredDateText(docs->value(u"PaymentDate"_s));
+        const Currency price = RoundMoney(docs->value(u"Price1"_s));
+        // Each row with what it does to the payments total.
+        std::vector<std::pair<Row, Currency>> rows;
+        switch (type) {
+        case ContractPayment:
+        case NegativeReceipt: {
+            const char* description = type == ContractPayment ? "Reservation Payment" : "Negative Receipt";
+            const std::int32_t rowType = type == ContractPayment ? PaymentRowType : NegativeRowType;
+            rows.push_back(ownBooking ? std::pair{Row{rowType, description, price}, -price}
+                                      : std::pair{Row{rowType, description, -price}, price});
+            paymentVoid = true;
+            break;
+        }
+        case RefundCash:
+        case RefundBank:
+            rows.push_back({Row{NegativeRowType, "Negative Receipt", price}, price});
+            paymentVoid = true;
+            break;
+        case DepositPaid:
+            rows.push_back({Row{DepositRowType, ownBooking ? "Deposit" : "Deposits", price}, price});
+            paymentVoid = false;
+            break;
+        case DepositRefunded: {
+            rows.push_back({Row{DepositRowType, "Deposit Refund", -price}, -price});
+            const Currency forfeit = RoundMoney(docs->value(u"Price2"_s));
+            if (forfeit != Currency())
+                rows.push_back({Row{DepositRowType, "Deposit Forfeit", -forfeit}, -forfeit});
+            paymentVoid = false;
+            break;
+        }
+        default: break;
+        }
+        for (const auto& [row, change] : rows) {
+            appendRow(receipts, number, row, date);
+            outcome.Total += change;
+        }
+        if (!rows.empty())
+            outcome.AnyPayment = true;
+
+        const auto voided = voids.constFind(docs->value(u"Id"_s).toInt32());
+        if (voided == voids.constEnd())
+            continue;
+        appendRow(receipts, number,
+                  paymentVoid ? Row{PaymentRowType, "VOID Reservation Payment", -RoundMoney(*voided)}
+                              : Row{DepositRowType, "VOID Deposit", -RoundMoney(*voided)},
+                  date);
+        outcome.Total -= price;
     }
     docs->close();
     return outcome;

@@ -30,6 +30,12 @@ public:
     // customers of the lines, are read once for the contract.
     static PaymentRowsOutcome PopulatePayments(std::int32_t groupNumber, const QString& clientCode,
                                                db::Recordset& payments);
+
+    // The receipts of one booking: its payments, refunds and deposits (in-house group charges
+    // left out) and a VOID row for each one whose payment was removed, in the order the database
+    // gives them. Payments are kept as negative amounts, so a payment raises the total by what
+    // it took in; a VOID row takes the document's whole amount back off the total.
+    static PaymentRowsOutcome PopulateBookingReceipts(std::int32_t bookingNumber, db::Recordset& receipts);
 };
 
 } // namespace qb

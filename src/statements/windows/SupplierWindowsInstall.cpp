@@ -9,6 +9,9 @@
 #include "core/windows/frmSuppliersKestra.h"
 #include "statements/crDepartGrStatementDisc.h"
 #include "statements/crDepartGroupStatement.h"
+#include "statements/crDepartStatement.h"
+#include "bookings/clsReservation.h"
+#include "platform/report/Output.h"
 #include "statements/windows/AccountSettingsWindows.h"
 #include "statements/windows/SupplierCodeWindows.h"
 #include "customers/windows/frmAddCustomer.h"
@@ -50,6 +53,14 @@ void InstallSupplierWindows()
     chart.reportWindows[QStringLiteral("frmCustomerOnRentDue")] = [](std::int32_t, const QString&) {
         frmCustomerOnRentDue window(ProgramMainWindow());
         showModal(window);
+    };
+    chart.departureStatement = [](std::int32_t bookingNumber) {
+        clsReservation booking;
+        booking.setBookingNumber(bookingNumber);
+        crDepartStatement statement;
+        statement.GenerateReport(booking);
+        // A provisional statement is captioned the same way.
+        report::showPreview({&statement, u"Departure Statement"_s, false});
     };
     ContractDocumentFactory::Register(u"crDepartGroupStatement"_s, [] {
         return std::unique_ptr<IContractDocument>(std::make_unique<crDepartGroupStatement>());
