@@ -3,10 +3,12 @@
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
 #include "core/clsUser.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modStartUp.h"
 #include "customers/clsCustomer.h"
 #include "items/clsPriceMatricesMaster.h"
+#include "items/collRates.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 #include "transactions/clsTransaction.h"
@@ -33,6 +35,13 @@ Currency GetMenuItemPrice(const clsRate& rate, const clsCustomer* customer)
         price = matrices->GetBestPrice(rate.Code(), customer ? customer->Number() : QString(),
                                        customer ? customer->Category() : QString());
     return price == noPrice ? rate.RateIncl() : price;
+}
+
+std::shared_ptr<collRates> FindMenuItems(const QString& categoryCode)
+{
+    auto rates = std::make_shared<collRates>();
+    rates->Find(u"POSCategory = "_s + SqlString(categoryCode) + u" AND Blocked = False"_s, u"Description"_s);
+    return rates;
 }
 
 bool OrderLinePricing::IsFreeOfDiscount(const clsRate& rate) const

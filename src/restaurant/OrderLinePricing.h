@@ -5,6 +5,8 @@
 
 #include "platform/types/Currency.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace qb {
@@ -13,10 +15,14 @@ class clsCustomer;
 class clsRate;
 class clsTransaction;
 class clsTransactionLine;
+class collRates;
 
 // The price of a charge for the order's customer: the best price-matrix price, or the charge's
 // own inclusive price when no matrix price applies (-1). A matrix price of 0 is a price of 0.
 Currency GetMenuItemPrice(const clsRate& rate, const clsCustomer* customer);
+// The unblocked charges of a menu category, by description. The code is matched whole: a code
+// holding "_" or "%" offers only its own charges.
+std::shared_ptr<collRates> FindMenuItems(const QString& categoryCode);
 
 class OrderLinePricing {
 public:

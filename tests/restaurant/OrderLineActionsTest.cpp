@@ -4,6 +4,7 @@
 #include "SlipsFixture.h"
 
 #include "core/modStartUp.h"
+#include "items/collRates.h"
 #include "restaurant/OrderLineActions.h"
 #include "restaurant/collGroupTrnLines.h"
 
@@ -293,6 +294,19 @@ TEST_F(OrderLineActionsTest, RepricingWithoutAServiceChargeLeavesItAtZero)
     EXPECT_EQ(line->ServiceChargeIncl(), Currency());
     // Through the exclusive amount even without a discount: 20.00 taxed again.
     EXPECT_EQ(line->InclAmount(), money("23"));
+}
+
+TEST_F(OrderLineActionsTest, AMenuCategoryOffersOnlyItsOwnUnblockedCharges)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, POSCategory, Blocked) VALUES "
+                      "('PIE', 'Pie', 1, 'A_1', False), ('TART', 'Apple tart', 1, 'A_1', False), "
+                      "('OLD', 'Old pie', 1, 'A_1', True), ('AB1', 'Not mine', 1, 'AB1', False)"_s);
+    const auto items = FindMenuItems(u"A_1"_s);
+    ASSERT_EQ(items->Count(), 2);
+    EXPECT_EQ(items->Item(1)->Code(), u"TART"_s);
+    EXPECT_EQ(items->Item(2)->Code(), u"PIE"_s);
+    EXPECT_EQ(FindMenuItems(u"EMPTY"_s)->Count(), 0);
+    EXPECT_EQ(FindMenuItems(u"O'Brien"_s)->Count(), 0);
 }
 
 } // namespace
