@@ -1,0 +1,30 @@
+#include "restaurant/SaveOrder.h"
+
+#include "platform/types/Error.h"
+#include "restaurant/dlTableSittings.h"
+#include "transactions/clsTableSitting.h"
+#include "transactions/clsTableTransaction.h"
+#include "transactions/clsTransaction.h"
+#include "transactions/modPOS.h"
+
+namespace qb {
+
+void SaveOrder(clsTransaction& order)
+{
+    if (!order.TableTransaction())
+        SavePOSTransaction(order);
+    else
+        SaveOrderSitting(order);
+}
+
+void SaveOrderSitting(clsTransaction& order)
+{
+    const auto link = order.TableTransaction();
+    const auto sitting = link ? link->TableSitting() : nullptr;
+    if (!sitting)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("SaveOrderSitting"));
+    dlTableSittings store;
+    store.SaveTableSitting(*sitting);
+}
+
+} // namespace qb

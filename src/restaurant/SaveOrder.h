@@ -1,0 +1,13 @@
+#pragma once
+// Making an open order durable: a table's order is written with its sitting (and the sitting's
+// other orders); any other order is written on its own.
+
+namespace qb {
+
+class clsTransaction;
+
+void SaveOrder(clsTransaction& order);
+// The sitting of the order's table transaction, through the sittings store.
+void SaveOrderSitting(clsTransaction& order);
+
+} // namespace qb
