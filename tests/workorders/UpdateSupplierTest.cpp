@@ -53,7 +53,8 @@ public:
     QString Description() const override { return m_known ? u"Cape Repairs"_s : QString(); }
     QString DeliveryAddress(std::int16_t i) const override
     {
-        return m_known ? u"Street "_s + QString::number(i + 1) : QString();
+        // The package numbers its delivery lines 1 to 5.
+        return m_known && i >= 1 && i <= 5 ? u"Street "_s + QString::number(i) : QString();
     }
     QString Telephone() const override { return m_known ? u"021 555 0100"_s : QString(); }
     QString Fax() const override { return m_known ? u"021 555 0101"_s : QString(); }
