@@ -7,6 +7,7 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Printing.h"
 #include "documents/DocumentExport.h"
+#include "items/ItemReadScope.h"
 #include "platform/report/CrystalReport.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -105,6 +106,10 @@ BulkRunResult RunContractInvoices(const BulkDocumentChoices& choices, const Bulk
                                               : ContractCreditNotesSql(choices, target.Output),
                              db::CursorType::ForwardOnly, db::LockType::Optimistic);
     const QString designer = choices.Invoices ? BulkContractInvoiceDesigner(target.Output) : QString();
+    // Read once for the run: the logo's setting and each item the lines name (the run writes
+    // neither).
+    const QString picturePath = GetInvoicePicturePath();
+    ItemReadScope items;
     for (; !rs->eof(); rs->moveNext()) {
         clsGroupReservation contract;
         bool stop = false;
@@ -118,6 +123,7 @@ BulkRunResult RunContractInvoices(const BulkDocumentChoices& choices, const Bulk
             }
             if (designer == u"crConsInvoiceCustomGhana"_s)
                 document->setDocType(0);
+            document->setInvoicePicturePath(picturePath);
             document->GenerateContractDocument(contract, false);
             if (exporting) {
                 ExportBulkDocument(document->Report(), target.Folder,
@@ -129,6 +135,7 @@ BulkRunResult RunContractInvoices(const BulkDocumentChoices& choices, const Bulk
         } else {
             contract.LoadFromId(whole(rs, u"GroupNum"_s));
             crGroupInvoiceReprint note;
+            note.UseInvoicePicturePath(picturePath);
             // The export dates the credit note by its payment alone, with the number as passed.
             const bool pboolUsePaymentDate = exporting;
             note.GenerateReport(contract, whole(rs, u"ID"_s), NzTyped(rs->value(u"PaymentDate"_s), u"DATE"_s).toDate(),

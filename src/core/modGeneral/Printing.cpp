@@ -312,9 +312,10 @@ QString GetInvoicePicturePath()
     return DoesFileExist(path) ? path : QString();
 }
 
-std::optional<QImage> LoadInvoicePicture()
+std::optional<QImage> LoadInvoicePicture() { return LoadInvoicePicture(GetInvoicePicturePath()); }
+
+std::optional<QImage> LoadInvoicePicture(const QString& path)
 {
-    const QString path = GetInvoicePicturePath();
     if (path.isEmpty())
         return std::nullopt;
     QImageReader reader(path);
