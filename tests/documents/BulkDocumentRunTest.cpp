@@ -269,11 +269,14 @@ TEST_F(BulkDocumentRunTest, EveryDocumentOfARunShowsTheLogoAndItemsAsTheyStandWh
 {
     RegisterContractInvoiceLayouts();
     InvoicePreprint() = 0;
-    for (std::int32_t number : {500, 501}) {
-        contract(u"InvoiceNum = 'INV"_s + QString::number(number) + u"', DateEnd = #20 February 2024#"_s, number);
-        line(number * 10, u"TRL1"_s, u"ItemPrice = 100"_s, u"1 March 2024"_s, number);
+    // Each document gets its own contract's lines, in booking order whatever order they were saved in.
+    contract(u"InvoiceNum = 'INV500', DateEnd = #20 February 2024#"_s, 500);
+    contract(u"InvoiceNum = 'INV501', DateEnd = #21 February 2024#"_s, 501);
+    line(5000, u"TRL1"_s, u"ItemPrice = 100"_s, u"1 March 2024"_s, 500);
+    line(5011, u"PLT"_s, u"ItemPrice = 300"_s, u"1 March 2024"_s, 501);
+    line(5010, u"TRL1"_s, u"ItemPrice = 100"_s, u"1 March 2024"_s, 501);
+    for (std::int32_t number : {500, 501})
         document(number, u"C1"_s, 15, number, u"21 February 2024"_s);
-    }
     QTemporaryDir dir;
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
@@ -294,13 +297,13 @@ TEST_F(BulkDocumentRunTest, EveryDocumentOfARunShowsTheLogoAndItemsAsTheyStandWh
 
     setLogo(logo);
     EXPECT_EQ(ExportContractInvoices(c, folder).Produced, 2);
-    EXPECT_EQ(seen, (QStringList{u"logo Box Trailer"_s, u"logo Box Trailer"_s}));
+    EXPECT_EQ(seen, (QStringList{u"logo Box Trailer"_s, u"logo Box Trailer,Excavator"_s}));
 
     seen.clear();
     setLogo(QString());
     ExecuteCompanySql(u"UPDATE Item SET Description = 'Tipper' WHERE Code = 'TRL1'"_s);
     EXPECT_EQ(ExportContractInvoices(c, folder).Produced, 2);
-    EXPECT_EQ(seen, (QStringList{u"none Tipper"_s, u"none Tipper"_s}));
+    EXPECT_EQ(seen, (QStringList{u"none Tipper"_s, u"none Tipper,Excavator"_s}));
 
     seen.clear();
     setLogo(logo);

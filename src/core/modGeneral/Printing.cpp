@@ -316,7 +316,8 @@ std::optional<QImage> LoadInvoicePicture() { return LoadInvoicePicture(GetInvoic
 
 std::optional<QImage> LoadInvoicePicture(const QString& path)
 {
-    if (path.isEmpty())
+    // A path read earlier in a run: its file may have gone since.
+    if (path.isEmpty() || !DoesFileExist(path))
         return std::nullopt;
     QImageReader reader(path);
     QImage picture = reader.read();
