@@ -27,6 +27,9 @@ public:
     virtual void GenerateContractDocument(clsGroupReservation& contract, bool proForma) = 0;
     // The kind of document a layout that makes several titles prints; set before generating.
     virtual void setDocType(std::int32_t) {}
+    // The invoice picture's path read once by a run of many documents; a document without a
+    // logo ignores it.
+    virtual void setInvoicePicturePath(const QString&) {}
 };
 
 using ContractDocumentMaker = std::function<std::unique_ptr<IContractDocument>()>;

@@ -150,6 +150,9 @@ public:
     void setNumber(std::int32_t number);
 
     collReservations& Reservations();
+    // The lines as a run read them for many contracts in one statement (those of this number,
+    // by booking number); Reservations then gives them without reading.
+    void UseReservations(std::shared_ptr<collReservations> lines) { m_reservations = std::move(lines); }
     collGroupAddCosts& AddCosts();
     clsGroupDeposits& GroupDeposit();
     bool IsAutomaticInvoiceUpdateRequired() const;

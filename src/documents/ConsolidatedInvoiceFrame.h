@@ -20,6 +20,7 @@ public:
     void GenerateReport(clsGroupReservation& contract, bool proForma = false);
 
     report::CrystalReport& Report() override { return *this; }
+    void setInvoicePicturePath(const QString& path) override { UseInvoicePicturePath(path); }
     void GenerateContractDocument(clsGroupReservation& contract, bool proForma) override
     {
         GenerateReport(contract, proForma);

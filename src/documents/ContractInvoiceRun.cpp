@@ -6,13 +6,20 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modGeneral/SqlText.h"
 #include "documents/DocumentExport.h"
+#include "items/ItemReadScope.h"
 #include "platform/report/CrystalReport.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +42,32 @@ QString reason(const std::exception& e)
     const auto* error = dynamic_cast<const Error*>(&e);
     const QString what = error ? error->description() : QString::fromUtf8(e.what());
     return what.isEmpty() ? u"General Export Error"_s : what;
+}
+
+// The lines of the contracts, each list in booking-number order, read in a few statements for the
+// whole run rather than one per contract.
+std::map<std::int32_t, std::shared_ptr<collReservations>> ContractLines(const std::vector<std::int32_t>& numbers)
+{
+    std::map<std::int32_t, std::shared_ptr<collReservations>> lines;
+    for (const std::int32_t number : numbers)
+        lines.emplace(number, std::make_shared<collReservations>());
+    constexpr std::size_t perStatement = 200;
+    for (std::size_t first = 0; first < numbers.size(); first += perStatement) {
+        QStringList list;
+        for (std::size_t i = first; i < std::min(numbers.size(), first + perStatement); ++i)
+            list << SqlNumber(numbers[i]);
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT * FROM Bookings WHERE GroupNumber IN ("_s + list.join(u", "_s) +
+                                     u") ORDER BY GroupNumber, BookingNumber"_s,
+                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            auto line = std::make_shared<clsReservation>();
+            line->LoadFromRS(*rs);
+            lines.at(line->GroupNumber())->Add(std::move(line));
+        }
+        rs->close();
+    }
+    return lines;
 }
 
 } // namespace
@@ -104,48 +137,64 @@ BulkRunResult RunContractInvoices(const BulkDocumentChoices& choices, const Bulk
         OpenCompanyRecordset(choices.Invoices ? ContractInvoicesSql(choices)
                                               : ContractCreditNotesSql(choices, target.Output),
                              db::CursorType::ForwardOnly, db::LockType::Optimistic);
-    const QString designer = choices.Invoices ? BulkContractInvoiceDesigner(target.Output) : QString();
-    for (; !rs->eof(); rs->moveNext()) {
-        clsGroupReservation contract;
-        bool stop = false;
-        if (choices.Invoices) {
-            contract.LoadFromId(whole(rs, u"gn"_s));
+    // Read once for the run: the logo's setting and each item the lines name (the run writes
+    // neither).
+    const QString picturePath = GetInvoicePicturePath();
+    ItemReadScope items;
+    if (choices.Invoices) {
+        std::vector<std::int32_t> numbers;
+        for (; !rs->eof(); rs->moveNext())
+            numbers.push_back(whole(rs, u"gn"_s));
+        rs->close();
+        const std::map<std::int32_t, std::shared_ptr<collReservations>> lines = ContractLines(numbers);
+        const QString designer = BulkContractInvoiceDesigner(target.Output);
+        for (const std::int32_t number : numbers) {
+            clsGroupReservation contract;
+            contract.LoadFromId(number);
+            contract.UseReservations(lines.at(number));
             std::unique_ptr<IContractDocument> document = ContractDocumentFactory::Make(designer);
             if (!document) {
-                result.Failures << u"Contract "_s + QString::number(whole(rs, u"gn"_s)) + u": the layout "_s +
-                                       designer + u" is not installed"_s;
+                result.Failures << u"Contract "_s + QString::number(number) + u": the layout "_s + designer +
+                                       u" is not installed"_s;
                 continue;
             }
             if (designer == u"crConsInvoiceCustomGhana"_s)
                 document->setDocType(0);
+            document->setInvoicePicturePath(picturePath);
             document->GenerateContractDocument(contract, false);
             if (exporting) {
                 ExportBulkDocument(document->Report(), target.Folder,
                                    ContractInvoiceFileName(contract.ClientCode(), contract.InvoiceNum()), result);
             } else {
-                stop = PrintBulkDocument(document->Report(), target.ReportPrinter, choices, target.ReportPrinter);
                 ++result.Produced;
-            }
-        } else {
-            contract.LoadFromId(whole(rs, u"GroupNum"_s));
-            crGroupInvoiceReprint note;
-            // The export dates the credit note by its payment alone, with the number as passed.
-            const bool pboolUsePaymentDate = exporting;
-            note.GenerateReport(contract, whole(rs, u"ID"_s), NzTyped(rs->value(u"PaymentDate"_s), u"DATE"_s).toDate(),
-                                text(rs, u"InvoiceNum"_s), pboolUsePaymentDate);
-            if (exporting) {
-                ExportBulkDocument(note, target.Folder,
-                                   ContractCreditNoteFileName(contract.ClientCode(), contract.InvoiceNum(),
-                                                              text(rs, u"DocumentNum"_s)),
-                                   result);
-            } else {
-                stop = PrintBulkDocument(note, target.ReportPrinter, choices, target.ReportPrinter);
-                ++result.Produced;
+                if (PrintBulkDocument(document->Report(), target.ReportPrinter, choices, target.ReportPrinter)) {
+                    result.Stopped = true;
+                    break;
+                }
             }
         }
-        if (stop) {
-            result.Stopped = true;
-            break;
+        return result;
+    }
+    for (; !rs->eof(); rs->moveNext()) {
+        clsGroupReservation contract;
+        contract.LoadFromId(whole(rs, u"GroupNum"_s));
+        crGroupInvoiceReprint note;
+        note.UseInvoicePicturePath(picturePath);
+        // The export dates the credit note by its payment alone, with the number as passed.
+        const bool pboolUsePaymentDate = exporting;
+        note.GenerateReport(contract, whole(rs, u"ID"_s), NzTyped(rs->value(u"PaymentDate"_s), u"DATE"_s).toDate(),
+                            text(rs, u"InvoiceNum"_s), pboolUsePaymentDate);
+        if (exporting) {
+            ExportBulkDocument(note, target.Folder,
+                               ContractCreditNoteFileName(contract.ClientCode(), contract.InvoiceNum(),
+                                                          text(rs, u"DocumentNum"_s)),
+                               result);
+        } else {
+            ++result.Produced;
+            if (PrintBulkDocument(note, target.ReportPrinter, choices, target.ReportPrinter)) {
+                result.Stopped = true;
+                break;
+            }
         }
     }
     rs->close();

@@ -6,12 +6,14 @@
 #include "bookings/ChartSettings.h"
 #include "contracts/ContractDocumentFactory.h"
 #include "contracts/HireDocumentsFixture.h"
+#include "contracts/documents/ContractDocumentFrame.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +41,7 @@ protected:
     {
         BulkDocumentPrinter() = nullptr;
         BulkStopQuestion() = nullptr;
+        BulkDocumentWriter() = nullptr;
         ContractDocumentFactory::Clear();
         HireDocumentsFixture::TearDown();
     }
@@ -258,6 +261,57 @@ TEST_F(BulkDocumentRunTest, ExportWritesEachContractDocumentAndListsWhatCouldNot
     EXPECT_TRUE(result.Failures.first().startsWith(u"__x_INV100.pdf: "_s)) << result.Failures.first().toStdString();
     EXPECT_TRUE(BulkRunSummary(result).startsWith(u"Process Completed....\n\n"_s));
     EXPECT_TRUE(BulkRunSummary(result).contains(u"__x_INV100.pdf"_s));
+}
+
+// The logo's setting and the items are read once for a run, so each run must still show them as
+// they stand when it starts, on every document and not only the first.
+TEST_F(BulkDocumentRunTest, EveryDocumentOfARunShowsTheLogoAndItemsAsTheyStandWhenItStarts)
+{
+    RegisterContractInvoiceLayouts();
+    InvoicePreprint() = 0;
+    // Each document gets its own contract's lines, in booking order whatever order they were saved in.
+    contract(u"InvoiceNum = 'INV500', DateEnd = #20 February 2024#"_s, 500);
+    contract(u"InvoiceNum = 'INV501', DateEnd = #21 February 2024#"_s, 501);
+    line(5000, u"TRL1"_s, u"ItemPrice = 100"_s, u"1 March 2024"_s, 500);
+    line(5011, u"PLT"_s, u"ItemPrice = 300"_s, u"1 March 2024"_s, 501);
+    line(5010, u"TRL1"_s, u"ItemPrice = 100"_s, u"1 March 2024"_s, 501);
+    for (std::int32_t number : {500, 501})
+        document(number, u"C1"_s, 15, number, u"21 February 2024"_s);
+    QTemporaryDir dir;
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString logo = dir.filePath(u"logo.png"_s);
+    ASSERT_TRUE(picture.save(logo));
+
+    QStringList seen;   // per document: logo or not, and its lines' item descriptions
+    BulkDocumentWriter() = [&seen](report::CrystalReport& report, const QString&) {
+        auto& frame = dynamic_cast<ContractDocumentFrame&>(report);
+        const db::RecordsetPtr& lines = frame.BookingLineRecordset();
+        const QStringList items = lines && lines->fieldIndex(u"ItemDescription"_s) >= 0
+                                      ? column(lines, u"ItemDescription"_s)
+                                      : QStringList();
+        seen << (frame.FittedLogo() ? u"logo"_s : u"none"_s) + u" "_s + items.join(u',');
+    };
+    const QString folder = dir.path() + u"/"_s;
+    BulkDocumentChoices c = choices(u"C1"_s, u"C1"_s, {}, 1, 1);
+
+    setLogo(logo);
+    EXPECT_EQ(ExportContractInvoices(c, folder).Produced, 2);
+    EXPECT_EQ(seen, (QStringList{u"logo Box Trailer"_s, u"logo Box Trailer,Excavator"_s}));
+
+    seen.clear();
+    setLogo(QString());
+    ExecuteCompanySql(u"UPDATE Item SET Description = 'Tipper' WHERE Code = 'TRL1'"_s);
+    EXPECT_EQ(ExportContractInvoices(c, folder).Produced, 2);
+    EXPECT_EQ(seen, (QStringList{u"none Tipper"_s, u"none Tipper,Excavator"_s}));
+
+    seen.clear();
+    setLogo(logo);
+    c.Invoices = false;
+    EXPECT_EQ(ExportContractInvoices(c, folder).Produced, 2);
+    ASSERT_EQ(seen.size(), 2);
+    for (const QString& note : seen)
+        EXPECT_TRUE(note.startsWith(u"logo"_s)) << note.toStdString();
 }
 
 TEST_F(BulkDocumentRunTest, PrintingAsksToStopOnlyForARangeOnTheScreen)

@@ -130,7 +130,12 @@ void ContractDocumentFrame::FillAdditionalCosts()
 
 std::optional<QImage> FitCompanyLogo(report::ReportObject& picture)
 {
-    const std::optional<QImage> logo = LoadInvoicePicture();
+    return FitCompanyLogo(picture, GetInvoicePicturePath());
+}
+
+std::optional<QImage> FitCompanyLogo(report::ReportObject& picture, const QString& picturePath)
+{
+    const std::optional<QImage> logo = LoadInvoicePicture(picturePath);
     if (!logo) {
         picture.visible = false;
         return std::nullopt;
@@ -158,7 +163,8 @@ std::optional<QImage> FitCompanyLogo(report::ReportObject& picture)
 
 void ContractDocumentFrame::LoadCompanyLogo()
 {
-    m_fittedLogo = FitCompanyLogo(section(u"PageHeaderSection1"_s).object(QString::fromLatin1(LogoObject)));
+    report::ReportObject& logo = section(u"PageHeaderSection1"_s).object(QString::fromLatin1(LogoObject));
+    m_fittedLogo = m_picturePath ? FitCompanyLogo(logo, *m_picturePath) : FitCompanyLogo(logo);
 }
 
 void ContractDocumentFrame::PageHeaderSection1_Format()

@@ -47,6 +47,8 @@ std::vector<Field> Without(std::vector<Field> fields, std::initializer_list<cons
 // picture is set up, else cropped on the right and at the bottom to the fitted size; gives the
 // object's box with the fitted logo in its top-left corner, for the section's format handler.
 std::optional<QImage> FitCompanyLogo(report::ReportObject& picture);
+// The same with the picture's path read by the caller ("" for none).
+std::optional<QImage> FitCompanyLogo(report::ReportObject& picture, const QString& picturePath);
 
 class ContractDocumentFrame : public report::CrystalReport {
 public:
@@ -59,6 +61,10 @@ public:
     const db::RecordsetPtr& BookingLineRecordset() const { return m_bookingLines; }
     const db::RecordsetPtr& AdditionalCostRecordset() const { return m_additionalCosts; }
     const std::optional<QImage>& FittedLogo() const { return m_fittedLogo; }
+
+    // The invoice picture's path as a run read it once (GetInvoicePicturePath) for all its
+    // documents; without it each generation reads the settings itself.
+    void UseInvoicePicturePath(const QString& path) { m_picturePath = path; }
 
     // The sections and report objects the code touches, for the check that the layout has them.
     virtual QStringList SectionNames() const;
@@ -95,6 +101,7 @@ protected:
     db::RecordsetPtr m_bookingLines;
     db::RecordsetPtr m_additionalCosts;
     std::optional<QImage> m_fittedLogo;
+    std::optional<QString> m_picturePath;
 };
 
 } // namespace qb

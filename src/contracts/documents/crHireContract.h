@@ -21,6 +21,7 @@ public:
     void GenerateReport(clsGroupReservation& contract);
 
     report::CrystalReport& Report() override { return *this; }
+    void setInvoicePicturePath(const QString& path) override { UseInvoicePicturePath(path); }
     void GenerateContractDocument(clsGroupReservation& contract, bool /*proForma*/) override { GenerateReport(contract); }
 
     static std::vector<docfield::Field> HeaderFields(std::int32_t contractMessageSize = 2500);

@@ -312,10 +312,12 @@ QString GetInvoicePicturePath()
     return DoesFileExist(path) ? path : QString();
 }
 
-std::optional<QImage> LoadInvoicePicture()
+std::optional<QImage> LoadInvoicePicture() { return LoadInvoicePicture(GetInvoicePicturePath()); }
+
+std::optional<QImage> LoadInvoicePicture(const QString& path)
 {
-    const QString path = GetInvoicePicturePath();
-    if (path.isEmpty())
+    // A path read earlier in a run: its file may have gone since.
+    if (path.isEmpty() || !DoesFileExist(path))
         return std::nullopt;
     QImageReader reader(path);
     QImage picture = reader.read();

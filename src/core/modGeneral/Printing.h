@@ -78,6 +78,8 @@ QString GetInvoicePicturePath();
 // The invoice picture, or nothing when its file does not exist. A file that is not a picture
 // raises 481 ("Invalid picture").
 std::optional<QImage> LoadInvoicePicture();
+// The same for a path GetInvoicePicturePath gave earlier ("" for none).
+std::optional<QImage> LoadInvoicePicture(const QString& path);
 // The size in twips a picture of the natural size takes on the canvas: its own when it fits,
 // else scaled to the canvas's width or height with the aspect ratio kept, halves rounded to even.
 QSize FitImageSize(QSize natural, std::int32_t canvasWidth, std::int32_t canvasHeight);
