@@ -11,6 +11,7 @@
 #include "core/clsParameters.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
+#include "core/modGeneral/TaxArithmetic.h"
 #include "dbpatch/schema/CompanyDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/types/DateTime.h"
@@ -18,6 +19,7 @@
 #include "reports/DayToDayStatistics.h"
 
 #include "support/BareReads.h"
+#include "support/BareReplay.h"
 #include "support/CompanyFile.h"
 
 #include <QCoreApplication>
@@ -65,9 +67,12 @@ const CompanyFile& dayCompany()
             next[static_cast<std::size_t>(i)] = departure.addDays(2);
             db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, TaxPerc, Status, ClientCode, "
                        u"ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, "
-                       u"Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber) VALUES (?, ?, 115, 15, 'A', 'C1', "
-                       u"'Customer', ?, #08:00:00#, ?, #17:00:00#, #1 January 2022#, True, 1, #1 January 2022#, 0)"_s,
-                       {n, u"U%1"_s.arg(i, 4, 10, QLatin1Char('0')), DateTime::fromDate(arrival), DateTime::fromDate(departure)});
+                       u"Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber, PricePerItem, QtyTotal, TaxCode) "
+                       u"VALUES (?, ?, 115, 15, 'A', 'C1', 'Customer', "_s +
+                           SqlDate(DateTime::fromDate(arrival)) + u", #08:00:00#, "_s +
+                           SqlDate(DateTime::fromDate(departure)) +
+                           u", #17:00:00#, #1 January 2022#, True, 1, #1 January 2022#, 0, 115, 1, 1)"_s,
+                       {n, u"U%1"_s.arg(i, 4, 10, QLatin1Char('0'))});
             if (n % 4 == 0)
                 db.execute(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "
                            u"InclCharge, TaxPerc, TaxCode) VALUES (?, 0, 'DEL', 1, 100, 115, 15, 1)"_s,
@@ -83,6 +88,9 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Captions() = std::make_unique<clsCaptions>();
+    for (TaxType& t : TaxTypes())
+        t.TaxPercentage = u"0"_s;
+    TaxTypes()[1].TaxPercentage = u"15"_s;
     DayToDayOptions o;
     o.facility = true;
     o.monthText = u"March"_s;
@@ -92,34 +100,31 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     sqlite3* bare = openBareReader(company.path);
     const QString statuses = u"Status IN("_s + SqlString(StatusTable()[3].Code) + u", "_s +
                              SqlString(StatusTable()[4].Code) + u", "_s + SqlString(StatusTable()[11].Code) + u")"_s;
-    sqlite3_stmt* units = prepare(bare, u"SELECT COUNT(Code) FROM Item WHERE (Disposed = FALSE AND Code NOT LIKE 'ZGR%' "
-                                        u"AND DateOfPurchase <= ? AND SubhireItem = FALSE) OR (Disposed = TRUE AND "
-                                        u"DateOfPurchase <= ? AND SubhireItem = FALSE)"_s);
-    sqlite3_stmt* out = prepare(bare, u"SELECT COUNT(Code) FROM Item INNER JOIN Bookings ON Item.Code = Bookings.ItemCode "
-                                      u"WHERE "_s + statuses + u" AND ArrivalDate <= ? AND DepartureDate >= ? AND Code "
-                                      u"NOT LIKE 'ZGR%' AND SubhireItem = False"_s);
-    sqlite3_stmt* ending = prepare(bare, u"SELECT BookingNumber, ItemPrice, TaxPerc, HourTotalAmount FROM Bookings INNER "
-                                         u"JOIN Item ON Bookings.ItemCode = Item.Code WHERE "_s + statuses +
-                                         u" AND ArrivalDate <= ? AND DepartureDate = ? AND SubhireItem = False"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT ExclCharge FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
-    sqlite3_stmt* totals = prepare(bare, u"SELECT COUNT(BookingNumber), SUM(DepartureDate - ArrivalDate + 1) FROM Bookings "
-                                         u"INNER JOIN Item ON Bookings.ItemCode = Item.Code WHERE "_s + statuses +
-                                         u" AND DepartureDate = ? AND Item.Code NOT LIKE 'ZGR%' AND SubhireItem = False"_s);
-    const auto bindDay = [](sqlite3_stmt* st, int count, double day) {
-        for (int k = 1; k <= count; ++k)
-            sqlite3_bind_double(st, k, day);
+    // The day goes into the statements' text, as the report's own statements carry it, so that
+    // both sides are planned alike.
+    const auto daySql = [&](const QString& day) {
+        return QStringList{
+            u"SELECT COUNT(Code) FROM Item WHERE (Disposed = FALSE AND Code NOT LIKE 'ZGR%' AND DateOfPurchase <= "_s + day +
+                u" AND SubhireItem = FALSE) OR (Disposed = TRUE AND DateOfPurchase <= "_s + day + u" AND SubhireItem = FALSE)"_s,
+            u"SELECT COUNT(Code) FROM Item INNER JOIN Bookings ON Item.Code = Bookings.ItemCode WHERE "_s + statuses +
+                u" AND ArrivalDate <= "_s + day + u" AND DepartureDate >= "_s + day +
+                u" AND Code NOT LIKE 'ZGR%' AND SubhireItem = False"_s,
+            u"SELECT BookingNumber, ItemPrice, TaxPerc, HourTotalAmount FROM Bookings INNER JOIN Item ON Bookings.ItemCode = "_s
+            u"Item.Code WHERE "_s + statuses + u" AND ArrivalDate <= "_s + day + u" AND DepartureDate = "_s + day +
+                u" AND SubhireItem = False"_s,
+            u"SELECT COUNT(BookingNumber), SUM(DepartureDate - ArrivalDate + 1) FROM Bookings INNER JOIN Item ON "_s
+            u"Bookings.ItemCode = Item.Code WHERE "_s + statuses + u" AND DepartureDate = "_s + day +
+                u" AND Item.Code NOT LIKE 'ZGR%' AND SubhireItem = False"_s};
     };
+    sqlite3_stmt* costs = prepare(bare, u"SELECT ExclCharge FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
     std::int64_t bareEnding = 0;
     const auto bareRun = [&] {
         bareEnding = 0;
         std::int64_t seen = 0;
         for (int d = 1; d <= 31; ++d) {
-            const double day = DateTime::fromDate(QDate(2024, 3, d)).toOle();
-            bindDay(units, 2, day);
-            seen += readAll(units);
-            bindDay(out, 2, day);
-            seen += readAll(out);
-            bindDay(ending, 2, day);
+            const QStringList sql = daySql(SqlDate(DateTime::fromDate(QDate(2024, 3, d))));
+            seen += readEach(bare, {sql[0], sql[1], sql[3]});
+            sqlite3_stmt* ending = prepare(bare, sql[2]);
             std::vector<int> numbers;
             while (sqlite3_step(ending) == SQLITE_ROW) {
                 numbers.push_back(sqlite3_column_int(ending, 0));
@@ -127,13 +132,11 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
                 for (int k = 1; k < 4; ++k)
                     seen += static_cast<std::int64_t>(sqlite3_column_double(ending, k));
             }
-            sqlite3_reset(ending);
+            sqlite3_finalize(ending);
             for (int number : numbers) {
                 sqlite3_bind_int(costs, 1, number);
                 seen += readAll(costs);
             }
-            bindDay(totals, 1, day);
-            seen += readAll(totals);
         }
         return seen;
     };
@@ -158,8 +161,7 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     state.counters["ending"] = static_cast<double>(endingSeen);
     state.counters["bare_ending"] = static_cast<double>(bareEnding);
 
-    for (sqlite3_stmt* st : {units, out, ending, costs, totals})
-        sqlite3_finalize(st);
+    sqlite3_finalize(costs);
     sqlite3_close(bare);
     Captions().reset();
     Parameters().reset();
