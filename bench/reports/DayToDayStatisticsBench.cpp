@@ -47,7 +47,7 @@ int bookingCount()
 }
 
 // Each item's bookings follow one another from January 2022, one to ten days long with a day
-// between, so that about seventy end on each day of the month.
+// between, so that about fifty end on each day of the month.
 const CompanyFile& dayCompany()
 {
     static std::unique_ptr<CompanyFile> c;
