@@ -62,6 +62,8 @@ template <class Implementation>
 class LinkFacade {
 protected:
     LinkFacade(bool readsEvolutionVersion, bool hasXero) : m_flags(ReadBackEndFlags(readsEvolutionVersion, hasXero)) {}
+    // Flags the creator has read already, as for the members of one list load.
+    explicit LinkFacade(const BackEndFlags& flags) : m_flags(flags) {}
 
     Implementation& implementation() const
     {

@@ -12,6 +12,7 @@
 #include "platform/types/Error.h"
 
 #include <set>
+#include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -298,11 +299,32 @@ void AccountCollection<M>::Sort(EnumSortBy penumSortBy, bool pboolDescending)
 template <class M>
 typename AccountCollection<M>::Member AccountCollection<M>::newMember() const
 {
-    auto m = std::make_shared<M>();
-    m->SetDataPath(m_dataPath);
+    std::shared_ptr<M> m;
+    if constexpr (std::is_same_v<M, Customer>) {
+        if (m_memberSetup) {
+            m = std::make_shared<Customer>(m_memberSetup->flags);
+            m->SetDataPath(m_dataPath, m_memberSetup->layout);
+        }
+    }
+    if (!m) {
+        m = std::make_shared<M>();
+        m->SetDataPath(m_dataPath);
+    }
     if (m_flags.IsXero)
         m->SetXeroInfo(m_xero);
     return m;
+}
+
+template <class M>
+void AccountCollection<M>::prepareMembers()
+{
+    if constexpr (std::is_same_v<M, Customer>) {
+        MemberSetup setup;
+        setup.flags = ReadBackEndFlags(true, true);
+        if (!setup.flags.IsEvolution && !setup.flags.IsXero)
+            setup.layout = ReadCustomerCompanyLayout(m_dataPath);
+        m_memberSetup = setup;
+    }
 }
 
 template <class M>
@@ -369,6 +391,7 @@ Suppliers::Suppliers() : AccountCollection(u"accmasc.dat"_s, u"Vendor"_s) {}
 
 void Customers::LoadAllCustomers()
 {
+    prepareMembers();
     if (loadAllElsewhere())
         return;
     Clear();
@@ -404,6 +427,7 @@ void Customers::LoadAllCustomers()
 
 void Customers::LoadNewCustomers()
 {
+    prepareMembers();
     if (loadNewElsewhere())
         return;
     loadNew(u"accmasd.dat"_s, 2);
@@ -412,6 +436,7 @@ void Customers::LoadNewCustomers()
 void Customers::LoadCustomersPaged(std::int32_t lngBuffer, bool blnStart, const QString& strFilter,
                                    std::int16_t intFilterType)
 {
+    prepareMembers();
     if (loadPageElsewhere(lngBuffer, blnStart, strFilter, intFilterType))
         return;
     loadPage(u"accmasd.dat"_s, lngBuffer, blnStart, strFilter, intFilterType);
@@ -464,6 +489,7 @@ void Customers::LoadAllMinimalEVO()
 {
     if (!m_flags.IsEvolution)
         return;
+    prepareMembers();
     Clear();
     const db::RecordsetPtr rs = evolutionRows(u"SELECT DISTINCT Account, Name, On_Hold, iClassID FROM Client"_s +
                                               branchCondition(u" WHERE"_s) + u"ORDER BY Account"_s);
@@ -520,12 +546,11 @@ std::shared_ptr<ICustomer> CollCustomers::face(const std::shared_ptr<Customer>& 
 
 void CollCustomers::Add(std::shared_ptr<ICustomer> customer)
 {
-    // A customer handed out by this collection is already in it.
-    for (const auto& m : m_c.NewEnum()) {
-        if (customer && &m->AsICustomer() == customer.get())
-            throw Error(err::DuplicateKey, u"This key is already associated with an element of this collection"_s);
-    }
-    throw Error(err::TypeMismatch, u"Type mismatch"_s, u"Ledgerlink"_s);
+    Customer* ours = customer ? Customer::From(*customer) : nullptr;
+    if (!ours)
+        throw Error(err::TypeMismatch, u"Type mismatch"_s, u"Ledgerlink"_s);
+    // Held for as long as the caller's pointer would hold it.
+    m_c.Add(std::shared_ptr<Customer>(customer, ours));
 }
 
 std::vector<std::shared_ptr<ICustomer>> CollCustomers::NewEnum() const

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace qb::ledgerlink::lib {
 
@@ -60,7 +61,11 @@ protected:
     db::RecordsetPtr xeroRows(const QString& sql) const;
     // The member at a position or of a code; the store's errors 9 and 5 when none.
     Member itemOrError(const Variant& pvarKey) const;
+    // A member on the collection's folder; a customer takes what prepareMembers read.
     Member newMember() const;
+    // Customers: reads the link flags and the company's layout once for the members of the load
+    // that starts, instead of once a member.
+    void prepareMembers();
     // Starts a Pastel paged run or goes on with it, the page then in the store.
     void loadPage(const QString& fileName, std::int32_t lngBuffer, bool blnStart, const QString& strFilter,
                   std::int16_t intFilterType);
@@ -78,6 +83,13 @@ protected:
     std::int32_t m_branchId = 0;
     std::shared_ptr<XeroInfo> m_xero;
     QString m_resumeCode;
+
+private:
+    struct MemberSetup {
+        BackEndFlags flags;
+        CustomerCompanyLayout layout;
+    };
+    std::optional<MemberSetup> m_memberSetup;
 };
 
 class Customers : public AccountCollection<Customer> {

@@ -194,6 +194,8 @@ public:
     Currency CurrentBalance() const override { return m_c.CurrentBalance(); }
     Currency BalancePerPeriod(const DateTime& d) const override { return m_c.BalancePerPeriod(d); }
 
+    Customer& customer() const { return m_c; }
+
 private:
     Customer& m_c;
 };
@@ -226,11 +228,43 @@ std::unique_ptr<CustomerImplementation> PastelCustomerClass(std::int16_t version
     }
 }
 
+CustomerCompanyLayout ReadCustomerCompanyLayout(const QString& folder)
+{
+    CustomerCompanyLayout layout;
+    layout.version = GetCompanyVersion(folder);
+    if (layout.version == 10 || layout.version == 11) {
+        clsCompany company;
+        company.SetPath(folder);
+        layout.fourFields = company.DeliveryAddressFourFields();
+        layout.past1215 = company.Past1215();
+    }
+    return layout;
+}
+
 Customer::Customer() : LinkFacade(true, true), m_asICustomer(std::make_unique<CustomerAsICustomer>(*this)) {}
+
+Customer::Customer(const BackEndFlags& flags)
+    : LinkFacade(flags), m_asICustomer(std::make_unique<CustomerAsICustomer>(*this))
+{
+}
 
 Customer::~Customer() = default;
 
+Customer* Customer::From(ICustomer& customer)
+{
+    auto* ours = dynamic_cast<CustomerAsICustomer*>(&customer);
+    return ours ? &ours->customer() : nullptr;
+}
+
 void Customer::SetDataPath(const QString& pstrDataPath)
+{
+    if (isPastel())
+        SetDataPath(pstrDataPath, ReadCustomerCompanyLayout(pstrDataPath));
+    else
+        SetDataPath(pstrDataPath, CustomerCompanyLayout());
+}
+
+void Customer::SetDataPath(const QString& pstrDataPath, const CustomerCompanyLayout& layout)
 {
     if (m_flags.IsEvolution) {
         SetCustomerClassEvolution();
@@ -239,23 +273,19 @@ void Customer::SetDataPath(const QString& pstrDataPath)
     } else {
         m_dataPath = pstrDataPath;
         m_past1215Known = false;
-        SetCustomerClass();
+        choosePastelClass(layout);
         implementation().SetDataPath(m_dataPath);
     }
 }
 
 void Customer::SetCustomerClass()
 {
-    const std::int16_t version = GetCompanyVersion(m_dataPath);
-    bool fourFields = false;
-    bool past1215 = false;
-    if (version == 10 || version == 11) {
-        clsCompany company;
-        company.SetPath(m_dataPath);
-        fourFields = company.DeliveryAddressFourFields();
-        past1215 = company.Past1215();
-    }
-    chooseOrRelease(PastelCustomerClass(version, fourFields, past1215));
+    choosePastelClass(ReadCustomerCompanyLayout(m_dataPath));
+}
+
+void Customer::choosePastelClass(const CustomerCompanyLayout& layout)
+{
+    chooseOrRelease(PastelCustomerClass(layout.version, layout.fourFields, layout.past1215));
 }
 
 void Customer::SetCustomerClassEvolution()

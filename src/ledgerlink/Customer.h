@@ -81,14 +81,30 @@ public:
 // delivery-address layout and release, 14 and 17 to 19 one class; none for any other.
 std::unique_ptr<CustomerImplementation> PastelCustomerClass(std::int16_t version, bool fourFields, bool past1215);
 
+// What the choice of a Pastel Partner customer class learns of a company folder.
+struct CustomerCompanyLayout {
+    std::int16_t version = 0;
+    bool fourFields = false;
+    bool past1215 = false;
+};
+CustomerCompanyLayout ReadCustomerCompanyLayout(const QString& folder);
+
 class Customer : public ledgerlink::Customer, protected LinkFacade<CustomerImplementation> {
 public:
     Customer();
+    // With the link flags of a customer it reads them from (one read for a whole list).
+    explicit Customer(const BackEndFlags& flags);
     ~Customer() override;
 
     ICustomer& AsICustomer() override { return *m_asICustomer; }
+    // The public customer behind the interface; none when it is another class's.
+    static Customer* From(ICustomer& customer);
+    // The link flags this customer was created with.
+    const BackEndFlags& Flags() const { return m_flags; }
 
     void SetDataPath(const QString& pstrDataPath) override;
+    // As SetDataPath, with the folder's layout already read (once for a whole list).
+    void SetDataPath(const QString& pstrDataPath, const CustomerCompanyLayout& layout);
     void SetCustomerClass() override;
     void SetCustomerClassEvolution() override;
     void SetCustomerClassXero() override;
@@ -195,6 +211,7 @@ public:
 
 private:
     bool isPastel() const { return !m_flags.IsEvolution && !m_flags.IsXero; }
+    void choosePastelClass(const CustomerCompanyLayout& layout);
     // Refuses a Pastel code longer than six characters with error 23100 and the text's ending.
     void checkCode(const QString& code, const char* ending) const;
     // On Pastel Partner whether the company is at release 12.15 or later, read once a folder.

@@ -208,6 +208,37 @@ public:
     void setUserDefined(std::int16_t, const QString&) override {}
 };
 
+class OtherCustomer : public ICustomer {
+public:
+    void NewCustomer() override {}
+    void Refresh() override {}
+    void Save() override {}
+    QString Id() const override { return u"X1"_s; }
+    void setId(const QString&) override {}
+    QString Description() const override { return QString(); }
+    void setDescription(const QString&) override {}
+    std::int16_t Category() const override { return 0; }
+    void setCategory(std::int16_t) override {}
+    QString Address(std::int16_t) const override { return QString(); }
+    void setAddress(std::int16_t, const QString&) override {}
+    QString DeliveryAddress(std::int16_t) const override { return QString(); }
+    void setDeliveryAddress(std::int16_t, const QString&) override {}
+    QString Telephone() const override { return QString(); }
+    void setTelephone(const QString&) override {}
+    QString Fax() const override { return QString(); }
+    void setFax(const QString&) override {}
+    QString Mobile() const override { return QString(); }
+    void setMobile(const QString&) override {}
+    QString Email() const override { return QString(); }
+    void setEmail(const QString&) override {}
+    QString TaxCode() const override { return QString(); }
+    void setTaxCode(const QString&) override {}
+    QString UserDefined(std::int16_t) const override { return QString(); }
+    void setUserDefined(std::int16_t, const QString&) override {}
+    Currency CurrentBalance() const override { return Currency(); }
+    Currency BalancePerPeriod(const DateTime&) const override { return Currency(); }
+};
+
 TEST_F(AccountCollections, TheListInterfacesOfTheProgram)
 {
     const QString folder = company(u"interfacesuppliers"_s, u"accmasc.dat"_s, 1337, {supplier(u"S1"_s)});
@@ -231,6 +262,31 @@ TEST_F(AccountCollections, TheListInterfacesOfTheProgram)
 
     lib::CollCustomers customers;
     EXPECT_EQ(customers.Item(Variant(u"ZZ"_s)), nullptr);
+}
+
+TEST_F(AccountCollections, TheCustomerListTakesTheLibrarysOwnCustomers)
+{
+    const QString folder = company(u"interfacecustomers"_s, u"accmasd.dat"_s, 1096, {customer(u"C1"_s)});
+    lib::CollCustomers customers;
+    customers.SetDataPath(folder);
+    customers.LoadAllCustomers();
+    ASSERT_EQ(customers.Count(), 1);
+
+    auto made = std::make_shared<lib::Customer>();
+    made->SetDataPath(folder);
+    made->NewCustomer();
+    made->setNumber(u"C2"_s);
+    std::weak_ptr<lib::Customer> held = made;
+    customers.Add(std::shared_ptr<ICustomer>(made, &made->AsICustomer()));
+    made.reset();
+    ASSERT_FALSE(held.expired()) << "the list keeps the customer alive";
+    EXPECT_EQ(customers.GetCustomer(u"c2"_s)->Id(), u"C2"_s);
+    EXPECT_EQ(customers.Count(), 2);
+
+    EXPECT_EQ(errorOf([&] { customers.Add(std::make_shared<OtherCustomer>()); }), err::TypeMismatch);
+    EXPECT_EQ(errorOf([&] { customers.Add(nullptr); }), err::TypeMismatch);
+    EXPECT_EQ(errorOf([&] { customers.Add(customers.GetCustomer(u"C1"_s)); }), err::DuplicateKey);
+    EXPECT_EQ(customers.Count(), 2);
 }
 
 class EvoCollections : public EvoAccountCompany {};

@@ -7,6 +7,8 @@
 #include "platform/types/Error.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -126,9 +128,19 @@ void PastelRecord::setTable(FieldTable table)
 
 void PastelRecord::setZeroedTable(FieldTable table)
 {
-    const auto length = static_cast<std::size_t>(RecordAlignment::RecordLength(table));
+    // A list load makes thousands of records of a few layouts; the zeroed fields of a layout are
+    // converted once a thread and copied after that.
+    thread_local std::vector<std::pair<FieldTable, RecordStructure>> zeroed;
     m_table = std::move(table);
+    for (const auto& [t, fields] : zeroed) {
+        if (t == m_table) {
+            m_fields = fields;
+            return;
+        }
+    }
+    const auto length = static_cast<std::size_t>(RecordAlignment::RecordLength(m_table));
     RecordAlignment::RowToStruct(ByteArray::zeros(1, length), m_table, m_fields);
+    zeroed.emplace_back(m_table, m_fields);
 }
 
 std::int16_t PastelRecord::SetDataPath(const QString& pstrDataPath)

@@ -44,14 +44,14 @@ std::vector<std::uint8_t> zeroEnded(const QString& text, std::size_t atLeast)
 
 QString fromBytes(const std::uint8_t* bytes, std::size_t count)
 {
-    QString out;
-    out.reserve(static_cast<qsizetype>(count));
+    if (count == 0)
+        return QString();
+    // Written in place: records convert thousands of fields on a list load.
+    QString out(static_cast<qsizetype>(count), Qt::Uninitialized);
+    QChar* to = out.data();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t b = bytes[i];
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            out.append(QChar(kHigh[b - 0x80]));
-        else
-            out.append(QChar(static_cast<char16_t>(b)));
+        to[i] = b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0 ? QChar(kHigh[b - 0x80]) : QChar(static_cast<char16_t>(b));
     }
     return out;
 }
