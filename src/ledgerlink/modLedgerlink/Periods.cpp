@@ -42,4 +42,14 @@ std::int16_t LastYearPeriodOfDate(const QString& folder, const DateTime& date)
     return periodHolding(folder, date, 1);
 }
 
+BalancePeriods BalancePeriodsOfDate(const QString& folder, const DateTime& date, std::int16_t periods)
+{
+    BalancePeriods n{LastYearPeriodOfDate(folder, date), PeriodOfDate(folder, date)};
+    if (n.ThisYear == 0 && n.LastYear == 0)
+        n.ThisYear = n.LastYear = periods;
+    else if (n.ThisYear > 0 && n.LastYear == 0)
+        n.LastYear = periods;
+    return n;
+}
+
 } // namespace qb::ledgerlink::lib

@@ -22,4 +22,13 @@ std::int16_t PeriodOfDate(const QString& folder, const DateTime& date);
 // The same against every period date moved back one calendar year.
 std::int16_t LastYearPeriodOfDate(const QString& folder, const DateTime& date);
 
+// How many of last year's and of this year's periods an account's balance on a date adds up: the
+// periods holding the date; a date in neither year takes every period of both, one in this year
+// only every period of last year.
+struct BalancePeriods {
+    std::int16_t LastYear = 0;
+    std::int16_t ThisYear = 0;
+};
+BalancePeriods BalancePeriodsOfDate(const QString& folder, const DateTime& date, std::int16_t periods);
+
 } // namespace qb::ledgerlink::lib

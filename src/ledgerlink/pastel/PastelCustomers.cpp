@@ -392,13 +392,8 @@ Currency PastelCustomerRecord::BalanceForPeriod(std::int16_t pintPeriod) const
 
 Currency PastelCustomerRecord::BalancePerPeriod(const DateTime& pdateDate) const
 {
-    std::int16_t current = PeriodOfDate(DataPath(), pdateDate);
-    std::int16_t last = LastYearPeriodOfDate(DataPath(), pdateDate);
-    if (current == 0 && last == 0)
-        current = last = Periods;
-    else if (current > 0 && last == 0)
-        last = Periods;
-    return periodSum(LastYear, last) + periodSum(ThisYear, current);
+    const BalancePeriods n = BalancePeriodsOfDate(DataPath(), pdateDate, Periods);
+    return periodSum(LastYear, n.LastYear) + periodSum(ThisYear, n.ThisYear);
 }
 
 Currency PastelCustomerRecord::CurrentBalance() const
