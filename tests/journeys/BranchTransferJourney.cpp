@@ -13,10 +13,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,26 +24,6 @@ namespace {
 
 const QString Paarl = QStringLiteral("Paarl,  Boland");
 constexpr int PaarlId = 0x008040;
-
-// Ticks the row of the named list that shows the text: a click on its check box.
-void tickRow(Journey& j, QWidget& w, const QString& list, const QString& text)
-{
-    auto& view = static_cast<QTreeWidget&>(j.find(w, list));
-    const QList<QTreeWidgetItem*> found = view.findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 3);
-    if (found.isEmpty()) {
-        j.fail(QStringLiteral("no row of %1 shows %2").arg(list, text));
-        return;
-    }
-    view.scrollToItem(found.first());
-    QStyleOptionViewItem option;
-    option.initFrom(&view);
-    option.rect = view.visualItemRect(found.first());
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, box.center());
-    if (found.first()->checkState(0) != Qt::Checked)
-        j.fail(QStringLiteral("the row %1 of %2 is not ticked by a click on its box").arg(text, list));
-}
 
 bool chartShows(QWidget& w, const QString& label)
 {
@@ -166,7 +143,7 @@ TEST(Journeys, BranchTransfer)
                   1);
         EXPECT_EQ(companyValue(QStringLiteral("SELECT TransferBranch FROM Item WHERE Code = 'TRL1'")).toInt32(), PaarlId);
         j.screenshot(w, QStringLiteral("confirmed"));
-        tickRow(j, w, QStringLiteral("lvTransfers"), QStringLiteral("TRL1"));
+        j.tickRow(w, QStringLiteral("lvTransfers"), QStringLiteral("TRL1"));
         j.choose(j.find(w, QStringLiteral("cboPrinter")), QStringLiteral("Screen Print"));
         j.click(w, QStringLiteral("Print T/Note"));
     });
@@ -205,7 +182,7 @@ TEST(Journeys, BranchTransfer)
         const QStringList rows = j.rowsShown(w, QStringLiteral("lvTransfersIN"));
         ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
         EXPECT_TRUE(rows.first().contains(QStringLiteral("Stellenbosch, Winelands"))) << rows.first().toStdString();
-        tickRow(j, w, QStringLiteral("lvTransfersIN"), QStringLiteral("TRL1"));
+        j.tickRow(w, QStringLiteral("lvTransfersIN"), QStringLiteral("TRL1"));
         j.screenshot(w, QStringLiteral("inbound ticked"));
         j.click(w, QStringLiteral("Accept Transfer"));
     });

@@ -1,9 +1,10 @@
 // The rental business day as its users run it. After the first day's set-up anna is made the
 // branch's dedicated cashier and the supervisor sam opens his shift with anna under it; anna's
-// sign-in opens her till shift. The till settings get their return-fee charges. A new customer's
-// contract takes a trailer, its deposit paid at the till in cash; the trailer goes on rent, the
-// clock moves on and it comes back a day late with its fee, the balance is paid by card and
-// "Update" invoices the contract. A consumable is made and sold at the point of sale for cash.
+// sign-in opens her till shift. The till settings get their return-fee charges and a second
+// trailer is added to the items. A new customer's contract takes both trailers, its deposit paid
+// at the till in cash; they go on rent, the clock moves on and one comes back on time, the other a
+// day late with its fee; the balance is paid by card and "Update" invoices the contract. A
+// consumable is made and sold at the point of sale for cash, and one is brought back for its money.
 // Anna counts her till one coin short and cashes her shift up, the shift summary on screen; with
 // the company on its own books, sam signs in and cashes the shift up. The figures are checked
 // against the stored rows.
@@ -39,6 +40,20 @@ namespace qb::journey {
 namespace {
 
 double money(const QString& sql) { return companyValue(sql).toDouble(); }
+
+constexpr double Deposit = 250.0;
+constexpr double LateFee = 115.0;  // the delivery charge, 100.00 and its tax
+// The cash the till takes: the deposit and three pairs of gloves, less the pair brought back.
+constexpr double CashTaken = Deposit + 3 * 23.0 - 23.0;
+
+// What the contract's lines charge, as stored.
+double hire()
+{
+    return money(QStringLiteral("SELECT SUM(ItemPrice) FROM Bookings INNER JOIN Groups ON Bookings.GroupNumber = "
+                                "Groups.[Number] WHERE Groups.OrderNum = 'PO-126'"));
+}
+
+QString amount(double value) { return QString::number(value, 'f', 2); }
 
 int rows(const QString& sql) { return companyValue(sql).toInt32(); }
 
@@ -152,10 +167,35 @@ void queueReturnFeeCharges(Journey& j)
     });
 }
 
+// The tool bar's item list: a second trailer, TRL2 at 100.00 a day, for the day's contract.
+void queueSecondTrailer(Journey& j)
+{
+    j.inMain(QStringLiteral("items"), [&j](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Items")); });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("item list"),
+           [&j](QWidget& w) { j.click(w, QStringLiteral("Add New")); });
+    j.when(QStringLiteral("frmAddItem"), QStringLiteral("second trailer"), [&j](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Code")), QStringLiteral("TRL2"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Item Category")), QStringLiteral("1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Item Sub Category")), QStringLiteral("1"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Plant Number")), QStringLiteral("P200"));
+        j.clickTab(w, QStringLiteral("Financial"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Per Day")), QStringLiteral("100"));
+        j.screenshot(w, QStringLiteral("second trailer"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("second trailer listed"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Code = 'TRL2' AND Price1 = 100 AND Branch = "
+                                      "(SELECT Branch FROM Item WHERE Code = 'TRL1')")),
+                  1);
+        j.screenshot(w, QStringLiteral("both trailers"));
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
 // The tool bar's new-contract road: the first day's customer made in the customer browser, a new
-// contract at the customer's site with the trailer TRL1 added, saved, and a 250.00 deposit raised
-// and paid at the till in cash; the trailer put on rent and the hire paid by card ("Contract Payment"), each slip on
-// screen.
+// contract at the customer's site with the trailers TRL1 and TRL2 added, saved, and a 250.00
+// deposit raised and paid at the till in cash; the trailers put on rent and returned, TRL1 late,
+// and the balance paid by card ("Contract Payment"), each slip on screen.
 void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDue)
 {
     j.inMain(QStringLiteral("new contract"),
@@ -179,8 +219,16 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
         j.clickCell(w, QStringLiteral("TRL1"));
         j.click(w, QStringLiteral("Accept"));
     });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("first line"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Add New <F3>"));
+    });
+    j.when(QStringLiteral("frmSelectItemListView"), QStringLiteral("second trailer"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("TRL2"));
+        j.click(w, QStringLiteral("Accept"));
+    });
     j.when(QStringLiteral("frmGroups"), QStringLiteral("deposit raised"), [&j](QWidget& w) {
-        EXPECT_TRUE(j.rowsShown(w, QStringLiteral("lvBookings")).join(u'\n').contains(QStringLiteral("TRL1")));
+        const QString lines = j.rowsShown(w, QStringLiteral("lvBookings")).join(u'\n');
+        EXPECT_TRUE(lines.contains(QStringLiteral("TRL1")) && lines.contains(QStringLiteral("TRL2"))) << lines.toStdString();
         j.click(w, QStringLiteral("Save"));
         EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Groups WHERE OrderNum = 'PO-126'")), 1);
         j.screenshot(w, QStringLiteral("contract saved"));
@@ -211,16 +259,34 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
         j.click(w, QStringLiteral("On Rent <F8>"));
         j.click(w, QStringLiteral("Apply Selection <F2>"));
     });
-    j.when(QStringLiteral("frmDateSelection"), QStringLiteral("on rent date"), [&j](QWidget& w) {
-        j.screenshot(w, QStringLiteral("on rent date"));
-        j.click(w, QStringLiteral("Accept"));
-    });
+    // Each line put on rent asks its own date.
+    for (const char* line : {"on rent date", "second on rent date"}) {
+        j.when(QStringLiteral("frmDateSelection"), QString::fromLatin1(line), [&j, line](QWidget& w) {
+            j.screenshot(w, QString::fromLatin1(line));
+            j.click(w, QStringLiteral("Accept"));
+        });
+    }
     j.when(QStringLiteral("frmGroups"), QStringLiteral("on rent"), [&j](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM Groups WHERE OrderNum = 'PO-126'")).toString(),
                   QStringLiteral("L"));
-        j.screenshot(w, QStringLiteral("trailer on rent"));
-        // The Wednesday after: the trailer comes back a day after it was due.
-        clock::pin(DateTime::fromDate(clock::today().addDays(5), QTime(10, 30)));
+        j.screenshot(w, QStringLiteral("trailers on rent"));
+        // The Tuesday the hire ends: TRL2 comes back on time.
+        clock::pin(DateTime::fromDate(clock::today().addDays(4), QTime(10, 30)));
+        j.click(j.find(w, QStringLiteral("btnReturn")));
+        j.tickRow(w, QStringLiteral("lvBookings"), QStringLiteral("TRL2"));
+        j.click(w, QStringLiteral("Apply Selection <F2>"));
+    });
+    j.when(QStringLiteral("frmDateSelection"), QStringLiteral("returned on time"), [&j](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Select Return Date"));
+        j.screenshot(w, QStringLiteral("returned on time"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("one back"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("one trailer back"));
+        // The Wednesday after: TRL1 comes back a day after it was due.
+        clock::pin(DateTime::fromDate(clock::today().addDays(1), QTime(10, 30)));
+        if (j.find(w, QStringLiteral("btnEdit")).isVisible())
+            j.click(w, QStringLiteral("Edit"));
         j.click(j.find(w, QStringLiteral("btnReturn")));
         j.click(w, QStringLiteral("Select All<F5>"));
         j.click(w, QStringLiteral("Apply Selection <F2>"));
@@ -235,14 +301,14 @@ void queueContractWithDeposit(Journey& j, const std::shared_ptr<QString>& cardDu
     j.when(QStringLiteral("frmDateSelection"), QStringLiteral("finalised"), [&j](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Finalise Contract"));
         EXPECT_TRUE(j.find(w, QStringLiteral("lblInvoiceAndPayments")).isVisible());
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTotalDue"))), QStringLiteral("365.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTotalDue"))), amount(hire() + LateFee - Deposit));
         j.screenshot(w, QStringLiteral("finalise with the deposit"));
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmPOSDepartures"), QStringLiteral("balance by card"), [&j, cardDue](QWidget& w) {
         *cardDue = shownText(j.find(w, QStringLiteral("txtPaymentDue")));
         // The hire and the late-return fee, less the deposit.
-        EXPECT_EQ(*cardDue, QStringLiteral("365.00"));
+        EXPECT_EQ(*cardDue, amount(hire() + LateFee - Deposit));
         j.choose(j.find(w, QStringLiteral("cboPaymentType")), QStringLiteral("Credit Card"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentReceived"))), *cardDue);
         j.typeInto(j.boxBeside(w, QStringLiteral("Credit Card Number :")), QStringLiteral("4111 0000"));
@@ -342,6 +408,37 @@ void queueShopSale(Journey& j)
         EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 0 AND PaymentType "
                                       "= 0 AND Price1 = 69 AND ShiftNumber = 'SFT00001'")),
                   1);
+        // The customer brings one pair back: a sale of minus one pays the money out.
+        j.click(w, QStringLiteral("<F3> - New"));
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("GLV"));
+        j.pressEnter(search);
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("one pair back"), [&j](QWidget& w) {
+        auto& quantity = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemQty")));
+        quantity.selectAll();
+        j.typeInto(quantity, QStringLiteral("-1"));
+        j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("cash back"), [&j, &prompts](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("-23.00"));
+        auto& received = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtPaymentReceived")));
+        received.selectAll();
+        j.typeInto(received, QStringLiteral("-23.00"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("one pair refunded"));
+        prompts.expectMsgBox(QStringLiteral("Customer change : 0.00"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("refund slip"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("refund slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("refund saved"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 0 AND PaymentType "
+                                      "= 0 AND Price1 = -23 AND CashAmount = -23 AND ShiftNumber = 'SFT00001'")),
+                  1);
         j.click(w, QStringLiteral("Close"));
     });
 }
@@ -357,23 +454,23 @@ void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages, cons
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("OPEN"));
         // The money taken and the contract's invoice.
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShiftTotal"))),
-                  QString::number(319 + cardDue->toDouble() + 615, 'f', 2));
+                  amount(CashTaken + cardDue->toDouble() + hire() + LateFee));
         j.choose(j.find(w, QStringLiteral("ComboTransactionType")), QStringLiteral("All Transactions"));
         const QStringList documents = j.rowsShown(w, QStringLiteral("fgTransactions"));
-        EXPECT_EQ(documents.size(), 5) << documents.join(u'\n').toStdString();
+        EXPECT_EQ(documents.size(), 6) << documents.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("shift to count"));
         j.click(w, QStringLiteral("Money Count"));
     });
     j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&j, cardDue](QWidget& w) {
-        // 200.00, 100.00, 10.00, 5.00, 2.00 and 1.00: one 1.00 coin short of the 319.00 taken.
-        const std::pair<int, const char*> counted[] = {{0, "1"}, {1, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "1"}};
+        // 200.00, 50.00, two 20.00 and 5.00: one 1.00 coin short of the 296.00 taken.
+        const std::pair<int, const char*> counted[] = {{0, "1"}, {2, "1"}, {3, "2"}, {5, "1"}};
         for (const auto& [index, qty] : counted) {
             auto& box = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtQty%1").arg(index)));
             j.click(box);
             box.selectAll();
             j.typeInto(box, QString::fromLatin1(qty));
         }
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashAmount"))), QStringLiteral("318.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashAmount"))), amount(CashTaken - 1.0));
         // The card slips add up to the contract's card payment.
         j.typeInto(j.find(w, QStringLiteral("txtCreditCardAmount")), *cardDue);
         j.screenshot(w, QStringLiteral("counted"));
@@ -467,19 +564,28 @@ void checkTheDay(double card)
     const auto shift = [](const char* sql) { return money(QString::fromLatin1(sql)); };
     // The till should hold the deposit and the sale in cash and the balance on card; one 1.00
     // coin short. The shift's total adds the contract's invoice to the money taken.
-    EXPECT_EQ(shift("SELECT SUM(CashAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'"), 319.0);
+    EXPECT_EQ(shift("SELECT SUM(CashAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'"), CashTaken);
     EXPECT_EQ(shift("SELECT SUM(CreditCardAmount) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001'"), card);
-    EXPECT_EQ(shift("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"), 319.0 + card + 615.0);
+    EXPECT_EQ(shift("SELECT ShiftTotal FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"), CashTaken + card + hire() + LateFee);
     EXPECT_EQ(shift("SELECT ShortOver FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"), -1.0);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
                                   "False AND CashUpStatus = True")),
               1);
-    // The invoice: two days' hire and the late-return fee; paid by the deposit and the card.
-    EXPECT_EQ(shift("SELECT Price1 FROM TransactionHeader WHERE TransactionType = 14"), 500.0 + 115.0);
-    EXPECT_EQ(shift("SELECT SUM(ItemPrice) FROM Bookings INNER JOIN Groups ON Bookings.GroupNumber = Groups.[Number] "
-                    "WHERE Groups.OrderNum = 'PO-126'"),
-              500.0);
-    EXPECT_EQ(card + 250.0, 500.0 + 115.0);
+    // The invoice: the lines' hire and the late-return fee; paid by the deposit and the card. Each
+    // line charges its rate for the days charged, the weekend free.
+    const auto line = [](const char* item) {
+        return money(QStringLiteral("SELECT ItemPrice FROM Bookings INNER JOIN Groups ON Bookings.GroupNumber = "
+                                    "Groups.[Number] WHERE Groups.OrderNum = 'PO-126' AND Bookings.ItemCode = '%1'")
+                         .arg(QLatin1String(item)));
+    };
+    EXPECT_EQ(line("TRL1"), 2 * 250.0);
+    EXPECT_EQ(line("TRL2"), 2 * 100.0);
+    EXPECT_EQ(shift("SELECT Price1 FROM TransactionHeader WHERE TransactionType = 14"), hire() + LateFee);
+    EXPECT_EQ(card + Deposit, hire() + LateFee);
+    // Paid in full: the customer owes nothing.
+    EXPECT_EQ(money(QStringLiteral("SELECT Balance FROM CustomerAccount WHERE Code = (SELECT ClientCode FROM Groups WHERE "
+                                   "OrderNum = 'PO-126')")),
+              0.0);
     // The deposit paid in cash went onto the invoice at finalising.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 5 AND Price1 = 250 "
                                   "AND ShiftNumber = 'SFT00001'")),
@@ -490,10 +596,17 @@ void checkTheDay(double card)
     const auto of = [&invoice](const char* sql) {
         return money(QString::fromLatin1(sql).arg(invoice));
     };
-    EXPECT_EQ(of("SELECT Inv_Total FROM History WHERE Inv_Id = '%1'"), 615.0);
-    EXPECT_EQ(of("SELECT SUM(Amount) FROM InvoiceHistory WHERE DocumentNum = '%1'"), 615.0);
+    EXPECT_EQ(of("SELECT Inv_Total FROM History WHERE Inv_Id = '%1'"), hire() + LateFee);
+    EXPECT_EQ(of("SELECT SUM(Amount) FROM InvoiceHistory WHERE DocumentNum = '%1'"), hire() + LateFee);
     EXPECT_EQ(of("SELECT Tax_Total FROM History WHERE Inv_Id = '%1'"),
               of("SELECT SUM(TaxTotal) FROM InvoiceHistory WHERE DocumentNum = '%1'"));
+    // The invoice's tax is what its lines' tax codes give: the fee's 15 % at least.
+    const double lineTax = money(QStringLiteral(
+        "SELECT SUM(TransactionLines.InclAmount * KestraTax.TaxPercentage / (100 + KestraTax.TaxPercentage)) FROM "
+        "TransactionLines INNER JOIN KestraTax ON TransactionLines.TaxCode = KestraTax.TaxCode WHERE "
+        "TransactionLines.TransId = (SELECT ID FROM TransactionHeader WHERE TransactionType = 14)"));
+    EXPECT_GE(lineTax, 15.0);
+    EXPECT_NEAR(of("SELECT Tax_Total FROM History WHERE Inv_Id = '%1'"), lineTax, 0.005);
     // Every document of the day is anna's shift's; the receipts are numbered without a gap.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE ShiftNumber <> 'SFT00001' OR "
                                   "ShiftNumber IS NULL")),
@@ -505,7 +618,8 @@ void checkTheDay(double card)
     for (; !rs->eof(); rs->moveNext())
         receipts << rs->field(0).value().toString();
     rs->close();
-    EXPECT_EQ(receipts, (QStringList{QStringLiteral("REC00001"), QStringLiteral("REC00002"), QStringLiteral("REC00003")}));
+    EXPECT_EQ(receipts, (QStringList{QStringLiteral("REC00001"), QStringLiteral("REC00002"), QStringLiteral("REC00003"),
+                                      QStringLiteral("REC00004")}));
     // The cash-up into the own books marked every money document of the shift.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False AND "
                                   "TransactionType IN (0, 1, 3, 14)")),
@@ -525,6 +639,7 @@ TEST(Journeys, BusinessDay)
     queueSupervisorSignIn(j);
     queueSupervisorShift(j);
     queueReturnFeeCharges(j);
+    queueSecondTrailer(j);
     auto cardDue = std::make_shared<QString>();
     queueContractWithDeposit(j, cardDue);
     queueConsumable(j);

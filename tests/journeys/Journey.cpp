@@ -528,6 +528,38 @@ void Journey::clickCell(QWidget& window, const QString& text, bool doubleClick)
     fail(QStringLiteral("no list in %1 shows \"%2\"").arg(describe(&window), text));
 }
 
+void Journey::tickRow(QWidget& window, const QString& listName, const QString& text)
+{
+    if (m_failed)
+        return;
+    auto* view = qobject_cast<QAbstractItemView*>(&find(window, listName));
+    if (m_failed)
+        return;
+    if (!view) {
+        fail(QStringLiteral("%1 is not a list").arg(listName));
+        return;
+    }
+    const QModelIndex found = findShown(view, view->rootIndex(), text);
+    if (!found.isValid()) {
+        fail(QStringLiteral("no row of %1 shows \"%2\"").arg(listName, text));
+        return;
+    }
+    const QModelIndex first = found.siblingAtColumn(0);
+    view->scrollTo(first);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(first);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    if (const QString why = unreachable(*view->viewport()); !why.isEmpty()) {
+        fail(QStringLiteral("cannot tick in %1: %2").arg(describe(view), why));
+        return;
+    }
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+    if (first.data(Qt::CheckStateRole).toInt() != Qt::Checked)
+        fail(QStringLiteral("the row \"%1\" of %2 is not ticked by a click on its box").arg(text, listName));
+}
+
 void Journey::clickHeader(QWidget& window, const QString& caption)
 {
     if (m_failed)

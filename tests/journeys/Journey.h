@@ -61,6 +61,8 @@ public:
     void choose(QWidget& combo, const QString& entryText);
     // Clicks the cell or row that shows this text in a list or grid of the window the user can see.
     void clickCell(QWidget& window, const QString& text, bool doubleClick = false);
+    // Ticks the row of the named list that shows this text: a click on the row's check box.
+    void tickRow(QWidget& window, const QString& listName, const QString& text);
     // Clicks the column heading with this caption on a list of the window the user can see.
     void clickHeader(QWidget& window, const QString& caption);
     // The texts a list or grid of the window shows, row by row, cells joined by " | ".

@@ -322,6 +322,10 @@ void frmItemSetup::lvItems_ItemClick(int position)
     palette.setColor(QPalette::Window, QColor(e.Branch & 0xFF, (e.Branch >> 8) & 0xFF, (e.Branch >> 16) & 0xFF));
     shapeBranch->setPalette(palette);
     txtBranch->setText(e.Country.isEmpty() ? e.City : e.City + u",  "_s + e.Country);
+    // The texts are padded to their widths: shown from their start, not scrolled to the padding.
+    for (TextBox* box : {txtCode, txtDescription, txtCategory, txtSerialNumber, txtSupplierCode, txtSupplierDescription,
+                         txtBranch})
+        box->setCursorPosition(0);
 }
 
 void frmItemSetup::showPrices()
