@@ -10,6 +10,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -17,13 +22,44 @@ namespace qb {
 
 namespace docfield {
 
+namespace {
+
+// A field list's identity: its names are literals, so their addresses, with the types and sizes,
+// tell two lists apart without reading the names.
+using Shape = std::vector<std::tuple<const char*, db::DataType, std::int32_t, bool>>;
+
+Shape shapeOf(const std::vector<Field>& fields)
+{
+    Shape shape;
+    shape.reserve(fields.size());
+    for (const Field& f : fields)
+        shape.emplace_back(f.name, f.type, f.size, f.cut);
+    return shape;
+}
+
+} // namespace
+
 db::RecordsetPtr NewRecordset(const std::vector<Field>& fields)
 {
+    // A run over many documents builds the same few record shapes again and again: each shape's
+    // fields are appended once and copied for every later set.
+    static std::mutex guard;
+    static std::map<Shape, std::unique_ptr<db::Recordset>> shapes;
+    Shape shape = shapeOf(fields);
     auto rs = std::make_shared<db::Recordset>();
-    for (const Field& f : fields) {
-        const bool text = f.type == db::DataType::VarChar;
-        const std::int32_t size = text && !f.cut && f.size > 0 ? std::max(f.size, RecordText) : f.size;
-        rs->appendField(QString::fromLatin1(f.name), f.type, size);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        auto kept = shapes.find(shape);
+        if (kept == shapes.end()) {
+            auto prototype = std::make_unique<db::Recordset>();
+            for (const Field& f : fields) {
+                const bool text = f.type == db::DataType::VarChar;
+                const std::int32_t size = text && !f.cut && f.size > 0 ? std::max(f.size, RecordText) : f.size;
+                prototype->appendField(QString::fromLatin1(f.name), f.type, size);
+            }
+            kept = shapes.emplace(std::move(shape), std::move(prototype)).first;
+        }
+        rs->appendFieldsOf(*kept->second);
     }
     rs->open();
     return rs;

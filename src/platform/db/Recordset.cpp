@@ -813,6 +813,18 @@ void Recordset::appendField(const QString& name, DataType type, std::int32_t def
             d->byName.insert(key, index);
 }
 
+void Recordset::appendFieldsOf(const Recordset& other)
+{
+    if (!d->memory || d->open || !d->columns.empty())
+        throw notAllowed();
+    d->columns = other.d->columns;
+    d->attributes = other.d->attributes;
+    d->byName = other.d->byName;
+    d->fields.reserve(d->columns.size());
+    for (std::size_t index = 0; index < d->columns.size(); ++index)
+        d->fields.push_back(std::unique_ptr<Field>(new Field(this, static_cast<int>(index))));
+}
+
 void Recordset::open(CursorType cursor, LockType lock)
 {
     if (!d->memory)

@@ -90,6 +90,9 @@ public:
     // In-memory sets. appendField only while closed (3219 otherwise), a name once (3367); a text
     // or binary field refuses a longer value than definedSize (when not 0) with 0x80040E21.
     void appendField(const QString& name, DataType type, std::int32_t definedSize = 0, std::int32_t attributes = 0);
+    // Appends every field of another set, as appendField would one by one, to a set that has none
+    // yet (3219 when open or already holding fields); cheap where many sets share one shape.
+    void appendFieldsOf(const Recordset& other);
     // Opens the appended fields as an empty set. Client-side sets always behave as static ones
     // (exact RecordCount, every move) whatever cursor is asked for; the lock decides whether rows
     // may be added or changed (ReadOnly refuses with 3251).
