@@ -113,7 +113,16 @@ TEST(PackageLists, PastelItemsLoadAlikeTwiceAndSortBothWays)
     }
     lib::InventoryColl list;
     list.SetDataPath(companyWith(u"items"_s, u"accprd.dat"_s, 236, items));
+    std::vector<std::vector<std::uint8_t>> requests;
+    lib::setRecordManagerObserver([&requests](const lib::RecordManagerCall& c) {
+        if (c.operation == lib::btr::GetNextExtended)
+            requests.push_back(std::vector<std::uint8_t>(c.data.begin(), c.data.begin() + 16));
+    });
     list.LoadAllInventoryItems();
+    lib::setRecordManagerObserver({});
+    // Length 16, "UC", no rejects or terms, 264 records (63998 / 242), one field: the whole record.
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front(), (std::vector<std::uint8_t>{16, 0, 'U', 'C', 0, 0, 0, 0, 8, 1, 1, 0, 236, 0, 0, 0}));
     list.LoadAllInventoryItems();
     ASSERT_EQ(list.Count(), 3);
     const auto codes = [&list] {

@@ -159,8 +159,15 @@ TEST(AccountUserRecord, SaveStampsTheDayAndKeepsWhatAnotherWorkstationTook)
         clock::pin(DateTime::fromDate(QDate(2024, 3, 1), QTime(15, 30)));
         mine->UpdateLastDate();
         mine->setNextNumber(1, u"INV00099"_s);
+        std::vector<std::uint32_t> updates;
+        lib::setRecordManagerObserver([&updates](const lib::RecordManagerCall& c) {
+            if (c.operation == lib::btr::Update)
+                updates.push_back(c.dataLength);
+        });
         mine->Save();
+        lib::setRecordManagerObserver({});
         clock::unpin();
+        EXPECT_EQ(updates, std::vector<std::uint32_t>{v.length}) << "one record of the layout's length";
 
         const std::vector<std::uint8_t> after = storedUser(path, 7, v.length);
         ASSERT_EQ(after.size(), v.length);
