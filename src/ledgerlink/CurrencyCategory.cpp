@@ -16,12 +16,12 @@
 
 namespace qb::ledgerlink::lib {
 
-Currency::Currency() : LinkFacade(true, true)
+Currency::Currency() : m_flags(ReadBackEndFlags(true, true))
 {
     chooseClass();
 }
 
-Currency::Currency(const BackEndFlags& flags) : LinkFacade(flags)
+Currency::Currency(const BackEndFlags& flags) : m_flags(flags)
 {
     chooseClass();
 }

@@ -19,7 +19,7 @@
 
 namespace qb::ledgerlink::lib {
 
-class Currency : protected LinkFacade<clsCurrencyVer14> {
+class Currency {
 public:
     Currency();
     explicit Currency(const BackEndFlags& flags);
@@ -49,6 +49,7 @@ public:
 private:
     void chooseClass();
 
+    BackEndFlags m_flags;
     std::unique_ptr<clsCurrencyVer14> m_pastel;
     std::unique_ptr<lib::clsCurrencyEvoVer7> m_evolution;
     std::unique_ptr<clsCurrencyXero> m_xero;
