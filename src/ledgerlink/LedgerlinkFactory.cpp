@@ -18,6 +18,10 @@
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "ledgerlink/xero/store/XeroStoreReaders.h"
+// Last: the public currency shadows the amount type that the headers above name.
+#include "ledgerlink/LedgerAccounts.h"
+#include "ledgerlink/PackageCollections.h"
+#include "ledgerlink/PackageDefaults.h"
 
 #include <QString>
 
@@ -74,6 +78,21 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::EvoCashbook, EvoCashbook>();
     add<ledgerlink::EvoJournalBatch, EvoJournalBatch>();
     add<ledgerlink::EvoStandardTran, EvoStandardTran>();
+    add<ledgerlink::EvolutionLists, EvolutionLists>();
+    add<AccountUser, AccountUser>();
+    add<GLAccount, GLAccount>();
+    add<GLAccounts, GLAccounts>();
+    add<TransactionType, TransactionType>();
+    add<TransactionTypes, TransactionTypes>();
+    add<lib::Currency, lib::Currency>();
+    add<CustomerCategory, CustomerCategory>();
+    add<CustSuppParam, CustSuppParam>();
+    add<InventoryParameters, InventoryParameters>();
+    add<CostCode, CostCode>();
+    add<InventoryColl, InventoryColl>();
+    add<CustomerCategories, CustomerCategories>();
+    add<Currencies, Currencies>();
+    add<AccountUsers, AccountUsers>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
 }

@@ -98,6 +98,14 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     files.push_back({u"accprdq.dat"_s, 42, {{{1, 18, Modifiable, StringType}}}});
     // Inventory groups: key 0 the 3-character number.
     files.push_back({u"accgrp.dat"_s, 86, {{{1, 3, Modifiable, StringType}}}});
+    // Users: key 0 the 10-character name, key 1 the user number byte at offset 8.
+    files.push_back({u"accuser.dat"_s,
+                     byVersion(version, 706, 602, 705, 707, 717),
+                     {{{10, 10, Duplicates | Modifiable, StringType}}, {{9, 1, Modifiable, StringType}}}});
+    // Customer categories: key 0 the 16-bit number.
+    files.push_back({u"accdcat.dat"_s, 32, {{{1, 2, Modifiable, IntegerType}}}});
+    // Currencies: key 0 the 16-bit code.
+    files.push_back({u"accfcurr.dat"_s, 253, {{{1, 2, Modifiable, IntegerType}}}});
     return files;
 }
 

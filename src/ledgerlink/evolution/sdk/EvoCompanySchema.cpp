@@ -42,7 +42,7 @@ const QStringList CompanyTables = {
     u"CREATE TABLE Accounts (AccountLink INTEGER, Account TEXT(50), Description TEXT(60), iAccountType INTEGER, "
     "Account_Type TEXT(60), Accounts_iBranchID INTEGER, ActiveAccount BIT, SubAccOfID INTEGER, bAllowOnSales BIT, "
     "bAllowOnPurchases BIT, iSInvTaxTypeID INTEGER, iSCNTaxTypeID INTEGER, iPGRNTaxTypeID INTEGER, "
-    "iPRTSTaxTypeID INTEGER)"_s,
+    "iPRTSTaxTypeID INTEGER, Master_Sub_Account TEXT(50))"_s,
     u"CREATE TABLE Project (ProjectLink INTEGER, ProjectCode TEXT(20), ProjectName TEXT(60), ActiveProject BIT, "
     "ProjectDescription TEXT(60))"_s,
     u"CREATE TABLE TrCodes (idTrCodes INTEGER, Code TEXT(10), Description TEXT(60), iModule INTEGER, "
@@ -60,7 +60,7 @@ const QStringList CompanyTables = {
     "LastGRVCost DOUBLE, iBranchID INTEGER, TTInv INTEGER, TTCrn INTEGER, TTGrv INTEGER, TTRts INTEGER, "
     "iUOMStockingUnitID INTEGER, iUOMDefSellUnitID INTEGER, iUOMDefPurchaseUnitID INTEGER, "
     "QtyFree DOUBLE, QtyOnHand DOUBLE, QtyOnPurchaseOrder DOUBLE, QtyOnSalesOrder DOUBLE, QtyReserved DOUBLE, "
-    "QtyWIP DOUBLE, ucIIHireClass TEXT(40), ucIISize TEXT(40), ucIIDeposit DOUBLE)"_s,
+    "QtyWIP DOUBLE, ucIIHireClass TEXT(40), ucIISize TEXT(40), ucIIDeposit DOUBLE, StkItem_iBranchID INTEGER)"_s,
     u"CREATE TABLE WhseStk (IdWhseStk INTEGER, WHWhseID INTEGER, WHStockLink INTEGER, bUseItemPricing BIT, "
     "QtyFree DOUBLE, QtyOnHand DOUBLE, QtyOnPurchaseOrder DOUBLE, QtyOnSalesOrder DOUBLE, QtyReserved DOUBLE, "
     "QtyWIP DOUBLE)"_s,
@@ -71,7 +71,7 @@ const QStringList CompanyTables = {
     u"CREATE TABLE _etblTerms (iTermID INTEGER, cDescription TEXT(60), iTermDescOption INTEGER, "
     "iInterval1Days INTEGER, iInterval2Days INTEGER, iInterval3Days INTEGER, iInterval4Days INTEGER, "
     "iInterval5Days INTEGER, iInterval6Days INTEGER)"_s,
-    u"CREATE TABLE CliClass (IdCliClass INTEGER, Code TEXT(20), Description TEXT(60))"_s,
+    u"CREATE TABLE CliClass (IdCliClass INTEGER, Code TEXT(20), Description TEXT(60), CliClass_iBranchID INTEGER)"_s,
     u"CREATE TABLE GrpTbl (idGrpTbl INTEGER, StGroup TEXT(20), Description TEXT(60), SalesAccLink INTEGER, "
     "PurchasesAccLink INTEGER, CostSalesAccLink INTEGER, AdjustmentAccLink INTEGER, StockAccLink INTEGER, "
     "VarianceAccLink INTEGER, PurchVarianceAccLink INTEGER)"_s,
