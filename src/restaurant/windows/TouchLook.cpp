@@ -70,7 +70,8 @@ QPixmap TouchPicture(const QString& key)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    if (key.endsWith(u"Selected"_s)) {
+    // The order header's pictures stand on the dark band: a lit disc behind them too.
+    if (key.endsWith(u"Selected"_s) || key.endsWith(u"Base"_s)) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 150));
         p.drawEllipse(pixmap.rect());

@@ -27,7 +27,8 @@ namespace {
 constexpr int TwipsPerPixel = 15;
 constexpr std::int16_t ItemWidthTwips = 2595;
 constexpr std::int16_t ItemHeightTwips = 2115;
-constexpr int CenterRightWidth = 400;
+// The grids' columns (5315 twips) and their scroll bar.
+constexpr int CenterRightWidth = 374;
 constexpr int CenterCenterWidth = 8;
 constexpr int TopHeight = 64;
 constexpr int BottomHeight = 74;
@@ -196,11 +197,10 @@ void frmRestTrn::LayoutOrderWindow()
     lblTransactionLinesScroll->raise();
     fgGroups->setGeometry(0, 0, rightWidth, linesHeight);
 
-    const int buttonWidth = rightWidth / 5;
-    int x = 0;
+    int i = 0;
     for (ctlTSButton* b : {btnScrollUp, btnScrollDown, btnDelete, btnNoCharge, btnNoChargeAll}) {
-        b->setGeometry(x, linesHeight, buttonWidth, LineButtonHeight);
-        x += buttonWidth;
+        const int x = rightWidth * i / 5;
+        b->setGeometry(x, linesHeight, rightWidth * ++i / 5 - x, LineButtonHeight);
     }
     lblTotal->setGeometry(0, centreHeight - TotalHeight, rightWidth, TotalHeight);
 

@@ -120,12 +120,15 @@ frmRestTrn::frmRestTrn(QWidget* parent) : QDialog(parent)
     btnCashUp = button(picBottom, "btnCashUp", u"Sale Cash Up"_s, 110, 70);
     btnPrintBill = button(picBottom, "btnPrintBill", u"Print Bill"_s, 110, 70);
     btnPrintGroup = button(picBottom, "btnPrintGroup", u"Print Group"_s, 110, 70);
-    btnPrintBar = symbolButton(picBottom, "btnPrintBar", u"Webdings"_s, QString(QChar(0xE5)), 110, 70);
+    // The font here has no cocktail-glass picture; the caption says it.
+    btnPrintBar = button(picBottom, "btnPrintBar", u"Print Bar"_s, 110, 70);
     btnPrintKitchen = button(picBottom, "btnPrintKitchen", u"Print Kitchen"_s, 110, 70);
     btnAccept = button(picBottom, "btnAccept", u"Accept"_s, 110, 70);
     btnDrawer = button(picBottom, "btnDrawer", u"Drawer"_s, 110, 70);
     btnPaymentMethod = button(picBottom, "btnPaymentMethod", u"TENDER - CASH"_s, 150, 70);
     btnDiscount = button(picBottom, "btnDiscount", u"Discount"_s, 110, 70);
+    for (const char* key : {"TableSittingsBase", "TakeAwaysBase", "DeliveriesBase", "BarSaleBase"})
+        imgPOSImages.insert(QString::fromLatin1(key), TouchPicture(QString::fromLatin1(key)));
     // Settling and the payment method come with the settling of orders.
     btnCashUp->hide();
     btnPaymentMethod->setEnabled(false);
@@ -266,6 +269,16 @@ void frmRestTrn::btnScrollDown_Click()
         fgGroups->setTopRow(
             static_cast<std::int16_t>(RestaurantOrder::ScrollDown(fgGroups->TopRow(), fgGroups->Rows() - 1)));
     }
+}
+
+void frmRestTrn::btnAddItem_Click()
+{
+    RunRestaurantCommand(u"Items"_s, [this] { EnterItemMode(); });
+}
+
+void frmRestTrn::btnBrowseComponent_Click()
+{
+    RunRestaurantCommand(u"Extras"_s, [this] { EnterComponentMode(); });
 }
 
 void frmRestTrn::btnAddComponent_Click()

@@ -46,8 +46,8 @@ public:
     void fgPreparations_MouseDown(float y);
     void btnScrollUp_Click();
     void btnScrollDown_Click();
-    void btnAddItem_Click() { EnterItemMode(); }
-    void btnBrowseComponent_Click() { EnterComponentMode(); }
+    void btnAddItem_Click();
+    void btnBrowseComponent_Click();
     void btnAddComponent_Click();
     void btnSubComponent_Click();
     void btnNextTransactionLine_Click();
