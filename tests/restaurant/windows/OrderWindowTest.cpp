@@ -16,6 +16,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsINIFiler.h"
 #include "core/clsPOSParameter.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
 
@@ -100,6 +101,18 @@ TEST_F(OrderWindowTest, ANewOrderOpensEmptyAndAcceptKeepsItUnsaved)
     EXPECT_EQ(window.btnPaymentMethod->Caption(), u"TENDER - "_s + PaymentTypeName(0).toUpper());
     window.btnAccept_Click();
     EXPECT_EQ(count(u"SELECT * FROM TransactionHeader"_s), 0);
+}
+
+TEST_F(OrderWindowTest, AcceptSavesASavedOrderWithoutLines)
+{
+    auto saved = newOrder(4);
+    SavePOSTransaction(*saved);
+    saved->setLines(nullptr);
+    open(saved);
+    EXPECT_EQ(order->Lines()->Count(), 0);
+    order->setTransactionName(u"#1 Lize"_s);
+    window.btnAccept_Click();
+    EXPECT_EQ(count(u"SELECT * FROM TransactionHeader WHERE TransactionName = '#1 Lize'"_s), 1);
 }
 
 TEST_F(OrderWindowTest, MenuPressesJoinGroupsAndASavedOrderLoadsItsLinesInIdOrder)
@@ -214,6 +227,46 @@ TEST_F(OrderWindowTest, DeleteAsksOrNeedsASupervisorAndSavesAroundIt)
     EXPECT_EQ(total(), u"230.00"_s);
     EXPECT_FALSE(window.btnDelete->Enabled());
     EXPECT_EQ(count(u"SELECT * FROM TransactionLines WHERE TransId = "_s + QString::number(order->Id())), 2);
+}
+
+TEST_F(OrderWindowTest, NoChargeNeedsASupervisorWithTheCashUpRight)
+{
+    options(u"AllowNoCharge = True"_s);
+    Parameters()->setPasswordLength(0);
+    Parameters()->setPasswordForceStrong(false);
+    Parameters()->setPasswordExpireDays(0);
+    BuildPermissionTable();
+    ExecuteCompanySql(u"DELETE FROM Users"_s);
+    ExecuteCompanySql(u"INSERT INTO Users (UserName, FirstName, LastName, Password, Inactive, Active, TagCode, "
+                      u"Permission, PasswordDateChange) VALUES ('Sue', 'Sue', 'Smith', '"_s +
+                      clsUser::Encode(u"Sue3#"_s) + u"', False, False, '0', '"_s +
+                      clsUser::ToBin(PermissionTable()[12].Bit) + u"', #3/1/2024#)"_s);
+    clsUser::setSignInDialog([](clsUser& user) { (void)user.AcceptClick(u"Sue3#"_s); });
+    open(newOrder(4));
+    orderBurgersAndSteak();
+    window.fgGroups->setSelectedGroup(1);
+    window.fgGroups->setSelectedTransactionLine(1);
+    ASSERT_TRUE(window.btnNoCharge->Enabled());
+
+    answers = {6};
+    window.btnNoCharge_Click();
+    EXPECT_EQ(messages, QStringList{u"Are your sure you want to change this item to No Charge ?"_s});
+    EXPECT_EQ(total(), u"230.00"_s);
+    EXPECT_FALSE(window.btnNoCharge->Enabled());
+
+    messages.clear();
+    answers = {6};
+    window.btnNoChargeAll_Click();
+    EXPECT_EQ(messages, QStringList{u"Are your sure you want to change All the items to No Charge ?"_s});
+    EXPECT_EQ(total(), u"0.00"_s);
+    EXPECT_EQ(window.Groups().Item(1)->Count(), 2); // quantities stay
+    EXPECT_EQ(window.fgGroups->Rows(), 3); // every group closed again
+
+    // Without the right the same supervisor is refused like a wrong password.
+    ExecuteCompanySql(u"UPDATE Users SET Permission = '"_s + clsUser::ToBin(0) + u"'"_s);
+    messages.clear();
+    window.btnNoChargeAll_Click();
+    EXPECT_EQ(messages, QStringList{u"Invalid supervisor password."_s});
 }
 
 TEST_F(OrderWindowTest, DiscountsWithinTheMaximumRepriceTheOrder)

@@ -163,6 +163,11 @@ frmRestTrn::frmRestTrn(QWidget* parent) : QDialog(parent)
 
 frmRestTrn::~frmRestTrn() = default;
 
+void frmRestTrn::PrintBillAndReceipt(std::int32_t transactionId)
+{
+    OrderSlips::PrintBillAndReceipt(transactionId, *mobjTransaction);
+}
+
 void frmRestTrn::Form_Load()
 {
     mobjGroupTrnLines = collGroupTrnLines();

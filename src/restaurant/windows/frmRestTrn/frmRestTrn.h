@@ -34,6 +34,8 @@ public:
     explicit frmRestTrn(QWidget* parent = nullptr);
     ~frmRestTrn() override;
 
+    // A settled order's bill and receipt, read back from the database.
+    void PrintBillAndReceipt(std::int32_t transactionId);
     // The order, kept by reference; set before loading.
     void setTransaction(const TransactionPtr& order) { mobjTransaction = order; }
 
