@@ -175,9 +175,27 @@ TEST_F(OrderWindowTest, ComponentEntryAddsExtrasToTheSelectedLine)
     EXPECT_EQ(window.fgPreparations->TextMatrix(1, 1), u"2   Cheese"_s);
     EXPECT_EQ(total(), u"320.00"_s); // two cheese slices sold with it
 
+    // A touch on the header row selects nothing; on the row, the preparation, which Delete takes
+    // off with both slices.
+    window.show();
+    window.fgPreparations_MouseDown(10);
+    EXPECT_EQ(window.SelectedPreparation(), 0);
+    EXPECT_FALSE(window.btnDelete->Enabled());
+    window.fgPreparations_MouseDown(static_cast<float>(window.fgPreparations->RowPos(1) + 10));
+    ASSERT_EQ(window.SelectedPreparation(), 1);
+    EXPECT_TRUE(window.btnDelete->Enabled());
+    options(u"DeleteItem = True"_s);
+    answers = {6};
+    window.btnDelete_Click();
+    EXPECT_EQ(line->Preparations().Count(), 0);
+    EXPECT_EQ(line->Lines().Count(), 0);
+    EXPECT_EQ(window.SelectedPreparation(), 0);
+    EXPECT_EQ(window.fgPreparations->Rows(), 1);
+    EXPECT_EQ(total(), u"310.00"_s);
+
     window.btnPreviousTransactionLine_Click();
     EXPECT_EQ(window.lblTransactionLinesScroll->text(), u"1 of 2"_s);
-    EXPECT_EQ(window.fgPreparations->Rows(), 1);
+    EXPECT_EQ(window.fgPreparations->Rows(), 1); // the first burger has none
     window.btnPreviousTransactionLine_Click(); // at the first line already
     EXPECT_EQ(window.lblTransactionLinesScroll->text(), u"1 of 2"_s);
 
@@ -185,6 +203,7 @@ TEST_F(OrderWindowTest, ComponentEntryAddsExtrasToTheSelectedLine)
     EXPECT_EQ(window.EntryMode(), 0);
     EXPECT_TRUE(window.picTransactionLine->isHidden());
     EXPECT_EQ(window.bgItems->Count(), 2);
+    window.hide();
 }
 
 TEST_F(OrderWindowTest, TheKitchenSlipSavesANewOrderFirstAndSendsEachLineOnce)
