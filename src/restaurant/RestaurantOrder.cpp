@@ -44,6 +44,32 @@ ScrollIndicator RestaurantOrder::RefreshScrollIndicator(double innerWidth, int l
             QString::number(selectedLine) + QStringLiteral(" of ") + QString::number(lineCount)};
 }
 
+MenuPress RestaurantOrder::PressMenuButton(bool lineSelected)
+{
+    if (MenuLevel == 0) {
+        MenuLevel = 1;
+        return MenuPress::OpenCategory;
+    }
+    if (EntryMode == 0)
+        return MenuPress::AddLine;
+    return lineSelected ? MenuPress::AddComponent : MenuPress::Nothing;
+}
+
+bool RestaurantOrder::EnterMode(int mode)
+{
+    const bool changed = EntryMode != mode;
+    EntryMode = mode;
+    MenuLevel = 0;
+    return changed;
+}
+
+std::int32_t RestaurantOrder::ItemModeColour() const { return EntryMode == 0 ? touch::LightGreen : touch::Grey; }
+std::int32_t RestaurantOrder::ComponentModeColour() const { return EntryMode != 0 ? touch::BrightRed : touch::Grey; }
+std::int32_t RestaurantOrder::OperatorColour(std::int32_t op) const
+{
+    return ComponentOperator == op ? touch::LightGreen : touch::Grey;
+}
+
 OrderHeader RestaurantOrder::HeaderOf(std::int32_t orderType, std::int32_t tableNum, std::int32_t takeAwayNum,
                                       std::int32_t deliveryNumber, std::int32_t barSaleNumber)
 {

@@ -51,12 +51,30 @@ struct DiscountEntry {
     QString Message;
 };
 
+// What a press on the menu grid does.
+enum class MenuPress { OpenCategory, AddLine, AddComponent, Nothing };
+
 class RestaurantOrder {
 public:
     // 0 item entry, 1 component entry.
     int EntryMode = 0;
     // The highlighted preparation row, 0 for none.
     int SelectedPreparation = 0;
+    // 0 the menu grid shows the categories, 1 the charges of one category.
+    std::int32_t MenuLevel = 0;
+    // The next component: 0 with, 1 without.
+    std::int32_t ComponentOperator = 0;
+
+    // A press at the categories opens one and moves to its charges; at the charges it adds a
+    // line, or in component entry a component of the selected line (nothing without one).
+    MenuPress PressMenuButton(bool lineSelected);
+    // The mode buttons: true when the mode changed; either way the grid goes back to the
+    // categories.
+    bool EnterMode(int mode);
+    // The colours of the two mode buttons (item, component) and of the two operator buttons.
+    std::int32_t ItemModeColour() const;
+    std::int32_t ComponentModeColour() const;
+    std::int32_t OperatorColour(std::int32_t op) const;
 
     LineButtonStates RefreshLineButtons(int selectedGroup, int selectedLine, bool allowNoCharge) const;
     // The bar of the selected line among the group's lines, across an inner width. With no line

@@ -62,6 +62,51 @@ TEST(RestaurantOrderTest, ScrollIndicatorShowsTheLineAmongItsGroup)
     }
 }
 
+TEST(RestaurantOrderTest, MenuPressesAndModeButtons)
+{
+    struct Case {
+        int mode;
+        std::int32_t level;
+        bool lineSelected;
+        MenuPress press;
+        std::int32_t levelAfter;
+    };
+    const Case cases[] = {
+        {0, 0, false, MenuPress::OpenCategory, 1},
+        {1, 0, true, MenuPress::OpenCategory, 1},
+        {0, 1, false, MenuPress::AddLine, 1}, // the charges stay for further presses
+        {1, 1, true, MenuPress::AddComponent, 1},
+        {1, 1, false, MenuPress::Nothing, 1},
+    };
+    for (const auto& c : cases) {
+        RestaurantOrder order;
+        order.EntryMode = c.mode;
+        order.MenuLevel = c.level;
+        EXPECT_EQ(order.PressMenuButton(c.lineSelected), c.press) << c.mode << c.level << c.lineSelected;
+        EXPECT_EQ(order.MenuLevel, c.levelAfter);
+    }
+
+    RestaurantOrder order;
+    order.EntryMode = 1;
+    order.MenuLevel = 1;
+    EXPECT_TRUE(order.EnterMode(0));
+    EXPECT_EQ(order.MenuLevel, 0);
+    EXPECT_EQ(order.ItemModeColour(), touch::LightGreen);
+    EXPECT_EQ(order.ComponentModeColour(), touch::Grey);
+    order.MenuLevel = 1;
+    EXPECT_FALSE(order.EnterMode(0)); // the active mode's button only shows the categories again
+    EXPECT_EQ(order.MenuLevel, 0);
+    EXPECT_TRUE(order.EnterMode(1));
+    EXPECT_EQ(order.ComponentModeColour(), touch::BrightRed);
+    EXPECT_EQ(order.ItemModeColour(), touch::Grey);
+
+    EXPECT_EQ(order.OperatorColour(0), touch::LightGreen);
+    EXPECT_EQ(order.OperatorColour(1), touch::Grey);
+    order.ComponentOperator = 1;
+    EXPECT_EQ(order.OperatorColour(0), touch::Grey);
+    EXPECT_EQ(order.OperatorColour(1), touch::LightGreen);
+}
+
 TEST(RestaurantOrderTest, HeaderShowsTheOrderTypesPictureAndNumber)
 {
     struct Case {

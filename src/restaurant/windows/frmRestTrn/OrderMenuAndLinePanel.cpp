@@ -65,10 +65,9 @@ void frmRestTrn::LoadMenuItemButtons(const QString& categoryCode)
 
 void frmRestTrn::EnterItemMode()
 {
-    if (m_state.EntryMode == 1) {
-        m_state.EntryMode = 0;
-        btnAddItem->setBackColor(touch::LightGreen);
-        btnBrowseComponent->setBackColor(touch::Grey);
+    if (m_state.EnterMode(0)) {
+        btnAddItem->setBackColor(m_state.ItemModeColour());
+        btnBrowseComponent->setBackColor(m_state.ComponentModeColour());
         btnAddItem->setForeColor(touch::Black);
         btnBrowseComponent->setForeColor(touch::Black);
         if (const std::int16_t group = fgGroups->SelectedGroup(); group != 0) {
@@ -78,16 +77,14 @@ void frmRestTrn::EnterItemMode()
         picTransactionLine->hide();
         RefreshLineButtons();
     }
-    mlngMenuLevel = 0;
     LoadMenuCategoryButtons();
 }
 
 void frmRestTrn::EnterComponentMode()
 {
-    if (m_state.EntryMode == 0) {
-        m_state.EntryMode = 1;
-        btnBrowseComponent->setBackColor(touch::BrightRed);
-        btnAddItem->setBackColor(touch::Grey);
+    if (m_state.EnterMode(1)) {
+        btnBrowseComponent->setBackColor(m_state.ComponentModeColour());
+        btnAddItem->setBackColor(m_state.ItemModeColour());
         btnBrowseComponent->setForeColor(touch::Black);
         btnAddItem->setForeColor(touch::Black);
         SelectGroupLine(fgGroups->SelectedTransactionLine());
@@ -96,7 +93,6 @@ void frmRestTrn::EnterComponentMode()
         RefreshScrollIndicator();
         RefreshLineButtons();
     }
-    mlngMenuLevel = 0;
     LoadMenuCategoryButtons();
 }
 

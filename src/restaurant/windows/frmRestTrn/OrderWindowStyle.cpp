@@ -86,8 +86,8 @@ void frmRestTrn::ApplyWindowStyle()
     paint(btnBrowseComponent, touch::Grey, touch::White);
     btnAddComponent->setForeColor(touch::Black);
     btnSubComponent->setForeColor(touch::Black);
-    btnAddComponent->setBackColor(mlngComponentOperator == 0 ? touch::LightGreen : touch::Grey);
-    btnSubComponent->setBackColor(mlngComponentOperator == 1 ? touch::LightGreen : touch::Grey);
+    btnAddComponent->setBackColor(m_state.OperatorColour(0));
+    btnSubComponent->setBackColor(m_state.OperatorColour(1));
 
     bgItems->move(0, 0);
     bgItems->setScrollBars(true);

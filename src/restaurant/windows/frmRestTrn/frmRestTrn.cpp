@@ -171,10 +171,8 @@ void frmRestTrn::PrintBillAndReceipt(std::int32_t transactionId)
 void frmRestTrn::Form_Load()
 {
     mobjGroupTrnLines = collGroupTrnLines();
+    m_state = RestaurantOrder();
     m_state.EntryMode = 1;
-    mlngComponentOperator = 0;
-    mlngMenuLevel = 0;
-    m_state.SelectedPreparation = 0;
     ApplyWindowStyle();
     if (!mobjTransaction->Lines())
         LoadOrderLines();
@@ -216,7 +214,7 @@ void frmRestTrn::LoadCustomer()
 OrderLineActions frmRestTrn::Actions()
 {
     OrderLineActions actions(*mobjTransaction, mobjGroupTrnLines, *this, mobjCustomer.get());
-    actions.setComponentOperator(mlngComponentOperator);
+    actions.setComponentOperator(m_state.ComponentOperator);
     return actions;
 }
 
@@ -288,18 +286,20 @@ void frmRestTrn::btnBrowseComponent_Click()
 
 void frmRestTrn::btnAddComponent_Click()
 {
-    mlngComponentOperator = 0;
-    btnAddComponent->setBackColor(touch::LightGreen);
-    btnSubComponent->setBackColor(touch::Grey);
-    btnAddComponent->setForeColor(touch::Black);
-    btnSubComponent->setForeColor(touch::Black);
+    m_state.ComponentOperator = 0;
+    showComponentOperator();
 }
 
 void frmRestTrn::btnSubComponent_Click()
 {
-    mlngComponentOperator = 1;
-    btnAddComponent->setBackColor(touch::Grey);
-    btnSubComponent->setBackColor(touch::LightGreen);
+    m_state.ComponentOperator = 1;
+    showComponentOperator();
+}
+
+void frmRestTrn::showComponentOperator()
+{
+    btnAddComponent->setBackColor(m_state.OperatorColour(0));
+    btnSubComponent->setBackColor(m_state.OperatorColour(1));
     btnAddComponent->setForeColor(touch::Black);
     btnSubComponent->setForeColor(touch::Black);
 }
@@ -320,18 +320,23 @@ void frmRestTrn::btnPreviousTransactionLine_Click()
 void frmRestTrn::bgItems_ItemClick(std::int16_t index)
 {
     RunRestaurantCommand(u"Menu"_s, [&] {
-        if (mlngMenuLevel == 0) {
-            mlngMenuLevel = 1;
+        const auto line = GetSelectedTransactionLine();
+        switch (m_state.PressMenuButton(line != nullptr)) {
+        case MenuPress::OpenCategory:
             LoadMenuItemButtons(mobjMenuCategoryList->Item(index + 1).Code);
             return;
-        }
-        const auto rate = mobjMenuItems->Item(index + 1);
-        if (m_state.EntryMode == 0) {
+        case MenuPress::AddLine: {
+            const auto rate = mobjMenuItems->Item(index + 1);
             Actions().AddOrderLine(rate, GetMenuItemPrice(*rate, mobjCustomer.get()));
-        } else if (const auto line = GetSelectedTransactionLine()) {
-            Actions().AddComponentToLine(*line, rate);
+            break;
+        }
+        case MenuPress::AddComponent:
+            Actions().AddComponentToLine(*line, mobjMenuItems->Item(index + 1));
             FillPreparationGrid(line->Preparations());
             lblTransactionLineInclAmount->setText(BillGridRows::AmountText(line->InclAmount()));
+            break;
+        case MenuPress::Nothing:
+            break;
         }
         RefreshOrderTotal();
     });

@@ -74,8 +74,8 @@ public:
 
     // Read by tests and the journey.
     std::int32_t EntryMode() const { return m_state.EntryMode; }
-    std::int32_t MenuLevel() const { return mlngMenuLevel; }
-    std::int32_t ComponentOperator() const { return mlngComponentOperator; }
+    std::int32_t MenuLevel() const { return m_state.MenuLevel; }
+    std::int32_t ComponentOperator() const { return m_state.ComponentOperator; }
     std::int16_t SelectedPreparation() const { return static_cast<std::int16_t>(m_state.SelectedPreparation); }
     const collGroupTrnLines& Groups() const { return mobjGroupTrnLines; }
 
@@ -138,6 +138,7 @@ private:
     void RefreshScrollIndicator();
     void MarkGroupsPrinted(const collGroupTrnLines& groups);
     void SendToKitchenOrBar(bool bar);
+    void showComponentOperator();
     // Saves the order and shows the number a new order got.
     void SaveOrder();
     bool AuthoriseSupervisor();
@@ -175,10 +176,8 @@ private:
     std::shared_ptr<collMenuCategoryList> mobjMenuCategoryList;
     std::shared_ptr<collRates> mobjMenuItems;
     std::shared_ptr<clsCustomer> mobjCustomer;
-    // Entry mode and the highlighted preparation row.
+    // Entry mode, menu level, component operator and the highlighted preparation row.
     RestaurantOrder m_state;
-    std::int32_t mlngComponentOperator = 0;
-    std::int32_t mlngMenuLevel = 0;
 };
 
 } // namespace qb
