@@ -138,6 +138,14 @@ void OrderLineActions::AddGratuityLine()
     AddOrderLine(rate, m_order.Price2());
 }
 
+void OrderLineActions::AddServiceChargeLine()
+{
+    auto rate = m_order.ServiceChargeRate();
+    if (!rate)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("AddServiceChargeLine"));
+    AddOrderLine(rate, m_order.ServiceChargeAmount());
+}
+
 void OrderLineActions::DetachOrderLine(const clsTransactionLine& line)
 {
     if (!m_order.Lines())

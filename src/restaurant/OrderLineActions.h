@@ -51,6 +51,8 @@ public:
     void AddComponentLine(clsTransactionLine& line, const RatePtr& rate);
     // The signed-in user's gratuity charge at the order's Price2.
     void AddGratuityLine();
+    // The order's service-charge charge at its ServiceChargeAmount.
+    void AddServiceChargeLine();
 
     void DetachOrderLine(const clsTransactionLine& line);
     void RemoveItemGroup(int group);

@@ -14,6 +14,8 @@ constexpr std::int32_t LightGreen = rgb(142, 219, 142);
 constexpr std::int32_t PaleGrey = rgb(194, 194, 197);
 constexpr std::int32_t Green = rgb(49, 156, 50);
 constexpr std::int32_t Red = rgb(219, 1, 0);
+constexpr std::int32_t BrightRed = rgb(255, 0, 0);
+constexpr std::int32_t Navy = rgb(0, 0, 128);
 constexpr std::int32_t White = rgb(255, 255, 255);
 constexpr std::int32_t Black = 0;
 

@@ -1,18 +1,25 @@
 // The restaurant front end: after the first day's set-up of a restaurant installation and its
 // administrator anna, the waiter "wes" is made with the "Profile R" right and joins the running supervisor shift (seeded, with
 // his open shift and a party at table 5). He signs in and sees the tables, opens table 5, takes
-// it to 2 persons and moves it to table 3, which the tables then show, and logs out.
+// it to 2 persons and moves it to table 3, which the tables then show. Then he touches the free
+// table 7 and starts its first bill: in the order window he opens the mains, presses a burger
+// twice (one group), chips and a steak, gives the second burger extra cheese with "+", sends the
+// kitchen slip and prints the bill (both shown on screen), and accepts. Table 7 shows the bill;
+// reopened, the order shows its lines. He logs out.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/ViewerPage.h"
 
+#include "restaurant/windows/frmRestTrn/frmRestTrn.h"
 #include "restaurant/windows/frmRestTrns.h"
 
 #include "controls/ctlFlexGrid.h"
 #include "controls/ctlTSButton.h"
 #include "controls/ctlTSButtonGrid.h"
 #include "core/clsCaptions.h"
+#include "core/clsINIFiler.h"
 #include "core/modDataAccess.h"
 #include "core/windows/frmAddUser.h"
 #include "platform/system/RegistryStore.h"
@@ -42,6 +49,28 @@ void seedWesAtWork()
     ExecuteCompanySql(QStringLiteral("INSERT INTO TableSittings (Id, TableNumber, NumberOfPersons) VALUES (41, 5, 1)"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO TableSittingTransactions (TableSittingId, TransactionId, Description) "
                                      "VALUES (41, 501, '#1 Pieter')"));
+    // The menu: two categories, the extras, and their charges at prices with VAT.
+    ExecuteCompanySql(QStringLiteral("INSERT INTO MenuCategories (Code, Description, IsExtra) VALUES "
+                                     "('DES', 'Desserts', False), ('MAIN', 'Mains', False), ('XTR', 'Extras', True)"));
+    ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax, POSCategory, "
+                                     "Blocked, MenuItem, Item) VALUES "
+                                     "('BURG', 'Burger', 85, 1, True, 'MAIN', False, True, False), "
+                                     "('CHIPS', 'Chips', 32, 1, True, 'MAIN', False, True, False), "
+                                     "('STEAK', 'Steak', 149.5, 1, True, 'MAIN', False, True, False), "
+                                     "('MALVA', 'Malva pudding', 45, 1, True, 'DES', False, True, False), "
+                                     "('CHEESE', 'Extra cheese', 0, 1, True, 'XTR', False, True, False), "
+                                     "('ONION', 'Onion', 0, 1, True, 'XTR', False, True, False)"));
+    // Slips are shown on the screen rather than printed.
+    clsINIFiler ini;
+    ini.OpenDefaultINIFile();
+    ini.WriteValue(QStringLiteral("General"), QStringLiteral("DemoPrint"), QStringLiteral("True"));
+}
+
+void touch(Journey& j, QWidget& w, const QString& name) { j.click(*static_cast<ctlTSButton&>(j.find(w, name)).chkTSButton); }
+
+void pressItem(Journey& j, QWidget& w, std::size_t position)
+{
+    j.click(*static_cast<ctlTSButtonGrid&>(j.find(w, QStringLiteral("bgItems"))).btnTSButton.at(position)->chkTSButton);
 }
 
 ctlTSButtonGrid& gridOf(Journey& j, QWidget& w, const QString& name)
@@ -149,6 +178,99 @@ TEST(Journeys, RestaurantTables)
         EXPECT_EQ(companyValue(QStringLiteral("SELECT TableNumber FROM TableSittings WHERE Id = 41")).toInt32(), 3);
         EXPECT_EQ(companyValue(QStringLiteral("SELECT TableNum FROM TransactionHeader WHERE Id = 501")).toInt32(), 3);
         j.screenshot(w, QStringLiteral("table 3 taken"));
+        j.click(*grid.btnTSButton.at(6)->chkTSButton);
+    });
+    j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("free table 7"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTableNum"))), QStringLiteral("7"));
+        j.click(w, QStringLiteral("New Transaction"));
+    });
+    j.when(QStringLiteral("frmRestSplitBills"), QStringLiteral("bill's description"), [&](QWidget& w) {
+        touchType(j, w, QString());
+    });
+    j.when(QStringLiteral("frmRestTrn"), QStringLiteral("new order"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTotal"))).trimmed(), QStringLiteral("0.00"));
+        ctlTSButtonGrid& menu = gridOf(j, w, QStringLiteral("bgItems"));
+        ASSERT_EQ(menu.Count(), 2);
+        EXPECT_EQ(menu.Item(1)->Caption(), QStringLiteral("Mains"));
+        j.screenshot(w, QStringLiteral("order opens on the menu"));
+        pressItem(j, w, 1);
+        ASSERT_EQ(menu.Count(), 3);
+        EXPECT_EQ(menu.Item(0)->Caption(), QStringLiteral("Burger"));
+        pressItem(j, w, 0);
+        pressItem(j, w, 0);
+        pressItem(j, w, 1);
+        pressItem(j, w, 2);
+        auto& order = static_cast<frmRestTrn&>(w);
+        ASSERT_EQ(order.Groups().Count(), 3);
+        EXPECT_EQ(order.Groups().Item(1)->Count(), 2);
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTotal"))).trimmed(), QStringLiteral("351.50"));
+        j.screenshot(w, QStringLiteral("four presses, three groups"));
+        // The burgers' group opens; its second line gets extra cheese.
+        j.clickCell(w, QStringLiteral("Burger"));
+        j.clickCell(w, QStringLiteral("85.00"));
+        touch(j, w, QStringLiteral("btnBrowseComponent"));
+        EXPECT_EQ(order.EntryMode(), 1);
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTransactionLinesScroll"))), QStringLiteral("1 of 2"));
+        touch(j, w, QStringLiteral("btnNextTransactionLine"));
+        ASSERT_EQ(menu.Count(), 1);
+        EXPECT_EQ(menu.Item(0)->Caption(), QStringLiteral("Extras"));
+        pressItem(j, w, 0);
+        touch(j, w, QStringLiteral("btnAddComponent"));
+        pressItem(j, w, 0);
+        const auto& preparations = static_cast<ctlFlexGrid&>(j.find(w, QStringLiteral("fgPreparations")));
+        EXPECT_EQ(preparations.TextMatrix(1, 1), QStringLiteral("1   Extra cheese"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTransactionLinesScroll"))), QStringLiteral("2 of 2"));
+        j.screenshot(w, QStringLiteral("extra cheese on the second burger"));
+        touch(j, w, QStringLiteral("btnAddItem"));
+        j.screenshot(w, QStringLiteral("back to the menu"));
+        touch(j, w, QStringLiteral("btnPrintKitchen"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("kitchen slip"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Print Kitchen"));
+        expectShown(w, {"Burger", "Extra cheese", "Steak"});
+        j.screenshot(w, QStringLiteral("kitchen slip"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmRestTrn"), QStringLiteral("order sent"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("order sent to the kitchen"));
+        touch(j, w, QStringLiteral("btnPrintBill"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("bill"), [&](QWidget& w) {
+        expectShown(w, {"Burger", "Chips", "Steak", "351.50"});
+        j.screenshot(w, QStringLiteral("bill"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmRestTrn"), QStringLiteral("bill printed"), [&](QWidget& w) {
+        touch(j, w, QStringLiteral("btnAccept"));
+    });
+    j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("table 7's bill"), [&](QWidget& w) {
+        ctlTSButtonGrid& bills = gridOf(j, w, QStringLiteral("bgTableTransactions"));
+        ASSERT_EQ(bills.Count(), 1);
+        EXPECT_EQ(bills.Item(0)->Caption().trimmed(), QStringLiteral("#1"));
+        j.screenshot(w, QStringLiteral("table 7 with its bill"));
+        j.click(w, QStringLiteral("Ok"));
+    });
+    j.when(QStringLiteral("frmRestTrns"), QStringLiteral("table 7 taken"), [&](QWidget& w) {
+        ctlTSButtonGrid& grid = gridOf(j, w, QStringLiteral("bgTSGrid"));
+        EXPECT_TRUE(grid.Item(6)->Caption().contains(QStringLiteral("Table : 7"))) << grid.Item(6)->Caption().toStdString();
+        j.screenshot(w, QStringLiteral("table 7 taken"));
+        j.click(*grid.btnTSButton.at(6)->chkTSButton);
+    });
+    j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("table 7 again"), [&](QWidget& w) {
+        j.click(*gridOf(j, w, QStringLiteral("bgTableTransactions")).btnTSButton.at(0)->chkTSButton);
+    });
+    j.when(QStringLiteral("frmRestTrn"), QStringLiteral("order reopened"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblTotal"))).trimmed(), QStringLiteral("351.50"));
+        const QString rows = j.rowsShown(w).join(u'\n');
+        for (const char* text : {"Burger", "Chips", "Steak"})
+            EXPECT_TRUE(rows.contains(QString::fromLatin1(text))) << rows.toStdString();
+        j.screenshot(w, QStringLiteral("order reopened"));
+        touch(j, w, QStringLiteral("btnAccept"));
+    });
+    j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("back at table 7"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Ok"));
+    });
+    j.when(QStringLiteral("frmRestTrns"), QStringLiteral("tables at the end"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Logout"));
     });
     j.whenReady(QString(), QStringLiteral("logged out"), loginOffered, [&](QWidget&) {

@@ -107,6 +107,10 @@ TEST_F(OrderLineActionsTest, NeverDiscountsTheGratuityOrTheServiceChargeLine)
     order.setPrice2(money("23"));
     actions->AddGratuityLine();
     actions->AddOrderLine(charge(u"sc"_s, "0"), money("23"));
+    order.setServiceChargeRate(charge(u"SC"_s, "0"));
+    order.setServiceChargeAmount(money("23"));
+    actions->AddServiceChargeLine();
+    ASSERT_EQ(order.Lines()->Count(), 3);
     for (const auto& line : *order.Lines()) {
         EXPECT_EQ(line->InclAmount(), money("23"));
         EXPECT_EQ(line->Discount(), Currency());

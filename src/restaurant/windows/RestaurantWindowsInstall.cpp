@@ -1,6 +1,8 @@
 #include "restaurant/windows/RestaurantWindowsInstall.h"
 
+#include "restaurant/windows/RestaurantOpeners.h"
 #include "restaurant/windows/frmRestSelectTransferToUser.h"
+#include "restaurant/windows/frmRestTrn/frmRestTrn.h"
 #include "restaurant/windows/frmRestTableSitting.h"
 #include "restaurant/windows/frmRestTrns.h"
 
@@ -20,6 +22,7 @@ const globals::ResetRegistrar g_reset([] {
     modalHook<frmRestTrns>() = nullptr;
     modalHook<frmRestTableSitting>() = nullptr;
     modalHook<frmRestSelectTransferToUser>() = nullptr;
+    modalHook<frmRestTrn>() = nullptr;
 });
 
 } // namespace
@@ -30,6 +33,14 @@ void InstallRestaurantWindows()
         frmRestTrns window(MainWindow());
         window.setWindowState(Qt::WindowMaximized);
         // A load that cannot read the tables is reported and the shift ends at once.
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+        window.Form_Unload();
+    };
+    restaurantOpeners().showOrder = [](const TransactionPtr& order) {
+        frmRestTrn window(MainWindow());
+        window.setWindowState(Qt::WindowMaximized);
+        window.setTransaction(order);
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
         window.Form_Unload();
