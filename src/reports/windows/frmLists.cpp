@@ -49,7 +49,7 @@ using controls::namedLabel;
 // The design layout, in twips.
 constexpr int kFrameLeft = 90;
 constexpr int kFrameTop = 90;
-constexpr int kFrameWidth = 4935;
+constexpr int kFrameWidth = 5535;
 constexpr int kFrameHeight = 3735;
 constexpr int kButtonLeft = kFrameLeft + kFrameWidth + 150;
 constexpr int kButtonWidth = 1215;
@@ -94,47 +94,47 @@ frmLists::frmLists(QWidget* parent) : QDialog(parent)
     place(make(FrameRadio, u"FrameRadio"_s, this, display), kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
     place(make(radAll, u"radAll"_s, FrameRadio), 150, 300, 4600, 285);
     place(make(radSelected, u"radSelected"_s, FrameRadio), 150, 615, 4600, 285);
-    place(make(lvSelected, u"lvSelected"_s, FrameRadio), 150, 945, 4635, 1935);
+    place(make(lvSelected, u"lvSelected"_s, FrameRadio), 150, 945, 5235, 1935);
     lvSelected->setRootIsDecorated(false);
     lvSelected->setCheckBoxes(true);
     lvSelected->AddColumnHeader(u"Code"_s, 1000);
-    lvSelected->AddColumnHeader(u"Description"_s, 3300);
+    lvSelected->AddColumnHeader(u"Description"_s, 3900);
     place(namedLabel(lblSortOrder, u"lblSortOrder"_s, u"Sort Order :"_s, FrameRadio), 150, 2985, 1200, 285);
     place(make(cboSortOrder, u"cboSortOrder"_s, FrameRadio), 1380, 2940, 2400, 345);
     lblSortOrder->setBuddy(cboSortOrder);
     place(make(chkShowUDF, u"chkShowUDF"_s, FrameRadio, u"Show User Defined Fields"_s), 150, 3375, 4000, 285);
 
     place(make(frameItemCounts, u"frameItemCounts"_s, this, display), kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
-    place(namedLabel(lblSelectBranch, u"lblSelectBranch"_s, QString(), frameItemCounts), 150, 300, 4600, 285);
-    place(make(cboBranch, u"cboBranch"_s, frameItemCounts), 150, 600, 4080, 345);
-    place(make(shapeBranch, u"shapeBranch"_s, frameItemCounts), 4350, 645, 390, 255);
+    place(namedLabel(lblSelectBranch, u"lblSelectBranch"_s, QString(), frameItemCounts), 150, 405, 2130, 285);
+    place(make(cboBranch, u"cboBranch"_s, frameItemCounts), 2310, 360, 2625, 345);
+    place(make(shapeBranch, u"shapeBranch"_s, frameItemCounts), 5025, 405, 345, 255);
     shapeBranch->setFrameShape(QFrame::Box);
     shapeBranch->setAutoFillBackground(true);
     lblSelectBranch->setBuddy(cboBranch);
-    place(namedLabel(lblTypes, u"lblTypes"_s, u"Select Item Type"_s, frameItemCounts), 150, 1110, 4600, 285);
-    place(make(cboItemType, u"cboItemType"_s, frameItemCounts), 150, 1410, 4080, 345);
+    place(namedLabel(lblTypes, u"lblTypes"_s, u"Select Item Type"_s, frameItemCounts), 150, 885, 2130, 285);
+    place(make(cboItemType, u"cboItemType"_s, frameItemCounts), 2310, 840, 2625, 345);
     lblTypes->setBuddy(cboItemType);
-    place(make(chkDisplayCostPrice, u"chkDisplayCostPrice"_s, frameItemCounts, u"Display Cost Price"_s), 150, 1935, 4000, 285);
+    place(make(chkDisplayCostPrice, u"chkDisplayCostPrice"_s, frameItemCounts, u"Display Cost Price"_s), 2310, 1365, 2700, 285);
     chkDisplayCostPrice->setChecked(true);
-    place(namedLabel(lblGenRepH, u"lblGenRepH"_s, QString(), frameItemCounts), 150, 2460, 4600, 345);
+    place(namedLabel(lblGenRepH, u"lblGenRepH"_s, QString(), frameItemCounts), 150, 1935, 5235, 345);
     lblGenRepH->setAlignment(Qt::AlignCenter);
     frameItemCounts->hide();
 
     place(make(frameSerialLocation, u"frameSerialLocation"_s, this, display), kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
-    place(namedLabel(lblItemCategory, u"lblItemCategory"_s, u"Item Category"_s, frameSerialLocation), 150, 300, 4600, 285);
-    place(make(txtItemCategoryCode, u"txtItemCategoryCode"_s, frameSerialLocation), 150, 600, 1000, 345);
+    place(namedLabel(lblItemCategory, u"lblItemCategory"_s, u"Item Category"_s, frameSerialLocation), 150, 405, 1500, 285);
+    place(make(txtItemCategoryCode, u"txtItemCategoryCode"_s, frameSerialLocation), 1680, 360, 900, 345);
     txtItemCategoryCode->setReadOnly(true);
     lblItemCategory->setBuddy(txtItemCategoryCode);
-    place(make(btnSearchItemCategory, u"btnSearchItemCategory"_s, frameSerialLocation), 1200, 600, 405, 345);
-    place(namedLabel(lblItemCategoryH, u"lblItemCategoryH"_s, QString(), frameSerialLocation), 1680, 630, 3150, 285);
-    place(namedLabel(lblItemSubCategory, u"lblItemSubCategory"_s, u"Item Sub Category"_s, frameSerialLocation), 150, 1110, 4600, 285);
-    place(make(txtItemSubCategoryCode, u"txtItemSubCategoryCode"_s, frameSerialLocation), 150, 1410, 1000, 345);
+    place(make(btnSearchItemCategory, u"btnSearchItemCategory"_s, frameSerialLocation), 2610, 360, 405, 345);
+    place(namedLabel(lblItemCategoryH, u"lblItemCategoryH"_s, QString(), frameSerialLocation), 3090, 405, 2355, 285);
+    place(namedLabel(lblItemSubCategory, u"lblItemSubCategory"_s, u"Item Sub Category"_s, frameSerialLocation), 150, 885, 1500, 285);
+    place(make(txtItemSubCategoryCode, u"txtItemSubCategoryCode"_s, frameSerialLocation), 1680, 840, 900, 345);
     txtItemSubCategoryCode->setReadOnly(true);
     lblItemSubCategory->setBuddy(txtItemSubCategoryCode);
-    place(namedLabel(lblItemSubCategoryH, u"lblItemSubCategoryH"_s, QString(), frameSerialLocation), 1680, 1440, 3150, 285);
+    place(namedLabel(lblItemSubCategoryH, u"lblItemSubCategoryH"_s, QString(), frameSerialLocation), 3090, 885, 2355, 285);
     place(namedLabel(lblItemSubCatNote, u"lblItemSubCatNote"_s,
                      u"Please Note: This report prints items for all branches excluding Non-Serial."_s, frameSerialLocation),
-          150, 2010, 4635, 600);
+          150, 1440, 5235, 600);
     lblItemSubCatNote->setWordWrap(true);
     frameSerialLocation->hide();
 
