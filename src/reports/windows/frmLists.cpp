@@ -389,24 +389,24 @@ void frmLists::btnAccept_Click()
     bold.setBold(true);
     lblGenRepH->setFont(bold);
     lblGenRepH->setText(u"Generating Report..."_s);
-    m_running = true;
+    QString failure;
     {
         WaitCursor wait(*this);
         repaint();
         try {
             runAcceptList();
         } catch (const Error& e) {
-            ui::prompts().msgBox(u"btnAccept_Click: Error "_s + QString::number(e.number()) + u" - "_s + e.description(),
-                                 ui::vbCritical);
+            failure = u"btnAccept_Click: Error "_s + QString::number(e.number()) + u" - "_s + e.description();
         } catch (const std::exception& e) {
-            ui::prompts().msgBox(u"btnAccept_Click: "_s + QString::fromLocal8Bit(e.what()), ui::vbCritical);
+            failure = u"btnAccept_Click: "_s + QString::fromLocal8Bit(e.what());
         }
     }
     // Usable again after any list, failed or not.
-    m_running = false;
     lblGenRepH->setText(QString());
     btnAccept->setEnabled(true);
     btnCancel->setEnabled(true);
+    if (!failure.isEmpty())
+        ui::prompts().msgBox(failure, ui::vbCritical);
 }
 
 void frmLists::runAcceptList()

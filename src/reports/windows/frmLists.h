@@ -91,9 +91,6 @@ public:
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
 
-    // Set while Accept runs a list: for tests that look at the window meanwhile.
-    bool Running() const { return m_running; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -105,7 +102,6 @@ private:
 
     std::int32_t m_reportType = 0;
     std::int32_t m_branchColour = 0;
-    bool m_running = false;
 };
 
 } // namespace qb
