@@ -1,6 +1,7 @@
 // The item lists as the office prints them: Reports > List > "Items" with one item category ticked
 // gives the item page; "Item Stock Take" for the user's branch and "Serial" gives the count sheet
-// with the trailer out on contract; "Item Tariffs" writes the tariff page without a window.
+// with the trailer out on contract; "Item Tariffs" writes the tariff page without a window; "Items
+// by Sub-Category" with the trailers' box trailers picked lists the trailer.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -148,6 +149,36 @@ TEST(Journeys, ItemLists)
         EXPECT_TRUE(pages->at(2).contains(QStringLiteral("<td align = 'right'><font size = 2>250.00</font></td>")));
         showPage(j, pages->at(2), QStringLiteral("tariff page"));
     });
+    // The items of one sub-category, both chosen through their pick lists.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("sub-category menu"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("List"), QStringLiteral("Items by Sub-Category")});
+    });
+    j.when(QStringLiteral("frmLists"), QStringLiteral("sub-category choices"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("nothing chosen"));
+        j.click(j.find(w, QStringLiteral("btnSearchItemCategory")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("item categories"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Trailers"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSelect"), QStringLiteral("sub-categories"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Box Trailer"));
+        j.click(w, QStringLiteral("Select"));
+    });
+    j.when(QStringLiteral("frmLists"), QStringLiteral("sub-category chosen"), [&](QWidget& w) {
+        EXPECT_EQ(j.boxBeside(w, QStringLiteral("Item Category")).property("text").toString(), QStringLiteral("1"));
+        EXPECT_EQ(j.boxBeside(w, QStringLiteral("Item Sub Category")).property("text").toString(), QStringLiteral("1"));
+        j.screenshot(w, QStringLiteral("sub-category chosen"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmLists"), QStringLiteral("sub-category page"), [pages](QWidget&) { return pages->size() == 4; },
+                [&](QWidget& w) {
+                    const QString page = pages->at(3);
+                    EXPECT_TRUE(page.contains(QStringLiteral("Items List per Sub-Category - Box Trailer"))) << page.toStdString();
+                    EXPECT_TRUE(page.contains(QStringLiteral(">TRL1</font>")));
+                    showPage(j, page, QStringLiteral("sub-category page"));
+                    j.click(w, QStringLiteral("Cancel"));
+                });
     j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });
     program.start(j);
 }

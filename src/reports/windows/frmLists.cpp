@@ -121,17 +121,17 @@ frmLists::frmLists(QWidget* parent) : QDialog(parent)
     frameItemCounts->hide();
 
     place(make(frameSerialLocation, u"frameSerialLocation"_s, this, display), kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
-    place(namedLabel(lblItemCategory, u"lblItemCategory"_s, u"Item Category"_s, frameSerialLocation), 150, 405, 1500, 285);
-    place(make(txtItemCategoryCode, u"txtItemCategoryCode"_s, frameSerialLocation), 1680, 360, 900, 345);
+    place(namedLabel(lblItemCategory, u"lblItemCategory"_s, u"Item Category"_s, frameSerialLocation), 150, 405, 1800, 285);
+    place(make(txtItemCategoryCode, u"txtItemCategoryCode"_s, frameSerialLocation), 1980, 360, 900, 345);
     txtItemCategoryCode->setReadOnly(true);
     lblItemCategory->setBuddy(txtItemCategoryCode);
-    place(make(btnSearchItemCategory, u"btnSearchItemCategory"_s, frameSerialLocation), 2610, 360, 405, 345);
-    place(namedLabel(lblItemCategoryH, u"lblItemCategoryH"_s, QString(), frameSerialLocation), 3090, 405, 2355, 285);
-    place(namedLabel(lblItemSubCategory, u"lblItemSubCategory"_s, u"Item Sub Category"_s, frameSerialLocation), 150, 885, 1500, 285);
-    place(make(txtItemSubCategoryCode, u"txtItemSubCategoryCode"_s, frameSerialLocation), 1680, 840, 900, 345);
+    place(make(btnSearchItemCategory, u"btnSearchItemCategory"_s, frameSerialLocation), 2910, 360, 405, 345);
+    place(namedLabel(lblItemCategoryH, u"lblItemCategoryH"_s, QString(), frameSerialLocation), 3390, 405, 2055, 285);
+    place(namedLabel(lblItemSubCategory, u"lblItemSubCategory"_s, u"Item Sub Category"_s, frameSerialLocation), 150, 885, 1800, 285);
+    place(make(txtItemSubCategoryCode, u"txtItemSubCategoryCode"_s, frameSerialLocation), 1980, 840, 900, 345);
     txtItemSubCategoryCode->setReadOnly(true);
     lblItemSubCategory->setBuddy(txtItemSubCategoryCode);
-    place(namedLabel(lblItemSubCategoryH, u"lblItemSubCategoryH"_s, QString(), frameSerialLocation), 3090, 885, 2355, 285);
+    place(namedLabel(lblItemSubCategoryH, u"lblItemSubCategoryH"_s, QString(), frameSerialLocation), 3390, 885, 2055, 285);
     place(namedLabel(lblItemSubCatNote, u"lblItemSubCatNote"_s,
                      u"Please Note: This report prints items for all branches excluding Non-Serial."_s, frameSerialLocation),
           150, 1440, 5235, 600);
