@@ -296,5 +296,31 @@ TEST_F(ListsWindowTest, AcceptIsLockedWhileAListRunsAndFreedAfterAFailure)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(ListsWindowTest, HomeBranchesAndChargesTakeTheWindowsChoices)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, HomeBranch, Branch) VALUES "_s
+                      u"('01001A', 'Mop', 'Hygiene', 255, 255), ('01001B', 'Bucket', 'Hygiene', 65280, 255)"_s);
+    frmLists homes;
+    homes.setReportType(35);
+    homes.cboBranch->setCurrentIndex(2);
+    homes.cboItemType->setCurrentIndex(2);
+    homes.btnAccept_Click();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(u"Items List per Home Branch - Durban,  RSA"_s));
+    EXPECT_TRUE(pages[0].contains(u">01001A<"_s));
+    EXPECT_FALSE(pages[0].contains(u">01001B<"_s));
+
+    frmLists charges;
+    charges.setReportType(2);
+    charges.radSelected->click();
+    charges.btnAccept_Click();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_FALSE(pages[1].contains(u">DEL<"_s));
+    charges.lvSelected->ListItems(1)->setChecked(true);
+    charges.btnAccept_Click();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[2].contains(u">DEL<"_s));
+}
+
 } // namespace
 } // namespace qb
