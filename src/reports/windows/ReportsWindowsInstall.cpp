@@ -3,6 +3,7 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "reports/windows/frmLists.h"
 #include "reports/windows/frmReportByDate.h"
 #include "reports/windows/frmUsageReport.h"
 
@@ -22,6 +23,14 @@ void ReportsWindowsInstall()
         frmUsageReport window(ProgramMainWindow());
         window.Form_Load();
         showModal(window);
+    };
+
+    // The item lists: the four that need no choice are written by setting the type.
+    chart.reportWindows[u"frmLists"_s] = [](std::int32_t listType, const QString&) {
+        frmLists window(ProgramMainWindow());
+        window.setReportType(listType);
+        if (listType == 1 || listType == 2 || listType == 34 || listType == 35 || listType == 36 || listType == 38)
+            showModal(window);
     };
 }
 
