@@ -6,6 +6,10 @@
 #include "reports/windows/frmReportByDate.h"
 #include "reports/windows/frmUsageReport.h"
 
+#include "controls/ReportedLoad.h"
+#include "core/windows/MainWindowTargets.h"
+#include "reports/windows/frmWaitingListSearch.h"
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -22,6 +26,13 @@ void ReportsWindowsInstall()
         frmUsageReport window(ProgramMainWindow());
         window.Form_Load();
         showModal(window);
+    };
+
+    // The waiting-list search, behind the main window's tool bar.
+    mainWindowTargets().waitingListSearch = [] {
+        frmWaitingListSearch window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
     };
 }
 
