@@ -184,16 +184,6 @@ std::optional<WaitingListPreference> LoadWaitingListPreference(int direction, co
     return p;
 }
 
-QString GetAreaDescription(const QString& code)
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Description FROM Areas WHERE Code LIKE '"_s +
-                                                         SqlLikeKey(code) + u"'"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const QString description = rs->eof() ? QString() : NzTyped(rs->value(u"Description"_s), NzType::String).toString();
-    rs->close();
-    return description;
-}
-
 QStringList WaitingListReportPage(const QString& mode, const QStringList& heads, const QList<QStringList>& rows)
 {
     ReportPage page;

@@ -77,9 +77,6 @@ struct WaitingListPreference {
 // details. Nothing when there is no such row.
 std::optional<WaitingListPreference> LoadWaitingListPreference(int direction, const QString& key);
 
-// The description of the first area whose code matches; empty when none.
-QString GetAreaDescription(const QString& code);
-
 // The page of the grid: the heads and rows as they stand, every cell escaped.
 QStringList WaitingListReportPage(const QString& mode, const QStringList& heads, const QList<QStringList>& rows);
 

@@ -1,5 +1,6 @@
 // The waiting-list entry and the search of properties against the waiting tenants, both ways.
 #include "reports/WaitingListSearch.h"
+#include "hygiene/HygieneLookups.h"
 #include "reports/clsWaitingList.h"
 
 #include "bookings/BookingFixture.h"

@@ -12,6 +12,7 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Variant.h"
 #include "reports/WaitingListSearch.h"
+#include "hygiene/HygieneLookups.h"
 #include "reports/clsWaitingList.h"
 
 #include <QCloseEvent>

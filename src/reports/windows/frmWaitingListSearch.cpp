@@ -10,6 +10,7 @@
 #include "controls/frmSelectAgent.h"
 #include "core/clsCaptions.h"
 #include "core/modGeneral/Printing.h"
+#include "hygiene/HygieneLookups.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
