@@ -26,8 +26,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -270,6 +273,9 @@ void frmWaitingListSearch::SetupResultsGrid()
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
+    g->setWordWrap(false);
+    // The last column takes the width left, so a widened head does not push out a scroll bar.
+    g->horizontalHeader()->setStretchLastSection(true);
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     g->horizontalHeader()->setHighlightSections(false);
     g->setRowCount(0);
@@ -306,9 +312,14 @@ void frmWaitingListSearch::chkSearchOption_Click(int) { ArrangeSearchOptions(); 
 
 void frmWaitingListSearch::ClearSearchOptions()
 {
+    // Both at once: one at a time, the clamping would pull the first back onto the other's old date.
     const QDate today = clock::today();
-    dpDateStart->setDate(today);
-    dpDateEnd->setDate(today);
+    {
+        const QSignalBlocker holdStart(dpDateStart);
+        const QSignalBlocker holdEnd(dpDateEnd);
+        dpDateStart->setDate(today);
+        dpDateEnd->setDate(today);
+    }
     txtAreaCode->clear();
     txtAreaDescription->clear();
     cboUnitType->setCurrentIndex(0);
@@ -583,8 +594,9 @@ void frmWaitingListSearch::RunSearch()
         QTableWidget* g = flexSearchResults;
         g->setColumnCount(static_cast<int>(r.heads.size()));
         g->setHorizontalHeaderLabels(r.heads);
-        for (int c = 0; c < r.widths.size(); ++c)
-            g->setColumnWidth(c, px(r.widths[c]));
+        // Never narrower than its head, so a longer caption word is not cut.
+        for (int c = 0; c + 1 < r.widths.size(); ++c)
+            g->setColumnWidth(c, std::max(px(r.widths[c]), g->horizontalHeader()->sectionSizeHint(c)));
         if (r.rows.isEmpty()) {
             lblSearchResults->setText(u"The search returned 0 results."_s);
             return;
@@ -596,6 +608,11 @@ void frmWaitingListSearch::RunSearch()
                 item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 g->setItem(row, col, item);
             }
+        }
+        for (int c = 0; c + 1 < g->columnCount(); ++c) {
+            const int set = g->columnWidth(c);
+            g->resizeColumnToContents(c);
+            g->setColumnWidth(c, std::max(set, g->columnWidth(c)));
         }
         g->show();
         g->raise();

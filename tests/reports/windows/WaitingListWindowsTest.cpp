@@ -107,6 +107,8 @@ TEST_F(WaitingListWindowsTest, DirectionDecidesTheDateCriterionAndTheRange)
     EXPECT_FALSE(w->chkSearchOption[0]->isVisibleTo(w.get()));
     EXPECT_FALSE(w->txtRentalRangeMax->isVisibleTo(w.get()));
     EXPECT_TRUE(ticked(*w).isEmpty());
+    EXPECT_EQ(w->dpDateStart->date(), Today);
+    EXPECT_EQ(w->dpDateEnd->date(), Today);
     EXPECT_EQ(w->cboUnitType->currentText(), u"  Apartment"_s);
     EXPECT_EQ(w->txtCount[0]->text(), u"1"_s);
     EXPECT_TRUE(w->radNo[3]->isChecked());
