@@ -8,13 +8,16 @@
 #include "controls/TextBox.h"
 #include "controls/frmSelectAgent.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modStartUp.h"
 #include "platform/system/Regional.h"
 #include "reports/clsWaitingList.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -51,6 +54,7 @@ protected:
     {
         modalHook<frmSelectAgent>() = nullptr;
         setDocumentOpener({});
+        TempFolder().clear();
         clock::unpin();
     }
     static std::unique_ptr<frmWaitingListSearch> open()
@@ -292,6 +296,29 @@ TEST_F(WaitingListWindowsTest, SearchShowsTheGridOrSaysNoneAndTheReportWritesIt)
     direction(*w, 1);
     w->btnSearch_Click();
     EXPECT_EQ(w->flexSearchResults->rowCount(), 3);
+}
+
+TEST_F(WaitingListWindowsTest, AFailingPreferenceOrReportFileIsToldAndTheWindowGoesOn)
+{
+    TempFolder() = test::scratchFolder() + u'/';
+    auto w = open();
+    // The property's details cannot be read: told, and the panel is arranged again.
+    ExecuteCompanySql(u"DROP TABLE ItemDetailsProperty"_s);
+    pick(u"P'1"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"LoadPreference: Error"_s));
+    w->btnLoadPreferenceBrowse_Click();
+    EXPECT_FALSE(w->ArrangeSuspended());
+    tick(*w, 4);
+    EXPECT_TRUE(w->frameSearchOption[4]->isVisibleTo(w.get()));
+
+    // The report file cannot be written: told; once it can, the page is written.
+    QDir().mkpath(TempReportPath());
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"btnReport_Click: Error"_s));
+    w->btnReport_Click();
+    EXPECT_TRUE(pages.isEmpty());
+    QDir().rmdir(TempReportPath());
+    w->btnReport_Click();
+    EXPECT_EQ(pages.size(), 1);
 }
 
 TEST_F(WaitingListWindowsTest, EntryWindowShowsEditsAndAcceptsTheEntry)
