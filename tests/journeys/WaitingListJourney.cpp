@@ -67,7 +67,18 @@ TEST(Journeys, WaitingList)
         clsWaitingList wish;
         wish.CustCode = QStringLiteral("BRI01");
         wish.CreationTimeStamp = DateTime::fromDate(clock::today().addMonths(-1), QTime(10, 15));
+        // What the trailer-turned-house offers, at its 250 a day.
+        wish.AreaCode = QStringLiteral("STB");
         wish.Bedrooms = 3;
+        wish.Bathrooms = 2;
+        wish.Kitchens = 1;
+        wish.Livingrooms = 1;
+        wish.Garages = 1;
+        wish.Studies = 1;
+        wish.Garden = true;
+        wish.SwimmingPool = true;
+        wish.RentalRangeMin = Currency::fromInt(200);
+        wish.RentalRangeMax = Currency::fromInt(300);
         wish.Save();
         j.toolbar(w, QStringLiteral("Search Waiting List"));
     });
@@ -112,8 +123,25 @@ TEST(Journeys, WaitingList)
                     ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
                     EXPECT_TRUE(rows.front().contains(QStringLiteral("BRI01 | Brink, Pieter"))) << rows.front().toStdString();
                     j.screenshot(w, QStringLiteral("property to tenant"));
-                    j.pressEscape(w);
+                    // The property's own layout as the criteria.
+                    j.click(j.find(w, QStringLiteral("btnLoadPreferenceBrowse")));
                 });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("properties"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("properties"));
+        j.clickCell(w, QStringLiteral("TRL1"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmWaitingListSearch"), QStringLiteral("preference"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtLoadPreferenceCode"))), QStringLiteral("TRL1"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtBedrooms"))), QStringLiteral("3"));
+        j.screenshot(w, QStringLiteral("property loaded"));
+        j.click(w, QStringLiteral("Search Now"));
+        const QStringList rows = j.rowsShown(w, QStringLiteral("flexSearchResults"));
+        ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(rows.front().contains(QStringLiteral("BRI01"))) << rows.front().toStdString();
+        j.screenshot(w, QStringLiteral("matching tenant"));
+        j.pressEscape(w);
+    });
     // The property's pop-up from its row on the chart.
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("item row"), [&](QWidget& w) {
         QWidget& rows = j.find(w, QStringLiteral("frameDown"));
