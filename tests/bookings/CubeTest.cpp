@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qb {
 namespace {
 
@@ -47,6 +49,33 @@ TEST(Cube, FitsByTheLargerExtentAndPlacesTheDoorOnTheFrontFace)
     flat.Depth = 10;
     flat.Height = 0.1f;
     EXPECT_NEAR(flat.FitToPicture({300, 100}).Scale, 300.0 / (2 * 10 * clsCube::SinDegrees(60)), 0.001);
+}
+
+TEST(Cube, EqualExtentsFitByTheHeightAndAWideDoorLeavesTheFace)
+{
+    // Two wide, no depth: across 2 sin 60, down 1 + h; h nudged until the two agree exactly.
+    clsCube square;
+    square.Width = 2;
+    const float s30 = clsCube::SinDegrees(30), s45 = clsCube::SinDegrees(45), s60 = clsCube::SinDegrees(60);
+    const float across = s60 * square.Width + s60 * square.Depth;
+    const auto down = [&] { return s30 * square.Width + square.Height + s45 * square.Depth; };
+    square.Height = across - 1;
+    for (int step = 0; step < 8 && down() != across; ++step)
+        square.Height = std::nextafter(square.Height, down() < across ? 10.0f : 0.0f);
+    ASSERT_EQ(down(), across);
+    EXPECT_FLOAT_EQ(square.FitToPicture({300, 100}).Scale, 100.0f / across);
+
+    // A door wider than the unit starts before P7 along the bottom edge and ends beyond P6.
+    clsCube unit;
+    unit.Width = 2;
+    unit.Depth = 2;
+    unit.Height = 2;
+    unit.EntranceHeight = 1;
+    unit.EntranceWidth = 3;
+    const clsCube::Drawing d = unit.FitToPicture({200, 200});
+    EXPECT_LT(d.E[0].x(), d.P[7].x());
+    EXPECT_GT(d.E[0].y(), d.P[7].y());
+    EXPECT_GT(d.E[3].x(), d.P[6].x());
 }
 
 } // namespace

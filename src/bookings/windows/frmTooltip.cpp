@@ -41,6 +41,9 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), PaleYellow);
         const clsCube::Drawing& d = m_owner.UnitDrawing();
+        // A unit without a size has every point on the corner: nothing to draw.
+        if (d.Scale == 0.0f)
+            return;
         const auto& P = d.P;
         p.setPen(palette().color(QPalette::WindowText));
         for (const auto& [a, b] : std::array<std::pair<int, int>, 9>{
@@ -214,7 +217,8 @@ frmTooltip::~frmTooltip() = default;
 
 bool frmTooltip::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // Opaque again on showing too: a window manager need not activate it after the fade-out.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         setWindowOpacity(1.0);
     return QDialog::event(e);
 }
@@ -288,8 +292,18 @@ void frmTooltip::ShowPropertyDetails()
         u"SwimmingPool, OwnershipStatus FROM ItemDetailsProperty WHERE Code = ?"_s,
         {m_item->Code()}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     txtPropertyDetailedDescription->setPlainText(m_item->Notes());
-    if (rs->eof())
+    if (rs->eof()) {
+        // Nothing is known of this one: the previous item's layout must not stay on show.
+        rs->close();
+        for (QLabel* l : lblLayout)
+            l->clear();
+        for (std::size_t i = 0; i < lblYes.size(); ++i) {
+            lblYes[i]->setText(EmptyMark());
+            lblNo[i]->setText(EmptyMark());
+        }
+        lblOwnershipStatus->clear();
         return;
+    }
     // The columns in the order of lblLayout.
     const std::array<const char*, 7> counts{"Bedrooms", "Bathrooms", "Kitchens", "LivingRooms",
                                             "Garages", "Bars", "Studies"};

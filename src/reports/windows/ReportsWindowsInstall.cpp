@@ -7,6 +7,10 @@
 #include "reports/windows/frmReportByDate.h"
 #include "reports/windows/frmUsageReport.h"
 
+#include "controls/ReportedLoad.h"
+#include "core/windows/MainWindowTargets.h"
+#include "reports/windows/frmWaitingListSearch.h"
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -30,6 +34,12 @@ void ReportsWindowsInstall()
         frmLists window(ProgramMainWindow());
         window.setReportType(listType);
         if (listType == 1 || listType == 2 || listType == 34 || listType == 35 || listType == 36 || listType == 38)
+            showModal(window);
+    };
+    // The waiting-list search, behind the main window's tool bar.
+    mainWindowTargets().waitingListSearch = [] {
+        frmWaitingListSearch window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
     };
 }
