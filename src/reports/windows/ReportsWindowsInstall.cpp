@@ -4,6 +4,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "reports/windows/frmReportByDate.h"
+#include "reports/windows/frmAvailable.h"
 #include "reports/windows/frmUsageReport.h"
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,15 @@ void ReportsWindowsInstall()
         frmUsageReport window(ProgramMainWindow());
         window.Form_Load();
         showModal(window);
+    };
+
+    // The list window: loaded afresh for every use, so nothing carries over; the overdue list
+    // (type 8) is written as the type is set and the window is never shown.
+    chart.reportWindows[u"frmAvailable"_s] = [](std::int32_t listType, const QString&) {
+        frmAvailable window(ProgramMainWindow());
+        window.setListType(listType);
+        if (listType != 8)
+            showModal(window);
     };
 }
 
