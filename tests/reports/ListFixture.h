@@ -43,9 +43,18 @@ protected:
                           SqlString(i.type) + QStringLiteral(", ") + SqlNumber(i.branch) + QStringLiteral(", ") +
                           SqlBoolean(i.subhire) + QStringLiteral(", ") + SqlBoolean(i.shown) + QStringLiteral(", ") +
                           SqlBoolean(i.link) + QStringLiteral(", ") + SqlNumber(i.category) +
-                          QStringLiteral(", 1, 'P-") + i.code + QStringLiteral("', False)"));
+                          QStringLiteral(", 1, ") + SqlString(QStringLiteral("P-") + i.code) + QStringLiteral(", False)"));
     }
     static void item(const QString& code, std::int32_t category = 1) { insertItem({.code = code, .category = category}); }
+
+    // A booking line of the item from one March day to another, at the times given.
+    static void line(std::int32_t number, const QString& item, const QString& status, int from, int to,
+                     const QString& out = QStringLiteral("08:00:00"), const QString& in = QStringLiteral("08:00:00"))
+    {
+        insertBooking(number, item, status, day(from), day(to));
+        ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET ArrivalTime = #") + out + QStringLiteral("#, DepartureTime = #") +
+                          in + QStringLiteral("# WHERE BookingNumber = ") + SqlNumber(number));
+    }
 
     static ListReportOptions options(int fromDay, int toDay)
     {

@@ -18,7 +18,11 @@
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
+#include "reports/ActivityReports.h"
 #include "reports/AvailabilityList.h"
+#include "reports/HireItemActivityReport.h"
+#include "reports/OverdueReport.h"
+#include "reports/clsReportDailyStatus.h"
 #include "reports/ListWindowLookups.h"
 
 #include <QApplication>
@@ -559,20 +563,49 @@ void frmAvailable::runList()
 {
     switch (m_listType) {
     case 0: WriteAvailabilityList(); break;
+    case 1: WriteDailyActivityReport(); break;
+    case 2: WriteHireItemActivityReport(); break;
+    case 6: WriteCurrentActivityReport(); break;
+    case 11: RunDailyStatusReport(); break;
+    case 21: RunSupplierDailyStatusReport(); break;
     default: break;
     }
 }
 
 void frmAvailable::WriteAvailabilityList() { AvailabilityListPage(Options()).show(); }
 
-void frmAvailable::WriteDailyActivityReport() {}
-void frmAvailable::WriteCurrentActivityReport() {}
-void frmAvailable::WriteHireItemActivityReport() {}
+void frmAvailable::WriteDailyActivityReport() { DailyActivityReportPage(Options()).show(); }
+
+void frmAvailable::WriteCurrentActivityReport()
+{
+    const ReportPage page = CurrentActivityReportPage(Options());
+    hide();
+    page.show();
+}
+
+void frmAvailable::WriteHireItemActivityReport() { HireItemActivityReportPage(Options()).show(); }
+
 void frmAvailable::WriteFacilityStatusReport() {}
 void frmAvailable::WriteStorageFacilityStatusReport() {}
-void frmAvailable::WriteOverdueReport() {}
-void frmAvailable::RunDailyStatusReport() {}
-void frmAvailable::RunSupplierDailyStatusReport() {}
+
+void frmAvailable::WriteOverdueReport()
+{
+    const ReportPage page = OverdueReportPage(Options());
+    hide();
+    page.show();
+}
+
+void frmAvailable::RunDailyStatusReport()
+{
+    clsReportDailyStatus report;
+    const ListReportOptions o = Options();
+    for (std::size_t k = 0; k < o.statuses.size(); ++k)
+        if (o.statuses[k])
+            report.IncludeStatus(static_cast<std::int16_t>(k));
+    report.GenerateReport(o.start, o.branch, static_cast<std::int16_t>(m_listType));
+}
+
+void frmAvailable::RunSupplierDailyStatusReport() { RunDailyStatusReport(); }
 
 void frmAvailable::btnCancel_Click() { hide(); }
 

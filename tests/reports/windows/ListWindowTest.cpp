@@ -194,6 +194,49 @@ TEST_F(ListWindowTest, AcceptWritesThePageAndKeepsTheWindow)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ListWindowTest, EachListTypeRunsItsListAndSomeCloseTheWindow)
+{
+    item(u"10001A"_s);
+    struct Case {
+        int type;
+        const char* title;
+        bool staysOpen;
+    } cases[] = {
+        {0, "<title>List Of Availability</title>", true},
+        {1, "<title>Daily Activity Report</title>", true},
+        {2, "<title>Hire Item Activity Report</title>", true},
+        {6, "<title>Current Activity Report</title>", false},
+        {11, "<html><head><title>Daily Status Report - Branch Cape Town, ZA</title>", true},
+        {21, "<html><head><title>Supplier Daily Status Report - Branch Cape Town, ZA</title>", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        pages.clear();
+        frmAvailable window;
+        window.setListType(c.type);
+        window.txtItemCode->setText(u"10001A"_s);
+        window.show();
+        window.btnAccept_Click();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(c.title)));
+        EXPECT_EQ(window.isVisible(), c.staysOpen);
+    }
+    // The overdue list is written as the type is set.
+    pages.clear();
+    frmAvailable overdue;
+    overdue.setListType(8);
+    EXPECT_EQ(overdue.windowTitle(), u"Overdue Report"_s);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(u"<title>Overdue Report</title>"_s));
+    EXPECT_FALSE(overdue.isVisible());
+    // A number without a list runs nothing.
+    pages.clear();
+    frmAvailable none;
+    none.setListType(4);
+    none.btnAccept_Click();
+    EXPECT_TRUE(pages.isEmpty());
+}
+
 TEST_F(ListWindowTest, SiteAddressJoinsTheFilledLines)
 {
     ExecuteCompanySql(u"INSERT INTO CustDeliveryAddresses (ID, DelAddress1, DelAddress2, DelAddress3) VALUES "_s
