@@ -47,7 +47,8 @@ TEST_F(ActivityReportsTest, DailyRowsAreTheStartsAndEndsInsideTheRange)
 
 TEST_F(ActivityReportsTest, DailyRowsOfADayGoByTimeThenNumberWhateverTheTimeFormat)
 {
-    RegionalSettings r = regional();
+    const RegionalSettings saved = regional();
+    RegionalSettings r = saved;
     r.timeFormat = u"h:mm AP"_s;
     setRegional(r);
     line(7, u"10001A"_s, u"D"_s, 5, 8, u"14:30:00"_s);
@@ -59,7 +60,7 @@ TEST_F(ActivityReportsTest, DailyRowsOfADayGoByTimeThenNumberWhateverTheTimeForm
               "5 09:05 Return 3|5 14:30 Collection 2|5 14:30 Collection 7");
     const QStringList page = DailyActivityReportPage(options(5, 5)).lines();
     EXPECT_TRUE(page.contains(u"<td align = 'left'><font size = 1 face = 'Arial'>9:05 AM</font></td>"_s));
-    resetRegional();
+    setRegional(saved);
 }
 
 TEST_F(ActivityReportsTest, AddressesSkipBlankLinesAndOtherBusinessesHaveSixColumns)

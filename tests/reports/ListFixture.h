@@ -70,7 +70,7 @@ protected:
     // The rows of a page after its first table row, each as its cells' texts joined by "|".
     static QStringList rows(const QStringList& page, const QString& opening = QStringLiteral("<tr"))
     {
-        const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+        const QRegularExpression tags(QStringLiteral("<[A-Za-z/][^>]*>"));
         QStringList out;
         QStringList cells;
         bool inRow = false;

@@ -20,6 +20,7 @@
 #include "platform/ui/widgets/VbColour.h"
 #include "reports/ActivityReports.h"
 #include "reports/AvailabilityList.h"
+#include "reports/FacilityStatusReport.h"
 #include "reports/HireItemActivityReport.h"
 #include "reports/OverdueReport.h"
 #include "reports/clsReportDailyStatus.h"
@@ -566,6 +567,12 @@ void frmAvailable::runList()
     case 1: WriteDailyActivityReport(); break;
     case 2: WriteHireItemActivityReport(); break;
     case 6: WriteCurrentActivityReport(); break;
+    case 7:
+        if (BusinessType() == business::SelfStorage)
+            WriteStorageFacilityStatusReport();
+        else
+            WriteFacilityStatusReport();
+        break;
     case 11: RunDailyStatusReport(); break;
     case 21: RunSupplierDailyStatusReport(); break;
     default: break;
@@ -585,8 +592,9 @@ void frmAvailable::WriteCurrentActivityReport()
 
 void frmAvailable::WriteHireItemActivityReport() { HireItemActivityReportPage(Options()).show(); }
 
-void frmAvailable::WriteFacilityStatusReport() {}
-void frmAvailable::WriteStorageFacilityStatusReport() {}
+void frmAvailable::WriteFacilityStatusReport() { FacilityStatusReportPage(Options()).show(); }
+
+void frmAvailable::WriteStorageFacilityStatusReport() { StorageFacilityStatusReportPage(Options()).show(); }
 
 void frmAvailable::WriteOverdueReport()
 {

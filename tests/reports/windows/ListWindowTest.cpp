@@ -206,6 +206,7 @@ TEST_F(ListWindowTest, EachListTypeRunsItsListAndSomeCloseTheWindow)
         {1, "<title>Daily Activity Report</title>", true},
         {2, "<title>Hire Item Activity Report</title>", true},
         {6, "<title>Current Activity Report</title>", false},
+        {7, "<title>Current Facility Status</title>", true},
         {11, "<html><head><title>Daily Status Report - Branch Cape Town, ZA</title>", true},
         {21, "<html><head><title>Supplier Daily Status Report - Branch Cape Town, ZA</title>", true},
     };
