@@ -16,6 +16,7 @@
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/widgets/VbColour.h"
 #include "reports/ActivityReports.h"
@@ -145,10 +146,16 @@ TypeLayout layoutFor(std::int32_t type)
     return l;
 }
 
+// A date column of the pick list, as the list shows it; nothing when it holds no date.
 QDate cellDate(const QString& text)
 {
-    const QDate d = regional().locale.toDate(text.trimmed(), regional().shortDateFormat);
-    return d.isValid() ? d : QDate::fromString(text.trimmed(), Qt::ISODate);
+    if (text.trimmed().isEmpty())
+        return {};
+    try {
+        return Variant(text.trimmed()).toDate().date();
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 } // namespace

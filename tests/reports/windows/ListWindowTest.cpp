@@ -2,6 +2,10 @@
 
 #include "../ListFixture.h"
 #include "controls/ListView.h"
+#include "controls/ModalHook.h"
+#include "controls/frmSelectAgent.h"
+#include "core/windows/MainWindowTargets.h"
+#include "core/windows/frmCustomersKestra.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/StatusTable.h"
 #include "reports/ListWindowLookups.h"
@@ -236,6 +240,60 @@ TEST_F(ListWindowTest, EachListTypeRunsItsListAndSomeCloseTheWindow)
     none.setListType(4);
     none.btnAccept_Click();
     EXPECT_TRUE(pages.isEmpty());
+}
+
+TEST_F(ListWindowTest, TheSearchButtonFillsTheCodeFromItsPickList)
+{
+    QString kind;
+    modalHook<frmSelectAgent>() = [&kind](frmSelectAgent& list) {
+        kind = list.ItemType.value();
+        list.Code = u"10001A"_s;
+        list.Description = u"Big van"_s;
+    };
+    frmAvailable items;
+    items.setListType(2);
+    items.btnSearchItem_Click();
+    EXPECT_EQ(kind, u"Item"_s);
+    EXPECT_EQ(items.txtItemCode->text(), u"10001A"_s);
+    EXPECT_EQ(items.lblItemDescription->text(), u"Big van"_s);
+
+    // A recovery contract brings its period: the end from the third column, the start from the seventh.
+    modalHook<frmSelectAgent>() = [&kind](frmSelectAgent& list) {
+        kind = list.ItemType.value();
+        ListItem* row = list.lvAgents->AddListItem(u"5"_s);
+        row->setSubItems(2, u"30/04/2024"_s);
+        row->setSubItems(6, u"01/02/2024"_s);
+        list.lvAgents->setCurrentItem(row);
+        row->setSelected(true);
+        list.Code = u"5"_s;
+    };
+    frmAvailable contracts;
+    contracts.setListType(20);
+    contracts.btnSearchItem_Click();
+    EXPECT_EQ(kind, u"RecoveryContract"_s);
+    EXPECT_EQ(contracts.txtItemCode->text(), u"5"_s);
+    EXPECT_EQ(contracts.dpDateStart->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(contracts.dpDateEnd->date(), QDate(2024, 4, 30));
+    modalHook<frmSelectAgent>() = nullptr;
+
+    // The customer browser only changes the code when it returns a customer.
+    std::vector<std::pair<bool, bool>> asked;
+    QString number = u"C7"_s;
+    mainWindowTargets().showCustomerBrowser = [&](frmCustomersKestra& browser) {
+        asked.emplace_back(browser.IsCashContract, browser.CorporateOnly);
+        browser.Number = number;
+        browser.Description = u"Corporate"_s;
+    };
+    frmAvailable customers;
+    customers.setListType(19);
+    customers.btnSearchItem_Click();
+    number.clear();
+    customers.btnSearchItem_Click();
+    mainWindowTargets().showCustomerBrowser = nullptr;
+    EXPECT_EQ(customers.txtItemCode->text(), u"C7"_s);
+    EXPECT_EQ(customers.lblItemDescription->text(), u"Corporate"_s);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], std::make_pair(false, true));
 }
 
 TEST_F(ListWindowTest, SiteAddressJoinsTheFilledLines)
