@@ -400,7 +400,7 @@ void frmAvailable::arrange()
     frameBranch->setVisible(l.branch);
     if (l.branch)
         place(frameBranch, kLeft, next(kChoiceHeight), kFrameWidth, kChoiceHeight);
-    const int needed = top + kButtonHeight + 50 + kFrameHeightAllowance;
+    const int needed = top + 120 + kButtonHeight + 50 + kFrameHeightAllowance;
     SetWindowHeight(static_cast<std::int16_t>(std::max(l.height, needed)));
 }
 
