@@ -32,4 +32,15 @@ QString ReportPage::printedLine(const QString& opening, const DateTime& at)
            u"</font></h4>"_s;
 }
 
+QString ReportPage::periodLine(const QString& opening, const DateTime& first, const DateTime& last, const QString& closing)
+{
+    return opening + u"From "_s + shortDate(first) + u" To  "_s + shortDate(last) + closing;
+}
+
+QString ReportPage::headingCell(const QString& label, const QString& align)
+{
+    return u"<td align = '"_s + align + u"'><b><FONT face='Arial' font size = 1 color = 'White'>"_s + label +
+           u"</font></b></td>"_s;
+}
+
 } // namespace qb

@@ -36,6 +36,14 @@ public:
     // "&nbsp;&nbsp;&nbsp;&nbsp;TIME: " with the workstation's time, both in capitals, then
     // "</font></h4>".
     static QString printedLine(const QString& opening, const DateTime& at);
+    // The opening given, "From " and the first date, " To  " and the last date, both as short dates,
+    // then the closing.
+    static QString periodLine(const QString& opening, const DateTime& first, const DateTime& last,
+                              const QString& closing = QStringLiteral("</h3>"));
+    // An empty line inside the table.
+    static QString spacerRow() { return QStringLiteral("<tr><td>&nbsp;</td></tr>"); }
+    // A cell of a dark-blue heading or group row: bold white Arial of size 1, aligned as given.
+    static QString headingCell(const QString& label, const QString& align = QStringLiteral("left"));
 
 private:
     QStringList m_lines;

@@ -5,6 +5,7 @@
 #include "controls/ModalHook.h"
 #include "reports/windows/frmLists.h"
 #include "reports/windows/frmReportByDate.h"
+#include "reports/windows/frmAvailable.h"
 #include "reports/windows/frmUsageReport.h"
 
 #include "controls/ReportedLoad.h"
@@ -40,6 +41,14 @@ void ReportsWindowsInstall()
     mainWindowTargets().waitingListSearch = [] {
         frmWaitingListSearch window(ProgramMainWindow());
         if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    // The list window: loaded afresh for every use, so nothing carries over; the overdue list
+    // (type 8) is written as the type is set and the window is never shown.
+    chart.reportWindows[u"frmAvailable"_s] = [](std::int32_t listType, const QString&) {
+        frmAvailable window(ProgramMainWindow());
+        window.setListType(listType);
+        if (listType != 8)
             showModal(window);
     };
 }

@@ -1,0 +1,122 @@
+// The list of availability of March 2024 for a branch of 500 items over 100,000 bookings
+// (QB_BENCH_AVAILABILITY_BOOKINGS sets another count), encrypted: the booked lines of the month
+// and the branch's items read and the page written; against the bare reads of the same rows by
+// prepared statements straight on SQLite. Each side runs in turn in the same iteration; run_ms,
+// bare_ms and ratio are the medians. The program's main comes with the day-to-day benchmark.
+
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Error.h"
+#include "reports/AvailabilityList.h"
+
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+#include "support/CompanyFile.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace qb;
+using namespace qb::bench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Items = 500;
+constexpr std::int32_t Branch = 10;
+
+int bookingCount()
+{
+    const char* text = std::getenv("QB_BENCH_AVAILABILITY_BOOKINGS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 100000;
+}
+
+QString code(int i) { return u"%1%2"_s.arg(10001 + i / 50).arg(i % 50, 3, 10, QLatin1Char('0')); }
+
+// Each item's bookings follow one another from January 2022, one to ten days long with a few
+// days between; one item in twelve lies at another branch.
+const CompanyFile& availabilityCompany()
+{
+    static std::unique_ptr<CompanyFile> c;
+    if (c)
+        return *c;
+    const int bookings = bookingCount();
+    c = makeCompanyFile({u"Bookings"_s, u"Item"_s}, [&](db::Connection& db) {
+        for (int i = 0; i < Items; ++i)
+            db.execute(u"INSERT INTO Item (Code, Description, Type, Branch, SubhireItem, ShowOnGrid, IsLinkCode, "
+                       u"ItemCategoryCode, ItemSubCategoryCode, PlantNumber, Disposed) VALUES (?, 'Unit', 'Serial', ?, "
+                       u"False, True, False, 1, 1, 'P1', False)"_s,
+                       {code(i), i % 12 == 0 ? 20 : Branch});
+        std::vector<QDate> next(Items, QDate(2022, 1, 1));
+        for (int n = 1; n <= bookings; ++n) {
+            const int i = n % Items;
+            const QDate arrival = next[static_cast<std::size_t>(i)];
+            const QDate departure = arrival.addDays((n * 7) % 10);
+            next[static_cast<std::size_t>(i)] = departure.addDays(2 + (n * 13) % 5);
+            db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, ClientDescription, "
+                       u"ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, "
+                       u"DurationCharged, WebCreationTimeStamp, GroupNumber) VALUES (?, ?, 100, ?, 'C1', 'Customer', "_s +
+                           SqlDate(DateTime::fromDate(arrival)) + u", #08:00:00#, "_s +
+                           SqlDate(DateTime::fromDate(departure)) +
+                           u", #17:00:00#, #1 January 2022#, False, 1, #1 January 2022#, 0)"_s,
+                       {n, code(i), n % 9 == 0 ? u"C"_s : u"D"_s});
+        }
+    });
+    return *c;
+}
+
+void BM_AvailabilityListOverBareReads(benchmark::State& state)
+{
+    const CompanyFile& company = availabilityCompany();
+    CompanyConnection() = db::openFileDatabase(company.path, Password);
+    Parameters() = std::make_shared<clsParameters>();
+    Captions() = std::make_unique<clsCaptions>();
+    ListReportOptions o;
+    o.start = DateTime::fromDate(QDate(2024, 3, 1));
+    o.end = DateTime::fromDate(QDate(2024, 3, 31));
+    o.branch = Branch;
+    o.printed = DateTime::fromDate(QDate(2024, 4, 1), QTime(8, 0));
+
+    sqlite3* bare = openBareReader(company.path);
+    const QString s = SqlDate(o.start);
+    const QString e = SqlDate(o.end);
+    const QStringList sql{
+        u"SELECT ItemCode FROM Bookings WHERE ((ArrivalDate >= "_s + s + u" AND ArrivalDate <= "_s + e +
+            u") OR (DepartureDate >= "_s + s + u" AND DepartureDate <= "_s + e + u") OR (ArrivalDate <= "_s + s +
+            u" AND DepartureDate >= "_s + e + u")) AND Status <> 'C' AND Status <> 'O'"_s,
+        u"SELECT Code, Description, PlantNumber, Type, ItemCategoryCode, ItemSubCategoryCode FROM Item WHERE Branch = 10 "_s
+        u"AND SubhireItem = False AND ShowOnGrid = True AND IsLinkCode = False AND Type <> 'Non-Serial' AND Code NOT "_s
+        u"LIKE 'ZGR%' ORDER BY Code"_s};
+    const auto bareRun = [&] { return readEach(bare, sql); };
+    std::size_t lines = 0;
+    const auto run = [&] {
+        try {
+            lines = static_cast<std::size_t>(AvailabilityListPage(o).lines().size());
+        } catch (const Error& err) {
+            const std::string why = (err.description() + u" in "_s + err.source()).toStdString();
+            state.SkipWithError(why.c_str());
+        }
+    };
+    runBeside(state, run, bareRun);
+    state.counters["bookings"] = bookingCount();
+    state.counters["lines"] = static_cast<double>(lines);
+
+    sqlite3_close(bare);
+    Captions().reset();
+    Parameters().reset();
+    CompanyConnection().reset();
+}
+
+} // namespace
+
+BENCHMARK(BM_AvailabilityListOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
