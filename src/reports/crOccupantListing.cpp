@@ -78,7 +78,7 @@ void crOccupantListing::addPersons(const QString& customerCode, const QString& f
         u"SELECT Persons.ID AS PersonKey, Persons.IdNumber, Persons.FirstName, Persons.LastName, "_s
         u"TagAllocationOccupant.TagNum FROM Persons LEFT JOIN TagAllocationOccupant ON "_s
         u"Persons.ID = TagAllocationOccupant.PersonId WHERE CustCode = "_s +
-            SqlString(customerCode) + filter + u" ORDER BY CustCode"_s,
+            SqlString(customerCode) + filter + u" ORDER BY CustCode, Persons.ID, TagAllocationOccupant.TagNum"_s,
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
         m_rs->addNew();
@@ -111,7 +111,7 @@ void crOccupantListing::GenerateReport()
 {
     object(u"txtHeading"_s).SetText(HeadingText);
     setCommonTexts();
-    const QString order = SortId == 0 ? u" ORDER BY ItemCode ASC"_s : u" ORDER BY ClientCode ASC"_s;
+    const QString order = SortId == 0 ? u" ORDER BY ItemCode ASC, BookingNumber"_s : u" ORDER BY ClientCode ASC, BookingNumber"_s;
     CreateOccupantRecordset();
     // The last day is taken whole.
     const db::RecordsetPtr bookings = OpenCompanyRecordset(
