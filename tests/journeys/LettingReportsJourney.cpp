@@ -1,7 +1,8 @@
 // The letting office's month in its reports: the trailer's hire of this month was invoiced, its
 // landlord is the supplier MNT01 and it was moved within the branch. Reports > Suppliers >
 // Payment Summary > Landlord for this month and the item TRL1 shows the summary in the viewer;
-// Reports > List > Branch Transfer for the user's own branch gives the transfer page.
+// Reports > List > Branch Transfer for the user's own branch gives the transfer page, Branch
+// Transfer History today's transfers to it, and Reports > Municipal Charges the month's rates.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -82,6 +83,21 @@ TEST(Journeys, LettingReports)
                                          "TransferQTY, Status, TransferType, DocumentNumber) VALUES ('TRL1', ?, ?, ?, 1, "
                                          "'Completed', 'Permanent Transfer', 'TRF0001')"),
                           {Variant(DateTime::fromDate(first)), Variant(BranchId), Variant(BranchId)});
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransferHistory (ItemCode, TransferDate, BranchFrom, BranchTo, "
+                                         "TransferQTY, Status, TransferType, DocumentNumber) VALUES ('TRL1', ?, ?, ?, 1, "
+                                         "'Sent', 'Temporary Transfer', 'TRF0002')"),
+                          {Variant(DateTime::fromDate(today)), Variant(BranchId), Variant(BranchId)});
+        ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description) VALUES ('BRI01', 'Brink & Sons')"));
+        // The property's rates, charged to the tenant and partly received.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO ItemDetailsProperty (Code, Municipality, MunicipalAccNum) VALUES "
+                                         "('TRL1', 'MNT01', 'MUN-77')"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, TaxCode, MunicipalItem) VALUES "
+                                         "('MUNR', 'Rates & Taxes', 0, True)"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, "
+                                         "ExclCharge, InclCharge) VALUES (?, 0, 'MUNR', 1, 120, 120)"),
+                          {Variant(hire.BookingNumber())});
+        ExecuteCompanySql(QStringLiteral("INSERT INTO AdditionalCostsPaymentReceived (ResNum, Rate, Amount) VALUES (?, 'MUNR', 100)"),
+                          {Variant(hire.BookingNumber())});
         j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Suppliers"), QStringLiteral("Payment Summary"),
                    QStringLiteral("Landlord")});
     });
@@ -124,6 +140,55 @@ TEST(Journeys, LettingReports)
                     browser.resize(900, 420);
                     browser.setHtml(page);
                     j.screenshot(browser, QStringLiteral("branch transfers page"));
+                    j.click(w, QStringLiteral("Cancel"));
+                });
+    // Today's transfers of every type to the branch, in the history.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("transfer history menu"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("List"), QStringLiteral("Branch Transfer History")});
+    });
+    j.when(QStringLiteral("frmBranchTransferHistory"), QStringLiteral("history options"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("history at opening"));
+        j.click(j.find(w, QStringLiteral("radAll")));
+        j.click(j.find(w, QStringLiteral("chkBranch_0")));
+        j.screenshot(w, QStringLiteral("branch ticked"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmBranchTransferHistory"), QStringLiteral("history page"),
+                [pages](QWidget&) { return pages->size() == 2; },
+                [&](QWidget& w) {
+                    const QString page = pages->at(1);
+                    EXPECT_TRUE(page.contains(QStringLiteral(">TRF0002</font></td>"))) << page.toStdString();
+                    EXPECT_TRUE(page.contains(QStringLiteral(">Temporary Transfer</font></td>")));
+                    QTextBrowser browser;
+                    browser.setObjectName(QStringLiteral("TempReport"));
+                    browser.resize(1000, 420);
+                    browser.setHtml(page);
+                    j.screenshot(browser, QStringLiteral("transfer history page"));
+                    j.click(w, QStringLiteral("Close"));
+                });
+    // The month's municipal charges: the rates on the hire and what was received of them.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("municipal charges menu"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Municipal Charges")});
+    });
+    j.when(QStringLiteral("frmReportMunicipalCharges"), QStringLiteral("municipal charges options"), [&](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboSortBy")), QStringLiteral("Property"));
+        j.screenshot(w, QStringLiteral("by property"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmReportMunicipalCharges"), QStringLiteral("municipal charges page"),
+                [pages](QWidget&) { return pages->size() == 3; },
+                [&](QWidget& w) {
+                    const QString page = pages->at(2);
+                    EXPECT_TRUE(page.contains(QStringLiteral("<td width = '60%'><li>Rates &amp; Taxes</td>"))) << page.toStdString();
+                    EXPECT_TRUE(page.contains(QStringLiteral("<td width = '20%' class = 'amount'>100.00</td>")));
+                    EXPECT_TRUE(page.contains(QStringLiteral("<td class='total'>120.00</td>")));
+                    EXPECT_TRUE(page.contains(QStringLiteral(" - BRI01 - Brink &amp; Sons</td>")));
+                    QTextBrowser browser;
+                    browser.setObjectName(QStringLiteral("TempReport"));
+                    browser.resize(1000, 420);
+                    browser.setHtml(page);
+                    j.screenshot(browser, QStringLiteral("municipal charges page"));
+                    j.screenshot(w, QStringLiteral("window stays open"));
                     j.click(w, QStringLiteral("Cancel"));
                 });
     j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });
