@@ -62,13 +62,17 @@ TEST_F(TenantAuditTest, OneLinePerCustomerItemAndPriceOnRent)
     onRent(5, u"U2"_s, u"C3"_s, 250);
     onRent(7, u"U1"_s, u"C1"_s, 900, u"A"_s);
     onRent(8, u"U2"_s, u"C1"_s, 900, u"P"_s);
+    onRent(9, u"U1"_s, u"C9"_s, 0);
+    ExecuteCompanySql(u"UPDATE Bookings SET ClientCode = NULL, ItemPrice = NULL WHERE BookingNumber = 9"_s);
 
     clsReportTenantAudit audit;
     ASSERT_TRUE(audit.GenerateReport());
     QStringList lines;
     for (const TenantAuditLine& l : audit.Lines())
         lines << line(l);
-    EXPECT_EQ(lines.join(u'\n').toStdString(), "C1|Ann & Co|011|U1|Unit one|900.00|ID2|Beta|022|3|3500.00\n"
+    // A booking without a customer or a price still makes its line.
+    EXPECT_EQ(lines.join(u'\n').toStdString(), "|||U1|Unit one|0.00||||0|0.00\n"
+                                               "C1|Ann & Co|011|U1|Unit one|900.00|ID2|Beta|022|3|3500.00\n"
                                                "C1|Ann & Co|011|U1|Unit one|950.00|ID2|Beta|022|3|3500.00\n"
                                                "C2|Bob|012|U1|Unit one|300.00||||2|200.00\n"
                                                "C2|Bob|012|U2|Unit two|300.00||||1|100.00\n"

@@ -257,6 +257,7 @@ void frmSupplierPaymentSummary::btnAccept_Click()
     m_report = std::make_unique<crPaymentSummary>();
     const auto month = static_cast<std::int16_t>(cboMonth->currentIndex() + 1);
     const int year = cboYear->currentText().toInt();
+    bool waiting = false;
     try {
         m_report->dateFrom = MonthStartDate(month, static_cast<std::int16_t>(year));
         m_report->dateTo = MonthEndDate(month, year);
@@ -266,6 +267,7 @@ void frmSupplierPaymentSummary::btnAccept_Click()
             if (RequiredFieldEmpty(*txtItem[0], u"From "_s + item) || RequiredFieldEmpty(*txtItem[1], u"To "_s + item))
                 return;
             QApplication::setOverrideCursor(Qt::WaitCursor);
+            waiting = true;
             ReportByItemRange(*m_report);
         } else {
             const QString supplier = word(&clsCaptions::SupplierCaption);
@@ -273,12 +275,14 @@ void frmSupplierPaymentSummary::btnAccept_Click()
                 RequiredFieldEmpty(*txtLandlord[1], u"To "_s + supplier))
                 return;
             QApplication::setOverrideCursor(Qt::WaitCursor);
+            waiting = true;
             ReportBySupplierRange(*m_report);
         }
         QApplication::restoreOverrideCursor();
+        waiting = false;
     } catch (const Error& e) {
         // A failed build is told and the window stays, for another try.
-        while (QApplication::overrideCursor())
+        if (waiting)
             QApplication::restoreOverrideCursor();
         m_report.reset();
         ui::prompts().msgBox(u"btnAccept_Click: Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),

@@ -132,6 +132,12 @@ TEST_F(LettingReportWindowsTest, TransferHistoryTicksSurviveScrollingAndNeedABra
     test::prompts().expectMsgBox(u"No Records To Display!"_s);
     w.btnAccept->click();
     EXPECT_TRUE(w.btnAccept->isEnabled());
+    // A failing query is told and the window can be used again.
+    ExecuteCompanySql(u"DROP TABLE TransferHistory"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"btnAccept_Click: Error "_s));
+    w.btnAccept->click();
+    EXPECT_TRUE(w.btnAccept->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(LettingReportWindowsTest, PaymentSummaryWindowCaptionsChecksAndTheViewer)
