@@ -228,6 +228,8 @@ bool frmSupplierPaymentSummary::ReportByItemRange(crPaymentSummary& report)
     rs->close();
     if (kept.isEmpty()) {
         ui::prompts().msgBox(u"No results found."_s, ui::vbInformation, u"No Results"_s);
+        // Built over nothing, so that the empty report still shows its kind and period.
+        report.GetItems({});
         return false;
     }
     report.GetItems(kept);
@@ -246,6 +248,7 @@ bool frmSupplierPaymentSummary::ReportBySupplierRange(crPaymentSummary& report)
             kept.Add(s);
     if (kept.Count() == 0) {
         ui::prompts().msgBox(u"No results found."_s, ui::vbInformation, u"No Results"_s);
+        report.GetItems({});
         return false;
     }
     report.GetSuppliers(kept);

@@ -186,7 +186,7 @@ TEST_F(LettingReportWindowsTest, PaymentSummaryWindowCaptionsChecksAndTheViewer)
     w.btnAccept_Click();
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].first, u"Landlord Monthly Payment Summary"_s);
-    EXPECT_EQ(shown[0].second, -1);
+    EXPECT_EQ(shown[0].second, 0);
     EXPECT_EQ(w.result(), QDialog::Accepted);
 
     // By suppliers: none in the range either.
