@@ -12,6 +12,14 @@
 #include "core/windows/MainWindowTargets.h"
 #include "reports/windows/frmWaitingListSearch.h"
 
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
+#include "reports/clsReportTenantAudit.h"
+#include "reports/windows/frmBranchTransferHistory.h"
+#include "reports/windows/frmReportItemTransferByDate.h"
+#include "reports/windows/frmReportMunicipalCharges.h"
+#include "reports/windows/frmSupplierPaymentSummary.h"
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -50,6 +58,38 @@ void ReportsWindowsInstall()
         window.setListType(listType);
         if (listType != 8)
             showModal(window);
+    };
+    // Branch transfers and the letting business's payment, charge and tenant reports.
+    chart.reportWindows[u"frmReportItemTransferByDate"_s] = [](std::int32_t, const QString&) {
+        frmReportItemTransferByDate window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
+    chart.reportWindows[u"frmBranchTransferHistory"_s] = [](std::int32_t, const QString&) {
+        frmBranchTransferHistory window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
+    chart.reportWindows[u"frmSupplierPaymentSummary"_s] = [](std::int32_t supplierType, const QString&) {
+        frmSupplierPaymentSummary window(ProgramMainWindow());
+        window.SupplierType = supplierType;
+        window.Form_Load();
+        showModal(window);
+    };
+    chart.reportWindows[u"frmReportMunicipalCharges"_s] = [](std::int32_t, const QString&) {
+        frmReportMunicipalCharges window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
+    chart.customerAudit = [] {
+        try {
+            return clsReportTenantAudit().GenerateReport();
+        } catch (const Error& e) {
+            // Told here, so that the chart does not also report an empty audit.
+            ui::prompts().msgBox(u"GenerateReport: Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),
+                                 ui::vbCritical);
+            return true;
+        }
     };
 }
 
