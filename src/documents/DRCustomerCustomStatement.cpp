@@ -314,19 +314,23 @@ void DRCustomerCustomStatement::GenerateCustomerStatements(collCustomers& custom
     finish(u"No results found"_s);
 }
 
+collReservations DRCustomerCustomStatement::LoadStatementBookings(const collCustomers& customers) const
+{
+    collReservations bookings;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Bookings.* FROM Bookings INNER JOIN Item ON Bookings.ItemCode = Item.Code WHERE "_s +
+            periodCondition() + BuildBookingFilter(customers) +
+            u" ORDER BY Bookings.ClientCode, Bookings.ItemCode, Bookings.DepartureDate"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    bookings.FillFromRS(*rs);
+    rs->close();
+    return bookings;
+}
+
 void DRCustomerCustomStatement::GenerateContractStatements(collCustomers& customers)
 {
     BuildStatementRecordset();
-    collReservations bookings;
-    {
-        const db::RecordsetPtr rs = OpenCompanyRecordset(
-            u"SELECT Bookings.* FROM Bookings INNER JOIN Item ON Bookings.ItemCode = Item.Code WHERE "_s +
-                periodCondition() + BuildBookingFilter(customers) +
-                u" ORDER BY Bookings.ClientCode, Bookings.ItemCode, Bookings.DepartureDate"_s,
-            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        bookings.FillFromRS(*rs);
-        rs->close();
-    }
+    const collReservations bookings = LoadStatementBookings(customers);
     const std::int32_t count = bookings.Count();
     std::int32_t p = 1;
     for (std::int32_t i = 1; i <= customers.Count(); ++i) {

@@ -4,6 +4,7 @@
 // a group per booking with its lines, and the totals. The caller sets the period, category and
 // branch, then GenerateReport builds the three levels in memory and shows them modally.
 
+#include "bookings/collReservations.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ShapeRecordset.h"
 #include "platform/report/DataReport.h"
@@ -60,6 +61,7 @@ private:
     QString CategoryCondition() const;
     static QString CustomerRangeCondition(const collCustomers& customers);
     QString BuildBookingFilter(const collCustomers& customers) const;
+    collReservations LoadStatementBookings(const collCustomers& customers) const;
     void GenerateContractStatements(collCustomers& customers);
     void GenerateCustomerStatements(collCustomers& customers);
     void finish(const QString& noResults);
