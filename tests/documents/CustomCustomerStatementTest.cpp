@@ -236,8 +236,9 @@ TEST_F(CustomCustomerStatementTest, ContractManagementStatesEachItemOfACustomerW
     EXPECT_EQ(groups, (QStringList{u"1|1|February 2024|INV3"_s, u"2|2|February 2024|INV2"_s,
                                    u"2|3|March 2024|INV1"_s}));
     EXPECT_EQ(lines, (QStringList{u"1|DEL|Delivery|1|50"_s, u"2|DEL|Delivery|2|100"_s}));
-    // The group without lines still shows its heading.
+    // The group without lines still shows its heading; each statement has a page of its own.
     EXPECT_GE(pageTexts().indexOf(u"INV1"_s), 0);
+    EXPECT_EQ(pages.pageCount(), 2);
     test::keepPages(pages, u"custom-customer-statement-contracts"_s);
 }
 

@@ -374,7 +374,8 @@ private:
         Block block = build(section, row);
         // A section that does not fit starts a new page; one with a subreport starts here and
         // runs on.
-        if (m_paged && !block.splittable && m_y + block.height > m_bottom && m_y > m_bodyTop) {
+        const bool breakBefore = section.newPageBefore && m_y > m_bodyTop;
+        if (m_paged && (breakBefore || (!block.splittable && m_y + block.height > m_bottom && m_y > m_bodyTop))) {
             endPage(row);
             startPage(row, false);
         }

@@ -519,6 +519,13 @@ TEST(FabricatedShapeReport, ANestedChapterGivesTheSecondGroupLevelOncePerChapter
     for (const PageItem& item : report.layoutPages().pages[0].items)
         seen << item.text;
     EXPECT_EQ(seen.join(u' '), u"A Jan x y end Feb end A B Mar z end B C C"_s);
+
+    // Each parent on a page of its own, the first on the first page.
+    report.layout().section(u"Head"_s).newPageBefore = true;
+    const Document pages = report.layoutPages();
+    ASSERT_EQ(pages.pageCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pages.pages[static_cast<std::size_t>(i)].items.front().text, QString(QChar(u'A' + i)));
 }
 
 } // namespace qb::report::test
