@@ -100,6 +100,10 @@ public:
     void setForceTPInterface(bool v) { m_forceTPInterface = v; }
     std::int16_t TPInterfaceToForce() const { return m_tPInterfaceToForce; }
     void setTPInterfaceToForce(std::int16_t v) { m_tPInterfaceToForce = v; }
+    // Customer documents show the package's tax reference of the customer instead of the
+    // company's own; false until the accounting settings are loaded.
+    bool UsePastelTaxRefNo() const { return m_usePastelTaxRefNo; }
+    void setUsePastelTaxRefNo(bool v) { m_usePastelTaxRefNo = v; }
 
 private:
     QString m_multiStoreDefault;
@@ -128,6 +132,7 @@ private:
     std::int32_t m_taxOnCommission = 0;
     bool m_forceTPInterface = false;
     std::int16_t m_tPInterfaceToForce = 0;
+    bool m_usePastelTaxRefNo = false;
     AccountingImplementation m_implementation = AccountingImplementation::PastelPartner;
 };
 

@@ -163,23 +163,27 @@ void crDepartStatement::BuildAdditionalCostsRecordset()
 void crDepartStatement::SetupRestaurantSubreport()
 {
     m_restaurant = StatementInHouseRows::CreateRestaurantRecordset();
-    m_noRestaurant = !inHouse().PopulateRestaurant(*m_restaurant);
+    BuildRestaurantRecordset();
     bind(u"crInHouseRestaurant"_s, m_restaurant, m_noRestaurant);
 }
 
 void crDepartStatement::SetupStoreSubreport()
 {
     m_store = StatementInHouseRows::CreateStoreRecordset();
-    m_noStore = !inHouse().PopulateStore(*m_store);
+    BuildStoreRecordset();
     bind(u"crInHouseStore"_s, m_store, m_noStore);
 }
 
 void crDepartStatement::SetupCreditNotesSubreport()
 {
     m_creditNotes = StatementInHouseRows::CreateCreditNoteRecordset();
-    m_noCreditNotes = !inHouse().PopulateCreditNotes(*m_creditNotes);
+    BuildCreditNotesRecordset();
     bind(u"crInHouseCreditNote"_s, m_creditNotes, m_noCreditNotes);
 }
+
+void crDepartStatement::BuildRestaurantRecordset() { m_noRestaurant = !inHouse().PopulateRestaurant(*m_restaurant); }
+void crDepartStatement::BuildStoreRecordset() { m_noStore = !inHouse().PopulateStore(*m_store); }
+void crDepartStatement::BuildCreditNotesRecordset() { m_noCreditNotes = !inHouse().PopulateCreditNotes(*m_creditNotes); }
 
 void crDepartStatement::SetupReceiptsSubreport()
 {

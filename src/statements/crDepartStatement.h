@@ -54,6 +54,10 @@ private:
     void BuildMainRecordset();
     void BuildReservationsRecordset();
     void BuildAdditionalCostsRecordset();
+    // The in-house rows of the booking by the rights of each shift's user.
+    void BuildRestaurantRecordset();
+    void BuildStoreRecordset();
+    void BuildCreditNotesRecordset();
     // Binds a sub-layout to its set and hides it, with its section, when nothing was listed.
     void bind(const QString& subreport, const db::RecordsetPtr& rows, bool empty);
     const StatementInHouseRows& inHouse();

@@ -226,6 +226,25 @@ RecordsetPtr ShapeRecordset::firstChapter() const
     return chapter(m_children.front().relation.chapterName);
 }
 
+ShapeRecordsetPtr ShapeRecordset::chapterShape(const QString& name) const
+{
+    auto shape = std::make_shared<ShapeRecordset>();
+    shape->m_parent = chapter(name);
+    for (const Child& c : m_children)
+        if (c.relation.chapterName.compare(name, Qt::CaseInsensitive) == 0 && c.nested) {
+            shape->m_command = c.nested->m_command;
+            shape->m_children = c.nested->m_children;
+        }
+    return shape;
+}
+
+ShapeRecordsetPtr ShapeRecordset::firstChapterShape() const
+{
+    if (m_children.empty())
+        return nullptr;
+    return chapterShape(m_children.front().relation.chapterName);
+}
+
 ShapeRecordsetPtr openShapeRecordset(const ConnectionPtr& connection, const QString& shapeText,
                                      const std::function<QString(const QString&)>& rewrite)
 {
@@ -259,6 +278,14 @@ ShapeRecordsetPtr fabricateShapeRecordset(RecordsetPtr parent, RecordsetPtr chil
     shape->m_command.relations.push_back(rel);
     shape->m_parent = std::move(parent);
     shape->m_children.push_back(ShapeRecordset::Child{rel, std::move(child)});
+    return shape;
+}
+
+ShapeRecordsetPtr fabricateShapeRecordset(RecordsetPtr parent, ShapeRecordsetPtr child, const QString& chapterName,
+                                          const QString& parentField, const QString& childField)
+{
+    auto shape = fabricateShapeRecordset(std::move(parent), child->parentPtr(), chapterName, parentField, childField);
+    shape->m_children.front().nested = std::move(child);
     return shape;
 }
 

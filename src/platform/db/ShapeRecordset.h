@@ -3,7 +3,8 @@
 //   SHAPE {parent SQL} [AS name] [APPEND ({child SQL} [AS name] RELATE parentField TO childField) [AS chapter]]
 // with any number of comma-separated APPEND clauses. The parent rows are the parent statement's
 // result; each parent row has one chapter per APPEND clause: the child rows whose childField equals
-// the row's parentField, in the child statement's order.
+// the row's parentField, in the child statement's order. A fabricated set may nest a level more:
+// its child level is itself a shape, whose rows have chapters of their own.
 
 #include "platform/db/Recordset.h"
 
@@ -49,15 +50,24 @@ public:
     RecordsetPtr chapter(const QString& name) const;
     // The first chapter, or nullptr when the command has no APPEND clause.
     RecordsetPtr firstChapter() const;
+    // The chapter as a shape of its own: its rows those of chapter(name), its chapters those of the
+    // nested level (none when the child level is flat).
+    std::shared_ptr<ShapeRecordset> chapterShape(const QString& name) const;
+    std::shared_ptr<ShapeRecordset> firstChapterShape() const;
+    // True when the first chapter's rows have chapters of their own.
+    bool nested() const { return !m_children.empty() && m_children.front().nested; }
 
 private:
     friend std::shared_ptr<ShapeRecordset> openShapeRecordset(const std::shared_ptr<Connection>&, const QString&,
                                                               const std::function<QString(const QString&)>&);
     friend std::shared_ptr<ShapeRecordset> fabricateShapeRecordset(RecordsetPtr, RecordsetPtr, const QString&,
                                                                    const QString&, const QString&);
+    friend std::shared_ptr<ShapeRecordset> fabricateShapeRecordset(RecordsetPtr, std::shared_ptr<ShapeRecordset>,
+                                                                   const QString&, const QString&, const QString&);
     struct Child {
         ShapeRelation relation;
         RecordsetPtr rows;   // every child row, static
+        std::shared_ptr<ShapeRecordset> nested;   // the child level's own chapters, when it has them
     };
     ShapeCommand m_command;
     RecordsetPtr m_parent;
@@ -74,6 +84,10 @@ ShapeRecordsetPtr openShapeRecordset(const std::shared_ptr<Connection>& connecti
 // A fabricated set: parent and child rows built in memory by the caller (filled before or after),
 // related by parentField to childField as the chapter of that name.
 ShapeRecordsetPtr fabricateShapeRecordset(RecordsetPtr parent, RecordsetPtr child, const QString& chapterName,
+                                          const QString& parentField, const QString& childField);
+// The same with a child level that is a shape itself (a third level): the child rows are its
+// parent rows, and each keeps its chapters.
+ShapeRecordsetPtr fabricateShapeRecordset(RecordsetPtr parent, ShapeRecordsetPtr child, const QString& chapterName,
                                           const QString& parentField, const QString& childField);
 
 } // namespace qb::db

@@ -124,6 +124,7 @@ Layout readLayout(const QJsonObject& root, const QString& source)
         section.visible = s.value(u"visible"_s).toBool(true);
         section.canGrow = s.value(u"canGrow"_s).toBool(false);
         section.groupField = s.value(u"groupField"_s).toString();
+        section.newPageBefore = s.value(u"newPageBefore"_s).toBool(false);
         for (const QJsonValue& ov : s.value(u"objects"_s).toArray())
             section.objects.push_back(readObject(ov.toObject(), source));
         if (section.name.isEmpty())

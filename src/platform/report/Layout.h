@@ -67,6 +67,7 @@ struct Section {
     bool visible = true;
     bool canGrow = false;
     QString groupField;      // a group header's field of a flat recordset
+    bool newPageBefore = false;   // starts a new page unless it comes first on one
     std::vector<ReportObject> objects;
 
     // By name without regard to case, or by 1-based position; 3265 (item not found) otherwise.
@@ -117,7 +118,7 @@ struct Layout {
     // naming the file.
     static Layout fromFile(const QString& path);
     // {"name", "page": {"width", "height", "margins": [l, t, r, b], "orientation"},
-    //  "sections": [{"kind", "name", "height", "visible", "canGrow", "groupField",
+    //  "sections": [{"kind", "name", "height", "visible", "canGrow", "groupField", "newPageBefore",
     //   "objects": [{"kind", "name", "left", "top", "width", "height", "text", "dataField",
     //    "format", "align", "visible", "canGrow", "lineWidth", "subreport",
     //    "font": {"family", "size", "bold", "italic", "underline"}}]}],

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <array>
+
 #include <climits>
 #include <deque>
 
@@ -127,58 +129,93 @@ private:
     {
         if (m_report.m_shape) {
             db::ShapeRecordset& shape = *m_report.m_shape;
+            m_shapeLevels = shape.nested() ? 2 : 1;
             const QString relationField =
                 shape.command().relations.empty() ? QString() : shape.command().relations.front().parentField;
             int parentIndex = 0;
+            int childIndex = 0;
             forEachRow(shape.parent(), [&](db::Recordset& parentRs) {
                 const DataRow* parent = &m_rows.emplace_back(readRow(parentRs, nullptr));
                 const Variant parentKey = relationField.isEmpty() ? Variant() : parent->value(relationField);
                 bool any = false;
-                if (db::RecordsetPtr children = shape.firstChapter()) {
+                if (m_shapeLevels == 2) {
+                    // Each row of the chapter heads its own group of the nested chapter's rows.
+                    db::ShapeRecordsetPtr groups = shape.firstChapterShape();
+                    const QString groupField = groups->command().relations.front().parentField;
+                    forEachRow(groups->parent(), [&](db::Recordset& groupRs) {
+                        const DataRow* group = &m_rows.emplace_back(readRow(groupRs, parent));
+                        const LevelKey outer{parentIndex, parentKey};
+                        const LevelKey inner{childIndex++, group->value(groupField)};
+                        bool lines = false;
+                        forEachRow(*groups->firstChapter(), [&](db::Recordset& lineRs) {
+                            addLine(&m_rows.emplace_back(readRow(lineRs, group)), true, outer, inner);
+                            lines = true;
+                        });
+                        if (!lines)
+                            addLine(&emptyChapter(group), false, outer, inner);
+                        any = true;
+                    });
+                } else if (db::RecordsetPtr children = shape.firstChapter()) {
                     forEachRow(*children, [&](db::Recordset& childRs) {
-                        addLine(&m_rows.emplace_back(readRow(childRs, parent)), true, parentIndex, parentKey);
+                        addLine(&m_rows.emplace_back(readRow(childRs, parent)), true, {parentIndex, parentKey}, {});
                         any = true;
                     });
                 }
-                if (!any) {
-                    DataRow& none = m_rows.emplace_back();
-                    none.parent = parent;
-                    none.emptyChapter = true;
-                    addLine(&none, false, parentIndex, parentKey);
-                }
+                if (!any)
+                    addLine(&emptyChapter(parent), false, {parentIndex, parentKey}, {});
                 ++parentIndex;
             });
             m_hasData = true;
         } else if (m_report.m_recordset) {
             forEachRow(*m_report.m_recordset, [&](db::Recordset& rs) {
-                addLine(&m_rows.emplace_back(readRow(rs, nullptr)), true, -1, Variant());
+                addLine(&m_rows.emplace_back(readRow(rs, nullptr)), true, {}, {});
             });
             m_hasData = true;
         }
         if (!m_hasData)
-            addLine(nullptr, true, -1, Variant());
+            addLine(nullptr, true, {}, {});
     }
 
-    void addLine(const DataRow* row, bool detail, int parentIndex, const Variant& parentKey)
+    DataRow& emptyChapter(const DataRow* parent)
+    {
+        DataRow& none = m_rows.emplace_back();
+        none.parent = parent;
+        none.emptyChapter = true;
+        return none;
+    }
+
+    // A shape level's group of a line: the index of its row (-1 for none) and its relation value.
+    struct LevelKey {
+        int index = -1;
+        Variant value;
+    };
+
+    void addLine(const DataRow* row, bool detail, const LevelKey& outer, const LevelKey& inner)
     {
         Line line;
         line.row = row;
         line.detail = detail;
         m_lines.push_back(std::move(line));
-        m_parentIndex.push_back(parentIndex);
-        m_parentKey.push_back(parentKey);
+        m_levelKeys.push_back({outer, inner});
     }
 
-    // The key and value of each group level for a line: a SHAPE set's parent row for the first
-    // level, the groupField elsewhere.
+    // A line of a parent row without chapter rows has no group of the nested level.
+    bool levelPresent(std::size_t lineIndex, std::size_t level) const
+    {
+        return !(m_shapeLevels == 2 && level == 1 && m_levelKeys[lineIndex][1].index < 0);
+    }
+
+    // The key and value of each group level for a line: a SHAPE set's rows for its levels (the
+    // parent's, then a nested chapter's), the groupField elsewhere.
     void groupKeys(std::size_t lineIndex, std::vector<QString>& keys, std::vector<Variant>& values) const
     {
         keys.clear();
         values.clear();
         for (std::size_t level = 0; level < m_groupHeaders.size(); ++level) {
-            if (level == 0 && m_report.m_shape) {
-                keys.push_back(QString::number(m_parentIndex[lineIndex]));
-                values.push_back(m_parentKey[lineIndex]);
+            if (level < m_shapeLevels) {
+                const LevelKey& key = m_levelKeys[lineIndex][level];
+                keys.push_back(QString::number(key.index));
+                values.push_back(key.value);
                 continue;
             }
             const Section& header = *m_groupHeaders[level];
@@ -210,11 +247,12 @@ private:
                 while (changed < levels && keys[changed] == prevKeys[changed])
                     ++changed;
                 for (std::size_t level = levels; level-- > changed;)
-                    if (Section* footer = footerOf(level))
+                    if (Section* footer = footerOf(level); footer && levelPresent(i - 1, level))
                         emitSection(*footer, prevRow, prevValues[level]);
             }
             for (std::size_t level = changed; level < levels; ++level)
-                emitSection(*m_groupHeaders[level], groupRow(level, m_lines[i].row), values[level]);
+                if (levelPresent(i, level))
+                    emitSection(*m_groupHeaders[level], groupRow(level, m_lines[i].row), values[level]);
             if (m_lines[i].detail)
                 for (Section* d : m_details)
                     emitSection(*d, m_lines[i].row, Variant());
@@ -224,17 +262,20 @@ private:
         }
         if (!m_lines.empty())
             for (std::size_t level = levels; level-- > 0;)
-                if (Section* footer = footerOf(level))
+                if (Section* footer = footerOf(level); footer && levelPresent(m_lines.size() - 1, level))
                     emitSection(*footer, prevRow, prevValues[level]);
     }
 
-    // A SHAPE set's first group header shows its parent row: a child field of the same name must
-    // not stand in for the parent's. Its footer still sees the last child row.
+    // A SHAPE level's group header shows that level's row: a field of the same name lower down
+    // must not stand in for it. Its footer still sees the last row below it.
     const DataRow* groupRow(std::size_t level, const DataRow* row) const
     {
-        if (level == 0 && m_report.m_shape && row && row->parent)
-            return row->parent;
-        return row;
+        if (level >= m_shapeLevels || !row)
+            return row;
+        std::vector<const DataRow*> chain;
+        for (const DataRow* r = row; r; r = r->parent)
+            chain.push_back(r);
+        return level < chain.size() ? chain[chain.size() - 1 - level] : row;
     }
 
     void fire(Section& section, const DataRow* row, const Variant& groupValue)
@@ -333,7 +374,8 @@ private:
         Block block = build(section, row);
         // A section that does not fit starts a new page; one with a subreport starts here and
         // runs on.
-        if (m_paged && !block.splittable && m_y + block.height > m_bottom && m_y > m_bodyTop) {
+        const bool breakBefore = section.newPageBefore && m_y > m_bodyTop;
+        if (m_paged && (breakBefore || (!block.splittable && m_y + block.height > m_bottom && m_y > m_bodyTop))) {
             endPage(row);
             startPage(row, false);
         }
@@ -460,8 +502,8 @@ private:
     Document m_doc;
     std::deque<DataRow> m_rows;
     std::vector<Line> m_lines;
-    std::vector<int> m_parentIndex;
-    std::vector<Variant> m_parentKey;
+    std::vector<std::array<LevelKey, 2>> m_levelKeys;
+    std::size_t m_shapeLevels = 0;
     bool m_hasData = false;
     std::vector<Section*> m_reportHeaders, m_groupHeaders, m_details, m_groupFooters, m_reportFooters;
     Section* m_pageHeader = nullptr;

@@ -5,7 +5,8 @@
 // Data: a flat recordset gives one detail per row, and a group header with a groupField starts
 // again whenever that field's value changes; a SHAPE recordset gives one pass of the first group
 // header (and its footer) per parent row, with the first chapter's rows as the details between
-// them. A field is looked up in the detail row first, then in its parent row. With no data at all
+// them; when that chapter nests a chapter of its own, the second group header (and its footer)
+// comes once per chapter row, with the nested chapter's rows as its details. A field is looked up in the detail row first, then in its parent row. With no data at all
 // the detail is laid out once, for layouts that the code fills entirely.
 //
 // Page: report header (first page), page header, the groups and details, report footer, and the
@@ -35,7 +36,7 @@ struct FormatEvent {
     Section& section;
     int pageNumber;
     // A group header's or footer's value: the groupField of a flat set, or the relation field of
-    // the parent row of a SHAPE set; Empty elsewhere.
+    // the level's row of a SHAPE set; Empty elsewhere.
     Variant groupValue;
     const DataRow* row;
     // The current row's value of the field (case-insensitive); Empty when there is no such field.

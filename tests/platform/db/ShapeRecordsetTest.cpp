@@ -82,4 +82,51 @@ TEST_F(FileDatabase, ShapeChaptersHoldTheRelatedChildRows)
               err::AdoItemNotFound);
 }
 
+TEST(FabricatedShapeTest, ANestedLevelGivesEachChapterRowItsOwnChapter)
+{
+    const auto level = [](std::initializer_list<const char*> fields) {
+        auto rs = std::make_shared<Recordset>();
+        for (const char* f : fields)
+            rs->appendField(QString::fromLatin1(f), DataType::Integer);
+        rs->open(CursorType::Static, LockType::Optimistic);
+        return rs;
+    };
+    const auto add = [](Recordset& rs, std::initializer_list<int> values) {
+        rs.addNew();
+        int i = 0;
+        for (int v : values)
+            rs.field(i++).setValue(Variant(v));
+        rs.update();
+    };
+    auto statements = level({"ParentId"});
+    auto groups = level({"ParentGroupId", "ChildGroupId"});
+    auto lines = level({"ChildId", "Qty"});
+    // The levels may be filled after they are joined.
+    const ShapeRecordsetPtr shape = fabricateShapeRecordset(
+        statements, fabricateShapeRecordset(groups, lines, u"ChildDetail"_s, u"ChildGroupId"_s, u"ChildId"_s),
+        u"GroupDetail"_s, u"ParentId"_s, u"ParentGroupId"_s);
+    add(*statements, {1});
+    add(*statements, {2});
+    add(*groups, {1, 10});
+    add(*groups, {1, 11});
+    add(*groups, {2, 12});
+    add(*lines, {11, 5});
+    add(*lines, {11, 6});
+    add(*lines, {12, 7});
+    EXPECT_TRUE(shape->nested());
+
+    statements->moveFirst();
+    const ShapeRecordsetPtr first = shape->chapterShape(u"groupdetail"_s);
+    EXPECT_EQ(first->parent().recordCount(), 2);
+    EXPECT_EQ(first->firstChapter()->recordCount(), 0);   // group 10 has no lines
+    first->parent().moveNext();
+    const RecordsetPtr qty = first->chapter(u"ChildDetail"_s);
+    ASSERT_EQ(qty->recordCount(), 2);
+    EXPECT_EQ(qty->value(u"Qty"_s).toInt32(), 5);
+
+    // A flat chapter has no level below it.
+    EXPECT_FALSE(first->nested());
+    EXPECT_TRUE(first->firstChapterShape()->chapterNames().isEmpty());
+}
+
 } // namespace qb::db::test

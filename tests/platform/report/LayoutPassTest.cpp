@@ -467,3 +467,65 @@ TEST(FabricatedShapeReport, TheGroupHeaderShowsItsParentsFieldOverAChildsOfTheSa
 }
 
 } // namespace qb::report::test
+
+namespace qb::report::test {
+
+TEST(FabricatedShapeReport, ANestedChapterGivesTheSecondGroupLevelOncePerChapterRow)
+{
+    const Layout layout = Layout::fromJson(R"({"name": "Nested", "sections": [
+        {"kind": "groupHeader", "name": "Head", "height": 200, "objects": [
+            {"kind": "field", "name": "txtName", "width": 2000, "height": 200, "dataField": "Name"}]},
+        {"kind": "groupHeader", "name": "Group", "height": 200, "objects": [
+            {"kind": "field", "name": "txtMonth", "width": 2000, "height": 200, "dataField": "Month"}]},
+        {"kind": "detail", "name": "Detail", "height": 200, "objects": [
+            {"kind": "field", "name": "txtCode", "width": 2000, "height": 200, "dataField": "Code"}]},
+        {"kind": "groupFooter", "name": "GroupFoot", "height": 200, "objects": [
+            {"kind": "label", "name": "lblEnd", "width": 2000, "height": 200, "text": "end"}]},
+        {"kind": "groupFooter", "name": "Foot", "height": 200, "objects": [
+            {"kind": "field", "name": "txtTotal", "width": 2000, "height": 200, "dataField": "Name"}]}]})");
+    const auto rows = [](std::initializer_list<std::pair<const char*, db::DataType>> fields) {
+        auto rs = std::make_shared<db::Recordset>();
+        for (const auto& [name, type] : fields)
+            rs->appendField(QString::fromLatin1(name), type);
+        rs->open(db::CursorType::Static, db::LockType::Optimistic);
+        return rs;
+    };
+    const auto add = [](db::Recordset& rs, std::initializer_list<Variant> values) {
+        rs.addNew();
+        int i = 0;
+        for (const Variant& v : values)
+            rs.field(i++).setValue(v);
+        rs.update();
+    };
+    auto parents = rows({{"Id", db::DataType::Integer}, {"Name", db::DataType::VarChar}});
+    auto groups = rows({{"ParentId", db::DataType::Integer}, {"GroupId", db::DataType::Integer},
+                        {"Month", db::DataType::VarChar}});
+    auto lines = rows({{"GroupId", db::DataType::Integer}, {"Code", db::DataType::VarChar}});
+    add(*parents, {Variant(1), Variant(u"A"_s)});
+    add(*parents, {Variant(2), Variant(u"B"_s)});
+    add(*parents, {Variant(3), Variant(u"C"_s)});   // no groups
+    add(*groups, {Variant(1), Variant(11), Variant(u"Jan"_s)});
+    add(*groups, {Variant(1), Variant(12), Variant(u"Feb"_s)});   // no lines
+    add(*groups, {Variant(2), Variant(13), Variant(u"Mar"_s)});
+    add(*lines, {Variant(11), Variant(u"x"_s)});
+    add(*lines, {Variant(13), Variant(u"z"_s)});
+    add(*lines, {Variant(11), Variant(u"y"_s)});
+
+    Report report(layout);
+    report.setDataSource(db::fabricateShapeRecordset(
+        parents, db::fabricateShapeRecordset(groups, lines, u"Lines"_s, u"GroupId"_s, u"GroupId"_s), u"Groups"_s,
+        u"Id"_s, u"ParentId"_s));
+    QStringList seen;
+    for (const PageItem& item : report.layoutPages().pages[0].items)
+        seen << item.text;
+    EXPECT_EQ(seen.join(u' '), u"A Jan x y end Feb end A B Mar z end B C C"_s);
+
+    // Each parent on a page of its own, the first on the first page.
+    report.layout().section(u"Head"_s).newPageBefore = true;
+    const Document pages = report.layoutPages();
+    ASSERT_EQ(pages.pageCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pages.pages[static_cast<std::size_t>(i)].items.front().text, QString(QChar(u'A' + i)));
+}
+
+} // namespace qb::report::test
