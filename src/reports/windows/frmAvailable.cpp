@@ -26,6 +26,12 @@
 #include "reports/OverdueReport.h"
 #include "reports/clsReportDailyStatus.h"
 #include "reports/ListWindowLookups.h"
+#include "reports/AblutionHireReport.h"
+#include "reports/ContractDetailsReport.h"
+#include "reports/HygieneReports.h"
+#include "reports/InspectionsReport.h"
+#include "reports/RentalAgreementList.h"
+#include "reports/SettlementDiscountReport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -582,6 +588,13 @@ void frmAvailable::runList()
         break;
     case 11: RunDailyStatusReport(); break;
     case 21: RunSupplierDailyStatusReport(); break;
+    case 5: WriteRentalAgreementList(); break;
+    case 9: WriteInspectionsReport(); break;
+    case 15: WriteContractDetailsReport(); break;
+    case 16: WriteAblutionHireDetailsReport(); break;
+    case 17: WriteReScheduleAuditLog(); break;
+    case 18: WriteHygieneDocNumberReport(); break;
+    case 19: WriteSettlementDiscountReport(); break;
     default: break;
     }
 }
@@ -621,6 +634,69 @@ void frmAvailable::RunDailyStatusReport()
 }
 
 void frmAvailable::RunSupplierDailyStatusReport() { RunDailyStatusReport(); }
+
+void frmAvailable::WriteInspectionsReport()
+{
+    const std::optional<ReportPage> page = InspectionsReportPage(Options());
+    if (!page)
+        ui::prompts().msgBox(QString::fromLatin1(kNoInspectionsMessage), ui::vbInformation);
+    hide();
+    if (page)
+        page->show();
+}
+
+void frmAvailable::WriteRentalAgreementList()
+{
+    const ReportPage page = RentalAgreementListPage(Options());
+    hide();
+    page.show();
+}
+
+namespace {
+
+void showOrSayNone(const std::optional<ReportPage>& page, const QString& none)
+{
+    if (page)
+        page->show();
+    else
+        ui::prompts().msgBox(none);
+}
+
+} // namespace
+
+void frmAvailable::WriteContractDetailsReport()
+{
+    if (!AnyStatusSelected()) {
+        ui::prompts().msgBox(u"At least one status must be selected"_s, ui::vbInformation);
+        return;
+    }
+    const std::int32_t branch = CurrentUser() ? CurrentUser()->BranchID() : 0;
+    showOrSayNone(ContractDetailsReportPage(Options(), branch), u"No Records to display!"_s);
+}
+
+void frmAvailable::WriteAblutionHireDetailsReport()
+{
+    if (!AnyStatusSelected()) {
+        ui::prompts().msgBox(u"At least one status must be selected"_s, ui::vbInformation);
+        return;
+    }
+    showOrSayNone(AblutionHireReportPage(Options()), u"No Records to display!"_s);
+}
+
+void frmAvailable::WriteReScheduleAuditLog()
+{
+    showOrSayNone(HygieneRescheduleLogPage(Options()), u"No Records to display!"_s);
+}
+
+void frmAvailable::WriteHygieneDocNumberReport()
+{
+    showOrSayNone(HygieneDocumentNumbersPage(Options()), u"No Records to display!"_s);
+}
+
+void frmAvailable::WriteSettlementDiscountReport()
+{
+    showOrSayNone(SettlementDiscountReportPage(Options()), u"No Records to Display!"_s);
+}
 
 void frmAvailable::btnCancel_Click() { hide(); }
 

@@ -68,6 +68,13 @@ public:
     void WriteOverdueReport();
     void RunDailyStatusReport();
     void RunSupplierDailyStatusReport();
+    void WriteInspectionsReport();
+    void WriteRentalAgreementList();
+    void WriteContractDetailsReport();
+    void WriteAblutionHireDetailsReport();
+    void WriteReScheduleAuditLog();
+    void WriteHygieneDocNumberReport();
+    void WriteSettlementDiscountReport();
 
     QGroupBox* frameSelectDates = nullptr;
     QLabel* lblStartDate = nullptr;
