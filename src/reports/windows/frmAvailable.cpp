@@ -635,11 +635,34 @@ void frmAvailable::RunDailyStatusReport()
 
 void frmAvailable::RunSupplierDailyStatusReport() { RunDailyStatusReport(); }
 
+namespace {
+
+// A message of a list, with the normal pointer while it stands.
+void sayPlainly(const QString& text, int flags = ui::vbOKOnly)
+{
+    const bool waiting = QApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    ui::prompts().msgBox(text, flags);
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void showOrSayNone(const std::optional<ReportPage>& page, const QString& none)
+{
+    if (page)
+        page->show();
+    else
+        sayPlainly(none);
+}
+
+} // namespace
+
 void frmAvailable::WriteInspectionsReport()
 {
     const std::optional<ReportPage> page = InspectionsReportPage(Options());
     if (!page)
-        ui::prompts().msgBox(QString::fromLatin1(kNoInspectionsMessage), ui::vbInformation);
+        sayPlainly(QString::fromLatin1(kNoInspectionsMessage), ui::vbInformation);
     hide();
     if (page)
         page->show();
@@ -652,22 +675,11 @@ void frmAvailable::WriteRentalAgreementList()
     page.show();
 }
 
-namespace {
-
-void showOrSayNone(const std::optional<ReportPage>& page, const QString& none)
-{
-    if (page)
-        page->show();
-    else
-        ui::prompts().msgBox(none);
-}
-
-} // namespace
 
 void frmAvailable::WriteContractDetailsReport()
 {
     if (!AnyStatusSelected()) {
-        ui::prompts().msgBox(u"At least one status must be selected"_s, ui::vbInformation);
+        sayPlainly(u"At least one status must be selected"_s, ui::vbInformation);
         return;
     }
     const std::int32_t branch = CurrentUser() ? CurrentUser()->BranchID() : 0;
@@ -677,7 +689,7 @@ void frmAvailable::WriteContractDetailsReport()
 void frmAvailable::WriteAblutionHireDetailsReport()
 {
     if (!AnyStatusSelected()) {
-        ui::prompts().msgBox(u"At least one status must be selected"_s, ui::vbInformation);
+        sayPlainly(u"At least one status must be selected"_s, ui::vbInformation);
         return;
     }
     showOrSayNone(AblutionHireReportPage(Options()), u"No Records to display!"_s);
