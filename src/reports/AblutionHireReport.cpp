@@ -6,7 +6,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "platform/db/Recordset.h"
-#include "platform/types/VbFormat.h"
+#include "reports/DarkBluePage.h"
 #include "reports/ListWindowLookups.h"
 
 using namespace Qt::StringLiterals;
@@ -33,13 +33,6 @@ QString dateText(const Variant& v) { return v.isNull() ? QString() : ReportPage:
 
 } // namespace
 
-QString PrintedForPeriodLine(const DateTime& first, const DateTime& last)
-{
-    return u"<h3 align='center'><font color = 'DarkBlue'><font size = 1 face='Arial'>PRINTED FOR PERIOD: "_s +
-           vbFormat(Variant(first), u"dd MMMM yyyy"_s).toUpper() + u" TO "_s +
-           vbFormat(Variant(last), u"dd MMMM yyyy"_s).toUpper() + u"</font></font></h3>"_s;
-}
-
 std::optional<ReportPage> AblutionHireReportPage(const ListReportOptions& o)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(
@@ -60,8 +53,7 @@ std::optional<ReportPage> AblutionHireReportPage(const ListReportOptions& o)
     ReportPage page;
     page << u"<html><title>Ablution Hire Details</title><body>"_s
             u"<h1 align='center'><font color='DarkBlue'>Ablution Hire Details</font></h1>"_s
-         << ReportPage::printedLine(u"<h3 align='center'><font color = 'DarkBlue'><font size = 1 face='Arial'>"_s,
-                                    o.printed)
+         << DarkBluePrintedLine(o.printed)
          << PrintedForPeriodLine(o.start, o.end)
          << u"<table border='0' align = 'center' width = '90%' cellspacing = 2>"_s << u"<tr>"_s
          << heading(u"VOLUME"_s, "8%") << heading(u"HIRE #"_s, "8%") << heading(u"ITEM"_s, "26%")

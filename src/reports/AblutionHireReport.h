@@ -9,9 +9,6 @@
 
 namespace qb {
 
-// The "PRINTED FOR PERIOD: " line of the dark-blue pages.
-QString PrintedForPeriodLine(const DateTime& first, const DateTime& last);
-
 // Nothing when no line qualifies. The statuses must hold a tick (the window checks).
 std::optional<ReportPage> AblutionHireReportPage(const ListReportOptions& options);
 

@@ -7,6 +7,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "platform/db/Recordset.h"
+#include "reports/DarkBluePage.h"
 #include "reports/ListWindowLookups.h"
 
 using namespace Qt::StringLiterals;
@@ -60,8 +61,7 @@ std::optional<ReportPage> ContractDetailsReportPage(const ListReportOptions& o, 
     ReportPage page;
     page << u"<html><title>Contract Details</title><body>"_s
             u"<h1 align='center'><font color='DarkBlue'>Contract Details</font></h1>"_s
-         << ReportPage::printedLine(u"<h3 align='center'><font color = 'DarkBlue'><font size = 1 face='Arial'>"_s,
-                                    o.printed)
+         << DarkBluePrintedLine(o.printed)
          << u"<table border='0' align = 'center' width = '90%' cellspacing = 2>"_s << u"<tr>"_s
          << heading(u"VOLUME"_s, "8%") << heading(u"CUSTOMER DESCRIPTION"_s, "22%") << heading(u"SITE"_s, "8%")
          << heading(u"SITE DESCRIPTION"_s, "22%") << heading(u"START DATE"_s, "8%") << heading(u"END DATE"_s, "8%")

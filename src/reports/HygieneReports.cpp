@@ -6,7 +6,7 @@
 #include "core/modGeneral/Lookups.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
-#include "reports/AblutionHireReport.h"
+#include "reports/DarkBluePage.h"
 #include "reports/ListWindowLookups.h"
 
 using namespace Qt::StringLiterals;
@@ -35,8 +35,7 @@ ReportPage darkBluePage(const QString& title, const ListReportOptions& o)
     ReportPage page;
     page << u"<html><title>"_s + title + u"</title><body><h1 align='center'><font color='DarkBlue'>"_s + title +
                 u"</font></h1>"_s
-         << ReportPage::printedLine(u"<h3 align='center'><font color = 'DarkBlue'><font size = 1 face='Arial'>"_s,
-                                    o.printed)
+         << DarkBluePrintedLine(o.printed)
          << PrintedForPeriodLine(o.start, o.end) << u"<table border='0' align = 'center' width = '90%' cellspacing = 2>"_s
          << u"<tr height = '30'>"_s;
     return page;

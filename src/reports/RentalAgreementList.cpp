@@ -34,7 +34,7 @@ ReportPage RentalAgreementListPage(const ListReportOptions& o)
     page << u"<html>"_s << u"<title>Rental Agreement List</title>"_s << u"<body>"_s
          << u"<h2 align='center'>Rental Agreement List</h2>"_s
          << ReportPage::periodLine(u"<h3 align='center'>"_s, o.start, o.end)
-         << ReportPage::printedLine(u"<h4 align='center'><font color='Blue'><font size=1 face='Arial'>"_s, o.printed)
+         << ReportPage::printedLine(u"<h4 align='center'><font color='Blue' size=1 face='Arial'>"_s, o.printed)
          << u"<table align='center' width='100%' border=0 cellspacing=0>"_s << u"<tr bgcolor='darkblue' height=30>"_s;
     for (const QString& label : {u"RA NUMBER"_s, u"HR NUM"_s, u"CUSTOMER"_s, ReportPage::esc(serial.toUpper()),
                                  u"DATE OUT"_s, u"STATUS"_s, u"INVOICE NUMBER"_s})

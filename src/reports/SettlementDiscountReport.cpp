@@ -61,7 +61,7 @@ std::optional<ReportPage> SettlementDiscountReportPage(const ListReportOptions& 
             u"<h1 align='center'>Settlement Discount Reporting</font></h1>"_s
          << u"<h4 align = 'center'><font color = 'DarkBlue'><font size = 1 face ='Arial'>PRINTED DATE: "_s +
                 vbFormat(Variant(o.printed), u"dd MMMM yyyy"_s) + u"&nbsp;&nbsp;&nbsp;&nbsp;TIME: "_s +
-                vbFormat(Variant(o.printed), u"hh:mm:ss AM/PM"_s) + u"</font></h4>"_s
+                vbFormat(Variant(o.printed), u"hh:mm:ss AM/PM"_s) + u"</font></font></h4>"_s
          << u"<table border='0' align = 'center' width = '90%' cellspacing = 2>"_s << u"<tr height = '30'>"_s
          << heading(u"CUSTOMER"_s, "30%") << heading(u"INVOICE NUM"_s, "10%")
          << heading(u"STATEMENT SENT DATE"_s, "10%") << heading(u"PAYMENT DATE"_s, "10%")

@@ -1,6 +1,7 @@
 // Two of the list window's lists as a vehicle-hire office runs them: Reports > Inspections on today
 // and tomorrow shows the trailer's inspection under this month's heading; Reports > Customer >
-// Settlement Discount Reporting, with the customer typed into its box, shows the discount granted.
+// Settlement Discount Reporting, with the customer typed into its box, shows the discount granted;
+// Reports > Contract Details lists the branch's contract of the period with the grand total.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -50,6 +51,10 @@ TEST(Journeys, PeriodLists)
         ExecuteCompanySql(QStringLiteral("INSERT INTO SettlementDiscountPaymentHistory (CustCode, PaymentDate, AmountDue, "
                                          "AmountPaid, DiscountPerc, StatementDate, InvoiceNum) VALUES ('KAYA01', ") +
                           SqlDate(today) + QStringLiteral(", 100, 95, 5, ") + SqlDate(today) + QStringLiteral(", 'INV00017')"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Groups (Number, ClientCode, SiteNumber, SiteDescription, DateStart, "
+                                         "DateEnd, Status, BranchID) VALUES (41, 'KAYA01', 'S7', 'Loop Road yard', ") +
+                          SqlDate(today) + QStringLiteral(", ") + SqlDate(DateTime::fromDate(today.date().addDays(1))) +
+                          QStringLiteral(", 'P', 12615680)"));
         BusinessType() = business::VehicleHire;
         Captions() = std::make_unique<clsCaptions>();
     });
@@ -94,6 +99,24 @@ TEST(Journeys, PeriodLists)
                     EXPECT_TRUE(page.contains(QStringLiteral("GRAND TOTAL:")));
                     showPage(j, page, QStringLiteral("settlement discount page"));
                     j.screenshot(w, QStringLiteral("window stays open"));
+                    j.click(w, QStringLiteral("Cancel"));
+                });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("contract details menu"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Contract Details")});
+    });
+    j.when(QStringLiteral("frmAvailable"), QStringLiteral("contract details options"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Contract Details"));
+        j.choose(j.find(w, QStringLiteral("cboSortBy")), QStringLiteral("Customer"));
+        j.screenshot(w, QStringLiteral("contract details options"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmAvailable"), QStringLiteral("contract details page"),
+                [pages](QWidget&) { return pages->size() == 3; }, [&](QWidget& w) {
+                    const QString page = pages->at(2);
+                    EXPECT_TRUE(page.contains(QStringLiteral("Kaya &amp; Builders"))) << page.toStdString();
+                    EXPECT_TRUE(page.contains(QStringLiteral("Loop Road yard")));
+                    EXPECT_TRUE(page.contains(QStringLiteral("GRAND TOTAL:")));
+                    showPage(j, page, QStringLiteral("contract details page"));
                     j.click(w, QStringLiteral("Cancel"));
                 });
     j.inMain(QStringLiteral("done"), [&](QWidget&) { setDocumentOpener(nullptr); });
