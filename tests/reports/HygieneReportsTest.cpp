@@ -85,6 +85,9 @@ TEST_F(HygieneReportsTest, DocumentNumbersSiteBySiteWithLookupsAndEmptyCells)
     EXPECT_EQ(html.count(u"<tr bgcolor = 'LightGrey'"_s), 2);
     EXPECT_EQ(html.count(u"<tr bgcolor = 'White'"_s), 2);
     EXPECT_LT(html.indexOf(u"<tr bgcolor = 'LightGrey'"_s), html.indexOf(u"<tr bgcolor = 'White'"_s));
+    // Every font opened in the head is closed, so the table keeps its own.
+    EXPECT_EQ(html.count(u"<font"_s), html.count(u"</font>"_s));
+    EXPECT_TRUE(html.contains(u"PRINTED FOR PERIOD: 10 MARCH 2024 TO 15 MARCH 2024</font></font></h3>"_s));
     EXPECT_FALSE(HygieneDocumentNumbersPage(options(1, 5)));
 }
 
