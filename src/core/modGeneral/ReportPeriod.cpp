@@ -12,16 +12,18 @@ std::optional<int> monthOf(const MonthPick& m)
     return m.monthIndex + 1;
 }
 
-std::optional<int> yearOf(const MonthPick& m)
+std::optional<int> yearOf(const MonthPick& m) { return ReportYear(m.yearText); }
+} // namespace
+
+std::optional<int> ReportYear(const QString& text)
 {
     bool ok = false;
-    const int year = m.yearText.trimmed().toInt(&ok);
+    const int year = text.trimmed().toInt(&ok);
     // The calendar knows the years 100 to 9999 only.
     if (!ok || year < 100 || year > 9999)
         return std::nullopt;
     return year;
 }
-} // namespace
 
 QStringList ReportMonthNames()
 {

@@ -19,6 +19,9 @@ QStringList ReportYears(int currentYear);
 constexpr int ReportCurrentYearIndex = 5;
 int ReportMonthIndex(const QDate& today);
 
+// The year a year box holds: a whole number the calendar knows (100 to 9999), else nothing.
+std::optional<int> ReportYear(const QString& text);
+
 // What one month picker and its year picker hold: the list position of the month (0 to 11) and the
 // text of the year. A position of -1 or a year that is not a number chooses no month.
 struct MonthPick {

@@ -432,13 +432,13 @@ void frmReportByDate::btnAccept_Click()
     // A year that is no whole number is refused before anything runs.
     int year = 0;
     if (!radOption[0]->isChecked() && radOption[1]->isChecked()) {
-        bool whole = false;
-        year = txtYear->text().trimmed().toInt(&whole);
-        if (!whole || year < 100 || year > 9999) {
+        const std::optional<int> chosen = ReportYear(txtYear->text());
+        if (!chosen) {
             ui::prompts().msgBox(u"Please enter a valid year."_s, ui::vbExclamation);
             txtYear->setFocus();
             return;
         }
+        year = *chosen;
     }
     try {
         WaitCursor wait;

@@ -196,13 +196,13 @@ void frmReportItemTransferByDate::btnAccept_Click()
 {
     int year = 0;
     if (!radOption[0]->isChecked() && radOption[1]->isChecked()) {
-        bool whole = false;
-        year = txtYear->text().trimmed().toInt(&whole);
-        if (!whole || year < 100 || year > 9999) {
+        const std::optional<int> chosen = ReportYear(txtYear->text());
+        if (!chosen) {
             ui::prompts().msgBox(u"Please enter a valid year."_s, ui::vbExclamation);
             txtYear->setFocus();
             return;
         }
+        year = *chosen;
     }
     try {
         WaitCursor wait;
@@ -210,9 +210,9 @@ void frmReportItemTransferByDate::btnAccept_Click()
             ReportStartDate = DateTime::fromDate(DTPickerStart->date());
             ReportEndDate = DateTime::fromDate(DTPickerEnd->date());
         } else if (radOption[1]->isChecked()) {
-            const auto month = static_cast<std::int16_t>(cboMonth->currentIndex() + 1);
-            ReportStartDate = DateTime::fromDate(QDate(year, month, 1));
-            ReportEndDate = DateTime::fromDate(QDate(year, month, DaysInMonthOf(month, static_cast<std::int16_t>(year))));
+            const ReportPeriod period = ReportPeriod::OfMonth(cboMonth->currentIndex() + 1, year);
+            ReportStartDate = period.from;
+            ReportEndDate = period.to;
         }
         WriteTransferReport();
     } catch (const Error& e) {
