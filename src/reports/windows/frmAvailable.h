@@ -68,6 +68,10 @@ public:
     void WriteOverdueReport();
     void RunDailyStatusReport();
     void RunSupplierDailyStatusReport();
+    void WriteSubhireActivityReport();
+    void WriteSupplierPaymentsReport();
+    void WriteSubhireProfitLossReport();
+    void WriteRecoveryContractsReport();
 
     QGroupBox* frameSelectDates = nullptr;
     QLabel* lblStartDate = nullptr;

@@ -1,4 +1,5 @@
 #include "reports/windows/frmArrival.h"
+#include "reports/windows/frmAvailable.h"
 #include "reports/windows/frmUtilization.h"
 
 #include "bookings/BookingFixture.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
@@ -135,6 +137,36 @@ TEST_F(ArrivalWindowsTest, UtilizationChoosesItemsAndKeepsThePeriodInOrder)
     EXPECT_FALSE(s.FrameItems->isVisibleTo(&s));
     EXPECT_FALSE(s.chkIncludeNonRev->isVisibleTo(&s));
     EXPECT_TRUE(s.lvItems->ListItems(1)->Checked());
+}
+
+TEST_F(ArrivalWindowsTest, ListWindowRunsTheSubhireAndRecoveryLists)
+{
+    struct Case {
+        int type;
+        const char* message;
+    };
+    const Case cases[] = {{3, "No items were subhired within the specified period."},
+                          {10, "No supplier payments were made within the specified period."},
+                          {12, "No items were subhired within the specified period"},
+                          {20, "No Records to display!"}};
+    for (const Case& c : cases) {
+        frmAvailable window;
+        window.setListType(c.type);
+        test::prompts().expectMsgBox(QString::fromUtf8(c.message));
+        window.btnAccept_Click();
+    }
+    ExecuteCompanySql(u"INSERT INTO Subhires (Number, DateStart, SupplierCode) VALUES (1, #20 March 2024#, 'S1')"_s);
+    frmAvailable activity;
+    activity.setListType(3);
+    activity.btnAccept_Click();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(u"<title>Subhire Activity Report</title>"_s));
+
+    frmAvailable recovery;
+    recovery.setListType(20);
+    recovery.txtItemCode->setText(u"12'; DROP"_s);
+    test::prompts().expectMsgBox(u"The contract number must be a whole number."_s);
+    recovery.btnAccept_Click();
 }
 
 } // namespace
