@@ -161,9 +161,11 @@ void frmArrival::btnAccept_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         BuildArrivalsList();
-    } catch (const Error& e) {
+    } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        ui::prompts().msgBox(u"BuildArrivalsList: Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),
+        const auto* error = dynamic_cast<const Error*>(&e);
+        ui::prompts().msgBox(error ? u"BuildArrivalsList: Error "_s + QString::number(error->number()) + u"  -  "_s + error->description()
+                                   : u"BuildArrivalsList: "_s + QString::fromLocal8Bit(e.what()),
                              ui::vbCritical);
         return;   // the window stays, so the user can try again
     }

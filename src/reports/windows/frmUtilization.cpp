@@ -213,9 +213,11 @@ void frmUtilization::WriteUtilizationReport()
             return;
         }
         OpenDocument(WriteTempReport(*page));
-    } catch (const Error& e) {
+    } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        ui::prompts().msgBox(u"WriteUtilizationReport: Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(),
+        const auto* error = dynamic_cast<const Error*>(&e);
+        ui::prompts().msgBox(error ? u"WriteUtilizationReport: Error "_s + QString::number(error->number()) + u"  -  "_s + error->description()
+                                   : u"WriteUtilizationReport: "_s + QString::fromLocal8Bit(e.what()),
                              ui::vbCritical);
     }
 }

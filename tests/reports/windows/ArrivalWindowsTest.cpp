@@ -92,6 +92,16 @@ TEST_F(ArrivalWindowsTest, ArrivalCaptionChoosesTheListAndAcceptMendsTheDates)
     test::prompts().expectMsgBox(u"No returns are scheduled for the specified period"_s);
     d.btnAccept_Click();
     EXPECT_EQ(pages.size(), 1);
+
+    // A failing query is shown and the window stays for another try.
+    ExecuteCompanySql(u"DROP TABLE CustomerMonthlyBillingDetails"_s);
+    frmArrival broken;
+    broken.Form_Load();
+    broken.Form_Activate();
+    test::prompts().expectMsgBox(u"BuildArrivalsList: Error -2147467259  -  no such table: CustomerMonthlyBillingDetails"_s);
+    broken.btnAccept_Click();
+    EXPECT_EQ(broken.result(), 0);
+    EXPECT_EQ(pages.size(), 1);
 }
 
 TEST_F(ArrivalWindowsTest, UtilizationChoosesItemsAndKeepsThePeriodInOrder)
