@@ -179,22 +179,23 @@ TEST_F(SubhireListReportsTest, RecoveryContractsRunningThroughThePeriod)
     booked(1, u"B1"_s, u"L"_s, 1, 30, u"ContractID = 1, GroupNumber = 101, MonthlyFixedAmount = 10, QtyTotal = 1"_s);
     booked(2, u"A1"_s, u"L"_s, 1, 30, u"ContractID = 1, GroupNumber = 101, MonthlyFixedAmount = 20, QtyTotal = 2, "_s
                                       u"ClientCode = 'C2'"_s);
-    booked(3, u"A1"_s, u"L"_s, 1, 30, u"ContractID = 1, GroupNumber = 101, MonthlyFixedAmount = 5, QtyTotal = 1"_s);
+    booked(3, u"A1"_s, u"L"_s, 1, 30, u"ContractID = 1, GroupNumber = 101, MonthlyFixedAmount = NULL, QtyTotal = 1"_s);
     booked(4, u"ZGR1"_s, u"L"_s, 1, 30, u"ContractID = 1, GroupNumber = 101, MonthlyFixedAmount = 5, QtyTotal = 1"_s);
     booked(5, u"A1"_s, u"L"_s, 1, 30, u"ContractID = 1, GroupNumber = 100, MonthlyFixedAmount = 5, QtyTotal = 1"_s);
     booked(6, u"A1"_s, u"L"_s, 1, 30, u"ContractID = 2, GroupNumber = 102, MonthlyFixedAmount = 5, QtyTotal = 1"_s);
     booked(7, u"A1"_s, u"L"_s, 1, 30, u"ContractID = 3, GroupNumber = 103, MonthlyFixedAmount = 5, QtyTotal = 1"_s);
-    booked(8, u"B1"_s, u"L"_s, 1, 30, u"ContractID = 4, GroupNumber = 104, MonthlyFixedAmount = NULL, QtyTotal = 1"_s);
+    booked(8, u"B1"_s, u"L"_s, 1, 30, u"ContractID = 4, GroupNumber = 104, MonthlyFixedAmount = 10, QtyTotal = 1"_s);
 
     QString message;
     QStringList rows = test::pageRows(*RecoveryContractsReportPage(options(5, 10), true, &message));
     rows.removeAll(QString());
-    // By customer: C1 once although its lines are booked apart; the colours run on across groups.
+    // By customer: C1 once although its lines are booked apart. A null monthly amount reads 0; a
+    // null total with months completed leaves a negative balance.
     EXPECT_EQ(joined(rows).toStdString(),
               "C1Acme &amp; Sons\n"
-              "A1|Desc||1|1|01/01/2024|31/12/2024|60|15|45|3 Of 12\n"
+              "A1|Desc||1|1|01/01/2024|31/12/2024|0|0|0|3 Of 12\n"
               "B1|Desc||1|1|01/01/2024|31/12/2024|120|30|90|3 Of 12\n"
-              "B1|Desc||4|1|01/01/2024|10/03/2024|0|0|0|14 Of 0\n"
+              "B1|Desc||4|1|01/01/2024|10/03/2024|0|140|-140|14 Of 0\n"
               "C2Bolt\n"
               "A1|Desc||1|2|01/01/2024|31/12/2024|240|60|180|3 Of 12");
     const QStringList page = *RecoveryContractsReportPage(options(5, 10), false, &message);
