@@ -19,6 +19,8 @@
 #include "reports/windows/frmReportItemTransferByDate.h"
 #include "reports/windows/frmReportMunicipalCharges.h"
 #include "reports/windows/frmSupplierPaymentSummary.h"
+#include "reports/windows/frmArrival.h"
+#include "reports/windows/frmUtilization.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +92,20 @@ void ReportsWindowsInstall()
                                  ui::vbCritical);
             return true;
         }
+    };
+
+    // The arrivals or departures list, as the caption says, and the utilisation report.
+    chart.reportWindows[u"frmArrival"_s] = [](std::int32_t, const QString& caption) {
+        frmArrival window(ProgramMainWindow());
+        if (!caption.isEmpty())
+            window.setWindowTitle(caption);
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    chart.reportWindows[u"frmUtilization"_s] = [](std::int32_t, const QString&) {
+        frmUtilization window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
     };
 }
 

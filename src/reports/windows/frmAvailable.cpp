@@ -32,6 +32,11 @@
 #include "reports/InspectionsReport.h"
 #include "reports/RentalAgreementList.h"
 #include "reports/SettlementDiscountReport.h"
+#include "core/modGeneral/Printing.h"
+#include "reports/RecoveryContractsReport.h"
+#include "reports/SubhireActivityReport.h"
+#include "reports/SubhireProfitLossReport.h"
+#include "reports/SupplierPaymentsReport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -595,6 +600,10 @@ void frmAvailable::runList()
     case 17: WriteReScheduleAuditLog(); break;
     case 18: WriteHygieneDocNumberReport(); break;
     case 19: WriteSettlementDiscountReport(); break;
+    case 3: WriteSubhireActivityReport(); break;
+    case 10: WriteSupplierPaymentsReport(); break;
+    case 12: WriteSubhireProfitLossReport(); break;
+    case 20: WriteRecoveryContractsReport(); break;
     default: break;
     }
 }
@@ -716,6 +725,40 @@ void frmAvailable::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
+}
+
+// The sub-hire and recovery reports: a page, or the message of an empty selection.
+void frmAvailable::WriteSubhireActivityReport()
+{
+    if (const auto page = SubhireActivityReportPage(Options()))
+        OpenDocument(WriteTempReport(*page));
+    else
+        ui::prompts().msgBox(NoSubhiresMessage(), ui::vbInformation, u"No Subhires"_s);
+}
+
+void frmAvailable::WriteSupplierPaymentsReport()
+{
+    if (const auto page = SupplierPaymentsReportPage(Options(), cboDisplay->currentText()))
+        OpenDocument(WriteTempReport(*page));
+    else
+        ui::prompts().msgBox(NoSupplierPaymentsMessage(), ui::vbInformation);
+}
+
+void frmAvailable::WriteSubhireProfitLossReport()
+{
+    if (const auto page = SubhireProfitLossReportPage(Options()))
+        OpenDocument(WriteTempReport(*page));
+    else
+        ui::prompts().msgBox(NoSubhiresInPeriodMessage(), ui::vbInformation, u"No Subhires"_s);
+}
+
+void frmAvailable::WriteRecoveryContractsReport()
+{
+    QString message;
+    if (const auto page = RecoveryContractsReportPage(Options(), cboSortBy->currentIndex() == 0, &message))
+        OpenDocument(WriteTempReport(*page));
+    else
+        ui::prompts().msgBox(message, ui::vbOKOnly);
 }
 
 } // namespace qb

@@ -75,6 +75,10 @@ public:
     void WriteReScheduleAuditLog();
     void WriteHygieneDocNumberReport();
     void WriteSettlementDiscountReport();
+    void WriteSubhireActivityReport();
+    void WriteSupplierPaymentsReport();
+    void WriteSubhireProfitLossReport();
+    void WriteRecoveryContractsReport();
 
     QGroupBox* frameSelectDates = nullptr;
     QLabel* lblStartDate = nullptr;
