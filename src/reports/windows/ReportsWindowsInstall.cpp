@@ -19,6 +19,7 @@
 #include "reports/windows/frmReportItemTransferByDate.h"
 #include "reports/windows/frmReportMunicipalCharges.h"
 #include "reports/windows/frmSupplierPaymentSummary.h"
+#include "reports/windows/frmContractDailyIncome.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +91,13 @@ void ReportsWindowsInstall()
                                  ui::vbCritical);
             return true;
         }
+    };
+
+    // The income reports.
+    chart.reportWindows[u"frmContractDailyIncome"_s] = [](std::int32_t, const QString&) {
+        frmContractDailyIncome window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
     };
 }
 
