@@ -20,6 +20,7 @@
 #include "reports/windows/frmReportMunicipalCharges.h"
 #include "reports/windows/frmSupplierPaymentSummary.h"
 #include "reports/windows/frmContractDailyIncome.h"
+#include "reports/windows/frmItemPLStatement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +97,11 @@ void ReportsWindowsInstall()
     // The income reports.
     chart.reportWindows[u"frmContractDailyIncome"_s] = [](std::int32_t, const QString&) {
         frmContractDailyIncome window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
+    chart.itemProfitLoss = [] {
+        frmItemPLStatement window(ProgramMainWindow());
         window.Form_Load();
         showModal(window);
     };

@@ -1,4 +1,11 @@
 #include "reports/windows/frmContractDailyIncome.h"
+#include "reports/windows/frmItemPLStatement.h"
+
+#include "controls/ListView.h"
+#include "controls/ModalHook.h"
+#include "controls/TextBox.h"
+#include "items/windows/frmSelectItemListView.h"
+#include "reports/crItemProfitLoss.h"
 
 #include "bookings/BookingFixture.h"
 #include "core/modGeneral/BranchTable.h"
@@ -8,7 +15,9 @@
 #include "reports/crContractDailyIncome.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,17 +45,25 @@ protected:
             captions << r.caption;
             if (auto* income = dynamic_cast<crContractDailyIncome*>(r.report))
                 shownRows = income->rows() ? income->rows()->recordCount() : -1;
+            if (auto* statement = dynamic_cast<crItemProfitLoss*>(r.report)) {
+                shownRows = statement->rows()->recordCount();
+                statementPeriod = {statement->dateFrom.date(), statement->dateTo.date()};
+                statementItem = statement->Sections(u"GroupHeaderSection1"_s).object(u"txtItem"_s).text;
+            }
         });
     }
     void TearDown() override
     {
         report::setPreviewer({});
+        modalHook<frmSelectItemListView>() = nullptr;
         clock::unpin();
         BranchTable().clear();
         WorkstationPrinters() = {};
     }
     QStringList captions;
     long shownRows = 0;
+    std::pair<QDate, QDate> statementPeriod;
+    QString statementItem;
 };
 
 TEST_F(IncomeReportWindowsTest, DailyIncomeOpensOnTheUsersBranchAndPrinters)
@@ -123,6 +140,88 @@ TEST_F(IncomeReportWindowsTest, DailyIncomeRunsTheChosenMomentAndSurvivesAFailur
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"Error"_s));
     w.btnAccept_Click();
     EXPECT_TRUE(w.btnAccept->isEnabled() && w.btnCancel->isEnabled());
+    EXPECT_EQ(captions.size(), 1);
+}
+
+TEST_F(IncomeReportWindowsTest, ItemStatementListsPickerAndRuns)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, PlantNumber, Type, IsLinkCode, Disposed) VALUES "_s
+                      u"('TRL1', 'Trailer', 'P-9', 'Serial', False, False), ('LNK', 'Link', '', 'Serial', True, False), "_s
+                      u"('DSP', 'Sold', '', 'Serial', False, True), ('NUL', 'Unknown', '', 'Serial', False, NULL), "_s
+                      u"('ZGR1', 'Deposit', '', 'Serial', False, False), ('AX', 'Axle', NULL, 'Serial', NULL, False)"_s);
+    frmItemPLStatement w;
+    w.Form_Load();
+    EXPECT_EQ(w.windowTitle(), u"Hire Item Profit/Loss Statement"_s);
+    EXPECT_FALSE(w.lblProcessing->isVisibleTo(&w));
+    EXPECT_EQ(w.cboMonthFrom->count(), 12);
+    EXPECT_EQ(w.cboMonthFrom->itemText(10), u"November"_s);
+    EXPECT_EQ(w.cboMonthFrom->currentText(), u"March"_s);
+    EXPECT_EQ(w.cboMonthTo->currentText(), u"March"_s);
+    EXPECT_EQ(w.cboYearFrom->itemText(0), u"2019"_s);
+    EXPECT_EQ(w.cboYearTo->itemText(7), u"2026"_s);
+    EXPECT_EQ(w.cboYearFrom->currentText(), u"2024"_s);
+    EXPECT_EQ(w.cboYearTo->currentText(), u"2024"_s);
+    EXPECT_EQ(w.cboReportPrinter->currentText(), u"General"_s);
+    w.cboReportPrinter->setCurrentIndex(0);
+
+    test::prompts().expectMsgBox(u"Please select an Item Code"_s).withTitle(u"Required Field"_s);
+    w.txtFrom->setText(u"  "_s);
+    w.btnAccept_Click();
+    EXPECT_FALSE(w.lblProcessing->isVisibleTo(&w));
+    EXPECT_TRUE(w.btnAccept->isEnabled() && w.btnClose->isEnabled());
+
+    // The picker offers neither link codes, disposed items nor deposit containers; Cancel keeps
+    // what was picked before.
+    QStringList offered;
+    bool pick = true;
+    modalHook<frmSelectItemListView>() = [&](frmSelectItemListView& list) {
+        ListView* rows = list.ListItems();
+        offered.clear();
+        for (int i = 1; i <= rows->ListItemCount(); ++i)
+            offered << rows->ListItems(i)->Text() + u"/"_s + rows->ListItems(i)->SubItems(1) + u"/"_s +
+                           rows->ListItems(i)->SubItems(2);
+        if (pick) {
+            rows->setSelectedItem(rows->ListItems(2));
+            list.btnAccept_Click();
+        } else {
+            list.btnCancel_Click();
+        }
+    };
+    w.btnFrom_Click();
+    EXPECT_EQ(offered, (QStringList{u"AX//Axle"_s, u"TRL1/P-9/Trailer"_s}));
+    EXPECT_EQ(w.txtFrom->text(), u"TRL1"_s);
+    EXPECT_EQ(w.lblFromDesc->text(), u"Trailer"_s);
+    pick = false;
+    w.btnFrom_Click();
+    EXPECT_EQ(w.txtFrom->text(), u"TRL1"_s);
+    EXPECT_EQ(w.lblFromDesc->text(), u"Trailer"_s);
+
+    // November to the February of a leap year; another letter case finds the stored code.
+    w.cboMonthFrom->setCurrentIndex(10);
+    w.cboYearFrom->setCurrentText(u"2023"_s);
+    w.cboMonthTo->setCurrentIndex(1);
+    w.txtFrom->setText(u"trl1"_s);
+    w.btnAccept_Click();
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_EQ(statementPeriod, std::pair(QDate(2023, 11, 1), QDate(2024, 2, 29)));
+    EXPECT_EQ(statementItem, u"Hire Item: TRL1 - Trailer"_s);
+    EXPECT_EQ(shownRows, 2);
+    EXPECT_EQ(w.lblProcessing->text(), u"Process Completed...."_s);
+    EXPECT_TRUE(w.lblProcessing->isVisibleTo(&w));
+
+    test::prompts().expectMsgBox(u"No results found"_s).withTitle(u"No Results"_s);
+    w.txtFrom->setText(u"TRL1 "_s);
+    w.btnAccept_Click();
+    EXPECT_EQ(captions.size(), 1);
+    EXPECT_EQ(w.lblProcessing->text(), u"Process Completed...."_s);
+
+    // Items never offered can still be typed; a failing run puts the window back.
+    ExecuteCompanySql(u"DROP TABLE WorkOrderLines"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Error"_s));
+    w.txtFrom->setText(u"DSP"_s);
+    w.btnAccept_Click();
+    EXPECT_TRUE(w.btnAccept->isEnabled() && w.btnClose->isEnabled());
+    EXPECT_EQ(w.lblProcessing->text(), u"Process Completed...."_s);
     EXPECT_EQ(captions.size(), 1);
 }
 
