@@ -47,30 +47,30 @@ frmContractDailyIncome::frmContractDailyIncome(QWidget* parent) : QDialog(parent
     setObjectName(u"frmContractDailyIncome"_s);
     setWindowTitle(u"Contract Projected Daily Income"_s);
     setModal(true);
-    place(make(frameSelectDates, u"frameSelectDates"_s, this), 120, 120, 5400, 720);
+    place(make(frameSelectDates, u"frameSelectDates"_s, this), 120, 120, 6600, 720);
     place(namedLabel(lblStartDate, u"lblStartDate"_s, u"Report Date:"_s, frameSelectDates), 150, 330, 1300, 285);
     place(make(dpDateStart, u"dpDateStart"_s, frameSelectDates), 1500, 285, 1800, 345);
     dpDateStart->setCalendarPopup(true);
     dpDateStart->setDisplayFormat(u"dd MMMM yyyy"_s);
     lblStartDate->setBuddy(dpDateStart);
-    place(make(radToday, u"radToday"_s, this, u"Day Start (Start of 24 Hours)"_s), 180, 945, 2640, 300);
-    place(make(radTomorrow, u"radTomorrow"_s, this, u"Day End (End of 24 Hours)"_s), 2880, 945, 2640, 300);
+    place(make(radToday, u"radToday"_s, this, u"Day Start (Start of 24 Hours)"_s), 180, 945, 3200, 300);
+    place(make(radTomorrow, u"radTomorrow"_s, this, u"Day End (End of 24 Hours)"_s), 3480, 945, 3200, 300);
     radToday->setChecked(true);
-    place(make(frameBranch, u"frameBranch"_s, this), 120, 1350, 5400, 720);
+    place(make(frameBranch, u"frameBranch"_s, this), 120, 1350, 6600, 720);
     place(namedLabel(lblBranch, u"lblBranch"_s, u"Branch"_s, frameBranch), 150, 330, 800, 285);
     place(make(shapeBranch, u"shapeBranch"_s, frameBranch), 1000, 300, 345, 345);
     shapeBranch->setFrameShape(QFrame::Box);
     shapeBranch->setAutoFillBackground(true);
-    place(make(cboBranch, u"cboBranch"_s, frameBranch), 1500, 285, 3750, 345);
+    place(make(cboBranch, u"cboBranch"_s, frameBranch), 1500, 285, 4950, 345);
     lblBranch->setBuddy(cboBranch);
     btnAccept = controls::plainButton(this, u"btnAccept"_s, u"Accept"_s);
     btnCancel = controls::plainButton(this, u"btnCancel"_s, u"Cancel"_s);
     btnAccept->setDefault(true);
-    place(btnAccept, 3000, 2190, 1215, 375);
-    place(btnCancel, 4305, 2190, 1215, 375);
-    place(make(frameReportPrint, u"frameReportPrint"_s, this), 120, 2685, 5400, 720);
+    place(btnAccept, 4200, 2190, 1215, 375);
+    place(btnCancel, 5505, 2190, 1215, 375);
+    place(make(frameReportPrint, u"frameReportPrint"_s, this), 120, 2685, 6600, 720);
     place(namedLabel(lblReportPrint, u"lblReportPrint"_s, u"Reports to :"_s, frameReportPrint), 150, 330, 1300, 285);
-    place(make(cboReportPrinter, u"cboReportPrinter"_s, frameReportPrint), 1500, 285, 3750, 345);
+    place(make(cboReportPrinter, u"cboReportPrinter"_s, frameReportPrint), 1500, 285, 4950, 345);
     lblReportPrint->setBuddy(cboReportPrinter);
     setSwatch(NoBranchColour);
     connect(cboBranch, &QComboBox::activated, this, [this] { cboBranch_Click(); });
@@ -78,7 +78,7 @@ frmContractDailyIncome::frmContractDailyIncome(QWidget* parent) : QDialog(parent
     connect(radTomorrow, &QRadioButton::clicked, this, [this] { radTomorrow_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    setFixedSize(px(5640), px(3525));
+    setFixedSize(px(6840), px(3525));
 }
 
 void frmContractDailyIncome::setSwatch(std::int32_t colour)
