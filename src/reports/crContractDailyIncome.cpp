@@ -5,6 +5,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/RentalDays.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
 #include "items/clsItem.h"
@@ -63,6 +64,8 @@ void crContractDailyIncome::CreateIncomeRecordset()
 
 void crContractDailyIncome::GenerateReport()
 {
+    // The company's holidays read once for the run, not once per line.
+    const PublicHolidayScope holidays;
     CreateIncomeRecordset();
     report::Section& first = Sections(1);
     first.object(u"txtHeading"_s).SetText(u"Contract Daily Projected Income - "_s + GetBranchName(BranchID));
