@@ -22,6 +22,9 @@
 #include "reports/windows/frmArrival.h"
 #include "reports/windows/frmUtilization.h"
 
+#include "reports/windows/frmContractDailyIncome.h"
+#include "reports/windows/frmItemPLStatement.h"
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -106,6 +109,17 @@ void ReportsWindowsInstall()
         frmUtilization window(ProgramMainWindow());
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
+    };
+    // The income reports.
+    chart.reportWindows[u"frmContractDailyIncome"_s] = [](std::int32_t, const QString&) {
+        frmContractDailyIncome window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
+    chart.itemProfitLoss = [] {
+        frmItemPLStatement window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
     };
 }
 

@@ -1,0 +1,178 @@
+// The day-end contract daily projected income of one branch with 20,000 hire lines out on
+// contract (QB_BENCH_INCOME_LINES sets another count), half of them bulk with an issue and a
+// next-day return each, beside 5,000 lines of another branch, encrypted: every line loaded with
+// its contract and item, its day factor, uncharged days, file rate and bulk movements worked out
+// and its row written. Against the least reads of the same rows by prepared statements straight
+// on SQLite: the branch's lines selected once, then per line its booking, contract and item rows
+// (and the link item of a bulk line) and its movements.
+//
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsPOSParameter.h"
+#include "core/clsParameters.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Error.h"
+#include "reports/crContractDailyIncome.h"
+
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+#include "support/CompanyFile.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace qb;
+using namespace qb::bench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate Day(2024, 3, 12);   // a Tuesday: the next day is charged whatever the settings
+constexpr std::int32_t Branch = 100;
+
+int lineCount()
+{
+    const char* text = std::getenv("QB_BENCH_INCOME_LINES");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 20000;
+}
+
+QString unitCode(int n) { return u"U%1"_s.arg(n % 200, 4, 10, QLatin1Char('0')); }
+QString bulkCode(int n) { return u"B%1"_s.arg(n % 100, 4, 10, QLatin1Char('0')); }
+
+const CompanyFile& incomeCompany()
+{
+    static std::unique_ptr<CompanyFile> c;
+    if (c)
+        return *c;
+    const int lines = lineCount();
+    c = makeCompanyFile({u"Bookings"_s, u"Item"_s, u"Groups"_s, u"LCHVTransactions"_s}, [&](db::Connection& db) {
+        for (int i = 0; i < 200; ++i)
+            db.execute(u"INSERT INTO Item (Code, Description, Type, ItemCategoryCode, PlantNumber, Price1, Price3) "
+                       u"VALUES (?, 'Unit', 'Serial', 1, 'P', 100, 80)"_s,
+                       {unitCode(i)});
+        for (int i = 0; i < 100; ++i) {
+            db.execute(u"INSERT INTO Item (Code, Description, Type, ItemCategoryCode, LinkCode, Price1) "
+                       u"VALUES (?, 'Props', 'Non-Serial', 1, ?, 0)"_s,
+                       {bulkCode(i), u"L"_s + bulkCode(i)});
+            db.execute(u"INSERT INTO Item (Code, Description, Type, ItemCategoryCode, IsLinkCode, Price1) "
+                       u"VALUES (?, 'Props list', 'Non-Serial', 1, True, 2.5)"_s,
+                       {u"L"_s + bulkCode(i)});
+        }
+        for (int g = 1; g <= 1000; ++g)
+            db.execute(u"INSERT INTO Groups ([Number], Status, BranchID) VALUES (?, 'L', ?)"_s, {g, Branch});
+        const QString arrival = SqlDate(DateTime::fromDate(Day.addDays(-5)));
+        const QString departure = SqlDate(DateTime::fromDate(Day.addDays(10)));
+        for (int n = 1; n <= lines + 5000; ++n) {
+            const bool bulk = n % 2 == 0;
+            db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, ClientDescription, "
+                       u"ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, CreationTimestamp, Invoiced, "
+                       u"DurationCharged, WebCreationTimeStamp, GroupNumber, PricePerItem, QtyTotal, BranchID) VALUES "
+                       u"(?, ?, 0, 'L', 'C1', 'Customer', "_s +
+                           arrival + u", #08:00:00#, "_s + departure +
+                           u", #17:00:00#, #1 January 2024#, False, 15, #1 January 2024#, ?, 2, 1, ?)"_s,
+                       {n, bulk ? bulkCode(n) : unitCode(n), n % 1000 + 1, n <= lines ? Branch : 200});
+            if (bulk) {
+                db.execute(u"INSERT INTO LCHVTransactions (BookingNum, ContractID, ItemCode, TransDate, TransQTY, "
+                           u"AdjustTimeQTY) VALUES (?, ?, ?, "_s + arrival + u", 10, 0)"_s,
+                           {n, n % 1000 + 1, bulkCode(n)});
+                db.execute(u"INSERT INTO LCHVTransactions (BookingNum, ContractID, ItemCode, TransDate, TransQTY, "
+                           u"AdjustTimeQTY) VALUES (?, ?, ?, "_s + SqlDate(DateTime::fromDate(Day.addDays(1))) +
+                               u", -2, 0.5)"_s,
+                           {n, n % 1000 + 1, bulkCode(n)});
+            }
+        }
+    });
+    return *c;
+}
+
+void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
+{
+    const CompanyFile& company = incomeCompany();
+    CompanyConnection() = db::openFileDatabase(company.path, Password);
+    Parameters() = std::make_shared<clsParameters>();
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    Captions() = std::make_unique<clsCaptions>();
+
+    sqlite3* bare = openBareReader(company.path);
+    const QString day = SqlDate(DateTime::fromDate(Day));
+    sqlite3_stmt* select = prepare(bare, u"SELECT BookingNumber, ItemCode, GroupNumber FROM Bookings WHERE ArrivalDate <= "_s +
+                                             day + u" AND DepartureDate >= "_s + day +
+                                             u" AND Status IN ('L', 'R', 'A') AND BranchID = 100 AND ItemCode NOT LIKE 'ZGR%'"_s);
+    sqlite3_stmt* booking = prepare(bare, u"SELECT * FROM Bookings WHERE BookingNumber = ?"_s);
+    sqlite3_stmt* contract = prepare(bare, u"SELECT * FROM Groups WHERE [Number] = ?"_s);
+    sqlite3_stmt* item = prepare(bare, u"SELECT * FROM Item WHERE Code = ?"_s);
+    sqlite3_stmt* moves = prepare(bare, u"SELECT TransDate, TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE BookingNum = ?"_s);
+    std::int64_t bareLines = 0;
+    const auto bareRun = [&] {
+        struct Line {
+            int number;
+            std::string item;
+            int group;
+        };
+        std::vector<Line> lines;
+        while (sqlite3_step(select) == SQLITE_ROW)
+            lines.push_back({sqlite3_column_int(select, 0), reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
+                             sqlite3_column_int(select, 2)});
+        sqlite3_reset(select);
+        std::int64_t seen = 0;
+        const auto byItem = [&](const std::string& code) {
+            sqlite3_bind_text(item, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+            seen += readAll(item);
+        };
+        for (const Line& l : lines) {
+            sqlite3_bind_int(booking, 1, l.number);
+            seen += readAll(booking);
+            sqlite3_bind_int(contract, 1, l.group);
+            seen += readAll(contract);
+            byItem(l.item);
+            if (l.item[0] == 'B') {
+                byItem("L" + l.item);
+                sqlite3_bind_int(moves, 1, l.number);
+                seen += readAll(moves);
+            }
+        }
+        bareLines = static_cast<std::int64_t>(lines.size());
+        return seen;
+    };
+    double rows = 0;
+    const auto run = [&] {
+        try {
+            crContractDailyIncome report;
+            report.DateReport = DateTime::fromDate(Day);
+            report.BranchID = Branch;
+            report.GenerateReport();
+            rows = report.DisplayReport() ? static_cast<double>(report.rows()->recordCount()) : 0;
+        } catch (const Error& e) {
+            const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
+            state.SkipWithError(why.c_str());
+        }
+    };
+    runBeside(state, run, bareRun);
+    state.counters["lines"] = lineCount();
+    // Both sides must see the same lines.
+    state.counters["rows"] = rows;
+    state.counters["bare_lines"] = static_cast<double>(bareLines);
+
+    for (sqlite3_stmt* st : {select, booking, contract, item, moves})
+        sqlite3_finalize(st);
+    sqlite3_close(bare);
+    Captions().reset();
+    POSParameter().reset();
+    Parameters().reset();
+    CompanyConnection().reset();
+}
+
+} // namespace
+
+BENCHMARK(BM_ContractDailyIncomeOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
