@@ -19,6 +19,7 @@
 #include "reports/windows/frmReportItemTransferByDate.h"
 #include "reports/windows/frmReportMunicipalCharges.h"
 #include "reports/windows/frmSupplierPaymentSummary.h"
+#include "reports/windows/frmSalesHistory.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +91,14 @@ void ReportsWindowsInstall()
                                  ui::vbCritical);
             return true;
         }
+    };
+
+    // The sales history window, in the mode of its Sales History menu entry.
+    chart.reportWindows[u"frmSalesHistory"_s] = [](std::int32_t mode, const QString&) {
+        frmSalesHistory window(ProgramMainWindow());
+        window.PosSalesHistory = static_cast<std::int16_t>(mode);
+        window.Form_Load();
+        showModal(window);
     };
 }
 
