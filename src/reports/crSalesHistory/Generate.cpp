@@ -171,6 +171,13 @@ void crSalesHistory::InstallSums()
         add(m_report);
     });
     const auto show = [](report::Section& section, const Sums& s, const QString& suffix) {
+        // The rule over the sums goes with them: a footer whose sums are all hidden shows none.
+        bool any = false;
+        for (const report::ReportObject& o : section.objects)
+            any = any || (o.visible && o.name.startsWith(u"Sumof"_s));
+        for (report::ReportObject& o : section.objects)
+            if (o.kind == report::ObjectKind::Line)
+                o.visible = any;
         section.ReportObjects(u"SumofExclTotal"_s + suffix).SetText(sumText(s.excl));
         section.ReportObjects(u"SumofTaxTotal"_s + suffix).SetText(sumText(s.tax));
         section.ReportObjects(u"SumofInclTotal"_s + suffix).SetText(sumText(s.incl));
