@@ -28,26 +28,27 @@ constexpr int H = -1;   // hidden
 // department, shift number, transaction id, quantity), then the group sums and the report sums
 // (excl, tax, incl, quantity). A heading stands where its field does.
 struct LayoutDef {
+    const char* procedure;
     int columns[10];
     int groupSums[4];
     int reportSums[4];
     const char* dateHeading;   // nullptr: the customer word over the customer code instead
 };
 constexpr LayoutDef kLayouts[7] = {
-    // item sales
-    {{225, 1800, 3210, 4800, 6360, 7950, H, H, H, H}, {4800, 6360, 7950, H}, {H, H, H, H}, nullptr},
-    // POS daily detailed
-    {{4770, H, 225, 6360, 7920, 9480, 1800, 3225, H, H}, {6360, 7920, 9480, H}, {6360, 7920, 9480, H}, "Date"},
-    // POS daily summary
-    {{H, H, 225, 4800, 6360, 7950, 1800, H, H, H}, {4800, 6360, 7950, H}, {4800, 6360, 7950, H}, "Date"},
-    // POS monthly
-    {{H, H, 225, 4800, 6360, 7950, 1800, H, H, H}, {4800, 6360, 7950, H}, {4800, 6360, 7950, H}, "Month"},
-    // per charge daily detailed
-    {{H, H, 1185, 4800, 6360, 7950, H, H, 225, 2805}, {4800, 6360, 7950, 2805}, {H, H, H, H}, "Date"},
-    // per charge daily summary
-    {{H, H, 225, 4800, 6360, 7950, H, H, H, 1845}, {H, H, H, H}, {4800, 6360, 7950, 1845}, "Date"},
-    // per charge monthly
-    {{H, H, 225, 4800, 6360, 7950, H, H, H, 1845}, {H, H, H, H}, {4800, 6360, 7950, 1845}, "Month"},
+    {"SetItemSalesLayout",
+     {225, 1800, 3210, 4800, 6360, 7950, H, H, H, H}, {4800, 6360, 7950, H}, {H, H, H, H}, nullptr},
+    {"SetPOSDailyDetailedLayout",
+     {4770, H, 225, 6360, 7920, 9480, 1800, 3225, H, H}, {6360, 7920, 9480, H}, {6360, 7920, 9480, H}, "Date"},
+    {"SetPOSDailySummaryLayout",
+     {H, H, 225, 4800, 6360, 7950, 1800, H, H, H}, {4800, 6360, 7950, H}, {4800, 6360, 7950, H}, "Date"},
+    {"SetPOSMonthlyLayout",
+     {H, H, 225, 4800, 6360, 7950, 1800, H, H, H}, {4800, 6360, 7950, H}, {4800, 6360, 7950, H}, "Month"},
+    {"SetPerItemDailyDetailedLayout",
+     {H, H, 1185, 4800, 6360, 7950, H, H, 225, 2805}, {4800, 6360, 7950, 2805}, {H, H, H, H}, "Date"},
+    {"SetPerItemDailySummaryLayout",
+     {H, H, 225, 4800, 6360, 7950, H, H, H, 1845}, {H, H, H, H}, {4800, 6360, 7950, 1845}, "Date"},
+    {"SetPerItemMonthlyLayout",
+     {H, H, 225, 4800, 6360, 7950, H, H, H, 1845}, {H, H, H, H}, {4800, 6360, 7950, 1845}, "Month"},
 };
 
 int layoutOf(std::int32_t reportType, std::int32_t detailType)
