@@ -85,15 +85,15 @@ void crSalesHistory::BuildItemDailyDetailed()
         const Currency tax = taxOf(incl, money(rs->value(u"TaxPerc"_s)));
         const Variant qty = rs->value(u"Qty"_s);
         addRow();
-        m_rows->setValue(u"ParentId"_s, std::int32_t{1});
-        setText("Date", vbFormat(NzTyped(rs->value(u"CreationTimeStamp"_s), NzType::Date), u"dd/mm/yyyy"_s));
-        setAmount("ExclTotal", charge.allowTax ? incl - tax : Currency());
-        setAmount("TaxTotal", charge.allowTax ? tax : Currency());
+        setValue(fParentId, std::int32_t{1});
+        setText(fDate, vbFormat(NzTyped(rs->value(u"CreationTimeStamp"_s), NzType::Date), u"dd/mm/yyyy"_s));
+        setAmount(fExclTotal, charge.allowTax ? incl - tax : Currency());
+        setAmount(fTaxTotal, charge.allowTax ? tax : Currency());
         if (!inclValue.isNull())
-            m_rows->setValue(u"InclTotal"_s, inclValue.toCurrency());
-        m_rows->setValue(u"TransId"_s, rs->value(u"Id"_s).toInt32());
+            setValue(fInclTotal, inclValue.toCurrency());
+        setValue(fTransId, rs->value(u"Id"_s).toInt32());
         if (!qty.isNull())
-            m_rows->setValue(u"Qty"_s, static_cast<std::int32_t>(std::nearbyint(qty.toDouble())));
+            setValue(fQty, static_cast<std::int32_t>(std::nearbyint(qty.toDouble())));
         m_rows->update();
     }
     rs->close();
@@ -121,12 +121,12 @@ void crSalesHistory::BuildItemDailySummary()
         if (t.incl == Currency())
             continue;
         addRow();
-        m_rows->setValue(u"ParentId"_s, static_cast<std::int32_t>(k + 1));
-        setText("Date", vbFormat(Variant(DateTime::fromDate(day)), u"dd mmmm"_s));
-        setAmount("ExclTotal", charge.allowTax ? t.incl - t.tax : Currency());
-        setAmount("TaxTotal", charge.allowTax ? t.tax : Currency());
-        setAmount("InclTotal", t.incl);
-        m_rows->setValue(u"Qty"_s, static_cast<std::int32_t>(t.qty));
+        setValue(fParentId, static_cast<std::int32_t>(k + 1));
+        setText(fDate, vbFormat(Variant(DateTime::fromDate(day)), u"dd mmmm"_s));
+        setAmount(fExclTotal, charge.allowTax ? t.incl - t.tax : Currency());
+        setAmount(fTaxTotal, charge.allowTax ? t.tax : Currency());
+        setAmount(fInclTotal, t.incl);
+        setValue(fQty, static_cast<std::int32_t>(t.qty));
         m_rows->update();
     }
     HandOver();
@@ -153,12 +153,12 @@ void crSalesHistory::BuildItemMonthly()
         if (t.incl == Currency())
             return;
         addRow();
-        m_rows->setValue(u"ParentId"_s, month);
-        setText("Date", current);
-        setAmount("ExclTotal", charge.allowTax ? t.incl - t.tax : Currency());
-        setAmount("TaxTotal", charge.allowTax ? t.tax : Currency());
-        setAmount("InclTotal", t.incl);
-        m_rows->setValue(u"Qty"_s, static_cast<std::int32_t>(t.qty));
+        setValue(fParentId, month);
+        setText(fDate, current);
+        setAmount(fExclTotal, charge.allowTax ? t.incl - t.tax : Currency());
+        setAmount(fTaxTotal, charge.allowTax ? t.tax : Currency());
+        setAmount(fInclTotal, t.incl);
+        setValue(fQty, static_cast<std::int32_t>(t.qty));
         m_rows->update();
     };
     for (; !rs->eof(); rs->moveNext()) {

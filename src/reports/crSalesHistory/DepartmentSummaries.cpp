@@ -75,10 +75,10 @@ void crSalesHistory::BuildPOSDailySummary()
             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         DepartmentTotals totals;
         for (; !rs->eof(); rs->moveNext()) {
-            const Variant user = rs->value(u"UserId"_s);
+            const Variant user = rs->field(2).value();
             const auto d = static_cast<std::size_t>(GetCashierDepartment(user.isNull() ? 0 : user.toInt32()));
-            totals.incl[d] += money(rs->value(u"Price1"_s));
-            totals.tax[d] += money(rs->value(u"TaxAmount"_s));
+            totals.incl[d] += money(rs->field(0).value());
+            totals.tax[d] += money(rs->field(1).value());
         }
         rs->close();
         const QString dayText = vbFormat(Variant(DateTime::fromDate(day)), u"dd mmmm"_s);
@@ -86,12 +86,12 @@ void crSalesHistory::BuildPOSDailySummary()
             if (totals.incl[d] == Currency())
                 continue;
             addRow();
-            m_rows->setValue(u"ParentId"_s, static_cast<std::int32_t>(k + 1));
-            setText("Date", dayText);
-            setAmount("ExclTotal", totals.incl[d] - totals.tax[d]);
-            setAmount("TaxTotal", totals.tax[d]);
-            setAmount("InclTotal", totals.incl[d]);
-            setText("Department", CashierDepartmentName(static_cast<std::int32_t>(d)));
+            setValue(fParentId, static_cast<std::int32_t>(k + 1));
+            setText(fDate, dayText);
+            setAmount(fExclTotal, totals.incl[d] - totals.tax[d]);
+            setAmount(fTaxTotal, totals.tax[d]);
+            setAmount(fInclTotal, totals.incl[d]);
+            setText(fDepartment, CashierDepartmentName(static_cast<std::int32_t>(d)));
             m_rows->update();
         }
     }
@@ -117,18 +117,18 @@ void crSalesHistory::BuildPOSMonthly()
             if (totals.incl[d] == Currency())
                 continue;
             addRow();
-            m_rows->setValue(u"ParentId"_s, month);
-            setText("Date", first ? current : QString());
-            setAmount("ExclTotal", totals.incl[d] - totals.tax[d]);
-            setAmount("TaxTotal", totals.tax[d]);
-            setAmount("InclTotal", totals.incl[d]);
-            setText("Department", CashierDepartmentName(static_cast<std::int32_t>(d)));
+            setValue(fParentId, month);
+            setText(fDate, first ? current : QString());
+            setAmount(fExclTotal, totals.incl[d] - totals.tax[d]);
+            setAmount(fTaxTotal, totals.tax[d]);
+            setAmount(fInclTotal, totals.incl[d]);
+            setText(fDepartment, CashierDepartmentName(static_cast<std::int32_t>(d)));
             m_rows->update();
             first = false;
         }
     };
     for (; !rs->eof(); rs->moveNext()) {
-        const QString key = vbFormat(rs->value(u"PaymentDate"_s), u"mmmm yyyy"_s);
+        const QString key = vbFormat(rs->field(3).value(), u"mmmm yyyy"_s);
         if (key != current) {
             if (!current.isEmpty()) {
                 writeBlock();
@@ -137,10 +137,10 @@ void crSalesHistory::BuildPOSMonthly()
             }
             current = key;
         }
-        const Variant user = rs->value(u"UserId"_s);
+        const Variant user = rs->field(2).value();
         const auto d = static_cast<std::size_t>(GetCashierDepartment(user.isNull() ? 0 : user.toInt32()));
-        totals.incl[d] += money(rs->value(u"Price1"_s));
-        totals.tax[d] += money(rs->value(u"TaxAmount"_s));
+        totals.incl[d] += money(rs->field(0).value());
+        totals.tax[d] += money(rs->field(1).value());
     }
     rs->close();
     writeBlock();

@@ -31,19 +31,19 @@ void crSalesHistory::AddItemSalesRows()
         const Variant total = rs->value(u"Inv_Total"_s);
         const Variant tax = rs->value(u"Tax_Total"_s);
         addRow();
-        m_rows->setValue(u"ParentId"_s, std::int32_t{1});
+        setValue(fParentId, std::int32_t{1});
         if (!id.isNull())
-            setText("InvoiceNum", id.toString());
+            setText(fInvoiceNum, id.toString());
         if (!date.isNull())
-            setText("Date", date.toString());
+            setText(fDate, date.toString());
         if (!client.isNull())
-            setText("CustomerCode", client.toString());
+            setText(fCustomerCode, client.toString());
         if (!total.isNull() && !tax.isNull())
-            m_rows->setValue(u"ExclTotal"_s, total.toCurrency() - tax.toCurrency());
+            setValue(fExclTotal, total.toCurrency() - tax.toCurrency());
         if (!tax.isNull())
-            m_rows->setValue(u"TaxTotal"_s, tax.toCurrency());
+            setValue(fTaxTotal, tax.toCurrency());
         if (!total.isNull())
-            m_rows->setValue(u"InclTotal"_s, total.toCurrency());
+            setValue(fInclTotal, total.toCurrency());
         m_rows->update();
     }
     rs->close();
@@ -66,22 +66,22 @@ void crSalesHistory::AddPOSDailyDetailedRows()
             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         const QString dayText = vbFormat(Variant(DateTime::fromDate(day)), u"dd mmmm"_s);
         for (; !rs->eof(); rs->moveNext()) {
-            const Currency price = money(rs->value(u"Price1"_s));
-            const Currency tax = money(rs->value(u"TaxAmount"_s));
-            const Variant user = rs->value(u"UserId"_s);
-            const QString own = NzTyped(rs->value(u"TIN"_s), NzType::String).toString();
+            const Currency price = money(rs->field(0).value());
+            const Currency tax = money(rs->field(1).value());
+            const Variant user = rs->field(2).value();
+            const QString own = NzTyped(rs->field(3).value(), NzType::String).toString();
             const QString shiftInvoice = NzTyped(rs->field(4).value(), NzType::String).toString();
             const QString shift = NzTyped(rs->field(5).value(), NzType::String).toString();
             const QString department = CashierDepartmentName(GetCashierDepartment(user.isNull() ? 0 : user.toInt32()));
             addRow();
-            m_rows->setValue(u"ParentId"_s, dayNumber);
-            setText("InvoiceNum", !own.isEmpty() ? own : !shiftInvoice.isEmpty() ? shiftInvoice : u"Consolidated"_s);
-            setText("Date", dayText);
-            setAmount("ExclTotal", price - tax);
-            setAmount("TaxTotal", tax);
-            setAmount("InclTotal", price);
-            setText("Department", department);
-            setText("ShiftNumber", shift);
+            setValue(fParentId, dayNumber);
+            setText(fInvoiceNum, !own.isEmpty() ? own : !shiftInvoice.isEmpty() ? shiftInvoice : u"Consolidated"_s);
+            setText(fDate, dayText);
+            setAmount(fExclTotal, price - tax);
+            setAmount(fTaxTotal, tax);
+            setAmount(fInclTotal, price);
+            setText(fDepartment, department);
+            setText(fShiftNumber, shift);
             m_rows->update();
         }
         rs->close();

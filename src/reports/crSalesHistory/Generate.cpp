@@ -133,21 +133,18 @@ void crSalesHistory::widenToMonths()
 
 void crSalesHistory::addRow() { m_rows->addNew(); }
 
-void crSalesHistory::setText(const char* field, const QString& value)
+void crSalesHistory::setValue(Field field, const Variant& value) { m_rows->field(field).setValue(value); }
+
+void crSalesHistory::setText(Field field, const QString& value)
 {
     // The fields have fixed widths; a longer value is cut rather than ending the report.
-    const QString name = QString::fromLatin1(field);
-    for (const FieldDef& f : kFields)
-        if (name == QLatin1String(f.name) && f.width > 0) {
-            m_rows->setValue(name, value.left(f.width));
-            return;
-        }
-    m_rows->setValue(name, value);
+    const std::int32_t width = kFields[field].width;
+    m_rows->field(field).setValue(width > 0 && value.size() > width ? value.left(width) : value);
 }
 
-void crSalesHistory::setAmount(const char* field, Currency amount)
+void crSalesHistory::setAmount(Field field, Currency amount)
 {
-    m_rows->setValue(QString::fromLatin1(field), amount.roundedAwayFromZero(2));
+    m_rows->field(field).setValue(amount.roundedAwayFromZero(2));
 }
 
 void crSalesHistory::InstallSums()

@@ -73,9 +73,15 @@ private:
         bool allowTax = false;
     };
     Charge ReadCharge();
+    // The working set's fields by position, in their order.
+    enum Field : int {
+        fParentId, fInvoiceNum, fDate, fCustomerCode, fExclTotal, fTaxTotal, fInclTotal,
+        fShiftNumber, fDepartment, fTransId, fQty, fDocumentNum
+    };
     void addRow();
-    void setText(const char* field, const QString& value);
-    void setAmount(const char* field, Currency amount);
+    void setValue(Field field, const Variant& value);
+    void setText(Field field, const QString& value);
+    void setAmount(Field field, Currency amount);
     // The detail rows add up into the group and report sums as the layout is laid out.
     void InstallSums();
 
