@@ -100,6 +100,9 @@ Table transactionHeaderTable()
     // A shift's money documents: the shift history, the shift reports and the cash-up read them
     // by shift number.
     t.indexes.push_back({.name = u"ByShift"_s, .columns = {u"ShiftNumber"_s}});
+    // The point-of-sale sales history reads the documents paid on each day of its period
+    // (`... WHERE PaymentDate >= #day# AND PaymentDate < #next day# ... ORDER BY PaymentDate`).
+    t.indexes.push_back({.name = u"ByPaymentDate"_s, .columns = {u"PaymentDate"_s}});
     return t;
 }
 

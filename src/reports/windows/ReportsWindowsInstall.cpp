@@ -3,27 +3,25 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
-#include "reports/windows/frmLists.h"
-#include "reports/windows/frmReportByDate.h"
-#include "reports/windows/frmAvailable.h"
-#include "reports/windows/frmUsageReport.h"
-
 #include "controls/ReportedLoad.h"
 #include "core/windows/MainWindowTargets.h"
-#include "reports/windows/frmWaitingListSearch.h"
-
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "reports/clsReportTenantAudit.h"
-#include "reports/windows/frmBranchTransferHistory.h"
-#include "reports/windows/frmReportItemTransferByDate.h"
-#include "reports/windows/frmReportMunicipalCharges.h"
-#include "reports/windows/frmSupplierPaymentSummary.h"
 #include "reports/windows/frmArrival.h"
-#include "reports/windows/frmUtilization.h"
-
+#include "reports/windows/frmAvailable.h"
+#include "reports/windows/frmBranchTransferHistory.h"
 #include "reports/windows/frmContractDailyIncome.h"
 #include "reports/windows/frmItemPLStatement.h"
+#include "reports/windows/frmLists.h"
+#include "reports/windows/frmReportByDate.h"
+#include "reports/windows/frmReportItemTransferByDate.h"
+#include "reports/windows/frmReportMunicipalCharges.h"
+#include "reports/windows/frmSalesHistory.h"
+#include "reports/windows/frmSupplierPaymentSummary.h"
+#include "reports/windows/frmUsageReport.h"
+#include "reports/windows/frmUtilization.h"
+#include "reports/windows/frmWaitingListSearch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +116,13 @@ void ReportsWindowsInstall()
     };
     chart.itemProfitLoss = [] {
         frmItemPLStatement window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
+    // The sales history window, in the mode of its Sales History menu entry.
+    chart.reportWindows[u"frmSalesHistory"_s] = [](std::int32_t mode, const QString&) {
+        frmSalesHistory window(ProgramMainWindow());
+        window.PosSalesHistory = static_cast<std::int16_t>(mode);
         window.Form_Load();
         showModal(window);
     };

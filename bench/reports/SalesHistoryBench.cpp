@@ -1,0 +1,135 @@
+// The point-of-sale sales history of 2023, daily detailed and daily summary, over 200,000
+// transactions of the year (QB_BENCH_POS_TRANSACTIONS sets another count) on 40 shifts of five
+// cashiers, encrypted; against the least reads of the same rows by prepared statements straight
+// on SQLite: one statement per report, bound per day, and the five cashiers' rights.
+//
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+
+#include "core/CompanyConnection.h"
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
+#include "core/modGeneral/PermissionTable.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Error.h"
+#include "reports/crSalesHistory/crSalesHistory.h"
+
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+#include "support/CompanyFile.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace qb;
+using namespace qb::bench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Shifts = 40;
+
+int transactionCount()
+{
+    const char* text = std::getenv("QB_BENCH_POS_TRANSACTIONS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 200000;
+}
+
+const CompanyFile& posCompany()
+{
+    static std::unique_ptr<CompanyFile> c;
+    if (c)
+        return *c;
+    BuildPermissionTable();
+    const int count = transactionCount();
+    c = makeCompanyFile({u"TransactionHeader"_s, u"TransactionShift"_s}, [&](db::Connection& db) {
+        static constexpr std::size_t rights[] = {10, 11, 9, 13, 12};
+        for (int u = 0; u < 5; ++u)
+            db.execute(u"INSERT INTO Users (UserId, UserName, Permission) VALUES (?, ?, ?)"_s,
+                       {100 + u, u"Cashier %1"_s.arg(u), clsUser::ToBin(PermissionTable()[rights[u]].Bit)});
+        for (int s = 0; s < Shifts; ++s)
+            db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, InvoiceNum) VALUES (?, ?, ?)"_s,
+                       {u"SFT%1"_s.arg(s, 5, 10, QLatin1Char('0')), 100 + s % 5, s % 3 == 0 ? u"SINV%1"_s.arg(s) : QString()});
+        const double start = DateTime::fromDate(QDate(2023, 1, 1)).toOle();
+        static constexpr int types[] = {0, 0, 0, 7, 14, 1, 0, 12};
+        for (int n = 1; n <= count; ++n) {
+            const double paid = start + 365.0 * (n - 1) / count;
+            db.execute(u"INSERT INTO TransactionHeader (Id, TransactionType, ShiftNumber, PaymentDate, CreationTimeStamp, "_s
+                       u"SuppCode, InvoiceNum, Price1, TaxAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                       {n, types[n % 8], u"SFT%1"_s.arg(n % Shifts, 5, 10, QLatin1Char('0')), DateTime::fromOle(paid),
+                        DateTime::fromOle(paid), n % 50 == 0 ? u"SUP"_s : QString(), n % 4 == 0 ? u"T%1"_s.arg(n) : QString(),
+                        Currency::fromInt(115), Currency::fromInt(15)});
+        }
+    });
+    return *c;
+}
+
+void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
+{
+    const CompanyFile& company = posCompany();
+    CompanyConnection() = db::openFileDatabase(company.path, Password);
+    Parameters() = std::make_shared<clsParameters>();
+    Captions() = std::make_unique<clsCaptions>();
+    CurrentUser() = std::make_shared<clsUser>();
+
+    sqlite3* bare = openBareReader(company.path);
+    const QString from = u" FROM TransactionHeader INNER JOIN TransactionShift ON TransactionHeader.ShiftNumber = "_s
+                         u"TransactionShift.ShiftNumber WHERE PaymentDate >= ? AND PaymentDate < ? AND SuppCode = '' AND "_s
+                         u"TransactionType NOT IN (1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 18, 19, 20, 21, 22, 23) "_s
+                         u"ORDER BY PaymentDate"_s;
+    sqlite3_stmt* detailed = prepare(bare, u"SELECT Price1, TaxAmount, UserId, TransactionHeader.InvoiceNum, "_s
+                                           u"TransactionShift.InvoiceNum, TransactionShift.ShiftNumber"_s + from);
+    sqlite3_stmt* summary = prepare(bare, u"SELECT Price1, TaxAmount, UserId"_s + from);
+    sqlite3_stmt* users = prepare(bare, u"SELECT * FROM Users WHERE UserID >= 100"_s);
+    const auto bareRun = [&] {
+        std::int64_t seen = readAll(users);
+        for (sqlite3_stmt* st : {detailed, summary})
+            for (int d = 0; d < 365; ++d) {
+                const double day = DateTime::fromDate(QDate(2023, 1, 1).addDays(d)).toOle();
+                sqlite3_bind_double(st, 1, day);
+                sqlite3_bind_double(st, 2, day + 1);
+                seen += readAll(st);
+            }
+        return seen;
+    };
+    std::int32_t detailRows = 0, summaryRows = 0;
+    const auto run = [&] {
+        try {
+            for (int detail : {0, 1}) {
+                crSalesHistory r;
+                r.dateFrom = DateTime::fromDate(QDate(2023, 1, 1));
+                r.dateTo = DateTime::fromDate(QDate(2023, 12, 31));
+                r.ReportType = 1;
+                r.ReportDetailType = detail;
+                r.GenerateReport();
+                (detail == 0 ? detailRows : summaryRows) = r.rows() ? r.rows()->recordCount() : 0;
+            }
+        } catch (const Error& e) {
+            const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
+            state.SkipWithError(why.c_str());
+        }
+    };
+    runBeside(state, run, bareRun);
+    state.counters["transactions"] = transactionCount();
+    state.counters["detailed_rows"] = detailRows;
+    state.counters["summary_rows"] = summaryRows;
+
+    for (sqlite3_stmt* st : {detailed, summary, users})
+        sqlite3_finalize(st);
+    sqlite3_close(bare);
+    CurrentUser().reset();
+    Captions().reset();
+    Parameters().reset();
+    CompanyConnection().reset();
+}
+
+} // namespace
+
+BENCHMARK(BM_PosSalesHistoryOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(3);
