@@ -19,6 +19,8 @@
 #include "reports/windows/frmReportItemTransferByDate.h"
 #include "reports/windows/frmReportMunicipalCharges.h"
 #include "reports/windows/frmSupplierPaymentSummary.h"
+#include "reports/windows/frmCustPriceHistory.h"
+#include "reports/windows/frmSupplierPriceHistory.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +92,18 @@ void ReportsWindowsInstall()
                                  ui::vbCritical);
             return true;
         }
+    };
+
+    // The customer and supplier price history windows: loaded as the type is set.
+    chart.reportWindows[u"frmCustPriceHistory"_s] = [](std::int32_t reportType, const QString&) {
+        frmCustPriceHistory window(ProgramMainWindow());
+        window.setReportType(reportType);
+        showModal(window);
+    };
+    chart.reportWindows[u"frmSupplierPriceHistory"_s] = [](std::int32_t reportType, const QString&) {
+        frmSupplierPriceHistory window(ProgramMainWindow());
+        window.setReportType(reportType);
+        showModal(window);
     };
 }
 
