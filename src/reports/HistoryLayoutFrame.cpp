@@ -60,12 +60,6 @@ std::vector<std::int32_t> bookingNumbers(const QString& sql)
     return numbers;
 }
 
-template <class Get> QString itemText(clsReservation& booking, Get get)
-{
-    const auto& item = booking.Item();
-    return item ? ((*item).*get)() : QString();
-}
-
 } // namespace
 
 QString AllManufacturers() { return u"All Manufacturers"_s; }
@@ -117,12 +111,25 @@ std::int16_t HistoryLayoutFrame::WholeCount(Currency value)
 
 QString HistoryLayoutFrame::DateAsText(const DateTime& date) { return vbFormat(Variant(date), u"General Date"_s); }
 
-QString HistoryLayoutFrame::RateCode(clsReservation& booking)
+const HistoryLayoutFrame::ItemFacts& HistoryLayoutFrame::itemOf(clsReservation& booking)
 {
-    const auto& item = booking.Item();
-    if (item && item->ItemType() == u"Non-Serial"_s)
-        return item->LinkCode();
-    return booking.ItemCode();
+    // Many hire lines share an item: each is read once a run.
+    const QString code = booking.ItemCode();
+    if (const auto it = m_items.find(code); it != m_items.end())
+        return it->second;
+    clsItem item;
+    if (!code.isEmpty())
+        item.LoadFromId(code);
+    ItemFacts facts{item.ItemType() == u"Non-Serial"_s, item.LinkCode(), item.Description(), item.Manufacturer(),
+                    item.ItemCategoryCode(), item.ItemSubCategoryCode()};
+    return m_items.emplace(code, std::move(facts)).first->second;
+}
+
+// The code under which a contract's document lines carry the booking's item.
+QString HistoryLayoutFrame::rateCodeOf(clsReservation& booking)
+{
+    const ItemFacts& item = itemOf(booking);
+    return item.nonSerial ? item.linkCode : booking.ItemCode();
 }
 
 db::RecordsetPtr HistoryLayoutFrame::DocumentLines(std::int32_t groupNumber, const QString& rateCode, bool creditNotesOnly)
@@ -165,26 +172,22 @@ Currency HistoryLayoutFrame::CreditedValue(Currency fullValue, Currency invoiced
     return cents(-(fullValue * share));
 }
 
-std::set<std::int32_t> HistoryLayoutFrame::HiddenOffHireDays(std::int32_t bookingNumber)
+std::set<std::int32_t> HistoryLayoutFrame::HiddenOffHireDays(const std::vector<OffHireDay>& days)
 {
+    // As a removal's date is looked up by its day alone, a day stored with a time of day matches
+    // no removal.
     std::set<std::int32_t> hidden;
-    const QString booking = u"SELECT ID, RDDate FROM RainDayHistory WHERE BookingNumber = "_s + SqlNumber(bookingNumber) +
-                            u" AND OHDStatus <> 1"_s;
-    const db::RecordsetPtr removals = OpenCompanyRecordset(booking + u" AND QTY < 0 ORDER BY ID"_s,
-                                                           db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !removals->eof(); removals->moveNext()) {
-        const Variant date = removals->value(u"RDDate"_s);
-        if (date.isNull())
+    for (const OffHireDay& removal : days) {
+        if (removal.qty >= Currency() || removal.date.isNull())
             continue;
-        const db::RecordsetPtr same = OpenCompanyRecordset(booking + u" AND RDDate = "_s + SqlDate(date.toDate()) +
-                                                               u" ORDER BY ID"_s,
-                                                           db::CursorType::Static, db::LockType::Optimistic);
-        if (same->recordCount() > 1)
-            for (; !same->eof(); same->moveNext())
-                hidden.insert(numberOf(same, u"ID"_s));
-        same->close();
+        const DateTime day = DateTime::fromDate(removal.date.toDate().date());
+        std::vector<std::int32_t> same;
+        for (const OffHireDay& d : days)
+            if (!d.date.isNull() && d.date.toDate() == day)
+                same.push_back(d.id);
+        if (same.size() > 1)
+            hidden.insert(same.begin(), same.end());
     }
-    removals->close();
     return hidden;
 }
 
@@ -196,6 +199,7 @@ QString HistoryLayoutFrame::headerText(const QString& name) const
 
 void HistoryLayoutFrame::CreateHistoryRecordset(const std::vector<HistoryColumn>& columns)
 {
+    m_items.clear();
     m_rows = std::make_shared<db::Recordset>();
     for (const HistoryColumn& c : columns)
         m_rows->appendField(QString::fromLatin1(c.name), c.type, c.size);
@@ -233,10 +237,9 @@ void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue v
     for (const std::int32_t number : bookingNumbers(bookingSql)) {
         clsReservation booking;
         booking.LoadFromId(number);
-        const QString rate = RateCode(booking);
-        const QString supplier =
-            value == HistoryValue::CustomerRent ? booking.ClientCode() : itemText(booking, &clsItem::Manufacturer);
-        const QString description = itemText(booking, &clsItem::Description);
+        const QString rate = rateCodeOf(booking);
+        const QString supplier = value == HistoryValue::CustomerRent ? booking.ClientCode() : itemOf(booking).manufacturer;
+        const QString description = itemOf(booking).description;
         const std::int16_t days = WholeCount(booking.DurationCharged());
         const Currency duration = booking.DurationCharged();
         const Currency price = value == HistoryValue::Insurance ? booking.Insurance() : booking.SupplierPrice();
@@ -290,19 +293,31 @@ void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue v
 
 void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const QString& rateCode, const QString& supplier)
 {
-    const std::set<std::int32_t> hidden =
-        DisplayRemovedOHD ? std::set<std::int32_t>() : HiddenOffHireDays(booking.BookingNumber());
-    const db::RecordsetPtr days = OpenCompanyRecordset(u"SELECT * FROM RainDayHistory WHERE BookingNumber = "_s +
-                                                           SqlNumber(booking.BookingNumber()) +
-                                                           u" AND OHDStatus <> 1 ORDER BY ID"_s,
-                                                       db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !days->eof(); days->moveNext()) {
-        if (hidden.count(numberOf(days, u"ID"_s)))
+    struct Day {
+        OffHireDay day;
+        std::int32_t status = 0;
+    };
+    std::vector<Day> read;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
+                                                     u"BookingNumber = "_s + SqlNumber(booking.BookingNumber()) +
+                                                         u" AND OHDStatus <> 1 ORDER BY ID"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        read.push_back({{numberOf(rs, u"ID"_s), rs->value(u"RDDate"_s), amountOf(rs, u"QTY"_s)}, numberOf(rs, u"OHDStatus"_s)});
+    rs->close();
+    std::set<std::int32_t> hidden;
+    if (!DisplayRemovedOHD) {
+        std::vector<OffHireDay> days;
+        for (const Day& d : read)
+            days.push_back(d.day);
+        hidden = HiddenOffHireDays(days);
+    }
+    for (const Day& d : read) {
+        if (hidden.count(d.day.id))
             continue;
-        const Currency qty = amountOf(days, u"QTY"_s);
-        const Variant rd = days->value(u"RDDate"_s);
-        const QString date = DateAsText(rd.isNull() ? DateTime::fromDate(clock::today()) : rd.toDate());
-        QString status = GetOffHireStatusText(numberOf(days, u"OHDStatus"_s));
+        const Currency qty = d.day.qty;
+        const QString date = DateAsText(d.day.date.isNull() ? DateTime::fromDate(clock::today()) : d.day.date.toDate());
+        QString status = GetOffHireStatusText(d.status);
         if (qty < Currency())
             status = u"- "_s + status;
         m_rows->addNew();
@@ -320,10 +335,10 @@ void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const QString& 
             setNumber(f, Variant(Currency()));
         m_rows->update();
     }
-    days->close();
 }
 
-bool InsuranceCreditFamily::Open(clsReservation& booking, const QString& rateCode)
+bool InsuranceCreditFamily::Open(std::int32_t groupNumber, const QString& rateCode, std::int32_t category,
+                                 std::int32_t subCategory)
 {
     const QString p = rateCode.left(5);
     if (!prefix.isEmpty() && prefix == p)
@@ -337,16 +352,15 @@ bool InsuranceCreditFamily::Open(clsReservation& booking, const QString& rateCod
     // Every booking of the contract with the prefix takes a share, whatever its dates.
     std::int32_t count = 0;
     const db::RecordsetPtr items = OpenCompanyRecordset(
-        u"SELECT ItemCode FROM Bookings WHERE GroupNumber = "_s + SqlNumber(booking.GroupNumber()),
+        u"SELECT ItemCode FROM Bookings WHERE GroupNumber = "_s + SqlNumber(groupNumber),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !items->eof(); items->moveNext())
         if (textOf(items, u"ItemCode"_s).left(5) == prefix)
             ++count;
     items->close();
     bookingCount = static_cast<std::int16_t>(std::min<std::int32_t>(count, std::numeric_limits<std::int16_t>::max()));
-    const auto& item = booking.Item();
-    insuranceRateCode = GetSubCategoryInsuranceRateCode(item ? item->ItemCategoryCode() : 0, item ? item->ItemSubCategoryCode() : 0);
-    const db::RecordsetPtr credits = HistoryLayoutFrame::DocumentLines(booking.GroupNumber(), insuranceRateCode, true);
+    insuranceRateCode = GetSubCategoryInsuranceRateCode(category, subCategory);
+    const db::RecordsetPtr credits = HistoryLayoutFrame::DocumentLines(groupNumber, insuranceRateCode, true);
     for (; !credits->eof(); credits->moveNext()) {
         const Currency c = cents(-amountOf(credits, u"InclAmount"_s));
         creditTotal += c;
@@ -380,9 +394,9 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
     for (const std::int32_t number : bookingNumbers(bookingSql)) {
         clsReservation booking;
         booking.LoadFromId(number);
-        const QString rate = RateCode(booking);
-        const QString description = itemText(booking, &clsItem::Description);
-        const QString manufacturer = itemText(booking, &clsItem::Manufacturer);
+        const QString rate = rateCodeOf(booking);
+        const QString description = itemOf(booking).description;
+        const QString manufacturer = itemOf(booking).manufacturer;
         const std::int16_t days = WholeCount(booking.DurationCharged());
         const Currency duration = booking.DurationCharged();
         const Currency insurance = booking.Insurance();
@@ -421,7 +435,7 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
             m_rows->update();
         }
         lines->close();
-        family.Open(booking, rate);
+        family.Open(booking.GroupNumber(), rate, itemOf(booking).category, itemOf(booking).subCategory);
         if (family.remaining != Currency()) {
             m_rows->addNew();
             common();

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
 #include <QString>
 
@@ -48,8 +49,9 @@ struct InsuranceCreditFamily {
     std::int16_t bookingCount = 0;
     QString lastCreditNote;
 
-    // True when the rate code opens a new family (and the family was reset and read again).
-    bool Open(clsReservation& booking, const QString& rateCode);
+    // True when the rate code opens a new family (and the family was reset and read again from the
+    // contract's bookings and insurance credit notes).
+    bool Open(std::int32_t groupNumber, const QString& rateCode, std::int32_t category, std::int32_t subCategory);
     // The share for the next booking as a negative amount, taken off the remaining credit; 0 when
     // nothing remains.
     Currency TakeShare();
@@ -77,16 +79,20 @@ public:
     static std::int16_t WholeCount(Currency value);
     // The regional short date, with the time when it is not midnight.
     static QString DateAsText(const DateTime& date);
-    // The code under which a contract's document lines carry the booking's item.
-    static QString RateCode(clsReservation& booking);
     // The contract invoice (14) and credit-note (15) lines of a group for a rate code, by line.
     static db::RecordsetPtr DocumentLines(std::int32_t groupNumber, const QString& rateCode, bool creditNotesOnly = false);
     static Currency GetInvoicedLineAmount(std::int32_t groupNumber, const QString& rateCode);
     // What a credit-note line takes off a valued line: all of it when it credits the whole
     // invoiced amount, else the credited share; 0 when nothing was invoiced.
     static Currency CreditedValue(Currency fullValue, Currency invoiced, Currency creditInclAmount);
-    // The ids of the booking's off-hire days that were entered and removed on the same date.
-    static std::set<std::int32_t> HiddenOffHireDays(std::int32_t bookingNumber);
+    // Of a booking's off-hire days (id, date, quantity), the ids of those entered and removed again:
+    // every day on the midnight of a removal's date, when more than one lies there.
+    struct OffHireDay {
+        std::int32_t id = 0;
+        Variant date;
+        Currency qty;
+    };
+    static std::set<std::int32_t> HiddenOffHireDays(const std::vector<OffHireDay>& days);
 
 protected:
     void CreateHistoryRecordset(const std::vector<HistoryColumn>& columns);
@@ -104,6 +110,17 @@ protected:
     virtual void ShowHeaderText(const QString&, const QString&) {}
 
 private:
+    // What the rows take of a booking's item, read once per item code in a run.
+    struct ItemFacts {
+        bool nonSerial = false;   // its lines carry its link code
+        QString linkCode;
+        QString description;
+        QString manufacturer;
+        std::int32_t category = 0;
+        std::int32_t subCategory = 0;
+    };
+    const ItemFacts& itemOf(clsReservation& booking);
+    QString rateCodeOf(clsReservation& booking);
     void AddOffHireRows(clsReservation& booking, const QString& rateCode, const QString& supplier);
     void setText(const char* field, const QString& value);
     void setNumber(const char* field, const Variant& value);
@@ -111,6 +128,7 @@ private:
     db::RecordsetPtr m_rows;
     db::RecordsetPtr m_bound;
     std::map<QString, QString> m_texts;
+    std::map<QString, ItemFacts> m_items;
     bool m_display = false;
 };
 

@@ -100,6 +100,9 @@ Table transactionHeaderTable()
     // A shift's money documents: the shift history, the shift reports and the cash-up read them
     // by shift number.
     t.indexes.push_back({.name = u"ByShift"_s, .columns = {u"ShiftNumber"_s}});
+    // A contract's invoices and credit notes (`TransactionHeader.GroupNum = ? AND TransactionType
+    // = 14 ...`), read for every hire line of the per-item history reports: by contract.
+    t.indexes.push_back({.name = u"ByGroup"_s, .columns = {u"GroupNum"_s}});
     return t;
 }
 
