@@ -405,6 +405,28 @@ TEST_F(PriceHistoryLayoutsTest, LongTextsAreCutAndNoRowsTellsTheUser)
     EXPECT_FALSE(none.Database().Tables(1).dataSource());
 }
 
+TEST(HistoryLayoutFrame, WholeCountsAndRemovedOffHireDays)
+{
+    struct Case {
+        const char* value;
+        std::int16_t whole;
+    };
+    for (const Case& c : {Case{"2.5", 2}, Case{"3.5", 4}, Case{"-2.5", -2}, Case{"-3.5", -4}, Case{"2.5001", 3},
+                          Case{"40000", 32767}, Case{"-40000", -32768}})
+        EXPECT_EQ(HistoryLayoutFrame::WholeCount(*Currency::parse(QString::fromLatin1(c.value))), c.whole) << c.value;
+
+    const auto day = [](std::int32_t id, QTime at, int qty) {
+        return HistoryLayoutFrame::OffHireDay{id, Variant(DateTime::fromDate(QDate(2024, 3, 5), at)), Currency::fromInt(qty)};
+    };
+    // Entered and removed at midnight: both hidden. A day stored with a time of day is not found
+    // by its date, so it and a removal beside it stay.
+    EXPECT_EQ(HistoryLayoutFrame::HiddenOffHireDays({day(1, QTime(0, 0), 1), day(2, QTime(0, 0), -1)}),
+              (std::set<std::int32_t>{1, 2}));
+    EXPECT_TRUE(HistoryLayoutFrame::HiddenOffHireDays({day(1, QTime(9, 0), 1), day(2, QTime(0, 0), -1)}).empty());
+    EXPECT_EQ(HistoryLayoutFrame::HiddenOffHireDays({day(1, QTime(0, 0), 1), day(2, QTime(10, 0), -1)}),
+              std::set<std::int32_t>{});
+}
+
 TEST_F(PriceHistoryLayoutsTest, LayoutsHoldTheObjectsTheirCodeSets)
 {
     const QStringList sections{u"ReportHeaderSection1"_s, u"PageHeaderSection1"_s, u"GroupHeaderSection2"_s,
