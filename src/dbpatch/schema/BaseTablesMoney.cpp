@@ -103,6 +103,9 @@ Table transactionHeaderTable()
     // The point-of-sale sales history reads the documents paid on each day of its period
     // (`... WHERE PaymentDate >= #day# AND PaymentDate < #next day# ... ORDER BY PaymentDate`).
     t.indexes.push_back({.name = u"ByPaymentDate"_s, .columns = {u"PaymentDate"_s}});
+    // A contract's invoices and credit notes (`TransactionHeader.GroupNum = ? AND TransactionType
+    // = 14 ...`), read for every hire line of the per-item history reports: by contract.
+    t.indexes.push_back({.name = u"ByGroup"_s, .columns = {u"GroupNum"_s}});
     return t;
 }
 

@@ -12,6 +12,7 @@
 #include "reports/windows/frmAvailable.h"
 #include "reports/windows/frmBranchTransferHistory.h"
 #include "reports/windows/frmContractDailyIncome.h"
+#include "reports/windows/frmCustPriceHistory.h"
 #include "reports/windows/frmItemPLStatement.h"
 #include "reports/windows/frmLists.h"
 #include "reports/windows/frmReportByDate.h"
@@ -19,6 +20,7 @@
 #include "reports/windows/frmReportMunicipalCharges.h"
 #include "reports/windows/frmSalesHistory.h"
 #include "reports/windows/frmSupplierPaymentSummary.h"
+#include "reports/windows/frmSupplierPriceHistory.h"
 #include "reports/windows/frmUsageReport.h"
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
@@ -124,6 +126,17 @@ void ReportsWindowsInstall()
         frmSalesHistory window(ProgramMainWindow());
         window.PosSalesHistory = static_cast<std::int16_t>(mode);
         window.Form_Load();
+        showModal(window);
+    };
+    // The customer and supplier price history windows: loaded as the type is set.
+    chart.reportWindows[u"frmCustPriceHistory"_s] = [](std::int32_t reportType, const QString&) {
+        frmCustPriceHistory window(ProgramMainWindow());
+        window.setReportType(reportType);
+        showModal(window);
+    };
+    chart.reportWindows[u"frmSupplierPriceHistory"_s] = [](std::int32_t reportType, const QString&) {
+        frmSupplierPriceHistory window(ProgramMainWindow());
+        window.setReportType(reportType);
         showModal(window);
     };
 }

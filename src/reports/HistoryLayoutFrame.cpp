@@ -1,0 +1,498 @@
+#include "reports/HistoryLayoutFrame.h"
+
+#include "bookings/clsReservation.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
+#include "items/clsItem.h"
+#include "platform/system/Regional.h"
+#include "platform/types/VbFormat.h"
+#include "platform/ui/Prompts.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+using db::DataType;
+
+// Amounts the rows show go through "0.00": two decimals, halves away from zero.
+Currency cents(Currency value) { return value.roundedAwayFromZero(2); }
+
+Currency amountOf(const db::RecordsetPtr& rs, const QString& name)
+{
+    const Variant v = rs->value(name);
+    return v.isNull() ? Currency() : v.toCurrency();
+}
+
+QString textOf(const db::RecordsetPtr& rs, const QString& name)
+{
+    const Variant v = rs->value(name);
+    return v.isNull() ? QString() : v.toString();
+}
+
+std::int32_t numberOf(const db::RecordsetPtr& rs, const QString& name)
+{
+    const Variant v = rs->value(name);
+    return v.isNull() ? 0 : v.toInt32();
+}
+
+// The invoiced amount per item and day; a line without a quantity or days has none to share.
+Currency rentPerDay(Currency amount, Currency qty, std::int16_t days)
+{
+    if (amount == Currency() || qty == Currency() || days == 0)
+        return Currency();
+    return cents(Currency::fromDouble(amount.toDouble() / qty.toDouble() / days));
+}
+
+std::vector<std::int32_t> bookingNumbers(const QString& sql)
+{
+    std::vector<std::int32_t> numbers;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        numbers.push_back(rs->field(0).value().toInt32());
+    rs->close();
+    return numbers;
+}
+
+} // namespace
+
+QString AllManufacturers() { return u"All Manufacturers"_s; }
+
+QString UnassignedManufacturers() { return u"Unassigned\u00A0Manufacturers"_s; }
+
+const std::vector<HistoryColumn>& HistoryLayoutFrame::ItemColumns()
+{
+    static const std::vector<HistoryColumn> columns = {
+        {"ItemCode", DataType::Char, 8},      {"ItemDesc", DataType::Char, 100},   {"InvoiceNum", DataType::Char, 15},
+        {"DateOut", DataType::Char, 20},      {"DateIn", DataType::Char, 20},      {"SupplierCode", DataType::Char, 20},
+        {"ExclTotal", DataType::Currency, 0}, {"TaxTotal", DataType::Currency, 0}, {"InclTotal", DataType::Currency, 0},
+        {"Status", DataType::Char, 50},       {"GroupNumber", DataType::Integer, 0}, {"Qty", DataType::Integer, 0},
+        {"Saturday", DataType::Currency, 0},  {"Sunday", DataType::Integer, 0},    {"Holiday", DataType::Currency, 0},
+        {"OffHireDay", DataType::Currency, 0}, {"HireDays", DataType::Currency, 0}, {"Unit", DataType::Currency, 0},
+    };
+    return columns;
+}
+
+const std::vector<HistoryColumn>& HistoryLayoutFrame::SiteColumns()
+{
+    static const std::vector<HistoryColumn> columns = {
+        {"ItemCode", DataType::Char, 8},      {"ItemDesc", DataType::Char, 100},   {"InvoiceNum", DataType::Char, 15},
+        {"DateOut", DataType::Char, 20},      {"DateIn", DataType::Char, 20},      {"SupplierCode", DataType::Char, 20},
+        {"ExclTotal", DataType::Currency, 0}, {"TaxTotal", DataType::Currency, 0}, {"InclTotal", DataType::Currency, 0},
+        {"GroupNumber", DataType::Integer, 0}, {"Qty", DataType::Integer, 0},      {"HireDays", DataType::Currency, 0},
+        {"Unit", DataType::Currency, 0},      {"Insurance", DataType::Currency, 0}, {"Site", DataType::Char, 100},
+    };
+    return columns;
+}
+
+std::int16_t HistoryLayoutFrame::WholeCount(Currency value)
+{
+    const std::int64_t scaled = value.scaled();
+    std::int64_t whole = scaled / Currency::Scale;
+    const std::int64_t rest = scaled % Currency::Scale;
+    const std::int64_t half = Currency::Scale / 2;
+    if (rest > half || (rest == half && whole % 2 != 0))
+        ++whole;
+    else if (rest < -half || (rest == -half && whole % 2 != 0))
+        --whole;
+    // A count beyond 16 bits is held at the bound rather than ending the report.
+    if (whole > std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    if (whole < std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
+    return static_cast<std::int16_t>(whole);
+}
+
+QString HistoryLayoutFrame::DateAsText(const DateTime& date) { return vbFormat(Variant(date), u"General Date"_s); }
+
+const HistoryLayoutFrame::ItemFacts& HistoryLayoutFrame::itemOf(clsReservation& booking)
+{
+    // Many hire lines share an item: each is read once a run.
+    const QString code = booking.ItemCode();
+    if (const auto it = m_items.find(code); it != m_items.end())
+        return it->second;
+    clsItem item;
+    if (!code.isEmpty())
+        item.LoadFromId(code);
+    ItemFacts facts{item.ItemType() == u"Non-Serial"_s, item.LinkCode(), item.Description(), item.Manufacturer(),
+                    item.ItemCategoryCode(), item.ItemSubCategoryCode()};
+    return m_items.emplace(code, std::move(facts)).first->second;
+}
+
+// The code under which a contract's document lines carry the booking's item.
+QString HistoryLayoutFrame::rateCodeOf(clsReservation& booking)
+{
+    const ItemFacts& item = itemOf(booking);
+    return item.nonSerial ? item.linkCode : booking.ItemCode();
+}
+
+db::RecordsetPtr HistoryLayoutFrame::DocumentLines(std::int32_t groupNumber, const QString& rateCode, bool creditNotesOnly)
+{
+    // The code's own "%", "_" and "[" are escaped, so that it matches itself only.
+    return OpenCompanyRecordset(
+        u"SELECT TransactionHeader.PaymentDate, TransactionHeader.TransactionType, TransactionHeader.InvoiceNum, "_s
+        u"TransactionLines.* FROM TransactionLines INNER JOIN TransactionHeader ON TransactionLines.TransID = "_s
+        u"TransactionHeader.ID WHERE TransactionHeader.GroupNum = "_s +
+            SqlNumber(groupNumber) +
+            (creditNotesOnly ? u" AND TransactionHeader.TransactionType = 15"_s
+                             : u" AND (TransactionHeader.TransactionType = 14 OR TransactionHeader.TransactionType = 15)"_s) +
+            u" AND TransactionLines.Rate LIKE '"_s + SqlLikeKey(rateCode) + u"' ORDER BY TransactionLines.Id"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+}
+
+Currency HistoryLayoutFrame::GetInvoicedLineAmount(std::int32_t groupNumber, const QString& rateCode)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TransactionLines.InclAmount FROM TransactionLines INNER JOIN TransactionHeader ON "_s
+        u"TransactionLines.TransID = TransactionHeader.ID WHERE TransactionHeader.GroupNum = "_s +
+            SqlNumber(groupNumber) + u" AND TransactionHeader.TransactionType = 14 AND TransactionLines.Rate LIKE '"_s +
+            SqlLikeKey(rateCode) + u"'"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Currency amount = rs->eof() ? Currency() : amountOf(rs, u"InclAmount"_s);
+    rs->close();
+    return amount;
+}
+
+Currency HistoryLayoutFrame::CreditedValue(Currency fullValue, Currency invoiced, Currency creditInclAmount)
+{
+    const Currency a = cents(invoiced);
+    const Currency c = -creditInclAmount;
+    if (a == cents(c))
+        return cents(-fullValue);
+    // Nothing invoiced: no share can be worked out.
+    if (a == Currency())
+        return Currency();
+    const Currency share = c / a;
+    return cents(-(fullValue * share));
+}
+
+std::set<std::int32_t> HistoryLayoutFrame::HiddenOffHireDays(const std::vector<OffHireDay>& days)
+{
+    // As a removal's date is looked up by its day alone, a day stored with a time of day matches
+    // no removal.
+    std::set<std::int32_t> hidden;
+    for (const OffHireDay& removal : days) {
+        if (removal.qty >= Currency() || removal.date.isNull())
+            continue;
+        const DateTime day = DateTime::fromDate(removal.date.toDate().date());
+        std::vector<std::int32_t> same;
+        for (const OffHireDay& d : days)
+            if (!d.date.isNull() && d.date.toDate() == day)
+                same.push_back(d.id);
+        if (same.size() > 1)
+            hidden.insert(same.begin(), same.end());
+    }
+    return hidden;
+}
+
+QString HistoryLayoutFrame::headerText(const QString& name) const
+{
+    const auto it = m_texts.find(name);
+    return it == m_texts.end() ? QString() : it->second;
+}
+
+void HistoryLayoutFrame::CreateHistoryRecordset(const std::vector<HistoryColumn>& columns)
+{
+    m_items.clear();
+    m_rows = std::make_shared<db::Recordset>();
+    for (const HistoryColumn& c : columns)
+        m_rows->appendField(QString::fromLatin1(c.name), c.type, c.size);
+    m_rows->open();
+}
+
+void HistoryLayoutFrame::SetHeaderText(const QString& name, const QString& text)
+{
+    m_texts[name] = text;
+    ShowHeaderText(name, text);
+}
+
+void HistoryLayoutFrame::SetPrintedTexts()
+{
+    SetHeaderText(u"txtDate"_s, u"Date and Time Report printed : "_s + vbFormat(Variant(clock::now()), u"General Date"_s));
+    SetHeaderText(u"txtPeriod"_s,
+                  u"Report for the period "_s + DateToText(dateFrom, false) + u" to "_s + DateToText(dateTo, false));
+}
+
+void HistoryLayoutFrame::setText(const char* field, const QString& value)
+{
+    // A text wider than its column is cut, so that a long code or site never ends the report.
+    const QString name = QString::fromLatin1(field);
+    const std::int32_t size = m_rows->field(name).definedSize();
+    m_rows->setValue(name, size > 0 ? value.left(size) : value);
+}
+
+void HistoryLayoutFrame::setNumber(const char* field, const Variant& value)
+{
+    m_rows->setValue(QString::fromLatin1(field), value);
+}
+
+void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue value)
+{
+    for (const std::int32_t number : bookingNumbers(bookingSql)) {
+        clsReservation booking;
+        booking.LoadFromId(number);
+        const QString rate = rateCodeOf(booking);
+        const QString supplier = value == HistoryValue::CustomerRent ? booking.ClientCode() : itemOf(booking).manufacturer;
+        const QString description = itemOf(booking).description;
+        const std::int16_t days = WholeCount(booking.DurationCharged());
+        const Currency duration = booking.DurationCharged();
+        const Currency price = value == HistoryValue::Insurance ? booking.Insurance() : booking.SupplierPrice();
+        const db::RecordsetPtr lines = DocumentLines(booking.GroupNumber(), rate);
+        for (; !lines->eof(); lines->moveNext()) {
+            const bool invoice = numberOf(lines, u"TransactionType"_s) == 14;
+            const Currency amount = amountOf(lines, u"InclAmount"_s);
+            const Currency qty = amountOf(lines, u"Qty"_s);
+            m_rows->addNew();
+            setText("ItemCode", rate.trimmed());
+            setText("ItemDesc", rate + u" - "_s + description);
+            setText("InvoiceNum", textOf(lines, u"InvoiceNum"_s));
+            setText("DateOut", DateAsText(booking.ArrivalDate()));
+            setText("DateIn", DateAsText(booking.DepartureDate()));
+            setText("SupplierCode", supplier);
+            setNumber("GroupNumber", Variant(booking.GroupNumber()));
+            setNumber("Qty", Variant(static_cast<std::int32_t>(WholeCount(qty))));
+            Currency unit;
+            Currency total;
+            if (invoice) {
+                setText("Status", StatusText(booking.Status()));
+                setNumber("Saturday", Variant(Currency::fromInt(WholeCount(booking.Saturday()))));
+                setNumber("Sunday", Variant(static_cast<std::int32_t>(booking.Sunday())));
+                setNumber("Holiday", Variant(Currency::fromInt(WholeCount(booking.Holiday()))));
+                setNumber("OffHireDay", Variant(Currency::fromInt(WholeCount(booking.NumberOfRainDay()))));
+                setNumber("HireDays", Variant(Currency::fromInt(days)));
+                if (value == HistoryValue::CustomerRent) {
+                    unit = rentPerDay(amount, qty, days);
+                    total = cents(amount);
+                } else {
+                    unit = cents(price);
+                    total = cents(price * duration);
+                }
+            } else {
+                setText("Status", u"Credit Note"_s);
+                for (const char* f : {"Saturday", "Holiday", "OffHireDay", "HireDays"})
+                    setNumber(f, Variant(Currency()));
+                setNumber("Sunday", Variant(std::int32_t{0}));
+                total = value == HistoryValue::CustomerRent
+                            ? cents(amount)
+                            : CreditedValue(price * duration, GetInvoicedLineAmount(booking.GroupNumber(), rate), amount);
+            }
+            setNumber("Unit", Variant(unit));
+            setNumber("InclTotal", Variant(total));
+            m_rows->update();
+        }
+        lines->close();
+        AddOffHireRows(booking, rate, supplier);
+    }
+}
+
+void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const QString& rateCode, const QString& supplier)
+{
+    struct Day {
+        OffHireDay day;
+        std::int32_t status = 0;
+    };
+    std::vector<Day> read;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
+                                                     u"BookingNumber = "_s + SqlNumber(booking.BookingNumber()) +
+                                                         u" AND OHDStatus <> 1 ORDER BY ID"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        read.push_back({{numberOf(rs, u"ID"_s), rs->value(u"RDDate"_s), amountOf(rs, u"QTY"_s)}, numberOf(rs, u"OHDStatus"_s)});
+    rs->close();
+    std::set<std::int32_t> hidden;
+    if (!DisplayRemovedOHD) {
+        std::vector<OffHireDay> days;
+        for (const Day& d : read)
+            days.push_back(d.day);
+        hidden = HiddenOffHireDays(days);
+    }
+    for (const Day& d : read) {
+        if (hidden.count(d.day.id))
+            continue;
+        const Currency qty = d.day.qty;
+        const QString date = DateAsText(d.day.date.isNull() ? DateTime::fromDate(clock::today()) : d.day.date.toDate());
+        QString status = GetOffHireStatusText(d.status);
+        if (qty < Currency())
+            status = u"- "_s + status;
+        m_rows->addNew();
+        setText("ItemCode", rateCode.trimmed());
+        setText("ItemDesc", QString());
+        setText("InvoiceNum", qty > Currency() ? u"+ Off-Hire"_s : u"- Off-Hire"_s);
+        setText("DateOut", date);
+        setText("DateIn", date);
+        setText("SupplierCode", supplier);
+        setNumber("GroupNumber", Variant(booking.GroupNumber()));
+        setText("Status", status);
+        setNumber("Qty", Variant(std::int32_t{0}));
+        setNumber("Sunday", Variant(std::int32_t{0}));
+        for (const char* f : {"Saturday", "Holiday", "OffHireDay", "HireDays", "Unit", "InclTotal"})
+            setNumber(f, Variant(Currency()));
+        m_rows->update();
+    }
+}
+
+bool InsuranceCreditFamily::Open(std::int32_t groupNumber, const QString& rateCode, std::int32_t category,
+                                 std::int32_t subCategory)
+{
+    const QString p = rateCode.left(5);
+    if (!prefix.isEmpty() && prefix == p)
+        return false;
+    prefix = p;
+    creditTotal = Currency();
+    remaining = Currency();
+    bookingCount = 0;
+    insuranceRateCode.clear();
+    lastCreditNote.clear();
+    // Every booking of the contract with the prefix takes a share, whatever its dates.
+    std::int32_t count = 0;
+    const db::RecordsetPtr items = OpenCompanyRecordset(
+        u"SELECT ItemCode FROM Bookings WHERE GroupNumber = "_s + SqlNumber(groupNumber),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !items->eof(); items->moveNext())
+        if (textOf(items, u"ItemCode"_s).left(5) == prefix)
+            ++count;
+    items->close();
+    bookingCount = static_cast<std::int16_t>(std::min<std::int32_t>(count, std::numeric_limits<std::int16_t>::max()));
+    insuranceRateCode = GetSubCategoryInsuranceRateCode(category, subCategory);
+    const db::RecordsetPtr credits = HistoryLayoutFrame::DocumentLines(groupNumber, insuranceRateCode, true);
+    for (; !credits->eof(); credits->moveNext()) {
+        const Currency c = cents(-amountOf(credits, u"InclAmount"_s));
+        creditTotal += c;
+        remaining += c;
+        lastCreditNote = textOf(credits, u"InvoiceNum"_s).trimmed();
+    }
+    credits->close();
+    return true;
+}
+
+Currency InsuranceCreditFamily::TakeShare()
+{
+    if (remaining == Currency())
+        return Currency();
+    // No booking to share among: the share is 0 rather than a division by zero.
+    const Currency share = creditTotal == Currency() || bookingCount == 0
+                               ? Currency()
+                               : cents(creditTotal / Currency::fromInt(bookingCount));
+    if (remaining > share) {
+        remaining -= share;
+        return -share;
+    }
+    const Currency rest = remaining;
+    remaining = Currency();
+    return -rest;
+}
+
+void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue value)
+{
+    InsuranceCreditFamily family;
+    for (const std::int32_t number : bookingNumbers(bookingSql)) {
+        clsReservation booking;
+        booking.LoadFromId(number);
+        const QString rate = rateCodeOf(booking);
+        const QString description = itemOf(booking).description;
+        const QString manufacturer = itemOf(booking).manufacturer;
+        const std::int16_t days = WholeCount(booking.DurationCharged());
+        const Currency duration = booking.DurationCharged();
+        const Currency insurance = booking.Insurance();
+        const Currency price =
+            value == HistoryValue::CustomerRentIns ? booking.PricePerItem() : booking.SupplierPrice();
+        const auto common = [&] {
+            setText("ItemCode", rate);
+            setText("ItemDesc", rate + u" - "_s + description);
+            setText("DateOut", DateAsText(booking.ArrivalDate()));
+            setText("DateIn", DateAsText(booking.DepartureDate()));
+            setText("SupplierCode", manufacturer);
+            setNumber("GroupNumber", Variant(booking.GroupNumber()));
+            setText("Site", booking.SiteDescription());
+        };
+        const db::RecordsetPtr lines = DocumentLines(booking.GroupNumber(), rate);
+        for (; !lines->eof(); lines->moveNext()) {
+            const bool invoice = numberOf(lines, u"TransactionType"_s) == 14;
+            const Currency amount = amountOf(lines, u"InclAmount"_s);
+            const Currency qty = amountOf(lines, u"Qty"_s);
+            m_rows->addNew();
+            common();
+            setText("InvoiceNum", textOf(lines, u"InvoiceNum"_s));
+            setNumber("Qty", Variant(static_cast<std::int32_t>(WholeCount(qty))));
+            if (invoice) {
+                setNumber("HireDays", Variant(Currency::fromInt(days)));
+                setNumber("Unit", Variant(value == HistoryValue::CustomerRentIns ? rentPerDay(amount, qty, days)
+                                                                                  : cents(price)));
+                setNumber("Insurance", Variant(cents(insurance)));
+                setNumber("InclTotal", Variant(cents((insurance + price) * duration)));
+            } else {
+                for (const char* f : {"HireDays", "Unit", "Insurance"})
+                    setNumber(f, Variant(Currency()));
+                setNumber("InclTotal", Variant(CreditedValue(price * duration,
+                                                             GetInvoicedLineAmount(booking.GroupNumber(), rate), amount)));
+            }
+            m_rows->update();
+        }
+        lines->close();
+        family.Open(booking.GroupNumber(), rate, itemOf(booking).category, itemOf(booking).subCategory);
+        if (family.remaining != Currency()) {
+            m_rows->addNew();
+            common();
+            setText("InvoiceNum", family.lastCreditNote);
+            setNumber("Qty", Variant(std::int32_t{1}));
+            for (const char* f : {"HireDays", "Unit", "Insurance"})
+                setNumber(f, Variant(Currency()));
+            setNumber("InclTotal", Variant(family.TakeShare()));
+            m_rows->update();
+        }
+    }
+}
+
+void HistoryLayoutFrame::FinishRows()
+{
+    m_bound.reset();
+    if (m_rows->recordCount() == 0) {
+        ui::prompts().msgBox(u"No results found"_s, ui::vbInformation, u"No Results"_s);
+        m_display = false;
+    } else {
+        m_rows->moveFirst();
+        BindRows(m_rows);
+        m_bound = m_rows;
+        m_display = true;
+    }
+    m_rows.reset();
+}
+
+QString HistoryBookingSql(const DateTime& from, const DateTime& to, bool joinItem, const QString& extra,
+                          const QString& order)
+{
+    return u"SELECT Bookings.BookingNumber FROM Bookings"_s +
+           (joinItem ? u" LEFT JOIN Item ON Bookings.ItemCode = Item.Code"_s : QString()) +
+           u" WHERE Bookings.ArrivalDate >= "_s + SqlDate(from) + u" AND Bookings.DepartureDate <= "_s + SqlDate(to) +
+           u" AND Bookings.ItemCode NOT LIKE 'ZGR%' AND Bookings.MonthlyBilled = False AND "_s
+           u"Bookings.MonthlyContainer = False AND Bookings.FixedTerm = False AND Bookings.Invoiced = True"_s +
+           extra + u" ORDER BY "_s + order;
+}
+
+QString ManufacturerCondition(const QString& manufacturer, bool allWithoutRecovery)
+{
+    if (manufacturer == AllManufacturers())
+        return allWithoutRecovery ? u" AND Bookings.MonthlyRecovery = False"_s : QString();
+    // Only the empty text: a missing item or a null manufacturer is not unassigned.
+    if (manufacturer == UnassignedManufacturers())
+        return u" AND Item.Manufacturer = ''"_s;
+    return u" AND Item.Manufacturer = "_s + SqlString(manufacturer);
+}
+
+QString ManufacturerHeading(const QString& manufacturer, const QString& valued)
+{
+    const QString tail = u" Due per Item "_s + valued + u" - Invoiced"_s;
+    if (manufacturer == AllManufacturers())
+        return u"All Suppliers (Manufacturers)"_s + tail;
+    if (manufacturer == UnassignedManufacturers())
+        return u"Unassigned Suppliers (Manufacturers)"_s + tail;
+    return u"Supplier (Manufacturer) "_s + manufacturer + tail;
+}
+
+} // namespace qb
