@@ -32,6 +32,8 @@ public:
     virtual void setCustomers(collCustomers&) {}
     virtual void setCustomerNumbers(std::shared_ptr<db::Recordset>) {}
     virtual void setSuppliers(collSuppliers&) {}
+    // Where a long run reports how far it has come.
+    virtual void setProgress(std::function<void(int value, int maximum)>) {}
     // "GenerateReport", "GenerateListingReport", "WriteStatementReport".
     virtual void Generate(const QString& generator) = 0;
     virtual bool DisplayReport() const = 0;

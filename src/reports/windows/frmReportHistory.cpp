@@ -253,36 +253,60 @@ void frmReportHistory::Form_Load()
 {
     m_loading = true;
     m_words = ReportWords::FromCaptions();
+    m_layout = LayoutForReportType(ReportType(), m_words);
     setWindowIcon(MainWindowIcon());
-    const auto& printers = WorkstationPrinters();
-    const ReportPrinterList list = ReportPrinterEntries(printers[0], printers[2], printers[3]);
-    cboReportPrinter->clear();
-    cboReportPrinter->addItems(list.Entries);
-    cboReportPrinter->setCurrentIndex(list.Selected);
-    cboBillingInteval->clear();
-    cboBillingInteval->addItems(ReportBillingIntervals());
-    cboBillingInteval->setCurrentIndex(-1);
+    FillPrinterList();
+    FillBillingIntervals();
     const QDate today = clock::today();
     dtpFrom->setDate(today);
     dtpTo->setDate(today.addDays(1));
-    for (QComboBox* months : {cboMonthFrom, cboMonthTo}) {
-        months->clear();
-        months->addItems(ReportMonthNames());
-        months->setCurrentIndex(ReportMonthIndex(today));
-    }
-    for (QComboBox* years : {cboYearFrom, cboYearTo}) {
-        years->clear();
-        years->addItems(ReportYears(today.year()));
-        years->setCurrentIndex(ReportCurrentYearIndex);
-    }
+    FillMonthLists();
+    FillYearLists();
     txtPerson->clear();
     txtFrom->clear();
     txtTo->clear();
     for (QPushButton* b : {btnCustomer, btnFrom, btnTo, btnSelect})
         b->setIcon(Picture(u"Search"_s));
     ArrangeForReportType();
+    SetCaptions();
     FillSortLists();
+    FillFilterList();
+    adjustSize();
     m_loading = false;
+}
+
+void frmReportHistory::FillPrinterList()
+{
+    const auto& printers = WorkstationPrinters();
+    const ReportPrinterList list = ReportPrinterEntries(printers[0], printers[2], printers[3]);
+    cboReportPrinter->clear();
+    cboReportPrinter->addItems(list.Entries);
+    cboReportPrinter->setCurrentIndex(list.Selected);
+}
+
+void frmReportHistory::FillBillingIntervals()
+{
+    cboBillingInteval->clear();
+    cboBillingInteval->addItems(ReportBillingIntervals());
+    cboBillingInteval->setCurrentIndex(-1);
+}
+
+void frmReportHistory::FillMonthLists()
+{
+    for (QComboBox* months : {cboMonthFrom, cboMonthTo}) {
+        months->clear();
+        months->addItems(ReportMonthNames());
+        months->setCurrentIndex(ReportMonthIndex(clock::today()));
+    }
+}
+
+void frmReportHistory::FillYearLists()
+{
+    for (QComboBox* years : {cboYearFrom, cboYearTo}) {
+        years->clear();
+        years->addItems(ReportYears(clock::today().year()));
+        years->setCurrentIndex(ReportCurrentYearIndex);
+    }
 }
 
 QGroupBox* frmReportHistory::frameOf(ReportFrame frame) const
@@ -314,7 +338,6 @@ void frmReportHistory::SetPeriodMode(PeriodMode mode)
 
 void frmReportHistory::ArrangeForReportType()
 {
-    m_layout = LayoutForReportType(ReportType(), m_words);
     const ReportSelectionLayout& l = m_layout;
     for (ReportFrame f : {ReportFrame::DatePeriod, ReportFrame::MonthPeriod, ReportFrame::Person, ReportFrame::Branch,
                           ReportFrame::Range, ReportFrame::Sort, ReportFrame::Account, ReportFrame::Printer}) {
@@ -338,24 +361,32 @@ void frmReportHistory::ArrangeForReportType()
         lblDateTo->setVisible(dates && l.Period != PeriodMode::SingleDate);
         dtpTo->setVisible(dates && l.Period != PeriodMode::SingleDate);
     }
-    lblSelectPerson->setText(l.PersonLabel);
     txtPerson->setLocked(l.PersonLocked);
     lblInfo->setVisible(l.PersonHint);
-    lblSelect->setText(l.BranchLabel);
-    lblFromPerson->setText(l.FromLabel);
-    lblToPerson->setText(l.ToLabel);
     txtFrom->setLocked(l.RangeLocked);
     txtTo->setLocked(l.RangeLocked);
-    lblSort->setText(l.SortLabel);
     showAll({lblSort, cboSort[0]}, l.SortList);
     showAll({cboSort[1]}, l.SecondSort);
     showAll({chkDetailed}, l.Detailed);
+}
+
+void frmReportHistory::SetCaptions()
+{
+    const ReportSelectionLayout& l = m_layout;
+    setWindowTitle(l.Caption);
+    lblSelectPerson->setText(l.PersonLabel);
+    lblSelect->setText(l.BranchLabel);
+    lblFromPerson->setText(l.FromLabel);
+    lblToPerson->setText(l.ToLabel);
+    lblSort->setText(l.SortLabel);
+}
+
+void frmReportHistory::FillFilterList()
+{
     cboFilter->clear();
-    cboFilter->addItems(l.FilterEntries);
+    cboFilter->addItems(m_layout.FilterEntries);
     if (cboFilter->count() > 0)
         cboFilter->setCurrentIndex(0);
-    setWindowTitle(l.Caption);
-    adjustSize();
 }
 
 void frmReportHistory::FillSortLists()
@@ -503,6 +534,8 @@ void frmReportHistory::btnAccept_Click()
         runReport();
     } catch (const Error& e) {
         ui::prompts().msgBox(u"Error "_s + QString::number(e.number()) + u"  -  "_s + e.description(), ui::vbCritical);
+    } catch (const std::exception& e) {
+        ui::prompts().msgBox(QString::fromLocal8Bit(e.what()), ui::vbCritical);
     }
 }
 
@@ -761,6 +794,10 @@ void frmReportHistory::ShowCustomerAgingReport()
     d->setProperty(u"SortId"_s, Variant(static_cast<std::int16_t>(cboSort[1]->currentIndex())));
     showAll({statusBar}, true);
     repaint();
+    d->setProgress([this](int value, int maximum) {
+        statusBar->setMaximum(maximum);
+        statusBar->setValue(value);
+    });
     d->Generate(u"GenerateReport"_s);
     showAll({statusBar}, false);
     // Shown even without rows: the report says what it covered.

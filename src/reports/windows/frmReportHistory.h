@@ -166,9 +166,15 @@ public:
     QPushButton* btnClose = nullptr;
 
 private:
+    void FillPrinterList();
+    void FillBillingIntervals();
+    void FillMonthLists();
+    void FillYearLists();
     void ArrangeForReportType();
     void SetPeriodMode(PeriodMode mode);
+    void SetCaptions();
     void FillSortLists();
+    void FillFilterList();
     void pickRange(bool fromSide);
     void runReport();
     void runNamed(const QString& procedure);
