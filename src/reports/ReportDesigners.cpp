@@ -1,7 +1,10 @@
 #include "reports/ReportDesigners.h"
 
+#include "customers/collCustomers.h"
+#include "documents/DRCustomerCustomStatement.h"
 #include "platform/db/Recordset.h"
 #include "reports/crCustNegReceipts.h"
+#include "reports/crOccupantListing.h"
 #include "shifts/crUserPaymentSummary.h"
 
 using namespace Qt::StringLiterals;
@@ -56,6 +59,62 @@ private:
     crCustNegReceipts m_report;
 };
 
+// The custom statement shows itself; it has no layout for the window to show.
+class CustomCustomerStatementDesigner : public ReportDesigner {
+public:
+    void setProperty(const QString& name, const Variant& value) override
+    {
+        if (is(name, u"dateFrom"))
+            m_report.dateFrom = dayOf(value);
+        else if (is(name, u"dateTo"))
+            m_report.dateTo = dayOf(value);
+        else if (is(name, u"Category"))
+            m_report.Category = value.toString();
+        else if (is(name, u"Branch"))
+            m_report.Branch = value.toString();
+    }
+    void setCustomers(collCustomers& customers) override { m_customers = &customers; }
+    void Generate(const QString&) override
+    {
+        collCustomers none;
+        m_report.GenerateReport(m_customers ? *m_customers : none);
+    }
+    bool DisplayReport() const override { return false; }
+    report::CrystalReport* Report() override { return nullptr; }
+
+private:
+    DRCustomerCustomStatement m_report;
+    collCustomers* m_customers = nullptr;
+};
+
+class OccupantListingDesigner : public ReportDesigner {
+public:
+    void setProperty(const QString& name, const Variant& value) override
+    {
+        if (is(name, u"dateFrom"))
+            m_report.dateFrom = dayOf(value);
+        else if (is(name, u"dateTo"))
+            m_report.dateTo = dayOf(value);
+        else if (is(name, u"SortId"))
+            m_report.SortId = value.toInt16();
+        else if (is(name, u"FilterId"))
+            m_report.FilterId = value.toInt16();
+    }
+    void setCustomers(collCustomers& customers) override { m_report.Customers = &customers; }
+    void Generate(const QString& generator) override
+    {
+        if (is(generator, u"GenerateListingReport"))
+            m_report.GenerateListingReport();
+        else
+            m_report.GenerateReport();
+    }
+    bool DisplayReport() const override { return m_report.DisplayReport(); }
+    report::CrystalReport* Report() override { return &m_report; }
+
+private:
+    crOccupantListing m_report;
+};
+
 } // namespace
 
 std::map<QString, ReportDesignerFactory>& ReportDesigners()
@@ -79,6 +138,8 @@ void RegisterLandedReportDesigners()
     auto& d = ReportDesigners();
     d[u"crUserPaymentSummary"_s] = [] { return std::make_unique<UserPaymentSummaryDesigner>(); };
     d[u"crCustNegReceipts"_s] = [] { return std::make_unique<NegativeReceiptsDesigner>(); };
+    d[u"DRCustomerCustomStatement"_s] = [] { return std::make_unique<CustomCustomerStatementDesigner>(); };
+    d[u"crOccupantListing"_s] = [] { return std::make_unique<OccupantListingDesigner>(); };
 }
 
 } // namespace qb

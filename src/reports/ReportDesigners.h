@@ -50,7 +50,8 @@ std::unique_ptr<ReportDesigner> MakeReportDesigner(const QString& name);
 // "The report is not installed."
 QString ReportNotInstalledText();
 
-// Registers the designers that exist so far (the takings per user, the negative receipts).
+// Registers the designers that exist so far (the takings per user, the negative receipts, the
+// custom customer statement and the occupant listing).
 void RegisterLandedReportDesigners();
 
 } // namespace qb

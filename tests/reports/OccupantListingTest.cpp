@@ -1,5 +1,7 @@
 #include "reports/crOccupantListing.h"
 
+#include "reports/ReportDesigners.h"
+
 #include "bookings/BookingFixture.h"
 #include "customers/collCustomers.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -119,6 +121,23 @@ TEST_F(OccupantListingTest, ListingVariantByTagFilter)
         EXPECT_FALSE(r.object(u"txtPeriod"_s).visible);
         EXPECT_FALSE(r.section(3).object(u"Text1"_s).visible);
     }
+}
+
+// The report selection window makes the listing by name and drives it through its properties.
+TEST_F(OccupantListingTest, ReportSelectionMakesTheListingByName)
+{
+    RegisterLandedReportDesigners();
+    ASSERT_TRUE(MakeReportDesigner(u"DRCustomerCustomStatement"_s));
+    const std::unique_ptr<ReportDesigner> d = MakeReportDesigner(u"crOccupantListing"_s);
+    ASSERT_TRUE(d);
+    collCustomers customers;
+    customers.LoadAllCustomers();
+    d->setCustomers(customers);
+    d->setProperty(u"FilterId"_s, Variant(std::int16_t{2}));
+    d->Generate(u"GenerateListingReport"_s);
+    ASSERT_TRUE(d->DisplayReport());
+    ASSERT_TRUE(d->Report());
+    EXPECT_EQ(d->Report()->object(u"txtHeading"_s).text, u"OCCUPANTS WITHOUT TAG NUMBERS"_s);
 }
 
 } // namespace
