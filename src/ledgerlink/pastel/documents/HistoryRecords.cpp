@@ -99,6 +99,16 @@ HistoryRecordLayout build(std::vector<HistoryField> fields, std::size_t entries,
     return layout;
 }
 
+// The entries that hold a field: the spare ones add nothing to the record.
+FieldTable filled(const FieldTable& table)
+{
+    FieldTable out;
+    for (const FieldEntry& e : table)
+        if (e.length != 0)
+            out.push_back(e);
+    return out;
+}
+
 std::size_t entryCount(const std::vector<HistoryField>& fields)
 {
     std::size_t n = 0;
@@ -195,18 +205,17 @@ ByteArray HistoryRecords::Pack(const HistoryRecordLayout& layout, const std::vec
             structure.push_back(v);
         }
     }
-    structure.resize(layout.table.size());
     ByteArray row = ByteArray::zeros(1, static_cast<std::size_t>(layout.recordLength));
-    if (RecordAlignment::StructToRow(row, layout.table, structure) != RecordAlignment::Converted)
+    if (RecordAlignment::StructToRow(row, filled(layout.table), structure) != RecordAlignment::Converted)
         return {};
     return row;
 }
 
 std::vector<FieldValue> HistoryRecords::Unpack(const HistoryRecordLayout& layout, const ByteArray& row, int fieldCount)
 {
-    RecordStructure structure(layout.table.size());
+    RecordStructure structure;
     std::vector<FieldValue> values(static_cast<std::size_t>(fieldCount));
-    if (RecordAlignment::RowToStruct(row, layout.table, structure) != RecordAlignment::Converted)
+    if (RecordAlignment::RowToStruct(row, filled(layout.table), structure) != RecordAlignment::Converted)
         return values;
     std::size_t at = 0;
     for (const HistoryField& f : layout.fields) {
