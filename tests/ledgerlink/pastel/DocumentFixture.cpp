@@ -39,6 +39,10 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
         QFile::remove(c.folder + u"/accprmsy.dat"_s);
         NewerCompany(c.folder, {static_cast<std::uint8_t>(version == 14 ? 0x8C : 0x20), 0x20});
     }
+    // Customer codes found whatever their case, as the package's key finds them.
+    QFile::remove(c.folder + u"/accmasd.dat"_s);
+    CreateDataFile(c.file(u"accmasd.dat"_s), version == 6 ? 1091 : 1373,
+                   {{{3, 6, Modifiable | 0x0400, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}});
     const std::size_t ledger = ledgerLength(version);
     WriteDataFile(c.file(u"accprmgl.dat"_s), static_cast<std::uint16_t>(ledger),
                   {LedgerRecord(ledger, version != 6, QDate(2024, 3, 1))});

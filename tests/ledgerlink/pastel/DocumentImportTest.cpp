@@ -1,6 +1,10 @@
 #include "ledgerlink/pastel/DocumentFixture.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +83,200 @@ TEST(DocumentImport, AnInvoiceIsNumberedPricedAndWrittenInEveryVariant)
             EXPECT_EQ(txt(l, hl::UnitUsed), u"EA  "_s);
             EXPECT_DOUBLE_EQ(num<double>(l, hl::Qty2), 2);
             EXPECT_DOUBLE_EQ(num<double>(l, hl::Reserved15), 1);
+        }
+    }
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+struct CheckCase {
+    const char* name;
+    // Changes the company before the import; such a case gets a company of its own.
+    std::function<void(const DocumentCompany&)> company;
+    std::function<void(PastelInvoiceImport&)> document;
+    std::int16_t type;
+    std::int32_t oldError;
+    std::int32_t newError;
+    const char* newMessage = nullptr;
+};
+
+void itemLine(PastelInvoiceImport& d, const char* code)
+{
+    d.setpLinesSearchType(4);
+    d.setpLinesProductCode(QString::fromLatin1(code));
+    d.setpLinesTaxType(1);
+    d.AddLine();
+}
+
+void accountLine(PastelInvoiceImport& d, const char* code)
+{
+    d.setpLinesSearchType(6);
+    d.setpLinesProductCode(QString::fromLatin1(code));
+    d.setpLinesTaxType(100) /* not checked on an account line */;
+    d.setpLinesMultiStore(u"ZZZ"_s);
+    d.AddLine();
+}
+
+TEST(DocumentImport, ChecksAndValidationByVariant)
+{
+    auto header = [](PastelInvoiceImport& d, const char* customer) {
+        d.setpCustomerCode(QString::fromLatin1(customer));
+        d.setpDate(DateBytes(2024, 4, 15));
+    };
+    auto accounts = [](const DocumentCompany& c) {
+        const std::size_t flagAt = c.version == 6 ? 585 : 590;
+        c.addCodeRecord(u"accmas.dat"_s, "1000000", flagAt, 1);
+        c.addCodeRecord(u"accmas.dat"_s, "2000000", flagAt, 49);
+    };
+    auto grnOn = [](const DocumentCompany& c) {
+        lib::clsBtrvAPI client;
+        client.OpenConnection(c.file(u"accprmdc.dat"_s), QString());
+        ByteArray r = client.Record();
+        std::fill(r.bytes.begin(), r.bytes.end(), std::uint8_t{0});
+        r.bytes.at(c.version == 6 ? 1578 : 1580) = 1;
+        client.Insert(r);
+        client.CloseConnection();
+    };
+    const CheckCase cases[] = {
+        {"no lines", {}, [&](auto& d) { header(d, "C001"); }, 3, 23016, 23016,
+         "No lines have been added to the invoice."},
+        {"no lines, unknown customer", {}, [&](auto& d) { header(d, "X999"); }, 3, 23003, 23003,
+         "The customer 'X999' cannot be found."},
+        {"out of period before the customer", {},
+         [&](auto& d) {
+             header(d, "X999");
+             d.setpDate(DateBytes(2024, 2, 29));
+             itemLine(d, "DRILL");
+         },
+         3, 23001, 23001, "Invoice date is out of period."},
+        {"0 periods", [](const auto& c) { c.setPeriods(0); }, [&](auto& d) { header(d, "C001"); }, 3, 23008, 23008},
+        {"14 periods", [](const auto& c) { c.setPeriods(14); }, [&](auto& d) { header(d, "C001"); }, 3, 23008, 23008},
+        {"terms 33",
+         {},
+         [&](auto& d) {
+             header(d, "C001");
+             d.setpTerms(33);
+             itemLine(d, "DRILL");
+         },
+         3, 23009, 23009},
+        {"terms 32 and a remark",
+         {},
+         [&](auto& d) {
+             header(d, "C001");
+             d.setpTerms(32);
+             itemLine(d, "DRILL");
+             d.setpLinesSearchType(7);
+             d.AddLine();
+         },
+         3, 0, 0},
+        {"tax type 100",
+         {},
+         [&](auto& d) {
+             header(d, "C001");
+             d.setpLinesTaxType(100);
+             d.setpLinesSearchType(4);
+             d.setpLinesProductCode(u"DRILL"_s);
+             d.AddLine();
+         },
+         3, 23017, 23017, "Invalid tax type."},
+        {"blocked customer", [](const auto& c) { c.addCustomer(u"B001"_s, u"Acme Hire"_s, true); },
+         [&](auto& d) {
+             header(d, "B001");
+             itemLine(d, "DRILL");
+         },
+         3, 23002, 23002, "The customer 'B001 - Acme Hire' is blocked."},
+        {"customer in another case",
+         {},
+         [&](auto& d) {
+             header(d, "c001");
+             itemLine(d, "DRILL");
+         },
+         103, 23003, 0},
+        {"item in another case",
+         {},
+         [&](auto& d) {
+             header(d, "C001");
+             itemLine(d, "drill");
+         },
+         3, 23011, 23011, "Inventory item 'drill' cannot be found."},
+        {"unknown cost code",
+         {},
+         [&](auto& d) {
+             header(d, "C001");
+             d.setpLinesCostCode(u"CC1"_s);
+             itemLine(d, "DRILL");
+         },
+         3, 23013, 23013, "The cost code 'CC1' could not be found."},
+        {"unknown store",
+         {},
+         [&](auto& d) {
+             header(d, "C001");
+             d.setpLinesMultiStore(u"7"_s);
+             itemLine(d, "DRILL");
+         },
+         3, 23015, 23015, "The specified store '7  ' cannot be found."},
+        {"salesman without a salesman file", [](const auto& c) { QFile::remove(c.folder + u"/accsale.dat"_s); },
+         [&](auto& d) {
+             header(d, "C001");
+             d.setpSalesmanCode(u"AB"_s);
+             itemLine(d, "DRILL");
+         },
+         3, 0, 23007, "Salesman 'AB   ' could not be found."},
+        {"account flag 1", accounts,
+         [&](auto& d) {
+             header(d, "C001");
+             accountLine(d, "1000000");
+         },
+         3, 23018, 0},
+        {"account flag 49", accounts,
+         [&](auto& d) {
+             header(d, "C001");
+             accountLine(d, "2000000");
+         },
+         3, 0, 23018, "The general ledger account '2000000' is blocked."},
+        {"goods received notes, type 108", grnOn,
+         [&](auto& d) {
+             header(d, "S001");
+             itemLine(d, "DRILL");
+         },
+         108, 23021, 23021,
+         "Item Code line type is not supported when Goods Received Note option is mandatory."},
+        {"goods received notes, type 8", grnOn,
+         [&](auto& d) {
+             header(d, "S001");
+             itemLine(d, "DRILL");
+         },
+         8, 0, 0},
+        {"goods received notes, type 108 with an unknown item", grnOn,
+         [&](auto& d) {
+             header(d, "S001");
+             itemLine(d, "SAW");
+         },
+         108, 23011, 23011},
+    };
+    for (int version : {6, 14}) {
+        const DocumentCompany shared = DocumentCompany::make(u"checks%1"_s.arg(version), version);
+        int n = 0;
+        for (const CheckCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " v" + std::to_string(version));
+            const DocumentCompany company =
+                c.company ? DocumentCompany::make(u"check%1_%2"_s.arg(version).arg(n), version) : shared;
+            ++n;
+            if (c.company)
+                c.company(company);
+            auto d = company.importer();
+            c.document(*d);
+            const std::size_t before = company.headers().size();
+            const std::int32_t got = import(*d, c.type);
+            EXPECT_EQ(got, version == 6 ? c.oldError : c.newError) << PastelInvoiceImport::Error().Description.toStdString();
+            if (version == 14 && c.newMessage) {
+                EXPECT_EQ(PastelInvoiceImport::Error().Description, QString::fromLatin1(c.newMessage));
+            }
+            EXPECT_EQ(company.headers().size(), before + (got == 0 ? 1 : 0));
         }
     }
 }
