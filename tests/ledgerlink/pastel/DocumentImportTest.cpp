@@ -283,3 +283,78 @@ TEST(DocumentImport, ChecksAndValidationByVariant)
 
 } // namespace
 } // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+TEST(DocumentNumbering, TheIncrementCarriesDigitsAndLettersAndKeepsTheLength)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"IN000123", "IN000124"}, {"IN000199", "IN000200"}, {"AB99", "AC00"}, {"AZ9", "BA0"}, {"Z99", "A00"},
+        {"inv7", "INV8"},         {"X1B", "X1C"},           {"Z9", "A0"},     {"123     ", "123    !"}, {"", ""},
+    };
+    for (const auto& [from, to] : cases)
+        EXPECT_EQ(lib::IncrementDocumentNumber(QString::fromLatin1(from)), QString::fromLatin1(to)) << from;
+}
+
+TEST(DocumentNumbering, SeriesPerUserOrSharedSkipTakenNumbers)
+{
+    for (bool perUser : {true, false}) {
+        for (int version : {6, 14}) {
+            SCOPED_TRACE(version * 10 + perUser);
+            const auto c = DocumentCompany::make(u"series%1_%2"_s.arg(version).arg(perUser), version, perUser);
+            c.setNextNumber(1, 2, "IN000099");
+            c.setNextNumber(255, 2, "IN000099");
+            // Taken under the type plus 100: types 3 and 103 share one series.
+            c.addHeader(u"IN000099"_s, 103);
+            auto d = c.invoice();
+            ASSERT_EQ(import(*d, 3, 1), 0);
+            EXPECT_EQ(d->pDocumentNumber(), u"IN000100"_s);
+            EXPECT_EQ(c.nextNumber(perUser ? 1 : 255, 2), u"IN000101"_s);
+            EXPECT_EQ(c.nextNumber(perUser ? 255 : 1, 2), u"IN000099"_s);
+        }
+    }
+}
+
+TEST(DocumentNumbering, ACallersNumberIsRefusedWhenTakenAndUsersMustHaveARecord)
+{
+    for (int version : {6, 14}) {
+        SCOPED_TRACE(version);
+        const auto c = DocumentCompany::make(u"given%1"_s.arg(version), version);
+        auto first = c.invoice();
+        ASSERT_EQ(import(*first, 103, 1, u"OWN0000123"_s), 0);
+        EXPECT_EQ(first->pDocumentNumber(), u"OWN00001"_s);
+        EXPECT_EQ(c.nextNumber(1, 2), u"IN000001"_s) << "a given number leaves the series alone";
+        auto again = c.invoice();
+        EXPECT_EQ(import(*again, 3, 1, u"OWN00001"_s), lib::PastelInvoiceImport::DocumentAlreadyImported);
+        EXPECT_EQ(PastelInvoiceImport::Error().Description, u"A document with this number has already been imported."_s);
+        EXPECT_EQ(c.headers().size(), 1u);
+        EXPECT_EQ(c.lines().size(), 1u);
+
+        auto stranger = c.invoice();
+        EXPECT_EQ(import(*stranger, 3, 7), 23023) << "user 7 has no record";
+        EXPECT_EQ(c.headers().size(), 1u);
+    }
+}
+
+TEST(DocumentNumbering, Type106IsWrittenAsUser240)
+{
+    const auto c = DocumentCompany::make(u"type106"_s, 14);
+    auto d = c.importer();
+    d->setpCustomerCode(u"S001"_s);
+    d->setpDate(DateBytes(2024, 4, 15));
+    d->setpLinesSearchType(7);
+    d->setpLinesDescription(u"Returned"_s);
+    d->AddLine();
+    c.setNextNumber(1, 5, "GR000001");
+    ASSERT_EQ(import(*d, 106, 1), 0);
+    ASSERT_EQ(c.lines().size(), 1u);
+    EXPECT_EQ(num<std::uint8_t>(c.headers()[0], hh::UserID), 240);
+    EXPECT_EQ(num<std::uint8_t>(c.lines()[0], hl::UserID), 240);
+    EXPECT_EQ(txt(c.lines()[0], hl::ItemCode), u"'"_s + QString(14, u' '));
+    EXPECT_EQ(num<std::uint8_t>(c.lines()[0], hl::ItemLineFlag), 0);
+    EXPECT_EQ(txt(c.headers()[0], hh::DocumentNumber), u"GR000001"_s);
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test
