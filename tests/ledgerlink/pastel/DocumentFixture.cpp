@@ -37,7 +37,7 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
     const CompanyFolder folder(c.folder, version);
     if (version >= 10) {
         QFile::remove(c.folder + u"/accprmsy.dat"_s);
-        NewerCompany(c.folder, {static_cast<std::uint8_t>(version == 14 ? 0x8C : 0x20), 0x20});
+        NewerCompany(c.folder, {static_cast<std::uint8_t>(version == 19 ? 0xBE : version == 14 ? 0x8C : 0x20), 0x20});
     }
     // Customer codes found whatever their case, as the package's key finds them.
     QFile::remove(c.folder + u"/accmasd.dat"_s);
@@ -173,6 +173,7 @@ void DocumentCompany::addItem(const QString& code, bool blocked) const
     i->setUnitSize(u"EA"_s);
     i->setDiscountType(2);
     i->setBlocked(blocked);
+    i->setPhysical(true);
     i->Save();
 }
 

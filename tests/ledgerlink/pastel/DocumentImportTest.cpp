@@ -1,5 +1,7 @@
 #include "ledgerlink/pastel/DocumentFixture.h"
 
+#include "ledgerlink/pastel/clsUnposted.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -354,6 +356,93 @@ TEST(DocumentNumbering, Type106IsWrittenAsUser240)
     EXPECT_EQ(txt(c.lines()[0], hl::ItemCode), u"'"_s + QString(14, u' '));
     EXPECT_EQ(num<std::uint8_t>(c.lines()[0], hl::ItemLineFlag), 0);
     EXPECT_EQ(txt(c.headers()[0], hh::DocumentNumber), u"GR000001"_s);
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+TEST(DocumentPrices, ExclusiveFlagRatesAndRounding)
+{
+    struct Case {
+        const char* name;
+        int version;
+        std::uint8_t exclusive;
+        double rate;
+        double price;
+        double unit, incl, fUnit, fIncl, tax;
+    };
+    const double unrounded = 100.123456 / 1.14;
+    const Case cases[] = {
+        {"old, exclusive 1", 6, 1, 0, 114, 114, 114, 114, 114, 0},
+        {"old, exclusive 2", 6, 2, 0, 114, 0, 114, 0, 114, 228},
+        {"new, a supplied rate 2 on a home document", 14, 0, 2, 114, 100, 114, 200, 228, 28},
+        {"rate exactly 1 rounds", 14, 0, 1, 100.123456, 87.8276, 100.1235, 87.8276, 100.1235, 24.5917},
+        {"rate 1.00001 does not", 14, 0, 1.00001, 100.123456, unrounded, 100.123456, unrounded * 1.00001,
+         100.123456 * 1.00001, 2 * (100.123456 - unrounded)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto company = DocumentCompany::make(u"prices%1"_s.arg(&c - cases), c.version);
+        auto d = company.invoice();
+        d->setpExclusive(c.exclusive);
+        d->setpExchangeRate(c.rate);
+        if (c.price != 114) {
+            // Replace the line with one at the case's price.
+            d = company.importer();
+            d->setpCustomerCode(u"C001"_s);
+            d->setpDate(DateBytes(2024, 4, 15));
+            d->setpExchangeRate(c.rate);
+            d->setpLinesSearchType(4);
+            d->setpLinesProductCode(u"DRILL"_s);
+            d->setpLinesQty(2);
+            d->setpLinesInclusivePrice(c.price);
+            d->setpLinesTaxType(1);
+            d->AddLine();
+        }
+        ASSERT_EQ(import(*d), 0) << PastelInvoiceImport::Error().Description.toStdString();
+        const auto l = company.lines().at(0);
+        EXPECT_NEAR(num<double>(l, hl::UnitPrice), c.unit, 1e-9);
+        EXPECT_NEAR(num<double>(l, hl::InclusivePrice), c.incl, 1e-9);
+        EXPECT_NEAR(num<double>(l, hl::FCurrUnitPrice), c.fUnit, 1e-9);
+        EXPECT_NEAR(num<double>(l, hl::FCurrInclPrice), c.fIncl, 1e-9);
+        EXPECT_NEAR(num<double>(l, hl::TaxAmt), c.tax, 1e-9);
+        EXPECT_NEAR(num<double>(company.headers().at(0), hh::TotalTax), c.tax, 1e-9);
+    }
+}
+
+TEST(DocumentPrices, Version19MovesTheUnpostedQuantityByTypeAndSign)
+{
+    const auto c = DocumentCompany::make(u"unposted"_s, 19);
+    // Types 3 and 4 draw from index 2 and 3 of the user's series.
+    c.setNextNumber(1, 3, "CR000001");
+    c.setNextNumber(1, 0, "T1000001");
+    struct Step {
+        std::int16_t type;
+        double qty;
+        double after;
+    };
+    const Step steps[] = {{104, 2, 2}, {3, 5, -3}, {3, -1, -2}, {1, 2, -4}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.type * 100 + s.qty);
+        auto doc = c.importer();
+        doc->setUpdateUnpostedQty(true);
+        doc->setpCustomerCode(u"C001"_s);
+        doc->setpDate(DateBytes(2024, 4, 15));
+        doc->setpLinesSearchType(4);
+        doc->setpLinesProductCode(u"DRILL"_s);
+        doc->setpLinesQty(s.qty);
+        doc->setpLinesInclusivePrice(10);
+        doc->setpLinesTaxType(1);
+        doc->AddLine();
+        ASSERT_EQ(import(*doc, s.type), 0) << PastelInvoiceImport::Error().Description.toStdString();
+        lib::clsUnpostedVer19 r;
+        r.SetDataPath(c.folder);
+        r.LoadFromCode(u"DRILL"_s, QString());
+        EXPECT_DOUBLE_EQ(r.BatchQty(), s.after);
+    }
 }
 
 } // namespace
