@@ -1,12 +1,15 @@
 #include "ledgerlink/pastel/DocumentFixture.h"
 
+#include "ledgerlink/pastel/PastelRecord.h"
 #include "ledgerlink/pastel/clsUnposted.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -443,6 +446,66 @@ TEST(DocumentPrices, Version19MovesTheUnpostedQuantityByTypeAndSign)
         r.LoadFromCode(u"DRILL"_s, QString());
         EXPECT_DOUBLE_EQ(r.BatchQty(), s.after);
     }
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+// Fails the n-th call of the operation before the record manager sees it.
+void failCall(std::int16_t operation, int n)
+{
+    auto count = std::make_shared<int>(0);
+    lib::setRecordManagerObserver([=](const lib::RecordManagerCall& call) {
+        if (call.operation == operation && ++*count == n)
+            throw Error(999, u"injected"_s, u"Ledgerlink"_s);
+    });
+}
+
+TEST(DocumentAllOrNone, AFailureAtAnyWriteLeavesNothingAndTheRetryImportsOnce)
+{
+    for (int version : {6, 14}) {
+        SCOPED_TRACE(version);
+        const auto c = DocumentCompany::make(u"atomic%1"_s.arg(version), version);
+        auto d = c.invoice();
+        d->setpLinesSearchType(7);
+        d->setpLinesDescription(u"Deliver to site"_s);
+        d->AddLine();
+        d->setpLinesSearchType(4);
+        d->AddLine();
+        // The user's next number, then each of three lines and the header.
+        const std::pair<std::int16_t, int> failures[] = {
+            {lib::btr::Update, 1}, {lib::btr::Insert, 1}, {lib::btr::Insert, 2}, {lib::btr::Insert, 3}, {lib::btr::Insert, 4}};
+        for (const auto& [operation, n] : failures) {
+            SCOPED_TRACE(operation * 10 + n);
+            failCall(operation, n);
+            const std::int32_t got = import(*d);
+            lib::setRecordManagerObserver({});
+            EXPECT_EQ(got, 999);
+            EXPECT_EQ(c.headers().size(), 0u);
+            EXPECT_EQ(c.lines().size(), 0u);
+            EXPECT_EQ(c.nextNumber(1, 2), u"IN000001"_s);
+        }
+        ASSERT_EQ(import(*d), 0);
+        EXPECT_EQ(d->pDocumentNumber(), u"IN000001"_s);
+        EXPECT_EQ(c.nextNumber(1, 2), u"IN000002"_s);
+        ASSERT_EQ(c.headers().size(), 1u);
+        EXPECT_EQ(c.lines().size(), 3u);
+        EXPECT_DOUBLE_EQ(num<double>(c.headers()[0], hh::Total), 400) << "the failed attempts added nothing";
+        EXPECT_EQ(num<std::int16_t>(c.headers()[0], hh::Period), 102);
+    }
+}
+
+TEST(DocumentAllOrNone, AHeaderFileThatDoesNotOpenFailsTheImport)
+{
+    const auto c = DocumentCompany::make(u"noheaders"_s, 14);
+    QFile::remove(c.folder + u"/acchisth.dat"_s);
+    auto d = c.invoice();
+    EXPECT_EQ(import(*d), lib::RecordNotSaved);
+    EXPECT_EQ(c.lines().size(), 0u);
+    EXPECT_EQ(c.nextNumber(1, 2), u"IN000001"_s);
 }
 
 } // namespace
