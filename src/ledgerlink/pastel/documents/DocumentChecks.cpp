@@ -190,13 +190,23 @@ void PastelInvoiceImport::ValidateSupplier()
     resume.rethrow();
 }
 
+const ItemRecord& PastelInvoiceImport::item(const QString& code) const
+{
+    auto found = m_items.find(code);
+    if (found == m_items.end()) {
+        std::unique_ptr<ItemRecord> record = inventoryRecord();
+        record->SetDataPath(m_dataPath);
+        record->LoadFromCode(code);
+        found = m_items.emplace(code, std::move(record)).first;
+    }
+    return *found->second;
+}
+
 void PastelInvoiceImport::ValidateInventoryItem(std::vector<FieldValue>& line) const
 {
     const QString asked = textOf(line, hl::ItemCode);
     const QString code = asked.trimmed();
-    std::unique_ptr<ItemRecord> item = inventoryRecord();
-    item->SetDataPath(m_dataPath);
-    item->LoadFromCode(asked);
+    const ItemRecord* item = &this->item(asked);
     auto notFound = [&] { fail(23011, u"Inventory item '"_s + code + u"' cannot be found."_s); };
     auto blocked = [&] { fail(23010, u"Inventory item '"_s + item->Code() + u" - "_s + item->Desc() + u"' is blocked."_s); };
     if (m_variant.newVariant) {

@@ -6,6 +6,7 @@
 #include "ledgerlink/modLedgerlink/Conversions.h"
 #include "ledgerlink/modLedgerlink/Periods.h"
 #include "ledgerlink/pastel/clsCustSuppParam.h"
+#include "ledgerlink/pastel/clsInventory.h"
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 
 #include "platform/types/Error.h"
@@ -115,6 +116,7 @@ void PastelInvoiceImport::ValidateLines()
         return;
     }
     const bool grn = ReadGrnOption();
+    m_items.clear();
     std::unique_ptr<clsTaxParameters> tax = LoadTaxParameters(m_dataPath);
     for (DocumentLine& line : m_lines) {
         const auto type = numberOf<std::uint8_t>(line.values, hl::SearchType);

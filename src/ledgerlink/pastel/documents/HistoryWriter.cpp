@@ -100,6 +100,7 @@ std::unique_ptr<InventoryParametersRecord> PastelInvoiceImport::inventoryParamet
 void PastelInvoiceImport::PrepareLines()
 {
     std::unique_ptr<clsTaxParameters> tax = LoadTaxParameters(m_dataPath);
+    m_items.clear();
     for (DocumentLine& line : m_lines) {
         line.values[hl::SalesmanCode] = m_header[hh::SalesmanCode];
         const auto type = numberOf<std::uint8_t>(line.values, hl::SearchType);
@@ -420,6 +421,8 @@ void PastelInvoiceImport::WriteHistory(std::int16_t docType, std::int16_t user, 
         }
         m_header[hh::DocumentNumber] = FitText(documentNumber, 8);
         const bool unposted = m_variant.hasUnpostedSwitch && m_updateUnposted;
+        // Inside the transaction the items are read again.
+        m_items.clear();
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
             ResetHistoryLine();
             fillLine(m_lines[i], static_cast<int>(i), rate);

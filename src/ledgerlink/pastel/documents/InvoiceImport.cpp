@@ -1,5 +1,7 @@
 #include "ledgerlink/pastel/documents/InvoiceImport.h"
 
+#include "ledgerlink/pastel/clsInventory.h"
+
 #include "platform/types/Error.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,6 +40,8 @@ PastelInvoiceImport::PastelInvoiceImport(const ImportVariant& variant)
 {
     ResetHistoryHeader();
 }
+
+PastelInvoiceImport::~PastelInvoiceImport() = default;
 
 void PastelInvoiceImport::ResetHistoryHeader()
 {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
         double taxRate = 0;
     };
 
-    virtual ~PastelInvoiceImport() = default;
+    virtual ~PastelInvoiceImport();
 
     std::int16_t SetDataPath(const QString& path);
     void AddLine();
@@ -177,6 +178,11 @@ private:
     void UpdateUnpostedQuantity() const;
     std::unique_ptr<AccountUserRecord> accountUser() const;
     std::unique_ptr<InventoryParametersRecord> inventoryParameters() const;
+
+    // The items one pass over the lines has loaded, by code as stored: a document names the same
+    // item on many lines. Each pass (the checks, the writing) reads them afresh.
+    const ItemRecord& item(const QString& code) const;
+    mutable std::map<QString, std::unique_ptr<ItemRecord>> m_items;
 
     ImportVariant m_variant;
     QString m_dataPath;
