@@ -80,6 +80,16 @@ std::vector<HistoryField> allLineFields()
     return f;
 }
 
+// The entries that hold a field: the spare ones add nothing to the record.
+FieldTable filled(const FieldTable& table)
+{
+    FieldTable out;
+    for (const FieldEntry& e : table)
+        if (e.length != 0)
+            out.push_back(e);
+    return out;
+}
+
 // Builds the table entry by entry into `entries` slots, as the package's tables are sized.
 HistoryRecordLayout build(std::vector<HistoryField> fields, std::size_t entries, std::int32_t recordLength)
 {
@@ -95,18 +105,9 @@ HistoryRecordLayout build(std::vector<HistoryField> fields, std::size_t entries,
         }
     }
     layout.fields = std::move(fields);
+    layout.packed = filled(layout.table);
     layout.recordLength = recordLength;
     return layout;
-}
-
-// The entries that hold a field: the spare ones add nothing to the record.
-FieldTable filled(const FieldTable& table)
-{
-    FieldTable out;
-    for (const FieldEntry& e : table)
-        if (e.length != 0)
-            out.push_back(e);
-    return out;
 }
 
 std::size_t entryCount(const std::vector<HistoryField>& fields)
@@ -206,7 +207,7 @@ ByteArray HistoryRecords::Pack(const HistoryRecordLayout& layout, const std::vec
         }
     }
     ByteArray row = ByteArray::zeros(1, static_cast<std::size_t>(layout.recordLength));
-    if (RecordAlignment::StructToRow(row, filled(layout.table), structure) != RecordAlignment::Converted)
+    if (RecordAlignment::StructToRow(row, layout.packed, structure) != RecordAlignment::Converted)
         return {};
     return row;
 }
@@ -215,7 +216,7 @@ std::vector<FieldValue> HistoryRecords::Unpack(const HistoryRecordLayout& layout
 {
     RecordStructure structure;
     std::vector<FieldValue> values(static_cast<std::size_t>(fieldCount));
-    if (RecordAlignment::RowToStruct(row, filled(layout.table), structure) != RecordAlignment::Converted)
+    if (RecordAlignment::RowToStruct(row, layout.packed, structure) != RecordAlignment::Converted)
         return values;
     std::size_t at = 0;
     for (const HistoryField& f : layout.fields) {

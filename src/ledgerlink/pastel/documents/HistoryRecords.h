@@ -57,6 +57,8 @@ struct HistoryField {
 struct HistoryRecordLayout {
     std::vector<HistoryField> fields;
     FieldTable table;
+    // The table without its spare entries, as the record is converted.
+    FieldTable packed;
     std::int32_t recordLength = 0;
     // The field's width in this layout, 0 when the layout lacks it.
     std::int16_t width(int field) const;

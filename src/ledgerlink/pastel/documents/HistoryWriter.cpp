@@ -100,6 +100,8 @@ std::unique_ptr<InventoryParametersRecord> PastelInvoiceImport::inventoryParamet
 void PastelInvoiceImport::PrepareLines()
 {
     std::unique_ptr<clsTaxParameters> tax = LoadTaxParameters(m_dataPath);
+    // Held open, so that each item's look-up finds the file ready.
+    OpenFile items(file(u"accprd.dat"_s));
     m_items.clear();
     for (DocumentLine& line : m_lines) {
         line.values[hl::SalesmanCode] = m_header[hh::SalesmanCode];
@@ -232,11 +234,15 @@ std::int16_t PastelInvoiceImport::ItemDiscountType(const QString& code) const
     }
 }
 
-void PastelInvoiceImport::ResetHistoryLine()
+namespace {
+
+// The cleared line: texts blank, numbers 0, the fields the package never assigns empty.
+std::vector<FieldValue> clearedLine(bool newVariant)
 {
+    std::vector<FieldValue> line(hl::Count);
     const HistoryRecordLayout& layout = HistoryRecords::BuildLineFieldTable(HistoryLayout::V11, true);
     for (const HistoryField& f : layout.fields) {
-        FieldValue& v = m_buffer[static_cast<std::size_t>(f.field)];
+        FieldValue& v = line[static_cast<std::size_t>(f.field)];
         if (f.type == 0)
             v = QString(f.width, u' ');
         else if (f.type == 1)
@@ -249,11 +255,21 @@ void PastelInvoiceImport::ResetHistoryLine()
             v = std::uint8_t{0};
     }
     for (int f : {hl::Reserved11, hl::Reserved12, hl::Reserved13, hl::Reserved14, hl::CostSyncDone})
-        m_buffer[static_cast<std::size_t>(f)] = std::monostate{};
-    if (m_variant.newVariant) {
-        m_buffer[hl::Reserved15] = 1.0;
-        m_buffer[hl::Reserved11] = u"0"_s;
+        line[static_cast<std::size_t>(f)] = std::monostate{};
+    if (newVariant) {
+        line[hl::Reserved15] = 1.0;
+        line[hl::Reserved11] = u"0"_s;
     }
+    return line;
+}
+
+} // namespace
+
+void PastelInvoiceImport::ResetHistoryLine()
+{
+    static const std::vector<FieldValue> oldLine = clearedLine(false);
+    static const std::vector<FieldValue> newLine = clearedLine(true);
+    m_buffer = m_variant.newVariant ? newLine : oldLine;
 }
 
 void PastelInvoiceImport::fillLine(const DocumentLine& line, int index, double r)
@@ -391,6 +407,10 @@ void PastelInvoiceImport::WriteHistory(std::int16_t docType, std::int16_t user, 
     OpenFile users(file(u"accuser.dat"_s));
     OpenFile lines(file(u"acchistl.dat"_s));
     OpenFile headers(file(u"acchisth.dat"_s));
+    OpenFile items(file(u"accprd.dat"_s));
+    std::unique_ptr<OpenFile> unpostedFile;
+    if (m_variant.hasUnpostedSwitch && m_updateUnposted)
+        unpostedFile = std::make_unique<OpenFile>(file(u"accprdq.dat"_s));
     t_lineFile = &lines;
     t_headerFile = &headers;
     struct Release {
