@@ -37,7 +37,10 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
     const CompanyFolder folder(c.folder, version);
     if (version >= 10) {
         QFile::remove(c.folder + u"/accprmsy.dat"_s);
-        NewerCompany(c.folder, {static_cast<std::uint8_t>(version == 19 ? 0xBE : version == 14 ? 0x8C : 0x20), 0x20});
+        // Version 11 as its last release marks it: four-field addresses, the newer records and
+        // lines with the cost-sync field.
+        const std::uint8_t first = version == 19 ? 0xBE : version == 14 ? 0x8C : version == 11 ? 0x78 : 0x20;
+        NewerCompany(c.folder, {first, static_cast<std::uint8_t>(version == 11 ? 0xC0 : 0x20)});
     }
     // Customer codes found whatever their case, as the package's key finds them.
     QFile::remove(c.folder + u"/accmasd.dat"_s);
@@ -90,8 +93,11 @@ std::unique_ptr<lib::PastelInvoiceImport> DocumentCompany::importer() const
         d = std::make_unique<lib::clsInvoiceHeaderVer06>();
     else if (version == 10)
         d = std::make_unique<lib::clsInvoiceHeaderVer10>();
+    else if (version == 11)
+        d = std::make_unique<lib::clsInvoiceHeaderVer11>();
     else
         d = std::make_unique<lib::clsInvoiceHeaderVer14>();
+    d->setLinesHasCostSyncDoneField(version == 11);
     d->SetDataPath(folder);
     return d;
 }

@@ -52,16 +52,19 @@ std::int32_t import(PastelInvoiceImport& d, std::int16_t type = 3, std::int16_t 
 
 TEST(DocumentImport, AnInvoiceIsNumberedPricedAndWrittenInEveryVariant)
 {
-    for (int version : {6, 14}) {
+    for (int version : {6, 11, 14}) {
         SCOPED_TRACE(version);
         const auto c = DocumentCompany::make(u"written%1"_s.arg(version), version);
         auto d = c.invoice();
         ASSERT_EQ(import(*d), 0) << PastelInvoiceImport::Error().Description.toStdString();
+        const auto rows = c.rows(u"acchistl.dat"_s);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].bytes.size(), version == 6 ? 223u : 280u);
         EXPECT_EQ(d->pDocumentNumber(), u"IN000001"_s);
         EXPECT_EQ(c.nextNumber(1, 2), u"IN000002"_s);
         EXPECT_EQ(c.nextNumber(255, 2), u"ZZ000001"_s);
         const auto headers = c.headers();
-        const auto lines = c.lines();
+        const auto lines = c.lines(version == 11);
         ASSERT_EQ(headers.size(), 1u);
         ASSERT_EQ(lines.size(), 1u);
         const auto& h = headers[0];
@@ -86,6 +89,7 @@ TEST(DocumentImport, AnInvoiceIsNumberedPricedAndWrittenInEveryVariant)
         EXPECT_EQ(num<std::int16_t>(l, hl::Period), 102);
         if (version != 6) {
             EXPECT_EQ(txt(l, hl::UnitUsed), u"EA  "_s);
+            EXPECT_EQ(num<std::uint8_t>(l, hl::Physical), 1);
             EXPECT_DOUBLE_EQ(num<double>(l, hl::Qty2), 2);
             EXPECT_DOUBLE_EQ(num<double>(l, hl::Reserved15), 1);
         }
@@ -506,6 +510,34 @@ TEST(DocumentAllOrNone, AHeaderFileThatDoesNotOpenFailsTheImport)
     EXPECT_EQ(import(*d), lib::RecordNotSaved);
     EXPECT_EQ(c.lines().size(), 0u);
     EXPECT_EQ(c.nextNumber(1, 2), u"IN000001"_s);
+}
+
+} // namespace
+} // namespace qb::ledgerlink::test
+
+namespace qb::ledgerlink::test {
+namespace {
+
+TEST(DocumentImport, TheNewVariantTakesTheItemsUnitAndFlagsAndKeepsAGivenDiscountType)
+{
+    for (int version : {6, 14}) {
+        SCOPED_TRACE(version);
+        const auto c = DocumentCompany::make(u"lineupdates%1"_s.arg(version), version);
+        auto d = c.importer();
+        d->setpCustomerCode(u"C001"_s);
+        d->setpDate(DateBytes(2024, 4, 15));
+        d->setpLinesSearchType(4);
+        d->setpLinesProductCode(u"DRILL"_s);
+        d->setpLinesUnit(u"BOX"_s);
+        d->setpLinesDiscountType(3);
+        d->setpLinesQty(1);
+        d->AddLine();
+        ASSERT_EQ(import(*d), 0);
+        const auto l = c.lines().at(0);
+        EXPECT_EQ(txt(l, hl::UnitUsed), version == 6 ? u"BOX "_s : u"EA  "_s);
+        EXPECT_EQ(num<std::int16_t>(l, hl::DiscountType), 3);
+        EXPECT_EQ(num<std::uint8_t>(l, hl::Physical), version == 6 ? 0 : 1);
+    }
 }
 
 } // namespace
