@@ -257,8 +257,36 @@ void PastelInvoiceImport::ValidateCostCode(const QString& asked) const
         resume.rethrow();
 }
 
-int PastelInvoiceImport::directCheck(const QString& fileName, const QString& key, std::int32_t offset,
-                                     std::int32_t recordRest, std::uint8_t blockedValue) const
+namespace {
+
+FieldTable flagTable(std::int32_t before, std::int32_t after)
+{
+    FieldTable table(3);
+    RecordAlignment::SetField(table[0], 0, before);
+    RecordAlignment::SetField(table[1], 21, 1);
+    RecordAlignment::SetField(table[2], 0, after);
+    return table;
+}
+
+} // namespace
+
+FieldTable PastelInvoiceImport::BuildStoreFieldTable()
+{
+    return flagTable(43, 414);
+}
+
+FieldTable PastelInvoiceImport::BuildSalesmanFieldTable()
+{
+    return flagTable(552, 15);
+}
+
+FieldTable PastelInvoiceImport::BuildGLAccountFieldTable() const
+{
+    return flagTable(m_variant.accountFlagOffset, 3);
+}
+
+int PastelInvoiceImport::directCheck(const QString& fileName, const QString& key, const FieldTable& table,
+                                     std::uint8_t blockedValue) const
 {
     clsBtrvAPI client;
     client.OpenConnection(file(fileName), QString());
@@ -273,10 +301,6 @@ int PastelInvoiceImport::directCheck(const QString& fileName, const QString& key
             result = NotFound;
         } else {
             resume([&] {
-                FieldTable table(3);
-                RecordAlignment::SetField(table[0], 0, offset);
-                RecordAlignment::SetField(table[1], 21, 1);
-                RecordAlignment::SetField(table[2], 0, recordRest);
                 RecordStructure structure(3);
                 if (RecordAlignment::RowToStruct(client.Record(), table, structure) == RecordAlignment::Converted) {
                     const auto* flag = std::get_if<std::uint8_t>(&structure[1]);
@@ -297,7 +321,7 @@ void PastelInvoiceImport::ValidateStore(const QString& asked) const
 {
     if (m_variant.newVariant && asked.trimmed().isEmpty())
         return;
-    const int result = directCheck(u"accstore.dat"_s, FitText(asked, 3), 43, 414, 1);
+    const int result = directCheck(u"accstore.dat"_s, FitText(asked, 3), BuildStoreFieldTable(), 1);
     const bool notFound = result == NotFound || (m_variant.newVariant && result == NotOpened);
     if (notFound)
         fail(23015, m_variant.newVariant ? u"The specified store '"_s + asked + u"' cannot be found."_s
@@ -310,7 +334,7 @@ void PastelInvoiceImport::ValidateSalesman(const QString& asked) const
 {
     if (asked.trimmed().isEmpty() || asked == QString(5, QChar(0)))
         return;
-    const int result = directCheck(u"accsale.dat"_s, FitText(asked, 5), 552, 15, 1);
+    const int result = directCheck(u"accsale.dat"_s, FitText(asked, 5), BuildSalesmanFieldTable(), 1);
     if (result == NotFound || (m_variant.newVariant && result == NotOpened))
         fail(23007, m_variant.newVariant ? u"Salesman '"_s + asked + u"' could not be found."_s
                                          : u"Salesman cannot be found."_s);
@@ -331,8 +355,8 @@ void PastelInvoiceImport::ValidateGLAccount(const QString& asked) const
         fail(23020, u"The general ledger account does not exist."_s);
     }
     // A code longer than the key is cut to it.
-    const int result = directCheck(u"accmas.dat"_s, FitText(asked, 7), m_variant.accountFlagOffset, 3,
-                                   m_variant.accountBlockedValue);
+    const int result =
+        directCheck(u"accmas.dat"_s, FitText(asked, 7), BuildGLAccountFieldTable(), m_variant.accountBlockedValue);
     if (result == NotFound || (m_variant.newVariant && result == NotOpened))
         fail(notFoundNumber, notFoundText);
     if (result == Blocked)

@@ -52,7 +52,7 @@ void PastelInvoiceImport::DeterminePeriod()
 
 void PastelInvoiceImport::ValidateCustomerOrSupplier()
 {
-    if (customerDocument(numberOf<std::int16_t>(m_header, hh::DocumentType)))
+    if (IsCustomerDocument(numberOf<std::int16_t>(m_header, hh::DocumentType)))
         ValidateCustomer();
     else
         ValidateSupplier();
@@ -71,6 +71,15 @@ void PastelInvoiceImport::ValidateTaxType(std::int16_t taxType)
         fail(23017, u"Invalid tax type."_s);
 }
 
+FieldTable PastelInvoiceImport::DefineGrnOptionFields() const
+{
+    FieldTable table(3);
+    RecordAlignment::SetField(table[0], 0, 1578);
+    RecordAlignment::SetField(table[1], 21, 1);
+    RecordAlignment::SetField(table[2], 0, m_variant.grnTailWidth);
+    return table;
+}
+
 bool PastelInvoiceImport::ReadGrnOption() const
 {
     if (m_variant.newVariant) {
@@ -83,10 +92,7 @@ bool PastelInvoiceImport::ReadGrnOption() const
     client.OpenConnection(file(u"accprmdc.dat"_s), QString());
     bool on = false;
     if (client.Status()) {
-        FieldTable table(3);
-        RecordAlignment::SetField(table[0], 0, 1578);
-        RecordAlignment::SetField(table[1], 21, 1);
-        RecordAlignment::SetField(table[2], 0, m_variant.grnTailWidth);
+        const FieldTable table = DefineGrnOptionFields();
         client.GetFirst(0);
         RecordStructure structure(3);
         if (RecordAlignment::RowToStruct(client.Record(), table, structure) == RecordAlignment::Converted) {

@@ -191,6 +191,16 @@ QString PastelInvoiceImport::NextDocumentNumber(std::int16_t docType, std::int16
     return candidate;
 }
 
+FieldTable PastelInvoiceImport::BuildCurrencyFieldTable()
+{
+    FieldTable table(15);
+    RecordAlignment::SetField(table[0], 0, 22);
+    for (std::size_t k = 1; k <= 13; ++k)
+        RecordAlignment::SetField(table[k], 2, 8);
+    RecordAlignment::SetField(table[14], 0, 127);
+    return table;
+}
+
 double PastelInvoiceImport::PeriodExchangeRate(std::int16_t currency)
 {
     const bool isNew = m_variant.newVariant;
@@ -205,11 +215,7 @@ double PastelInvoiceImport::PeriodExchangeRate(std::int16_t currency)
             rate = record.RateThis(static_cast<std::int16_t>(period - 1));
             m_entryMethod = static_cast<std::int16_t>(record.EntryMethod().toInt());
         } else {
-            FieldTable table(15);
-            RecordAlignment::SetField(table[0], 0, 22);
-            for (std::size_t k = 1; k <= 13; ++k)
-                RecordAlignment::SetField(table[k], 2, 8);
-            RecordAlignment::SetField(table[14], 0, 127);
+            const FieldTable table = BuildCurrencyFieldTable();
             RecordStructure structure(15);
             if (RecordAlignment::RowToStruct(client.Record(), table, structure) == RecordAlignment::Converted &&
                 period >= 1 && period <= 13)

@@ -147,7 +147,7 @@ void PastelInvoiceImport::AddLine()
     ++m_lineCount;
 }
 
-bool PastelInvoiceImport::customerDocument(std::int16_t type) const
+bool PastelInvoiceImport::IsCustomerDocument(std::int16_t type)
 {
     const QString digits = QString::number(type);
     return digits.right(1).toInt() < 6;

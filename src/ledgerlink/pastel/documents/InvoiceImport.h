@@ -133,7 +133,7 @@ private:
     void setDateBytes(int field, const ByteArray& bytes);
     [[noreturn]] static void fail(std::int32_t number, const QString& description);
     QString file(const QString& name) const;
-    bool customerDocument(std::int16_t type) const;
+    static bool IsCustomerDocument(std::int16_t type);
 
     // Validation.
     void ValidateHeader();
@@ -143,6 +143,7 @@ private:
     void DeterminePeriod();
     void ValidateCustomerOrSupplier();
     bool ReadGrnOption() const;
+    FieldTable DefineGrnOptionFields() const;
     static void ValidateTaxType(std::int16_t taxType);
     void ValidateTerms() const;
 
@@ -157,9 +158,12 @@ private:
     void ValidateSalesman(const QString& code) const;
     void ValidateGLAccount(const QString& code) const;
     void ValidateCostCode(const QString& code) const;
-    // The blocked flag at `offset` of the record of `key` in the file: 0 passed, 1 not found,
-    // 2 blocked; an unopened file is 3.
-    int directCheck(const QString& fileName, const QString& key, std::int32_t offset, std::int32_t recordRest,
+    static FieldTable BuildStoreFieldTable();
+    static FieldTable BuildSalesmanFieldTable();
+    FieldTable BuildGLAccountFieldTable() const;
+    // The blocked flag (the table's second entry) of the record of `key` in the file: 0 passed,
+    // 1 not found, 2 blocked; an unopened file is 3.
+    int directCheck(const QString& fileName, const QString& key, const FieldTable& table,
                     std::uint8_t blockedValue) const;
 
     // Numbering and writing.
@@ -170,6 +174,7 @@ private:
     void SaveNextNumber(std::int16_t type, std::uint8_t user, const QString& number) const;
     bool DocumentNumberExists(std::int16_t type, const QString& number) const;
     double PeriodExchangeRate(std::int16_t currency);
+    static FieldTable BuildCurrencyFieldTable();
     std::int16_t ItemDiscountType(const QString& code) const;
     void ResetHistoryLine();
     void fillLine(const DocumentLine& line, int index, double rate);
