@@ -502,7 +502,7 @@ TEST(DocumentAllOrNone, AFailureAtAnyWriteLeavesNothingAndTheRetryImportsOnce)
     }
 }
 
-TEST(DocumentAllOrNone, AHeaderFileThatDoesNotOpenFailsTheImport)
+TEST(DocumentAllOrNone, AFileThatDoesNotOpenOrARefusedInsertFailsTheImport)
 {
     const auto c = DocumentCompany::make(u"noheaders"_s, 14);
     QFile::remove(c.folder + u"/acchisth.dat"_s);
@@ -510,6 +510,15 @@ TEST(DocumentAllOrNone, AHeaderFileThatDoesNotOpenFailsTheImport)
     EXPECT_EQ(import(*d), lib::RecordNotSaved);
     EXPECT_EQ(c.lines().size(), 0u);
     EXPECT_EQ(c.nextNumber(1, 2), u"IN000001"_s);
+
+    // A line file of longer records refuses the line.
+    const auto refusing = DocumentCompany::make(u"refusedline"_s, 14);
+    QFile::remove(refusing.folder + u"/acchistl.dat"_s);
+    ASSERT_EQ(CreateDataFile(refusing.file(u"acchistl.dat"_s), 300, {{{1, 2, Duplicates | Modifiable, IntegerType}}}), 0);
+    auto e = refusing.invoice();
+    EXPECT_EQ(import(*e), lib::RecordNotSaved);
+    EXPECT_EQ(refusing.headers().size(), 0u);
+    EXPECT_EQ(refusing.nextNumber(1, 2), u"IN000001"_s);
 }
 
 } // namespace
