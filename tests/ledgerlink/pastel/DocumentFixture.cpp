@@ -16,12 +16,12 @@ namespace {
 
 std::uint16_t userLength(int version)
 {
-    return version == 6 ? 706 : 717;
+    return version == 6 ? 706 : version == 9 ? 707 : 717;
 }
 
 std::size_t ledgerLength(int version)
 {
-    return version == 6 ? 3882 : version == 10 ? 3944 : 4044;
+    return version == 6 ? 3882 : version == 9 ? 3944 : 4044;
 }
 
 } // namespace
@@ -35,6 +35,8 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
 {
     DocumentCompany c{qb::test::scratchFolder() + u'/' + name, version};
     const CompanyFolder folder(c.folder, version);
+    if (version == 9)
+        Touch(c.folder, "accgaap.dat");
     if (version >= 10) {
         QFile::remove(c.folder + u"/accprmsy.dat"_s);
         // Version 11 as its last release marks it: four-field addresses, the newer records and
@@ -44,7 +46,7 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
     }
     // Customer codes found whatever their case, as the package's key finds them.
     QFile::remove(c.folder + u"/accmasd.dat"_s);
-    CreateDataFile(c.file(u"accmasd.dat"_s), version == 6 ? 1091 : 1373,
+    CreateDataFile(c.file(u"accmasd.dat"_s), version == 6 ? 1091 : version == 9 ? 1096 : 1373,
                    {{{3, 6, Modifiable | 0x0400, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}});
     const std::size_t ledger = ledgerLength(version);
     WriteDataFile(c.file(u"accprmgl.dat"_s), static_cast<std::uint16_t>(ledger),
@@ -74,7 +76,7 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
         s.setDescription(u"Tool Supply"_s);
         s.Save();
     } else {
-        auto s = version == 10 ? std::unique_ptr<lib::PastelSupplierRecord>(new lib::clsSupplierVer10)
+        auto s = version == 9 ? std::unique_ptr<lib::PastelSupplierRecord>(new lib::clsSupplierVer09)
                                : std::unique_ptr<lib::PastelSupplierRecord>(new lib::clsSupplierVer1216);
         s->SetDataPath(c.folder);
         s->NewSupplier();
@@ -91,8 +93,8 @@ std::unique_ptr<lib::PastelInvoiceImport> DocumentCompany::importer() const
     std::unique_ptr<lib::PastelInvoiceImport> d;
     if (version == 6)
         d = std::make_unique<lib::clsInvoiceHeaderVer06>();
-    else if (version == 10)
-        d = std::make_unique<lib::clsInvoiceHeaderVer10>();
+    else if (version == 9)
+        d = std::make_unique<lib::clsInvoiceHeaderVer09>();
     else if (version == 11)
         d = std::make_unique<lib::clsInvoiceHeaderVer11>();
     else
@@ -150,8 +152,8 @@ void DocumentCompany::addCustomer(const QString& code, const QString& name, bool
     std::unique_ptr<lib::PastelCustomerRecord> c;
     if (version == 6)
         c = std::make_unique<lib::clsCustomerVer06>();
-    else if (version == 10)
-        c = std::make_unique<lib::clsCustomerVer10>();
+    else if (version == 9)
+        c = std::make_unique<lib::clsCustomerVer09>();
     else
         c = std::make_unique<lib::clsCustomerVer14>();
     c->SetDataPath(folder);
@@ -168,8 +170,8 @@ void DocumentCompany::addItem(const QString& code, bool blocked) const
     std::unique_ptr<lib::ItemRecord> i;
     if (version == 6)
         i = std::make_unique<lib::clsInventoryVer06>();
-    else if (version == 10)
-        i = std::make_unique<lib::clsInventoryVer10>();
+    else if (version == 9)
+        i = std::make_unique<lib::clsInventoryVer09>();
     else
         i = std::make_unique<lib::clsInventoryVer1216>();
     i->SetDataPath(folder);

@@ -52,14 +52,16 @@ std::int32_t import(PastelInvoiceImport& d, std::int16_t type = 3, std::int16_t 
 
 TEST(DocumentImport, AnInvoiceIsNumberedPricedAndWrittenInEveryVariant)
 {
-    for (int version : {6, 11, 14}) {
+    for (int version : {6, 9, 11, 14}) {
         SCOPED_TRACE(version);
         const auto c = DocumentCompany::make(u"written%1"_s.arg(version), version);
         auto d = c.invoice();
         ASSERT_EQ(import(*d), 0) << PastelInvoiceImport::Error().Description.toStdString();
         const auto rows = c.rows(u"acchistl.dat"_s);
         ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].bytes.size(), version == 6 ? 223u : 280u);
+        EXPECT_EQ(rows[0].bytes.size(), version == 6 ? 223u : version == 9 ? 243u : 280u);
+        ASSERT_EQ(c.rows(u"acchisth.dat"_s).size(), 1u);
+        EXPECT_EQ(c.rows(u"acchisth.dat"_s)[0].bytes.size(), version == 6 ? 453u : version == 9 ? 463u : 474u);
         EXPECT_EQ(d->pDocumentNumber(), u"IN000001"_s);
         EXPECT_EQ(c.nextNumber(1, 2), u"IN000002"_s);
         EXPECT_EQ(c.nextNumber(255, 2), u"ZZ000001"_s);
@@ -74,7 +76,7 @@ TEST(DocumentImport, AnInvoiceIsNumberedPricedAndWrittenInEveryVariant)
         EXPECT_EQ(num<std::int16_t>(h, hh::Period), 102) << "April is the second period";
         EXPECT_DOUBLE_EQ(num<double>(h, hh::Total), 200);
         EXPECT_DOUBLE_EQ(num<double>(h, hh::TotalTax), 28);
-        EXPECT_DOUBLE_EQ(num<double>(h, hh::ExchangeRate), version == 6 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(num<double>(h, hh::ExchangeRate), version < 10 ? 0 : 1);
         EXPECT_EQ(num<std::uint8_t>(h, hh::UserID), 1);
         EXPECT_EQ(txt(l, hl::Description), u"Hammer drill"_s + QString(28, u' '));
         EXPECT_EQ(txt(l, hl::ItemCode), u"DRILL"_s + QString(10, u' '));
@@ -87,7 +89,7 @@ TEST(DocumentImport, AnInvoiceIsNumberedPricedAndWrittenInEveryVariant)
         EXPECT_EQ(num<std::int32_t>(l, hl::LinkNum), 1);
         EXPECT_EQ(num<std::uint8_t>(l, hl::ItemLineFlag), 1);
         EXPECT_EQ(num<std::int16_t>(l, hl::Period), 102);
-        if (version != 6) {
+        if (version >= 10) {
             EXPECT_EQ(txt(l, hl::UnitUsed), u"EA  "_s);
             EXPECT_EQ(num<std::uint8_t>(l, hl::Physical), 1);
             EXPECT_DOUBLE_EQ(num<double>(l, hl::Qty2), 2);
