@@ -106,6 +106,25 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     files.push_back({u"accdcat.dat"_s, 32, {{{1, 2, Modifiable, IntegerType}}}});
     // Currencies: key 0 the 16-bit code.
     files.push_back({u"accfcurr.dat"_s, 253, {{{1, 2, Modifiable, IntegerType}}}});
+    // Document history headers: key 0 the type and number, keys 1 to 3 the customer, the date and
+    // the order number, key 4 the 8-character number and the 16-bit type.
+    files.push_back({u"acchisth.dat"_s,
+                     byVersion(version, 453, 454, 454, 463, static_cast<std::uint16_t>(version == 10 ? 473 : 474)),
+                     {{{1, 2, Duplicates | Modifiable, IntegerType}, {3, 8, Duplicates | Modifiable, StringType}},
+                      {{11, 6, Duplicates | Modifiable, StringType}},
+                      {{17, 4, Duplicates | Modifiable, StringType}},
+                      {{21, 15, Duplicates | Modifiable, StringType}},
+                      {{3, 8, Duplicates | Modifiable, StringType}, {1, 2, Duplicates | Modifiable, IntegerType}}}});
+    // Document history lines: key 0 the type, the number and the line's position.
+    files.push_back({u"acchistl.dat"_s,
+                     byVersion(version, 223, 224, 234, 243, static_cast<std::uint16_t>(version == 10 ? 276 : 280)),
+                     {{{2, 2, Duplicates | Modifiable, IntegerType},
+                       {4, 8, Duplicates | Modifiable, StringType},
+                       {193, 4, Duplicates | Modifiable, IntegerType}}}});
+    // Stores, salesmen and ledger accounts: key 0 the code; the blocked flag further on.
+    files.push_back({u"accstore.dat"_s, 458, {{{1, 3, Modifiable, StringType}}}});
+    files.push_back({u"accsale.dat"_s, 568, {{{1, 5, Modifiable, StringType}}}});
+    files.push_back({u"accmas.dat"_s, static_cast<std::uint16_t>(version <= 8 ? 589 : 594), {{{1, 7, Modifiable, StringType}}}});
     return files;
 }
 
