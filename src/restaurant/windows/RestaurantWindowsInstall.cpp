@@ -2,6 +2,8 @@
 
 #include "restaurant/windows/RestaurantOpeners.h"
 #include "restaurant/windows/frmRestSelectTransferToUser.h"
+#include "restaurant/windows/frmRestSetPayment.h"
+#include "restaurant/windows/frmRestSetPaymentMethod.h"
 #include "restaurant/windows/frmRestTrn/frmRestTrn.h"
 #include "restaurant/windows/frmRestTableSitting.h"
 #include "restaurant/windows/frmRestTrns.h"
@@ -23,6 +25,8 @@ const globals::ResetRegistrar g_reset([] {
     modalHook<frmRestTableSitting>() = nullptr;
     modalHook<frmRestSelectTransferToUser>() = nullptr;
     modalHook<frmRestTrn>() = nullptr;
+    modalHook<frmRestSetPaymentMethod>() = nullptr;
+    modalHook<frmRestSetPayment>() = nullptr;
 });
 
 } // namespace
