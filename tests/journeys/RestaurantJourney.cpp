@@ -5,7 +5,8 @@
 // table 7 and starts its first bill: in the order window he opens the mains, presses a burger
 // twice (one group), chips and a steak, gives the second burger extra cheese with "+", sends the
 // kitchen slip and prints the bill (both shown on screen), and accepts. Table 7 shows the bill;
-// reopened, the order shows its lines. He logs out.
+// reopened, the order shows its lines. He pays it in cash: 400.00 typed on the keypad for 351.50
+// due gives 48.50 change, the receipt is shown and table 7 is free again. He logs out.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -265,12 +266,50 @@ TEST(Journeys, RestaurantTables)
         for (const char* text : {"Burger", "Chips", "Steak"})
             EXPECT_TRUE(rows.contains(QString::fromLatin1(text))) << rows.toStdString();
         j.screenshot(w, QStringLiteral("order reopened"));
+        touch(j, w, QStringLiteral("btnPaymentMethod"));
+    });
+    j.when(QStringLiteral("frmRestSetPaymentMethod"), QStringLiteral("payment methods"), [&](QWidget& w) {
+        ctlTSButtonGrid& methods = gridOf(j, w, QStringLiteral("bgPaymentMethods"));
+        ASSERT_EQ(methods.Count(), 5);
+        EXPECT_EQ(methods.Item(0)->Caption(), QStringLiteral("CASH"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDescription"))), QStringLiteral("SELECT PAYMENT METHOD"));
+        j.screenshot(w, QStringLiteral("payment methods"));
+        j.click(*methods.btnTSButton.at(0)->chkTSButton);
+    });
+    j.when(QStringLiteral("frmRestTrn"), QStringLiteral("cash chosen"), [&](QWidget& w) {
+        EXPECT_EQ(static_cast<ctlTSButton&>(j.find(w, QStringLiteral("btnPaymentMethod"))).Caption(),
+                  QStringLiteral("TENDER - CASH"));
+        touch(j, w, QStringLiteral("btnCashUp"));
+    });
+    j.when(QStringLiteral("frmRestSetPayment"), QStringLiteral("sales cash up"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaymentDue"))), QStringLiteral("351.50"));
+        j.screenshot(w, QStringLiteral("sales cash up opens"));
+        j.click(j.find(w, QStringLiteral("txtCashAmount")));
+        for (const char* key : {"btn4", "btn0", "btn0"})
+            touch(j, j.find(w, QStringLiteral("bgKeyPad")), QString::fromLatin1(key));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaymentReceived"))), QStringLiteral("400.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblChange"))), QStringLiteral("48.50"));
+        j.screenshot(w, QStringLiteral("400 cash, 48.50 change"));
         touch(j, w, QStringLiteral("btnAccept"));
     });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt"), [&](QWidget& w) {
+        expectShown(w, {"Restaurant Receipt", "351.50", "400.00", "48.50"});
+        j.screenshot(w, QStringLiteral("receipt"));
+        j.pressEscape(w);
+    });
     j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("back at table 7"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TableNum = 7 AND "
+                                              "Status = False AND Price1 = 351.5 AND CashAmount = 351.5 AND "
+                                              "ChangeAmount = 48.5 AND DocumentNum <> ''"))
+                      .toInt32(),
+                  1);
+        j.screenshot(w, QStringLiteral("table 7 after the cash-up"));
         j.click(w, QStringLiteral("Ok"));
     });
     j.when(QStringLiteral("frmRestTrns"), QStringLiteral("tables at the end"), [&](QWidget& w) {
+        ctlTSButtonGrid& grid = gridOf(j, w, QStringLiteral("bgTSGrid"));
+        EXPECT_EQ(grid.Item(6)->Caption(), QStringLiteral("7")) << "table 7 is free again";
+        j.screenshot(w, QStringLiteral("table 7 free again"));
         j.click(w, QStringLiteral("Logout"));
     });
     j.whenReady(QString(), QStringLiteral("logged out"), loginOffered, [&](QWidget&) {

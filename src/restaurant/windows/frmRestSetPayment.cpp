@@ -292,11 +292,21 @@ bool frmRestSetPayment::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (watched == cboCreditCardType)
             bgKeyPad->setActiveTextBox(nullptr);
-        else if (auto* box = qobject_cast<QLineEdit*>(watched))
+        else if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             bgKeyPad->setActiveTextBox(box);
+            m_touched = box;
+        }
     } else if (event->type() == QEvent::MouseButtonPress) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
+        // The first touch on a box makes it the keypad's, its text selected for the keys to
+        // replace; the press must not then move the cursor into the text.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && (box != bgKeyPad->ActiveTextBox() || box == m_touched)) {
+            m_touched = nullptr;
+            box->setFocus(Qt::MouseFocusReason);
             bgKeyPad->setActiveTextBox(box);
+            box->selectAll();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -82,6 +82,8 @@ private:
     std::unique_ptr<RestaurantPayment> m_payment;
     bool m_accept = false;
     bool m_loading = false;
+    // The box that took the focus and has not had its touch yet.
+    QLineEdit* m_touched = nullptr;
 };
 
 } // namespace qb

@@ -7,6 +7,7 @@
 #include "restaurant/windows/frmRestSetPaymentMethod.h"
 #include "restaurant/windows/frmRestTrn/frmRestTrn.h"
 
+#include "restaurant/SaveOrder.h"
 #include "restaurant/TouchColours.h"
 
 #include "controls/ctlTSButton.h"
@@ -209,6 +210,8 @@ TEST_F(OrderSettlingTest, SaleCashUpSettlesACashOrderWithItsTipAndFreesTheWindow
 {
     CurrentUser()->setGratuityRateCode(u"TIP"_s);
     openBurgerOrder();
+    // Kept open once before, as a waiter's Accept leaves it.
+    SaveOrder(*order);
     int shown = 0;
     modalHook<frmRestSetPayment>() = [&](frmRestSetPayment& w) {
         ++shown;
@@ -222,7 +225,9 @@ TEST_F(OrderSettlingTest, SaleCashUpSettlesACashOrderWithItsTipAndFreesTheWindow
     EXPECT_FALSE(order->Status());
     EXPECT_FALSE(order->DocumentNum().isEmpty());
     EXPECT_EQ(count(u"SELECT * FROM TransactionLines WHERE Rate = 'TIP' AND TransID = "_s + SqlNumber(order->Id())), 1);
-    EXPECT_EQ(count(u"SELECT * FROM TransactionHeader WHERE Status = False AND Price1 = 165"_s), 1);
+    EXPECT_EQ(count(u"SELECT * FROM TransactionHeader WHERE Status = False AND Price1 = 165 AND DocumentNum = '"_s +
+                    order->DocumentNum() + u"'"_s),
+              1);
     EXPECT_EQ(slips.size(), 1) << "the front-desk receipt";
 }
 

@@ -8,6 +8,7 @@
 #include "restaurant/windows/frmRestSetPayment.h"
 #include "restaurant/windows/frmRestSetPaymentMethod.h"
 
+#include "restaurant/InHouseCharges.h"
 #include "restaurant/OrderSettlement.h"
 #include "restaurant/OrderSlips.h"
 #include "restaurant/collRestValidationMsgs.h"
@@ -101,6 +102,7 @@ void frmRestTrn::SettleOrder()
     SettleSteps steps;
     steps.AddGratuityLine = [this] { Actions().AddGratuityLine(); };
     steps.AddServiceChargeLine = [this] { Actions().AddServiceChargeLine(); };
+    steps.ChargeInHouse = [](clsTransaction& order) { InHouseCharges::ChargeOrder(order, InHouseSettings::Current()); };
     AfterSettle after = AfterSettle::Nothing;
     try {
         after = OrderSettlement::SettleOrder(*mobjTransaction, mobjReceiptTransaction, serviceChargePercent(), steps);
