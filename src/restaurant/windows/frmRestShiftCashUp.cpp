@@ -76,8 +76,8 @@ frmRestShiftCashUp::frmRestShiftCashUp(QWidget* parent) : QDialog(parent)
     cmdCancelShift = button(FrameShiftCashUp, "cmdCancelShift", u"Close"_s);
     FrameShiftCashUp->hide();
 
-    connect(FgShiftSum, &ctlFlexGrid::MouseDown, this, [this](int, int, float, float) {
-        FgShiftSum_Click(FgShiftSum->Row(), FgShiftSum->Col());
+    connect(FgShiftSum, &ctlFlexGrid::MouseDown, this, [this](int, int, float x, float y) {
+        FgShiftSum_Click(FgShiftSum->RowAtY(y), FgShiftSum->ColumnAtX(x));
     });
     const auto guarded = [this](QPushButton* b, const QString& action, void (frmRestShiftCashUp::*handler)()) {
         connect(b, &QPushButton::clicked, this, [this, action, handler] { RunRestaurantCommand(action, [&] { (this->*handler)(); }); });
@@ -179,13 +179,19 @@ void frmRestShiftCashUp::FillGrid(bool rightAligned)
         FgShiftSum->setRowHeight(row, 500);
     FgShiftSum->setColAlignment(0, 4);
     FgShiftSum->setColAlignment(1, rightAligned ? 7 : 1);
+    SizeColumns();
+    FgShiftSum->setRow(0);
+    FgShiftSum->setCol(0);
+}
+
+void frmRestShiftCashUp::SizeColumns()
+{
+    // The first two columns fill the grid; the others carry the window's own data.
     const int widthTwips = FgShiftSum->width() * 15;
     FgShiftSum->setColWidth(0, std::max(0, widthTwips / 2 - 1525));
     FgShiftSum->setColWidth(1, std::max(0, widthTwips - (widthTwips / 2 - 1525 + 300)));
-    for (int col = 2; col < 5; ++col)
+    for (int col = 2; col < FgShiftSum->Cols(); ++col)
         FgShiftSum->setColWidth(col, 0);
-    FgShiftSum->setRow(0);
-    FgShiftSum->setCol(0);
 }
 
 void frmRestShiftCashUp::FgShiftSum_Click(int row, int col)
@@ -272,6 +278,8 @@ void frmRestShiftCashUp::resizeEvent(QResizeEvent* event)
     lblItems->setGeometry(Margin + w / 2, 44, w / 2, 22);
     const int gridBottom = height() - 3 * Margin - 2 * ButtonHeight - 60;
     FgShiftSum->setGeometry(Margin, 70, w, std::max(0, gridBottom - 70));
+    if (FgShiftSum->Cols() >= 2)
+        SizeColumns();
     lblShiftSumInstructions->setGeometry(Margin, gridBottom + 4, w, 20);
     lblShiftTotal->setGeometry(Margin, gridBottom + 28, 120, 22);
     lblShiftTotal1->setGeometry(Margin + 120, gridBottom + 28, 100, 22);

@@ -61,6 +61,7 @@ private:
     bool BuildCashUpSummary();
     void BuildShiftReport();
     void FillGrid(bool rightAligned);
+    void SizeColumns();
     void ShowTransactionItems(int row);
     QString ShiftNumber() const;
 
