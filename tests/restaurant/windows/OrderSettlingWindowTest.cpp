@@ -258,5 +258,43 @@ TEST_F(OrderSettlingTest, ACancelledPaymentOrUnmetPrerequisitesLeaveTheOrderOpen
     EXPECT_EQ(count(u"SELECT * FROM TransactionHeader"_s), 0);
 }
 
+
+TEST_F(OrderSettlingTest, AnInHouseOrderIsChargedToItsBookingOrLeftOpenWhenTheBookingIsGone)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES ('INH', 'Restaurant', 0, 0, False)"_s);
+    ExecuteCompanySql(u"UPDATE POSParameter SET InHouseRateCode = 'INH'"_s);
+    RenewPOSParameter();
+    CurrentUser()->setGratuityRateCode(u"TIP"_s);
+    openBurgerOrder();
+    order->setPaymentType(2);
+    order->setBookingNum(812);
+    order->setCustCode(u"ACC1"_s);
+    modalHook<frmRestSetPayment>() = [](frmRestSetPayment& w) {
+        type(w, w.txtGratuity, u"5"_s);
+        w.btnAccept_Click();
+    };
+    window.btnCashUp_Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.at(0).contains(u"812"_s)) << messages.at(0).toStdString();
+    EXPECT_TRUE(order->Status());
+    EXPECT_TRUE(order->DocumentNum().isEmpty());
+    EXPECT_EQ(order->Lines()->Count(), 2) << "the tip line is taken off again";
+    EXPECT_EQ(window.Groups().Count(), 1);
+    EXPECT_EQ(count(u"SELECT * FROM TransactionHeader"_s), 0);
+
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "
+                      "ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "
+                      "CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber) VALUES "
+                      "(812, 'R1', 0, 'L', 'ACC1', 'Guest', #1 March 2024#, #08:00:00#, #5 March 2024#, "
+                      "#08:00:00#, #1 March 2024#, False, 0, #1 March 2024#, 0)"_s);
+    window.btnCashUp_Click();
+    EXPECT_FALSE(order->Status());
+    EXPECT_TRUE(order->DocumentNum().startsWith(u"GIN"_s));
+    EXPECT_EQ(count(u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = 812 AND RateCode = 'INH' AND "
+                    "InclCharge = 165 AND Qty = 1"_s),
+              1);
+    EXPECT_EQ(slips.size(), 1) << "the goods issue note";
+}
+
 } // namespace
 } // namespace qb
