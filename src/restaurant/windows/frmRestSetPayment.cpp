@@ -274,6 +274,12 @@ void frmRestSetPayment::btnCancel_Click()
     done(QDialog::Rejected);
 }
 
+void frmRestSetPayment::reject()
+{
+    if (btnCancel->Enabled())
+        btnCancel_Click();
+}
+
 void frmRestSetPayment::btnAccept_Click()
 {
     if (!m_payment || !m_payment->CanAcceptPayment())

@@ -69,8 +69,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The close box is CANCEL.
-    void reject() override { btnCancel_Click(); }
+    // The close box and Escape are CANCEL, and only while CANCEL is offered.
+    void reject() override;
 
 private:
     void ApplyPaymentWindowStyle();
