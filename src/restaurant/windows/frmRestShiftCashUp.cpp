@@ -192,6 +192,9 @@ void frmRestShiftCashUp::SizeColumns()
     FgShiftSum->setColWidth(1, std::max(0, widthTwips - (widthTwips / 2 - 1525 + 300)));
     for (int col = 2; col < FgShiftSum->Cols(); ++col)
         FgShiftSum->setColWidth(col, 0);
+    // Each heading over its column.
+    const int itemsLeft = FgShiftSum->x() + std::max(0, widthTwips / 2 - 1525) / 15;
+    lblItems->setGeometry(itemsLeft, lblItems->y(), std::max(0, FgShiftSum->geometry().right() - itemsLeft), lblItems->height());
 }
 
 void frmRestShiftCashUp::FgShiftSum_Click(int row, int col)
