@@ -1,5 +1,7 @@
 #include "restaurant/dlTableSittings.h"
 
+#include "restaurant/SittingSnapshot.h"
+
 #include "transactions/CollectionIndex.h"
 #include "transactions/TransactionSnapshot.h"
 #include "transactions/dlTransactions.h"
@@ -146,37 +148,6 @@ void SaveTableTransactions(clsTableSitting& sitting)
             UpdateTableTransaction(*bill, *owner);
     }
 }
-
-// What a save changes on the sitting, its bills and their orders.
-class SittingSnapshot {
-public:
-    explicit SittingSnapshot(clsTableSitting& sitting)
-        : m_sitting(sitting), m_id(sitting.Id()), m_state(sitting.State())
-    {
-        for (const TableTransactionPtr& bill : sitting.TableTransactions()) {
-            m_bills.emplace_back(bill, bill->State());
-            if (bill->Transaction())
-                m_orders.emplace_back(std::make_unique<TransactionSnapshot>(*bill->Transaction()));
-        }
-    }
-
-    void restore()
-    {
-        m_sitting.setId(m_id);
-        m_sitting.setState(m_state);
-        for (auto& [bill, state] : m_bills)
-            bill->setState(state);
-        for (auto& order : m_orders)
-            order->restore();
-    }
-
-private:
-    clsTableSitting& m_sitting;
-    std::int32_t m_id;
-    std::int32_t m_state;
-    std::vector<std::pair<TableTransactionPtr, std::int32_t>> m_bills;
-    std::vector<std::unique_ptr<TransactionSnapshot>> m_orders;
-};
 
 } // namespace
 

@@ -5,7 +5,10 @@
 // table 7 and starts its first bill: in the order window he opens the mains, presses a burger
 // twice (one group), chips and a steak, gives the second burger extra cheese with "+", sends the
 // kitchen slip and prints the bill (both shown on screen), and accepts. Table 7 shows the bill;
-// reopened, the order shows its lines. He logs out.
+// reopened, the order shows its lines. He pays it in cash: 400.00 typed on the keypad for 351.50
+// due gives 48.50 change, the receipt is shown and table 7 is free again. His "Shift Cash Up" is
+// refused while Pieter's empty bill at table 3 is open; he cancels that bill, then cashes up: the
+// shift's transactions, table 7's items, the money count, the shift summary, and he is signed out.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -16,6 +19,7 @@
 #include "restaurant/windows/frmRestTrns.h"
 
 #include "controls/ctlFlexGrid.h"
+#include "controls/frmPOSDialogBox.h"
 #include "controls/ctlTSButton.h"
 #include "controls/ctlTSButtonGrid.h"
 #include "core/clsCaptions.h"
@@ -45,7 +49,7 @@ void seedWesAtWork()
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, SupervisorShiftNumber, Status) "
                                      "SELECT 'SFT00001', UserId, 'SUP00001', True FROM Users WHERE UserName = 'wes'"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (Id, ShiftNumber, Status, OrderType, TableNum, "
-                                     "TransactionName) VALUES (501, 'SFT00001', True, 0, 5, '#1 Pieter')"));
+                                     "TransactionName, PaymentType) VALUES (501, 'SFT00001', True, 0, 5, '#1 Pieter', 0)"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO TableSittings (Id, TableNumber, NumberOfPersons) VALUES (41, 5, 1)"));
     ExecuteCompanySql(QStringLiteral("INSERT INTO TableSittingTransactions (TableSittingId, TransactionId, Description) "
                                      "VALUES (41, 501, '#1 Pieter')"));
@@ -265,16 +269,129 @@ TEST(Journeys, RestaurantTables)
         for (const char* text : {"Burger", "Chips", "Steak"})
             EXPECT_TRUE(rows.contains(QString::fromLatin1(text))) << rows.toStdString();
         j.screenshot(w, QStringLiteral("order reopened"));
+        touch(j, w, QStringLiteral("btnPaymentMethod"));
+    });
+    j.when(QStringLiteral("frmRestSetPaymentMethod"), QStringLiteral("payment methods"), [&](QWidget& w) {
+        ctlTSButtonGrid& methods = gridOf(j, w, QStringLiteral("bgPaymentMethods"));
+        ASSERT_EQ(methods.Count(), 5);
+        EXPECT_EQ(methods.Item(0)->Caption(), QStringLiteral("CASH"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDescription"))), QStringLiteral("SELECT PAYMENT METHOD"));
+        j.screenshot(w, QStringLiteral("payment methods"));
+        j.click(*methods.btnTSButton.at(0)->chkTSButton);
+    });
+    j.when(QStringLiteral("frmRestTrn"), QStringLiteral("cash chosen"), [&](QWidget& w) {
+        EXPECT_EQ(static_cast<ctlTSButton&>(j.find(w, QStringLiteral("btnPaymentMethod"))).Caption(),
+                  QStringLiteral("TENDER - CASH"));
+        touch(j, w, QStringLiteral("btnCashUp"));
+    });
+    j.when(QStringLiteral("frmRestSetPayment"), QStringLiteral("sales cash up"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaymentDue"))), QStringLiteral("351.50"));
+        j.screenshot(w, QStringLiteral("sales cash up opens"));
+        j.click(j.find(w, QStringLiteral("txtCashAmount")));
+        for (const char* key : {"btn4", "btn0", "btn0"})
+            touch(j, j.find(w, QStringLiteral("bgKeyPad")), QString::fromLatin1(key));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaymentReceived"))), QStringLiteral("400.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblChange"))), QStringLiteral("48.50"));
+        j.screenshot(w, QStringLiteral("400 cash, 48.50 change"));
         touch(j, w, QStringLiteral("btnAccept"));
     });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt"), [&](QWidget& w) {
+        expectShown(w, {"Restaurant Receipt", "351.50", "400.00", "48.50"});
+        j.screenshot(w, QStringLiteral("receipt"));
+        j.pressEscape(w);
+    });
     j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("back at table 7"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TableNum = 7 AND "
+                                              "Status = False AND Price1 = 351.5 AND CashAmount = 351.5 AND "
+                                              "ChangeAmount = 48.5 AND DocumentNum <> ''"))
+                      .toInt32(),
+                  1);
+        j.screenshot(w, QStringLiteral("table 7 after the cash-up"));
         j.click(w, QStringLiteral("Ok"));
     });
     j.when(QStringLiteral("frmRestTrns"), QStringLiteral("tables at the end"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Logout"));
+        ctlTSButtonGrid& grid = gridOf(j, w, QStringLiteral("bgTSGrid"));
+        EXPECT_EQ(grid.Item(6)->Caption(), QStringLiteral("7")) << "table 7 is free again";
+        j.screenshot(w, QStringLiteral("table 7 free again"));
+        j.click(w, QStringLiteral("Shift Cash Up"));
+    });
+    // Pieter's bill at table 3 is still open, and empty.
+    j.when(QStringLiteral("frmPOSDialogBox"), QStringLiteral("table 3 still open"), [&](QWidget& w) {
+        EXPECT_EQ(static_cast<frmPOSDialogBox&>(w).PosPrompt,
+                  QStringLiteral("Table: 3 is still active, Cash Up the table and try again"));
+        j.screenshot(w, QStringLiteral("table 3 still open"));
+        j.click(w, QStringLiteral("Ok"));
+    });
+    j.when(QStringLiteral("frmRestTrns"), QStringLiteral("to table 3"), [&](QWidget& w) {
+        j.click(*gridOf(j, w, QStringLiteral("bgTSGrid")).btnTSButton.at(2)->chkTSButton);
+    });
+    j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("table 3's bill"), [&](QWidget& w) {
+        j.click(*gridOf(j, w, QStringLiteral("bgTableTransactions")).btnTSButton.at(0)->chkTSButton);
+    });
+    j.when(QStringLiteral("frmRestTrn"), QStringLiteral("empty order"), [&](QWidget& w) {
+        touch(j, w, QStringLiteral("btnCashUp"));
+    });
+    j.when(QStringLiteral("frmPOSDialogBox"), QStringLiteral("prerequisites"), [&](QWidget& w) {
+        EXPECT_TRUE(static_cast<frmPOSDialogBox&>(w).PosPrompt.startsWith(
+            QStringLiteral("The following prerequisites has to be met in order to cashup :\r\n\r\n1.) ")));
+        j.screenshot(w, QStringLiteral("prerequisites"));
+        j.click(w, QStringLiteral("Ok"));
+    });
+    j.when(QStringLiteral("frmPOSDialogBox"), QStringLiteral("cancel the bill"), [&](QWidget& w) {
+        EXPECT_EQ(static_cast<frmPOSDialogBox&>(w).PosPrompt, QStringLiteral("Are you sure you want to cancel this Transaction ?"));
+        j.click(w, QStringLiteral("Yes"));
+    });
+    j.when(QStringLiteral("frmRestSetPayment"), QStringLiteral("nothing to pay"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaymentDue"))), QStringLiteral("0.00"));
+        EXPECT_FALSE(static_cast<ctlTSButton&>(j.find(w, QStringLiteral("btnCancel"))).Enabled());
+        j.screenshot(w, QStringLiteral("nothing to pay"));
+        touch(j, w, QStringLiteral("btnAccept"));
+    });
+    j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("table 3 after the cancel"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE Id = 501 AND Status = False "
+                                              "AND DocumentNum = ''"))
+                      .toInt32(),
+                  1);
+        j.click(w, QStringLiteral("Ok"));
+    });
+    j.when(QStringLiteral("frmRestTrns"), QStringLiteral("all tables free"), [&](QWidget& w) {
+        EXPECT_EQ(gridOf(j, w, QStringLiteral("bgTSGrid")).Item(2)->Caption(), QStringLiteral("3"));
+        j.click(w, QStringLiteral("Shift Cash Up"));
+    });
+    j.when(QStringLiteral("frmRestShiftCashUp"), QStringLiteral("shift cash-up"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal1"))), QStringLiteral("351.50"));
+        const QString rows = j.rowsShown(w).join(u'\n');
+        EXPECT_TRUE(rows.contains(QStringLiteral("Table: 7"))) << rows.toStdString();
+        j.screenshot(w, QStringLiteral("shift cash-up"));
+        j.clickCell(w, QStringLiteral("Table: 7"));
+        const QString items = j.rowsShown(w).join(u'\n');
+        EXPECT_TRUE(items.contains(QStringLiteral("x2 BURG - Burger"))) << items.toStdString();
+        j.screenshot(w, QStringLiteral("table 7's items"));
+        j.click(w, QStringLiteral("Money Count"));
+    });
+    j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtOtherAmount")), QStringLiteral("351.50"));
+        j.screenshot(w, QStringLiteral("money counted"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmRestShiftCashUp"), QStringLiteral("counted"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Cash Up"));
+    });
+    j.when(QStringLiteral("frmPOSDialogBox"), QStringLiteral("sure to cash up"), [&](QWidget& w) {
+        EXPECT_EQ(static_cast<frmPOSDialogBox&>(w).PosPrompt, QStringLiteral("Are you sure you want to cash up your shift?"));
+        j.click(w, QStringLiteral("Yes"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("shift summary"), [&](QWidget& w) {
+        expectShown(w, {"Table: 7", "351.50"});
+        j.screenshot(w, QStringLiteral("shift summary"));
+        j.pressEscape(w);
     });
     j.whenReady(QString(), QStringLiteral("logged out"), loginOffered, [&](QWidget&) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserName = 'wes' AND Active = False")).toInt32(), 1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' "
+                                              "AND Status = False AND ShiftTotal = 351.5"))
+                      .toInt32(),
+                  1);
     });
     program.start(j);
     EXPECT_FALSE(j.failed());

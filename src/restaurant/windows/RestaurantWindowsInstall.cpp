@@ -2,6 +2,9 @@
 
 #include "restaurant/windows/RestaurantOpeners.h"
 #include "restaurant/windows/frmRestSelectTransferToUser.h"
+#include "restaurant/windows/frmRestSetPayment.h"
+#include "restaurant/windows/frmRestShiftCashUp.h"
+#include "restaurant/windows/frmRestSetPaymentMethod.h"
 #include "restaurant/windows/frmRestTrn/frmRestTrn.h"
 #include "restaurant/windows/frmRestTableSitting.h"
 #include "restaurant/windows/frmRestTrns.h"
@@ -23,6 +26,9 @@ const globals::ResetRegistrar g_reset([] {
     modalHook<frmRestTableSitting>() = nullptr;
     modalHook<frmRestSelectTransferToUser>() = nullptr;
     modalHook<frmRestTrn>() = nullptr;
+    modalHook<frmRestSetPaymentMethod>() = nullptr;
+    modalHook<frmRestSetPayment>() = nullptr;
+    modalHook<frmRestShiftCashUp>() = nullptr;
 });
 
 } // namespace
@@ -44,6 +50,12 @@ void InstallRestaurantWindows()
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
         window.Form_Unload();
+    };
+    restaurantOpeners().showShiftCashUp = [](bool cashUp) {
+        frmRestShiftCashUp window(MainWindow());
+        window.setCashup(cashUp);
+        if (ReportedLoad([&window] { window.Form_Load(); }) && window.Ready())
+            showModal(window);
     };
     signInWindows().restaurantShift = [] { StartRestaurantShift(); };
 }

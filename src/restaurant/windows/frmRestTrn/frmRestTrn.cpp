@@ -129,9 +129,6 @@ frmRestTrn::frmRestTrn(QWidget* parent) : QDialog(parent)
     btnDiscount = button(picBottom, "btnDiscount", u"Discount"_s, 110, 70);
     for (const char* key : {"TableSittingsBase", "TakeAwaysBase", "DeliveriesBase", "BarSaleBase"})
         imgPOSImages.insert(QString::fromLatin1(key), TouchPicture(QString::fromLatin1(key)));
-    // Settling and the payment method come with the settling of orders.
-    btnCashUp->hide();
-    btnPaymentMethod->setEnabled(false);
 
     connect(fgGroups, &ctlTSFlexGrid::SelectionChanged, this, &frmRestTrn::fgGroups_SelectionChanged);
     connect(fgPreparations, &ctlFlexGrid::MouseDown, this,
@@ -158,6 +155,8 @@ frmRestTrn::frmRestTrn(QWidget* parent) : QDialog(parent)
     onClick(btnPrintBar, &frmRestTrn::btnPrintBar_Click);
     onClick(btnPrintGroup, &frmRestTrn::btnPrintGroup_Click);
     onClick(btnDrawer, &frmRestTrn::btnDrawer_Click);
+    onClick(btnPaymentMethod, &frmRestTrn::btnPaymentMethod_Click);
+    onClick(btnCashUp, &frmRestTrn::btnCashUp_Click);
     resize(1024, 740);
 }
 

@@ -27,6 +27,7 @@ class ctlFlexGrid;
 class ctlTSButton;
 class ctlTSButtonGrid;
 class ctlTSFlexGrid;
+class frmRestSetPayment;
 
 class frmRestTrn : public QDialog, public BillGridSink {
     Q_OBJECT
@@ -65,6 +66,8 @@ public:
     void btnPrintBar_Click() { SendToKitchenOrBar(true); }
     void btnPrintGroup_Click();
     void btnDrawer_Click();
+    void btnPaymentMethod_Click();
+    void btnCashUp_Click();
 
     // The grid of line groups, as the line actions tell it what changed.
     void AddGroup(int group) override;
@@ -145,6 +148,12 @@ private:
     void PrintTheBill();
     OrderLineActions Actions();
 
+    // Settling.
+    void ShowPaymentWindow(frmRestSetPayment& payment);
+    void SettleOrder();
+    // The line groups again from the order's lines, after a settlement put them back.
+    void RegroupOrderLines();
+
     // Header, style and layout.
     void ApplyWindowStyle();
     void ShowOrderHeader();
@@ -176,6 +185,8 @@ private:
     std::shared_ptr<collMenuCategoryList> mobjMenuCategoryList;
     std::shared_ptr<collRates> mobjMenuItems;
     std::shared_ptr<clsCustomer> mobjCustomer;
+    // The account receipt the payment window built, kept for the settlement.
+    TransactionPtr mobjReceiptTransaction;
     // Entry mode, menu level, component operator and the highlighted preparation row.
     RestaurantOrder m_state;
 };

@@ -1,0 +1,126 @@
+// The restaurant shift cash-up window: refused, counted twice, closed, and the shift report.
+
+#include "TouchPromptsFixture.h"
+
+#include "restaurant/windows/frmRestShiftCashUp.h"
+
+#include "controls/TextBox.h"
+#include "controls/ctlFlexGrid.h"
+#include "core/clsINIFiler.h"
+#include "core/clsPOSParameter.h"
+#include "platform/report/Output.h"
+#include "shifts/windows/frmMoneyCount.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+class ShiftCashUpWindowTest : public test::TouchWindowTest {
+protected:
+    void SetUp() override
+    {
+        TouchWindowTest::SetUp();
+        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00007', 0, True)"_s);
+        CurrentUser()->ActiveShift()->LoadFromId(u"SFT00007"_s);
+        RenewPOSParameter();
+        clsINIFiler f;
+        f.OpenDefaultINIFile();
+        f.WriteValue(u"General"_s, u"DemoPrint"_s, u"True"_s);
+        report::setPreviewer([this](const report::PreviewRequest&) { ++slips; });
+        modalHook<frmMoneyCount>() = [this](frmMoneyCount& w) {
+            w.txtOtherAmount()->setText(counted.front());
+            counted.pop_front();
+            w.btnAccept_Click();
+        };
+    }
+    void TearDown() override
+    {
+        modalHook<frmMoneyCount>() = {};
+        UnloadMoneyCountWindow();
+        report::setPreviewer({});
+        POSParameter().reset();
+        TouchWindowTest::TearDown();
+    }
+    static void document(std::int32_t id, std::int32_t table, bool open, const char* price)
+    {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (Id, ShiftNumber, Status, OrderType, TableNum, "
+                                         "Price1, Price2) VALUES (%1, 'SFT00007', %2, 0, %3, %4, 0)")
+                              .arg(id)
+                              .arg(SqlBoolean(open))
+                              .arg(table)
+                              .arg(QString::fromLatin1(price)));
+    }
+    std::deque<QString> counted;
+    int slips = 0;
+};
+
+TEST_F(ShiftCashUpWindowTest, AnOpenTableRefusesAndTheWindowStaysClosed)
+{
+    document(1, 4, true, "10");
+    frmRestShiftCashUp w;
+    w.setCashup(true);
+    w.Form_Load();
+    EXPECT_FALSE(w.Ready());
+    EXPECT_TRUE(w.FrameShiftCashUp->isHidden());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0), u"Table: 4 is still active, Cash Up the table and try again"_s);
+}
+
+TEST_F(ShiftCashUpWindowTest, TheSecondCountIsStoredAndAnOrderOpenedSinceRefusesTheCashUp)
+{
+    document(1, 4, false, "60");
+    document(2, 5, false, "40");
+    frmRestShiftCashUp w;
+    w.setCashup(true);
+    w.Form_Load();
+    ASSERT_TRUE(w.Ready());
+    EXPECT_EQ(w.lblShiftTotal1->text(), u"100.00"_s);
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(1, 0), u"Table: 5"_s);
+    counted = {u"90"_s, u"103"_s};
+    w.cmdMoneyCount_Click();
+    w.cmdMoneyCount_Click();
+    EXPECT_EQ(w.ShortOver(), Currency::fromInt(3));
+
+    // Opened on another till after the count.
+    document(3, 6, true, "0");
+    answers = {6};
+    w.cmdOkShift_Click();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.at(1), u"Table: 6 is still active, Cash Up the table and try again"_s);
+    EXPECT_TRUE(CurrentUser()->ActiveShift()->Status());
+    EXPECT_EQ(slips, 0);
+
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET Status = False WHERE Id = 3"_s);
+    answers = {6};
+    w.cmdOkShift_Click();
+    EXPECT_FALSE(CurrentUser()->ActiveShift()->Status());
+    EXPECT_EQ(count(u"SELECT * FROM TransactionShift WHERE ShiftNumber = 'SFT00007' AND Status = False AND "
+                    "ShiftTotal = 100 AND ShortOver = 3"_s),
+              1);
+    EXPECT_EQ(slips, 1) << "the shift summary";
+}
+
+TEST_F(ShiftCashUpWindowTest, TheReportListsAmountsAndHiddenTotalsDisableThePrints)
+{
+    document(1, 4, true, "12.5");
+    ExecuteCompanySql(u"UPDATE POSParameter SET HideCashTotals = True"_s);
+    RenewPOSParameter();
+    frmRestShiftCashUp w;
+    w.setCashup(false);
+    w.Form_Load();
+    ASSERT_TRUE(w.Ready());
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(0, 0), u"Table: 4"_s);
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(0, 1), u"12.50"_s);
+    EXPECT_EQ(w.lblItems->text(), u"Total"_s);
+    EXPECT_TRUE(w.cmdOkShift->isHidden());
+    EXPECT_FALSE(w.cmdPrintSum->isEnabled());
+    EXPECT_FALSE(w.btnDetailedReport->isEnabled());
+    EXPECT_TRUE(w.lblShiftTotal1->isHidden());
+}
+
+} // namespace
+} // namespace qb
