@@ -5,7 +5,6 @@
 
 #include "core/CompanyConnection.h"
 #include "core/modGeneral/CustomerBalances.h"
-#include "core/modGeneral/DocumentNumbers.h"
 #include "platform/db/Connection.h"
 #include "transactions/TransactionSnapshot.h"
 #include "transactions/clsTableSitting.h"
@@ -64,18 +63,6 @@ private:
     std::vector<TransactionLinePtr> m_lines;
 };
 
-// The next number of the document's series. The series' highest number is read over every row of
-// its types, open orders too, whose number is empty: with nothing numbered yet that empty text
-// would be the highest and give no number, so the series then starts at its first.
-void NumberDocument(clsTransaction& document)
-{
-    AssignDocumentNumber(document);
-    const QString series = DocumentSeries(document);
-    if (document.DocumentNum().isEmpty() && !series.isEmpty())
-        document.setDocumentNum(
-            FirstFreeDocumentNumber(NextAlphaNumericCode(series + QStringLiteral("00000")), DocumentNumberHeld));
-}
-
 } // namespace
 
 namespace OrderSettlement {
@@ -85,7 +72,7 @@ bool OffersCancel(const clsTransaction& order) { return Due(order) == Currency()
 
 void SaveReceiptTransaction(clsTransaction& receipt)
 {
-    NumberDocument(receipt);
+    AssignDocumentNumber(receipt);
     SavePOSTransaction(receipt);
 }
 
@@ -104,7 +91,7 @@ AfterSettle SettleOrder(clsTransaction& order, const TransactionPtr& receipt, Cu
         if (serviceChargePercent > Currency() && order.GetServiceChargeTotal() > Currency() &&
             order.ServiceChargeAmount() > Currency() && !order.ServiceChargeRemoved() && steps.AddServiceChargeLine)
             steps.AddServiceChargeLine();
-        NumberDocument(order);
+        AssignDocumentNumber(order);
         order.setStatus(false);
         SaveOrder(order);
         switch (order.PaymentType()) {

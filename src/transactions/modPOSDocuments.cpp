@@ -114,7 +114,9 @@ QString NextDocumentNumber(const clsTransaction& transaction)
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     const Variant highest = rs->eof() ? Variant::null() : rs->field(0).value();
     rs->close();
-    if (highest.isNull())
+    // Open documents (a restaurant order) keep an empty number in the series' types: with nothing
+    // numbered yet the highest is that empty text, and the series starts at its first number.
+    if (highest.isNull() || highest.toString().isEmpty())
         return series + u"00000"_s;
     return highest.toString();
 }

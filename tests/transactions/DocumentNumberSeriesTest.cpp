@@ -61,6 +61,8 @@ QString numbered(const TransactionPtr& t)
 
 TEST_F(TransactionsTest, EachSeriesStartsAtOneAndStepsOn)
 {
+    // An open order of the receipt series holds an empty number: the series still starts at one.
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, PaymentType, DocumentNum) VALUES (0, 0, '')"_s);
     EXPECT_EQ(numbered(document(0, 1)), u"NAS00001"_s);
     EXPECT_EQ(numbered(document(0, 0)), u"REC00001"_s);
     EXPECT_EQ(numbered(document(9, -1)), u"PR00001"_s);
