@@ -1,0 +1,152 @@
+#include "reports/DepositBalancePages.h"
+
+#include "core/CompanyConnection.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Variant.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+using namespace depositpage;
+
+namespace {
+
+QString sums()
+{
+    return u"Sum(B.ItemPrice) AS ItemTotal, Sum(B.HourTotalAmount) AS HourTotal, Sum(B.ReceiptTotal) AS RecTotal, "
+           u"Sum(B.RefundTotal) AS RefTotal, Sum(B.ForfeitTotal) AS ForTotal, "
+           u"(SELECT Sum(A.Amount) FROM GroupAdditionalCosts AS A WHERE A.GroupNum = G.[Number]) AS AdditTotal, "
+           u"(SELECT Sum(DP.AmountPaid) FROM Deposits AS DP WHERE DP.ResNum = G.BookingContainer) AS DepositTotal"_s;
+}
+
+Currency money(const db::RecordsetPtr& rs, const QString& name)
+{
+    return NzTyped(rs->value(name), NzType::Currency).toCurrency();
+}
+
+// A contract without a deposit booking has nothing to look up.
+QString firstPaymentCell(const Variant& bookingContainer)
+{
+    if (bookingContainer.isNull() || !bookingContainer.isNumeric())
+        return QString();
+    return ReportPage::esc(GetFirstDepositPaymentDate(u"BookingNum"_s, bookingContainer.toInt32()));
+}
+
+std::vector<Column> columns(bool liability)
+{
+    std::vector<Column> cols{{u"No"_s, 5, false},          {QString(), 30, false},
+                                         {QString(), 10, false},       {u"First Payment Date"_s, 15, false},
+                                         {u"Deposit Paid"_s, 10, true}, {u"Contract Due"_s, 10, true},
+                                         {u"Liability"_s, 10, true}};
+    cols[1].Heading = CustomerHeading();
+    cols[2].Heading = StartHeading();
+    if (!liability)
+        cols[6].Heading = u"Deposit Due"_s;
+    return cols;
+}
+
+bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liability)
+{
+    QString sql;
+    if (liability) {
+        sql = u"SELECT G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, G.Status, "
+              u"G.DateStart, G.InvoiceNum, "_s +
+              sums() +
+              u" FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] WHERE B.Status NOT IN "
+              u"('P', 'C', 'R') AND G.Status IN ('P', 'D', 'L', 'A')"_s;
+    } else {
+        const QString from = SqlServerMode() != 0
+                                 ? u" FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] LEFT JOIN "
+                                   u"CustomerMaster AS C ON C.[Number] = G.ClientCode"_s
+                                 : u" FROM (Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number]) LEFT JOIN "
+                                   u"CustomerMaster AS C ON C.[Number] = G.ClientCode"_s;
+        sql = u"SELECT G.[Number], G.ClientCode, G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
+              u"G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer, "_s +
+              sums() + from + u" WHERE G.Status = 'L' AND C.IsCorporateCustomer = False"_s;
+    }
+    sql += BranchCondition(c);
+    sql += liability ? u" GROUP BY G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
+                       u"G.Status, G.DateStart, G.InvoiceNum"_s
+                     : u" GROUP BY G.[Number], G.ClientCode, G.ClientDescription, G.CNAmount, G.BookingContainer, "
+                       u"G.ContractID, G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer"_s;
+    sql += u" ORDER BY G.[Number]"_s;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::Optimistic);
+
+    page << u"<html>"_s << u"<head><title>List Deposits</title>"_s + GetReportStyleSheet() + u"</head>"_s;
+    if (liability)
+        WriteHead(page, u"<font color='blue'><h1><b>Liability</b></h1></font>"_s,
+                  u"List all the deposits which have been partially or fully paid, but not yet applied or refunded."_s);
+    else
+        WriteHead(page, u"<font color='blue'><h1><b>Depleted Deposits</b></h1></font>"_s,
+                  u"List all Contracts with outstanding amount more than deposit paid."_s);
+    if (rs->recordCount() < 1) {
+        rs->close();
+        return false;
+    }
+    WriteSubHeading(page, u"<b>Short-Term Deposits. Branch - "_s + ReportPage::esc(c.BranchText) + u"</b>"_s);
+    const std::vector<Column> cols = columns(liability);
+    WriteListHead(page, TableLine(), cols);
+    Currency paidTotal, balanceTotal, absTotal;
+    for (; !rs->eof(); rs->moveNext()) {
+        if (!liability) {
+            const Variant corporate = rs->value(u"IsCorporateCustomer"_s);
+            if (!corporate.isNull() && corporate.toBool())
+                continue;
+        }
+        const Currency paid = money(rs, u"DepositTotal"_s);
+        if (liability ? !(paid > Currency()) : paid < Currency())
+            continue;
+        const QString status = rs->value(u"Status"_s).isNull() ? QString() : rs->value(u"Status"_s).toString();
+        Currency charges = money(rs, u"ItemTotal"_s) + money(rs, u"HourTotal"_s) + money(rs, u"AdditTotal"_s);
+        if (liability && (status == u"P"_s || status == u"D"_s))
+            charges = Currency();
+        const Currency balance = charges + money(rs, u"CNAmount"_s) - money(rs, u"RecTotal"_s) +
+                                 money(rs, u"RefTotal"_s) - money(rs, u"ForTotal"_s);
+        if (liability ? !(balance < Currency()) : !(balance > Currency()))
+            continue;
+        const Currency absolute = balance < Currency() ? Currency() - balance : balance;
+        WriteRow(page, cols,
+                 {ReportPage::esc(rs->value(u"Number"_s)), ReportPage::esc(rs->value(u"ClientDescription"_s)),
+                  ReportPage::esc(rs->value(u"DateStart"_s)), firstPaymentCell(rs->value(u"BookingContainer"_s)),
+                  ReportPage::money(paid), ReportPage::money(balance), ReportPage::money(absolute)});
+        paidTotal += paid;
+        balanceTotal += balance;
+        absTotal += absolute;
+    }
+    rs->close();
+    if (absTotal > Currency())
+        WriteTotals(page, TableLine(), {5, 30, 10}, 15, {{10, paidTotal}, {10, balanceTotal}, {10, absTotal}});
+    page << u"</center>"_s << u"</body>"_s << u"</html>"_s;
+    return true;
+}
+
+} // namespace
+
+Variant GetFirstDepositPaymentDate(const QString& keyField, std::int32_t keyValue)
+{
+    // The column name comes from our own callers only; the value is bound.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TOP 1 PaymentDate FROM TransactionHeader WHERE ["_s + keyField +
+            u"] = ? AND TransactionType = 3 ORDER BY DocumentNum"_s,
+        {Variant(keyValue)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    Variant result = Variant(DateTime());
+    if (!rs->eof())
+        result = rs->field(0).value();
+    rs->close();
+    return result;
+}
+
+bool WriteDepositLiabilityReport(const DepositReportChoices& c, ReportPage& page)
+{
+    return writeBalancePage(c, page, true);
+}
+
+bool WriteDepletedDepositsReport(const DepositReportChoices& c, ReportPage& page)
+{
+    return writeBalancePage(c, page, false);
+}
+
+} // namespace qb
