@@ -27,6 +27,7 @@
 #include "reports/windows/frmUsageReport.h"
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
+#include "reports/windows/frmReportDeposits.h"
 
 using namespace Qt::StringLiterals;
 
@@ -185,6 +186,13 @@ void ReportsWindowsInstall()
         r.JournalId = journalId;
         r.How = ReportHistoryRequest::Run::Generate;
         OpenReportHistory(r);
+    };
+
+    // The contract deposit listings.
+    chart.reportWindows[u"frmReportDeposits"_s] = [](std::int32_t, const QString&) {
+        frmReportDeposits window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
     };
 }
 
