@@ -28,6 +28,7 @@
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
 #include "reports/windows/frmReportDeposits.h"
+#include "reports/windows/frmDepositStatement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -191,6 +192,11 @@ void ReportsWindowsInstall()
     // The contract deposit listings.
     chart.reportWindows[u"frmReportDeposits"_s] = [](std::int32_t, const QString&) {
         frmReportDeposits window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
+    chart.reportWindows[u"frmDepositStatement"_s] = [](std::int32_t, const QString&) {
+        frmDepositStatement window(ProgramMainWindow());
         window.Form_Load();
         showModal(window);
     };
