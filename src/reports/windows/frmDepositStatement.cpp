@@ -69,10 +69,10 @@ frmDepositStatement::frmDepositStatement(QWidget* parent) : QDialog(parent)
         connect(btnCustomer[k], &QPushButton::clicked, this, [this, i] { btnCustomer_Click(i); });
     }
     place(make(fraMonth, u"fraMonth"_s, this), 120, 1980, 6600, 780);
-    place(namedLabel(lblDateFrom, u"lblDateFrom"_s, u"Date Raised From :"_s, fraMonth), 120, 300, 1500, 285);
-    place(make(dtpFrom, u"dtpFrom"_s, fraMonth), 1650, 255, 1500, 345);
-    place(namedLabel(lbDatelTo, u"lbDatelTo"_s, u"Date Raised To :"_s, fraMonth), 3360, 300, 1400, 285);
-    place(make(dtpTo, u"dtpTo"_s, fraMonth), 4800, 255, 1500, 345);
+    place(namedLabel(lblDateFrom, u"lblDateFrom"_s, u"Date Raised From :"_s, fraMonth), 120, 300, 1740, 285);
+    place(make(dtpFrom, u"dtpFrom"_s, fraMonth), 1890, 255, 1440, 345);
+    place(namedLabel(lbDatelTo, u"lbDatelTo"_s, u"Date Raised To :"_s, fraMonth), 3450, 300, 1500, 285);
+    place(make(dtpTo, u"dtpTo"_s, fraMonth), 4980, 255, 1440, 345);
     for (QDateEdit* d : {dtpFrom, dtpTo}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(regional().shortDateFormat);
