@@ -62,8 +62,14 @@ void WriteTotals(ReportPage& page, const QString& tableLine, const std::vector<i
     page << u"</tr>"_s << u"</table>"_s;
 }
 
-QString CustomerHeading() { return ReportPage::esc(Captions()->CustomerCaption() + u" Description"_s); }
-QString StartHeading() { return ReportPage::esc(Captions()->ActionStart() + u" Date"_s); }
+static QString word(const QString& (clsCaptions::*get)() const)
+{
+    const clsCaptions* c = Captions().get();
+    return c ? (c->*get)() : QString();
+}
+
+QString CustomerHeading() { return ReportPage::esc(word(&clsCaptions::CustomerCaption) + u" Description"_s); }
+QString StartHeading() { return ReportPage::esc(word(&clsCaptions::ActionStart) + u" Date"_s); }
 
 QString BranchCondition(const DepositReportChoices& c)
 {

@@ -1,0 +1,124 @@
+// The deposit liability and depleted-deposit pages over 10,000 contracts (QB_BENCH_DEPOSIT_CONTRACTS
+// sets another count), each with two booking lines, an additional cost, its deposit and a deposit
+// payment, half confirmed and half on hire, encrypted. Against the least reads of the same rows by
+// prepared statements straight on SQLite: each page's contracts with their sums, and each listed
+// contract's first deposit payment.
+//
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+
+#include "core/CompanyConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/types/Error.h"
+#include "reports/DepositBalancePages.h"
+
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+#include "support/CompanyFile.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace qb;
+using namespace qb::bench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int contractCount()
+{
+    const char* text = std::getenv("QB_BENCH_DEPOSIT_CONTRACTS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 10000;
+}
+
+const CompanyFile& depositCompany()
+{
+    static std::unique_ptr<CompanyFile> c;
+    if (c)
+        return *c;
+    const int contracts = contractCount();
+    c = makeCompanyFile({u"Groups"_s, u"Bookings"_s, u"GroupAdditionalCosts"_s, u"Deposits"_s, u"TransactionHeader"_s,
+                         u"CustomerMaster"_s},
+                        [&](db::Connection& db) {
+                            db.execute(u"INSERT INTO CustomerMaster ([Number], Description, IsCorporateCustomer) VALUES "
+                                       u"('C1', 'Ann', False)"_s);
+                            for (int n = 1; n <= contracts; ++n) {
+                                const int container = 100000 + n;
+                                db.execute(u"INSERT INTO Groups ([Number], Status, DateStart, DateEnd, ClientCode, "
+                                           u"ClientDescription, BookingContainer, InvoiceNum, BranchId, CNAmount) VALUES "
+                                           u"(?, ?, #1 March 2024#, #5 March 2024#, 'C1', 'Ann', ?, '', 100, 0)"_s,
+                                           {n, n % 2 ? u"D"_s : u"L"_s, container});
+                                for (int k = 0; k < 2; ++k)
+                                    db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, "
+                                               u"ReceiptTotal, RefundTotal, ForfeitTotal, Status, ClientCode, GroupNumber, "
+                                               u"Invoiced, DurationCharged) VALUES (?, 'DRILL', 250, 0, 50, 0, 0, 'A', "
+                                               u"'C1', ?, False, 0)"_s,
+                                               {2 * n + k, n});
+                                db.execute(u"INSERT INTO GroupAdditionalCosts (GroupNum, Amount) VALUES (?, 20)"_s, {n});
+                                db.execute(u"INSERT INTO Deposits (ResNum, Amount, AmountPaid, Raised) VALUES (?, 80, 80, "
+                                           u"True)"_s,
+                                           {container});
+                                db.execute(u"INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, "
+                                           u"PaymentDate) VALUES (?, ?, 3, #2 March 2024#)"_s,
+                                           {u"D%1"_s.arg(n, 6, 10, QLatin1Char('0')), container});
+                            }
+                        });
+    return *c;
+}
+
+void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
+{
+    const CompanyFile& company = depositCompany();
+    CompanyConnection() = db::openFileDatabase(company.path, Password);
+    sqlite3* bare = openBareReader(company.path);
+    const QString sums =
+        u"SELECT G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.Status, G.DateStart, "
+        u"Sum(B.ItemPrice), Sum(B.HourTotalAmount), Sum(B.ReceiptTotal), Sum(B.RefundTotal), Sum(B.ForfeitTotal), "
+        u"(SELECT Sum(A.Amount) FROM GroupAdditionalCosts AS A WHERE A.GroupNum = G.[Number]), "
+        u"(SELECT Sum(D.AmountPaid) FROM Deposits AS D WHERE D.ResNum = G.BookingContainer) "
+        u"FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] WHERE G.Status IN ('P', 'D', 'L', 'A') "
+        u"GROUP BY G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.Status, G.DateStart"_s;
+    sqlite3_stmt* liability = prepare(bare, sums);
+    sqlite3_stmt* depleted = prepare(bare, QString(sums).replace(u"IN ('P', 'D', 'L', 'A')"_s, u"= 'L'"_s));
+    sqlite3_stmt* first = prepare(bare, u"SELECT PaymentDate FROM TransactionHeader WHERE BookingNum = ? AND "
+                                        u"TransactionType = 3 ORDER BY DocumentNum LIMIT 1"_s);
+    const int contracts = contractCount();
+    const auto bareRun = [&] {
+        std::int64_t rows = readAll(liability) + readAll(depleted);
+        // Every contract is listed on one of the two pages.
+        for (int n = 1; n <= contracts; ++n) {
+            sqlite3_bind_int(first, 1, 100000 + n);
+            rows += readAll(first);
+        }
+        return rows;
+    };
+    DepositReportChoices c;
+    c.BranchText = u"All Branches"_s;
+    std::int64_t listed = 0;
+    const auto run = [&] {
+        try {
+            ReportPage a, b;
+            WriteDepositLiabilityReport(c, a);
+            WriteDepletedDepositsReport(c, b);
+            listed = a.lines().size() + b.lines().size();
+        } catch (const Error& e) {
+            const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
+            state.SkipWithError(why.c_str());
+        }
+    };
+    runBeside(state, run, bareRun);
+    state.counters["contracts"] = contracts;
+    state.counters["page_lines"] = static_cast<double>(listed);
+    sqlite3_finalize(liability);
+    sqlite3_finalize(depleted);
+    sqlite3_finalize(first);
+    sqlite3_close(bare);
+    CompanyConnection().reset();
+}
+
+} // namespace
+
+BENCHMARK(BM_DepositBalancePagesOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
