@@ -221,6 +221,13 @@ TEST_F(DepositBalancePagesTest, PagesAgainstTheirReferences)
     EXPECT_TRUE(WriteDepletedDepositsReport(choices(), depleted));
     EXPECT_EQ(rows(depleted), QStringList{u"9"_s});
     compareWithReference(depleted, u"DepositsDepleted"_s);
+    // The flat joins of SQL Server find the same contracts.
+    SqlServerMode() = 1;
+    ReportPage flat;
+    const bool found = WriteDepletedDepositsReport(choices(), flat);
+    SqlServerMode() = 0;
+    EXPECT_TRUE(found);
+    EXPECT_EQ(flat.lines(), depleted.lines());
 }
 
 TEST_F(DepositBalancePagesTest, NoContractsKeepsTheHeadOnlyAndNoneListedHasNoTotals)
