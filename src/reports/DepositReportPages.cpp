@@ -53,7 +53,9 @@ void WriteRow(ReportPage& page, const std::vector<Column>& columns, const QStrin
 void WriteTotals(ReportPage& page, const QString& tableLine, const std::vector<int>& emptyWidths, int captionWidth,
                  const std::vector<std::pair<int, Currency>>& totals)
 {
-    page << u"<br>"_s << u"<br>"_s << tableLine << u"<tr>"_s;
+    // The list's own table is closed first: left open, a viewer nests the totals inside its last
+    // row and squeezes them into one column.
+    page << u"</table>"_s << u"<br>"_s << u"<br>"_s << tableLine << u"<tr>"_s;
     for (int w : emptyWidths)
         page << cellOpen(w, false) + u"</td>"_s;
     page << cellOpen(captionWidth, true) + u"<font color='blue'><b><u>Grand Total :</u></b></font></td>"_s;
