@@ -2,7 +2,6 @@
 
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsAddCost.h"
-#include "bookings/collReservations.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/report/Layout.h"
@@ -10,9 +9,7 @@
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "reports/OccupancyFigures.h"
-
-#include <map>
-#include <vector>
+#include "reports/PeriodBookings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,16 +79,7 @@ void crBednights::GenerateReport()
     footer.object(u"Text10"_s).SetText(name(mode.footerBooked));
     footer.object(u"Text11"_s).SetText(name(mode.footerAvailable));
 
-    // Read once and grouped by item, so each item walks only its own bookings.
-    collReservations bookings;
-    if (!StatusFilter.trimmed().isEmpty())
-        bookings.Find(u"ArrivalDate <= #"_s + DateToText(dateTo, false) + u"# AND DepartureDate >= #"_s +
-                          DateToText(dateFrom, false) + u"# AND Status IN ("_s + StatusFilter + u")"_s,
-                      u"ArrivalDate"_s);
-    std::map<QString, std::vector<clsReservation*>> byItem;
-    for (const collReservations::ReservationPtr& b : bookings)
-        byItem[b->ItemCode()].push_back(b.get());
-
+    const PeriodBookings bookings(dateFrom, dateTo, StatusFilter);
     std::int64_t counted = 0;
     std::int64_t unitNights = 0;
     const std::int16_t itemCount = Items && !StatusFilter.trimmed().isEmpty() ? Items->Count() : 0;
@@ -104,24 +92,21 @@ void crBednights::GenerateReport()
         std::int32_t u = 0;
         std::int32_t booked = 0;
         Currency total;
-        const auto found = byItem.find(code);
-        if (found != byItem.end()) {
-            for (clsReservation* b : found->second) {
-                total += b->ItemPrice();
-                for (const auto& cost : b->AddCosts())
-                    total += cost->Amount();
-                if (container) {
-                    if (b->GroupNumber() != 0) {
-                        clsGroupReservation contract;
-                        contract.LoadFromId(b->GroupNumber());
-                        total += contract.AddCosts().TotalInc();
-                    }
-                    continue;
+        for (clsReservation* b : bookings.ofItem(code)) {
+            total += b->ItemPrice();
+            for (const auto& cost : b->AddCosts())
+                total += cost->Amount();
+            if (container) {
+                if (b->GroupNumber() != 0) {
+                    clsGroupReservation contract;
+                    contract.LoadFromId(b->GroupNumber());
+                    total += contract.AddCosts().TotalInc();
                 }
-                const std::int32_t n = NightsInPeriod(from, to, b->ArrivalDate().date(), b->DepartureDate().date());
-                booked = Bed ? AddBednights(booked, n, b->QtyMain()) : booked + n;
-                u += n;
+                continue;
             }
+            const std::int32_t n = NightsInPeriod(from, to, b->ArrivalDate().date(), b->DepartureDate().date());
+            booked = Bed ? AddBednights(booked, n, b->QtyMain()) : booked + n;
+            u += n;
         }
         const std::int32_t qty = container ? 0 : Bed ? item->Qty() : 1;
         rows->addNew();

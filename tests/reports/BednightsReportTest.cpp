@@ -1,4 +1,5 @@
 #include "reports/crBednights.h"
+#include "reports/crFleetActivity.h"
 #include "reports/OccupancyFigures.h"
 
 #include "bookings/BookingFixture.h"
@@ -184,6 +185,42 @@ TEST_F(BednightsReportTest, LongItemCodeCutToItsColumn)
     items.Find(u"Code = 'LONGCODE99'"_s, QString());
     crBednights r;
     EXPECT_EQ(run(r, true), QStringList({u"LONGCODE|1/10 (10.00%)|1|1|10|10|0"_s}));
+}
+
+TEST_F(BednightsReportTest, FleetActivityPerItemInListOrder)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Qty) VALUES ('V1', 'Van', 1), ('V2', 'Truck', 1)"_s);
+    booking(30, "V1", "A", QDate(2024, 4, 28), QDate(2024, 5, 12), "1", "0");
+    booking(31, "V1", "L", QDate(2024, 5, 3), QDate(2024, 5, 3), "1", "0");
+    booking(32, "V1", "A", QDate(2024, 5, 5), QDate(2024, 5, 6), "1", "0");
+    booking(33, "V1", "C", QDate(2024, 5, 7), QDate(2024, 5, 8), "1", "0");
+    ExecuteCompanySql(u"UPDATE Bookings SET KMOut = 1000, KMIn = 1200 WHERE BookingNumber = 31"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET KMOut = 1300, KMIn = 1500 WHERE BookingNumber = 32"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET KMOut = 9000, KMIn = 9900 WHERE BookingNumber = 33"_s);
+    ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, InclCharge) VALUES (30, 100), (31, 50), (33, 70)"_s);
+    items.Clear();
+    items.Find(u"Code LIKE 'V%'"_s, u"Code DESC"_s);
+
+    const auto run = [this](const QString& statuses) {
+        crFleetActivity r;
+        r.dateFrom = DateTime::fromDate(From);
+        r.dateTo = DateTime::fromDate(To);
+        r.Items = &items;
+        r.StatusFilter = statuses;
+        r.GenerateReport();
+        QStringList out;
+        const db::RecordsetPtr rs = r.rows();
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            QStringList fields;
+            for (const QString& field : crFleetActivity::FieldNames())
+                fields << rs->value(field).toString().trimmed();
+            out << fields.join(u'|');
+        }
+        return out;
+    };
+    // 10 clipped days, 1 for the same-day booking and 2; the first reading out of 0 fixes nothing.
+    EXPECT_EQ(run(u"'A', 'L'"_s), QStringList({u"V2|0|0|0|0|0|0|0"_s, u"V1|13|1000|1500|400|100|11.5385|150"_s}));
+    EXPECT_EQ(run(QString()), QStringList({u"V2|0|0|0|0|0|0|0"_s, u"V1|0|0|0|0|0|0|0"_s}));
 }
 
 } // namespace
