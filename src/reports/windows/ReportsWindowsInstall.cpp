@@ -27,6 +27,7 @@
 #include "reports/windows/frmUsageReport.h"
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
+#include "reports/windows/frmBednights.h"
 
 using namespace Qt::StringLiterals;
 
@@ -185,6 +186,13 @@ void ReportsWindowsInstall()
         r.JournalId = journalId;
         r.How = ReportHistoryRequest::Run::Generate;
         OpenReportHistory(r);
+    };
+
+    // The occupancy report window and the contract lists.
+    chart.reportWindows[u"frmBednights"_s] = [](std::int32_t, const QString&) {
+        frmBednights window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
     };
 }
 
