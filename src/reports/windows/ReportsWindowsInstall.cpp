@@ -28,6 +28,7 @@
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
 #include "reports/windows/frmBednights.h"
+#include "reports/windows/frmListInvoiced.h"
 
 using namespace Qt::StringLiterals;
 
@@ -193,6 +194,18 @@ void ReportsWindowsInstall()
         frmBednights window(ProgramMainWindow());
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
+    };
+    chart.reportWindows[u"frmListInvoiced"_s] = [](std::int32_t command, const QString&) {
+        frmListInvoiced window(ProgramMainWindow());
+        if (!ReportedLoad([&window] { window.Form_Load(); }))
+            return;
+        if (command == 0)
+            window.mnuUnupdateInv();
+        else if (command == 1)
+            window.mnuUpdateInv();
+        else
+            window.mnuIncome();
+        showModal(window);
     };
 }
 
