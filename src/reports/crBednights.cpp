@@ -115,8 +115,8 @@ void crBednights::GenerateReport()
         rows->setValue(u"Qty"_s, qty);
         rows->setValue(u"Booked"_s, container ? 0 : booked);
         rows->setValue(u"Available"_s, container ? 0 : L * qty);
-        rows->setValue(u"Occupied"_s,
-                       container || item->Qty() == 0 ? Currency() : Percentage(booked, static_cast<std::int64_t>(L) * qty));
+        // Units are counted one each, so an item without beds still shows its share of the period.
+        rows->setValue(u"Occupied"_s, container || (Bed && qty == 0) ? Currency() : Percentage(booked, static_cast<std::int64_t>(L) * qty));
         rows->setValue(u"Total"_s, total);
         rows->update();
         unitNights += u;

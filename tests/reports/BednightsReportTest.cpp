@@ -156,6 +156,15 @@ TEST_F(BednightsReportTest, UnitnightsCountEachItemOnce)
     EXPECT_EQ(text(r, u"ReportHeaderSection1"_s, u"txtHeading"_s), u"UNITNIGHTS REPORT"_s);
     EXPECT_EQ(text(r, u"ReportFooterSection1"_s, u"Text10"_s), u"Booked Unitsnights"_s);
     EXPECT_EQ(text(r, u"PageHeaderSection1"_s, u"Text6"_s), u"Units Avail"_s);
+
+    // An item without beds, as equipment is, still shows its share in units, and none in beds.
+    ExecuteCompanySql(u"UPDATE Item SET Qty = 0 WHERE Code = 'R1'"_s);
+    items.Clear();
+    items.Find(u"Code = 'R1'"_s, QString());
+    crBednights units;
+    EXPECT_EQ(run(units, false), QStringList({u"R1|3/10 (30.00%)|1|3|10|30|110"_s}));
+    crBednights beds;
+    EXPECT_EQ(run(beds, true), QStringList({u"R1|3/10 (30.00%)|0|6|0|0|110"_s}));
 }
 
 TEST_F(BednightsReportTest, NoStatusNoItemsAndOnlyContainers)
