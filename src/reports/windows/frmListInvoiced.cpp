@@ -49,23 +49,24 @@ frmListInvoiced::frmListInvoiced(QWidget* parent) : QDialog(parent)
     setObjectName(u"frmListInvoiced"_s);
     setWindowTitle(u"C O N T R A C T Invoicing Report"_s);
     setModal(true);
-    place(make(Frame1, u"Frame1"_s, this, u"Status"_s), 120, 60, 3000, 3900);
-    place(make(picLegends, u"picLegends"_s, Frame1), 90, 240, 2820, 3000);
-    place(make(radSelect[0], u"radSelect_0"_s, Frame1, u"Select All"_s), 150, 3270, 1350, 300);
-    place(make(radSelect[1], u"radSelect_1"_s, Frame1, u"Select Specified"_s), 1500, 3270, 1450, 300);
+    place(make(Frame1, u"Frame1"_s, this, u"Status"_s), 120, 60, 3000, 4620);
+    // Room for all twelve statuses.
+    place(make(picLegends, u"picLegends"_s, Frame1), 90, 240, 2820, 3660);
+    place(make(radSelect[0], u"radSelect_0"_s, Frame1, u"Select All"_s), 150, 3930, 2700, 300);
+    place(make(radSelect[1], u"radSelect_1"_s, Frame1, u"Select Specified"_s), 150, 4260, 2700, 300);
 
     place(namedLabel(lblStartDate, u"lblStartDate"_s, u"From"_s, this), 3300, 150, 600, 285);
-    place(make(dpDateStart, u"dpDateStart"_s, this), 3950, 105, 2200, 345);
+    place(make(dpDateStart, u"dpDateStart"_s, this), 4050, 105, 2100, 345);
     place(namedLabel(lblEndDate, u"lblEndDate"_s, u"To"_s, this), 3300, 600, 600, 285);
-    place(make(dpDateEnd, u"dpDateEnd"_s, this), 3950, 555, 2200, 345);
+    place(make(dpDateEnd, u"dpDateEnd"_s, this), 4050, 555, 2100, 345);
     for (QDateEdit* picker : {dpDateStart, dpDateEnd}) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(u"dd MMMM yyyy"_s);
     }
     lblStartDate->setBuddy(dpDateStart);
     lblEndDate->setBuddy(dpDateEnd);
-    place(namedLabel(Label1, u"Label1"_s, u"Sort By"_s, this), 3300, 1050, 600, 285);
-    place(make(cboSort, u"cboSort"_s, this), 3950, 1005, 2200, 345);
+    place(namedLabel(Label1, u"Label1"_s, u"Sort By"_s, this), 3300, 1050, 700, 285);
+    place(make(cboSort, u"cboSort"_s, this), 4050, 1005, 2100, 345);
     Label1->setBuddy(cboSort);
 
     place(make(frameReportPrint, u"frameReportPrint"_s, this), 3240, 1560, 2970, 1020);
@@ -76,8 +77,8 @@ frmListInvoiced::frmListInvoiced(QWidget* parent) : QDialog(parent)
     btnAccept = controls::plainButton(this, u"btnAccept"_s, u"Accept"_s);
     btnClose = controls::plainButton(this, u"btnClose"_s, u"Cancel"_s);
     btnAccept->setDefault(true);
-    place(btnAccept, 3300, 3585, 1350, 375);
-    place(btnClose, 4800, 3585, 1350, 375);
+    place(btnAccept, 3300, 4305, 1350, 375);
+    place(btnClose, 4800, 4305, 1350, 375);
     btnClose->setShortcut(Qt::Key_Escape);
 
     for (int i = 0; i < 2; ++i)
@@ -86,7 +87,7 @@ frmListInvoiced::frmListInvoiced(QWidget* parent) : QDialog(parent)
     connect(dpDateEnd, &QDateEdit::dateChanged, this, [this] { dpDateEnd_Change(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
-    setFixedSize(px(6330), px(4100));
+    setFixedSize(px(6330), px(4800));
 }
 
 void frmListInvoiced::Form_Load()
