@@ -12,12 +12,16 @@
 #include "reports/clsReportTenantAudit.h"
 #include "reports/windows/frmArrival.h"
 #include "reports/windows/frmAvailable.h"
+#include "reports/windows/frmBednights.h"
 #include "reports/windows/frmBranchTransferHistory.h"
 #include "reports/windows/frmContractDailyIncome.h"
 #include "reports/windows/frmCustPriceHistory.h"
+#include "reports/windows/frmDepositStatement.h"
 #include "reports/windows/frmItemPLStatement.h"
+#include "reports/windows/frmListInvoiced.h"
 #include "reports/windows/frmLists.h"
 #include "reports/windows/frmReportByDate.h"
+#include "reports/windows/frmReportDeposits.h"
 #include "reports/windows/frmReportHistory.h"
 #include "reports/windows/frmReportItemTransferByDate.h"
 #include "reports/windows/frmReportMunicipalCharges.h"
@@ -27,8 +31,6 @@
 #include "reports/windows/frmUsageReport.h"
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
-#include "reports/windows/frmReportDeposits.h"
-#include "reports/windows/frmDepositStatement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -198,6 +200,24 @@ void ReportsWindowsInstall()
     chart.reportWindows[u"frmDepositStatement"_s] = [](std::int32_t, const QString&) {
         frmDepositStatement window(ProgramMainWindow());
         window.Form_Load();
+        showModal(window);
+    };
+    // The occupancy report window and the contract lists.
+    chart.reportWindows[u"frmBednights"_s] = [](std::int32_t, const QString&) {
+        frmBednights window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    chart.reportWindows[u"frmListInvoiced"_s] = [](std::int32_t command, const QString&) {
+        frmListInvoiced window(ProgramMainWindow());
+        if (!ReportedLoad([&window] { window.Form_Load(); }))
+            return;
+        if (command == 0)
+            window.mnuUnupdateInv();
+        else if (command == 1)
+            window.mnuUpdateInv();
+        else
+            window.mnuIncome();
         showModal(window);
     };
 }
