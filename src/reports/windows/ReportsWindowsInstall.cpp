@@ -1,5 +1,7 @@
 #include "reports/windows/ReportsWindowsInstall.h"
 
+#include "reports/windows/frmExcelScreenDump.h"
+
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/windows/frmSubhireProperty.h"
 #include "controls/ControlHelpers.h"
@@ -185,6 +187,12 @@ void ReportsWindowsInstall()
         r.JournalId = journalId;
         r.How = ReportHistoryRequest::Run::Generate;
         OpenReportHistory(r);
+    };
+
+    // The chart's export to a workbook.
+    chart.exportToExcel = [](const QDate& start, const QDate& end) {
+        frmExcelScreenDump window(start, end, ProgramMainWindow());
+        showModal(window);
     };
 }
 
