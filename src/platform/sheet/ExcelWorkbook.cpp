@@ -46,6 +46,7 @@ struct Sheet {
     std::vector<Cell> cells;
     std::map<std::pair<int, int>, Style> styles;
     std::set<int> fitted;
+    std::map<int, double> widths;
 };
 
 constexpr unsigned kPalette[56] = {
@@ -80,7 +81,7 @@ struct ExcelWorkbook::State {
     Sheet& current()
     {
         if (sheets.empty())
-            sheets.push_back({u"Sheet1"_s, {}, {}, {}});
+            sheets.push_back({u"Sheet1"_s, {}, {}, {}, {}});
         return sheets.back();
     }
 };
@@ -89,7 +90,7 @@ ExcelWorkbook::ExcelWorkbook() : m(std::make_unique<State>()) {}
 
 ExcelWorkbook::~ExcelWorkbook() = default;
 
-void ExcelWorkbook::addSheet(const QString& name) { m->sheets.push_back({name.left(31), {}, {}, {}}); }
+void ExcelWorkbook::addSheet(const QString& name) { m->sheets.push_back({name.left(31), {}, {}, {}, {}}); }
 
 void ExcelWorkbook::writeText(int row, int column, const QString& text, bool bold)
 {
@@ -152,6 +153,8 @@ void ExcelWorkbook::borderAround(const Block& block, BorderWeight weight, int pa
     });
 }
 
+void ExcelWorkbook::setColumnWidth(int column, double width) { m->current().widths[column] = width; }
+
 void ExcelWorkbook::fitColumns(int firstColumn, int lastColumn)
 {
     for (int c = firstColumn; c <= lastColumn; ++c)
@@ -204,7 +207,7 @@ bool ExcelWorkbook::save(const QString& path, QString* error)
         formats.emplace(st, f);
         return f;
     };
-    for (Sheet s : m->sheets.empty() ? std::vector<Sheet>{{u"Sheet1"_s, {}, {}, {}}} : m->sheets) {
+    for (Sheet s : m->sheets.empty() ? std::vector<Sheet>{{u"Sheet1"_s, {}, {}, {}, {}}} : m->sheets) {
         const QByteArray name = s.name.toUtf8();
         lxw_worksheet* sheet = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
         if (!sheet)
@@ -226,7 +229,7 @@ bool ExcelWorkbook::save(const QString& path, QString* error)
                 return r >= g->row && r <= g->lastRow && c >= g->column && c <= g->lastColumn;
             });
         };
-        std::map<int, double> widths;
+        std::map<int, double> widths = s.widths;
         std::set<std::pair<int, int>> places;
         for (const auto& [place, cell] : values)
             places.insert(place);
@@ -254,7 +257,7 @@ bool ExcelWorkbook::save(const QString& path, QString* error)
                 worksheet_write_number(sheet, row, column, cell.number, format);
                 shown = QString::number(cell.number);
             }
-            if (s.fitted.count(c)) {
+            if (s.fitted.count(c) && !s.widths.count(c)) {
                 const double size = st == s.styles.end() || st->second.size <= 0 ? 11 : st->second.size;
                 widths[c] = std::max(widths[c], shown.size() * size / 11.0 + 1);
             }

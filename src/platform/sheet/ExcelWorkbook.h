@@ -39,6 +39,7 @@ public:
     void setFill(const Block& block, int paletteIndex);
     // A line round the outside of the block; colour index 0 is the automatic colour.
     void borderAround(const Block& block, BorderWeight weight, int paletteIndex = 0);
+    void setColumnWidth(int column, double width);
     // Columns first..last widened to their longest text when the file is written.
     void fitColumns(int firstColumn, int lastColumn);
 
