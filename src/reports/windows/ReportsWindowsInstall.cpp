@@ -1,5 +1,6 @@
 #include "reports/windows/ReportsWindowsInstall.h"
 
+#include "reports/windows/frmCustomerReports.h"
 #include "reports/windows/frmExcelScreenDump.h"
 
 #include "bookings/windows/frmGridItem/ChartWindows.h"
@@ -193,6 +194,12 @@ void ReportsWindowsInstall()
     chart.exportToExcel = [](const QDate& start, const QDate& end) {
         frmExcelScreenDump window(start, end, ProgramMainWindow());
         showModal(window);
+    };
+    // The customer search, from the chart's customer reports.
+    chart.reportWindows[u"frmCustomerReports"_s] = [](std::int32_t, const QString&) {
+        frmCustomerReports window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
     };
 }
 
