@@ -3,6 +3,7 @@
 #include "bookings/BookingFixture.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "contracts/clsDepositInterestEntry.h"
+#include "core/AccountingWorkstation.h"
 #include "controls/ListView.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/report/Output.h"
@@ -48,6 +49,8 @@ protected:
     }
     void TearDown() override
     {
+        TPInterfaceType() = 0;
+        UsePastelInterface() = false;
         setDocumentOpener(nullptr);
         report::setPreviewer({});
         for (const QString& p : opened)
@@ -84,6 +87,17 @@ TEST_F(CustomerReportsWindowTest, OpensWithUserFieldsAndWithoutThePackageOption)
     EXPECT_EQ(labelTop - w.lblUserDefined->y(), 120 / 15);
     EXPECT_TRUE(listed(w).isEmpty());
     EXPECT_FALSE(w.fraPrint->isEnabled() || w.cmdPrint->isEnabled() || w.optPrint[1]->isEnabled());
+}
+
+TEST_F(CustomerReportsWindowTest, WithALinkedPackageTheBlockedOptionStaysInPlace)
+{
+    TPInterfaceType() = 1;
+    UsePastelInterface() = true;
+    frmCustomerReports w;
+    const int codeTop = w.optSearch[0]->y();
+    w.Form_Load();
+    EXPECT_FALSE(w.optSearch[5]->isHidden());
+    EXPECT_EQ(w.optSearch[0]->y(), codeTop);
 }
 
 TEST_F(CustomerReportsWindowTest, SearchListsMatchesAndEnablesPrinting)
