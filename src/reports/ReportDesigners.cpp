@@ -4,6 +4,7 @@
 #include "documents/DRCustomerCustomStatement.h"
 #include "platform/db/Recordset.h"
 #include "reports/crCustNegReceipts.h"
+#include "reports/crCustomerListing.h"
 #include "reports/crOccupantListing.h"
 #include "reports/crHouseKeeping.h"
 #include "shifts/crUserPaymentSummary.h"
@@ -116,6 +117,26 @@ private:
     crOccupantListing m_report;
 };
 
+class CustomerListingDesigner : public ReportDesigner {
+public:
+    void setProperty(const QString& name, const Variant& value) override
+    {
+        if (is(name, u"Filter"))
+            m_report.Filter = value.toInt16();
+        else if (is(name, u"ReportType"))
+            m_report.ReportType = value.toInt32();
+        else if (is(name, u"PaperOrientation"))
+            m_report.setPaperOrientation(value.toInt16());
+    }
+    void setCustomers(collCustomers& customers) override { m_report.Customers = &customers; }
+    void Generate(const QString&) override { m_report.GenerateReport(); }
+    bool DisplayReport() const override { return m_report.DisplayReport(); }
+    report::CrystalReport* Report() override { return &m_report; }
+
+private:
+    crCustomerListing m_report;
+};
+
 } // namespace
 
 std::map<QString, ReportDesignerFactory>& ReportDesigners()
@@ -144,6 +165,7 @@ void RegisterLandedReportDesigners()
 
     // The housekeeping list.
     d[u"crHouseKeeping"_s] = [] { return MakeHouseKeepingDesigner(); };
+    d[u"crCustomerListing"_s] = [] { return std::make_unique<CustomerListingDesigner>(); };
 }
 
 } // namespace qb

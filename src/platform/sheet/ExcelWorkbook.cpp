@@ -6,6 +6,10 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -23,10 +27,51 @@ struct Cell {
     bool bold = false;
 };
 
+struct Edge {
+    int weight = 0; // 0 none, else an lxw border style
+    int colour = 0; // palette index, 0 automatic
+    auto operator<=>(const Edge&) const = default;
+};
+
+struct Style {
+    double size = 0;
+    bool bold = false, underline = false;
+    int fontColour = 0, fill = 0;
+    Edge top, bottom, left, right;
+    auto operator<=>(const Style&) const = default;
+};
+
 struct Sheet {
     QString name;
     std::vector<Cell> cells;
+    std::map<std::pair<int, int>, Style> styles;
+    std::set<int> fitted;
+    std::map<int, double> widths;
 };
+
+constexpr unsigned kPalette[56] = {
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+
+bool inPalette(int index) { return index >= 1 && index <= 56; }
+
+// The writer takes 0 as "no colour", so black has a value of its own.
+lxw_color_t writerColour(int index)
+{
+    const unsigned rgb = kPalette[index - 1];
+    return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : static_cast<lxw_color_t>(rgb);
+}
+
+template <typename F> void eachCell(Sheet& sheet, const ExcelWorkbook::Block& b, F apply)
+{
+    for (int r = b.firstRow; r <= b.lastRow; ++r)
+        for (int c = b.firstColumn; c <= b.lastColumn; ++c)
+            apply(sheet.styles[{r, c}], r, c);
+}
 
 } // namespace
 
@@ -36,7 +81,7 @@ struct ExcelWorkbook::State {
     Sheet& current()
     {
         if (sheets.empty())
-            sheets.push_back({u"Sheet1"_s, {}});
+            sheets.push_back({u"Sheet1"_s, {}, {}, {}, {}});
         return sheets.back();
     }
 };
@@ -45,7 +90,7 @@ ExcelWorkbook::ExcelWorkbook() : m(std::make_unique<State>()) {}
 
 ExcelWorkbook::~ExcelWorkbook() = default;
 
-void ExcelWorkbook::addSheet(const QString& name) { m->sheets.push_back({name.left(31), {}}); }
+void ExcelWorkbook::addSheet(const QString& name) { m->sheets.push_back({name.left(31), {}, {}, {}, {}}); }
 
 void ExcelWorkbook::writeText(int row, int column, const QString& text, bool bold)
 {
@@ -63,6 +108,59 @@ void ExcelWorkbook::mergeRange(int firstRow, int firstColumn, int lastRow, int l
     m->current().cells.push_back({Cell::Kind::Merge, firstRow, firstColumn, lastRow, lastColumn, text, 0, bold});
 }
 
+unsigned ExcelWorkbook::paletteRgb(int index) { return inPalette(index) ? kPalette[index - 1] : 0; }
+
+void ExcelWorkbook::setFontSize(const Block& block, double points)
+{
+    eachCell(m->current(), block, [&](Style& s, int, int) { s.size = points; });
+}
+
+void ExcelWorkbook::setBold(const Block& block)
+{
+    eachCell(m->current(), block, [](Style& s, int, int) { s.bold = true; });
+}
+
+void ExcelWorkbook::setUnderline(const Block& block)
+{
+    eachCell(m->current(), block, [](Style& s, int, int) { s.underline = true; });
+}
+
+void ExcelWorkbook::setFontColour(const Block& block, int paletteIndex)
+{
+    const int colour = inPalette(paletteIndex) ? paletteIndex : 0;
+    eachCell(m->current(), block, [&](Style& s, int, int) { s.fontColour = colour; });
+}
+
+void ExcelWorkbook::setFill(const Block& block, int paletteIndex)
+{
+    const int colour = inPalette(paletteIndex) ? paletteIndex : 0;
+    eachCell(m->current(), block, [&](Style& s, int, int) { s.fill = colour; });
+}
+
+void ExcelWorkbook::borderAround(const Block& block, BorderWeight weight, int paletteIndex)
+{
+    const Edge edge{weight == BorderWeight::Thick ? LXW_BORDER_THICK : LXW_BORDER_MEDIUM,
+                    inPalette(paletteIndex) ? paletteIndex : 0};
+    eachCell(m->current(), block, [&](Style& s, int r, int c) {
+        if (r == block.firstRow)
+            s.top = edge;
+        if (r == block.lastRow)
+            s.bottom = edge;
+        if (c == block.firstColumn)
+            s.left = edge;
+        if (c == block.lastColumn)
+            s.right = edge;
+    });
+}
+
+void ExcelWorkbook::setColumnWidth(int column, double width) { m->current().widths[column] = width; }
+
+void ExcelWorkbook::fitColumns(int firstColumn, int lastColumn)
+{
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        m->current().fitted.insert(c);
+}
+
 bool ExcelWorkbook::save(const QString& path, QString* error)
 {
     // Written beside the target and put in place whole, so a failure leaves no partial workbook.
@@ -75,31 +173,105 @@ bool ExcelWorkbook::save(const QString& path, QString* error)
             *error = u"The workbook "_s + path + u" cannot be created."_s;
         return false;
     }
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    for (const Sheet& s : m->sheets.empty() ? std::vector<Sheet>{{u"Sheet1"_s, {}}} : m->sheets) {
+    std::map<Style, lxw_format*> formats;
+    auto formatOf = [&](const Style& st) -> lxw_format* {
+        if (st == Style{})
+            return nullptr;
+        if (auto found = formats.find(st); found != formats.end())
+            return found->second;
+        lxw_format* f = workbook_add_format(book);
+        if (st.size > 0)
+            format_set_font_size(f, st.size);
+        if (st.bold)
+            format_set_bold(f);
+        if (st.underline)
+            format_set_underline(f, LXW_UNDERLINE_SINGLE);
+        if (st.fontColour)
+            format_set_font_color(f, writerColour(st.fontColour));
+        if (st.fill) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, writerColour(st.fill));
+        }
+        auto edge = [&](const Edge& e, void (*style)(lxw_format*, uint8_t),
+                        void (*colour)(lxw_format*, lxw_color_t)) {
+            if (!e.weight)
+                return;
+            style(f, static_cast<uint8_t>(e.weight));
+            if (e.colour)
+                colour(f, writerColour(e.colour));
+        };
+        edge(st.top, format_set_top, format_set_top_color);
+        edge(st.bottom, format_set_bottom, format_set_bottom_color);
+        edge(st.left, format_set_left, format_set_left_color);
+        edge(st.right, format_set_right, format_set_right_color);
+        formats.emplace(st, f);
+        return f;
+    };
+    for (Sheet s : m->sheets.empty() ? std::vector<Sheet>{{u"Sheet1"_s, {}, {}, {}, {}}} : m->sheets) {
         const QByteArray name = s.name.toUtf8();
         lxw_worksheet* sheet = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
         if (!sheet)
             continue;
+        // The last value written to a cell stands, as in a spreadsheet program.
+        std::map<std::pair<int, int>, const Cell*> values;
+        std::vector<const Cell*> merges;
         for (const Cell& c : s.cells) {
-            const auto row = static_cast<lxw_row_t>(c.row);
-            const auto column = static_cast<lxw_col_t>(c.column);
-            lxw_format* format = c.bold ? bold : nullptr;
-            const QByteArray text = c.text.toUtf8();
-            switch (c.kind) {
-            case Cell::Kind::Text:
+            if (c.kind == Cell::Kind::Merge) {
+                merges.push_back(&c);
+                continue;
+            }
+            values[{c.row, c.column}] = &c;
+            if (c.bold)
+                s.styles[{c.row, c.column}].bold = true;
+        }
+        auto merged = [&](int r, int c) {
+            return std::any_of(merges.begin(), merges.end(), [&](const Cell* g) {
+                return r >= g->row && r <= g->lastRow && c >= g->column && c <= g->lastColumn;
+            });
+        };
+        std::map<int, double> widths = s.widths;
+        std::set<std::pair<int, int>> places;
+        for (const auto& [place, cell] : values)
+            places.insert(place);
+        for (const auto& [place, style] : s.styles)
+            places.insert(place);
+        for (const auto& [r, c] : places) {
+            if (merged(r, c))
+                continue;
+            const auto row = static_cast<lxw_row_t>(r);
+            const auto column = static_cast<lxw_col_t>(c);
+            const auto st = s.styles.find({r, c});
+            lxw_format* format = st == s.styles.end() ? nullptr : formatOf(st->second);
+            const auto v = values.find({r, c});
+            if (v == values.end()) {
+                worksheet_write_blank(sheet, row, column, format);
+                continue;
+            }
+            const Cell& cell = *v->second;
+            QString shown;
+            if (cell.kind == Cell::Kind::Text) {
+                const QByteArray text = cell.text.toUtf8();
                 worksheet_write_string(sheet, row, column, text.constData(), format);
-                break;
-            case Cell::Kind::Number:
-                worksheet_write_number(sheet, row, column, c.number, format);
-                break;
-            case Cell::Kind::Merge:
-                worksheet_merge_range(sheet, row, column, static_cast<lxw_row_t>(c.lastRow),
-                                      static_cast<lxw_col_t>(c.lastColumn), text.constData(), format);
-                break;
+                shown = cell.text;
+            } else {
+                worksheet_write_number(sheet, row, column, cell.number, format);
+                shown = QString::number(cell.number);
+            }
+            if (s.fitted.count(c) && !s.widths.count(c)) {
+                const double size = st == s.styles.end() || st->second.size <= 0 ? 11 : st->second.size;
+                widths[c] = std::max(widths[c], shown.size() * size / 11.0 + 1);
             }
         }
+        for (const Cell* g : merges) {
+            const QByteArray text = g->text.toUtf8();
+            Style st = s.styles[{g->row, g->column}];
+            st.bold = st.bold || g->bold;
+            worksheet_merge_range(sheet, static_cast<lxw_row_t>(g->row), static_cast<lxw_col_t>(g->column),
+                                  static_cast<lxw_row_t>(g->lastRow), static_cast<lxw_col_t>(g->lastColumn),
+                                  text.constData(), formatOf(st));
+        }
+        for (const auto& [c, width] : widths)
+            worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
     }
     const lxw_error result = workbook_close(book);
     if (result != LXW_NO_ERROR) {

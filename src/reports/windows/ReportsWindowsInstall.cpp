@@ -16,7 +16,9 @@
 #include "reports/windows/frmBranchTransferHistory.h"
 #include "reports/windows/frmContractDailyIncome.h"
 #include "reports/windows/frmCustPriceHistory.h"
+#include "reports/windows/frmCustomerReports.h"
 #include "reports/windows/frmDepositStatement.h"
+#include "reports/windows/frmExcelScreenDump.h"
 #include "reports/windows/frmItemPLStatement.h"
 #include "reports/windows/frmListInvoiced.h"
 #include "reports/windows/frmLists.h"
@@ -219,6 +221,17 @@ void ReportsWindowsInstall()
         else
             window.mnuIncome();
         showModal(window);
+    };
+    // The chart's export to a workbook.
+    chart.exportToExcel = [](const QDate& start, const QDate& end) {
+        frmExcelScreenDump window(start, end, ProgramMainWindow());
+        showModal(window);
+    };
+    // The customer search, from the chart's customer reports.
+    chart.reportWindows[u"frmCustomerReports"_s] = [](std::int32_t, const QString&) {
+        frmCustomerReports window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
     };
 }
 

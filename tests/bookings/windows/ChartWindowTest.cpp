@@ -995,5 +995,21 @@ TEST_F(ChartWindowTest, TheWheelScrollsRowsAndWithShiftDaysAsFarAsTheScrollBars)
     EXPECT_EQ(chart->dpDateStart->date(), Today.addDays(-20 + daysByBar));
 }
 
+TEST_F(ChartWindowTest, ExportToExcelOfferedWhenInstalledAndGivenTheShownPeriod)
+{
+    {
+        auto chart = open();
+        EXPECT_FALSE(chart->Menu(u"mnuFile"_s).isVisible(3));
+    }
+    std::pair<QDate, QDate> period;
+    chartWindows().exportToExcel = [&period](const QDate& start, const QDate& end) { period = {start, end}; };
+    auto chart = open();
+    EXPECT_TRUE(chart->Menu(u"mnuFile"_s).isVisible(3));
+    chart->mnuFile_Click(3);
+    EXPECT_EQ(period, std::make_pair(chart->dpDateStart->date(), chart->dpDateEnd->date()));
+    EXPECT_TRUE(period.first.isValid());
+    chartWindows().exportToExcel = nullptr;
+}
+
 } // namespace
 } // namespace qb

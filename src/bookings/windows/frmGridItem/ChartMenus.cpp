@@ -216,7 +216,7 @@ void frmGridItem::createMenus()
         return m;
     };
     add(u"mnuFile"_s, u"&File"_s,
-        {{0, "Select Database"}, {1, "Backup Database"}, {2, "Print Screen Shot"}, {4, "Log Off..."}, {5, "-"},
+        {{0, "Select Database"}, {1, "Backup Database"}, {2, "Print Screen Shot"}, {3, "Export to Excel"}, {4, "Log Off..."}, {5, "-"},
          {6, "E&xit"}},
         true)
         .setHandler([this](int i) { mnuFile_Click(i); });
@@ -965,6 +965,8 @@ void frmGridItem::hideUnbuiltEntries()
     if (!anyInterface)
         Menu(u"mnuSetup"_s).setVisible(1, false);
     t.Help.hideUnbuilt(Menu(u"mnuHelp"_s));
+    if (!chartWindows().exportToExcel)
+        Menu(u"mnuFile"_s).setVisible(3, false);
     t.Modify.hideUnbuilt(Menu(u"mnuModify"_s));
     t.PriceUpdate.hideUnbuilt(Menu(u"mnuPriceUpdate"_s));
     t.Process.hideUnbuilt(Menu(u"mnuProcess"_s));
@@ -1003,6 +1005,10 @@ void frmGridItem::mnuFile_Click(int index)
         break;
     case 2:
         PrintScreenshot();
+        break;
+    case 3:
+        if (chartWindows().exportToExcel)
+            chartWindows().exportToExcel(dpDateStart->date(), dpDateEnd->date());
         break;
     case 4:
         hide();

@@ -5,6 +5,7 @@
 // flag its caller reads after it closed. An empty opener is a window not installed: its entry is
 // not offered.
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -196,6 +197,9 @@ struct ChartWindows {
     Flagged customerAudit;
     // The accounting package's inventory: whether it holds an item of the code.
     std::function<bool(const QString& code)> packageHasItem;
+
+    // File menu: frmExcelScreenDump over the chart's shown period.
+    std::function<void(const QDate& start, const QDate& end)> exportToExcel;
 };
 
 // Reset between tests to no opener.
