@@ -10,6 +10,7 @@
 #include "platform/ui/Prompts.h"
 #include "reports/ReportDesigners.h"
 #include "reports/clsReportTenantAudit.h"
+#include "reports/crCustomerStatement.h"
 #include "reports/windows/frmArrival.h"
 #include "reports/windows/frmAvailable.h"
 #include "reports/windows/frmBranchTransferHistory.h"
@@ -186,6 +187,9 @@ void ReportsWindowsInstall()
         r.How = ReportHistoryRequest::Run::Generate;
         OpenReportHistory(r);
     };
+
+    // The statement runs' customer statement.
+    CustomerStatementReports() = [] { return std::make_unique<crCustomerStatement>(); };
 }
 
 } // namespace qb
