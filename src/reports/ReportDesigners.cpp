@@ -4,6 +4,7 @@
 #include "documents/DRCustomerCustomStatement.h"
 #include "platform/db/Recordset.h"
 #include "reports/crCustNegReceipts.h"
+#include "reports/crCustProvisStatement/CustProvisStatementDesigner.h"
 #include "reports/crOccupantListing.h"
 #include "shifts/crUserPaymentSummary.h"
 
@@ -140,6 +141,9 @@ void RegisterLandedReportDesigners()
     d[u"crCustNegReceipts"_s] = [] { return std::make_unique<NegativeReceiptsDesigner>(); };
     d[u"DRCustomerCustomStatement"_s] = [] { return std::make_unique<CustomCustomerStatementDesigner>(); };
     d[u"crOccupantListing"_s] = [] { return std::make_unique<OccupantListingDesigner>(); };
+
+    // The provisional customer statement.
+    d[u"crCustProvisStatement"_s] = [] { return MakeCustProvisStatementDesigner(); };
 }
 
 } // namespace qb

@@ -86,6 +86,51 @@ QString StatementAmountText(Currency amount) { return vbFormat(Variant(amount), 
 
 QString StatementDateText(const QDate& day) { return vbFormat(Variant(DateTime::fromDate(day)), u"Short Date"_s); }
 
+StatementSide StatementSideOf(std::int32_t type)
+{
+    switch (type) {
+    case 0: case 6: case 9: case 10: case 11: case 14: case 16: case 17: case 18: case 19: case 21:
+        return StatementSide::Debit;
+    case 1: case 2: case 3: case 7: case 15: case 22:
+        return StatementSide::Credit;
+    default:
+        return StatementSide::None;
+    }
+}
+
+QString StatementDocumentsSql(const QString& code)
+{
+    return u"SELECT TransactionHeader.* FROM TransactionHeader LEFT JOIN TransactionDeletedPayments ON "_s
+           u"TransactionHeader.Id = TransactionDeletedPayments.TransId WHERE TransactionDeletedPayments.TransId IS NULL "_s
+           u"AND TransactionType NOT IN (4, 5) AND CustCode = "_s + SqlString(code);
+}
+
+Currency StatementDocumentAmount(const Variant& price)
+{
+    const Currency amount = NzTyped(price, NzType::Currency).toCurrency();
+    return amount < Currency() ? -amount : amount;
+}
+
+QString StatementDayLiteral(const QDate& day) { return u"#"_s + DateToText(DateTime::fromDate(day), false) + u"#"_s; }
+
+Currency GetBroughtForwardBalance(const QString& code, const QDate& dateFrom)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(StatementDocumentsSql(code) + u" AND PaymentDate < "_s +
+                                                         StatementDayLiteral(dateFrom),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    Currency debit, credit;
+    for (; !rs->eof(); rs->moveNext()) {
+        const Currency amount = StatementDocumentAmount(rs->value(u"Price1"_s));
+        const StatementSide side = StatementSideOf(NzTyped(rs->value(u"TransactionType"_s), NzType::Integer).toInt32());
+        if (side == StatementSide::Debit)
+            debit += amount;
+        else if (side == StatementSide::Credit)
+            credit += amount;
+    }
+    rs->close();
+    return debit - credit;
+}
+
 std::int32_t GetGroupContractID(std::int32_t contractNumber)
 {
     return NzTyped(firstValue(u"SELECT ContractID FROM Groups WHERE [Number] = "_s + SqlNumber(contractNumber)),

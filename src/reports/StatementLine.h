@@ -48,6 +48,18 @@ QString StatementAmountText(Currency amount);
 // The workstation's short date form.
 QString StatementDateText(const QDate& day);
 
+// The side of a money document's amount by its type; None for a type stated by its date only.
+enum class StatementSide { None, Debit, Credit };
+StatementSide StatementSideOf(std::int32_t transactionType);
+// The customer's money documents that are stated: not voided payments, not of types 4 and 5.
+QString StatementDocumentsSql(const QString& customerCode);
+// The absolute value of a document's Price1.
+Currency StatementDocumentAmount(const Variant& price);
+// Debits less credits of the customer's money documents before the day.
+Currency GetBroughtForwardBalance(const QString& customerCode, const QDate& dateFrom);
+// A date literal of the day.
+QString StatementDayLiteral(const QDate& day);
+
 // The Groups row of the contract number: its ContractID (0 when none) and OrderNum ("" when none).
 std::int32_t GetGroupContractID(std::int32_t contractNumber);
 QString GetGroupOrderNumber(std::int32_t contractNumber);

@@ -15,31 +15,8 @@ namespace qb {
 
 namespace {
 
-enum class Side { None, Debit, Credit };
-
-// Types 4 and 5 are never stated; the others outside these lists give a line with its date only.
-Side sideOf(std::int32_t type)
-{
-    switch (type) {
-    case 0: case 6: case 9: case 10: case 11: case 14: case 16: case 17: case 18: case 19: case 21:
-        return Side::Debit;
-    case 1: case 2: case 3: case 7: case 15: case 22:
-        return Side::Credit;
-    default:
-        return Side::None;
-    }
-}
-
-QString dateLiteral(const QDate& day) { return u"#"_s + DateToText(DateTime::fromDate(day), false) + u"#"_s; }
-
 QString text(const Variant& value) { return NzTyped(value, NzType::String).toString(); }
 std::int32_t number(const Variant& value) { return NzTyped(value, NzType::Integer).toInt32(); }
-// The side of a line comes from its type only.
-Currency absolute(const Variant& price)
-{
-    const Currency amount = NzTyped(price, NzType::Currency).toCurrency();
-    return amount < Currency() ? -amount : amount;
-}
 
 } // namespace
 
@@ -57,29 +34,9 @@ void crCustomerStatement::GroupHeaderSection1_Format(report::FormatEvent& event)
 
 void crCustomerStatement::LoadCompanyPicture() { m_picture = FitCompanyLogo(Sections(3).object(u"picCompany"_s)); }
 
-QString crCustomerStatement::documentsOf(const QString& code) const
-{
-    return u"SELECT TransactionHeader.* FROM TransactionHeader LEFT JOIN TransactionDeletedPayments ON "_s
-           u"TransactionHeader.Id = TransactionDeletedPayments.TransId WHERE TransactionDeletedPayments.TransId IS NULL "_s
-           u"AND TransactionType NOT IN (4, 5) AND CustCode = "_s + SqlString(code);
-}
-
 Currency crCustomerStatement::GetBroughtForwardBalance(const QString& code)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(documentsOf(code) + u" AND PaymentDate < "_s +
-                                                         dateLiteral(dateFrom.date()),
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    Currency debit, credit;
-    for (; !rs->eof(); rs->moveNext()) {
-        const Currency amount = absolute(rs->value(u"Price1"_s));
-        const Side side = sideOf(number(rs->value(u"TransactionType"_s)));
-        if (side == Side::Debit)
-            debit += amount;
-        else if (side == Side::Credit)
-            credit += amount;
-    }
-    rs->close();
-    return debit - credit;
+    return qb::GetBroughtForwardBalance(code, dateFrom.date());
 }
 
 void crCustomerStatement::CollectPeriodLines(const QString& code)
@@ -88,8 +45,8 @@ void crCustomerStatement::CollectPeriodLines(const QString& code)
     // The whole last day: a payment at 10:00 on it belongs to this period, as it is already in the
     // next period's balance brought forward.
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        documentsOf(code) + u" AND PaymentDate >= "_s + dateLiteral(dateFrom.date()) + u" AND PaymentDate < "_s +
-            dateLiteral(dateTo.date().addDays(1)),
+        StatementDocumentsSql(code) + u" AND PaymentDate >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND PaymentDate < "_s +
+            StatementDayLiteral(dateTo.date().addDays(1)),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     Currency debit, credit;
     for (; !rs->eof(); rs->moveNext()) {
@@ -105,8 +62,8 @@ void crCustomerStatement::CollectPeriodLines(const QString& code)
 void crCustomerStatement::lineOf(const db::Recordset& rs, StatementLine& line, Currency& debit, Currency& credit) const
 {
     const std::int32_t type = number(rs.value(u"TransactionType"_s));
-    const Side side = sideOf(type);
-    if (side == Side::None)
+    const StatementSide side = StatementSideOf(type);
+    if (side == StatementSide::None)
         return;
     const QString invoice = text(rs.value(u"InvoiceNum"_s));
     const QString document = text(rs.value(u"DocumentNum"_s));
@@ -153,10 +110,10 @@ void crCustomerStatement::lineOf(const db::Recordset& rs, StatementLine& line, C
     case 22: description = u"Maint Clear - "_s + table; break;
     default: break;
     }
-    const Currency amount = absolute(rs.value(u"Price1"_s));
+    const Currency amount = StatementDocumentAmount(rs.value(u"Price1"_s));
     line.Reference = reference;
     line.Description = description;
-    if (side == Side::Debit) {
+    if (side == StatementSide::Debit) {
         line.Debit = StatementAmountText(amount);
         debit += amount;
     } else {

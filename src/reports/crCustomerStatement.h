@@ -37,7 +37,6 @@ private:
     Currency GetBroughtForwardBalance(const QString& code);
     void CollectPeriodLines(const QString& code);
     void lineOf(const db::Recordset& rs, StatementLine& line, Currency& debit, Currency& credit) const;
-    QString documentsOf(const QString& code) const;
 
     db::RecordsetPtr m_statement;
     std::vector<StatementLine> m_lines;
