@@ -4,6 +4,7 @@
 #include "customers/clsCustomer.h"
 #include "platform/system/Regional.h"
 
+#include <QFile>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -216,6 +217,29 @@ TEST_F(CustomerStatementTest, OneObjectForTwoCustomersAndTheTenantHeading)
         EXPECT_EQ(rs->value(u"ProvisionalInvoiceNote"_s).toString(), u"Amounts are provisional."_s);
     }
     EXPECT_EQ(statement.Sections(3).object(u"txtHeading"_s).text, u"Provisional Tenant Statement"_s);
+}
+
+TEST_F(CustomerStatementTest, RenderedStatementMatchesItsReference)
+{
+    add({14, 1234567.5, "11 March 2024", "", "INV14", 7});
+    add({1, 500, "12 March 2024", "DOC1", "", 7});
+    crCustomerStatement statement;
+    ASSERT_EQ(run(statement, "C1").size(), 3);
+    const report::Document document = statement.layoutPages();
+    QString text;
+    for (const report::Page& page : document.pages)
+        for (const report::PageItem& item : page.items)
+            if (item.kind == report::ItemKind::Text && !item.text.isEmpty())
+                text += u"%1|%2|%3|%4\n"_s.arg(item.section, item.object).arg(item.rect.top()).arg(item.text);
+    const QString path = QStringLiteral(QT_TESTCASE_SOURCEDIR) + u"/reports/reference/CustomerStatement.txt"_s;
+    QFile file(path);
+    if (qEnvironmentVariableIsSet("QB_WRITE_REFERENCE")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    } else {
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(text.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
+    }
 }
 
 TEST(CustomerStatementLayoutTest, SectionsAndObjectsTheCodeNames)
