@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "reports/crCustNegReceipts.h"
 #include "reports/crCustomerListing.h"
+#include "reports/crCustProvisStatement/CustProvisStatementDesigner.h"
 #include "reports/crOccupantListing.h"
 #include "reports/crHouseKeeping.h"
 #include "shifts/crUserPaymentSummary.h"
@@ -166,6 +167,8 @@ void RegisterLandedReportDesigners()
     // The housekeeping list.
     d[u"crHouseKeeping"_s] = [] { return MakeHouseKeepingDesigner(); };
     d[u"crCustomerListing"_s] = [] { return std::make_unique<CustomerListingDesigner>(); };
+    // The provisional customer statement.
+    d[u"crCustProvisStatement"_s] = [] { return MakeCustProvisStatementDesigner(); };
 }
 
 } // namespace qb

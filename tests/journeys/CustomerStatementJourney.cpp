@@ -1,7 +1,6 @@
 // The provisional customer statement as the office asks for it: from the customer window,
 // preset with the customer and its billing interval, and from Reports > Customer for this
-// month on screen. Until the statement layout is installed the run says so once and the window
-// stays ready.
+// month on screen. The customer has no documents, so nothing is shown and the window stays ready.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -26,12 +25,11 @@ QString firstCustomerCode()
         .toString();
 }
 
-// Accept on screen: the missing layout is told once, and the window is ready for another run.
+// Accept on screen: nothing to state, and the window is ready for another run.
 void acceptOnScreen(Journey& j, QWidget& w, const QString& what)
 {
     j.choose(j.find(w, QStringLiteral("cboReportPrinter")), QStringLiteral("Screen Print"));
     j.screenshot(w, what);
-    test::prompts().expectMsgBox("The statement report is not installed.");
     j.click(w, QStringLiteral("Accept"));
     test::prompts().verifyDone();
     EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblProcessing"))), QStringLiteral("Process Completed...."));

@@ -10,6 +10,7 @@
 #include "platform/ui/Prompts.h"
 #include "reports/ReportDesigners.h"
 #include "reports/clsReportTenantAudit.h"
+#include "reports/crCustomerStatement.h"
 #include "reports/windows/frmArrival.h"
 #include "reports/windows/frmAvailable.h"
 #include "reports/windows/frmBednights.h"
@@ -233,6 +234,8 @@ void ReportsWindowsInstall()
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
     };
+    // The statement runs' customer statement.
+    CustomerStatementReports() = [] { return std::make_unique<crCustomerStatement>(); };
 }
 
 } // namespace qb

@@ -1,0 +1,204 @@
+#include "reports/crCustProvisStatement/crCustProvisStatement.h"
+
+#include "bookings/AddCostCollections.h"
+#include "bookings/clsAddCost.h"
+#include "bookings/clsReservation.h"
+#include "bookings/collReservations.h"
+#include "core/clsCaptions.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/StatusTable.h"
+#include "items/clsItem.h"
+#include "platform/types/VbFormat.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+constexpr std::int32_t RemarkCostType = 1;
+
+Currency money(const Variant& value) { return NzTyped(value, NzType::Currency).toCurrency(); }
+QString text(const Variant& value) { return NzTyped(value, NzType::String).toString(); }
+QDate dayOf(const Variant& value) { return NzTyped(value, NzType::Date).toDate().date(); }
+
+template <typename Each>
+void eachRow(const QString& sql, Each each)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        each(*rs);
+    rs->close();
+}
+
+QString statusIn(std::initializer_list<int> entries)
+{
+    QStringList codes;
+    for (int entry : entries)
+        codes << SqlString(StatusTable()[static_cast<std::size_t>(entry)].Code);
+    return u"Status IN ("_s + codes.join(u", "_s) + u")"_s;
+}
+
+} // namespace
+
+// The whole of the last day: a row of it at 10:00 is in this period, as it is in the next
+// period's balance brought forward.
+QString crCustProvisStatement::periodCondition(const QString& field) const
+{
+    return field + u" >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND "_s + field + u" < "_s +
+           StatementDayLiteral(dateTo.date().addDays(1));
+}
+
+QString crCustProvisStatement::bookingCondition(const QString& code) const
+{
+    const QString kind = BusinessType() == business::SelfStorage
+        ? statusIn({4, 9, 2})
+        : u"ItemPrice > 0 AND "_s + statusIn({3, 4, 6, 7, 9, 8, 10});
+    return kind + u" AND ClientCode = "_s + SqlString(code.trimmed());
+}
+
+void crCustProvisStatement::GetCreditNoteTotal(std::int32_t bookingNumber)
+{
+    m_creditNoteTotal = Currency();
+    m_creditNoteDate = DateTime();
+    m_creditNoteNumber.clear();
+    eachRow(u"SELECT Amount, [Date], DocumentNum FROM CreditNoteHistory WHERE ResNum = "_s + SqlNumber(bookingNumber),
+            [&](db::Recordset& rs) {
+                m_creditNoteTotal += money(rs.value(u"Amount"_s));
+                m_creditNoteDate = NzTyped(rs.value(u"Date"_s), NzType::Date).toDate();
+                m_creditNoteNumber = text(rs.value(u"DocumentNum"_s));
+            });
+}
+
+Currency crCustProvisStatement::GetBookingBroughtForwardBalance(const QString& code)
+{
+    Currency debit, credit;
+    const QString before = StatementDayLiteral(dateFrom.date());
+    collReservations bookings;
+    bookings.Find(u"DepartureDate < "_s + before + u" AND "_s + bookingCondition(code), u"DepartureDate, ItemCode"_s);
+    for (const auto& booking : bookings) {
+        debit += booking->GetInvoiceInclTotal(false, false);
+        GetCreditNoteTotal(booking->BookingNumber());
+        credit += m_creditNoteTotal;
+    }
+    eachRow(u"SELECT BookingReceiptMatch.Amount FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "_s
+            u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.PaymentDate < "_s +
+                before + u" AND TransactionHeader.CustCode = "_s + SqlString(code.trimmed()),
+            [&](db::Recordset& rs) { credit += money(rs.value(u"Amount"_s)); });
+    const auto journals = [&](const QString& side, Currency& sum) {
+        eachRow(u"SELECT Amount FROM JournalProcessing WHERE [Date] < "_s + before + u" AND "_s + side +
+                    u"AccountType = 1 AND "_s + side + u"AccountCode = "_s + SqlString(code),
+                [&](db::Recordset& rs) { sum += money(rs.value(u"Amount"_s)); });
+    };
+    journals(u"D"_s, debit);
+    journals(u"C"_s, credit);
+    eachRow(u"SELECT Price1 FROM TransactionHeader WHERE TransactionType = 8 AND PaymentDate < "_s + before +
+                u" AND CustCode = "_s + SqlString(code),
+            [&](db::Recordset& rs) { credit += money(rs.value(u"Price1"_s)); });
+    return debit - credit;
+}
+
+void crCustProvisStatement::CollectBookingLines(const QString& code)
+{
+    m_lines.clear();
+    Currency debit, credit, unallocated;
+    collReservations bookings;
+    // Wholly inside the period: one that straddles a bound counts in neither period.
+    bookings.Find(u"ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND DepartureDate < "_s +
+                      StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingCondition(code),
+                  u"DepartureDate, ItemCode"_s);
+    for (const auto& booking : bookings) {
+        const QString number = QString::number(booking->BookingNumber());
+        const QDate arrival = booking->ArrivalDate().date();
+        if (DisplayDetail) {
+            clsItem item;
+            item.LoadFromId(booking->ItemCode());
+            addLine(arrival, booking->InvoiceNum(), item.Description() + u" - "_s + number,
+                    StatementAmountText(booking->ItemPrice()), QString());
+            debit += booking->ItemPrice();
+            for (const auto& cost : booking->AddCosts()) {
+                if (cost->AddCostType() == RemarkCostType)
+                    continue;
+                const Currency amount = cost->Amount();
+                const QString description = cost->Description() + u" - "_s + number;
+                if (amount > Currency())
+                    addLine(arrival, QString(), description, StatementAmountText(amount), QString());
+                else
+                    addLine(arrival, QString(), description, QString(), StatementAmountText(-amount));
+                debit += amount;
+            }
+        } else {
+            const Currency total = booking->GetInvoiceInclTotal(false, false);
+            addLine(arrival, booking->InvoiceNum(), u"Tax Invoice - "_s + number, StatementAmountText(total), QString());
+            debit += total;
+        }
+        GetCreditNoteTotal(booking->BookingNumber());
+        if (m_creditNoteTotal != Currency()) {
+            addLine(m_creditNoteDate.date(), m_creditNoteNumber, u"Credit Note Issued - "_s + number, QString(),
+                    StatementAmountText(m_creditNoteTotal));
+            credit += m_creditNoteTotal;
+        }
+    }
+    eachRow(u"SELECT BookingReceiptMatch.ResNum, BookingReceiptMatch.Amount, TransactionHeader.PaymentDate, "_s
+            u"TransactionHeader.InvoiceNum, TransactionHeader.DocumentNum FROM BookingReceiptMatch INNER JOIN "_s
+            u"TransactionHeader ON BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE "_s
+            u"TransactionHeader.CustCode = "_s +
+                SqlString(code.trimmed()) + u" AND "_s + periodCondition(u"TransactionHeader.PaymentDate"_s),
+            [&](db::Recordset& rs) {
+                const QString invoice = text(rs.value(u"InvoiceNum"_s));
+                const Currency amount = money(rs.value(u"Amount"_s));
+                addLine(dayOf(rs.value(u"PaymentDate"_s)), invoice.isEmpty() ? text(rs.value(u"DocumentNum"_s)) : invoice,
+                        u"Receipt : Booking Payment - "_s + text(rs.value(u"ResNum"_s)), QString(),
+                        StatementAmountText(amount));
+                credit += amount;
+            });
+    const auto journals = [&](const QString& side, bool debitSide) {
+        eachRow(u"SELECT * FROM JournalProcessing WHERE "_s + periodCondition(u"[Date]"_s) + u" AND "_s + side +
+                    u"AccountType = 1 AND "_s + side + u"AccountCode = "_s + SqlString(code) + u" ORDER BY [Date]"_s,
+                [&](db::Recordset& rs) {
+                    const Currency amount = money(rs.value(u"Amount"_s));
+                    const QString reference = u"RAZ"_s + vbFormat(NzTyped(rs.value(side + u"AccountReference"_s),
+                                                                          NzType::Integer),
+                                                                  u"00000"_s);
+                    const QString description = text(rs.value(u"Description"_s));
+                    const QDate day = dayOf(rs.value(u"Date"_s));
+                    if (debitSide) {
+                        addLine(day, reference, description, StatementAmountText(amount), QString());
+                        debit += amount;
+                    } else {
+                        addLine(day, reference, description, QString(), StatementAmountText(amount));
+                        credit += amount;
+                    }
+                });
+    };
+    journals(u"D"_s, true);
+    journals(u"C"_s, false);
+    eachRow(u"SELECT * FROM TransactionHeader WHERE TransactionType = 8 AND "_s + periodCondition(u"PaymentDate"_s) +
+                u" AND CustCode = "_s + SqlString(code),
+            [&](db::Recordset& rs) {
+                const Currency price = money(rs.value(u"Price1"_s));
+                if (!DisplayDetail) {
+                    unallocated += price;
+                    return;
+                }
+                const QDate day = dayOf(rs.value(u"PaymentDate"_s));
+                const QString number = text(rs.value(u"DocumentNum"_s));
+                if (price > Currency())
+                    addLine(day, number, u"Unallocated Funds Received"_s, QString(), StatementAmountText(price));
+                else
+                    addLine(day, number, u"Unallocated Funds Used"_s, StatementAmountText(-price), QString());
+                credit += price;
+            });
+    if (!DisplayDetail && unallocated != Currency()) {
+        if (unallocated > Currency())
+            addLine(dateTo.date(), QString(), u"Total Unallocated Funds"_s, QString(), StatementAmountText(unallocated));
+        else
+            addLine(dateTo.date(), QString(), u"Total Unallocated Funds"_s, StatementAmountText(-unallocated), QString());
+        credit += unallocated;
+    }
+    m_periodBalance = debit - credit;
+}
+
+} // namespace qb

@@ -1,0 +1,64 @@
+#pragma once
+// The provisional statement of a list of customers over whole months: per customer the balance
+// brought forward, the period's movements and the amount due. Equipment hire states its money
+// documents; the other businesses their bookings, matched receipts, journals and unallocated
+// funds. Errors reach the caller.
+
+#include "platform/db/Recordset.h"
+#include "platform/report/CrystalReport.h"
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+#include "reports/StatementLine.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qb {
+
+class ICustomer;
+class collCustomers;
+class clsReservation;
+
+class crCustProvisStatement : public report::CrystalReport {
+public:
+    crCustProvisStatement();
+
+    DateTime dateFrom;
+    DateTime dateTo;
+    bool DisplayDetail = false;
+    bool ZeroBalance = false;
+    bool DisplayReport() const { return m_displayReport; }
+
+    // Says "No results found" when no customer has a row.
+    void GenerateReport(collCustomers& customers);
+
+    std::int32_t GetGroupContractID(std::int32_t contractNumber) const { return qb::GetGroupContractID(contractNumber); }
+    QString GetGroupOrderNumber(std::int32_t contractNumber) const { return qb::GetGroupOrderNumber(contractNumber); }
+
+    db::RecordsetPtr rows() { return Database().Tables(1).dataSource(); }
+
+private:
+    // Money documents: equipment hire.
+    void CollectPeriodLines(const QString& code);
+    // Bookings: the other businesses.
+    Currency GetBookingBroughtForwardBalance(const QString& code);
+    void CollectBookingLines(const QString& code);
+    void GetCreditNoteTotal(std::int32_t bookingNumber);
+
+    QString bookingCondition(const QString& code) const;
+    QString periodCondition(const QString& field) const;
+    void addLine(const QDate& date, const QString& reference, const QString& description, const QString& debit,
+                 const QString& credit);
+
+    db::RecordsetPtr m_statement;
+    // 32-bit: a run over any number of customers.
+    std::int32_t m_statementNumber = 0;
+    std::vector<StatementLine> m_lines;
+    Currency m_periodBalance;
+    Currency m_creditNoteTotal;
+    DateTime m_creditNoteDate;
+    QString m_creditNoteNumber;
+    bool m_displayReport = false;
+};
+
+} // namespace qb

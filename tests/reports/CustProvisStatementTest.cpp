@@ -1,0 +1,161 @@
+#include "reports/crCustProvisStatement/crCustProvisStatement.h"
+
+#include "bookings/BookingFixture.h"
+#include "customers/collCustomers.h"
+#include "platform/system/Regional.h"
+#include "support/ScriptedPromptsFixture.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+// Customers C1, C2 and C3; the statement of March 2024, printed on 2 April.
+class CustProvisStatementTest : public test::BookingFixture {
+protected:
+    void SetUp() override
+    {
+        BookingFixture::SetUp();
+        clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 30)));
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES "_s
+                          u"('C1', 'Kaya Builders'), ('C2', 'Mona Paving'), ('C3', 'Zola')"_s);
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, TaxCode) VALUES ('TRL1', 'Box Trailer', 0)"_s);
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate) VALUES "_s
+                          u"('DEL', 'Delivery', True, 0, 1)"_s);
+    }
+    void TearDown() override { clock::unpin(); }
+
+    static void useBusinessType(std::int32_t type)
+    {
+        BusinessType() = type;
+        Captions() = std::make_unique<clsCaptions>();
+    }
+    static void document(std::int32_t type, const QString& client, double price, const QString& when,
+                         const QString& number, const QString& invoice, std::int32_t group = 0)
+    {
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, PaymentType, CustCode, Price1, PaymentDate, "_s
+                          u"DocumentNum, InvoiceNum, GroupNum) VALUES (%1, 0, "_s.arg(type) +
+                          SqlString(client) + u", "_s + SqlNumber(price) + u", #"_s + when + u"#, "_s +
+                          SqlString(number) + u", "_s + SqlString(invoice) + u", %1)"_s.arg(group));
+    }
+    static void booking(std::int32_t number, const QString& client, const QString& arrival, const QString& departure,
+                        double price)
+    {
+        insertBooking(number, u"TRL1"_s, u"A"_s, arrival, departure);
+        ExecuteCompanySql(u"UPDATE Bookings SET ClientCode = "_s + SqlString(client) + u", ItemPrice = "_s +
+                          SqlNumber(price) + u", TaxCode = 0, InvoiceNum = 'INV%1' WHERE BookingNumber = %1"_s.arg(number));
+    }
+
+    // ParentId|date|reference|description|debit|credit|due per row.
+    QStringList run(std::initializer_list<const char*> codes, bool detail = true, bool zero = false)
+    {
+        collCustomers all;
+        all.LoadAllCustomers();
+        collCustomers list;
+        for (const char* code : codes)
+            list.Add(all.GetCustomer(QString::fromLatin1(code)));
+        m_statement = std::make_unique<crCustProvisStatement>();
+        m_statement->dateFrom = DateTime::fromDate(QDate(2024, 3, 1));
+        m_statement->dateTo = DateTime::fromDate(QDate(2024, 3, 31));
+        m_statement->DisplayDetail = detail;
+        m_statement->ZeroBalance = zero;
+        m_statement->GenerateReport(list);
+        QStringList out;
+        const db::RecordsetPtr rs = m_statement->rows();
+        if (!m_statement->DisplayReport() || !rs)
+            return out;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            QStringList values;
+            for (const char* f : {"ParentId", "LineDate", "LineReference", "LineDescription", "LineDebit", "LineCredit",
+                                  "CustAmountDue"})
+                values << rs->value(QString::fromLatin1(f)).toString();
+            out << values.join(u'|');
+        }
+        return out;
+    }
+
+    std::unique_ptr<crCustProvisStatement> m_statement;
+};
+
+TEST_F(CustProvisStatementTest, EquipmentHireNumbersTheStatedCustomersAndDropsTheSettledOne)
+{
+    useBusinessType(business::EquipmentHire);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], ContractID, OrderNum) VALUES (7, 12, 'PO55')"_s);
+    document(14, u"C1"_s, 100, u"5 March 2024"_s, u""_s, u"INV1"_s, 7);
+    document(14, u"C1"_s, 20, u"6 March 2024"_s, u""_s, u"INV2"_s, 8);   // no Groups row
+    document(1, u"C1"_s, 30, u"7 March 2024"_s, u"P1"_s, u""_s, 7);
+    document(0, u"C2"_s, 50, u"5 March 2024"_s, u""_s, u"S2"_s);
+    document(2, u"C2"_s, 50, u"6 March 2024"_s, u"P2"_s, u"A2"_s);
+    document(0, u"C3"_s, 40, u"20 February 2024"_s, u""_s, u"S3"_s);
+
+    EXPECT_EQ(run({"C1", "C2", "C3"}), (QStringList{
+                                           u"1|01/03/2024||BROUGHT FORWARD|0.00||90.00"_s,
+                                           u"1|05/03/2024|INV1|Invoice For Contract - 12 Order - PO55|100.00||90.00"_s,
+                                           u"1|06/03/2024|INV2|Invoice For Contract - 0 Order - |20.00||90.00"_s,
+                                           u"1|07/03/2024|P1|Contract Payment - 7||30.00|90.00"_s,
+                                           u"3|01/03/2024||BROUGHT FORWARD|40.00||40.00"_s,
+                                       }));
+    EXPECT_EQ(run({"C2"}, true, true).size(), 3);
+}
+
+TEST_F(CustProvisStatementTest, NoCustomerWithRowsSaysSo)
+{
+    useBusinessType(business::EquipmentHire);
+    test::prompts().expectMsgBox("No results found").withTitle("No Results").answer(ui::vbOK);
+    EXPECT_TRUE(run({"C1", "C2"}).isEmpty());
+    EXPECT_FALSE(m_statement->DisplayReport());
+}
+
+TEST_F(CustProvisStatementTest, BookingLinesWithAndWithoutDetail)
+{
+    useBusinessType(business::VehicleHire);
+    booking(1, u"C1"_s, u"1 February 2024"_s, u"10 February 2024"_s, 100);   // brought forward
+    booking(2, u"C1"_s, u"5 March 2024"_s, u"10 March 2024"_s, 200);
+    booking(3, u"C1"_s, u"25 February 2024"_s, u"5 March 2024"_s, 999);      // straddles: in neither
+    booking(4, u"C1"_s, u"6 March 2024"_s, u"8 March 2024"_s, 0);            // no price: not stated
+    ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, InclCharge, TaxCode, "_s
+                      u"Remarks) VALUES (2, 0, 'DEL', 1, 0, 0, ''), (2, 1, 'DEL', 1, 0, 0, 'A remark')"_s);
+    ExecuteCompanySql(u"INSERT INTO CreditNoteHistory (ResNum, Amount, [Date], DocumentNum) VALUES "_s
+                      u"(2, 10, #12 March 2024#, 'CN1'), (2, 15, #13 March 2024#, 'CN2')"_s);
+    document(2, u"C1"_s, 60, u"31 March 2024 10:00:00"_s, u"REC1"_s, u""_s);
+    ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionId, Amount) SELECT 2, MAX(Id), 60 "_s
+                      u"FROM TransactionHeader"_s);
+    ExecuteCompanySql(u"INSERT INTO JournalProcessing ([Date], Description, Amount, DAccountType, DAccountCode, "_s
+                      u"DAccountReference, CAccountType, CAccountCode, CAccountReference) VALUES "_s
+                      u"(#15 March 2024#, 'Both sides', 40, 1, 'C1', 42, 1, 'C1', 42)"_s);
+    document(8, u"C1"_s, 25, u"18 March 2024"_s, u"UF1"_s, u""_s);
+    document(8, u"C1"_s, -5, u"19 March 2024"_s, u"UF2"_s, u""_s);
+
+    // 100 forward; 200 charged, 25 credit notes, 60 received, 20 unallocated: 195 due.
+    EXPECT_EQ(run({"C1"}), (QStringList{
+                               u"1|01/03/2024||BROUGHT FORWARD|100.00||195.00"_s,
+                               u"1|05/03/2024|INV2|Box Trailer - 2|200.00||195.00"_s,
+                               u"1|05/03/2024||Delivery - 2||0.00|195.00"_s,
+                               u"1|13/03/2024|CN2|Credit Note Issued - 2||25.00|195.00"_s,
+                               u"1|15/03/2024|RAZ00042|Both sides|40.00||195.00"_s,
+                               u"1|15/03/2024|RAZ00042|Both sides||40.00|195.00"_s,
+                               u"1|18/03/2024|UF1|Unallocated Funds Received||25.00|195.00"_s,
+                               u"1|19/03/2024|UF2|Unallocated Funds Used|5.00||195.00"_s,
+                               u"1|31/03/2024|REC1|Receipt : Booking Payment - 2||60.00|195.00"_s,
+                           }));
+    const QStringList summary = run({"C1"}, false);
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_EQ(summary[1], u"1|05/03/2024|INV2|Tax Invoice - 2|200.00||195.00"_s);
+    EXPECT_EQ(summary.last(), u"1|31/03/2024||Total Unallocated Funds||20.00|195.00"_s);
+}
+
+TEST_F(CustProvisStatementTest, SelfStorageStatesAFreeBooking)
+{
+    useBusinessType(business::SelfStorage);
+    booking(4, u"C1"_s, u"6 March 2024"_s, u"8 March 2024"_s, 0);
+    document(8, u"C1"_s, -30, u"9 March 2024"_s, u"UF1"_s, u""_s);
+    const QStringList rows = run({"C1"});
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1], u"1|06/03/2024|INV4|Box Trailer - 4|0.00||30.00"_s);
+    EXPECT_EQ(m_statement->Sections(3).object(u"txtHeading"_s).text, u"Provisional Customer Statement"_s);
+}
+
+} // namespace
+} // namespace qb
