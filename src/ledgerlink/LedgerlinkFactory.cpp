@@ -15,6 +15,7 @@
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/GUIDGenerator.h"
 #include "ledgerlink/pastel/InventoryGroup.h"
+#include "ledgerlink/pastel/journals/Journal.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "ledgerlink/xero/store/XeroStoreReaders.h"
@@ -58,6 +59,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::Inventory, Inventory>();
     add<ledgerlink::InventoryGroup, InventoryGroup>();
     add<ledgerlink::Supplier, Supplier>();
+    add<ledgerlink::Journal, Journal>();
     add<ledgerlink::Customers, CollCustomers>();
     add<ledgerlink::Suppliers, CollSuppliers>();
     add<ledgerlink::EvoBranches, EvoBranches>();
