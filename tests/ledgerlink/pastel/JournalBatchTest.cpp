@@ -2,11 +2,20 @@
 
 #include "ledgerlink/pastel/journals/Journal.h"
 
+#include "core/LoadLedgerlink.h"
 #include "platform/types/Error.h"
+
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -237,6 +246,68 @@ TEST(JournalBatch, NextBatchIdCountsOnlyTheUsersAndEntryTypesBatches)
     }
     EXPECT_EQ(ids.GetNextBatchId(5, 1), 10500008);
     EXPECT_EQ(ids.GetNextBatchId(5, 12), 120500001);
+}
+
+TEST(JournalBatch, TheProgramsJournalComesFromTheLibrary)
+{
+    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
+    const QString placed = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
+    ASSERT_TRUE(QFile::exists(placed) || QFile::copy(built, placed)) << built.toStdString();
+    ASSERT_TRUE(LoadLedgerlink());
+    const DocumentCompany c = DocumentCompany::make(u"jb_library"_s, 14);
+    const std::unique_ptr<ledgerlink::Journal> j = ledgerlink::NewJournal();
+    j->SetDataPath(c.folder);
+    j->pDate = DateTime::fromDate(QDate(2024, 5, 2));
+    j->pGDC = u"D"_s;
+    j->pAccountNumber = u"C001"_s;
+    j->pAmount = Currency::fromInt(50);
+    EXPECT_EQ(j->ImportDocument(5, 1), u"0"_s);
+    EXPECT_EQ(j->GetNextBatchId(5, 1), 10500001);
+    ASSERT_EQ(batch(c, 5, 1).size(), 1u);
+    EXPECT_EQ(field<std::int16_t>(batch(c, 5, 1)[0], jb::Period), 3);
+}
+
+constexpr int kLinesEach = 10;
+
+TEST(JournalWriterHelper, AppendsLinesOneAfterAnother)
+{
+    if (qb::test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the journal tests";
+    const DocumentCompany c{qEnvironmentVariable("QB_TEST_FOLDER"), 14};
+    ASSERT_TRUE(qb::test::meetAt(c.folder, u"go"_s, 3));
+    for (int i = 0; i < kLinesEach; ++i) {
+        auto j = journal(c, "G", u"8400000"_s);
+        j->pReference = u"P%1L%2"_s.arg(qb::test::helperIndex()).arg(i);
+        std::printf("result %s\n", j->ImportDocument(5, 1).toLatin1().constData());
+    }
+    std::fflush(stdout);
+}
+
+TEST(JournalBatch, TwoWritersAtOnceKeepEveryLineUnderItsOwnNumber)
+{
+    const DocumentCompany c = DocumentCompany::make(u"jb_together"_s, 14);
+    addLedgerAccount(c, "8400000");
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, c.folder);
+    qb::test::HelperProcesses writers(2, u"JournalWriterHelper.AppendsLinesOneAfterAnother"_s, env);
+    ASSERT_TRUE(qb::test::meetAt(c.folder, u"go"_s, 3));
+    int written = 0;
+    for (const QStringList& lines : writers.finish())
+        for (const QString& line : lines)
+            if (line.startsWith(u"result "_s))
+                written += line == u"result 0"_s ? 1 : (ADD_FAILURE() << line.toStdString(), 0);
+    const std::vector<Line> lines = batch(c, 5, 1);
+    // Every line reported as written is in the batch, each under a number of its own.
+    EXPECT_EQ(static_cast<int>(lines.size()), written);
+    EXPECT_EQ(written, 2 * kLinesEach);
+    std::set<std::int16_t> numbers;
+    std::set<QString> references;
+    for (const Line& l : lines) {
+        numbers.insert(field<std::int16_t>(l, jb::LineNumber));
+        references.insert(field<QString>(l, jb::Reference).trimmed());
+    }
+    EXPECT_EQ(numbers.size(), lines.size());
+    EXPECT_EQ(references.size(), lines.size());
 }
 
 } // namespace

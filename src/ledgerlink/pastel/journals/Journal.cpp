@@ -16,6 +16,8 @@
 #include "platform/types/Error.h"
 
 #include <QLocale>
+#include <QLockFile>
+#include <QThread>
 
 #include <cmath>
 
@@ -165,6 +167,28 @@ std::int16_t CreateBatchFile(const QString& path, const ByteArray& request)
     std::uint8_t block[btr::PositionBlockSize] = {};
     auto length = static_cast<std::uint32_t>(data.size());
     return BTRCALL(btr::Create, block, data.data(), &length, name.data(), 255, btr::CreateRefusingExisting);
+}
+
+bool EnsureBatchFile(const QString& path, std::int16_t companyVersion)
+{
+    const auto exists = [&] {
+        clsBtrvAPI probe;
+        probe.OpenConnection(path, QString());
+        const bool open = probe.Status();
+        probe.CloseConnection();
+        return open;
+    };
+    if (exists())
+        return true;
+    // Two writers creating one file at once can undo each other's file: one makes it at a time.
+    QLockFile lock(QString(path).replace(u'\\', u'/') + u".lck"_s);
+    lock.setStaleLockTime(30000);
+    if (!lock.tryLock(10000))
+        return false;
+    if (exists())
+        return true;
+    const std::int16_t status = CreateBatchFile(path, JournalCreateRequest(companyVersion));
+    return status == btr::Success || status == btr::FileExists;
 }
 
 std::int16_t Journal::SetDataPathResult(const QString& pstrDataPath)
@@ -376,20 +400,8 @@ QString Journal::ImportDocument(std::int16_t pintEntryType, std::int16_t pintUse
     if (pintUser < 0 || pintUser > 255)
         throw Error::overflow(u"Journal"_s);
     const QString path = JournalBatchFile(m_folder, pintEntryType, pintUser);
-    {
-        clsBtrvAPI probe;
-        probe.OpenConnection(path, QString());
-        const bool exists = probe.Status();
-        probe.CloseConnection();
-        // A file made meanwhile by another writer is as good as our own.
-        if (!exists && CreateBatchFile(path, JournalCreateRequest(m_version)) != btr::Success) {
-            probe.OpenConnection(path, QString());
-            const bool madeElsewhere = probe.Status();
-            probe.CloseConnection();
-            if (!madeElsewhere)
-                return u"Error Creating file"_s;
-        }
-    }
+    if (!EnsureBatchFile(path, m_version))
+        return u"Error Creating file"_s;
     if (pAccountNumber.trimmed().isEmpty())
         return u"Account Number cannot be empty"_s;
 
@@ -480,7 +492,13 @@ QString Journal::writeLine(const QString& path, std::int16_t entryType, std::int
     r[jb::Flag39] = u"N"_s;
 
     clsBtrvAPI client;
-    client.OpenConnection(path, QString());
+    // A file another writer is still making opens a moment later.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        client.OpenConnection(path, QString());
+        if (client.Status() || client.LastStatus() == btr::FileNotFound)
+            break;
+        QThread::msleep(25);
+    }
     if (!client.Status())
         return u"Err Open Savefile"_s;
     // The number and the insert in one transaction: two writers cannot take one number.

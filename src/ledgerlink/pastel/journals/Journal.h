@@ -65,6 +65,8 @@ QString JournalBatchFile(const QString& folder, std::int16_t entryType, std::int
 ByteArray JournalCreateRequest(std::int16_t companyVersion);
 // Creates the file refusing one that exists; the record manager's status.
 std::int16_t CreateBatchFile(const QString& path, const ByteArray& request);
+// Opens or else creates the batch file; false when it can be neither.
+bool EnsureBatchFile(const QString& path, std::int16_t companyVersion);
 
 class Journal : public ledgerlink::Journal {
 public:
