@@ -374,6 +374,7 @@ struct CustomerStatementLine {
     QString Reference;
     QString Description;
     Currency Amount;
+    QString JobCode;
 };
 
 // A customer's statement over a range of periods: a "BROUGHT FORWARD" line first when the

@@ -16,6 +16,7 @@
 #include "ledgerlink/pastel/GUIDGenerator.h"
 #include "ledgerlink/pastel/InventoryGroup.h"
 #include "ledgerlink/pastel/journals/Journal.h"
+#include "ledgerlink/pastel/statements/CustomerStatement.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "ledgerlink/xero/store/XeroStoreReaders.h"
@@ -60,6 +61,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::InventoryGroup, InventoryGroup>();
     add<ledgerlink::Supplier, Supplier>();
     add<ledgerlink::Journal, Journal>();
+    add<ledgerlink::CustomerStatement, CustomerStatement>();
     add<ledgerlink::Customers, CollCustomers>();
     add<ledgerlink::Suppliers, CollSuppliers>();
     add<ledgerlink::EvoBranches, EvoBranches>();
