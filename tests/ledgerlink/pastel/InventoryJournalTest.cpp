@@ -149,6 +149,19 @@ TEST(InventoryJournal, ControlFileFollowsThePeriodAndStaysWhenTheLineIsRefused)
     EXPECT_EQ(controlOf(e, 4), u"9"_s + Tail);
 }
 
+TEST(InventoryJournal, CodesAreCutToTheirFields)
+{
+    const DocumentCompany c = DocumentCompany::make(u"ij_widths"_s, 14);
+    lib::InventoryJournal j = line(c, "ITEMCODE-SIXTEEN", 1);
+    j.StoreCode = u"0012"_s;
+    j.Reference = u"REFERENCE9"_s;
+    ASSERT_EQ(j.ImportDocument(1), u"0"_s);
+    const lib::UnpostedInvJournalLine& l = loaded(c, 1).Item(1);
+    EXPECT_EQ(l.ItemCode, u"ITEMCODE-SIXTEE"_s);
+    EXPECT_EQ(l.StoreCode, u"001"_s);
+    EXPECT_EQ(l.Reference, u"REFERENC"_s);
+}
+
 TEST(UnpostedInvJournalLines, ReadsTheUsersBatchInLineOrder)
 {
     const DocumentCompany c = DocumentCompany::make(u"ij_reader"_s, 14);
