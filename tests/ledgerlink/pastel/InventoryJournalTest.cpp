@@ -3,9 +3,13 @@
 #include "ledgerlink/pastel/journals/InventoryJournal.h"
 #include "ledgerlink/pastel/journals/Journal.h"
 
+#include "ledgerlink/pastel/clsInventory.h"
 #include "platform/types/Error.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +151,60 @@ TEST(InventoryJournal, ControlFileFollowsThePeriodAndStaysWhenTheLineIsRefused)
     lib::InventoryJournal next = line(e, "DRILL", 1);
     EXPECT_THROW(next.ImportDocument(4), Error);
     EXPECT_EQ(controlOf(e, 4), u"9"_s + Tail);
+}
+
+// Item HAMMER of store 001 in group G1, whose adjustment account is 5000000; inventory integrated
+// or not.
+DocumentCompany groupCompany(const QString& name, bool integrated)
+{
+    DocumentCompany c = DocumentCompany::make(name, 14);
+    std::vector<std::uint8_t> group(86, ' ');
+    std::memcpy(group.data(), "G1 ", 3);
+    std::memcpy(group.data() + 54, "5000000", 7);
+    std::fill(group.begin() + 82, group.end(), std::uint8_t{0}); // the tax types
+    InsertRecords(c.file(u"accgrp.dat"_s), 86, {group});
+    lib::clsInventoryVer1216 item;
+    item.SetDataPath(c.folder);
+    item.NewInventory();
+    item.setCode(u"HAMMER"_s);
+    item.setDesc(u"Claw hammer"_s);
+    item.setUnitSize(u"EA"_s);
+    item.setDiscountType(2);
+    item.setStoreCode(u"001"_s);
+    item.setGroup(u"G1"_s);
+    item.setPhysical(true);
+    item.Save();
+    QFile::remove(c.folder + u"/accprmst.dat"_s);
+    RecordBytes parameters(1159);
+    parameters.byte(891, 255).byte(201, integrated ? 1 : 0);
+    WriteDataFile(c.file(u"accprmst.dat"_s), 1159, {parameters.bytes()});
+    return c;
+}
+
+TEST(InventoryJournal, GroupAdjustmentAccountStandsInWhereNoAccountIsChecked)
+{
+    struct Case {
+        bool integrated;
+        const char* given;
+        const char* written;
+    };
+    // Integrated with an account of its own, the account is checked and kept.
+    const Case cases[] = {{false, "7000000", "5000000"}, {true, "", "5000000"}, {true, "7000000", nullptr}};
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(n);
+        const DocumentCompany c = groupCompany(u"ij_group"_s + QString::number(n++), k.integrated);
+        lib::InventoryJournal j = line(c, "HAMMER", 2);
+        j.GLAccount = QString::fromLatin1(k.given);
+        const QString result = j.ImportDocument(1);
+        if (!k.written) {
+            EXPECT_EQ(result, u"GL Account '7000000' Not Found."_s);
+            continue;
+        }
+        ASSERT_EQ(result, u"0"_s);
+        EXPECT_EQ(j.GLAccount.trimmed(), QString::fromLatin1(k.written));
+        EXPECT_EQ(loaded(c, 1).Item(1).GLAccount, QString::fromLatin1(k.written));
+    }
 }
 
 TEST(InventoryJournal, CodesAreCutToTheirFields)
