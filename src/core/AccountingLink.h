@@ -220,6 +220,12 @@ public:
     QString pContraAccount;
     QString pGDC;
     QString pAccountNumber;
+    // Empty for none.
+    QString pJobCode;
+    // ImportDocument sets it to its own entry type.
+    std::int16_t pEntryType = 0;
+    // Fills the fields above from a raw batch record of the package; nothing where it keeps none.
+    virtual void LoadFromByteArray(const ByteArray& /*pbytRecordBuffer*/) {}
     // "0" when the line was written, otherwise the package's error text.
     virtual QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) = 0;
     // The package's next batch for the entry type and its user; 0 where the package keeps none.
@@ -368,6 +374,7 @@ struct CustomerStatementLine {
     QString Reference;
     QString Description;
     Currency Amount;
+    QString JobCode;
 };
 
 // A customer's statement over a range of periods: a "BROUGHT FORWARD" line first when the

@@ -15,6 +15,9 @@
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/GUIDGenerator.h"
 #include "ledgerlink/pastel/InventoryGroup.h"
+#include "ledgerlink/pastel/journals/InventoryJournal.h"
+#include "ledgerlink/pastel/journals/Journal.h"
+#include "ledgerlink/pastel/statements/CustomerStatement.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "ledgerlink/xero/store/XeroStoreReaders.h"
@@ -58,6 +61,10 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::Inventory, Inventory>();
     add<ledgerlink::InventoryGroup, InventoryGroup>();
     add<ledgerlink::Supplier, Supplier>();
+    add<ledgerlink::Journal, Journal>();
+    add<ledgerlink::CustomerStatement, CustomerStatement>();
+    add<InventoryJournal, InventoryJournal>();
+    add<UnpostedInvJournalLines, UnpostedInvJournalLines>();
     add<ledgerlink::Customers, CollCustomers>();
     add<ledgerlink::Suppliers, CollSuppliers>();
     add<ledgerlink::EvoBranches, EvoBranches>();

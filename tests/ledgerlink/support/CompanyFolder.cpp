@@ -125,6 +125,9 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     files.push_back({u"accstore.dat"_s, 458, {{{1, 3, Modifiable, StringType}}}});
     files.push_back({u"accsale.dat"_s, 568, {{{1, 5, Modifiable, StringType}}}});
     files.push_back({u"accmas.dat"_s, static_cast<std::uint16_t>(version <= 8 ? 589 : 594), {{{1, 7, Modifiable, StringType}}}});
+    // Transactions: key 0 the account kind and code, then the period value.
+    files.push_back({u"acctrn.dat"_s, static_cast<std::uint16_t>(version <= 9 ? 136 : 160),
+                     {{{1, 8, Duplicates | Modifiable, StringType}, {14, 2, Duplicates | Modifiable, IntegerType}}}});
     return files;
 }
 

@@ -1,0 +1,141 @@
+#include "ledgerlink/pastel/statements/CustomerStatement.h"
+
+#include "ledgerlink/Customer.h"
+#include "ledgerlink/clsCompany.h"
+#include "ledgerlink/modLedgerlink/Conversions.h"
+#include "ledgerlink/modLedgerlink/Periods.h"
+#include "ledgerlink/pastel/PastelRecord.h"
+#include "ledgerlink/pastel/records/AnsiText.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
+#include "ledgerlink/pastel/records/clsBtrvAPI.h"
+#include "ledgerlink/pastel/records/clsByteArrayBuilder.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qb::ledgerlink::lib {
+
+namespace {
+
+constexpr std::int32_t RecordHead = 6;
+constexpr std::int32_t ReplyRoom = 63998;
+
+QString textAt(const ByteArray& buffer, std::int32_t from, std::int32_t width)
+{
+    std::vector<std::uint8_t> bytes(buffer.at(from), buffer.at(from) + width);
+    return AnsiText::fromBytes(bytes).trimmed();
+}
+
+} // namespace
+
+std::int16_t CustomerStatement::SetDataPathResult(const QString& pstrDataPath)
+{
+    m_folder = pstrDataPath;
+    m_descriptionWidth = GetCompanyVersion(pstrDataPath) > 9 ? 60 : 36;
+    return 0;
+}
+
+void CustomerStatement::AddBroughtForwardLine(const QString& code, std::int16_t firstPeriod)
+{
+    Customer customer;
+    customer.SetDataPath(m_folder);
+    customer.LoadFromID(code);
+    const qb::Currency balance = customer.BalanceForPeriod(static_cast<std::int16_t>(firstPeriod - 1));
+    if (balance == qb::Currency{})
+        return;
+    CustomerStatementLine line;
+    line.TransactionDate = DateTime::fromDate(PeriodStartDate(m_folder, firstPeriod));
+    line.Description = u"BROUGHT FORWARD"_s;
+    line.Amount = balance;
+    m_lines.push_back(line);
+}
+
+ByteArray CustomerStatement::BuildStatementRequest(const QString& begin, const QString& code, std::int16_t fromValue,
+                                                   std::int16_t toValue) const
+{
+    const std::int32_t length = extractLength();
+    const auto records = static_cast<std::int16_t>(ReplyRoom / (length + RecordHead));
+    clsByteArrayBuilder b;
+    b.AddInteger(72);
+    b.AddString(begin, false);
+    b.AddInteger(0); // rejects
+    b.AddInteger(4);
+    const auto term = [&](std::uint8_t type, std::int16_t width, std::int16_t offset, std::uint8_t comparison,
+                          std::uint8_t connector) {
+        b.AddByte(type);
+        b.AddInteger(width);
+        b.AddInteger(offset);
+        b.AddByte(comparison);
+        b.AddByte(connector);
+    };
+    term(0, 1, 0, 1, 1);
+    b.AddString(u"D"_s, false);
+    term(0, 7, 1, 1, 1);
+    b.AddString(code.left(7).leftJustified(7, u' '), false);
+    term(1, 2, 13, 5, 1);
+    b.AddInteger(fromValue);
+    term(1, 2, 13, 6, 0);
+    b.AddInteger(toValue);
+    b.AddInteger(records);
+    b.AddInteger(5);
+    for (const auto& [width, offset] : {std::pair<std::int32_t, std::int16_t>{4, 15}, {8, 21}, {5, 29}, {8, 34},
+                                        {m_descriptionWidth, 84}}) {
+        b.AddInteger(static_cast<std::int16_t>(width));
+        b.AddInteger(offset);
+    }
+    b.MakeSize(2 + records * (length + RecordHead));
+    return b.Product();
+}
+
+void CustomerStatement::AddStatementLines(const ByteArray& reply)
+{
+    const auto count = static_cast<std::int32_t>(BytesToNumber(reply, 0, 1, false));
+    const std::int32_t stride = extractLength() + RecordHead;
+    clsConversions conversions;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t from = 8 + stride * i;
+        if (!reply.holds(from) || !reply.holds(from + extractLength() - 1))
+            break;
+        CustomerStatementLine line;
+        const ByteArray date(0, std::vector<std::uint8_t>(reply.at(from), reply.at(from) + 4));
+        line.TransactionDate = DateTime::fromDate(PastelDateToDate(date));
+        line.Reference = textAt(reply, from + 4, 8);
+        line.JobCode = textAt(reply, from + 12, 5);
+        const ByteArray amount(0, std::vector<std::uint8_t>(reply.at(from + 17), reply.at(from + 17) + 8));
+        line.Amount = qb::Currency::fromDouble(conversions.ConvertByteArrayToDouble(amount));
+        line.Description = textAt(reply, from + 25, m_descriptionWidth);
+        m_lines.push_back(line);
+    }
+}
+
+void CustomerStatement::GenerateStatement(const QString& pstrCustomerCode, std::int16_t pintPeriodFrom,
+                                          std::int16_t pintPeriodTo)
+{
+    AddBroughtForwardLine(pstrCustomerCode, pintPeriodFrom);
+    clsBtrvAPI client;
+    client.OpenConnection(m_folder + u"\\acctrn.dat"_s, QString());
+    if (client.Status()) {
+        client.GetFirst(0);
+        // An empty file has no current record to scan from: no transactions.
+        if (client.LastStatus() == btr::Success) {
+            QString begin = u"UC"_s;
+            for (;;) {
+                client.setRecord(BuildStatementRequest(begin, pstrCustomerCode, static_cast<std::int16_t>(pintPeriodFrom + 100),
+                                                       static_cast<std::int16_t>(pintPeriodTo + 100)));
+                client.GetNextExtended();
+                const std::int16_t status = client.LastStatus();
+                // The reply that comes with the end of the file counts; any other failure ends
+                // the read rather than go round again.
+                if (status == btr::Success || status == btr::EndOfFile || status == btr::FilterLimitReached)
+                    AddStatementLines(client.Record());
+                else
+                    break;
+                if (client.Eof())
+                    break;
+                begin = u"EG"_s;
+            }
+        }
+    }
+    client.CloseConnection();
+}
+
+} // namespace qb::ledgerlink::lib
