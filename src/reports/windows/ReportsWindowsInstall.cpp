@@ -27,6 +27,7 @@
 #include "reports/windows/frmUsageReport.h"
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
+#include "reports/windows/ReportSelectionRuns.h"
 
 using namespace Qt::StringLiterals;
 
@@ -186,6 +187,9 @@ void ReportsWindowsInstall()
         r.How = ReportHistoryRequest::Run::Generate;
         OpenReportHistory(r);
     };
+
+    // The receipt, invoice, contract, reconciliation and journal reports of the selection window.
+    InstallReportSelectionRuns();
 }
 
 } // namespace qb

@@ -1,0 +1,14 @@
+#pragma once
+// The report selection window's runs for the receipt, invoice, contract, reconciliation,
+// maintenance, item-range and journal reports.
+
+namespace qb {
+
+class frmReportHistory;
+
+void InstallReportSelectionRuns();
+
+// Report 25, for the customer in txtPerson.
+void WriteContractReconciliationReport(frmReportHistory& window);
+
+} // namespace qb
