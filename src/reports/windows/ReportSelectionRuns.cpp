@@ -1,11 +1,21 @@
 #include "reports/windows/ReportSelectionRuns.h"
 
 #include "controls/TextBox.h"
+#include "core/clsCaptions.h"
+#include "core/modGeneral/Calendar.h"
+#include "customers/collCustomers.h"
+#include "platform/report/Output.h"
+#include "platform/ui/Prompts.h"
+#include "reports/CustomerRangeSelection.h"
+#include "reports/crCustomerRecon.h"
 #include "platform/system/Regional.h"
 #include "reports/ContractReconciliationReport.h"
 #include "reports/windows/frmReportHistory.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -55,8 +65,58 @@ void WriteContractReconciliationReport(frmReportHistory& w)
     page.show();
 }
 
+void RunReconciliationStatement(frmReportHistory& w)
+{
+    const QString customer = CaptionWord(&clsCaptions::CustomerCaption, u"Customer"_s);
+    collCustomers all;
+    all.LoadAllCustomers();
+    collCustomers selection;
+    const AgingSelection s = SelectAgingCustomers(
+        all, selection, w.txtFrom->text(), w.txtTo->text(), w.cboSort[0]->currentIndex() != 0, customer,
+        CaptionWord(&clsCaptions::CustomerCaptionPlural, u"Customers"_s),
+        CaptionWord(&clsCaptions::CategoryCaptionPlural, u"Categories"_s));
+    if (s.Refusal) {
+        ui::prompts().msgBox(*s.Refusal, ui::vbInformation, u"Required Field"_s);
+        return;
+    }
+    crCustomerRecon report;
+    report.Customers = &selection;
+    report.SearchCondition = s.SearchCondition;
+    const auto month = static_cast<std::int16_t>(w.cboMonthFrom->currentIndex() + 1);
+    report.dateFrom = MonthStartDate(month, Variant(w.cboYearFrom->currentText()).toInt16());
+    report.dateTo = MonthEndDate(month, Variant(w.cboYearFrom->currentText()).toInt32());
+    report.Progress = [&w](int value, int maximum) {
+        w.statusBar->setMaximum(maximum);
+        w.statusBar->setValue(value);
+    };
+    w.statusBar->setMinimum(0);
+    w.statusBar->setVisible(true);
+    w.statusBar->setEnabled(true);
+    QApplication::processEvents();
+    try {
+        report.GenerateReport();
+    } catch (...) {
+        w.statusBar->setVisible(false);
+        w.statusBar->setEnabled(false);
+        throw;
+    }
+    w.statusBar->setVisible(false);
+    w.statusBar->setEnabled(false);
+    if (report.IncompleteCustomers() > 0)
+        ui::prompts().msgBox(QString::number(report.IncompleteCustomers()) + u" "_s + customer +
+                                 u"(s) could not be worked out in full: their marked figures show 0.00. The error log "
+                                 u"has the cause."_s,
+                             ui::vbExclamation, u"Incomplete Figures"_s);
+    report::showPreview({&report, u"Unpaid "_s + customer + u" Reconciliation Statement"_s, false});
+    w.done(QDialog::Rejected);
+    w.hide();
+    // Unloaded once the accept handler has returned.
+    QMetaObject::invokeMethod(qApp, [] { UnloadReportHistory(); }, Qt::QueuedConnection);
+}
+
 void InstallReportSelectionRuns()
 {
+    ReportHistoryRuns()[u"RunReconciliationStatement"_s] = &RunReconciliationStatement;
     ReportHistoryRuns()[u"WriteContractReconciliationReport"_s] = &WriteContractReconciliationReport;
 }
 

@@ -11,4 +11,7 @@ void InstallReportSelectionRuns();
 // Report 25, for the customer in txtPerson.
 void WriteContractReconciliationReport(frmReportHistory& window);
 
+// Report 13: the month's customer reconciliation statement for the customers of the range.
+void RunReconciliationStatement(frmReportHistory& window);
+
 } // namespace qb
