@@ -10,10 +10,12 @@
 #include "reports/crCustomerRecon.h"
 #include "platform/system/Regional.h"
 #include "reports/ContractReconciliationReport.h"
+#include "reports/ReceiptHistoryReport.h"
 #include "reports/windows/frmReportHistory.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -114,8 +116,22 @@ void RunReconciliationStatement(frmReportHistory& w)
     QMetaObject::invokeMethod(qApp, [] { UnloadReportHistory(); }, Qt::QueuedConnection);
 }
 
+void WriteReceiptHistoryReport(frmReportHistory& w)
+{
+    ReceiptHistoryRequest r;
+    r.From = DateTime::fromDate(w.dtpFrom->date());
+    r.To = DateTime::fromDate(w.dtpTo->date());
+    r.Customer = w.txtPerson->text();
+    r.SortIndex = w.cboSort[0]->currentIndex();
+    r.CustomerWord = CaptionWord(&clsCaptions::CustomerCaption, u"Customer"_s);
+    r.ItemWord = CaptionWord(&clsCaptions::ItemCaption, u"Item"_s);
+    r.PrintedAt = clock::now();
+    ReceiptHistoryReport(r).show();
+}
+
 void InstallReportSelectionRuns()
 {
+    ReportHistoryRuns()[u"WriteReceiptHistoryReport"_s] = &WriteReceiptHistoryReport;
     ReportHistoryRuns()[u"RunReconciliationStatement"_s] = &RunReconciliationStatement;
     ReportHistoryRuns()[u"WriteContractReconciliationReport"_s] = &WriteContractReconciliationReport;
 }

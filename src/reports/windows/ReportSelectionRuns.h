@@ -14,4 +14,7 @@ void WriteContractReconciliationReport(frmReportHistory& window);
 // Report 13: the month's customer reconciliation statement for the customers of the range.
 void RunReconciliationStatement(frmReportHistory& window);
 
+// Report 0, for the period and customer of the window, in its order.
+void WriteReceiptHistoryReport(frmReportHistory& window);
+
 } // namespace qb
