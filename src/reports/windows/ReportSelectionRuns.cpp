@@ -10,6 +10,7 @@
 #include "reports/crCustomerRecon.h"
 #include "platform/system/Regional.h"
 #include "reports/ContractReconciliationReport.h"
+#include "reports/InvoiceListReport.h"
 #include "reports/ReceiptHistoryReport.h"
 #include "reports/windows/frmReportHistory.h"
 
@@ -129,8 +130,26 @@ void WriteReceiptHistoryReport(frmReportHistory& w)
     ReceiptHistoryReport(r).show();
 }
 
+void WriteInvoiceListReport(frmReportHistory& w)
+{
+    InvoiceListRequest r;
+    r.From = MonthStartDate(static_cast<std::int16_t>(w.cboMonthFrom->currentIndex() + 1),
+                            Variant(w.cboYearFrom->currentText()).toInt16());
+    r.To = MonthEndDate(static_cast<std::int16_t>(w.cboMonthTo->currentIndex() + 1),
+                        Variant(w.cboYearTo->currentText()).toInt32());
+    r.Category = w.txtPerson->text();
+    r.Branch = w.lblCode->text();
+    r.SortIndex = w.cboSort[0]->currentIndex();
+    r.BusinessType = BusinessType();
+    r.CustomerWord = CaptionWord(&clsCaptions::CustomerCaption, u"Customer"_s);
+    r.ItemWord = CaptionWord(&clsCaptions::ItemCaption, u"Item"_s);
+    r.PrintedAt = clock::now();
+    InvoiceListReport(r).show();
+}
+
 void InstallReportSelectionRuns()
 {
+    ReportHistoryRuns()[u"WriteInvoiceListReport"_s] = &WriteInvoiceListReport;
     ReportHistoryRuns()[u"WriteReceiptHistoryReport"_s] = &WriteReceiptHistoryReport;
     ReportHistoryRuns()[u"RunReconciliationStatement"_s] = &RunReconciliationStatement;
     ReportHistoryRuns()[u"WriteContractReconciliationReport"_s] = &WriteContractReconciliationReport;

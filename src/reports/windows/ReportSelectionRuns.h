@@ -17,4 +17,7 @@ void RunReconciliationStatement(frmReportHistory& window);
 // Report 0, for the period and customer of the window, in its order.
 void WriteReceiptHistoryReport(frmReportHistory& window);
 
+// Report 7, for the window's months, category, branch and order.
+void WriteInvoiceListReport(frmReportHistory& window);
+
 } // namespace qb
