@@ -9,6 +9,7 @@
 #include "reports/CustomerRangeSelection.h"
 #include "reports/crCustomerRecon.h"
 #include "platform/system/Regional.h"
+#include "reports/ContractEscalationsReport.h"
 #include "reports/ContractReconciliationReport.h"
 #include "reports/InvoiceListReport.h"
 #include "reports/ReceiptHistoryReport.h"
@@ -147,8 +148,29 @@ void WriteInvoiceListReport(frmReportHistory& w)
     InvoiceListReport(r).show();
 }
 
+void WriteContractEscalationsReport(frmReportHistory& w)
+{
+    ContractEscalationsRequest r;
+    r.From = DateTime::fromDate(w.dtpFrom->date());
+    r.To = DateTime::fromDate(w.dtpTo->date());
+    r.RateWord = CaptionWord(&clsCaptions::RateCaption, u"Rate"_s);
+    r.ReservationWord = CaptionWord(&clsCaptions::ReservationCaption, u"Reservation"_s);
+    r.PrintedAt = clock::now();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReportPage page;
+    try {
+        page = ContractEscalationsReport(r);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    page.show();
+}
+
 void InstallReportSelectionRuns()
 {
+    ReportHistoryRuns()[u"WriteContractEscalationsReport"_s] = &WriteContractEscalationsReport;
     ReportHistoryRuns()[u"WriteInvoiceListReport"_s] = &WriteInvoiceListReport;
     ReportHistoryRuns()[u"WriteReceiptHistoryReport"_s] = &WriteReceiptHistoryReport;
     ReportHistoryRuns()[u"RunReconciliationStatement"_s] = &RunReconciliationStatement;

@@ -20,4 +20,7 @@ void WriteReceiptHistoryReport(frmReportHistory& window);
 // Report 7, for the window's months, category, branch and order.
 void WriteInvoiceListReport(frmReportHistory& window);
 
+// Report 11, for the window's two dates.
+void WriteContractEscalationsReport(frmReportHistory& window);
+
 } // namespace qb
