@@ -10,6 +10,7 @@
 #include "reports/crCustomerRecon.h"
 #include "platform/system/Regional.h"
 #include "reports/ContractEscalationsReport.h"
+#include "reports/ContractListReport.h"
 #include "reports/ContractReconciliationReport.h"
 #include "reports/InvoiceListReport.h"
 #include "reports/ReceiptHistoryReport.h"
@@ -168,8 +169,31 @@ void WriteContractEscalationsReport(frmReportHistory& w)
     page.show();
 }
 
+void WriteContractListReport(frmReportHistory& w)
+{
+    ContractListRequest r;
+    r.From = DateTime::fromDate(w.dtpFrom->date());
+    r.To = DateTime::fromDate(w.dtpTo->date());
+    r.Filter = w.cboFilter->currentIndex();
+    r.Sort = w.cboSort[0]->currentIndex();
+    r.CustomerWord = CaptionWord(&clsCaptions::CustomerCaption, u"Customer"_s);
+    r.ItemWord = CaptionWord(&clsCaptions::ItemCaption, u"Item"_s);
+    r.PrintedAt = clock::now();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReportPage page;
+    try {
+        page = ContractListReport(r);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    page.show();
+}
+
 void InstallReportSelectionRuns()
 {
+    ReportHistoryRuns()[u"WriteContractListReport"_s] = &WriteContractListReport;
     ReportHistoryRuns()[u"WriteContractEscalationsReport"_s] = &WriteContractEscalationsReport;
     ReportHistoryRuns()[u"WriteInvoiceListReport"_s] = &WriteInvoiceListReport;
     ReportHistoryRuns()[u"WriteReceiptHistoryReport"_s] = &WriteReceiptHistoryReport;

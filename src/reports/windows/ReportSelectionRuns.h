@@ -23,4 +23,7 @@ void WriteInvoiceListReport(frmReportHistory& window);
 // Report 11, for the window's two dates.
 void WriteContractEscalationsReport(frmReportHistory& window);
 
+// Report 10, for the window's dates, filter and order.
+void WriteContractListReport(frmReportHistory& window);
+
 } // namespace qb
