@@ -2,6 +2,8 @@
 
 #include "controls/TextBox.h"
 #include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsUser.h"
 #include "core/modGeneral/Calendar.h"
 #include "customers/collCustomers.h"
 #include "platform/report/Output.h"
@@ -13,6 +15,7 @@
 #include "reports/ContractListReport.h"
 #include "reports/ContractReconciliationReport.h"
 #include "reports/InvoiceListReport.h"
+#include "reports/MaintenanceDueReport.h"
 #include "reports/ReceiptHistoryReport.h"
 #include "reports/windows/frmReportHistory.h"
 
@@ -191,8 +194,18 @@ void WriteContractListReport(frmReportHistory& w)
     page.show();
 }
 
+void GenerateMaintenanceDueReport(frmReportHistory&)
+{
+    MaintenanceDueRequest r;
+    r.BranchId = CurrentUser() ? CurrentUser()->BranchID() : 0;
+    r.DatabaseManages = Parameters() ? Parameters()->ThisDatabaseManages() : 0;
+    r.PrintedAt = clock::now();
+    MaintenanceDueReport(r).show();
+}
+
 void InstallReportSelectionRuns()
 {
+    ReportHistoryRuns()[u"GenerateMaintenanceDueReport"_s] = &GenerateMaintenanceDueReport;
     ReportHistoryRuns()[u"WriteContractListReport"_s] = &WriteContractListReport;
     ReportHistoryRuns()[u"WriteContractEscalationsReport"_s] = &WriteContractEscalationsReport;
     ReportHistoryRuns()[u"WriteInvoiceListReport"_s] = &WriteInvoiceListReport;

@@ -26,4 +26,7 @@ void WriteContractEscalationsReport(frmReportHistory& window);
 // Report 10, for the window's dates, filter and order.
 void WriteContractListReport(frmReportHistory& window);
 
+// Report 24, from nothing of the window: the signed-in user's branch.
+void GenerateMaintenanceDueReport(frmReportHistory& window);
+
 } // namespace qb
