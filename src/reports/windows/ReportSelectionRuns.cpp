@@ -10,11 +10,13 @@
 #include "platform/ui/Prompts.h"
 #include "reports/CustomerRangeSelection.h"
 #include "reports/crCustomerRecon.h"
+#include "reports/crOccupantListing.h"
 #include "platform/system/Regional.h"
 #include "reports/ContractEscalationsReport.h"
 #include "reports/ContractListReport.h"
 #include "reports/ContractReconciliationReport.h"
 #include "reports/InvoiceListReport.h"
+#include "reports/ItemRangeReports.h"
 #include "reports/MaintenanceDueReport.h"
 #include "reports/ReceiptHistoryReport.h"
 #include "reports/windows/frmReportHistory.h"
@@ -203,8 +205,43 @@ void GenerateMaintenanceDueReport(frmReportHistory&)
     MaintenanceDueReport(r).show();
 }
 
+void GenerateItemRangeReport(frmReportHistory& w)
+{
+    const QStringList codes = ItemRangeCodes(w.txtFrom->text(), w.txtTo->text());
+    if (codes.isEmpty()) {
+        ui::prompts().msgBox(u"No results found."_s, ui::vbInformation, u"No Results"_s);
+        return;
+    }
+    if (w.ReportType() == 12) {
+        SubhireSupplierRequest r;
+        r.From = DateTime::fromDate(w.dtpFrom->date());
+        r.To = DateTime::fromDate(w.dtpTo->date());
+        r.SortIndex = w.cboSort[0]->currentIndex();
+        r.SubhireWord = CaptionWord(&clsCaptions::SubhireCaption, u"Subhire"_s);
+        r.SupplierWord = CaptionWord(&clsCaptions::SupplierCaption, u"Supplier"_s);
+        r.CustomerWord = CaptionWord(&clsCaptions::CustomerCaption, u"Customer"_s);
+        r.ItemWord = CaptionWord(&clsCaptions::ItemCaption, u"Item"_s);
+        r.PrintedAt = clock::now();
+        WriteSubhireSupplierReport(r, codes).show();
+        return;
+    }
+    crOccupantListing listing;
+    listing.dateFrom = MonthStartDate(static_cast<std::int16_t>(w.cboMonthFrom->currentIndex() + 1),
+                                      Variant(w.cboYearFrom->currentText()).toInt16());
+    listing.dateTo = MonthEndDate(static_cast<std::int16_t>(w.cboMonthTo->currentIndex() + 1),
+                                  Variant(w.cboYearTo->currentText()).toInt32());
+    listing.SortId = static_cast<std::int16_t>(w.cboSort[0]->currentIndex() == 0 ? 0 : 1);
+    listing.Items = codes;
+    listing.HeadingText = u"OCCUPANT TAGS IN USE"_s;
+    listing.GenerateReport();
+    // Without rows the listing has told the user itself.
+    if (listing.DisplayReport())
+        report::showPreview({&listing, u"Occupant Listing"_s, false});
+}
+
 void InstallReportSelectionRuns()
 {
+    ReportHistoryRuns()[u"GenerateItemRangeReport"_s] = &GenerateItemRangeReport;
     ReportHistoryRuns()[u"GenerateMaintenanceDueReport"_s] = &GenerateMaintenanceDueReport;
     ReportHistoryRuns()[u"WriteContractListReport"_s] = &WriteContractListReport;
     ReportHistoryRuns()[u"WriteContractEscalationsReport"_s] = &WriteContractEscalationsReport;

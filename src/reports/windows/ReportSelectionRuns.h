@@ -29,4 +29,7 @@ void WriteContractListReport(frmReportHistory& window);
 // Report 24, from nothing of the window: the signed-in user's branch.
 void GenerateMaintenanceDueReport(frmReportHistory& window);
 
+// Reports 12 and 15, over the window's range of item codes.
+void GenerateItemRangeReport(frmReportHistory& window);
+
 } // namespace qb
