@@ -17,6 +17,7 @@
 #include "reports/ContractReconciliationReport.h"
 #include "reports/InvoiceListReport.h"
 #include "reports/ItemRangeReports.h"
+#include "reports/JournalProcessingStatement.h"
 #include "reports/MaintenanceDueReport.h"
 #include "reports/ReceiptHistoryReport.h"
 #include "reports/windows/frmReportHistory.h"
@@ -239,8 +240,34 @@ void GenerateItemRangeReport(frmReportHistory& w)
         report::showPreview({&listing, u"Occupant Listing"_s, false});
 }
 
+void WriteJournalProcessingStatement(frmReportHistory& w)
+{
+    JournalStatementRequest r;
+    r.JournalId = w.JournalId();
+    if (r.JournalId == 0) {
+        r.From = MonthStartDate(static_cast<std::int16_t>(w.cboMonthFrom->currentIndex() + 1),
+                                Variant(w.cboYearFrom->currentText()).toInt16());
+        r.To = MonthEndDate(static_cast<std::int16_t>(w.cboMonthTo->currentIndex() + 1),
+                            Variant(w.cboYearTo->currentText()).toInt32());
+        r.SortText = w.cboSort[0]->currentText();
+    }
+    r.ItemWord = CaptionWord(&clsCaptions::ItemCaption, u"Item"_s);
+    r.PrintedAt = clock::now();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReportPage page;
+    try {
+        page = JournalProcessingStatement(r);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    page.show();
+}
+
 void InstallReportSelectionRuns()
 {
+    ReportHistoryRuns()[u"WriteJournalProcessingStatement"_s] = &WriteJournalProcessingStatement;
     ReportHistoryRuns()[u"GenerateItemRangeReport"_s] = &GenerateItemRangeReport;
     ReportHistoryRuns()[u"GenerateMaintenanceDueReport"_s] = &GenerateMaintenanceDueReport;
     ReportHistoryRuns()[u"WriteContractListReport"_s] = &WriteContractListReport;

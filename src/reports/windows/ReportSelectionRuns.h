@@ -32,4 +32,7 @@ void GenerateMaintenanceDueReport(frmReportHistory& window);
 // Reports 12 and 15, over the window's range of item codes.
 void GenerateItemRangeReport(frmReportHistory& window);
 
+// Report 5: the window's journal, or its months in its order.
+void WriteJournalProcessingStatement(frmReportHistory& window);
+
 } // namespace qb
