@@ -267,15 +267,17 @@ void WriteJournalProcessingStatement(frmReportHistory& w)
 
 void InstallReportSelectionRuns()
 {
-    ReportHistoryRuns()[u"WriteJournalProcessingStatement"_s] = &WriteJournalProcessingStatement;
-    ReportHistoryRuns()[u"GenerateItemRangeReport"_s] = &GenerateItemRangeReport;
-    ReportHistoryRuns()[u"GenerateMaintenanceDueReport"_s] = &GenerateMaintenanceDueReport;
-    ReportHistoryRuns()[u"WriteContractListReport"_s] = &WriteContractListReport;
-    ReportHistoryRuns()[u"WriteContractEscalationsReport"_s] = &WriteContractEscalationsReport;
-    ReportHistoryRuns()[u"WriteInvoiceListReport"_s] = &WriteInvoiceListReport;
-    ReportHistoryRuns()[u"WriteReceiptHistoryReport"_s] = &WriteReceiptHistoryReport;
-    ReportHistoryRuns()[u"RunReconciliationStatement"_s] = &RunReconciliationStatement;
-    ReportHistoryRuns()[u"WriteContractReconciliationReport"_s] = &WriteContractReconciliationReport;
+    // A run put in before (a test's stand-in) is kept.
+    auto& runs = ReportHistoryRuns();
+    runs.try_emplace(u"WriteJournalProcessingStatement"_s, &WriteJournalProcessingStatement);
+    runs.try_emplace(u"GenerateItemRangeReport"_s, &GenerateItemRangeReport);
+    runs.try_emplace(u"GenerateMaintenanceDueReport"_s, &GenerateMaintenanceDueReport);
+    runs.try_emplace(u"WriteContractListReport"_s, &WriteContractListReport);
+    runs.try_emplace(u"WriteContractEscalationsReport"_s, &WriteContractEscalationsReport);
+    runs.try_emplace(u"WriteInvoiceListReport"_s, &WriteInvoiceListReport);
+    runs.try_emplace(u"WriteReceiptHistoryReport"_s, &WriteReceiptHistoryReport);
+    runs.try_emplace(u"RunReconciliationStatement"_s, &RunReconciliationStatement);
+    runs.try_emplace(u"WriteContractReconciliationReport"_s, &WriteContractReconciliationReport);
 }
 
 } // namespace qb
