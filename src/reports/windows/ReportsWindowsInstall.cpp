@@ -11,6 +11,7 @@
 #include "reports/ReportDesigners.h"
 #include "reports/clsReportTenantAudit.h"
 #include "reports/crCustomerStatement.h"
+#include "reports/windows/ReportSelectionRuns.h"
 #include "reports/windows/frmArrival.h"
 #include "reports/windows/frmAvailable.h"
 #include "reports/windows/frmBednights.h"
@@ -236,6 +237,8 @@ void ReportsWindowsInstall()
     };
     // The statement runs' customer statement.
     CustomerStatementReports() = [] { return std::make_unique<crCustomerStatement>(); };
+    // The receipt, invoice, contract, reconciliation and journal reports of the selection window.
+    InstallReportSelectionRuns();
 }
 
 } // namespace qb
