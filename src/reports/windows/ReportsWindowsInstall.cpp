@@ -27,6 +27,7 @@
 #include "reports/windows/frmUsageReport.h"
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
+#include "reports/windows/frmReportArrivals.h"
 
 using namespace Qt::StringLiterals;
 
@@ -185,6 +186,12 @@ void ReportsWindowsInstall()
         r.JournalId = journalId;
         r.How = ReportHistoryRequest::Run::Generate;
         OpenReportHistory(r);
+    };
+    // The chart's movement lists.
+    chart.reportWindows[u"frmReportArrivals"_s] = [](std::int32_t, const QString&) {
+        frmReportArrivals window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
     };
 }
 
