@@ -28,6 +28,7 @@
 #include "reports/windows/frmUtilization.h"
 #include "reports/windows/frmWaitingListSearch.h"
 #include "reports/windows/frmReportArrivals.h"
+#include "reports/windows/frmMonthReport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -190,6 +191,13 @@ void ReportsWindowsInstall()
     // The chart's movement lists.
     chart.reportWindows[u"frmReportArrivals"_s] = [](std::int32_t, const QString&) {
         frmReportArrivals window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    // The month-end (0) and monthly rental commission (1) reports.
+    chart.reportWindows[u"frmMonthReport"_s] = [](std::int32_t reportType, const QString&) {
+        frmMonthReport window(ProgramMainWindow());
+        window.setReportType(reportType);
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
     };
