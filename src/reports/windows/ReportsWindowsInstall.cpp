@@ -29,6 +29,7 @@
 #include "reports/windows/frmWaitingListSearch.h"
 #include "reports/windows/frmReportArrivals.h"
 #include "reports/windows/frmMonthReport.h"
+#include "reports/windows/frmReportRentalByDate.h"
 
 using namespace Qt::StringLiterals;
 
@@ -198,6 +199,13 @@ void ReportsWindowsInstall()
     chart.reportWindows[u"frmMonthReport"_s] = [](std::int32_t reportType, const QString&) {
         frmMonthReport window(ProgramMainWindow());
         window.setReportType(reportType);
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    // Rental statistics by customer, excluding (0) or including (1) tax.
+    chart.reportWindows[u"frmReportRentalByDate"_s] = [](std::int32_t inclusive, const QString&) {
+        frmReportRentalByDate window(ProgramMainWindow());
+        window.Inclusive = inclusive == 1;
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
     };
