@@ -30,6 +30,7 @@
 #include "reports/windows/frmReportArrivals.h"
 #include "reports/windows/frmMonthReport.h"
 #include "reports/windows/frmReportRentalByDate.h"
+#include "reports/windows/frmSingleDateReports.h"
 
 using namespace Qt::StringLiterals;
 
@@ -209,6 +210,17 @@ void ReportsWindowsInstall()
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
     };
+    // The one-date lists, chosen by caption; the workstation log runs without being shown.
+    const auto singleDate = [](const QString& caption) {
+        frmSingleDateReports window(ProgramMainWindow());
+        window.setWindowTitle(caption);
+        if (!ReportedLoad([&window] { window.Form_Load(); }))
+            return;
+        if (!window.Form_Activate())
+            showModal(window);
+    };
+    chart.reportWindows[u"frmSingleDateReports"_s] = [singleDate](std::int32_t, const QString& caption) { singleDate(caption); };
+    chart.singleDateReports = singleDate;
 }
 
 } // namespace qb
