@@ -79,7 +79,7 @@ frmReportRentalByDate::frmReportRentalByDate(QWidget* parent) : QDialog(parent)
     place(make(chkShowDetails, u"chkShowDetails"_s, this, u"Show Details"_s), 240, 1160, 3000, 285);
     auto* range = new QGroupBox(this);
     range->setObjectName(u"fraFromTo"_s);
-    place(range, 120, 1500, 5280, 1500);
+    place(range, 120, 1500, 6620, 1500);
     place(namedLabel(lblFromPerson, u"lblFromPerson"_s, QString(), range), 120, 225, 1500, 285);
     place(make(txtFrom, u"txtFrom"_s, range), 1680, 180, 1000, 345);
     place(controls::plainButton(range, u"btnFrom"_s, u"..."_s), 2720, 180, 400, 345);
@@ -90,7 +90,7 @@ frmReportRentalByDate::frmReportRentalByDate(QWidget* parent) : QDialog(parent)
     place(controls::plainButton(range, u"btnTo"_s, u"..."_s), 2720, 570, 400, 345);
     btnTo = range->findChild<QPushButton*>(u"btnTo"_s);
     place(namedLabel(lblToDesc, u"lblToDesc"_s, QString(), range), 3200, 615, 2000, 285);
-    place(namedLabel(Label2, u"Label2"_s, QString(), range), 120, 990, 5000, 450);
+    place(namedLabel(Label2, u"Label2"_s, QString(), range), 120, 990, 6380, 450);
     for (QLineEdit* e : {txtFrom, txtTo})
         e->setMaxLength(6);
     lblFromPerson->setBuddy(txtFrom);
