@@ -31,6 +31,7 @@
 #include "reports/windows/frmMonthReport.h"
 #include "reports/windows/frmReportRentalByDate.h"
 #include "reports/windows/frmSingleDateReports.h"
+#include "reports/windows/frmBookingCommentRemarks.h"
 
 using namespace Qt::StringLiterals;
 
@@ -221,6 +222,11 @@ void ReportsWindowsInstall()
     };
     chart.reportWindows[u"frmSingleDateReports"_s] = [singleDate](std::int32_t, const QString& caption) { singleDate(caption); };
     chart.singleDateReports = singleDate;
+    chart.reportWindows[u"frmBookingCommentRemarks"_s] = [](std::int32_t, const QString&) {
+        frmBookingCommentRemarks window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
 }
 
 } // namespace qb
