@@ -32,6 +32,7 @@
 #include "reports/windows/frmReportRentalByDate.h"
 #include "reports/windows/frmSingleDateReports.h"
 #include "reports/windows/frmBookingCommentRemarks.h"
+#include "reports/windows/frmReportRentalBySite.h"
 
 using namespace Qt::StringLiterals;
 
@@ -224,6 +225,11 @@ void ReportsWindowsInstall()
     chart.singleDateReports = singleDate;
     chart.reportWindows[u"frmBookingCommentRemarks"_s] = [](std::int32_t, const QString&) {
         frmBookingCommentRemarks window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    chart.reportWindows[u"frmReportRentalBySite"_s] = [](std::int32_t, const QString&) {
+        frmReportRentalBySite window(ProgramMainWindow());
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
     };

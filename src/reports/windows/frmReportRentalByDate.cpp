@@ -190,7 +190,7 @@ bool frmReportRentalByDate::pickCustomer(QLineEdit* code, QLabel* name)
     if (browser.Number.isEmpty())
         return false;
     code->setText(browser.Number.trimmed());
-    name->setText(EscapeAmpersand(browser.Description));
+    controls::setCaption(name, EscapeAmpersand(browser.Description));
     return true;
 }
 
