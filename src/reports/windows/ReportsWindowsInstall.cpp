@@ -15,6 +15,7 @@
 #include "reports/windows/frmArrival.h"
 #include "reports/windows/frmAvailable.h"
 #include "reports/windows/frmBednights.h"
+#include "reports/windows/frmBookingCommentRemarks.h"
 #include "reports/windows/frmBranchTransferHistory.h"
 #include "reports/windows/frmContractDailyIncome.h"
 #include "reports/windows/frmCustPriceHistory.h"
@@ -24,12 +25,17 @@
 #include "reports/windows/frmItemPLStatement.h"
 #include "reports/windows/frmListInvoiced.h"
 #include "reports/windows/frmLists.h"
+#include "reports/windows/frmMonthReport.h"
+#include "reports/windows/frmReportArrivals.h"
 #include "reports/windows/frmReportByDate.h"
 #include "reports/windows/frmReportDeposits.h"
 #include "reports/windows/frmReportHistory.h"
 #include "reports/windows/frmReportItemTransferByDate.h"
 #include "reports/windows/frmReportMunicipalCharges.h"
+#include "reports/windows/frmReportRentalByDate.h"
+#include "reports/windows/frmReportRentalBySite.h"
 #include "reports/windows/frmSalesHistory.h"
+#include "reports/windows/frmSingleDateReports.h"
 #include "reports/windows/frmSupplierPaymentSummary.h"
 #include "reports/windows/frmSupplierPriceHistory.h"
 #include "reports/windows/frmUsageReport.h"
@@ -239,6 +245,47 @@ void ReportsWindowsInstall()
     CustomerStatementReports() = [] { return std::make_unique<crCustomerStatement>(); };
     // The receipt, invoice, contract, reconciliation and journal reports of the selection window.
     InstallReportSelectionRuns();
+    // The chart's movement lists.
+    chart.reportWindows[u"frmReportArrivals"_s] = [](std::int32_t, const QString&) {
+        frmReportArrivals window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    // The month-end (0) and monthly rental commission (1) reports.
+    chart.reportWindows[u"frmMonthReport"_s] = [](std::int32_t reportType, const QString&) {
+        frmMonthReport window(ProgramMainWindow());
+        window.setReportType(reportType);
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    // Rental statistics by customer, excluding (0) or including (1) tax.
+    chart.reportWindows[u"frmReportRentalByDate"_s] = [](std::int32_t inclusive, const QString&) {
+        frmReportRentalByDate window(ProgramMainWindow());
+        window.Inclusive = inclusive == 1;
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    // The one-date lists, chosen by caption; the workstation log runs without being shown.
+    const auto singleDate = [](const QString& caption) {
+        frmSingleDateReports window(ProgramMainWindow());
+        window.setWindowTitle(caption);
+        if (!ReportedLoad([&window] { window.Form_Load(); }))
+            return;
+        if (!window.Form_Activate())
+            showModal(window);
+    };
+    chart.reportWindows[u"frmSingleDateReports"_s] = [singleDate](std::int32_t, const QString& caption) { singleDate(caption); };
+    chart.singleDateReports = singleDate;
+    chart.reportWindows[u"frmBookingCommentRemarks"_s] = [](std::int32_t, const QString&) {
+        frmBookingCommentRemarks window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
+    chart.reportWindows[u"frmReportRentalBySite"_s] = [](std::int32_t, const QString&) {
+        frmReportRentalBySite window(ProgramMainWindow());
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+    };
 }
 
 } // namespace qb

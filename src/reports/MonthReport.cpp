@@ -1,0 +1,378 @@
+#include "reports/MonthReport.h"
+
+#include "accounting/PastelRecordset.h"
+#include "accounting/clsSupplier.h"
+#include "bookings/AddCostCollections.h"
+#include "bookings/clsAddCost.h"
+#include "bookings/clsReservation.h"
+#include "bookings/collReservations.h"
+#include "contracts/clsSubhire.h"
+#include "core/AccountingObjects.h"
+#include "core/AccountingWorkstation.h"
+#include "core/clsCaptions.h"
+#include "core/clsPastelParameter.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/Calendar.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/VbFormat.h"
+#include "reports/ReportPage.h"
+
+#include <QHash>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+QString word(const QString& (clsCaptions::*get)() const)
+{
+    const clsCaptions* c = Captions().get();
+    return c ? (c->*get)() : QString();
+}
+
+QString key(const QString& code) { return code.trimmed().toCaseFolded(); }
+
+QString str(const Variant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+
+std::int64_t dayNumber(const DateTime& d) { return static_cast<std::int64_t>(std::floor(d.toOle())); }
+
+QString dateLiteral(const DateTime& d) { return u"#"_s + DateToText(d, false) + u"#"_s; }
+
+const QString Nbsp4 = u"&nbsp;&nbsp;&nbsp;&nbsp;"_s;
+
+// Rounded to cents with a half going to the even cent.
+Currency centsHalfEven(Currency c)
+{
+    const std::int64_t s = c.scaled();
+    std::int64_t q = s / 100, r = s % 100;
+    if (r < 0) {
+        r += 100;
+        --q;
+    }
+    if (r > 50 || (r == 50 && (q & 1)))
+        ++q;
+    return Currency::fromScaled(q * 100);
+}
+
+QString printedLine(const DateTime& printed)
+{
+    return ReportPage::printedLine(u"<h4 align='center'><font color='DarkBlue' size='1' face='Arial'>"_s, printed);
+}
+
+// A code set of the package (or of the company when none is linked), read once into memory so a
+// code is matched whole and never as a pattern.
+QHash<QString, QString> packageNames(const QString& codeColumn, const QString& nameColumn, const QString& table)
+{
+    QHash<QString, QString> out;
+    PastelRecordset rs;
+    rs.setPastelInterface(UsePastelInterface());
+    rs.OpenRS(u"SELECT "_s + codeColumn + u", "_s + nameColumn + u" FROM "_s + table);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString k = key(str(rs.GetFields(codeColumn)));
+        if (!out.contains(k))
+            out.insert(k, str(rs.GetFields(nameColumn)));
+    }
+    rs.CloseRS();
+    return out;
+}
+
+const clsPastelFields& pastelFields()
+{
+    static const clsPastelFields none;
+    return PastelFields() ? *PastelFields() : none;
+}
+
+QString boldCell(const QString& align, const QString& value)
+{
+    return u"<td align='"_s + align + u"'><font size='2'><b>"_s + value + u"</b></font></td>"_s;
+}
+
+QString smallCell(const QString& align, const QString& value)
+{
+    return u"<td align='"_s + align + u"'><font size='1'>"_s + value + u"</font></td>"_s;
+}
+
+QString headCell(const QString& label, int span = 1, const QString& align = u"center"_s)
+{
+    return u"<td bgcolor='DarkBlue' align='"_s + align + u"'"_s + (span > 1 ? u" colspan='"_s + QString::number(span) + u"'"_s : QString()) +
+           u"><font color='white' size='1' face='Arial'><b>"_s + label + u"</b></font></td>"_s;
+}
+
+const QString Empty = u"<td></td>"_s;
+
+QString monthName(const DateTime& d) { return vbFormat(Variant(d), u"mmmm"_s); }
+
+} // namespace
+
+QStringList MonthReportSortOrders(std::int32_t reportType)
+{
+    if (reportType == 1)
+        return {word(&clsCaptions::ItemCaption), word(&clsCaptions::CustomerCaption),
+                BusinessType() == 32 ? u"Proprietor"_s : word(&clsCaptions::SupplierCaption)};
+    return {word(&clsCaptions::ReservationCaption) + u" Number"_s, word(&clsCaptions::CustomerCaption)};
+}
+
+QStringList MonthReportFilters()
+{
+    return {u"Show All"_s, u"Customer Paid"_s, u"Supplier Paid"_s, u"Customer And Supplier Paid"_s};
+}
+
+QStringList MonthReportYears(int currentYear)
+{
+    QStringList out;
+    for (int y = currentYear - 2; y <= currentYear + 1; ++y)
+        out << QString::number(y);
+    return out;
+}
+
+QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTime& printed)
+{
+    const QDate end = choice.MonthEnd.date();
+    const DateTime first = DateTime::fromDate(QDate(end.year(), end.month(), 1));
+    const DateTime last = DateTime::fromDate(
+        QDate(end.year(), end.month(), DaysInMonthOf(static_cast<std::int16_t>(end.month()), static_cast<std::int16_t>(end.year()))));
+
+    ReportPage page;
+    page << u"<html><title>Monthly Rental Commission Report</title><body>"_s
+         << u"<h1 align='center'>Monthly Rental Commission Report</h1>"_s
+         << u"<h2 align='center'>For The Month Of "_s + monthName(last) + u" of "_s + QString::number(end.year()) + u"</h2>"_s
+         << printedLine(printed) << u"<table align='center' width='90%' cellpadding='3' cellspacing='0' border='0'>"_s << u"<tr>"_s;
+    for (const char* w : {"15%", "15%", "9%", "15%", "9%", "15%", "9%", "9%", "4%"})
+        page << u"<td width='"_s + QString::fromLatin1(w) + u"'></td>"_s;
+    page << u"</tr>"_s << u"<tr height='30'>"_s << headCell(ReportPage::esc(word(&clsCaptions::ItemCaption).toUpper()))
+         << headCell(ReportPage::esc(word(&clsCaptions::CustomerCaption).toUpper()), 2) << headCell(u"PROPRIETOR"_s, 3)
+         << headCell(u"COMM EXCL"_s) << headCell(u"COMM TAX"_s) << headCell(u"CUST PAID"_s) << headCell(u"PROP PAID"_s)
+         << u"</tr>"_s;
+
+    static const QString filters[] = {QString(), u" AND Bookings.Status = 'B'"_s, u" AND Bookings.Status = 'F'"_s,
+                                      u" AND (Bookings.Status = 'B' OR Bookings.Status = 'F')"_s};
+    static const QString orders[] = {u" ORDER BY Bookings.ItemCode"_s, u" ORDER BY Bookings.ClientCode"_s,
+                                     u" ORDER BY Subhires.SupplierCode"_s};
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Bookings.BookingNumber, Bookings.ItemCode, Bookings.ClientCode, Bookings.ContractID, Bookings.SubHireNum, "_s
+        u"Bookings.Status, Subhires.SupplierCode FROM Bookings INNER JOIN Subhires ON Bookings.SubHireNum = Subhires.Number "_s
+        u"WHERE Bookings.SubHireNum > 0 AND Bookings.ArrivalDate >= "_s +
+            dateLiteral(first) + u" AND Bookings.DepartureDate <= "_s + dateLiteral(last) +
+            u" AND Bookings.Invoiced = True AND Bookings.InvoiceNum <> ''"_s +
+            filters[std::clamp(choice.FilterIndex, 0, 3)] + orders[std::clamp(choice.SortIndex, 0, 2)],
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+
+    const clsPastelFields& f = pastelFields();
+    const QHash<QString, QString> customers = packageNames(f.CustCode(), f.CustDesc(), u"CustomerMaster"_s);
+    const QHash<QString, QString> suppliers = packageNames(f.SuppCode(), f.SuppDesc(), u"SupplierMaster"_s);
+    QHash<QString, QString> items, accounts;
+    {
+        const db::RecordsetPtr it = OpenCompanyRecordset(u"SELECT Code, Description FROM Item"_s, db::CursorType::Static,
+                                                         db::LockType::ReadOnly);
+        for (; !it->eof(); it->moveNext())
+            if (!items.contains(key(str(it->value(u"Code"_s)))))
+                items.insert(key(str(it->value(u"Code"_s))), str(it->value(u"Code"_s)) + u" "_s + str(it->value(u"Description"_s)));
+        it->close();
+        const db::RecordsetPtr bank = OpenCompanyRecordset(
+            u"SELECT SupplierCustomerCode, AccountName FROM BankDetails WHERE SupplierOrCustomer = 0"_s, db::CursorType::Static,
+            db::LockType::ReadOnly);
+        for (; !bank->eof(); bank->moveNext())
+            if (!accounts.contains(key(str(bank->value(u"SupplierCustomerCode"_s)))))
+                accounts.insert(key(str(bank->value(u"SupplierCustomerCode"_s))), str(bank->value(u"AccountName"_s)));
+        bank->close();
+    }
+    const bool taxOnCommission = PastelParameters() && PastelParameters()->TaxOnCommission() != 0;
+    const QString tick = u"<td align='center'><font face='Webdings' size='2'><b>a</b></font></td>"_s;
+
+    Currency customerTotal, proprietorTotal, commissionTotal, taxTotal;
+    clsReservation booking;
+    for (; !rs->eof(); rs->moveNext()) {
+        clsSubhire subhire;
+        page << u"<tr>"_s;
+        const QString itemCode = str(rs->field(1).value());
+        const auto item = items.constFind(key(itemCode));
+        page << boldCell(u"left"_s, ReportPage::esc(item != items.constEnd() ? *item : word(&clsCaptions::ItemCaption) + u" Not Found"_s));
+
+        const std::int32_t number = rs->field(0).value().toInt32();
+        booking.setBookingNumber(number);
+        const Currency rental = booking.ItemPrice();
+        customerTotal += booking.GetInvoiceInclTotal(false, false);
+
+        const auto customer = customers.constFind(key(str(rs->field(2).value())));
+        const Variant contractValue = rs->field(3).value();
+        const std::int32_t contract = contractValue.isNull() ? 0 : contractValue.toInt32();
+        QString who = QString::number(number) + u"  -  "_s;
+        if (customer != customers.constEnd()) {
+            who += str(rs->field(2).value()) + u"  "_s + *customer;
+            if (contract != 0)
+                who += u" (Contract No : "_s + QString::number(contract) + u") "_s;
+        } else {
+            who += word(&clsCaptions::CustomerCaption) + u" Not Found"_s;
+            if (contract != 0)
+                who += u" (Contract No : "_s + QString::number(contract) + u") "_s;
+        }
+        page << boldCell(u"left"_s, ReportPage::esc(who)) << boldCell(u"right"_s, ReportPage::money(rental) + Nbsp4);
+
+        subhire.setNumber(rs->field(4).value().toInt32());
+        const Currency cost = subhire.DurationCharged() * subhire.Price();
+        const Currency proprietorInvoice = subhire.GetInvoiceInclTotal();
+        proprietorTotal += proprietorInvoice;
+        const QString supplierCode = subhire.SupplierCode().trimmed();
+        const auto supplier = suppliers.constFind(key(supplierCode));
+        page << boldCell(u"left"_s, ReportPage::esc(QString::number(subhire.Number()) + u"  -  "_s +
+                                                     (supplier != suppliers.constEnd() ? supplierCode + u"  "_s + *supplier
+                                                                                       : word(&clsCaptions::SupplierCaption) + u" Not Found"_s)))
+             << boldCell(u"right"_s, ReportPage::money(proprietorInvoice));
+        const auto account = accounts.constFind(key(supplierCode));
+        page << (account != accounts.constEnd() ? boldCell(u"right"_s, ReportPage::esc(*account)) : u"<td align='right'></td>"_s);
+
+        const Currency gross = rental - cost;
+        Currency excl = gross;
+        if (taxOnCommission) {
+            const std::int16_t code = booking.TaxCode();
+            if (code < 0 || static_cast<std::size_t>(code) >= TaxTypes().size())
+                throw std::runtime_error("The booking's tax code is not in the tax table.");
+            const double rate = TaxTypes()[static_cast<std::size_t>(code)].TaxPercentage.toDouble();
+            excl = Currency::fromDouble(100.0 * gross.toDouble() / (rate + 100.0));
+        }
+        const Currency tax = gross - excl;
+        commissionTotal += excl;
+        taxTotal += tax;
+        page << boldCell(u"right"_s, ReportPage::money(excl)) << boldCell(u"right"_s, ReportPage::money(tax));
+        const QString status = str(rs->field(5).value());
+        if (status == u"B"_s)
+            page << tick << Empty;
+        else if (status == u"F"_s)
+            page << tick << tick;
+        else
+            page << Empty << Empty;
+        page << u"</tr>"_s;
+
+        page << u"<tr>"_s << Empty << smallCell(u"left"_s, Nbsp4 + u"Rental Amount"_s)
+             << smallCell(u"right"_s, ReportPage::money(rental) + Nbsp4) << smallCell(u"left"_s, Nbsp4 + u"Rental Amount"_s)
+             << smallCell(u"right"_s, ReportPage::money(cost)) << Empty << Empty << Empty << Empty << u"</tr>"_s;
+
+        collReservationAddCosts& ours = booking.AddCosts();
+        collSubhireAddCosts& theirs = subhire.AddCosts();
+        const int n = std::max<int>(ours.Count(), theirs.Count());
+        for (int i = 0; i < n; ++i) {
+            page << u"<tr>"_s;
+            if (i < ours.Count()) {
+                clsAddCost& line = ours.Item(static_cast<std::int16_t>(i));
+                page << Empty << smallCell(u"left"_s, Nbsp4 + ReportPage::esc(line.Description()))
+                     << smallCell(u"right"_s, line.AddCostType() == 1 ? QString() : ReportPage::money(line.Amount()) + Nbsp4);
+            } else {
+                page << Empty << Empty << Empty;
+            }
+            if (i < theirs.Count()) {
+                clsAddCost& line = theirs.Item(static_cast<std::int16_t>(i));
+                page << smallCell(u"left"_s, Nbsp4 + ReportPage::esc(line.Description()))
+                     << smallCell(u"right"_s, line.AddCostType() == 1 ? QString() : ReportPage::money(line.Amount())) << Empty;
+            }
+            page << Empty << Empty << Empty << u"</tr>"_s;
+        }
+
+        if (subhire.GetMaintenanceTotal() != Currency()) {
+            const db::RecordsetPtr costs = OpenCompanyRecordset(
+                u"SELECT MaintenanceCosts.Amount, Bookings.ItemCode, Damages.DamageID FROM (MaintenanceCosts INNER JOIN Damages ON "_s
+                u"MaintenanceCosts.DamageID = Damages.Number) INNER JOIN Bookings ON Damages.ReservationNum = Bookings.BookingNumber "_s
+                u"WHERE MaintenanceCosts.SubhireNum = ?"_s,
+                {Variant(subhire.Number())}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            for (; !costs->eof(); costs->moveNext()) {
+                page << u"<tr>"_s << Empty << Empty << u"<td align='right'></td>"_s;
+                const db::RecordsetPtr order = OpenCompanyRecordset(
+                    u"SELECT WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum FROM WorkOrderHeader INNER JOIN WorkOrderLines ON "_s
+                    u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE WorkOrderHeader.ItemID = ? AND "_s
+                    u"WorkOrderLines.DamageID = ?"_s,
+                    {costs->field(1).value(), costs->field(2).value()}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+                if (order->eof()) {
+                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance"_s);
+                } else {
+                    clsSupplier billed;
+                    billed.LoadFromId(str(order->field(0).value()));
+                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance - <br>"_s + Nbsp4 + ReportPage::esc(billed.Description()) +
+                                                    u"<br>"_s + Nbsp4 + ReportPage::esc(str(order->field(1).value())));
+                }
+                order->close();
+                page << smallCell(u"right"_s, ReportPage::money(Currency::fromDouble(costs->field(0).value().toDouble())))
+                     << u"<td align='left'></td>"_s << Empty << Empty << Empty << u"</tr>"_s;
+            }
+            costs->close();
+        }
+        page << u"<tr><td>&nbsp;</td></tr>"_s;
+    }
+    rs->close();
+
+    const QString box = u"style='border-top:1pt solid;border-bottom:1pt solid'"_s;
+    const auto boxed = [&](const QString& value, const QString& align = u"right"_s) {
+        return u"<td align='"_s + align + u"' "_s + box + u"><font size='2'><b>"_s + value + u"</b></font></td>"_s;
+    };
+    page << u"<tr><td>&nbsp;</td></tr>"_s << u"<tr>"_s
+         << u"<td align='left' style='border-top:1pt solid;border-bottom:1pt solid;border-left:1pt solid'><font size='2'><b>TOTALS</b></font></td>"_s
+         << boxed(QString()) << boxed(ReportPage::money(customerTotal) + Nbsp4) << boxed(QString())
+         << boxed(ReportPage::money(proprietorTotal)) << boxed(QString()) << boxed(ReportPage::money(commissionTotal))
+         << u"<td align='right' style='border-top:1pt solid;border-bottom:1pt solid;border-right:1pt solid'><font size='2'><b>"_s +
+                ReportPage::money(taxTotal) + u"</b></font></td>"_s
+         << Empty << u"</tr>"_s << u"</table></body></html>"_s;
+    return page.lines();
+}
+
+QStringList WriteMonthEndReport(const MonthReportChoice& choice, const DateTime& printed)
+{
+    const DateTime d = choice.MonthEnd;
+    const DateTime next = DateTime::fromDate(d.date().addDays(1));
+    collReservations bookings;
+    bookings.Find(u"ArrivalDate <= "_s + dateLiteral(d) + u" AND DepartureDate > "_s + dateLiteral(next) +
+                      u" AND (Status = 'L' OR Status = 'A')"_s,
+                  choice.SortIndex == 1 ? u"ClientCode"_s : u"BookingNumber"_s);
+
+    const QString num = word(&clsCaptions::ReservationCaption).left(3).toUpper();
+    ReportPage page;
+    page << u"<html><title>Month-End Report</title><body>"_s << u"<h1 align='center'>Month-End Report</h1>"_s << u"<br><br>"_s
+         << printedLine(printed) << u"<table width='100%' cellpadding='2' cellspacing='0' border='0'>"_s
+         << u"<tr><td width='10%'></td><td width='15%'></td>"_s
+         << u"<td width='25%' colspan='2' align='center'><font size='4'><b>"_s + monthName(d) + u"</b></font></td>"_s
+         << u"<td width='25%' colspan='2' align='center'><font size='4'><b>"_s + monthName(next) + u"</b></font></td>"_s
+         << u"<td width='25%' colspan='2' align='center'><font size='4'><b>Total</b></font></td></tr>"_s
+         << u"<tr height='30'>"_s << headCell(ReportPage::esc(num) + u" NUM"_s)
+         << headCell(ReportPage::esc(word(&clsCaptions::CustomerCaption).toUpper()), 1, u"left"_s) << headCell(u"DURATION"_s)
+         << headCell(u"EXCL PRICE&nbsp;&nbsp;&nbsp;"_s, 1, u"right"_s) << headCell(u"DURATION"_s)
+         << headCell(u"EXCL PRICE&nbsp;&nbsp;&nbsp;"_s, 1, u"right"_s) << headCell(ReportPage::esc(num) + u" DURATION"_s)
+         << headCell(u"TOTAL EXCL PRICE"_s, 1, u"right"_s) << u"</tr>"_s << u"<tr><td>&nbsp;</td></tr>"_s;
+
+    const bool vehicles = BusinessType() == 8;
+    const QString gap = u" &nbsp;&nbsp;&nbsp;"_s;
+    const auto cell = [](const QString& align, const QString& value) {
+        return u"<td align='"_s + align + u"'><font face='Arial' size='1'>"_s + value + u"</font></td>"_s;
+    };
+    Currency before, after, whole;
+    for (const auto& b : bookings) {
+        const std::int64_t q = dayNumber(b->DepartureDate()) - dayNumber(b->ArrivalDate());
+        const std::int64_t s = dayNumber(d) - dayNumber(b->ArrivalDate()) + 1;
+        const std::int64_t n = q - s;
+        Currency perDay;
+        if (!vehicles && q != 0)
+            perDay = b->GetInvoiceExclTotal(false) / Currency::fromInt(q);
+        page << u"<tr>"_s << cell(u"center"_s, QString::number(b->BookingNumber()))
+             << cell(u"left"_s, ReportPage::esc(b->ClientCode() + u" - "_s + b->ClientDescription()))
+             << cell(u"center"_s, QString::number(s)) << cell(u"right"_s, ReportPage::money(centsHalfEven(perDay * s)) + gap)
+             << cell(u"center"_s, QString::number(n)) << cell(u"right"_s, ReportPage::money(centsHalfEven(perDay * n)) + gap)
+             << cell(u"center"_s, QString::number(q)) << cell(u"right"_s, ReportPage::money(centsHalfEven(perDay * q)))
+             << u"</tr>"_s;
+        before += perDay * s;
+        after += perDay * n;
+        whole += perDay * q;
+    }
+    const QString box = u" style='border-top:1pt solid;border-bottom:1pt solid'"_s;
+    const auto boxed = [&](const QString& align, const QString& value) {
+        return u"<td align='"_s + align + u"'"_s + box + u"><font face='Arial' size='1'><b>"_s + value + u"</b></font></td>"_s;
+    };
+    page << u"<tr><td>&nbsp;</td></tr>"_s << u"<tr>"_s << boxed(u"center"_s, u"TOTAL"_s) << boxed(u"left"_s, QString())
+         << boxed(u"left"_s, QString()) << boxed(u"right"_s, ReportPage::money(centsHalfEven(before)) + gap)
+         << boxed(u"left"_s, QString()) << boxed(u"right"_s, ReportPage::money(centsHalfEven(after)) + gap)
+         << boxed(u"left"_s, QString()) << boxed(u"right"_s, ReportPage::money(centsHalfEven(whole))) << u"</tr>"_s
+         << u"</table></body></html>"_s;
+    return page.lines();
+}
+
+} // namespace qb
