@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "reports/crCustNegReceipts.h"
 #include "reports/crOccupantListing.h"
+#include "reports/CustomerBalanceDesigners.h"
 #include "shifts/crUserPaymentSummary.h"
 
 using namespace Qt::StringLiterals;
@@ -140,6 +141,8 @@ void RegisterLandedReportDesigners()
     d[u"crCustNegReceipts"_s] = [] { return std::make_unique<NegativeReceiptsDesigner>(); };
     d[u"DRCustomerCustomStatement"_s] = [] { return std::make_unique<CustomCustomerStatementDesigner>(); };
     d[u"crOccupantListing"_s] = [] { return std::make_unique<OccupantListingDesigner>(); };
+    // Customer balances.
+    RegisterCustomerBalanceDesigners();
 }
 
 } // namespace qb
