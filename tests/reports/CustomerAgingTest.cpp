@@ -1,3 +1,4 @@
+#include "reports/crCustItemHist.h"
 #include "reports/crCustomerAging.h"
 
 #include "bookings/BookingFixture.h"
@@ -5,6 +6,7 @@
 #include "customers/OwnCustomers.h"
 #include "customers/collCustomers.h"
 #include "platform/system/Regional.h"
+#include "support/ScriptedPromptsFixture.h"
 
 #include <map>
 
@@ -225,6 +227,56 @@ TEST_F(CustomerAgingTest, NoCustomersShowsTheHeadersOnly)
     EXPECT_FALSE(told);
     EXPECT_TRUE(report.data()->eof());
     for (const QString& name : crCustomerAging::FieldNames())
+        EXPECT_NO_THROW(report.object(name + u"1"_s)) << name.toStdString();
+}
+
+TEST_F(CustomerAgingTest, ItemHistoryListsTheLiveBookingsPerCustomerInCollectionOrder)
+{
+    run(u"INSERT INTO Item (Code, Description) VALUES ('B1', 'Bay one')"_s);
+    run(u"INSERT INTO Item (Code, Description) VALUES ('B2', 'Bay two')"_s);
+    run(u"INSERT INTO Item (Code, Description) VALUES ('B10', 'Bay ten')"_s);
+    booking(30, u"DDD"_s, u"B1"_s, u"2024-01-03"_s, u"2024-02-01"_s, 0);
+    run(u"UPDATE Bookings SET ContractID = 7 WHERE BookingNumber = 30"_s);
+    booking(31, u"DDD"_s, u"B2"_s, u"2024-01-02"_s, u"2024-01-04"_s, 0);
+    run(u"UPDATE Bookings SET Status = 'C' WHERE BookingNumber = 2"_s);   // AAA's B1 cancelled
+
+    collCustomers c;
+    for (const char* code : {"DDD", "AAA"})
+        c.Add(std::make_shared<PackageCustomer>(QString::fromLatin1(code), u"Name"_s, Currency()));
+    struct Case {
+        std::int16_t sortId;
+        QList<std::int32_t> bookings;
+    };
+    // Customers in the collection's order; within each, the real dates order the rows.
+    for (const Case& k : {Case{0, {30, 31, 1, 3}}, Case{1, {31, 30, 1, 3}}, Case{2, {31, 30, 1, 3}}, Case{9, {31, 30, 1, 3}}}) {
+        SCOPED_TRACE(k.sortId);
+        crCustItemHist report;
+        report.Customers = &c;
+        report.dateFrom = DateTime::fromDate(QDate(2024, 1, 1));
+        report.dateTo = DateTime::fromDate(QDate(2024, 3, 31));
+        report.SortId = k.sortId;
+        report.GenerateReport();
+        ASSERT_TRUE(report.DisplayReport());
+        QList<std::int32_t> bookings;
+        for (report.data()->moveFirst(); !report.data()->eof(); report.data()->moveNext())
+            bookings << report.data()->value(u"ResNum"_s).toInt32();
+        EXPECT_EQ(bookings, k.bookings);
+        report.data()->moveFirst();
+        if (k.sortId == 1) {
+            EXPECT_EQ(report.data()->value(u"Item"_s).toString(), u"B2 - Bay two"_s);
+            EXPECT_EQ(report.data()->value(u"ArrivalDate"_s).toString(), u"02/01/2024"_s);
+            EXPECT_EQ(report.data()->value(u"ContractNum"_s).toInt32(), 0);
+            report.data()->moveNext();
+            EXPECT_EQ(report.data()->value(u"ContractNum"_s).toInt32(), 7);
+        }
+    }
+    const collCustomers nobody;
+    crCustItemHist report;
+    report.Customers = &nobody;
+    test::prompts().expectMsgBox(u"No results found"_s);
+    report.GenerateReport();
+    EXPECT_FALSE(report.DisplayReport());
+    for (const QString& name : crCustItemHist::FieldNames())
         EXPECT_NO_THROW(report.object(name + u"1"_s)) << name.toStdString();
 }
 
