@@ -15,6 +15,7 @@
 #include "reports/windows/frmBranchTransferHistory.h"
 #include "reports/windows/frmContractDailyIncome.h"
 #include "reports/windows/frmCustPriceHistory.h"
+#include "reports/windows/frmCustomerAgeInput.h"
 #include "reports/windows/frmItemPLStatement.h"
 #include "reports/windows/frmLists.h"
 #include "reports/windows/frmReportByDate.h"
@@ -186,6 +187,8 @@ void ReportsWindowsInstall()
         r.How = ReportHistoryRequest::Run::Generate;
         OpenReportHistory(r);
     };
+    // Customer balances.
+    chart.reportWindows[u"frmCustomerAgeInput"_s] = [](std::int32_t, const QString&) { ShowCustomerAgeInput(); };
 }
 
 } // namespace qb
