@@ -8,6 +8,7 @@
 #include "reports/crCustProvisStatement/CustProvisStatementDesigner.h"
 #include "reports/crOccupantListing.h"
 #include "reports/crHouseKeeping.h"
+#include "reports/CustomerBalanceDesigners.h"
 #include "shifts/crUserPaymentSummary.h"
 
 using namespace Qt::StringLiterals;
@@ -169,6 +170,8 @@ void RegisterLandedReportDesigners()
     d[u"crCustomerListing"_s] = [] { return std::make_unique<CustomerListingDesigner>(); };
     // The provisional customer statement.
     d[u"crCustProvisStatement"_s] = [] { return MakeCustProvisStatementDesigner(); };
+    // Customer balances.
+    RegisterCustomerBalanceDesigners();
 }
 
 } // namespace qb

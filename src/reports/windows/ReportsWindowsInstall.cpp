@@ -19,6 +19,7 @@
 #include "reports/windows/frmBranchTransferHistory.h"
 #include "reports/windows/frmContractDailyIncome.h"
 #include "reports/windows/frmCustPriceHistory.h"
+#include "reports/windows/frmCustomerAgeInput.h"
 #include "reports/windows/frmCustomerReports.h"
 #include "reports/windows/frmDepositStatement.h"
 #include "reports/windows/frmExcelScreenDump.h"
@@ -286,6 +287,8 @@ void ReportsWindowsInstall()
         if (ReportedLoad([&window] { window.Form_Load(); }))
             showModal(window);
     };
+    // Customer balances.
+    chart.reportWindows[u"frmCustomerAgeInput"_s] = [](std::int32_t, const QString&) { ShowCustomerAgeInput(); };
 }
 
 } // namespace qb
