@@ -266,9 +266,23 @@ bool ExcelWorkbook::save(const QString& path, QString* error)
             const QByteArray text = g->text.toUtf8();
             Style st = s.styles[{g->row, g->column}];
             st.bold = st.bold || g->bold;
-            worksheet_merge_range(sheet, static_cast<lxw_row_t>(g->row), static_cast<lxw_col_t>(g->column),
-                                  static_cast<lxw_row_t>(g->lastRow), static_cast<lxw_col_t>(g->lastColumn),
-                                  text.constData(), formatOf(st));
+            lxw_format* format = formatOf(st);
+            const auto row = static_cast<lxw_row_t>(g->row);
+            const auto column = static_cast<lxw_col_t>(g->column);
+            worksheet_merge_range(sheet, row, column, static_cast<lxw_row_t>(g->lastRow),
+                                  static_cast<lxw_col_t>(g->lastColumn), text.constData(), format);
+            // A value written into the range's first cell after the range stands there (a spanned
+            // amount stays a number).
+            const auto v = values.find({g->row, g->column});
+            if (v == values.end() || v->second < g)
+                continue;
+            const Cell& cell = *v->second;
+            if (cell.kind == Cell::Kind::Number) {
+                worksheet_write_number(sheet, row, column, cell.number, format);
+            } else {
+                const QByteArray value = cell.text.toUtf8();
+                worksheet_write_string(sheet, row, column, value.constData(), format);
+            }
         }
         for (const auto& [c, width] : widths)
             worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
