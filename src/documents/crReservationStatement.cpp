@@ -226,6 +226,26 @@ Currency crReservationStatement::GetBroughtForward(const QString& code)
     return debits - credits;
 }
 
+// A detailed booking line: the item and the booking's number, charged its price.
+void crReservationStatement::addItemLine(clsReservation& booking)
+{
+    clsItem item;
+    item.LoadFromId(booking.ItemCode());
+    addLine(booking.ArrivalDate(), booking.InvoiceNum(),
+            item.Description() + u" - "_s + QString::number(booking.BookingNumber()), amountText(booking.ItemPrice()),
+            QString());
+    m_debits = m_debits + booking.ItemPrice();
+}
+
+// A booking in one line: its invoice total.
+void crReservationStatement::addInvoiceTotalLine(clsReservation& booking)
+{
+    const Currency total = booking.GetInvoiceInclTotal(false, false);
+    addLine(booking.ArrivalDate(), booking.InvoiceNum(), u"Tax Invoice - "_s + QString::number(booking.BookingNumber()),
+            amountText(total), QString());
+    m_debits = m_debits + total;
+}
+
 void crReservationStatement::addLine(const DateTime& date, const QString& reference, const QString& description,
                                      const QString& debit, const QString& credit)
 {
@@ -272,19 +292,11 @@ void crReservationStatement::BuildPeriodLines(const QString& code)
     collReservations bookings;
     bookings.Find(period + kind + u" AND ClientCode = "_s + SqlString(tcode), u"DepartureDate, ItemCode"_s);
     for (const auto& booking : bookings) {
-        const QString number = QString::number(booking->BookingNumber());
         if (m_displayDetail) {
-            clsItem item;
-            item.LoadFromId(booking->ItemCode());
-            addLine(booking->ArrivalDate(), booking->InvoiceNum(), item.Description() + u" - "_s + number,
-                    amountText(booking->ItemPrice()), QString());
-            m_debits = m_debits + booking->ItemPrice();
+            addItemLine(*booking);
             addCostLines(*booking);
         } else {
-            const Currency total = booking->GetInvoiceInclTotal(false, false);
-            addLine(booking->ArrivalDate(), booking->InvoiceNum(), u"Tax Invoice - "_s + number, amountText(total),
-                    QString());
-            m_debits = m_debits + total;
+            addInvoiceTotalLine(*booking);
         }
         addCreditNoteLine(booking->BookingNumber());
     }
@@ -376,18 +388,11 @@ void crReservationStatement::BuildEquipmentPeriodLines(const QString& code)
                             QString());
                 }
             } else {
-                clsItem item;
-                item.LoadFromId(booking->ItemCode());
-                addLine(booking->ArrivalDate(), booking->InvoiceNum(), item.Description() + u" - "_s + number,
-                        amountText(booking->ItemPrice()), QString());
-                m_debits = m_debits + booking->ItemPrice();
+                addItemLine(*booking);
             }
             addCostLines(*booking);
         } else {
-            const Currency total = booking->GetInvoiceInclTotal(false, false);
-            addLine(booking->ArrivalDate(), booking->InvoiceNum(), u"Tax Invoice - "_s + number, amountText(total),
-                    QString());
-            m_debits = m_debits + total;
+            addInvoiceTotalLine(*booking);
         }
         addCreditNoteLine(booking->BookingNumber());
     }

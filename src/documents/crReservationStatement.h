@@ -62,6 +62,8 @@ private:
     void BuildPeriodLines(const QString& code);
     CreditNotes LoadBookingCreditNotes(std::int32_t bookingNumber) const;
 
+    void addItemLine(clsReservation& booking);
+    void addInvoiceTotalLine(clsReservation& booking);
     void addLine(const DateTime& date, const QString& reference, const QString& description, const QString& debit,
                  const QString& credit);
     void addCostLines(clsReservation& booking);
