@@ -35,11 +35,7 @@ namespace {
 constexpr int Items = 500;
 constexpr std::int32_t Branch = 10;
 
-int bookingCount()
-{
-    const char* text = std::getenv("QB_BENCH_AVAILABILITY_BOOKINGS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 100000;
-}
+int bookingCount() { return benchCount("QB_BENCH_AVAILABILITY_BOOKINGS", 100000); }
 
 QString code(int i) { return u"%1%2"_s.arg(10001 + i / 50).arg(i % 50, 3, 10, QLatin1Char('0')); }
 

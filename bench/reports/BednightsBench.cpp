@@ -41,11 +41,7 @@ const QDate From(2024, 1, 1);
 const QDate To(2024, 12, 31);
 constexpr int Items = 1000;
 
-int bookingCount()
-{
-    const char* text = std::getenv("QB_BENCH_BEDNIGHTS_BOOKINGS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 50000;
-}
+int bookingCount() { return benchCount("QB_BENCH_BEDNIGHTS_BOOKINGS", 50000); }
 
 QString itemCode(int n) { return u"R%1"_s.arg(n % Items, 4, 10, QLatin1Char('0')); }
 

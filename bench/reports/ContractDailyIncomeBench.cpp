@@ -41,11 +41,7 @@ namespace {
 const QDate Day(2024, 3, 12);   // a Tuesday: the next day is charged whatever the settings
 constexpr std::int32_t Branch = 100;
 
-int lineCount()
-{
-    const char* text = std::getenv("QB_BENCH_INCOME_LINES");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 20000;
-}
+int lineCount() { return benchCount("QB_BENCH_INCOME_LINES", 20000); }
 
 QString unitCode(int n) { return u"U%1"_s.arg(n % 200, 4, 10, QLatin1Char('0')); }
 QString bulkCode(int n) { return u"B%1"_s.arg(n % 100, 4, 10, QLatin1Char('0')); }

@@ -34,11 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int customerCount()
-{
-    const char* text = std::getenv("QB_BENCH_STATEMENT_CUSTOMERS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 2000;
-}
+int customerCount() { return benchCount("QB_BENCH_STATEMENT_CUSTOMERS", 2000); }
 
 QString customer(int i) { return u"C%1"_s.arg(i, 5, 10, QLatin1Char('0')); }
 

@@ -40,11 +40,7 @@ namespace {
 
 constexpr int Items = 500;
 
-int bookingCount()
-{
-    const char* text = std::getenv("QB_BENCH_DAY_BOOKINGS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 100000;
-}
+int bookingCount() { return benchCount("QB_BENCH_DAY_BOOKINGS", 100000); }
 
 // Each item's bookings follow one another from January 2022, one to ten days long with a day
 // between, so that about fifty end on each day of the month.

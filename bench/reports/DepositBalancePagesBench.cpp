@@ -28,11 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int contractCount()
-{
-    const char* text = std::getenv("QB_BENCH_DEPOSIT_CONTRACTS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 10000;
-}
+int contractCount() { return benchCount("QB_BENCH_DEPOSIT_CONTRACTS", 10000); }
 
 const CompanyFile& depositCompany()
 {

@@ -33,11 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int bookingCount()
-{
-    const char* text = std::getenv("QB_BENCH_HISTORY_BOOKINGS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 20000;
-}
+int bookingCount() { return benchCount("QB_BENCH_HISTORY_BOOKINGS", 20000); }
 
 QString item(int i) { return u"P%1"_s.arg(i % 500, 4, 10, QLatin1Char('0')); }
 

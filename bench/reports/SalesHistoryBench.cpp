@@ -36,11 +36,7 @@ namespace {
 
 constexpr int Shifts = 40;
 
-int transactionCount()
-{
-    const char* text = std::getenv("QB_BENCH_POS_TRANSACTIONS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 200000;
-}
+int transactionCount() { return benchCount("QB_BENCH_POS_TRANSACTIONS", 200000); }
 
 const CompanyFile& posCompany()
 {

@@ -32,11 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int itemCount()
-{
-    const char* text = std::getenv("QB_BENCH_STOCK_ITEMS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 20000;
-}
+int itemCount() { return benchCount("QB_BENCH_STOCK_ITEMS", 20000); }
 
 QString code(int i) { return u"S%1"_s.arg(i, 6, 10, QLatin1Char('0')); }
 

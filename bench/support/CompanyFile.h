@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,13 @@ struct CompanyFile {
     QTemporaryDir dir;
     QString path;
 };
+
+// A benchmark's size: the environment variable's whole number above 0, else the fallback.
+inline int benchCount(const char* variable, int fallback)
+{
+    const char* text = std::getenv(variable);
+    return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
 
 std::unique_ptr<CompanyFile> makeCompanyFile(const QStringList& emptied, const std::function<void(db::Connection&)>& fill);
 
