@@ -512,6 +512,7 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
         return;
     const auto& names = loadNames();
     const std::vector<int> positions = loadPositions(rs);
+    const std::int32_t previousNumber = m_row.BookingNumber;
     // The columns whose load does more than read them, found once.
     static const std::size_t itemCode = loadIndexOf(u"ItemCode");
     static const std::size_t status = loadIndexOf(u"Status");
@@ -534,6 +535,11 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
     }
     m_loadedStamp = m_row.LastModified;
     m_hireDaysChanged = false;
+    // Cost lines and deposit cached for another saved booking would be summed into this one's totals.
+    if (previousNumber != 0 && m_row.BookingNumber != previousNumber) {
+        m_addCosts.reset();
+        m_deposit.reset();
+    }
 }
 
 void clsReservation::LoadFromId(std::int32_t bookingNumber)

@@ -169,6 +169,14 @@ TEST_F(ReservationRecordTest, SettingTheNumberLoadsOrResets)
     r.LoadFromId(99);
     EXPECT_EQ(r.BookingNumber(), 40);
     EXPECT_EQ(r.Status(), u"L"_s);
+
+    // Refilling the same row keeps the cached cost lines; another booking's row drops them.
+    costs = &r.AddCosts();
+    r.LoadFromId(40);
+    EXPECT_EQ(costs, &r.AddCosts());
+    insertBooking(42, u"ITEM2"_s, u"L"_s, u"1 January 2024"_s, u"9 January 2024"_s);
+    r.LoadFromId(42);
+    EXPECT_EQ(r.AddCosts().ReservationNumber(), 42);
 }
 
 TEST_F(ReservationRecordTest, NullColumnsLoadTheirDefaultsAndTheRequiredOnesRefuse)
