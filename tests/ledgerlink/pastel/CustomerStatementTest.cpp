@@ -164,6 +164,49 @@ TEST(CustomerStatement, MoreTransactionsThanOneReplyKeepTheirOrder)
         ASSERT_EQ(lines[i].Reference, expected[i]) << i;
 }
 
+TEST(CustomerStatement, OnlyTheCustomersLinesOfTheRangeAmongItsNeighbours)
+{
+    const DocumentCompany c = DocumentCompany::make(u"cs_neighbours"_s, 9);
+    const QDate d(2024, 4, 2);
+    // Stored out of key order; key 0 puts the kind, the code, then the period first.
+    addTransactions(c, {{'D', "ABC", 113, d, "P13", 1, "x"},
+                        {'D', "ABCD", 101, d, "ABCD1", 1, "x"},
+                        {'D', "ABC", 103, d, "P3a", 1, "x"},
+                        {'C', "ABC", 105, d, "C105", 1, "x"},
+                        {'D', "ABC", 114, d, "P14", 1, "x"},
+                        {'D', "ABC", 13, d, "LASTYR", 1, "x"},
+                        {'D', "ZZZ", 102, d, "Z2", 1, "x"},
+                        {'D', "ABC", 108, d, "P8", 1, "x"},
+                        {'D', "AB", 105, d, "AB105", 1, "x"},
+                        {'D', "ABC", 103, d, "P3b", 1, "x"},
+                        {'D', "ABC", 101, d, "P1", 1, "x"}});
+    const struct {
+        const char* code;
+        std::int16_t from;
+        std::int16_t to;
+        const char* references;
+    } cases[] = {
+        {"ABC", 1, 13, "P1,P3a,P3b,P8,P13"},
+        {"ABC", 3, 8, "P3a,P3b,P8"},
+        {"ABC", 2, 2, ""},
+        {"ABC", 8, 3, ""},
+        {"ABC", 14, 14, "P14"},
+        {"AB", 1, 13, "AB105"},
+        // The last account of the file: its line comes with the end of the file; past it no record.
+        {"ZZZ", 1, 13, "Z2"},
+        {"ZZZ", 3, 13, ""},
+        // A first period value with a byte that a key's text cannot carry (0x81).
+        {"ABC", -227, 0, "LASTYR"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.code) + " " + std::to_string(k.from) + "-" + std::to_string(k.to));
+        QStringList references;
+        for (const CustomerStatementLine& line : statementOf(c, QString::fromLatin1(k.code), k.from, k.to))
+            references << line.Reference;
+        EXPECT_EQ(references.join(u','), QString::fromLatin1(k.references));
+    }
+}
+
 TEST(CustomerStatement, TheProgramsStatementComesFromTheLibrary)
 {
     const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);

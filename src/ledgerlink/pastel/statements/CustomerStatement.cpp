@@ -10,6 +10,9 @@
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 #include "ledgerlink/pastel/records/clsByteArrayBuilder.h"
 
+#include <optional>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace qb::ledgerlink::lib {
@@ -23,6 +26,21 @@ QString textAt(const ByteArray& buffer, std::int32_t from, std::int32_t width)
 {
     std::vector<std::uint8_t> bytes(buffer.at(from), buffer.at(from) + width);
     return AnsiText::fromBytes(bytes).trimmed();
+}
+
+// Key 0 of the transaction file as text: the kind, the code in 7 characters and the period value
+// (16-bit little-endian; zero bytes at its end are the key buffer's). Nothing when the value has a
+// byte that the text of a key cannot carry.
+std::optional<QString> firstKey(const QString& code, std::int16_t periodValue)
+{
+    const auto v = static_cast<std::uint16_t>(periodValue);
+    const std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>(v >> 8)};
+    const std::size_t carried = bytes[1] != 0 ? 2 : bytes[0] != 0 ? 1 : 0;
+    const QString period = AnsiText::fromBytes(bytes.data(), carried);
+    const std::vector<std::uint8_t> wanted(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(carried));
+    if ((carried == 2 && bytes[0] == 0) || AnsiText::toBytes(period) != wanted)
+        return std::nullopt;
+    return u"D"_s + code.left(7).leftJustified(7, u' ') + period;
 }
 
 } // namespace
@@ -50,14 +68,14 @@ void CustomerStatement::AddBroughtForwardLine(const QString& code, std::int16_t 
 }
 
 ByteArray CustomerStatement::BuildStatementRequest(const QString& begin, const QString& code, std::int16_t fromValue,
-                                                   std::int16_t toValue) const
+                                                   std::int16_t toValue, std::int16_t maxRejects) const
 {
     const std::int32_t length = extractLength();
     const auto records = static_cast<std::int16_t>(ReplyRoom / (length + RecordHead));
     clsByteArrayBuilder b;
     b.AddInteger(72);
     b.AddString(begin, false);
-    b.AddInteger(0); // rejects
+    b.AddInteger(maxRejects);
     b.AddInteger(4);
     const auto term = [&](std::uint8_t type, std::int16_t width, std::int16_t offset, std::uint8_t comparison,
                           std::uint8_t connector) {
@@ -114,17 +132,26 @@ void CustomerStatement::GenerateStatement(const QString& pstrCustomerCode, std::
     clsBtrvAPI client;
     client.OpenConnection(m_folder + u"\\acctrn.dat"_s, QString());
     if (client.Status()) {
-        client.GetFirst(0);
-        // An empty file has no current record to scan from: no transactions.
+        const auto fromValue = static_cast<std::int16_t>(pintPeriodFrom + 100);
+        const auto toValue = static_cast<std::int16_t>(pintPeriodTo + 100);
+        // Key 0 orders by the account, then the period: from the customer's first line of the range
+        // every record passes until the first that does not, and none after it can, so one reject
+        // ends the scan there instead of at the end of the file.
+        const std::optional<QString> key = firstKey(pstrCustomerCode, fromValue);
+        if (key)
+            client.GetGreaterOrEqual(*key, 0);
+        else
+            client.GetFirst(0);
+        const std::int16_t maxRejects = key ? 1 : 0;
+        // No record to scan from (an empty file, or none at or after the key): no transactions.
         if (client.LastStatus() == btr::Success) {
             QString begin = u"UC"_s;
             for (;;) {
-                client.setRecord(BuildStatementRequest(begin, pstrCustomerCode, static_cast<std::int16_t>(pintPeriodFrom + 100),
-                                                       static_cast<std::int16_t>(pintPeriodTo + 100)));
+                client.setRecord(BuildStatementRequest(begin, pstrCustomerCode, fromValue, toValue, maxRejects));
                 client.GetNextExtended();
                 const std::int16_t status = client.LastStatus();
-                // The reply that comes with the end of the file counts; any other failure ends
-                // the read rather than go round again.
+                // The reply that comes with the end of the file or the reject limit counts; any
+                // other failure ends the read rather than go round again.
                 if (status == btr::Success || status == btr::EndOfFile || status == btr::FilterLimitReached)
                     AddStatementLines(client.Record());
                 else

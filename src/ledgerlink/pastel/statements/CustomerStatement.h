@@ -24,7 +24,7 @@ public:
     std::int16_t DescriptionWidth() const { return m_descriptionWidth; }
     // The extended get's request of one reply: 72 bytes, then room for the records.
     ByteArray BuildStatementRequest(const QString& begin, const QString& code, std::int16_t fromValue,
-                                    std::int16_t toValue) const;
+                                    std::int16_t toValue, std::int16_t maxRejects = 0) const;
     void AddStatementLines(const ByteArray& reply);
 
 private:
