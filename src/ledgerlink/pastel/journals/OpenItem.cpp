@@ -184,7 +184,7 @@ void OpenItem::Save()
     } else {
         const FieldTable table = tableOf(m_layout);
         ByteArray row = ByteArray::zeros(1, static_cast<std::size_t>(RecordAlignment::RecordLength(table)));
-        const std::int16_t packed = RecordAlignment::StructToRow(row, table, Record());
+        const std::int16_t packed = RecordAlignment::StructToRow(row, table, record());
         if (packed != RecordAlignment::Converted) {
             failure = packed;
         } else {

@@ -77,11 +77,9 @@ public:
     // Inserts the record into "accoi.dat"; raises RecordNotSaved when nothing was written.
     void Save();
 
-    // 0 for layout A, 1 for B, 2 for C.
-    int Layout() const { return m_layout; }
-    const RecordStructure& Record() const { return m_records.at(static_cast<std::size_t>(m_layout)); }
-
 private:
+    // Of the layout chosen: 0 for A, 1 for B, 2 for C.
+    const RecordStructure& record() const { return m_records.at(static_cast<std::size_t>(m_layout)); }
     FieldValue& field(std::size_t f) { return m_records.at(static_cast<std::size_t>(m_layout)).at(f); }
     int referenceWidth() const { return m_layout == 2 ? 25 : 8; }
 
