@@ -17,6 +17,7 @@
 #include "ledgerlink/pastel/InventoryGroup.h"
 #include "ledgerlink/pastel/journals/InventoryJournal.h"
 #include "ledgerlink/pastel/journals/Journal.h"
+#include "ledgerlink/pastel/journals/OpenItem.h"
 #include "ledgerlink/pastel/statements/CustomerStatement.h"
 #include "ledgerlink/pastel/records/clsBtrvDataAdapter.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
@@ -102,6 +103,8 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<AccountUsers, AccountUsers>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
+    // Open items.
+    add<OpenItem, OpenItem>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

@@ -128,6 +128,9 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     // Transactions: key 0 the account kind and code, then the period value.
     files.push_back({u"acctrn.dat"_s, static_cast<std::uint16_t>(version <= 9 ? 136 : 160),
                      {{{1, 8, Duplicates | Modifiable, StringType}, {14, 2, Duplicates | Modifiable, IntegerType}}}});
+    // Open items: key 0 the account kind and code, an account holding many.
+    files.push_back({u"accoi.dat"_s, byVersion(version, 120, 120, 120, 129, 187),
+                     {{{1, 8, Duplicates | Modifiable, StringType}}}});
     return files;
 }
 

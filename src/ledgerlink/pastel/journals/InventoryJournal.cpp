@@ -407,9 +407,12 @@ QString InventoryJournal::ImportDocument(std::int16_t pintUserID)
         result = CheckProject();
     if (!result.isEmpty())
         return result;
-    if (!InventoryJournalExists(QString::number(pintUserID)) &&
-        CreateBatchFile(InventoryBatchFile(m_folder, pintUserID), InventoryCreateRequest()) != btr::Success)
-        return u"Error Creating Journal File"_s;
+    if (!InventoryJournalExists(QString::number(pintUserID))) {
+        // A writer that loses the race to create the batch uses the winner's file.
+        const std::int16_t made = CreateBatchFile(InventoryBatchFile(m_folder, pintUserID), InventoryCreateRequest());
+        if (made != btr::Success && made != btr::FileExists)
+            return u"Error Creating Journal File"_s;
+    }
     const std::int16_t period = PeriodForDate(TransactionDate().date());
     result = CheckBatchLines(pintUserID, period);
     if (!result.isEmpty())

@@ -16,8 +16,6 @@
 #include "platform/types/Error.h"
 
 #include <QLocale>
-#include <QLockFile>
-#include <QThread>
 
 #include <cmath>
 
@@ -180,13 +178,7 @@ bool EnsureBatchFile(const QString& path, std::int16_t companyVersion)
     };
     if (exists())
         return true;
-    // Two writers creating one file at once can undo each other's file: one makes it at a time.
-    QLockFile lock(QString(path).replace(u'\\', u'/') + u".lck"_s);
-    lock.setStaleLockTime(30000);
-    if (!lock.tryLock(10000))
-        return false;
-    if (exists())
-        return true;
+    // Another writer's create may come first: its file serves as well.
     const std::int16_t status = CreateBatchFile(path, JournalCreateRequest(companyVersion));
     return status == btr::Success || status == btr::FileExists;
 }
@@ -492,13 +484,7 @@ QString Journal::writeLine(const QString& path, std::int16_t entryType, std::int
     r[jb::Flag39] = u"N"_s;
 
     clsBtrvAPI client;
-    // A file another writer is still making opens a moment later.
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        client.OpenConnection(path, QString());
-        if (client.Status() || client.LastStatus() == btr::FileNotFound)
-            break;
-        QThread::msleep(25);
-    }
+    client.OpenConnection(path, QString());
     if (!client.Status())
         return u"Err Open Savefile"_s;
     // The number and the insert in one transaction: two writers cannot take one number.

@@ -11,6 +11,8 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -18,6 +20,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -545,6 +550,35 @@ bool passes(const Request& r, const std::uint8_t* record)
     return result;
 }
 
+// An empty data file of the layout at the path, made whole or not at all; false when it failed.
+bool writeEmptyFile(const QString& path, const Spec& spec)
+{
+    sqlite3* db = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    std::string ddl = "PRAGMA journal_mode=DELETE; BEGIN; CREATE TABLE btrieve_file (spec BLOB NOT NULL); "
+                      "CREATE TABLE btrieve_record (id INTEGER PRIMARY KEY, data BLOB NOT NULL";
+    for (std::size_t k = 0; k < spec.keys.size(); ++k)
+        ddl += ", " + column(static_cast<int>(k)) + " BLOB";
+    ddl += ");";
+    for (std::size_t k = 0; k < spec.keys.size(); ++k)
+        ddl += std::string(spec.keys[k].duplicates ? " CREATE INDEX " : " CREATE UNIQUE INDEX ") + "btrieve_key" +
+               std::to_string(k) + " ON btrieve_record (" + column(static_cast<int>(k)) + ");";
+    bool ok = sqlite3_exec(db, ddl.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_stmt* st = nullptr;
+        ok = sqlite3_prepare_v2(db, "INSERT INTO btrieve_file (spec) VALUES (?)", -1, &st, nullptr) == SQLITE_OK &&
+             sqlite3_bind_blob(st, 1, spec.raw.data(), static_cast<int>(spec.raw.size()), SQLITE_STATIC) == SQLITE_OK &&
+             sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_finalize(st);
+    }
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_close(db) == SQLITE_OK && ok;
+}
+
 class Engine {
 public:
     static Engine& instance()
@@ -723,47 +757,51 @@ private:
         const std::optional<QString> path = resolvePath(given, false);
         if (!path)
             return btr::CreateIoError;
+        const bool refusing = mode == btr::CreateRefusingExisting;
         if (QFileInfo::exists(*path)) {
-            if (mode == btr::CreateRefusingExisting)
+            if (refusing)
                 return btr::FileExists;
             const QString canonical = QFileInfo(*path).canonicalFilePath();
             auto it = m_storages.find(canonical);
             if (it != m_storages.end() && !it->second.expired())
                 return btr::FileInUse;
+        }
+        // Made aside under a name of this process and moved into place in one step, so that no
+        // process sees a file half made and a create that loses a race removes only its own file.
+        const QFileInfo target(*path);
+        const QString aside = target.absolutePath() + u"/."_s + target.fileName() + u".new."_s +
+                              QString::number(::getpid()) + u'.' + QString::number(m_nextAside++);
+        const auto dropAside = [&] {
+            QFile::remove(aside + u"-journal"_s);
+            QFile::remove(aside);
+        };
+        dropAside();
+        if (!writeEmptyFile(aside, *spec)) {
+            dropAside();
+            return btr::CreateIoError;
+        }
+        const QByteArray from = QFile::encodeName(aside);
+        const QByteArray to = QFile::encodeName(*path);
+        if (!refusing) {
+            // A journal left beside the old file would be played into the new one.
             QFile::remove(*path + u"-journal"_s);
-            if (!QFile::remove(*path))
+            if (::rename(from.constData(), to.constData()) != 0) {
+                dropAside();
                 return btr::CreateIoError;
+            }
+            return btr::Success;
         }
-        sqlite3* db = nullptr;
-        const QByteArray name = QFile::encodeName(*path);
-        if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            QFile::remove(*path);
+        int placed = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without the no-replace move: a hard link refuses an existing name too.
+            placed = ::link(from.constData(), to.constData());
+        }
+        const int failure = placed == 0 ? 0 : errno;
+        dropAside();
+        if (failure == EEXIST)
+            return btr::FileExists;
+        if (failure != 0)
             return btr::CreateIoError;
-        }
-        std::string ddl = "PRAGMA journal_mode=DELETE; BEGIN; CREATE TABLE btrieve_file (spec BLOB NOT NULL); "
-                          "CREATE TABLE btrieve_record (id INTEGER PRIMARY KEY, data BLOB NOT NULL";
-        for (std::size_t k = 0; k < spec->keys.size(); ++k)
-            ddl += ", " + column(static_cast<int>(k)) + " BLOB";
-        ddl += ");";
-        for (std::size_t k = 0; k < spec->keys.size(); ++k)
-            ddl += std::string(spec->keys[k].duplicates ? " CREATE INDEX " : " CREATE UNIQUE INDEX ") +
-                   "btrieve_key" + std::to_string(k) + " ON btrieve_record (" + column(static_cast<int>(k)) + ");";
-        bool ok = sqlite3_exec(db, ddl.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (ok) {
-            sqlite3_stmt* st = nullptr;
-            ok = sqlite3_prepare_v2(db, "INSERT INTO btrieve_file (spec) VALUES (?)", -1, &st, nullptr) == SQLITE_OK &&
-                 sqlite3_bind_blob(st, 1, spec->raw.data(), static_cast<int>(spec->raw.size()), SQLITE_STATIC) ==
-                     SQLITE_OK &&
-                 sqlite3_step(st) == SQLITE_DONE;
-            sqlite3_finalize(st);
-        }
-        ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
-        if (!ok) {
-            QFile::remove(*path);
-            return btr::CreateIoError;
-        }
         return btr::Success;
     }
 
@@ -1313,6 +1351,7 @@ private:
     std::mutex m_mutex;
     std::map<std::uint32_t, Handle> m_handles;
     std::uint32_t m_nextHandle = 1;
+    std::uint64_t m_nextAside = 1;
     std::map<QString, std::weak_ptr<Storage>> m_storages;
     bool m_transaction = false;
     std::vector<std::shared_ptr<Storage>> m_touched;
