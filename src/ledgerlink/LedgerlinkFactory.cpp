@@ -25,6 +25,7 @@
 #include "ledgerlink/LedgerAccounts.h"
 #include "ledgerlink/PackageCollections.h"
 #include "ledgerlink/PackageDefaults.h"
+#include "ledgerlink/Invoice.h"
 
 #include <QString>
 
@@ -102,6 +103,8 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<AccountUsers, AccountUsers>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
+    // The document import.
+    add<ledgerlink::Invoice, Invoice>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()
