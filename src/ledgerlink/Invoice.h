@@ -170,6 +170,8 @@ public:
     QB_FORWARD(double, pLinesTaxAmount)
     QB_FORWARD(double, pLinesFCurrTaxAmount)
 #undef QB_FORWARD
+    // pIsEvoWorksOrder, CustDocDescPrefEvo, CustomCustDocDescEvo, XeroLineTrackingCategoryID and
+    // XeroLineTrackingCategoryOptionID reach the class under its own names on every link.
     void setpIsEvoWorksOrder(bool v) { implementation().setpIsWorksOrder(v); }
     void setCustDocDescPrefEvo(std::int32_t v) { implementation().setCustDocDescPref(v); }
     void setCustomCustDocDescEvo(const QString& v) { implementation().setCustomCustDocDesc(v); }

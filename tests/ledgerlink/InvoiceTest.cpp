@@ -262,6 +262,12 @@ TEST_F(PublicInvoice, PastelGuardsDatesAndLinesCarriedOver)
     for (int f : {lib::hl::InclusivePrice, lib::hl::CostPrice})
         EXPECT_EQ(I::numberOf<double>(second, f), I::numberOf<double>(first, f)) << f;
     EXPECT_EQ(I::numberOf<std::int16_t>(second, lib::hl::TaxType), 1);
+
+    // A new folder takes a new document object: what was set before is gone with the old one.
+    d.setpCustomerCode(u"C001"_s);
+    d.SetDataPath(c.folder);
+    EXPECT_EQ(I::textOf(d.PastelDocument()->header(), lib::hh::CustomerCode).trimmed(), QString());
+    EXPECT_TRUE(d.PastelDocument()->lines().empty());
 }
 
 class PublicInvoiceXero : public XeroSaveFixture {
