@@ -26,6 +26,7 @@
 #include "ledgerlink/LedgerAccounts.h"
 #include "ledgerlink/PackageCollections.h"
 #include "ledgerlink/PackageDefaults.h"
+#include "ledgerlink/Invoice.h"
 
 #include <QString>
 
@@ -105,6 +106,8 @@ LedgerlinkMakers::LedgerlinkMakers()
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
     // Open items.
     add<OpenItem, OpenItem>();
+    // The document import.
+    add<ledgerlink::Invoice, Invoice>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

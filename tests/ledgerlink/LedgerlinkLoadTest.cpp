@@ -75,13 +75,10 @@ TEST(LedgerlinkLoad, TheProgramMakesTheLibrarysClassesByTheirIds)
     }
     adapter->CloseConnection();
 
-    // Classes the library does not have yet stay the built-in ones.
-    try {
-        NewInvoice();
-        ADD_FAILURE() << "expected the component-missing error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), ComponentMissing);
-    }
+    // A class id the library does not know gives nothing; the document import is the library's.
+    EXPECT_EQ(CreateLedgerlinkObject("{00000000-0000-0000-0000-000000000000}", LedgerlinkClass<Invoice>::interfaceId),
+              nullptr);
+    EXPECT_NE(NewInvoice(), nullptr);
 }
 
 TEST(LedgerlinkLoad, ThePackageCustomerComesFromTheLibrary)

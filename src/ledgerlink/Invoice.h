@@ -1,0 +1,214 @@
+#pragma once
+// The public document import of the library: one customer or supplier document handed to the
+// linked package through the document class chosen for the link and, on Pastel Partner, for the
+// company's version. The facade keeps no document values: each member goes to the document
+// class under its own name; a member the class lacks raises error 438, and without a class every
+// forwarded member raises error 91. A Pastel Partner import and the user's last date that follows
+// it are written in one record-manager transaction.
+
+#include "core/AccountingLink.h"
+#include "core/AccountingLink/ByteArray.h"
+#include "ledgerlink/BackEndChoice.h"
+#include "platform/types/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace qb::ledgerlink::lib {
+
+class PastelInvoiceImport;
+
+// The last error of the document class: empty description after a successful import.
+struct InvoiceError {
+    std::int32_t Number = 0;
+    QString Source;
+    QString Description;
+};
+
+// The members forwarded to the document class, by the type the facade hands over, under the
+// class's own names.
+#define QB_INVOICE_TEXTS(X)                                                                                            \
+    X(pCustomerCode) X(pTelephone) X(pContact) X(pFax) X(pInvoiceDeleted) X(pInvoicePrintStatus) X(pOrderNumber)      \
+    X(pSalesmanCode) X(pCostCode) X(pLinesCostCode) X(pLinesUnit) X(pLinesProductCode) X(pLinesDescription)           \
+    X(pLinesMultiStore) X(pLinesDocumentNumber) X(pLinesCustomerCode) X(pLinesSalesmanCode) X(CustomCustDocDesc)      \
+    X(KestraSourceContactCode) X(XeroCallbackGUID) X(XeroExternalDocRef)
+#define QB_INVOICE_LONGS(X)                                                                                            \
+    X(pTerms) X(pLinesDiscountType) X(pLinesTaxType) X(pLinesDiscountPercentage) X(pLinesDocumentType) X(pLinesPeriod) \
+    X(CustDocDescPref) X(KestraSourceOperationID) X(KestraSourceLogID) X(KestraSourceContractID)                      \
+    X(pLinesTrackingCategoryID) X(pLinesTrackingCategoryOptionID)
+#define QB_INVOICE_SHORTS(X) X(KestraSourceOperationType)
+#define QB_INVOICE_BYTES(X) X(pExclusive) X(pLinesSearchType) X(pLinesUserID)
+#define QB_INVOICE_DOUBLES(X)                                                                                          \
+    X(pDiscountPercent) X(pExchangeRate) X(pLinesCostPrice) X(pLinesTaxPercentage) X(pLinesQty) X(pLinesUnitPrice)    \
+    X(pLinesInclusivePrice) X(pLinesFCurrInclPrice) X(pLinesFCurrUnitPrice) X(pLinesTaxAmount) X(pLinesFCurrTaxAmount)
+#define QB_INVOICE_FLAGS(X) X(pIsWorksOrder) X(CashupInvoice) X(AmountsInForeignCurrency)
+
+// What one document class answers.
+class InvoiceImplementation {
+public:
+    virtual ~InvoiceImplementation() = default;
+
+#define QB_LET(Type, N) virtual void set##N(Type) = 0;
+#define QB_TEXT(N) QB_LET(const QString&, N)
+#define QB_LONG(N) QB_LET(std::int32_t, N)
+#define QB_SHORT(N) QB_LET(std::int16_t, N)
+#define QB_BYTE(N) QB_LET(std::uint8_t, N)
+#define QB_DOUBLE(N) QB_LET(double, N)
+#define QB_FLAG(N) QB_LET(bool, N)
+    QB_INVOICE_TEXTS(QB_TEXT)
+    QB_INVOICE_LONGS(QB_LONG)
+    QB_INVOICE_SHORTS(QB_SHORT)
+    QB_INVOICE_BYTES(QB_BYTE)
+    QB_INVOICE_DOUBLES(QB_DOUBLE)
+    QB_INVOICE_FLAGS(QB_FLAG)
+#undef QB_LET
+#undef QB_TEXT
+#undef QB_LONG
+#undef QB_SHORT
+#undef QB_BYTE
+#undef QB_DOUBLE
+#undef QB_FLAG
+
+    virtual QString ImportDocument(std::int16_t DocType, std::int32_t TUser, const QString& pstrDocumentNumber) = 0;
+    virtual void AddLine() = 0;
+    virtual void SetDataPath(const QString& path) = 0;
+    virtual void SetEvoBranchContext(std::int32_t id) = 0;
+    virtual void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) = 0;
+    virtual InvoiceError Error() const = 0;
+    virtual QString pDocumentNumber() const = 0;
+    virtual void setpDocumentNumber(const QString& v) = 0;
+    virtual void setpMessage(std::int16_t index, const QString& v) = 0;
+    virtual void setpDeliveryAddress(std::int16_t index, const QString& v) = 0;
+    // The Pastel Partner classes take the four date bytes, the others the date.
+    virtual void setpDate(const ByteArray& bytes) = 0;
+    virtual void setpDate(const DateTime& date) = 0;
+    virtual void setpQuoteClosingDate(const ByteArray& bytes) = 0;
+    virtual void setpQuoteClosingDate(const DateTime& date) = 0;
+    virtual std::int32_t InvoiceHeaderID() const = 0;
+    virtual QString XeroCallbackGUID() const = 0;
+    virtual QString XeroExternalDocRef() const = 0;
+    virtual bool AmountsInForeignCurrency() const = 0;
+    // The Pastel Partner document class, or none.
+    virtual const PastelInvoiceImport* pastel() const { return nullptr; }
+};
+
+// The Pastel Partner class of a company version with its settings; none for a version outside
+// 6 to 11, 14 and 17 to 19.
+std::unique_ptr<InvoiceImplementation> PastelInvoiceClass(std::int16_t version, const QString& folder);
+
+class Invoice : public ledgerlink::Invoice, protected LinkFacade<InvoiceImplementation> {
+public:
+    Invoice();
+    ~Invoice() override;
+
+    // The program's road: the document handed over field by field and imported. The result is
+    // the number the package holds the document under, empty when the import failed.
+    QString ImportDocument(const Document& document, std::int16_t documentType, std::int32_t packageUser,
+                           const QString& documentNumber) override;
+    QString ErrorDescription() const override { return m_errorDescription; }
+
+    // "Import Completed Successfully" or "Success"; the Pastel Partner classes of versions 6 to 9
+    // return an empty text on failure, the others raise.
+    QString ImportDocument(std::int16_t DocType, std::int32_t TUser, const QString& pstrDocumentNumber);
+    void AddLines() { implementation().AddLine(); }
+    // Always 0. A version without a class keeps the document object chosen before.
+    std::int16_t SetDataPath(const QString& pstrDataPath);
+    void SetEvoBranchContext(std::int32_t plngEvoBranchID);
+    void SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo);
+    InvoiceError Error() const { return implementation().Error(); }
+
+    QString pDocumentNumber() const { return implementation().pDocumentNumber(); }
+    void setpDocumentNumber(const QString& v) { implementation().setpDocumentNumber(v); }
+    void setpMessage(std::int16_t pintIndex, const QString& v) { implementation().setpMessage(pintIndex, v); }
+    void setpDeliveryAddress(std::int16_t pintIndex, const QString& v)
+    {
+        implementation().setpDeliveryAddress(pintIndex, v);
+    }
+    // On Pastel Partner as the four date bytes; the closing date by its calendar day.
+    void setpDate(const DateTime& v);
+    void setpQuoteClosingDate(const DateTime& v);
+
+#define QB_FORWARD(Type, N)                                                                                            \
+    void set##N(Type v) { implementation().set##N(v); }
+    QB_FORWARD(const QString&, pCustomerCode)
+    QB_FORWARD(const QString&, pTelephone)
+    QB_FORWARD(const QString&, pContact)
+    QB_FORWARD(const QString&, pFax)
+    QB_FORWARD(const QString&, pInvoiceDeleted)
+    QB_FORWARD(const QString&, pInvoicePrintStatus)
+    QB_FORWARD(const QString&, pOrderNumber)
+    QB_FORWARD(std::uint8_t, pExclusive)
+    QB_FORWARD(double, pDiscountPercent)
+    QB_FORWARD(double, pExchangeRate)
+    QB_FORWARD(const QString&, pSalesmanCode)
+    QB_FORWARD(std::int32_t, pTerms)
+    QB_FORWARD(const QString&, pCostCode)
+    QB_FORWARD(const QString&, pLinesCostCode)
+    QB_FORWARD(std::int32_t, pLinesDiscountType)
+    QB_FORWARD(const QString&, pLinesUnit)
+    QB_FORWARD(double, pLinesCostPrice)
+    QB_FORWARD(double, pLinesTaxPercentage)
+    QB_FORWARD(double, pLinesQty)
+    QB_FORWARD(double, pLinesUnitPrice)
+    QB_FORWARD(double, pLinesInclusivePrice)
+    QB_FORWARD(std::int32_t, pLinesTaxType)
+    QB_FORWARD(std::int32_t, pLinesDiscountPercentage)
+    QB_FORWARD(const QString&, pLinesProductCode)
+    QB_FORWARD(const QString&, pLinesDescription)
+    QB_FORWARD(std::uint8_t, pLinesSearchType)
+    QB_FORWARD(const QString&, pLinesMultiStore)
+    QB_FORWARD(std::uint8_t, pLinesUserID)
+    QB_FORWARD(std::int32_t, pLinesDocumentType)
+    QB_FORWARD(const QString&, pLinesDocumentNumber)
+    QB_FORWARD(const QString&, pLinesCustomerCode)
+    QB_FORWARD(const QString&, pLinesSalesmanCode)
+    QB_FORWARD(std::int32_t, pLinesPeriod)
+    QB_FORWARD(double, pLinesFCurrInclPrice)
+    QB_FORWARD(double, pLinesFCurrUnitPrice)
+    QB_FORWARD(double, pLinesTaxAmount)
+    QB_FORWARD(double, pLinesFCurrTaxAmount)
+#undef QB_FORWARD
+    // pIsEvoWorksOrder, CustDocDescPrefEvo, CustomCustDocDescEvo, XeroLineTrackingCategoryID and
+    // XeroLineTrackingCategoryOptionID reach the class under its own names on every link.
+    void setpIsEvoWorksOrder(bool v) { implementation().setpIsWorksOrder(v); }
+    void setCustDocDescPrefEvo(std::int32_t v) { implementation().setCustDocDescPref(v); }
+    void setCustomCustDocDescEvo(const QString& v) { implementation().setCustomCustDocDesc(v); }
+    void setXeroLineTrackingCategoryID(std::int32_t v) { implementation().setpLinesTrackingCategoryID(v); }
+    void setXeroLineTrackingCategoryOptionID(std::int32_t v) { implementation().setpLinesTrackingCategoryOptionID(v); }
+
+    // Xero only: nothing elsewhere, and the gets answer -1 or the empty text.
+    void setXeroKestraSourceOperationType(std::int16_t v);
+    void setXeroKestraSourceOperationID(std::int32_t v);
+    void setXeroKestraSourceLogID(std::int32_t v);
+    void setXeroKestraSourceContractID(std::int32_t v);
+    void setXeroKestraSourceContactCode(const QString& v);
+    void setXeroCashupInvoice(bool v);
+    std::int32_t XeroInvoiceHeaderID() const;
+    QString XeroCallbackGUID() const;
+    void setXeroCallbackGUID(const QString& v);
+    QString XeroExternalDocRef() const;
+    void setXeroExternalDocRef(const QString& v);
+    // Evolution only: false and unchanged elsewhere.
+    bool EvoAmtInForeignCurrency() const;
+    void setEvoAmtInForeignCurrency(bool v);
+
+    // The Pastel Partner document class chosen, or none.
+    const PastelInvoiceImport* PastelDocument() const
+    {
+        return hasImplementation() ? implementation().pastel() : nullptr;
+    }
+
+protected:
+    // After a Pastel Partner import, inside its transaction: the user's last date becomes today.
+    virtual void UpdateUserLastDate(std::uint8_t user);
+
+private:
+    bool isPastel() const { return !m_flags.IsEvolution && !m_flags.IsXero; }
+    QString importPastel(std::int16_t DocType, std::int32_t TUser, const QString& pstrDocumentNumber);
+
+    QString m_errorDescription;
+};
+
+} // namespace qb::ledgerlink::lib
