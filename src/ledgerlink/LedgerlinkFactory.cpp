@@ -25,6 +25,10 @@
 #include "ledgerlink/LedgerAccounts.h"
 #include "ledgerlink/PackageCollections.h"
 #include "ledgerlink/PackageDefaults.h"
+// The document history and receipt readers.
+#include "ledgerlink/pastel/history/HistoryHeaders.h"
+#include "ledgerlink/pastel/history/HistoryLines.h"
+#include "ledgerlink/pastel/history/ReceiptTransactions.h"
 
 #include <QString>
 
@@ -102,6 +106,18 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<AccountUsers, AccountUsers>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
+    // The document history and receipt readers.
+    add<HistoryHeaders, HistoryHeaders>();
+    add<HistoryHeader, HistoryHeader>();
+    add<HistoryLines, HistoryLines>();
+    add<HistoryLine, HistoryLine>();
+    add<clsHistoryHeaderVer09, clsHistoryHeaderVer09>();
+    add<clsHistoryHeaderVer10, clsHistoryHeaderVer10>();
+    add<clsHistoryLineVer10, clsHistoryLineVer10>();
+    add<ReceiptTransactions, ReceiptTransactions>();
+    add<ReceiptTransaction, ReceiptTransaction>();
+    add<clsReceiptTransactionVer07, clsReceiptTransactionVer07>();
+    add<clsReceiptTransactionVer09, clsReceiptTransactionVer09>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

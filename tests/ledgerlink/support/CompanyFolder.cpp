@@ -128,6 +128,8 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     // Transactions: key 0 the account kind and code, then the period value.
     files.push_back({u"acctrn.dat"_s, static_cast<std::uint16_t>(version <= 9 ? 136 : 160),
                      {{{1, 8, Duplicates | Modifiable, StringType}, {14, 2, Duplicates | Modifiable, IntegerType}}}});
+    // Receipts: key 0 the 32-bit number at the start of the record.
+    files.push_back({u"accrecpt.dat"_s, 94, {{{1, 4, Duplicates | Modifiable, IntegerType}}}});
     return files;
 }
 
