@@ -27,6 +27,10 @@
 #include "ledgerlink/PackageCollections.h"
 #include "ledgerlink/PackageDefaults.h"
 #include "ledgerlink/Invoice.h"
+// The document history and receipt readers.
+#include "ledgerlink/pastel/history/HistoryHeaders.h"
+#include "ledgerlink/pastel/history/HistoryLines.h"
+#include "ledgerlink/pastel/history/ReceiptTransactions.h"
 
 #include <QString>
 
@@ -108,6 +112,18 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<OpenItem, OpenItem>();
     // The document import.
     add<ledgerlink::Invoice, Invoice>();
+    // The document history and receipt readers.
+    add<HistoryHeaders, HistoryHeaders>();
+    add<HistoryHeader, HistoryHeader>();
+    add<HistoryLines, HistoryLines>();
+    add<HistoryLine, HistoryLine>();
+    add<clsHistoryHeaderVer09, clsHistoryHeaderVer09>();
+    add<clsHistoryHeaderVer10, clsHistoryHeaderVer10>();
+    add<clsHistoryLineVer10, clsHistoryLineVer10>();
+    add<ReceiptTransactions, ReceiptTransactions>();
+    add<ReceiptTransaction, ReceiptTransaction>();
+    add<clsReceiptTransactionVer07, clsReceiptTransactionVer07>();
+    add<clsReceiptTransactionVer09, clsReceiptTransactionVer09>();
 }
 
 const LedgerlinkMakers& LedgerlinkMakers::instance()

@@ -131,6 +131,8 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     // Open items: key 0 the account kind and code, an account holding many.
     files.push_back({u"accoi.dat"_s, byVersion(version, 120, 120, 120, 129, 187),
                      {{{1, 8, Duplicates | Modifiable, StringType}}}});
+    // Receipts: key 0 the 32-bit number at the start of the record.
+    files.push_back({u"accrecpt.dat"_s, 94, {{{1, 4, Duplicates | Modifiable, IntegerType}}}});
     return files;
 }
 
