@@ -262,16 +262,15 @@ void DRSupplierStatement::addLine(const QString& description, Currency amount, C
 
 void DRSupplierStatement::SetCompanyHeader()
 {
-    resumeNext([this] {
-        const clsParameters& p = *Parameters();
-        m_statements->setValue(u"VATNo"_s, p.TaxNumber());
-        m_statements->setValue(u"Name"_s, p.CompanyName());
-    });
-    for (std::int16_t i = 0; i < 5; ++i)
-        resumeNext([&] { m_statements->setValue(u"Address"_s + QString::number(i + 1), Parameters()->BranchAddress(i)); });
-    resumeNext([this] { m_statements->setValue(u"Tel"_s, Parameters()->BranchTel()); });
-    resumeNext([this] { m_statements->setValue(u"Fax"_s, Parameters()->BranchFax()); });
-    resumeNext([this] { m_statements->setValue(u"Email"_s, Parameters()->BranchEmail()); });
+    if (const clsParameters* p = Parameters().get()) {
+        resumeNext([&] { m_statements->setValue(u"VATNo"_s, p->TaxNumber()); });
+        resumeNext([&] { m_statements->setValue(u"Name"_s, p->CompanyName()); });
+        for (std::int16_t i = 0; i < 5; ++i)
+            resumeNext([&] { m_statements->setValue(u"Address"_s + QString::number(i + 1), p->BranchAddress(i)); });
+        resumeNext([&] { m_statements->setValue(u"Tel"_s, p->BranchTel()); });
+        resumeNext([&] { m_statements->setValue(u"Fax"_s, p->BranchFax()); });
+        resumeNext([&] { m_statements->setValue(u"Email"_s, p->BranchEmail()); });
+    }
     if (!m_logoLoaded) {
         // One picture serves every statement of the run.
         m_logoLoaded = true;
