@@ -15,7 +15,6 @@
 #include "core/modGeneral/StatusTable.h"
 #include "platform/db/ShapeRecordset.h"
 #include "platform/system/Regional.h"
-#include "platform/types/Error.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "statements/collSuppliers.h"
@@ -112,7 +111,7 @@ std::vector<DRSupplierStatement::SubhireRow> DRSupplierStatement::readSubhireRow
     const QString item = ItemCode.isEmpty() ? QString() : u" AND Bookings.ItemCode = "_s + SqlString(ItemCode);
     const QString order = YearlyReport ? u"Bookings.ItemCode, Bookings.ArrivalDate"_s : u"Bookings.ArrivalDate"_s;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Bookings.BookingNumber, Bookings.SubHireNum, Bookings.ArrivalDate, Bookings.ItemCode, "_s
+        u"SELECT Bookings.BookingNumber, Bookings.SubHireNum, Bookings.ArrivalDate, "_s
         u"Subhires.SupplierCode FROM Bookings INNER JOIN Subhires ON Bookings.SubhireNum = Subhires.Number "_s
         u"WHERE Bookings.ArrivalDate >= #"_s +
             DateToText(dateFrom, false) + u"# AND Bookings.DepartureDate < #"_s +
@@ -126,7 +125,6 @@ std::vector<DRSupplierStatement::SubhireRow> DRSupplierStatement::readSubhireRow
         row.booking = NzTyped(rs->value(u"BookingNumber"_s), NzType::Integer).toInt32();
         row.subhire = NzTyped(rs->value(u"SubHireNum"_s), NzType::Integer).toInt32();
         row.arrival = rs->value(u"ArrivalDate"_s).toDate();
-        row.item = NzTyped(rs->value(u"ItemCode"_s), NzType::String).toString();
         row.supplier = NzTyped(rs->value(u"SupplierCode"_s), NzType::String).toString();
         rows.push_back(std::move(row));
     }

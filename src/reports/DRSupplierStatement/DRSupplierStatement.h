@@ -65,7 +65,6 @@ private:
         std::int32_t booking = 0;
         std::int32_t subhire = 0;
         DateTime arrival;
-        QString item;
         QString supplier;
     };
     struct Totals {
