@@ -10,6 +10,7 @@
 #include "reports/crHouseKeeping.h"
 #include "reports/CustomerBalanceDesigners.h"
 #include "shifts/crUserPaymentSummary.h"
+#include "reports/DRSupplierStatement/SupplierStatementDesigner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -172,6 +173,9 @@ void RegisterLandedReportDesigners()
     d[u"crCustProvisStatement"_s] = [] { return MakeCustProvisStatementDesigner(); };
     // Customer balances.
     RegisterCustomerBalanceDesigners();
+
+    // The landlord statement.
+    d[u"DRSupplierStatement"_s] = [] { return MakeSupplierStatementDesigner(); };
 }
 
 } // namespace qb

@@ -106,6 +106,10 @@ Table transactionHeaderTable()
     // A contract's invoices and credit notes (`TransactionHeader.GroupNum = ? AND TransactionType
     // = 14 ...`), read for every hire line of the per-item history reports: by contract.
     t.indexes.push_back({.name = u"ByGroup"_s, .columns = {u"GroupNum"_s}});
+    // A customer's documents (`... WHERE TransactionType = 8 AND CustCode = ...`, the receipts
+    // matched to bookings by `TransactionHeader.CustCode = ...`), read for every customer of the
+    // statements, the aging and the reconciliation: by customer.
+    t.indexes.push_back({.name = u"ByCustomer"_s, .columns = {u"CustCode"_s}});
     return t;
 }
 
@@ -331,6 +335,10 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
             side(u"C"_s),
             {{.name = u"Remarks"_s, .jetType = Varchar255}},
         }),
+        // A customer's journals (`... DAccountType = 1 AND DAccountCode = ...`, and the credit side
+        // alike), read for every customer of the statements and the aging: by each side's account.
+        .indexes = {{.name = u"ByDebitAccount"_s, .columns = {u"DAccountCode"_s}},
+                    {.name = u"ByCreditAccount"_s, .columns = {u"CAccountCode"_s}}},
     });
 
     // The own tax codes (1 to 99), used when no accounting package is linked
