@@ -68,26 +68,15 @@ ByteArray HistoryHeaders::BuildCustomerFilter(const QString& begin, const QStrin
     b.AddString(begin, false);
     b.AddInteger(0); // rejects
     b.AddInteger(both ? 2 : 1);
-    b.AddByte(0);
-    b.AddInteger(CodeWidth);
-    b.AddInteger(10);
-    b.AddByte(1);
-    b.AddByte(both ? 2 : 0); // or
+    b.AddFilterTerm(0, CodeWidth, 10, 1, both ? 2 : 0); // or
     b.AddString(code, false);
     for (auto i = code.size(); i < CodeWidth; ++i)
         b.AddByte(0);
     if (both) {
-        b.AddByte(0);
-        b.AddInteger(CodeWidth);
-        b.AddInteger(10);
-        b.AddByte(1);
-        b.AddByte(0);
+        b.AddFilterTerm(0, CodeWidth, 10, 1, 0);
         b.AddString(code.leftJustified(CodeWidth, u' '), false);
     }
-    b.AddInteger(1); // records
-    b.AddInteger(1); // fields
-    b.AddInteger(recordLength);
-    b.AddInteger(0);
+    b.AddExtractor(1, {{recordLength, 0}});
     b.MakeSize(recordLength + 8);
     return b.Product();
 }

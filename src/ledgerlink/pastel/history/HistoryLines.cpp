@@ -80,11 +80,7 @@ ByteArray HistoryLines::BuildDocumentFilter(const QString& begin, const QString&
     const bool both = number.size() < NumberWidth;
     clsByteArrayBuilder b;
     const auto term = [&](const QString& value, std::uint8_t connector) {
-        b.AddByte(0);
-        b.AddInteger(NumberWidth);
-        b.AddInteger(3);
-        b.AddByte(1);
-        b.AddByte(connector);
+        b.AddFilterTerm(0, NumberWidth, 3, 1, connector);
         b.AddString(value, false);
     };
     b.AddInteger(both ? 46 : 31);
@@ -94,10 +90,7 @@ ByteArray HistoryLines::BuildDocumentFilter(const QString& begin, const QString&
     term(number.rightJustified(NumberWidth, u' '), both ? 2 : 0);
     if (both)
         term(number.leftJustified(NumberWidth, u' '), 0);
-    b.AddInteger(1); // records
-    b.AddInteger(1); // fields
-    b.AddInteger(extractLength);
-    b.AddInteger(0);
+    b.AddExtractor(1, {{extractLength, 0}});
     b.MakeSize(extractLength + 8);
     return b.Product();
 }

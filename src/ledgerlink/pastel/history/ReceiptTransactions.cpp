@@ -134,22 +134,11 @@ ByteArray ReceiptTransactions::BuildReceiptRequest(const QString& begin, const R
     b.AddString(begin, false);
     b.AddInteger(0); // rejects
     b.AddInteger(2); // terms
-    b.AddByte(0);
-    b.AddInteger(1);
-    b.AddInteger(layout.GDCOffset());
-    b.AddByte(1);
-    b.AddByte(1); // and
+    b.AddFilterTerm(0, 1, layout.GDCOffset(), 1, 1); // and
     b.AddString(accountKind.left(1).leftJustified(1, u' '), false);
-    b.AddByte(0);
-    b.AddInteger(AccountWidth);
-    b.AddInteger(layout.AccountNumberOffset());
-    b.AddByte(1);
-    b.AddByte(0);
+    b.AddFilterTerm(0, AccountWidth, layout.AccountNumberOffset(), 1, 0);
     b.AddString(customerCode.left(AccountWidth).leftJustified(AccountWidth, u' '), false);
-    b.AddInteger(1); // records
-    b.AddInteger(1); // fields
-    b.AddInteger(extractLength);
-    b.AddInteger(0);
+    b.AddExtractor(1, {{extractLength, 0}});
     b.MakeSize(extractLength + 8);
     return b.Product();
 }

@@ -27,6 +27,27 @@ void clsByteArrayBuilder::AddLong(std::int32_t value)
         m_buffer.push_back(static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF));
 }
 
+void clsByteArrayBuilder::AddFilterTerm(std::uint8_t type, std::int16_t width, std::int16_t offset,
+                                        std::uint8_t comparison, std::uint8_t connector)
+{
+    AddByte(type);
+    AddInteger(width);
+    AddInteger(offset);
+    AddByte(comparison);
+    AddByte(connector);
+}
+
+void clsByteArrayBuilder::AddExtractor(std::int16_t records,
+                                       std::initializer_list<std::pair<std::int16_t, std::int16_t>> fields)
+{
+    AddInteger(records);
+    AddInteger(static_cast<std::int16_t>(fields.size()));
+    for (const auto& [width, offset] : fields) {
+        AddInteger(width);
+        AddInteger(offset);
+    }
+}
+
 void clsByteArrayBuilder::AddString(const QString& text, bool /*reverse*/)
 {
     std::vector<std::uint8_t> bytes;

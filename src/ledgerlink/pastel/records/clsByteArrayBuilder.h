@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace qb::ledgerlink::lib {
@@ -20,6 +22,12 @@ public:
     // One code-page-1252 byte per character in the text's order, whatever the flag; a character
     // without a byte raises the overflow error.
     void AddString(const QString& text, bool reverse);
+    // The head of an extended read's filter term (field type, width, offset, comparison, connector);
+    // the value to compare with follows it.
+    void AddFilterTerm(std::uint8_t type, std::int16_t width, std::int16_t offset, std::uint8_t comparison,
+                       std::uint8_t connector);
+    // The extractor: how many records, then each field to return as width and offset.
+    void AddExtractor(std::int16_t records, std::initializer_list<std::pair<std::int16_t, std::int16_t>> fields);
     // Resizes to `size` bytes, keeping the first ones; new bytes are 0.
     void MakeSize(std::int32_t size);
     // The count as a 16-bit integer over bytes 0 and 1; overflow above 32767.

@@ -77,29 +77,15 @@ ByteArray CustomerStatement::BuildStatementRequest(const QString& begin, const Q
     b.AddString(begin, false);
     b.AddInteger(maxRejects);
     b.AddInteger(4);
-    const auto term = [&](std::uint8_t type, std::int16_t width, std::int16_t offset, std::uint8_t comparison,
-                          std::uint8_t connector) {
-        b.AddByte(type);
-        b.AddInteger(width);
-        b.AddInteger(offset);
-        b.AddByte(comparison);
-        b.AddByte(connector);
-    };
-    term(0, 1, 0, 1, 1);
+    b.AddFilterTerm(0, 1, 0, 1, 1);
     b.AddString(u"D"_s, false);
-    term(0, 7, 1, 1, 1);
+    b.AddFilterTerm(0, 7, 1, 1, 1);
     b.AddString(code.left(7).leftJustified(7, u' '), false);
-    term(1, 2, 13, 5, 1);
+    b.AddFilterTerm(1, 2, 13, 5, 1);
     b.AddInteger(fromValue);
-    term(1, 2, 13, 6, 0);
+    b.AddFilterTerm(1, 2, 13, 6, 0);
     b.AddInteger(toValue);
-    b.AddInteger(records);
-    b.AddInteger(5);
-    for (const auto& [width, offset] : {std::pair<std::int32_t, std::int16_t>{4, 15}, {8, 21}, {5, 29}, {8, 34},
-                                        {m_descriptionWidth, 84}}) {
-        b.AddInteger(static_cast<std::int16_t>(width));
-        b.AddInteger(offset);
-    }
+    b.AddExtractor(records, {{4, 15}, {8, 21}, {5, 29}, {8, 34}, {static_cast<std::int16_t>(m_descriptionWidth), 84}});
     b.MakeSize(2 + records * (length + RecordHead));
     return b.Product();
 }
