@@ -13,6 +13,7 @@
 #include "core/clsPastelParameter.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Calendar.h"
+#include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/db/Recordset.h"
@@ -154,8 +155,7 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
     static const QString orders[] = {u" ORDER BY Bookings.ItemCode"_s, u" ORDER BY Bookings.ClientCode"_s,
                                      u" ORDER BY Subhires.SupplierCode"_s};
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Bookings.BookingNumber, Bookings.ItemCode, Bookings.ClientCode, Bookings.ContractID, Bookings.SubHireNum, "_s
-        u"Bookings.Status, Subhires.SupplierCode FROM Bookings INNER JOIN Subhires ON Bookings.SubHireNum = Subhires.Number "_s
+        u"SELECT Bookings.*, Subhires.SupplierCode FROM Bookings INNER JOIN Subhires ON Bookings.SubHireNum = Subhires.Number "_s
         u"WHERE Bookings.SubHireNum > 0 AND Bookings.ArrivalDate >= "_s +
             dateLiteral(first) + u" AND Bookings.DepartureDate <= "_s + dateLiteral(last) +
             u" AND Bookings.Invoiced = True AND Bookings.InvoiceNum <> ''"_s +
@@ -186,24 +186,28 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
 
     Currency customerTotal, proprietorTotal, commissionTotal, taxTotal;
     clsReservation booking;
+    // One sub-hire object serves every row: each row's load sets all of it, and a new one would first
+    // read the cost lines of sub-hire 0.
+    clsSubhire subhire;
     for (; !rs->eof(); rs->moveNext()) {
-        clsSubhire subhire;
         page << u"<tr>"_s;
-        const QString itemCode = str(rs->field(1).value());
+        const QString itemCode = str(rs->value(u"ItemCode"_s));
         const auto item = items.constFind(key(itemCode));
         page << boldCell(u"left"_s, ReportPage::esc(item != items.constEnd() ? *item : word(&clsCaptions::ItemCaption) + u" Not Found"_s));
 
-        const std::int32_t number = rs->field(0).value().toInt32();
-        booking.setBookingNumber(number);
+        // The selection holds the whole booking row: it is loaded from there, its cost lines read afresh.
+        booking.LoadFromRS(*rs);
+        const std::int32_t number = booking.BookingNumber();
         const Currency rental = booking.ItemPrice();
-        customerTotal += booking.GetInvoiceInclTotal(false, false);
+        customerTotal += booking.GetInvoiceInclTotal(false, true);
 
-        const auto customer = customers.constFind(key(str(rs->field(2).value())));
-        const Variant contractValue = rs->field(3).value();
+        const QString clientCode = str(rs->value(u"ClientCode"_s));
+        const auto customer = customers.constFind(key(clientCode));
+        const Variant contractValue = rs->value(u"ContractID"_s);
         const std::int32_t contract = contractValue.isNull() ? 0 : contractValue.toInt32();
         QString who = QString::number(number) + u"  -  "_s;
         if (customer != customers.constEnd()) {
-            who += str(rs->field(2).value()) + u"  "_s + *customer;
+            who += clientCode + u"  "_s + *customer;
             if (contract != 0)
                 who += u" (Contract No : "_s + QString::number(contract) + u") "_s;
         } else {
@@ -213,9 +217,12 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         }
         page << boldCell(u"left"_s, ReportPage::esc(who)) << boldCell(u"right"_s, ReportPage::money(rental) + Nbsp4);
 
-        subhire.setNumber(rs->field(4).value().toInt32());
+        subhire.setNumber(NzTyped(rs->value(u"SubHireNum"_s), u"LONG"_s).toInt32());
         const Currency cost = subhire.DurationCharged() * subhire.Price();
-        const Currency proprietorInvoice = subhire.GetInvoiceInclTotal();
+        // The sub-hire's invoice total worked out here, so its maintenance costs are read once for it
+        // and for the maintenance rows below.
+        const Currency maintenance = subhire.GetMaintenanceTotal();
+        const Currency proprietorInvoice = cost + subhire.AddCosts().TotalInc() - maintenance;
         proprietorTotal += proprietorInvoice;
         const QString supplierCode = subhire.SupplierCode().trimmed();
         const auto supplier = suppliers.constFind(key(supplierCode));
@@ -239,7 +246,7 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         commissionTotal += excl;
         taxTotal += tax;
         page << boldCell(u"right"_s, ReportPage::money(excl)) << boldCell(u"right"_s, ReportPage::money(tax));
-        const QString status = str(rs->field(5).value());
+        const QString status = str(rs->value(u"Status"_s));
         if (status == u"B"_s)
             page << tick << Empty;
         else if (status == u"F"_s)
@@ -272,7 +279,7 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
             page << Empty << Empty << Empty << u"</tr>"_s;
         }
 
-        if (subhire.GetMaintenanceTotal() != Currency()) {
+        if (maintenance != Currency()) {
             const db::RecordsetPtr costs = OpenCompanyRecordset(
                 u"SELECT MaintenanceCosts.Amount, Bookings.ItemCode, Damages.DamageID FROM (MaintenanceCosts INNER JOIN Damages ON "_s
                 u"MaintenanceCosts.DamageID = Damages.Number) INNER JOIN Bookings ON Damages.ReservationNum = Bookings.BookingNumber "_s

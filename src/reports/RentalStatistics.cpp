@@ -83,7 +83,7 @@ std::vector<CustomerStatistic> BuildCustomerStatistics(const RentalStatisticsCho
         u"SELECT b.BookingNumber, b.ItemCode, b.ClientCode, b.ClientDescription, b.GroupNumber, b.ItemPrice, "_s
         u"b.MonthlyFixedAmount, b.MonthlyBilled, b.MonthlyContainer, b.SiteDescription, b.Status, "_s
         u"(b.DepartureDate - b.ArrivalDate + 1) As Duration, b.ArrivalDate, b.DepartureDate, i.Description, i.PlantNumber, "_s
-        u"i.Price1, i.Price3, c.Category FROM ((Bookings As b) LEFT JOIN Item As i ON b.ItemCode = i.Code) "_s
+        u"i.Price1, i.Price3, c.Category, b.HourTotalAmount, b.TaxPerc FROM ((Bookings As b) LEFT JOIN Item As i ON b.ItemCode = i.Code) "_s
         u"LEFT JOIN CustomerMaster As c ON b.ClientCode = c.Number WHERE "_s +
             where + (choice.Inclusive ? u" ORDER BY b.ClientCode, b.ItemCode"_s : u" ORDER BY b.ClientCode, b.GroupNumber"_s),
         {Variant(choice.FromCode), Variant(choice.ToCode)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -101,12 +101,15 @@ std::vector<CustomerStatistic> BuildCustomerStatistics(const RentalStatisticsCho
 
     std::vector<CustomerStatistic> out;
     QString previous;
+    clsReservation booking;
     for (; !rs->eof(); rs->moveNext()) {
         const auto at = [&](int n) { return rs->field(n).value(); };
         if (category && NzTyped(at(18), u"INTEGER"_s).toInt32() != *category)
             continue;
-        clsReservation booking;
-        booking.LoadFromId(at(0).toInt32());
+        // The revenue needs only the row's amounts and tax percentage, so the booking is not read again.
+        booking.setItemPrice(NzTyped(at(5), u"CURRENCY"_s).toCurrency());
+        booking.setHourTotalAmount(NzTyped(at(19), u"CURRENCY"_s).toCurrency());
+        booking.setTaxPerc(NzTyped(at(20), u"CURRENCY"_s).toCurrency());
         const Currency revenue = choice.Inclusive ? booking.GetAccommodationInclTotal(true) : booking.GetAccommodationExclTotal(true);
         const QString code = str(at(2));
         const std::int32_t days = static_cast<std::int32_t>(std::llround(number(at(11))));

@@ -1,7 +1,8 @@
 // The chart's booking lists as the office runs them: a hire starting today and one running past the
 // month's end; the gate arrival list shows today's arrival, Help > Error Log shows today's
 // error, Reports > Rental Statistics > By Customer counts the customer's hire, and Reports > Month-End
-// splits the long hire at the end of this month.
+// splits the long hire at the end of this month, and Reports > Comments & Remarks lists the hire
+// that carries a comment and a remark.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -142,8 +143,40 @@ TEST(Journeys, BookingLists)
         EXPECT_TRUE(page.contains(QStringLiteral("'><font face='Arial' size='1'>2</font></td>"))) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("'><font face='Arial' size='1'>4</font></td>"))) << page.toStdString();
         showPage(j, page, QStringLiteral("month-end page"));
-        setDocumentOpener(nullptr);
     });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("comments menu"), [&](QWidget& w) {
+        // Two hires out and back today, one with the office's comment and the gate's remark; the
+        // customer on file.
+        hire(today, today);
+        const std::int32_t noted = hire(today, today);
+        ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET GeneralNotes = 'Deliver before 09:00', "
+                                         "Remarks = 'Gate code <4411> & key at the office' WHERE BookingNumber = ?"),
+                          {Variant(noted)});
+        ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description) VALUES ('BRI01', 'Brink & Sons')"));
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Comments & Remarks")});
+    });
+    j.when(QStringLiteral("frmBookingCommentRemarks"), QStringLiteral("comments choices"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Comments and Remarks"));
+        // Both dates open on today, which holds the whole of the day's hire.
+        j.typeInto(j.find(w, QStringLiteral("txtCustomer0")), QStringLiteral("BRI01"));
+        j.typeInto(j.find(w, QStringLiteral("txtCustomer1")), QStringLiteral("BRI01"));
+        j.screenshot(w, QStringLiteral("one customer today"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmBookingCommentRemarks"), QStringLiteral("comments page"),
+                [pages](QWidget&) { return pages->size() == 5; },
+                [&](QWidget& w) {
+                    const QString page = pages->at(4);
+                    EXPECT_TRUE(page.contains(QStringLiteral("<title>Booking Comments and Remarks</title>"))) << page.toStdString();
+                    EXPECT_TRUE(page.contains(QStringLiteral("Brink &amp; Sons"))) << page.toStdString();
+                    EXPECT_TRUE(page.contains(QStringLiteral("Deliver before 09:00"))) << page.toStdString();
+                    EXPECT_TRUE(page.contains(QStringLiteral("Gate code &lt;4411&gt; &amp; key at the office"))) << page.toStdString();
+                    // The title, date and heading rows, then the noted hire alone.
+                    EXPECT_EQ(page.count(QStringLiteral("<tr>")), 4) << page.toStdString();
+                    showPage(j, page, QStringLiteral("comments page"));
+                    setDocumentOpener(nullptr);
+                    j.click(w, QStringLiteral("Cancel"));
+                });
     program.start(j);
 }
 

@@ -89,6 +89,23 @@ TEST_F(MonthReportTest, CommissionCostRowsPairBothSides)
     EXPECT_FALSE(costs[2].contains(u"5.00"_s)) << costs[2].toStdString();      // a remark has no amount
 }
 
+TEST_F(MonthReportTest, CommissionMaintenanceRowsNameTheWorkOrderThatBilledThem)
+{
+    subhired(1, u"A"_s, u"100"_s);
+    // Damage numbers and damage ids differ, so a join on the wrong one finds nothing.
+    ExecuteCompanySql(u"INSERT INTO Damages (Number, DamageID, ReservationNum) VALUES (7, 3, 1), (8, 4, 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO MaintenanceCosts (DamageID, SubhireNum, Amount) VALUES (7, 41, 12), (8, 41, 8)"_s);
+    ExecuteCompanySql(u"INSERT INTO WorkOrderHeader (Number, ItemID, SupplierID, InvNum) VALUES (90, 'A1', 'S1', 'WO<9>')"_s);
+    ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, DamageID) VALUES (90, 4)"_s);
+    const QStringList r = rows(WriteCommissionReport(march(), Printed));
+    ASSERT_GE(r.size(), 6) << r.join(u'\n').toStdString();
+    // The proprietor's invoice is the 30.00 cost less the 20.00 of maintenance.
+    EXPECT_TRUE(r[2].contains(u"|41  -  S1  Owner|10.00|"_s)) << r[2].toStdString();
+    EXPECT_EQ(r.mid(4, 2), (QStringList{u"|||Maintenance|12.00||||"_s, u"|||Maintenance - OwnerWO&lt;9&gt;|8.00||||"_s}))
+        << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.last().contains(u"|10.00|"_s)) << r.last().toStdString();
+}
+
 TEST_F(MonthReportTest, MonthEndSplitsDaysAtTheMonthEnd)
 {
     insertBooking(1, u"A1"_s, u"L"_s, u"31 March 2024"_s, u"2 April 2024"_s);   // S 1, N 1

@@ -95,6 +95,14 @@ TEST_F(RentalStatisticsTest, SelectionCases)
     EXPECT_EQ(stats[0].Lines[0].ContractNumber, 90);
     EXPECT_EQ(stats[0].Lines[0].FileRate.toFixed(2), u"12.35"_s);
     EXPECT_EQ(stats[0].Lines[2].ContractNumber, 99);
+
+    // The plant-hour amount is revenue too, taxed at the line's own percentage.
+    ExecuteCompanySql(u"UPDATE Bookings SET HourTotalAmount = 23 WHERE BookingNumber = 3"_s);
+    c = march();
+    c.FromCode = c.ToCode = u"B"_s;
+    EXPECT_EQ(summary(c), u"B:1:1:120.00"_s);
+    c.Inclusive = true;
+    EXPECT_EQ(summary(c), u"B:1:1:138.00"_s);
 }
 
 TEST_F(RentalStatisticsTest, PageAveragesAndDetails)
