@@ -1150,7 +1150,10 @@ void frmMDIMain::enableLoginTimer() { m_timerLogin->start(); }
 
 QString frmMDIMain::activeWindowName() const
 {
-    if (QApplication::activeWindow() == this) {
+    // A tool bar drop-down that has just closed can leave no window active while its command runs:
+    // with no modal window up, the main window is still the one in front.
+    const QWidget* active = QApplication::activeWindow();
+    if (active == this || (!active && !QApplication::activeModalWidget())) {
         if (const QMdiSubWindow* child = m_mdiArea->activeSubWindow())
             return child->widget() ? child->widget()->objectName() : child->objectName();
     }

@@ -111,6 +111,9 @@ frmSetupDatabaseSet::frmSetupDatabaseSet(QWidget* parent) : QDialog(parent)
 
     for (TextBox* path : {txtKestraDb, txtKestraDBSync, txtTrustCompany, txtBusinessCompany})
         ShowAsPathBox(*path);
+    // The synchronisation label sets the column's width: the shorter labels stand against their boxes.
+    for (QLabel* l : {lblDatabaseSet, lblInterface, lblKestraDb, lblKestraDBSync, lblTrustCompany, lblBusinessCompany})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     grid->addWidget(lblDatabaseSet, 0, 0);
     grid->addWidget(cboDatabaseSet, 0, 1);

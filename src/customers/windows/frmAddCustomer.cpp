@@ -865,7 +865,7 @@ void frmAddCustomer::Form_Load()
         lblLocalForeignCurrency->hide();
         cboLocalForeignCurrency->hide();
     }
-    btnPastelStatement->setVisible(false);
+    btnPastelStatement->setVisible(!XeroInterface());
 }
 
 void frmAddCustomer::LockFieldsByRights()

@@ -743,6 +743,10 @@ TEST(MainWindowCommands, ToolbarActsOnlyOverTheChartTheMainWindowOrNoActiveWindo
     w.ToolbarMain_ButtonClick(2);
     EXPECT_EQ(o.take(), QStringLiteral("today,sales"));
     EXPECT_EQ(suppliers, 2);
+    // A drop-down that has just closed may leave no window active: the chart is still in front.
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(w.activeWindowName(), QStringLiteral("frmGridItem"));
+    showActive(w);
 
     // Another child window active: no toolbar button acts; the drop-down entries still do.
     activateChild(w, "frmAddItem");

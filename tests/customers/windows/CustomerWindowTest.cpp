@@ -677,6 +677,7 @@ TEST_F(CustomerWindowTest, StatementsRunForTheShownCustomerOnlyAndThePackageOneN
     frmAddCustomer::StatementRunOpener() = [&runs](const frmAddCustomer::StatementRun& run) { runs.push_back(run); };
     frmAddCustomer w;
     EXPECT_FALSE(w.btnCustomerStatement->isHidden());
+    EXPECT_FALSE(w.btnPastelStatement->isHidden());
     w.setCustomerCode(QString());
     w.btnCustomerStatement_Click();   // not saved yet: nothing
     w.btnPastelStatement_Click();
