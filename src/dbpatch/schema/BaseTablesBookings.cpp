@@ -195,6 +195,9 @@ Table bookingsTable()
     // every site ("SELECT BookingNumber, ItemCode FROM Bookings WHERE Status = 'L' AND SiteNumber = ?
     // AND BranchID = ? ...").
     t.indexes.push_back({.name = u"BySite"_s, .columns = {u"SiteNumber"_s, u"BranchID"_s}});
+    // A customer's bookings (`... WHERE ClientCode = ...`), read for every customer of the statement
+    // run, the provisional statements and the customer reports: by customer.
+    t.indexes.push_back({.name = u"ByCustomer"_s, .columns = {u"ClientCode"_s}});
     return t;
 }
 
