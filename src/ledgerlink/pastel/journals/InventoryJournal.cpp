@@ -119,13 +119,29 @@ void UnpostedInvJournalLines::LoadUnpostedJournal()
     m_lines.clear();
     m_exists = false;
     m_hasLines = false;
-    if (m_folder.isEmpty())
-        return;
-    clsBtrvAPI client;
-    client.OpenConnection(InventoryBatchFile(m_folder, m_user), QString());
-    if (!client.Status())
+    if (m_folder.isEmpty() || !BatchFileOpens())
         return;
     m_exists = true;
+    ReadLines();
+}
+
+QString UnpostedInvJournalLines::BatchFilePath() const { return InventoryBatchFile(m_folder, m_user); }
+
+bool UnpostedInvJournalLines::BatchFileOpens() const
+{
+    clsBtrvAPI client;
+    client.OpenConnection(BatchFilePath(), QString());
+    const bool open = client.Status();
+    client.CloseConnection();
+    return open;
+}
+
+void UnpostedInvJournalLines::ReadLines()
+{
+    clsBtrvAPI client;
+    client.OpenConnection(BatchFilePath(), QString());
+    if (!client.Status())
+        return;
     for (client.GetFirst(0); !client.Eof(); client.GetNext()) {
         RecordStructure s(FieldCount);
         if (RecordAlignment::RowToStruct(client.Record(), lineTable(), s) != RecordAlignment::Converted)
@@ -354,13 +370,7 @@ QString InventoryJournal::InsertJournalLine(std::int16_t user, std::int16_t peri
         return u"Error saving Inventory Journal Entry"_s;
     // The number and the insert in one transaction: two writers cannot take one number.
     RecordTransaction transaction;
-    std::int16_t last = 0;
-    client.GetLast(0);
-    if (!client.Eof()) {
-        RecordStructure s(FieldCount);
-        if (RecordAlignment::RowToStruct(client.Record(), lineTable(), s) == RecordAlignment::Converted)
-            last = get<std::int16_t>(s, LineNumber);
-    }
+    const std::int16_t last = LastLineNumber(client);
     if (last == 32767) {
         client.CloseConnection();
         throw Error::overflow(u"InventoryJournal"_s);
@@ -380,18 +390,28 @@ QString InventoryJournal::InsertJournalLine(std::int16_t user, std::int16_t peri
         return u"Error saving Inventory Journal Entry"_s;
     // Written only once its line is in, so that a refused line leaves the batch's period alone.
     const QString control = InventoryControlFile(m_folder, user);
-    if (QFileInfo(localPath(control)).isFile())
+    if (ControlFileExists(control))
         UpdateControlFilePeriod(control, period);
     else
         WriteControlFile(control, period);
     return u"0"_s;
 }
 
-QString InventoryJournal::ImportDocument(std::int16_t pintUserID)
+std::int16_t InventoryJournal::LastLineNumber(clsBtrvAPI& client)
 {
-    QString result = CheckRequiredFields();
-    if (!result.isEmpty())
-        return result;
+    client.GetLast(0);
+    if (client.Eof())
+        return 0;
+    RecordStructure s(FieldCount);
+    if (RecordAlignment::RowToStruct(client.Record(), lineTable(), s) != RecordAlignment::Converted)
+        return 0;
+    return get<std::int16_t>(s, LineNumber);
+}
+
+bool InventoryJournal::ControlFileExists(const QString& path) { return QFileInfo(localPath(path)).isFile(); }
+
+void InventoryJournal::LoadParameters()
+{
     m_version = GetCompanyVersion(m_folder);
     std::unique_ptr<LedgerParameters> ledger = LoadLedgerParameters(m_folder);
     m_periods.clear();
@@ -401,20 +421,33 @@ QString InventoryJournal::ImportDocument(std::int16_t pintUserID)
     parameters.SetDataPath(m_folder);
     parameters.Load();
     m_integrated = parameters.Integrated();
+}
 
-    result = CheckGLAccount();
+QString InventoryJournal::PrepareBatch(std::int16_t user, std::int16_t period)
+{
+    QString result = CheckGLAccount();
     if (result.isEmpty())
         result = CheckProject();
     if (!result.isEmpty())
         return result;
-    if (!InventoryJournalExists(QString::number(pintUserID))) {
+    if (!InventoryJournalExists(QString::number(user))) {
         // A writer that loses the race to create the batch uses the winner's file.
-        const std::int16_t made = CreateBatchFile(InventoryBatchFile(m_folder, pintUserID), InventoryCreateRequest());
+        const std::int16_t made = CreateBatchFile(InventoryBatchFile(m_folder, user), InventoryCreateRequest());
         if (made != btr::Success && made != btr::FileExists)
             return u"Error Creating Journal File"_s;
     }
+    // The control file follows the insert (there a refused line leaves the batch's period alone).
+    return CheckBatchLines(user, period);
+}
+
+QString InventoryJournal::ImportDocument(std::int16_t pintUserID)
+{
+    QString result = CheckRequiredFields();
+    if (!result.isEmpty())
+        return result;
+    LoadParameters();
     const std::int16_t period = PeriodForDate(TransactionDate().date());
-    result = CheckBatchLines(pintUserID, period);
+    result = PrepareBatch(pintUserID, period);
     if (!result.isEmpty())
         return result;
     return InsertJournalLine(pintUserID, period);

@@ -16,6 +16,8 @@
 
 namespace qb::ledgerlink::lib {
 
+class clsBtrvAPI;
+
 // "<folder>\ACCBSJ.<user, three digits at least>" and "<folder>\ACCSJCTL.<user>".
 QString InventoryBatchFile(const QString& folder, std::int32_t user);
 QString InventoryControlFile(const QString& folder, std::int32_t user);
@@ -50,6 +52,10 @@ public:
     const std::vector<UnpostedInvJournalLine>& lines() const { return m_lines; }
 
 private:
+    QString BatchFilePath() const;
+    bool BatchFileOpens() const;
+    void ReadLines();
+
     std::int32_t m_user = 0;
     QString m_folder;
     bool m_exists = false;
@@ -77,15 +83,20 @@ public:
     void setTransactionDate(const DateTime& v);
 
 private:
+    void LoadParameters();
+    // The checks and the batch file ahead of the insert; empty when the line may go in.
+    QString PrepareBatch(std::int16_t user, std::int16_t period);
     QString CheckRequiredFields() const;
     QString CheckGLAccount() const;
     QString CheckProject() const;
     QString CheckBatchLines(std::int16_t user, std::int16_t period) const;
     std::int16_t PeriodForDate(const QDate& date) const;
     void ApplyDefaultGLAccount();
+    static bool ControlFileExists(const QString& path);
     void WriteControlFile(const QString& path, std::int16_t period) const;
     void UpdateControlFilePeriod(const QString& path, std::int16_t period) const;
     QString InsertJournalLine(std::int16_t user, std::int16_t period);
+    static std::int16_t LastLineNumber(clsBtrvAPI& client);
 
     QString m_folder;
     std::array<std::uint8_t, 4> m_date{};
