@@ -157,7 +157,7 @@ const PastelCustomerVersion Ver14{layoutVer1216, T1, T255, T255, true, false, tr
 PastelCustomerRecord::PastelCustomerRecord(const PastelCustomerVersion& version)
     : PastelRecord(u"accmasd.dat"_s, 0, 1), m_version(version), m_delivery(version.delivery())
 {
-    setZeroedTable(version.layout().table);
+    setZeroedTable(version.layout());
 }
 
 std::size_t PastelCustomerRecord::first(int member) const

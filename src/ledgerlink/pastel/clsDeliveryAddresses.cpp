@@ -49,7 +49,7 @@ QB_RECORD_LAYOUT(layoutVer1216, QB_DELIVERY_VER1216)
 DeliveryAddressRecord::DeliveryAddressRecord(const RecordLayout& layout)
     : PastelRecord(u"accdeliv.dat"_s, 2, 0), m_layout(layout)
 {
-    setTable(layout.table);
+    setTable(layout);
 }
 
 void DeliveryAddressRecord::LoadFromID(const QString& pstrNumber)
