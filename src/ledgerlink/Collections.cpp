@@ -401,11 +401,13 @@ void Customers::LoadAllCustomers()
     if (client.Status()) {
         client.GetFirst(0);
         if (client.LastStatus() == btr::Success) {
-            QString signature = u"UC"_s;
+            const ByteArray first = wholeRecordRequest(u"UC"_s, length);
+            const ByteArray next = wholeRecordRequest(u"EG"_s, length);
+            const ByteArray* request = &first;
             for (;;) {
-                client.setRecord(wholeRecordRequest(signature, length));
+                client.setRecord(*request);
                 client.GetNextExtended();
-                const ByteArray reply = client.Record();
+                const ByteArray& reply = client.Record();
                 const auto count = static_cast<std::int32_t>(BytesToNumber(reply, 0, 1, false));
                 for (std::int32_t i = 0; i < count; ++i) {
                     const std::int32_t from = 8 + i * (length + RecordHead);
@@ -417,7 +419,7 @@ void Customers::LoadAllCustomers()
                 }
                 if (client.Eof())
                     break;
-                signature = u"EG"_s;
+                request = &next;
             }
         }
     }
@@ -461,20 +463,14 @@ void Customers::mergeDefaultDeliveryAddresses()
     const std::vector<DeliveryAddresses::Address> list = addresses.NewEnum();
     std::size_t b = 0;
     for (const Member& c : m_store.items()) {
+        const QString number = c->Number();
         while (b < list.size()) {
             const DeliveryAddresses::Address& a = list[b];
-            const int order = c->Number().compare(a->Number(), Qt::CaseInsensitive);
+            const int order = number.compare(a->Number(), Qt::CaseInsensitive);
             if (order < 0)
                 break;
             if (order == 0) {
-                for (std::int16_t line = 1; line <= 5; ++line)
-                    c->setDeliveryAddress(line, a->Address(line));
-                c->setCellPhone(a->CellPhone());
-                c->setContact(a->Contact());
-                c->setEmail(a->Email());
-                c->setFax(a->Fax());
-                c->setTelephone(a->Telephone());
-                c->setSalesAnalysisCode(a->SalesMan());
+                c->takeDefaultAddress(*a);
                 ++b;
                 break;
             }

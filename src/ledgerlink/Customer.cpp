@@ -66,6 +66,13 @@ public:
         else
             MemberNotSupported("LoadFromByteArray");
     }
+    void takeRecordBytes(ByteArray&& bytes) override
+    {
+        if constexpr (requires { m_r.LoadFromByteArray(std::move(bytes)); })
+            m_r.LoadFromByteArray(std::move(bytes));
+        else
+            MemberNotSupported("LoadFromByteArray");
+    }
     void LoadFromID(const QString& code) override { m_r.LoadFromID(code); }
     void NewCustomer() override { m_r.NewCustomer(); }
     void Save() override { m_r.Save(); }
@@ -77,6 +84,15 @@ public:
             return m_r.XeroContactGroupLinks;
         else
             MemberNotSupported("XeroContactGroupLinks");
+    }
+    bool takeDefaultAddress(const DeliveryAddressRecord& address) override
+    {
+        if constexpr (requires { m_r.takeDefaultAddress(address); }) {
+            m_r.takeDefaultAddress(address);
+            return true;
+        } else {
+            return false;
+        }
     }
     void setGroupLinks(const ContactGroupLinkList& links) override
     {
@@ -251,6 +267,12 @@ void Customer::LoadFromByteArray(const ByteArray& pbytRecordBuffers)
         implementation().LoadFromByteArray(pbytRecordBuffers);
 }
 
+void Customer::LoadFromByteArray(ByteArray&& pbytRecordBuffers)
+{
+    if (isPastel())
+        implementation().takeRecordBytes(std::move(pbytRecordBuffers));
+}
+
 void Customer::checkCode(const QString& code, const char* ending) const
 {
     if (isPastel() && code.size() > PastelCodeWidth)
@@ -278,6 +300,21 @@ void Customer::Refresh()
 }
 
 void Customer::Save() { implementation().Save(); }
+
+void Customer::takeDefaultAddress(const DeliveryAddressRecord& address)
+{
+    CustomerImplementation& c = implementation();
+    if (c.takeDefaultAddress(address))
+        return;
+    for (std::int16_t line = 1; line <= 5; ++line)
+        c.setDeliveryAddress(line, address.Address(line));
+    c.setCellPhone(address.CellPhone());
+    c.setContact(address.Contact());
+    c.setEmail(address.Email());
+    c.setFax(address.Fax());
+    c.setTelephone(address.Telephone());
+    c.setSalesAnalysisCode(address.SalesMan());
+}
 
 bool Customer::XeroContactGroupLinkExists(const QString& pstrXeroContactGroupID) const
 {

@@ -185,6 +185,13 @@ void PastelCustomerRecord::LoadFromByteArray(const ByteArray& pbytRecordBuffer)
         m_delivery->LoadFromID(fullText(first(NumberField)));
 }
 
+void PastelCustomerRecord::LoadFromByteArray(ByteArray&& pbytRecordBuffer)
+{
+    PastelRecord::LoadFromByteArray(std::move(pbytRecordBuffer));
+    if (m_version.loadsDeliveryFromBytes)
+        m_delivery->LoadFromID(fullText(first(NumberField)));
+}
+
 void PastelCustomerRecord::NewCustomer()
 {
     std::vector<std::size_t> kept{first(Kept638), first(Kept638) + 1, first(Kept638) + 2, first(Kept638) + 3};

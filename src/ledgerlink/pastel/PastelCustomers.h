@@ -31,6 +31,7 @@ public:
     void LoadFromID(const QString& pstrCustCode);
     // Version 6 also reads the delivery address of the code the bytes hold.
     void LoadFromByteArray(const ByteArray& pbytRecordBuffer);
+    void LoadFromByteArray(ByteArray&& pbytRecordBuffer);
     // A blank record with the package's customer defaults and a blank delivery address; the
     // four bytes at 638 are kept.
     void NewCustomer();
@@ -106,6 +107,7 @@ public:
     void setSalesAnalysisCode(const QString& v) { m_delivery->setSalesMan(v); }
     QString DeliveryAddress(std::int16_t pintIndex) const { return m_delivery->Address(pintIndex); }
     void setDeliveryAddress(std::int16_t pintIndex, const QString& v) { m_delivery->setAddress(pintIndex, v); }
+    void takeDefaultAddress(const DeliveryAddressRecord& from) { m_delivery->takeDefaultAddress(from); }
 
     // The previous year and the current year up to the period; error 9 past 13.
     Currency BalanceForPeriod(std::int16_t pintPeriod) const;

@@ -1,6 +1,7 @@
 #include "ledgerlink/pastel/PastelRecord.h"
 
 #include "ledgerlink/modLedgerlink/Conversions.h"
+#include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 
@@ -165,6 +166,11 @@ RecordFields& RecordFields::operator=(RecordStructure structure)
     return *this;
 }
 
+FieldValue RecordFields::converted(std::size_t field) const
+{
+    return RecordAlignment::ReadField(m_shape->table[field], bytesOf(field));
+}
+
 FieldValue& RecordFields::slot(std::size_t field, bool convert) const
 {
     if (field >= size())
@@ -179,12 +185,8 @@ FieldValue& RecordFields::slot(std::size_t field, bool convert) const
     const std::uint32_t bit = 1u << (field % BlockSize);
     FieldValue& value = block->values[field % BlockSize];
     if (!(block->converted & bit)) {
-        if (convert) {
-            const std::uint8_t* bytes = m_source == Source::Row     ? m_row.data()
-                                        : m_source == Source::Blank ? m_shape->blankRow.data()
-                                                                    : m_shape->zeroRow.data();
-            value = RecordAlignment::ReadField(m_shape->table[field], bytes + m_shape->offsets[field]);
-        }
+        if (convert)
+            value = converted(field);
         block->converted |= bit;
     }
     return value;
@@ -203,6 +205,52 @@ FieldValue& RecordFields::at(std::size_t field)
 void RecordFields::set(std::size_t field, FieldValue value)
 {
     slot(field, false) = std::move(value);
+}
+
+FieldValue RecordFields::peek(std::size_t field) const
+{
+    if (field >= size())
+        throw std::out_of_range("record field");
+    if (m_source == Source::Values)
+        return m_values[field];
+    const std::size_t b = field / BlockSize;
+    if (b < m_blocks.size() && m_blocks[b] && (m_blocks[b]->converted & (1u << (field % BlockSize))))
+        return m_blocks[b]->values[field % BlockSize];
+    return converted(field);
+}
+
+const std::uint8_t* RecordFields::bytesOf(std::size_t field) const
+{
+    if (field >= size())
+        throw std::out_of_range("record field");
+    if (m_source == Source::Values)
+        return nullptr;
+    const std::size_t b = field / BlockSize;
+    if (b < m_blocks.size() && m_blocks[b] && (m_blocks[b]->converted & (1u << (field % BlockSize))))
+        return nullptr;
+    const std::uint8_t* bytes = m_source == Source::Row     ? m_row.data()
+                                : m_source == Source::Blank ? m_shape->blankRow.data()
+                                                            : m_shape->zeroRow.data();
+    return bytes + m_shape->offsets[field];
+}
+
+bool RecordFields::setBytes(std::size_t field, const std::uint8_t* bytes)
+{
+    if (field >= size())
+        throw std::out_of_range("record field");
+    if (m_source == Source::Values)
+        return false;
+    if (m_source != Source::Row) {
+        m_row = m_source == Source::Blank ? m_shape->blankRow : m_shape->zeroRow;
+        m_source = Source::Row;
+    }
+    std::memcpy(m_row.data() + m_shape->offsets[field], bytes, static_cast<std::size_t>(m_shape->table[field].length));
+    const std::size_t b = field / BlockSize;
+    if (b < m_blocks.size() && m_blocks[b]) {
+        m_blocks[b]->converted &= ~(1u << (field % BlockSize));
+        m_blocks[b]->values[field % BlockSize] = FieldValue{};
+    }
+    return true;
 }
 
 const RecordStructure& RecordFields::all() const
@@ -407,6 +455,61 @@ void PastelRecord::setText(std::size_t field, const QString& value)
 {
     const std::int32_t width = table().at(field).length;
     m_fields.set(field, value.left(width).leftJustified(width, u' '));
+}
+
+namespace {
+
+// Whether the byte reads as a character that trimming takes away.
+bool spaceByte(std::uint8_t b)
+{
+    static const std::array<bool, 256> spaces = [] {
+        std::array<bool, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const auto c = static_cast<std::uint8_t>(i);
+            t[static_cast<std::size_t>(i)] = AnsiText::fromBytes(&c, 1).at(0).isSpace();
+        }
+        return t;
+    }();
+    return spaces[b];
+}
+
+// Whether the text of the bytes is its trimmed value padded with blanks.
+bool standsTrimmed(const std::uint8_t* bytes, std::size_t width)
+{
+    std::size_t end = width;
+    while (end > 0 && bytes[end - 1] == ' ')
+        --end;
+    return end == 0 || (!spaceByte(bytes[0]) && !spaceByte(bytes[end - 1]));
+}
+
+} // namespace
+
+void PastelRecord::copyText(std::size_t field, const PastelRecord& from, std::size_t fromField)
+{
+    const FieldEntry& to = table().at(field);
+    const FieldEntry& source = from.table().at(fromField);
+    // The bytes themselves where they convert to what the setter would store.
+    if (const std::uint8_t* bytes = from.m_fields.bytesOf(fromField);
+        bytes && to.type == 0 && source.type == 0 && to.length == source.length &&
+        standsTrimmed(bytes, static_cast<std::size_t>(to.length)) && m_fields.setBytes(field, bytes))
+        return;
+    FieldValue held = from.m_fields.peek(fromField);
+    QString* full = std::get_if<QString>(&held);
+    if (!full) {
+        setText(field, QString());
+        return;
+    }
+    const qsizetype width = table().at(field).length;
+    if (full->size() == width) {
+        qsizetype end = width;
+        while (end > 0 && full->at(end - 1) == u' ')
+            --end;
+        if (end == 0 || (!full->at(0).isSpace() && !full->at(end - 1).isSpace())) {
+            m_fields.set(field, std::move(*full));
+            return;
+        }
+    }
+    setText(field, std::move(*full).trimmed());
 }
 
 bool PastelRecord::flag(std::size_t field) const

@@ -78,6 +78,13 @@ public:
     FieldValue& at(std::size_t field);
     // Replaces a member without converting what it held.
     void set(std::size_t field, FieldValue value);
+    // The member as at() gives it, without keeping what was converted.
+    FieldValue peek(std::size_t field) const;
+    // The bytes a member not yet converted reads from; none once it was converted or replaced.
+    const std::uint8_t* bytesOf(std::size_t field) const;
+    // Lays bytes of the member's width over it, converted when it is read; false when the
+    // members hold no bytes.
+    bool setBytes(std::size_t field, const std::uint8_t* bytes);
     // Every member converted.
     const RecordStructure& all() const;
 
@@ -92,6 +99,8 @@ private:
     };
 
     void start(std::shared_ptr<const RecordShape> shape, Source source);
+    // The member converted from the bytes.
+    FieldValue converted(std::size_t field) const;
     // The member's place, converted first unless `convert` is false.
     FieldValue& slot(std::size_t field, bool convert) const;
 
@@ -150,6 +159,9 @@ protected:
     QString text(std::size_t field) const { return fullText(field).trimmed(); }
     QString fullText(std::size_t field) const;
     void setText(std::size_t field, const QString& value);
+    // As setText(field, from.text(fromField)); a text that already stands as its trimmed value
+    // padded to the width is taken as it is.
+    void copyText(std::size_t field, const PastelRecord& from, std::size_t fromField);
     bool flag(std::size_t field) const;
     void setFlag(std::size_t field, bool value);
     QDate date(std::size_t field) const;

@@ -87,6 +87,15 @@ void DeliveryAddressRecord::setAddress(std::int16_t index, const QString& v)
     setText(element(first(AddressLines), AddressLineCount, index), v);
 }
 
+void DeliveryAddressRecord::takeDefaultAddress(const DeliveryAddressRecord& from)
+{
+    for (std::int32_t line = 1; line <= AddressLineCount; ++line)
+        copyText(element(first(AddressLines), AddressLineCount, line), from,
+                 element(from.first(AddressLines), AddressLineCount, line));
+    for (const int member : {CellPhoneField, ContactField, EmailField, FaxField, TelephoneField, SalesManField})
+        copyText(first(member), from, from.first(member));
+}
+
 clsDeliveryAddresses::clsDeliveryAddresses() : DeliveryAddressRecord(layoutShort()) {}
 clsDeliveryAddressesVer12::clsDeliveryAddressesVer12() : DeliveryAddressContactsRecord(layoutVer12()) {}
 clsDeliveryAddressesVer1216::clsDeliveryAddressesVer1216() : DeliveryAddressContactsRecord(layoutVer1216()) {}
