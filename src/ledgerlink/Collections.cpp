@@ -462,8 +462,8 @@ void Customers::mergeDefaultDeliveryAddresses()
     addresses.LoadAllDefaultDeliveryAddresses();
     const std::vector<DeliveryAddresses::Address> list = addresses.NewEnum();
     std::size_t b = 0;
-    for (const Member& c : m_store.items()) {
-        const QString number = c->Number();
+    // The members were keyed by their codes as they were added, just before.
+    for (const auto& [number, c] : m_store.entries()) {
         while (b < list.size()) {
             const DeliveryAddresses::Address& a = list[b];
             const int order = number.compare(a->Number(), Qt::CaseInsensitive);

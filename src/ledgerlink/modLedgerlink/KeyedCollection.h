@@ -76,6 +76,8 @@ public:
     // Exchanges the members of two positions; each keeps its key.
     void exchange(std::int32_t a, std::int32_t b) { std::swap(m_items.at(index(a)), m_items.at(index(b))); }
 
+    // The members in position order with the keys they were added under.
+    const std::vector<std::pair<QString, Item>>& entries() const { return m_items; }
     // The members in position order.
     std::vector<Item> items() const
     {

@@ -10,6 +10,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -596,6 +598,7 @@ public:
             return btr::FileNotOpen;
         switch (op) {
         case btr::Close:
+            park(h->storage);
             m_handles.erase(handleId(pos));
             std::memset(pos, 0, btr::PositionBlockSize);
             return btr::Success;
@@ -647,6 +650,8 @@ private:
     std::shared_ptr<Storage> storageFor(const QString& path, std::int16_t& status)
     {
         const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (std::shared_ptr<Storage> kept = unpark(canonical))
+            return kept;
         auto it = m_storages.find(canonical);
         if (it != m_storages.end())
             if (std::shared_ptr<Storage> s = it->second.lock())
@@ -696,6 +701,8 @@ private:
         if (!storage)
             return status;
         // A position block opened again lets go of its earlier file.
+        if (Handle* earlier = handleOf(pos))
+            park(earlier->storage);
         m_handles.erase(handleId(pos));
         const std::uint32_t id = m_nextHandle++;
         Handle h;
@@ -727,6 +734,7 @@ private:
             if (mode == btr::CreateRefusingExisting)
                 return btr::FileExists;
             const QString canonical = QFileInfo(*path).canonicalFilePath();
+            forget(canonical);
             auto it = m_storages.find(canonical);
             if (it != m_storages.end() && !it->second.expired())
                 return btr::FileInUse;
@@ -793,7 +801,7 @@ private:
             return btr::TransactionActive;
         std::vector<std::shared_ptr<Storage>> open;
         for (const auto& [path, weak] : m_storages)
-            if (std::shared_ptr<Storage> s = weak.lock())
+            if (std::shared_ptr<Storage> s = weak.lock(); s && !parked(*s))
                 open.push_back(std::move(s));
         m_transaction = true;
         if (open.empty())
@@ -896,6 +904,7 @@ private:
         if (m_transaction)
             abort();
         m_handles.clear();
+        m_parked.clear();
     }
 
     std::int16_t stat(Handle& h, std::uint8_t* data, std::uint32_t& dataLength)
@@ -1310,6 +1319,67 @@ private:
         return status;
     }
 
+    // A file whose last handle closes stays open for its next open, so that the file's layout
+    // is not read and its statements not prepared again each time; while the file on disk is
+    // the one that was closed (same file, size and time of change), and for a few files.
+    struct Parked {
+        std::shared_ptr<Storage> storage;
+        struct stat file;
+    };
+    static constexpr std::size_t kParkedFiles = 16;
+
+    static bool identity(const QString& path, struct stat& out)
+    {
+        return ::stat(QFile::encodeName(path).constData(), &out) == 0;
+    }
+
+    static bool sameFile(const struct stat& a, const struct stat& b)
+    {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    }
+
+    void park(std::shared_ptr<Storage>& s)
+    {
+        // Only a file no one else holds, outside any transaction.
+        if (!s || s.use_count() != 1 || s->inTransaction || s->transactionDb)
+            return;
+        Parked p;
+        if (!identity(s->path, p.file))
+            return;
+        sqlite3_db_release_memory(s->db);
+        p.storage = std::move(s);
+        m_parked.push_back(std::move(p));
+        if (m_parked.size() > kParkedFiles)
+            m_parked.erase(m_parked.begin());
+    }
+
+    // The parked file of the path, when it is still the file on disk; a changed one is closed.
+    std::shared_ptr<Storage> unpark(const QString& canonical)
+    {
+        for (auto it = m_parked.begin(); it != m_parked.end(); ++it) {
+            if (it->storage->path != canonical)
+                continue;
+            Parked p = std::move(*it);
+            m_parked.erase(it);
+            struct stat now;
+            if (identity(canonical, now) && sameFile(now, p.file))
+                return std::move(p.storage);
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    void forget(const QString& canonical)
+    {
+        std::erase_if(m_parked, [&](const Parked& p) { return p.storage->path == canonical; });
+    }
+
+    bool parked(const Storage& s) const
+    {
+        return std::any_of(m_parked.begin(), m_parked.end(), [&](const Parked& p) { return p.storage.get() == &s; });
+    }
+
     std::mutex m_mutex;
     std::map<std::uint32_t, Handle> m_handles;
     std::uint32_t m_nextHandle = 1;
@@ -1319,6 +1389,7 @@ private:
     sqlite3* m_transactionDb = nullptr;
     std::unique_ptr<QTemporaryDir> m_transactionFolder;
     std::vector<std::shared_ptr<Storage>> m_attached;
+    std::vector<Parked> m_parked;
 };
 
 std::function<void(const RecordManagerCall&)>& observer()
