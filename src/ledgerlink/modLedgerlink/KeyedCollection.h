@@ -27,10 +27,12 @@ public:
     void Add(Item item, const QString& key = QString())
     {
         if (!key.isEmpty()) {
-            const QString folded = key.toCaseFolded();
-            if (m_keys.contains(folded))
+            // One look-up: a key already there is found, not changed.
+            const qsizetype before = m_keys.size();
+            Item& slot = m_keys[key.toCaseFolded()];
+            if (m_keys.size() == before)
                 throw Error(err::DuplicateKey, QStringLiteral("This key is already associated with an element of this collection"));
-            m_keys.insert(folded, item);
+            slot = item;
         }
         m_items.emplace_back(key, std::move(item));
     }

@@ -120,6 +120,9 @@ QString RecordStamp(const QDateTime& moment)
 RecordFields::RecordFields(const RecordFields& other)
     : m_shape(other.m_shape), m_source(other.m_source), m_row(other.m_row), m_values(other.m_values)
 {
+    for (std::size_t i = 0; i < NearBlocks; ++i)
+        if (other.m_near[i])
+            m_near[i] = std::make_unique<Block>(*other.m_near[i]);
     m_blocks.reserve(other.m_blocks.size());
     for (const auto& b : other.m_blocks)
         m_blocks.push_back(b ? std::make_unique<Block>(*b) : nullptr);
@@ -139,6 +142,7 @@ void RecordFields::start(std::shared_ptr<const RecordShape> shape, Source source
     m_shape = std::move(shape);
     m_source = source;
     m_row.clear();
+    m_near = {};
     m_blocks.clear();
     m_values.clear();
 }
@@ -166,6 +170,14 @@ RecordFields& RecordFields::operator=(RecordStructure structure)
     return *this;
 }
 
+RecordFields::Block* RecordFields::blockOf(std::size_t field) const
+{
+    const std::size_t b = field / BlockSize;
+    if (b < NearBlocks)
+        return m_near[b].get();
+    return b - NearBlocks < m_blocks.size() ? m_blocks[b - NearBlocks].get() : nullptr;
+}
+
 FieldValue RecordFields::converted(std::size_t field) const
 {
     return RecordAlignment::ReadField(m_shape->table[field], bytesOf(field));
@@ -177,9 +189,10 @@ FieldValue& RecordFields::slot(std::size_t field, bool convert) const
         throw std::out_of_range("record field");
     if (m_source == Source::Values)
         return m_values[field];
-    if (m_blocks.empty())
-        m_blocks.resize((m_shape->table.size() + BlockSize - 1) / BlockSize);
-    std::unique_ptr<Block>& block = m_blocks[field / BlockSize];
+    const std::size_t b = field / BlockSize;
+    if (b >= NearBlocks && m_blocks.empty())
+        m_blocks.resize((m_shape->table.size() + BlockSize - 1) / BlockSize - NearBlocks);
+    std::unique_ptr<Block>& block = b < NearBlocks ? m_near[b] : m_blocks[b - NearBlocks];
     if (!block)
         block = std::make_unique<Block>();
     const std::uint32_t bit = 1u << (field % BlockSize);
@@ -213,9 +226,8 @@ FieldValue RecordFields::peek(std::size_t field) const
         throw std::out_of_range("record field");
     if (m_source == Source::Values)
         return m_values[field];
-    const std::size_t b = field / BlockSize;
-    if (b < m_blocks.size() && m_blocks[b] && (m_blocks[b]->converted & (1u << (field % BlockSize))))
-        return m_blocks[b]->values[field % BlockSize];
+    if (const Block* block = blockOf(field); block && (block->converted & (1u << (field % BlockSize))))
+        return block->values[field % BlockSize];
     return converted(field);
 }
 
@@ -225,8 +237,7 @@ const std::uint8_t* RecordFields::bytesOf(std::size_t field) const
         throw std::out_of_range("record field");
     if (m_source == Source::Values)
         return nullptr;
-    const std::size_t b = field / BlockSize;
-    if (b < m_blocks.size() && m_blocks[b] && (m_blocks[b]->converted & (1u << (field % BlockSize))))
+    if (const Block* block = blockOf(field); block && (block->converted & (1u << (field % BlockSize))))
         return nullptr;
     const std::uint8_t* bytes = m_source == Source::Row     ? m_row.data()
                                 : m_source == Source::Blank ? m_shape->blankRow.data()
@@ -245,10 +256,9 @@ bool RecordFields::setBytes(std::size_t field, const std::uint8_t* bytes)
         m_source = Source::Row;
     }
     std::memcpy(m_row.data() + m_shape->offsets[field], bytes, static_cast<std::size_t>(m_shape->table[field].length));
-    const std::size_t b = field / BlockSize;
-    if (b < m_blocks.size() && m_blocks[b]) {
-        m_blocks[b]->converted &= ~(1u << (field % BlockSize));
-        m_blocks[b]->values[field % BlockSize] = FieldValue{};
+    if (Block* block = blockOf(field)) {
+        block->converted &= ~(1u << (field % BlockSize));
+        block->values[field % BlockSize] = FieldValue{};
     }
     return true;
 }
@@ -262,6 +272,7 @@ const RecordStructure& RecordFields::all() const
         m_values = std::move(values);
         m_source = Source::Values;
         m_row.clear();
+        m_near = {};
         m_blocks.clear();
     }
     return m_values;

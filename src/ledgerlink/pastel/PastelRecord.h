@@ -99,6 +99,8 @@ private:
     };
 
     void start(std::shared_ptr<const RecordShape> shape, Source source);
+    // The member's block; none not made yet.
+    Block* blockOf(std::size_t field) const;
     // The member converted from the bytes.
     FieldValue converted(std::size_t field) const;
     // The member's place, converted first unless `convert` is false.
@@ -107,6 +109,9 @@ private:
     std::shared_ptr<const RecordShape> m_shape;
     mutable Source m_source = Source::Values;
     mutable std::vector<std::uint8_t> m_row;
+    // The first blocks' places inline: most records reach only those.
+    static constexpr std::size_t NearBlocks = 2;
+    mutable std::array<std::unique_ptr<Block>, NearBlocks> m_near;
     mutable std::vector<std::unique_ptr<Block>> m_blocks;
     mutable RecordStructure m_values;
 };
