@@ -197,11 +197,18 @@ CustomerCompanyLayout ReadCustomerCompanyLayout(const QString& folder)
     return layout;
 }
 
-Customer::Customer() : LinkFacade(true, true), m_asICustomer(std::make_unique<CustomerAsICustomer>(*this)) {}
+Customer::Customer() : LinkFacade(true, true) {}
 
 Customer::Customer(const BackEndFlags& flags)
-    : LinkFacade(flags), m_asICustomer(std::make_unique<CustomerAsICustomer>(*this))
+    : LinkFacade(flags)
 {
+}
+
+ICustomer& Customer::AsICustomer()
+{
+    if (!m_asICustomer)
+        m_asICustomer = std::make_unique<CustomerAsICustomer>(*this);
+    return *m_asICustomer;
 }
 
 Customer::~Customer() = default;

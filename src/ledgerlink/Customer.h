@@ -102,7 +102,8 @@ public:
     explicit Customer(const BackEndFlags& flags);
     ~Customer() override;
 
-    ICustomer& AsICustomer() override { return *m_asICustomer; }
+    // Made when first asked for: a list load makes thousands of customers and asks for few.
+    ICustomer& AsICustomer() override;
     // The public customer behind the interface; none when it is another class's.
     static Customer* From(ICustomer& customer);
     // The link flags this customer was created with.
