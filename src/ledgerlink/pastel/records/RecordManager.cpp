@@ -1265,9 +1265,7 @@ private:
             sqlite3_bind_blob(st, 1, search->data(), static_cast<int>(search->size()), SQLITE_STATIC);
         sqlite3_bind_int64(st, 2, h.id);
 
-        // Kept between calls: a scan asks for thousands of replies of the same size.
-        Bytes& reply = m_reply;
-        reply.assign(2, 0);
+        Bytes reply(2, 0);
         reply.reserve(2 + r.records * (6 + r.extractedLength));
         std::uint16_t found = 0;
         std::uint32_t rejected = 0;
@@ -1392,7 +1390,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_transactionFolder;
     std::vector<std::shared_ptr<Storage>> m_attached;
     std::vector<Parked> m_parked;
-    Bytes m_reply;
 };
 
 std::function<void(const RecordManagerCall&)>& observer()
