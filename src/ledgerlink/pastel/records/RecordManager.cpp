@@ -1265,40 +1265,39 @@ private:
             sqlite3_bind_blob(st, 1, search->data(), static_cast<int>(search->size()), SQLITE_STATIC);
         sqlite3_bind_int64(st, 2, h.id);
 
-        Bytes reply(2, 0);
-        reply.reserve(2 + r.records * (6 + r.extractedLength));
+        // The reply goes straight into the caller's buffer, which the request was checked to
+        // leave room for (its terms are copies); a failure answers no records.
+        std::uint8_t* out = data + 2;
         std::uint16_t found = 0;
         std::uint32_t rejected = 0;
         std::int16_t status = btr::Success;
         std::int64_t lastId = h.id;
         const std::uint8_t* lastRecord = nullptr;
-        std::size_t lastSize = 0;
+        bool steppedPast = false;
         for (;;) {
             const int rc = sqlite3_step(st);
-            if (rc == SQLITE_DONE) {
-                status = btr::EndOfFile;
-                break;
-            }
             if (rc != SQLITE_ROW) {
-                status = writeStatus(rc);
+                status = rc == SQLITE_DONE ? btr::EndOfFile : writeStatus(rc);
+                steppedPast = true;
                 break;
             }
             const auto* record = static_cast<const std::uint8_t*>(sqlite3_column_blob(st, 1));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(st, 1));
             if (size < spec.recordLength) {
                 status = btr::IoError;
+                steppedPast = true;
                 break;
             }
             lastId = sqlite3_column_int64(st, 0);
             lastRecord = record;
-            lastSize = size;
             if (passes(r, record)) {
-                std::uint8_t head[6];
-                put16(head, static_cast<std::uint16_t>(r.extractedLength));
-                put32(head + 2, static_cast<std::uint32_t>(lastId));
-                reply.insert(reply.end(), head, head + 6);
-                for (const Extractor& f : r.fields)
-                    reply.insert(reply.end(), record + f.offset, record + f.offset + f.length);
+                put16(out, static_cast<std::uint16_t>(r.extractedLength));
+                put32(out + 2, static_cast<std::uint32_t>(lastId));
+                out += 6;
+                for (const Extractor& f : r.fields) {
+                    std::memcpy(out, record + f.offset, f.length);
+                    out += f.length;
+                }
                 if (++found == r.records)
                     break;
             } else if (r.maxReject != 0 && ++rejected >= r.maxReject) {
@@ -1309,13 +1308,23 @@ private:
         if (lastRecord) {
             h.positioned = true;
             h.id = lastId;
-            h.record.assign(lastRecord, lastRecord + std::min<std::size_t>(lastSize, spec.recordLength));
+            if (!steppedPast) {
+                h.record.assign(lastRecord, lastRecord + spec.recordLength);
+            } else if (sqlite3_stmt* again = h.storage->statement("SELECT data FROM btrieve_record WHERE id = ?1")) {
+                // The statement has moved past the row read last: that row is read again.
+                StatementUse reading(again);
+                sqlite3_bind_int64(again, 1, lastId);
+                if (sqlite3_step(again) == SQLITE_ROW &&
+                    static_cast<std::size_t>(sqlite3_column_bytes(again, 0)) >= spec.recordLength) {
+                    const auto* row = static_cast<const std::uint8_t*>(sqlite3_column_blob(again, 0));
+                    h.record.assign(row, row + spec.recordLength);
+                }
+            }
         }
         if (status != btr::Success && status != btr::EndOfFile && status != btr::FilterLimitReached)
             return status;
-        put16(reply.data(), found);
-        std::memcpy(data, reply.data(), reply.size());
-        dataLength = static_cast<std::uint32_t>(reply.size());
+        put16(data, found);
+        dataLength = static_cast<std::uint32_t>(out - data);
         return status;
     }
 
