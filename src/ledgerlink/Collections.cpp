@@ -409,13 +409,19 @@ void Customers::LoadAllCustomers()
                 client.GetNextExtended();
                 const ByteArray& reply = client.Record();
                 const auto count = static_cast<std::int32_t>(BytesToNumber(reply, 0, 1, false));
-                for (std::int32_t i = 0; i < count; ++i) {
-                    const std::int32_t from = 8 + i * (length + RecordHead);
-                    if (!reply.holds(from + length - 1))
-                        break;
-                    Member m = newMember();
-                    m->LoadFromByteArray(ByteArray(0, std::vector<std::uint8_t>(reply.at(from), reply.at(from) + length)));
-                    Add(m);
+                // The members keep their records in one copy of the reply's records.
+                std::int32_t whole = 0;
+                while (whole < count && reply.holds(8 + (whole + 1) * (length + RecordHead) - RecordHead - 1))
+                    ++whole;
+                if (whole > 0) {
+                    const std::int32_t span = (whole - 1) * (length + RecordHead) + length;
+                    const auto rows = std::make_shared<const std::vector<std::uint8_t>>(reply.at(8), reply.at(8) + span);
+                    for (std::int32_t i = 0; i < whole; ++i) {
+                        Member m = newMember();
+                        m->LoadFromReply(rows, static_cast<std::size_t>(i * (length + RecordHead)),
+                                         static_cast<std::size_t>(length));
+                        Add(m);
+                    }
                 }
                 if (client.Eof())
                     break;

@@ -73,6 +73,15 @@ public:
         else
             MemberNotSupported("LoadFromByteArray");
     }
+    bool loadFromReply(const std::shared_ptr<const std::vector<std::uint8_t>>& reply, std::size_t at) override
+    {
+        if constexpr (requires { m_r.LoadFromReply(reply, at); }) {
+            m_r.LoadFromReply(reply, at);
+            return true;
+        } else {
+            return false;
+        }
+    }
     void LoadFromID(const QString& code) override { m_r.LoadFromID(code); }
     void NewCustomer() override { m_r.NewCustomer(); }
     void Save() override { m_r.Save(); }
@@ -278,6 +287,15 @@ void Customer::LoadFromByteArray(ByteArray&& pbytRecordBuffers)
 {
     if (isPastel())
         implementation().takeRecordBytes(std::move(pbytRecordBuffers));
+}
+
+void Customer::LoadFromReply(const std::shared_ptr<const std::vector<std::uint8_t>>& reply, std::size_t at,
+                             std::size_t length)
+{
+    if (!isPastel() || implementation().loadFromReply(reply, at))
+        return;
+    const auto first = reply->begin() + static_cast<std::ptrdiff_t>(at);
+    implementation().takeRecordBytes(ByteArray(0, std::vector<std::uint8_t>(first, first + static_cast<std::ptrdiff_t>(length))));
 }
 
 void Customer::checkCode(const QString& code, const char* ending) const

@@ -69,6 +69,9 @@ public:
     virtual void LoadFromByteArray(const ByteArray&) { MemberNotSupported("LoadFromByteArray"); }
     // As LoadFromByteArray, the bytes handed over.
     virtual void takeRecordBytes(ByteArray&& bytes) { LoadFromByteArray(bytes); }
+    // As LoadFromByteArray with the record at `at` of a shared reply; false when the class
+    // takes no shared bytes.
+    virtual bool loadFromReply(const std::shared_ptr<const std::vector<std::uint8_t>>&, std::size_t) { return false; }
     virtual void LoadFromID(const QString&) { MemberNotSupported("LoadFromID"); }
     virtual void NewCustomer() { MemberNotSupported("NewCustomer"); }
     virtual void Save() { MemberNotSupported("Save"); }
@@ -118,6 +121,8 @@ public:
     void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) override;
     void LoadFromByteArray(const ByteArray& pbytRecordBuffers) override;
     void LoadFromByteArray(ByteArray&& pbytRecordBuffers);
+    // As LoadFromByteArray, from the `length` bytes at `at` of a reply the members of a list share.
+    void LoadFromReply(const std::shared_ptr<const std::vector<std::uint8_t>>& reply, std::size_t at, std::size_t length);
     void LoadFromID(const QString& pstrCustCode) override;
     void NewCustomer() override;
     void Refresh() override;

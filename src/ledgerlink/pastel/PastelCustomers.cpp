@@ -202,6 +202,13 @@ void PastelCustomerRecord::LoadFromByteArray(ByteArray&& pbytRecordBuffer)
         delivery().LoadFromID(fullText(first(NumberField)));
 }
 
+void PastelCustomerRecord::LoadFromReply(std::shared_ptr<const std::vector<std::uint8_t>> reply, std::size_t at)
+{
+    PastelRecord::LoadFromReply(std::move(reply), at);
+    if (m_version.loadsDeliveryFromBytes)
+        delivery().LoadFromID(fullText(first(NumberField)));
+}
+
 void PastelCustomerRecord::NewCustomer()
 {
     std::vector<std::size_t> kept{first(Kept638), first(Kept638) + 1, first(Kept638) + 2, first(Kept638) + 3};

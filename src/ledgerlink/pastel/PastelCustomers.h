@@ -32,6 +32,7 @@ public:
     // Version 6 also reads the delivery address of the code the bytes hold.
     void LoadFromByteArray(const ByteArray& pbytRecordBuffer);
     void LoadFromByteArray(ByteArray&& pbytRecordBuffer);
+    void LoadFromReply(std::shared_ptr<const std::vector<std::uint8_t>> reply, std::size_t at);
     // A blank record with the package's customer defaults and a blank delivery address; the
     // four bytes at 638 are kept.
     void NewCustomer();

@@ -118,7 +118,8 @@ QString RecordStamp(const QDateTime& moment)
 }
 
 RecordFields::RecordFields(const RecordFields& other)
-    : m_shape(other.m_shape), m_source(other.m_source), m_row(other.m_row), m_values(other.m_values)
+    : m_shape(other.m_shape), m_source(other.m_source), m_row(other.m_row), m_sharedRows(other.m_sharedRows),
+      m_sharedAt(other.m_sharedAt), m_values(other.m_values)
 {
     for (std::size_t i = 0; i < NearBlocks; ++i)
         if (other.m_near[i])
@@ -142,6 +143,7 @@ void RecordFields::start(std::shared_ptr<const RecordShape> shape, Source source
     m_shape = std::move(shape);
     m_source = source;
     m_row.clear();
+    m_sharedRows.reset();
     m_near = {};
     m_blocks.clear();
     m_values.clear();
@@ -151,6 +153,14 @@ void RecordFields::reset(std::shared_ptr<const RecordShape> shape, std::vector<s
 {
     start(std::move(shape), Source::Row);
     m_row = std::move(row);
+}
+
+void RecordFields::resetShared(std::shared_ptr<const RecordShape> shape,
+                               std::shared_ptr<const std::vector<std::uint8_t>> rows, std::size_t at)
+{
+    start(std::move(shape), Source::Shared);
+    m_sharedRows = std::move(rows);
+    m_sharedAt = at;
 }
 
 void RecordFields::resetBlank(std::shared_ptr<const RecordShape> shape)
@@ -239,9 +249,10 @@ const std::uint8_t* RecordFields::bytesOf(std::size_t field) const
         return nullptr;
     if (const Block* block = blockOf(field); block && (block->converted & (1u << (field % BlockSize))))
         return nullptr;
-    const std::uint8_t* bytes = m_source == Source::Row     ? m_row.data()
-                                : m_source == Source::Blank ? m_shape->blankRow.data()
-                                                            : m_shape->zeroRow.data();
+    const std::uint8_t* bytes = m_source == Source::Row      ? m_row.data()
+                                : m_source == Source::Shared ? m_sharedRows->data() + m_sharedAt
+                                : m_source == Source::Blank  ? m_shape->blankRow.data()
+                                                             : m_shape->zeroRow.data();
     return bytes + m_shape->offsets[field];
 }
 
@@ -251,10 +262,14 @@ bool RecordFields::setBytes(std::size_t field, const std::uint8_t* bytes)
         throw std::out_of_range("record field");
     if (m_source == Source::Values)
         return false;
-    if (m_source != Source::Row) {
+    if (m_source == Source::Shared) {
+        const auto first = m_sharedRows->begin() + static_cast<std::ptrdiff_t>(m_sharedAt);
+        m_row.assign(first, first + static_cast<std::ptrdiff_t>(m_shape->length));
+        m_sharedRows.reset();
+    } else if (m_source != Source::Row) {
         m_row = m_source == Source::Blank ? m_shape->blankRow : m_shape->zeroRow;
-        m_source = Source::Row;
     }
+    m_source = Source::Row;
     std::memcpy(m_row.data() + m_shape->offsets[field], bytes, static_cast<std::size_t>(m_shape->table[field].length));
     if (Block* block = blockOf(field)) {
         block->converted &= ~(1u << (field % BlockSize));
@@ -272,6 +287,7 @@ const RecordStructure& RecordFields::all() const
         m_values = std::move(values);
         m_source = Source::Values;
         m_row.clear();
+        m_sharedRows.reset();
         m_near = {};
         m_blocks.clear();
     }
@@ -400,6 +416,13 @@ void PastelRecord::LoadFromByteArray(const ByteArray& pbytRecordBuffer)
 void PastelRecord::LoadFromByteArray(ByteArray&& pbytRecordBuffer)
 {
     loadRow(std::move(pbytRecordBuffer));
+}
+
+void PastelRecord::LoadFromReply(std::shared_ptr<const std::vector<std::uint8_t>> reply, std::size_t at)
+{
+    // As LoadFromByteArray: a table the conversions refuse or too few bytes leave the fields.
+    if (m_shape->known && reply && reply->size() >= at && reply->size() - at >= m_shape->length)
+        m_fields.resetShared(m_shape, std::move(reply), at);
 }
 
 void PastelRecord::clearFields()

@@ -66,6 +66,9 @@ public:
 
     // The record of the bytes (at least the shape's length); nothing converted yet.
     void reset(std::shared_ptr<const RecordShape> shape, std::vector<std::uint8_t> row);
+    // The record at `at` of bytes other records share; nothing converted yet.
+    void resetShared(std::shared_ptr<const RecordShape> shape, std::shared_ptr<const std::vector<std::uint8_t>> rows,
+                     std::size_t at);
     // The shape's blank record, respectively its record of zero bytes.
     void resetBlank(std::shared_ptr<const RecordShape> shape);
     void resetZeroed(std::shared_ptr<const RecordShape> shape);
@@ -89,7 +92,7 @@ public:
     const RecordStructure& all() const;
 
 private:
-    enum class Source : std::uint8_t { Values, Row, Blank, Zeros };
+    enum class Source : std::uint8_t { Values, Row, Shared, Blank, Zeros };
     // Members in blocks that never move, so that a member's reference outlives the conversion of
     // another; a block is made when one of its members is first reached.
     static constexpr std::size_t BlockSize = 16;
@@ -109,6 +112,8 @@ private:
     std::shared_ptr<const RecordShape> m_shape;
     mutable Source m_source = Source::Values;
     mutable std::vector<std::uint8_t> m_row;
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> m_sharedRows;
+    std::size_t m_sharedAt = 0;
     // The first blocks' places inline: most records reach only those.
     static constexpr std::size_t NearBlocks = 2;
     mutable std::array<std::unique_ptr<Block>, NearBlocks> m_near;
@@ -127,6 +132,8 @@ public:
     // Fills the fields from bytes read elsewhere (from element 1); opens no file.
     void LoadFromByteArray(const ByteArray& pbytRecordBuffer);
     void LoadFromByteArray(ByteArray&& pbytRecordBuffer);
+    // Fills the fields from the record at `at` of a reply that the records of a list share.
+    void LoadFromReply(std::shared_ptr<const std::vector<std::uint8_t>> reply, std::size_t at);
     // Rewrites the record of the same key, or inserts it; raises RecordNotSaved when nothing was
     // written.
     void Save();
