@@ -401,23 +401,31 @@ void Customers::LoadAllCustomers()
     if (client.Status()) {
         client.GetFirst(0);
         if (client.LastStatus() == btr::Success) {
-            QString signature = u"UC"_s;
+            const ByteArray first = wholeRecordRequest(u"UC"_s, length);
+            const ByteArray next = wholeRecordRequest(u"EG"_s, length);
+            const ByteArray* request = &first;
             for (;;) {
-                client.setRecord(wholeRecordRequest(signature, length));
+                client.setRecord(*request);
                 client.GetNextExtended();
-                const ByteArray reply = client.Record();
+                const ByteArray& reply = client.Record();
                 const auto count = static_cast<std::int32_t>(BytesToNumber(reply, 0, 1, false));
-                for (std::int32_t i = 0; i < count; ++i) {
-                    const std::int32_t from = 8 + i * (length + RecordHead);
-                    if (!reply.holds(from + length - 1))
-                        break;
-                    Member m = newMember();
-                    m->LoadFromByteArray(ByteArray(0, std::vector<std::uint8_t>(reply.at(from), reply.at(from) + length)));
-                    Add(m);
+                // The members keep their records in one copy of the reply's records.
+                std::int32_t whole = 0;
+                while (whole < count && reply.holds(8 + (whole + 1) * (length + RecordHead) - RecordHead - 1))
+                    ++whole;
+                if (whole > 0) {
+                    const std::int32_t span = (whole - 1) * (length + RecordHead) + length;
+                    const auto rows = std::make_shared<const std::vector<std::uint8_t>>(reply.at(8), reply.at(8) + span);
+                    for (std::int32_t i = 0; i < whole; ++i) {
+                        Member m = newMember();
+                        m->LoadFromReply(rows, static_cast<std::size_t>(i * (length + RecordHead)),
+                                         static_cast<std::size_t>(length));
+                        Add(m);
+                    }
                 }
                 if (client.Eof())
                     break;
-                signature = u"EG"_s;
+                request = &next;
             }
         }
     }
@@ -460,21 +468,15 @@ void Customers::mergeDefaultDeliveryAddresses()
     addresses.LoadAllDefaultDeliveryAddresses();
     const std::vector<DeliveryAddresses::Address> list = addresses.NewEnum();
     std::size_t b = 0;
-    for (const Member& c : m_store.items()) {
+    // The members were keyed by their codes as they were added, just before.
+    for (const auto& [number, c] : m_store.entries()) {
         while (b < list.size()) {
             const DeliveryAddresses::Address& a = list[b];
-            const int order = c->Number().compare(a->Number(), Qt::CaseInsensitive);
+            const int order = number.compare(a->Number(), Qt::CaseInsensitive);
             if (order < 0)
                 break;
             if (order == 0) {
-                for (std::int16_t line = 1; line <= 5; ++line)
-                    c->setDeliveryAddress(line, a->Address(line));
-                c->setCellPhone(a->CellPhone());
-                c->setContact(a->Contact());
-                c->setEmail(a->Email());
-                c->setFax(a->Fax());
-                c->setTelephone(a->Telephone());
-                c->setSalesAnalysisCode(a->SalesMan());
+                c->takeDefaultAddress(*a);
                 ++b;
                 break;
             }

@@ -66,6 +66,22 @@ public:
         else
             MemberNotSupported("LoadFromByteArray");
     }
+    void takeRecordBytes(ByteArray&& bytes) override
+    {
+        if constexpr (requires { m_r.LoadFromByteArray(std::move(bytes)); })
+            m_r.LoadFromByteArray(std::move(bytes));
+        else
+            MemberNotSupported("LoadFromByteArray");
+    }
+    bool loadFromReply(const std::shared_ptr<const std::vector<std::uint8_t>>& reply, std::size_t at) override
+    {
+        if constexpr (requires { m_r.LoadFromReply(reply, at); }) {
+            m_r.LoadFromReply(reply, at);
+            return true;
+        } else {
+            return false;
+        }
+    }
     void LoadFromID(const QString& code) override { m_r.LoadFromID(code); }
     void NewCustomer() override { m_r.NewCustomer(); }
     void Save() override { m_r.Save(); }
@@ -77,6 +93,15 @@ public:
             return m_r.XeroContactGroupLinks;
         else
             MemberNotSupported("XeroContactGroupLinks");
+    }
+    bool takeDefaultAddress(const DeliveryAddressRecord& address) override
+    {
+        if constexpr (requires { m_r.takeDefaultAddress(address); }) {
+            m_r.takeDefaultAddress(address);
+            return true;
+        } else {
+            return false;
+        }
     }
     void setGroupLinks(const ContactGroupLinkList& links) override
     {
@@ -181,11 +206,18 @@ CustomerCompanyLayout ReadCustomerCompanyLayout(const QString& folder)
     return layout;
 }
 
-Customer::Customer() : LinkFacade(true, true), m_asICustomer(std::make_unique<CustomerAsICustomer>(*this)) {}
+Customer::Customer() : LinkFacade(true, true) {}
 
 Customer::Customer(const BackEndFlags& flags)
-    : LinkFacade(flags), m_asICustomer(std::make_unique<CustomerAsICustomer>(*this))
+    : LinkFacade(flags)
 {
+}
+
+ICustomer& Customer::AsICustomer()
+{
+    if (!m_asICustomer)
+        m_asICustomer = std::make_unique<CustomerAsICustomer>(*this);
+    return *m_asICustomer;
 }
 
 Customer::~Customer() = default;
@@ -251,6 +283,21 @@ void Customer::LoadFromByteArray(const ByteArray& pbytRecordBuffers)
         implementation().LoadFromByteArray(pbytRecordBuffers);
 }
 
+void Customer::LoadFromByteArray(ByteArray&& pbytRecordBuffers)
+{
+    if (isPastel())
+        implementation().takeRecordBytes(std::move(pbytRecordBuffers));
+}
+
+void Customer::LoadFromReply(const std::shared_ptr<const std::vector<std::uint8_t>>& reply, std::size_t at,
+                             std::size_t length)
+{
+    if (!isPastel() || implementation().loadFromReply(reply, at))
+        return;
+    const auto first = reply->begin() + static_cast<std::ptrdiff_t>(at);
+    implementation().takeRecordBytes(ByteArray(0, std::vector<std::uint8_t>(first, first + static_cast<std::ptrdiff_t>(length))));
+}
+
 void Customer::checkCode(const QString& code, const char* ending) const
 {
     if (isPastel() && code.size() > PastelCodeWidth)
@@ -278,6 +325,21 @@ void Customer::Refresh()
 }
 
 void Customer::Save() { implementation().Save(); }
+
+void Customer::takeDefaultAddress(const DeliveryAddressRecord& address)
+{
+    CustomerImplementation& c = implementation();
+    if (c.takeDefaultAddress(address))
+        return;
+    for (std::int16_t line = 1; line <= 5; ++line)
+        c.setDeliveryAddress(line, address.Address(line));
+    c.setCellPhone(address.CellPhone());
+    c.setContact(address.Contact());
+    c.setEmail(address.Email());
+    c.setFax(address.Fax());
+    c.setTelephone(address.Telephone());
+    c.setSalesAnalysisCode(address.SalesMan());
+}
 
 bool Customer::XeroContactGroupLinkExists(const QString& pstrXeroContactGroupID) const
 {

@@ -33,6 +33,8 @@ using LetOf = std::conditional_t<std::is_same_v<T, QString>, const QString&, T>;
 #define QB_CUSTOMER_FLAGS(X) X(TaxExempt) X(Blocked) X(Exclusive) X(OpenItem) X(MonthOrDay)
 #define QB_CUSTOMER_LINES(X) X(Address) X(DeliveryAddress) X(UserField)
 
+class DeliveryAddressRecord;
+
 // What one customer class answers, under the class's own member names.
 class CustomerImplementation {
 public:
@@ -65,6 +67,11 @@ public:
     virtual std::int16_t SetDataPath(const QString&) { MemberNotSupported("SetDataPath"); }
     virtual void SetXeroInfo(const std::shared_ptr<XeroInfo>&) { MemberNotSupported("SetXeroInfo"); }
     virtual void LoadFromByteArray(const ByteArray&) { MemberNotSupported("LoadFromByteArray"); }
+    // As LoadFromByteArray, the bytes handed over.
+    virtual void takeRecordBytes(ByteArray&& bytes) { LoadFromByteArray(bytes); }
+    // As LoadFromByteArray with the record at `at` of a shared reply; false when the class
+    // takes no shared bytes.
+    virtual bool loadFromReply(const std::shared_ptr<const std::vector<std::uint8_t>>&, std::size_t) { return false; }
     virtual void LoadFromID(const QString&) { MemberNotSupported("LoadFromID"); }
     virtual void NewCustomer() { MemberNotSupported("NewCustomer"); }
     virtual void Save() { MemberNotSupported("Save"); }
@@ -75,6 +82,8 @@ public:
     virtual QString XeroContactID() const { MemberNotSupported("XeroContactID"); }
     virtual const ContactGroupLinkList& GroupLinks() const { MemberNotSupported("XeroContactGroupLinks"); }
     virtual void setGroupLinks(const ContactGroupLinkList&) { MemberNotSupported("XeroContactGroupLinks"); }
+    // False for a class without delivery-address records.
+    virtual bool takeDefaultAddress(const DeliveryAddressRecord&) { return false; }
 };
 
 // The class of a Pastel Partner company version: 6 to 9 by number, 10 and 11 by the company's
@@ -96,7 +105,8 @@ public:
     explicit Customer(const BackEndFlags& flags);
     ~Customer() override;
 
-    ICustomer& AsICustomer() override { return *m_asICustomer; }
+    // Made when first asked for: a list load makes thousands of customers and asks for few.
+    ICustomer& AsICustomer() override;
     // The public customer behind the interface; none when it is another class's.
     static Customer* From(ICustomer& customer);
     // The link flags this customer was created with.
@@ -110,11 +120,17 @@ public:
     void SetCustomerClassXero() override;
     void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) override;
     void LoadFromByteArray(const ByteArray& pbytRecordBuffers) override;
+    void LoadFromByteArray(ByteArray&& pbytRecordBuffers);
+    // As LoadFromByteArray, from the `length` bytes at `at` of a reply the members of a list share.
+    void LoadFromReply(const std::shared_ptr<const std::vector<std::uint8_t>>& reply, std::size_t at, std::size_t length);
     void LoadFromID(const QString& pstrCustCode) override;
     void NewCustomer() override;
     void Refresh() override;
     void Save() override;
     bool XeroContactGroupLinkExists(const QString& pstrXeroContactGroupID) const override;
+    // The default delivery address's lines, contact, telephones, fax, e-mail address and
+    // salesman, as their setters take them.
+    void takeDefaultAddress(const DeliveryAddressRecord& address);
 
     QString Number() const override { return implementation().Number(); }
     void setNumber(const QString& v) override;

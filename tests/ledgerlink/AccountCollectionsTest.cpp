@@ -6,6 +6,7 @@
 #include "ledgerlink/Collections.h"
 #include "ledgerlink/pastel/PastelRecord.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
+#include "ledgerlink/pastel/records/clsBtrvAPI.h"
 
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/system/RegistryStore.h"
@@ -68,6 +69,38 @@ class AccountCollections : public ::testing::Test {
 protected:
     void SetUp() override { pastelLink(); }
 };
+
+// A merged text is stored as its setter stores the address's trimmed text, whether it stands
+// trimmed already or has blanks, a tab or a non-breaking space about it.
+TEST_F(AccountCollections, DefaultAddressTextsAreStoredTrimmedAndPadded)
+{
+    const QString folder = company(u"trimmedaddress"_s, u"accmasd.dat"_s, 1096, {customer(u"A1"_s)});
+    RecordBytes a(288, ' ');
+    a.text(0, "A1").text(14, " Ann").text(30, "012\t").byte(46, 0xA0).text(47, "083").text(62, "Fax 1");
+    InsertRecords(folder + u"\\accdeliv.dat"_s, 288, {a.bytes()});
+
+    lib::Customers customers;
+    customers.SetDataPath(folder);
+    customers.LoadAllCustomers();
+    const auto c = customers.Item(Variant(u"A1"_s));
+    ASSERT_TRUE(c);
+    c->setDescription(u"Saved"_s);
+    c->Save();
+
+    lib::clsBtrvAPI file;
+    file.OpenConnection(folder + u"\\accdeliv.dat"_s, QString());
+    file.GetFirst(0);
+    const ByteArray& row = file.Record();
+    const auto field = [&](std::size_t at, std::size_t width) {
+        return QByteArray(reinterpret_cast<const char*>(row.at(1 + static_cast<std::int32_t>(at))), static_cast<qsizetype>(width));
+    };
+    EXPECT_EQ(field(14, 16), QByteArray("Ann             "));
+    EXPECT_EQ(field(30, 16), QByteArray("012             "));
+    EXPECT_EQ(field(46, 16), QByteArray("083             "));
+    EXPECT_EQ(field(62, 16), QByteArray("Fax 1           "));
+    EXPECT_EQ(field(78, 30), QByteArray(30, ' '));
+    file.CloseConnection();
+}
 
 TEST_F(AccountCollections, AllCustomersInSeveralBatchesWithTheirDefaultAddresses)
 {

@@ -167,6 +167,33 @@ TEST_F(RecordManagerTest, FilesAreFoundByThePackagesPaths)
     EXPECT_FALSE(QFile::exists(folder + u"/bad.dat"_s));
 }
 
+// A closed file is kept open for its next open; what is then read is the file as it stands on
+// disk, and a closed file can be made anew.
+TEST_F(RecordManagerTest, AClosedFileIsReadAsItNowStands)
+{
+    file.close();
+    ASSERT_EQ(CountRecords(path), 5);
+
+    // Replaced by another file of one record under its name.
+    const QString other = folder + u"\\other.dat"_s;
+    ASSERT_EQ(CreateDataFile(other, PeopleLength, PeopleKeys()), btr::Success);
+    RawFile o;
+    ASSERT_EQ(o.open(other), btr::Success);
+    ASSERT_EQ(o.insert(Person("B1", "GREEN", 1)), btr::Success);
+    ASSERT_EQ(o.close(), btr::Success);
+    ASSERT_TRUE(QFile::remove(folder + u"/people.dat"_s));
+    ASSERT_TRUE(QFile::rename(folder + u"/other.dat"_s, folder + u"/people.dat"_s));
+    RawFile again;
+    ASSERT_EQ(again.open(path), btr::Success);
+    EXPECT_EQ(again.call(btr::GetFirst, 0), btr::Success);
+    EXPECT_EQ(again.code(), u"B1"_s);
+    // Held, it is in use; closed, it is made anew.
+    EXPECT_EQ(CreateDataFile(path, PeopleLength, PeopleKeys(), 0), btr::FileInUse);
+    ASSERT_EQ(again.close(), btr::Success);
+    EXPECT_EQ(CreateDataFile(path, PeopleLength, PeopleKeys(), 0), btr::Success);
+    EXPECT_EQ(CountRecords(path), 0);
+}
+
 TEST(RecordManagerKeys, CaseBlindDescendingAndNullKeysOrderAsDeclared)
 {
     const QString path = qb::test::scratchFolder() + u"\\keys.dat"_s;

@@ -27,10 +27,12 @@ public:
     void Add(Item item, const QString& key = QString())
     {
         if (!key.isEmpty()) {
-            const QString folded = key.toCaseFolded();
-            if (m_keys.contains(folded))
+            // One look-up: a key already there is found, not changed.
+            const qsizetype before = m_keys.size();
+            Item& slot = m_keys[key.toCaseFolded()];
+            if (m_keys.size() == before)
                 throw Error(err::DuplicateKey, QStringLiteral("This key is already associated with an element of this collection"));
-            m_keys.insert(folded, item);
+            slot = item;
         }
         m_items.emplace_back(key, std::move(item));
     }
@@ -76,6 +78,8 @@ public:
     // Exchanges the members of two positions; each keeps its key.
     void exchange(std::int32_t a, std::int32_t b) { std::swap(m_items.at(index(a)), m_items.at(index(b))); }
 
+    // The members in position order with the keys they were added under.
+    const std::vector<std::pair<QString, Item>>& entries() const { return m_items; }
     // The members in position order.
     std::vector<Item> items() const
     {

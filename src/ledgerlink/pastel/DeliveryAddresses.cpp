@@ -59,9 +59,11 @@ void DeliveryAddresses::LoadAllDefaultDeliveryAddresses()
         client.GetFirst(0);
         // An empty file has no current record to scan from: nothing to split.
         if (client.LastStatus() == btr::Success) {
-            QString signature = u"UC"_s;
+            const ByteArray first = BuildDefaultAddressFilter(u"UC"_s, ExtractLength);
+            const ByteArray next = BuildDefaultAddressFilter(u"EG"_s, ExtractLength);
+            const ByteArray* request = &first;
             for (;;) {
-                client.setRecord(BuildDefaultAddressFilter(signature, ExtractLength));
+                client.setRecord(*request);
                 client.GetNextExtended();
                 const std::int16_t status = client.LastStatus();
                 // The batch that comes with the end of the file counts; after an error the
@@ -70,7 +72,7 @@ void DeliveryAddresses::LoadAllDefaultDeliveryAddresses()
                     AddAddressesFromBatch(client.Record(), ExtractLength);
                 if (client.Eof())
                     break;
-                signature = u"EG"_s;
+                request = &next;
             }
         }
     }

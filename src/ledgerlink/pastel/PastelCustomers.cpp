@@ -155,9 +155,18 @@ const PastelCustomerVersion Ver14{layoutVer1216, T1, T255, T255, true, false, tr
 } // namespace
 
 PastelCustomerRecord::PastelCustomerRecord(const PastelCustomerVersion& version)
-    : PastelRecord(u"accmasd.dat"_s, 0, 1), m_version(version), m_delivery(version.delivery())
+    : PastelRecord(u"accmasd.dat"_s, 0, 1), m_version(version)
 {
-    setZeroedTable(version.layout().table);
+    setZeroedTable(version.layout());
+}
+
+DeliveryAddressRecord& PastelCustomerRecord::delivery() const
+{
+    if (!m_delivery) {
+        m_delivery = m_version.delivery();
+        m_delivery->SetDataPath(DataPath());
+    }
+    return *m_delivery;
 }
 
 std::size_t PastelCustomerRecord::first(int member) const
@@ -168,21 +177,36 @@ std::size_t PastelCustomerRecord::first(int member) const
 std::int16_t PastelCustomerRecord::SetDataPath(const QString& pstrDataPath)
 {
     PastelRecord::SetDataPath(pstrDataPath);
-    m_delivery->SetDataPath(pstrDataPath);
+    if (m_delivery)
+        m_delivery->SetDataPath(pstrDataPath);
     return 0;
 }
 
 void PastelCustomerRecord::LoadFromID(const QString& pstrCustCode)
 {
     loadByKey(pstrCustCode.leftJustified(CodeWidth, u' ', true));
-    m_delivery->LoadFromID(pstrCustCode);
+    delivery().LoadFromID(pstrCustCode);
 }
 
 void PastelCustomerRecord::LoadFromByteArray(const ByteArray& pbytRecordBuffer)
 {
     PastelRecord::LoadFromByteArray(pbytRecordBuffer);
     if (m_version.loadsDeliveryFromBytes)
-        m_delivery->LoadFromID(fullText(first(NumberField)));
+        delivery().LoadFromID(fullText(first(NumberField)));
+}
+
+void PastelCustomerRecord::LoadFromByteArray(ByteArray&& pbytRecordBuffer)
+{
+    PastelRecord::LoadFromByteArray(std::move(pbytRecordBuffer));
+    if (m_version.loadsDeliveryFromBytes)
+        delivery().LoadFromID(fullText(first(NumberField)));
+}
+
+void PastelCustomerRecord::LoadFromReply(std::shared_ptr<const std::vector<std::uint8_t>> reply, std::size_t at)
+{
+    PastelRecord::LoadFromReply(std::move(reply), at);
+    if (m_version.loadsDeliveryFromBytes)
+        delivery().LoadFromID(fullText(first(NumberField)));
 }
 
 void PastelCustomerRecord::NewCustomer()
@@ -210,8 +234,7 @@ void PastelCustomerRecord::NewCustomer()
         setText(first(GUIDField), GUIDGenerator().GetNewGUID());
         setValue(first(BankAccRelationField), std::int16_t{1});
     }
-    m_delivery = m_version.delivery();
-    m_delivery->SetDataPath(DataPath());
+    m_delivery.reset();
 
     const std::unique_ptr<CustSuppParamRecord> params = m_version.params();
     params->SetDataPath(DataPath());
@@ -242,8 +265,8 @@ void PastelCustomerRecord::Save()
     if (!transaction.usable())
         throw NotSavedError(dataFilePath(), transaction.status());
     PastelRecord::Save();
-    m_delivery->setNumber(fullText(first(NumberField)));
-    m_delivery->Save();
+    delivery().setNumber(fullText(first(NumberField)));
+    delivery().Save();
     if (const std::int16_t ended = transaction.commit(); ended != btr::Success)
         throw NotSavedError(dataFilePath(), ended);
 }

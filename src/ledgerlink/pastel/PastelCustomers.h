@@ -31,6 +31,8 @@ public:
     void LoadFromID(const QString& pstrCustCode);
     // Version 6 also reads the delivery address of the code the bytes hold.
     void LoadFromByteArray(const ByteArray& pbytRecordBuffer);
+    void LoadFromByteArray(ByteArray&& pbytRecordBuffer);
+    void LoadFromReply(std::shared_ptr<const std::vector<std::uint8_t>> reply, std::size_t at);
     // A blank record with the package's customer defaults and a blank delivery address; the
     // four bytes at 638 are kept.
     void NewCustomer();
@@ -92,20 +94,21 @@ public:
     void setExclusive(bool v);
 
     // The delivery-address record's fields.
-    QString Contact() const { return m_delivery->Contact(); }
-    void setContact(const QString& v) { m_delivery->setContact(v); }
-    QString Telephone() const { return m_delivery->Telephone(); }
-    void setTelephone(const QString& v) { m_delivery->setTelephone(v); }
-    QString CellPhone() const { return m_delivery->CellPhone(); }
-    void setCellPhone(const QString& v) { m_delivery->setCellPhone(v); }
-    QString Fax() const { return m_delivery->Fax(); }
-    void setFax(const QString& v) { m_delivery->setFax(v); }
-    QString Email() const { return m_delivery->Email(); }
-    void setEmail(const QString& v) { m_delivery->setEmail(v); }
-    QString SalesAnalysisCode() const { return m_delivery->SalesMan(); }
-    void setSalesAnalysisCode(const QString& v) { m_delivery->setSalesMan(v); }
-    QString DeliveryAddress(std::int16_t pintIndex) const { return m_delivery->Address(pintIndex); }
-    void setDeliveryAddress(std::int16_t pintIndex, const QString& v) { m_delivery->setAddress(pintIndex, v); }
+    QString Contact() const { return delivery().Contact(); }
+    void setContact(const QString& v) { delivery().setContact(v); }
+    QString Telephone() const { return delivery().Telephone(); }
+    void setTelephone(const QString& v) { delivery().setTelephone(v); }
+    QString CellPhone() const { return delivery().CellPhone(); }
+    void setCellPhone(const QString& v) { delivery().setCellPhone(v); }
+    QString Fax() const { return delivery().Fax(); }
+    void setFax(const QString& v) { delivery().setFax(v); }
+    QString Email() const { return delivery().Email(); }
+    void setEmail(const QString& v) { delivery().setEmail(v); }
+    QString SalesAnalysisCode() const { return delivery().SalesMan(); }
+    void setSalesAnalysisCode(const QString& v) { delivery().setSalesMan(v); }
+    QString DeliveryAddress(std::int16_t pintIndex) const { return delivery().Address(pintIndex); }
+    void setDeliveryAddress(std::int16_t pintIndex, const QString& v) { delivery().setAddress(pintIndex, v); }
+    void takeDefaultAddress(const DeliveryAddressRecord& from) { delivery().takeDefaultAddress(from); }
 
     // The previous year and the current year up to the period; error 9 past 13.
     Currency BalanceForPeriod(std::int16_t pintPeriod) const;
@@ -116,7 +119,8 @@ public:
 protected:
     explicit PastelCustomerRecord(const PastelCustomerVersion& version);
     std::size_t first(int member) const;
-    DeliveryAddressRecord& delivery() const { return *m_delivery; }
+    // Made when first reached, blank, on the record's folder.
+    DeliveryAddressRecord& delivery() const;
 
 private:
     bool versionFlag(int member) const;
@@ -124,7 +128,7 @@ private:
     Currency periodSum(int member, std::int16_t periods) const;
 
     const PastelCustomerVersion& m_version;
-    std::unique_ptr<DeliveryAddressRecord> m_delivery;
+    mutable std::unique_ptr<DeliveryAddressRecord> m_delivery;
 };
 
 // The version-9 layout.

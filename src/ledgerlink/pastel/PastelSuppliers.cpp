@@ -137,7 +137,7 @@ const PastelSupplierVersion Ver1216{layoutVer1216, true, true, make<clsCustSuppP
 PastelSupplierRecord::PastelSupplierRecord(const PastelSupplierVersion& version)
     : PastelRecord(u"accmasc.dat"_s, 0, version.layout().first.at(NumberField)), m_version(version)
 {
-    setZeroedTable(version.layout().table);
+    setZeroedTable(version.layout());
 }
 
 std::size_t PastelSupplierRecord::first(int member) const
@@ -215,7 +215,7 @@ void PastelSupplierRecord::applyDefaults()
 void PastelSupplierRecord::setDefaultFlag(int member, std::uint8_t stored)
 {
     const std::size_t field = first(member);
-    switch (m_table.at(field).type) {
+    switch (table().at(field).type) {
     case 0:
         m_fields.at(field) = QString(QChar(stored));
         break;
@@ -230,7 +230,7 @@ void PastelSupplierRecord::setDefaultFlag(int member, std::uint8_t stored)
 bool PastelSupplierRecord::versionFlag(int member) const
 {
     const std::size_t field = first(member);
-    if (m_table.at(field).type == 0)
+    if (table().at(field).type == 0)
         return charFlag(value<QString>(field)) == 1;
     return flag(field);
 }
@@ -238,7 +238,7 @@ bool PastelSupplierRecord::versionFlag(int member) const
 void PastelSupplierRecord::setVersionFlag(int member, bool v)
 {
     const std::size_t field = first(member);
-    if (m_table.at(field).type == 0)
+    if (table().at(field).type == 0)
         m_fields.at(field) = QString(QChar(v ? 1 : 0));
     else
         setFlag(field, v);

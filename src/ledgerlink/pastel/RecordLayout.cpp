@@ -24,6 +24,7 @@ RecordLayout BuildLayout(std::initializer_list<LayoutRun> runs)
         for (std::int32_t i = 0; i < r.count; ++i)
             SetFieldDescriptor(layout.table, r.type, r.length, index);
     }
+    layout.shape = RecordAlignment::MakeShape(layout.table);
     return layout;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace qb::ledgerlink::lib {
@@ -27,6 +28,8 @@ struct RecordLayout {
     FieldTable table;
     // The first field of each member's run, by member number.
     std::vector<std::size_t> first;
+    // The table's shape, shared by every record of the layout.
+    std::shared_ptr<const RecordShape> shape;
 };
 
 // The table of the runs, each entry made through SetFieldDescriptor.

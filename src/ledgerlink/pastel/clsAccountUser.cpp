@@ -98,11 +98,11 @@ void AccountUserRecord::Save()
         RecordTransaction transaction;
         RecordStructure stored;
         if (transaction.usable() && client.GetEqual(userKey(ID()), UserKey) &&
-            RecordAlignment::RowToStruct(client.Record(), m_table, stored) == RecordAlignment::Converted) {
+            RecordAlignment::RowToStruct(client.Record(), table(), stored) == RecordAlignment::Converted) {
             for (const std::size_t field : m_changed)
                 stored.at(field) = m_fields.at(field);
-            ByteArray row = ByteArray::zeros(1, static_cast<std::size_t>(RecordAlignment::RecordLength(m_table)));
-            if (RecordAlignment::StructToRow(row, m_table, stored) == RecordAlignment::Converted) {
+            ByteArray row = ByteArray::zeros(1, static_cast<std::size_t>(RecordAlignment::RecordLength(table())));
+            if (RecordAlignment::StructToRow(row, table(), stored) == RecordAlignment::Converted) {
                 client.Update(row);
                 if (client.LastStatus() == btr::Success && transaction.commit() == btr::Success) {
                     m_fields = std::move(stored);

@@ -42,7 +42,7 @@ void CustCategoryRecord::LoadFromID(std::int16_t pintCode)
         std::uint8_t key[2] = {static_cast<std::uint8_t>(pintCode), 0};
         std::int16_t keyNumber = 0;
         if (adapter.GetEqual(AnsiText::fromBytes(key, 2), keyNumber))
-            RecordAlignment::RowToStruct(adapter.Record(), m_table, m_fields);
+            loadRow(adapter.Record());
     }
     adapter.CloseConnection();
 }

@@ -49,7 +49,7 @@ QB_RECORD_LAYOUT(layoutVer1216, QB_DELIVERY_VER1216)
 DeliveryAddressRecord::DeliveryAddressRecord(const RecordLayout& layout)
     : PastelRecord(u"accdeliv.dat"_s, 2, 0), m_layout(layout)
 {
-    setTable(layout.table);
+    setTable(layout);
 }
 
 void DeliveryAddressRecord::LoadFromID(const QString& pstrNumber)
@@ -85,6 +85,15 @@ QString DeliveryAddressRecord::Address(std::int16_t index) const
 void DeliveryAddressRecord::setAddress(std::int16_t index, const QString& v)
 {
     setText(element(first(AddressLines), AddressLineCount, index), v);
+}
+
+void DeliveryAddressRecord::takeDefaultAddress(const DeliveryAddressRecord& from)
+{
+    for (std::int32_t line = 1; line <= AddressLineCount; ++line)
+        copyText(element(first(AddressLines), AddressLineCount, line), from,
+                 element(from.first(AddressLines), AddressLineCount, line));
+    for (const int member : {CellPhoneField, ContactField, EmailField, FaxField, TelephoneField, SalesManField})
+        copyText(first(member), from, from.first(member));
 }
 
 clsDeliveryAddresses::clsDeliveryAddresses() : DeliveryAddressRecord(layoutShort()) {}

@@ -37,6 +37,9 @@ public:
     void setAddress(std::int16_t index, const QString& v);
     QString Email() const;
     void setEmail(const QString& v);
+    // What a customer takes of its default address: the lines, the contact, the telephones, the
+    // fax, the e-mail address and the salesman, each as its setter takes the getter's text.
+    void takeDefaultAddress(const DeliveryAddressRecord& from);
 
 protected:
     explicit DeliveryAddressRecord(const RecordLayout& layout);

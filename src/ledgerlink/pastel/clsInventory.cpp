@@ -118,7 +118,7 @@ Error notSupported()
 ItemRecord::ItemRecord(const ItemVersion& version)
     : PastelRecord(u"accprd.dat"_s, 0, 1), m_version(version), m_store(version.makeStore())
 {
-    setZeroedTable(version.layout().table);
+    setZeroedTable(version.layout());
 }
 
 std::size_t ItemRecord::field(int member) const

@@ -74,7 +74,7 @@ void clsInventoryLink::Save()
     if (!client.Status())
         throw NotSavedError(path, client.LastStatus());
     ByteArray row = ByteArray::zeros(1, static_cast<std::size_t>(RecordLength()));
-    std::int32_t failure = RecordAlignment::StructToRow(row, m_table, m_fields);
+    std::int32_t failure = RecordAlignment::StructToRow(row, table(), m_fields.all());
     if (failure == RecordAlignment::Converted) {
         client.Insert(row);
         failure = client.LastStatus() == btr::DuplicateKey ? btr::Success : client.LastStatus();
@@ -125,7 +125,7 @@ void StoreRecord::Save()
     if (!client.Status())
         throw NotSavedError(path, client.LastStatus());
     ByteArray row = ByteArray::zeros(1, static_cast<std::size_t>(RecordLength()));
-    std::int32_t failure = RecordAlignment::StructToRow(row, m_table, m_fields);
+    std::int32_t failure = RecordAlignment::StructToRow(row, table(), m_fields.all());
     if (failure == RecordAlignment::Converted) {
         // The record and, for a new one, its link go in together or not at all.
         RecordTransaction transaction;

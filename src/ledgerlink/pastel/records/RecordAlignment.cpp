@@ -2,6 +2,7 @@
 
 #include "ledgerlink/pastel/records/AnsiText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qb::ledgerlink::lib::RecordAlignment {
@@ -170,6 +171,29 @@ bool writeField(const FieldEntry& e, const FieldValue& value, std::uint8_t* p)
 }
 
 } // namespace
+
+std::shared_ptr<const RecordShape> MakeShape(FieldTable table)
+{
+    auto shape = std::make_shared<RecordShape>();
+    shape->offsets.reserve(table.size());
+    for (const FieldEntry& e : table) {
+        shape->known = shape->known && known(e);
+        shape->offsets.push_back(shape->length);
+        shape->length += static_cast<std::size_t>(std::max(e.length, 0));
+    }
+    shape->zeroRow.assign(shape->length, 0);
+    shape->blankRow.assign(shape->length, 0);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].type == 0)
+            std::memset(shape->blankRow.data() + shape->offsets[i], ' ', static_cast<std::size_t>(std::max(table[i].length, 0)));
+    shape->table = std::move(table);
+    return shape;
+}
+
+FieldValue ReadField(const FieldEntry& entry, const std::uint8_t* bytes)
+{
+    return known(entry) ? readField(entry, bytes) : FieldValue{};
+}
 
 void SetField(FieldEntry& entry, std::int32_t typeCode, std::int32_t length)
 {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,18 @@ using FieldValue =
     std::variant<std::monostate, QString, std::int16_t, std::int32_t, float, double, Currency, bool, std::uint8_t, PastelDateBytes>;
 using RecordStructure = std::vector<FieldValue>;
 
+// A field table with what reading its fields one at a time needs, worked out once: each field's
+// offset, the record length, whether every entry is one the conversions know, and the bytes of a
+// blank record (texts blank, the rest zeros) and of a record of zero bytes.
+struct RecordShape {
+    FieldTable table;
+    std::vector<std::size_t> offsets;
+    std::size_t length = 0;
+    bool known = true;
+    std::vector<std::uint8_t> blankRow;
+    std::vector<std::uint8_t> zeroRow;
+};
+
 namespace RecordAlignment {
 
 // Results of the conversions: 0 converted.
@@ -54,6 +67,11 @@ std::int16_t RowToStruct(const ByteArray& row, const FieldTable& table, RecordSt
 // Packs the structure into the row, which the caller has sized (and zero-filled) to the record
 // length; text is cut or padded with blanks. A failure leaves the row unchanged.
 std::int16_t StructToRow(ByteArray& row, const FieldTable& table, const RecordStructure& structure);
+
+std::shared_ptr<const RecordShape> MakeShape(FieldTable table);
+// The member of one field from its bytes, as RowToStruct converts it; empty for an entry the
+// conversions do not know.
+FieldValue ReadField(const FieldEntry& entry, const std::uint8_t* bytes);
 
 } // namespace RecordAlignment
 

@@ -10,6 +10,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -630,6 +632,7 @@ public:
             return btr::FileNotOpen;
         switch (op) {
         case btr::Close:
+            park(h->storage);
             m_handles.erase(handleId(pos));
             std::memset(pos, 0, btr::PositionBlockSize);
             return btr::Success;
@@ -681,6 +684,8 @@ private:
     std::shared_ptr<Storage> storageFor(const QString& path, std::int16_t& status)
     {
         const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (std::shared_ptr<Storage> kept = unpark(canonical))
+            return kept;
         auto it = m_storages.find(canonical);
         if (it != m_storages.end())
             if (std::shared_ptr<Storage> s = it->second.lock())
@@ -730,6 +735,8 @@ private:
         if (!storage)
             return status;
         // A position block opened again lets go of its earlier file.
+        if (Handle* earlier = handleOf(pos))
+            park(earlier->storage);
         m_handles.erase(handleId(pos));
         const std::uint32_t id = m_nextHandle++;
         Handle h;
@@ -762,6 +769,7 @@ private:
             if (refusing)
                 return btr::FileExists;
             const QString canonical = QFileInfo(*path).canonicalFilePath();
+            forget(canonical);
             auto it = m_storages.find(canonical);
             if (it != m_storages.end() && !it->second.expired())
                 return btr::FileInUse;
@@ -831,7 +839,7 @@ private:
             return btr::TransactionActive;
         std::vector<std::shared_ptr<Storage>> open;
         for (const auto& [path, weak] : m_storages)
-            if (std::shared_ptr<Storage> s = weak.lock())
+            if (std::shared_ptr<Storage> s = weak.lock(); s && !parked(*s))
                 open.push_back(std::move(s));
         m_transaction = true;
         if (open.empty())
@@ -934,6 +942,7 @@ private:
         if (m_transaction)
             abort();
         m_handles.clear();
+        m_parked.clear();
     }
 
     std::int16_t stat(Handle& h, std::uint8_t* data, std::uint32_t& dataLength)
@@ -1294,40 +1303,39 @@ private:
             sqlite3_bind_blob(st, 1, search->data(), static_cast<int>(search->size()), SQLITE_STATIC);
         sqlite3_bind_int64(st, 2, h.id);
 
-        Bytes reply(2, 0);
-        reply.reserve(2 + r.records * (6 + r.extractedLength));
+        // The reply goes straight into the caller's buffer, which the request was checked to
+        // leave room for (its terms are copies); a failure answers no records.
+        std::uint8_t* out = data + 2;
         std::uint16_t found = 0;
         std::uint32_t rejected = 0;
         std::int16_t status = btr::Success;
         std::int64_t lastId = h.id;
         const std::uint8_t* lastRecord = nullptr;
-        std::size_t lastSize = 0;
+        bool steppedPast = false;
         for (;;) {
             const int rc = sqlite3_step(st);
-            if (rc == SQLITE_DONE) {
-                status = btr::EndOfFile;
-                break;
-            }
             if (rc != SQLITE_ROW) {
-                status = writeStatus(rc);
+                status = rc == SQLITE_DONE ? btr::EndOfFile : writeStatus(rc);
+                steppedPast = true;
                 break;
             }
             const auto* record = static_cast<const std::uint8_t*>(sqlite3_column_blob(st, 1));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(st, 1));
             if (size < spec.recordLength) {
                 status = btr::IoError;
+                steppedPast = true;
                 break;
             }
             lastId = sqlite3_column_int64(st, 0);
             lastRecord = record;
-            lastSize = size;
             if (passes(r, record)) {
-                std::uint8_t head[6];
-                put16(head, static_cast<std::uint16_t>(r.extractedLength));
-                put32(head + 2, static_cast<std::uint32_t>(lastId));
-                reply.insert(reply.end(), head, head + 6);
-                for (const Extractor& f : r.fields)
-                    reply.insert(reply.end(), record + f.offset, record + f.offset + f.length);
+                put16(out, static_cast<std::uint16_t>(r.extractedLength));
+                put32(out + 2, static_cast<std::uint32_t>(lastId));
+                out += 6;
+                for (const Extractor& f : r.fields) {
+                    std::memcpy(out, record + f.offset, f.length);
+                    out += f.length;
+                }
                 if (++found == r.records)
                     break;
             } else if (r.maxReject != 0 && ++rejected >= r.maxReject) {
@@ -1338,14 +1346,85 @@ private:
         if (lastRecord) {
             h.positioned = true;
             h.id = lastId;
-            h.record.assign(lastRecord, lastRecord + std::min<std::size_t>(lastSize, spec.recordLength));
+            if (!steppedPast) {
+                h.record.assign(lastRecord, lastRecord + spec.recordLength);
+            } else if (sqlite3_stmt* again = h.storage->statement("SELECT data FROM btrieve_record WHERE id = ?1")) {
+                // The statement has moved past the row read last: that row is read again.
+                StatementUse reading(again);
+                sqlite3_bind_int64(again, 1, lastId);
+                if (sqlite3_step(again) == SQLITE_ROW &&
+                    static_cast<std::size_t>(sqlite3_column_bytes(again, 0)) >= spec.recordLength) {
+                    const auto* row = static_cast<const std::uint8_t*>(sqlite3_column_blob(again, 0));
+                    h.record.assign(row, row + spec.recordLength);
+                }
+            }
         }
         if (status != btr::Success && status != btr::EndOfFile && status != btr::FilterLimitReached)
             return status;
-        put16(reply.data(), found);
-        std::memcpy(data, reply.data(), reply.size());
-        dataLength = static_cast<std::uint32_t>(reply.size());
+        put16(data, found);
+        dataLength = static_cast<std::uint32_t>(out - data);
         return status;
+    }
+
+    // A file whose last handle closes stays open for its next open, so that the file's layout
+    // is not read and its statements not prepared again each time; while the file on disk is
+    // the one that was closed (same file, size and time of change), and for a few files.
+    struct Parked {
+        std::shared_ptr<Storage> storage;
+        struct stat file;
+    };
+    static constexpr std::size_t kParkedFiles = 16;
+
+    static bool identity(const QString& path, struct stat& out)
+    {
+        return ::stat(QFile::encodeName(path).constData(), &out) == 0;
+    }
+
+    static bool sameFile(const struct stat& a, const struct stat& b)
+    {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    }
+
+    void park(std::shared_ptr<Storage>& s)
+    {
+        // Only a file no one else holds, outside any transaction.
+        if (!s || s.use_count() != 1 || s->inTransaction || s->transactionDb)
+            return;
+        Parked p;
+        if (!identity(s->path, p.file))
+            return;
+        sqlite3_db_release_memory(s->db);
+        p.storage = std::move(s);
+        m_parked.push_back(std::move(p));
+        if (m_parked.size() > kParkedFiles)
+            m_parked.erase(m_parked.begin());
+    }
+
+    // The parked file of the path, when it is still the file on disk; a changed one is closed.
+    std::shared_ptr<Storage> unpark(const QString& canonical)
+    {
+        for (auto it = m_parked.begin(); it != m_parked.end(); ++it) {
+            if (it->storage->path != canonical)
+                continue;
+            Parked p = std::move(*it);
+            m_parked.erase(it);
+            struct stat now;
+            if (identity(canonical, now) && sameFile(now, p.file))
+                return std::move(p.storage);
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    void forget(const QString& canonical)
+    {
+        std::erase_if(m_parked, [&](const Parked& p) { return p.storage->path == canonical; });
+    }
+
+    bool parked(const Storage& s) const
+    {
+        return std::any_of(m_parked.begin(), m_parked.end(), [&](const Parked& p) { return p.storage.get() == &s; });
     }
 
     std::mutex m_mutex;
@@ -1358,6 +1437,7 @@ private:
     sqlite3* m_transactionDb = nullptr;
     std::unique_ptr<QTemporaryDir> m_transactionFolder;
     std::vector<std::shared_ptr<Storage>> m_attached;
+    std::vector<Parked> m_parked;
 };
 
 std::function<void(const RecordManagerCall&)>& observer()

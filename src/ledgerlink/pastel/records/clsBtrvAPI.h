@@ -44,7 +44,8 @@ public:
     void setDataFilePath(const QString& path) { m_dataFilePath = path; }
     // The end-of-file flag (EOF: the name is a macro of the C library).
     bool Eof() const { return m_eof; }
-    ByteArray Record() const { return m_record; }
+    // Good until the next call that reads or sets the buffer.
+    const ByteArray& Record() const { return m_record; }
     void setRecord(const ByteArray& record) { m_record = record; }
     // True while the file is open.
     bool Status() const { return m_open; }
