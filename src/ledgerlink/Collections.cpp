@@ -20,27 +20,6 @@ namespace qb::ledgerlink::lib {
 
 namespace {
 
-constexpr std::int32_t ReplyRoom = 63998;
-constexpr std::int32_t RecordHead = 6;
-
-// The extended read of whole customer records, no filter.
-ByteArray wholeRecordRequest(const QString& signature, std::int16_t recordLength)
-{
-    const auto records = static_cast<std::int16_t>(ReplyRoom / (recordLength + RecordHead));
-    clsByteArrayBuilder b;
-    b.AddInteger(0);
-    b.AddString(signature, false);
-    b.AddInteger(0);
-    b.AddInteger(0);
-    b.AddInteger(records);
-    b.AddInteger(1);
-    b.AddInteger(recordLength);
-    b.AddInteger(0);
-    b.SetLeadingBytesToIndicateSize();
-    b.MakeSize((recordLength + RecordHead) * records + 2);
-    return b.Product();
-}
-
 QString codeAt(const ByteArray& record, std::size_t at)
 {
     const std::size_t from = static_cast<std::size_t>(record.lower) + at;
@@ -401,8 +380,8 @@ void Customers::LoadAllCustomers()
     if (client.Status()) {
         client.GetFirst(0);
         if (client.LastStatus() == btr::Success) {
-            const ByteArray first = wholeRecordRequest(u"UC"_s, length);
-            const ByteArray next = wholeRecordRequest(u"EG"_s, length);
+            const ByteArray first = WholeRecordRequest(u"UC"_s, length);
+            const ByteArray next = WholeRecordRequest(u"EG"_s, length);
             const ByteArray* request = &first;
             for (;;) {
                 client.setRecord(*request);

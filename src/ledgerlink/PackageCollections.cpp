@@ -17,8 +17,6 @@ namespace qb::ledgerlink::lib {
 
 namespace {
 
-constexpr std::int32_t ReplyRoom = 63998;
-constexpr std::int32_t RecordHead = 6;
 
 // A text as an SQL literal: quoted, its own quotes doubled, so that it is only ever a value.
 QString literal(const QString& text)
@@ -75,11 +73,6 @@ QString BranchClause(const QString& column, EnumEvoBranchFilter filter, std::int
     }
 }
 
-std::int16_t RecordsPerRequest(std::int16_t recordLength)
-{
-    return static_cast<std::int16_t>(ReplyRoom / (recordLength + RecordHead));
-}
-
 InventoryColl::InventoryColl() : m_flags(ReadBackEndFlags(false, true))
 {
     if (m_flags.IsEvolution)
@@ -129,22 +122,10 @@ void InventoryColl::loadPastel()
     Inventory sizing;
     sizing.SetDataPath(m_dataPath);
     const std::int16_t length = sizing.RecordLength();
-    const std::int16_t records = RecordsPerRequest(length);
     client.GetFirst(0);
     QString signature = u"UC"_s;
     for (;;) {
-        clsByteArrayBuilder b;
-        b.AddInteger(0);
-        b.AddString(signature, false);
-        b.AddInteger(0);
-        b.AddInteger(0);
-        b.AddInteger(records);
-        b.AddInteger(1);
-        b.AddInteger(length);
-        b.AddInteger(0);
-        b.SetLeadingBytesToIndicateSize();
-        b.MakeSize((length + RecordHead) * records + 2);
-        client.setRecord(b.Product());
+        client.setRecord(WholeRecordRequest(signature, length));
         client.GetNextExtended();
         const ByteArray reply = client.Record();
         const auto count = static_cast<std::int32_t>(BytesToNumber(reply, reply.lower, reply.lower + 1, false));

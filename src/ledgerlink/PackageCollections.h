@@ -26,7 +26,6 @@ class clsPastelEvoDML;
 // The branch clause of the stock item and category statements over the branch column.
 QString BranchClause(const QString& column, EnumEvoBranchFilter filter, std::int32_t branchId);
 // The records of one extended request for records of the length: 63998 bytes of reply room.
-std::int16_t RecordsPerRequest(std::int16_t recordLength);
 
 // Keyed by code; Item gives none for an absent key or position.
 class InventoryColl : public LibraryList<Inventory> {

@@ -5,6 +5,7 @@
 #include "ledgerlink/LedgerAccounts.h"
 #include "ledgerlink/PackageCollections.h"
 #include "ledgerlink/PackageDefaults.h"
+#include "ledgerlink/pastel/records/clsByteArrayBuilder.h"
 
 #include "core/LoadLedgerlink.h"
 #include "core/modGeneral/RegistryAndFiles.h"

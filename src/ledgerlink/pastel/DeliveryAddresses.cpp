@@ -14,9 +14,6 @@ namespace qb::ledgerlink::lib {
 namespace {
 
 constexpr std::int16_t ExtractLength = 288;
-// Bytes of one reply record in front of its extracted bytes: its length and its position.
-constexpr std::int32_t RecordHead = 6;
-constexpr std::int32_t ReplyRoom = 63998;
 
 } // namespace
 
@@ -28,16 +25,9 @@ ByteArray DeliveryAddresses::BuildDefaultAddressFilter(const QString& signature,
     b.AddString(signature, false);
     b.AddInteger(0);  // rejects
     b.AddInteger(1);  // one term: the code at 6, three characters, equal to three blanks
-    b.AddByte(0);
-    b.AddInteger(3);
-    b.AddInteger(6);
-    b.AddByte(1);
-    b.AddByte(0);
+    b.AddFilterTerm(0, 3, 6, 1, 0);
     b.AddString(u"   "_s, false);
-    b.AddInteger(records);
-    b.AddInteger(1);
-    b.AddInteger(extractLength);
-    b.AddInteger(0);
+    b.AddExtractor(records, {{extractLength, 0}});
     b.SetLeadingBytesToIndicateSize();
     const std::int32_t size = (extractLength + RecordHead) * records + 2;
     if (size > 0)

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::int32_t NumberWidth = 8;
 constexpr std::int16_t LineLength = 278;
-constexpr std::int32_t RecordHead = 6;
 
 } // namespace
 

@@ -8,6 +8,25 @@ using namespace Qt::StringLiterals;
 
 namespace qb::ledgerlink::lib {
 
+std::int16_t RecordsPerRequest(std::int16_t recordLength)
+{
+    return static_cast<std::int16_t>(ReplyRoom / (recordLength + RecordHead));
+}
+
+ByteArray WholeRecordRequest(const QString& signature, std::int16_t recordLength)
+{
+    const std::int16_t records = RecordsPerRequest(recordLength);
+    clsByteArrayBuilder b;
+    b.AddInteger(0);
+    b.AddString(signature, false);
+    b.AddInteger(0); // rejects
+    b.AddInteger(0); // terms
+    b.AddExtractor(records, {{recordLength, 0}});
+    b.SetLeadingBytesToIndicateSize();
+    b.MakeSize((recordLength + RecordHead) * records + 2);
+    return b.Product();
+}
+
 void clsByteArrayBuilder::AddByte(std::uint8_t value)
 {
     m_buffer.push_back(value);

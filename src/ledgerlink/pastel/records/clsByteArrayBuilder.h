@@ -13,6 +13,10 @@
 
 namespace qb::ledgerlink::lib {
 
+// The room an extended read's reply has, and the head before each record in it.
+inline constexpr std::int32_t ReplyRoom = 63998;
+inline constexpr std::int32_t RecordHead = 6;
+
 class clsByteArrayBuilder {
 public:
     void AddByte(std::uint8_t value);
@@ -41,5 +45,10 @@ private:
     std::int16_t count16() const;
     std::vector<std::uint8_t> m_buffer;
 };
+
+// How many records of this length one extended read's reply holds.
+std::int16_t RecordsPerRequest(std::int16_t recordLength);
+// The extended read of whole records from the position, no filter, as many as the reply holds.
+ByteArray WholeRecordRequest(const QString& signature, std::int16_t recordLength);
 
 } // namespace qb::ledgerlink::lib

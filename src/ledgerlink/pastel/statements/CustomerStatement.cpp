@@ -19,8 +19,6 @@ namespace qb::ledgerlink::lib {
 
 namespace {
 
-constexpr std::int32_t RecordHead = 6;
-constexpr std::int32_t ReplyRoom = 63998;
 
 QString textAt(const ByteArray& buffer, std::int32_t from, std::int32_t width)
 {
