@@ -3,6 +3,8 @@
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QThread>
 
@@ -83,6 +85,43 @@ TEST(RecordManagerTransaction, AbortLeavesNothingInAnyFileTouched)
     EXPECT_EQ(CountRecords(folder + u"\\two.dat"_s), 1);
     one.close();
     two.close();
+}
+
+// The transaction's files share the connection of the first that opens; one removed from disk
+// while still held must not stop the others' writes, nor keep their record of the commit outside
+// their folder.
+TEST(RecordManagerTransaction, AFileGoneFromDiskWhileHeldLeavesTheOthersWritable)
+{
+    const QString folder = qb::test::scratchFolder();
+    makeFiles(folder);
+    ASSERT_EQ(CreateDataFile(folder + u"\\a-gone.dat"_s, PeopleLength, PeopleKeys()), btr::Success);
+    RawFile gone;
+    RawFile one;
+    RawFile two;
+    ASSERT_EQ(gone.open(folder + u"\\a-gone.dat"_s), btr::Success);
+    ASSERT_EQ(one.open(folder + u"\\one.dat"_s), btr::Success);
+    ASSERT_EQ(two.open(folder + u"\\two.dat"_s), btr::Success);
+    ASSERT_TRUE(QFile::remove(folder + u"/a-gone.dat"_s));
+
+    ASSERT_EQ(begin(), btr::Success);
+    ASSERT_EQ(one.insert(Person("T1", "KEPT", 1)), btr::Success);
+    ASSERT_EQ(two.insert(Person("T2", "KEPT", 1)), btr::Success);
+    ASSERT_EQ(end(), btr::Success);
+    EXPECT_EQ(CountRecords(folder + u"\\one.dat"_s), 1);
+    EXPECT_EQ(CountRecords(folder + u"\\two.dat"_s), 1);
+
+    // Only the removed file held open: the transaction still begins and a file opened in it writes.
+    one.close();
+    two.close();
+    ASSERT_EQ(begin(), btr::Success);
+    ASSERT_EQ(one.open(folder + u"\\one.dat"_s), btr::Success);
+    ASSERT_EQ(one.insert(Person("T3", "KEPT", 1)), btr::Success);
+    ASSERT_EQ(end(), btr::Success);
+    EXPECT_EQ(CountRecords(folder + u"\\one.dat"_s), 2);
+    const QStringList left = QDir(folder).entryList(QDir::Files);
+    EXPECT_EQ(left, (QStringList{u"one.dat"_s, u"two.dat"_s})) << "no journal left beside the files";
+    one.close();
+    gone.close();
 }
 
 TEST(RecordManagerWriter, WritesTwoFilesAndWaitsToBeKilled)

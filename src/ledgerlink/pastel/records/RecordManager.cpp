@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -829,10 +828,11 @@ private:
         return btr::Success;
     }
 
-    // The files open at the begin are attached to one connection of the transaction, whose
-    // main file lies in a folder of its own, so that their commit is one step (a file opened later
-    // in the transaction takes part on its own connection). The write locks are taken now, so
-    // that a read and the write it leads to are one step for other processes.
+    // The files open at the begin share one connection of the transaction, so that their commit
+    // is one step (a file opened later in the transaction takes part on its own connection). The
+    // first is the connection's main file, so that the commit's record of the files lies beside
+    // them, where any workstation that opens them finds it after a crash. The write locks are taken
+    // now, so that a read and the write it leads to are one step for other processes.
     std::int16_t begin()
     {
         if (m_transaction)
@@ -844,20 +844,25 @@ private:
         m_transaction = true;
         if (open.empty())
             return btr::Success;
-        m_transactionFolder = std::make_unique<QTemporaryDir>();
-        const QByteArray main = QFile::encodeName(m_transactionFolder->filePath(u"transaction.db"_s));
-        if (sqlite3_open_v2(main.constData(), &m_transactionDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK) {
-            dropTransactionDb();
-            m_transaction = false;
-            return btr::IoError;
+        std::size_t first = 0;
+        for (; first < open.size(); ++first) {
+            const QByteArray main = QFile::encodeName(open[first]->path);
+            if (sqlite3_open_v2(main.constData(), &m_transactionDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+                break;
+            sqlite3_close(m_transactionDb);
+            m_transactionDb = nullptr;
         }
+        // No open file could be shared (all gone from disk): each file takes part on its own.
+        if (!m_transactionDb)
+            return btr::Success;
         sqlite3_busy_timeout(m_transactionDb, kBusyTimeoutMs);
+        open[first]->transactionDb = m_transactionDb;
+        open[first]->alias = "main";
+        m_attached.push_back(open[first]);
         const int limit = sqlite3_limit(m_transactionDb, SQLITE_LIMIT_ATTACHED, -1);
         int attached = 0;
-        for (const auto& s : open) {
-            if (attached >= limit)
-                break;
+        for (std::size_t i = first + 1; i < open.size() && attached < limit; ++i) {
+            const std::shared_ptr<Storage>& s = open[i];
             const std::string alias = "f" + std::to_string(attached);
             sqlite3_stmt* st = nullptr;
             const std::string sql = "ATTACH DATABASE ?1 AS " + alias;
@@ -881,15 +886,22 @@ private:
         return btr::Success;
     }
 
+    // Files whose handles closed during the transaction are parked now that it is over.
+    void letGo(std::vector<std::shared_ptr<Storage>>& storages)
+    {
+        for (auto& s : storages)
+            park(s);
+        storages.clear();
+    }
+
     void dropTransactionDb()
     {
         for (const auto& s : m_attached)
             s->leaveTransaction();
-        m_attached.clear();
+        letGo(m_attached);
         if (m_transactionDb)
             sqlite3_close(m_transactionDb);
         m_transactionDb = nullptr;
-        m_transactionFolder.reset();
     }
 
     std::int16_t end()
@@ -913,7 +925,7 @@ private:
                 s->exec("ROLLBACK");
             s->inTransaction = false;
         }
-        m_touched.clear();
+        letGo(m_touched);
         m_transaction = false;
         return status;
     }
@@ -932,7 +944,7 @@ private:
             s->exec("ROLLBACK");
             s->inTransaction = false;
         }
-        m_touched.clear();
+        letGo(m_touched);
         m_transaction = false;
         return btr::Success;
     }
@@ -1373,7 +1385,7 @@ private:
         std::shared_ptr<Storage> storage;
         struct stat file;
     };
-    static constexpr std::size_t kParkedFiles = 16;
+    static constexpr std::size_t kParkedFiles = 64;
 
     static bool identity(const QString& path, struct stat& out)
     {
@@ -1435,7 +1447,6 @@ private:
     bool m_transaction = false;
     std::vector<std::shared_ptr<Storage>> m_touched;
     sqlite3* m_transactionDb = nullptr;
-    std::unique_ptr<QTemporaryDir> m_transactionFolder;
     std::vector<std::shared_ptr<Storage>> m_attached;
     std::vector<Parked> m_parked;
 };
