@@ -16,12 +16,28 @@ namespace {
 
 std::uint16_t userLength(int version)
 {
-    return version == 6 ? 706 : version == 9 ? 707 : 717;
+    switch (version) {
+    case 6:
+        return 706;
+    case 7:
+        return 602;
+    case 8:
+        return 705;
+    case 9:
+        return 707;
+    default:
+        return 717;
+    }
 }
 
 std::size_t ledgerLength(int version)
 {
-    return version == 6 ? 3882 : version == 9 ? 3944 : 4044;
+    return version <= 7 ? 3882 : version <= 10 ? 3944 : 4044;
+}
+
+std::uint16_t customerLength(int version)
+{
+    return version == 6 ? 1091 : version <= 8 ? 1092 : version <= 10 ? 1096 : 1373;
 }
 
 } // namespace
@@ -35,6 +51,11 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
 {
     DocumentCompany c{qb::test::scratchFolder() + u'/' + name, version};
     const CompanyFolder folder(c.folder, version);
+    // The files by which the package's older versions are told apart.
+    if (version == 7)
+        Touch(c.folder, "acctimeh.dat");
+    if (version == 8)
+        Touch(c.folder, "acctrnsn.dat");
     if (version == 9)
         Touch(c.folder, "accgaap.dat");
     if (version >= 10) {
@@ -46,17 +67,17 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
     }
     // Customer codes found whatever their case, as the package's key finds them.
     QFile::remove(c.folder + u"/accmasd.dat"_s);
-    CreateDataFile(c.file(u"accmasd.dat"_s), version == 6 ? 1091 : version == 9 ? 1096 : 1373,
+    CreateDataFile(c.file(u"accmasd.dat"_s), customerLength(version),
                    {{{3, 6, Modifiable | 0x0400, StringType}}, {{9, 40, Duplicates | Modifiable, StringType}}});
     const std::size_t ledger = ledgerLength(version);
     WriteDataFile(c.file(u"accprmgl.dat"_s), static_cast<std::uint16_t>(ledger),
-                  {LedgerRecord(ledger, version != 6, QDate(2024, 3, 1))});
+                  {LedgerRecord(ledger, version >= 8, QDate(2024, 3, 1))});
     RecordBytes tax(2757);
     tax.int16(18, 1400);
     InsertRecords(c.file(u"accprmtx.dat"_s), 2757, {tax.bytes()});
-    const std::uint16_t stock = version == 6 ? 868 : 1159;
+    const std::uint16_t stock = version == 6 ? 868 : version == 7 ? 1122 : version == 8 ? 1154 : 1159;
     RecordBytes parameters(stock);
-    parameters.byte(version == 6 ? 655 : 891, numberPerUser ? 255 : 0);
+    parameters.byte(version == 6 ? 655 : version == 7 ? 869 : 891, numberPerUser ? 255 : 0);
     InsertRecords(c.file(u"accprmst.dat"_s), stock, {parameters.bytes()});
     std::vector<std::vector<std::uint8_t>> users;
     for (std::uint8_t id : {std::uint8_t{1}, std::uint8_t{255}}) {
@@ -68,16 +89,27 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
     c.setNextNumber(1, 2, "IN000001");
     c.setNextNumber(255, 2, "ZZ000001");
     c.addCustomer(u"C001"_s, u"Acme Hire"_s);
-    if (version == 6) {
-        lib::clsSupplierVer06 s;
-        s.SetDataPath(c.folder);
-        s.NewSupplier();
-        s.setNumber(u"S001"_s);
-        s.setDescription(u"Tool Supply"_s);
-        s.Save();
-    } else {
-        auto s = version == 9 ? std::unique_ptr<lib::PastelSupplierRecord>(new lib::clsSupplierVer09)
-                               : std::unique_ptr<lib::PastelSupplierRecord>(new lib::clsSupplierVer1216);
+    {
+        std::unique_ptr<lib::PastelSupplierRecord> s;
+        switch (version) {
+        case 6:
+            s = std::make_unique<lib::clsSupplierVer06>();
+            break;
+        case 7:
+            s = std::make_unique<lib::clsSupplierVer07>();
+            break;
+        case 8:
+            s = std::make_unique<lib::clsSupplierVer08>();
+            break;
+        case 9:
+            s = std::make_unique<lib::clsSupplierVer09>();
+            break;
+        case 10:
+            s = std::make_unique<lib::clsSupplierVer10>();
+            break;
+        default:
+            s = std::make_unique<lib::clsSupplierVer1216>();
+        }
         s->SetDataPath(c.folder);
         s->NewSupplier();
         s->setNumber(u"S001"_s);
@@ -91,14 +123,28 @@ DocumentCompany DocumentCompany::make(const QString& name, int version, bool num
 std::unique_ptr<lib::PastelInvoiceImport> DocumentCompany::importer() const
 {
     std::unique_ptr<lib::PastelInvoiceImport> d;
-    if (version == 6)
+    switch (version) {
+    case 6:
         d = std::make_unique<lib::clsInvoiceHeaderVer06>();
-    else if (version == 9)
+        break;
+    case 7:
+        d = std::make_unique<lib::clsInvoiceHeaderVer07>();
+        break;
+    case 8:
+        d = std::make_unique<lib::clsInvoiceHeaderVer08>();
+        break;
+    case 9:
         d = std::make_unique<lib::clsInvoiceHeaderVer09>();
-    else if (version == 11)
+        break;
+    case 10:
+        d = std::make_unique<lib::clsInvoiceHeaderVer10>();
+        break;
+    case 11:
         d = std::make_unique<lib::clsInvoiceHeaderVer11>();
-    else
+        break;
+    default:
         d = std::make_unique<lib::clsInvoiceHeaderVer14>();
+    }
     d->setLinesHasCostSyncDoneField(version == 11);
     d->SetDataPath(folder);
     return d;
@@ -150,12 +196,25 @@ QString DocumentCompany::nextNumber(std::uint8_t user, std::int16_t index) const
 void DocumentCompany::addCustomer(const QString& code, const QString& name, bool blocked, std::int16_t currency) const
 {
     std::unique_ptr<lib::PastelCustomerRecord> c;
-    if (version == 6)
+    switch (version) {
+    case 6:
         c = std::make_unique<lib::clsCustomerVer06>();
-    else if (version == 9)
+        break;
+    case 7:
+        c = std::make_unique<lib::clsCustomerVer07>();
+        break;
+    case 8:
+        c = std::make_unique<lib::clsCustomerVer08>();
+        break;
+    case 9:
         c = std::make_unique<lib::clsCustomerVer09>();
-    else
+        break;
+    case 10:
+        c = std::make_unique<lib::clsCustomerVer10>();
+        break;
+    default:
         c = std::make_unique<lib::clsCustomerVer14>();
+    }
     c->SetDataPath(folder);
     c->NewCustomer();
     c->setNumber(code);
@@ -168,12 +227,25 @@ void DocumentCompany::addCustomer(const QString& code, const QString& name, bool
 void DocumentCompany::addItem(const QString& code, bool blocked) const
 {
     std::unique_ptr<lib::ItemRecord> i;
-    if (version == 6)
+    switch (version) {
+    case 6:
         i = std::make_unique<lib::clsInventoryVer06>();
-    else if (version == 9)
+        break;
+    case 7:
+        i = std::make_unique<lib::clsInventoryVer07>();
+        break;
+    case 8:
+        i = std::make_unique<lib::clsInventoryVer08>();
+        break;
+    case 9:
         i = std::make_unique<lib::clsInventoryVer09>();
-    else
+        break;
+    case 10:
+        i = std::make_unique<lib::clsInventoryVer10>();
+        break;
+    default:
         i = std::make_unique<lib::clsInventoryVer1216>();
+    }
     i->SetDataPath(folder);
     i->NewInventory();
     i->setCode(code);

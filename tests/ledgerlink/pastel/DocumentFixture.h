@@ -20,7 +20,7 @@ struct DocumentCompany {
     QString folder;
     int version;
 
-    // `version` 6 or 9 (old variant), 11, 14 or 19 (new).
+    // `version` 6 to 9 (old variant), 10, 11, 14 or 19 (new).
     static DocumentCompany make(const QString& name, int version, bool numberPerUser = true);
     QString file(const QString& name) const { return folder + u"\\"_qs + name; }
 

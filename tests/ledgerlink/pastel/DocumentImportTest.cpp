@@ -52,16 +52,22 @@ std::int32_t import(PastelInvoiceImport& d, std::int16_t type = 3, std::int16_t 
 
 TEST(DocumentImport, AnInvoiceIsNumberedPricedAndWrittenInEveryVariant)
 {
-    for (int version : {6, 9, 11, 14}) {
+    // Version, history line and header lengths.
+    const struct {
+        int version;
+        std::size_t line;
+        std::size_t header;
+    } variants[] = {{6, 223, 453}, {7, 224, 454}, {8, 234, 454}, {9, 243, 463}, {10, 276, 473}, {11, 280, 474}, {14, 280, 474}};
+    for (const auto& [version, lineLength, headerLength] : variants) {
         SCOPED_TRACE(version);
         const auto c = DocumentCompany::make(u"written%1"_s.arg(version), version);
         auto d = c.invoice();
         ASSERT_EQ(import(*d), 0) << PastelInvoiceImport::Error().Description.toStdString();
         const auto rows = c.rows(u"acchistl.dat"_s);
         ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].bytes.size(), version == 6 ? 223u : version == 9 ? 243u : 280u);
+        EXPECT_EQ(rows[0].bytes.size(), lineLength);
         ASSERT_EQ(c.rows(u"acchisth.dat"_s).size(), 1u);
-        EXPECT_EQ(c.rows(u"acchisth.dat"_s)[0].bytes.size(), version == 6 ? 453u : version == 9 ? 463u : 474u);
+        EXPECT_EQ(c.rows(u"acchisth.dat"_s)[0].bytes.size(), headerLength);
         EXPECT_EQ(d->pDocumentNumber(), u"IN000001"_s);
         EXPECT_EQ(c.nextNumber(1, 2), u"IN000002"_s);
         EXPECT_EQ(c.nextNumber(255, 2), u"ZZ000001"_s);

@@ -25,7 +25,8 @@ std::uint16_t customerLength(int version)
         return 1091;
     if (version == 7 || version == 8)
         return 1092;
-    if (version == 9)
+    // Version 10 keeps the version 9 record; 11 and later the 12.16 one.
+    if (version == 9 || version == 10)
         return 1096;
     return 1373;
 }
@@ -66,7 +67,7 @@ std::vector<CatalogueFile> CatalogueFor(int version)
     // on from version 10, behind the category number.
     const std::uint16_t supplierShift = version >= 10 ? 2 : 0;
     files.push_back({u"accmasc.dat"_s,
-                     byVersion(version, 1333, 1333, 1333, 1337, 1614),
+                     byVersion(version, 1333, 1333, 1333, 1337, static_cast<std::uint16_t>(version == 10 ? 1337 : 1614)),
                      {{{static_cast<std::uint16_t>(1 + supplierShift), 6, Modifiable, StringType}},
                       {{static_cast<std::uint16_t>(7 + supplierShift), 40, Duplicates | Modifiable, StringType}}}});
     files.push_back(singleRecordFile(u"accprmdc.dat"_s, byVersion(version, 1636, 1636, 1644, 1652, 1655)));
