@@ -176,6 +176,21 @@ void BM_ExtendedOverByHand(benchmark::State& state)
 }
 BENCHMARK(BM_ExtendedOverByHand)->Unit(benchmark::kMillisecond);
 
+// An open and close of the unchanged file, as every record load makes one: the open asks the
+// file's statistics for its record length, and with them for its record count.
+void BM_OpenUnchangedFile(benchmark::State& state)
+{
+    const QString& path = customerFile();
+    for (auto _ : state) {
+        clsBtrvAPI client;
+        client.OpenConnection(path, QString());
+        if (!client.Status())
+            state.SkipWithError("the file did not open");
+        client.CloseConnection();
+    }
+}
+BENCHMARK(BM_OpenUnchangedFile)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <set>
 
@@ -122,6 +123,61 @@ TEST(RecordManagerTransaction, AFileGoneFromDiskWhileHeldLeavesTheOthersWritable
     EXPECT_EQ(left, (QStringList{u"one.dat"_s, u"two.dat"_s})) << "no journal left beside the files";
     one.close();
     gone.close();
+}
+
+std::uint32_t statCount(RawFile& f)
+{
+    Bytes stat(1936, 0);
+    std::uint32_t length = 1936;
+    std::uint8_t key[256] = {};
+    if (lib::BTRCALL(btr::Stat, f.pos, stat.data(), &length, key, 255, 0) != btr::Success)
+        return 0xFFFFFFFF;
+    return static_cast<std::uint32_t>(stat[6] | (stat[7] << 8) | (stat[8] << 16) | (stat[9] << 24));
+}
+
+// The count a file's statistics give follows every way the file changes: this handle's writes,
+// another handle's, another connection's commit (as another workstation's), a transaction's.
+TEST(RecordManagerTransaction, TheRecordCountFollowsEveryWriteToTheFile)
+{
+    const QString folder = qb::test::scratchFolder();
+    makeFiles(folder);
+    RawFile one;
+    RawFile again;
+    ASSERT_EQ(one.open(folder + u"\\one.dat"_s), btr::Success);
+    ASSERT_EQ(again.open(folder + u"\\one.dat"_s), btr::Success);
+    EXPECT_EQ(statCount(one), 0u);
+    EXPECT_EQ(statCount(one), 0u);
+    ASSERT_EQ(one.insert(Person("A1", "ONE", 1)), btr::Success);
+    EXPECT_EQ(statCount(one), 1u);
+    ASSERT_EQ(again.insert(Person("A2", "TWO", 1)), btr::Success);
+    EXPECT_EQ(statCount(one), 2u);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(folder + u"/one.dat"_s).constData(), &other, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO btrieve_record (data) SELECT data FROM btrieve_record LIMIT 1", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(statCount(one), 3u) << "another connection's commit";
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM btrieve_record WHERE k0 IS NULL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(statCount(one), 2u);
+
+    ASSERT_EQ(begin(), btr::Success);
+    ASSERT_EQ(one.insert(Person("A3", "THREE", 1)), btr::Success);
+    EXPECT_EQ(statCount(one), 3u) << "the transaction sees its own insert";
+    ASSERT_EQ(abortTransaction(), btr::Success);
+    EXPECT_EQ(statCount(one), 2u);
+    ASSERT_EQ(begin(), btr::Success);
+    ASSERT_EQ(one.insert(Person("A3", "THREE", 1)), btr::Success);
+    ASSERT_EQ(end(), btr::Success);
+    EXPECT_EQ(statCount(again), 3u);
+    ASSERT_EQ(one.call(btr::GetEqual, 0, Text("A1", 6)), btr::Success);
+    ASSERT_EQ(one.bare(btr::Delete), btr::Success);
+    EXPECT_EQ(statCount(again), 2u);
+    one.close();
+    again.close();
 }
 
 TEST(RecordManagerWriter, WritesTwoFilesAndWaitsToBeKilled)

@@ -254,6 +254,11 @@ struct Storage {
     sqlite3* transactionDb = nullptr;
     std::string alias;
     std::map<std::string, sqlite3_stmt*> transactionStatements;
+    // The record count last counted on the file's own connection, while neither another
+    // connection's commit (the data version) nor this connection's writes have changed it.
+    std::int64_t countedVersion = -1;
+    std::int64_t countedChanges = -1;
+    std::uint32_t counted = 0;
 
     ~Storage()
     {
@@ -966,12 +971,7 @@ private:
         const std::size_t needed = kFileSpecSize + kSegmentSpecSize * segments;
         if (!data || dataLength < needed)
             return btr::DataBufferTooShort;
-        std::uint32_t records = 0;
-        if (sqlite3_stmt* st = h.storage->statement("SELECT COUNT(*) FROM btrieve_record")) {
-            StatementUse use(st);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                records = static_cast<std::uint32_t>(sqlite3_column_int64(st, 0));
-        }
+        const std::uint32_t records = recordCount(*h.storage);
         std::memset(data, 0, needed);
         put16(data, spec.recordLength);
         put16(data + 2, spec.pageSize);
@@ -991,6 +991,35 @@ private:
         }
         dataLength = static_cast<std::uint32_t>(needed);
         return btr::Success;
+    }
+
+    // Counting reads the whole file, and every open asks for the count: a file that has not
+    // changed since it was last counted answers from that count.
+    static std::uint32_t recordCount(Storage& s)
+    {
+        const bool own = !s.transactionDb && !s.inTransaction;
+        std::int64_t version = -1;
+        if (own) {
+            if (sqlite3_stmt* v = s.statement("PRAGMA data_version")) {
+                StatementUse use(v);
+                if (sqlite3_step(v) == SQLITE_ROW)
+                    version = sqlite3_column_int64(v, 0);
+            }
+        }
+        const std::int64_t changes = sqlite3_total_changes(s.db);
+        if (version >= 0 && version == s.countedVersion && changes == s.countedChanges)
+            return s.counted;
+        std::uint32_t records = 0;
+        if (sqlite3_stmt* st = s.statement("SELECT COUNT(*) FROM btrieve_record")) {
+            StatementUse use(st);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                records = static_cast<std::uint32_t>(sqlite3_column_int64(st, 0));
+        }
+        // Read before the count, so a commit between the two only makes the next ask count again.
+        s.countedVersion = version;
+        s.countedChanges = changes;
+        s.counted = records;
+        return records;
     }
 
     bool validKey(const Handle& h, std::int8_t key) const
