@@ -52,25 +52,8 @@ public:
         else                                                                                                           \
             MemberNotSupported(#N);                                                                                    \
     }
-#define QB_TEXT(N) QB_LET(const QString&, N)
-#define QB_LONG(N) QB_LET(std::int32_t, N)
-#define QB_SHORT(N) QB_LET(std::int16_t, N)
-#define QB_BYTE(N) QB_LET(std::uint8_t, N)
-#define QB_DOUBLE(N) QB_LET(double, N)
-#define QB_FLAG(N) QB_LET(bool, N)
-    QB_INVOICE_TEXTS(QB_TEXT)
-    QB_INVOICE_LONGS(QB_LONG)
-    QB_INVOICE_SHORTS(QB_SHORT)
-    QB_INVOICE_BYTES(QB_BYTE)
-    QB_INVOICE_DOUBLES(QB_DOUBLE)
-    QB_INVOICE_FLAGS(QB_FLAG)
+    QB_INVOICE_SETTERS(QB_LET)
 #undef QB_LET
-#undef QB_TEXT
-#undef QB_LONG
-#undef QB_SHORT
-#undef QB_BYTE
-#undef QB_DOUBLE
-#undef QB_FLAG
 
     QString ImportDocument(std::int16_t DocType, std::int32_t TUser, const QString& number) override
     {

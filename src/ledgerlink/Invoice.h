@@ -27,23 +27,31 @@ struct InvoiceError {
     QString Description;
 };
 
-// The members forwarded to the document class, by the type the facade hands over, under the
-// class's own names.
-#define QB_INVOICE_TEXTS(X)                                                                                            \
-    X(pCustomerCode) X(pTelephone) X(pContact) X(pFax) X(pInvoiceDeleted) X(pInvoicePrintStatus) X(pOrderNumber)      \
-    X(pSalesmanCode) X(pCostCode) X(pLinesCostCode) X(pLinesUnit) X(pLinesProductCode) X(pLinesDescription)           \
-    X(pLinesMultiStore) X(pLinesDocumentNumber) X(pLinesCustomerCode) X(pLinesSalesmanCode) X(CustomCustDocDesc)      \
-    X(KestraSourceContactCode) X(XeroCallbackGUID) X(XeroExternalDocRef)
-#define QB_INVOICE_LONGS(X)                                                                                            \
-    X(pTerms) X(pLinesDiscountType) X(pLinesTaxType) X(pLinesDiscountPercentage) X(pLinesDocumentType) X(pLinesPeriod) \
-    X(CustDocDescPref) X(KestraSourceOperationID) X(KestraSourceLogID) X(KestraSourceContractID)                      \
-    X(pLinesTrackingCategoryID) X(pLinesTrackingCategoryOptionID)
-#define QB_INVOICE_SHORTS(X) X(KestraSourceOperationType)
-#define QB_INVOICE_BYTES(X) X(pExclusive) X(pLinesSearchType) X(pLinesUserID)
-#define QB_INVOICE_DOUBLES(X)                                                                                          \
-    X(pDiscountPercent) X(pExchangeRate) X(pLinesCostPrice) X(pLinesTaxPercentage) X(pLinesQty) X(pLinesUnitPrice)    \
-    X(pLinesInclusivePrice) X(pLinesFCurrInclPrice) X(pLinesFCurrUnitPrice) X(pLinesTaxAmount) X(pLinesFCurrTaxAmount)
-#define QB_INVOICE_FLAGS(X) X(pIsWorksOrder) X(CashupInvoice) X(AmountsInForeignCurrency)
+// The members forwarded to the document class as X(type the facade hands over, name): first
+// those the facade offers under the class's own names, then those it offers under other names
+// or behind a link's guard.
+#define QB_INVOICE_PLAIN(X)                                                                                            \
+    X(const QString&, pCustomerCode) X(const QString&, pTelephone) X(const QString&, pContact)                         \
+    X(const QString&, pFax) X(const QString&, pInvoiceDeleted) X(const QString&, pInvoicePrintStatus)                  \
+    X(const QString&, pOrderNumber) X(std::uint8_t, pExclusive) X(double, pDiscountPercent)                            \
+    X(double, pExchangeRate) X(const QString&, pSalesmanCode) X(std::int32_t, pTerms)                                  \
+    X(const QString&, pCostCode) X(const QString&, pLinesCostCode) X(std::int32_t, pLinesDiscountType)                 \
+    X(const QString&, pLinesUnit) X(double, pLinesCostPrice) X(double, pLinesTaxPercentage) X(double, pLinesQty)       \
+    X(double, pLinesUnitPrice) X(double, pLinesInclusivePrice) X(std::int32_t, pLinesTaxType)                          \
+    X(std::int32_t, pLinesDiscountPercentage) X(const QString&, pLinesProductCode)                                     \
+    X(const QString&, pLinesDescription) X(std::uint8_t, pLinesSearchType) X(const QString&, pLinesMultiStore)         \
+    X(std::uint8_t, pLinesUserID) X(std::int32_t, pLinesDocumentType) X(const QString&, pLinesDocumentNumber)          \
+    X(const QString&, pLinesCustomerCode) X(const QString&, pLinesSalesmanCode) X(std::int32_t, pLinesPeriod)          \
+    X(double, pLinesFCurrInclPrice) X(double, pLinesFCurrUnitPrice) X(double, pLinesTaxAmount)                         \
+    X(double, pLinesFCurrTaxAmount)
+#define QB_INVOICE_RENAMED(X)                                                                                          \
+    X(const QString&, CustomCustDocDesc) X(const QString&, KestraSourceContactCode)                                    \
+    X(const QString&, XeroCallbackGUID) X(const QString&, XeroExternalDocRef) X(std::int32_t, CustDocDescPref)         \
+    X(std::int32_t, KestraSourceOperationID) X(std::int32_t, KestraSourceLogID)                                        \
+    X(std::int32_t, KestraSourceContractID) X(std::int32_t, pLinesTrackingCategoryID)                                  \
+    X(std::int32_t, pLinesTrackingCategoryOptionID) X(std::int16_t, KestraSourceOperationType)                         \
+    X(bool, pIsWorksOrder) X(bool, CashupInvoice) X(bool, AmountsInForeignCurrency)
+#define QB_INVOICE_SETTERS(X) QB_INVOICE_PLAIN(X) QB_INVOICE_RENAMED(X)
 
 // What one document class answers.
 class InvoiceImplementation {
@@ -51,25 +59,8 @@ public:
     virtual ~InvoiceImplementation() = default;
 
 #define QB_LET(Type, N) virtual void set##N(Type) = 0;
-#define QB_TEXT(N) QB_LET(const QString&, N)
-#define QB_LONG(N) QB_LET(std::int32_t, N)
-#define QB_SHORT(N) QB_LET(std::int16_t, N)
-#define QB_BYTE(N) QB_LET(std::uint8_t, N)
-#define QB_DOUBLE(N) QB_LET(double, N)
-#define QB_FLAG(N) QB_LET(bool, N)
-    QB_INVOICE_TEXTS(QB_TEXT)
-    QB_INVOICE_LONGS(QB_LONG)
-    QB_INVOICE_SHORTS(QB_SHORT)
-    QB_INVOICE_BYTES(QB_BYTE)
-    QB_INVOICE_DOUBLES(QB_DOUBLE)
-    QB_INVOICE_FLAGS(QB_FLAG)
+    QB_INVOICE_SETTERS(QB_LET)
 #undef QB_LET
-#undef QB_TEXT
-#undef QB_LONG
-#undef QB_SHORT
-#undef QB_BYTE
-#undef QB_DOUBLE
-#undef QB_FLAG
 
     virtual QString ImportDocument(std::int16_t DocType, std::int32_t TUser, const QString& pstrDocumentNumber) = 0;
     virtual void AddLine() = 0;
@@ -132,43 +123,7 @@ public:
 
 #define QB_FORWARD(Type, N)                                                                                            \
     void set##N(Type v) { implementation().set##N(v); }
-    QB_FORWARD(const QString&, pCustomerCode)
-    QB_FORWARD(const QString&, pTelephone)
-    QB_FORWARD(const QString&, pContact)
-    QB_FORWARD(const QString&, pFax)
-    QB_FORWARD(const QString&, pInvoiceDeleted)
-    QB_FORWARD(const QString&, pInvoicePrintStatus)
-    QB_FORWARD(const QString&, pOrderNumber)
-    QB_FORWARD(std::uint8_t, pExclusive)
-    QB_FORWARD(double, pDiscountPercent)
-    QB_FORWARD(double, pExchangeRate)
-    QB_FORWARD(const QString&, pSalesmanCode)
-    QB_FORWARD(std::int32_t, pTerms)
-    QB_FORWARD(const QString&, pCostCode)
-    QB_FORWARD(const QString&, pLinesCostCode)
-    QB_FORWARD(std::int32_t, pLinesDiscountType)
-    QB_FORWARD(const QString&, pLinesUnit)
-    QB_FORWARD(double, pLinesCostPrice)
-    QB_FORWARD(double, pLinesTaxPercentage)
-    QB_FORWARD(double, pLinesQty)
-    QB_FORWARD(double, pLinesUnitPrice)
-    QB_FORWARD(double, pLinesInclusivePrice)
-    QB_FORWARD(std::int32_t, pLinesTaxType)
-    QB_FORWARD(std::int32_t, pLinesDiscountPercentage)
-    QB_FORWARD(const QString&, pLinesProductCode)
-    QB_FORWARD(const QString&, pLinesDescription)
-    QB_FORWARD(std::uint8_t, pLinesSearchType)
-    QB_FORWARD(const QString&, pLinesMultiStore)
-    QB_FORWARD(std::uint8_t, pLinesUserID)
-    QB_FORWARD(std::int32_t, pLinesDocumentType)
-    QB_FORWARD(const QString&, pLinesDocumentNumber)
-    QB_FORWARD(const QString&, pLinesCustomerCode)
-    QB_FORWARD(const QString&, pLinesSalesmanCode)
-    QB_FORWARD(std::int32_t, pLinesPeriod)
-    QB_FORWARD(double, pLinesFCurrInclPrice)
-    QB_FORWARD(double, pLinesFCurrUnitPrice)
-    QB_FORWARD(double, pLinesTaxAmount)
-    QB_FORWARD(double, pLinesFCurrTaxAmount)
+    QB_INVOICE_PLAIN(QB_FORWARD)
 #undef QB_FORWARD
     // pIsEvoWorksOrder, CustDocDescPrefEvo, CustomCustDocDescEvo, XeroLineTrackingCategoryID and
     // XeroLineTrackingCategoryOptionID reach the class under its own names on every link.
