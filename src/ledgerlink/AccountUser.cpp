@@ -78,8 +78,7 @@ AccountUser::AccountUser(const BackEndFlags& flags) : LinkFacade(flags) {}
 std::int16_t AccountUser::SetDataPath(const QString& pstrDataPath)
 {
     if (m_flags.IsEvolution) {
-        const std::int16_t v = m_flags.EvolutionVersion;
-        chooseOrRelease(v == 6 || v == 7 || v == 10 ? make<clsAccountUserEvoVer6>() : nullptr);
+        chooseOrRelease(m_flags.ServedEvolutionVersion() ? make<clsAccountUserEvoVer6>() : nullptr);
         return 0;
     }
     if (m_flags.IsXero) {

@@ -68,10 +68,8 @@ BackEndFlags ReadBackEndFlags(bool readsEvolutionVersion, bool hasXero)
 BackEnd ActiveBackEnd()
 {
     const BackEndFlags flags = ReadBackEndFlags(true, true);
-    if (flags.IsEvolution) {
-        const std::int16_t version = flags.EvolutionVersion;
-        return version == 6 || version == 7 || version == 10 ? BackEnd::Evolution : BackEnd::None;
-    }
+    if (flags.IsEvolution)
+        return flags.ServedEvolutionVersion() ? BackEnd::Evolution : BackEnd::None;
     return flags.IsXero ? BackEnd::Xero : BackEnd::PastelPartner;
 }
 

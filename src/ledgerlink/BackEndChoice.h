@@ -28,6 +28,12 @@ struct BackEndFlags {
     bool IsEvolution = false;
     std::int16_t EvolutionVersion = 0;
     bool IsXero = false;
+
+    // The Evolution versions the library has classes for.
+    bool ServedEvolutionVersion() const
+    {
+        return EvolutionVersion == 6 || EvolutionVersion == 7 || EvolutionVersion == 10;
+    }
 };
 
 // Reads "EvoInt"; on Evolution "EvoVer" when the class tells versions apart, otherwise "XeroInt"

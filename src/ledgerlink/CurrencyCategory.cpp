@@ -179,8 +179,7 @@ CustomerCategory::CustomerCategory(const BackEndFlags& flags) : LinkFacade(flags
 std::int16_t CustomerCategory::SetDataPath(const QString& pstrDataPath)
 {
     if (m_flags.IsEvolution) {
-        const std::int16_t v = m_flags.EvolutionVersion;
-        if (v == 6 || v == 7 || v == 10)
+        if (m_flags.ServedEvolutionVersion())
             choose(make<clsCustCategoryEvoVer6>());
         return 0;
     }

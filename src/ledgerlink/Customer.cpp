@@ -262,8 +262,7 @@ void Customer::choosePastelClass(const CustomerCompanyLayout& layout)
 
 void Customer::SetCustomerClassEvolution()
 {
-    const std::int16_t v = m_flags.EvolutionVersion;
-    chooseOrRelease(v == 6 || v == 7 || v == 10 ? make<clsCustomerEvoVer6>() : nullptr);
+    chooseOrRelease(m_flags.ServedEvolutionVersion() ? make<clsCustomerEvoVer6>() : nullptr);
 }
 
 void Customer::SetCustomerClassXero()

@@ -168,8 +168,7 @@ Inventory::Inventory() : LinkFacade(true, true) {}
 void Inventory::SetDataPath(const QString& pstrPath)
 {
     if (evolution()) {
-        const std::int16_t v = m_flags.EvolutionVersion;
-        if (v == 6 || v == 7 || v == 10)
+        if (m_flags.ServedEvolutionVersion())
             choose(make<clsInventoryEvoVer6>());
         return;
     }

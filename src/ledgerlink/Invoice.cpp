@@ -247,8 +247,7 @@ Invoice::~Invoice() = default;
 std::int16_t Invoice::SetDataPath(const QString& pstrDataPath)
 {
     if (m_flags.IsEvolution) {
-        const std::int16_t v = m_flags.EvolutionVersion;
-        if (v == 6 || v == 7 || v == 10)
+        if (m_flags.ServedEvolutionVersion())
             choose(make<clsInvoiceHeaderEvoVer6>());
     } else if (m_flags.IsXero) {
         choose(make<clsInvoiceHeaderXero>());

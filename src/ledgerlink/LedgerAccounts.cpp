@@ -13,8 +13,7 @@ namespace {
 
 bool servedVersion(const BackEndFlags& flags)
 {
-    const std::int16_t v = flags.EvolutionVersion;
-    return flags.IsEvolution && (v == 6 || v == 7 || v == 10);
+    return flags.IsEvolution && flags.ServedEvolutionVersion();
 }
 
 [[noreturn]] void outOfRange()

@@ -114,8 +114,7 @@ std::unique_ptr<Implementation> byVersion(std::int16_t version)
 
 bool servedEvolution(const BackEndFlags& flags)
 {
-    const std::int16_t v = flags.EvolutionVersion;
-    return v == 6 || v == 7 || v == 10;
+    return flags.ServedEvolutionVersion();
 }
 
 } // namespace

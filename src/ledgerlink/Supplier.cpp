@@ -139,8 +139,7 @@ std::int16_t Supplier::SetDataPathResult(const QString& pstrDataPath)
 {
     if (m_flags.IsEvolution) {
         // Another version keeps whatever class an earlier call made.
-        const std::int16_t v = m_flags.EvolutionVersion;
-        if (v == 6 || v == 7 || v == 10)
+        if (m_flags.ServedEvolutionVersion())
             choose(make<clsSupplierEvoVer6>());
     } else if (m_flags.IsXero) {
         choose(make<clsSupplierXero>());

@@ -56,8 +56,7 @@ void clsEvoBranchVer7::LoadFromCode(const QString& pstrBranchCode)
 
 void EvoBranch::SetDataPath(const QString&)
 {
-    const std::int16_t v = m_flags.EvolutionVersion;
-    if (v == 6 || v == 7 || v == 10)
+    if (m_flags.ServedEvolutionVersion())
         choose(std::make_unique<clsEvoBranchVer7>());
 }
 

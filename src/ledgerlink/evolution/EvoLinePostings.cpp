@@ -72,8 +72,7 @@ QString AccountCheck(const QString& kind, const evo::Account& account, const QSt
 
 bool HasEvoPostingClasses(const BackEndFlags& flags)
 {
-    return flags.IsEvolution &&
-           (flags.EvolutionVersion == 6 || flags.EvolutionVersion == 7 || flags.EvolutionVersion == 10);
+    return flags.IsEvolution && flags.ServedEvolutionVersion();
 }
 
 EvoLinePosting::EvoLinePosting() : m_helper(m_extended.InstantiateCOMHelper()) {}
