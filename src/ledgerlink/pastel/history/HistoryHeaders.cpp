@@ -40,7 +40,12 @@ std::unique_ptr<HistoryHeaderReader> HistoryHeaderReaderFor(std::int16_t company
 
 void HistoryHeader::DetermineVersion(const QString& pstrDataPath)
 {
-    m_reader = HistoryHeaderReaderFor(GetCompanyVersion(pstrDataPath));
+    UseCompanyVersion(GetCompanyVersion(pstrDataPath));
+}
+
+void HistoryHeader::UseCompanyVersion(std::int16_t companyVersion)
+{
+    m_reader = HistoryHeaderReaderFor(companyVersion);
 }
 
 HistoryHeaderReader& HistoryHeader::reader() const
@@ -91,10 +96,11 @@ void HistoryHeaders::LoadAllHistoryHeadersForCustomer(const QString& pstrCustome
     client.OpenConnection(m_dataPath + u"\\acchisth.dat"_s, QString());
     const ClosingConnection closing(client);
     client.GetFirst(0);
+    const std::int16_t version = GetCompanyVersion(m_dataPath);
     QString begin = u"UC"_s;
     for (;;) {
         auto header = std::make_shared<HistoryHeader>();
-        header->DetermineVersion(m_dataPath);
+        header->UseCompanyVersion(version);
         client.setRecord(BuildCustomerFilter(begin, pstrCustomerCode, header->RecordLength()));
         client.GetNextExtended();
         if (client.Eof())

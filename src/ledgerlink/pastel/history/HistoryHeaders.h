@@ -24,6 +24,8 @@ std::unique_ptr<HistoryHeaderReader> HistoryHeaderReaderFor(std::int16_t company
 class HistoryHeader {
 public:
     void DetermineVersion(const QString& pstrDataPath);
+    // The reader of a company version already known, as for the headers of one load.
+    void UseCompanyVersion(std::int16_t companyVersion);
     void LoadFromExtendedByteArray(const ByteArray& pbytReply) { reader().LoadFromExtendedByteArray(pbytReply); }
 
     std::int16_t DocumentType() const { return reader().DocumentType(); }

@@ -36,6 +36,15 @@ std::unique_ptr<clsHistoryLineVer10> HistoryLineReaderFor(std::int16_t companyVe
 
 HistoryLine::HistoryLine() : m_evolution(clsPastelEvoChecker().EvolutionInterface()) {}
 
+HistoryLine::HistoryLine(bool evolution, const QString& dataPath, std::int16_t companyVersion) : m_evolution(evolution)
+{
+    if (m_evolution)
+        return;
+    m_dataPath = dataPath;
+    m_reader = HistoryLineReaderFor(companyVersion);
+    reader().SetDataPath(dataPath);
+}
+
 clsHistoryLineVer10& HistoryLine::reader() const
 {
     if (!m_reader)
@@ -98,8 +107,7 @@ void HistoryLines::AddLinesFromReply(const ByteArray& reply, std::int16_t extrac
 {
     const auto count = static_cast<std::int32_t>(BytesToNumber(reply, reply.lower, reply.lower + 1, false));
     for (std::int32_t i = 0; i < count; ++i) {
-        auto line = std::make_shared<HistoryLine>();
-        line->SetDataPath(m_dataPath);
+        auto line = std::make_shared<HistoryLine>(m_evolution, m_dataPath, m_companyVersion);
         line->LoadFromByteArray(RecordBytesFrom(reply, reply.lower + 8 + i * (RecordHead + extractLength), extractLength));
         m_store.Add(line, QString::number(line->LinkNum()));
     }
@@ -121,6 +129,8 @@ void HistoryLines::LoadAllHistoryLinesForDocument(const QString& pstrDocumentNum
     // No document has a number wider than the field: cutting it would read another's lines.
     if (pstrDocumentNumber.size() > NumberWidth)
         return;
+    m_evolution = clsPastelEvoChecker().EvolutionInterface();
+    m_companyVersion = GetCompanyVersion(m_dataPath);
     clsBtrvAPI client;
     client.OpenConnection(m_dataPath + u"\\acchistl.dat"_s, QString());
     {

@@ -25,6 +25,8 @@ std::unique_ptr<clsHistoryLineVer10> HistoryLineReaderFor(std::int16_t companyVe
 class HistoryLine {
 public:
     HistoryLine();
+    // Under the interface and for the company version already known, as for the lines of one load.
+    HistoryLine(bool evolution, const QString& dataPath, std::int16_t companyVersion);
 
     void LoadFromByteArray(const ByteArray& pbytRecordBuffer);
     // Chooses the reader of the folder's company version; always 0.
@@ -79,12 +81,16 @@ public:
     // than 8, looked for right- and left-aligned), then room for one record of `extractLength`.
     static ByteArray BuildDocumentFilter(const QString& begin, const QString& documentNumber,
                                          std::int16_t extractLength);
-    // Adds the lines of a reply whose records hold `extractLength` bytes each.
+
+private:
+    // Adds the lines of a reply whose records hold `extractLength` bytes each, during a load.
     void AddLinesFromReply(const ByteArray& reply, std::int16_t extractLength);
     void SortByLinkNum();
 
-private:
     QString m_dataPath;
+    // Read once a load for all its lines.
+    bool m_evolution = false;
+    std::int16_t m_companyVersion = 0;
 };
 
 } // namespace qb::ledgerlink::lib
