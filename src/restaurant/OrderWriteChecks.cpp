@@ -199,7 +199,8 @@ Stored Compare(const clsTransaction& order)
         return Stored::Gone;
     const bool open = rs->value(u"Status"_s).toBool();
     rs->close();
-    if (!open)
+    // A copy that knows the bill is settled (a settled bill moved with its table) is not refused.
+    if (!open && order.Status())
         return Stored::Settled;
     // Without its lines the copy holds nothing that another's lines could be lost under.
     if (order.Lines() && !linesAsHeld(order))

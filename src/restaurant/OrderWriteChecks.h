@@ -22,7 +22,8 @@ namespace OrderWriteChecks {
 
 enum class Stored { AsHeld, Changed, Settled, Gone };
 
-// How the stored order stands against the copy held here. A new order is as held.
+// How the stored order stands against the copy held here. A new order is as held; Settled means
+// settled elsewhere while the copy holds it open.
 Stored Compare(const clsTransaction& order);
 // Whether saving the order would write anything: its header, a line, a preparation or a removal.
 bool HasWrites(const clsTransaction& order);

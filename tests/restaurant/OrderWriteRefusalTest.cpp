@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <iostream>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,13 @@ void signIn()
 
 void addCola(clsTransaction& order) { order.Lines()->AddLine(billLine(menuCharge(u"COKE"_s), 1000)); }
 
+// The sittings read, kept as a workstation keeps them: an order only points back to its sitting.
+std::vector<TableSittingPtr>& heldSittings()
+{
+    static std::vector<TableSittingPtr> held;
+    return held;
+}
+
 // Table `table`'s first order as a workstation reads it: the open sittings, then the order's lines.
 TransactionPtr readOrder(std::int16_t table)
 {
@@ -45,6 +53,7 @@ TransactionPtr readOrder(std::int16_t table)
     for (const TableSittingPtr& sitting : *sittings) {
         if (sitting->TableNumber() != table)
             continue;
+        heldSittings().push_back(sitting);
         const TransactionPtr order = sitting->TableTransactions().Item(1)->Transaction();
         dlTransactions().FindTransactionLines(*order, u"Id"_s);
         return order;
@@ -66,6 +75,7 @@ protected:
     }
     void TearDown() override
     {
+        heldSittings().clear();
         TaxTypes()[0].TaxPercentage.clear();
         TableSittingsTest::TearDown();
     }
@@ -139,7 +149,7 @@ void waiter(const std::function<void(clsTransaction&)>& prepare, const std::func
                                                qEnvironmentVariable("QB_TEST_PASSWORD"));
     signIn();
     const TransactionPtr order = readOrder(5);
-    ASSERT_TRUE(order);
+    ASSERT_TRUE(order && order->TableTransaction());
     prepare(*order);
     ASSERT_TRUE(meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"write"_s, qEnvironmentVariableIntValue("QB_TEST_PARTIES")));
     try {
@@ -148,6 +158,7 @@ void waiter(const std::function<void(clsTransaction&)>& prepare, const std::func
     } catch (const OrderRefusedError& e) {
         std::cout << "refused " << e.description().toStdString() << std::endl;
     }
+    heldSittings().clear();
     CurrentUser().reset();
     CompanyConnection().reset();
 }
@@ -228,6 +239,7 @@ TEST_F(OrderWriteTest, ACopyChangedElsewhereIsRefusedWithNothingWrittenUntilRead
         storeOrder(table);
         const TransactionPtr mine = readOrder(table);
         const TransactionPtr other = readOrder(table);
+        ASSERT_TRUE(mine->TableTransaction() && other->TableTransaction());
         c.elsewhere(*other);
         SaveOrder(*other);
         const Currency before = storedLines(mine->Id());
@@ -259,6 +271,24 @@ TEST_F(OrderWriteTest, ACopyChangedElsewhereIsRefusedWithNothingWrittenUntilRead
         }
         ++table;
     }
+}
+
+TEST_F(OrderWriteTest, ATableWithASettledBillStillMovesToAnotherShift)
+{
+    storeOrder(6);
+    const TransactionPtr first = readOrder(6);
+    auto second = newOrder(6);
+    first->TableTransaction()->TableSitting()->TableTransactions().Add(u"#2 "_s, second);
+    SaveOrder(*second);
+    OrderSettlement::SettleOrder(*first, nullptr, Currency(), {});
+
+    const auto sittings = dlTableSittings().FindActiveTableSittings();
+    ASSERT_EQ(sittings->Count(), 1);
+    clsTableSitting& sitting = *sittings->Item(1);
+    for (const TableTransactionPtr& bill : sitting.TableTransactions())
+        bill->Transaction()->setShiftNumber(u"SFT00009"_s);
+    EXPECT_NO_THROW(dlTableSittings().SaveTableSitting(sitting));
+    EXPECT_EQ(count(u"SELECT * FROM TransactionHeader WHERE ShiftNumber = 'SFT00009'"_s), 2);
 }
 
 TEST_F(OrderWriteTest, NothingIsSavedOrSettledIntoAClosedOrCashedUpShift)

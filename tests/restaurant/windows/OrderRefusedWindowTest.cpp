@@ -23,6 +23,8 @@
 
 #include <QLineEdit>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -64,13 +66,17 @@ protected:
         PastelParameters().reset();
         POSParameter().reset();
         Captions().reset();
+        sittings.clear();
         TouchWindowTest::TearDown();
     }
-    static TransactionPtr readCopy()
+    // A workstation's copy, with the sitting it keeps.
+    TransactionPtr readCopy()
     {
-        return dlTableSittings().FindActiveTableSittings()->Item(1)->TableTransactions().Item(1)->Transaction();
+        sittings.push_back(dlTableSittings().FindActiveTableSittings()->Item(1));
+        return sittings.back()->TableTransactions().Item(1)->Transaction();
     }
 
+    std::vector<TableSittingPtr> sittings;
     TransactionPtr mine;
     TransactionPtr other;
 };
