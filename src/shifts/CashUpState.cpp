@@ -138,15 +138,56 @@ Currency CashUpState::InitialShortage(const QString& shiftNumber)
     return -CashUpAmounts::GetShiftCashTotal(shiftNumber);
 }
 
-bool CashUpState::CashUp(const QString& shiftNumber, Currency shiftTotal, Currency shortOver)
+ShiftDocumentsMark CashUpState::MarkDocuments(const QString& shiftNumber)
 {
+    ShiftDocumentsMark mark;
+    {
+        const db::RecordsetPtr rs =
+            open(u"SELECT COUNT(*), MAX(ID), SUM(Price1) FROM TransactionHeader WHERE ShiftNumber = ?"_s,
+                 {Variant(shiftNumber)});
+        if (!rs->eof()) {
+            mark.Documents = fields::readInt32(rs->field(0).value());
+            mark.LastId = fields::readInt32(rs->field(1).value());
+            mark.Sum = fields::readMoney(rs->field(2).value());
+        }
+        rs->close();
+    }
+    const db::RecordsetPtr rs =
+        open(u"SELECT COUNT(*), MAX(ID) FROM TransactionDeletedPayments WHERE ShiftNum = ?"_s, {Variant(shiftNumber)});
+    if (!rs->eof()) {
+        mark.Voids = fields::readInt32(rs->field(0).value());
+        mark.LastVoidId = fields::readInt32(rs->field(1).value());
+    }
+    rs->close();
+    return mark;
+}
+
+CashUpResult CashUpState::CashUp(const QString& shiftNumber, const std::optional<CashUpCount>& count)
+{
+    CashUpResult result;
     db::TransactionGuard guard(CompanyConnection());
-    const std::int32_t closed = ExecuteCompanySql(
-        u"UPDATE TransactionShift SET Status = False, ShiftEnd = ?, ShiftTotal = ?, ShortOver = ? WHERE "
-        u"ShiftNumber = ? AND Status = True"_s,
-        {Variant(clock::now()), Variant(shiftTotal), Variant(shortOver), Variant(shiftNumber)});
+    const db::RecordsetPtr rs =
+        open(u"SELECT Status FROM TransactionShift WHERE ShiftNumber = ?"_s, {Variant(shiftNumber)});
+    const bool stillOpen = !rs->eof() && fields::readBool(rs->field(0).value());
+    rs->close();
+    if (!stillOpen) {
+        guard.commit();
+        return result;
+    }
+    if (count && MarkDocuments(shiftNumber) != count->CountedAgainst) {
+        result.Outcome = CashUpOutcome::CountedBeforeNew;
+        guard.commit();
+        return result;
+    }
+    result.ShiftTotal = CashUpAmounts::GetShiftTotal(shiftNumber);
+    result.ShortOver = count ? count->ShortOver : InitialShortage(shiftNumber);
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False, ShiftEnd = ?, ShiftTotal = ?, ShortOver = ? WHERE "
+                      u"ShiftNumber = ? AND Status = True"_s,
+                      {Variant(clock::now()), Variant(result.ShiftTotal), Variant(result.ShortOver),
+                       Variant(shiftNumber)});
     guard.commit();
-    return closed == 1;
+    result.Outcome = CashUpOutcome::Closed;
+    return result;
 }
 
 } // namespace qb

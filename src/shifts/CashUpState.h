@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qb {
@@ -38,6 +39,37 @@ struct ShortageLook {
     QColor Colour;         // red for a shortage, blue otherwise
 };
 
+// The shift's documents and voided payments as they stood when read. Money counted against the
+// shift's figures holds only while the mark is unchanged.
+struct ShiftDocumentsMark {
+    std::int32_t Documents = 0;
+    std::int32_t LastId = 0;
+    Currency Sum;
+    std::int32_t Voids = 0;
+    std::int32_t LastVoidId = 0;
+
+    bool operator==(const ShiftDocumentsMark&) const = default;
+};
+
+// The money the user counted: the shortage or surplus it gave, and the mark of the documents
+// whose figures the count was compared with.
+struct CashUpCount {
+    Currency ShortOver;
+    ShiftDocumentsMark CountedAgainst;
+};
+
+enum class CashUpOutcome {
+    Closed,
+    ClosedElsewhere,     // the shift was no longer open; nothing written
+    CountedBeforeNew,    // documents came after the count; nothing written
+};
+
+struct CashUpResult {
+    CashUpOutcome Outcome = CashUpOutcome::ClosedElsewhere;
+    Currency ShiftTotal;   // as stored, when closed
+    Currency ShortOver;
+};
+
 class CashUpState {
 public:
     static constexpr int VoidedPosition = 9;
@@ -56,12 +88,20 @@ public:
     // Before anything is counted the whole cash the till should hold counts as short.
     static Currency InitialShortage(const QString& shiftNumber);
 
-    // Closes the shift with its total and shortage, only while it is still open; false when it
-    // was closed elsewhere meanwhile, and then nothing is written.
-    static bool CashUp(const QString& shiftNumber, Currency shiftTotal, Currency shortOver);
+    static ShiftDocumentsMark MarkDocuments(const QString& shiftNumber);
+
+    // Closes the shift while it is still open. The total is that of the shift's documents read in
+    // the closing write, so that a sale saved on another workstation after the window opened is
+    // in it; without a count the whole expected cash counts as short, read there too. A count
+    // compared with figures that later documents have changed is refused: the drawer no longer
+    // holds what was counted.
+    static CashUpResult CashUp(const QString& shiftNumber, const std::optional<CashUpCount>& count);
 };
 
 inline constexpr const char* ShiftClosedElsewhereMessage =
     "This shift was closed on another workstation meanwhile; its figures were not changed.";
+inline constexpr const char* NewSalesSinceCountMessage =
+    "New sales were made since; count again. Documents were saved in this shift after the money was "
+    "counted, so the count no longer matches the till; the shift stays open with its new figures shown.";
 
 } // namespace qb

@@ -157,6 +157,7 @@ void frmPOSCashUp::Form_Load()
     m_shiftTotal = Currency();
     m_shortage = Currency();
     m_counted = false;
+    m_mark = {};
     m_shiftNumber.clear();
     m_shiftOpen = false;
     ClearShiftDisplay();
@@ -250,6 +251,9 @@ void frmPOSCashUp::LoadUserShift()
     lblShiftStartDesc->setText(shift.ShiftStart.isNull() ? QString() : shift.ShiftStart.toString());
     if (shift.Open) {
         showStatus(lblShiftStatus, u"OPEN"_s, QColor(0, 64, 0));
+        // Marked before the figures are read: a document saved in between makes a count stale,
+        // never one that is not.
+        m_mark = CashUpState::MarkDocuments(m_shiftNumber);
         m_shortage = CashUpState::InitialShortage(m_shiftNumber);
         showShortage(m_shortage);
         m_shiftTotal = CashUpAmounts::GetShiftTotal(m_shiftNumber);
@@ -301,11 +305,22 @@ void frmPOSCashUp::btnCashUp_Click()
 {
     if (!m_shiftOpen)
         return;
-    if (!CashUpState::CashUp(m_shiftNumber, m_shiftTotal, m_shortage)) {
-        ui::prompts().msgBox(QString::fromLatin1(ShiftClosedElsewhereMessage), ui::vbExclamation, u"Quellbay"_s);
+    std::optional<CashUpCount> count;
+    if (m_counted)
+        count = CashUpCount{m_shortage, m_mark};
+    const CashUpResult result = CashUpState::CashUp(m_shiftNumber, count);
+    if (result.Outcome != CashUpOutcome::Closed) {
+        const char* why = result.Outcome == CashUpOutcome::CountedBeforeNew ? NewSalesSinceCountMessage
+                                                                            : ShiftClosedElsewhereMessage;
+        ui::prompts().msgBox(QString::fromLatin1(why), ui::vbExclamation, u"Quellbay"_s);
         Form_Load();
         return;
     }
+    // The figures as stored, which take in documents saved elsewhere since the window opened.
+    m_shiftTotal = result.ShiftTotal;
+    m_shortage = result.ShortOver;
+    txtShiftTotal->setText(money(m_shiftTotal));
+    showShortage(m_shortage);
     lblShiftEndDesc->setText(Variant(clock::now()).toString());
     showStatus(lblShiftStatus, u"CLOSED"_s, QColor(255, 0, 0));
     m_shiftOpen = false;

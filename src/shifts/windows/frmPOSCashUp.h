@@ -3,6 +3,7 @@
 // money against the cash the till should hold and closes the shift.
 
 #include "platform/types/Currency.h"
+#include "shifts/CashUpState.h"
 
 #include <QDialog>
 
@@ -70,6 +71,7 @@ private:
     Currency m_shiftTotal;
     Currency m_shortage;
     bool m_counted = false;   // a count was accepted at least once
+    ShiftDocumentsMark m_mark;   // the documents the shown figures, and so the count, rest on
     std::unique_ptr<frmMoneyCount> m_moneyCount;
 };
 
