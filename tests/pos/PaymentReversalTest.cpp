@@ -91,7 +91,7 @@ TEST_F(PaymentReversalTest, AReversedReceiptIsNotOfferedAgainAndItsReversalOnce)
     EXPECT_EQ(reverse(original).Error, u"This payment has already been reversed."_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 9"_s), 1);
 
-    ExecuteCompanySql(u"UPDATE TransactionShift SET CashupStatus = True WHERE ShiftNumber = 'SFT00003'"_s);
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False, CashupStatus = True WHERE ShiftNumber = 'SFT00003'"_s);
     const QList<ReversibleReceipt> again = offered();
     ASSERT_EQ(again.size(), 1);
     EXPECT_EQ(again[0].Amount, money("-1234.56"));
