@@ -19,6 +19,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -41,16 +42,6 @@ QString statuses()
 db::RecordsetPtr read(const QString& sql)
 {
     return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-}
-
-std::int32_t count(const QString& sql)
-{
-    const db::RecordsetPtr rs = read(sql);
-    std::int32_t n = 0;
-    if (!rs->eof())
-        n = rs->field(0).value().isNull() ? 0 : rs->field(0).value().toInt32();
-    rs->close();
-    return n;
 }
 
 Currency containerCosts(std::int32_t group)
@@ -91,48 +82,102 @@ std::vector<DayStatistics> GatherDayStatistics(const DayToDayOptions& o)
         throw Error::typeMismatch();
     const int length = DaysInMonthOf(static_cast<std::int16_t>(month), static_cast<std::int16_t>(year));
     std::vector<DayStatistics> days(static_cast<std::size_t>(length));
-    const QString subhire = subhireCondition(o.subhireOption);
-    for (int i = 0; i < length; ++i) {
-        DayStatistics& d = days[static_cast<std::size_t>(i)];
-        const QString day = u"#"_s + DateToText(DateTime::fromDate(QDate(year, month, i + 1)), false) + u"#"_s;
-        d.units = count(u"SELECT COUNT(Code) FROM Item WHERE (Disposed = FALSE AND Code NOT LIKE 'ZGR%' AND DateOfPurchase <= "_s +
-                        day + u" AND SubhireItem = FALSE) OR (Disposed = TRUE AND DateOfPurchase <= "_s + day +
-                        u" AND SubhireItem = FALSE)"_s);
-        const QString out = u"SELECT COUNT(Code) FROM Item INNER JOIN Bookings ON Item.Code = Bookings.ItemCode WHERE "_s;
-        const QString touching = u" AND ArrivalDate <= "_s + day + u" AND DepartureDate >= "_s + day +
-                                 u" AND Code NOT LIKE 'ZGR%' AND "_s + subhire;
-        d.onRent = count(out + statuses() + touching);
-        if (BusinessType() == business::SelfStorage) {
-            // Units on notice and units reserved on the day, as the storage wording names the statuses.
-            d.noticed = count(out + u"Status = "_s + SqlString(StatusTable()[2].Code) + touching);
-            d.booked = count(out + u"Status = "_s + SqlString(StatusTable()[1].Code) + touching);
-        }
-        {
-            const db::RecordsetPtr rs = read(
-                u"SELECT BookingNumber, ItemCode, GroupNumber FROM Bookings INNER JOIN Item ON Bookings.ItemCode = Item.Code "_s
-                u"WHERE "_s + statuses() + u" AND ArrivalDate <= "_s + day + u" AND DepartureDate = "_s + day +
-                (o.facility ? QString() : u" AND Item.Code NOT LIKE 'ZGR%'"_s) + u" AND "_s + subhire);
-            for (; !rs->eof(); rs->moveNext()) {
-                const std::int32_t booking = rs->value(u"BookingNumber"_s).toInt32();
-                if (!o.facility)
-                    d.turnover += BookingAccommodationExclTotal(booking);
-                else if (rs->value(u"ItemCode"_s).toString().left(3) != u"ZGR"_s)
-                    d.turnover += BookingInvoiceExclTotal(booking);
-                else
-                    d.turnover += containerCosts(rs->value(u"GroupNumber"_s).toInt32());
-            }
-            rs->close();
-        }
-        const db::RecordsetPtr rs = read(
-            u"SELECT COUNT(BookingNumber), SUM(DepartureDate - ArrivalDate + 1) FROM Bookings INNER JOIN Item ON "_s
-            u"Bookings.ItemCode = Item.Code WHERE "_s + statuses() + u" AND DepartureDate = "_s + day +
-            u" AND Item.Code NOT LIKE 'ZGR%' AND "_s + subhire);
-        if (!rs->eof()) {
-            d.bookingsEnding = rs->field(0).value().toInt32();
-            if (d.bookingsEnding > 0)
-                d.rentalDays = static_cast<std::int32_t>(std::llround(rs->field(1).value().toDouble()));
+    const auto midnight = [&](int i) { return DateTime::fromDate(QDate(year, month, i + 1)).toOle(); };
+    const auto dayText = [&](int i) {
+        return u"#"_s + DateToText(DateTime::fromDate(QDate(year, month, i + 1)), false) + u"#"_s;
+    };
+    const bool storage = BusinessType() == business::SelfStorage;
+    const auto container = [](const QString& code) { return code.startsWith(u"ZGR"_s, Qt::CaseInsensitive); };
+    const auto isTrue = [](const Variant& v) { return !v.isNull() && v.toBool(); };
+
+    // The items once: a day's own units are those bought by then, counted per day in memory.
+    {
+        std::vector<double> bought;
+        const db::RecordsetPtr rs = read(u"SELECT Code, Disposed, DateOfPurchase FROM Item WHERE SubhireItem = FALSE AND "_s
+                                         u"DateOfPurchase <= "_s + dayText(length - 1));
+        for (; !rs->eof(); rs->moveNext()) {
+            const Variant disposed = rs->field(1).value();
+            // Kept, not a container; or disposed of, container or not.
+            if (disposed.isNull() || (!isTrue(disposed) && container(rs->field(0).value().toString())))
+                continue;
+            bought.push_back(rs->field(2).value().toDouble());
         }
         rs->close();
+        for (int i = 0; i < length; ++i) {
+            const double day = midnight(i);
+            days[static_cast<std::size_t>(i)].units =
+                static_cast<std::int32_t>(std::count_if(bought.begin(), bought.end(), [&](double d) { return d <= day; }));
+        }
+    }
+
+    // The month's bookings once: those out on a day of it, and those ending in it (whatever their arrival).
+    const StatusEntries& status = StatusTable();
+    QString wanted = statuses();
+    if (storage)
+        wanted = u"Status IN("_s + SqlString(status[3].Code) + u", "_s + SqlString(status[4].Code) + u", "_s +
+                 SqlString(status[11].Code) + u", "_s + SqlString(status[2].Code) + u", "_s + SqlString(status[1].Code) +
+                 u")"_s;
+    const db::RecordsetPtr rs = read(
+        u"SELECT Bookings.BookingNumber, Bookings.ItemCode, Bookings.GroupNumber, Bookings.Status, Bookings.ArrivalDate, "_s
+        u"Bookings.DepartureDate, Item.Code FROM Bookings INNER JOIN Item ON Bookings.ItemCode = Item.Code WHERE "_s +
+        wanted + u" AND DepartureDate >= "_s + dayText(0) + u" AND (ArrivalDate <= "_s + dayText(length - 1) +
+        u" OR DepartureDate <= "_s + dayText(length - 1) + u") AND "_s + subhireCondition(o.subhireOption));
+    std::vector<double> rentalDays(static_cast<std::size_t>(length), 0.0);
+    const auto is = [](const Variant& v, const QString& code) {
+        return !v.isNull() && QString::compare(v.toString(), code, Qt::CaseInsensitive) == 0;
+    };
+    for (; !rs->eof(); rs->moveNext()) {
+        const Variant st = rs->field(3).value();
+        const Variant arrivalValue = rs->field(4).value();
+        const Variant departureValue = rs->field(5).value();
+        if (departureValue.isNull())
+            continue;
+        const double departure = departureValue.toDouble();
+        const bool hasArrival = !arrivalValue.isNull();
+        const double arrival = hasArrival ? arrivalValue.toDouble() : 0.0;
+        const bool out = is(st, status[3].Code) || is(st, status[4].Code) || is(st, status[11].Code);
+        const bool noticed = storage && is(st, status[2].Code);
+        const bool booked = storage && is(st, status[1].Code);
+        const bool ownContainer = container(rs->field(6).value().toString());
+        for (int i = 0; i < length && hasArrival; ++i) {
+            const double day = midnight(i);
+            if (arrival > day || departure < day || ownContainer)
+                continue;
+            DayStatistics& d = days[static_cast<std::size_t>(i)];
+            d.onRent += out ? 1 : 0;
+            d.noticed += noticed ? 1 : 0;
+            d.booked += booked ? 1 : 0;
+        }
+        if (!out)
+            continue;
+        // Ending: on a midnight of the month exactly, as the day's equality asks.
+        int ending = -1;
+        for (int i = 0; i < length; ++i)
+            if (departure == midnight(i))
+                ending = i;
+        if (ending < 0)
+            continue;
+        DayStatistics& d = days[static_cast<std::size_t>(ending)];
+        if (hasArrival && arrival <= departure && (o.facility || !ownContainer)) {
+            const std::int32_t booking = rs->field(0).value().toInt32();
+            if (!o.facility)
+                d.turnover += BookingAccommodationExclTotal(booking);
+            else if (rs->field(1).value().toString().left(3) != u"ZGR"_s)
+                d.turnover += BookingInvoiceExclTotal(booking);
+            else
+                d.turnover += containerCosts(rs->field(2).value().toInt32());
+        }
+        if (!ownContainer) {
+            ++d.bookingsEnding;
+            if (hasArrival)
+                rentalDays[static_cast<std::size_t>(ending)] += departure - arrival + 1;
+        }
+    }
+    rs->close();
+    for (int i = 0; i < length; ++i) {
+        DayStatistics& d = days[static_cast<std::size_t>(i)];
+        if (d.bookingsEnding > 0)
+            d.rentalDays = static_cast<std::int32_t>(std::llround(rentalDays[static_cast<std::size_t>(i)]));
     }
     return days;
 }

@@ -523,6 +523,7 @@ void appendCostAndDepositTables(std::vector<Table>& out)
             // Amount taken over when the contract was taken on
             {{.name = u"TakeOnAmount"_s, .jetType = Money}},
         }),
+        .indexes = {{.name = u"ByContract"_s, .columns = {u"ContractId"_s}}},
     });
 
     // An entry is only inserted, never changed.

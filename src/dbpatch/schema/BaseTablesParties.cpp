@@ -152,6 +152,8 @@ void appendCustomerSideTables(std::vector<Table>& out)
             {.name = u"Amount"_s, .jetType = Money},
             {.name = u"TransactionID"_s, .jetType = Long},
         },
+        // The statements, the aging and the reconciliation read a customer's funds by its code.
+        .indexes = {{.name = u"ByCustomer"_s, .columns = {u"Number"_s}}},
     });
 
     out.push_back({
