@@ -3,6 +3,7 @@
 #include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/CompanyConnection.h"
+#include "core/RowStamps.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
@@ -89,7 +90,7 @@ void CloseNewestOnRentVolume(std::int32_t contractId)
     const std::int32_t number = volume->eof() ? 0 : NzTyped(volume->field(0).value(), u"LONG"_s).toInt32();
     volume->close();
     if (number != 0) {
-        ExecuteCompanySql(u"UPDATE Groups SET Status = 'C' WHERE Number = "_s + SqlNumber(number));
+        UpdateStampedRows(u"Groups"_s, u"Status = 'C'"_s, u"Number = "_s + SqlNumber(number));
         const db::RecordsetPtr lines = OpenCompanyRecordset(
             u"SELECT ItemCode FROM Bookings WHERE GroupNumber = "_s + SqlNumber(number),
             db::CursorType::Static, db::LockType::ReadOnly);
@@ -102,7 +103,7 @@ void CloseNewestOnRentVolume(std::int32_t contractId)
             }
         }
         lines->close();
-        ExecuteCompanySql(u"UPDATE Bookings SET Status = 'C' WHERE GroupNumber = "_s + SqlNumber(number));
+        UpdateStampedRows(u"Bookings"_s, u"Status = 'C'"_s, u"GroupNumber = "_s + SqlNumber(number));
     }
     guard.commit();
 }

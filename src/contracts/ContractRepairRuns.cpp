@@ -2,6 +2,8 @@
 
 #include "contracts/clsGroupReservation.h"
 #include "core/CompanyConnection.h"
+#include "core/RecordFields.h"
+#include "core/RowStamps.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
@@ -10,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
 
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +23,8 @@ void MarkSettledContractsPaid()
 {
     const StatusEntries& statuses = StatusTable();
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Number, ContractID, Description, ClientCode, DateStart, DateEnd, ClientDescription, Status FROM "_s
+        u"SELECT Number, ContractID, Description, ClientCode, DateStart, DateEnd, ClientDescription, Status, "_s
+        u"LastModified FROM "_s
         u"Groups WHERE Status IN ("_s +
             SqlString(statuses[4].Code) + u", "_s + SqlString(statuses[11].Code) + u") ORDER BY ContractID DESC"_s,
         db::CursorType::Keyset, db::LockType::Optimistic);
@@ -28,6 +32,11 @@ void MarkSettledContractsPaid()
         clsGroupReservation contract;
         contract.LoadFromId(NzTyped(rs->value(u"Number"_s), u"LONG"_s).toInt32());
         rs->setValue(u"Status"_s, Variant(contract.IsGroupInvoicedAndZeroOutstanding() ? u"R"_s : u"A"_s));
+        // Stamped, so that a contract window open meanwhile cannot save its older status over it.
+        const Variant stored = rs->value(u"LastModified"_s);
+        rs->setValue(u"LastModified"_s,
+                     fields::bindModified(fields::nextStamp(stored.isNull() ? std::nullopt
+                                                                            : std::optional(fields::readModified(stored)))));
         rs->update();
     }
     rs->close();
@@ -89,9 +98,9 @@ void RecalculateContainerDeposits()
         const Currency refund = NzTyped(rs->value(u"DepositRefund"_s), u"CURRENCY"_s).toCurrency();
         rs->close();
         const QString booking = SqlNumber(container);
-        ExecuteCompanySql(u"UPDATE Bookings SET ReceiptTotal = "_s + SqlNumber(receipt) + u", DepositPaid = "_s +
-                          SqlNumber(paid) + u", RefundTotal = "_s + SqlNumber(refund) + u" WHERE BookingNumber = "_s +
-                          booking);
+        UpdateStampedRows(u"Bookings"_s, u"ReceiptTotal = ?, DepositPaid = ?, RefundTotal = ?"_s,
+                          u"BookingNumber = ?"_s, {Variant(receipt), Variant(paid), Variant(refund)},
+                          {Variant(container)});
         ExecuteCompanySql(u"UPDATE Deposits SET AmountPaid = "_s + SqlNumber(paid) + u", RefundAmount = "_s +
                           SqlNumber(refund) + u" WHERE ResNum = "_s + booking);
         guard.commit();

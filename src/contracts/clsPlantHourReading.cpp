@@ -1,6 +1,7 @@
 #include "contracts/clsPlantHourReading.h"
 
 #include "core/CompanyConnection.h"
+#include "core/RowStamps.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
@@ -91,11 +92,11 @@ void clsHourReading::UpdateReading()
 void clsHourReading::MoveHireLine(Currency difference)
 {
     const QString hours = u"(IIF(PlantHour IS NULL, 0, PlantHour) + "_s + SqlNumber(difference) + u")"_s;
-    const std::int32_t changed = ExecuteCompanySql(
-        u"UPDATE Bookings SET PlantHour = "_s + hours + u", HourTotalAmount = "_s + hours +
-        u" * IIF(PricePerHour IS NULL, 0, PricePerHour) WHERE BookingNumber = "_s + SqlNumber(m_bookingNumber) +
-        u" AND GroupNumber = "_s + SqlNumber(m_groupNumber) + u" AND ClientCode = "_s + SqlString(m_custCode) +
-        u" AND ItemCode = "_s + SqlString(m_itemCode));
+    const std::int32_t changed = UpdateStampedRows(
+        u"Bookings"_s,
+        u"PlantHour = "_s + hours + u", HourTotalAmount = "_s + hours + u" * IIF(PricePerHour IS NULL, 0, PricePerHour)"_s,
+        u"BookingNumber = "_s + SqlNumber(m_bookingNumber) + u" AND GroupNumber = "_s + SqlNumber(m_groupNumber) +
+            u" AND ClientCode = "_s + SqlString(m_custCode) + u" AND ItemCode = "_s + SqlString(m_itemCode));
     if (changed == 0)
         throw Error(hour_reading_error::HireLineMissing,
                     u"Hire line %1 of contract %2 for %3 was not found; the reading was not saved."_s.arg(

@@ -100,7 +100,9 @@ void ctlTSKeyPad::setActiveTextBox(QLineEdit* box)
     if (m_target) {
         const QString name = m_target->objectName();
         const QString text = m_target->text();
-        if (name != u"txtCreditCardNumber"_s && name != u"txtChequeNumber"_s && Variant(text).isNumeric())
+        // Text that is no amount ("1,50") stays as typed for the box to refuse, not read as 150.00.
+        if (name != u"txtCreditCardNumber"_s && name != u"txtChequeNumber"_s && Variant(text).isNumeric() &&
+            Currency::parse(text))
             m_target->setText(vbFormat(Variant(text), u"0.00"_s));
         colourBox(*m_target, Grey);
     }

@@ -58,12 +58,16 @@ QString methodName(zip_uint16_t method)
     }
 }
 
+// The percentage saved. A damaged size can make it any number; an entry grown tenfold is no
+// compression worth telling apart, so the ratio stops at -999 (and converts to an int safely).
+constexpr double LeastFactor = -999.0;
+
 std::int32_t compressionFactor(zip_uint64_t size, zip_uint64_t packed)
 {
     if (size == 0)
         return 0;
     const double saved = (static_cast<double>(size) - static_cast<double>(packed)) * 100.0 / static_cast<double>(size);
-    return static_cast<std::int32_t>(saved + (saved < 0 ? -0.5 : 0.5));
+    return static_cast<std::int32_t>(std::clamp(saved + (saved < 0 ? -0.5 : 0.5), LeastFactor, 100.0));
 }
 
 std::int32_t clamp32(zip_uint64_t v)
@@ -206,6 +210,9 @@ private:
                 return UnzipOk;
         }
 
+        // Packed data longer than the archive itself: the entry's sizes were damaged.
+        if ((st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > static_cast<zip_uint64_t>(QFileInfo(m_o.lpszZipFN).size()))
+            return damaged(name);
         zip_file_t* file = open(index, name, st);
         if (!file)
             return m_noPassword ? UnzipBadPassword : UnzipError;
@@ -223,16 +230,27 @@ private:
         }
         char chunk[65536];
         zip_int64_t n = 0;
+        zip_uint64_t total = 0;
         bool failed = false;
         while ((n = zip_fread(file, chunk, sizeof chunk)) > 0) {
+            total += static_cast<zip_uint64_t>(n);
             if (buffer)
                 data.append(chunk, static_cast<qsizetype>(n));
             else if (out.write(chunk, n) != n)
                 failed = true;
         }
-        if (n < 0)
+        // The engine stops where the stored sizes disagree with the data (ZIP_ER_INCONS), or it
+        // runs out of data before the stated size.
+        bool inconsistent = false;
+        if (n < 0) {
             failed = true;
+            inconsistent = zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_INCONS;
+        }
         zip_fclose(file);
+        if (inconsistent || (!failed && (st.valid & ZIP_STAT_SIZE) && total != st.size)) {
+            out.cancelWriting();
+            return damaged(name);
+        }
         if (failed) {
             out.cancelWriting();
             if (m_o.fQuiet < 2)
@@ -266,6 +284,13 @@ private:
                                                                             : QStringLiteral("  inflating"),
                                               QDir::cleanPath(target)));
         return UnzipOk;
+    }
+
+    std::int32_t damaged(const QString& name)
+    {
+        if (m_o.fQuiet < 2)
+            say(QStringLiteral("error:  the archive is damaged: the sizes of %1 disagree").arg(name));
+        return UnzipError;
     }
 
     bool mayReplace(const QString& target)

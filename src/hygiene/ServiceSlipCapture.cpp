@@ -1,6 +1,7 @@
 #include "hygiene/ServiceSlipCapture.h"
 
 #include "core/CompanyConnection.h"
+#include "core/RowStamps.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
@@ -43,8 +44,8 @@ int SaveServiceSlip(const ServiceSlip& slip)
         ++written;
     }
     if (slip.NewPricePerService)
-        ExecuteCompanySql(u"UPDATE Bookings SET PricePerService = "_s + SqlNumber(*slip.NewPricePerService) +
-                          u" WHERE BookingNumber = "_s + SqlNumber(slip.BookingNum));
+        UpdateStampedRows(u"Bookings"_s, u"PricePerService = ?"_s, u"BookingNumber = ?"_s,
+                          {Variant(*slip.NewPricePerService)}, {Variant(slip.BookingNum)});
     guard.commit();
     return written;
 }

@@ -130,11 +130,22 @@ void tellWriteFailure(const QString& path)
     throw UpdaterEnd{};
 }
 
-// A name that could reach outside its folder.
+// A name part that could reach outside its folder.
+bool leavesFolder(const QString& name)
+{
+    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QStringLiteral(".."))
+        || name == QStringLiteral(".");
+}
+
 bool unsafeEntryName(const QString& name)
 {
-    return name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QStringLiteral("..")) || name == QStringLiteral(".");
+    return name.isEmpty() || leavesFolder(name);
+}
+
+// The product names the install folder, so every folder below it depends on it too.
+bool unsafeProduct()
+{
+    return leavesFolder(updater().package.PackageProduct);
 }
 
 void registerAssembly(EntryWork work, const QString& entryName)
@@ -187,6 +198,28 @@ std::optional<Destination> DestinationOf(const QString& code)
     return std::nullopt;
 }
 
+namespace {
+
+const CodeRow* rowOf(const QString& code)
+{
+    for (const CodeRow& row : kCodes)
+        if (code == QLatin1String(row.code))
+            return &row;
+    return nullptr;
+}
+
+// Whether the package's own names would put the code's folder outside where it belongs.
+bool unsafeFolderOf(const CodeRow& row)
+{
+    const bool underInstall = row.base == Base::Install
+        || ((row.base == Base::Top || row.base == Base::Program) && row.app != SubApp::Xero);
+    if (underInstall && unsafeProduct())
+        return true;
+    return row.base == Base::Program && leavesFolder(suffixOf(row.app));
+}
+
+} // namespace
+
 QStringList OldSubAppFolders()
 {
     QStringList folders;
@@ -199,7 +232,11 @@ QStringList OldSubAppFolders()
 void RemoveOldSubAppFolders()
 {
     const FileSystemObject fso;
+    const QString xeroTop = topFolderOf(SubApp::Xero);
     for (const QString& folder : OldSubAppFolders()) {
+        // A damaged product name would point outside the install folder: nothing is deleted there.
+        if (unsafeProduct() && folder != xeroTop)
+            continue;
         try {
             if (fso.FolderExists(folder))
                 fso.DeleteFolder(folder, false);
@@ -230,7 +267,7 @@ void InstallEntry(std::size_t index)
     if (!destination)
         tellWriteFailure(entry.EntryName);
     QString path = AddBackslash(destination->folder) + entry.EntryName;
-    if (unsafeEntryName(entry.EntryName))
+    if (unsafeEntryName(entry.EntryName) || unsafeFolderOf(*rowOf(entry.EntryCode)))
         tellWriteFailure(path);
 
     const FileSystemObject fso;

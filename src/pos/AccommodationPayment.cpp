@@ -1,6 +1,7 @@
 #include "pos/AccommodationPayment.h"
 
 #include "core/CompanyConnection.h"
+#include "core/RowStamps.h"
 #include "core/clsCaptions.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
@@ -103,7 +104,7 @@ void AccommodationPayment::AddUnallocatedFunds(const QString& customerCode, Curr
 
 void AccommodationPayment::SetBookingChangeover(std::int32_t bookingNumber, int statusIndex)
 {
-    ExecuteCompanySql(u"UPDATE Bookings SET Changeover = True WHERE BookingNumber = ?"_s, {Variant(bookingNumber)});
+    UpdateStampedRows(u"Bookings"_s, u"Changeover = True"_s, u"BookingNumber = ?"_s, {}, {Variant(bookingNumber)});
     LogBookingStatusChange(bookingNumber, statusIndex);
 }
 

@@ -13,15 +13,20 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/clsRate.h"
 #include "contracts/clsInvUpdate.h"
+#include "pos/PaymentTender.h"
 #include "pos/SettlementDiscount.h"
 #include "transactions/clsTransactionLine.h"
 #include "platform/system/Regional.h"
+#include "core/RecordFields.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "pos/ReceiptPostings.h"
 #include "pos/UnallocatedFunds.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +49,7 @@ const QString kUnallocated = u"Unallocated"_s;
 struct SaveState {
     const AccountReceiptInput& in;
     AccountReceiptResult& out;
+    QString shiftNumber;
 };
 
 void SaveXeroOverpayment(std::int32_t id, Currency amount)
@@ -88,7 +94,7 @@ void SaveReceivedAllocation(SaveState& s, const OpenDocumentRow& row, Currency c
     const AccountReceiptInput& in = s.in;
     clsTransaction x;
     fillCommon(x, in, row);
-    x.setShiftNumber(CurrentUser() ? CurrentUser()->ShiftNumber() : QString());
+    x.setShiftNumber(s.shiftNumber);
     x.setPrice1(ToCents(row.FromPaymentReceived));
     if (first)
         x.setSplitReceiptTotal(total);
@@ -157,13 +163,14 @@ void SaveReceivedAllocation(SaveState& s, const OpenDocumentRow& row, Currency c
     }
 }
 
-void SaveUnallocatedFundsAllocation(const AccountReceiptInput& in, const OpenDocumentRow& row, const FundsSource& source,
+void SaveUnallocatedFundsAllocation(const SaveState& s, const OpenDocumentRow& row, const FundsSource& source,
                          Currency amount)
 {
+    const AccountReceiptInput& in = s.in;
     clsTransaction y;
     fillCommon(y, in, row);
     const bool xero = XeroInterface();
-    y.setShiftNumber(xero && CurrentUser() ? CurrentUser()->ShiftNumber() : source.ShiftNumber);
+    y.setShiftNumber(xero ? s.shiftNumber : source.ShiftNumber);
     y.setPrice1(ToCents(amount));
     const std::int16_t entryType = xero ? std::int16_t(0) : static_cast<std::int16_t>(source.CBEntryType);
     y.setPaymentType(entryType >= 1 ? 6 : 0);
@@ -190,7 +197,69 @@ void SaveUnallocatedFundsAllocation(const AccountReceiptInput& in, const OpenDoc
         SaveXeroOverpaymentAllocation(source.ID, y.Id(), y.GroupNum(), y.InvoiceNum(), y.Price1());
 }
 
+// What the row's document owes as it stands now; none when it is no longer listed as open.
+std::optional<Currency> DueNow(const OpenDocumentRow& row)
+{
+    if (row.isContract()) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT Groups.CNAmount, SUM(Bookings.ItemPrice) AS ItemTotal, SUM(Bookings.HourTotalAmount) AS HourTotal, "
+            "SUM(Bookings.ReceiptTotal) AS RecTotal, SUM(Bookings.RefundTotal) AS RefTotal, "
+            "SUM(Bookings.ForfeitTotal) AS ForTotal FROM Groups INNER JOIN Bookings ON Bookings.GroupNumber = "
+            "Groups.Number WHERE Groups.Number = ? AND Groups.Status IN ('L', 'A') AND Bookings.Status NOT IN "
+            "('P', 'D', 'C') GROUP BY Groups.Number, Groups.CNAmount"_s,
+            {Variant(row.VolumeNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        std::optional<Currency> due;
+        if (!rs->eof())
+            due = ToCents(fields::readMoney(rs->value(u"ItemTotal"_s)) + fields::readMoney(rs->value(u"HourTotal"_s)) +
+                          fields::readMoney(rs->value(u"CNAmount"_s)) - fields::readMoney(rs->value(u"RecTotal"_s)) +
+                          fields::readMoney(rs->value(u"RefTotal"_s)) - fields::readMoney(rs->value(u"ForTotal"_s)));
+        rs->close();
+        return due;
+    }
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT Outstanding FROM TransactionHeader WHERE ID = ?"_s, {Variant(row.LinkId)},
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::optional<Currency> due;
+    if (!rs->eof())
+        due = ToCents(fields::readMoney(rs->value(u"Outstanding"_s))) - row.CreditNoteTotal;
+    rs->close();
+    return due;
+}
+
+// The refusal of the first row that takes more than its document still owes; another
+// workstation may have been paid it since the window listed it.
+QString CheckStillDue(const AccountReceiptInput& in)
+{
+    for (int i = 0; i < in.Count; ++i) {
+        const OpenDocumentRow& row = in.Rows[i];
+        const Currency taken = row.FromPaymentReceived + row.FromUnallocatedFunds;
+        if (taken <= Currency() || row.LinkId == 0)
+            continue;
+        const std::optional<Currency> due = DueNow(row);
+        if (!due || taken > *due) {
+            const QString document = row.isContract() ? u"Contract "_s + QString::number(row.VolumeNumber)
+                                                      : u"Invoice "_s + row.Reference;
+            return AccountReceipt::NoLongerDueMessage(document, due && *due > Currency() ? *due : Currency(), taken);
+        }
+    }
+    return QString();
+}
+
 } // namespace
+
+QString AccountReceipt::NegativeAmountMessage(Currency amount)
+{
+    return u"A receipt cannot be less than zero ("_s + amount.toFixed(2) +
+           u"). Nothing was saved.\r\n\r\nEnter the amount the customer paid; to pay money back, use a negative "
+           u"receipt or a pay-out."_s;
+}
+
+QString AccountReceipt::NoLongerDueMessage(const QString& document, Currency due, Currency allocated)
+{
+    return document + u" now has "_s + due.toFixed(2) + u" due, less than the "_s + allocated.toFixed(2) +
+           u" allocated to it: it was paid at another workstation meanwhile. Nothing was saved.\r\n\r\nClose the "
+           u"receipt and open it again to see what is still due."_s;
+}
 
 QString AccountReceipt::SaveSettlementDiscountCreditNote(const QString& clientCode, Currency discount,
                                                          const DateTime& paymentDate, QString& nextNumber)
@@ -252,6 +321,18 @@ bool AccountReceipt::RestGoesBackAsChange(const AccountReceiptInput& input, bool
 AccountReceiptResult AccountReceipt::Save(AccountReceiptInput in)
 {
     AccountReceiptResult out;
+    // A negative amount would write no document and draw no number: it is refused, and said so.
+    Currency negative = in.PaymentReceived < Currency() ? in.PaymentReceived : Currency();
+    for (int i = 0; i < in.Count && negative == Currency(); ++i) {
+        if (in.Rows[i].FromPaymentReceived < Currency())
+            negative = in.Rows[i].FromPaymentReceived;
+        else if (in.Rows[i].FromUnallocatedFunds < Currency())
+            negative = in.Rows[i].FromUnallocatedFunds;
+    }
+    if (negative < Currency()) {
+        out.Refusal = NegativeAmountMessage(negative);
+        return out;
+    }
     const bool overrideChange = Parameters() && Parameters()->OverrideAccPaymentChange();
     if (RestGoesBackAsChange(in, overrideChange)) {
         in.Change = true;
@@ -271,7 +352,16 @@ AccountReceiptResult AccountReceipt::Save(AccountReceiptInput in)
     Currency fundsAfter = in.UnallocatedRemain + (in.Change ? Currency() : in.PaymentRemain);
 
     db::TransactionGuard guard(CompanyConnection());
-    SaveState state{in, out};
+    // Read under the write lock: a shift closed since the window opened takes no receipt.
+    SaveState state{in, out, CurrentUser() ? CurrentUser()->ShiftNumber() : QString()};
+    if (state.shiftNumber.isEmpty() && (receivedAllocated != Currency() || fundsAllocated != Currency())) {
+        out.Refusal = PaymentTender::NoShiftMessage(CurrentUser() ? CurrentUser()->UserName() : QString());
+        return out;
+    }
+    if (const QString refusal = CheckStillDue(in); !refusal.isEmpty()) {
+        out.Refusal = refusal;
+        return out;
+    }
     bool first = true;
     for (int i = 0; i < in.Count; ++i) {
         if (in.Rows[i].FromPaymentReceived == Currency())
@@ -282,7 +372,7 @@ AccountReceiptResult AccountReceipt::Save(AccountReceiptInput in)
     if (fundsAllocated > Currency()) {
         const QList<FundsSource> sources = UnallocatedFunds::LoadSources(in.ClientCode);
         for (const FundsShare& share : UnallocatedFunds::SplitShares(in.Rows, in.Count, sources))
-            SaveUnallocatedFundsAllocation(in, in.Rows[share.Row], sources[share.Source], share.Amount);
+            SaveUnallocatedFundsAllocation(state, in.Rows[share.Row], sources[share.Source], share.Amount);
         const QList<Currency> spent = UnallocatedFunds::SpentFromSources(sources, fundsAllocated);
         for (int k = 0; k < sources.size(); ++k) {
             if (spent[k] == Currency())

@@ -39,6 +39,9 @@ struct AccountReceiptResult {
     Currency ChangeAmount;
     Currency FundsAfter;                 // the customer's unallocated funds afterwards
     QString CreditNoteNumber;            // of a settlement discount granted
+    // Why nothing was saved (a negative amount, no open shift, a document no longer due);
+    // empty when the receipt was saved.
+    QString Refusal;
 };
 
 // The local record of a contract payment for Xero.
@@ -50,8 +53,13 @@ public:
     // the company lets it be kept.
     static bool RestGoesBackAsChange(const AccountReceiptInput& input, bool overrideChange);
 
-    // Errors reach the caller with nothing stored.
+    // Errors reach the caller with nothing stored; a refusal is told in the result's Refusal, with
+    // nothing stored either. The shift and each document's due are read again under the write
+    // lock, so a shift closed or a document paid elsewhere since the window loaded refuses it.
     static AccountReceiptResult Save(AccountReceiptInput input);
+
+    static QString NegativeAmountMessage(Currency amount);
+    static QString NoLongerDueMessage(const QString& document, Currency due, Currency allocated);
 
     // Numbers and saves the discount's credit note with its history rows, inside the caller's
     // transaction; nextNumber gets the series' next value for after the commit.

@@ -4,6 +4,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "core/RecordFields.h"
+#include "core/RowStamps.h"
 #include "core/clsCaptions.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
@@ -106,16 +107,13 @@ QList<Currency> SpreadOverCharges(Currency itemDue, Currency amount, const QList
     if (itemDue >= amount)
         return shares;
     Currency rest = amount - itemDue;
-    bool reached = true;
     for (const Currency due : chargeDues) {
-        if (!reached) {
-            shares.append(Currency());
-            continue;
+        if (due >= rest) {
+            shares.append(rest);
+            break;
         }
-        reached = due < rest;
-        const Currency share = reached ? due : rest;
-        shares.append(share);
-        rest -= share;
+        shares.append(due);
+        rest -= due;
     }
     return shares;
 }
@@ -210,7 +208,8 @@ void SetBookingStatus(std::int32_t bookingNumber, int statusIndex, PositionForm 
             SetBookingStatus(booking, statusIndex);
         return;
     }
-    ExecuteCompanySql(u"UPDATE Bookings SET Status = ? WHERE BookingNumber = ?"_s, {Variant(letter), Variant(bookingNumber)});
+    UpdateStampedRows(u"Bookings"_s, u"Status = ?"_s, u"BookingNumber = ?"_s, {Variant(letter)},
+                      {Variant(bookingNumber)});
     LogBookingStatusChange(bookingNumber, statusIndex);
 }
 

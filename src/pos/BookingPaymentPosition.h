@@ -64,8 +64,8 @@ void LoadReceivedDocuments(BookingPaymentPosition& position);
 void LoadChargePayments(BookingPaymentPosition& position, PositionForm form);
 Currency SumChargesReceived(const BookingPaymentPosition& position);
 // What each charge takes of the part of `amount` beyond the item's due: list order, each at most
-// its due, the last line reached takes what is left; lines not reached take 0. Empty when the
-// item's due covers the whole amount.
+// its due, up to the first line that takes what is left; the lines after it get no share, so
+// the list may be shorter than the charges. Empty when the item's due covers the whole amount.
 QList<Currency> SpreadOverCharges(Currency itemDue, Currency amount, const QList<Currency>& chargeDues);
 // Gives what exceeds the item's due amount to the charges in list order, each at most its due.
 void SplitPaymentOverCharges(BookingPaymentPosition& position, Currency payment);

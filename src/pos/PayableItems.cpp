@@ -96,8 +96,9 @@ void PayableItems::DistributeBookingAllocation(int item, int booking, Currency a
     for (const BookingChargeLine& c : b.Charges)
         dues.append(c.Outstanding());
     const QList<Currency> shares = SpreadOverCharges(b.RentOutstanding(), amount, dues);
-    for (int i = 0; i < b.Charges.size(); ++i)
-        b.Charges[i].AllocatedAmount = i < shares.size() ? shares[i] : Currency();
+    // Lines the spreading does not reach keep what was typed on them.
+    for (int i = 0; i < shares.size(); ++i)
+        b.Charges[i].AllocatedAmount = shares[i];
 }
 
 void PayableItems::SpreadBookingAllocations()

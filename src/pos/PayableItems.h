@@ -104,8 +104,9 @@ public:
     // What may go back: the funds taken so far, at most the change, never below 0.
     Currency FundsReturnLimit(const FundsBoxes& boxes) const;
 
-    // Spreads one booking's allocation over its rent, then its charge lines in order. Lines the
-    // spreading does not reach are set to 0, so the lines never hold more than the booking.
+    // Spreads one booking's allocation over its rent, then its charge lines in order, up to the
+    // line that takes the rest. Lines it does not reach, all of them when the rent takes the
+    // whole amount, keep what was typed on them.
     void DistributeBookingAllocation(int item, int booking, Currency amount);
     // Every booking with something allocated, in model order.
     void SpreadBookingAllocations();

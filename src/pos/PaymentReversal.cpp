@@ -3,6 +3,7 @@
 #include "core/AccountingLink.h"
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
+#include "core/RowStamps.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modDatabase.h"
@@ -131,8 +132,8 @@ ReversalOutcome ReversePayment(std::int32_t bookingNumber, const QString& custom
     rs->close();
     const auto letter = [](int entry) { return StatusTable()[static_cast<std::size_t>(entry)].Code; };
     if (!status.isEmpty() && status == letter(paidstatus::Paid))
-        ExecuteCompanySql(u"UPDATE Bookings SET Status = ? WHERE BookingNumber = ?"_s,
-                          {Variant(letter(paidstatus::Returned)), Variant(bookingNumber)});
+        UpdateStampedRows(u"Bookings"_s, u"Status = ?"_s, u"BookingNumber = ?"_s,
+                          {Variant(letter(paidstatus::Returned))}, {Variant(bookingNumber)});
     out.SupplierPaid = !status.isEmpty() && status == letter(paidstatus::SupplierPaid);
 
     // Posted last: a refused line leaves the company records as they were.

@@ -3,6 +3,7 @@
 #include "bookings/clsReservation.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/RecordFields.h"
+#include "core/RowStamps.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/StatusTable.h"
 #include "platform/db/Recordset.h"
@@ -24,9 +25,10 @@ void AddContractReceipt(std::int32_t bookingNumber, Currency amount)
 {
     if (bookingNumber == 0)
         return;
-    ExecuteCompanySql(u"UPDATE Bookings SET ReceiptTotal = IIF(ReceiptTotal IS NULL, 0, ReceiptTotal) + ? "
-                      "WHERE BookingNumber = ?"_s,
-                      {Variant(amount), Variant(bookingNumber)});
+    // Added to the row as it stands, and stamped, so that a booking or contract window holding
+    // an older copy cannot save the receipt away.
+    UpdateStampedRows(u"Bookings"_s, u"ReceiptTotal = IIF(ReceiptTotal IS NULL, 0, ReceiptTotal) + ?"_s,
+                      u"BookingNumber = ?"_s, {Variant(amount)}, {Variant(bookingNumber)});
     std::int32_t groupNumber = 0;
     {
         const db::RecordsetPtr rs =

@@ -7,6 +7,7 @@
 #include "core/clsPastelParameter.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/CustomerBalances.h"
 #include "core/modGeneral/Lookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -283,6 +284,9 @@ QList<ReversalSlip> Reverse(const ReceiptReversalInput& in)
             ReduceBookingReceipts(row.BookingNum, row.Amount);
         if (row.LinkTrans != 0)
             RestoreInvoiceBalance(row.LinkTrans, row.Amount);
+        // The receipt lowered the customer's balance by its money; a row that spent part of its
+        // unallocated rest carries that part, taken off the rest's own row.
+        AdjustCustomerAccountBalance(in.CustCode, Currency() - row.Amount);
         const std::int16_t entryType = MarkReceiptReversed(row.TransactionID);
         slips.append(SaveReversalDocument(in, row, entryType));
     }

@@ -18,6 +18,7 @@
 #include "platform/types/Variant.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/clsTransactionLine.h"
+#include "transactions/clsTransactionShift.h"
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
 
@@ -254,6 +255,9 @@ SavedSale SaleCompletion::SaveSaleTransaction(const SaleDocumentInput& in)
     QString nextInvoice;
     {
         db::TransactionGuard guard(CompanyConnection());
+        // The shift the window opened with may have been cashed up or closed since: read under
+        // the write lock, before any number is taken.
+        clsTransactionShift::RequireOpen(in.shiftNumber);
         if (account) {
             parameters->Refresh();
             saved.invoiceNum = NextCustomerInvoiceNumber(*parameters);

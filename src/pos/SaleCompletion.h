@@ -105,7 +105,8 @@ public:
     Currency CalculateSaleTaxAmount(Currency overallPerc) const;
 
     // Builds, numbers and saves the document in one transaction; errors reach the caller with
-    // nothing written.
+    // nothing written. A shift closed or cashed up meanwhile refuses the sale (ShiftNotOpenError,
+    // its description saying why and what to do).
     SavedSale SaveSaleTransaction(const SaleDocumentInput& input);
 
 private:

@@ -1,14 +1,17 @@
 #include "restaurant/OrderSettlement.h"
 
+#include "restaurant/OrderWriteChecks.h"
 #include "restaurant/SaveOrder.h"
 #include "restaurant/SittingSnapshot.h"
 
 #include "core/CompanyConnection.h"
+#include "core/clsUser.h"
 #include "core/modGeneral/CustomerBalances.h"
 #include "platform/db/Connection.h"
 #include "transactions/TransactionSnapshot.h"
 #include "transactions/clsTableSitting.h"
 #include "transactions/clsTableTransaction.h"
+#include "transactions/clsTransactionShift.h"
 #include "transactions/clsTransactionLine.h"
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
@@ -63,6 +66,17 @@ private:
     std::vector<TransactionLinePtr> m_lines;
 };
 
+// Read inside the write: the bill not settled nor changed elsewhere, and the money going to shifts
+// that still take it (the order's, and the settling waiter's for the receipt).
+void RequireSettleable(const clsTransaction& order)
+{
+    OrderWriteChecks::RequireAsHeld(order);
+    OrderWriteChecks::RequireOpenShift(order.ShiftNumber());
+    const auto& user = CurrentUser();
+    if (user && user->ActiveShift() && user->ActiveShift()->ShiftNumber() != order.ShiftNumber())
+        OrderWriteChecks::RequireOpenShift(user->ActiveShift()->ShiftNumber());
+}
+
 } // namespace
 
 namespace OrderSettlement {
@@ -86,6 +100,7 @@ AfterSettle SettleOrder(clsTransaction& order, const TransactionPtr& receipt, Cu
     AfterSettle after = AfterSettle::Nothing;
     try {
         db::TransactionGuard guard(CompanyConnection());
+        RequireSettleable(order);
         if (order.Price2() > Currency() && steps.AddGratuityLine)
             steps.AddGratuityLine();
         if (serviceChargePercent > Currency() && order.GetServiceChargeTotal() > Currency() &&
@@ -129,6 +144,8 @@ void CancelOrder(clsTransaction& order)
     OrderBefore before(order);
     try {
         db::TransactionGuard guard(CompanyConnection());
+        // An empty order closed here must not close lines another waiter has added since.
+        RequireSettleable(order);
         SaveOrder(order);
         order.setStatus(false);
         SavePOSZeroTransaction(order);

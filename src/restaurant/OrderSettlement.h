@@ -3,7 +3,9 @@
 // everything in one write transaction (the gratuity and service-charge lines, the number, the
 // closed order with its sitting, the account receipt, the customer's balance and the charges to a
 // booking or contract); a failure stores nothing and puts the order back as it was, open and
-// without the added lines or a number. The drawer and the slips follow the commit.
+// without the added lines or a number. A bill that another workstation settled or changed since it
+// was read here, or whose shift has been closed, is refused first (OrderRefusedError), nothing
+// written. The drawer and the slips follow the commit.
 
 #include "platform/types/Currency.h"
 #include "transactions/clsTransaction.h"

@@ -1,7 +1,11 @@
 #include "restaurant/SaveOrder.h"
 
 #include "platform/types/Error.h"
+#include "restaurant/OrderWriteChecks.h"
 #include "restaurant/dlTableSittings.h"
+#include "core/CompanyConnection.h"
+#include "platform/db/Connection.h"
+#include "transactions/TransactionSnapshot.h"
 #include "transactions/clsTableSitting.h"
 #include "transactions/clsTableTransaction.h"
 #include "transactions/clsTransaction.h"
@@ -11,10 +15,23 @@ namespace qb {
 
 void SaveOrder(clsTransaction& order)
 {
-    if (!order.TableTransaction())
-        SavePOSTransaction(order);
-    else
+    if (order.TableTransaction()) {
         SaveOrderSitting(order);
+        return;
+    }
+    TransactionSnapshot before(order);
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        if (OrderWriteChecks::HasWrites(order)) {
+            OrderWriteChecks::RequireAsHeld(order);
+            OrderWriteChecks::RequireOpenShift(order.ShiftNumber());
+        }
+        SavePOSTransaction(order);
+        guard.commit();
+    } catch (...) {
+        before.restore();
+        throw;
+    }
 }
 
 void SaveOrderSitting(clsTransaction& order)

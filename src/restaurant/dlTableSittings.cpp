@@ -1,5 +1,6 @@
 #include "restaurant/dlTableSittings.h"
 
+#include "restaurant/OrderWriteChecks.h"
 #include "restaurant/SittingSnapshot.h"
 
 #include "transactions/CollectionIndex.h"
@@ -135,6 +136,18 @@ void UpdateTableTransaction(const clsTableTransaction& bill, const clsTableSitti
                       SqlNumber(bill.Transaction()->Id()));
 }
 
+// Every order the save would write must still stand as this workstation read it, in an open shift.
+void RequireOrdersWritable(const clsTableSitting& sitting)
+{
+    for (const TableTransactionPtr& bill : sitting.TableTransactions()) {
+        const TransactionPtr& order = bill->Transaction();
+        if (!order || !OrderWriteChecks::HasWrites(*order))
+            continue;
+        OrderWriteChecks::RequireAsHeld(*order);
+        OrderWriteChecks::RequireOpenShift(order->ShiftNumber());
+    }
+}
+
 void SaveTableTransactions(clsTableSitting& sitting)
 {
     for (const TableTransactionPtr& bill : sitting.TableTransactions()) {
@@ -178,6 +191,7 @@ void dlTableSittings::SaveTableSitting(clsTableSitting& pobjTableSitting)
         db::TransactionGuard guard(CompanyConnection());
         if (IsMoved(pobjTableSitting) && TableHeldByOther(pobjTableSitting))
             throw TableNotFreeError();
+        RequireOrdersWritable(pobjTableSitting);
         if (pobjTableSitting.State() == 0)
             InsertTableSitting(pobjTableSitting);
         else if (pobjTableSitting.State() == 2)

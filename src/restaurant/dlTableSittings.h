@@ -22,7 +22,9 @@ public:
     // Every sitting with at least one open order, by Id, its bills by order Id.
     std::shared_ptr<collTableSittings> FindActiveTableSittings();
     // Writes the sitting, its orders and its links in one write transaction. A new or moved
-    // sitting whose table another sitting with an open order holds is refused. On any failure
+    // sitting whose table another sitting with an open order holds is refused, and so is an order
+    // to be written that another workstation changed or settled since it was read here, or whose
+    // shift has been closed (OrderRefusedError). On any failure
     // nothing is stored and the sitting, its bills and its orders are put back as they were.
     void SaveTableSitting(clsTableSitting& pobjTableSitting);
 };

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Prompts.h"
 #include "shifts/ShiftSupport.h"
+#include "transactions/clsTransactionShift.h"
 
 #include <QHash>
 
@@ -127,9 +128,11 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         return true;
     }
     ShiftPostingOutcome outcome;
-    if (posting)
+    if (posting) {
+        // The posting's own documents belong to the shift it is cashing up, closed as it is.
+        const ClosedShiftWrites postingWrites(row.ShiftNumber);
         outcome = posting->ImportShift(row.ShiftNumber, row.UserName);
-    else
+    } else
         MarkShiftTransactionsCashedUp(row.ShiftNumber);
     if (posting && m_pastelPartner)
         ExecuteCompanySql(u"UPDATE OpenItemHelper SET CashupStatus = True WHERE ShiftNumber = ?"_s,

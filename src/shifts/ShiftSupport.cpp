@@ -1,4 +1,5 @@
 #include "shifts/ShiftSupport.h"
+#include "transactions/clsTransactionShift.h"
 
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
@@ -299,6 +300,7 @@ void ShiftSupport::ImportShiftInvoiceIfMissing(const QString& shiftNumber, Shift
     rs->close();
     if (!invoice.isEmpty())
         return;
+    const ClosedShiftWrites postingWrites(shiftNumber);   // the posting writes into the closed shift
     if (!posting.ImportSalesDocument(shiftNumber).isEmpty() && XeroInterface())
         posting.PostReceiptToXero(shiftNumber);
 }

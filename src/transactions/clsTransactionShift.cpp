@@ -11,6 +11,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +27,55 @@ QString byNumber(const QString& number)
     return u"SELECT * FROM TransactionShift WHERE ShiftNumber = "_s + SqlString(number);
 }
 
+QStringList& allowedClosedShifts()
+{
+    static QStringList shifts;
+    return shifts;
+}
+
 } // namespace
+
+ClosedShiftWrites::ClosedShiftWrites(const QString& shiftNumber) : m_shiftNumber(shiftNumber)
+{
+    allowedClosedShifts().append(shiftNumber);
+}
+
+ClosedShiftWrites::~ClosedShiftWrites() { allowedClosedShifts().removeOne(m_shiftNumber); }
+
+bool ClosedShiftWrites::Allowed(const QString& shiftNumber)
+{
+    return allowedClosedShifts().contains(shiftNumber, Qt::CaseInsensitive);
+}
+
+QString clsTransactionShift::NotOpenReason(const QString& shiftNumber)
+{
+    if (shiftNumber.trimmed().isEmpty() || ClosedShiftWrites::Allowed(shiftNumber))
+        return QString();
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT Status, CashUpStatus FROM TransactionShift WHERE ShiftNumber = ?"_s,
+                             {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QString reason;
+    if (!rs->eof()) {
+        const QString shift = u"Shift "_s + shiftNumber.trimmed();
+        const QString refused = u", so it takes no more documents and nothing was saved. "_s;
+        if (fields::readBool(rs->value(u"CashUpStatus"_s)))
+            reason = shift + u" has been cashed up by the supervisor"_s + refused +
+                     u"Sign in again to start a new shift, then save this again."_s;
+        else if (!fields::readBool(rs->value(u"Status"_s)))
+            reason = shift + u" has been closed"_s + refused +
+                     u"Ask the supervisor to re-open it, or sign in again to start a new shift, then save this "_s
+                     u"again."_s;
+    }
+    rs->close();
+    return reason;
+}
+
+void clsTransactionShift::RequireOpen(const QString& shiftNumber)
+{
+    const QString reason = NotOpenReason(shiftNumber);
+    if (!reason.isEmpty())
+        throw Error(ShiftNotOpenError, reason, u"clsTransactionShift"_s);
+}
 
 void clsTransactionShift::LoadFromRS(db::Recordset& rs)
 {

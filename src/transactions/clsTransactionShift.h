@@ -10,6 +10,9 @@
 
 namespace qb {
 
+// The error a money document meets when its shift is no longer open.
+inline constexpr std::int32_t ShiftNotOpenError = static_cast<std::int32_t>(0x80040201u);
+
 namespace db {
 class Recordset;
 }
@@ -29,6 +32,14 @@ public:
     void OpenShift();
     // The number of the user's open shift; empty when none. The object is not touched.
     static QString GetUserShiftNumber(std::int16_t pintUserId);
+
+    // Why no new money document may be stored in the shift now: it was closed or cashed up. Empty
+    // while it is open, for an empty number, a shift this database does not hold, and a shift the
+    // running cash-up allows (ClosedShiftWrites). Read under the caller's write transaction, so
+    // that a close cannot slip in between the check and the write.
+    static QString NotOpenReason(const QString& shiftNumber);
+    // Raises ShiftNotOpenError with that reason; nothing while the shift takes documents.
+    static void RequireOpen(const QString& shiftNumber);
 
     bool CashupStatus() const { return m_cashupStatus; }
     void setCashupStatus(bool v) { m_cashupStatus = v; }
@@ -72,6 +83,21 @@ private:
     bool m_status = false;
     QString m_superVisorShiftNumber;
     std::int16_t m_userId = 0;
+};
+
+// While alive, the cash-up's own writes may store documents in the shift it is closing or cashing
+// up, although that shift no longer takes sales. Only the named shift, only in this process.
+class ClosedShiftWrites {
+public:
+    explicit ClosedShiftWrites(const QString& shiftNumber);
+    ~ClosedShiftWrites();
+    ClosedShiftWrites(const ClosedShiftWrites&) = delete;
+    ClosedShiftWrites& operator=(const ClosedShiftWrites&) = delete;
+
+    static bool Allowed(const QString& shiftNumber);
+
+private:
+    QString m_shiftNumber;
 };
 
 } // namespace qb

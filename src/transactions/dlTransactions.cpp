@@ -117,8 +117,44 @@ struct NewRow {
     }
 };
 
+bool rowExists(const QString& sql, const QList<Variant>& params)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
+// No document joins a shift that was closed or cashed up: a sale saved after the close would sit
+// where no cash-up or posting takes it. A share of a document already in that shift (unallocated
+// funds allocated later, under the funds' own number) only moves money within it and may join it.
+// Runs inside the save's write transaction, so a close cannot come between the check and the row.
+void requireShiftTakesDocument(const clsTransaction& t)
+{
+    const QString reason = clsTransactionShift::NotOpenReason(t.ShiftNumber());
+    if (reason.isEmpty())
+        return;
+    if (!t.DocumentNum().isEmpty() &&
+        rowExists(u"SELECT ID FROM TransactionHeader WHERE ShiftNumber = ? AND DocumentNum = ?"_s,
+                  {Variant(t.ShiftNumber()), Variant(t.DocumentNum())}))
+        return;
+    throw Error(ShiftNotOpenError, reason, u"SaveTransaction"_s);
+}
+
+// A stored document moved into another shift meets the same rule; one that stays in its shift
+// (an order held open, a cash-up mark, a void) is written as before.
+void requireMovedShiftTakesDocument(const clsTransaction& t)
+{
+    if (t.ShiftNumber().trimmed().isEmpty() ||
+        rowExists(u"SELECT ID FROM TransactionHeader WHERE ID = ? AND ShiftNumber = ?"_s,
+                  {Variant(t.Id()), Variant(t.ShiftNumber())}))
+        return;
+    clsTransactionShift::RequireOpen(t.ShiftNumber());
+}
+
 void insertTransaction(clsTransaction& t)
 {
+    requireShiftTakesDocument(t);
     NewRow row;
     const auto set = [&row](const char* column, const Variant& v) { row.set(column, v); };
     set("ShiftNumber", t.ShiftNumber());
@@ -185,6 +221,7 @@ void insertTransaction(clsTransaction& t)
 
 void updateTransaction(const clsTransaction& t)
 {
+    requireMovedShiftTakesDocument(t);
     Assignments a;
     a.add("Price1", t.Price1());
     a.add("Price2", t.Price2());

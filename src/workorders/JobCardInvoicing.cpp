@@ -93,6 +93,11 @@ struct LockRefused {
     std::int32_t holder;
 };
 
+// The work order was invoiced elsewhere since it was loaded; it is loaded afresh already.
+struct InvoicedElsewhere {
+    QString message;
+};
+
 } // namespace
 
 QString TakeCustomerInvoiceNumber(clsParameters& p, QString& next)
@@ -359,6 +364,11 @@ JobCardInvoiceResult invoiceInOneGuard(clsWorkOrder& workOrder, QString& invoice
         QString next;
         {
             db::TransactionGuard guard(CompanyConnection());
+            // Read inside the write: a job card that another workstation invoiced since this copy
+            // was loaded is not invoiced again, and this copy is not saved over the work order.
+            QString message;
+            if (!workOrder.IsNew() && InvoicedSinceLoaded(workOrder, message))
+                throw InvoicedElsewhere{message};
             if (customerInvoice) {
                 const std::int32_t holder = LockInvoiceUpdateWithRetries(signedIn().Id());
                 if (holder != -1)
@@ -375,6 +385,9 @@ JobCardInvoiceResult invoiceInOneGuard(clsWorkOrder& workOrder, QString& invoice
                 parameters().setNextCustInvNum(next);
         }
         return result;
+    } catch (const InvoicedElsewhere& elsewhere) {
+        invoiceNumber = numberBefore;
+        return {JobCardInvoiceResult::Outcome::InvoicedElsewhere, elsewhere.message};
     } catch (const LockRefused& refused) {
         result.outcome = JobCardInvoiceResult::Outcome::Locked;
         result.text = ProcessLockedMessage(refused.holder, u". Invoice Not Updated."_s);
@@ -473,7 +486,9 @@ JobCardInvoiceResult JobCardInvoicing::UpdateMultipleJobCard(const JobCardInvoic
 
     QString error;
     if (!m_save.SaveJobCardLines({input.total, input.overallPerc, input.agentCode}, &error))
-        return {JobCardInvoiceResult::Outcome::Failed, error};
+        return {m_save.InvoicedElsewhere() ? JobCardInvoiceResult::Outcome::InvoicedElsewhere
+                                           : JobCardInvoiceResult::Outcome::Failed,
+                error};
     const std::optional<Currency> tax = m_save.GetJobCardTaxTotal(input.overallPerc);
     if (!tax)
         return {JobCardInvoiceResult::Outcome::Failed, u"Only numeric values can be entered into this field"_s};

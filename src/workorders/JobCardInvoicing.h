@@ -43,12 +43,16 @@ struct JobCardInvoicePrompts {
 };
 
 struct JobCardInvoiceResult {
-    enum class Outcome { Done, Refused, Locked, Failed };
+    // InvoicedElsewhere: the job card was invoiced on another workstation since the work order was
+    // loaded; nothing was written and the work order in memory is the stored one.
+    enum class Outcome { Done, Refused, Locked, Failed, InvoicedElsewhere };
     Outcome outcome = Outcome::Done;
-    // Locked: the lock message for the point-of-sale box; Failed: the system's error.
+    // Locked: the lock message for the point-of-sale box; Failed: the system's error;
+    // InvoicedElsewhere: the message for the user.
     QString text;
-    // The window hides itself only when the action ran to its end.
-    bool hides() const { return outcome == Outcome::Done; }
+    // The window hides itself only when the action ran to its end, or when its lines were
+    // invoiced elsewhere (they must not be invoiced again from this window).
+    bool hides() const { return outcome == Outcome::Done || outcome == Outcome::InvoicedElsewhere; }
 };
 
 // The next customer invoice number, taken inside the caller's write transaction: NextCustInvNum

@@ -8,10 +8,12 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/CustomerBalances.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "items/clsItem.h"
 #include "items/clsItemDetailsVehicle.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 #include "workorders/JobCardLines.h"
@@ -79,6 +81,34 @@ std::optional<LineValues> lineValues(const JobCardLines& lines, int index)
 }
 
 } // namespace
+
+bool InvoicedSinceLoaded(clsWorkOrder& held, QString& message)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT * FROM WorkOrderHeader WHERE [Number] = "_s + SqlNumber(held.WONumber()),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof()) {
+        rs->close();
+        throw Error(3021, u"The work order is no longer stored."_s);
+    }
+    const std::int32_t jobCard = held.LastJobNumber();
+    clsWorkOrder stored;
+    stored.GetWorkOrderHeader(*rs);
+    const bool invoiced = stored.LastJobNumber() != held.LastJobNumber() || stored.InvNum() != held.InvNum() ||
+                          stored.InvoiceAmount() != held.InvoiceAmount();
+    if (invoiced)
+        held.GetWorkOrderHeader(*rs);
+    rs->close();
+    if (!invoiced)
+        return false;
+    const QString invoice = stored.InvNum().isEmpty() ? QString() : u" (invoice "_s + stored.InvNum() + u")"_s;
+    message = u"Job card "_s + QString::number(jobCard) +
+              u" of work order "_s + QString::number(stored.WONumber()) +
+              u" was invoiced on another workstation while it was open here"_s + invoice +
+              u", so it is not saved or invoiced again. The work order now shows what is stored; open the job "
+              u"card again to go on."_s;
+    return true;
+}
 
 JobCardSave::JobCardSave(clsWorkOrder& workOrder, JobCardLines& lines) : m_workOrder(workOrder), m_lines(lines) {}
 
@@ -254,8 +284,17 @@ bool JobCardSave::SaveJobCardLines(const JobCardTotals& totals, QString* error)
         return fail(u"Only numeric values can be entered into this field"_s);
     }
 
+    m_invoicedElsewhere = false;
     try {
         db::TransactionGuard guard(CompanyConnection());
+        // Read inside the write, so that lines of a job card invoiced elsewhere meanwhile are not
+        // written back as open for a second invoice.
+        QString message;
+        if (!m_workOrder.IsNew() && InvoicedSinceLoaded(m_workOrder, message)) {
+            m_invoicedElsewhere = true;
+            m_effectiveDiscountPerc = effectiveBefore;
+            return fail(message);
+        }
         ExecuteCompanySql(u"DELETE FROM WorkorderLines WHERE InvNum = '' AND WorkOrderCode = "_s + QString::number(woNumber));
         for (clsWorkOrderLines& row : rows)
             row.Save();

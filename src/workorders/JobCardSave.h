@@ -45,6 +45,12 @@ struct JobCardAcceptPlan {
     bool askInvoiceUpdate = false;
 };
 
+// Inside the caller's write transaction: whether the work order's stored row was invoiced (or its
+// invoicing credited back) since `held` was loaded: another job card number, invoice number or
+// invoiced amount than held has. When it was, `held` is loaded afresh from the row, so that the
+// copy this window kept is not saved over it, and `message` says so for the user.
+bool InvoicedSinceLoaded(clsWorkOrder& held, QString& message);
+
 class JobCardSave {
 public:
     using RateInclLookup = std::function<std::optional<Currency>(const QString& code)>;
@@ -70,8 +76,11 @@ public:
     Currency EffectiveDiscountPerc() const { return m_effectiveDiscountPerc; }
 
     // The work order's totals and its uninvoiced lines rewritten, in one transaction. On failure
-    // the old lines stay, the work order is as before and error holds the system's message.
+    // the old lines stay, the work order is as before and error holds the system's message. A work
+    // order invoiced on another workstation since it was loaded is refused: the work order is then
+    // the stored one and InvoicedElsewhere() is true.
     bool SaveJobCardLines(const JobCardTotals& totals, QString* error);
+    bool InvoicedElsewhere() const { return m_invoicedElsewhere; }
     // The quotation header, created or updated, and its lines rewritten, in one transaction.
     bool SaveJobCardQuotation(const JobCardTotals& totals, std::int32_t userId, QString* error);
 
@@ -127,6 +136,7 @@ private:
     Currency m_serviceChargePerc;
     Currency m_effectiveDiscountPerc;
     RateInclLookup m_rateIncl;
+    bool m_invoicedElsewhere = false;
 };
 
 } // namespace qb

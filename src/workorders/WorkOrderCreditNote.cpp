@@ -22,6 +22,8 @@
 #include "transactions/dlTransactions.h"
 #include "transactions/modPOS.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +91,20 @@ Currency exclOf(const clsTransactionLine& line)
         return line.ExclAmount();
     const double excl = line.InclAmount().toDouble() * 100.0 / (line.TaxPerc().toDouble() + 100.0);
     return Currency::fromDouble(std::round(excl * 100.0) / 100.0);
+}
+
+// What the stored documents linked to the invoice credited, by charge code.
+QHash<QString, Currency> creditedByCode(std::int32_t invoiceId)
+{
+    QHash<QString, Currency> credited;
+    const auto linked = documents(u"LinkTrans = "_s + SqlNumber(invoiceId));
+    for (const TransactionPtr& note : *linked) {
+        dlTransactions().FindTransactionLines(*note, u"Id"_s);
+        if (note->Lines())
+            for (const TransactionLinePtr& line : *note->Lines())
+                credited[storedCode(*line)] += cents(abs(line->InclAmount()));
+    }
+    return credited;
 }
 
 } // namespace
@@ -265,7 +281,7 @@ CreditRowEdit WorkOrderCreditNote::AmountEdited(int nbr, const QString& amountTe
 {
     CreditRowEdit edit{amountText, quantityText, {}, false};
     CreditLine* e = entry(nbr);
-    if (!e || number(e->LineInclBalance) == 0.0) {
+    if (!e || number(e->LineInclBalance) <= 0.0) {
         edit.amount = u"0.00"_s;
         if (e) {
             edit.newTotal = shown(e->NewTotal);
@@ -273,14 +289,15 @@ CreditRowEdit WorkOrderCreditNote::AmountEdited(int nbr, const QString& amountTe
         }
         return edit;
     }
-    const double invoiced = number(e->InclAmount), qty = number(e->Qty);
+    const double invoiced = number(e->InclAmount), qty = number(e->Qty), left = number(e->LineInclBalance);
     // A point-of-sale line invoiced without a quantity has no unit price to follow.
     if (e->POSItem && qty != 0.0)
         edit.amount = shown(invoiced / qty * number(quantityText));
-    edit.newTotal = shown(invoiced - number(edit.amount));
+    // Earlier credit notes took their part of the line already: only the rest can be credited.
+    edit.newTotal = shown(left - number(edit.amount));
     if (number(edit.newTotal) < 0.0) {
         edit.newTotal = u"0.00"_s;
-        edit.amount = shown(invoiced);
+        edit.amount = shown(left);
     }
     e->NewTotal = money(edit.newTotal);
     e->Allocation = money(shown(number(edit.amount)));
@@ -293,7 +310,7 @@ CreditRowEdit WorkOrderCreditNote::QuantityEdited(int nbr, const QString& amount
 {
     CreditRowEdit edit{amountText, quantityText, {}, false};
     CreditLine* e = entry(nbr);
-    if (!e || number(e->LineInclBalance) == 0.0) {
+    if (!e || number(e->LineInclBalance) <= 0.0) {
         edit.quantity = u"0.00"_s;
         if (e) {
             edit.newTotal = shown(e->NewTotal);
@@ -301,14 +318,15 @@ CreditRowEdit WorkOrderCreditNote::QuantityEdited(int nbr, const QString& amount
         }
         return edit;
     }
-    const double invoiced = number(e->InclAmount), qty = number(e->Qty);
+    const double invoiced = number(e->InclAmount), qty = number(e->Qty), left = number(e->LineInclBalance);
     if (e->POSItem && qty != 0.0)
         edit.amount = shown(invoiced / qty * number(quantityText));
-    edit.newTotal = shown(invoiced - number(edit.amount));
-    if (number(edit.newTotal) < 0.0) {
+    edit.newTotal = shown(left - number(edit.amount));
+    const bool pastQuantity = e->POSItem && number(quantityText) > number(e->BalanceQty);
+    if (number(edit.newTotal) < 0.0 || pastQuantity) {
         edit.newTotal = u"0.00"_s;
-        edit.amount = shown(invoiced);
-        edit.quantity = shown(qty);
+        edit.amount = shown(left);
+        edit.quantity = shown(e->POSItem ? number(e->BalanceQty) : qty);
     }
     e->NewTotal = money(edit.newTotal);
     e->Allocation = money(shown(number(edit.amount)));
@@ -371,6 +389,33 @@ void WorkOrderCreditNote::UpdateInvoiceCreditAmount(Currency amount)
         throw db::rowCannotBeLocated();
 }
 
+void WorkOrderCreditNote::checkAgainstStoredCredits() const
+{
+    QHash<QString, Currency> invoiced, asked;
+    QStringList codes;
+    for (const CreditLine& e : CreditLines) {
+        invoiced[e.RateCode] += e.InclAmount;
+        if (!(e.Allocation > Currency()))
+            continue;
+        if (!asked.contains(e.RateCode))
+            codes << e.RateCode;
+        asked[e.RateCode] += cents(e.Allocation);
+    }
+    if (codes.isEmpty())
+        return;
+    const QHash<QString, Currency> credited = creditedByCode(TransID);
+    for (const QString& code : codes) {
+        Currency left = invoiced.value(code) - credited.value(code);
+        if (left < Currency())
+            left = Currency();
+        if (asked.value(code) > left)
+            throw CreditNoteExceedsBalance(u"The credit of "_s + shown(asked.value(code)) + u" on "_s + code +
+                                           u" is more than is left to credit on this invoice ("_s + shown(left) +
+                                           u"), as earlier credit notes took the rest. Lower the amount to at most "_s +
+                                           shown(left) + u" and accept again."_s);
+    }
+}
+
 std::int32_t WorkOrderCreditNote::SaveCreditNote(const QString& shiftNumber, const QDate& creditNoteDate)
 {
     clsParameters& p = parameters();
@@ -388,6 +433,7 @@ std::int32_t WorkOrderCreditNote::SaveCreditNote(const QString& shiftNumber, con
         linked->close();
         if (generated)
             throw CreditNoteAlreadyGenerated();
+        checkAgainstStoredCredits();
 
         const QString creditNoteNumber = TakeCreditNoteNumber(p, next);
 

@@ -55,6 +55,14 @@ public:
     CreditNoteAlreadyGenerated() : std::runtime_error("Credit Note already generated") {}
 };
 
+// The credit on a charge is more than what is left of the invoice's lines of that charge once
+// the stored credit notes are taken off; what() is the message for the user.
+class CreditNoteExceedsBalance : public std::runtime_error {
+public:
+    explicit CreditNoteExceedsBalance(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
 // The shift a credit note is saved on: "-1" for the signed-in user's own.
 QString CreditNoteShift(bool accountCustomer, bool cashierBranch, bool invoiceUserBranch, const QString& cashierShift,
                         const QString& invoiceUserShift);
@@ -96,7 +104,8 @@ public:
     std::shared_ptr<collTransactionLines> BuildCreditNoteLines() const;
     // One write transaction: the number taken and NextCNNum advanced, the invoice's credited amount
     // raised, the customer's balance lowered, the document and its lines. A credit note linked to
-    // the invoice since it was opened is CreditNoteAlreadyGenerated; any failure writes nothing.
+    // the invoice since it was opened is CreditNoteAlreadyGenerated, a credit past what the stored
+    // credit notes left of a charge's lines CreditNoteExceedsBalance; any failure writes nothing.
     std::int32_t SaveCreditNote(const QString& shiftNumber, const QDate& creditNoteDate);
     // Raises the stored CreditNoteAmount by the amount, whatever was stored meanwhile.
     void UpdateInvoiceCreditAmount(Currency amount);
@@ -108,6 +117,8 @@ public:
 private:
     void setCaption(const QString& name, const QString& text) { m_captions.insert(name, text); }
     CreditLine* entry(int nbr);
+    // Inside the save's transaction: every charge's credit within what the stored credit notes left.
+    void checkAgainstStoredCredits() const;
 
     QHash<QString, QString> m_captions;
     // The credit notes already linked to the invoice when it was opened.

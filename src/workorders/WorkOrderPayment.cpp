@@ -129,10 +129,8 @@ WorkOrderReceipts RecordWorkOrderPayment(clsTransaction& document, const QString
     const std::int32_t number = document.TableNum();
     const Currency amount = document.Price1();
     db::TransactionGuard guard(CompanyConnection());
-    AdjustCustomerAccountBalance(document.CustCode(), amount);
-    SaveNumberedTransaction(document);
-    // Read inside the write transaction, so that the receipts another workstation adds to the
-    // row cannot fall between this read and the update.
+    // Read inside the write transaction, so that a payment or a till receipt another workstation
+    // takes cannot fall between this read and the update.
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT PNNum, Payment, InvoiceAmount, CustCode, Status FROM WorkOrderHeader WHERE [Number] = "_s
             + SqlNumber(number),
@@ -143,12 +141,32 @@ WorkOrderReceipts RecordWorkOrderPayment(clsTransaction& document, const QString
     }
     WorkOrderReceipts receipts;
     const QString held = NzTyped(rs->value(u"PNNum"_s), u"STRING"_s).toString();
-    receipts.PNNum = held.isEmpty() ? document.DocumentNum() : held + u","_s + document.DocumentNum();
-    receipts.Payment = NzTyped(rs->value(u"Payment"_s), u"CURRENCY"_s).toCurrency() + amount;
+    const Currency paidBefore = NzTyped(rs->value(u"Payment"_s), u"CURRENCY"_s).toCurrency();
     receipts.InvoiceAmount = NzTyped(rs->value(u"InvoiceAmount"_s), u"CURRENCY"_s).toCurrency();
     receipts.Status = NzTyped(rs->value(u"Status"_s), u"STRING"_s).toString();
     const QString customer = NzTyped(rs->value(u"CustCode"_s), u"STRING"_s).toString();
     rs->close();
+
+    const Currency due = receipts.InvoiceAmount - paidBefore;
+    if (amount > due) {
+        receipts.Payment = paidBefore;
+        receipts.PNNum = held;
+        const QString shownDue = (due > Currency() ? due : Currency()).toFixed(2);
+        throw PaymentNotDue(
+            due > Currency()
+                ? u"The payment of "_s + amount.toFixed(2) + u" is more than is still due on work order "_s
+                      + QString::number(number) + u" ("_s + shownDue
+                      + u"): another payment was taken meanwhile. Nothing was saved; take at most "_s + shownDue
+                      + u"."_s
+                : u"Nothing is still due on work order "_s + QString::number(number)
+                      + u": it has been paid in full, perhaps on another workstation. Nothing was saved."_s,
+            receipts);
+    }
+
+    AdjustCustomerAccountBalance(document.CustCode(), amount);
+    SaveNumberedTransaction(document);
+    receipts.PNNum = held.isEmpty() ? document.DocumentNum() : held + u","_s + document.DocumentNum();
+    receipts.Payment = paidBefore + amount;
     if (!cashSalesAccount.isEmpty() && customer == cashSalesAccount)
         receipts.Status = QString(receipts.InvoiceAmount - receipts.Payment > Currency() ? WorkOrderStatus::CashOutstanding
                                                                                       : WorkOrderStatus::Invoiced);

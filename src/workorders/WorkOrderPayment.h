@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace qb {
 
@@ -76,10 +77,23 @@ struct WorkOrderReceipts {
     QString Status;
 };
 
+// A payment above what is still due on the work order as its row stands; nothing was written.
+// receipts holds the row's receipt columns, so that the window can show what is due now.
+class PaymentNotDue : public std::runtime_error {
+public:
+    PaymentNotDue(const QString& message, const WorkOrderReceipts& receipts)
+        : std::runtime_error(message.toStdString()), receipts(receipts)
+    {
+    }
+    QString message() const { return QString::fromStdString(what()); }
+    WorkOrderReceipts receipts;
+};
+
 // Records the payment in one write transaction: the customer's balance, the document with its
 // number, the work order's Payment and PNNum added to as they stand in the row (so that a
 // till receipt taken meanwhile is kept), its status for the cash-sales account, and the
-// invoice's ReceivedTotal and Outstanding. A failure stores nothing and reaches the caller.
+// invoice's ReceivedTotal and Outstanding. A payment above InvoiceAmount less Payment, read in
+// the same transaction, is PaymentNotDue. A failure stores nothing and reaches the caller.
 WorkOrderReceipts RecordWorkOrderPayment(clsTransaction& document, const QString& cashSalesAccount);
 
 // Adds the amount to ReceivedTotal and takes it off Outstanding of the first sales document with

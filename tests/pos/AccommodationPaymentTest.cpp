@@ -151,7 +151,8 @@ TEST_F(AccommodationPaymentTest, ChargeRowsFollowTheSpreadOrTheTypedAmounts)
         model.CommitAllocation(0, 0, gridview::Charges, 5, money("10"));   // typed on C
         model.CommitAllocation(0, 0, gridview::Charges, 2, money("120"));  // the rent line
         pay("130", "0", true);
-        const QStringList expected = detailed ? QStringList{u"1|C|10"_s} : QStringList{u"1|A|30"_s};
+        // The spread stops on A; C keeps what was typed on it.
+        const QStringList expected = detailed ? QStringList{u"1|C|10"_s} : QStringList{u"1|A|30"_s, u"1|C|10"_s};
         EXPECT_EQ(rows(u"SELECT ResNum, Rate, Amount FROM AdditionalCostsPaymentReceived ORDER BY Rate"_s), expected)
             << detailed;
     }

@@ -14,6 +14,7 @@ protected:
     void SetUp() override
     {
         PosFixture::SetUp();
+        ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00004', 7, True)"_s);
         ExecuteCompanySql(u"INSERT INTO CustomerAccount (Code, Balance) VALUES ('ACME', 500)"_s);
         ExecuteCompanySql(u"INSERT INTO TransactionHeader (ID, TransactionType, PaymentType, CustCode, InvoiceNum, "
                           "Price1, ReceivedTotal, Outstanding) VALUES (300, 14, 0, 'ACME', 'INV1', 30, 0, 30), "

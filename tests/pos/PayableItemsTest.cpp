@@ -90,27 +90,31 @@ TEST(PayableItemsTest, CommitsKeepTheBookingAndPaymentTotals)
     EXPECT_EQ(model.ChangeWith(m("200"), m("30"), m("10")), m("90"));
 }
 
-TEST(PayableItemsTest, SpreadingServesTheRentThenTheLinesAndClearsLinesItDoesNotReach)
+TEST(PayableItemsTest, SpreadingServesTheRentThenTheLinesAndLeavesLinesItDoesNotReach)
 {
     struct Case {
         const char* amount;
+        const char* handSetOnA;
         const char* handSetOnB;
         std::vector<const char*> lines;
     };
     const Case cases[] = {
-        {"100", "20", {"0", "0"}},      // the rent exactly
-        {"130", "20", {"30", "0"}},     // stops inside A; B's own amount does not stay on top
-        {"150", "0", {"50", "0"}},      // ends exactly on A
-        {"200", "0", {"50", "30"}},     // beyond all charges: the rest stays on the booking
+        {"100", "7", "0", {"7", "0"}},      // the rent exactly: the lines keep what was typed
+        {"60", "7", "20", {"7", "20"}},     // less than the rent
+        {"130", "0", "20", {"30", "20"}},   // stops inside A; B keeps its own amount
+        {"150", "9", "0", {"50", "0"}},     // ends exactly on A
+        {"200", "9", "4", {"50", "30"}},    // beyond all charges: the rest stays on the booking
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
         PayableItems model = account();
         PayableBooking& b = model.Items[0].Bookings[0];
+        b.Charges[0].AllocatedAmount = m(c.handSetOnA);
         b.Charges[1].AllocatedAmount = m(c.handSetOnB);
         b.AllocatedTotal = m(c.amount);
         model.SpreadBookingAllocations();
-        EXPECT_EQ(b.Charges[0].AllocatedAmount, m(c.lines[0])) << c.amount;
-        EXPECT_EQ(b.Charges[1].AllocatedAmount, m(c.lines[1])) << c.amount;
+        EXPECT_EQ(b.Charges[0].AllocatedAmount, m(c.lines[0]));
+        EXPECT_EQ(b.Charges[1].AllocatedAmount, m(c.lines[1]));
         EXPECT_EQ(b.AllocatedTotal, m(c.amount));
     }
 }

@@ -202,13 +202,13 @@ TEST_F(WorkOrderCreditNoteTest, RowEditsFollowTheirRules)
         bool ticked;
     };
     const Case cases[] = {
-        {"500 typed on 300.00", 0, false, "500", "1", "300.00", "1", "0.00", true},
-        {"part of a line", 0, false, "120.5", "1", "120.5", "1", "179.50", true},
-        {"a quantity on a line that is not a POS item", 0, true, "120", "7", "120", "7", "180.00", true},
+        {"500 typed where 200.00 of 300.00 is left", 0, false, "500", "1", "200.00", "1", "0.00", true},
+        {"part of what is left", 0, false, "120.5", "1", "120.5", "1", "79.50", true},
+        {"a quantity on a line that is not a POS item", 0, true, "120", "7", "120", "7", "80.00", true},
         {"an amount typed on a POS line follows its quantity", 1, false, "80", "1", "25.00", "1", "75.00", true},
         {"POS quantity 2", 1, true, "0.00", "2", "50.00", "2", "50.00", true},
         {"POS quantity 6 is capped", 1, true, "0.00", "6", "100.00", "4.00", "0.00", true},
-        {"zero credit unticks", 0, false, "0", "1", "0", "1", "300.00", false},
+        {"zero credit unticks", 0, false, "0", "1", "0", "1", "200.00", false},
         {"nothing left to credit", 2, false, "5", "1", "0.00", "1", "0.00", false},
         {"POS line invoiced with quantity 0 takes the amount", 3, false, "15", "0", "15", "0", "25.00", true},
     };
@@ -243,7 +243,76 @@ TEST_F(WorkOrderCreditNoteTest, RowEditsFollowTheirRules)
     EXPECT_TRUE(t.ticked);
     EXPECT_EQ(t.newTotal, u"150.00"_s);
     EXPECT_EQ(n.CreditLines[0].NewTotal, cur(150));
-    EXPECT_EQ(n.Caption(u"lblAdjustedIncl"_s), u"390.00"_s);
+    EXPECT_EQ(n.Caption(u"lblAdjustedIncl"_s), u"290.00"_s);
+}
+
+TEST_F(WorkOrderCreditNoteTest, ACreditTakesAtMostWhatEarlierCreditNotesLeftOfTheLine)
+{
+    // LAB 300.00 of which 250.00 was credited, OIL 4 at 25.00 of which 2 were credited.
+    const std::int32_t invoice = document(0, {{"LAB", 1, 300}, {"OIL", 4, 100}});
+    document(7, {{"LAB", -1, -250}, {"OIL", -2, -50}}, invoice, u"CN000001"_s);
+    struct Case {
+        const char* name;
+        int nbr;
+        bool quantity;
+        const char* amount;
+        const char* qty;
+        const char* shownAmount;
+        const char* shownQty;
+        const char* newTotal;
+    };
+    const Case cases[] = {
+        {"the line's whole 300.00 typed", 0, false, "300", "1", "50.00", "1", "0.00"},
+        {"within what is left", 0, false, "40", "1", "40", "1", "10.00"},
+        {"the line's whole 300.00 with its quantity", 0, true, "300", "1", "50.00", "1.00", "0.00"},
+        {"POS quantity 3 of the 2 left", 1, true, "0.00", "3", "50.00", "2.00", "0.00"},
+        {"POS quantity 2 of the 2 left", 1, true, "0.00", "2", "50.00", "2", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkOrderCreditNote n = opened(invoice);
+        const QString amount = QString::fromLatin1(c.amount), qty = QString::fromLatin1(c.qty);
+        const CreditRowEdit e = c.quantity ? n.QuantityEdited(c.nbr, amount, qty) : n.AmountEdited(c.nbr, amount, qty);
+        EXPECT_EQ(e.amount, QString::fromLatin1(c.shownAmount));
+        EXPECT_EQ(e.quantity, QString::fromLatin1(c.shownQty));
+        EXPECT_EQ(e.newTotal, QString::fromLatin1(c.newTotal));
+        EXPECT_EQ(n.CreditLines[static_cast<std::size_t>(c.nbr)].Allocation,
+                  Variant(e.amount).toCurrency().roundedAwayFromZero(2));
+    }
+
+    // Saved, the credit note brings the line to 300.00 credited in all, and no further.
+    WorkOrderCreditNote n = opened(invoice);
+    n.AmountEdited(0, u"300"_s, u"1"_s);
+    n.SaveCreditNote(u"-1"_s, QDate(2024, 5, 18));
+    EXPECT_EQ(text(u"SELECT CreditNoteAmount FROM TransactionHeader WHERE ID = "_s + SqlNumber(invoice)), u"50"_s);
+    EXPECT_EQ(opened(invoice).CreditLines[0].LineInclBalance, Currency());
+}
+
+TEST_F(WorkOrderCreditNoteTest, TheSaveRefusesACreditPastWhatTheStoredCreditNotesLeft)
+{
+    const std::int32_t invoice = document(0, {{"LAB", 1, 300}, {"OIL", 4, 100}});
+    document(7, {{"LAB", -1, -250}}, invoice, u"CN000001"_s);
+    WorkOrderCreditNote n = opened(invoice);
+    n.AmountEdited(1, u"25"_s, u"1"_s);
+    // An amount the boxes never let through: the save reads the stored credit notes itself.
+    n.CreditLines[0].Allocation = cur(300);
+    const int headers = count(u"SELECT COUNT(*) FROM TransactionHeader"_s);
+    try {
+        n.SaveCreditNote(u"-1"_s, QDate(2024, 5, 18));
+        ADD_FAILURE() << "the credit note was saved";
+    } catch (const CreditNoteExceedsBalance& e) {
+        EXPECT_TRUE(e.message().contains(u"The credit of 300.00 on LAB is more than is left to credit on this "
+                                         u"invoice (50.00)"_s))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), headers);
+    EXPECT_EQ(text(u"SELECT NextCNNum FROM Parameter"_s).trimmed(), u"CN000010"_s);
+    EXPECT_EQ(text(u"SELECT Balance FROM CustomerAccount WHERE Code = 'W1'"_s), u"0"_s);
+
+    // Within what is left it is saved.
+    n.CreditLines[0].Allocation = cur(50);
+    EXPECT_GT(n.SaveCreditNote(u"-1"_s, QDate(2024, 5, 18)), 0);
+    EXPECT_EQ(text(u"SELECT CreditNoteAmount FROM TransactionHeader WHERE ID = "_s + SqlNumber(invoice)), u"75"_s);
 }
 
 TEST_F(WorkOrderCreditNoteTest, RefundCaptionsByAmountDueAndCustomer)

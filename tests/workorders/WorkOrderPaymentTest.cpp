@@ -140,15 +140,15 @@ TEST_F(WorkOrderPaymentRecording, CashSalesStatusFollowsWhatIsStillDue)
     EXPECT_EQ(invoice("Outstanding").toCurrency(), Currency());
     EXPECT_EQ(invoice("ReceivedTotal").toCurrency(), money("150"));
 
-    auto second = BuildWorkOrderPayment(paid(0, "200"), workOrder41());
+    auto second = BuildWorkOrderPayment(paid(0, "50"), workOrder41());
     const WorkOrderReceipts afterSecond = RecordWorkOrderPayment(*second, u"CASH"_s);
     EXPECT_EQ(afterSecond.Status, u"Invoiced"_s);
     EXPECT_EQ(afterSecond.PNNum, first->DocumentNum() + u","_s + second->DocumentNum());
     EXPECT_NE(first->DocumentNum(), second->DocumentNum());
-    EXPECT_EQ(storedHeader(41, u"Payment"_s).toCurrency(), money("450"));
+    EXPECT_EQ(storedHeader(41, u"Payment"_s).toCurrency(), money("300"));
     EXPECT_EQ(storedHeader(41, u"Status"_s).toString(), u"Invoiced"_s);
-    EXPECT_EQ(invoice("ReceivedTotal").toCurrency(), money("350"));
-    EXPECT_EQ(invoice("Outstanding").toCurrency(), money("-200"));
+    EXPECT_EQ(invoice("ReceivedTotal").toCurrency(), money("200"));
+    EXPECT_EQ(invoice("Outstanding").toCurrency(), money("-50"));
     EXPECT_EQ(count(u"TransactionHeader WHERE TransactionType = 2"_s), 2);
 }
 

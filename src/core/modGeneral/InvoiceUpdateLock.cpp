@@ -2,10 +2,18 @@
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Workstation.h"
+#include "core/modStartUp.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/Process.h"
 #include "platform/system/Regional.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QList>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +27,29 @@ std::int64_t minuteNumber(const DateTime& at)
     const std::int64_t days = DateTime::epoch().daysTo(dt.date());
     const QTime t = dt.time();
     return days * 24 * 60 + t.hour() * 60 + t.minute();
+}
+
+QString thisWorkstation()
+{
+    return WorkstationComputerName().isEmpty() ? GetWorkstationName() : WorkstationComputerName();
+}
+
+// Whether the row's holder is a process of this machine that has ended. The file database lies
+// on this machine, so there every holder is one of its processes; on SQL Server only a holder
+// recorded under this workstation's name can be looked at. A row without a holder (written by an
+// older program) is left to its age.
+bool holderHasEnded(db::Recordset& row, const QString& here)
+{
+    const Variant process = row.value(u"HolderProcess"_s);
+    if (process.isNull() || process.toInt64() <= 0)
+        return false;
+    if (SqlServerMode() == 1) {
+        const Variant name = row.value(u"HolderName"_s);
+        if (name.isNull() || name.toString().compare(here, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    const Variant mark = row.value(u"HolderMark"_s);
+    return !process::processRunning(process.toInt64(), mark.isNull() ? QString() : mark.toString());
 }
 
 } // namespace
@@ -39,28 +70,50 @@ std::int32_t LockInvoiceUpdate(std::int32_t userId)
     // On the file database the guard takes the write lock at its start; SQL Server reads under
     // read-committed, so there the read holds a range lock on the table until the commit.
     db::TransactionGuard guard(*CompanyConnection());
-    QString sql = u"SELECT UserId, InvoiceLocked, TimeLog FROM InvoiceUpdateLocked"_s;
+    QString sql = u"SELECT * FROM InvoiceUpdateLocked"_s;
     if (SqlServerMode() == 1)
         sql += u" WITH (UPDLOCK, HOLDLOCK)"_s;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::Optimistic);
-    if (rs->eof()) {
-        rs->addNew();
-        rs->setValue(u"UserId"_s, Variant(userId));
-        rs->setValue(u"InvoiceLocked"_s, Variant(true));
-        rs->setValue(u"TimeLog"_s, Variant(clock::now()));
-        rs->update();
-        rs->close();
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::ReadOnly);
+    const bool recordsHolder = rs->fieldIndex(u"HolderProcess"_s) >= 0;
+    const QString here = recordsHolder ? thisWorkstation() : QString();
+    std::optional<std::int32_t> holder;
+    Variant timeLog;
+    QList<std::int32_t> ended;
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::int32_t rowUser = rs->value(u"UserId"_s).toInt32();
+        if (recordsHolder && holderHasEnded(*rs, here)) {
+            ended << rowUser;
+            continue;
+        }
+        if (!holder) {
+            holder = rowUser;
+            timeLog = rs->value(u"TimeLog"_s);
+        }
+    }
+    rs->close();
+    // A sale killed inside the lock leaves its row: its holder's process is gone, so the lock is
+    // taken over at once rather than after its minute.
+    for (const std::int32_t user : ended)
+        UnlockInvoiceUpdate(user);
+    if (!holder) {
+        if (recordsHolder) {
+            const std::int64_t self = QCoreApplication::applicationPid();
+            ExecuteCompanySql(u"INSERT INTO InvoiceUpdateLocked (UserId, InvoiceLocked, TimeLog, HolderName, "_s
+                              u"HolderProcess, HolderMark) VALUES (?, ?, ?, ?, ?, ?)"_s,
+                              {Variant(userId), Variant(true), Variant(clock::now()), Variant(here),
+                               Variant(static_cast<std::int32_t>(self)), Variant(process::processStartMark(self))});
+        } else {
+            ExecuteCompanySql(u"INSERT INTO InvoiceUpdateLocked (UserId, InvoiceLocked, TimeLog) VALUES (?, ?, ?)"_s,
+                              {Variant(userId), Variant(true), Variant(clock::now())});
+        }
         guard.commit();
         return -1;
     }
-    const std::int32_t holder = rs->value(u"UserId"_s).toInt32();
-    const Variant timeLog = rs->value(u"TimeLog"_s);
-    rs->close();
     // A row without a time cannot age; it stays until its holder signs in again.
     if (!timeLog.isNull() && InvoiceLockIsAbandoned(timeLog.toDate(), clock::now()))
-        UnlockInvoiceUpdate(holder);
+        UnlockInvoiceUpdate(*holder);
     guard.commit();
-    return holder;
+    return *holder;
 }
 
 void UnlockInvoiceUpdate(std::int32_t userId)

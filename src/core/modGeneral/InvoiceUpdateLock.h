@@ -1,6 +1,8 @@
 #pragma once
 // The lock that serialises the saving of money documents between workstations: a row of
-// InvoiceUpdateLocked names the user who holds it; an empty table means the lock is free.
+// InvoiceUpdateLocked names the user who holds it and, where the update tool has given the table
+// the columns, the holding workstation and process with its start mark; an empty table means the
+// lock is free.
 
 #include "platform/types/DateTime.h"
 
@@ -12,7 +14,8 @@ namespace qb {
 constexpr int InvoiceLockRetries = 2000;
 
 // -1 when this call has taken the lock for the user; otherwise the UserId of the holder. A lock
-// more than one minute old is taken to be abandoned: its rows are removed and the holder is still
+// whose holder is a process of this machine that has ended is taken over at once. A lock more
+// than one minute old is taken to be abandoned: its rows are removed and the holder is still
 // returned, so that the caller's next attempt can take it. The check and the insert run in one
 // write transaction, so two workstations cannot both take a free lock.
 std::int32_t LockInvoiceUpdate(std::int32_t userId);

@@ -1,5 +1,6 @@
 #include "core/modGeneral/Validation.h"
 
+#include "platform/types/Currency.h"
 #include "platform/types/VbFormat.h"
 
 #include <QChar>
@@ -67,8 +68,10 @@ std::optional<QString> AcceptedAmountText(const QString& text)
 {
     if (TrimBlanks(text).isEmpty())
         return QStringLiteral("0.00");
+    // An amount must also read as one: IsNumeric passes over a thousands separator anywhere, so
+    // "1,50" would become 150.00.
     const Variant value(text);
-    if (!value.isNumeric())
+    if (!value.isNumeric() || !Currency::parse(text))
         return std::nullopt;
     return vbFormat(value, QStringLiteral("0.00"));
 }

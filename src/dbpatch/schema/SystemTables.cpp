@@ -42,12 +42,17 @@ void appendSystemTables(std::vector<Table>& out)
         .since = u"6.109"_s,
     });
 
+    // The holder, as for the month-end lock: the workstation and the process with its start mark,
+    // so that a sale killed inside the lock does not keep every till waiting for its minute.
     out.push_back({
         .name = u"InvoiceUpdateLocked"_s,
         .columns = {
             {.name = u"UserId"_s, .jetType = u"LONG"_s, .primaryKey = true},
             {.name = u"InvoiceLocked"_s, .jetType = u"BIT"_s},
             {.name = u"TimeLog"_s, .jetType = u"DATE"_s, .sqlServerType = u"DATETIME"_s},
+            {.name = u"HolderName"_s, .jetType = u"VARCHAR(255)"_s, .addedAfterLadder = true},
+            {.name = u"HolderProcess"_s, .jetType = u"LONG"_s, .addedAfterLadder = true},
+            {.name = u"HolderMark"_s, .jetType = u"VARCHAR(80)"_s, .addedAfterLadder = true},
         },
         .since = u"7.001"_s,
     });

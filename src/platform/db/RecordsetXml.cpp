@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
@@ -176,6 +177,25 @@ std::optional<DateTime> parseIsoDate(const QString& text)
     return DateTime::fromDate(date, time);
 }
 
+// Singles are written with nine digits, so the largest ones come back a little past FLT_MAX and
+// must round to it as a float would, not fail.
+Variant singleOf(const QString& text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw damaged();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    // Halfway to the next power of two's float step: anything below rounds to FLT_MAX.
+    constexpr double kRoundsToMax = kMax + 0x1p103;
+    if (std::isfinite(d) && std::fabs(d) > kMax) {
+        if (std::fabs(d) >= kRoundsToMax)
+            throw damaged();
+        return Variant(d < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max());
+    }
+    return Variant(static_cast<float>(d));
+}
+
 Variant parseValue(const QString& text, DataType type)
 {
     bool ok = true;
@@ -206,7 +226,7 @@ Variant parseValue(const QString& text, DataType type)
         return Variant(*d);
     }
     case DataType::Double: v = Variant(text.trimmed().toDouble(&ok)); break;
-    case DataType::Single: v = Variant(text.trimmed().toFloat(&ok)); break;
+    case DataType::Single: return singleOf(text);
     case DataType::SmallInt: v = Variant(static_cast<std::int16_t>(text.trimmed().toShort(&ok))); break;
     case DataType::Integer: v = Variant(static_cast<std::int32_t>(text.trimmed().toInt(&ok))); break;
     case DataType::BigInt: v = Variant(static_cast<std::int64_t>(text.trimmed().toLongLong(&ok))); break;
@@ -266,6 +286,29 @@ DataType typeFromSchema(const QString& dtType, const QString& dbType, bool fixed
     return DataType::VarWChar;
 }
 
+// Each field's attribute: its own name where that is an XML name no earlier field took, otherwise
+// a made-up one that no field uses (a field named "c1" beside one named "Unit Price").
+QStringList attributeNames(const std::vector<FieldDef>& fields)
+{
+    QSet<QString> taken;
+    for (const FieldDef& f : fields)
+        if (isXmlName(f.name))
+            taken.insert(f.name);
+    QSet<QString> used;
+    QStringList names;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        QString name = fields[i].name;
+        if (!isXmlName(name) || used.contains(name)) {
+            name = QStringLiteral("c%1").arg(i);
+            for (int n = 1; taken.contains(name) || used.contains(name); ++n)
+                name = QStringLiteral("c%1_%2").arg(i).arg(n);
+        }
+        used.insert(name);
+        names.append(name);
+    }
+    return names;
+}
+
 // Fields with no attributes given take Null too, so the schema says so.
 bool maybeNull(std::int32_t attributes)
 {
@@ -281,12 +324,11 @@ QByteArray toXml(const Rowset& rowset)
            QLatin1String("'\n\txmlns:rs='") + kRowsetNs + QLatin1String("'\n\txmlns:z='") + kRowNs +
            QLatin1String("'>\n<s:Schema id='RowsetSchema'>\n"
                          "\t<s:ElementType name='row' content='eltOnly' rs:updatable='true'>\n");
-    QStringList attrNames;
+    const QStringList attrNames = attributeNames(rowset.fields);
     for (std::size_t i = 0; i < rowset.fields.size(); ++i) {
         const FieldDef& f = rowset.fields[i];
         const TypeForm& form = formOf(f.type);
-        const QString attrName = isXmlName(f.name) ? f.name : QStringLiteral("c%1").arg(i);
-        attrNames.append(attrName);
+        const QString& attrName = attrNames[static_cast<qsizetype>(i)];
         out += QLatin1String("\t\t<s:AttributeType name='");
         appendEscaped(out, attrName);
         out += QLatin1Char('\'');
@@ -342,6 +384,7 @@ Rowset fromXml(const QByteArray& xml)
     QXmlStreamReader r(xml);
     bool sawSchema = false;
     bool sawRoot = false;
+    bool sawRow = false;
     int skipDepth = 0;   // inside rs:delete or rs:original: rows that are not the set's
     while (!r.atEnd()) {
         const auto token = r.readNext();
@@ -365,10 +408,12 @@ Rowset fromXml(const QByteArray& xml)
             const QXmlStreamAttributes a = r.attributes();
             FieldDef f;
             const QString attrName = a.value(QString(), QStringLiteral("name")).toString();
-            const QString realName = a.value(kRowsetNs, QStringLiteral("name")).toString();
-            f.name = realName.isEmpty() ? attrName : realName;
-            if (attrName.isEmpty())
+            // Fields declared after a row would leave that row short; one attribute declared twice
+            // would give two fields one value.
+            if (sawRow || attrName.isEmpty() || attrNames.contains(attrName))
                 throw damaged();
+            f.name = a.hasAttribute(kRowsetNs, QStringLiteral("name")) ? a.value(kRowsetNs, QStringLiteral("name")).toString()
+                                                                       : attrName;
             bool ok = false;
             const int number = a.value(kRowsetNs, QStringLiteral("number")).toInt(&ok);
             // The type may sit on the attribute itself or on its s:datatype child.
@@ -405,7 +450,10 @@ Rowset fromXml(const QByteArray& xml)
             numbers.push_back(ok ? number : static_cast<int>(numbers.size()) + 1);
         } else if (ns == kRowsetNs && (name == u"delete" || name == u"original")) {
             ++skipDepth;
-        } else if (ns == kRowNs && name == u"row" && skipDepth == 0) {
+        } else if (ns == kRowNs && name == u"row") {
+            sawRow = true;
+            if (skipDepth > 0)
+                continue;
             if (!sawSchema)
                 throw damaged();
             QList<Variant> values;
@@ -423,6 +471,9 @@ Rowset fromXml(const QByteArray& xml)
     }
     if (r.hasError() || !sawSchema)
         throw damaged();
+    for (const QList<Variant>& row : rowset.rows)
+        if (row.size() != static_cast<qsizetype>(rowset.fields.size()))
+            throw damaged();
 
     // Fields stand in the order of their numbers.
     std::vector<std::size_t> order(rowset.fields.size());

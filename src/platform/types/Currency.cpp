@@ -1,4 +1,5 @@
 #include "platform/types/Currency.h"
+#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
 #include <cmath>
@@ -33,6 +34,8 @@ i128 divHalfEven(i128 num, i128 den)
     return q;
 }
 
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 std::int64_t pow10(int n)
 {
     std::int64_t p = 1;
@@ -55,6 +58,22 @@ Currency Currency::fromDouble(double value)
 
 std::optional<Currency> Currency::parse(QStringView text)
 {
+    // Typed amounts: ASCII digits only (QChar::isDigit would take Arabic-Indic or full-width
+    // digits and misread them), the workstation's decimal separator, and its thousands separator
+    // only between groups of three. '.' stays a decimal point unless it is the thousands separator,
+    // as the program itself writes amounts with it.
+    const RegionalSettings& r = regional();
+    const QChar point = r.decimalSeparator;
+    const bool spaceGroups = r.thousandsSeparator.isSpace();
+    const bool hasGroups = r.thousandsSeparator != point && !isAsciiDigit(r.thousandsSeparator) &&
+                           r.thousandsSeparator != u'-' && r.thousandsSeparator != u'+';
+    const bool dotIsPoint = point == u'.' || !hasGroups || r.thousandsSeparator != u'.';
+    const auto isPoint = [&](QChar c) { return c == point || (c == u'.' && dotIsPoint); };
+    // A blank typed for a space-like separator (a no-break space in many locales) counts as one.
+    const auto isGroup = [&](QChar c) {
+        return hasGroups && (c == r.thousandsSeparator || (spaceGroups && c.isSpace()));
+    };
+
     QStringView t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
@@ -66,23 +85,35 @@ std::optional<Currency> Currency::parse(QStringView text)
     }
     i128 whole = 0;
     bool anyDigit = false;
-    for (; i < t.size() && t[i] != u'.'; ++i) {
-        if (t[i] == u',')
+    int groupDigits = 0;      // digits since the start or the last thousands separator
+    bool grouped = false;
+    for (; i < t.size() && !isPoint(t[i]); ++i) {
+        const QChar c = t[i];
+        if (isGroup(c)) {
+            // The first group holds one to three digits, every later one exactly three.
+            if (groupDigits == 0 || (grouped ? groupDigits != 3 : groupDigits > 3))
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
             continue;
-        if (!t[i].isDigit())
+        }
+        if (!isAsciiDigit(c))
             return std::nullopt;
-        whole = whole * 10 + (t[i].unicode() - u'0');
+        whole = whole * 10 + (c.unicode() - u'0');
         anyDigit = true;
+        ++groupDigits;
         if (whole > kMax)
             return std::nullopt;
     }
+    if (grouped && groupDigits != 3)
+        return std::nullopt;
     i128 frac = 0;
     int fracDigits = 0;
     int roundDigit = -1;
     bool stickyAfter = false;
-    if (i < t.size() && t[i] == u'.') {
+    if (i < t.size()) {
         for (++i; i < t.size(); ++i) {
-            if (!t[i].isDigit())
+            if (!isAsciiDigit(t[i]))
                 return std::nullopt;
             anyDigit = true;
             int d = t[i].unicode() - u'0';

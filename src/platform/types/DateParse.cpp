@@ -14,15 +14,19 @@ struct Token {
     QString text;
 };
 
+// Only ASCII digits: QString::toInt reads no other, so a full-width or Arabic-Indic digit would
+// stand as a day or year of 0.
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 QList<Token> tokenize(QStringView s)
 {
     QList<Token> out;
     qsizetype i = 0;
     while (i < s.size()) {
         QChar c = s[i];
-        if (c.isDigit()) {
+        if (isAsciiDigit(c)) {
             qsizetype j = i;
-            while (j < s.size() && s[j].isDigit())
+            while (j < s.size() && isAsciiDigit(s[j]))
                 ++j;
             out.push_back({Token::Number, s.mid(i, j - i).toString()});
             i = j;

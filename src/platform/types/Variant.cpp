@@ -245,11 +245,13 @@ Currency Variant::toCurrency() const
         const RegionalSettings& r = regional();
         if (!r.currencySymbol.isEmpty() && t.startsWith(r.currencySymbol))
             t = t.mid(r.currencySymbol.size()).trimmed();
+        // As CCur, thousands separators anywhere are passed over; the parse reads the regional
+        // decimal separator itself.
         QString n;
         for (QChar c : t) {
             if (c == r.thousandsSeparator && c != r.decimalSeparator)
                 continue;
-            n += c == r.decimalSeparator ? QLatin1Char('.') : c;
+            n += c;
         }
         if (auto c = Currency::parse(n))
             return *c;

@@ -579,9 +579,11 @@ void frmPOSSales::buildControls()
         if (btnAccept->isEnabled())
             btnAccept_Click();
     });
-    txtPaymentReceived->onValidate = [this](bool&) {
+    txtPaymentReceived->onValidate = [this](bool& cancel) {
         if (const auto v = amountOf(txtPaymentReceived->text()))
             txtPaymentReceived->setText(v->toFixed(2));
+        else if (!txtPaymentReceived->text().trimmed().isEmpty())
+            cancel = !ValidateAmountBox(*txtPaymentReceived);   // says the text is no amount
     };
     connect(txtPaymentReceived, &QLineEdit::textChanged, this, [this] { txtPaymentReceived_Change(); });
     connect(txtPaymentDue, &QLineEdit::textChanged, this, [this] { UpdateChange(); });

@@ -1,5 +1,6 @@
 #include "restaurant/windows/RestaurantOpeners.h"
 
+#include "restaurant/OrderWriteChecks.h"
 #include "restaurant/dlTableSittings.h"
 
 #include "controls/frmPOSDialogBox.h"
@@ -31,6 +32,8 @@ bool RunRestaurantCommand(const QString& action, const std::function<void()>& co
         command();
         return true;
     } catch (const TableNotFreeError& e) {
+        message = e.description();
+    } catch (const OrderRefusedError& e) {
         message = e.description();
     } catch (const Error& e) {
         message = action + u" failed.\r\n\r\n"_s + e.description();

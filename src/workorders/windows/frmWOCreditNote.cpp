@@ -565,6 +565,10 @@ void frmWOCreditNote::btnAccept_Click()
         // Saving again would be refused again: only Cancel is left.
         ui::prompts().msgBox(u"Credit Note already generated"_s, ui::vbInformation, Title);
         return;
+    } catch (const CreditNoteExceedsBalance& e) {
+        ui::prompts().msgBox(e.message(), ui::vbExclamation, Title);
+        btnAccept->setEnabled(true);
+        return;
     } catch (const Error& e) {
         showError(e);
         btnAccept->setEnabled(true);

@@ -320,5 +320,34 @@ TEST_F(AccountReceiptWindowTest, AcceptRefusalsWriteNothing)
     EXPECT_TRUE(m_slips.isEmpty());
 }
 
+TEST_F(AccountReceiptWindowTest, AShiftClosedOrAnInvoicePaidSinceOpeningIsToldAndNothingWritten)
+{
+    invoice(300, "INV1", "100");
+    open();
+    receive("100");
+    m_window->radAutoAllocation->setChecked(true);
+    m_window->radAutoAllocation_Click();
+
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False"_s);
+    test::prompts().expectMsgBox(u"Would you like to proceed with the processing?"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"no shift has been opened"_s));
+    m_window->btnAccept_Click();
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(m_window->btnAccept->isEnabled());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 1);
+
+    // Another till takes the invoice in full meanwhile.
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = True"_s);
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET Outstanding = 0, ReceivedTotal = 100 WHERE ID = 300"_s);
+    test::prompts().expectMsgBox(u"Would you like to proceed with the processing?"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Invoice INV1 now has 0.00 due"_s));
+    m_window->btnAccept_Click();
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(m_window->ReceiptNumber().isEmpty());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 1);
+    EXPECT_EQ(text(u"SELECT Balance FROM CustomerAccount WHERE Code = 'ACME'"_s), u"500"_s);
+    EXPECT_TRUE(m_slips.isEmpty());
+}
+
 } // namespace
 } // namespace qb

@@ -551,26 +551,41 @@ TEST_F(AddWorkOrderWindowTest, PaymentTakesTheAmountWithChangeAndKeepsATillRecei
     ASSERT_TRUE(window.btnPayment->isEnabled());
     // A till receipt on another workstation while the window is open.
     ExecuteCompanySql(u"UPDATE WorkOrderHeader SET Payment = Payment + 5, PNNum = 'P1' WHERE [Number] = 4"_s);
-    modalHook<frmWorkOrderPayment>() = [](frmWorkOrderPayment& dialog) {
-        EXPECT_EQ(dialog.txtPaymentDue->text(), u"100.00"_s);
+    QString due;
+    modalHook<frmWorkOrderPayment>() = [&due](frmWorkOrderPayment& dialog) {
+        due = dialog.txtPaymentDue->text();
         dialog.txtPaymentReceived->setText(u"150"_s);
         dialog.btnAccept_Click();
     };
+    // The 100.00 the window still showed is more than the 95.00 now due: refused, nothing written.
+    test::prompts()
+        .expectMsgBox(u"The payment of 100.00 is more than is still due on work order 4 (95.00): another payment "
+                      u"was taken meanwhile. Nothing was saved; take at most 95.00."_s)
+        .withTitle(u"Quellbay"_s);
+    window.btnPayment_Click();
+    EXPECT_EQ(due, u"100.00"_s);
+    EXPECT_EQ(slips, 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 2"_s), 0);
+    EXPECT_EQ(window.lblPaid->text(), u"5.00"_s);
+    EXPECT_EQ(window.lblDue->text(), u"95.00"_s);
+    ASSERT_EQ(window.lvReceipt->ListItemCount(), 1);
+
     window.btnPayment_Click();
     modalHook<frmWorkOrderPayment>() = nullptr;
     report::setPreviewer({});
+    EXPECT_EQ(due, u"95.00"_s);
     EXPECT_EQ(slips, 1);
-    EXPECT_EQ(column(4, u"Payment"_s).toCurrency(), Currency::fromInt(105));
-    EXPECT_EQ(window.lblPaid->text(), u"105.00"_s);
+    EXPECT_EQ(column(4, u"Payment"_s).toCurrency(), Currency::fromInt(100));
+    EXPECT_EQ(window.lblPaid->text(), u"100.00"_s);
     EXPECT_EQ(window.lblStatus->text(), u"Invoiced"_s);
     EXPECT_FALSE(window.btnPayment->isEnabled());
     ASSERT_EQ(window.lvReceipt->ListItemCount(), 2);
     EXPECT_EQ(window.lvReceipt->ListItems(1)->Text(), u"P1"_s);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 2 AND Price1 = 100 AND "
-                    "ChangeAmount = 50 AND TableNum = 4"_s),
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 2 AND Price1 = 95 AND "
+                    "ChangeAmount = 55 AND TableNum = 4"_s),
               1);
     window.btnAccept_Click();
-    EXPECT_EQ(column(4, u"Payment"_s).toCurrency(), Currency::fromInt(105));
+    EXPECT_EQ(column(4, u"Payment"_s).toCurrency(), Currency::fromInt(100));
     EXPECT_EQ(column(4, u"PNNum"_s).toString().left(3), u"P1,"_s);
     EXPECT_EQ(column(4, u"Status"_s).toString(), u"Invoiced"_s);
 }

@@ -139,6 +139,37 @@ TEST_F(JobCardWindowTest, ChargeFoundByCodeIsPutOnAndAcceptSavesTheJobCard)
     EXPECT_EQ(again.txtPaymentDue->text(), u"180.00"_s);
 }
 
+TEST_F(JobCardWindowTest, AJobCardInvoicedElsewhereMeanwhileClosesWithTheStoredWorkOrder)
+{
+    ExecuteCompanySql(u"INSERT INTO WorkOrderHeader ([Number], WOType, CustCode, Status, LastJobNumber, "
+                      u"InvoiceAmount, Payment) VALUES (6, 'External', 'C1', 'Workshop', 1, 0, 0)"_s);
+    ExecuteCompanySql(u"INSERT INTO WorkorderLines (WorkOrderCode, RateCode, QTY, PriceIncl, TaxCode, ServiceCharge, "
+                      u"InvNum, JobNumber) VALUES (6, 'DEL', 1, 100, 1, 0, '', 1)"_s);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM WorkOrderHeader WHERE [Number] = 6"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    m_workOrder.GetWorkOrderHeader(*rs);
+    rs->close();
+    open();
+    ASSERT_EQ(m_window.lvSelectedItems->topLevelItemCount(), 1);
+    // Another workstation invoices the job card while this window is open.
+    ExecuteCompanySql(u"UPDATE WorkOrderHeader SET Status = 'Invoiced', InvNum = 'INV00100', InvoiceAmount = 100 "
+                      u"WHERE [Number] = 6"_s);
+    ExecuteCompanySql(u"UPDATE WorkorderLines SET InvNum = 'INV00100' WHERE WorkOrderCode = 6"_s);
+
+    test::prompts()
+        .expectMsgBox(u"Job card 1 of work order 6 was invoiced on another workstation while it was open here "
+                      u"(invoice INV00100), so it is not saved or invoiced again. The work order now shows what is "
+                      u"stored; open the job card again to go on."_s)
+        .withTitle(u"Quellbay"_s);
+    m_window.btnAccept_Click();
+    EXPECT_FALSE(m_window.CancelTrans);
+    EXPECT_FALSE(m_window.isVisible());
+    EXPECT_EQ(m_workOrder.Status(), u"Invoiced"_s);
+    EXPECT_EQ(m_workOrder.InvoiceAmount(), Currency::fromInt(100));
+    EXPECT_FALSE(m_workOrder.IsDirty());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WorkOrderLines WHERE InvNum = ''"_s), 0);
+}
+
 TEST_F(JobCardWindowTest, AmountAndRemarkEditedOnTheCurrentLine)
 {
     open();

@@ -87,6 +87,12 @@ void frmPOSSplitPayments::btnAccept_Click()
         btnAccept->setEnabled(true);
         return;
     }
+    if (!saved.Refusal.isEmpty()) {
+        // Nothing was stored; the message says what to do before trying again.
+        ui::prompts().msgBox(saved.Refusal, ui::vbExclamation, Title);
+        btnAccept->setEnabled(true);
+        return;
+    }
     mstrReceiptNumber = saved.ReceiptNumber;
     mlngUnallocatedTransId = saved.UnallocatedTransId;
     if (!mstrReceiptNumber.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include "restaurant/BillGridRows.h"
 #include "restaurant/OrderSlips.h"
+#include "restaurant/OrderWriteChecks.h"
 #include "restaurant/SaveOrder.h"
 #include "restaurant/TouchColours.h"
 #include "transactions/dlTransactions.h"
@@ -169,6 +170,7 @@ void frmRestTrn::PrintBillAndReceipt(std::int32_t transactionId)
 
 void frmRestTrn::Form_Load()
 {
+    ReadChangedOrder();
     mobjGroupTrnLines = collGroupTrnLines();
     m_state = RestaurantOrder();
     m_state.EntryMode = 1;
@@ -192,6 +194,16 @@ void frmRestTrn::Form_Unload()
     mobjTransaction.reset();
     mobjMenuItems.reset();
     mobjMenuCategoryList.reset();
+}
+
+void frmRestTrn::ReadChangedOrder()
+{
+    // The copy held here may be one that another workstation has since changed or settled.
+    if (OrderWriteChecks::Compare(*mobjTransaction) == OrderWriteChecks::Stored::AsHeld)
+        return;
+    OrderWriteChecks::Reload(*mobjTransaction);
+    if (!mobjTransaction->Status())
+        throw OrderRefusedError(u"This bill has already been settled on another workstation."_s);
 }
 
 void frmRestTrn::LoadOrderLines()

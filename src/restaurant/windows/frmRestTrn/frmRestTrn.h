@@ -135,6 +135,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ReadChangedOrder();
     void LoadOrderLines();
     void LoadCustomer();
     void RefreshLineButtons();

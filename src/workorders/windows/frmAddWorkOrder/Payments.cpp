@@ -79,20 +79,28 @@ void frmAddWorkOrder::ProcessPayment()
     const std::unique_ptr<clsTransaction> document = BuildWorkOrderPayment(answer, source);
     const QString cashSales = PastelParameters() ? PastelParameters()->CashSalesAcc() : QString();
     WorkOrderReceipts receipts;
+    const auto showReceipts = [&](const WorkOrderReceipts& r) {
+        wo.RefreshReceipts(r.Payment, r.PNNum, r.Status);
+        lblPaid->setText(wo.Payment().toFixed(2));
+        lblDue->setText((wo.InvoiceAmount() - wo.Payment()).toFixed(2));
+        if (!cashSales.isEmpty() && wo.CustCode() == cashSales)
+            lblStatus->setText(wo.Status());
+        btnPayment->setEnabled(wo.InvoiceAmount() - wo.Payment() > Currency()
+                               && cboWOType->currentText() == WorkOrderType::External);
+    };
     try {
         receipts = RecordWorkOrderPayment(*document, cashSales);
+    } catch (const PaymentNotDue& e) {
+        // The window shows what the row holds now, so that the user sees what is still due.
+        showReceipts(e.receipts);
+        ui::prompts().msgBox(e.message(), ui::vbExclamation, u"Quellbay"_s);
+        return;
     } catch (const Error& e) {
         ui::prompts().msgBox(e.description(), ui::vbCritical, u"Quellbay"_s);
         return;
     }
-    wo.RefreshReceipts(receipts.Payment, receipts.PNNum, receipts.Status);
-    lblPaid->setText(wo.Payment().toFixed(2));
-    lblDue->setText((wo.InvoiceAmount() - wo.Payment()).toFixed(2));
-    if (!cashSales.isEmpty() && wo.CustCode() == cashSales)
-        lblStatus->setText(wo.Status());
+    showReceipts(receipts);
     SaveWorkOrder();
-    btnPayment->setEnabled(wo.InvoiceAmount() - wo.Payment() > Currency()
-                           && cboWOType->currentText() == WorkOrderType::External);
     PrintReceipt(documentContext(), document->DocumentNum(), PaymentKindText(answer.PaymentType), dialog.CBDescription,
                  dialog.TotalDue, dialog.totalPaid, dialog.TotalChange, dialog.PaymentDate);
 }

@@ -263,6 +263,8 @@ void frmAddWorkOrder::refreshAfterJobCard(bool wasNew)
     btnDisplayCurrentJobCard->setEnabled(wo.Status() == WorkOrderStatus::Workshop);
     lblCurrentJob->setText(QString::number(wo.LastJobNumber()));
     lblWOTotal->setText((wo.TotalAmount() + wo.InvoiceAmount()).toFixed(2));
+    // The work order may have been loaded afresh by the job card: its receipts too.
+    lblPaid->setText(wo.Payment().toFixed(2));
     lblDue->setText((wo.InvoiceAmount() - wo.Payment()).toFixed(2));
     if (SaveWorkOrder() && wasNew)
         wo.BeginEdit();

@@ -107,6 +107,12 @@ bool frmJobCard::saveAccepted()
         saved = m_save->SaveJobCardQuotation(totals(), CurrentUser() ? CurrentUser()->Id() : 0, &error);
         break;
     }
+    if (!saved && m_save->InvoicedElsewhere()) {
+        // The work order is the stored one now; the window closes so that the work-order window
+        // shows it and these lines are not saved again.
+        ui::prompts().msgBox(error, ui::vbExclamation, Title);
+        return true;
+    }
     if (!saved) {
         // The window stays open with its lines; the work order keeps the status it came with.
         m_workOrder->setStatus(before);

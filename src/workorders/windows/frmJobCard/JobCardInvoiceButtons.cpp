@@ -44,6 +44,13 @@ bool finish(frmJobCard& window, JobCardInvoicing& invoicing, const JobCardInvoic
     window.ShiftNumber = invoicing.ShiftNumber;
     invoiceNumber = invoicing.InvoiceNumber;
     switch (result.outcome) {
+    case JobCardInvoiceResult::Outcome::InvoicedElsewhere:
+        // The window closes so that its lines cannot be invoiced a second time; the work-order
+        // window then shows the work order as stored.
+        ui::prompts().msgBox(result.text, ui::vbExclamation, Title);
+        if (window.isVisible())
+            window.hide();
+        return true;
     case JobCardInvoiceResult::Outcome::Done:
         if (window.isVisible())
             window.hide();
