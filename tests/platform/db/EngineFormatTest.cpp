@@ -18,7 +18,7 @@ const QString kFixture = QStringLiteral("engine-3.4.1.mdb");
 
 QString fixturePath()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/fixtures/") + kFixture;
+    return QStringLiteral(QB_DB_FIXTURES "/") + kFixture;
 }
 
 QString pragma(Connection& c, const char* name)
