@@ -739,7 +739,7 @@ private:
             QByteArray text;
             if (!getLong(col, SQL_C_CHAR, text))
                 return Variant::null();
-            if (std::optional<Currency> c = Currency::parse(QString::fromLatin1(text)))
+            if (std::optional<Currency> c = Currency::parseStored(QString::fromLatin1(text)))
                 return Variant(*c);
             throw Error::typeMismatch(QStringLiteral("OdbcDriver"));
         }
