@@ -1,5 +1,7 @@
 #include "documents/clsWordDocument.h"
 
+#include "documents/WordTemplatePart.h"
+
 #include "accounting/clsSupplier.h"
 #include "bookings/clsReservation.h"
 #include "contracts/clsSubhire.h"
@@ -21,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -32,75 +33,6 @@ namespace {
 const QString Source = u"Quellbay - Word Automation"_s;
 constexpr std::int32_t DocumentNotFound = 1008;
 constexpr std::int32_t NotAWordDocument = 1009;
-constexpr auto WordMain = u"http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-
-QString escapeXml(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += u"&amp;"_s; break;
-        case u'<': out += u"&lt;"_s; break;
-        case u'>': out += u"&gt;"_s; break;
-        case u'"': out += u"&quot;"_s; break;
-        case u'\'': out += u"&apos;"_s; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// The elements that may hold a run, where a bookmark's text can go.
-bool holdsRuns(const QString& element)
-{
-    return element == u"p"_s || element == u"hyperlink"_s || element == u"smartTag"_s || element == u"fldSimple"_s ||
-           element == u"customXml"_s || element == u"ins"_s;
-}
-
-// The part with each recognised bookmark's text in a run of its own right after the bookmark's
-// start; the rest of the part is kept character for character.
-QString fillPart(const QString& xml, const QString& partName,
-                 const std::function<std::optional<QString>(const QString&)>& textOf)
-{
-    struct Insert {
-        qsizetype at;
-        QString run;
-    };
-    QList<Insert> inserts;
-    QStringList open;   // local names of the open elements, empty for other namespaces
-    std::optional<QString> pending;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const bool word = reader.namespaceUri() == QStringView(WordMain);
-            if (word && reader.name() == u"bookmarkStart"_s && !open.isEmpty() && holdsRuns(open.last())) {
-                const std::optional<QString> text =
-                    textOf(reader.attributes().value(QString::fromUtf16(WordMain), u"name"_s).toString());
-                if (text && !text->isEmpty()) {
-                    const QString p = reader.prefix().isEmpty() ? QString() : reader.prefix().toString() + u':';
-                    pending = u"<"_s + p + u"r><"_s + p + u"t xml:space=\"preserve\">"_s + escapeXml(*text) +
-                              u"</"_s + p + u"t></"_s + p + u"r>"_s;
-                }
-            }
-            open << (word ? reader.name().toString() : QString());
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (!open.isEmpty())
-                open.removeLast();
-            if (pending) {
-                inserts.append({reader.characterOffset(), *pending});
-                pending.reset();
-            }
-        }
-    }
-    if (reader.hasError())
-        throw Error(NotAWordDocument, partName + u" of the document cannot be read: "_s + reader.errorString(), Source);
-    QString out = xml;
-    for (auto i = inserts.crbegin(); i != inserts.crend(); ++i)
-        out.insert(i->at, i->run);
-    return out;
-}
 
 // A name in the temporary folder that no file has yet.
 QString newDocumentPath(const QString& templatePath)
@@ -289,7 +221,7 @@ void clsWordDocument::FillBookmarks()
         QFile part(word.filePath(name));
         if (!part.open(QIODevice::ReadOnly))
             throw Error(75, u"Path/File access error"_s, Source);
-        const QString filled = fillPart(QString::fromUtf8(part.readAll()), name, textOf);
+        const QString filled = FillWordPart(QString::fromUtf8(part.readAll()), name, textOf);
         part.close();
         if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw Error(75, u"Path/File access error"_s, Source);

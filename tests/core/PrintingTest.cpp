@@ -351,7 +351,7 @@ TEST(TextBeforeNullTest, CutsAtTheFirstNul)
         EXPECT_EQ(TextBeforeNull(text), before);
 }
 
-TEST(WriteTempReportTest, WritesEachLineInTheLocalEncodingEndedByALineBreak)
+TEST(WriteTempReportTest, WritesEachLineInUtf8EndedByALineBreakAfterTheByteOrderMark)
 {
     // Lines short and long of the 16 characters taken at once, with a character past ASCII at
     // the start, inside a block, in the tail, and a lone surrogate.
@@ -369,7 +369,7 @@ TEST(WriteTempReportTest, WritesEachLineInTheLocalEncodingEndedByALineBreak)
     const QString path = WriteTempReport(lines, u"EncodingTest.html"_s);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), (lines.join(u"\r\n"_s) + u"\r\n"_s).toLocal8Bit());
+    EXPECT_EQ(file.readAll(), "\xEF\xBB\xBF" + (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
     file.close();
     QFile::remove(path);
 }

@@ -113,6 +113,14 @@ TEST_F(WordDocumentTest, EachRecognisedBookmarkReceivesItsValueInBodyHeaderAndFo
     EXPECT_EQ(m_opened, QStringList{made});
 }
 
+TEST_F(WordDocumentTest, ControlCharactersPastedIntoAFieldAreLeftOutSoTheDocumentStaysReadable)
+{
+    // A form feed and a bell pasted into the description; tab and line break are XML's own.
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET Description = ? WHERE Number = 'C1'"_s,
+                      {Variant(u"Kaya\f Sons\a\tLtd"_s)});
+    EXPECT_EQ(filledBody({u"CustomerDescription"_s}), u"CustomerDescription: [CustomerDescription]Kaya Sons\tLtd\n"_s);
+}
+
 TEST_F(WordDocumentTest, ContractTermsWithAndWithoutADepositAndNoSubhire)
 {
     const QStringList names{u"ContractNumber"_s, u"ContractInitialRentalAmount"_s, u"ContractDepositAmount"_s,

@@ -147,13 +147,16 @@ QString WriteTempReport(const QStringList& lines, const QString& fileName)
         throw Error(err::PermissionDenied, QStringLiteral("Permission denied"));
     // One write of the whole page: a big page is many thousand lines, written straight into the
     // bytes rather than joined first. A line of plain ASCII is its own bytes; any other goes
-    // through the encoder.
-    QStringEncoder encoder(QStringEncoder::System);
-    qsizetype size = 0;
+    // through the encoder. The page starts with UTF-8's byte order mark, which tells the browser
+    // the encoding before anything else it might guess from.
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    qsizetype size = 3;
     for (const QString& line : lines)
         size += encoder.requiredSpace(line.size() + 2);
     QByteArray bytes(size, Qt::Uninitialized);
     char* at = bytes.data();
+    for (const char b : {'\xEF', '\xBB', '\xBF'})
+        *at++ = b;
     for (const QString& line : lines) {
         if (narrowAscii(reinterpret_cast<const char16_t*>(line.constData()), line.size(), at))
             at += line.size();

@@ -206,6 +206,14 @@ QString odbcConnectionString(const QString& adoConnectionString)
     if (const Setting* password = lookup(settings, {"Password", "PWD"}))
         out += QStringLiteral("PWD=") + odbcValue(password->value) + u';';
     out += QStringLiteral("TDS_Version=7.4;");
+    // Credentials and data cross the network encrypted unless the stored string lowers it for a
+    // server that cannot (ADO's own "Encrypt=No" or "Use Encryption for Data=False"): then the
+    // connection is encrypted when the server offers it.
+    const Setting* encrypt = lookup(settings, {"Encrypt", "Use Encryption for Data"});
+    static const QStringList lowered = {QStringLiteral("no"), QStringLiteral("false"), QStringLiteral("0"), QStringLiteral("optional")};
+    out += encrypt && lowered.contains(encrypt->value.trimmed(), Qt::CaseInsensitive)
+               ? QStringLiteral("Encryption=request;")
+               : QStringLiteral("Encryption=require;");
     return out;
 }
 
@@ -731,7 +739,7 @@ private:
             QByteArray text;
             if (!getLong(col, SQL_C_CHAR, text))
                 return Variant::null();
-            if (std::optional<Currency> c = Currency::parse(QString::fromLatin1(text)))
+            if (std::optional<Currency> c = Currency::parseStored(QString::fromLatin1(text)))
                 return Variant(*c);
             throw Error::typeMismatch(QStringLiteral("OdbcDriver"));
         }

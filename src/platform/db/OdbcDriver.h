@@ -13,8 +13,9 @@
 
 namespace qb::db {
 
-// "Driver=FreeTDS;Server=...;Port=...;Database=...;UID=...;PWD=...;TDS_Version=7.4;" for an ADO
-// connection string. Text that already names an ODBC Driver or DSN is returned as it is.
+// "Driver=FreeTDS;Server=...;Port=...;Database=...;UID=...;PWD=...;TDS_Version=7.4;Encryption=require;"
+// for an ADO connection string ("Encryption=request;" where it says "Encrypt=No" or "Use Encryption
+// for Data=False"). Text that already names an ODBC Driver or DSN is returned as it is.
 QString odbcConnectionString(const QString& adoConnectionString);
 // The same connection string (ADO or ODBC form) with the password's value replaced by "***".
 QString withoutPassword(const QString& connectionString);

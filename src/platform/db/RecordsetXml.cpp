@@ -211,7 +211,7 @@ Variant parseValue(const QString& text, DataType type)
         break;
     }
     case DataType::Currency: {
-        const auto c = Currency::parse(text.trimmed());
+        const auto c = Currency::parseStored(text.trimmed());
         if (!c)
             throw damaged();
         return Variant(*c);

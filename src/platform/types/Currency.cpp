@@ -56,23 +56,17 @@ Currency Currency::fromDouble(double value)
     return fromScaled(static_cast<std::int64_t>(scaled));
 }
 
-std::optional<Currency> Currency::parse(QStringView text)
+namespace {
+
+// An amount's text with the decimal point `point` ('.' too where `dotIsPoint`) and the thousands
+// separator `group` (none when null) only between groups of three. ASCII digits only:
+// QChar::isDigit would take Arabic-Indic or full-width digits and misread them.
+std::optional<Currency> parseAmount(QStringView text, QChar point, QChar group, bool dotIsPoint)
 {
-    // Typed amounts: ASCII digits only (QChar::isDigit would take Arabic-Indic or full-width
-    // digits and misread them), the workstation's decimal separator, and its thousands separator
-    // only between groups of three. '.' stays a decimal point unless it is the thousands separator,
-    // as the program itself writes amounts with it.
-    const RegionalSettings& r = regional();
-    const QChar point = r.decimalSeparator;
-    const bool spaceGroups = r.thousandsSeparator.isSpace();
-    const bool hasGroups = r.thousandsSeparator != point && !isAsciiDigit(r.thousandsSeparator) &&
-                           r.thousandsSeparator != u'-' && r.thousandsSeparator != u'+';
-    const bool dotIsPoint = point == u'.' || !hasGroups || r.thousandsSeparator != u'.';
+    const bool spaceGroups = group.isSpace();
     const auto isPoint = [&](QChar c) { return c == point || (c == u'.' && dotIsPoint); };
     // A blank typed for a space-like separator (a no-break space in many locales) counts as one.
-    const auto isGroup = [&](QChar c) {
-        return hasGroups && (c == r.thousandsSeparator || (spaceGroups && c.isSpace()));
-    };
+    const auto isGroup = [&](QChar c) { return !group.isNull() && (c == group || (spaceGroups && c.isSpace())); };
 
     QStringView t = text.trimmed();
     if (t.isEmpty())
@@ -133,14 +127,40 @@ std::optional<Currency> Currency::parse(QStringView text)
         frac *= 10;
         ++fracDigits;
     }
-    i128 scaled = whole * Scale + frac;
+    i128 scaled = whole * Currency::Scale + frac;
     if (roundDigit > 5 || (roundDigit == 5 && (stickyAfter || scaled % 2 != 0)))
         scaled += 1;
     if (negative)
         scaled = -scaled;
     if (scaled > kMax || scaled < kMin)
         return std::nullopt;
-    return fromScaled(static_cast<std::int64_t>(scaled));
+    return Currency::fromScaled(static_cast<std::int64_t>(scaled));
+}
+
+} // namespace
+
+std::optional<Currency> Currency::parse(QStringView text)
+{
+    // '.' stays a decimal point unless it is the thousands separator, as the program itself writes
+    // amounts with it.
+    const RegionalSettings& r = regional();
+    const QChar point = r.decimalSeparator;
+    const bool hasGroups = r.thousandsSeparator != point && !isAsciiDigit(r.thousandsSeparator) &&
+                           r.thousandsSeparator != u'-' && r.thousandsSeparator != u'+';
+    if (hasGroups && r.thousandsSeparator == u'.' && !text.contains(point)) {
+        // '.' groups thousands here, yet the program writes its own amounts with a '.' point
+        // ("10.00"): text that is not grouped by threes reads with '.' as the point.
+        if (const std::optional<Currency> grouped = parseAmount(text, point, u'.', false))
+            return grouped;
+        return parseAmount(text, point, QChar(), true);
+    }
+    const bool dotIsPoint = point == u'.' || !hasGroups || r.thousandsSeparator != u'.';
+    return parseAmount(text, point, hasGroups ? r.thousandsSeparator : QChar(), dotIsPoint);
+}
+
+std::optional<Currency> Currency::parseStored(QStringView text)
+{
+    return parseAmount(text, u'.', u',', true);
 }
 
 QString Currency::toString() const

@@ -17,8 +17,12 @@ public:
     static constexpr Currency fromInt(std::int64_t units) { return fromScaled(units * Scale); }
     // Rounds a half at the fourth decimal to the even digit; throws the overflow error out of range.
     static Currency fromDouble(double value);
-    // Reads "1234.5678", "-0.5" or "1,234.50" style text with '.' as the decimal point.
+    // Reads a typed amount with the workstation's decimal and thousands separators ("1 234,50" on a
+    // day-first workstation that writes a comma); '.' is a point too unless it groups thousands.
     static std::optional<Currency> parse(QStringView text);
+    // Reads an amount the program or a peer stored as text: '.' as the point whatever the
+    // workstation's settings ("1234.5678", "-0.5", "1,234.50").
+    static std::optional<Currency> parseStored(QStringView text);
 
     constexpr std::int64_t scaled() const { return m_scaled; }
     double toDouble() const { return static_cast<double>(m_scaled) / Scale; }

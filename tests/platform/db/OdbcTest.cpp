@@ -30,23 +30,30 @@ INSTANTIATE_TEST_SUITE_P(
     StoredForms, OdbcConnectionStringTable,
     ::testing::Values(
         Mapping{"Provider=SQLOLEDB;Data Source=srv01;Initial Catalog=Quellbay;User ID=qb;Password=pw;",
-                "Driver=FreeTDS;Server=srv01;Port=1433;Database=Quellbay;UID=qb;PWD=pw;TDS_Version=7.4;"},
+                "Driver=FreeTDS;Server=srv01;Port=1433;Database=Quellbay;UID=qb;PWD=pw;TDS_Version=7.4;Encryption=require;"},
         // The keys the data-shaping connection reads, in any case.
         Mapping{"Provider=SQLOLEDB.1;SERVER=srv01;Database=Quellbay;User Id=qb;Password=pw",
-                "Driver=FreeTDS;Server=srv01;Port=1433;Database=Quellbay;UID=qb;PWD=pw;TDS_Version=7.4;"},
+                "Driver=FreeTDS;Server=srv01;Port=1433;Database=Quellbay;UID=qb;PWD=pw;TDS_Version=7.4;Encryption=require;"},
         Mapping{"Provider=MSDataShape;Data Provider=SQLOLEDB;Persist Security Info=True; Server=srv01; "
                 "Initial Catalog=Quellbay; User Id=qb; Password=pw",
-                "Driver=FreeTDS;Server=srv01;Port=1433;Database=Quellbay;UID=qb;PWD=pw;TDS_Version=7.4;"},
+                "Driver=FreeTDS;Server=srv01;Port=1433;Database=Quellbay;UID=qb;PWD=pw;TDS_Version=7.4;Encryption=require;"},
         Mapping{"Provider=SQLOLEDB;Data Source=10.0.0.5,1500;Initial Catalog=Q;User ID=qb;Password=pw;",
-                "Driver=FreeTDS;Server=10.0.0.5;Port=1500;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;"},
+                "Driver=FreeTDS;Server=10.0.0.5;Port=1500;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;Encryption=require;"},
         // A named instance finds its port through the server.
         Mapping{"Provider=SQLOLEDB;Data Source=(local)\\SQLEXPRESS;Initial Catalog=Q;User ID=qb;Password=pw;",
-                "Driver=FreeTDS;Server=localhost\\SQLEXPRESS;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;"},
+                "Driver=FreeTDS;Server=localhost\\SQLEXPRESS;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;Encryption=require;"},
         // Values that would end an ODBC value early are braced.
         Mapping{"Provider=SQLOLEDB;Data Source=srv;Initial Catalog=Q;User ID=qb;Password=\"a;b}c\";",
-                "Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD={a;b}}c};TDS_Version=7.4;"},
+                "Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD={a;b}}c};TDS_Version=7.4;Encryption=require;"},
         Mapping{"Provider=SQLOLEDB;Data Source=srv;Initial Catalog=Q;User ID=qb;Password='it''s';",
-                "Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD=it's;TDS_Version=7.4;"},
+                "Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD=it's;TDS_Version=7.4;Encryption=require;"},
+        // Encryption is asked for unless the stored string lowers it for a server that cannot.
+        Mapping{"Provider=SQLOLEDB;Data Source=srv;Initial Catalog=Q;Encrypt=No;User ID=qb;Password=pw;",
+                "Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;Encryption=request;"},
+        Mapping{"Provider=SQLOLEDB;Data Source=srv;Use Encryption for Data=False;Initial Catalog=Q;User ID=qb;Password=pw;",
+                "Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;Encryption=request;"},
+        Mapping{"Provider=SQLOLEDB;Data Source=srv;Initial Catalog=Q;Encrypt=yes;User ID=qb;Password=pw;",
+                "Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;Encryption=require;"},
         // Already ODBC: as written.
         Mapping{"Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;",
                 "Driver=FreeTDS;Server=srv;Port=1433;Database=Q;UID=qb;PWD=pw;TDS_Version=7.4;"}));

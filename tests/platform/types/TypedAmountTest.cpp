@@ -67,10 +67,17 @@ TEST(TypedAmount, ReadsOnlyWhatTheWorkstationsSeparatorsAllow)
         {u',', nbsp, u"12 34,5"_s, none},
         {u',', nbsp, u"1,234,5"_s, none},
         {u',', nbsp, u"1.234,5"_s, none},
-        // '.' between thousands: then it is no point.
+        // '.' between thousands; text not grouped by threes and holding no comma is the
+        // program's own form, with '.' as the point.
         {u',', u'.', u"1.234,5"_s, 12345000},
-        {u',', u'.', u"1.5"_s, none},
         {u',', u'.', u"1,5"_s, 15000},
+        {u',', u'.', u"1.234"_s, 12340000},
+        {u',', u'.', u"1.234.567"_s, 12345670000},
+        {u',', u'.', u"10.00"_s, 100000},
+        {u',', u'.', u"1234.50"_s, 12345000},
+        {u',', u'.', u"1.5"_s, 15000},
+        {u',', u'.', u"1.2.3"_s, none},
+        {u',', u'.', u"1.23,4.5"_s, none},
     };
     for (const Case& c : cases) {
         useSeparators(c.point, c.thousands);
@@ -83,6 +90,19 @@ TEST(TypedAmount, ReadsOnlyWhatTheWorkstationsSeparatorsAllow)
 
 // Text converted as CCur and dates typed with other digits follow the same digit rule; CCur still
 // passes over thousands separators anywhere, as it always has.
+// Text the program or a peer stored reads with '.' as the point on every workstation.
+TEST(TypedAmount, StoredTextReadsTheSameWhateverTheSeparators)
+{
+    for (const auto& [point, thousands] : {std::pair{u'.', u','}, std::pair{u',', u'.'}, std::pair{u',', u'\u00a0'}}) {
+        useSeparators(point, thousands);
+        EXPECT_EQ(Currency::parseStored(u"1234.5678"_s)->scaled(), 12345678);
+        EXPECT_EQ(Currency::parseStored(u"-0.5"_s)->scaled(), -5000);
+        EXPECT_EQ(Currency::parseStored(u"1,234.50"_s)->scaled(), 12345000);
+        EXPECT_FALSE(Currency::parseStored(u"1234,5"_s));
+        EXPECT_FALSE(Currency::parseStored(u"\uff11"_s));
+    }
+}
+
 TEST(TypedAmount, ConversionsOfTextTakeOnlyAsciiDigits)
 {
     EXPECT_THROW(Variant(u"\uff11\uff10"_s).toCurrency(), Error);

@@ -1,28 +1,10 @@
 #include "ledgerlink/pastel/records/AnsiText.h"
 
+#include "platform/types/CodePage1252.h"
+
 namespace qb::ledgerlink::lib::AnsiText {
 
-namespace {
-
-// Bytes 0x80 to 0x9F; 0 where the code page leaves the byte undefined.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-} // namespace
-
-std::optional<std::uint8_t> toByte(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<std::uint8_t>(u);
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] != 0 && kHigh[i] == u)
-            return static_cast<std::uint8_t>(0x80 + i);
-    return std::nullopt;
-}
+std::optional<std::uint8_t> toByte(QChar c) { return codepage1252::byteOf(c); }
 
 std::vector<std::uint8_t> toBytes(const QString& text)
 {
@@ -50,8 +32,7 @@ QString fromBytes(const std::uint8_t* bytes, std::size_t count)
     QString out(static_cast<qsizetype>(count), Qt::Uninitialized);
     QChar* to = out.data();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t b = bytes[i];
-        to[i] = b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0 ? QChar(kHigh[b - 0x80]) : QChar(static_cast<char16_t>(b));
+        to[i] = codepage1252::charOf(bytes[i]);
     }
     return out;
 }
