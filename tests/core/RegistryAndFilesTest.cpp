@@ -222,16 +222,12 @@ TEST(RegistryAndFiles, SyncDatabaseOpensFromTheRegistryOnce)
     EXPECT_EQ(SyncConnection(), nullptr);
 }
 
-TEST(RegistryAndFiles, SyncDatabaseHeldExclusivelyEndsTheProgram)
+TEST(RegistryAndFiles, SyncDatabaseHeldExclusivelyLeavesNoConnection)
 {
     const QString sync = qb::test::freshCompanyDatabase();
     const auto holder = db::openFileDatabase(sync, qb::test::companyDatabasePassword(), db::OpenMode::Exclusive);
-    qb::test::prompts()
-        .expectMsgBox(QStringLiteral("A connection to the Quellbay Sync database could not be established\n"
-                                     "due to the database being opened exclusively by another user."))
-        .withTitle(QStringLiteral("Unable To Connect"));
-    EXPECT_THROW(OpenSyncJetConnection(sync), ProgramEnd);
-    EXPECT_EQ(qb::test::prompts().recorded().back().icon, ui::Icon::Exclamation);
+    OpenSyncJetConnection(sync);
+    EXPECT_EQ(SyncConnection(), nullptr);
 }
 
 TEST(RegistryAndFiles, WindowsVersionNames)

@@ -3,8 +3,10 @@
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "branches/windows/frmBranchTransferInput.h"
 #include "branches/windows/frmBranchTransfers.h"
+#include "branches/windows/frmUpdatingSync.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
+#include "core/modGeneral/SignIn.h"
 #include "items/windows/BranchTransferInputOpener.h"
 #include "platform/system/Globals.h"
 
@@ -14,11 +16,17 @@ namespace {
 const globals::ResetRegistrar reset([] {
     modalHook<frmBranchTransfers>() = nullptr;
     modalHook<frmBranchTransferInput>() = nullptr;
+    modalHook<frmUpdatingSync>() = nullptr;
 });
 } // namespace
 
 void BranchesWindowsInstall()
 {
+    signInWindows().updatingSync = [] {
+        frmUpdatingSync window(ProgramMainWindow());
+        window.Form_Load();
+        showModal(window);
+    };
     chartWindows().branchTransfers = [] {
         frmBranchTransfers window(ProgramMainWindow());
         window.Form_Load();

@@ -5,7 +5,6 @@
 #include "core/clsSpecialFolders.h"
 #include "core/clsWinOSVersion.h"
 #include "core/CompanyConnection.h"
-#include "core/ProgramEnd.h"
 #include "core/WorkstationSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/OdbcDriver.h"
@@ -90,11 +89,6 @@ constexpr std::int32_t DRIVE_FIXED = 3;
 constexpr std::int32_t DRIVE_REMOTE = 4;
 constexpr std::int32_t DRIVE_CDROM = 5;
 constexpr std::int32_t DRIVE_RAMDISK = 6;
-
-void endProgram()
-{
-    throw ProgramEnd();
-}
 
 } // namespace
 
@@ -266,7 +260,7 @@ void OpenSyncSqlConnection(const QString& connectionString)
                                  + QStringLiteral("not be established. The error was: ")
                                  + db::withoutPassword(e.description()),
                              ui::vbExclamation, QStringLiteral("Quellbay"));
-        endProgram();
+        SyncConnection().reset();
     }
 }
 
@@ -278,14 +272,8 @@ void OpenSyncJetConnection(const QString& path)
     } catch (const Error& e) {
         if (e.number() == err::AdoProviderNotFound)
             ui::prompts().msgBox(e.description(), ui::vbExclamation, QStringLiteral("MDAC error"));
-        if (DoesFileExist(path) && e.number() == err::AdoFail) {
-            ui::prompts().msgBox(QStringLiteral("A connection to the Quellbay Sync database could ")
-                                     + QStringLiteral("not be established") + QLatin1Char('\n')
-                                     + QStringLiteral("due to the database being ")
-                                     + QStringLiteral("opened exclusively by another user."),
-                                 ui::vbExclamation, QStringLiteral("Unable To Connect"));
-            endProgram();
-        }
+        // A file that cannot be opened (held elsewhere, another password, no database) leaves the
+        // connection empty: the synchronisation reports it and the sign-in goes on.
     }
 }
 
