@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace qb {
 
@@ -43,6 +44,9 @@ public:
         int FailedSteps = 0;
     };
     Figures CustomerFigures(const QString& code, const std::function<Currency(const DateTime&)>& packageBalance);
+    // Reads the period's rows of every customer once per step, so that CustomerFigures answers
+    // from them while the period stays; a step whose read fails is asked per customer again.
+    void ReadPeriod();
 
     // The step by name about to run; a test makes it fail.
     std::function<void(const char* step)> BeforeStep;
@@ -53,6 +57,8 @@ private:
 
     int m_incomplete = 0;
     db::RecordsetPtr m_data;
+    struct PeriodRows;
+    std::shared_ptr<PeriodRows> m_period;
 };
 
 } // namespace qb

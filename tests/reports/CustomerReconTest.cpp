@@ -86,6 +86,42 @@ TEST_F(CustomerReconTest, FiguresOfTheMonth)
     EXPECT_FALSE(report.CustomerFigures(u"C3"_s, balance(0)).HasUnpaidRaisedDeposits);
 }
 
+// The period read once for all customers gives each customer's figures as its own statements do,
+// a code written in another case included.
+TEST_F(CustomerReconTest, ThePeriodReadOnceGivesEachCustomersFigures)
+{
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ClientCode, ArrivalDate, DepartureDate, Invoiced, ItemPrice, "
+                      u"HourTotalAmount, ItemCode, Status, GroupNumber, ClientDescription, ArrivalTime, DepartureTime, "
+                      u"CreationTimestamp, DurationCharged, WebCreationTimeStamp, CostToReservation) VALUES "
+                      u"(5, 'c1', #3/12/2024#, #3/14/2024#, True, 40, 5, '2', 'A', 0, 'x', #08:00:00#, #08:00:00#, #3/1/2024#, 0, #3/1/2024#, False), "
+                      u"(6, 'C1', #3/12/2024#, #3/14/2024#, True, 40, 5, 'K', 'A', 7, 'x', #08:00:00#, #08:00:00#, #3/1/2024#, 0, #3/1/2024#, True), "
+                      u"(7, 'C3', #3/12/2024#, #3/14/2024#, True, 40, 5, 'K', 'C', 0, 'x', #08:00:00#, #08:00:00#, #3/1/2024#, 0, #3/1/2024#, False)"_s);
+    ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, InclCharge, "
+                      u"TaxPerc, TaxCode) VALUES (6, 0, 'DEL', 1, 10, 11.5, 15, 1), (2, 0, 'DEL', 1, 20, 23, 15, 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Raised, AmountPaid, Applied, Refunded) VALUES (7, True, 0, False, False)"_s);
+    std::vector<crCustomerRecon::Figures> alone;
+    const QStringList codes = {u"C1"_s, u"C10"_s, u"C2"_s, u"C3"_s, u"C4"_s};
+    for (const QString& code : codes)
+        alone.push_back(report.CustomerFigures(code, balance(0)));
+    report.ReadPeriod();
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        SCOPED_TRACE(codes[static_cast<qsizetype>(i)].toStdString());
+        const crCustomerRecon::Figures f = report.CustomerFigures(codes[static_cast<qsizetype>(i)], balance(0));
+        const crCustomerRecon::Figures& a = alone[i];
+        EXPECT_EQ(f.FailedSteps, 0);
+        EXPECT_EQ(f.UnpaidSelectedMonth, a.UnpaidSelectedMonth);
+        EXPECT_EQ(f.UnpaidPreviousMonths, a.UnpaidPreviousMonths);
+        EXPECT_EQ(f.UnallocatedFunds, a.UnallocatedFunds);
+        EXPECT_EQ(f.Deposits, a.Deposits);
+        EXPECT_EQ(f.JournalTotal, a.JournalTotal);
+        EXPECT_EQ(f.TotalKestra, a.TotalKestra);
+        EXPECT_EQ(f.ItemCode, a.ItemCode);
+        EXPECT_EQ(f.HasUnpaidRaisedDeposits, a.HasUnpaidRaisedDeposits);
+    }
+    EXPECT_EQ(alone[0].UnpaidSelectedMonth, Currency::fromDouble(150 + 23 + 45 + 11.5));
+    EXPECT_FALSE(alone[3].HasUnpaidRaisedDeposits);   // the cancelled booking's deposit does not count
+}
+
 TEST_F(CustomerReconTest, RowsForBalancesOrUnpaidDepositsAndAFailedStepMarked)
 {
     collCustomers all;
