@@ -116,6 +116,19 @@ const QStringList CompanyTables = {
     // The defaults of new customers and suppliers.
     u"CREATE TABLE CliDef (iDefaultTermID INTEGER)"_s,
     u"CREATE TABLE VenDef (iDefaultTermID INTEGER)"_s,
+    // The package keys the rows it numbers; every new row asks for the highest id, which without
+    // the key would read the table's whole history.
+    u"CREATE UNIQUE INDEX PK_btblCbBatches ON _btblCbBatches (idBatches)"_s,
+    u"CREATE UNIQUE INDEX PK_btblCbBatchLines ON _btblCbBatchLines (idBatchLines)"_s,
+    u"CREATE UNIQUE INDEX PK_btblJrBatches ON _btblJrBatches (idBatches)"_s,
+    u"CREATE UNIQUE INDEX PK_btblJrBatchLines ON _btblJrBatchLines (idBatchLines)"_s,
+    u"CREATE UNIQUE INDEX PK_TrCodes ON TrCodes (idTrCodes)"_s,
+    u"CREATE UNIQUE INDEX PK_PostAR ON PostAR (AutoIdx)"_s,
+    u"CREATE UNIQUE INDEX PK_PostAP ON PostAP (AutoIdx)"_s,
+    u"CREATE UNIQUE INDEX PK_InvNum ON InvNum (AutoIndex)"_s,
+    u"CREATE UNIQUE INDEX PK_btblInvoiceLines ON _btblInvoiceLines (idInvoiceLines)"_s,
+    u"CREATE UNIQUE INDEX PK_etblPriceListPrices ON _etblPriceListPrices (IDPriceListPrices)"_s,
+    u"CREATE UNIQUE INDEX PK_WhseStk ON WhseStk (IdWhseStk)"_s,
 };
 
 const QStringList CommonTables = {
