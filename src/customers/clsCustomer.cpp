@@ -27,6 +27,14 @@ void clsCustomer::LoadFromId(const QString& code)
     LoadDetails();
 }
 
+void clsCustomer::LoadFromRows(db::Recordset& master, bool monthlyBilling, const QString& taxRefNum, bool accessSuspended,
+                               const QString& paymentReferenceNumber)
+{
+    m_inner.LoadFromRow(master, monthlyBilling, taxRefNum);
+    m_accessSuspended = accessSuspended;
+    m_paymentReferenceNumber = paymentReferenceNumber;
+}
+
 void clsCustomer::NewCustomer()
 {
     m_inner.NewCustomer();

@@ -15,6 +15,9 @@ public:
     bool IsPaymentRefNoUnique(const QString& reference);
     // The customer and its CustomerDetails values; a new customer when none has the code.
     void LoadFromId(const QString& code);
+    // The same from the rows a run over many customers read once per table.
+    void LoadFromRows(db::Recordset& master, bool monthlyBilling, const QString& taxRefNum, bool accessSuspended,
+                      const QString& paymentReferenceNumber);
     void NewCustomer();
     // The customer, its companion rows and its CustomerDetails values, in one transaction.
     void Save(const QString& code);

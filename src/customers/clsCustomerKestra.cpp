@@ -61,17 +61,7 @@ void clsCustomerKestra::LoadFromId(const QString& code)
         NewCustomer();
         return;
     }
-    m_Number = rs->value(u"Number"_s).toString();
-#define QB_CUSTOMER_LOAD(kind, name, column) m_##name = fields::read##kind(rs->value(QStringLiteral(column)));
-    QB_CUSTOMER_FIELDS(QB_CUSTOMER_LOAD)
-#undef QB_CUSTOMER_LOAD
-    for (std::size_t i = 0; i < 5; ++i) {
-        const QString n = QString::number(i + 1);
-        m_address[i] = fields::readText(rs->value(u"Address"_s + n));
-        m_userDefined[i] = fields::readText(rs->value(u"UserDefined"_s + n));
-        m_delivAddress[i] = fields::readText(rs->value(u"DAddress"_s + n));
-    }
-    m_blockedPastel = fields::readBool(rs->value(u"BlockedPastel"_s));
+    loadRow(*rs);
     rs->close();
 
     CheckMonthlyBilling();
@@ -79,6 +69,28 @@ void clsCustomerKestra::LoadFromId(const QString& code)
                                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     m_taxRefNum = tax->eof() ? QString() : fields::readText(tax->value(u"RefNum"_s));
     tax->close();
+}
+
+void clsCustomerKestra::LoadFromRow(db::Recordset& row, bool monthlyBilling, const QString& taxRefNum)
+{
+    loadRow(row);
+    m_useMonthlyBilling = monthlyBilling;
+    m_taxRefNum = taxRefNum;
+}
+
+void clsCustomerKestra::loadRow(db::Recordset& rs)
+{
+    m_Number = rs.value(u"Number"_s).toString();
+#define QB_CUSTOMER_LOAD(kind, name, column) m_##name = fields::read##kind(rs.value(QStringLiteral(column)));
+    QB_CUSTOMER_FIELDS(QB_CUSTOMER_LOAD)
+#undef QB_CUSTOMER_LOAD
+    for (std::size_t i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        m_address[i] = fields::readText(rs.value(u"Address"_s + n));
+        m_userDefined[i] = fields::readText(rs.value(u"UserDefined"_s + n));
+        m_delivAddress[i] = fields::readText(rs.value(u"DAddress"_s + n));
+    }
+    m_blockedPastel = fields::readBool(rs.value(u"BlockedPastel"_s));
 }
 
 void clsCustomerKestra::CheckMonthlyBilling()

@@ -10,6 +10,10 @@
 #include <array>
 #include <cstdint>
 
+namespace qb::db {
+class Recordset;
+}
+
 namespace qb {
 
 #define QB_CUSTOMER_TYPE_Text QString
@@ -70,6 +74,8 @@ public:
     bool CustomerExist(const QString& code);
     // The customer with the code (letter case ignored), or a new customer when none has it.
     void LoadFromId(const QString& code);
+    // The customer from its CustomerMaster row and its side rows, read by a run over many customers.
+    void LoadFromRow(db::Recordset& row, bool monthlyBilling, const QString& taxRefNum);
     // Every field to the value of a new customer.
     void NewCustomer();
     // Inserts the customer under the given code when Number is empty, else updates the row of
@@ -109,6 +115,7 @@ public:
 
 private:
     friend class clsCustomer;   // puts a failed insert back to new when its own rows fail
+    void loadRow(db::Recordset& row);
     void CheckMonthlyBilling();
     void SaveTaxReference();
     void SaveMonthlyBilling();
