@@ -3,13 +3,19 @@
 #include "bookings/AddCostCollections.h"
 #include "bookings/clsAddCost.h"
 #include "contracts/clsGroupReservation.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
+#include "platform/db/Recordset.h"
 #include "platform/report/Layout.h"
 #include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "reports/OccupancyFigures.h"
-#include "reports/PeriodBookings.h"
+
+#include <QHash>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +45,58 @@ struct Mode {
 };
 constexpr Mode kBed{"BEDNIGHTS REPORT", "Max Beds", "Booked Bednights", "Bednights Avail", "Booked Bednights", "Bednights Available"};
 constexpr Mode kUnit{"UNITNIGHTS REPORT", "Units", "Booked Units", "Units Avail", "Booked Unitsnights", "Unitnights Available"};
+
+// What the report prints of one item code, summed over its bookings of the period as they are
+// read: a year of a large business keeps a few numbers per unit, not its bookings.
+struct ItemNights {
+    Currency total;
+    std::int32_t nights = 0;
+    std::int32_t booked = 0;
+    std::vector<std::int32_t> contracts;   // a container's bookings on contracts, whose costs count too
+};
+
+QHash<QString, ItemNights> PeriodNights(const DateTime& from, const DateTime& to, const QString& statusFilter, bool bed)
+{
+    QHash<QString, ItemNights> byItem;
+    if (statusFilter.trimmed().isEmpty())
+        return byItem;
+    const QString touching = u" WHERE Bookings.ArrivalDate <= #"_s + DateToText(to, false) +
+                             u"# AND Bookings.DepartureDate >= #"_s + DateToText(from, false) +
+                             u"# AND Bookings.Status IN ("_s + statusFilter + u")"_s;
+    const auto read = [](const QString& sql) {
+        return OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    };
+    // In arrival order, as the bookings were always walked.
+    const db::RecordsetPtr rs = read(u"SELECT ItemCode, ItemPrice, ArrivalDate, DepartureDate, QtyMain, GroupNumber "_s
+                                     u"FROM Bookings"_s + touching + u" ORDER BY Bookings.ArrivalDate"_s);
+    const QDate first = from.date();
+    const QDate last = to.date();
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString code = rs->field(0).value().toString();
+        ItemNights& item = byItem[code];
+        item.total += rs->field(1).value().toCurrency();
+        if (isContainer(code)) {
+            const std::int32_t group = NzTyped(rs->field(5).value(), u"INTEGER"_s).toInt32();
+            if (group != 0)
+                item.contracts.push_back(group);
+            continue;
+        }
+        const std::int32_t n = OccupancyFigures::NightsInPeriod(first, last, rs->field(2).value().toDate().date(),
+                                                                rs->field(3).value().toDate().date());
+        item.booked = bed ? OccupancyFigures::AddBednights(item.booked, n,
+                                                           NzTyped(rs->field(4).value(), u"INTEGER"_s).toCurrency())
+                          : item.booked + n;
+        item.nights += n;
+    }
+    rs->close();
+    const db::RecordsetPtr costs =
+        read(u"SELECT Bookings.ItemCode, ReservationAdditionalCosts.InclCharge FROM ReservationAdditionalCosts INNER JOIN "_s
+             u"Bookings ON ReservationAdditionalCosts.ReservationNum = Bookings.BookingNumber"_s + touching);
+    for (; !costs->eof(); costs->moveNext())
+        byItem[costs->field(0).value().toString()].total += NzTyped(costs->field(1).value(), u"INTEGER"_s).toCurrency();
+    costs->close();
+    return byItem;
+}
 
 } // namespace
 
@@ -79,7 +137,7 @@ void crBednights::GenerateReport()
     footer.object(u"Text10"_s).SetText(name(mode.footerBooked));
     footer.object(u"Text11"_s).SetText(name(mode.footerAvailable));
 
-    const PeriodBookings bookings(dateFrom, dateTo, StatusFilter);
+    const QHash<QString, ItemNights> nights = PeriodNights(dateFrom, dateTo, StatusFilter, Bed);
     std::int64_t counted = 0;
     std::int64_t unitNights = 0;
     const std::int16_t itemCount = Items && !StatusFilter.trimmed().isEmpty() ? Items->Count() : 0;
@@ -89,24 +147,14 @@ void crBednights::GenerateReport()
         const bool container = isContainer(code);
         if (!container)
             ++counted;
-        std::int32_t u = 0;
-        std::int32_t booked = 0;
-        Currency total;
-        for (clsReservation* b : bookings.ofItem(code)) {
-            total += b->ItemPrice();
-            for (const auto& cost : b->AddCosts())
-                total += cost->Amount();
-            if (container) {
-                if (b->GroupNumber() != 0) {
-                    clsGroupReservation contract;
-                    contract.LoadFromId(b->GroupNumber());
-                    total += contract.AddCosts().TotalInc();
-                }
-                continue;
-            }
-            const std::int32_t n = NightsInPeriod(from, to, b->ArrivalDate().date(), b->DepartureDate().date());
-            booked = Bed ? AddBednights(booked, n, b->QtyMain()) : booked + n;
-            u += n;
+        const ItemNights found = nights.value(code);
+        const std::int32_t u = found.nights;
+        const std::int32_t booked = found.booked;
+        Currency total = found.total;
+        for (const std::int32_t group : found.contracts) {
+            clsGroupReservation contract;
+            contract.LoadFromId(group);
+            total += contract.AddCosts().TotalInc();
         }
         const std::int32_t qty = container ? 0 : Bed ? item->Qty() : 1;
         rows->addNew();
