@@ -31,35 +31,43 @@ const QString InvalidInput = u"Invalid Input"_s;
 
 } // namespace
 
-std::optional<Message> FirstFailedCheck(const AcceptEntries& e)
+std::optional<FailedCheck> FirstFailedCheckOf(const AcceptEntries& e)
 {
     if (!isNumeric(e.exchangeRate))
-        return Message{u"Exchange Rate not Numeric!"_s, vbCritical, QString(), false};
+        return FailedCheck{Message{u"Exchange Rate not Numeric!"_s, vbCritical, QString(), false},
+                           AcceptField::ExchangeRate};
     if (e.custInvNum.size() != 8)
-        return posMessage(u"Next Invoice Number incorrect. Must be in format AANNNNNN."_s);
+        return FailedCheck{posMessage(u"Next Invoice Number incorrect. Must be in format AANNNNNN."_s), AcceptField::CustInvNum};
     if (e.invoiceAdjective.size() != 2)
-        return posMessage(u"Invoice Adjective incorrect. Must be in format AA."_s);
+        return FailedCheck{posMessage(u"Invoice Adjective incorrect. Must be in format AA."_s), AcceptField::InvoiceAdjective};
     if (e.custCNNum.size() != 8)
-        return posMessage(u"Next Credit Note Number incorrect. Must be in format AANNNNNN."_s);
+        return FailedCheck{posMessage(u"Next Credit Note Number incorrect. Must be in format AANNNNNN."_s), AcceptField::CustCNNum};
     if (e.custInvNum.left(2) == e.invoiceAdjective)
-        return posMessage(u"Invoice Adjective can not be the same as the first 2 characters of the Invoice number"_s);
+        return FailedCheck{posMessage(u"Invoice Adjective can not be the same as the first 2 characters of the Invoice number"_s), AcceptField::InvoiceAdjective};
     const bool thirdIsDigit = e.suppInvNum.size() >= 3 && e.suppInvNum[2] >= u'0' && e.suppInvNum[2] <= u'9';
     if (e.suppInvNum.size() != 8 || !thirdIsDigit)
-        return posMessage(u"Next Supplier Invoice Number incorrect. Must be in format AANNNNNN."_s);
+        return FailedCheck{posMessage(u"Next Supplier Invoice Number incorrect. Must be in format AANNNNNN."_s), AcceptField::SuppInvNum};
     if (e.suppInvNum.left(2) == e.custInvNum.left(2))
-        return posMessage(u"Supplier first 2 characters can not be the same as the first 2 characters of the Invoice number"_s);
+        return FailedCheck{posMessage(u"Supplier first 2 characters can not be the same as the first 2 characters of the Invoice number"_s), AcceptField::SuppInvNum};
     if (e.suppInvNum.left(2) == e.custCNNum.left(2))
-        return posMessage(
-            u"Supplier first 2 characters can not be the same as the first 2 characters of the Credit Note number"_s);
+        return FailedCheck{posMessage(
+            u"Supplier first 2 characters can not be the same as the first 2 characters of the Credit Note number"_s), AcceptField::SuppInvNum};
     if (e.forcePlantToCostCode && e.databaseManager == SuitHire)
-        return posMessage(
-            u"Force Plant no. to Cost Code can not be used when the Database is set to manage Suit Hire."_s);
+        return FailedCheck{posMessage(
+            u"Force Plant no. to Cost Code can not be used when the Database is set to manage Suit Hire."_s), AcceptField::ForcePlantToCostCode};
     const bool branchChosen = !e.branchText.isEmpty() && e.branchText != NoBranchText;
     if (branchChosen && e.itemCategoryCode == u"0"_s)
-        return posMessage(u"Please Select the Sub-Hire Item Category to Activate Sub-Hires or Change Sub-Hire Branch "
-                          u"to No Branch to Deactivate Sub-Hires."_s);
+        return FailedCheck{posMessage(u"Please Select the Sub-Hire Item Category to Activate Sub-Hires or Change Sub-Hire Branch "
+                          u"to No Branch to Deactivate Sub-Hires."_s), AcceptField::ItemCategoryCode};
     if (!branchChosen && e.itemCategoryCode != u"0"_s)
-        return posMessage(u"Please Clear the Sub-Hire Item Category or Select a Sub-Hire Branch."_s);
+        return FailedCheck{posMessage(u"Please Clear the Sub-Hire Item Category or Select a Sub-Hire Branch."_s), AcceptField::ItemCategoryCode};
+    return std::nullopt;
+}
+
+std::optional<Message> FirstFailedCheck(const AcceptEntries& e)
+{
+    if (std::optional<FailedCheck> failed = FirstFailedCheckOf(e))
+        return failed->message;
     return std::nullopt;
 }
 

@@ -36,7 +36,24 @@ struct AcceptEntries {
     QString itemCategoryCode;
 };
 
+// The entry a check of Accept reads, so that the window can show it beside its message.
+enum class AcceptField {
+    ExchangeRate,
+    CustInvNum,
+    InvoiceAdjective,
+    CustCNNum,
+    SuppInvNum,
+    ForcePlantToCostCode,
+    Branch,
+    ItemCategoryCode,
+};
+struct FailedCheck {
+    Message message;
+    AcceptField field;
+};
+
 // The first check of Accept that fails, in the fixed order; nullopt when all pass.
+std::optional<FailedCheck> FirstFailedCheckOf(const AcceptEntries& entries);
 std::optional<Message> FirstFailedCheck(const AcceptEntries& entries);
 
 inline constexpr int GasCylinderHire = 7;

@@ -39,37 +39,38 @@ TEST(CompanySetupRules, AcceptChecksInOrderWithTheirMessages)
         const char* name;
         std::function<void(AcceptEntries&)> change;
         QString message;     // empty: every check passes
+        AcceptField field = AcceptField::ExchangeRate;   // the box the message is about
     };
     const QList<Case> cases = {
         {"all good", [](AcceptEntries&) {}, {}},
         {"rate abc, with later faults too", [](AcceptEntries& e) { e.exchangeRate = u"abc"_s; e.custInvNum = u"X"_s; },
-         u"Exchange Rate not Numeric!"_s},
+         u"Exchange Rate not Numeric!"_s, AcceptField::ExchangeRate},
         {"invoice of seven", [](AcceptEntries& e) { e.custInvNum = u"IN00001"_s; },
-         u"Next Invoice Number incorrect. Must be in format AANNNNNN."_s},
+         u"Next Invoice Number incorrect. Must be in format AANNNNNN."_s, AcceptField::CustInvNum},
         {"adjective of three", [](AcceptEntries& e) { e.invoiceAdjective = u"AD "_s; },
-         u"Invoice Adjective incorrect. Must be in format AA."_s},
+         u"Invoice Adjective incorrect. Must be in format AA."_s, AcceptField::InvoiceAdjective},
         {"credit note of nine", [](AcceptEntries& e) { e.custCNNum = u"CN0000011"_s; },
-         u"Next Credit Note Number incorrect. Must be in format AANNNNNN."_s},
+         u"Next Credit Note Number incorrect. Must be in format AANNNNNN."_s, AcceptField::CustCNNum},
         {"adjective as invoice", [](AcceptEntries& e) { e.invoiceAdjective = u"IN"_s; },
-         u"Invoice Adjective can not be the same as the first 2 characters of the Invoice number"_s},
+         u"Invoice Adjective can not be the same as the first 2 characters of the Invoice number"_s, AcceptField::InvoiceAdjective},
         {"adjective differs in case", [](AcceptEntries& e) { e.invoiceAdjective = u"in"_s; }, {}},
         {"supplier third not a digit", [](AcceptEntries& e) { e.suppInvNum = u"SUP00001"_s; },
-         u"Next Supplier Invoice Number incorrect. Must be in format AANNNNNN."_s},
+         u"Next Supplier Invoice Number incorrect. Must be in format AANNNNNN."_s, AcceptField::SuppInvNum},
         {"supplier only length and third tested", [](AcceptEntries& e) { e.suppInvNum = u"SU1ABCDE"_s; }, {}},
         {"supplier as invoice", [](AcceptEntries& e) { e.suppInvNum = u"IN000002"_s; },
-         u"Supplier first 2 characters can not be the same as the first 2 characters of the Invoice number"_s},
+         u"Supplier first 2 characters can not be the same as the first 2 characters of the Invoice number"_s, AcceptField::SuppInvNum},
         {"supplier as credit note", [](AcceptEntries& e) { e.suppInvNum = u"CN000002"_s; },
-         u"Supplier first 2 characters can not be the same as the first 2 characters of the Credit Note number"_s},
+         u"Supplier first 2 characters can not be the same as the first 2 characters of the Credit Note number"_s, AcceptField::SuppInvNum},
         {"plant to cost code on suit hire", [](AcceptEntries& e) { e.forcePlantToCostCode = true; e.databaseManager = 4; },
-         u"Force Plant no. to Cost Code can not be used when the Database is set to manage Suit Hire."_s},
+         u"Force Plant no. to Cost Code can not be used when the Database is set to manage Suit Hire."_s, AcceptField::ForcePlantToCostCode},
         {"plant to cost code elsewhere", [](AcceptEntries& e) { e.forcePlantToCostCode = true; e.databaseManager = 2; }, {}},
         {"no branch with category", [](AcceptEntries& e) { e.itemCategoryCode = u"12"_s; },
-         u"Please Clear the Sub-Hire Item Category or Select a Sub-Hire Branch."_s},
+         u"Please Clear the Sub-Hire Item Category or Select a Sub-Hire Branch."_s, AcceptField::ItemCategoryCode},
         {"empty branch with category", [](AcceptEntries& e) { e.branchText.clear(); e.itemCategoryCode = u"12"_s; },
-         u"Please Clear the Sub-Hire Item Category or Select a Sub-Hire Branch."_s},
+         u"Please Clear the Sub-Hire Item Category or Select a Sub-Hire Branch."_s, AcceptField::ItemCategoryCode},
         {"branch without category", [](AcceptEntries& e) { e.branchText = u"Durban,  South Africa"_s; },
          u"Please Select the Sub-Hire Item Category to Activate Sub-Hires or Change Sub-Hire Branch to No Branch to "
-         u"Deactivate Sub-Hires."_s},
+         u"Deactivate Sub-Hires."_s, AcceptField::ItemCategoryCode},
         {"branch with category", [](AcceptEntries& e) { e.branchText = u"Durban,  South Africa"_s; e.itemCategoryCode = u"3"_s; }, {}},
     };
     for (const Case& c : cases) {
@@ -77,6 +78,12 @@ TEST(CompanySetupRules, AcceptChecksInOrderWithTheirMessages)
         AcceptEntries e = goodEntries();
         c.change(e);
         const std::optional<Message> failed = FirstFailedCheck(e);
+        const std::optional<FailedCheck> withField = FirstFailedCheckOf(e);
+        ASSERT_EQ(withField.has_value(), failed.has_value());
+        if (withField) {
+            EXPECT_EQ(withField->message, *failed);
+            EXPECT_EQ(withField->field, c.field);
+        }
         if (c.message.isEmpty()) {
             EXPECT_FALSE(failed.has_value()) << (failed ? failed->text.toStdString() : "");
             continue;

@@ -166,8 +166,6 @@ TEST(Journeys, BranchTransfer)
         j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
     });
     j.when(QStringLiteral("frmAuth"), QStringLiteral("sign in at Paarl"), [&](QWidget& w) {
-        prompts.expectMsgBox(ui::TextMatch::contains(QStringLiteral("Interface Not Set To Pastel (Default At Setup Company).")))
-            .withTitle(QStringLiteral("Quellbay"));
         j.typeInto(j.find(w, QStringLiteral("txtPassword")), QStringLiteral("ben1"));
         j.click(w, QStringLiteral("Log In"));
     });

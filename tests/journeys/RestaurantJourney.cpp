@@ -28,6 +28,7 @@
 #include "core/windows/frmAddUser.h"
 #include "platform/system/RegistryStore.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -120,7 +121,7 @@ TEST(Journeys, RestaurantTables)
                 row = r;
         }
         ASSERT_GE(row, 0) << "the restaurant's rights are offered";
-        j.click(*user.chkPermission[static_cast<std::size_t>(row - user.Flex->TopRow())]);
+        j.click(*user.chkPermission[static_cast<std::size_t>(row)]);
         j.screenshot(w, QStringLiteral("waiter's right"));
         // A waiter's tips are booked under a charge.
         j.clickTab(w, QStringLiteral("Restaurant"));

@@ -227,9 +227,6 @@ TEST(Journeys, SupervisorShift)
                    .toInt32() == 1;
     };
     j.whenReady(QStringLiteral("frmShiftReceipt"), QStringLiteral("shift closed"), closed, [&](QWidget& w) {
-        // The company keeps its own ledger from here on: no accounting package is linked.
-        ExecuteCompanySql(QStringLiteral("UPDATE Parameter SET Interface = 0"));
-        Parameters()->setInterface(0);
         test::prompts().expectMsgBox(QStringLiteral("Batch Shift selected.Continue Cashup?")).answer(ui::vbYes);
         test::prompts().expectMsgBox(QStringLiteral("Continue Cashup?")).answer(ui::vbYes);
         j.click(w, QStringLiteral("Supervisor Shift Cashup"));

@@ -37,6 +37,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
+#include <QTableView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -58,8 +59,6 @@ const QString kTitle = u"Quellbay"_s;
 // The check mark and the "choose this heading" mark of the permission boxes.
 const QString kTick = u"a"_s;
 const QString kHeadingMark = u"u"_s;
-const QString kTickGlyph = QString(QChar(0x2713));
-const QString kHeadingGlyph = QString(QChar(0x2610));
 
 constexpr int kProfileR = 10;
 constexpr int kProfileB = 11;
@@ -289,16 +288,6 @@ frmAddUser::frmAddUser(QWidget* parent) : QDialog(parent)
         Flex->setObjectName(u"Flex"_s);
         Flex->setMinimumSize(3400 / 15 + 20, 2800 / 15);
         g->addWidget(Flex, 1, 0, 1, 2);
-        for (int i = 0; i < PermissionBoxCount; ++i) {
-            auto* box = new QLineEdit(Flex);
-            box->setObjectName(u"chkPermission"_s);
-            box->setProperty("Index", i);
-            box->setReadOnly(true);
-            box->setAlignment(Qt::AlignCenter);
-            box->installEventFilter(this);
-            box->hide();
-            chkPermission[std::size_t(i)] = box;
-        }
     }
 
     // Accounting package.
@@ -419,7 +408,6 @@ frmAddUser::frmAddUser(QWidget* parent) : QDialog(parent)
     connect(ssTab1, &QTabBar::currentChanged, this, [this](int tab) { ssTab1_Click(tab); });
     connect(cboProfiles, &QComboBox::currentIndexChanged, this, [this](int) { cboProfiles_Click(); });
     cboProfiles->installEventFilter(this);
-    connect(Flex, &ctlFlexGrid::VScroll, this, &frmAddUser::Flex_Scroll);
     connect(chkIsMasterUser, &QCheckBox::clicked, this, &frmAddUser::chkIsMasterUser_Click);
     connect(chkDisplayAllMaintWO, &QCheckBox::clicked, this, &frmAddUser::chkDisplayAllMaintWO_Click);
     connect(chkUsePastel, &QCheckBox::toggled, this, &frmAddUser::chkUsePastel_Click);
@@ -826,62 +814,59 @@ void frmAddUser::SetupPermissionGrid()
 
 void frmAddUser::PlacePermissionBoxes()
 {
-    const int n = std::min(Flex->Rows(), PermissionBoxCount);
-    const int rowHeight = Flex->RowHeightMin() / 15;
-    const int left = (Flex->ColWidth(0) + Flex->ColWidth(1)) / 15 + 1;
-    for (int i = 0; i < PermissionBoxCount; ++i) {
-        QLineEdit* box = chkPermission[std::size_t(i)];
-        box->raise();
-        box->setGeometry(left, i * rowHeight + 2, Flex->ColWidth(2) / 15, rowHeight - 4);
-        if (i >= n) {
-            box->hide();
+    QTableView* view = Flex->flexGrid();
+    const int rows = int(m_gridRows.size());
+    chkPermission.assign(std::size_t(rows), nullptr);
+    m_boxText.assign(std::size_t(rows), QString());
+    for (int r = 0; r < rows; ++r) {
+        if (m_gridRows[std::size_t(r)].kind == PermissionGridRow::Kind::Spacer) {
+            continue;
         }
+        // The view shows its cell widgets itself; the box inside is shown and hidden by its row's state.
+        auto* cell = new QWidget(view);
+        auto* layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(2, 0, 0, 0);
+        auto* box = new QCheckBox(cell);
+        box->setObjectName(u"chkPermission"_s);
+        box->setProperty("Index", r);
+        box->setAccessibleName(Flex->TextMatrix(r, 1));
+        layout->addWidget(box);
+        view->setIndexWidget(view->model()->index(r, 2), cell);
+        connect(box, &QCheckBox::clicked, this, [this, r] { chkPermission_Click(r); });
+        chkPermission[std::size_t(r)] = box;
     }
 }
 
-QString frmAddUser::PermissionBoxText(int index) const
+QString frmAddUser::PermissionBoxText(int row) const
 {
-    return m_boxText[std::size_t(index)];
+    return row >= 0 && row < int(m_boxText.size()) ? m_boxText[std::size_t(row)] : QString();
 }
 
 void frmAddUser::RefreshPermissionBoxes()
 {
-    const auto setBox = [this](int i, bool shown, const QString& text) {
-        m_boxText[std::size_t(i)] = text;
-        QLineEdit* box = chkPermission[std::size_t(i)];
-        box->setText(text == kTick ? kTickGlyph : text == kHeadingMark ? kHeadingGlyph : QString());
-        box->setVisible(shown);
-    };
-    const int top = Flex->Rows() > 0 ? Flex->TopRow() : 0;
-    for (int i = 0; i < PermissionBoxCount; ++i) {
-        const int r = top + i;
-        if (r >= int(m_gridRows.size())) {
-            setBox(i, false, QString());
+    for (int r = 0; r < int(m_gridRows.size()); ++r) {
+        QCheckBox* box = chkPermission[std::size_t(r)];
+        if (!box) {
             continue;
         }
         const PermissionGridRow& row = m_gridRows[std::size_t(r)];
-        switch (row.kind) {
-        case PermissionGridRow::Kind::Spacer:
-            setBox(i, false, QString());
-            break;
-        case PermissionGridRow::Kind::Heading:
-            if (hasBit(row.index)) {
-                setBox(i, false, QString());
-                Flex->setTextMatrix(r, 2, kTickGlyph);
-            } else {
-                setBox(i, true, kHeadingMark);
-            }
-            break;
-        case PermissionGridRow::Kind::Entry:
-            setBox(i, hasBit(row.heading), hasBit(row.index) ? kTick : QString());
-            break;
+        QString text;
+        bool shown = true;
+        bool clickable = true;
+        if (row.kind == PermissionGridRow::Kind::Heading) {
+            // The chosen heading keeps its tick: its set is changed through its entries.
+            text = hasBit(row.index) ? kTick : kHeadingMark;
+            clickable = !hasBit(row.index);
+        } else {
+            shown = hasBit(row.heading);
+            text = hasBit(row.index) ? kTick : QString();
         }
+        m_boxText[std::size_t(r)] = text;
+        box->setChecked(text == kTick);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+        box->setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
+        box->setVisible(shown);
     }
-}
-
-void frmAddUser::Flex_Scroll()
-{
-    RefreshPermissionBoxes();
 }
 
 std::int16_t frmAddUser::FirstGrantedGroupRow() const
@@ -935,8 +920,10 @@ void frmAddUser::UpdateRestaurantTab()
 
 void frmAddUser::EnablePermissionBoxes()
 {
-    for (QLineEdit* box : chkPermission) {
-        box->setEnabled(!m_ForceAdministrator);
+    for (QCheckBox* box : chkPermission) {
+        if (box) {
+            box->setEnabled(!m_ForceAdministrator);
+        }
     }
 }
 
@@ -1021,36 +1008,26 @@ void frmAddUser::cboProfiles_Click()
     m_PrevProfileIndex = std::int16_t(index);
 }
 
-void frmAddUser::chkPermission_Click(int i)
+void frmAddUser::chkPermission_Click(int r)
 {
-    if (i < 0 || i >= PermissionBoxCount || !chkPermission[std::size_t(i)]->isEnabled()) {
-        return;
-    }
-    if (Flex->isEnabled()) {
-        Flex->setFocus();
-    }
-    const int r = Flex->TopRow() + i;
-    if (r < 0 || r >= int(m_gridRows.size())) {
+    if (r < 0 || r >= int(chkPermission.size()) || !chkPermission[std::size_t(r)] ||
+        !chkPermission[std::size_t(r)]->isEnabled()) {
         return;
     }
     const int entry = Flex->TextMatrix(r, 3).toInt();
-    QString& text = m_boxText[std::size_t(i)];
-    QLineEdit* box = chkPermission[std::size_t(i)];
+    const QString text = m_boxText[std::size_t(r)];
     if (text.isEmpty()) {
-        text = kTick;
-        box->setText(kTickGlyph);
         m_Permission |= bitOf(entry);
     } else if (text == kTick) {
-        text.clear();
-        box->clear();
-        m_Permission &= ~bitOf(entry);
+        if (m_gridRows[std::size_t(r)].kind == PermissionGridRow::Kind::Entry) {
+            m_Permission &= ~bitOf(entry);
+        }
     } else {
         m_Permission = bitOf(entry);
         UpdateRestaurantTab();
-        updateAccept();
-        RefreshPermissionBoxes();
         highlight(std::int16_t(r));
     }
+    RefreshPermissionBoxes();
     {
         const QSignalBlocker block(cboProfiles);
         cboProfiles->setCurrentIndex(ProfileIndexOf(m_Profiles, m_Permission));
@@ -1061,13 +1038,6 @@ void frmAddUser::chkPermission_Click(int i)
 
 bool frmAddUser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QVariant index = watched->property("Index");
-        if (watched->objectName() == u"chkPermission"_s && index.isValid()) {
-            chkPermission_Click(index.toInt());
-            return true;
-        }
-    }
     if (watched == cboProfiles && event->type() == QEvent::FocusIn) {
         cboProfiles_GotFocus();
     }

@@ -38,7 +38,6 @@ struct PickResult {
 class frmAddUser : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int PermissionBoxCount = 8;
     static constexpr int LinkedUserRows = 11;
 
     explicit frmAddUser(QWidget* parent = nullptr);
@@ -66,8 +65,7 @@ public:
     void ssTab1_Click(int tab);
     void cboProfiles_Click();
     void cboProfiles_GotFocus();
-    void chkPermission_Click(int index);
-    void Flex_Scroll();
+    void chkPermission_Click(int row);
     void chkIsMasterUser_Click();
     void chkDisplayAllMaintWO_Click();
     void chkUsePastel_Click();
@@ -97,7 +95,7 @@ public:
     const std::vector<LinkedUserEntry>& LinkedUsers() const { return m_LinkedUsers; }
     const std::vector<ProfileEntry>& Profiles() const { return m_Profiles; }
     // The text a permission box shows: "a" (ticked), "u" (a heading not chosen) or "".
-    QString PermissionBoxText(int index) const;
+    QString PermissionBoxText(int row) const;
     bool TagReaderOpen() const;
     // The id a colour box carries (its fill colour).
     static std::int32_t ShapeColour(const QFrame* shape);
@@ -188,7 +186,9 @@ public:
 
     QComboBox* cboProfiles = nullptr;
     ctlFlexGrid* Flex = nullptr;
-    std::array<QLineEdit*, PermissionBoxCount> chkPermission{};
+    // One check box per grid row, in the row's column 2 so that it scrolls with its right; none
+    // on a spacer row.
+    std::vector<QCheckBox*> chkPermission;
 
     QCheckBox* chkUsePastel = nullptr;
     QLabel* lblCustPastelUser = nullptr;
@@ -250,7 +250,7 @@ private:
     std::vector<LinkedUserEntry> m_LinkedUsers;
     bool m_profilesLocked = false;
     bool m_filling = false;
-    std::array<QString, PermissionBoxCount> m_boxText{};
+    std::vector<QString> m_boxText;
 };
 
 } // namespace qb

@@ -150,6 +150,23 @@ void rowWithButtons(QFormLayout* form, const QString& label, QWidget* field, std
     form->addRow(label, row);
 }
 
+// A refused entry is shown on its page, scrolled into view and focused, before its message.
+void showField(QTabWidget* tabs, QWidget* field)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget* page = tabs->widget(i);
+        if (!page->isAncestorOf(field))
+            continue;
+        tabs->setCurrentIndex(i);
+        if (auto* area = qobject_cast<QScrollArea*>(page))
+            area->ensureWidgetVisible(field);
+        field->setFocus();
+        if (auto* box = qobject_cast<QLineEdit*>(field))
+            box->selectAll();
+        return;
+    }
+}
+
 } // namespace
 
 frmSetupCompany::frmSetupCompany(QWidget* parent) : QDialog(parent)
@@ -984,12 +1001,19 @@ void frmSetupCompany::btnAccept_Click()
     entries.databaseManager = cboDatabaseManager->currentIndex();
     entries.branchText = cboBranches->currentText();
     entries.itemCategoryCode = txtItemCategoryCode->text();
-    if (const std::optional<Message> failed = FirstFailedCheck(entries)) {
-        showMessage(*failed);
+    if (const std::optional<FailedCheck> failed = FirstFailedCheckOf(entries)) {
+        QWidget* const fields[] = {txtExchangeRate, txtCustInvNum,           txtInvoiceAdjective, txtCustCNNum,
+                                   txtSuppInvNum,   chkForcePlantToCostCode, cboBranches,         txtItemCategoryCode};
+        showField(SSTab1, fields[static_cast<int>(failed->field)]);
+        showMessage(failed->message);
         return;
     }
 
     // Every box the save converts must hold a number it can take, so that nothing is half written.
+    std::vector<QWidget*> numberBoxes = {txtExchangeRate,     txtTimerRefreshInterval, txtPasswordLength,
+                                         txtPasswordExpireDays, txtGhanaSalesTaxPerc, txtRoundSellingTo,
+                                         txtMarkupPerc,        txtServiceChargePerc,   txtFirstMaintenance,
+                                         txtRecurringMaintenance, txtAutoQuoteDeleteInterval, txtSyncInterval};
     std::vector<NumericEntry> numbers = {
         {u"Exchange Rate"_s, txtExchangeRate->text(), NumberKind::Money},
         {u"Automatic Refresh Interval"_s, txtTimerRefreshInterval->text(), NumberKind::Integer},
@@ -1004,9 +1028,17 @@ void frmSetupCompany::btnAccept_Click()
         {u"Automatic Deletion of Quotations Interval"_s, txtAutoQuoteDeleteInterval->text(), NumberKind::Long},
         {u"Synchronization Interval"_s, txtSyncInterval->text(), NumberKind::Integer},
     };
-    if (branchChosen())
+    if (branchChosen()) {
         numbers.push_back({u"Sub-Hire Item Category"_s, txtItemCategoryCode->text(), NumberKind::Long});
+        numberBoxes.push_back(txtItemCategoryCode);
+    }
     if (const std::optional<Message> failed = FirstUnconvertibleEntry(numbers)) {
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (FirstUnconvertibleEntry({numbers[i]})) {
+                showField(SSTab1, numberBoxes[i]);
+                break;
+            }
+        }
         showMessage(*failed);
         return;
     }

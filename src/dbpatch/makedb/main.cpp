@@ -29,6 +29,13 @@ int main(int argc, char** argv)
         QDir().mkpath(QFileInfo(target).absolutePath());
         qb::db::removeDatabaseFiles(partial);
         qb::schema::createCompanyDatabase(partial, qb::databasePassword());
+        // A company that is delivered new posts to its own ledger until a package is chosen in
+        // the company set-up; the ladder's default of Pastel Partner is for the companies it upgrades.
+        {
+            const qb::db::ConnectionPtr connection = qb::db::openFileDatabase(partial, qb::databasePassword());
+            connection->execute(QStringLiteral("UPDATE Parameter SET Interface = 0"));
+            connection->close();
+        }
         qb::db::removeDatabaseFiles(target);
         if (!QFile::rename(partial, target)) {
             std::fprintf(stderr, "qb_makedb: cannot move the database to %s\n", qPrintable(target));

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,12 +114,12 @@ int gridRowOf(const frmAddUser& w, int index)
     return -1;
 }
 
-// The box that lies over the grid row, scrolling the grid so that the row is on top.
+// The box of the grid row, the grid scrolled so that the row is on top: a box belongs to its row
+// wherever the grid stands.
 int boxOver(frmAddUser& w, int row)
 {
     w.Flex->setTopRow(row);
-    w.Flex_Scroll();
-    return row - w.Flex->TopRow();
+    return row;
 }
 
 void fillNames(frmAddUser& w, const QString& name, const QString& password)
@@ -181,9 +182,11 @@ TEST(AddUserWindow, TheProfilesOfEveryBusinessTypeGrantTheirBitsThroughTheGrid)
             const int box = boxOver(w, r);
             const bool held = (granted & right.Bit) != 0;
             SCOPED_TRACE(right.Name.toStdString());
+            ASSERT_NE(w.chkPermission[std::size_t(box)], nullptr);
+            EXPECT_EQ(w.chkPermission[std::size_t(box)]->isChecked(), held);
             if (right.Group == -1) {
-                EXPECT_EQ(w.chkPermission[std::size_t(box)]->isHidden(), held);
-                EXPECT_EQ(w.PermissionBoxText(box), held ? QString() : u"u"_s);
+                EXPECT_FALSE(w.chkPermission[std::size_t(box)]->isHidden());
+                EXPECT_EQ(w.PermissionBoxText(box), held ? u"a"_s : u"u"_s);
             } else {
                 EXPECT_EQ(w.PermissionBoxText(box), held ? u"a"_s : QString());
                 EXPECT_EQ(w.chkPermission[std::size_t(box)]->isHidden(), (granted & (1 << right.Group)) == 0);
@@ -191,9 +194,7 @@ TEST(AddUserWindow, TheProfilesOfEveryBusinessTypeGrantTheirBitsThroughTheGrid)
         }
         if (c.headings.empty()) {
             EXPECT_EQ(w.Flex->Rows(), 0);
-            for (int i = 0; i < frmAddUser::PermissionBoxCount; ++i) {
-                EXPECT_TRUE(w.chkPermission[std::size_t(i)]->isHidden());
-            }
+            EXPECT_TRUE(w.chkPermission.empty());
         }
     }
 }
@@ -230,8 +231,11 @@ TEST(AddUserWindow, BoxClicksEditTheSetAndTheProfileListFollows)
     EXPECT_EQ(w.Permission(), bits({12}));
     EXPECT_EQ(w.cboProfiles->currentText(), u"Supervisor Cashup"_s);
     EXPECT_EQ(w.HighlightRow(), cashupRow);
-    EXPECT_TRUE(w.chkPermission[std::size_t(heading)]->isHidden());   // the chosen heading's mark cannot be clicked
-    EXPECT_FALSE(w.Flex->TextMatrix(cashupRow, 2).isEmpty());
+    // The chosen heading keeps its tick: clicking it again changes nothing.
+    EXPECT_TRUE(w.chkPermission[std::size_t(heading)]->isChecked());
+    w.chkPermission_Click(heading);
+    EXPECT_EQ(w.Permission(), bits({12}));
+    EXPECT_TRUE(w.chkPermission[std::size_t(heading)]->isChecked());
     // The entries under "Item Grid" are no longer offered.
     const int entry = boxOver(w, gridRowOf(w, 0));
     EXPECT_TRUE(w.chkPermission[std::size_t(entry)]->isHidden());
@@ -246,8 +250,10 @@ TEST(AddUserWindow, ForceAdministratorDisablesTheListAndTheBoxes)
     EXPECT_EQ(w.cboProfiles->currentText(), u"Administrator"_s);
     EXPECT_EQ(w.Permission(), kAdminCore | bits({15, 16}));
     EXPECT_FALSE(w.cboProfiles->isEnabled());
-    for (QLineEdit* box : w.chkPermission) {
-        EXPECT_FALSE(box->isEnabled());
+    for (QCheckBox* box : w.chkPermission) {
+        if (box) {
+            EXPECT_FALSE(box->isEnabled());
+        }
     }
     const std::int32_t before = w.Permission();
     w.chkPermission_Click(boxOver(w, gridRowOf(w, 3)));
@@ -315,10 +321,9 @@ TEST(AddUserWindow, AStoredUserIsLoadedWithACustomSetAndNoPassword)
     EXPECT_EQ(w.Permission(), custom);
     // Two headings held: the first from the top is highlighted, both show a check mark.
     EXPECT_EQ(w.HighlightRow(), gridRowOf(w, 9));
-    EXPECT_FALSE(w.Flex->TextMatrix(gridRowOf(w, 9), 2).isEmpty());
+    EXPECT_TRUE(w.chkPermission[std::size_t(gridRowOf(w, 9))]->isChecked());
     const int cashup = boxOver(w, gridRowOf(w, 12));   // shown once scrolled to
-    EXPECT_TRUE(w.chkPermission[std::size_t(cashup)]->isHidden());
-    EXPECT_FALSE(w.Flex->TextMatrix(gridRowOf(w, 12), 2).isEmpty());
+    EXPECT_TRUE(w.chkPermission[std::size_t(cashup)]->isChecked());
     EXPECT_EQ(w.PermissionBoxText(boxOver(w, gridRowOf(w, 17))), u"a"_s);
     EXPECT_EQ(w.PermissionBoxText(boxOver(w, gridRowOf(w, 1))), QString());
     // A stored user may be accepted with an empty password box.
@@ -506,6 +511,44 @@ TEST(AddUserWindow, AcceptWritesTheNewRowWithThePasswordInItsOneWayForm)
     w.close();
     EXPECT_EQ(w.UserName(), QString());
     EXPECT_TRUE(w.isHidden());
+}
+
+TEST(AddUserWindow, ARightTickedAfterScrollingIsTheOneStored)
+{
+    Company company(2);
+    frmAddUser w;
+    w.setUserId(0);
+    fillNames(w, u"sue"_s, u"pw9"_s);
+    w.cboBranches->setCurrentIndex(1);   // a set other than a profile needs a branch
+    w.show();
+    w.ssTab1->setCurrentIndex(1);
+    // Right 17 lies below the first eight rows; its box moves with it as the grid scrolls.
+    const int row = gridRowOf(w, 17);
+    ASSERT_GE(row, 8);
+    QCheckBox* box = w.chkPermission[std::size_t(row)];
+    ASSERT_NE(box, nullptr);
+    w.Flex->setTopRow(row - 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(w.cboProfiles->currentText(), u"Custom"_s);
+    // The box beside right 3 still reads right 3.
+    EXPECT_TRUE(w.chkPermission[std::size_t(gridRowOf(w, 3))]->isChecked());
+    w.btnAccept_Click();
+    const db::RecordsetPtr stored = userRow(u"UserName = 'sue'"_s);
+    ASSERT_EQ(stored->recordCount(), 1);
+    EXPECT_EQ(stored->value(u"Permission"_s).toString(), clsUser::ToBin(kAdminCore | bits({15, 16, 17})));
+
+    // Read back as stored: every box ticked exactly for its own right.
+    w.setUserId(stored->value(u"UserId"_s).toInt16());
+    for (int r = 0; r < w.Flex->Rows(); ++r) {
+        if (QCheckBox* b = w.chkPermission[std::size_t(r)]; b && PermissionTable()[std::size_t(w.Flex->TextMatrix(r, 3).toInt())].Group != -1) {
+            const int entry = w.Flex->TextMatrix(r, 3).toInt();
+            EXPECT_EQ(b->isChecked(), ((kAdminCore | bits({15, 16, 17})) & (1 << entry)) != 0) << entry;
+        }
+    }
 }
 
 TEST(AddUserWindow, EditingTheSignedInUserReloadsIt)

@@ -21,6 +21,7 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,9 +278,13 @@ TEST_F(SetupCompanyTest, AFailedCheckWritesNothing)
     frmSetupCompany w;
     w.txtCompanyName->setText(u"Changed"_s);
     w.txtCustInvNum->setText(u"IN00001"_s);
+    w.SSTab1->setCurrentIndex(0);
     w.btnAccept_Click();
     EXPECT_EQ(posMessages, QStringList{u"Next Invoice Number incorrect. Must be in format AANNNNNN."_s});
     EXPECT_FALSE(w.Accept());
+    // The refused box is shown on its own page.
+    EXPECT_TRUE(w.SSTab1->currentWidget()->isAncestorOf(w.txtCustInvNum));
+    EXPECT_NE(w.SSTab1->currentIndex(), 0);
     EXPECT_EQ(stored(u"CompanyName"_s).toString(), u"Acme Hire"_s);
     EXPECT_EQ(ReadWorkstationValue(u"MonthlyBilling"_s), u"0"_s);
 
@@ -294,6 +299,7 @@ TEST_F(SetupCompanyTest, AFailedCheckWritesNothing)
     test::prompts().expectMsgBox(u"Ghana Sales Tax Percentage not Numeric!"_s);
     w.btnAccept_Click();
     EXPECT_FALSE(w.Accept());
+    EXPECT_TRUE(w.SSTab1->currentWidget()->isAncestorOf(w.txtGhanaSalesTaxPerc));
     EXPECT_EQ(stored(u"CompanyName"_s).toString(), u"Acme Hire"_s);
 }
 
