@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -369,7 +370,9 @@ TEST(WriteTempReportTest, WritesEachLineInUtf8EndedByALineBreakAfterTheByteOrder
     const QString path = WriteTempReport(lines, u"EncodingTest.html"_s);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "\xEF\xBB\xBF" + (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const QByteArray text = utf8.encode(lines.join(u"\r\n"_s) + u"\r\n"_s);
+    EXPECT_EQ(file.readAll(), "\xEF\xBB\xBF" + text);
     file.close();
     QFile::remove(path);
 }

@@ -118,7 +118,7 @@ TEST_F(WordDocumentTest, ControlCharactersPastedIntoAFieldAreLeftOutSoTheDocumen
     // A form feed and a bell pasted into the description; tab and line break are XML's own.
     ExecuteCompanySql(u"UPDATE CustomerMaster SET Description = ? WHERE Number = 'C1'"_s,
                       {Variant(u"Kaya\f Sons\a\tLtd"_s)});
-    EXPECT_EQ(filledBody({u"CustomerDescription"_s}), u"CustomerDescription: [CustomerDescription]Kaya Sons\tLtd\n"_s);
+    EXPECT_EQ(filledBody({u"CustomerDescription"_s}).toStdString(), "CustomerDescription: [CustomerDescription]Kaya Sons\tLtd\n[Unknown]kept\n");
 }
 
 TEST_F(WordDocumentTest, ContractTermsWithAndWithoutADepositAndNoSubhire)

@@ -23,7 +23,7 @@ TEST_F(ReportPageTest, ASecondRunLeavesOnlyItsPage)
     second.show();
     QFile file(TempReportPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("<html>\r\n</html>\r\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF<html>\r\n</html>\r\n"));
     setDocumentOpener({});
 }
 

@@ -47,7 +47,10 @@ protected:
     {
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        return QString::fromLatin1(f.readAll());
+        // The page as the browser reads it: UTF-8, told by its byte order mark.
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        return QString::fromUtf8(bytes.mid(3));
     }
     static void matchesReference(const QString& page, const QString& name)
     {
