@@ -311,9 +311,7 @@ TEST_F(PastelParameterTest, AMissingColumnIsToldOnceAndTheOthersAreStillReadAndW
         ExecuteCompanySql(u"CREATE TABLE "_s + table + u" (CashSalesAcc TEXT(50), "_s + order + u" LONG)"_s);
         ExecuteCompanySql(u"INSERT INTO "_s + table + u" (CashSalesAcc, "_s + order + u") VALUES ('C1', 1)"_s);
         const QString what = QString::fromLatin1(c.what);
-        const bool complete = c.code == 2;   // Xero's row has only these
-        if (!complete)
-            test::prompts()
+        test::prompts()
                 .expectMsgBox(ui::TextMatch::contains(u"The following error occurred while attempting to load the "_s +
                                                       what + u"\r\nError 3265  -  "_s))
                 .withTitle(ui::TextMatch(QString::fromLatin1(c.title)));
@@ -321,16 +319,13 @@ TEST_F(PastelParameterTest, AMissingColumnIsToldOnceAndTheOthersAreStillReadAndW
         EXPECT_EQ(p->CashSalesAcc(), u"C1"_s);
         EXPECT_EQ(p->CustInvOrderNumField(), 1);
         p->setCashSalesAcc(u"C2"_s);
-        if (!complete)
-            test::prompts().expectMsgBox(ui::TextMatch::contains(
+        test::prompts().expectMsgBox(ui::TextMatch::contains(
                 u"The following error occurred while attempting to save the "_s + what + u"\r\nError 3265  -  "_s));
         p->Save();
         EXPECT_EQ(cell(u"SELECT CashSalesAcc FROM "_s + table), u"C2"_s);
         test::prompts().verifyDone();
-        if (!complete) {
-            EXPECT_EQ(test::prompts().recorded().back().icon, ui::Icon::Critical);
-            EXPECT_EQ(CompanyConnection()->transactionDepth(), 0);
-        }
+        EXPECT_EQ(test::prompts().recorded().back().icon, ui::Icon::Critical);
+        EXPECT_EQ(CompanyConnection()->transactionDepth(), 0);
     }
     // A table that is missing altogether: one message, the values of a new record.
     ExecuteCompanySql(u"DROP TABLE PastelXeroParameter"_s);

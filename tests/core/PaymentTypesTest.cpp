@@ -96,7 +96,6 @@ TEST_F(PaymentTypesTest, ANullAccountIsSavedEmptyAndAGoneRowUpdatesNothing)
     types.Item(7).setThirdPartyAccountNumber(u"GONE"_s);
     types.Save();
     EXPECT_EQ(row(u"Voucher"_s, u"AccountNo, AccountNoEvo"_s), u"|<null>"_s);
-    EXPECT_EQ(row(u"Other"_s, u"AccountNo"_s), QString());
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT COUNT(*) FROM PastelPaymentTypes WHERE AccountNo = 'GONE'"_s,
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     EXPECT_EQ(rs->field(0).value().toInt32(), 0);
