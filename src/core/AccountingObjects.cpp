@@ -16,7 +16,6 @@ namespace qb {
 namespace {
 
 struct Objects {
-    std::unique_ptr<clsDepositParameter> depositParameters;
     std::unique_ptr<clsPastelFields> pastelFields;
     std::unique_ptr<clsEvoTransactionTypes> evoTransactionTypes;
 };
@@ -38,43 +37,6 @@ AccountingImplementation CurrentAccountingImplementation()
     if (XeroInterface())
         return AccountingImplementation::Xero;
     return AccountingImplementation::PastelPartner;
-}
-
-void clsDepositParameter::Load()
-{
-    m_implementation = CurrentAccountingImplementation();
-    const bool legacy = m_implementation == AccountingImplementation::PastelPartner;
-    QString table = u"DepositParameter"_s;
-    if (m_implementation == AccountingImplementation::Evolution)
-        table = u"DepositParameterEvo"_s;
-    else if (m_implementation == AccountingImplementation::Xero)
-        table = u"DepositParameterXero"_s;
-    m_controlAcc.clear();
-    m_interestAcc.clear();
-    m_etInterest = 0;
-    m_depositDefaultPerc = 0;
-    m_dueAcc.clear();
-    m_forfeitItem.clear();
-    db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM "_s + table, db::CursorType::ForwardOnly,
-                                               db::LockType::ReadOnly);
-    if (!rs->eof()) {
-        m_controlAcc = NzTyped(rs->value(u"ControlAcc"_s), u"TEXT"_s).toString();
-        m_interestAcc = NzTyped(rs->value(u"InterestAcc"_s), u"TEXT"_s).toString();
-        if (legacy)
-            m_etInterest = NzTyped(rs->value(u"ETInterest"_s), u"INTEGER"_s).toInt16();
-        m_depositDefaultPerc =
-            NzTyped(rs->value(legacy ? u"DepositDefaultPerc"_s : u"DepDefPerc"_s), u"INTEGER"_s).toInt16();
-        m_dueAcc = NzTyped(rs->value(u"DueAcc"_s), u"TEXT"_s).toString();
-        if (m_implementation != AccountingImplementation::Xero)
-            m_forfeitItem = NzTyped(rs->value(u"ForfeitItem"_s), u"TEXT"_s).toString();
-    }
-    rs->close();
-    m_loaded = true;
-}
-
-std::int16_t clsDepositParameter::ETInterest() const
-{
-    return m_implementation == AccountingImplementation::PastelPartner ? m_etInterest : std::int16_t(-1);
 }
 
 namespace {
@@ -169,25 +131,6 @@ QString clsPastelFields::CellPhone() const
     return nameSet() == 0 ? u"CellPhone"_s : u"LC"_s;
 }
 
-clsEvoTransactionTypes::clsEvoTransactionTypes()
-{
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID, KestraTT, EvoTTCode FROM PastelEvoTransactionTypes"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        const Variant type = rs->value(u"KestraTT"_s);
-        if (!type.isNull())
-            m_codes[type.toInt32()] = NzTyped(rs->value(u"EvoTTCode"_s), u"STRING"_s).toString();
-    }
-    rs->close();
-}
-
-QString clsEvoTransactionTypes::EvoCode(std::int32_t transactionType) const
-{
-    const auto it = m_codes.find(transactionType);
-    return it == m_codes.end() ? QString() : it->second;
-}
-
-std::unique_ptr<clsDepositParameter>& DepositParameters() { return objects().depositParameters; }
 std::unique_ptr<clsPastelFields>& PastelFields() { return objects().pastelFields; }
 std::unique_ptr<clsEvoTransactionTypes>& EvoTransactionTypes() { return objects().evoTransactionTypes; }
 

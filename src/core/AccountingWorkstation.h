@@ -30,4 +30,9 @@ double& EvolutionVersion();
 std::shared_ptr<clsXeroSettings>& ActiveXeroSettings();
 std::shared_ptr<ledgerlink::XeroInfo>& ActiveXeroInfo();
 
+// Which package's record a parameter object chose when it was loaded.
+enum class AccountingImplementation { PastelPartner, Evolution, Xero };
+// Evolution when EvolutionInterface is set, Xero when XeroInterface is set, else Pastel Partner.
+AccountingImplementation CurrentAccountingImplementation();
+
 } // namespace qb

@@ -263,8 +263,8 @@ TEST_F(AccountingStartTest, TheSharedObjectsReadTheirTables)
     EXPECT_EQ(entry(5), (QStringList{u"5"_s, u"Half"_s, u"12.5"_s, u"3"_s}));
 
     clsEvoTransactionTypes types;
-    EXPECT_EQ(types.EvoCode(14), u"INV"_s);
-    EXPECT_EQ(types.EvoCode(0), QString());
+    EXPECT_EQ(types.CodeForTransaction(14), u"INV"_s);
+    EXPECT_EQ(types.CodeForTransaction(0), u"NCS"_s);
 
     PrepareAccountingObjects();
     clsPastelParameter* kept = PastelParameters().get();

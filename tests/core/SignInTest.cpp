@@ -220,6 +220,7 @@ TEST_F(SignInTest, StoreCodesFromTheUsersBranchUnderEachInterface)
         PastelParameters().reset();
         if (c.pastelParameters) {
             PastelParameters() = std::make_unique<clsPastelParameter>();
+            PastelParameters()->Load();
             PastelParameters()->setMultiStoreDefault(u"DEF"_s);
         }
         CurrentUser() = std::make_shared<clsUser>();

@@ -261,6 +261,7 @@ TEST_F(UserTest, DefaultMultiStoreCodesAndDescriptions)
 
     EvolutionInterface() = true;
     PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->Load();
     PastelParameters()->setMultiStoreDefault(u"EV1"_s);
     EXPECT_EQ(u.GetDefaultMultiStoreCode(QString()), u"EV1"_s);
     EvolutionInterface() = false;

@@ -690,6 +690,7 @@ TEST(AddUserWindow, TheAccountingPageUnderEvolution)
     EvolutionInterface() = true;
     CurrentUser()->setUsePastel(true);
     PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->Load();
     PastelParameters()->setMultiStoreDefault(u"EV1"_s);
     ExecuteCompanySql(u"UPDATE Branch SET MultiStoreCode = 'M1', MultiStoreCode2 = 'M2' WHERE Colour = 5"_s);
     AccountUsers() = [](const QString&) {
