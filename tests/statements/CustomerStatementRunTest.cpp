@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +33,17 @@ struct StatementLog {
     std::set<QString> failing;  // codes whose export fails
     std::set<QString> broken;   // codes whose generation raises
     DateTime from, to;
+    std::map<QString, QString> loaded;   // code: the customer as handed to the statement
 };
+
+// The values a statement reads of its customer.
+QString customerValues(const clsCustomer& c)
+{
+    return QStringList{c.Number(), c.Description(), c.email(), c.Address(0), c.TaxRefNum(),
+                       c.UseMonthlyBilling() ? u"monthly"_s : u"-"_s, c.AccessSuspended() ? u"suspended"_s : u"-"_s,
+                       c.PaymentReferenceNumber(), QString::number(c.BillingInterval())}
+        .join(u'|');
+}
 
 StatementLog& statementLog()
 {
@@ -45,6 +56,7 @@ public:
     void GenerateReport(clsCustomer& customer) override
     {
         m_code = customer.Number();
+        statementLog().loaded[m_code] = customerValues(customer);
         if (statementLog().broken.count(m_code))
             throw Error(3021, u"No current record."_s, u"crCustomerStatement"_s);
         statementLog().generated << m_code;
@@ -236,6 +248,29 @@ TEST_F(CustomerStatementRunTest, ScreenRunAsksToStopAfterEachStatementButTheToCo
     PrintStatements(printed);
     EXPECT_EQ(statementLog().printed.size(), 1 + 3);
     EXPECT_EQ(statementLog().printed.last(), u"D2@Office Laser"_s);
+}
+
+// The run reads the range's customers and their side rows once per table; each customer reaches
+// its statement as its own load gives it, side rows keyed in another case and repeated included.
+TEST_F(CustomerStatementRunTest, TheRunHandsEachCustomerAsItsOwnLoadGivesIt)
+{
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET Address1 = ' 1 Loop Road ' WHERE Number = 'D2'"_s);
+    for (const char* sql : {"INSERT INTO CustomerTaxRef (Number, RefNum) VALUES ('a/1', ' VAT1 '), ('A/1', 'VAT2')",
+                            "INSERT INTO CustomerMonthlyBillingDetails (Number) VALUES ('d2')",
+                            "INSERT INTO CustomerDetails (CustCode, AccessSuspended, PaymentReferenceNumber) VALUES "
+                            "('B''X', True, 'REF9'), ('b''x', False, 'REF10')"})
+        ExecuteCompanySql(QString::fromLatin1(sql));
+    StatementOptions o = options(u"A"_s, u"zzz"_s);
+    o.Printer = u"Office Laser"_s;
+    PrintStatements(o);
+    ASSERT_EQ(statementLog().loaded.size(), 4u);   // the fixture's C1 too
+    for (const auto& [code, values] : statementLog().loaded) {
+        clsCustomer alone;
+        alone.LoadFromId(code);
+        EXPECT_EQ(values, customerValues(alone));
+    }
+    EXPECT_TRUE(statementLog().loaded[u"D2"_s].contains(u"|monthly|"_s));
+    EXPECT_TRUE(statementLog().loaded[u"B'X"_s].contains(u"|suspended|REF9|"_s));
 }
 
 TEST_F(CustomerStatementRunTest, WithoutTheStatementReportTheRunSaysSoOnce)
