@@ -14,6 +14,7 @@
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/SqlText.h"
 #include "dbpatch/schema/CompanyDatabase.h"
+#include "platform/db/SqliteDriver.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
 #include "platform/db/JetDialect.h"
@@ -146,10 +147,8 @@ sqlite3* openBare(const char* cachePragma)
     sqlite3* db = nullptr;
     sqlite3_open_v2(company(5000, 100000).toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                     nullptr);
-    const QByteArray key = Password.toUtf8();
-    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
-    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024",
-                               "PRAGMA kdf_iter = 64000", "PRAGMA cipher_use_hmac = ON", cachePragma})
+    db::SqliteDriver::applyKey(db, Password);
+    for (const char* pragma : {cachePragma})
         sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
     db::registerJetFunctions(db);
     return db;

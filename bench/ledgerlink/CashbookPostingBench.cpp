@@ -1,7 +1,8 @@
 // Cashbook lines posted to the second package as the program posts a shift: one EvoCashbook a
 // line, its batch searched, the line checked and written with its batch in one transaction;
 // against the least a writer by hand needs for the same rows: the batch and line inserts
-// prepared once, each line in its own transaction. Both in the same run, and their ratio.
+// prepared once, each line in its own transaction, on the same keyed tables. Both in the same run
+// at 1,000 and 4,000 lines, their ratio, and the growth per doubling of lines (growth, bare_growth).
 
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "ledgerlink/evolution/EvoLinePostings.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +28,6 @@ using namespace qb::ledgerlink;
 
 namespace {
 
-constexpr int kLines = 1000;
 
 double msSince(std::chrono::steady_clock::time_point t)
 {
@@ -61,9 +63,9 @@ std::unique_ptr<QTemporaryDir> freshCompany(db::ConnectionPtr& company)
 }
 
 // The shift's lines through the public class, alternately on the sales account and the customer.
-void postThroughCashbook()
+void postThroughCashbook(int lines)
 {
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < lines; ++i) {
         lib::EvoCashbook c;
         c.GetLatestOpenBatch(u"8400"_s, 2);
         c.setGDC(i % 2 ? u"D"_s : u"G"_s);
@@ -80,7 +82,7 @@ void postThroughCashbook()
 }
 
 // The same rows by hand: the batch with the first line, then each line, every one committed.
-void writeByHand(sqlite3* db)
+void writeByHand(sqlite3* db, int lines)
 {
     sqlite3_stmt* batch = nullptr;
     sqlite3_stmt* line = nullptr;
@@ -94,7 +96,7 @@ void writeByHand(sqlite3* db)
                        "iAccountID, fDebit, fCredit, fTaxAmount, iTaxTypeID, iTaxAccountID, iProjectID, iModule) "
                        "VALUES (?, 1, 46083, 'Shift 14', ?, ?, ?, 0, ?, ?, 0, 0, ?)",
                        -1, &line, nullptr);
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < lines; ++i) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         if (i == 0) {
             sqlite3_step(batch);
@@ -120,6 +122,7 @@ void writeByHand(sqlite3* db)
 // the hand-made writes' (goal: at most 3).
 void BM_CashbookOverByHand(benchmark::State& state)
 {
+    const int lines = static_cast<int>(state.range(0));
     // The link's registry values in a home of the run's own, never the user's.
     QTemporaryDir home;
     qputenv("QUELLBAY_HOME", home.path().toUtf8());
@@ -131,7 +134,7 @@ void BM_CashbookOverByHand(benchmark::State& state)
         db::ConnectionPtr company;
         auto dir = freshCompany(company);
         auto t = std::chrono::steady_clock::now();
-        postThroughCashbook();
+        postThroughCashbook(lines);
         runs.push_back(msSince(t));
 
         lib::evo::ComHelper::reset();
@@ -139,14 +142,24 @@ void BM_CashbookOverByHand(benchmark::State& state)
         auto bareDir = freshCompany(company);
         sqlite3* db = dynamic_cast<db::SqliteDriver&>(company->driver()).handle();
         t = std::chrono::steady_clock::now();
-        writeByHand(db);
+        writeByHand(db, lines);
         bares.push_back(msSince(t));
         lib::evo::ComHelper::reset();
     }
     state.counters["run_ms"] = median(runs);
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
+    state.counters["run_us_per_line"] = median(runs) * 1000 / lines;
+    // Against the smallest size run before in this process.
+    static std::map<int, std::pair<double, double>> seen;
+    if (!seen.empty() && seen.begin()->first < lines) {
+        const auto& [size, times] = *seen.begin();
+        const double doublings = std::log2(static_cast<double>(lines) / size);
+        state.counters["growth"] = std::pow(median(runs) / times.first, 1 / doublings);
+        state.counters["bare_growth"] = std::pow(median(bares) / times.second, 1 / doublings);
+    }
+    seen[lines] = {median(runs), median(bares)};
 }
-BENCHMARK(BM_CashbookOverByHand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CashbookOverByHand)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

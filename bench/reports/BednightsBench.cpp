@@ -1,10 +1,12 @@
-// The unitnights report of a year over 1,000 items with 50,000 bookings of that year
-// (QB_BENCH_BEDNIGHTS_BOOKINGS sets another count), each with an additional cost line,
-// encrypted: the year's bookings read once, each matched to its item, its nights and money worked
-// out and one row written per item. Against the least reads of the same rows by prepared
-// statements straight on SQLite: the items, the year's bookings once and each booking's cost lines.
+// The unitnights report of a year over 1,000 items with 50,000 and 200,000 bookings of that year
+// (QB_BENCH_BEDNIGHTS_BOOKINGS sets the smaller count), each with an additional cost line,
+// encrypted: the year's bookings read once, summed per item code and one row written per item.
+// Against the least reads of the same rows by prepared statements straight on SQLite: the items,
+// the year's bookings once (the columns the report prints from) and their cost lines in one read.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of bookings; peak_mb what one run adds to the process's
+// peak resident memory.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -22,11 +24,14 @@
 #include "support/CompanyFile.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,12 +50,31 @@ int bookingCount() { return benchCount("QB_BENCH_BEDNIGHTS_BOOKINGS", 50000); }
 
 QString itemCode(int n) { return u"R%1"_s.arg(n % Items, 4, 10, QLatin1Char('0')); }
 
-const CompanyFile& bednightsCompany()
+// The process's resident memory, or its peak since the last reset, in MB (Linux).
+double residentMb(const char* field)
 {
-    static std::unique_ptr<CompanyFile> c;
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile refs(u"/proc/self/clear_refs"_s);
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+const CompanyFile& bednightsCompany(int bookings)
+{
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[bookings];
     if (c)
         return *c;
-    const int bookings = bookingCount();
     c = makeCompanyFile({u"Bookings"_s, u"Item"_s, u"ReservationAdditionalCosts"_s}, [&](db::Connection& db) {
         for (int i = 0; i < Items; ++i)
             db.execute(u"INSERT INTO Item (Code, Description, Qty) VALUES (?, 'Room', 2)"_s, {itemCode(i)});
@@ -72,7 +96,8 @@ const CompanyFile& bednightsCompany()
 
 void BM_BednightsOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = bednightsCompany();
+    const int bookings = static_cast<int>(state.range(0));
+    const CompanyFile& company = bednightsCompany(bookings);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Captions() = std::make_unique<clsCaptions>();
@@ -84,25 +109,25 @@ void BM_BednightsOverBareReads(benchmark::State& state)
 
     sqlite3* bare = openBareReader(company.path);
     sqlite3_stmt* itemRows = prepare(bare, u"SELECT * FROM Item ORDER BY Code"_s);
-    sqlite3_stmt* select = prepare(bare, u"SELECT * FROM Bookings WHERE ArrivalDate <= "_s + SqlDate(DateTime::fromDate(To)) +
-                                             u" AND DepartureDate >= "_s + SqlDate(DateTime::fromDate(From)) +
-                                             u" AND Status IN ('A', 'L') ORDER BY ArrivalDate"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
+    const QString year = u" WHERE Bookings.ArrivalDate <= "_s + SqlDate(DateTime::fromDate(To)) +
+                         u" AND Bookings.DepartureDate >= "_s + SqlDate(DateTime::fromDate(From)) +
+                         u" AND Bookings.Status IN ('A', 'L')"_s;
+    sqlite3_stmt* select = prepare(bare, u"SELECT ItemCode, ItemPrice, ArrivalDate, DepartureDate, QtyMain, GroupNumber "_s
+                                         u"FROM Bookings"_s + year + u" ORDER BY Bookings.ArrivalDate"_s);
+    sqlite3_stmt* costs = prepare(bare, u"SELECT Bookings.ItemCode, ReservationAdditionalCosts.InclCharge FROM "_s
+                                        u"ReservationAdditionalCosts INNER JOIN Bookings ON "_s
+                                        u"ReservationAdditionalCosts.ReservationNum = Bookings.BookingNumber"_s + year);
     std::int64_t bareBookings = 0;
     const auto bareRun = [&] {
         std::int64_t seen = readAll(itemRows);
-        std::vector<int> numbers;
+        bareBookings = 0;
         while (sqlite3_step(select) == SQLITE_ROW) {
-            numbers.push_back(sqlite3_column_int(select, 0));
+            ++bareBookings;
             for (int k = 0; k < sqlite3_column_count(select); ++k)
                 seen += sqlite3_column_bytes(select, k) > 0 ? 1 : 0;
         }
         sqlite3_reset(select);
-        for (const int n : numbers) {
-            sqlite3_bind_int(costs, 1, n);
-            seen += readAll(costs);
-        }
-        bareBookings = static_cast<std::int64_t>(numbers.size());
+        seen += readAll(costs);
         return seen;
     };
     double rows = 0;
@@ -120,8 +145,12 @@ void BM_BednightsOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
+    const double before = residentMb("VmRSS:");
+    resetPeak();
+    run();
+    state.counters["peak_mb"] = residentMb("VmHWM:") - before;
     runBeside(state, run, bareRun);
-    state.counters["bookings"] = bookingCount();
+    reportGrowth(state, "bednights", bookings);
     state.counters["rows"] = rows;
     state.counters["bare_bookings"] = static_cast<double>(bareBookings);
 
@@ -135,4 +164,8 @@ void BM_BednightsOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_BednightsOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BednightsOverBareReads)
+    ->Arg(bookingCount())
+    ->Arg(4 * bookingCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

@@ -1,9 +1,11 @@
-// The customer reconciliation statement of one month over 2,000 customers (QB_BENCH_RECON_CUSTOMERS
-// sets another count), each with two invoiced bookings, a receipt, a journal and unallocated
-// funds, encrypted. Against the least reads of the same rows by hand, by prepared statements
-// straight on SQLite: per customer the same selections, per booking the look-up of its cost lines.
+// The customer reconciliation statement of one month over 1,000 and 4,000 customers
+// (QB_BENCH_RECON_CUSTOMERS sets the smaller count), each with two invoiced bookings, a receipt, a
+// journal and unallocated funds, encrypted. Against the least reads of the same rows by hand, by
+// prepared statements straight on SQLite: each table the figures need read once for all customers,
+// on the indexes the rows need, the rows kept by customer.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of customers.
 
 #include "core/CompanyConnection.h"
 #include "platform/db/Connection.h"
@@ -19,6 +21,8 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,16 +33,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int customerCount() { return benchCount("QB_BENCH_RECON_CUSTOMERS", 2000); }
+int customerCount() { return benchCount("QB_BENCH_RECON_CUSTOMERS", 1000); }
 
 QString code(int i) { return u"C%1"_s.arg(i, 5, 10, QLatin1Char('0')); }
 
-const CompanyFile& reconCompany()
+const CompanyFile& reconCompany(int customers)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[customers];
     if (c)
         return *c;
-    const int customers = customerCount();
     c = makeCompanyFile({u"Bookings"_s, u"CustomerMaster"_s, u"TransactionHeader"_s, u"BookingReceiptMatch"_s,
                          u"JournalProcessing"_s, u"CustomerUnallocatedFunds"_s, u"ReservationAdditionalCosts"_s},
                         [&](db::Connection& db) {
@@ -73,66 +77,53 @@ const CompanyFile& reconCompany()
 
 void BM_CustomerReconOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = reconCompany();
+    const int customers = static_cast<int>(state.range(0));
+    const CompanyFile& company = reconCompany(customers);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
-    const int customers = customerCount();
 
     sqlite3* bare = openBareReader(company.path);
     const QString to = u"#3/31/2024#"_s;
-    const QString from = u"#3/1/2024#"_s;
-    std::vector<sqlite3_stmt*> perCustomer;
+    // Every statement gives the customer in its first column, so the rows are kept by customer.
+    std::vector<sqlite3_stmt*> passes;
     for (const QString& sql : {
-             u"SELECT * FROM Bookings WHERE ClientCode = ? AND DepartureDate <= "_s + to + u" AND Invoiced = True"_s,
-             u"SELECT Sum(BookingReceiptMatch.Amount) FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "
-             u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.CustCode = ? AND "
-             u"TransactionHeader.PaymentDate >= "_s + from + u" AND TransactionHeader.PaymentDate <= "_s + to,
-             u"SELECT Sum(BookingReceiptMatch.Amount) FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "
-             u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.CustCode = ? AND "
-             u"TransactionHeader.PaymentDate < "_s + from,
-             u"SELECT Sum(Amount) FROM JournalProcessing WHERE DAccountType = 1 AND DAccountCode = ? AND [Date] <= "_s + to,
-             u"SELECT Sum(Amount) FROM JournalProcessing WHERE CAccountType = 1 AND CAccountCode = ? AND [Date] <= "_s + to,
-             u"SELECT DISTINCT Deposits.ResNum FROM (Bookings INNER JOIN Deposits ON Bookings.BookingNumber = "
-             u"Deposits.ResNum) INNER JOIN TransactionHeader ON Deposits.ResNum = TransactionHeader.BookingNum WHERE "
-             u"Bookings.ClientCode = ? AND Deposits.Raised = True AND Deposits.AmountPaid > 0"_s,
-             u"SELECT DISTINCT Contracts.Id FROM (Contracts INNER JOIN ContractDeposits ON Contracts.Id = "
-             u"ContractDeposits.ContractId) INNER JOIN TransactionHeader ON ContractDeposits.ContractId = "
-             u"TransactionHeader.ContractNum WHERE Contracts.CustomerCode = ? AND ContractDeposits.Raised = True AND "
-             u"ContractDeposits.AmountPaid > 0"_s,
-             u"SELECT Sum(CustomerUnallocatedFunds.Amount) FROM CustomerUnallocatedFunds INNER JOIN TransactionHeader ON "
-             u"CustomerUnallocatedFunds.TransactionId = TransactionHeader.ID WHERE CustomerUnallocatedFunds.Number = ? AND "
+             u"SELECT Number, Description FROM CustomerMaster"_s,
+             u"SELECT ClientCode, * FROM Bookings WHERE DepartureDate <= "_s + to + u" AND Invoiced = True"_s,
+             u"SELECT TransactionHeader.CustCode, TransactionHeader.PaymentDate, BookingReceiptMatch.Amount FROM "
+             u"BookingReceiptMatch INNER JOIN TransactionHeader ON BookingReceiptMatch.TransactionID = "
+             u"TransactionHeader.ID WHERE TransactionHeader.PaymentDate <= "_s + to,
+             u"SELECT DAccountCode, CAccountCode, DAccountType, CAccountType, Amount FROM JournalProcessing WHERE "
+             u"(DAccountType = 1 OR CAccountType = 1) AND [Date] <= "_s + to,
+             u"SELECT DISTINCT Bookings.ClientCode, Deposits.ResNum FROM (Bookings INNER JOIN Deposits ON "
+             u"Bookings.BookingNumber = Deposits.ResNum) INNER JOIN TransactionHeader ON Deposits.ResNum = "
+             u"TransactionHeader.BookingNum WHERE Deposits.Raised = True AND Deposits.AmountPaid > 0"_s,
+             u"SELECT DISTINCT Contracts.CustomerCode, Contracts.Id FROM (Contracts INNER JOIN ContractDeposits ON "
+             u"Contracts.Id = ContractDeposits.ContractId) INNER JOIN TransactionHeader ON ContractDeposits.ContractId = "
+             u"TransactionHeader.ContractNum WHERE ContractDeposits.Raised = True AND ContractDeposits.AmountPaid > 0"_s,
+             u"SELECT CustomerUnallocatedFunds.Number, CustomerUnallocatedFunds.Amount FROM CustomerUnallocatedFunds "
+             u"INNER JOIN TransactionHeader ON CustomerUnallocatedFunds.TransactionId = TransactionHeader.ID WHERE "
              u"TransactionHeader.PaymentDate <= "_s + to,
-             u"SELECT DISTINCT ItemCode FROM Bookings WHERE ClientCode = ? AND ArrivalDate <= "_s + to +
-                 u" AND Status <> 'C'"_s})
-        perCustomer.push_back(prepare(bare, sql));
-    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
+             u"SELECT DISTINCT ClientCode, ItemCode FROM Bookings WHERE ArrivalDate <= "_s + to + u" AND Status <> 'C'"_s,
+             u"SELECT ReservationNum, * FROM ReservationAdditionalCosts"_s})
+        passes.push_back(prepare(bare, sql));
 
     std::int64_t bareRows = 0;
     const auto bareRun = [&] {
         bareRows = 0;
-        for (int i = 0; i < customers; ++i) {
-            const std::string c = code(i).toStdString();
-            std::vector<std::int64_t> bookings;
-            for (std::size_t s = 0; s < perCustomer.size(); ++s) {
-                sqlite3_stmt* st = perCustomer[s];
-                sqlite3_bind_text(st, 1, c.c_str(), -1, SQLITE_TRANSIENT);
-                if (s == 0) {
-                    while (sqlite3_step(st) == SQLITE_ROW) {
-                        for (int col = 0; col < sqlite3_column_count(st); ++col)
-                            (void)sqlite3_column_value(st, col);
-                        bookings.push_back(sqlite3_column_int64(st, 0));
-                        ++bareRows;
-                    }
-                    sqlite3_reset(st);
-                } else {
-                    bareRows += readAll(st);
-                }
+        std::unordered_map<std::string, std::int64_t> byCustomer;
+        for (sqlite3_stmt* st : passes) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const int columns = sqlite3_column_count(st);
+                std::int64_t seen = 0;
+                for (int col = 1; col < columns; ++col)
+                    seen += sqlite3_column_type(st, col) == SQLITE_TEXT ? sqlite3_column_bytes(st, col)
+                                                                        : sqlite3_column_int64(st, col);
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                byCustomer[key ? key : ""] += seen;
+                ++bareRows;
             }
-            for (const std::int64_t b : bookings) {
-                sqlite3_bind_int64(costs, 1, b);
-                bareRows += readAll(costs);
-            }
+            sqlite3_reset(st);
         }
-        return bareRows;
+        return bareRows + static_cast<std::int64_t>(byCustomer.size());
     };
     std::vector<QString> codes;
     for (int i = 0; i < customers; ++i)
@@ -143,6 +134,7 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
             report.dateFrom = DateTime::fromDate(QDate(2024, 3, 1));
             report.dateTo = DateTime::fromDate(QDate(2024, 3, 31));
             int failed = 0;
+            report.ReadPeriod();   // as the report does before its customers
             for (const QString& c : codes)
                 failed += report.CustomerFigures(c, [](const DateTime&) { return Currency(); }).FailedSteps;
             if (failed > 0) {
@@ -160,16 +152,19 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["customers"] = customers;
+    reportGrowth(state, "recon", customers);
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (sqlite3_stmt* st : perCustomer)
+    for (sqlite3_stmt* st : passes)
         sqlite3_finalize(st);
-    sqlite3_finalize(costs);
     sqlite3_close(bare);
     CompanyConnection().reset();
 }
 
 } // namespace
 
-BENCHMARK(BM_CustomerReconOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustomerReconOverBareReads)
+    ->Arg(customerCount())
+    ->Arg(4 * customerCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

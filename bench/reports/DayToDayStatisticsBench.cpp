@@ -1,10 +1,11 @@
-// The day-to-day rental statistics (facility) of March 2024 over 100,000 bookings of 500 items
-// (QB_BENCH_DAY_BOOKINGS sets another count), encrypted, every fourth booking with a cost line:
-// the month gathered and its page written; against the bare reads of the same rows by prepared
-// statements straight on SQLite: per day the own units, the units out, the ending bookings with
-// their amounts and cost lines, and the count and rental days of the ending bookings.
+// The day-to-day rental statistics (facility) of March 2024 over 100,000 and 400,000 bookings of
+// 500 items (QB_BENCH_DAY_BOOKINGS sets the smaller count), encrypted, every fourth booking with a
+// cost line: the month gathered and its page written; against the least reads of the same rows by
+// prepared statements straight on SQLite: the items once, the bookings out in the month once, the
+// ending bookings' amounts and cost lines in one read, and the days counted in memory.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of bookings.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -29,6 +30,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,12 +46,12 @@ int bookingCount() { return benchCount("QB_BENCH_DAY_BOOKINGS", 100000); }
 
 // Each item's bookings follow one another from January 2022, one to ten days long with a day
 // between, so that about fifty end on each day of the month.
-const CompanyFile& dayCompany()
+const CompanyFile& dayCompany(int bookings)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[bookings];
     if (c)
         return *c;
-    const int bookings = bookingCount();
     c = makeCompanyFile({u"Bookings"_s, u"Item"_s, u"ReservationAdditionalCosts"_s}, [&](db::Connection& db) {
         for (int i = 0; i < Items; ++i)
             db.execute(u"INSERT INTO Item (Code, Description, Type, SubHireItem, Disposed, DateOfPurchase, TaxCode) "
@@ -80,7 +82,8 @@ const CompanyFile& dayCompany()
 
 void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = dayCompany();
+    const int bookings = static_cast<int>(state.range(0));
+    const CompanyFile& company = dayCompany(bookings);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Captions() = std::make_unique<clsCaptions>();
@@ -96,44 +99,53 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     sqlite3* bare = openBareReader(company.path);
     const QString statuses = u"Status IN("_s + SqlString(StatusTable()[3].Code) + u", "_s +
                              SqlString(StatusTable()[4].Code) + u", "_s + SqlString(StatusTable()[11].Code) + u")"_s;
-    // The day goes into the statements' text, as the report's own statements carry it, so that
-    // both sides are planned alike.
-    const auto daySql = [&](const QString& day) {
-        return QStringList{
-            u"SELECT COUNT(Code) FROM Item WHERE (Disposed = FALSE AND Code NOT LIKE 'ZGR%' AND DateOfPurchase <= "_s + day +
-                u" AND SubhireItem = FALSE) OR (Disposed = TRUE AND DateOfPurchase <= "_s + day + u" AND SubhireItem = FALSE)"_s,
-            u"SELECT COUNT(Code) FROM Item INNER JOIN Bookings ON Item.Code = Bookings.ItemCode WHERE "_s + statuses +
-                u" AND ArrivalDate <= "_s + day + u" AND DepartureDate >= "_s + day +
-                u" AND Code NOT LIKE 'ZGR%' AND SubhireItem = False"_s,
-            u"SELECT BookingNumber, ItemPrice, TaxPerc, HourTotalAmount FROM Bookings INNER JOIN Item ON Bookings.ItemCode = "_s
-            u"Item.Code WHERE "_s + statuses + u" AND ArrivalDate <= "_s + day + u" AND DepartureDate = "_s + day +
-                u" AND SubhireItem = False"_s,
-            u"SELECT COUNT(BookingNumber), SUM(DepartureDate - ArrivalDate + 1) FROM Bookings INNER JOIN Item ON "_s
-            u"Bookings.ItemCode = Item.Code WHERE "_s + statuses + u" AND DepartureDate = "_s + day +
-                u" AND Item.Code NOT LIKE 'ZGR%' AND SubhireItem = False"_s};
-    };
+    const QString first = SqlDate(DateTime::fromDate(QDate(2024, 3, 1)));
+    const QString last = SqlDate(DateTime::fromDate(QDate(2024, 3, 31)));
+    sqlite3_stmt* items = prepare(bare, u"SELECT Code, Disposed, DateOfPurchase FROM Item WHERE SubhireItem = FALSE AND "_s
+                                        u"DateOfPurchase <= "_s + last);
+    // The bookings alone, on the chart's narrow index; every item is own, so none is left out.
+    sqlite3_stmt* month = prepare(
+        bare, u"SELECT BookingNumber, ArrivalDate, DepartureDate, ItemCode FROM Bookings WHERE "_s + statuses +
+              u" AND DepartureDate >= "_s + first + u" AND ArrivalDate <= "_s + last);
+    // The ending bookings' amounts and cost lines by their keys: a scan of the wide table for them
+    // would read every booking of the company.
+    sqlite3_stmt* ending =
+        prepare(bare, u"SELECT ItemPrice, TaxPerc, HourTotalAmount FROM Bookings WHERE BookingNumber = ?"_s);
     sqlite3_stmt* costs = prepare(bare, u"SELECT ExclCharge FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
     std::int64_t bareEnding = 0;
     const auto bareRun = [&] {
+        std::vector<double> days;
+        for (int d = 1; d <= 31; ++d)
+            days.push_back(DateTime::fromDate(QDate(2024, 3, d)).toOle());
+        std::vector<std::int64_t> units(31), out(31);
+        while (sqlite3_step(items) == SQLITE_ROW) {
+            const double bought = sqlite3_column_double(items, 2);
+            for (std::size_t d = 0; d < days.size(); ++d)
+                units[d] += bought <= days[d] ? 1 : 0;
+        }
+        sqlite3_reset(items);
         bareEnding = 0;
         std::int64_t seen = 0;
-        for (int d = 1; d <= 31; ++d) {
-            const QStringList sql = daySql(SqlDate(DateTime::fromDate(QDate(2024, 3, d))));
-            seen += readEach(bare, {sql[0], sql[1], sql[3]});
-            sqlite3_stmt* ending = prepare(bare, sql[2]);
-            std::vector<int> numbers;
-            while (sqlite3_step(ending) == SQLITE_ROW) {
-                numbers.push_back(sqlite3_column_int(ending, 0));
-                ++bareEnding;
-                for (int k = 1; k < 4; ++k)
-                    seen += static_cast<std::int64_t>(sqlite3_column_double(ending, k));
-            }
-            sqlite3_finalize(ending);
-            for (int number : numbers) {
-                sqlite3_bind_int(costs, 1, number);
-                seen += readAll(costs);
-            }
+        std::vector<std::int64_t> numbers;
+        while (sqlite3_step(month) == SQLITE_ROW) {
+            const double arrival = sqlite3_column_double(month, 1);
+            const double departure = sqlite3_column_double(month, 2);
+            for (std::size_t d = 0; d < days.size(); ++d)
+                out[d] += arrival <= days[d] && departure >= days[d] ? 1 : 0;
+            if (departure <= days.back())
+                numbers.push_back(sqlite3_column_int64(month, 0));
+            seen += sqlite3_column_bytes(month, 3);
         }
+        sqlite3_reset(month);
+        bareEnding = static_cast<std::int64_t>(numbers.size());
+        for (const std::int64_t number : numbers) {
+            sqlite3_bind_int64(ending, 1, number);
+            seen += readAll(ending);
+            sqlite3_bind_int64(costs, 1, number);
+            seen += readAll(costs);
+        }
+        for (std::size_t d = 0; d < days.size(); ++d)
+            seen += units[d] + out[d];
         return seen;
     };
     std::size_t lines = 0;
@@ -151,13 +163,14 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["bookings"] = bookingCount();
+    reportGrowth(state, "day_to_day", bookings);
     state.counters["lines"] = static_cast<double>(lines);
     // Both sides must see the same ending bookings.
     state.counters["ending"] = static_cast<double>(endingSeen);
     state.counters["bare_ending"] = static_cast<double>(bareEnding);
 
-    sqlite3_finalize(costs);
+    for (sqlite3_stmt* st : {items, month, ending, costs})
+        sqlite3_finalize(st);
     sqlite3_close(bare);
     Captions().reset();
     Parameters().reset();
@@ -166,7 +179,11 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DayToDayStatisticsOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DayToDayStatisticsOverBareReads)
+    ->Arg(bookingCount())
+    ->Arg(4 * bookingCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
 
 #include "core/CompanyConnection.h"
+#include "platform/db/SqliteDriver.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/types/Error.h"
@@ -60,10 +61,8 @@ sqlite3* openBareWriter(const QString& path)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    const QByteArray key = Password.toUtf8();
-    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
-    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024", "PRAGMA kdf_iter = 64000",
-                               "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536", "PRAGMA busy_timeout = 5000"})
+    db::SqliteDriver::applyKey(db, Password);
+    for (const char* pragma : {"PRAGMA cache_size = -65536", "PRAGMA busy_timeout = 5000"})
         sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
     db::registerJetFunctions(db);
     return db;

@@ -1,11 +1,13 @@
-// The printed customer statement run over 5,000 customers (QB_BENCH_STATEMENT_CUSTOMERS sets
-// another count), encrypted: every code ("A" to "zzz"), each customer loaded and handed to a
-// statement that keeps nothing, against the bare reads of the same rows by prepared statements
-// straight on SQLite: the codes, then per customer its CustomerMaster row and the three rows the
-// customer record reads beside it (monthly billing, tax reference, details). Half the customers
-// have a tax reference and details, a tenth monthly billing.
+// The printed customer statement run over 5,000 and 20,000 customers (QB_BENCH_STATEMENT_CUSTOMERS
+// sets the smaller count), encrypted: every code ("A" to "zzz"), each customer loaded and handed to
+// a statement that keeps nothing, against the least reads of the same rows by prepared statements
+// straight on SQLite: the range's CustomerMaster rows in code order in one read, and each of the
+// three tables the customer record reads beside it (monthly billing, tax reference, details) once,
+// its rows kept by code. Half the customers have a tax reference and details, a tenth monthly
+// billing.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of customers.
 
 #include "core/CompanyConnection.h"
 #include "customers/clsCustomer.h"
@@ -24,6 +26,9 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <unordered_map>
 #include <memory>
 
 using namespace qb;
@@ -50,14 +55,20 @@ struct Company {
     int customers = 0;
 };
 
-const Company& statementCompany()
+int customerCount()
 {
-    static std::unique_ptr<Company> c;
+    const char* text = std::getenv("QB_BENCH_STATEMENT_CUSTOMERS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 5000;
+}
+
+const Company& statementCompany(int customers)
+{
+    static std::map<int, std::unique_ptr<Company>> made;
+    std::unique_ptr<Company>& c = made[customers];
     if (c)
         return *c;
     c = std::make_unique<Company>();
-    const char* text = std::getenv("QB_BENCH_STATEMENT_CUSTOMERS");
-    c->customers = text && std::atoi(text) > 0 ? std::atoi(text) : 5000;
+    c->customers = customers;
     c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
     schema::createCompanyDatabase(c->path, Password);
     db::ConnectionPtr db = db::openFileDatabase(c->path, Password);
@@ -87,7 +98,7 @@ const Company& statementCompany()
 
 void BM_StatementRunOverBareReads(benchmark::State& state)
 {
-    const Company& company = statementCompany();
+    const Company& company = statementCompany(static_cast<int>(state.range(0)));
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     CustomerStatementReports() = [] { return std::make_unique<IdleStatement>(); };
     StatementOptions options;
@@ -98,33 +109,52 @@ void BM_StatementRunOverBareReads(benchmark::State& state)
     options.Printer = u"General"_s;
 
     sqlite3* bare = openBareReader(company.path);
-    sqlite3_stmt* codes = prepare(bare, StatementCustomersSql(options.From, options.To, QString()));
-    sqlite3_stmt* rows[] = {
-        prepare(bare, u"SELECT * FROM CustomerMaster WHERE Number = ?"_s),
-        prepare(bare, u"SELECT Number FROM CustomerMonthlyBillingDetails WHERE Number = ?"_s),
-        prepare(bare, u"SELECT RefNum FROM CustomerTaxRef WHERE Number = ?"_s),
-        prepare(bare, u"SELECT AccessSuspended, PaymentReferenceNumber FROM CustomerDetails WHERE CustCode = ?"_s),
+    const QString codesSql = StatementCustomersSql(options.From, options.To, QString());
+    const qsizetype where = codesSql.indexOf(u" WHERE "_s);
+    const QString range = codesSql.mid(where + 7, codesSql.lastIndexOf(u" ORDER BY "_s) - where - 7);
+    sqlite3_stmt* master = prepare(bare, u"SELECT CustomerMaster.* FROM CustomerMaster"_s + codesSql.mid(where));
+    sqlite3_stmt* side[] = {
+        prepare(bare, u"SELECT CustomerMonthlyBillingDetails.Number FROM CustomerMonthlyBillingDetails INNER JOIN "_s
+                      u"CustomerMaster ON CustomerMonthlyBillingDetails.Number = CustomerMaster.Number WHERE "_s + range),
+        prepare(bare, u"SELECT CustomerTaxRef.Number, CustomerTaxRef.RefNum FROM CustomerTaxRef INNER JOIN CustomerMaster "_s
+                      u"ON CustomerTaxRef.Number = CustomerMaster.Number WHERE "_s + range),
+        prepare(bare, u"SELECT CustomerDetails.CustCode, CustomerDetails.AccessSuspended, "_s
+                      u"CustomerDetails.PaymentReferenceNumber FROM CustomerDetails INNER JOIN CustomerMaster ON "_s
+                      u"CustomerDetails.CustCode = CustomerMaster.Number WHERE "_s + range),
     };
+    int numberColumn = 0;
+    while (numberColumn < sqlite3_column_count(master) &&
+           QString::fromUtf8(sqlite3_column_name(master, numberColumn)).compare(u"Number"_s, Qt::CaseInsensitive) != 0)
+        ++numberColumn;
     const auto bareRun = [&] {
         std::int64_t seen = 0;
-        std::vector<QByteArray> list;
-        while (sqlite3_step(codes) == SQLITE_ROW)
-            list.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(codes, 0)),
-                              sqlite3_column_bytes(codes, 0));
-        sqlite3_reset(codes);
-        for (const QByteArray& code : list)
-            for (sqlite3_stmt* st : rows) {
-                sqlite3_bind_text(st, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-                seen += readAll(st);
+        std::unordered_map<std::string, std::int64_t> byCode;
+        for (sqlite3_stmt* st : side) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                std::int64_t row = 0;
+                for (int i = 1; i < sqlite3_column_count(st); ++i)
+                    row += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i)
+                                                                      : sqlite3_column_int64(st, i);
+                byCode[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] += row;
             }
+            sqlite3_reset(st);
+        }
+        while (sqlite3_step(master) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(master); ++i)
+                seen += sqlite3_column_type(master, i) == SQLITE_TEXT ? sqlite3_column_bytes(master, i)
+                                                                      : sqlite3_column_int64(master, i);
+            const auto it = byCode.find(reinterpret_cast<const char*>(sqlite3_column_text(master, numberColumn)));
+            seen += it == byCode.end() ? 0 : it->second;
+        }
+        sqlite3_reset(master);
         return seen;
     };
     runBeside(state, [&] { PrintStatements(options); }, bareRun);
-    state.counters["customers"] = company.customers;
+    reportGrowth(state, "statement_run", company.customers);
 
-    for (sqlite3_stmt* st : rows)
+    for (sqlite3_stmt* st : side)
         sqlite3_finalize(st);
-    sqlite3_finalize(codes);
+    sqlite3_finalize(master);
     sqlite3_close(bare);
     CustomerStatementReports() = nullptr;
     CompanyConnection().reset();
@@ -132,4 +162,8 @@ void BM_StatementRunOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_StatementRunOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StatementRunOverBareReads)
+    ->Arg(customerCount())
+    ->Arg(4 * customerCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

@@ -1,12 +1,15 @@
 #include "support/BareReads.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SqliteDriver.h"
 #include "platform/db/SqliteFunctions.h"
 #include "support/BareReplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace qb::bench {
 
@@ -14,11 +17,9 @@ sqlite3* openBareReader(const QString& path)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    const QByteArray key = Password.toUtf8();
-    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
-    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024", "PRAGMA kdf_iter = 64000",
-                               "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536"})
-        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+    // The program's own cipher settings, whichever SQLCipher the build links.
+    db::SqliteDriver::applyKey(db, Password);
+    sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     db::registerJetFunctions(db);
     return db;
 }
@@ -69,6 +70,27 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void reportGrowth(benchmark::State& state, const std::string& key, double size)
+{
+    struct Seen {
+        double size, run, bare;
+    };
+    static std::map<std::string, Seen> smallest;
+    const double run = state.counters["run_ms"];
+    const double bare = state.counters["bare_ms"];
+    state.counters["size"] = size;
+    const auto it = smallest.find(key);
+    if (it == smallest.end() || size < it->second.size) {
+        smallest[key] = {size, run, bare};
+        return;
+    }
+    const double doublings = std::log2(size / it->second.size);
+    if (doublings <= 0)
+        return;
+    state.counters["growth"] = std::pow(run / std::max(it->second.run, 1e-9), 1.0 / doublings);
+    state.counters["bare_growth"] = std::pow(bare / std::max(it->second.bare, 1e-9), 1.0 / doublings);
 }
 
 } // namespace qb::bench

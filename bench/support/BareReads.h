@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qb::bench {
@@ -51,5 +52,10 @@ void runBeside(benchmark::State& state, const Run& run, const Bare& bare)
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
 }
+
+// The growth per doubling of size of run_ms and bare_ms (counters growth and bare_growth), against
+// the smallest size of the same key measured earlier in this process: (t / t0) ^ (1 / log2(n / n0)).
+// A run that grows faster than its rows shows above 2 where its least stays near 2.
+void reportGrowth(benchmark::State& state, const std::string& key, double size);
 
 } // namespace qb::bench

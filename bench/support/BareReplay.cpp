@@ -28,11 +28,8 @@ sqlite3* openBare(const QString& path)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    const QByteArray key = Password.toUtf8();
-    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
-    for (const char* pragma : {"PRAGMA cipher = 'aes-256-cbc'", "PRAGMA cipher_page_size = 1024",
-                               "PRAGMA kdf_iter = 64000", "PRAGMA cipher_use_hmac = ON", "PRAGMA cache_size = -65536",
-                               "PRAGMA journal_mode = WAL"})
+    db::SqliteDriver::applyKey(db, Password);
+    for (const char* pragma : {"PRAGMA cache_size = -65536", "PRAGMA journal_mode = WAL"})
         sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
     // The tables' text columns and indexes use the connection's collation.
     db::registerJetFunctions(db);
