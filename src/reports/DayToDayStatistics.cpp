@@ -17,6 +17,7 @@
 #include "reports/ReportPage.h"
 #include "reports/StatisticsPages.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -27,11 +28,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-QString subhireCondition(int option)
-{
-    return option == 0 ? u"SubhireItem = False"_s : option == 1 ? u"SubhireItem = True"_s : u"True = True"_s;
-}
 
 QString statuses()
 {
@@ -90,17 +86,32 @@ std::vector<DayStatistics> GatherDayStatistics(const DayToDayOptions& o)
     const auto container = [](const QString& code) { return code.startsWith(u"ZGR"_s, Qt::CaseInsensitive); };
     const auto isTrue = [](const Variant& v) { return !v.isNull() && v.toBool(); };
 
-    // The items once: a day's own units are those bought by then, counted per day in memory.
+    // The items once: a day's own units are those bought by then, counted per day in memory; the
+    // bookings find their item here, as the statements' join did.
+    struct ItemRow {
+        bool container = false;
+        bool listed = false;   // passes the sub-hire choice
+    };
+    QHash<QString, ItemRow> itemRows;
     {
         std::vector<double> bought;
-        const db::RecordsetPtr rs = read(u"SELECT Code, Disposed, DateOfPurchase FROM Item WHERE SubhireItem = FALSE AND "_s
-                                         u"DateOfPurchase <= "_s + dayText(length - 1));
+        const db::RecordsetPtr rs = read(u"SELECT Code, Disposed, DateOfPurchase, SubhireItem FROM Item"_s);
         for (; !rs->eof(); rs->moveNext()) {
-            const Variant disposed = rs->field(1).value();
-            // Kept, not a container; or disposed of, container or not.
-            if (disposed.isNull() || (!isTrue(disposed) && container(rs->field(0).value().toString())))
+            const Variant code = rs->field(0).value();
+            if (code.isNull())
                 continue;
-            bought.push_back(rs->field(2).value().toDouble());
+            const Variant subhire = rs->field(3).value();
+            const bool own = !subhire.isNull() && !subhire.toBool();
+            ItemRow row;
+            row.container = container(code.toString());
+            row.listed = o.subhireOption == 2 || (!subhire.isNull() && subhire.toBool() == (o.subhireOption == 1));
+            itemRows.insert(code.toString().toCaseFolded(), row);
+            const Variant disposed = rs->field(1).value();
+            const Variant purchased = rs->field(2).value();
+            // Kept, not a container; or disposed of, container or not.
+            if (!own || purchased.isNull() || disposed.isNull() || (!isTrue(disposed) && row.container))
+                continue;
+            bought.push_back(purchased.toDouble());
         }
         rs->close();
         for (int i = 0; i < length; ++i) {
@@ -110,7 +121,8 @@ std::vector<DayStatistics> GatherDayStatistics(const DayToDayOptions& o)
         }
     }
 
-    // The month's bookings once: those out on a day of it, and those ending in it (whatever their arrival).
+    // The month's bookings once: those out on a day of it, and those ending in it (whatever their
+    // arrival). Bookings alone, so that the narrow index of the chart's bars serves the scan.
     const StatusEntries& status = StatusTable();
     QString wanted = statuses();
     if (storage)
@@ -118,15 +130,20 @@ std::vector<DayStatistics> GatherDayStatistics(const DayToDayOptions& o)
                  SqlString(status[11].Code) + u", "_s + SqlString(status[2].Code) + u", "_s + SqlString(status[1].Code) +
                  u")"_s;
     const db::RecordsetPtr rs = read(
-        u"SELECT Bookings.BookingNumber, Bookings.ItemCode, Bookings.GroupNumber, Bookings.Status, Bookings.ArrivalDate, "_s
-        u"Bookings.DepartureDate, Item.Code FROM Bookings INNER JOIN Item ON Bookings.ItemCode = Item.Code WHERE "_s +
-        wanted + u" AND DepartureDate >= "_s + dayText(0) + u" AND (ArrivalDate <= "_s + dayText(length - 1) +
-        u" OR DepartureDate <= "_s + dayText(length - 1) + u") AND "_s + subhireCondition(o.subhireOption));
+        u"SELECT BookingNumber, ItemCode, GroupNumber, Status, ArrivalDate, DepartureDate FROM Bookings WHERE "_s + wanted +
+        u" AND DepartureDate >= "_s + dayText(0) + u" AND (ArrivalDate <= "_s + dayText(length - 1) +
+        u" OR DepartureDate <= "_s + dayText(length - 1) + u")"_s);
     std::vector<double> rentalDays(static_cast<std::size_t>(length), 0.0);
     const auto is = [](const Variant& v, const QString& code) {
         return !v.isNull() && QString::compare(v.toString(), code, Qt::CaseInsensitive) == 0;
     };
     for (; !rs->eof(); rs->moveNext()) {
+        const Variant itemCode = rs->field(1).value();
+        if (itemCode.isNull())
+            continue;
+        const auto item = itemRows.constFind(itemCode.toString().toCaseFolded());
+        if (item == itemRows.cend() || !item->listed)
+            continue;
         const Variant st = rs->field(3).value();
         const Variant arrivalValue = rs->field(4).value();
         const Variant departureValue = rs->field(5).value();
@@ -138,7 +155,7 @@ std::vector<DayStatistics> GatherDayStatistics(const DayToDayOptions& o)
         const bool out = is(st, status[3].Code) || is(st, status[4].Code) || is(st, status[11].Code);
         const bool noticed = storage && is(st, status[2].Code);
         const bool booked = storage && is(st, status[1].Code);
-        const bool ownContainer = container(rs->field(6).value().toString());
+        const bool ownContainer = item->container;
         for (int i = 0; i < length && hasArrival; ++i) {
             const double day = midnight(i);
             if (arrival > day || departure < day || ownContainer)
