@@ -1,0 +1,123 @@
+// The keyed copy of the synchronisation's pulls: 10,000 item rows from the central file into the
+// branch file, each row in a transaction of its own, beside the same rows upserted by prepared
+// statements straight on SQLite, also a transaction per row. The branch's items are emptied before
+// each side, so both add every row. run_ms, bare_ms and ratio are the medians.
+
+#include "support/BareReplay.h"
+#include "support/CompanyFile.h"
+
+#include "branches/RowCopy.h"
+#include "core/CompanyConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqliteDriver.h"
+#include "platform/db/SqliteFunctions.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::bench {
+namespace {
+
+int itemCount() { return benchCount("QB_BENCH_SYNC_ITEMS", 10000); }
+
+void fillItems(db::Connection& db)
+{
+    for (int i = 0; i < itemCount(); ++i)
+        db.execute(u"INSERT INTO Item (Code, Description, Type, Branch, HomeBranch, Disposed, IsLinkCode, CostPrice, "
+                   u"DateOfPurchase) VALUES (?, ?, 'Serial', 100, 100, False, False, ?, ?)"_s,
+                   {Variant(u"IT"_s + QString::number(i).rightJustified(6, u'0')), Variant(u"Item "_s + QString::number(i)),
+                    Variant(12.5 + i), Variant(DateTime::fromOle(45000 + i % 365))});
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
+{
+    const auto central = makeCompanyFile({u"Item"_s}, fillItems);
+    const auto branch = makeCompanyFile({u"Item"_s}, [](db::Connection&) {});
+    CompanyConnection() = db::openFileDatabase(branch->path, Password);
+    SyncConnection() = db::openFileDatabase(central->path, Password);
+
+    // The program's own cipher settings and collations, on SQLite directly.
+    sqlite3* bareBranch = nullptr;
+    sqlite3* bareCentral = nullptr;
+    for (auto [path, handle] : {std::pair{branch->path, &bareBranch}, std::pair{central->path, &bareCentral}}) {
+        sqlite3_open_v2(path.toUtf8().constData(), handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        db::SqliteDriver::applyKey(*handle, Password);
+        sqlite3_exec(*handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(*handle, 5000);
+        db::registerJetFunctions(*handle);
+    }
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(bareCentral, "SELECT * FROM Item ORDER BY Code", -1, &select, nullptr);
+    const int columns = sqlite3_column_count(select);
+    std::string insert = "INSERT OR REPLACE INTO Item VALUES (";
+    for (int i = 0; i < columns; ++i)
+        insert += i ? ",?" : "?";
+    insert += ")";
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(bareBranch, insert.c_str(), -1, &upsert, nullptr);
+
+    KeyedCopy copy;
+    copy.Table = u"Item"_s;
+    copy.SourceClauses = u" ORDER BY Code"_s;
+    copy.KeyClause = [](db::Recordset& source) { return KeyText(u"Code"_s, source.value(u"Code"_s)); };
+
+    std::vector<double> runs, bares;
+    int written = 0;
+    for (auto _ : state) {
+        CompanyConnection()->execute(u"DELETE FROM Item"_s);
+        QElapsedTimer t;
+        t.start();
+        written = CopyKeyed(copy);
+        runs.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+
+        CompanyConnection()->execute(u"DELETE FROM Item"_s);
+        t.restart();
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            sqlite3_exec(bareBranch, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (int i = 0; i < columns; ++i)
+                sqlite3_bind_value(upsert, i + 1, sqlite3_column_value(select, i));
+            sqlite3_step(upsert);
+            sqlite3_reset(upsert);
+            sqlite3_exec(bareBranch, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        sqlite3_reset(select);
+        bares.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    const double run = median(runs), bare = median(bares);
+    state.counters["items"] = written;
+    state.counters["run_ms"] = run;
+    state.counters["bare_ms"] = bare;
+    state.counters["ratio"] = bare > 0 ? run / bare : 0;
+
+    sqlite3_finalize(select);
+    sqlite3_finalize(upsert);
+    sqlite3_close(bareBranch);
+    sqlite3_close(bareCentral);
+    closeAndRelease(SyncConnection());
+    CompanyConnection().reset();
+}
+BENCHMARK(BM_KeyedCopyOfItemsOverPreparedUpserts)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+} // namespace qb::bench
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
