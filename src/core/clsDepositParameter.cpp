@@ -1,5 +1,6 @@
 #include "core/clsDepositParameter.h"
 
+#include "core/ParameterPackage.h"
 #include "core/clsDepParamEvo.h"
 #include "core/clsDepParamLegacy.h"
 #include "core/clsDepParamXero.h"
@@ -53,15 +54,7 @@ void clsDepositParameter::setTPInterfaceToForce(std::int32_t code) { m_interface
 
 void clsDepositParameter::Load()
 {
-    if (m_forced) {
-        if (m_interfaceToForce == 0 || m_interfaceToForce == 1 || m_interfaceToForce == 2) {
-            m_evolution = m_interfaceToForce == 1;
-            m_xero = m_interfaceToForce == 2;
-        }
-    } else {
-        m_evolution = EvolutionInterface();
-        m_xero = XeroInterface();
-    }
+    ChooseParameterPackage(m_forced, m_interfaceToForce, m_evolution, m_xero);
     // The old record goes without being saved.
     if (m_evolution)
         m_record = std::make_unique<clsDepParamEvo>();

@@ -1,6 +1,7 @@
 #include "core/clsPastelParameter.h"
 
 #include "core/AccountingWorkstation.h"
+#include "core/ParameterPackage.h"
 #include "core/clsPastelParamLegacy.h"
 #include "core/clsPastelParameterEvo.h"
 #include "core/clsPastelParameterXero.h"
@@ -47,15 +48,7 @@ void clsPastelParameter::setTPInterfaceToForce(std::int32_t code) { m_interfaceT
 
 void clsPastelParameter::Load()
 {
-    if (m_forced) {
-        if (m_interfaceToForce == 0 || m_interfaceToForce == 1 || m_interfaceToForce == 2) {
-            m_evolution = m_interfaceToForce == 1;
-            m_xero = m_interfaceToForce == 2;
-        }
-    } else {
-        m_evolution = EvolutionInterface();
-        m_xero = XeroInterface();
-    }
+    ChooseParameterPackage(m_forced, m_interfaceToForce, m_evolution, m_xero);
     // The old record goes without being saved.
     if (m_evolution)
         m_record = std::make_unique<clsPastelParameterEvo>();
