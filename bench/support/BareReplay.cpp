@@ -113,6 +113,10 @@ std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base
     sqlite3* db = openBare(worked);
     const std::string attach = "ATTACH DATABASE '" + base.toStdString() + "' AS t KEY '" +
                                Password.toStdString() + "'";
+    // An attached file takes the engine's default settings, not the main file's: on SQLCipher 4
+    // the program's (3.x) ones are made the default first.
+    if (!db::SqliteDriver::cipherVersion(db).startsWith(u'3'))
+        sqlite3_exec(db, "PRAGMA cipher_default_compatibility = 3", nullptr, nullptr, nullptr);
     sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr);
     std::vector<Write> out;
     for (const std::string& table : tableNames(db)) {
