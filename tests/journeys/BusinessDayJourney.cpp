@@ -21,6 +21,7 @@
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -500,11 +502,47 @@ void queueTillCashUp(Journey& j, const std::shared_ptr<QStringList>& pages, cons
     });
 }
 
-// Setup > Company: the company keeps its own books, no accounting package.
+// Setup > Company: the delivered company already keeps its own books. An invoice adjective typed
+// as the invoice series' letters is refused with the page of its box shown, the box focused;
+// typed again, the save goes.
 void queueOwnBooks(Journey& j)
 {
-    queueCompanySetUp(j, [&j](QWidget&, const CompanyControl& reach) {
-        j.choose(reach(QStringLiteral("cboInterface")), QStringLiteral("Kestra"));
+    queueCompanySetUp(j, [&j](QWidget& w, const CompanyControl& reach) {
+        EXPECT_EQ(shownText(reach(QStringLiteral("cboInterface"))), QStringLiteral("Kestra"));
+        // The box is full and masked: the old letters are rubbed out before the new ones.
+        QWidget& adjective = reach(QStringLiteral("txtInvoiceAdjective"));
+        j.click(adjective);
+        QTest::keyClick(&adjective, Qt::Key_End);
+        QTest::keyClick(&adjective, Qt::Key_Backspace);
+        QTest::keyClick(&adjective, Qt::Key_Backspace);
+        QTest::keyClicks(&adjective, QStringLiteral("IN"));
+        EXPECT_EQ(shownText(adjective), QStringLiteral("IN"));
+        j.clickTab(w, QStringLiteral("Company Details"));
+    });
+    j.when(QStringLiteral("frmPOSDialogBox"), QStringLiteral("adjective refused"), [&j](QWidget& w) {
+        const QString said = shownText(j.find(w, QStringLiteral("txtPrompt")));
+        EXPECT_TRUE(said.contains(QStringLiteral("Invoice Adjective can not be the same as the first 2 characters of the Invoice number")))
+            << said.toStdString();
+        QWidget* setUp = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmSetupCompany") && top->isVisible())
+                setUp = top;
+        ASSERT_NE(setUp, nullptr);
+        auto& tabs = static_cast<QTabWidget&>(j.find(*setUp, QStringLiteral("SSTab1")));
+        EXPECT_TRUE(tabs.currentWidget()->isAncestorOf(&j.find(*setUp, QStringLiteral("txtInvoiceAdjective"))))
+            << tabs.tabText(tabs.currentIndex()).toStdString();
+        j.screenshot(*setUp, QStringLiteral("refused number's page"));
+        j.click(w, QStringLiteral("Ok"));
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("adjective again"), [&j](QWidget& w) {
+        QWidget& box = j.find(w, QStringLiteral("txtInvoiceAdjective"));
+        EXPECT_EQ(w.focusWidget(), &box);
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, QStringLiteral("TI"));
+        EXPECT_EQ(shownText(box), QStringLiteral("TI"));
+        j.click(w, QStringLiteral("Accept"));
     });
     j.inMain(QStringLiteral("own books"), [](QWidget&) {
         EXPECT_EQ(rows(QStringLiteral("SELECT Interface FROM Parameter")), 0);

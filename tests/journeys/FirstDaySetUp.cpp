@@ -149,9 +149,6 @@ frmGridItem& chartIn(QWidget& w)
 void queueSignIn(Journey& j, const QString& what)
 {
     j.when(QStringLiteral("frmAuth"), what, [&j](QWidget& w) {
-        test::prompts()
-            .expectMsgBox(ui::TextMatch::contains(QStringLiteral("Interface Not Set To Pastel (Default At Setup Company).")))
-            .withTitle(QStringLiteral("Quellbay"));
         j.typeInto(j.find(w, QStringLiteral("txtPassword")), QStringLiteral("anna1"));
         j.click(w, QStringLiteral("Log In"));
     });

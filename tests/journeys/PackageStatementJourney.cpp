@@ -173,6 +173,10 @@ TEST(Journeys, PackageStatement)
         j.screenshot(w, QStringLiteral("set saved"));
         j.click(w, QStringLiteral("Close"));
     });
+    // The company's books are kept in the package from now on: its default interface says so.
+    queueCompanySetUp(j, [&](QWidget&, const CompanyControl& reach) {
+        j.choose(reach(QStringLiteral("cboInterface")), QStringLiteral("Pastel"));
+    });
     j.inMain(QStringLiteral("database set arrow"), [&](QWidget& w) {
         prompts.expectMsgBox(QStringLiteral("Select Database Set: '") + SetName + QStringLiteral("' ?")).answer(ui::vbYes);
         j.toolbar(w, QStringLiteral("Database Set"), SetName);

@@ -3,9 +3,16 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 
+#include "controls/ctlFlexGrid.h"
+#include "core/windows/frmAddUser.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +34,28 @@ void queueSupervisorSignIn(Journey& j)
         // The branch the set-up made.
         j.choose(j.boxBeside(w, QStringLiteral("Branch")), QStringLiteral("Stellenbosch,  Winelands"));
         j.clickTab(w, QStringLiteral("Permissions"));
+        // The rights list scrolled down with the wheel: each box stays beside its own right.
+        auto& user = static_cast<frmAddUser&>(w);
+        QTableView* grid = user.Flex->flexGrid();
+        for (int notch = 0; notch < 10; ++notch) {
+            const QPointF at = QRectF(grid->viewport()->rect()).center();
+            QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(0, 0), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid->viewport(), &wheel);
+        }
+        EXPECT_GT(user.Flex->TopRow(), 0);
+        QCheckBox* counter = nullptr;
+        for (int r = 0; r < user.Flex->Rows(); ++r)
+            if (user.Flex->TextMatrix(r, 1) == QStringLiteral("Counter Staff Menu"))
+                counter = user.chkPermission[static_cast<std::size_t>(r)];
+        ASSERT_NE(counter, nullptr);
+        j.click(*counter);
+        EXPECT_TRUE(counter->isChecked());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboProfiles"))), QStringLiteral("Custom"));
+        j.screenshot(w, QStringLiteral("a right ticked after scrolling"));
+        // His profile replaces the set: only the cash-up heading stays ticked.
         j.choose(j.find(w, QStringLiteral("cboProfiles")), QStringLiteral("Supervisor Cashup"));
+        EXPECT_FALSE(counter->isVisible());
         j.screenshot(w, QStringLiteral("supervisor typed"));
         j.click(w, QStringLiteral("Accept"));
     });

@@ -1004,8 +1004,10 @@ void frmSetupCompany::btnAccept_Click()
     if (const std::optional<FailedCheck> failed = FirstFailedCheckOf(entries)) {
         QWidget* const fields[] = {txtExchangeRate, txtCustInvNum,           txtInvoiceAdjective, txtCustCNNum,
                                    txtSuppInvNum,   chkForcePlantToCostCode, cboBranches,         txtItemCategoryCode};
-        showField(SSTab1, fields[static_cast<int>(failed->field)]);
+        QWidget* const field = fields[static_cast<int>(failed->field)];
+        showField(SSTab1, field);
         showMessage(failed->message);
+        field->setFocus();
         return;
     }
 
@@ -1036,7 +1038,9 @@ void frmSetupCompany::btnAccept_Click()
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (FirstUnconvertibleEntry({numbers[i]})) {
                 showField(SSTab1, numberBoxes[i]);
-                break;
+                showMessage(*failed);
+                numberBoxes[i]->setFocus();
+                return;
             }
         }
         showMessage(*failed);
