@@ -48,10 +48,13 @@ int vbShift(Qt::KeyboardModifiers modifiers)
     return shift;
 }
 
-// Keeps the grid from repainting cell by cell while many cells change.
+// Keeps the grid from repainting cell by cell while many cells change. What is restored is the
+// view's own switch: a pause while the window holds the grid's painting must not leave the view
+// switched off once the window lets go.
 class PaintPause {
 public:
-    explicit PaintPause(QWidget* widget) : m_widget(widget), m_was(widget->updatesEnabled())
+    explicit PaintPause(QWidget* widget)
+        : m_widget(widget), m_was(!widget->testAttribute(Qt::WA_ForceUpdatesDisabled))
     {
         m_widget->setUpdatesEnabled(false);
     }

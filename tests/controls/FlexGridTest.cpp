@@ -116,6 +116,17 @@ TEST(FlexGrid, ANewGridHasOneColumnAndOnlyItsHeaderRow)
     EXPECT_EQ(grid.cboCell()->objectName(), QStringLiteral("cboCell"));
 }
 
+TEST(FlexGrid, PaintsAgainOnceTheWindowThatHeldItsPaintingLetsGo)
+{
+    ctlFlexGrid grid;
+    grid.setCols(2);
+    grid.AddItem(QStringLiteral("a\tb"));
+    grid.setUpdatesEnabled(false);   // the window fills the grid without painting
+    grid.HighlightRow(1, 0xFF, 0);
+    grid.setUpdatesEnabled(true);
+    EXPECT_TRUE(grid.flexGrid()->updatesEnabled());
+}
+
 TEST(FlexGrid, AddItemSplitsTabsAndInsertsWithTheEnabledFlagsFollowingTheRows)
 {
     Grid g(3, 3);

@@ -58,7 +58,11 @@ TEST(Journeys, CustomerBrowser)
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("listed by name"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Description"));
+        // The new customer is listed by its number at once.
+        EXPECT_TRUE(listShows(j, w, QStringLiteral("fgCustomers"), QStringLiteral("Brink, Pieter")))
+            << j.rowsShown(w, QStringLiteral("fgCustomers")).join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("new customer listed"));
+        searchCustomers(j, w, QString(), QStringLiteral("Description"));
         EXPECT_EQ(namesShown(j, w).size(), 30u) << "the first page is 30 customers";
         // The wheel over the list scrolls it to its end; each page is read as it comes into view.
         auto* view = j.find(w, QStringLiteral("fgCustomers")).findChild<QTableView*>();

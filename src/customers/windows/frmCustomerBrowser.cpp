@@ -334,6 +334,12 @@ void frmCustomerBrowser::btnAddNew_Click()
     showModal(dialog);
     if (dialog.CustomerCode().isEmpty())
         return;
+    if (State.Option() == CustomerBrowserState::NoOption) {
+        // With no search chosen nothing would be listed: the new customer is listed by its number.
+        txtFilter->setText(dialog.CustomerCode());
+        radOption_Click(0);
+        return;
+    }
     txtFilter->setText(State.FilterAfterAddNew(dialogValues(), txtFilter->text()));
     RefillCustomerList();
 }
@@ -359,11 +365,10 @@ void frmCustomerBrowser::btnEdit_Click()
 
 void frmCustomerBrowser::btnRefresh_Click()
 {
+    // The whole list again from its start, by number: a refresh that listed nothing would look
+    // like a company without customers.
     txtFilter->clear();
-    State.ClearOption();
-    for (QRadioButton* option : m_options)
-        option->setChecked(false);
-    RefillCustomerList();
+    radOption_Click(0);
 }
 
 void frmCustomerBrowser::btnClose_Click()

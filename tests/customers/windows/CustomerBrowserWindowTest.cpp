@@ -97,9 +97,12 @@ TEST_F(CustomerBrowserWindowTest, OpensEmptyAndListsFromTheStartValueByTheOption
     EXPECT_EQ(w.txtFilter->text(), u"C0"_s);
     EXPECT_EQ(w.txtFilter->maxLength(), 6);
     test::saveScreenshot(w, u"frmCustomerBrowser-listed"_s);
-    // Refresh: no option, an empty list.
+    // Refresh: the whole list again from its start, by number.
     w.btnRefresh_Click();
-    EXPECT_EQ(w.fgCustomers->Rows(), 1);
+    EXPECT_EQ(w.txtFilter->text(), QString());
+    EXPECT_TRUE(w.radNumber->isChecked());
+    EXPECT_GT(w.fgCustomers->Rows(), 1);
+    EXPECT_EQ(w.fgCustomers->TextMatrix(0, 0), u"Number"_s);
 }
 
 TEST_F(CustomerBrowserWindowTest, ScrollingTheListReadsTheNextPages)
@@ -249,6 +252,11 @@ TEST_F(CustomerBrowserWindowTest, AddNewAndEditSetTheFilterBox)
     frmCustomerBrowser w;
     w.Form_Load();
     w.show();
+    // Added before any search: listed by its number.
+    w.btnAddNew_Click();
+    EXPECT_TRUE(w.radNumber->isChecked());
+    EXPECT_EQ(w.txtFilter->text(), u"C045"_s);
+    EXPECT_EQ(w.fgCustomers->TextMatrix(1, 0), u"C045"_s);
     search(w, u"C04"_s, 0);
     w.btnAddNew_Click();
     EXPECT_EQ(w.txtFilter->text(), u"C045"_s);
