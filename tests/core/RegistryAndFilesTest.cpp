@@ -1,7 +1,6 @@
 #include "core/modGeneral/RegistryAndFiles.h"
 
 #include "core/CompanyConnection.h"
-#include "core/ProgramEnd.h"
 #include "core/clsINIFiler.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Folders.h"

@@ -59,11 +59,11 @@ Variant ConnectionStringValue(const QString& key);
 // Opens SyncConnection on "PathKestraSync" (read again when SyncDatabasePath is blank): SQL
 // Server when the location contains "SQL", otherwise the database file. Nothing when none is set.
 void OpenSyncDatabase();
-// SQL Server: when it cannot be reached, says so and ends the program (ProgramEnd).
+// SQL Server: when it cannot be reached, says so and leaves SyncConnection empty.
 void OpenSyncSqlConnection(const QString& connectionString);
-// The database file, with the database password setting. A file that exists but cannot be opened
-// (held exclusively elsewhere) is reported and ends the program; a missing file leaves
-// SyncConnection empty without a message.
+// The database file, with the database password setting. A file that cannot be opened (missing,
+// held elsewhere, another password, no database) leaves SyncConnection empty without a message:
+// the synchronisation reports it and the sign-in goes on.
 void OpenSyncJetConnection(const QString& path);
 
 // The Windows name of the version this system reports itself as (NT 6.2: "Windows 8/Server 2012").
