@@ -389,7 +389,10 @@ void clsUser::SignOut()
 {
     m_activeSession = false;
     m_active = false;
-    Save();
+    // Only the mark: the row may have been edited since this object read it (the user editor,
+    // the synchronisation link), and a whole-row save would put the old values back.
+    if (m_id != 0)
+        ExecuteCompanySql(u"UPDATE Users SET Active = False WHERE UserId = "_s + QString::number(m_id));
 }
 
 clsUser::clsUser()

@@ -126,9 +126,16 @@ TEST_F(UserSignInTest, APasswordSignsInTheActiveUserItBelongsToAndSetsTheMark)
                                                       db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     EXPECT_TRUE(clsUser::PasswordMatches(u"Ann1!"_s, row->value(u"Password"_s).toString()));
 
+    // Edits made to the row while the user works survive the sign-out.
+    ExecuteCompanySql(u"UPDATE Users SET LinkToSync = True, FirstName = 'Annie' WHERE UserId = "_s + QString::number(ann));
     user.SignOut();
     EXPECT_FALSE(user.ActiveSession());
     EXPECT_FALSE(activeMark(ann));
+    const db::RecordsetPtr edited = OpenCompanyRecordset(u"SELECT LinkToSync, FirstName FROM Users WHERE UserId = "_s +
+                                                             QString::number(ann),
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    EXPECT_TRUE(edited->value(u"LinkToSync"_s).toBool());
+    EXPECT_EQ(edited->value(u"FirstName"_s).toString(), u"Annie"_s);
 }
 
 TEST_F(UserSignInTest, AUserStillSignedInElsewhereIsRefusedByPasswordButNotByTag)
