@@ -17,6 +17,7 @@
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QDir>
@@ -25,6 +26,36 @@
 
 namespace qb::journey {
 namespace {
+
+// The progress window runs its steps in one go, repainting its caption at each: the journey
+// cannot act while it runs, so it notes each caption as it is painted and takes the window's
+// picture as the window hides itself.
+class ProgressWatch : public QObject {
+public:
+    explicit ProgressWatch(Journey& j) : m_j(j) { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    QStringList captions;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->window()->objectName() != QStringLiteral("frmUpdatingSync"))
+            return false;
+        if (e->type() == QEvent::Paint) {
+            if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() &&
+                                                       (captions.isEmpty() || captions.back() != label->text()))
+                captions << label->text();
+        } else if (e->type() == QEvent::Hide && w->isWindow() && !m_shot) {
+            m_shot = true;
+            m_j.screenshot(*w, QStringLiteral("progress at its last step"));
+        }
+        return false;
+    }
+
+private:
+    Journey& m_j;
+    bool m_shot = false;
+};
 
 TEST(Journeys, CentralSyncAtSignIn)
 {
@@ -92,6 +123,7 @@ TEST(Journeys, CentralSyncAtSignIn)
     j.whenReady(QString(), QStringLiteral("signed out"), loginOffered, [&](QWidget& w) {
         j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
     });
+    ProgressWatch progress(j);
     j.when(QStringLiteral("frmAuth"), QStringLiteral("linked user signs in"), [&](QWidget& w) {
         j.typeInto(j.find(w, QStringLiteral("txtPassword")), QStringLiteral("anna1"));
         j.click(w, QStringLiteral("Log In"));
@@ -101,6 +133,9 @@ TEST(Journeys, CentralSyncAtSignIn)
     }, 5000);
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the synchronisation"), [&](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SyncSchedule")).toInt32(), 2);
+        EXPECT_TRUE(progress.captions.contains(QStringLiteral("Sync - Updating Branch 1 of 18")))
+            << progress.captions.join(u'|').toStdString();
+        EXPECT_EQ(progress.captions.back(), QStringLiteral("Sync - Updating Branch Transfer OUT 18 of 18"));
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM ErrorLog WHERE ReferenceType = 'frmUpdatingSync'")).toInt32(), 0);
         j.screenshot(w, QStringLiteral("chart"));
         j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Branches")});

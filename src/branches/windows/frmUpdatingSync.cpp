@@ -5,6 +5,7 @@
 #include "controls/Twips.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,7 +24,15 @@ frmUpdatingSync::frmUpdatingSync(QWidget* parent) : QDialog(parent)
     setWindowTitle(u"Quellbay"_s);
     setModal(true);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setFixedSize(px(InnerWidth), px(InnerHeight));
+    QFont status(u"MS Sans Serif"_s);
+    status.setPointSizeF(8.25);
+    status.setBold(true);
+    // Wide enough for the longest step caption in the font this machine puts in its place.
+    const QFontMetrics metrics(status);
+    int captionWidth = px(InnerWidth - 240);
+    for (const SyncStep& step : SyncSteps())
+        captionWidth = std::max(captionWidth, metrics.horizontalAdvance(step.Caption) + metrics.averageCharWidth());
+    setFixedSize(captionWidth + px(240), px(InnerHeight));
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(u"Shape1"_s);
@@ -36,15 +45,12 @@ frmUpdatingSync::frmUpdatingSync(QWidget* parent) : QDialog(parent)
     upload.setPointSizeF(9.75);
     upload.setBold(true);
     lblUpload->setFont(upload);
-    lblUpload->setGeometry(px(120), px(60), px(InnerWidth - 240), px(330));
+    lblUpload->setGeometry(px(120), px(60), captionWidth, px(330));
 
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(u"lblStatus"_s);
-    QFont status(u"MS Sans Serif"_s);
-    status.setPointSizeF(8.25);
-    status.setBold(true);
     lblStatus->setFont(status);
-    lblStatus->setGeometry(px(120), px(450), px(InnerWidth - 240), px(330));
+    lblStatus->setGeometry(px(120), px(450), captionWidth, px(330));
 
     setWindowIcon(MainWindowIcon());
 }
