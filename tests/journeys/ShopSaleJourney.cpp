@@ -77,8 +77,12 @@ void queueAccountReceipt(Journey& j)
     j.inMain(QStringLiteral("account payments"),
              [&j](QWidget& w) { j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Account Payments")); });
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("paying customer"), [&j](QWidget& w) {
+        // The payment only picks a customer: adding and editing are not offered here.
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnAddNew")).isEnabled());
         searchCustomers(j, w, QStringLiteral("Ka"), QStringLiteral("Description"));
         j.clickCell(w, QStringLiteral("Kaya Builders"));
+        EXPECT_FALSE(j.find(w, QStringLiteral("btnEdit")).isEnabled());
+        j.screenshot(w, QStringLiteral("paying customer chosen"));
         j.click(w, QStringLiteral("Select <F7>"));
     });
     j.when(QStringLiteral("frmPOSSplitPayments"), QStringLiteral("receipt window"), [&j](QWidget& w) {

@@ -184,6 +184,9 @@ void frmCustomerBrowser::Form_Load()
     setWindowIcon(ProgramIcon());
     m_customerWindow->NewContract = State.NewContract;
     SetupCustomerGrid();
+    // Where the browser only picks a customer (the till's account payment), Add New and Edit are
+    // shown unavailable rather than left to do nothing when pressed.
+    btnAddNew->setEnabled(State.EnableEdit);
     btnEdit->setEnabled(false);
     btnSelect->setEnabled(false);
     btnSelect->setVisible(State.Search);
@@ -254,7 +257,7 @@ void frmCustomerBrowser::fgCustomers_VScroll()
 
 void frmCustomerBrowser::fgCustomers_ItemClick()
 {
-    btnEdit->setEnabled(true);
+    btnEdit->setEnabled(State.EnableEdit);
     btnSelect->setEnabled(true);
 }
 

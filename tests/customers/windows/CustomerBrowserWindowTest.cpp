@@ -183,7 +183,12 @@ TEST_F(CustomerBrowserWindowTest, ModesDecideWhatSelectAndDoubleClickDo)
         w.State.EnableEdit = false;
         w.Form_Load();
         w.show();
+        // Picking only: Add New and Edit are shown unavailable, also once a row is chosen.
+        EXPECT_FALSE(w.btnAddNew->isEnabled());
         search(w, u"Brown"_s, 1);
+        w.fgCustomers_ItemClick();
+        EXPECT_FALSE(w.btnEdit->isEnabled());
+        EXPECT_TRUE(w.btnSelect->isEnabled());
         w.btnSelect_Click();
         w.fgCustomers_DblClick();
         EXPECT_EQ(opened, (QStringList{u"BR01|Brown"_s, u"BR01|Brown"_s}));
