@@ -229,12 +229,17 @@ void WorkOrderCreditNote::CalculateCreditTotals()
     if (CreditLines.empty())
         return;
     Currency creditIncl, creditExcl, remainingIncl, remainingExcl;
+    // Each line's share without tax in whole cents, as the invoice and the saved credit note
+    // take it: the whole invoice credited then splits its tax exactly as the invoice did.
+    const auto exclCents = [](double f, Currency incl) {
+        return Currency::fromDouble(std::round(f * incl.toDouble() * 100.0) / 100.0);
+    };
     for (const CreditLine& e : CreditLines) {
         const double f = 100.0 / (number(e.TaxPerc) + 100.0);
         creditIncl += e.Allocation;
-        creditExcl += Currency::fromDouble(f * e.Allocation.toDouble());
+        creditExcl += exclCents(f, e.Allocation);
         remainingIncl += e.NewTotal;
-        remainingExcl += Currency::fromDouble(f * e.NewTotal.toDouble());
+        remainingExcl += exclCents(f, e.NewTotal);
     }
     setCaption(u"lblCNIncl"_s, shown(creditIncl));
     setCaption(u"lblCNExcl"_s, shown(creditExcl));

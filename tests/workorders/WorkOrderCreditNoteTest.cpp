@@ -169,6 +169,31 @@ TEST_F(WorkOrderCreditNoteTest, TheInvoiceLinesAndWhatEarlierCreditNotesTookOff)
     EXPECT_EQ(n.Caption(u"lblCNIncl"_s), u"130.00"_s);
 }
 
+// 345.00, 100.00 and 50.00 at 15 %: each line's share without tax rounds to cents on its own
+// (300.00 + 86.96 + 43.48), so the whole invoice credited splits 495.00 as the invoice does, and
+// the saved credit note carries the same tax.
+TEST_F(WorkOrderCreditNoteTest, AWholeCreditSplitsItsTaxAsTheInvoice)
+{
+    const std::int32_t invoice = document(0, {{"LAB", 1, 345}, {"OIL", 4, 100}, {"LAB", 1, 50}});
+    WorkOrderCreditNote n = opened(invoice);
+    n.AllocateAll();
+    n.CalculateCreditTotals();
+    const std::pair<const char*, const char*> captions[] = {
+        {"lblInvoiceExcl", "430.44"}, {"lblInvoiceTax", "64.56"}, {"lblCNIncl", "495.00"},
+        {"lblCNExcl", "430.44"},      {"lblCNTax", "64.56"},      {"lblAdjustedExcl", "0.00"},
+    };
+    for (const auto& [name, value] : captions)
+        EXPECT_EQ(n.Caption(QString::fromLatin1(name)), QString::fromLatin1(value)) << name;
+    // Part of it: the remaining lines split by the same rule.
+    n.AmountEdited(1, u"0"_s, u"0"_s);
+    EXPECT_EQ(n.Caption(u"lblCNExcl"_s), u"343.48"_s);
+    EXPECT_EQ(n.Caption(u"lblAdjustedExcl"_s), u"86.96"_s);
+    EXPECT_EQ(n.Caption(u"lblAdjustedTax"_s), u"13.04"_s);
+    n.AmountEdited(1, u"100"_s, u"4"_s);
+    const std::int32_t id = n.SaveCreditNote(u"-1"_s, QDate(2024, 5, 18));
+    EXPECT_EQ(text(u"SELECT TaxAmount FROM TransactionHeader WHERE ID = "_s + SqlNumber(id)), u"-64.56"_s);
+}
+
 TEST_F(WorkOrderCreditNoteTest, NoInvoiceOrAnInvoiceNotFound)
 {
     WorkOrderCreditNote none;

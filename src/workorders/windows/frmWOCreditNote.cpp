@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -86,12 +88,17 @@ frmWOCreditNote::frmWOCreditNote(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout(frameMain);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
-    const std::pair<int, const char*> groups[] = {{8, "Prev Cr Note"}, {10, "Balance"}};
-    for (const auto& [column, caption] : groups) {
-        QLabel* g = label(frameMain, column == 8 ? u"Label5"_s : u"Label6"_s, QString::fromLatin1(caption));
-        g->setAlignment(Qt::AlignCenter);
+    // The credit's columns carry the heads of the totals they add up to, so "Value" reads as
+    // what is left of the line once this credit note is taken off.
+    const std::tuple<int, int, const char*, const char*> groups[] = {{8, 2, "Label5", "Prev Cr Note"},
+                                                                     {10, 2, "Label6", "Balance"},
+                                                                     {12, 2, "lblCreditNoteGroupH", "Credit Note"},
+                                                                     {14, 1, "lblRemainingGroupH", "Remaining"}};
+    for (const auto& [column, span, name, caption] : groups) {
+        QLabel* g = label(frameMain, QString::fromLatin1(name), QString::fromLatin1(caption));
+        g->setAlignment(column == 14 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         g->setStyleSheet(u"font-weight: bold;"_s);
-        grid->addWidget(g, 0, column, 1, 2);
+        grid->addWidget(g, 0, column, 1, span);
     }
     const char* heads[][2] = {{"lblNbrH", ""},
                               {"lblRateCodeH", "Item/Code"},
@@ -369,6 +376,7 @@ void frmWOCreditNote::ClearLineRows()
         txtAllocation[k]->setText(u"0.00"_s);
         txtAllocationQty[k]->setText(u"0.00"_s);
         txtAllocationQty[k]->setStyleSheet(QString());
+        txtAllocationQty[k]->setToolTip(QString());
         chkAllocate[k]->setChecked(false);
     }
 }
@@ -399,8 +407,11 @@ void frmWOCreditNote::ShowLinePage(int first, int last)
         txtAllocation[r]->setText(shown(e.Allocation));
         lblNewTotal[r]->setText(shown(e.NewTotal));
         txtAllocationQty[r]->setText(shown(e.AllocationQty));
-        // A quantity that drives the amount sits in a white box; any other in a black one.
-        txtAllocationQty[r]->setStyleSheet(e.POSItem ? QString() : u"background-color: black; color: white;"_s);
+        // A quantity that drives the amount sits in a white box; any other, which leaves the
+        // amount as it is, in a grey one that still reads.
+        txtAllocationQty[r]->setStyleSheet(e.POSItem ? QString()
+                                                     : u"background-color: #e0e0e0; color: #404040;"_s);
+        txtAllocationQty[r]->setToolTip(e.POSItem ? QString() : u"The quantity does not change this line's amount"_s);
         chkAllocate[r]->setChecked(e.Allocate);
     }
 }

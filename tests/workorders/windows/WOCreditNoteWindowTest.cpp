@@ -175,9 +175,13 @@ TEST_F(WOCreditNoteWindowTest, OpensWithEveryLineCreditedInFull)
     EXPECT_FALSE(w.dpPaymentDate->isEnabled());
     EXPECT_EQ(w.cboPOSPrinter->count(), 1);
     EXPECT_EQ(w.cboReportPrinter->currentText(), u"Screen Print"_s);
-    // A line that is not a POS item has a black quantity box.
-    EXPECT_TRUE(w.txtAllocationQty[0]->styleSheet().contains(u"black"_s));
+    // A line that is not a POS item has a grey quantity box whose figure still reads; the
+    // credit's columns are headed by the totals they add up to.
+    EXPECT_TRUE(w.txtAllocationQty[0]->styleSheet().contains(u"background-color: #e0e0e0"_s));
+    EXPECT_FALSE(w.txtAllocationQty[0]->styleSheet().contains(u"black"_s));
     EXPECT_TRUE(w.txtAllocationQty[1]->styleSheet().isEmpty());
+    EXPECT_EQ(w.findChild<QLabel*>(u"lblCreditNoteGroupH"_s)->text(), u"Credit Note"_s);
+    EXPECT_EQ(w.findChild<QLabel*>(u"lblRemainingGroupH"_s)->text(), u"Remaining"_s);
 
     // The user's edits: a POS quantity drives the amount, an emptied box turns to 0.00 at once.
     type(*w.txtAllocationQty[1], u"2"_s);
