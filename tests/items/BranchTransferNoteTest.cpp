@@ -56,6 +56,7 @@ TEST_F(BranchTransferNoteTest, ThreeLinesUnderOneHeadingWithoutTaxOrLogo)
     ASSERT_EQ(doc.pages.size(), 1u);
     const QStringList texts = doc.pages[0].texts();
     EXPECT_TRUE(texts.contains(u"Quell Hire"_s));
+    EXPECT_TRUE(texts.contains(u"Branch Transfer Note"_s));
     EXPECT_TRUE(texts.contains(u"05 March 2026"_s));
     // The last row is the current one when the note is made.
     EXPECT_TRUE(texts.contains(u"BT00003"_s));
