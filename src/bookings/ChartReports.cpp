@@ -250,7 +250,7 @@ QStringList InvalidChargeCodesReport(const QString& packageName, const DateTime&
                       u"<font color='darkblue'><b>Time and date report was printed: "_s + Variant(printed).toString() +
                           u"</b></font></br>"_s,
                       u"<table border='1' width='580' cellpadding='2' cellspacing='0'>"_s,
-                      u"<tr>"_s, u"<td>&nbsp</td>"_s, u"<td>&nbsp</td>"_s, u"</tr>"_s,
+                      u"<tr>"_s, u"<td>&nbsp;</td>"_s, u"<td>&nbsp;</td>"_s, u"</tr>"_s,
                       u"<tr>"_s,
                       u"<td><font color='darkblue'><u><b>Code</b></u></font></td>"_s,
                       u"<td><font color='darkblue'><u><b>Description</b></u></font></td>"_s,

@@ -18,7 +18,7 @@ QString generalDate(const Variant& v) { return vbFormat(v, u"General Date"_s); }
 QString UserNameText(std::int16_t userId, bool html)
 {
     if (userId < 1)
-        return html ? u"&nbsp"_s : QString();
+        return html ? u"&nbsp;"_s : QString();
     clsUser user;
     user.LoadFromId(userId);
     return html ? esc(user.UserName()) : user.UserName();
@@ -27,7 +27,7 @@ QString UserNameText(std::int16_t userId, bool html)
 QString EditStampText(const DateTime& stamp, bool html)
 {
     if (stamp.isZero())
-        return html ? u"&nbsp"_s : QString();
+        return html ? u"&nbsp;"_s : QString();
     return generalDate(Variant(stamp));
 }
 
@@ -42,7 +42,7 @@ QString CheckStatusHtml(const CheckListLine& line)
                            : u"<INPUT TYPE='checkbox' disabled='false' >"_s) +
             esc(line.Memo);
     case 2:
-        return line.DateValue.isNull() || line.DateValue.toString().isEmpty() ? u"&nbsp"_s
+        return line.DateValue.isNull() || line.DateValue.toString().isEmpty() ? u"&nbsp;"_s
                                                                                : esc(generalDate(line.DateValue));
     default: return QString();
     }

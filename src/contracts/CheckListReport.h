@@ -25,9 +25,9 @@ struct CheckListLine {
 };
 
 // The sign-in name of the user with the id; the grid form gives "" for no user, the HTML form
-// "&nbsp".
+// "&nbsp;".
 QString UserNameText(std::int16_t userId, bool html);
-// The time stamp in the general date format; never edited gives "" or "&nbsp".
+// The time stamp in the general date format; never edited gives "" or "&nbsp;".
 QString EditStampText(const DateTime& stamp, bool html);
 // The status cell of a line; values are escaped.
 QString CheckStatusHtml(const CheckListLine& line);

@@ -133,7 +133,7 @@ std::optional<QStringList> POSSalesStatusPage(const DateTime& firstDay, const Da
          << u"<td align = 'left'><b>Total Excl: "_s + ReportPage::money(excl) + u"</b></td>"_s
          << u"<td align = 'left'><b>Total Incl: "_s + ReportPage::money(incl) + u"</b></td>"_s << u"</tr>"_s;
     for (int i = 0; i < 2; ++i)
-        page << u"<tr>"_s << u"<td>&nbsp</td>"_s << u"<td>&nbsp</td>"_s << u"<td>&nbsp</td>"_s << u"</tr>"_s;
+        page << u"<tr>"_s << u"<td>&nbsp;</td>"_s << u"<td>&nbsp;</td>"_s << u"<td>&nbsp;</td>"_s << u"</tr>"_s;
     const Currency n = Currency::fromInt(count);
     page << u"<table border='0' td align = 'center' width='580' cellpadding='2' cellspacing='0'><font size = '4'>"_s
             u"<font color = 'darkblue'><u>Averages</u></font></td>"_s
@@ -145,7 +145,7 @@ std::optional<QStringList> POSSalesStatusPage(const DateTime& firstDay, const Da
                 vbFormat(Variant(static_cast<double>(items) / count), u"0.0"_s) + u"</b></td>"_s
          << u"</tr>"_s;
     for (int i = 0; i < 2; ++i)
-        page << u"<tr>"_s << u"<td>&nbsp</td>"_s << u"<td>&nbsp</td>"_s << u"</tr>"_s;
+        page << u"<tr>"_s << u"<td>&nbsp;</td>"_s << u"<td>&nbsp;</td>"_s << u"</tr>"_s;
     page << u"</body>"_s << u"</html>"_s;
     if (progress)
         progress(0, 0);

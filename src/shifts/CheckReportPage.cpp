@@ -49,7 +49,7 @@ QStringList CheckReportPage::lines() const
         << u"<font color='darkblue'><b>Time and date report was printed: "_s + Variant(clock::now()).toString() +
                u"</b></font></br>"_s;
     out << m_extra << m_table;
-    out << u"<tr>"_s << u"<td>&nbsp</td>"_s << u"<td>&nbsp</td>"_s << u"</tr>"_s;
+    out << u"<tr>"_s << u"<td>&nbsp;</td>"_s << u"<td>&nbsp;</td>"_s << u"</tr>"_s;
     out << u"<tr>"_s << m_headerCells << u"</tr>"_s;
     out << m_rows;
     out << u"</body>"_s << u"</html>"_s;

@@ -61,7 +61,7 @@ QString CashUpLocationName(std::int64_t location)
 
 namespace {
 
-const QString kBlank = u"<td>&nbsp</td>"_s;
+const QString kBlank = u"<td>&nbsp;</td>"_s;
 
 QString esc(const QString& v) { return v.trimmed().toHtmlEscaped(); }
 

@@ -20,7 +20,7 @@ QStringList blankRow()
 {
     QStringList row{u"<tr>"_s};
     for (int i = 0; i < 6; ++i)
-        row << u"<td>&nbsp</td>"_s;
+        row << u"<td>&nbsp;</td>"_s;
     return row << u"</tr>"_s;
 }
 
@@ -73,7 +73,7 @@ QStringList ShiftSummaryPages::ImportedDocumentsLines(const ImportedDocumentsLis
         if (firstOfShift)
             out << blankRow() << u"<tr>"_s << cell(html(d.User)) << cell(html(d.ShiftNumber));
         else
-            out << u"<tr>"_s << u"<td>&nbsp</td>"_s << u"<td>&nbsp</td>"_s;
+            out << u"<tr>"_s << u"<td>&nbsp;</td>"_s << u"<td>&nbsp;</td>"_s;
         out << cell(html(d.DocType)) << cell(html(d.DocNumber)) << cell(QString::number(d.Transactions))
             << cell(vbFormat(Variant(d.DocValue), u"0.00"_s)) << u"</tr>"_s;
     }

@@ -137,7 +137,7 @@ ReportCell headerCell(int columns, const char* align, const char* drawn, const Q
     const QString content = bold ? u"<b>"_s + text.toHtmlEscaped() + u"</b>"_s : text.toHtmlEscaped();
     return {open + u" style='"_s + borders(drawn, "LTBR") + u"' align = '"_s + QString::fromLatin1(align) +
                 u"'><font size = "_s + QString::number(fontSize) + u" face = 'Arial'>"_s + content +
-                (nbsp ? u"&nbsp"_s : QString()) + u"</font></td>"_s,
+                (nbsp ? u"&nbsp;"_s : QString()) + u"</font></td>"_s,
             text, std::nullopt, bold, columns, rows};
 }
 
@@ -157,7 +157,7 @@ ReportCell lineCell(int columns, const char* align, const char* drawn, const QSt
     const QString content = bold ? u"<B>"_s + text.toHtmlEscaped() + u"</B>"_s : text.toHtmlEscaped();
     return {u"<td colspan"_s + eq + QString::number(columns) + u" style='"_s +
                 borders(drawn, footer ? "LTBR" : "TRBL") + u"' align='"_s + QString::fromLatin1(align) +
-                u"' ><FONT size='1'>"_s + content + u"&nbsp</FONT></td>"_s,
+                u"' ><FONT size='1'>"_s + content + u"&nbsp;</FONT></td>"_s,
             text, number, bold, columns, 1};
 }
 

@@ -78,22 +78,22 @@ TEST_F(CheckListReportTest, PageMatchesTheReferenceAndEscapesValues)
 <td align = 'left'><font size='3'>2</font></td>
 <td align = 'right '><font size='3'>Deposit</font></td>
 <td align = 'left'><font size='3'><INPUT TYPE='checkbox' disabled='false' >R&amp;D paid</font></td>
-<td align = 'left'><font size='3'>&nbsp</font></td>
-<td align = 'left '><font size='3'>&nbsp</font></td>
+<td align = 'left'><font size='3'>&nbsp;</font></td>
+<td align = 'left '><font size='3'>&nbsp;</font></td>
 </tr>
 <tr>
 <td align = 'left'><font size='3'>3</font></td>
 <td align = 'right '><font size='3'>Inspected</font></td>
-<td align = 'left'><font size='3'>&nbsp</font></td>
-<td align = 'left'><font size='3'>&nbsp</font></td>
-<td align = 'left '><font size='3'>&nbsp</font></td>
+<td align = 'left'><font size='3'>&nbsp;</font></td>
+<td align = 'left'><font size='3'>&nbsp;</font></td>
+<td align = 'left '><font size='3'>&nbsp;</font></td>
 </tr>
 <tr>
 <td align = 'left'><font size='3'>4</font></td>
 <td align = 'right '><font size='3'>Keys</font></td>
 <td align = 'left'><font size='3'><INPUT TYPE='checkbox' disabled='false'  Checked ></font></td>
-<td align = 'left'><font size='3'>&nbsp</font></td>
-<td align = 'left '><font size='3'>&nbsp</font></td>
+<td align = 'left'><font size='3'>&nbsp;</font></td>
+<td align = 'left '><font size='3'>&nbsp;</font></td>
 </tr>
 </body>
 </html>

@@ -35,22 +35,22 @@ TEST_F(CashAuditReportTest, TillShiftsByLocationFrontDeskSumsAndTheDocumentsPass
     EXPECT_EQ(occurrences(page, u"<u><b>Restaurant</font>"_s), 1);
     EXPECT_EQ(occurrences(page, u"<u><b>Front Desk</font>"_s), 1);
     // F1: departure 100 and POS 20 (payment type 1 counts too); F2 has nothing but its row.
-    EXPECT_TRUE(page.contains(u"<u><b>F1 - Ann</font></b></u></td>\n<td>&nbsp</td>\n</tr>\n<tr>\n"
-                              u"<td align = 'right'>POS</font></td>\n<td>&nbsp</td>\n<td align = 'left'>20.00</font></td>"_s))
+    EXPECT_TRUE(page.contains(u"<u><b>F1 - Ann</font></b></u></td>\n<td>&nbsp;</td>\n</tr>\n<tr>\n"
+                              u"<td align = 'right'>POS</font></td>\n<td>&nbsp;</td>\n<td align = 'left'>20.00</font></td>"_s))
         << page.toStdString();
-    EXPECT_TRUE(page.contains(u"<u><b>F2 - Zed</font></b></u></td>\n<td>&nbsp</td>\n</tr>\n<tr>\n<td>&nbsp</td>\n"
-                              u"<td>&nbsp</td>"_s));
+    EXPECT_TRUE(page.contains(u"<u><b>F2 - Zed</font></b></u></td>\n<td>&nbsp;</td>\n</tr>\n<tr>\n<td>&nbsp;</td>\n"
+                              u"<td>&nbsp;</td>"_s));
     EXPECT_TRUE(page.contains(u"<td align = 'right'><b>162.00</b></font></td>"_s));   // 30+5+7 + 100+20
     EXPECT_TRUE(page.contains(u"<td align = 'center'>Deposit Raised</td>\n<td align = 'center'>50.00</td>"_s));
     EXPECT_TRUE(page.contains(u"<td align = 'center'>Issue GIN</td>\n<td align = 'center'>20.00</td>"_s));
     EXPECT_TRUE(page.contains(u"<td align = 'right'><b>Non Financial Total</td>\n<td align = 'right'><b>70.00</td>"_s));
     // Documents passed: the deposit raised has no invoice number; the GIN document is not passed.
     EXPECT_TRUE(page.contains(u"D-2</font></td>\n<td align = 'center'><font size=2 face='Arial'>Restaurant</font></td>\n"
-                              u"<td>&nbsp</td>"_s));
+                              u"<td>&nbsp;</td>"_s));
     EXPECT_TRUE(page.contains(u"D-1</font></td>\n<td align = 'center'><font size=2 face='Arial'>Restaurant</font></td>\n"
                               u"<td align = 'center'><font size=2 face='Arial'>INV9</font></td>"_s));
     EXPECT_FALSE(page.contains(u"D-3"_s));
-    EXPECT_TRUE(page.contains(u"Third Party Software Total</font></td>\n<td>&nbsp</td>\n<td>&nbsp</td>\n"
+    EXPECT_TRUE(page.contains(u"Third Party Software Total</font></td>\n<td>&nbsp;</td>\n<td>&nbsp;</td>\n"
                               u"<td align = 'right'><b><br><font size=2 face='Arial'>180.00</font></td>"_s));
 }
 

@@ -116,7 +116,7 @@ TEST_F(DetailedShiftSummaryTest, CashSalesByChargeWithRemovedLines)
     EXPECT_TRUE(sales.contains(u"<td><font color='black'>VOID</font></td>\n<td><font color='black'><i>FUEL</i>"_s));
     // The document's own amount, not its charges', beside the quantity of its charges.
     EXPECT_TRUE(sales.contains(u"<td class='total'>5</td>\n<td class='total'>95.00</td>"_s)) << sales.toStdString();
-    EXPECT_TRUE(sales.contains(u"SHIFT TOTAL: </font><b></td>\n<td>&nbsp</td>\n<td class='total'>95.00</td>"_s));
+    EXPECT_TRUE(sales.contains(u"SHIFT TOTAL: </font><b></td>\n<td>&nbsp;</td>\n<td class='total'>95.00</td>"_s));
     EXPECT_TRUE(p.contains(u"<td class='total' colspan='4'>Cash Book Total :</td>\n<td class='total'>95.00</td>"_s));
 }
 

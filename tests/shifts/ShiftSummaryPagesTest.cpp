@@ -82,7 +82,7 @@ TEST_F(ShiftSummaryPagesTest, ImportedDocumentsByShiftWithTheirUserOnce)
     EXPECT_EQ(page.count(u"<td>anna</td>"_s), 1);
     EXPECT_EQ(page.count(u"<td>ben</td>"_s), 1);
     // One blank row under the table's top, one before each shift.
-    EXPECT_EQ(lines.count(u"<td>&nbsp</td>"_s), 6 * 3 + 2);
+    EXPECT_EQ(lines.count(u"<td>&nbsp;</td>"_s), 6 * 3 + 2);
     EXPECT_TRUE(page.contains(u"<td>CN1</td>\n<td>1</td>\n<td>-20.00</td>"_s)) << page.toStdString();
     EXPECT_TRUE(page.contains(u"<td>120.50</td>"_s));
     EXPECT_TRUE(lines.last() == u"</html>"_s);

@@ -176,7 +176,7 @@ TEST_F(ShiftLookupsTest, DepositWordsCustomersItemsAndOrderCells)
                               .arg(delivery).arg(barSale));
         return count(u"SELECT MAX(ID) FROM TransactionHeader"_s);
     };
-    const QString empty = u"<td>&nbsp</td>"_s;
+    const QString empty = u"<td>&nbsp;</td>"_s;
     const struct {
         std::int32_t id;
         QString cell;

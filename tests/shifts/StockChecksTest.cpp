@@ -166,7 +166,7 @@ TEST(CheckReportPageTest, FrameSpacerHeaderAndEscapedValues)
     EXPECT_EQ(lines[4], u"<font size='5' color='darkblue'><b>Items With An Invalid Pastel Code</b></font><br>"_s);
     EXPECT_TRUE(lines[5].startsWith(u"<font color='darkblue'><b>Time and date report was printed: "_s));
     EXPECT_EQ(lines[6], CheckReportPage::TableFull);
-    EXPECT_EQ(lines.mid(7, 4), (QStringList{u"<tr>"_s, u"<td>&nbsp</td>"_s, u"<td>&nbsp</td>"_s, u"</tr>"_s}));
+    EXPECT_EQ(lines.mid(7, 4), (QStringList{u"<tr>"_s, u"<td>&nbsp;</td>"_s, u"<td>&nbsp;</td>"_s, u"</tr>"_s}));
     EXPECT_EQ(lines.mid(11, 5), (QStringList{u"<tr>"_s, u"<td><font color='darkblue'><u><b>Code</b></u></font></td>"_s,
                                              u"<td><font color='darkblue'><u><b>Status</b></u></font></td>"_s,
                                              u"<td><font color='darkblue'><u><b>Pastel</b></u></font></td>"_s,

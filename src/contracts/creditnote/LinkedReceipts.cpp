@@ -86,7 +86,7 @@ QStringList ReceiptsReportLines(const QString& lastHeading, const std::vector<Re
                       u"<font color='darkblue'><b>Time and date report was printed: "_s +
                           html(vbFormat(Variant(clock::now()), u"General Date"_s)) + u"</b></font></br>"_s,
                       u"<table border='1' width='580' cellpadding='2' cellspacing='0'>"_s,
-                      u"<tr>"_s, u"<td>&nbsp</td>"_s, u"<td>&nbsp</td>"_s, u"</tr>"_s, u"<tr>"_s};
+                      u"<tr>"_s, u"<td>&nbsp;</td>"_s, u"<td>&nbsp;</td>"_s, u"</tr>"_s, u"<tr>"_s};
     for (const QString& heading : {u"Trans Id"_s, u"Receipt Number"_s, u"Receipt Amount"_s, u"Invoice Number"_s, lastHeading})
         lines << u"<td><font color='darkblue'><u><b>"_s + heading + u"</b></u></font></td>"_s;
     lines << u"</tr>"_s;

@@ -200,7 +200,7 @@ void frmAuditLog::btnReport_Click()
     }
     lines << u"<tr>"_s;
     for (int i = 0; i < 5; ++i) {
-        lines << u"<td>&nbsp</td>"_s;
+        lines << u"<td>&nbsp;</td>"_s;
     }
     lines << u"</tr>"_s << u"</body>"_s << u"</html>"_s;
 

@@ -469,8 +469,8 @@ private:
         m_out << u"<tr>"_s;
         for (int i = 0; i < 5; ++i)
             m_out << u"<td>&nbsp;</td>"_s;
-        m_out << u"</tr>"_s << u"<tr>"_s << u"<td>&nbsp</td>"_s << u"<td>&nbsp</td>"_s
-              << u"<td align = 'right'><b><font color='black'>SHIFT TOTAL: </font><b></td>"_s << u"<td>&nbsp</td>"_s
+        m_out << u"</tr>"_s << u"<tr>"_s << u"<td>&nbsp;</td>"_s << u"<td>&nbsp;</td>"_s
+              << u"<td align = 'right'><b><font color='black'>SHIFT TOTAL: </font><b></td>"_s << u"<td>&nbsp;</td>"_s
               << td("total", amount(section)) << u"</tr>"_s << u"</table>"_s << u"</p>"_s;
     }
 

@@ -12,7 +12,7 @@ namespace qb {
 
 namespace {
 
-const QString kEmptyCell = u"<td>&nbsp</td>"_s;
+const QString kEmptyCell = u"<td>&nbsp;</td>"_s;
 
 db::RecordsetPtr open(const QString& sql, const QList<Variant>& params = {})
 {

@@ -115,7 +115,7 @@ TEST(AuditLogWindow, AUsersEntriesAndTheEscapedReport)
     EXPECT_TRUE(html.contains(u"<td><font color='black'>&lt;x&gt; &amp; y</font></td>"_s));
     EXPECT_FALSE(html.contains(u"<x>"_s));
     EXPECT_TRUE(html.contains(u"Time and date report was printed: 15/03/2024 10:30:00"_s));
-    EXPECT_TRUE(html.endsWith(u"<tr>\r\n"_s + QString(u"<td>&nbsp</td>\r\n"_s).repeated(5) + u"</tr>\r\n</body>\r\n</html>\r\n"_s));
+    EXPECT_TRUE(html.endsWith(u"<tr>\r\n"_s + QString(u"<td>&nbsp;</td>\r\n"_s).repeated(5) + u"</tr>\r\n</body>\r\n</html>\r\n"_s));
 
     // Closing returns the window to the per-booking layout.
     w.btnClose_Click();
