@@ -11,6 +11,7 @@
 #include "core/modGeneral/Printing.h"
 #include "platform/system/Regional.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,18 @@ TEST(Journeys, ReportSelection)
                     j.screenshot(w, QStringLiteral("window stays open"));
                     j.click(w, QStringLiteral("Close"));
                 });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("customer list menu"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Customer"), QStringLiteral("List Customers")});
+    });
+    j.when(QStringLiteral("frmReportHistory"), QStringLiteral("customer list"), [&](QWidget& w) {
+        // The filter's entries are shown whole.
+        auto& filter = static_cast<QComboBox&>(j.find(w, QStringLiteral("cboFilter")));
+        EXPECT_EQ(filter.currentText(), QStringLiteral("Show All Customers"));
+        for (int i = 0; i < filter.count(); ++i)
+            EXPECT_GE(filter.width(), filter.fontMetrics().horizontalAdvance(filter.itemText(i))) << i;
+        j.screenshot(w, QStringLiteral("customer list window"));
+        j.click(w, QStringLiteral("Close"));
+    });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("deposit interest menu"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Deposits"), QStringLiteral("Deposit Interest")});
     });

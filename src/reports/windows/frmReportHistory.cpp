@@ -128,6 +128,8 @@ frmReportHistory::frmReportHistory(QWidget* parent) : QDialog(parent)
     filter->addWidget(namedLabel(lblFilterH, u"lblFilterH"_s, u"Filter :"_s, frameFilter));
     filter->addWidget(make(cboFilter, u"cboFilter"_s, frameFilter), 1);
     lblFilterH->setBuddy(cboFilter);
+    // One window serves every report: its lists are as wide as the entries of the report shown.
+    cboFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     date->addWidget(frameFilter, 1, 0, 1, 4);
     date->setColumnStretch(1, 1);
     date->setColumnStretch(3, 1);
