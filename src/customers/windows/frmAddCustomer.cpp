@@ -256,10 +256,7 @@ frmAddCustomer::frmAddCustomer(QWidget* parent) : QDialog(parent)
     connect(btnFormatCam, &QPushButton::clicked, this, &frmAddCustomer::btnFormatCam_Click);
     connect(txtDescription, &QLineEdit::textChanged, this,
             [this](const QString& text) { btnAccept->setEnabled(!text.trimmed().isEmpty()); });
-    connect(txtFirstName, &QLineEdit::textChanged, this, [this](const QString& text) {
-        txtInitials->setText(text.left(1));
-        nameChanged(txtFirstName);
-    });
+    connect(txtFirstName, &QLineEdit::textChanged, this, &frmAddCustomer::firstNameChanged);
     connect(txtLastName, &QLineEdit::textEdited, this, [this] { nameChanged(txtLastName); });
     connect(btnCustomerStatement, &QPushButton::clicked, this, &frmAddCustomer::btnCustomerStatement_Click);
     connect(btnPastelStatement, &QPushButton::clicked, this, &frmAddCustomer::btnPastelStatement_Click);
@@ -572,12 +569,19 @@ void frmAddCustomer::buildGeneralTab()
     chkRsaId = check(u"chkRsaId"_s, u"RSA ID"_s, p);
     chkRsaId->setChecked(true);
     txtIDOrigin = box(u"txtIDOrigin"_s, p);
+    lblIDOrigin = named(new QLabel(u"ID Origin"_s, p), u"lblIDOrigin"_s);
+    const QString originTip = u"Where the identity document was issued, or why no RSA ID number is given"_s;
+    lblIDOrigin->setToolTip(originTip);
+    txtIDOrigin->setToolTip(originTip);
+    lblIDOrigin->hide();
     txtIDOrigin->hide();
     add(u"ID Number  *"_s, txtIdNumber, 0);
     grid->addWidget(lblIDValidH, row, 2);
     grid->addWidget(chkRsaId, row, 3);
-    grid->addWidget(txtIDOrigin, row, 4);
-    grid->addWidget(lblIdNumberExists, row, 5);
+    // The origin replaces the RSA number's owner: one or the other is shown.
+    grid->addWidget(lblIdNumberExists, row, 4, 1, 2);
+    grid->addWidget(lblIDOrigin, row, 4);
+    grid->addWidget(txtIDOrigin, row, 5);
     ++row;
     txtCompany = box(u"txtCompany"_s, p);
     txtContactPerson = box(u"txtContactPerson"_s, p);
@@ -1132,11 +1136,10 @@ void frmAddCustomer::ShowDefaultPerson()
         if (!person->IDOrigin().isEmpty()) {
             chkRsaId->setChecked(false);
             txtIDOrigin->setText(person->IDOrigin());
-            txtIDOrigin->show();
         } else {
             chkRsaId->setChecked(true);
-            txtIDOrigin->hide();
         }
+        showIdOrigin(!chkRsaId->isChecked());
         txtInitials->setText(person->Initials());
         dpDateOfBirth->setDate(person->DateOfBirth().date());
         cboGender->setCurrentIndex(0);
@@ -1150,6 +1153,7 @@ void frmAddCustomer::ShowDefaultPerson()
         if (!person->PhotoPath().isEmpty() && QFile::exists(photo))
             picPhoto->setPixmap(QPixmap(photo).scaled(picPhoto->size(), Qt::KeepAspectRatio));
     }
+    rememberBuiltFromNames();
 }
 
 void frmAddCustomer::setCustomerCode(const QString& code)
@@ -1365,14 +1369,25 @@ void frmAddCustomer::chkIsInActive_Click()
         w->setVisible(blocked);
 }
 
+// The origin and its label take the place of the RSA number's owner.
+void frmAddCustomer::showIdOrigin(bool shown)
+{
+    lblIDOrigin->setVisible(shown);
+    txtIDOrigin->setVisible(shown);
+    lblIdNumberExists->setVisible(!shown);
+}
+
 void frmAddCustomer::chkRsaId_Click()
 {
-    if (chkRsaId->isChecked()) {
-        txtIDOrigin->hide();
+    const bool rsa = chkRsaId->isChecked();
+    showIdOrigin(!rsa);
+    if (rsa) {
         txtIDOrigin->clear();
         txtIdNumber_Change();
     } else {
-        txtIDOrigin->show();
+        // The RSA checks say nothing of another country's number.
+        lblIDValidH->clear();
+        lblIdNumberExists->clear();
     }
 }
 
@@ -1383,12 +1398,33 @@ void frmAddCustomer::cboBillingInteval_Click()
         txtBillingInterval->setText(value);
 }
 
+void frmAddCustomer::firstNameChanged(const QString& text)
+{
+    // Initials the user typed himself are his; empty or still the first letter, they follow.
+    const QString initials = txtInitials->text();
+    if (initials.isEmpty() || initials == m_initialsFromName) {
+        m_initialsFromName = text.left(1);
+        txtInitials->setText(m_initialsFromName);
+    }
+    nameChanged(txtFirstName);
+}
+
 void frmAddCustomer::nameChanged(TextBox* changed)
 {
     if (!isVisible() || QApplication::focusWidget() != changed || chkCorporateCustomer->isChecked() ||
         !txtCompany->text().isEmpty())
         return;
-    txtDescription->setText(txtLastName->text() + u' ' + txtFirstName->text());
+    const QString description = txtDescription->text();
+    if (!description.trimmed().isEmpty() && description != m_descriptionFromNames)
+        return;   // typed by the user: kept
+    m_descriptionFromNames = txtLastName->text() + u' ' + txtFirstName->text();
+    txtDescription->setText(m_descriptionFromNames);
+}
+
+void frmAddCustomer::rememberBuiltFromNames()
+{
+    m_descriptionFromNames = txtLastName->text() + u' ' + txtFirstName->text();
+    m_initialsFromName = txtFirstName->text().left(1);
 }
 
 void frmAddCustomer::txtIdNumber_Change()

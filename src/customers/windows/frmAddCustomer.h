@@ -195,6 +195,7 @@ public:
     QLabel* lblIdNumberExists = nullptr;
     QCheckBox* chkRsaId = nullptr;
     TextBox* txtIDOrigin = nullptr;
+    QLabel* lblIDOrigin = nullptr;
     TextBox* txtCompany = nullptr;
     TextBox* txtContactPerson = nullptr;
     TextBox* txtCompanyRegNo = nullptr;
@@ -322,6 +323,11 @@ private:
     // The checks of a new customer's first save, then the save; False when refused.
     bool FirstSave(int tab);
     void nameChanged(TextBox* changed);
+    void firstNameChanged(const QString& text);
+    // Remembers the names shown, so that a description and initials built from them keep
+    // following them while the user has not typed his own.
+    void rememberBuiltFromNames();
+    void showIdOrigin(bool shown);
     // The field rules that act as the user types and leaves boxes: key filters, clean-ups on
     // leaving, the banking boxes, the payment reference and the address lines.
     void WireFieldRules();
@@ -333,6 +339,8 @@ private:
     std::vector<QString> m_sortMarks;   // "Down", "Up" or empty per contract-list column
     bool m_lockedByRights = false;   // LockFieldsByRights disabled the account fields for good
     QStackedWidget* m_tabFrames = nullptr;
+    QString m_descriptionFromNames;   // the description the names last built
+    QString m_initialsFromName;       // the initials the first name last gave
 };
 
 } // namespace qb

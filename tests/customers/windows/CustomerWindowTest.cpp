@@ -651,6 +651,108 @@ TEST_F(CustomerWindowTest, TheContractButtonsRefuseInTheirOrderAndCopyToDescript
     EXPECT_EQ(w.txtDescription->text(), u" "_s);
 }
 
+// Typed as the user does: the focus in the box, a click at its end, the keys one by one.
+void typeAtEnd(TextBox* box, const QString& text)
+{
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, text);
+}
+
+TEST_F(CustomerWindowTest, DescriptionAndInitialsFollowTheNamesUntilTheUserTypesHisOwn)
+{
+    struct Case {
+        const char* what;
+        const char* description;   // typed before the names
+        const char* initials;
+        const char* company;
+        const char* wantDescription;
+        const char* wantInitials;
+    };
+    const Case cases[] = {
+        {"names only", "", "", "", "Smith Anna", "A"},
+        {"own description and initials kept", "Anna Plant Hire", "AM", "", "Anna Plant Hire", "AM"},
+        {"a company name leaves the description alone", "", "", "Smith Bros", "Smith Bros", "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmAddCustomer w;
+        w.setCustomerCode(QString());
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        typeAtEnd(w.txtDescription, QString::fromUtf8(c.description));
+        typeAtEnd(w.txtInitials, QString::fromUtf8(c.initials));
+        typeAtEnd(w.txtCompany, QString::fromUtf8(c.company));
+        typeAtEnd(w.txtLastName, u"Smith"_s);
+        typeAtEnd(w.txtFirstName, u"Anna"_s);
+        EXPECT_EQ(w.txtDescription->text(), QString::fromUtf8(c.wantDescription));
+        EXPECT_EQ(w.txtInitials->text(), QString::fromUtf8(c.wantInitials));
+    }
+
+    // Built from the names, they follow a corrected name; once the user types in them they stay.
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    typeAtEnd(w.txtFirstName, u"Ana"_s);
+    typeAtEnd(w.txtLastName, u"Smith"_s);
+    EXPECT_EQ(w.txtDescription->text(), u"Smith Ana"_s);
+    w.txtFirstName->setFocus();
+    w.txtFirstName->selectAll();
+    QTest::keyClicks(w.txtFirstName, u"Bella"_s);
+    EXPECT_EQ(w.txtDescription->text(), u"Smith Bella"_s);
+    EXPECT_EQ(w.txtInitials->text(), u"B"_s);
+    typeAtEnd(w.txtDescription, u" (Pty)"_s);
+    typeAtEnd(w.txtInitials, u"M"_s);
+    typeAtEnd(w.txtLastName, u"e"_s);
+    EXPECT_EQ(w.txtDescription->text(), u"Smith Bella (Pty)"_s);
+    EXPECT_EQ(w.txtInitials->text(), u"BM"_s);
+    // Emptied by the user, the description is built from the names again.
+    w.txtDescription->setFocus();
+    w.txtDescription->selectAll();
+    QTest::keyClick(w.txtDescription, Qt::Key_Delete);
+    EXPECT_FALSE(w.btnAccept->isEnabled());
+    typeAtEnd(w.txtFirstName, u"h"_s);
+    EXPECT_EQ(w.txtDescription->text(), u"Smithe Bellah"_s);
+
+    // A stored customer whose description is not its names keeps it when a name is corrected.
+    w.setCustomerCode(u"CASH01"_s);
+    typeAtEnd(w.txtFirstName, u"e"_s);
+    EXPECT_EQ(w.txtDescription->text(), u"Ann"_s);
+    EXPECT_EQ(w.txtInitials->text(), u"A"_s);
+}
+
+TEST_F(CustomerWindowTest, WithoutAnRsaIdTheOriginBoxShowsWithItsLabel)
+{
+    frmAddCustomer w;
+    w.setCustomerCode(QString());
+    w.show();
+    QCoreApplication::processEvents();
+    w.txtIdNumber->setText(u"12345"_s);
+    EXPECT_EQ(w.lblIDValidH->text(), u"False"_s);
+    w.chkRsaId->setChecked(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.txtIDOrigin->isVisible());
+    EXPECT_TRUE(w.lblIDOrigin->isVisible());
+    EXPECT_EQ(w.lblIDOrigin->text(), u"ID Origin"_s);
+    EXPECT_TRUE(w.lblIDValidH->text().isEmpty()) << "an RSA verdict beside another country's number";
+    test::checkGeometry(w, u"frmAddCustomer"_s);
+    w.txtIDOrigin->setText(u"Namibia"_s);
+    w.chkRsaId->setChecked(true);
+    EXPECT_FALSE(w.txtIDOrigin->isVisible());
+    EXPECT_FALSE(w.lblIDOrigin->isVisible());
+    EXPECT_TRUE(w.txtIDOrigin->text().isEmpty());
+    EXPECT_EQ(w.lblIDValidH->text(), u"False"_s);
+
+    // A stored person with an origin shows it labelled.
+    w.setCustomerCode(u"CASH01"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.lblIDOrigin->isVisible());
+    EXPECT_EQ(w.txtIDOrigin->text(), u"Namibia"_s);
+}
+
 TEST_F(CustomerWindowTest, EachOutstandingViewOffersItsPrintoutAndAnEmptyListPrintsNothing)
 {
     frmAddCustomer w;
