@@ -121,10 +121,13 @@ void MoneyCount::CalculateTotals()
     TotalCaption = FormatAmount(t);
     t -= amountOrZero(FloatAmount);
     PhysicalCaption = FormatAmount(t);
-    const float d = amountOrZero(ShiftTotalCash) - t;
-    ShortageAmountCaption = FormatAmount(std::fabs(d));
-    ShortageInRed = d > 0;
+    // Counted less expected, signed as the cash-up shows it: a shortage is negative.
+    const float expected = amountOrZero(ShiftTotalCash);
+    const float d = t - expected;
+    ShortageAmountCaption = FormatAmount(d);
+    ShortageInRed = d < 0;
     ShortageCaption = ShortageInRed ? u"Shortage :"_s : u"Surplus :"_s;
+    ShortageMadeOf = u"Counted "_s + PhysicalCaption + u" less expected "_s + FormatAmount(expected);
 }
 
 QString MoneyCount::NormaliseQuantity(const QString& text)
@@ -156,8 +159,7 @@ MoneyCountResults MoneyCount::Accept() const
     r.OtherAmount = amountOrZero(OtherAmount);
     r.Float = amountOrZero(FloatAmount);
     r.PhysicalAmount = amountOrZero(PhysicalCaption);
-    const float shortOver = amountOrZero(ShortageAmountCaption);
-    r.ShortOver = ShortageInRed ? -shortOver : shortOver;
+    r.ShortOver = amountOrZero(ShortageAmountCaption);
     return r;
 }
 

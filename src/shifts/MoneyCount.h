@@ -43,7 +43,8 @@ public:
     QString CashCaption = initialAmount();
     QString TotalCaption = initialAmount();
     QString PhysicalCaption = initialAmount();
-    QString ShortageAmountCaption = initialAmount();
+    QString ShortageAmountCaption = initialAmount();   // counted less expected: negative when short
+    QString ShortageMadeOf;   // the two figures the shortage is the difference of
     QString ShortageCaption = QStringLiteral("Shortage :");
     bool ShortageInRed = true;   // red for a shortage, else blue
 

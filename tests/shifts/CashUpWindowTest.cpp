@@ -113,6 +113,7 @@ TEST_F(CashUpTest, AnOpenShiftIsCountedAndClosedWithTheSurplus)
     EXPECT_EQ(w.txtShortage->text(), u"-250.00"_s);
     EXPECT_EQ(colourOf(w.txtShortage), QColor(255, 0, 0));
     EXPECT_EQ(w.lblShortage->text(), u"Shortage Amount :"_s);
+    EXPECT_EQ(w.lblShortageMadeOf->text(), u"Counted 0.00 less expected 250.00"_s);
     EXPECT_TRUE(w.btnCashUp->isEnabled());
     EXPECT_EQ(w.fgTransactions->Rows(), 1);   // only the header until a kind is chosen
     EXPECT_EQ(w.fgTransactions->TextMatrix(0, 1), u"Time Stamp"_s);
@@ -128,6 +129,7 @@ TEST_F(CashUpTest, AnOpenShiftIsCountedAndClosedWithTheSurplus)
     EXPECT_EQ(w.txtShortage->text(), u"10.00"_s);
     EXPECT_EQ(colourOf(w.txtShortage), QColor(0, 0, 255));
     EXPECT_EQ(w.lblShortage->text(), u"Surplus Amount :"_s);
+    EXPECT_EQ(w.lblShortageMadeOf->text(), u"Counted 260.00 less expected 250.00"_s);
     // A later cancel keeps the accepted count.
     countWith(QString());
     w.btnMoneyCount_Click();
@@ -149,6 +151,7 @@ TEST_F(CashUpTest, AnOpenShiftIsCountedAndClosedWithTheSurplus)
     EXPECT_EQ(again.lblShiftStatus->text(), u"CLOSED"_s);
     EXPECT_EQ(again.txtShiftTotal->text(), u"250.00"_s);
     EXPECT_TRUE(again.txtShortage->isHidden());
+    EXPECT_TRUE(again.lblShortageMadeOf->isHidden());
     EXPECT_FALSE(again.btnCashUp->isEnabled());
     EXPECT_TRUE(again.ComboTransactionType->isEnabled());
 }

@@ -21,17 +21,17 @@ TEST(MoneyCountTest, CountsAgainstTheShiftsCash)
         float shortOver;
     } cases[] = {
         {"nothing counted", {}, u"0.00"_s, u"0.00"_s, u"100.00"_s,
-         u"0.00"_s, u"0.00"_s, u"0.00"_s, u"Shortage :"_s, u"100.00"_s, true, -100.0f},
+         u"0.00"_s, u"0.00"_s, u"0.00"_s, u"Shortage :"_s, u"-100.00"_s, true, -100.0f},
         {"balanced", {{0, u"3"_s}, {14, u"7"_s}}, u"0.00"_s, u"0.00"_s, u"601.75"_s,
          u"601.75"_s, u"601.75"_s, u"601.75"_s, u"Surplus :"_s, u"0.00"_s, false, 0.0f},
         {"halves to even", {{7, u"2.5"_s}, {6, u"3.5"_s}}, u"0.00"_s, u"0.00"_s, u"0.00"_s,
          u"10.00"_s, u"10.00"_s, u"10.00"_s, u"Surplus :"_s, u"10.00"_s, false, 10.0f},
         {"a negative count", {{0, u"-2"_s}}, u"0.00"_s, u"0.00"_s, u"0.00"_s,
-         u"-400.00"_s, u"-400.00"_s, u"-400.00"_s, u"Shortage :"_s, u"400.00"_s, true, -400.0f},
+         u"-400.00"_s, u"-400.00"_s, u"-400.00"_s, u"Shortage :"_s, u"-400.00"_s, true, -400.0f},
         {"words count nothing", {{1, u"abc"_s}, {2, u"12abc"_s}, {3, u""_s}}, u"x"_s, u"0.00"_s, u"0.00"_s,
          u"0.00"_s, u"0.00"_s, u"0.00"_s, u"Surplus :"_s, u"0.00"_s, false, 0.0f},
         {"a float above the total", {}, u"100.00"_s, u"150.00"_s, u"0.00"_s,
-         u"0.00"_s, u"100.00"_s, u"-50.00"_s, u"Shortage :"_s, u"50.00"_s, true, -50.0f},
+         u"0.00"_s, u"100.00"_s, u"-50.00"_s, u"Shortage :"_s, u"-50.00"_s, true, -50.0f},
         {"a surplus", {{8, u"1"_s}}, u"22.00"_s, u"0.00"_s, u"10.00"_s,
          u"0.50"_s, u"22.50"_s, u"22.50"_s, u"Surplus :"_s, u"12.50"_s, false, 12.5f},
         {"beyond what a count or amount holds", {{0, u"5e4"_s}}, u"1e39"_s, u"0.00"_s, u"0.00"_s,
@@ -52,6 +52,10 @@ TEST(MoneyCountTest, CountsAgainstTheShiftsCash)
         EXPECT_EQ(m.ShortageCaption, c.shortageCaption) << c.what;
         EXPECT_EQ(m.ShortageAmountCaption, c.shortage) << c.what;
         EXPECT_EQ(m.ShortageInRed, c.red) << c.what;
+        // The shortage is the physical amount less the shift's cash, as the line under it says.
+        EXPECT_EQ(m.ShortageAmountCaption.toFloat(), c.physical.toFloat() - c.shiftTotalCash.toFloat()) << c.what;
+        EXPECT_EQ(m.ShortageMadeOf, u"Counted "_s + c.physical + u" less expected "_s + c.shiftTotalCash)
+            << c.what;
         const MoneyCountResults r = m.Accept();
         EXPECT_EQ(r.ShortOver, c.shortOver) << c.what;
         EXPECT_EQ(r.PhysicalAmount, c.physical.toFloat()) << c.what;

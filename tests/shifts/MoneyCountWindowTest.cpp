@@ -30,7 +30,9 @@ TEST_F(MoneyCountWindowTest, OpensWholeAndCountsAsTyped)
     w.setShiftTotal(250);
     w.setShiftTotalCash(100);
     EXPECT_EQ(w.lblShortage()->text(), u"Shortage :"_s);
-    EXPECT_EQ(w.lblShortageAmount()->text(), u"100.00"_s);
+    // Signed as the cash-up signs it, with what it is the difference of.
+    EXPECT_EQ(w.lblShortageAmount()->text(), u"-100.00"_s);
+    EXPECT_EQ(w.lblShortageMadeOf()->text(), u"Counted 0.00 less expected 100.00"_s);
     EXPECT_EQ(colourOf(w.lblShortageAmount()), QColor(255, 0, 0));
     EXPECT_EQ(w.cboPrinter()->count(), 3);
     EXPECT_EQ(w.cboPrinter()->itemText(1), u"General"_s);   // the POS printer is not offered

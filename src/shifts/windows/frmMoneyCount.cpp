@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -197,6 +199,9 @@ frmMoneyCount::frmMoneyCount(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     m_lblShortage->setFont(bold);
     m_lblShortageAmount->setFont(bold);
+    m_lblShortageMadeOf = label(u"lblShortageMadeOf"_s, QString(), m_frame);
+    m_lblShortageMadeOf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->addWidget(m_lblShortageMadeOf, row++, 0, 1, 3);
     m_lblShiftTotalCash = shown(u"lblShiftTotalCash"_s, u"Shift Total Cash :"_s, u"lblShiftTotalCashAmount"_s);
     m_lblAccount = shown(u"lblAccount"_s, u"Account Total :"_s, u"lblAccountAmount"_s);
     m_lblInHouse = shown(u"lblInHouse"_s, u"Maintenance Clear :"_s, u"lblInHouseAmount"_s);
@@ -301,6 +306,7 @@ void frmMoneyCount::CalculateTotals()
     m_lblPhysical->setText(m_count.PhysicalCaption);
     m_lblShortageAmount->setText(m_count.ShortageAmountCaption);
     m_lblShortage->setText(m_count.ShortageCaption);
+    m_lblShortageMadeOf->setText(m_count.ShortageMadeOf);
     showShortage();
 }
 
@@ -352,7 +358,8 @@ CountSlipTexts frmMoneyCount::SlipTexts() const
             .Other = m_other->text(),
             .Vouchers = m_vouchers->text(),
             .Physical = m_lblPhysical->text(),
-            .ShortageAmount = m_lblShortageAmount->text(),
+            // The slip signs a shortage itself.
+            .ShortageAmount = MoneyCount::FormatAmount(std::fabs(MoneyCount::ReadAmount(m_lblShortageAmount->text()))),
             .Shortage = m_count.ShortageInRed,
             .ShiftTotalCash = m_lblShiftTotalCash->text(),
             .Account = m_lblAccount->text(),

@@ -69,6 +69,7 @@ public:
     QLabel* lblPhysicalAmount() const { return m_lblPhysical; }
     QLabel* lblShortage() const { return m_lblShortage; }
     QLabel* lblShortageAmount() const { return m_lblShortageAmount; }
+    QLabel* lblShortageMadeOf() const { return m_lblShortageMadeOf; }
     QLabel* lblShiftTotalCashAmount() const { return m_lblShiftTotalCash; }
     QLabel* lblAccountAmount() const { return m_lblAccount; }
     QLabel* lblInHouseAmount() const { return m_lblInHouse; }
@@ -107,6 +108,7 @@ private:
     QLabel* m_lblPhysical = nullptr;
     QLabel* m_lblShortage = nullptr;
     QLabel* m_lblShortageAmount = nullptr;
+    QLabel* m_lblShortageMadeOf = nullptr;
     QLabel* m_lblShiftTotalCash = nullptr;
     QLabel* m_lblAccount = nullptr;
     QLabel* m_lblInHouse = nullptr;

@@ -120,6 +120,8 @@ frmPOSCashUp::frmPOSCashUp(QWidget* parent) : QDialog(parent)
     totals->addWidget(txtPhysicalAmount, 1, 1);
     totals->addWidget(lblShortage, 2, 0);
     totals->addWidget(txtShortage, 2, 1);
+    lblShortageMadeOf = label(this, "lblShortageMadeOf", QString());
+    totals->addWidget(lblShortageMadeOf, 2, 2);
     totals->setColumnStretch(2, 1);
 
     btnMoneyCount = button(this, "btnMoneyCount", u"Money Count"_s);
@@ -178,6 +180,7 @@ void frmPOSCashUp::Form_Load()
         for (QPushButton* b : {btnDailyTakings, btnDetailedReport, btnReport})
             b->setEnabled(false);
         txtShortage->hide();
+        lblShortageMadeOf->hide();
         txtShiftTotal->hide();
     } else {
         m_moneyCount->setShiftTotalCash(single(amounts.ShiftTotalCash));
@@ -191,6 +194,7 @@ void frmPOSCashUp::ClearShiftDisplay()
         l->clear();
     for (QLineEdit* box : {txtPhysicalAmount, txtShortage, txtShiftTotal})
         box->setText(u"0.00"_s);
+    lblShortageMadeOf->clear();
     ComboTransactionType->setEnabled(false);
     for (QPushButton* b : {btnCashUp, btnMoneyCount, btnReport})
         b->setEnabled(false);
@@ -236,6 +240,10 @@ void frmPOSCashUp::showShortage(Currency amount)
     const ShortageLook look = CashUpState::ShortageDisplay(amount);
     colourText(txtShortage, look.Colour);
     lblShortage->setText(look.Caption);
+    // The shortage is what was counted less the cash the till should hold; the line says so.
+    const Variant shown(txtPhysicalAmount->text());
+    const Currency physical = shown.isNumeric() ? shown.toCurrency() : Currency();
+    lblShortageMadeOf->setText(u"Counted "_s + money(physical) + u" less expected "_s + money(physical - amount));
 }
 
 void frmPOSCashUp::LoadUserShift()
@@ -263,7 +271,8 @@ void frmPOSCashUp::LoadUserShift()
     } else {
         lblShiftEndDesc->setText(shift.ShiftEnd.isNull() ? QString() : shift.ShiftEnd.toString());
         showStatus(lblShiftStatus, u"CLOSED"_s, QColor(255, 0, 0));
-        for (QWidget* w : std::initializer_list<QWidget*>{lblPhysicalAmount, txtPhysicalAmount, lblShortage, txtShortage})
+        for (QWidget* w : std::initializer_list<QWidget*>{lblPhysicalAmount, txtPhysicalAmount, lblShortage, txtShortage,
+                                                              lblShortageMadeOf})
             w->hide();
         m_shiftTotal = shift.ShiftTotal.isNull() ? Currency() : shift.ShiftTotal.toCurrency();
         txtShiftTotal->setText(money(m_shiftTotal));

@@ -48,6 +48,7 @@ public:
     QLabel* lblPhysicalAmount = nullptr;
     QLineEdit* txtPhysicalAmount = nullptr;
     QLabel* lblShortage = nullptr;
+    QLabel* lblShortageMadeOf = nullptr;
     QLineEdit* txtShortage = nullptr;
     QPushButton* btnMoneyCount = nullptr;
     QPushButton* btnCashUp = nullptr;
