@@ -107,6 +107,8 @@ TEST(Journeys, ShiftCashUp)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShiftTotal"))), QStringLiteral("250.00"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShortage"))), QStringLiteral("-250.00"));
         EXPECT_EQ(textColour(w, "txtShortage"), QColor(255, 0, 0));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShortageMadeOf"))),
+                  QStringLiteral("Counted 0.00 less expected 250.00"));
         j.choose(j.find(w, QStringLiteral("ComboTransactionType")), QStringLiteral("Account Payments"));
         const QStringList rows = j.rowsShown(w, QStringLiteral("fgTransactions"));
         ASSERT_EQ(rows.size(), 2) << rows.join(u'\n').toStdString();
@@ -119,7 +121,17 @@ TEST(Journeys, ShiftCashUp)
         j.click(w, QStringLiteral("Money Count"));
     });
     j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&](QWidget& w) {
-        j.typeInto(j.find(w, QStringLiteral("txtChequeAmount")), QStringLiteral("260"));
+        // Short first: signed as the cash-up signs it, with what it is the difference of.
+        auto& cheque = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtChequeAmount")));
+        j.typeInto(cheque, QStringLiteral("104"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShortage"))), QStringLiteral("Shortage :"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShortageAmount"))), QStringLiteral("-146.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShortageMadeOf"))),
+                  QStringLiteral("Counted 104.00 less expected 250.00"));
+        j.screenshot(w, QStringLiteral("104.00 counted, short"));
+        cheque.selectAll();
+        j.typeInto(cheque, QStringLiteral("260"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShortageAmount"))), QStringLiteral("10.00"));
         j.screenshot(w, QStringLiteral("260.00 counted"));
         j.click(w, QStringLiteral("Accept"));
     });

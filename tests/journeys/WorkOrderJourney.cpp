@@ -620,6 +620,13 @@ TEST(Journeys, WorkOrderCreditNote)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblInvoiceTotal"))), QStringLiteral("495.00"));
         // Opened with every line credited in full.
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNIncl"))), QStringLiteral("495.00"));
+        // The whole invoice credited splits its tax as the invoice did.
+        for (const char* kind : {"Excl", "Tax"})
+            EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCN") + QLatin1String(kind))),
+                      shownText(j.find(w, QStringLiteral("lblInvoice") + QLatin1String(kind))))
+                << kind;
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCNTax"))), QStringLiteral("64.56"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblRemainingGroupH"))), QStringLiteral("Remaining"));
         j.screenshot(w, QStringLiteral("opened"));
         QWidget& oilQty = j.find(w, QStringLiteral("txtAllocationQty_1"));
         static_cast<QLineEdit&>(oilQty).selectAll();
