@@ -18,6 +18,7 @@
 #include "customers/clsPerson.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Globals.h"
+#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Prompts.h"
@@ -75,7 +76,7 @@ QDateEdit* makeDate(QWidget* parent, const QString& name)
     auto* date = new QDateEdit(parent);
     date->setObjectName(name);
     date->setCalendarPopup(true);
-    date->setDisplayFormat(u"yyyy/MM/dd"_s);
+    date->setDisplayFormat(regional().shortDateFormat);
     return date;
 }
 

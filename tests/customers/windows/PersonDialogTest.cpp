@@ -148,6 +148,24 @@ TEST_F(PersonDialogTest, ANewPersonOpensWithItsDefaultsAndAcceptWaitsForTheFourF
     EXPECT_TRUE(d.txtMaidenName->isEnabled());
 }
 
+TEST_F(PersonDialogTest, TheDatePickersShowTheRegionalShortDate)
+{
+    const RegionalSettings saved = regional();
+    RegionalSettings settings = saved;
+    settings.shortDateFormat = u"d.M.yyyy"_s;
+    setRegional(settings);
+    {
+        frmAddPerson d;
+        open(d, newPerson());
+        d.txtIdNumber->setText(u"8001015009087"_s);
+        d.txtSpouseIdNumber->setText(u"7912245000000"_s);
+        EXPECT_EQ(d.dpDateOfBirth->text(), u"1.1.1980"_s);
+        EXPECT_EQ(d.dpDateMarried->text(), u"5.3.2024"_s);
+        EXPECT_EQ(d.dpSpouseDateOfBirth->text(), u"24.12.1979"_s);
+    }
+    setRegional(saved);
+}
+
 TEST_F(PersonDialogTest, TheSpouseTabFollowsTheMaritalStatus)
 {
     frmAddPerson d;
