@@ -155,6 +155,40 @@ TEST_F(DetailsPropertyTest, AStoredLettingShowsItsTariffPeriodsAndRent)
     EXPECT_EQ(w.txtPriceExcl->text(), u"0.00"_s);
 }
 
+// Dates show in the regional short date; a stored letting's creation stamp keeps its fixed order,
+// with the regional date separator.
+TEST_F(DetailsPropertyTest, DatesFollowTheRegionalShortDate)
+{
+    const RegionalSettings saved = regional();
+    RegionalSettings settings = saved;
+    settings.shortDateFormat = u"d.M.yyyy"_s;
+    setRegional(settings);
+    {
+        frmDetailsProperty w;
+        w.setReservationNumber(0);
+        EXPECT_EQ(w.dpResDateStart->text(), u"20.2.2026"_s);
+        EXPECT_EQ(w.txtCreateTimestamp->text(), u"20.2.2026 09:00:00"_s);
+    }
+    clsReservation r;
+    r.setItemCode(u"FLAT1"_s);
+    r.setClientCode(u"TEN01"_s);
+    r.setStatus(u"A"_s);
+    r.setCategory(u"MONTH"_s);
+    r.setArrivalDate(DateTime::fromDate(QDate(2026, 1, 1)));
+    r.setDepartureDate(DateTime::fromDate(QDate(2026, 1, 31)));
+    r.setDurationCharged(Currency::fromInt(1));
+    r.Save();
+    ExecuteCompanySql(u"UPDATE Bookings SET CreationTimestamp = #2026-01-02 14:05:06# WHERE BookingNumber = "_s
+                      + QString::number(r.BookingNumber()));
+    {
+        frmDetailsProperty w;
+        w.setReservationNumber(r.BookingNumber());
+        EXPECT_EQ(w.dpResDateStart->text(), u"1.1.2026"_s);
+        EXPECT_EQ(w.txtCreateTimestamp->text(), u"2026.01.02 14:05:06"_s);
+    }
+    setRegional(saved);
+}
+
 // The owner is paid from an invoiced letting whose owner's invoice is captured on the sub-hire,
 // once the payment window is installed; the letting is shown again after it closes.
 TEST_F(DetailsPropertyTest, AnInvoicedLettingOffersTheOwnerPayment)

@@ -8,6 +8,7 @@
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/clsParameters.h"
+#include "platform/system/Regional.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -40,7 +41,7 @@ QDateEdit* datePicker(QDateEdit*& member, const char* name, QWidget* parent)
 {
     make(member, name, parent);
     member->setCalendarPopup(true);
-    member->setDisplayFormat(u"dd/MM/yyyy"_s);
+    member->setDisplayFormat(regional().shortDateFormat);
     return member;
 }
 

@@ -250,7 +250,7 @@ void frmDetailsProperty::SetNewBookingDefaults()
     txtCustCode->clear();
     txtCustDescription->clear();
     txtComments->clear();
-    txtCreateTimestamp->setText(vbFormat(Variant(clock::now()), u"yyyy/MM/dd HH:mm:ss"_s));
+    txtCreateTimestamp->setText(Variant(clock::now()).toString());
     txtRemarks->clear();
     txtCategory->clear();
     txtCategory->setToolTip(QString());
