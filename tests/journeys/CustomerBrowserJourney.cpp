@@ -1,7 +1,7 @@
 // The customer browser as the counter uses it: opened from the tool bar with an empty list, a
-// customer added, the customers listed by name and scrolled to the end (each once), then the new
-// one found by the beginning of its name and edited: a second site, a person and a note added;
-// opened again, all three are listed.
+// customer added (a passport holder, his own description kept), the customers listed by name and
+// scrolled to the end (each once), then the new one found by the beginning of its name and edited:
+// a second site, a person and a note added; opened again, all three are listed.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -55,6 +55,16 @@ TEST(Journeys, CustomerBrowser)
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("new customer"), [&](QWidget& w) {
         typeFirstCustomer(j, w);
+        // A passport, not an RSA identity number: its origin goes in the box that unticking shows.
+        j.click(j.find(w, QStringLiteral("chkRsaId")));
+        j.typeInto(j.boxBeside(w, QStringLiteral("ID Origin")), QStringLiteral("Namibia"));
+        // Names typed again leave the description and initials the user typed alone.
+        j.typeInto(j.boxBeside(w, QStringLiteral("Initials  *")), QStringLiteral("PJ"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("First Name  *")), QStringLiteral("Pieter"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Last Name  *")), QStringLiteral("Brink"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDescription"))), QStringLiteral("Brink, Pieter"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtInitials"))), QStringLiteral("PJ"));
+        j.screenshot(w, QStringLiteral("passport customer typed"));
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("listed by name"), [&](QWidget& w) {
@@ -88,6 +98,7 @@ TEST(Journeys, CustomerBrowser)
     });
     j.when(QStringLiteral("frmAddCustomer"), QStringLiteral("customer to edit"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDescription"))), QStringLiteral("Brink, Pieter"));
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("ID Origin"))), QStringLiteral("Namibia"));
         j.clickTab(w, QStringLiteral("Site Details"));
         j.click(j.find(w, QStringLiteral("btnAdd")));
     });
