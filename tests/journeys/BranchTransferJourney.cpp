@@ -6,6 +6,7 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/ViewerPage.h"
 
 #include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -148,6 +149,7 @@ TEST(Journeys, BranchTransfer)
         j.click(w, QStringLiteral("Print T/Note"));
     });
     j.whenAny(QStringLiteral("frmCRViewer"), QStringLiteral("note on screen"), [&](QWidget& w) {
+        expectShown(w, {"Branch Transfer Note", "STR00001", "TRL1", "Transfer To", "Transfer Date"});
         j.screenshot(w, QStringLiteral("transfer note"));
         w.close();
     }, 20000);

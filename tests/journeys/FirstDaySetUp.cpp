@@ -103,6 +103,8 @@ void queueSecondSiteAndPerson(Journey& j, const std::function<void(QWidget&)>& t
         j.typeInto(j.boxBeside(w, QStringLiteral("Initials")), QStringLiteral("M"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Last Name")), QStringLiteral("Brink"));
         j.typeInto(j.boxBeside(w, QStringLiteral("First Name")), QStringLiteral("Marie"));
+        // The birth date read from the ID number, in the regional short date.
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("dpDateOfBirth"))), QStringLiteral("01/01/1980"));
         j.screenshot(w, QStringLiteral("person typed"));
         j.click(w, QStringLiteral("Accept"));
     });

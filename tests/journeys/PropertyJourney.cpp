@@ -89,6 +89,7 @@ TEST(Journeys, Property)
     j.when(QStringLiteral("frmDetailsProperty"), QStringLiteral("tenant chosen"), [&](QWidget& w) {
         EXPECT_FALSE(shownText(j.find(w, QStringLiteral("txtCustCode"))).isEmpty());
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCustDescription"))), QStringLiteral("Brink, Pieter"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("dpResDateStart"))), QStringLiteral("15/03/2024"));
         j.screenshot(w, QStringLiteral("general"));
         j.clickTab(w, QStringLiteral("Allocated Tags"));
         j.click(w, QStringLiteral("Add Tag"));
