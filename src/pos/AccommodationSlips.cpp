@@ -12,6 +12,7 @@
 #include "platform/report/DataReport.h"
 #include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
+#include "pos/CounterReceiptSlips.h"
 #include "transactions/DataReport1.h"
 
 using namespace Qt::StringLiterals;
@@ -131,10 +132,15 @@ void FillPaymentSlip(report::DataReport& r, const PaymentSlipTexts& t, const Pay
     }
     set(r, u"lblTaxTotal"_s, tax.toFixed(2));
     set(r, u"lblPaymentReceived"_s, t.PaymentReceived);
-    if (t.ChangeGiven)
+    // Change not handed back stays with the customer as unallocated funds, and the receipt says so.
+    const bool keptAsFunds = !t.ChangeGiven && Currency::parse(t.Change.trimmed()).value_or(Currency()) != Currency();
+    if (t.ChangeGiven || keptAsFunds)
         set(r, u"lblChange"_s, t.Change);
+    if (keptAsFunds)
+        set(r, u"lblChangeH"_s, UnallocatedCaption);
     for (const QString& name : {u"lblChange"_s, u"lblChangeH"_s, u"lineTotal"_s})
-        show(r, name, t.ChangeGiven);
+        show(r, name, t.ChangeGiven || keptAsFunds);
+    ShowAmountPaid(r, model.TotalAllocated.toFixed(2));
     fillFooter(r, t.Tender, t.PaymentDate, t.ShiftNumber, t.DocumentNumber);
 }
 

@@ -1,6 +1,7 @@
 #include "pos/CounterReceiptSlips.h"
 
 #include "core/clsCaptions.h"
+#include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modGeneral/Printing.h"
 #include "platform/report/DataReport.h"
@@ -21,6 +22,30 @@ void hide(report::DataReport& r, const QString& name) { r.object(name).visible =
 constexpr std::int32_t FrontDeskPrinterRole = 4;
 
 } // namespace
+
+void ShowAmountPaid(report::DataReport& r, const QString& amountPaid)
+{
+    const int paidRow = r.object(u"lblChangeH"_s).top;
+    const int changeRow = r.object(u"lblDiscountH"_s).top;
+    const int ruleAboveChange = r.object(u"lblChangeH"_s).top - r.object(u"lineTotal"_s).top;
+    for (const QString& name : {u"lblDiscountH"_s, u"lblDiscount"_s}) {
+        r.object(name).top = paidRow;
+        r.object(name).visible = true;
+    }
+    set(r, u"lblDiscountH"_s, u"Amount Paid :"_s);
+    set(r, u"lblDiscount"_s, amountPaid);
+    r.object(u"lblChangeH"_s).top = changeRow;
+    r.object(u"lblChange"_s).top = changeRow;
+    r.object(u"lineTotal"_s).top = changeRow - ruleAboveChange;
+}
+
+Currency TaxIncluded(Currency amount)
+{
+    const clsParameters& p = *Parameters();
+    if (!p.TaxAllow())
+        return Currency();
+    return amount - amount / (Currency::fromInt(100) + p.TaxPercentage()) * 100;
+}
 
 void FillArrearsReceipt(report::DataReport& r, const ArrearsSlipTexts& t, const QString& documentNumber)
 {
@@ -43,18 +68,21 @@ void FillArrearsReceipt(report::DataReport& r, const ArrearsSlipTexts& t, const 
     set(r, u"lblPaymentType"_s, t.PaymentTypeText);
     set(r, u"lblPaymentDue"_s, t.PaymentDue);
     set(r, u"lblPaymentReceived"_s, t.PaymentReceived);
+    // The rest is not handed back: it stays with the customer as unallocated funds.
+    set(r, u"lblChangeH"_s, UnallocatedCaption);
     set(r, u"lblChange"_s, t.Unallocated);
+    ShowAmountPaid(r, t.AmountPaid);
     set(r, u"lblUser"_s, CurrentUser() ? CurrentUser()->UserName() : QString());
     set(r, u"lblDate"_s, vbFormat(Variant(DateTime::fromDate(clock::today())), u"Short Date"_s));
     set(r, u"lblTime"_s, vbFormat(Variant(clock::now()), u"Long Time"_s));
+    set(r, u"lblPaymentDate"_s, vbFormat(Variant(DateTime::fromDate(t.PaymentDate)), u"Short Date"_s));
     set(r, u"lblShiftNumber"_s, t.ShiftNumber);
     set(r, u"lblDocumentNumCaption"_s, u"Receipt Number :"_s);
     set(r, u"lblDocumentNum"_s, documentNumber);
-    if (selfStorage) {
+    // The tax held in what was paid, as the accommodation receipt gives it for its payment.
+    set(r, u"lblTaxTotal"_s, TaxIncluded(Currency::parse(t.AmountPaid.trimmed()).value_or(Currency())).toFixed(2));
+    if (selfStorage)
         set(r, u"lblTaxTotalH"_s, u"Vat Total :"_s);
-        hide(r, u"lblDiscountH"_s);
-        hide(r, u"lblDiscount"_s);
-    }
     SetEmptyDatasource(r);
 }
 

@@ -7,6 +7,7 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/ViewerPage.h"
 
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
@@ -99,6 +100,7 @@ TEST(Journeys, AccommodationPayments)
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("payment receipt"), [&](QWidget& w) {
+        expectShown(w, {"Payment Received :", "150.00", "Amount Paid :", "100.00", "Change :", "50.00"});
         j.screenshot(w, QStringLiteral("payment receipt"));
         j.pressEscape(w);
     });

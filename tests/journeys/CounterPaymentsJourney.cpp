@@ -9,6 +9,7 @@
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/ViewerPage.h"
 
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
@@ -148,6 +149,9 @@ TEST(Journeys, CounterPayments)
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("arrears receipt"), [&](QWidget& w) {
+        // What was paid, what stays with the tenant, the day and the tax all print.
+        expectShown(w, {"Payment Received :", "125.00", "Amount Paid :", "100.00", "Unallocated Amount :", "25.00",
+                        "Tax/VAT Total :", "0.00", "15/03/2024"});
         j.screenshot(w, QStringLiteral("arrears receipt"));
         j.pressEscape(w);
     });

@@ -5,6 +5,7 @@
 #include "platform/system/Regional.h"
 #include "pos/AccommodationSlips.h"
 #include "pos/PayableBookingsLoader.h"
+#include "pos/ReceiptAmountRows.h"
 #include "transactions/DataReport1.h"
 
 namespace qb::test {
@@ -94,14 +95,41 @@ TEST_F(AccommodationSlipsTest, TheFooterCarriesTheAccountTenderChangeAndNumber)
     EXPECT_EQ(label("lblTaxTotalH"), layoutTaxCaption);
     EXPECT_EQ(label("lblDocumentNum"), u"REC00004"_s);
     EXPECT_EQ(label("lblUser"), u"Anna"_s);
-    EXPECT_FALSE(shown("lblChange"));
-    EXPECT_FALSE(shown("lineTotal"));
+    EXPECT_EQ(label("lblChangeH"), u"Unallocated Amount :"_s);   // the change kept as funds
     DataReport1().unload();
 
     t.ChangeGiven = true;
     FillPaymentSlip(DataReport1(), t, PayableItems());
-    EXPECT_TRUE(shown("lblChangeH"));
+    EXPECT_EQ(label("lblChangeH"), u"Change :"_s);
     EXPECT_EQ(label("lblChange"), u"85.00"_s);
+}
+
+// 200.00 handed over, 115.00 allocated: the receipt prints what was paid between the amount
+// received and the change; change not handed back is printed as the customer's unallocated funds.
+TEST_F(AccommodationSlipsTest, TheReceiptShowsTheAmountPaid)
+{
+    BusinessType() = business::EquipmentHire;
+    PayableItems model;
+    model.TotalAllocated = money("115");
+    PaymentSlipTexts t = paymentTexts();
+    t.ChangeGiven = true;
+    FillPaymentSlip(DataReport1(), t, model);
+    EXPECT_EQ(test::ReceiptAmountRows(DataReport1()).join(u" / "_s).toStdString(),
+              "Payment Due : 115.00 / Tax/VAT Total : 0.00 / Payment Received : 200.00 / Amount Paid : 115.00 / ---- / "
+              "Change : 85.00");
+    DataReport1().unload();
+
+    t.ChangeGiven = false;
+    FillPaymentSlip(DataReport1(), t, model);
+    EXPECT_EQ(test::ReceiptAmountRows(DataReport1()).join(u" / "_s).toStdString(),
+              "Payment Due : 115.00 / Tax/VAT Total : 0.00 / Payment Received : 200.00 / Amount Paid : 115.00 / ---- / "
+              "Unallocated Amount : 85.00");
+    DataReport1().unload();
+
+    t.Change = u"0.00"_s;
+    FillPaymentSlip(DataReport1(), t, model);
+    EXPECT_EQ(test::ReceiptAmountRows(DataReport1()).join(u" / "_s).toStdString(),
+              "Payment Due : 115.00 / Tax/VAT Total : 0.00 / Payment Received : 200.00 / Amount Paid : 115.00");
 }
 
 TEST_F(AccommodationSlipsTest, SelfStorageShowsTheTaxInThePaymentDue)
@@ -115,7 +143,7 @@ TEST_F(AccommodationSlipsTest, SelfStorageShowsTheTaxInThePaymentDue)
         EXPECT_EQ(label("lblTaxTotalH"), u"Vat Total :"_s);
         EXPECT_EQ(label("lblTitle"), u"RECEIPT"_s);
         EXPECT_TRUE(label("lblTaxNum").startsWith(u"Vat : "_s));
-        EXPECT_FALSE(shown("lblDiscountH"));
+        EXPECT_EQ(label("lblDiscountH"), u"Amount Paid :"_s);   // the discount row, which storage has none of
         DataReport1().unload();
     }
 }

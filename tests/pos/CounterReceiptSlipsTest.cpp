@@ -4,6 +4,8 @@
 #include "platform/report/DataReport.h"
 #include "platform/system/Regional.h"
 #include "pos/PosFixture.h"
+#include "pos/ReceiptAmountRows.h"
+#include "core/clsParameters.h"
 #include "transactions/DataReport1.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +36,8 @@ protected:
     static bool shown(const char* name) { return DataReport1().object(QString::fromUtf8(name)).visible; }
     static ArrearsSlipTexts arrears()
     {
-        return {u"Acme Ltd"_s, u"Credit Card"_s, u"240.00"_s, u"125.00"_s, u"25.00"_s, u"SFT00003"_s};
+        return {u"Acme Ltd"_s, u"Credit Card"_s, u"500.00"_s, u"125.00"_s, u"25.00"_s, u"SFT00003"_s, u"100.00"_s,
+                QDate(2026, 3, 11)};
     }
     std::int32_t m_saved = 0;
 };
@@ -46,9 +49,8 @@ TEST_F(CounterReceiptSlipsTest, TheArrearsReceiptByBusinessType)
         const char* title;   // nullptr: the layout's own
         const char* tax;
         int height, line;
-        bool discount;
-    } cases[] = {{business::SelfStorage, "RECEIPT", "Vat :", 3435, 3370, false},
-                 {business::EquipmentHire, nullptr, "VAT :", 3060, 2966, true}};
+    } cases[] = {{business::SelfStorage, "RECEIPT", "Vat :", 3435, 3370},
+                 {business::EquipmentHire, nullptr, "VAT :", 3060, 2966}};
     for (const auto& c : cases) {
         BusinessType() = c.type;
         const QString layoutTitle = label("lblTitle");
@@ -58,7 +60,6 @@ TEST_F(CounterReceiptSlipsTest, TheArrearsReceiptByBusinessType)
         EXPECT_TRUE(label("lblTaxNum").startsWith(QString::fromUtf8(c.tax))) << c.type;
         EXPECT_EQ(DataReport1().Sections(u"ReportHeader"_s).height, c.height) << c.type;
         EXPECT_EQ(DataReport1().object(u"Line1"_s).top, c.line) << c.type;
-        EXPECT_EQ(shown("lblDiscountH"), c.discount) << c.type;
         EXPECT_FALSE(DataReport1().Sections(u"Detail"_s).visible);
         // A card payment prints its kind only, and the signature line stays.
         EXPECT_EQ(label("lblPaymentType"), u"Credit Card"_s);
@@ -68,6 +69,31 @@ TEST_F(CounterReceiptSlipsTest, TheArrearsReceiptByBusinessType)
         EXPECT_EQ(label("lblChange"), u"25.00"_s);
         EXPECT_TRUE(label("lblCustTaxNum").isEmpty());
         EXPECT_EQ(label("lblDocumentNum"), u"REC00012"_s);
+        DataReport1().unload();
+    }
+}
+
+// 125.00 handed over for 500.00 of arrears, 100.00 of it allocated: the receipt says what was
+// paid, what stays with the customer, on which day, and the tax in the payment.
+TEST_F(CounterReceiptSlipsTest, TheArrearsReceiptShowsWhatWasPaidItsDayAndItsTax)
+{
+    Parameters()->setTaxPercentage(*Currency::parse(u"15"));
+    const struct {
+        std::int32_t type;
+        bool taxed;
+        const char* taxRow;
+    } cases[] = {{business::EquipmentHire, true, "Tax/VAT Total : 13.04"},
+                 {business::SelfStorage, true, "Vat Total : 13.04"},
+                 {business::EquipmentHire, false, "Tax/VAT Total : 0.00"}};
+    for (const auto& c : cases) {
+        BusinessType() = c.type;
+        Parameters()->setTaxAllow(c.taxed);
+        FillArrearsReceipt(DataReport1(), arrears(), u"REC00012"_s);
+        EXPECT_EQ(test::ReceiptAmountRows(DataReport1()).join(u" / "_s).toStdString(),
+                  "Payment Due : 500.00 / " + std::string(c.taxRow) +
+                      " / Payment Received : 125.00 / Amount Paid : 100.00 / ---- / Unallocated Amount : 25.00")
+            << c.type;
+        EXPECT_EQ(label("lblPaymentDate"), u"11/03/2026"_s) << c.type;
         DataReport1().unload();
     }
 }

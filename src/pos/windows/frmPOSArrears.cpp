@@ -8,6 +8,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "controls/frmSelectAgent.h"
 #include "core/clsUser.h"
+#include "platform/system/Regional.h"
 #include "platform/ui/Prompts.h"
 #include "pos/CounterReceiptSlips.h"
 #include "pos/windows/CounterTenderPanel.h"
@@ -390,6 +391,7 @@ void frmPOSArrears::btnAccept_Click()
         return;
     }
     lblShiftNumber->setText(CurrentShiftNumber());
+    m_paidOn = clock::today();
     PrintArrearsReceipt();
     EnableEntry(false);
     btnReprint->setEnabled(true);
@@ -400,7 +402,8 @@ void frmPOSArrears::btnReprint_Click() { PrintArrearsReceipt(); }
 void frmPOSArrears::PrintArrearsReceipt()
 {
     const ArrearsSlipTexts texts{txtCustDesc->text(), tender->cboPaymentType->currentText(), txtPaymentDue->text(),
-                                 txtPaymentReceived->text(), txtUnallocatedAmount->text(), CurrentShiftNumber()};
+                                 txtPaymentReceived->text(), txtUnallocatedAmount->text(), CurrentShiftNumber(),
+                                 m_arrears.AllocatedTotal().toFixed(2), m_paidOn};
     try {
         qb::PrintArrearsReceipt(texts, m_arrears.SavedDocumentNumber());
     } catch (const std::exception& e) {

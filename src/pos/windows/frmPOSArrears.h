@@ -4,6 +4,7 @@
 
 #include "pos/ArrearsAllocation.h"
 
+#include <QDate>
 #include <QDialog>
 
 class QComboBox;
@@ -71,6 +72,7 @@ private:
     int selectedBooking() const;
 
     ArrearsAllocation m_arrears;
+    QDate m_paidOn;   // the day of the saved receipt, which a reprint keeps
     int m_viewMode = 0;
     bool m_firstActivation = true;
 };
