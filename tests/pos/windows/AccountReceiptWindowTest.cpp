@@ -125,6 +125,32 @@ TEST_F(AccountReceiptWindowTest, OpeningListsTheDocumentsAndTheFunds)
     EXPECT_TRUE(m_window->radDateEnd->isChecked());
 }
 
+// No open document, or documents whose dues add to nothing: the empty element after them shows
+// as blank as the rows below it (no number, no 30/12/1899) and takes no tick or amount.
+TEST_F(AccountReceiptWindowTest, TheEmptyElementAfterTheDocumentsStaysBlank)
+{
+    for (const bool documents : {false, true}) {
+        SCOPED_TRACE(documents);
+        ExecuteCompanySql(u"DELETE FROM TransactionHeader"_s);
+        if (documents) {
+            invoice(300, "INV1", "30");
+            invoice(301, "INV2", "-30");
+        }
+        open();
+        const int blank = documents ? 2 : 0;
+        EXPECT_EQ(m_window->lblDateEnd[static_cast<std::size_t>(blank)]->text(), QString());
+        EXPECT_EQ(shown(blank), u"  0.00 0.00 0.00 0.00 0.00 -"_s);
+        tick(blank, true);
+        type(blank, "5");
+        EXPECT_EQ(shown(blank), u"  0.00 0.00 0.00 0.00 0.00 -"_s);
+        EXPECT_EQ(m_window->lblDateEnd[static_cast<std::size_t>(blank)]->text(), QString());
+        EXPECT_EQ(m_window->lblTotalAllocated->text(), u"0.00"_s);
+        if (documents) {
+            EXPECT_FALSE(m_window->lblDateEnd[0]->text().isEmpty());
+        }
+    }
+}
+
 TEST_F(AccountReceiptWindowTest, WithoutAnOpenShiftTheWindowCloses)
 {
     ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False"_s);

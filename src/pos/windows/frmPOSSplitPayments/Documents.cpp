@@ -181,11 +181,20 @@ void frmPOSSplitPayments::ShowDocumentRows(int first, int last)
     for (int n : page) {
         if (display >= DisplayRows)
             break;
-        showDisplayRow(display++, m_documents.rows().at(n));
+        // The empty element after the documents stays as blank as the rows below it: it is no
+        // document, and its empty date would read as 30/12/1899.
+        if (n < m_documents.count())
+            showDisplayRow(display, m_documents.rows().at(n));
+        ++display;
         m_shown.append(n);
     }
 }
 
-int frmPOSSplitPayments::shownRow(int index) const { return m_shown.value(index, -1); }
+int frmPOSSplitPayments::shownRow(int index) const
+{
+    // The empty element takes no allocation, as a blank row does not.
+    const int n = m_shown.value(index, -1);
+    return n < m_documents.count() ? n : -1;
+}
 
 } // namespace qb
