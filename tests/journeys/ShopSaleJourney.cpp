@@ -74,8 +74,26 @@ void queueQuantity(Journey& j, const QString& what, const QString& qty, const QS
 // amount lowered.
 void queueAccountReceipt(Journey& j)
 {
-    j.inMain(QStringLiteral("account payments"),
-             [&j](QWidget& w) { j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Account Payments")); });
+    j.inMain(QStringLiteral("account payments"), [&j](QWidget& w) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, CreditLimit) VALUES "
+                                         "('ORT01', 'Orange River Tours', 0)"));
+        j.toolbar(w, QStringLiteral("POS"), QStringLiteral("Account Payments"));
+    });
+    // A customer without a document first: nothing is listed, not even an undated row.
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer without documents"), [&j](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Orange"), QStringLiteral("Description"));
+        j.clickCell(w, QStringLiteral("Orange River Tours"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmPOSSplitPayments"), QStringLiteral("nothing to pay"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCustomerDescription"))),
+                  QStringLiteral("ORT01 - Orange River Tours"));
+        for (const char* name : {"lblNbr_0", "lblContract_0", "lblDateEnd_0"})
+            EXPECT_EQ(shownText(j.find(w, QString::fromLatin1(name))), QString()) << name;
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentDue"))), QStringLiteral("0.00"));
+        j.screenshot(w, QStringLiteral("nothing to pay"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("paying customer"), [&j](QWidget& w) {
         // The payment only picks a customer: adding and editing are not offered here.
         EXPECT_FALSE(j.find(w, QStringLiteral("btnAddNew")).isEnabled());
