@@ -134,7 +134,7 @@ frmMaintenanceCapture::frmMaintenanceCapture(QWidget* parent) : QDialog(parent)
     lblDate = caption(this, "lblDate", u"Date Recorded :"_s);
     dtpRecordedDate = new QDateEdit(this);
     dtpRecordedDate->setObjectName(u"dtpRecordedDate"_s);
-    dtpRecordedDate->setDisplayFormat(u"d MMMM yyyy"_s);
+    dtpRecordedDate->setDisplayFormat(regional().shortDateFormat);
     dtpRecordedTime = new QTimeEdit(this);
     dtpRecordedTime->setObjectName(u"dtpRecordedTime"_s);
     dtpRecordedTime->setDisplayFormat(u"HH:mm"_s);

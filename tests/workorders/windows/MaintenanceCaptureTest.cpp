@@ -122,6 +122,17 @@ TEST_F(MaintenanceCaptureTest, ShowsTheDamageLockedWithTheBookingAndTheBillToEnt
     EXPECT_EQ(entries(*opened(u"FLAT2"_s, 600)->cboBillPeople), (QStringList{u"Tenant"_s, u"Owner"_s, u"Office"_s}));
 }
 
+TEST_F(MaintenanceCaptureTest, TheRecordedDateShowsInTheRegionalShortDate)
+{
+    EXPECT_EQ(opened(u"FLAT1"_s, 500)->dtpRecordedDate->text(), u"03/04/2025"_s);
+    const RegionalSettings saved = regional();
+    RegionalSettings settings = saved;
+    settings.shortDateFormat = u"d.M.yyyy"_s;
+    setRegional(settings);
+    EXPECT_EQ(opened(u"FLAT1"_s, 500)->dtpRecordedDate->text(), u"3.4.2025"_s);
+    setRegional(saved);
+}
+
 TEST_F(MaintenanceCaptureTest, RecordStoresThePayerAndChargesTheCurrentBooking)
 {
     struct Case {
