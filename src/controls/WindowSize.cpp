@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QStyle>
 #include <QTableView>
 #include <QTreeView>
@@ -105,17 +106,30 @@ void scrollContent(QWidget& window, const QSize& content)
     area->setVisible(true);
 }
 
-// How much more room the window's own scroll areas (a tab page that scrolls) need to show
-// their content whole at the window's present size.
+// A page of a tab widget shown in the window, whether or not it is the page on show.
+bool tabPageShown(const QScrollArea& area, const QWidget& window)
+{
+    const QWidget* stack = area.parentWidget();
+    const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+    return tabs && tabs->indexOf(&area) >= 0 && tabs->isVisibleTo(&window);
+}
+
+// How much more room the window's own scroll areas (the tab pages that scroll, every page and
+// not only the one on show) need to show their content whole at the window's present size.
 QSize scrolledShortfall(QWidget& window)
 {
     window.layout()->activate();
     QSize more(0, 0);
     for (QScrollArea* area : window.findChildren<QScrollArea*>()) {
-        if (!area->widget() || !area->isVisibleTo(&window))
+        if (!area->widget())
             continue;
+        const bool visible = area->isVisibleTo(&window);
+        if (!visible && !tabPageShown(*area, window))
+            continue;
+        // A page not on show has its place but no laid-out viewport yet.
+        const QSize has = visible ? area->viewport()->size() : area->contentsRect().size();
         const QSize need = area->widget()->sizeHint().expandedTo(area->widget()->minimumSizeHint());
-        more = more.expandedTo(need - area->viewport()->size());
+        more = more.expandedTo(need - has);
     }
     return more;
 }
