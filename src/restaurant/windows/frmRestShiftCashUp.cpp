@@ -216,12 +216,16 @@ void frmRestShiftCashUp::ShowTransactionItems(int row)
     }
     FgShiftSum->setRows(captions + 1);
     const QStringList items = RestaurantCashUp::TransactionItems(FgShiftSum->TextMatrix(row, 2).toInt());
-    if (items.size() > FgShiftSum->Rows())
-        FgShiftSum->setRows(static_cast<std::int32_t>(items.size()));
+    // The items start beside their own transaction, and the heading names it: listed from the
+    // top they sat beside another table's caption.
+    const auto needed = static_cast<std::int32_t>(row + items.size());
+    if (needed > FgShiftSum->Rows())
+        FgShiftSum->setRows(needed);
     for (std::int32_t r = 0; r < FgShiftSum->Rows(); ++r)
         FgShiftSum->setRowHeight(r, 500);
     for (int i = 0; i < items.size(); ++i)
-        FgShiftSum->setTextMatrix(i, 1, items.at(i));
+        FgShiftSum->setTextMatrix(row + i, 1, items.at(i));
+    lblItems->setText(u"Items in "_s + FgShiftSum->TextMatrix(row, 0));
 }
 
 void frmRestShiftCashUp::cmdMoneyCount_Click()

@@ -104,6 +104,33 @@ TEST_F(ShiftCashUpWindowTest, TheSecondCountIsStoredAndAnOrderOpenedSinceRefuses
     EXPECT_EQ(slips, 1) << "the shift summary";
 }
 
+// Table 5's items start beside "Table: 5", under a heading that names it; table 4's row keeps none.
+TEST_F(ShiftCashUpWindowTest, ATransactionsItemsSitBesideItsCaption)
+{
+    document(1, 4, false, "60");
+    document(2, 5, false, "40");
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description) VALUES ('A', 'Apple'), ('B', 'Bread')"_s);
+    for (const char* code : {"A", "B", "A"})
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate) VALUES (2, '"_s + QString::fromLatin1(code) +
+                          u"')"_s);
+    frmRestShiftCashUp w;
+    w.setCashup(true);
+    w.Form_Load();
+    ASSERT_TRUE(w.Ready());
+    EXPECT_EQ(w.lblItems->text(), u"Items in Transaction"_s);
+    w.FgShiftSum_Click(1, 0);
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(1, 0), u"Table: 5"_s);
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(0, 1), QString());
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(1, 1), u"x2 A - Apple"_s);
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(2, 1), u"x1 B - Bread"_s);
+    EXPECT_EQ(w.lblItems->text(), u"Items in Table: 5"_s);
+    // The first table's own, from its own row.
+    w.FgShiftSum_Click(0, 0);
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(0, 1), QString());
+    EXPECT_EQ(w.FgShiftSum->TextMatrix(1, 1), QString());
+    EXPECT_EQ(w.lblItems->text(), u"Items in Table: 4"_s);
+}
+
 TEST_F(ShiftCashUpWindowTest, TheReportListsAmountsAndHiddenTotalsDisableThePrints)
 {
     document(1, 4, true, "12.5");
