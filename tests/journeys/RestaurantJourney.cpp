@@ -367,6 +367,10 @@ TEST(Journeys, RestaurantTables)
         j.clickCell(w, QStringLiteral("Table: 7"));
         const QString items = j.rowsShown(w).join(u'\n');
         EXPECT_TRUE(items.contains(QStringLiteral("x2 BURG - Burger"))) << items.toStdString();
+        // Listed from table 7's own row, under a heading that names it.
+        EXPECT_TRUE(items.contains(QStringLiteral("Table: 7 | x"))) << items.toStdString();
+        EXPECT_FALSE(items.contains(QStringLiteral("Table: 3 | x"))) << items.toStdString();
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblItems"))), QStringLiteral("Items in Table: 7"));
         j.screenshot(w, QStringLiteral("table 7's items"));
         j.click(w, QStringLiteral("Money Count"));
     });
