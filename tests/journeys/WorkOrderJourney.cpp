@@ -517,6 +517,7 @@ TEST(Journeys, RepairWorkOrders)
     });
     j.when(QStringLiteral("frmMaintenanceCapture"), QStringLiteral("damage to bill"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtDetailedDesc"))), QStringLiteral("Bracket bent 2"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("dtpRecordedDate"))), QStringLiteral("13/03/2024"));
         j.choose(j.find(w, QStringLiteral("cboBillPeople")), QStringLiteral("Office"));
         j.screenshot(w, QStringLiteral("billed to the office"));
         prompts.expectMsgBox(QStringLiteral("Update Invoice?")).answer(ui::vbYes);
