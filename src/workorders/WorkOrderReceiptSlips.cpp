@@ -55,13 +55,36 @@ void fillCustomer(report::DataReport& r, const WorkOrderDocumentContext& context
     set(r, u"lblCustTaxNum", QString());
 }
 
-// The entry type's description: its text up to the "~" before the account.
+// What the lookup of an entry type gives when the type has no row, such as a branch that set none.
+bool namesNoEntryType(const QString& description)
+{
+    return description.trimmed().isEmpty() || description.trimmed() == u"Details not found"_s;
+}
+
+// The kind of tender a stored payment was taken in: the amount field that carries it.
+QString tenderKind(const db::Recordset& rs)
+{
+    const auto carries = [&rs](const QString& field) {
+        return NzTyped(rs.value(field), u"CURRENCY"_s).toCurrency() != Currency();
+    };
+    if (carries(u"CreditCardAmount"_s))
+        return u"Credit Card"_s;
+    if (carries(u"ChequeAmount"_s))
+        return u"Cheque"_s;
+    if (carries(u"BankTransferAmount"_s))
+        return u"Bank Transfer"_s;
+    return u"Cash"_s;
+}
+
+// The entry type's description, its text up to the "~" before the account; the kind of tender
+// when the payment was booked to no entry type.
 QString entryTypeDescription(const db::Recordset& rs)
 {
     const auto type = static_cast<std::int16_t>(NzTyped(rs.value(u"CBEntryType"_s), u"INTEGER"_s).toInt32());
     const QString text = GetCashbookEntryTypeText(type);
     const qsizetype tilde = text.indexOf(u'~');
-    return tilde < 0 ? text : text.left(tilde);
+    const QString description = tilde < 0 ? text : text.left(tilde);
+    return namesNoEntryType(description) ? tenderKind(rs) : description;
 }
 
 // The stored values both reprint kinds show the same way.
@@ -106,7 +129,7 @@ void PrintReceipt(const WorkOrderDocumentContext& context, const QString& receip
         fillCustomer(r, context);
         set(r, u"lblItemH", u"WO Number"_s);
         set(r, u"lblItem", QString::number(workOrder(context).WONumber()));
-        set(r, u"lblPaymentType", cashbookDescription.isEmpty() ? paymentMethodName : cashbookDescription);
+        set(r, u"lblPaymentType", namesNoEntryType(cashbookDescription) ? paymentMethodName : cashbookDescription);
         set(r, u"lblPaymentDue", amount(amountDue));
         set(r, u"lblPaymentReceived", amount(amountReceived));
         set(r, u"lblChange", amount(change));

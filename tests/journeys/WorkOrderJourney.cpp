@@ -22,6 +22,7 @@
 #include "journeys/ProgramUnderTest.h"
 
 #include "bookings/clsReservation.h"
+#include "controls/frmCRViewer.h"
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
@@ -371,6 +372,12 @@ TEST(Journeys, WorkOrderWindow)
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt slip"), [&](QWidget& w) {
+        // The branch books cash to no cash-book entry type: the receipt names the tender.
+        auto* viewer = qobject_cast<frmCRViewer*>(&w);
+        ASSERT_NE(viewer, nullptr);
+        const QString page = viewer->rvReport->document().texts().join(u'\n');
+        EXPECT_TRUE(page.split(u'\n').contains(QStringLiteral("Cash"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Details not found"))) << page.toStdString();
         j.screenshot(w, QStringLiteral("receipt"));
         j.pressEscape(w);
     });

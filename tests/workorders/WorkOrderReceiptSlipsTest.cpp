@@ -99,6 +99,34 @@ TEST_F(WorkOrderReceiptSlips, AReprintShowsTheStoredAmountsAndStampForTheWorkOrd
     EXPECT_FALSE(prints("lblSignature"));
 }
 
+// A branch that books its payments to no cash-book entry type: the receipt and its reprint name the
+// tender, never the failed lookup.
+TEST_F(WorkOrderReceiptSlips, APaymentBookedToNoEntryTypeShowsItsTender)
+{
+    PrintReceipt(context, u"RC00013"_s, u"Cash"_s, u"Details not found "_s, Currency::fromInt(450),
+                 Currency::fromInt(450), Currency(), DateTime::fromDate(QDate(2025, 6, 9)));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(shown("lblPaymentType"), u"Cash"_s);
+
+    const struct {
+        const char* number;
+        const char* amountField;   // nullptr: none filled
+        const char* tender;
+    } cases[] = {{"RC00014", "CashAmount", "Cash"}, {"RC00015", "ChequeAmount", "Cheque"},
+                 {"RC00016", "BankTransferAmount", "Bank Transfer"}, {"RC00017", nullptr, "Cash"}};
+    for (const auto& c : cases) {
+        const QString number = QString::fromLatin1(c.number);
+        receipt(number, 300, 0, 0, u"#2 May 2025 08:15:00#"_s, u"#1 May 2025#"_s);
+        if (c.amountField)
+            ExecuteCompanySql(u"UPDATE TransactionHeader SET %1 = 300 WHERE DocumentNum = '%2'"_s.arg(
+                QString::fromLatin1(c.amountField), number));
+        printed.clear();
+        ReprintReceipt(context, number);
+        ASSERT_EQ(printed.size(), 1u) << c.number;
+        EXPECT_EQ(shown("lblPaymentType"), QString::fromLatin1(c.tender)) << c.number;
+    }
+}
+
 TEST_F(WorkOrderReceiptSlips, EachMatchingRowPrintsItsOwnReprintAndRowsWithoutAShiftAreNotFound)
 {
     // No stamp and no payment date: today and midnight. An entry type without a row.
@@ -114,7 +142,7 @@ TEST_F(WorkOrderReceiptSlips, EachMatchingRowPrintsItsOwnReprintAndRowsWithoutAS
     EXPECT_EQ(shown("lblPaymentDate", 0), u"10/06/2025"_s);
     EXPECT_EQ(shown("lblPaymentDue", 1), u"50.00"_s);
     EXPECT_EQ(shown("lblPaymentReceived", 1), u"55.00"_s);
-    EXPECT_EQ(shown("lblPaymentType", 1), u"Details not found "_s);
+    EXPECT_EQ(shown("lblPaymentType", 1), u"Cash"_s);   // the tender, not the failed look-up
     EXPECT_EQ(shown("lblTime", 1), u"16:00:00"_s);
 
     printed.clear();
