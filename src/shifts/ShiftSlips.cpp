@@ -71,28 +71,51 @@ std::shared_ptr<db::Recordset> ShiftSlips::TransactionSummaryLines(const std::ve
     rs->open(db::CursorType::Static, db::LockType::BatchOptimistic);
     total = Currency();
     // The restaurant's grid carries a preparation column before quantity and amount.
-    const int quantityColumn = location == 0 ? 3 : 2;
+    const bool prepared = location == 0;
+    const int quantityColumn = prepared ? 3 : 2;
     const int amountColumn = quantityColumn + 1;
     const auto cell = [](const QStringList& row, int column) { return column < row.size() ? row[column] : QString(); };
+    struct Row {
+        QString code, description, preparation, quantityText;
+        double quantity = 0;
+        Currency amount;
+    };
+    std::vector<Row> data;
     for (const QStringList& row : rows) {
         if (cell(row, 0).isEmpty())
             continue;
         const QString q = cell(row, quantityColumn);
-        const QString a = cell(row, amountColumn);
-        const double quantity = Variant(q).toDouble();
-        Currency price = Variant(a).toCurrency();
-        Currency added = price;
-        if (location == 1) {
-            price = Currency::fromDouble(Variant(a).toDouble() * quantity);
-            added = price;
-        } else if (location >= 0 && location <= 3 && quantity < 0) {
-            added = -price;
+        data.push_back({cell(row, 0), cell(row, 1), prepared ? cell(row, 2) : QString(), q, Variant(q).toDouble(),
+                        Variant(cell(row, amountColumn)).toCurrency()});
+    }
+    // Each line prints what was rung up and each removal what it took off, so that the lines add up
+    // to what the sale stands at. The grid shows a removal directly below its line: the five-column
+    // grid keeps the line's remaining amount on the line row, the restaurant's the amount before
+    // the removals; an item removed and not among the lines shows as a pair whose quantities cancel.
+    std::vector<Currency> printed(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const Row& row = data[i];
+        if (row.quantity < 0) {
+            printed[i] = -row.amount;
+            continue;
         }
+        printed[i] = row.amount;
+        if (i + 1 == data.size())
+            continue;
+        const Row& next = data[i + 1];
+        if (next.quantity >= 0 || next.code != row.code || next.preparation != row.preparation)
+            continue;
+        if (row.quantity + next.quantity == 0)
+            printed[i] = next.amount;                 // removed, never among the lines
+        else if (!prepared)
+            printed[i] = row.amount + next.amount;    // the line as rung up, before its removal
+    }
+    for (std::size_t i = 0; i < data.size(); ++i) {
         rs->addNew();
-        rs->setValue(u"Item"_s, Variant((u"x"_s + q + u' ' + cell(row, 1)).left(ItemLength)));
-        rs->setValue(u"ItemPrice"_s, Variant(price));
+        rs->setValue(u"Item"_s, Variant((u"x"_s + data[i].quantityText + u' ' + data[i].description).left(ItemLength)));
+        rs->setValue(u"ItemPrice"_s, Variant(printed[i]));
         rs->update();
-        total += added;
+        total += printed[i];
     }
     return rs;
 }

@@ -54,8 +54,9 @@ public:
     static bool PrintPaymentReceiptSlip(std::int32_t documentId);
 
     // The slip lines ("Item", "ItemPrice") of the detail grid's rows (each row's cells from
-    // column 0; rows with an empty column 0 are skipped) as the shift's location reads them,
-    // and their total. A cell that is not a number where one is read raises 13.
+    // column 0; rows with an empty column 0 are skipped) in the columns of the shift's location,
+    // each line at its amount as rung up and each removal taken off, and their total, which is
+    // what the sale stands at. A cell that is not a number where one is read raises 13.
     static std::shared_ptr<db::Recordset> TransactionSummaryLines(const std::vector<QStringList>& rows,
                                                                   std::int32_t location, Currency& total);
     static void FillTransactionSummarySlip(report::DataReport& report, const std::shared_ptr<db::Recordset>& lines,

@@ -14,6 +14,7 @@
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 #include "journeys/SupervisorSetUp.h"
+#include "journeys/ViewerPage.h"
 
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
@@ -150,6 +151,8 @@ TEST(Journeys, SupervisorShift)
         voidOneLine(j, w);
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("transaction summary slip"), [&](QWidget& w) {
+        // The two rung up, the one voided taken off, and the total the sale stands at.
+        expectShown(w, {"x2 Delivery", "40.00", "x-1 Delivery", "-20.00", "Total:", "20.00"});
         j.screenshot(w, QStringLiteral("transaction summary slip"));
         j.pressEscape(w);
     });

@@ -75,31 +75,30 @@ QStringList slipLines(db::Recordset& rs)
 
 TEST_F(ShiftSlipsTest, TransactionSummaryReadsTheGridByLocation)
 {
-    // A line of 3 at 5.00 and its removal of 1; the restaurant's grid has its preparation column.
-    const std::vector<QStringList> shop{{u"C1"_s, u"Coffee"_s, u"3"_s, u"5.00"_s},
-                                        {u"C1"_s, u"Coffee"_s, u"-1"_s, u"5.00"_s},
-                                        {QString(), QString(), QString(), QString()}};
-    const std::vector<QStringList> restaurant{{u"C1"_s, u"Coffee"_s, u""_s, u"2"_s, u"20.00"_s},
-                                              {u"C1"_s, u"Coffee"_s, u""_s, u"-1"_s, u"10.00"_s}};
-    const struct {
-        std::int32_t location;
-        const std::vector<QStringList>* rows;
-        QStringList lines;
-        const char* total;
-    } cases[] = {
-        {0, &restaurant, {u"x2 Coffee=20.00"_s, u"x-1 Coffee=10.00"_s}, "10.00"},
-        {1, &shop, {u"x3 Coffee=15.00"_s, u"x-1 Coffee=-5.00"_s}, "10.00"},
-        {2, &shop, {u"x3 Coffee=5.00"_s, u"x-1 Coffee=5.00"_s}, "0.00"},
-        {3, &shop, {u"x3 Coffee=5.00"_s, u"x-1 Coffee=5.00"_s}, "0.00"},
-        {4, &shop, {u"x3 Coffee=5.00"_s, u"x-1 Coffee=5.00"_s}, "10.00"},
-        {-1, &shop, {u"x3 Coffee=5.00"_s, u"x-1 Coffee=5.00"_s}, "10.00"},
-    };
-    for (const auto& c : cases) {
+    // Three coffees rung up at 15.00, one voided: the five-column grid keeps the 10.00 left on the
+    // line row, the restaurant's grid (with its preparation column) the 15.00 rung up. Tea was
+    // rung up twice and voided twice, never among the lines. Either way the sale stands at 10.00.
+    const std::vector<QStringList> counter{{u"C1"_s, u"Coffee"_s, u"3"_s, u"10.00"_s},
+                                           {u"C1"_s, u"Coffee"_s, u"-1"_s, u"5.00"_s},
+                                           {u"T1"_s, u"Tea"_s, u"2"_s, u"4.00"_s},
+                                           {u"T1"_s, u"Tea"_s, u"-2"_s, u"8.00"_s},
+                                           {QString(), QString(), QString(), QString()}};
+    const std::vector<QStringList> restaurant{{u"C1"_s, u"Coffee"_s, u"Hot"_s, u"3"_s, u"15.00"_s},
+                                              {u"C1"_s, u"Coffee"_s, u"Hot"_s, u"-1"_s, u"5.00"_s},
+                                              {u"T1"_s, u"Tea"_s, u""_s, u"2"_s, u"4.00"_s},
+                                              {u"T1"_s, u"Tea"_s, u""_s, u"-2"_s, u"8.00"_s}};
+    const QStringList lines{u"x3 Coffee=15.00"_s, u"x-1 Coffee=-5.00"_s, u"x2 Tea=8.00"_s, u"x-2 Tea=-8.00"_s};
+    for (const std::int32_t location : {0, 1, 2, 3, 4, -1}) {
         Currency total;
-        const auto rs = ShiftSlips::TransactionSummaryLines(*c.rows, c.location, total);
-        EXPECT_EQ(slipLines(*rs), c.lines) << c.location;
-        EXPECT_EQ(total.toFixed(2), QString::fromLatin1(c.total)) << c.location;
+        const auto rs = ShiftSlips::TransactionSummaryLines(location == 0 ? restaurant : counter, location, total);
+        EXPECT_EQ(slipLines(*rs), lines) << location;
+        EXPECT_EQ(total.toFixed(2), u"10.00"_s) << location;
     }
+    // A line without removals prints as it stands.
+    Currency plain;
+    const auto one = ShiftSlips::TransactionSummaryLines({{u"C1"_s, u"Coffee"_s, u"2"_s, u"40.00"_s}}, 2, plain);
+    EXPECT_EQ(slipLines(*one), QStringList{u"x2 Coffee=40.00"_s});
+    EXPECT_EQ(plain.toFixed(2), u"40.00"_s);
     // A description past the field's size is cut; a quantity that is not a number stops the print.
     Currency total;
     const QString longName(150, u'a');
