@@ -6,6 +6,7 @@
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "controls/frmCRViewer.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
@@ -160,6 +161,37 @@ TEST(Journeys, ReportSelection)
         EXPECT_TRUE(page.contains(QStringLiteral("<b>Total Interest</b>")));
         showPage(j, page, QStringLiteral("deposit interest page"));
         setDocumentOpener(nullptr);
+    });
+    // anna took two cash receipts today: Reports > Takings Per User heads her once, lists both
+    // receipts and totals them.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("takings menu"), [&](QWidget& w) {
+        const std::int32_t anna = companyValue(QStringLiteral("SELECT UserId FROM Users WHERE UserName = 'anna'")).toInt32();
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00071', ?, "
+                                         "True)"),
+                          {Variant(anna)});
+        for (const auto& [number, cash, card] : {std::tuple{"REC00071", 120, 0}, std::tuple{"REC00072", 30, 45}})
+            ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, "
+                                             "Price1, CashAmount, CreditCardAmount, PaymentDate, DocumentNum) VALUES "
+                                             "('SFT00071', 1, 0, ?, ?, ?, ?, ?)"),
+                              {Variant(cash + card), Variant(cash), Variant(card), Variant(DateTime::fromDate(today)),
+                               Variant(QString::fromLatin1(number))});
+        j.menu(w, {QStringLiteral("Reports"), QStringLiteral("Takings Per User")});
+    });
+    j.when(QStringLiteral("frmReportHistory"), QStringLiteral("takings per user"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Takings Per User"));
+        j.screenshot(w, QStringLiteral("takings window"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("takings report"), [&](QWidget& w) {
+        const QStringList shown = static_cast<frmCRViewer&>(w).rvReport->document().texts();
+        EXPECT_EQ(shown.count(QStringLiteral("anna")), 1) << shown.join(u'\n').toStdString();
+        for (const char* t : {"REC00071", "REC00072", "Total for anna", "150.00", "45.00", "Total"})
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(t))) << t << "\n" << shown.join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("takings report"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmReportHistory"), QStringLiteral("takings shown"), [&](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
     });
     program.start(j);
 }

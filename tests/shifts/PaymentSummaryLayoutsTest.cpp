@@ -4,6 +4,7 @@
 #include "ShiftsFixture.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/report/Pages.h"
 #include "support/ScriptedPromptsFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -96,6 +97,62 @@ TEST_F(PaymentSummaryLayoutsTest, TakingsPerUserOverWholeDays)
     test::prompts().expectMsgBox(u"No results found"_s).withTitle(u"No Results"_s);
     none.GenerateReport();
     EXPECT_FALSE(none.DisplayReport());
+}
+
+// Two users' receipts taken in turns: each user is headed once with their receipts under them
+// and their totals, and the report ends with the totals of all.
+TEST_F(PaymentSummaryLayoutsTest, TakingsPerUserGroupsEachUsersReceiptsWithTheirTotals)
+{
+    ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (8, 'Ben')"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 7, False), "
+                      u"('SFT00002', 8, False)"_s);
+    const auto receipt = [](const char* shift, const char* number, const char* cash, const char* card,
+                            const char* gratuity) {
+        const std::int32_t id = doc(QString::fromLatin1(shift), 0, "0", gratuity, cash, card);
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET DocumentNum = ? WHERE ID = ?"_s,
+                          {Variant(QString::fromLatin1(number)), Variant(id)});
+    };
+    receipt("SFT00002", "REC00001", "30", "0", "0");
+    receipt("SFT00001", "REC00002", "10", "5", "1");
+    receipt("SFT00002", "REC00003", "0", "45", "0");
+    receipt("SFT00001", "REC00004", "20", "0", "2");
+    const QString anna =
+        OpenCompanyRecordset(u"SELECT UserName FROM Users WHERE UserId = 7"_s, db::CursorType::ForwardOnly,
+                             db::LockType::ReadOnly)
+            ->value(u"UserName"_s).toString();
+
+    crUserPaymentSummary r;
+    r.dateFrom = DateTime::fromDate(QDate(2026, 3, 2));
+    r.dateTo = r.dateFrom;
+    r.GenerateReport();
+    ASSERT_TRUE(r.DisplayReport());
+    const report::Document pages = r.layoutPages();
+    ASSERT_EQ(pages.pageCount(), 1);
+    // The page's rows top to bottom, each row's texts left to right.
+    std::map<int, std::vector<std::pair<int, QString>>> byRow;
+    for (const report::PageItem& item : pages.pages.front().items)
+        if (item.kind == report::ItemKind::Text && !item.text.isEmpty() && item.section != u"PageFooterSection1"_s &&
+            !item.section.startsWith(u"ReportHeader"_s))
+            byRow[item.rect.top()].emplace_back(item.rect.left(), item.text);
+    QStringList rows;
+    for (auto& [top, cells] : byRow) {
+        std::sort(cells.begin(), cells.end());
+        QStringList texts;
+        for (const auto& cell : cells)
+            texts << cell.second;
+        rows << texts.join(u' ');
+    }
+    const bool annaFirst = anna.compare(u"Ben"_s, Qt::CaseInsensitive) < 0;
+    const QStringList annaRows{anna, u"REC00002 02/03/2026 10.00 5.00 0.00 0.00 0.00 1.00"_s,
+                               u"REC00004 02/03/2026 20.00 0.00 0.00 0.00 0.00 2.00"_s,
+                               u"Total for "_s + anna + u" 30.00 5.00 0.00 0.00 0.00 3.00"_s};
+    const QStringList benRows{u"Ben"_s, u"REC00001 02/03/2026 30.00 0.00 0.00 0.00 0.00 0.00"_s,
+                              u"REC00003 02/03/2026 0.00 45.00 0.00 0.00 0.00 0.00"_s,
+                              u"Total for Ben 30.00 45.00 0.00 0.00 0.00 0.00"_s};
+    QStringList expected{u"User / Receipt Cash Card Cheque Transfer Voucher Gratuity"_s};
+    expected << (annaFirst ? annaRows : benRows) << (annaFirst ? benRows : annaRows);
+    expected << u"Total 60.00 50.00 0.00 0.00 0.00 3.00"_s;
+    EXPECT_EQ(rows.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 } // namespace
