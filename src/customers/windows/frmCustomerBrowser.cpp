@@ -209,6 +209,8 @@ void frmCustomerBrowser::SetupCustomerGrid()
         setColumn(*fgCustomers, c, headings[c], widths[static_cast<std::size_t>(c)]);
         fgCustomers->setColAlignment(c, 1);
     }
+    // The inactive flag's column holds "True" or "False": wide enough to read them.
+    fitColumn(*fgCustomers, CustomerGridColumns - 1, u"False"_s);
 }
 
 void frmCustomerBrowser::showOption(int option)

@@ -83,6 +83,8 @@ TEST_F(CustomerBrowserWindowTest, OpensEmptyAndListsFromTheStartValueByTheOption
     for (QRadioButton* option : w.Options())
         EXPECT_FALSE(option->isChecked());
     test::checkFirstSize(w, u"frmCustomerBrowser"_s, {}, {u"txtFilter"_s});
+    // The inactive flag's "False" is read whole in its column.
+    EXPECT_GE(w.fgCustomers->ColWidth(10), w.fgCustomers->fontMetrics().horizontalAdvance(u"False"_s) * 15);
     // Typing alone loads nothing.
     w.txtFilter->setText(u"Cust"_s);
     EXPECT_EQ(w.fgCustomers->Rows(), 1);
