@@ -17,10 +17,12 @@
 #include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -63,134 +65,276 @@ Currency shown(Currency c) { return c.roundedAwayFromZero(2); }
 Variant day(const DateTime& d) { return Variant(DateTime::fromDate(d.date())); }
 // Stored dates may carry a time of day: "on or before D" is "before the day after D".
 Variant dayAfter(const DateTime& d) { return Variant(DateTime::fromDate(d.date().addDays(1))); }
+double ole(const DateTime& d) { return DateTime::fromDate(d.date()).toOle(); }
+
+constexpr std::int32_t DepositsPaid = 3;
+constexpr std::int32_t DepositsApplied = 5;
+constexpr std::int32_t DepositsRefunded = 6;
 
 db::RecordsetPtr query(const QString& sql, QList<Variant> params)
 {
     return OpenCompanyRecordset(sql, std::move(params), db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 }
 
-Currency sumOf(const QString& sql, QList<Variant> params)
+// Codes compare as the statements' equality compares them: without regard to case. A Null code
+// is no customer's.
+std::optional<QString> key(const Variant& code)
 {
-    Currency total;
-    const db::RecordsetPtr rs = query(sql, std::move(params));
-    for (; !rs->eof(); rs->moveNext())
-        total += fields::readMoney(rs->field(0).value());
-    rs->close();
-    return total;
+    if (code.isNull())
+        return std::nullopt;
+    return code.toString().toCaseFolded();
 }
+QString key(const QString& code) { return code.toCaseFolded(); }
 
-std::vector<std::int32_t> idsOf(const QString& sql, QList<Variant> params)
-{
-    std::vector<std::int32_t> ids;
-    std::set<std::int32_t> seen;
-    const db::RecordsetPtr rs = query(sql, std::move(params));
-    for (; !rs->eof(); rs->moveNext()) {
-        const std::int32_t id = fields::readInt32(rs->field(0).value());
-        if (seen.insert(id).second)
-            ids.push_back(id);
-    }
-    rs->close();
-    return ids;
-}
-
-class CustomerAmounts {
+// The ages an amount falls in: 0 older than window 1, 1 to 4 the windows. The windows are tested
+// apart, as each was its own statement, and a Null date lies in none.
+class Ages {
 public:
-    CustomerAmounts(const QString& code, const std::array<DateTime, 4>& start, const std::array<DateTime, 4>& end,
-                    const DateTime& from, const DateTime& to)
-        : m_code(code), m_start(start), m_end(end), m_from(from), m_to(to)
+    Ages(const std::array<DateTime, 4>& start, const std::array<DateTime, 4>& end) : m_older(ole(start[0]))
     {
-    }
-
-    void invoicesAndReceipts(Row& row)
-    {
-        QStringList items;
-        const auto invoices = [&](const QString& where, QList<Variant> params) {
-            Currency total;
-            for (const std::int32_t booking :
-                 idsOf(u"SELECT BookingNumber FROM Bookings WHERE ClientCode = ? AND Invoiced = True AND "_s + where,
-                       std::move(params))) {
-                clsReservation r;
-                r.LoadFromId(booking);
-                // Whole codes: a code inside a longer listed one is still an item of its own.
-                if (!r.ItemCode().isEmpty() && !items.contains(r.ItemCode(), Qt::CaseInsensitive))
-                    items << r.ItemCode();
-                total += r.GetInvoiceInclTotal(false, false);
-            }
-            return total;
-        };
-        const QString receipts =
-            u"SELECT BookingReceiptMatch.Amount FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "
-            u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.CustCode = ? AND "_s;
-        row.previous += invoices(u"DepartureDate < ?"_s, {Variant(m_code), day(m_start[0])});
-        row.previous -= sumOf(receipts + u"TransactionHeader.PaymentDate < ?"_s, {Variant(m_code), day(m_start[0])});
         for (std::size_t k = 0; k < 4; ++k) {
-            row.month[k] += invoices(u"ArrivalDate >= ? AND DepartureDate < ?"_s,
-                                     {Variant(m_code), day(m_start[k]), dayAfter(m_end[k])});
-            row.month[k] -= sumOf(receipts + u"TransactionHeader.PaymentDate >= ? AND TransactionHeader.PaymentDate < ?"_s,
-                                  {Variant(m_code), day(m_start[k]), dayAfter(m_end[k])});
-        }
-        row.item = items.join(u", "_s).left(kItemWidth);
-    }
-
-    Currency prePayments() const
-    {
-        return sumOf(u"SELECT CustomerUnallocatedFunds.Amount FROM CustomerUnallocatedFunds INNER JOIN TransactionHeader "
-                     u"ON CustomerUnallocatedFunds.TransactionId = TransactionHeader.ID WHERE "
-                     u"CustomerUnallocatedFunds.Number = ? AND TransactionHeader.PaymentDate < ?"_s,
-                     {Variant(m_code), day(m_to)});
-    }
-
-    void journals(Row& row) const
-    {
-        for (const char16_t side : {u'D', u'C'}) {
-            const QString s(side);
-            const QString sql = u"SELECT Amount FROM JournalProcessing WHERE "_s + s + u"AccountType = 1 AND "_s + s +
-                                u"AccountCode = ? AND "_s;
-            const auto apply = [&](Currency& into, Currency amount) { into += side == u'D' ? amount : -amount; };
-            apply(row.previous, sumOf(sql + u"[Date] < ?"_s, {Variant(m_code), day(m_start[0])}));
-            for (std::size_t k = 0; k < 4; ++k)
-                apply(row.month[k], sumOf(sql + u"[Date] >= ? AND [Date] < ?"_s,
-                                          {Variant(m_code), day(m_start[k]), dayAfter(m_end[k])}));
+            m_from[k] = ole(start[k]);
+            m_before[k] = ole(end[k]) + 1;
+            m_last = std::max(m_last, m_before[k]);
         }
     }
+    // Every amount read lies before this day.
+    double last() const { return m_last; }
 
-    Currency deposits() const
+    // A payment or journal dated `date`.
+    template <class F>
+    void dated(const Variant& date, const F& add) const
     {
-        Currency total;
-        const auto held = [](const QString& t) {
-            return t + u".Raised = True AND "_s + t + u".AmountPaid > 0 AND (("_s + t + u".Applied = False AND "_s + t +
-                   u".Refunded = False) OR ((TransactionHeader.TransactionType = 5 OR "
-                   u"TransactionHeader.TransactionType = 6) AND TransactionHeader.PaymentDate >= ?))"_s;
-        };
-        for (const std::int32_t booking :
-             idsOf(u"SELECT Deposits.ResNum FROM (Bookings INNER JOIN Deposits ON Bookings.BookingNumber = Deposits.ResNum) "
-                   u"INNER JOIN TransactionHeader ON TransactionHeader.BookingNum = Deposits.ResNum WHERE "
-                   u"Bookings.ClientCode = ? AND "_s + held(u"Deposits"_s),
-                   {Variant(m_code), dayAfter(m_to)}))
-            total += sumOf(u"SELECT Price1 FROM TransactionHeader WHERE BookingNum = ? AND TransactionType = 3 AND "
-                           u"PaymentDate < ?"_s,
-                           {Variant(booking), dayAfter(m_from)});
-        for (const std::int32_t contract :
-             idsOf(u"SELECT Contracts.Id FROM (Contracts INNER JOIN ContractDeposits ON Contracts.Id = "
-                   u"ContractDeposits.ContractId) INNER JOIN TransactionHeader ON TransactionHeader.ContractNum = "
-                   u"ContractDeposits.ContractId WHERE Contracts.CustomerCode = ? AND "_s + held(u"ContractDeposits"_s),
-                   {Variant(m_code), dayAfter(m_to)})) {
-            total += sumOf(u"SELECT Price1 FROM TransactionHeader WHERE ContractNum = ? AND TransactionType = 3 AND "
-                           u"PaymentDate < ?"_s,
-                           {Variant(contract), dayAfter(m_from)});
-            clsContractDeposit deposit;
-            deposit.setContractID(contract);
-            total += deposit.InterestEntries().TotalAtSpecificDate(m_to);
-        }
-        return total;
+        if (date.isNull())
+            return;
+        const double d = date.toDouble();
+        if (d < m_older)
+            add(0);
+        for (std::size_t k = 0; k < 4; ++k)
+            if (d >= m_from[k] && d < m_before[k])
+                add(k + 1);
+    }
+    // A booking: older when it departed before window 1, in a window when it lies wholly inside.
+    template <class F>
+    void stay(const Variant& arrival, const Variant& departure, const F& add) const
+    {
+        if (departure.isNull())
+            return;
+        const double out = departure.toDouble();
+        if (out < m_older)
+            add(0);
+        if (arrival.isNull())
+            return;
+        const double in = arrival.toDouble();
+        for (std::size_t k = 0; k < 4; ++k)
+            if (in >= m_from[k] && out < m_before[k])
+                add(k + 1);
     }
 
 private:
-    QString m_code;
-    std::array<DateTime, 4> m_start;
-    std::array<DateTime, 4> m_end;
-    DateTime m_from;
-    DateTime m_to;
+    double m_older;
+    std::array<double, 4> m_from{};
+    std::array<double, 4> m_before{};
+    double m_last = 0;
+};
+
+// A customer's own-ledger amounts by age (0 older, 1 to 4 the windows), the item codes of the aged
+// invoices by age in booking order, pre-payments and deposits held.
+struct Ledger {
+    std::array<Currency, 5> aged;
+    std::array<QStringList, 5> items;
+    Currency prePayments;
+    Currency deposits;
+    std::vector<std::int32_t> contracts;
+};
+
+// Every table the figures come from read once for all the selected customers, the rows kept by
+// customer.
+class AgingReads {
+public:
+    AgingReads(QSet<QString> wanted, const Ages& ages, const DateTime& from, const DateTime& to)
+        : m_wanted(std::move(wanted))
+    {
+        const Variant last(DateTime::fromOle(ages.last()));
+        invoices(ages, last);
+        receipts(ages, last);
+        prePayments(to);
+        journals(ages, last);
+        bookingDeposits(from, to);
+        contractDeposits(from, to);
+    }
+
+    // The customer's figures; the interest of its contract deposits is worked out here, for the
+    // customers reported only.
+    Ledger of(const QString& code, const DateTime& to) const
+    {
+        Ledger l = m_ledgers.value(key(code));
+        for (const std::int32_t contract : l.contracts) {
+            l.deposits += m_contractPaid.value(contract);
+            clsContractDeposit deposit;
+            deposit.setContractID(contract);
+            l.deposits += deposit.InterestEntries().TotalAtSpecificDate(to);
+        }
+        return l;
+    }
+
+private:
+    Ledger* ledger(const Variant& code)
+    {
+        const std::optional<QString> k = key(code);
+        if (!k || !m_wanted.contains(*k))
+            return nullptr;
+        return &m_ledgers[*k];
+    }
+
+    void invoices(const Ages& ages, const Variant& last)
+    {
+        // A booking's invoice total including tax, as the booking works it out: its tariff and
+        // hours when it stands alone or carries the contract's tariff, its cost lines when they
+        // are its own.
+        const QString invoiced = u" WHERE Bookings.Invoiced = True AND Bookings.DepartureDate < ?"_s;
+        QHash<std::int32_t, Currency> lines;
+        {
+            const db::RecordsetPtr rs = query(
+                u"SELECT ReservationAdditionalCosts.ReservationNum, ReservationAdditionalCosts.InclCharge FROM "
+                u"ReservationAdditionalCosts INNER JOIN Bookings ON ReservationAdditionalCosts.ReservationNum = "
+                u"Bookings.BookingNumber"_s + invoiced,
+                {last});
+            for (; !rs->eof(); rs->moveNext())
+                lines[fields::readInt32(rs->field(0).value())] += fields::readMoney(rs->field(1).value());
+            rs->close();
+        }
+        const db::RecordsetPtr rs =
+            query(u"SELECT BookingNumber, ClientCode, ArrivalDate, DepartureDate, ItemCode, ItemPrice, HourTotalAmount, "
+                  u"GroupNumber, TariffToReservation, CostToReservation FROM Bookings"_s + invoiced +
+                      u" ORDER BY BookingNumber"_s,
+                  {last});
+        for (; !rs->eof(); rs->moveNext()) {
+            Ledger* l = ledger(rs->field(1).value());
+            if (!l)
+                continue;
+            std::optional<Currency> total;
+            QString item;
+            ages.stay(rs->field(2).value(), rs->field(3).value(), [&](std::size_t age) {
+                if (!total) {
+                    const Currency costs = lines.value(fields::readInt32(rs->field(0).value()));
+                    // A Null price fails the booking's load, and so the run.
+                    const Currency price = rs->field(5).value().toCurrency();
+                    if (fields::readInt32(rs->field(7).value()) == 0 || fields::readBool(rs->field(8).value()))
+                        total = price + fields::readMoney(rs->field(6).value()) + costs;
+                    else
+                        total = fields::readBool(rs->field(9).value()) ? costs : Currency();
+                    item = fields::readPlain(rs->field(4).value()).trimmed();
+                }
+                l->aged[age] += *total;
+                l->items[age] << item;
+            });
+        }
+        rs->close();
+    }
+
+    void receipts(const Ages& ages, const Variant& last)
+    {
+        const db::RecordsetPtr rs = query(
+            u"SELECT TransactionHeader.CustCode, TransactionHeader.PaymentDate, BookingReceiptMatch.Amount FROM "
+            u"BookingReceiptMatch INNER JOIN TransactionHeader ON BookingReceiptMatch.TransactionID = TransactionHeader.ID "
+            u"WHERE TransactionHeader.PaymentDate < ?"_s,
+            {last});
+        for (; !rs->eof(); rs->moveNext())
+            if (Ledger* l = ledger(rs->field(0).value())) {
+                const Currency amount = fields::readMoney(rs->field(2).value());
+                ages.dated(rs->field(1).value(), [&](std::size_t age) { l->aged[age] -= amount; });
+            }
+        rs->close();
+    }
+
+    void prePayments(const DateTime& to)
+    {
+        const db::RecordsetPtr rs =
+            query(u"SELECT CustomerUnallocatedFunds.Number, CustomerUnallocatedFunds.Amount FROM CustomerUnallocatedFunds "
+                  u"INNER JOIN TransactionHeader ON CustomerUnallocatedFunds.TransactionId = TransactionHeader.ID WHERE "
+                  u"TransactionHeader.PaymentDate < ?"_s,
+                  {day(to)});
+        for (; !rs->eof(); rs->moveNext())
+            if (Ledger* l = ledger(rs->field(0).value()))
+                l->prePayments += fields::readMoney(rs->field(1).value());
+        rs->close();
+    }
+
+    void journals(const Ages& ages, const Variant& last)
+    {
+        const db::RecordsetPtr rs = query(u"SELECT DAccountType, DAccountCode, CAccountType, CAccountCode, Amount, [Date] "
+                                          u"FROM JournalProcessing WHERE (DAccountType = 1 OR CAccountType = 1) AND "
+                                          u"[Date] < ?"_s,
+                                          {last});
+        const auto customerSide = [&](int type) {
+            const Variant t = rs->field(type).value();
+            return t.isNull() || fields::readInt32(t) != 1 ? nullptr : ledger(rs->field(type + 1).value());
+        };
+        for (; !rs->eof(); rs->moveNext()) {
+            const Currency amount = fields::readMoney(rs->field(4).value());
+            const Variant date = rs->field(5).value();
+            if (Ledger* l = customerSide(0))
+                ages.dated(date, [&](std::size_t age) { l->aged[age] += amount; });
+            if (Ledger* l = customerSide(2))
+                ages.dated(date, [&](std::size_t age) { l->aged[age] -= amount; });
+        }
+        rs->close();
+    }
+
+    // The deposits paid up to the first day of the month, by booking or contract.
+    static QHash<std::int32_t, Currency> paidBy(const QString& column, const DateTime& from)
+    {
+        QHash<std::int32_t, Currency> paid;
+        const db::RecordsetPtr rs = query(u"SELECT "_s + column + u", Price1 FROM TransactionHeader WHERE "_s + column +
+                                              u" IS NOT NULL AND TransactionType = ? AND PaymentDate < ?"_s,
+                                          {Variant(DepositsPaid), dayAfter(from)});
+        for (; !rs->eof(); rs->moveNext())
+            paid[fields::readInt32(rs->field(0).value())] += fields::readMoney(rs->field(1).value());
+        rs->close();
+        return paid;
+    }
+
+    // Held at the month's end: raised, paid, and neither applied nor refunded, or applied or
+    // refunded after it.
+    static QString held(const QString& t)
+    {
+        return t + u".Raised = True AND "_s + t + u".AmountPaid > 0 AND (("_s + t + u".Applied = False AND "_s + t +
+               u".Refunded = False) OR ((TransactionHeader.TransactionType = ? OR TransactionHeader.TransactionType = ?) "
+               u"AND TransactionHeader.PaymentDate >= ?))"_s;
+    }
+
+    void bookingDeposits(const DateTime& from, const DateTime& to)
+    {
+        const QHash<std::int32_t, Currency> paid = paidBy(u"BookingNum"_s, from);
+        const db::RecordsetPtr rs =
+            query(u"SELECT DISTINCT Bookings.ClientCode, Deposits.ResNum FROM (Bookings INNER JOIN Deposits ON "
+                  u"Bookings.BookingNumber = Deposits.ResNum) INNER JOIN TransactionHeader ON TransactionHeader.BookingNum "
+                  u"= Deposits.ResNum WHERE "_s + held(u"Deposits"_s),
+                  {Variant(DepositsApplied), Variant(DepositsRefunded), dayAfter(to)});
+        for (; !rs->eof(); rs->moveNext())
+            if (Ledger* l = ledger(rs->field(0).value()))
+                l->deposits += paid.value(fields::readInt32(rs->field(1).value()));
+        rs->close();
+    }
+
+    void contractDeposits(const DateTime& from, const DateTime& to)
+    {
+        m_contractPaid = paidBy(u"ContractNum"_s, from);
+        const db::RecordsetPtr rs =
+            query(u"SELECT DISTINCT Contracts.CustomerCode, Contracts.Id FROM (Contracts INNER JOIN ContractDeposits ON "
+                  u"Contracts.Id = ContractDeposits.ContractId) INNER JOIN TransactionHeader ON "
+                  u"TransactionHeader.ContractNum = ContractDeposits.ContractId WHERE "_s + held(u"ContractDeposits"_s),
+                  {Variant(DepositsApplied), Variant(DepositsRefunded), dayAfter(to)});
+        for (; !rs->eof(); rs->moveNext())
+            if (Ledger* l = ledger(rs->field(0).value()))
+                l->contracts.push_back(fields::readInt32(rs->field(1).value()));
+        rs->close();
+    }
+
+    QSet<QString> m_wanted;
+    QHash<QString, Ledger> m_ledgers;
+    QHash<std::int32_t, Currency> m_contractPaid;
 };
 
 bool packageLinked() { return TPInterfaceType() == 1; }
@@ -251,17 +395,32 @@ void crCustomerAging::GenerateReport()
     std::vector<Row> rows;
     const int count = Customers ? Customers->Count() : 0;
     const bool linked = packageLinked();
+    std::optional<AgingReads> reads;
+    if (count > 0) {
+        QSet<QString> wanted;
+        for (int i = 1; i <= count; ++i)
+            wanted.insert(key(Customers->Item(Variant(static_cast<std::int32_t>(i)))->Id()));
+        reads.emplace(std::move(wanted), Ages(start, end), dateFrom, dateTo);
+    }
     for (int i = 1; i <= count; ++i) {
         if (Progress)
             Progress(i, count);
         const std::shared_ptr<ICustomer> c = Customers->Item(Variant(static_cast<std::int32_t>(i)));
         Row row;
         row.customer = (c->Id() + u" - "_s + c->Description()).left(kCustomerWidth);
-        CustomerAmounts amounts(c->Id(), start, end, dateFrom, dateTo);
-        amounts.invoicesAndReceipts(row);
-        row.prePayments = amounts.prePayments();
-        amounts.journals(row);
-        row.deposits = amounts.deposits();
+        const Ledger l = reads->of(c->Id(), dateTo);
+        QStringList items;
+        for (const QStringList& aged : l.items)
+            for (const QString& code : aged)
+                // Whole codes: a code inside a longer listed one is still an item of its own.
+                if (!code.isEmpty() && !items.contains(code, Qt::CaseInsensitive))
+                    items << code;
+        row.item = items.join(u", "_s).left(kItemWidth);
+        row.previous = l.aged[0];
+        for (std::size_t k = 0; k < 4; ++k)
+            row.month[k] = l.aged[k + 1];
+        row.prePayments = l.prePayments;
+        row.deposits = l.deposits;
         if (linked)
             row.pastelDue = c->BalancePerPeriod(dateTo);
         row.kestraDue = row.previous - row.prePayments;

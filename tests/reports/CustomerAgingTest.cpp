@@ -2,6 +2,7 @@
 #include "reports/crCustomerAging.h"
 
 #include "bookings/BookingFixture.h"
+#include "bookings/clsReservation.h"
 #include "core/AccountingWorkstation.h"
 #include "customers/OwnCustomers.h"
 #include "customers/collCustomers.h"
@@ -196,6 +197,61 @@ TEST_F(CustomerAgingTest, PackageBalanceKeepsAZeroOwnDueAndOrdersByCustomer)
     EXPECT_EQ(byCustomer.at(u"BBB - Bee"_s).kestraDue, u"0.00"_s);
     EXPECT_EQ(byCustomer.at(u"BBB - Bee"_s).pastelDue, u"12.50"_s);
     EXPECT_EQ(byCustomer.at(u"AAA - Alpha"_s).pastelDue, u"0.00"_s);
+}
+
+// The figures are read for all customers at once: each booking's total must still be the one the
+// booking works out, its rows must still find their customer whatever the case of the code, and
+// the items keep booking order.
+TEST_F(CustomerAgingTest, OneReadKeepsTheBookingsOwnTotalsAndFindsTheCustomerInAnyCase)
+{
+    struct Case {
+        int number;
+        QString client, item;
+        int group;
+        bool tariffToBooking, costToBooking;
+    };
+    // All in February (window 3); stored out of item order.
+    const Case cases[] = {
+        {40, u"eee"_s, u"X2"_s, 0, false, false},   // on its own: tariff and cost lines
+        {41, u"EEE"_s, u"X1"_s, 9, false, true},    // contract line with its own cost lines only
+        {42, u"Eee"_s, u"X3"_s, 9, true, false},    // contract line carrying the tariff
+        {43, u"EEE"_s, u"X4"_s, 9, false, false},   // contract line the contract invoices: 0
+    };
+    Currency invoiced;
+    for (const Case& k : cases) {
+        booking(k.number, k.client, k.item, u"2024-02-0"_s + QString::number(k.number - 38), u"2024-02-1"_s +
+                QString::number(k.number - 38), 100);
+        ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = ?, TariffToReservation = ?, CostToReservation = ?, "
+                          u"HourTotalAmount = 7 WHERE BookingNumber = ?"_s,
+                          {Variant(k.group), Variant(k.tariffToBooking), Variant(k.costToBooking), Variant(k.number)});
+        for (const double line : {10.0, 5.5})
+            ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "
+                              u"InclCharge, TaxPerc, ServiceChargeIncl, Remarks, TaxCode) VALUES (?, 1, '', 1, ?, ?, 0, 0, "
+                              u"'', 0)"_s,
+                              {Variant(k.number), Variant(Currency::fromDouble(line)), Variant(Currency::fromDouble(line))});
+        clsReservation r;
+        r.LoadFromId(k.number);
+        invoiced += r.GetInvoiceInclTotal(false, false);
+    }
+    // Paid late on the window's last day.
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (Id, CustCode, TransactionType, PaymentDate, Price1, BookingNum, "
+                      u"ContractNum) VALUES (30, 'eEe', 1, ?, 30, 0, 0)"_s,
+                      {Variant(DateTime::fromDate(QDate(2024, 2, 29), QTime(23, 0)))});
+    run(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionId, Amount) VALUES (40, 30, 30)"_s);
+    journal(u"2024-02-29"_s, 4, u"eee"_s, false);
+
+    collCustomers c;
+    c.Add(std::make_shared<PackageCustomer>(u"EEE"_s, u"Eve"_s, Currency()));
+    crCustomerAging report;
+    prepare(report, c, 0);
+    report.GenerateReport();
+    const auto [byCustomer, order] = rows(report);
+    ASSERT_EQ(order, QStringList{u"EEE - Eve"_s});
+    const Shown& e = byCustomer.at(u"EEE - Eve"_s);
+    EXPECT_EQ(invoiced.toFixed(2), u"260.50"_s);   // 122.50 + 15.50 + 122.50 + 0
+    EXPECT_EQ(e.month3, (invoiced - Currency::fromInt(34)).toFixed(2));
+    EXPECT_EQ(e.month4, u"0.00"_s);
+    EXPECT_EQ(e.item, u"X2, X1, X3, X4"_s);
 }
 
 TEST_F(CustomerAgingTest, LongTextsAreCutAndAFailingStatementEndsTheRun)
