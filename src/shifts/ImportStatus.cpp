@@ -167,7 +167,9 @@ QStringList CashAuditReportLines(const std::vector<CashUpAuditRecord>& audit)
               u"<td align = 'center'><font color = 'blue' font size = 4><u><b>IN House Transactions / NON Financial"
               u"</b></u></font></td>"_s,
               kBlank});
-    out << u"<table align = 'center' border = 0 width = '580'>"_s;
+    // Each section's table is closed before the next opens: a viewer that nests an unclosed table
+    // squeezes the later sections into the last cell of the first.
+    out << u"</table>"_s << u"<table align = 'center' border = 0 width = '580'>"_s;
     row(out, {kBlank, kBlank});
     row(out, {u"<td align = 'center'><u><b>Shift Number</font></td>"_s,
               u"<td align = 'center'><u><b>User Name</font></td>"_s});
@@ -193,10 +195,10 @@ QStringList CashAuditReportLines(const std::vector<CashUpAuditRecord>& audit)
               u"<td align = 'right'><b>"_s + ShiftPageAmount(nonFinancial) + u"</td>"_s});
     row(out, {kBlank, kBlank});
 
-    out << u"<table align = 'center' width = '580' border = 0>"_s << u"<tr>"_s
+    out << u"</table>"_s << u"<table align = 'center' width = '580' border = 0>"_s << u"<tr>"_s
         << u"<td align = 'center'><u><b><font color='Blue'><font size = 4>TRANSACTIONS PASSED TO 3rd Party Software"
            u"</font></td></tr>"_s
-        << u"</tr>"_s << u"<table align = 'center' width = '580' border = 0>"_s;
+        << u"</tr>"_s << u"</table>"_s << u"<table align = 'center' width = '580' border = 0>"_s;
     const auto head = [](const QString& align, const QString& text) {
         return u"<td align = '"_s + align + u"'><u><b><font size=2 face='Arial'>"_s + text + u"</font></td>"_s;
     };

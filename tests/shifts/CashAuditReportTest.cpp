@@ -50,6 +50,9 @@ TEST_F(CashAuditReportTest, TillShiftsByLocationFrontDeskSumsAndTheDocumentsPass
     EXPECT_TRUE(page.contains(u"D-1</font></td>\n<td align = 'center'><font size=2 face='Arial'>Restaurant</font></td>\n"
                               u"<td align = 'center'><font size=2 face='Arial'>INV9</font></td>"_s));
     EXPECT_FALSE(page.contains(u"D-3"_s));
+    // Each section's table is closed before the next one opens, so no viewer nests them.
+    EXPECT_EQ(occurrences(page, u"<table"_s), 4);
+    EXPECT_EQ(occurrences(page, u"</table>"_s), 4);
     EXPECT_TRUE(page.contains(u"Third Party Software Total</font></td>\n<td>&nbsp;</td>\n<td>&nbsp;</td>\n"
                               u"<td align = 'right'><b><br><font size=2 face='Arial'>180.00</font></td>"_s));
 }
