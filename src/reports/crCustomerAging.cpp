@@ -320,16 +320,21 @@ private:
 
     void contractDeposits(const DateTime& from, const DateTime& to)
     {
-        m_contractPaid = paidBy(u"ContractNum"_s, from);
+        bool any = false;
         const db::RecordsetPtr rs =
             query(u"SELECT DISTINCT Contracts.CustomerCode, Contracts.Id FROM (Contracts INNER JOIN ContractDeposits ON "
                   u"Contracts.Id = ContractDeposits.ContractId) INNER JOIN TransactionHeader ON "
                   u"TransactionHeader.ContractNum = ContractDeposits.ContractId WHERE "_s + held(u"ContractDeposits"_s),
                   {Variant(DepositsApplied), Variant(DepositsRefunded), dayAfter(to)});
         for (; !rs->eof(); rs->moveNext())
-            if (Ledger* l = ledger(rs->field(0).value()))
+            if (Ledger* l = ledger(rs->field(0).value())) {
                 l->contracts.push_back(fields::readInt32(rs->field(1).value()));
+                any = true;
+            }
         rs->close();
+        // Most companies hold no contract deposits: their receipts are read only when one is.
+        if (any)
+            m_contractPaid = paidBy(u"ContractNum"_s, from);
     }
 
     QSet<QString> m_wanted;
