@@ -1,10 +1,12 @@
-// The customer aging for March 2025 over 2,000 customers (QB_BENCH_AGING_CUSTOMERS sets another
-// count), each with five months of booking invoices (one a month, November to March), a receipt
-// matched to each, a debit and a credit journal, an unallocated fund and a booking deposit,
-// encrypted. Against the least reads of the same rows by prepared statements straight on SQLite:
-// per customer the same queries the report asks, each aged booking and its additional costs.
+// The customer aging for March 2025 over 2,000 and 8,000 customers (QB_BENCH_AGING_CUSTOMERS sets
+// the smaller count), each with five months of booking invoices (one a month, November to March),
+// a receipt matched to each, a debit and a credit journal, an unallocated fund and a booking
+// deposit, encrypted. Against the least reads of the same rows by hand, by prepared statements
+// straight on SQLite: each table the figures need read once for all customers, on the indexes the
+// rows need, the rows kept by customer.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of customers.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -24,8 +26,10 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace qb;
@@ -38,17 +42,19 @@ int customerCount() { return benchCount("QB_BENCH_AGING_CUSTOMERS", 2000); }
 
 QString code(int i) { return u"C%1"_s.arg(i, 5, 10, QLatin1Char('0')); }
 
-const CompanyFile& agingCompany()
+const CompanyFile& agingCompany(int customers)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[customers];
     if (c)
         return *c;
     c = makeCompanyFile({u"Bookings"_s, u"TransactionHeader"_s, u"BookingReceiptMatch"_s, u"JournalProcessing"_s,
-                         u"CustomerUnallocatedFunds"_s, u"Deposits"_s, u"ReservationAdditionalCosts"_s},
+                         u"CustomerUnallocatedFunds"_s, u"Deposits"_s, u"ReservationAdditionalCosts"_s, u"Contracts"_s,
+                         u"ContractDeposits"_s},
                         [&](db::Connection& db) {
         int booking = 0;
         int document = 0;
-        for (int i = 0; i < customerCount(); ++i) {
+        for (int i = 0; i < customers; ++i) {
             const QString who = code(i);
             for (int m = 0; m < 5; ++m) {
                 const QDate arrival = QDate(2024, 11, 3).addMonths(m);
@@ -83,80 +89,65 @@ const CompanyFile& agingCompany()
 
 void BM_CustomerAgingOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = agingCompany();
+    const int count = static_cast<int>(state.range(0));
+    const CompanyFile& company = agingCompany(count);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Captions() = std::make_unique<clsCaptions>();
     Parameters() = std::make_shared<clsParameters>();
     collCustomers customers;
-    for (int i = 0; i < customerCount(); ++i)
+    for (int i = 0; i < count; ++i)
         customers.Add(std::make_shared<ListedCustomer>(ListedCustomer::Fields{.Id = code(i), .Description = u"Customer"_s}));
 
     sqlite3* bare = openBareReader(company.path);
-    // One statement per window, its days written in as the report writes them.
-    const char16_t* bounds[5][2] = {{u"#1/1/1900#", u"#12/1/2024#"},
-                                    {u"#12/1/2024#", u"#1/1/2025#"},
-                                    {u"#1/1/2025#", u"#2/1/2025#"},
-                                    {u"#2/1/2025#", u"#3/1/2025#"},
-                                    {u"#3/1/2025#", u"#4/1/2025#"}};
-    std::vector<std::vector<sqlite3_stmt*>> windows;
-    for (const auto& b : bounds) {
-        const QString from = QString::fromUtf16(b[0]);
-        const QString to = QString::fromUtf16(b[1]);
-        windows.push_back({
-            prepare(bare, u"SELECT BookingNumber FROM Bookings WHERE ClientCode = ? AND Invoiced = True AND ArrivalDate >= "_s +
-                              from + u" AND DepartureDate < "_s + to),
-            prepare(bare, u"SELECT BookingReceiptMatch.Amount FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "_s
-                          u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.CustCode = ? AND "_s
-                          u"TransactionHeader.PaymentDate >= "_s + from + u" AND TransactionHeader.PaymentDate < "_s + to),
-            prepare(bare, u"SELECT Amount FROM JournalProcessing WHERE DAccountType = 1 AND DAccountCode = ? AND [Date] >= "_s +
-                              from + u" AND [Date] < "_s + to),
-            prepare(bare, u"SELECT Amount FROM JournalProcessing WHERE CAccountType = 1 AND CAccountCode = ? AND [Date] >= "_s +
-                              from + u" AND [Date] < "_s + to),
-        });
-    }
-    sqlite3_stmt* bookingRow = prepare(bare, u"SELECT * FROM Bookings WHERE BookingNumber = ?"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
-    sqlite3_stmt* funds = prepare(bare, u"SELECT CustomerUnallocatedFunds.Amount FROM CustomerUnallocatedFunds INNER JOIN "_s
-                                        u"TransactionHeader ON CustomerUnallocatedFunds.TransactionId = TransactionHeader.ID "_s
-                                        u"WHERE CustomerUnallocatedFunds.Number = ? AND TransactionHeader.PaymentDate < #3/31/2025#"_s);
-    sqlite3_stmt* deposits = prepare(bare, u"SELECT Deposits.ResNum FROM (Bookings INNER JOIN Deposits ON Bookings.BookingNumber "_s
-                                           u"= Deposits.ResNum) INNER JOIN TransactionHeader ON TransactionHeader.BookingNum = "_s
-                                           u"Deposits.ResNum WHERE Bookings.ClientCode = ? AND Deposits.Raised = True AND "_s
-                                           u"Deposits.AmountPaid > 0 AND Deposits.Applied = False AND Deposits.Refunded = False"_s);
-    sqlite3_stmt* paid = prepare(bare, u"SELECT Price1 FROM TransactionHeader WHERE BookingNum = ? AND TransactionType = 3 AND "_s
-                                       u"PaymentDate < #3/2/2025#"_s);
-    const auto byCode = [](sqlite3_stmt* st, const std::string& who) {
-        sqlite3_bind_text(st, 1, who.c_str(), -1, SQLITE_TRANSIENT);
-        std::vector<int> numbers;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            numbers.push_back(sqlite3_column_int(st, 0));
-        sqlite3_reset(st);
-        return numbers;
-    };
+    // Every statement gives the customer (or the booking) in its first column, so the rows are kept
+    // by it. The month ends on 31 March; the deposits paid count up to its first day.
+    const QString end = u"#4/1/2025#"_s;
+    const QString held = u"Raised = True AND %1.AmountPaid > 0 AND ((%1.Applied = False AND %1.Refunded = False) OR "
+                         u"((TransactionHeader.TransactionType = 5 OR TransactionHeader.TransactionType = 6) AND "
+                         u"TransactionHeader.PaymentDate >= #4/1/2025#))"_s;
+    std::vector<sqlite3_stmt*> passes;
+    for (const QString& sql : {
+             u"SELECT ClientCode, BookingNumber, ArrivalDate, DepartureDate, ItemCode, ItemPrice, HourTotalAmount, "
+             u"GroupNumber, TariffToReservation, CostToReservation FROM Bookings WHERE Invoiced = True AND "
+             u"DepartureDate < "_s + end,
+             u"SELECT ReservationAdditionalCosts.ReservationNum, ReservationAdditionalCosts.InclCharge FROM "
+             u"ReservationAdditionalCosts INNER JOIN Bookings ON ReservationAdditionalCosts.ReservationNum = "
+             u"Bookings.BookingNumber WHERE Bookings.Invoiced = True AND Bookings.DepartureDate < "_s + end,
+             u"SELECT TransactionHeader.CustCode, TransactionHeader.PaymentDate, BookingReceiptMatch.Amount FROM "
+             u"BookingReceiptMatch INNER JOIN TransactionHeader ON BookingReceiptMatch.TransactionID = "
+             u"TransactionHeader.ID WHERE TransactionHeader.PaymentDate < "_s + end,
+             u"SELECT CustomerUnallocatedFunds.Number, CustomerUnallocatedFunds.Amount FROM CustomerUnallocatedFunds "
+             u"INNER JOIN TransactionHeader ON CustomerUnallocatedFunds.TransactionId = TransactionHeader.ID WHERE "
+             u"TransactionHeader.PaymentDate < #3/31/2025#"_s,
+             u"SELECT DAccountCode, CAccountCode, DAccountType, CAccountType, Amount, [Date] FROM JournalProcessing "
+             u"WHERE (DAccountType = 1 OR CAccountType = 1) AND [Date] < "_s + end,
+             u"SELECT BookingNum, Price1 FROM TransactionHeader WHERE TransactionType = 3 AND PaymentDate < #3/2/2025#"_s,
+             u"SELECT DISTINCT Bookings.ClientCode, Deposits.ResNum FROM (Bookings INNER JOIN Deposits ON "
+             u"Bookings.BookingNumber = Deposits.ResNum) INNER JOIN TransactionHeader ON TransactionHeader.BookingNum = "
+             u"Deposits.ResNum WHERE Deposits."_s + held.arg(u"Deposits"_s),
+             u"SELECT DISTINCT Contracts.CustomerCode, Contracts.Id FROM (Contracts INNER JOIN ContractDeposits ON "
+             u"Contracts.Id = ContractDeposits.ContractId) INNER JOIN TransactionHeader ON TransactionHeader.ContractNum "
+             u"= ContractDeposits.ContractId WHERE ContractDeposits."_s + held.arg(u"ContractDeposits"_s)})
+        passes.push_back(prepare(bare, sql));
+
+    std::int64_t bareRows = 0;
     const auto bareRun = [&] {
-        std::int64_t rows = 0;
-        for (int i = 0; i < customerCount(); ++i) {
-            const std::string who = code(i).toStdString();
-            for (const auto& w : windows) {
-                for (const int n : byCode(w[0], who)) {
-                    sqlite3_bind_int(bookingRow, 1, n);
-                    rows += readAll(bookingRow);
-                    sqlite3_bind_int(costs, 1, n);
-                    rows += readAll(costs);
-                }
-                for (std::size_t k = 1; k < w.size(); ++k) {
-                    sqlite3_bind_text(w[k], 1, who.c_str(), -1, SQLITE_TRANSIENT);
-                    rows += readAll(w[k]);
-                }
+        bareRows = 0;
+        std::unordered_map<std::string, std::int64_t> byKey;
+        for (sqlite3_stmt* st : passes) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const int columns = sqlite3_column_count(st);
+                std::int64_t seen = 0;
+                for (int col = 1; col < columns; ++col)
+                    seen += sqlite3_column_type(st, col) == SQLITE_TEXT ? sqlite3_column_bytes(st, col)
+                                                                        : sqlite3_column_int64(st, col);
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                byKey[key ? key : ""] += seen;
+                ++bareRows;
             }
-            sqlite3_bind_text(funds, 1, who.c_str(), -1, SQLITE_TRANSIENT);
-            rows += readAll(funds);
-            for (const int n : byCode(deposits, who)) {
-                sqlite3_bind_int(paid, 1, n);
-                rows += readAll(paid);
-            }
+            sqlite3_reset(st);
         }
-        return rows;
+        return bareRows + static_cast<std::int64_t>(byKey.size());
     };
     double rows = 0;
     const auto run = [&] {
@@ -173,13 +164,12 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["customers"] = customerCount();
+    reportGrowth(state, "aging", count);
+    state.counters["customers"] = count;
     state.counters["rows"] = rows;
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (const auto& w : windows)
-        for (sqlite3_stmt* st : w)
-            sqlite3_finalize(st);
-    for (sqlite3_stmt* st : {bookingRow, costs, funds, deposits, paid})
+    for (sqlite3_stmt* st : passes)
         sqlite3_finalize(st);
     sqlite3_close(bare);
     Parameters().reset();
@@ -189,4 +179,8 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CustomerAgingOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CustomerAgingOverBareReads)
+    ->Arg(customerCount())
+    ->Arg(4 * customerCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
