@@ -139,7 +139,8 @@ QStringList OutstandingBalancesPage(const BalancesRequest& request)
          << heading(u" align='right' width='150'"_s, u"Total Paid"_s)
          << heading(u" align='right' width='150'"_s, u"Total<br> Outstanding"_s);
     if (!selfStorage)
-        page << heading(u" align='right'"_s, u"Payment<br> Day"_s);
+        // The columns before it take the table's whole width: kept from wrapping letter by letter.
+        page << heading(u" align='right' style='white-space: nowrap'"_s, u"Payment<br> Day"_s);
     page << u"</tr>"_s;
 
     const DateTime start = DateTime::fromDate(QDate(request.Year, request.Month, 1));

@@ -5,6 +5,10 @@
 #include "core/clsCaptions.h"
 #include "platform/system/Regional.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 namespace qb::test {
 namespace {
 
@@ -100,6 +104,21 @@ TEST_F(OutstandingBalancesReportTest, AMonthWithoutBookingsHasNoTotalsRow)
     const QStringList lines = page(false, 6, 2024);
     EXPECT_FALSE(lines.join(u'\n').contains(u"colspan='5'"_s));
     EXPECT_EQ(lines.size(), 25);
+}
+
+TEST_F(OutstandingBalancesReportTest, ThePaymentDayHeadingIsReadOnTwoLines)
+{
+    // Laid out as the report viewer lays it out, at the page's width.
+    QTextDocument doc;
+    doc.setHtml(page().join(u'\n'));
+    doc.setTextWidth(940);
+    doc.size();
+    int lines = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith(u"Payment"_s))
+            lines = b.layout()->lineCount();
+    EXPECT_GE(lines, 1);
+    EXPECT_LE(lines, 2);
 }
 
 } // namespace
