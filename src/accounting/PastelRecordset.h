@@ -71,11 +71,16 @@ private:
     void fileSetFields(const QString& name, const Variant& value);
     void fileUpdate();
 
+    // The recordset's query as the open rewrote it, run again by Requery.
+    db::RecordsetPtr runQuery() const;
+
     bool m_pastelInterface = false;
     QString m_companyFolder;
     Source m_source = Source::Recordset;
     Package m_package = Package::Company;
     db::RecordsetPtr m_rs;
+    QString m_query;
+    std::int32_t m_lockMode = 0;
     // The Pastel Partner file's state.
     std::unique_ptr<PastelDataSource> m_file;
     bool m_batchMode = false;
