@@ -1,0 +1,200 @@
+#include "ledgerlink/pastel/PastelCustomers.h"
+#include "ledgerlink/support/CompanyFolder.h"
+
+#include "core/AccountingObjects.h"
+#include "core/AccountingWorkstation.h"
+#include "core/modDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::test {
+namespace {
+
+struct Field {
+    QString name;
+    int offset = 0;
+    QString type;
+    int width = 0;
+};
+struct Segment {
+    int key = 0;
+    int offset = 0;
+    int width = 0;
+};
+struct Table {
+    QString file;
+    std::vector<Field> fields;
+    std::vector<Segment> keys;
+};
+
+// The built dictionary of a version, read here on its own, apart from the data source's reader.
+QMap<QString, Table> dictionary(int version)
+{
+    QFile f(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER") + u"/DDF/Ver"_s + QString::number(version) + u"/File.DDF"_s);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << f.fileName().toStdString();
+    QMap<QString, Table> tables;
+    Table* current = nullptr;
+    static const QRegularExpression field(u"^field (\\d+) (\\w+) (\\d+) (.+)$"_s);
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const QStringList w = line.split(u' ');
+        if (w.at(0) == u"table"_s) {
+            current = &tables[w.at(1)];
+            current->file = w.at(2);
+        } else if (const QRegularExpressionMatch m = field.match(line); m.hasMatch()) {
+            current->fields.push_back({m.captured(4), m.captured(1).toInt(), m.captured(2), m.captured(3).toInt()});
+        } else if (w.at(0) == u"key"_s) {
+            current->keys.push_back({w.at(1).toInt(), w.at(2).toInt(), w.at(3).toInt()});
+        }
+    }
+    return tables;
+}
+
+// A key's bytes as (offset, width) runs, neighbouring segments joined.
+std::vector<std::pair<int, int>> joined(std::vector<std::pair<int, int>> runs)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const auto& r : runs) {
+        if (!out.empty() && out.back().first + out.back().second == r.first)
+            out.back().second += r.second;
+        else
+            out.push_back(r);
+    }
+    return out;
+}
+
+constexpr int kVersions[] = {6, 7, 8, 9, 10, 11};
+
+// Every table's file, record length and keys as the library's catalogue of the version has them,
+// its fields inside the record and apart from each other, and each key's first segment a field.
+TEST(DataDictionary, TablesFitTheLibrarysFilesOfTheVersion)
+{
+    for (int version : kVersions) {
+        SCOPED_TRACE(version);
+        const QMap<QString, Table> tables = dictionary(version);
+        ASSERT_GE(tables.size(), 10);
+        const std::vector<ledgerlink::test::CatalogueFile> catalogue = ledgerlink::test::CatalogueFor(version);
+        for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            const Table& t = it.value();
+            std::vector<Field> fields = t.fields;
+            std::sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.offset < b.offset; });
+            QStringList names;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                names << fields[i].name.toLower();
+                if (i + 1 < fields.size()) {
+                    EXPECT_LE(fields[i].offset + fields[i].width, fields[i + 1].offset) << fields[i].name.toStdString();
+                }
+            }
+            names.removeDuplicates();
+            EXPECT_EQ(names.size(), static_cast<qsizetype>(fields.size()));
+
+            const auto file = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& c) {
+                return c.name.compare(t.file, Qt::CaseInsensitive) == 0;
+            });
+            // The ledger parameters' file is not in the catalogue: its layout is checked by the
+            // company-folder tests that read it.
+            if (file == catalogue.end()) {
+                EXPECT_EQ(t.file, u"accprmgl.dat"_s);
+                continue;
+            }
+            ASSERT_FALSE(fields.empty());
+            EXPECT_LE(fields.back().offset + fields.back().width, file->recordLength);
+            for (std::size_t k = 0; k < file->keys.size(); ++k) {
+                std::vector<std::pair<int, int>> want, have;
+                for (const auto& s : file->keys[k])
+                    want.emplace_back(s.position - 1, s.length);
+                for (const Segment& s : t.keys)
+                    if (s.key == static_cast<int>(k))
+                        have.emplace_back(s.offset, s.width);
+                if (have.empty())
+                    continue; // a key the program does not read by
+                EXPECT_EQ(joined(have), joined(want)) << "key " << k;
+            }
+            ASSERT_FALSE(t.keys.empty());
+            const bool keyed = std::any_of(fields.begin(), fields.end(),
+                                           [&](const Field& f) { return f.offset == t.keys.front().offset; });
+            // The single-record parameter files have no field where their key lies.
+            if (it.key() != u"LedgerParameters"_s && it.key() != u"TaxParameters"_s) {
+                EXPECT_TRUE(keyed);
+            }
+        }
+    }
+}
+
+// The customer fields against the library's own layout of the version 9 record (version 10
+// keeps it): each field starts at an entry of its type and covers whole entries.
+TEST(DataDictionary, CustomerFieldsLieOnTheLibrarysLayout)
+{
+    const ledgerlink::lib::RecordLayout& layout = ledgerlink::lib::DefineCustomerFieldsVer09();
+    std::vector<int> offsets;
+    int at = 0;
+    for (const auto& e : layout.table) {
+        offsets.push_back(at);
+        at += e.length;
+    }
+    const QMap<QString, int> typeCodes = {{u"string"_s, 0}, {u"integer"_s, 1}, {u"float"_s, 2}, {u"money"_s, 6},
+                                          {u"logical"_s, 7}, {u"byte"_s, 21}, {u"date"_s, 21}};
+    for (int version : {9, 10}) {
+        SCOPED_TRACE(version);
+        const Table t = dictionary(version).value(u"CustomerMaster"_s);
+        ASSERT_EQ(at, 1096);
+        ASSERT_FALSE(t.fields.empty());
+        for (const Field& f : t.fields) {
+            SCOPED_TRACE(f.name.toStdString());
+            const auto entry = std::find(offsets.begin(), offsets.end(), f.offset);
+            ASSERT_NE(entry, offsets.end());
+            const std::size_t i = static_cast<std::size_t>(entry - offsets.begin());
+            EXPECT_EQ(layout.table[i].type, typeCodes.value(f.type));
+            const int end = f.offset + f.width;
+            EXPECT_TRUE(end == at || std::find(offsets.begin(), offsets.end(), end) != offsets.end());
+        }
+    }
+}
+
+// The columns that the callers name through clsPastelFields are in each version's tables.
+TEST(DataDictionary, TablesHoldTheNamesTheCallersAskFor)
+{
+    UsePastelInterface() = true;
+    TPInterfaceType() = 1;
+    for (int version : kVersions) {
+        SCOPED_TRACE(version);
+        PastelCompanyVersion() = static_cast<std::uint8_t>(version);
+        const clsPastelFields f;
+        const QMap<QString, Table> tables = dictionary(version);
+        const struct {
+            const char* table;
+            QStringList names;
+        } wanted[] = {
+            {"CustomerMaster", {f.CustCode(), f.CustDesc()}},
+            {"SupplierMaster", {f.SuppCode(), f.SuppDesc()}},
+            {"Inventory", {f.InvCode(), f.InvDesc()}},
+            {"CostCodes", {f.CostCodeCode(), f.CostCodeDesc()}},
+            {"CustomerCategories", {f.CustCategoryCode(), f.CustCategoryDesc()}},
+            {"TaxParameters", {f.TaxParamTaxPerc() + u"01"_s, f.TaxParamTaxPerc() + u"10"_s}},
+            {"LedgerParameters", {u"01EntryTypeDesc"_s, u"90EntryTypeDrCr"_s, u"30CBFirstEntryType"_s}},
+            {"Unposted", {u"ItemCode"_s, u"SalesOrder"_s, u"PurchOrder"_s}},
+        };
+        for (const auto& w : wanted) {
+            const Table t = tables.value(QLatin1String(w.table));
+            for (const QString& name : w.names) {
+                EXPECT_TRUE(std::any_of(t.fields.begin(), t.fields.end(), [&](const Field& x) { return x.name == name; }))
+                    << w.table << " lacks " << name.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace qb::test
