@@ -416,6 +416,18 @@ struct PastelDataSource::State {
     bool moved = true;
     bool batchesAtEnd = false;
 
+    // The field list, the filter and the field read last name fields of the table: another
+    // table (or dictionary) starts without them.
+    void forgetTable()
+    {
+        table = nullptr;
+        lastField = nullptr;
+        fieldList.clear();
+        listed.clear();
+        filter.clear();
+        batch.clear();
+    }
+
     const DictionaryTable& dictionaryTable() const
     {
         if (!table)
@@ -546,9 +558,12 @@ PastelDataSource::~PastelDataSource()
 
 void PastelDataSource::setDdfPath(const QString& folder)
 {
-    m_state->ddfPath = folder;
-    m_state->dictionary.reset();
-    m_state->table = nullptr;
+    State& s = *m_state;
+    if (s.dictionary && folder == s.ddfPath)
+        return;
+    s.forgetTable();
+    s.ddfPath = folder;
+    s.dictionary.reset();
 }
 
 QString PastelDataSource::DdfPath() const { return m_state->ddfPath; }
@@ -561,6 +576,7 @@ void PastelDataSource::setTableName(const QString& table)
     const auto it = s.dictionary->constFind(table.toLower());
     if (it == s.dictionary->constEnd())
         throw Error(UnknownTable, u"The table "_s + table + u" is not in the data dictionary."_s, kSource);
+    s.forgetTable();
     s.tableName = table;
     s.table = &*it;
     s.location = it->file;

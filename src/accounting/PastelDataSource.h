@@ -29,7 +29,8 @@ public:
     // The dictionary folder, holding "File.DDF" and the table dictionaries.
     void setDdfPath(const QString& folder);
     QString DdfPath() const;
-    // The table by its dictionary name ("CustomerMaster", "Inventory" ...).
+    // The table by its dictionary name ("CustomerMaster", "Inventory" ...); it starts without a
+    // field list and filter, which name the fields of one table.
     void setTableName(const QString& table);
     QString TableName() const;
     // The table's data file: as the dictionary gives it once the table is set (a file name of the
