@@ -185,6 +185,11 @@ TEST_F(PastelFileRecordset, BatchModeReadsTheListedFieldsOfThePassingRecords)
 
 TEST_F(PastelFileRecordset, WithoutItsDictionaryTheProgramEnds)
 {
+    // The later versions fall back on the version 10 dictionary.
+    PastelCompanyVersion() = 14;
+    ASSERT_TRUE(QDir(programFolder() + u"/DDF/Ver11"_s).removeRecursively());
+    EXPECT_EQ(walk(*open(u"SELECT * FROM CustomerMaster"_s), u"CustomerCode"_s).size(), 4);
+
     PastelCompanyVersion() = 7;
     ASSERT_TRUE(QDir(programFolder() + u"/DDF/Ver7"_s).removeRecursively());
     prompts()
