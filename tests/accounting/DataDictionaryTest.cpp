@@ -4,6 +4,7 @@
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/modDatabase.h"
+#include "platform/types/Variant.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,12 +174,30 @@ TEST(DataDictionary, TablesHoldTheNamesTheCallersAskFor)
         PastelCompanyVersion() = static_cast<std::uint8_t>(version);
         const clsPastelFields f;
         const QMap<QString, Table> tables = dictionary(version);
+        const auto lines = [](const auto& name) {
+            QStringList out;
+            for (std::int32_t i = 0; i < 5; ++i)
+                out << Variant(name(i)).toString();
+            return out;
+        };
         const struct {
             const char* table;
             QStringList names;
         } wanted[] = {
-            {"CustomerMaster", {f.CustCode(), f.CustDesc()}},
-            {"SupplierMaster", {f.SuppCode(), f.SuppDesc()}},
+            {"CustomerMaster", QStringList{f.CustCode(), f.CustDesc(), f.CMCategory(), f.CustBlocked(), f.CustFreight(),
+                                           f.ExemptRef()} +
+                                   lines([&](std::int32_t i) { return f.Address(i); }) +
+                                   lines([&](std::int32_t i) { return f.UserDefined(i); })},
+            {"SupplierMaster", QStringList{f.SuppCode(), f.SuppDesc(), f.SuppTelephone(), f.SuppCellphone(), f.SuppFax(),
+                                           f.SuppEmail()} +
+                                   lines([&](std::int32_t i) { return f.SuppAddress(i); }) +
+                                   lines([&](std::int32_t i) { return f.SuppDelivAddress(i); }) +
+                                   lines([&](std::int32_t i) { return f.SuppUserDefined(i); })},
+            {"DeliveryAddresses", QStringList{f.DelivCode(), f.DelivSalesmanCode()} +
+                                      lines([&](std::int32_t i) { return f.DelivAddress(i); })},
+            {"InventoryGroups", {f.InvGroupCode(), f.InvGroupDesc()}},
+            {"AccountUser", {f.AccUserID(), f.AccUserDesc(), f.AccUserPass()}},
+            {"LedgerParameters", {f.LedgerParamPeriodStartThis(0), f.LedgerParamPeriodEndThis(12)}},
             {"Inventory", {f.InvCode(), f.InvDesc()}},
             {"CostCodes", {f.CostCodeCode(), f.CostCodeDesc()}},
             {"CustomerCategories", {f.CustCategoryCode(), f.CustCategoryDesc()}},
