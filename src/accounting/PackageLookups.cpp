@@ -39,28 +39,33 @@ QString companyFolder(bool trust)
     return business == u"0"_s ? QString() : business;   // "0": never set
 }
 
-// The WHERE condition that finds the code itself. LIKE keeps the case-insensitive match every
-// source gives it; the code's wildcards are bracketed, which the company database, Evolution's
-// SQL and the Xero store all read as the character itself. A Pastel Partner file's filter makes
-// the LIKE an equality and compares the text as written, brackets included, so it gets the code
-// unchanged.
-QString codeCondition(const PastelRecordset& rs, const QString& column, const QString& code)
+// Reads the package's own data files rather than a database.
+bool readsPastelFile(const PastelRecordset& rs)
 {
     const std::shared_ptr<clsUser>& user = CurrentUser();
-    const bool pastelFile = rs.PastelInterface() && user && user->UsePastel() && PervasiveEngineAvailable();
-    return column + u" LIKE '"_s + (pastelFile ? SqlQuote(code) : SqlLikeKey(code)) + u"'"_s;
+    return rs.PastelInterface() && user && user->UsePastel() && PervasiveEngineAvailable();
 }
 
 // The description column of the record whose code column matches the code; null when none does,
 // and when the linked set has no such columns (the own ledger has no bills of materials, ledger
 // accounts or cost codes).
+//
+// LIKE keeps the case-insensitive match a database gives it; the code's wildcards are bracketed,
+// which the company database, Evolution's SQL and the Xero store all read as the character itself.
+// A Pastel Partner file's filter makes the LIKE an equality of the text as written, so it gets the
+// code unchanged, its apostrophes too (the filter ends a value at its last apostrophe, and would
+// keep a doubled one doubled); that filter drops every "%", so a code holding one would name
+// another record there and finds none instead.
 Variant describe(PastelRecordset& rs, const QString& table, const QString& codeColumn, const QString& descColumn,
                  const QString& code)
 {
     if (codeColumn.isEmpty() || descColumn.isEmpty())
         return {};
-    rs.OpenRS(u"SELECT "_s + codeColumn + u", "_s + descColumn + u" FROM "_s + table + u" WHERE "_s +
-              codeCondition(rs, codeColumn, code));
+    const bool pastelFile = readsPastelFile(rs);
+    if (pastelFile && code.contains(u'%'))
+        return {};
+    rs.OpenRS(u"SELECT "_s + codeColumn + u", "_s + descColumn + u" FROM "_s + table + u" WHERE "_s + codeColumn +
+              u" LIKE '"_s + (pastelFile ? code : SqlLikeKey(code)) + u"'"_s);
     const Variant description = rs.Eof() ? Variant() : rs.GetFields(descColumn);
     rs.CloseRS();
     return description;

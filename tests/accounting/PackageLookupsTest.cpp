@@ -1,12 +1,16 @@
 #include "accounting/PackageLookups.h"
 
+#include "ledgerlink/RecordFixtures.h"
 #include "ledgerlink/evolution/LibraryEvoCompany.h"
+#include "ledgerlink/support/CompanyFolder.h"
 #include "ledgerlink/xero/XeroStoreFixture.h"
 
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
+#include "core/WorkstationSettings.h"
 #include "core/LoadLedgerlink.h"
+#include "core/clsUser.h"
 #include "core/clsXeroSettings.h"
 #include "core/modDataAccess.h"
 #include "core/modDatabase.h"
@@ -18,6 +22,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -233,6 +239,81 @@ TEST_F(XeroLookups, ContactsByTheirCodeAndNoLedgerLookUps)
     EXPECT_EQ(GetAccountDesc(u"1000"_s), Variant(QString()));
     EXPECT_EQ(GetCostCodeDesc(u"J1"_s, true), QString());
     EXPECT_EQ(GetEntryTypeDesc(5), Variant(QString()));
+}
+
+// A Pastel Partner 8 company's data files, read by a user with UsePastel on a workstation with
+// the engine, through the built library and the dictionaries the build lays in the program folder.
+class PastelFileLookups : public ::testing::Test {
+protected:
+    static constexpr std::uint16_t kCustomerLength = 1092;
+
+    void SetUp() override
+    {
+        const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
+        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+                                QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
+        ASSERT_TRUE(ledgerlink::LoadLedgerlink());
+        ASSERT_NO_FATAL_FAILURE(copyTree(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
+        CompanyConnection() = db::openFileDatabase(freshCompanyDatabase(), companyDatabasePassword());
+        ExecuteCompanySql(u"INSERT INTO Users (UserName, Password, Inactive, Active, TagCode, Permission, UsePastel) "_s
+                          u"VALUES ('Anna', 'x', False, True, '0', '1', True)"_s);
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT MAX(UserId) AS Id FROM Users"_s,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->LoadFromId(rs->value(u"Id"_s).toInt16());
+        PervasiveEngineAvailable() = true;
+
+        PastelPath() = scratchFolder() + u"/company"_s;
+        ledgerlink::test::CompanyFolder company(PastelPath(), 8);
+        std::vector<std::vector<std::uint8_t>> customers;
+        for (const auto& [code, name] : kTrickyCodes)
+            customers.push_back(customer(code, name));
+        ledgerlink::test::InsertRecords(company.file(u"accmasd.dat"_s), kCustomerLength, customers);
+        linkPackage(false, false, 8);
+    }
+
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        const QDir source(from);
+        for (const QString& f : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
+        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            ASSERT_NO_FATAL_FAILURE(copyTree(source.filePath(d), to + u'/' + d));
+    }
+
+    // Category 1, the code in its six characters, the name in its forty.
+    static std::vector<std::uint8_t> customer(const char* code, const char* name)
+    {
+        std::vector<std::uint8_t> r(kCustomerLength, 0);
+        r[0] = 1;
+        std::fill_n(r.begin() + 2, 46, ' ');
+        std::copy(code, code + std::strlen(code), r.begin() + 2);
+        std::copy(name, name + std::strlen(name), r.begin() + 8);
+        return r;
+    }
+};
+
+TEST_F(PastelFileLookups, TheFileFilterComparesTheCodeAsWritten)
+{
+    for (const Expect& e : kExactMatches) {
+        SCOPED_TRACE(e.code);
+        // The file's filter drops "%": such a code would name another record, and finds none.
+        const QString expected = std::strcmp(e.code, "A%") == 0 ? QString() : QString::fromUtf8(e.name);
+        EXPECT_EQ(GetCustDesc(QString::fromUtf8(e.code), true), expected);
+    }
+}
+
+// The trust flag picks the company: the trust company's folder, or the separate business company's.
+TEST_F(PastelFileLookups, TheTrustFlagPicksTheCompany)
+{
+    const QString business = scratchFolder() + u"/business"_s;
+    ledgerlink::test::CompanyFolder company(business, 8);
+    ledgerlink::test::InsertRecords(company.file(u"accmasd.dat"_s), kCustomerLength, {customer("A", "Business A")});
+    ASSERT_EQ(WriteWorkstationValue(u"PastelPathBusinessCompany"_s, business), 0);
+    EXPECT_EQ(GetCustDesc(u"A"_s, true), u"Plain"_s);
+    EXPECT_EQ(GetCustDesc(u"A"_s, false), u"Business A"_s);
+    EXPECT_EQ(GetCustDesc(u"B"_s, false), QString());
 }
 
 } // namespace
