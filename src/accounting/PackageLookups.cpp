@@ -46,6 +46,18 @@ bool readsPastelFile(const PastelRecordset& rs)
     return rs.PastelInterface() && user && user->UsePastel() && PervasiveEngineAvailable();
 }
 
+// The pattern with one letter of each occurrence of the word in brackets, which still matches
+// that letter: the Evolution and Xero sources rewrite the capitals "LC" and the table's name
+// wherever they stand in the text, quoted values included.
+QString shielded(QString pattern, const QString& word)
+{
+    for (qsizetype at = pattern.indexOf(word); at >= 0; at = pattern.indexOf(word, at + 3)) {
+        pattern.insert(at + 1, u']');
+        pattern.insert(at, u'[');
+    }
+    return pattern;
+}
+
 // The description column of the record whose code column matches the code; null when none does,
 // and when the linked set has no such columns (the own ledger has no bills of materials, ledger
 // accounts or cost codes).
@@ -64,8 +76,11 @@ Variant describe(PastelRecordset& rs, const QString& table, const QString& codeC
     const bool pastelFile = readsPastelFile(rs);
     if (pastelFile && code.contains(u'%'))
         return {};
+    QString pattern = pastelFile ? code : SqlLikeKey(code);
+    if (!pastelFile && (EvolutionInterface() || XeroInterface()))
+        pattern = shielded(shielded(pattern, u"LC"_s), table);
     rs.OpenRS(u"SELECT "_s + codeColumn + u", "_s + descColumn + u" FROM "_s + table + u" WHERE "_s + codeColumn +
-              u" LIKE '"_s + (pastelFile ? code : SqlLikeKey(code)) + u"'"_s);
+              u" LIKE '"_s + pattern + u"'"_s);
     const Variant description = rs.Eof() ? Variant() : rs.GetFields(descColumn);
     rs.CloseRS();
     return description;

@@ -34,7 +34,7 @@ namespace {
 // pattern finds first (stored first, and first in order).
 constexpr const char* kTrickyCodes[][2] = {
     {"A", "Plain"},  {"A%", "Percent"}, {"A01", "Zero one"}, {"A_1", "Underscore"},
-    {"B", "Bee"},    {"[B]", "Bracket"}, {"O'Neil", "Apostrophe"},
+    {"B", "Bee"},    {"[B]", "Bracket"}, {"O'Neil", "Apostrophe"}, {"XLC", "Ell cee"},
 };
 
 struct Expect {
@@ -44,7 +44,7 @@ struct Expect {
 // What each look-up of those codes finds: the code itself and nothing wider.
 constexpr Expect kExactMatches[] = {
     {"A%", "Percent"}, {"A", "Plain"},        {"A_1", "Underscore"}, {"A_", ""}, {"[B]", "Bracket"},
-    {"B", "Bee"},      {"O'Neil", "Apostrophe"}, {"ZZ", ""},            {"", ""},
+    {"B", "Bee"},      {"O'Neil", "Apostrophe"}, {"XLC", "Ell cee"},     {"ZZ", ""}, {"", ""},
 };
 
 void linkPackage(bool evolution, bool xero, std::uint8_t partnerVersion)
