@@ -17,10 +17,10 @@ namespace qb {
 Variant GetBOMDesc(const QString& code);
 // The general-ledger account's; "1000/000" is looked up as "1000000". Empty under Xero.
 Variant GetAccountDesc(const QString& code);
-// Trust picks the Pastel Partner company: the trust company's folder when true, the business
-// company's otherwise; without a trust company folder they give empty text. Evolution and Xero
-// have one company, so the customer, item and supplier look-ups ignore the flag there. The
-// cost code is empty under Xero.
+// Under Pastel Partner trust picks the company, the trust company's folder when true and the
+// business company's otherwise, and without a trust company folder these give empty text; the
+// cost code always reads that way, and is empty under Xero. Evolution and Xero have one company,
+// and without a package the company database's own tables are read.
 QString GetCostCodeDesc(const QString& pstrCode, bool pboolTrust);
 QString GetCustDesc(const QString& pstrCode, bool pboolTrust);
 QString GetInvDesc(const QString& pstrCode, bool pboolTrust);
