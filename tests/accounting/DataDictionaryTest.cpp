@@ -1,9 +1,14 @@
 #include "ledgerlink/pastel/PastelCustomers.h"
+#include "ledgerlink/pastel/clsMultiStoreTrn.h"
 #include "ledgerlink/support/CompanyFolder.h"
+
+#include "accounting/PastelDataSource.h"
 
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
+#include "core/LoadLedgerlink.h"
 #include "core/modDatabase.h"
+#include "support/TestEnvironment.h"
 #include "platform/types/Variant.h"
 
 #include <QDir>
@@ -203,7 +208,11 @@ TEST(DataDictionary, TablesHoldTheNamesTheCallersAskFor)
             {"CustomerCategories", {f.CustCategoryCode(), f.CustCategoryDesc()}},
             {"TaxParameters", {f.TaxParamTaxPerc() + u"01"_s, f.TaxParamTaxPerc() + u"10"_s}},
             {"LedgerParameters", {u"01EntryTypeDesc"_s, u"90EntryTypeDrCr"_s, u"30CBFirstEntryType"_s}},
-            {"Unposted", {u"ItemCode"_s, u"SalesOrder"_s, u"PurchOrder"_s}},
+            {"Unposted", {u"ItemCode"_s, u"StoreCode"_s, u"SalesOrder"_s, u"PurchOrder"_s}},
+            {"MultiStore", {f.MultiStoreCode(), f.MultiStoreDesc()}},
+            {"MultiStoreTrn", {f.MultiTrnCode(), f.MultiTrnItemCode(), u"LastPurchAmt"_s, u"OpeningQty"_s,
+                               u"QtyBuyThis01"_s, u"QtyAdjustThis07"_s, u"QtySellThis13"_s, u"QtyBuyLast"_s,
+                               u"QtySellLast"_s, u"QtyAdjustLast"_s}},
         };
         for (const auto& w : wanted) {
             const Table t = tables.value(QLatin1String(w.table));
@@ -212,6 +221,95 @@ TEST(DataDictionary, TablesHoldTheNamesTheCallersAskFor)
                     << w.table << " lacks " << name.toStdString();
             }
         }
+    }
+}
+
+std::unique_ptr<ledgerlink::lib::StoreRecord> storeRecordOf(int version)
+{
+    using namespace ledgerlink::lib;
+    switch (version) {
+    case 6:
+        return std::make_unique<clsMultiStoreTrnVer06>();
+    case 7:
+        return std::make_unique<clsMultiStoreTrnVer07>();
+    case 8:
+        return std::make_unique<clsMultiStoreTrnVer08>();
+    case 9:
+        return std::make_unique<clsMultiStoreTrnVer09>();
+    default:
+        return std::make_unique<clsMultiStoreTrnVer10>();
+    }
+}
+
+// The store and store-item records the library writes, read back by the dictionary's names:
+// every quantity of its own value, so that a field at a neighbour's offset shows.
+TEST(DataDictionary, StoreTablesReadWhatTheLibraryWrites)
+{
+    using Quantity = ledgerlink::lib::StoreRecord::Quantity;
+    const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
+    ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s), QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
+    ASSERT_TRUE(ledgerlink::LoadLedgerlink());
+    UsePastelInterface() = true;
+    TPInterfaceType() = 1;
+    for (int version : kVersions) {
+        SCOPED_TRACE(version);
+        PastelCompanyVersion() = static_cast<std::uint8_t>(version);
+        const clsPastelFields names;
+        const ledgerlink::test::CompanyFolder company(scratchFolder() + u"/company"_s, version);
+
+        ledgerlink::lib::clsStoreFile store;
+        store.SetDataPath(company.path());
+        store.setCode(u"002"_s);
+        store.setDescription(u"Yard"_s);
+        store.setBlocked(true);
+        store.Save();
+        const std::unique_ptr<ledgerlink::lib::StoreRecord> item = storeRecordOf(version);
+        item->SetDataPath(company.path());
+        item->setStoreCode(u"002"_s);
+        item->setItemCode(u"OIL5"_s);
+        item->setLastPurchAmount(41.5);
+        item->setQuantity(Quantity::Opening, 1);
+        for (std::int16_t period = 1; period <= 13; ++period) {
+            item->setQuantity(Quantity::BuyThis, 100 + period, period);
+            item->setQuantity(Quantity::AdjustThis, 200 + period, period);
+            item->setQuantity(Quantity::SellThis, 300 + period, period);
+        }
+        item->setQuantity(Quantity::BuyLast, 2);
+        item->setQuantity(Quantity::SellLast, 3);
+        item->setQuantity(Quantity::AdjustLast, 4);
+        item->Save();
+
+        const auto open = [&](const QString& table) {
+            auto file = std::make_unique<PastelDataSource>();
+            file->setDdfPath(build + u"/DDF/Ver"_s + QString::number(version));
+            file->setTableName(table);
+            file->setLocation(company.path() + u"\\"_s + file->Location());
+            file->setOpenMode(1);
+            file->Open();
+            file->GetFirst();
+            EXPECT_EQ(file->Status(), 0);
+            return file;
+        };
+        const auto stores = open(u"MultiStore"_s);
+        EXPECT_EQ(stores->FieldValue(names.MultiStoreCode()).toString(), u"002"_s);
+        EXPECT_EQ(stores->FieldValue(names.MultiStoreDesc()).toString(), u"Yard"_s);
+        EXPECT_EQ(stores->FieldValue(u"Blocked"_s).toInt32(), 1);
+
+        const auto items = open(u"MultiStoreTrn"_s);
+        EXPECT_EQ(items->FieldValue(names.MultiTrnCode()).toString(), u"002"_s);
+        EXPECT_EQ(items->FieldValue(names.MultiTrnItemCode()).toString(), u"OIL5"_s);
+        const auto number = [&](const QString& field) { return items->FieldValue(field).toDouble(); };
+        EXPECT_EQ(number(u"LastPurchAmt"_s), 41.5);
+        EXPECT_EQ(number(u"OpeningQty"_s), 1);
+        for (int period = 1; period <= 13; ++period) {
+            const QString nn = u"%1"_s.arg(period, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(number(u"QtyBuyThis"_s + nn), 100 + period);
+            EXPECT_EQ(number(u"QtyAdjustThis"_s + nn), 200 + period);
+            EXPECT_EQ(number(u"QtySellThis"_s + nn), 300 + period);
+        }
+        EXPECT_EQ(number(u"QtyBuyLast"_s), 2);
+        EXPECT_EQ(number(u"QtySellLast"_s), 3);
+        EXPECT_EQ(number(u"QtyAdjustLast"_s), 4);
     }
 }
 
