@@ -49,12 +49,22 @@ protected:
                                 QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         ASSERT_NO_FATAL_FAILURE(copyTree(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
-        company = std::make_unique<ledgerlink::test::CompanyFolder>(scratchFolder() + u"/company"_s, 11);
-        PastelPath() = company->path();
+        useVersion(11);
 
         charge(u"OIL"_s, u"OIL5"_s, 1);
         shift(u"SFT00001"_s, false);
         summary.SelectCharge(u"OIL"_s, u"Engine oil"_s, u"OIL5"_s);
+    }
+
+    // A fresh company folder of the version, and the package's names of that version.
+    void useVersion(int version)
+    {
+        m_version = version;
+        PastelCompanyVersion() = static_cast<std::uint8_t>(version);
+        PastelFields() = std::make_unique<clsPastelFields>();
+        company = std::make_unique<ledgerlink::test::CompanyFolder>(
+            scratchFolder() + u"/company"_s + QString::number(version), version);
+        PastelPath() = company->path();
     }
 
     static void copyTree(const QString& from, const QString& to)
@@ -72,7 +82,7 @@ protected:
     std::unique_ptr<PastelDataSource> table(const QString& name) const
     {
         auto file = std::make_unique<PastelDataSource>();
-        file->setDdfPath(programFolder() + u"/DDF/Ver11"_s);
+        file->setDdfPath(programFolder() + u"/DDF/Ver"_s + QString::number(m_version));
         file->setTableName(name);
         file->setLocation(company->path() + u"\\"_s + file->Location());
         file->setOpenMode(0);
@@ -125,13 +135,16 @@ protected:
     // A store-item record: the quantities named, with their values; every other quantity 0.
     void stock(const QString& item, const QString& store, const QString& columns = {}, const QString& values = {}) const
     {
-        insert(u"MultiStoreTrn"_s, u"ItemCode, StoreCode"_s + (columns.isEmpty() ? QString() : u", "_s + columns),
+        insert(u"MultiStoreTrn"_s,
+               PastelFields()->MultiTrnItemCode() + u", "_s + PastelFields()->MultiTrnCode() +
+                   (columns.isEmpty() ? QString() : u", "_s + columns),
                u"'%1', '%2'"_s.arg(item, store) + (values.isEmpty() ? QString() : u", "_s + values));
     }
 
     void store(const QString& code, const QString& description) const
     {
-        insert(u"MultiStore"_s, u"StoreCode, Description"_s, u"'%1', '%2'"_s.arg(code, description));
+        insert(u"MultiStore"_s, PastelFields()->MultiStoreCode() + u", "_s + PastelFields()->MultiStoreDesc(),
+               u"'%1', '%2'"_s.arg(code, description));
     }
 
     void unposted(const QString& item, const QString& store, const QString& sales, const QString& purchases) const
@@ -194,6 +207,7 @@ protected:
         return cells;
     }
 
+    int m_version = 11;
     std::unique_ptr<ledgerlink::test::CompanyFolder> company;
     StoreStockSummary summary;
 };
@@ -223,6 +237,22 @@ TEST_F(StoreStock, OnHandAndSoldFollowThePackageRowOfTheChargeInTheUsersStore)
         stock(u"OIL5"_s, u"001"_s, c.columns, c.values);
         summary.ShowChargeStock();
         EXPECT_EQ(figures(), (Figures{c.onHand, u"0"_s, c.sold, c.onHand}));
+    }
+}
+
+// Each version names the store-item table's item and store columns and the store's columns in
+// its own way.
+TEST_F(StoreStock, EveryVersionReadsTheChargeInItsStoresByItsOwnNames)
+{
+    for (int version : {6, 7, 8, 10}) {
+        SCOPED_TRACE(version);
+        useVersion(version);
+        store(u"001"_s, u"Main"_s);
+        stock(u"OIL5"_s, u"001"_s, u"OpeningQty, QtyBuyThis01, QtySellThis02, QtyAdjustLast"_s, u"10, 5, 3, 1"_s);
+        summary.ShowChargeStock();
+        EXPECT_EQ(figures(), (Figures{u"13"_s, u"0"_s, u"3"_s, u"13"_s}));
+        summary.LoadStoreSummary();
+        EXPECT_EQ(gridRow(1), (QStringList{u"001 - Main"_s, u"13"_s, u"0"_s, u"3"_s, u"13"_s}));
     }
 }
 
