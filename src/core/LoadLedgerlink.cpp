@@ -67,4 +67,11 @@ std::unique_ptr<_clsBtrvDataAdapter> NewBtrvDataAdapter()
     throw Error(ComponentMissing, u"ActiveX component can't create object"_s, u"clsBtrvDataAdapter"_s);
 }
 
+std::unique_ptr<EvoCompanyQuery> NewEvoCompanyQuery()
+{
+    if (auto made = CreateLedgerlinkObject<EvoCompanyQuery>())
+        return made;
+    throw Error(ComponentMissing, u"ActiveX component can't create object"_s, u"EvoCompanyQuery"_s);
+}
+
 } // namespace qb::ledgerlink

@@ -7,6 +7,7 @@
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/clsTaxParameters.h"
 #include "ledgerlink/evolution/EvoBranches.h"
+#include "ledgerlink/evolution/EvoCompanyQuery.h"
 #include "ledgerlink/evolution/EvoLinePostings.h"
 #include "ledgerlink/evolution/EvoLookupHelpers.h"
 #include "ledgerlink/evolution/InventoryGroupEvo.h"
@@ -91,6 +92,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::EvoCashbook, EvoCashbook>();
     add<ledgerlink::EvoJournalBatch, EvoJournalBatch>();
     add<ledgerlink::EvoStandardTran, EvoStandardTran>();
+    add<ledgerlink::EvoCompanyQuery, EvoCompanyQuery>();
     add<ledgerlink::EvolutionLists, EvolutionLists>();
     add<AccountUser, AccountUser>();
     add<GLAccount, GLAccount>();

@@ -111,14 +111,17 @@ std::optional<StoreStockSummary::PackageStock> StoreStockSummary::readPackageSto
     // A package without an item-per-store table (Evolution) has no figures to give.
     if (names.MultiTrnCode().isEmpty())
         return std::nullopt;
+    // The store-item table's own name of its item column: on versions 6 and 7 it is not the item
+    // file's.
+    const QString itemColumn = names.MultiTrnItemCode();
     PastelRecordset rs;
     rs.setPastelInterface(true);
-    rs.OpenRS(u"SELECT "_s + names.InvCode() + u", LastPurchAmt, OpeningQty, "_s + periodColumns() +
+    rs.OpenRS(u"SELECT "_s + itemColumn + u", LastPurchAmt, OpeningQty, "_s + periodColumns() +
               u"QtyBuyLast , QtySellLast, QtyAdjustLast FROM MultiStoreTrn WHERE "_s + names.MultiTrnCode() +
               u" LIKE '"_s + SqlLikeKey(storeCode) + u"'"_s);
     std::optional<PackageStock> stock;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const Variant item = rs.GetFields(names.InvCode());
+        const Variant item = rs.GetFields(itemColumn);
         if (item.isNull() || asText(item) != m_inventoryCode)
             continue;
         const auto field = [&rs](const QString& name) { return quantity(rs.GetFields(name)); };

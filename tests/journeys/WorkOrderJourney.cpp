@@ -47,7 +47,13 @@
 #include "core/AccountingWorkstation.h"
 #include "core/clsUser.h"
 #include "core/modDatabase.h"
+#include "core/LoadLedgerlink.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/pastel/clsMultiStoreTrn.h"
+#include "ledgerlink/pastel/clsUnposted.h"
+#include "ledgerlink/support/CompanyFolder.h"
 #include "platform/db/Recordset.h"
+#include "support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -692,6 +698,54 @@ void seedJobCardWorkOrder()
 
 // An accounting package whose stock tables are read from the company database: DEL is its
 // DEL1, 12 on hand in store 001 ("Main store") and 4 in 002, 3 on a sales order.
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QString& f : source.entryList(QDir::Files))
+        QFile::copy(source.filePath(f), to + u'/' + f);
+    for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copyTree(source.filePath(d), to + u'/' + d);
+}
+
+// A Pastel Partner 11 company folder with two stores, the delivery charge's stock in both and an
+// order in the main store: the library and dictionaries beside the program, as installed.
+void makeStockCompany(const QString& folder)
+{
+    const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
+    const QString library = QString::fromLatin1(ledgerlink::LedgerlinkFileName);
+    QFile::copy(QDir(build).filePath(library), QDir(test::programFolder()).filePath(library));
+    ASSERT_TRUE(ledgerlink::LoadLedgerlink());
+    copyTree(build + QStringLiteral("/DDF"), test::programFolder() + QStringLiteral("/DDF"));
+    ASSERT_TRUE(QFile::exists(AppFolder() + QStringLiteral("/DDF/Ver11/File.DDF")));
+
+    const ledgerlink::test::CompanyFolder company(folder, 11);
+    const struct {
+        const char* code;
+        const char* name;
+        double onHand;
+    } stores[] = {{"001", "Main store", 12}, {"002", "Yard", 4}};
+    for (const auto& s : stores) {
+        ledgerlink::lib::clsStoreFile store;
+        store.SetDataPath(folder);
+        store.setCode(QString::fromLatin1(s.code));
+        store.setDescription(QString::fromLatin1(s.name));
+        store.Save();
+        ledgerlink::lib::clsMultiStoreTrnVer10 item;
+        item.SetDataPath(folder);
+        item.setStoreCode(QString::fromLatin1(s.code));
+        item.setItemCode(QStringLiteral("DEL1"));
+        item.setQuantity(ledgerlink::lib::StoreRecord::Quantity::Opening, s.onHand);
+        item.Save();
+    }
+    ledgerlink::lib::clsUnpostedVer19 order;
+    order.SetDataPath(folder);
+    order.setItemCode(QStringLiteral("DEL1"));
+    order.setStoreCode(QStringLiteral("001"));
+    order.setSalesOrder(3);
+    order.Save(false);
+}
+
 void linkStockPackage(bool on)
 {
     UsePastelInterface() = on;
@@ -701,38 +755,22 @@ void linkStockPackage(bool on)
     POSParameter()->setPastelInvDetails(on);
     static std::int32_t interfaceType = 0;
     static std::uint8_t companyVersion = 0;
+    static QString companyPath;
     if (on) {
         interfaceType = std::exchange(TPInterfaceType(), 1);
         companyVersion = std::exchange(PastelCompanyVersion(), std::uint8_t{11});
+        const QString folder = test::scratchFolder() + QStringLiteral("/stock company");
+        makeStockCompany(folder);
+        companyPath = std::exchange(PastelPath(), folder);
     } else {
         TPInterfaceType() = interfaceType;
         PastelCompanyVersion() = companyVersion;
+        PastelPath() = companyPath;
     }
     // The names follow the interface state at their creation.
     PastelFields() = std::make_unique<clsPastelFields>();
-    if (!on)
-        return;
-    QStringList columns{QStringLiteral("ItemCode TEXT(20)"), QStringLiteral("StoreCode TEXT(10)"),
-                        QStringLiteral("LastPurchAmt DOUBLE"), QStringLiteral("OpeningQty DOUBLE")};
-    for (const char* kind : {"QtyBuyThis", "QtyAdjustThis", "QtySellThis"}) {
-        for (int period = 1; period <= 13; ++period)
-            columns << QLatin1StringView(kind) + QStringLiteral("%1 DOUBLE").arg(period, 2, 10, QLatin1Char('0'));
-    }
-    columns << QStringLiteral("QtyBuyLast DOUBLE") << QStringLiteral("QtySellLast DOUBLE")
-            << QStringLiteral("QtyAdjustLast DOUBLE");
-    ExecuteCompanySql(QStringLiteral("CREATE TABLE MultiStoreTrn (") + columns.join(QStringLiteral(", ")) +
-                      QStringLiteral(")"));
-    ExecuteCompanySql(QStringLiteral("DROP TABLE MultiStore"));
-    ExecuteCompanySql(QStringLiteral("CREATE TABLE MultiStore (StoreCode TEXT(10), Description TEXT(40))"));
-    ExecuteCompanySql(QStringLiteral(
-        "CREATE TABLE Unposted (ItemCode TEXT(20), StoreCode TEXT(10), SalesOrder DOUBLE, PurchOrder DOUBLE)"));
-    ExecuteCompanySql(QStringLiteral("UPDATE Rates SET PastelCode = 'DEL1', PhysicalQty = 1 WHERE Code = 'DEL'"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO MultiStore (StoreCode, Description) VALUES ('001', 'Main store'), "
-                                     "('002', 'Yard')"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO MultiStoreTrn (ItemCode, StoreCode, OpeningQty) VALUES ('DEL1', "
-                                     "'001', 12), ('DEL1', '002', 4)"));
-    ExecuteCompanySql(QStringLiteral("INSERT INTO Unposted (ItemCode, StoreCode, SalesOrder, PurchOrder) VALUES "
-                                     "('DEL1', '001', 3, 0)"));
+    if (on)
+        ExecuteCompanySql(QStringLiteral("UPDATE Rates SET PastelCode = 'DEL1', PhysicalQty = 1 WHERE Code = 'DEL'"));
 }
 
 void loadWorkOrder(clsWorkOrder& workOrder, std::int32_t number)

@@ -1,6 +1,7 @@
 #include "reports/DRSupplierStatement/DRSupplierStatement.h"
 
 #include "bookings/BookingFixture.h"
+#include "ledgerlink/xero/XeroStoreFixture.h"
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/modDatabase.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -346,7 +348,8 @@ TEST_F(SupplierStatementTest, JournalsOnTheBookingsItemFromArrivalToDeparture)
         EXPECT_EQ(out.last().toStdString(), k.totals);
     }
     // With Xero the journals are not read: no lines, no totals moved.
-    XeroInterface() = true;
+    QTemporaryDir xeroFolder;
+    const auto store = ledgerlink::test::LinkWorkstationToXeroStore(xeroFolder.path());
     const QStringList xero = run(list);
     EXPECT_EQ(xero.size(), 9) << xero.join(u'\n').toStdString();
     EXPECT_FALSE(xero.join(u'\n').contains(u"Journals"_s));

@@ -1,25 +1,34 @@
 #include "workorders/StoreStockSummary.h"
 
 #include "WorkOrderFixture.h"
+#include "ledgerlink/support/CompanyFolder.h"
+
+#include "accounting/PastelDataSource.h"
 
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsPOSParameter.h"
+#include "core/LoadLedgerlink.h"
 #include "core/clsUser.h"
 #include "core/modDatabase.h"
+#include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <functional>
+#include <limits>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace qb::test {
 namespace {
 
-// A Pastel Partner link whose package tables are read from the company database: the fixture
-// makes the store-item, store and order tables there, and a charge OIL known to the package as
-// OIL5.
+// A Pastel Partner 11 link whose package tables are read from a company folder through the
+// dictionaries the build lays in the program folder: the fixture writes the store-item, store and
+// order records there by the dictionaries' names, and a charge OIL known to the package as OIL5.
 class StoreStock : public WorkOrderDatabase {
 protected:
     void SetUp() override
@@ -34,24 +43,87 @@ protected:
         CurrentUser()->setUsePastel(true);
         CurrentUser()->setMultiStoreCode(u"001"_s);
 
-        QStringList columns{u"ItemCode TEXT(20)"_s, u"StoreCode TEXT(10)"_s, u"LastPurchAmt DOUBLE"_s,
-                            u"OpeningQty DOUBLE"_s};
-        for (const char* kind : {"QtyBuyThis", "QtyAdjustThis", "QtySellThis"}) {
-            for (int period = 1; period <= 13; ++period)
-                columns << QLatin1StringView(kind) + u"%1 DOUBLE"_s.arg(period, 2, 10, QLatin1Char('0'));
-        }
-        columns << u"QtyBuyLast DOUBLE"_s << u"QtySellLast DOUBLE"_s << u"QtyAdjustLast DOUBLE"_s;
-        ExecuteCompanySql(u"CREATE TABLE MultiStoreTrn ("_s + columns.join(u", "_s) + u")"_s);
-        // The company's own table of that name caches per-store stock; the package's lists stores.
-        ExecuteCompanySql(u"DROP TABLE MultiStore"_s);
-        ExecuteCompanySql(u"CREATE TABLE MultiStore (StoreCode TEXT(10), Description TEXT(40))"_s);
-        ExecuteCompanySql(
-            u"CREATE TABLE Unposted (ItemCode TEXT(20), StoreCode TEXT(10), SalesOrder DOUBLE, PurchOrder DOUBLE)"_s);
+        // The accounting-link library and the dictionaries beside the program, as installed.
+        const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
+        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+                                QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
+        ASSERT_TRUE(ledgerlink::LoadLedgerlink());
+        ASSERT_NO_FATAL_FAILURE(copyTree(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
+        useVersion(11);
 
         charge(u"OIL"_s, u"OIL5"_s, 1);
         shift(u"SFT00001"_s, false);
         summary.SelectCharge(u"OIL"_s, u"Engine oil"_s, u"OIL5"_s);
     }
+
+    // A fresh company folder of the version, and the package's names of that version.
+    void useVersion(int version)
+    {
+        m_version = version;
+        PastelCompanyVersion() = static_cast<std::uint8_t>(version);
+        PastelFields() = std::make_unique<clsPastelFields>();
+        company = std::make_unique<ledgerlink::test::CompanyFolder>(
+            scratchFolder() + u"/company"_s + QString::number(version), version);
+        PastelPath() = company->path();
+    }
+
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        const QDir source(from);
+        ASSERT_TRUE(source.exists()) << from.toStdString();
+        for (const QString& f : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
+        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            copyTree(source.filePath(d), to + u'/' + d);
+    }
+
+    // A table of the company folder, opened through the version's dictionary for writing.
+    std::unique_ptr<PastelDataSource> table(const QString& name) const
+    {
+        auto file = std::make_unique<PastelDataSource>();
+        file->setDdfPath(programFolder() + u"/DDF/Ver"_s + QString::number(m_version));
+        file->setTableName(name);
+        file->setLocation(company->path() + u"\\"_s + file->Location());
+        file->setOpenMode(0);
+        file->Open();
+        return file;
+    }
+
+    // A record of the fields named (comma-separated) with their values, texts in apostrophes;
+    // every other field zero. A value that is no number is written as NaN.
+    void insert(const QString& name, const QString& columns, const QString& values) const
+    {
+        const std::unique_ptr<PastelDataSource> file = table(name);
+        const QStringList c = columns.split(u',');
+        const QStringList v = values.split(u',');
+        ASSERT_EQ(c.size(), v.size());
+        for (qsizetype i = 0; i < c.size(); ++i) {
+            QString value = v.at(i).trimmed();
+            if (value.startsWith(u'\'') && value.endsWith(u'\'')) {
+                file->SetFieldValue(c.at(i).trimmed(), value.mid(1, value.size() - 2));
+                continue;
+            }
+            bool number = false;
+            const double d = value.toDouble(&number);
+            file->SetFieldValue(c.at(i).trimmed(), number ? d : std::numeric_limits<double>::quiet_NaN());
+        }
+        file->Insert();
+        file->Close();
+    }
+
+    // Sets a field of every record of the table.
+    void updateAll(const QString& name, const QString& field, double value) const
+    {
+        const std::unique_ptr<PastelDataSource> file = table(name);
+        for (file->GetFirst(); file->Status() == 0; file->GetNext()) {
+            file->SetFieldValue(field, value);
+            file->Update();
+        }
+        file->Close();
+    }
+
+    void clear(const QString& fileName) const { ASSERT_EQ(company->clear(fileName), 0); }
 
     static void charge(const QString& code, const QString& inventoryCode, int physicalQty)
     {
@@ -60,17 +132,25 @@ protected:
                               .arg(physicalQty));
     }
 
-    // A package row: the columns named, with their values; every other quantity 0.
-    static void stock(const QString& item, const QString& store, const QString& columns = {}, const QString& values = {})
+    // A store-item record: the quantities named, with their values; every other quantity 0.
+    void stock(const QString& item, const QString& store, const QString& columns = {}, const QString& values = {}) const
     {
-        ExecuteCompanySql(u"INSERT INTO MultiStoreTrn (ItemCode, StoreCode%1) VALUES ('%2', '%3'%4)"_s
-                              .arg(columns.isEmpty() ? QString() : u", "_s + columns, item, store,
-                                   values.isEmpty() ? QString() : u", "_s + values));
+        insert(u"MultiStoreTrn"_s,
+               PastelFields()->MultiTrnItemCode() + u", "_s + PastelFields()->MultiTrnCode() +
+                   (columns.isEmpty() ? QString() : u", "_s + columns),
+               u"'%1', '%2'"_s.arg(item, store) + (values.isEmpty() ? QString() : u", "_s + values));
     }
 
-    static void store(const QString& code, const QString& description)
+    void store(const QString& code, const QString& description) const
     {
-        ExecuteCompanySql(u"INSERT INTO MultiStore (StoreCode, Description) VALUES ('%1', '%2')"_s.arg(code, description));
+        insert(u"MultiStore"_s, PastelFields()->MultiStoreCode() + u", "_s + PastelFields()->MultiStoreDesc(),
+               u"'%1', '%2'"_s.arg(code, description));
+    }
+
+    void unposted(const QString& item, const QString& store, const QString& sales, const QString& purchases) const
+    {
+        insert(u"Unposted"_s, u"ItemCode, StoreCode, SalesOrder, PurchOrder"_s,
+               u"'%1', '%2', %3, %4"_s.arg(item, store, sales, purchases));
     }
 
     static void branch(int id, const QString& store)
@@ -127,6 +207,8 @@ protected:
         return cells;
     }
 
+    int m_version = 11;
+    std::unique_ptr<ledgerlink::test::CompanyFolder> company;
     StoreStockSummary summary;
 };
 
@@ -144,17 +226,33 @@ TEST_F(StoreStock, OnHandAndSoldFollowThePackageRowOfTheChargeInTheUsersStore)
         {"every period and the last totals",
          u"OpeningQty, QtyBuyThis13, QtyAdjustThis07, QtySellThis01, QtySellThis13, QtyBuyLast, QtySellLast, QtyAdjustLast"_s,
          u"1, 4, -2, 0.5, 1, 6, 3, 2"_s, u"6.5"_s, u"1.5"_s},
-        {"unreadable quantities count as nothing", u"OpeningQty, QtyBuyThis01"_s, u"'lots', NULL"_s, u"0"_s, u"0"_s},
+        {"unreadable quantities count as nothing", u"OpeningQty, QtyBuyThis01"_s, u"NaN, NaN"_s, u"0"_s, u"0"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExecuteCompanySql(u"DELETE FROM MultiStoreTrn"_s);
+        clear(u"accstkst.dat"_s);
         // Another charge whose code differs only in letter case, and the charge in another store.
         stock(u"oil5"_s, u"001"_s, u"OpeningQty"_s, u"99"_s);
         stock(u"OIL5"_s, u"002"_s, u"OpeningQty"_s, u"50"_s);
         stock(u"OIL5"_s, u"001"_s, c.columns, c.values);
         summary.ShowChargeStock();
         EXPECT_EQ(figures(), (Figures{c.onHand, u"0"_s, c.sold, c.onHand}));
+    }
+}
+
+// Each version names the store-item table's item and store columns and the store's columns in
+// its own way.
+TEST_F(StoreStock, EveryVersionReadsTheChargeInItsStoresByItsOwnNames)
+{
+    for (int version : {6, 7, 8, 10}) {
+        SCOPED_TRACE(version);
+        useVersion(version);
+        store(u"001"_s, u"Main"_s);
+        stock(u"OIL5"_s, u"001"_s, u"OpeningQty, QtyBuyThis01, QtySellThis02, QtyAdjustLast"_s, u"10, 5, 3, 1"_s);
+        summary.ShowChargeStock();
+        EXPECT_EQ(figures(), (Figures{u"13"_s, u"0"_s, u"3"_s, u"13"_s}));
+        summary.LoadStoreSummary();
+        EXPECT_EQ(gridRow(1), (QStringList{u"001 - Main"_s, u"13"_s, u"0"_s, u"3"_s, u"13"_s}));
     }
 }
 
@@ -273,8 +371,8 @@ TEST_F(StoreStock, OrderQuantitiesAddSalesAndPurchaseOrdersToAWholeNumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sales.toStdString());
-        ExecuteCompanySql(u"DELETE FROM Unposted"_s);
-        ExecuteCompanySql(u"INSERT INTO Unposted VALUES ('OIL5', '001', %1, %2)"_s.arg(c.sales, c.purchases));
+        clear(u"accprdq.dat"_s);
+        unposted(u"OIL5"_s, u"001"_s, c.sales, c.purchases);
         EXPECT_EQ(summary.ReadOrderQuantities(QString()), c.onOrder);
         EXPECT_EQ(summary.OnSalesOrder(), c.sales);
         EXPECT_EQ(summary.OnPurchaseOrder(), c.purchases);
@@ -302,8 +400,8 @@ TEST_F(StoreStock, TheSummaryHasARowPerStoreCarryingTheChargeAndTheTotals)
     stock(u"GRS1"_s, u"002"_s, u"OpeningQty"_s, u"8"_s);
     tillSale(u"OIL"_s, u"3"_s, u"001"_s);
     workOrderLine(1, u"Workshop"_s, 3, u"OIL"_s, u"1"_s);
-    ExecuteCompanySql(u"INSERT INTO Unposted VALUES ('OIL5', '001', 1, 1)"_s);
-    ExecuteCompanySql(u"INSERT INTO Unposted VALUES ('OIL5', '003', 0, 6)"_s);
+    unposted(u"OIL5"_s, u"001"_s, u"1"_s, u"1"_s);
+    unposted(u"OIL5"_s, u"003"_s, u"0"_s, u"6"_s);
 
     summary.ToggleStoreSummary();
     ASSERT_TRUE(summary.StorePanelVisible());
@@ -345,7 +443,7 @@ TEST_F(StoreStock, TheSummaryLeavesTheGridWithoutAnInventoryCodeOrAReadablePacka
     stock(u"OIL5"_s, u"001"_s, u"OpeningQty"_s, u"10"_s);
     summary.LoadStoreSummary();
     ASSERT_EQ(gridRow(1)[1], u"10"_s);
-    ExecuteCompanySql(u"UPDATE MultiStoreTrn SET OpeningQty = 3"_s);
+    updateAll(u"MultiStoreTrn"_s, u"OpeningQty"_s, 3);
 
     summary.SelectCharge(u"LAB"_s, u"Labour"_s, QString());
     summary.LoadStoreSummary();

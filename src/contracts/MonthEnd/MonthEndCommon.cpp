@@ -23,16 +23,6 @@ void MonthEndState::SortIncrementFailures()
                      [](const FailureEntry& a, const FailureEntry& b) { return a.Number < b.Number; });
 }
 
-void WriteErrorLog(const ErrorLogEntry& entry)
-{
-    ExecuteCompanySql(u"INSERT INTO ErrorLog (ErrorDate, ErrorNumber, ReferenceNumber, ReferenceType, Description, "_s
-                      u"InternalError, ErrorDescription, FTP) VALUES ("_s +
-                      SqlDate(DateTime::fromDate(clock::today())) + u", "_s + SqlNumber(entry.ErrorNumber) + u", "_s +
-                      SqlNumber(entry.ReferenceNumber) + u", "_s + SqlString(entry.ReferenceType) + u", "_s +
-                      SqlString(entry.Description) + u", "_s + SqlString(entry.InternalError) + u", "_s +
-                      SqlString(entry.ErrorDescription) + u", 'N')"_s);
-}
-
 MonthEndStepError::MonthEndStepError(const Error& cause, ErrorLogEntry entry)
     : Error(cause.number(), cause.description(), cause.source()), m_log(std::move(entry))
 {

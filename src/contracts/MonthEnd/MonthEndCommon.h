@@ -4,6 +4,7 @@
 // rules (container lines, cents, free record numbers).
 
 #include "contracts/MonthEnd/MonthEndState.h"
+#include "core/modGeneral/ErrorLog.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Error.h"
@@ -17,19 +18,6 @@
 namespace qb {
 
 class clsReservation;
-
-// One row of ErrorLog as a step describes its failure.
-struct ErrorLogEntry {
-    std::int32_t ErrorNumber = 0;
-    std::int32_t ReferenceNumber = 0;
-    QString ReferenceType;
-    QString Description;
-    QString InternalError;
-    QString ErrorDescription;
-};
-
-// Writes the row, dated today; its texts go into the statement quoted.
-void WriteErrorLog(const ErrorLogEntry& entry);
 
 // A step's failure with the ErrorLog row that step records for it (the bulk records 70, the
 // deposit documents 57). The contract's run rolls back first, then writes the row.

@@ -5,6 +5,7 @@
 // interface the caller will use.
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/EvoCompanyQuery.h"
 #include "core/AccountingLink/EvoLookups.h"
 #include "core/AccountingLink/EvoPostings.h"
 #include "core/AccountingLink/InventoryItem.h"
@@ -66,6 +67,7 @@ QB_LEDGERLINK_CLASS(TaxDescription, "TaxDescription")
 QB_LEDGERLINK_CLASS(EvoCashbook, "EvoCashbook")
 QB_LEDGERLINK_CLASS(EvoJournalBatch, "EvoJournalBatch")
 QB_LEDGERLINK_CLASS(EvoStandardTran, "EvoStandardTran")
+QB_LEDGERLINK_CLASS(EvoCompanyQuery, "EvoCompanyQuery")
 
 #undef QB_LEDGERLINK_CLASS
 

@@ -20,6 +20,13 @@ public:
     virtual void GetFirst(std::int16_t pintKeyNum) = 0;
     virtual void GetLast(std::int16_t pintKey) = 0;
     virtual void GetNext() = 0;
+    // The first record whose key is not below the value; true when found, and the key number
+    // becomes the one that GetNext and GetPrevious follow.
+    virtual bool GetGreaterOrEqual(const QString& pstrKeyValue, std::int16_t pintKeyNum) = 0;
+    // The record before the current one in the current key's order; at the first, EOF is set.
+    virtual void GetPrevious() = 0;
+    // Ends this process's use of the record manager: its files are closed.
+    virtual void Reset() = 0;
     virtual void Insert(ByteArray& pbytDataBuffer) = 0;
     // A second open without a close raises 80000 "The file is already open.".
     virtual void OpenConnection(const QString& pstrDataFilePath, const QString& pstrFileOwnerName) = 0;

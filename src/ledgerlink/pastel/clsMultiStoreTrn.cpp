@@ -20,8 +20,18 @@ enum Member {
     ReorderField,
     MaximumField,
     SellExclField,
-    SellIncField
+    SellIncField,
+    OpeningField,
+    BuyThisField,
+    AdjustThisField,
+    SellThisField,
+    BuyLastField,
+    SellLastField,
+    AdjustLastField
 };
+
+// The store file's fields, in the order of its layout.
+enum StoreFileField : std::size_t { CodeF, DescriptionF, BlockedF };
 
 constexpr int StoreWidth = 3;
 constexpr int ItemWidth = 15;
@@ -29,9 +39,13 @@ constexpr int ItemWidth = 15;
 #define QB_STORE_HEAD(X)                                                                                               \
     X(0, 3, 1, StoreCodeField) X(0, 3, 1, GroupField) X(0, 15, 1, ItemCodeField) X(0, 15, 1, BinField)                 \
     X(21, 1, 4, None) X(21, 1, 4, None) X(2, 8, 1, LastPurchField) X(1, 4, 1, ReorderField)                            \
-    X(1, 4, 1, MaximumField) X(2, 8, 3, None)
+    X(1, 4, 1, MaximumField) X(2, 8, 1, OpeningField) X(2, 8, 2, None)
 
-#define QB_STORE_TAIL(X) X(2, 8, 13, None) X(2, 8, 13, None) X(2, 8, 13, None) X(2, 8, 13, None) X(2, 8, 13, None) X(2, 8, 5, None)
+// The periods' quantities of this year, two blocks of 13 the library does not read, and last
+// year's totals.
+#define QB_STORE_TAIL(X)                                                                                               \
+    X(2, 8, 13, BuyThisField) X(2, 8, 13, AdjustThisField) X(2, 8, 13, SellThisField) X(2, 8, 13, None)                \
+    X(2, 8, 13, None) X(2, 8, 1, BuyLastField) X(2, 8, 1, SellLastField) X(2, 8, 1, AdjustLastField) X(2, 8, 2, None)
 
 #define QB_STORE_VER06(X)                                                                                              \
     QB_STORE_HEAD(X) X(2, 8, 4, SellExclField) X(2, 8, 4, SellIncField) X(21, 1, 4, None) X(21, 1, 4, None)           \
@@ -43,6 +57,11 @@ constexpr int ItemWidth = 15;
 
 QB_RECORD_LAYOUT(layoutVer06, QB_STORE_VER06)
 QB_RECORD_LAYOUT(layoutVer07, QB_STORE_VER07)
+
+// The store file: the code, the name, the blocked flag and a block the library does not read.
+#define QB_STORE_FILE(X) X(0, 3, 1, 0) X(0, 40, 1, 0) X(21, 1, 1, 0) X(0, 414, 1, 0)
+
+QB_RECORD_LAYOUT(storeFileLayout, QB_STORE_FILE)
 
 
 FieldTable linkTable()
@@ -182,8 +201,46 @@ void StoreRecord::setItemCode(const QString& v) { setText(first(ItemCodeField), 
 QString StoreRecord::group() const { return text(first(GroupField)); }
 void StoreRecord::setGroup(const QString& v) { setText(first(GroupField), v); }
 
+std::size_t StoreRecord::quantityField(Quantity kind, std::int16_t period) const
+{
+    switch (kind) {
+    case Quantity::Opening:
+        return first(OpeningField);
+    case Quantity::BuyThis:
+        return element(first(BuyThisField), Periods, period);
+    case Quantity::AdjustThis:
+        return element(first(AdjustThisField), Periods, period);
+    case Quantity::SellThis:
+        return element(first(SellThisField), Periods, period);
+    case Quantity::BuyLast:
+        return first(BuyLastField);
+    case Quantity::SellLast:
+        return first(SellLastField);
+    case Quantity::AdjustLast:
+        return first(AdjustLastField);
+    }
+    return first(OpeningField);
+}
+
+double StoreRecord::quantity(Quantity kind, std::int16_t period) const { return value<double>(quantityField(kind, period)); }
+void StoreRecord::setQuantity(Quantity kind, double v, std::int16_t period) { setValue(quantityField(kind, period), v); }
+
 clsMultiStoreTrnVer06::clsMultiStoreTrnVer06() : StoreRecord(layoutVer06(), 4) {}
 clsMultiStoreTrnVer07::clsMultiStoreTrnVer07() : StoreRecord(layoutVer07(), 10) {}
 StoreRecordInvGroup::StoreRecordInvGroup() : StoreRecord(layoutVer07(), 10) {}
+
+clsStoreFile::clsStoreFile() : PastelRecord(u"accstore.dat"_s, 0, 0)
+{
+    setTable(storeFileLayout());
+}
+
+void clsStoreFile::LoadFromCode(const QString& pstrCode) { loadByKey(pstrCode.leftJustified(StoreWidth, u' ', true)); }
+
+QString clsStoreFile::Code() const { return text(CodeF); }
+void clsStoreFile::setCode(const QString& v) { setText(CodeF, v); }
+QString clsStoreFile::Description() const { return text(DescriptionF); }
+void clsStoreFile::setDescription(const QString& v) { setText(DescriptionF, v); }
+bool clsStoreFile::Blocked() const { return value<std::uint8_t>(BlockedF) == 1; }
+void clsStoreFile::setBlocked(bool v) { setValue(BlockedF, static_cast<std::uint8_t>(v ? 1 : 0)); }
 
 } // namespace qb::ledgerlink::lib

@@ -3,7 +3,8 @@
 // and the 15-character item code) and the link record that says the store stocks the item
 // ("accstklk.dat"). Version 6 has its own 764-byte layout with four price lists; versions 7 to 19
 // share one of 988 bytes with ten. A store record that is new is written with its link in one
-// record-manager transaction, so that no link names a store record that was refused.
+// record-manager transaction, so that no link names a store record that was refused. Also the
+// company's store file ("accstore.dat", key 0 the 3-character code).
 
 #include "ledgerlink/pastel/PastelRecord.h"
 #include "ledgerlink/pastel/RecordLayout.h"
@@ -61,6 +62,14 @@ public:
     void setGroup(const QString& v);
     std::int16_t priceLists() const { return m_priceLists; }
 
+    // The item's quantities in the store: the opening quantity, those bought, adjusted and sold
+    // in each period (1 to 13, error 9 outside) of this year, and last year's totals, which take
+    // no period.
+    enum class Quantity { Opening, BuyThis, AdjustThis, SellThis, BuyLast, SellLast, AdjustLast };
+    static constexpr std::int16_t Periods = 13;
+    double quantity(Quantity kind, std::int16_t period = 1) const;
+    void setQuantity(Quantity kind, double v, std::int16_t period = 1);
+
     // The 18-character key of a store and an item.
     static QString Key(const QString& storeCode, const QString& itemCode);
 
@@ -70,6 +79,7 @@ protected:
 private:
     std::size_t first(int member) const { return m_layout.first.at(static_cast<std::size_t>(member)); }
     std::size_t price(int member, std::int16_t index) const;
+    std::size_t quantityField(Quantity kind, std::int16_t period) const;
 
     const RecordLayout& m_layout;
     std::int16_t m_priceLists;
@@ -108,6 +118,22 @@ protected:
 class clsMultiStoreTrnVer08 : public StoreRecordInvGroup {};
 class clsMultiStoreTrnVer09 : public StoreRecordInvGroup {};
 class clsMultiStoreTrnVer10 : public StoreRecordInvGroup {};
+
+// One store of the company: its code, name and blocked flag (1), the 458-byte record whose first
+// 43 bytes the document checks pass over to reach the flag.
+class clsStoreFile : public PastelRecord {
+public:
+    clsStoreFile();
+    // Reads the store of the code; none found leaves every field as it was.
+    void LoadFromCode(const QString& pstrCode);
+
+    QString Code() const;
+    void setCode(const QString& v);
+    QString Description() const;
+    void setDescription(const QString& v);
+    bool Blocked() const;
+    void setBlocked(bool v);
+};
 
 // The 138-entry table of the 988-byte layout, shared by versions 7 and later.
 FieldTable DefineMultiStoreFields();

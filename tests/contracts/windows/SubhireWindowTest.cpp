@@ -1,4 +1,5 @@
 #include "contracts/windows/SubhireWindowParts.h"
+#include "ledgerlink/xero/XeroStoreFixture.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
 #include "contracts/windows/frmSubhire.h"
 #include "contracts/windows/frmSubhireProperty.h"
@@ -27,6 +28,7 @@
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
 
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -350,7 +352,8 @@ struct NoXeroRates : ComponentObject {
 TEST_F(SubhireWindowTest, XeroPurchaseRateIsCheckedBeforeSaving)
 {
     registerComponentClass(QString::fromLatin1(XeroTaxRateLookupClassId), [] { return std::make_unique<NoXeroRates>(); });
-    XeroInterface() = true;
+    QTemporaryDir xeroFolder;
+    const auto store = ledgerlink::test::LinkWorkstationToXeroStore(xeroFolder.path());
     frmSubhire w;
     w.setReservation(booking);
     w.setSubhireNumber(u"New"_s);

@@ -175,7 +175,7 @@ std::int16_t CreateDataFile(const QString& path, std::uint16_t recordLength, con
     return lib::BTRCALL(lib::btr::Create, block, spec.data(), &length, name.data(), 255, mode);
 }
 
-CompanyFolder::CompanyFolder(const QString& folder, int version) : m_path(folder)
+CompanyFolder::CompanyFolder(const QString& folder, int version) : m_path(folder), m_version(version)
 {
     QDir().mkpath(folder);
     for (const CatalogueFile& f : CatalogueFor(version))
@@ -185,6 +185,15 @@ CompanyFolder::CompanyFolder(const QString& folder, int version) : m_path(folder
 QString CompanyFolder::file(const QString& name) const
 {
     return m_path + u"\\"_s + name;
+}
+
+std::int16_t CompanyFolder::clear(const QString& name) const
+{
+    for (const CatalogueFile& f : CatalogueFor(m_version)) {
+        if (f.name == name)
+            return CreateDataFile(file(f.name), f.recordLength, f.keys, 0);
+    }
+    return lib::btr::InvalidFileName;
 }
 
 } // namespace qb::ledgerlink::test

@@ -49,9 +49,12 @@ public:
     const QString& path() const { return m_path; }
     // The file's path as the record classes form it: the folder, a backslash and the name.
     QString file(const QString& name) const;
+    // Makes a catalogue file of the version empty again; the record manager's status.
+    std::int16_t clear(const QString& name) const;
 
 private:
     QString m_path;
+    int m_version;
 };
 
 } // namespace qb::ledgerlink::test

@@ -4,6 +4,14 @@
 #include "ledgerlink/modLedgerlink/Tallyway.h"
 #include "ledgerlink/xero/store/KesXeroData.h"
 
+#include "core/AccountingObjects.h"
+#include "core/AccountingWorkstation.h"
+#include "core/LoadLedgerlink.h"
+#include "core/clsXeroSettings.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,6 +38,31 @@ inline std::shared_ptr<XeroInfo> XeroStoreContext(const QString& folder)
 inline db::ConnectionPtr CreateXeroStoreIn(const QString& folder)
 {
     return lib::xero::CreateXeroStore(folder, QStringLiteral("XeroCache"), QStringLiteral("pw"));
+}
+
+// Links the workstation to a store of our own in the folder as the accounting start would: the
+// built library loaded from the program folder, the Xero settings naming the store, Xero on and
+// the package's names made for it.
+inline db::ConnectionPtr LinkWorkstationToXeroStore(const QString& folder)
+{
+    using namespace Qt::StringLiterals;
+    db::ConnectionPtr store = CreateXeroStoreIn(folder);
+    const QString library = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
+    if (!QFile::exists(library))
+        QFile::copy(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s), library);
+    EXPECT_TRUE(qb::ledgerlink::LoadLedgerlink());
+    auto settings = std::make_shared<clsXeroSettings>();
+    settings->Server = folder;
+    settings->UserId = u"sa"_s;
+    settings->Password = u"pw"_s;
+    settings->DatabaseName = u"XeroCache"_s;
+    ActiveXeroSettings() = settings;
+    TPInterfaceType() = 1;
+    UsePastelInterface() = true;
+    XeroInterface() = true;
+    // The package's names follow the interface at their creation.
+    PastelFields() = std::make_unique<clsPastelFields>();
+    return store;
 }
 
 class XeroStoreFixture : public ::testing::Test {

@@ -146,6 +146,40 @@ void clsBtrvDataAdapter::GetNext()
         m_eof = true;
 }
 
+bool clsBtrvDataAdapter::GetGreaterOrEqual(const QString& pstrKeyValue, std::int16_t pintKeyNum)
+{
+    if (!m_record.holds(1))
+        throw subscriptOutOfRange();
+    std::vector<std::uint8_t> key = AnsiText::zeroEnded(pstrKeyValue, kKeyBufferSize);
+    auto length = static_cast<std::uint16_t>(m_recordLength);
+    const std::int16_t status = send(btr::GetGreaterOrEqual, m_record.at(1), length, key.data(),
+                                     textKeyLength(pstrKeyValue.size()), pintKeyNum);
+    m_recordLength = static_cast<std::int16_t>(length);
+    if (status == btr::Success) {
+        m_currentKey = pintKeyNum;
+        m_eof = false;
+    } else if (status == btr::EndOfFile) {
+        m_eof = true;
+    }
+    return status == btr::Success;
+}
+
+void clsBtrvDataAdapter::GetPrevious()
+{
+    if (readRecord(btr::GetPrevious, m_currentKey) != btr::Success)
+        m_eof = true;
+}
+
+void clsBtrvDataAdapter::Reset()
+{
+    std::uint8_t scratch[4] = {};
+    std::uint16_t none = 0;
+    if (send(btr::Reset, scratch, none, scratch, 0, 0) == btr::Success) {
+        m_open = false;
+        m_eof = true;
+    }
+}
+
 void clsBtrvDataAdapter::write(std::int16_t operation, ByteArray& data, std::int16_t keyNumber)
 {
     // The record manager takes a whole record from element 1.

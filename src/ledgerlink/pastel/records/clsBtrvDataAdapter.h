@@ -18,6 +18,9 @@ public:
     void GetFirst(std::int16_t pintKeyNum) override;
     void GetLast(std::int16_t pintKey) override;
     void GetNext() override;
+    bool GetGreaterOrEqual(const QString& pstrKeyValue, std::int16_t pintKeyNum) override;
+    void GetPrevious() override;
+    void Reset() override;
     void Insert(ByteArray& pbytDataBuffer) override;
     void OpenConnection(const QString& pstrDataFilePath, const QString& pstrFileOwnerName) override;
     void StopOperation() override;
