@@ -248,15 +248,38 @@ void RemoveOldSubAppFolders()
 
 bool WritePackageFile(QString& path, QByteArray& data)
 {
+    PackageEntry held;
+    held.EntryData = data;
+    data = QByteArray();
+    if (!WritePackageFile(path, held)) {
+        data = held.EntryData;
+        return false;
+    }
+    return true;
+}
+
+bool WritePackageFile(QString& path, PackageEntry& entry)
+{
+    const qint64 size = entry.size();
     QFile file(path);
-    const QIODevice::OpenMode mode = data.isEmpty() ? QIODevice::ReadWrite : (QIODevice::WriteOnly | QIODevice::Truncate);
+    const QIODevice::OpenMode mode = size == 0 ? QIODevice::ReadWrite : (QIODevice::WriteOnly | QIODevice::Truncate);
     if (QFileInfo(path).isDir() || !file.open(mode))
         return false;
-    if (!data.isEmpty() && file.write(data) != data.size())
+    if (entry.dataAt >= 0 && size > 0) {
+        QFile package(updater().package.dataFile);
+        if (!package.open(QIODevice::ReadOnly) || !package.seek(entry.dataAt)
+            || !CopyPackageBytes(package, file, size))
+            return false;
+    } else if (size > 0 && file.write(entry.EntryData) != size) {
+        return false;
+    }
+    if (!file.flush())
         return false;
     file.close();
     path.clear();
-    data = QByteArray();
+    entry.EntryData = QByteArray();
+    entry.dataAt = -1;
+    entry.dataSize = 0;
     return true;
 }
 
@@ -281,7 +304,7 @@ void InstallEntry(std::size_t index)
         updater().processorWidth = ProcessorAddressWidth();
 
     const QString written = path;
-    if (!WritePackageFile(path, entry.EntryData))
+    if (!WritePackageFile(path, entry))
         tellWriteFailure(written);
     clock::pause(updater().entryPauseMs);
     if (work == EntryWork::Component)

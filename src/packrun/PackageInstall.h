@@ -1,6 +1,8 @@
 #pragma once
 // Writing the packed files to the folders their destination codes name.
 
+#include "packrun/UpdatePackage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,9 @@ void RemoveOldSubAppFolders();
 // Writes the data to path (the file holds exactly data; empty data leaves an existing file as it
 // is). On success path and data are emptied; false when the file could not be written.
 bool WritePackageFile(QString& path, QByteArray& data);
+// The same for an entry of the package: its data copied from the package file a chunk at a time
+// (or from EntryData when held), then released. False also when the package file falls short.
+bool WritePackageFile(QString& path, PackageEntry& entry);
 
 // Writes entry index of the package, with its folders and registrations. A file that cannot be
 // written is told to the user and ends the updater (UpdaterEnd).

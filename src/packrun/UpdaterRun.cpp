@@ -119,15 +119,13 @@ void ReadPackage(UpdaterPages& pages)
         step = 30;
         QString own = ownFilePath();
         step = 40;
+        // The updater's file and the package are never held whole: the marker is searched a
+        // chunk at a time and the package copied across, so memory stays bounded at any size.
         QFile file(own);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(err::FileNotFound, QStringLiteral("File not found"), own);
-        step = 60;
-        QByteArray image = file.readAll();
-        step = 70;
-        file.close();
         step = 80;
-        const qsizetype at = FindPackageMarker(image);
+        const qint64 at = FindPackageMarker(file);
         if (at < 0) {
             step = 90;
             ui::prompts().msgBox(QStringLiteral("The Extractor was unable to locate the main data stream."),
@@ -135,9 +133,9 @@ void ReadPackage(UpdaterPages& pages)
             throw UpdaterEnd{};
         }
         step = 130;
-        QByteArray taken = image.mid(at + marker.size());
-        step = 140;
-        image.clear();
+        const qint64 taken = at + marker.size();
+        if (!file.seek(taken))
+            throw Error(err::PermissionDenied, QStringLiteral("Permission denied"), own);
         step = 160;
         updater().tempFilePath = GetTempFolder() + QStringLiteral("gData.tmp");
         step = 170;
@@ -146,20 +144,19 @@ void ReadPackage(UpdaterPages& pages)
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 failStep(updater().tempFilePath);
             step = 180;
-            if (out.write(taken) != taken.size())
+            if (!CopyPackageBytes(file, out, file.size() - taken))
                 failStep(updater().tempFilePath);
             step = 190;
         }
+        file.close();
         step = 200;
         QFile in(updater().tempFilePath);
         if (!in.open(QIODevice::ReadOnly))
             failStep(updater().tempFilePath);
         step = 210;
-        updater().package = ReadUpdatePackage(in.readAll());
+        updater().package = ReadUpdatePackage(in, updater().tempFilePath);
         step = 220;
         in.close();
-        step = 230;
-        taken.clear();
         step = 240;
         updater().programFilesFolder = GetProgramFilesFolder();
         step = 250;

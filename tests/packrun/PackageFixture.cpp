@@ -91,6 +91,13 @@ PackageEntry entry(const char* name, const QByteArray& data, const char* code)
     return PackageEntry{QString::fromLatin1(name), data, QString::fromLatin1(code)};
 }
 
+QByteArray entryBytes(const PackageEntry& e)
+{
+    if (e.dataAt < 0)
+        return e.EntryData;
+    return fileBytes(qb::packrun::updater().package.dataFile).mid(e.dataAt, e.dataSize);
+}
+
 QByteArray marker()
 {
     return QByteArrayLiteral("PAK_DATA\x05");

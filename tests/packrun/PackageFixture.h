@@ -21,6 +21,9 @@ QByteArray recordBytes(const UpdatePackage& package);
 UpdatePackage samplePackage(std::vector<PackageEntry> entries = {});
 PackageEntry entry(const char* name, const QByteArray& data, const char* code);
 
+// An entry's data as the run holds it: from the package file, or held in memory.
+QByteArray entryBytes(const PackageEntry& entry);
+
 // The marker, as only the packing tool writes it.
 QByteArray marker();
 // Writes the updater's own file (an image, the marker, then the tail) and points the run at it.

@@ -56,9 +56,12 @@ TEST(UpdaterStart, ReadsThePackageAfterTheFirstMarker)
     EXPECT_TRUE(pages.shown);
     const UpdatePackage& read = updater().package;
     ASSERT_EQ(read.EntryList.size(), 2u);
-    EXPECT_EQ(read.EntryList[0].EntryData, data);
+    // The data stays in the package copy, not in memory.
+    EXPECT_EQ(read.dataFile, packageCopy());
+    EXPECT_TRUE(read.EntryList[0].EntryData.isEmpty());
+    EXPECT_EQ(entryBytes(read.EntryList[0]), data);
     EXPECT_EQ(read.EntryList[1].EntryName, QStringLiteral("Empty.dll"));
-    EXPECT_TRUE(read.EntryList[1].EntryData.isEmpty());
+    EXPECT_EQ(read.EntryList[1].size(), 0);
     EXPECT_EQ(read.EntryList[1].EntryCode, QStringLiteral("1"));
     EXPECT_EQ(read.EmailSuffix, QStringLiteral("_2_1_0_0"));
     EXPECT_EQ(updater().productName, QStringLiteral("Quellbay"));
