@@ -151,9 +151,9 @@ void BM_InstallPackage(benchmark::State& state)
         peakMb = std::max(peakMb, static_cast<double>(peak - before) / 1024.0);
         updater() = UpdaterState{};
     }
-    const QFileInfo written(programFiles + QStringLiteral("/Quellbay/Quellbay"));
-    if (written.size() != files[0].second)
-        state.SkipWithError("the first file was not written whole");
+    for (const auto& [name, size] : files)
+        if (QFileInfo(programFiles + QStringLiteral("/Quellbay/") + QString::fromLatin1(name)).size() != size)
+            state.SkipWithError("a file was not written whole");
     state.counters["peak_mb"] = peakMb;
     state.counters["package_mb"] = static_cast<double>(QFileInfo(updaterFile).size()) / kMB;
 }

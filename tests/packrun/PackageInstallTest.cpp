@@ -97,6 +97,43 @@ TEST(PackageInstall, EntriesMakeTheirFoldersInListOrder)
         EXPECT_TRUE(e.EntryData.isEmpty()) << e.EntryName.toStdString();
 }
 
+TEST(PackageInstall, FilesAreCopiedFromThePackageCopyInChunks)
+{
+    // Larger than the chunk, not a whole number of chunks, and unlike from chunk to chunk.
+    QByteArray big(static_cast<qsizetype>(2 * kPackageChunk + 7), Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>((i * 131 + i / kPackageChunk) & 0xFF);
+    const QString i = installFolder();
+    writeFileBytes(i + QStringLiteral("/Quellbay"), QByteArray(3 * kPackageChunk, 'o'));
+    writeFileBytes(i + QStringLiteral("/Kept.ocx"), "existing control");
+    const UpdatePackage p = samplePackage({entry("Quellbay", big, "0"), entry("Kept.ocx", QByteArray(), "0"),
+                                           entry("Readme.txt", marker() + "after", "0")});
+    writeUpdaterFile(marker() + recordBytes(p));
+    struct NoPages : UpdaterPages {
+        void setWelcomeText(const QString&) override {}
+        void setFinishText(const QString&) override {}
+        void setSoftwareVersion(const QString&) override {}
+        void setDatabaseVersion(const QString&) override {}
+        void setPageCaption(const QString&) override {}
+        void showWelcome() override {}
+    } pages;
+    ReadPackage(pages);
+    ASSERT_FALSE(updater().package.dataFile.isEmpty());
+    ASSERT_TRUE(RunInstallation({}));
+    EXPECT_EQ(fileBytes(i + QStringLiteral("/Quellbay")), big);
+    EXPECT_EQ(fileBytes(i + QStringLiteral("/Kept.ocx")), QByteArray("existing control"));
+    EXPECT_EQ(fileBytes(i + QStringLiteral("/Readme.txt")), marker() + "after");
+    for (const PackageEntry& e : updater().package.EntryList)
+        EXPECT_EQ(e.size(), 0) << e.EntryName.toStdString();
+
+    // A package copy cut short after start-up read it: the file is not written as if whole.
+    ReadPackage(pages);
+    const QString copy = updater().package.dataFile;
+    writeFileBytes(copy, fileBytes(copy).left(static_cast<qsizetype>(kPackageChunk)));
+    test::prompts().expectMsgBox(writeFailure(i + QStringLiteral("/Quellbay")));
+    EXPECT_THROW(RunInstallation({}), UpdaterEnd);
+}
+
 TEST(PackageInstall, OldSubApplicationFoldersGoFirst)
 {
     const QString i = installFolder();

@@ -4,6 +4,7 @@
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -69,6 +70,35 @@ TEST(UpdaterStart, ReadsThePackageAfterTheFirstMarker)
     EXPECT_EQ(pages.caption, QStringLiteral("Quellbay Update"));
     EXPECT_EQ(pages.software, QStringLiteral("7.2.0"));
     EXPECT_EQ(fileBytes(packageCopy()), recordBytes(p) + QByteArrayLiteral("bytes after the record"));
+}
+
+TEST(UpdaterStart, TheMarkerIsFoundAcrossTheChunksOfTheFile)
+{
+    // Read 16 bytes at a time: the marker before, across and after a chunk's edge.
+    constexpr qint64 chunk = 16;
+    const QByteArray m = marker();
+    const QByteArray falseStart = QByteArrayLiteral("PAK_DATA\x04");
+    struct Case {
+        QByteArray file;
+        qint64 at;
+    };
+    const Case cases[] = {
+        {m + "record", 0},
+        {QByteArray(7, 'i') + m, 7},                       // ends on the chunk's last byte
+        {QByteArray(12, 'i') + m + "record", 12},          // across the first edge
+        {QByteArray(15, 'i') + m, 15},                     // one byte in the first chunk
+        {QByteArray(40, 'i') + m + m, 40},                 // the first one counts
+        {QByteArray(10, 'i') + falseStart + QByteArray(3, 'i') + m, 22},
+        {QByteArray(12, 'i') + m.left(8), -1},             // cut short at the end
+        {QByteArray(), -1},
+    };
+    for (const Case& c : cases) {
+        QBuffer file;
+        file.setData(c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(FindPackageMarker(file, chunk), c.at) << c.file.toStdString();
+        EXPECT_EQ(FindPackageMarker(c.file), c.at) << c.file.toStdString();
+    }
 }
 
 TEST(UpdaterStart, PlaceholdersAreReplacedMatchingCase)
