@@ -5,10 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
-class QIODevice;
-
 #include <cstdint>
 #include <vector>
+
+class QIODevice;
 
 namespace qb::packrun {
 
