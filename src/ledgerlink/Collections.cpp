@@ -444,26 +444,25 @@ void Customers::mergeDefaultDeliveryAddresses()
 {
     DeliveryAddresses addresses;
     addresses.SetDataPath(m_dataPath);
-    addresses.LoadAllDefaultDeliveryAddresses();
-    const std::vector<DeliveryAddresses::Address> list = addresses.NewEnum();
-    std::size_t b = 0;
-    // The members were keyed by their codes as they were added, just before.
-    for (const auto& [number, c] : m_store.entries()) {
-        while (b < list.size()) {
-            const DeliveryAddresses::Address& a = list[b];
-            const int order = number.compare(a->Number(), Qt::CaseInsensitive);
-            if (order < 0)
-                break;
+    // The members were keyed by their codes as they were added, just before, and the addresses
+    // come in the same order: each address's number is read once and met by the next member.
+    const auto& members = m_store.entries();
+    std::size_t c = 0;
+    addresses.eachDefaultAddress([&](const clsDeliveryAddresses& a) {
+        if (c >= members.size())
+            return;
+        const QString number = a.Number();
+        while (c < members.size()) {
+            const int order = members[c].first.compare(number, Qt::CaseInsensitive);
+            if (order > 0)
+                return;
             if (order == 0) {
-                c->takeDefaultAddress(*a);
-                ++b;
-                break;
+                members[c++].second->takeDefaultAddress(a);
+                return;
             }
-            ++b;
+            ++c;
         }
-        if (b >= list.size())
-            break;
-    }
+    });
 }
 
 void Customers::LoadAllMinimalEVO()

@@ -67,6 +67,16 @@ TEST(DefaultDeliveryAddresses, OnlyBlankCodesInKeyOrderAndEveryBatch)
     EXPECT_EQ(list.Item(Variant(std::int32_t{3}))->Contact(), u"Own"_s);
     EXPECT_EQ(list.Item(Variant(std::int32_t{3}))->DataPath(), folder);
 
+    // The walk over the same reads meets the same addresses, its one record loaded afresh for
+    // each, across the batches.
+    std::vector<QString> walked;
+    list.eachDefaultAddress([&](const lib::clsDeliveryAddresses& a) {
+        walked.push_back(a.Number());
+        EXPECT_EQ(a.Contact(), u"Own"_s);
+        EXPECT_EQ(a.DataPath(), folder);
+    });
+    EXPECT_EQ(walked, got);
+
     list.LoadAllDefaultDeliveryAddresses();
     EXPECT_EQ(list.Count(), 500) << "a second load replaces";
 

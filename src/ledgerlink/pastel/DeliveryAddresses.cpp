@@ -43,6 +43,33 @@ void DeliveryAddresses::Clear()
 void DeliveryAddresses::LoadAllDefaultDeliveryAddresses()
 {
     Clear();
+    readBatches([&](const ByteArray& batch) { AddAddressesFromBatch(batch, ExtractLength); });
+}
+
+void DeliveryAddresses::eachDefaultAddress(const std::function<void(const clsDeliveryAddresses&)>& take) const
+{
+    clsDeliveryAddresses address;
+    address.SetDataPath(m_folder);
+    constexpr std::size_t stride = ExtractLength + RecordHead;
+    readBatches([&](const ByteArray& batch) {
+        const auto count = static_cast<std::int32_t>(BytesToNumber(batch, 0, 1, false));
+        std::int32_t whole = 0;
+        while (whole < count && batch.holds(8 + static_cast<std::int32_t>(stride) * whole + ExtractLength - 1))
+            ++whole;
+        if (whole == 0)
+            return;
+        // The batch's records in one copy, which the record reads in place.
+        const std::size_t span = static_cast<std::size_t>(whole - 1) * stride + ExtractLength;
+        const auto rows = std::make_shared<const std::vector<std::uint8_t>>(batch.at(8), batch.at(8) + span);
+        for (std::int32_t i = 0; i < whole; ++i) {
+            address.LoadFromReply(rows, static_cast<std::size_t>(i) * stride);
+            take(address);
+        }
+    });
+}
+
+void DeliveryAddresses::readBatches(const std::function<void(const ByteArray&)>& batch) const
+{
     clsBtrvAPI client;
     client.OpenConnection(m_folder + u"\\accdeliv.dat"_s, QString());
     if (client.Status()) {
@@ -59,7 +86,7 @@ void DeliveryAddresses::LoadAllDefaultDeliveryAddresses()
                 // The batch that comes with the end of the file counts; after an error the
                 // scan stops rather than go round again.
                 if (status == btr::Success || status == btr::EndOfFile || status == btr::FilterLimitReached)
-                    AddAddressesFromBatch(client.Record(), ExtractLength);
+                    batch(client.Record());
                 if (client.Eof())
                     break;
                 request = &next;

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qb::ledgerlink::lib {
@@ -30,12 +31,17 @@ public:
     // Positions 1 to Count; error 5 for any other.
     Address Item(const Variant& index) const;
     std::vector<Address> NewEnum() const;
+    // The same reads as LoadAllDefaultDeliveryAddresses, each address handed to `take` in key
+    // order in one record loaded afresh for each, with no items kept.
+    void eachDefaultAddress(const std::function<void(const clsDeliveryAddresses&)>& take) const;
 
     // The extended-read request of the blank code with the signature ("UC" or "EG") and room for
     // the reply.
     static ByteArray BuildDefaultAddressFilter(const QString& signature, std::int16_t extractLength);
 
 private:
+    // Each batch of the filtered reads, as it comes.
+    void readBatches(const std::function<void(const ByteArray&)>& batch) const;
     void AddAddressesFromBatch(const ByteArray& buffer, std::int16_t extractLength);
 
     QString m_folder;
