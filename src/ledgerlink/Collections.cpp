@@ -378,6 +378,8 @@ void Customers::LoadAllCustomers()
     clsBtrvAPI client;
     client.OpenConnection(m_dataPath + u"\\accmasd.dat"_s, QString());
     if (client.Status()) {
+        // The store grows once, not at every doubling.
+        m_store.reserve(client.RecordCount());
         client.GetFirst(0);
         if (client.LastStatus() == btr::Success) {
             const ByteArray first = WholeRecordRequest(u"UC"_s, length);

@@ -258,6 +258,7 @@ TEST_F(RecordClients, ApiScansEndOnEveryFailingStatus)
     clsBtrvAPI api;
     api.OpenConnection(emptyPath, QString());
     ASSERT_TRUE(api.Status());
+    EXPECT_EQ(api.RecordCount(), 0u);
     // A fresh instance reads nothing from an empty file.
     int read = 0;
     api.GetFirst(0);
@@ -269,6 +270,7 @@ TEST_F(RecordClients, ApiScansEndOnEveryFailingStatus)
     api.CloseConnection();
 
     api.OpenConnection(path, QString());
+    EXPECT_EQ(api.RecordCount(), 3u) << "the open's statistics";
     api.GetFirst(0);
     ASSERT_FALSE(api.Eof());
     // The file closed under the scan (another client's stop): status 3 ends it.

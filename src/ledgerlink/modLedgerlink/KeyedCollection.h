@@ -37,6 +37,13 @@ public:
         m_items.emplace_back(key, std::move(item));
     }
 
+    // Room for `count` members, keyed, without growing on the way.
+    void reserve(std::size_t count)
+    {
+        m_items.reserve(count);
+        m_keys.reserve(static_cast<qsizetype>(count));
+    }
+
     const Item& at(std::int32_t position) const { return m_items.at(index(position)).second; }
     const Item& byKey(const QString& key) const
     {

@@ -64,6 +64,8 @@ void clsBtrvAPI::OpenConnection(const QString& dataFilePath, const QString& owne
         return;
     }
     m_open = true;
+    m_recordCount = static_cast<std::uint32_t>(stat[6] | (stat[7] << 8) | (stat[8] << 16)) |
+                    (static_cast<std::uint32_t>(stat[9]) << 24);
     m_record = ByteArray::zeros(1, recordLength);
 }
 

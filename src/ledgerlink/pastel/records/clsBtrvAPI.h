@@ -49,6 +49,8 @@ public:
     void setRecord(const ByteArray& record) { m_record = record; }
     // True while the file is open.
     bool Status() const { return m_open; }
+    // The file's record count as the open's statistics gave it.
+    std::uint32_t RecordCount() const { return m_recordCount; }
     // The record manager's status of the last call (0 before any).
     std::int16_t LastStatus() const { return m_lastStatus; }
 
@@ -67,6 +69,7 @@ private:
     bool m_eof = true;
     ByteArray m_record;
     std::int16_t m_currentKey = 0;
+    std::uint32_t m_recordCount = 0;
     std::int16_t m_lastStatus = 0;
 };
 
