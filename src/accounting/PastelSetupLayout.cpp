@@ -229,4 +229,18 @@ PastelSetupLayout PastelSetupLayoutFor(SetupWindowKind window, std::int32_t busi
     return layout;
 }
 
+std::vector<int> InterfaceSwitchTabs(SetupWindowKind window)
+{
+    if (window == SetupWindowKind::Kestra)
+        return {Customer, Supplier, Deposits, POS, Charges};
+    return {Customer, Supplier, Fourth, Deposits, POS, Charges};
+}
+
+CommissionFrameCaptions KestraCommissionCaptions(bool separateBusinessCompany)
+{
+    if (separateBusinessCompany)
+        return {u"Commission Due To Business Control Account"_s, u"Commission Expense Account"_s};
+    return {u"Commission Control Account"_s, u"Commission Income Account"_s};
+}
+
 } // namespace qb

@@ -70,4 +70,15 @@ struct PastelSetupLayout {
 
 PastelSetupLayout PastelSetupLayoutFor(SetupWindowKind window, std::int32_t businessType, const LayoutWords& words);
 
+// The tabs that a choice other than the one at opening disables (and the choice at opening enables
+// again): 1 to 6; the Kestra window keeps its Commission tab (3) usable.
+std::vector<int> InterfaceSwitchTabs(SetupWindowKind window);
+
+// The Kestra window's commission frames as "Use Separate Business Company" names them.
+struct CommissionFrameCaptions {
+    QString control;  // frameCommissionControlAcc
+    QString income;   // frameCommissionIncomeAcc
+};
+CommissionFrameCaptions KestraCommissionCaptions(bool separateBusinessCompany);
+
 } // namespace qb

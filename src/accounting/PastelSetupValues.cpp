@@ -34,6 +34,7 @@ QString registryText(const QString& name)
 }
 
 QString reservationWord() { return Captions() ? Captions()->ReservationCaption() : QString(); }
+QString subhireWord() { return Captions() ? Captions()->SubhireCaption() : QString(); }
 
 // A stored account shown with its description only when the package knows it; the full-list form
 // empties the box first, the filtered form leaves it as it was.
@@ -149,6 +150,10 @@ PastelSetupValues LoadPastelSetup(SetupWindowKind window, const clsPastelParamet
     v.interfaceYes = openedWithPastel;
     v.pastelPath[0] = FolderBoxText(registryText(u"PastelPath"_s));
     v.pastelPath[1] = FolderBoxText(registryText(u"PastelPathBusinessCompany"_s));
+    v.customerDateMethods = DateMethods(reservationWord());
+    v.supplierDateMethods = DateMethods(subhireWord());
+    v.commissionDateMethods = v.customerDateMethods;
+    v.chargesDateMethods = v.customerDateMethods;
     v.orderNumChoices = OrderNumberChoices(reservationWord());
     v.custInvOrderNumIndex = 0;
     if (!fullLoad)

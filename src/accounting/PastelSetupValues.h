@@ -36,6 +36,9 @@ struct PastelSetupValues {
     CodeBox ownedPropBussCredit;            // txtOwnedPropBussCredit
     CodeBox ownedPropET;                    // txtOwnedPropET
 
+    // The four date-method lists' items: customer, supplier, commission, charges.
+    QStringList customerDateMethods, supplierDateMethods, commissionDateMethods, chargesDateMethods;
+
     // Customer
     int custInvDateIndex = -1;              // cboCustomerInvoiceDate
     QStringList orderNumChoices;            // cboCustInvOrderNum's items

@@ -96,5 +96,14 @@ TEST(PastelSetupLayout, CaptionsAreBuiltFromTheCompanysWords)
     EXPECT_EQ(remarks->twips, 1300);
 }
 
+TEST(PastelSetupLayout, TheKestraWindowKeepsItsCommissionTabThroughAnInterfaceSwitch)
+{
+    EXPECT_EQ(InterfaceSwitchTabs(P), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(InterfaceSwitchTabs(K), (std::vector<int>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(KestraCommissionCaptions(true).control, u"Commission Due To Business Control Account"_s);
+    EXPECT_EQ(KestraCommissionCaptions(true).income, u"Commission Expense Account"_s);
+    EXPECT_EQ(KestraCommissionCaptions(false).income, u"Commission Income Account"_s);
+}
+
 } // namespace
 } // namespace qb

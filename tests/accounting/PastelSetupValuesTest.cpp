@@ -124,6 +124,9 @@ TEST_F(PastelSetupData, StoredValuesShowInTheirBoxForms)
     EXPECT_TRUE(v.interfaceYes);
     EXPECT_EQ(v.pastelPath[0], u"0"_s);     // a missing value reads "0"
     EXPECT_EQ(v.pastelPath[1], u"NONE"_s);  // an empty one is the placeholder
+    ASSERT_EQ(v.supplierDateMethods.size(), 3);
+    EXPECT_EQ(v.supplierDateMethods[0], u"Update Date"_s);
+    EXPECT_TRUE(v.supplierDateMethods[1].endsWith(u" Start Date"_s));
     EXPECT_EQ(v.inventoryAdjustAcc, (CodeBox{u"1000/000"_s, u"Bank"_s}));
     EXPECT_EQ(v.refundableChargesAcc, CodeBox{});
     EXPECT_EQ(v.incomeReceivedInAdvance, (CodeBox{u"8400/000"_s, u"Sales"_s}));
