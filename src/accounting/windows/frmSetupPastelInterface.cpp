@@ -64,6 +64,7 @@ frmSetupPastelInterface::frmSetupPastelInterface(QWidget* parent) : QDialog(pare
     radInterfacePastelNo->setObjectName(u"radInterfacePastelNo"_s);
     lblPastelPath = label(frameInterfacePastel, "lblPastelPath", u"Company Path"_s);
     txtPastelPath = textBox(frameInterfacePastel, "txtPastelPath");
+    txtPastelPath->setMinimumWidth(340);
     btnSearch = button(frameInterfacePastel, "btnSearch", QString());
     btnSearch->setToolTip(u"Select Pastel Path"_s);
     btnAccept = button(this, "btnAccept", u"Accept"_s);
@@ -98,7 +99,7 @@ frmSetupPastelInterface::frmSetupPastelInterface(QWidget* parent) : QDialog(pare
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
-    SetFirstSize(*this, 6900, 2300);
+    SetFirstSize(*this, 8400, 2300);
 }
 
 void frmSetupPastelInterface::Form_Load()
