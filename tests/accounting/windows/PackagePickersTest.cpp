@@ -1,7 +1,13 @@
+#include "accounting/windows/AccountingWindowsInstall.h"
 #include "accounting/windows/frmPastelPath.h"
 #include "accounting/windows/frmSetupImportExport.h"
 #include "accounting/windows/frmSetupMYOB.h"
+#include "controls/ModalHook.h"
 #include "controls/TextBox.h"
+#include "core/AccountingWorkstation.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "platform/system/RegistryStore.h"
 #include "platform/system/Drives.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -157,6 +163,27 @@ TEST_F(PastelPathTest, BrowseGoesToTheFolderTheDialogGives)
     EXPECT_EQ(w.DrivePath(), second + u'/');
     EXPECT_EQ(w.DirPath(), other);
     EXPECT_TRUE(openEnabled(w));
+}
+
+// The start-up's check of the package folder asks this picker when the stored folder has no company.
+TEST_F(PastelPathTest, TheStartUpCheckOfTheFolderAsksThePicker)
+{
+    const QString installed = company(first, u"Pastel09"_s);
+    SetRegistryValue(HKEY_CURRENT_USER, u"Software\\Quellbay"_s, u"PastelPath"_s, first + u"/gone"_s);
+    TPInterfaceType() = 1;
+    UsePastelInterface() = true;
+    InstallAccountingWindows();
+    int shown = 0;
+    modalHook<frmPastelPath>() = [&shown](frmPastelPath& picker) {
+        ++shown;
+        picker.btnOpen_Click();  // on the installation folder it opened on
+    };
+    EstablishPastelPath();
+    modalHook<frmPastelPath>() = nullptr;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(PastelPath(), installed);
+    EXPECT_EQ(GetRegistryValue(HKEY_CURRENT_USER, u"Software\\Quellbay"_s, u"PastelPath"_s).toString(), installed);
+    EXPECT_TRUE(UsePastelInterface());
 }
 
 TEST_F(PastelPathTest, FirstSight)
