@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "accounting/windows/AccountingWindowsInstall.h"
 #include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
@@ -51,6 +52,7 @@ void InstallProgramWindows()
 {
     InstallDateCheckWindow();
     InstallCoreWindows();
+    InstallAccountingWindows();
     InstallItemWindows();
     InstallBookingChart();
     InstallBookingDetailWindows();
@@ -80,6 +82,8 @@ void InstallProgramWindows()
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
+    chartWindows().setupPastelInterface = [] { ShowSetupPastelInterface(); };
+    chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
     chartWindows().setupPrintLocation = [] {
         frmShiftPrintLocation window(MainWindow());
         showModal(window);

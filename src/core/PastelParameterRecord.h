@@ -86,6 +86,8 @@ public:
     virtual void SetValue(PastelParameterField field, const Variant& value) = 0;
     // Writes the row; a failure is told to the user, never raised.
     virtual void Save() = 0;
+    // Writes the row and raises a failure, for a caller that writes inside a transaction.
+    virtual void SaveOrRaise() { Save(); }
 };
 
 // How a value is kept in a parameter row.

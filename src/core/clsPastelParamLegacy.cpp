@@ -27,6 +27,12 @@ clsPastelParamLegacy::clsPastelParamLegacy(RecordStart start) : ParameterRecordB
 
 void clsPastelParamLegacy::Save() { SaveParameters(); }
 
+void clsPastelParamLegacy::SaveOrRaise()
+{
+    if (const std::optional<Error> failure = m_row.save(kTable))
+        throw *failure;
+}
+
 void clsPastelParamLegacy::LoadParameters()
 {
     if (const std::optional<Error> failure = m_row.load(kTable))

@@ -50,6 +50,7 @@ public:
     explicit clsPastelParamLegacy(RecordStart start = RecordStart::Read);
 
     void Save() override;
+    void SaveOrRaise() override;
 
 #define QB_PASTEL_LEGACY_ACCESSORS(member, kind, type, column)                                     \
     type member() const { return parameterValue<type>(m_row.at(Index::member)); }                  \

@@ -60,6 +60,8 @@ void clsPastelParameter::Load()
 
 void clsPastelParameter::Save() { m_record->Save(); }
 
+void clsPastelParameter::SaveOrRaise() { m_record->SaveOrRaise(); }
+
 AccountingImplementation clsPastelParameter::Implementation() const
 {
     if (m_evolution)

@@ -31,6 +31,8 @@ public:
     void Load();
     // The record writes its row; a failure is told to the user, not raised.
     void Save();
+    // As Save, but a failure is raised: for writes inside a transaction, where no message may show.
+    void SaveOrRaise();
     AccountingImplementation Implementation() const;
 
     // Whether a property of that rule is passed on with that package.

@@ -1,0 +1,30 @@
+#include "accounting/windows/AccountingWindowsInstall.h"
+
+#include "accounting/windows/frmPastelPath.h"
+#include "accounting/windows/frmSetupMYOB.h"
+#include "accounting/windows/frmSetupPastelInterface.h"
+#include "controls/ModalHook.h"
+#include "core/modDatabase.h"
+#include "core/windows/frmMDIMain.h"
+
+namespace qb {
+
+void InstallAccountingWindows()
+{
+    setPastelFolderPicker([] { return PickPastelFolder(MainWindow()); });
+}
+
+void ShowSetupPastelInterface()
+{
+    frmSetupPastelInterface window(MainWindow());
+    window.Form_Load();
+    showModal(window);
+}
+
+void ShowSetupMYOB()
+{
+    frmSetupMYOB window(MainWindow());
+    showModal(window);
+}
+
+} // namespace qb

@@ -1,0 +1,15 @@
+#pragma once
+// Puts the accounting settings windows behind their seams: the package folder picker that the
+// start-up's check of the Pastel folder asks for. The chart's menu reaches the set-up windows
+// through the openers below, which ProgramWindows hands to the chart.
+
+namespace qb {
+
+void InstallAccountingWindows();
+
+// Loads the interface choice window, shows it modally and unloads it.
+void ShowSetupPastelInterface();
+// Loads the MYOB set-up window, shows it modally and unloads it.
+void ShowSetupMYOB();
+
+} // namespace qb
