@@ -401,7 +401,8 @@ void Customers::LoadAllCustomers()
                         Member m = newMember();
                         m->LoadFromReply(rows, static_cast<std::size_t>(i * (length + RecordHead)),
                                          static_cast<std::size_t>(length));
-                        Add(m);
+                        // Keyed without the code's conversion kept: most members are never read.
+                        m_store.Add(m, m->passingNumber());
                     }
                 }
                 if (client.Eof())

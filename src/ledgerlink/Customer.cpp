@@ -94,6 +94,13 @@ public:
         else
             MemberNotSupported("XeroContactGroupLinks");
     }
+    QString passingNumber() const override
+    {
+        if constexpr (requires { m_r.passingNumber(); })
+            return m_r.passingNumber();
+        else
+            return Number();
+    }
     bool takeDefaultAddress(const DeliveryAddressRecord& address) override
     {
         if constexpr (requires { m_r.takeDefaultAddress(address); }) {

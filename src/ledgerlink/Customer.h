@@ -84,6 +84,8 @@ public:
     virtual void setGroupLinks(const ContactGroupLinkList&) { MemberNotSupported("XeroContactGroupLinks"); }
     // False for a class without delivery-address records.
     virtual bool takeDefaultAddress(const DeliveryAddressRecord&) { return false; }
+    // Number(), keeping nothing where the class can.
+    virtual QString passingNumber() const { return Number(); }
 };
 
 // The class of a Pastel Partner company version: 6 to 9 by number, 10 and 11 by the company's
@@ -133,6 +135,8 @@ public:
     void takeDefaultAddress(const DeliveryAddressRecord& address);
 
     QString Number() const override { return implementation().Number(); }
+    // Number() as a list load keys the member by it, the record keeping nothing of it.
+    QString passingNumber() const { return implementation().passingNumber(); }
     void setNumber(const QString& v) override;
     QString Description() const override { return implementation().Description(); }
     void setDescription(const QString& v) override { implementation().setDescription(v); }

@@ -279,6 +279,11 @@ void PastelCustomerRecord::Save()
     void PastelCustomerRecord::set##Name(Type v) { setValue(first(Field), v); }
 
 QB_CUSTOMER_TEXT(Number, NumberField)
+
+QString PastelCustomerRecord::passingNumber() const
+{
+    return passingText(first(NumberField));
+}
 QB_CUSTOMER_TEXT(Description, DescriptionField)
 QB_CUSTOMER_TEXT(Freight, FreightField)
 QB_CUSTOMER_TEXT(Ship, ShipField)

@@ -109,6 +109,8 @@ public:
     QString DeliveryAddress(std::int16_t pintIndex) const { return delivery().Address(pintIndex); }
     void setDeliveryAddress(std::int16_t pintIndex, const QString& v) { delivery().setAddress(pintIndex, v); }
     void takeDefaultAddress(const DeliveryAddressRecord& from) { delivery().takeDefaultAddress(from); }
+    // Number() with nothing kept: a list load keys each member by it and reads it no more.
+    QString passingNumber() const;
 
     // The previous year and the current year up to the period; error 9 past 13.
     Currency BalanceForPeriod(std::int16_t pintPeriod) const;

@@ -485,6 +485,13 @@ QString PastelRecord::fullText(std::size_t field) const
     return value<QString>(field);
 }
 
+QString PastelRecord::passingText(std::size_t field) const
+{
+    const FieldValue v = m_fields.peek(field);
+    const QString* held = std::get_if<QString>(&v);
+    return held ? held->trimmed() : QString();
+}
+
 void PastelRecord::setText(std::size_t field, const QString& value)
 {
     const std::int32_t width = table().at(field).length;

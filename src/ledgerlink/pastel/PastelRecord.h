@@ -169,6 +169,8 @@ protected:
     static std::size_t element(std::size_t first, std::int32_t count, std::int32_t index, std::int32_t base = 1);
 
     QString text(std::size_t field) const { return fullText(field).trimmed(); }
+    // As text(), converted from the bytes without keeping the conversion: for a field read once.
+    QString passingText(std::size_t field) const;
     QString fullText(std::size_t field) const;
     void setText(std::size_t field, const QString& value);
     // As setText(field, from.text(fromField)); a text that already stands as its trimmed value
