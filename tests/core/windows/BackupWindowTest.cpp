@@ -179,12 +179,14 @@ TEST_F(BackupWindow, ABackupFollowedByARestoreGivesBackEveryRow)
 
 TEST_F(BackupWindow, ASplitBackupOverThreeStandInDisksRestoresWhole)
 {
-    // A drive whose disks each take a third of the archive.
+    // A drive whose disks each take a third of the archive, with room for the few pages the
+    // database may gain between this probe and the backup (its encrypted pages do not compress).
     const qint64 length = QFileInfo(MakeBackupArchive(live, base + "/probe", kArchive, test::companyDatabasePassword())).size();
+    ASSERT_GT(length, 200'000);
     const QString drive = base + "/drive";
     for (int n = 1; n <= 3; ++n)
         QDir().mkpath(base + "/disk" + QString::number(n));
-    source->addDrive(drive, drives::DRIVE_REMOVABLE, (length + 2) / 3 + 10 + 50'000);
+    source->addDrive(drive, drives::DRIVE_REMOVABLE, (length + 2) / 3 + 10 + 50'000 + 16'384);
     source->insertMedium(drive, base + "/disk1");
 
     frmBackUp w;
