@@ -206,21 +206,13 @@ protected:
     void SetUp() override
     {
         XeroStoreFixture::SetUp();
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE(QFile::copy(built, QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
-        ASSERT_TRUE(ledgerlink::LoadLedgerlink());
+        ledgerlink::test::LinkWorkstationToXero(m_dir.path());
         for (const auto& [code, name] : kTrickyCodes) {
             m_store->execute(u"INSERT INTO Contacts (TenantID, ContactCode, ContactName) VALUES ('T-1', ?, ?)"_s,
                              {Variant(QString::fromUtf8(code)), Variant(QString::fromUtf8(name))});
         }
         m_store->execute(u"INSERT INTO InventoryItems (TenantID, Code, Name) VALUES ('T-1', 'P', 'Pipe')"_s);
         m_store->execute(u"INSERT INTO InventoryItems (TenantID, Code, Name) VALUES ('T-1', 'P%', 'Pump')"_s);
-        auto settings = std::make_shared<clsXeroSettings>();
-        settings->Server = m_dir.path();
-        settings->UserId = u"sa"_s;
-        settings->Password = u"pw"_s;
-        settings->DatabaseName = u"XeroCache"_s;
-        ActiveXeroSettings() = settings;
         linkPackage(false, true, 0);
     }
 };

@@ -227,19 +227,10 @@ protected:
     void SetUp() override
     {
         XeroStoreFixture::SetUp();
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE(QFile::copy(built, QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
-        ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         for (const char* row : {"('T-1', 'A1', 'Alpha', 0)", "('T-1', 'B2', 'Beta', 0)", "('T-1', 'C3', 'Gamma', -1)"})
             m_store->execute(u"INSERT INTO Contacts (TenantID, ContactCode, ContactName, Deleted) VALUES "_s +
                              QLatin1String(row));
-        auto settings = std::make_shared<clsXeroSettings>();
-        settings->Server = m_dir.path();
-        settings->UserId = u"sa"_s;
-        settings->Password = u"pw"_s;
-        settings->DatabaseName = u"XeroCache"_s;
-        ActiveXeroSettings() = settings;
-        XeroInterface() = true;
+        ledgerlink::test::LinkWorkstationToXero(m_dir.path());
     }
 };
 

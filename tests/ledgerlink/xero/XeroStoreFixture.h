@@ -40,13 +40,12 @@ inline db::ConnectionPtr CreateXeroStoreIn(const QString& folder)
     return lib::xero::CreateXeroStore(folder, QStringLiteral("XeroCache"), QStringLiteral("pw"));
 }
 
-// Links the workstation to a store of our own in the folder as the accounting start would: the
+// Links the workstation to the store of our own in the folder as the accounting start would: the
 // built library loaded from the program folder, the Xero settings naming the store, Xero on and
 // the package's names made for it.
-inline db::ConnectionPtr LinkWorkstationToXeroStore(const QString& folder)
+inline void LinkWorkstationToXero(const QString& folder)
 {
     using namespace Qt::StringLiterals;
-    db::ConnectionPtr store = CreateXeroStoreIn(folder);
     const QString library = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
     if (!QFile::exists(library))
         QFile::copy(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s), library);
@@ -62,6 +61,13 @@ inline db::ConnectionPtr LinkWorkstationToXeroStore(const QString& folder)
     XeroInterface() = true;
     // The package's names follow the interface at their creation.
     PastelFields() = std::make_unique<clsPastelFields>();
+}
+
+// A store made in the folder, and the workstation linked to it.
+inline db::ConnectionPtr LinkWorkstationToXeroStore(const QString& folder)
+{
+    db::ConnectionPtr store = CreateXeroStoreIn(folder);
+    LinkWorkstationToXero(folder);
     return store;
 }
 
