@@ -56,6 +56,10 @@ public:
     {
         throw componentMissing(u"XeroOrganisationCache"_s);
     }
+    std::vector<XeroOrganisation> ListOrganisations(const QString&) override
+    {
+        throw componentMissing(u"XeroOrganisationCache"_s);
+    }
 };
 
 class UnavailableInventoryLookup : public XeroInventoryLookup {
@@ -244,6 +248,8 @@ std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker()
 {
     return make<XeroCacheChecker, UnavailableCacheChecker>(factory().xeroCacheChecker);
 }
+
+std::vector<XeroOrganisation> XeroOrganisationCache::ListOrganisations(const QString&) { return {}; }
 
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache()
 {

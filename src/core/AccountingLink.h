@@ -41,6 +41,7 @@ struct XeroInfo {
 
 // One Xero organisation of the cache.
 struct XeroOrganisation {
+    QString Id;   // the tenant id
     QString Name;
     bool Active = false;
 };
@@ -152,6 +153,9 @@ public:
     virtual void Connect(const XeroCacheSettingsPtr& settings) = 0;
     // Nothing for a tenant the cache does not hold.
     virtual XeroOrganisationPtr GetOrganisation(const QString& tenantId) = 0;
+    // The organisations that the API client id reaches, in the cache's order; none for a client
+    // id the cache does not know. A cache that keeps no client ids lists none.
+    virtual std::vector<XeroOrganisation> ListOrganisations(const QString& clientId);
 };
 
 // The Xero cache component's inventory lookup: the items of one organisation, in its order.

@@ -85,6 +85,13 @@ protected:
         m_store->execute(QStringLiteral("INSERT INTO Tenants (TenantID, TenantName, active) VALUES (?, ?, ?)"),
                          {Variant(id), Variant(name), Variant(active)});
     }
+    // An organisation that the companion fetched for an API client id.
+    void addClientTenant(const QString& clientId, const QString& id, const QString& name)
+    {
+        m_store->execute(
+            QStringLiteral("INSERT INTO Tenants (TenantID, TenantName, active, XeroAPIClientID) VALUES (?, ?, ?, ?)"),
+            {Variant(id), Variant(name), Variant(true), Variant(clientId)});
+    }
     std::int32_t count(const QString& table)
     {
         const auto rs = m_store->openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table);

@@ -20,7 +20,8 @@ namespace {
 const QString Source = u"KesXeroData"_s;
 
 const QStringList StoreTables = {
-    u"CREATE TABLE Tenants (TenantID TEXT(50) PRIMARY KEY, TenantName TEXT(255), active BIT)"_s,
+    u"CREATE TABLE Tenants (TenantID TEXT(50) PRIMARY KEY, TenantName TEXT(255), active BIT, "
+    "XeroAPIClientID TEXT(255))"_s,
     u"CREATE TABLE XeroTasks (taskID AUTOINCREMENT PRIMARY KEY, KestraProductID INTEGER, "
     "KestraDataSetName TEXT(255), TenantID TEXT(50), TaskType INTEGER, cashupTransactionID INTEGER, "
     "KestraSourceOperationType INTEGER, KestraSourceOperationID INTEGER, KestraSourceContactCode TEXT(50), "
@@ -201,6 +202,23 @@ std::shared_ptr<XeroTenantModel> TenantsTable::GetTenantByID(const QString& tena
     t->active = rs->value(u"active"_s).toBool();
     rs->close();
     return t;
+}
+
+std::vector<XeroTenantModel> TenantsTable::GetTenantsForClient(const QString& clientId) const
+{
+    std::vector<XeroTenantModel> out;
+    const db::RecordsetPtr rs =
+        store().openRecordset(u"SELECT TenantID, TenantName, active FROM Tenants WHERE XeroAPIClientID = ?"_s,
+                              db::CursorType::ForwardOnly, db::LockType::ReadOnly, {Variant(clientId)});
+    for (; !rs->eof(); rs->moveNext()) {
+        XeroTenantModel t;
+        t.xeroTenantID = rs->value(u"TenantID"_s).toString();
+        t.TenantName = rs->value(u"TenantName"_s).toString();
+        t.active = rs->value(u"active"_s).toBool();
+        out.push_back(t);
+    }
+    rs->close();
+    return out;
 }
 
 std::int32_t XeroTasksTable::SaveNewXeroTask(const XeroTaskModel& t) const

@@ -80,6 +80,8 @@ private:
 class TenantsTable : public StoreTable {
 public:
     std::shared_ptr<XeroTenantModel> GetTenantByID(const QString& tenantId) const;
+    // The organisations the companion fetched for the API client id, in the order it added them.
+    std::vector<XeroTenantModel> GetTenantsForClient(const QString& clientId) const;
 };
 
 class XeroTasksTable : public StoreTable {

@@ -85,9 +85,20 @@ XeroOrganisationPtr XeroOrganisationCache::GetOrganisation(const QString& tenant
     if (!tenant)
         return nullptr;
     auto organisation = std::make_shared<XeroOrganisation>();
+    organisation->Id = tenant->xeroTenantID;
     organisation->Name = tenant->TenantName;
     organisation->Active = tenant->active;
     return organisation;
+}
+
+std::vector<XeroOrganisation> XeroOrganisationCache::ListOrganisations(const QString& clientId)
+{
+    TenantsTable tenants;
+    tenants.Initialize(m_settings);
+    std::vector<XeroOrganisation> out;
+    for (const XeroTenantModel& t : tenants.GetTenantsForClient(clientId))
+        out.push_back(XeroOrganisation{t.xeroTenantID, t.TenantName, t.active});
+    return out;
 }
 
 void XeroInventoryLookup::Connect(const XeroCacheSettingsPtr& settings)

@@ -69,6 +69,7 @@ class XeroOrganisationCache : public ledgerlink::XeroOrganisationCache {
 public:
     void Connect(const XeroCacheSettingsPtr& settings) override;
     XeroOrganisationPtr GetOrganisation(const QString& tenantId) override;
+    std::vector<XeroOrganisation> ListOrganisations(const QString& clientId) override;
 
 private:
     XeroCacheSettingsPtr m_settings;
