@@ -84,6 +84,8 @@ void InstallProgramWindows()
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
     chartWindows().setupPastelInterface = [] { ShowSetupPastelInterface(); };
     chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
+    chartWindows().setupEvolution = [] { ShowSetupEvolution(); };
+    chartWindows().setupXero = [] { ShowSetupXero(); };
     chartWindows().setupPrintLocation = [] {
         frmShiftPrintLocation window(MainWindow());
         showModal(window);

@@ -11,5 +11,8 @@ void InstallAccountingWindows();
 void ShowSetupPastelInterface();
 // Loads the MYOB set-up window, shows it modally and unloads it.
 void ShowSetupMYOB();
+// The Evolution and Xero set-up windows, each loaded, shown modally and unloaded.
+void ShowSetupEvolution();
+void ShowSetupXero();
 
 } // namespace qb

@@ -52,6 +52,10 @@ struct MainWindowTargets {
     // frmSettlementDiscountScale with FormType ("Company" or "Customer"); shown, then unloaded.
     std::function<void(const QString& formType)> settlementDiscountScale;
 
+    // frmSetupRates in pick mode (SelectOnDoubleClick, AdjustForExternalUse), shown, then
+    // unloaded; gives its SelectedCharge, the empty text when nothing was chosen.
+    std::function<QString()> selectCharge;
+
     // How the customer browser and the supplier list are shown modally, once their windows are
     // built; until then their commands are not offered. Tests stand in for the user here.
     std::function<void(frmCustomersKestra&)> showCustomerBrowser;

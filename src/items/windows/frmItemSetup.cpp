@@ -1,4 +1,5 @@
 #include "items/windows/frmItemSetup.h"
+#include "items/windows/frmSetupRates.h"
 
 #include "controls/ControlHelpers.h"
 #include "controls/ListView.h"
@@ -508,6 +509,13 @@ void InstallItemWindows()
         frmItemSetup window(MainWindow());
         showModal(window);
         return window.RefreshItems();
+    };
+    mainWindowTargets().selectCharge = [] {
+        frmSetupRates window(MainWindow());
+        window.SelectOnDoubleClick = true;
+        window.AdjustForExternalUse();
+        showModal(window);
+        return window.SelectedCharge();
     };
 }
 

@@ -1,0 +1,64 @@
+#include "accounting/windows/frmSetupEvolution/frmSetupEvolution.h"
+
+#include "accounting/EvolutionSetupAccept.h"
+#include "accounting/windows/AccountingWindowsInstall.h"
+#include "controls/ModalHook.h"
+#include "controls/TextBox.h"
+#include "core/windows/CodeDialogWidgets.h"
+#include "core/windows/frmMDIMain.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+void frmSetupEvolution::cmdAccept_Click()
+{
+    readBoxes();
+    try {
+        const std::optional<SetupRefusal> refusal = AcceptEvolutionSetup(m_state.values, m_state);
+        if (refusal) {
+            // The POS check may have filled the warehouse boxes.
+            showWarehouseRows();
+            ui::prompts().msgBox(refusal->message, ui::vbOKOnly | ui::vbExclamation, u"Quellbay"_s);
+            if (auto* box = findChild<QWidget*>(refusal->box.startsWith(u"txtRecAcc"_s) ? u"txtRecAcc_0"_s
+                                                                                          : refusal->box)) {
+                for (int tab = 0; tab < tabMain->count(); ++tab)
+                    if (tabMain->widget(tab)->isAncestorOf(box) && tabMain->isTabEnabled(tab))
+                        tabMain->setCurrentIndex(tab);
+                box->setFocus();
+            }
+            return;
+        }
+    } catch (const std::exception& e) {
+        codedialog::reportError(e);
+        return;
+    }
+    // The reload closes the windows that hang on the company database, this one among them.
+    if (isVisible())
+        done(QDialog::Accepted);
+}
+
+void frmSetupEvolution::cmdCancel_Click() { done(QDialog::Rejected); }
+
+void frmSetupEvolution::accept() {}
+
+void frmSetupEvolution::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    cmdCancel_Click();
+}
+
+void ShowSetupEvolution()
+{
+    frmSetupEvolution window(MainWindow());
+    window.Form_Load();
+    showModal(window);
+}
+
+} // namespace qb
