@@ -332,13 +332,17 @@ std::optional<SetupRefusal> AcceptEvolutionSetup(EvolutionSetupValues& v, Evolut
     }
     ui::prompts().msgBox(u"The program has to be restarted before the changes will take effect."_s,
                          ui::vbOKOnly | ui::vbInformation, u"Quellbay"_s);
+    return std::nullopt;
+}
+
+void SignOutAndReload()
+{
     if (const auto& user = CurrentUser()) {
         user->setActive(false);
         user->Save();
     }
     CurrentUser() = std::make_shared<clsUser>();
     ReloadCompanyDatabase();
-    return std::nullopt;
 }
 
 } // namespace qb

@@ -47,9 +47,12 @@ std::optional<SetupRefusal> CheckEvolutionSetup(EvolutionSetupValues& values, bo
 void WriteEvolutionSetup(const EvolutionSetupValues& values, EvolutionSetupState& state);
 
 // Accept: with the interface box ticked the checks (a refusal is given back with nothing written)
-// and the writes; then the interface choice, the restart message, the user signed out and the
-// company database reloaded.
+// and the writes; then the interface choice and the restart message. The caller unloads the window
+// and then calls SignOutAndReload.
 std::optional<SetupRefusal> AcceptEvolutionSetup(EvolutionSetupValues& values, EvolutionSetupState& state,
                                                  const EvolutionWarehouseLookups& lookups = {});
+// After an accepted set-up window has gone: the user signed out and the company database
+// reloaded, so that the next sign-in starts the interface now chosen.
+void SignOutAndReload();
 
 } // namespace qb

@@ -7,10 +7,8 @@
 #include "core/clsCaptions.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
-#include "core/clsUser.h"
 #include "core/modGeneral/AccountingInterface.h"
 #include "core/modGeneral/RegistryAndFiles.h"
-#include "core/modGeneral/SignIn.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/ui/Prompts.h"
@@ -202,12 +200,6 @@ std::optional<SetupRefusal> AcceptXeroSetup(XeroSetupValues& v, XeroSetupState& 
     }
     ui::prompts().msgBox(u"The program has to be restarted before the changes will take effect."_s,
                          ui::vbOKOnly | ui::vbInformation, u"Quellbay"_s);
-    if (const auto& user = CurrentUser()) {
-        user->setActive(false);
-        user->Save();
-    }
-    CurrentUser() = std::make_shared<clsUser>();
-    ReloadCompanyDatabase();
     return std::nullopt;
 }
 

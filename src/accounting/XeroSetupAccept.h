@@ -66,7 +66,8 @@ std::optional<SetupRefusal> CheckXeroSetup(const XeroSetupValues& values, const 
 // The writes of a checked Accept in one transaction.
 void WriteXeroSetup(const XeroSetupValues& values, XeroSetupState& state);
 // Accept: with the box ticked the checks (a refusal is given back with nothing written) and the
-// writes; then the interface choice, the restart message, the user signed out and the reload.
+// writes; then the interface choice and the restart message. The caller unloads the window and
+// then calls SignOutAndReload (EvolutionSetupAccept.h).
 std::optional<SetupRefusal> AcceptXeroSetup(XeroSetupValues& values, XeroSetupState& state);
 
 // The General tab's refusal.

@@ -112,7 +112,6 @@ TEST_F(XeroSetup, UntickedOnAPastelWorkstationSetsNoInterfaceAndWritesNothing)
     EXPECT_FALSE(AcceptXeroSetup(state.values, state));
     EXPECT_EQ(registry(u"Third Party Interface"_s), u"Kestra"_s);
     EXPECT_EQ(stored(u"SELECT COUNT(*) FROM XeroSettings"_s), u"0"_s);
-    EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(XeroSetup, TickedElsewhereSavesTheSelectedOrganisationOnlyAndSwitchesToXero)

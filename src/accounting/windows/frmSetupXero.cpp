@@ -215,7 +215,7 @@ frmSetupXero::frmSetupXero(QWidget* parent) : QDialog(parent)
     connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-    SetFirstSize(*this, 8400, 6600);
+    SetFirstSize(*this, 9600, 6600);
 }
 
 void frmSetupXero::Form_Load()
@@ -338,8 +338,8 @@ void frmSetupXero::cmdAccept_Click()
         reportError(e);
         return;
     }
-    if (isVisible())
-        done(QDialog::Accepted);
+    // The window goes first; its opener then signs the user out and reloads.
+    done(QDialog::Accepted);
 }
 
 void frmSetupXero::cmdCancel_Click() { done(QDialog::Rejected); }
@@ -354,9 +354,16 @@ void frmSetupXero::closeEvent(QCloseEvent* event)
 
 void ShowSetupXero()
 {
-    frmSetupXero window(MainWindow());
-    window.Form_Load();
-    showModal(window);
+    bool accepted = false;
+    {
+        frmSetupXero window(MainWindow());
+        window.Form_Load();
+        showModal(window);
+        accepted = window.result() == QDialog::Accepted;
+    }
+    // Unloaded first: the reload then finds the booking chart in front and closes it as well.
+    if (accepted)
+        SignOutAndReload();
 }
 
 } // namespace qb

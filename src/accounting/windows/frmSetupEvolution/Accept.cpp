@@ -39,9 +39,8 @@ void frmSetupEvolution::cmdAccept_Click()
         codedialog::reportError(e);
         return;
     }
-    // The reload closes the windows that hang on the company database, this one among them.
-    if (isVisible())
-        done(QDialog::Accepted);
+    // The window goes first; its opener then signs the user out and reloads.
+    done(QDialog::Accepted);
 }
 
 void frmSetupEvolution::cmdCancel_Click() { done(QDialog::Rejected); }
@@ -56,9 +55,16 @@ void frmSetupEvolution::closeEvent(QCloseEvent* event)
 
 void ShowSetupEvolution()
 {
-    frmSetupEvolution window(MainWindow());
-    window.Form_Load();
-    showModal(window);
+    bool accepted = false;
+    {
+        frmSetupEvolution window(MainWindow());
+        window.Form_Load();
+        showModal(window);
+        accepted = window.result() == QDialog::Accepted;
+    }
+    // Unloaded first: the reload then finds the booking chart in front and closes it as well.
+    if (accepted)
+        SignOutAndReload();
 }
 
 } // namespace qb

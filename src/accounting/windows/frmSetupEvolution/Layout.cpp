@@ -285,8 +285,10 @@ QWidget* frmSetupEvolution::buildMaintenance()
     btnSearchCommIEAcc = searchButton(import, "btnSearchCommIEAcc");
     cboCommInvDate = dropDown(import, "cboCommInvDate", {});
     auto* g = new QGridLayout(import);
+    // The control account of the import is the clearing account above: its label has no box
+    // of its own and is not shown.
     QLabel* control = label(import, "lblCommControl", u"Comm. Control Account:"_s);
-    g->addWidget(control, 0, 0, 1, 3);
+    control->hide();
     addRow(g, 1, label(import, "lblCommIEAcc", u"Comm. Income Account:"_s), txtCommIEAcc, btnSearchCommIEAcc);
     addRow(g, 2, label(import, "lblCommInvDate", u"Transaction Date:"_s), cboCommInvDate);
     g->setColumnStretch(1, 1);
