@@ -390,7 +390,9 @@ TEST_F(EvolutionSetup, AnAcceptOnEvolutionStoresEveryTabAndTheWindowLoadsItBack)
     state.Open();
     EvolutionSetupValues v = state.values;
     complete(v);
-    v.depIntAcc = u"   "_s;  // blanks pass outside the General tab and are stored empty
+    // Blanks pass the checks outside the General tab and are stored empty.
+    v.depRefundDue = u"   "_s;
+    v.depIntAcc = u"   "_s;
     v.cashupTemplate = QString();
     v.cashupCodes[0] = u"CS"_s;
     v.soDateIndex = 2;
@@ -413,6 +415,7 @@ TEST_F(EvolutionSetup, AnAcceptOnEvolutionStoresEveryTabAndTheWindowLoadsItBack)
     EXPECT_EQ(r.depControlAcc, u"8400"_s);
     EXPECT_EQ(r.depForfeitPerc, u"25"_s);
     EXPECT_EQ(r.depIntAcc, QString());
+    EXPECT_EQ(r.depRefundDue, QString());
     EXPECT_EQ(r.posDiscAcc, u"4500"_s);
     EXPECT_EQ(r.recCharge, u"FEE"_s);
     EXPECT_TRUE(r.recControl[1]);

@@ -124,7 +124,17 @@ TEST_F(XeroSetup, TickedElsewhereSavesTheSelectedOrganisationOnlyAndSwitchesToXe
     EXPECT_EQ(refusal->message, XeroGeneralMessage());
     EXPECT_TRUE(state.saveFailed);
 
+    // A client id the store does not know lists nothing, which the General check reports.
     typeGeneral(state.settings);
+    state.settings.XeroAPIClientID = u"NOBODY"_s;
+    state.ReloadOrganisations();
+    EXPECT_TRUE(state.organisations.empty());
+    EXPECT_EQ(state.values.organisationIndex, -1);
+    refusal = AcceptXeroSetup(state.values, state);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, XeroGeneralMessage());
+
+    state.settings.XeroAPIClientID = u"CID"_s;
     state.ReloadOrganisations();
     // The second of two organisations of one name is the one saved.
     state.values.organisationIndex = 1;
