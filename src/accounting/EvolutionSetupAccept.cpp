@@ -103,11 +103,11 @@ std::optional<SetupRefusal> checkPOS(EvolutionSetupValues& v, const EvolutionWar
 
 std::optional<SetupRefusal> checkReceipts(const EvolutionSetupValues& v)
 {
-    for (const QString& account : v.recAcc)
-        if (account.isEmpty())
-            return refuse(u"You have not selected a control or bank account for every"_s + u"\r\n"_s +
-                              u"Payment Type. Please ensure that all fields on the Receipts tab are populated."_s,
-                          "txtRecAcc");
+    for (std::size_t row = 0; row < v.recAcc.size(); ++row)
+        if (v.recAcc[row].isEmpty())
+            return SetupRefusal{u"You have not selected a control or bank account for every"_s + u"\r\n"_s +
+                                    u"Payment Type. Please ensure that all fields on the Receipts tab are populated."_s,
+                                u"txtRecAcc_"_s + QString::number(row)};
     return std::nullopt;
 }
 

@@ -323,7 +323,7 @@ TEST_F(EvolutionSetup, TheFirstFailingCheckWinsInTabOrder)
              v.posNegRecBank.clear();
          },
          "txtPOSNegRecBank", "You have not selected a Bank Account to use with Negative"},
-        {"receipts", [](auto& v) { v.recAcc[9].clear(); }, "txtRecAcc",
+        {"receipts", [](auto& v) { v.recAcc[9].clear(); }, "txtRecAcc_9",
          "You have not selected a control or bank account for every\r\nPayment Type."},
         {"charges", [](auto& v) { v.chargeRefundAcc.clear(); }, "txtChargeRefundAcc",
          "You have not selected a control account for Refundable Charges. \r\nPlease"},

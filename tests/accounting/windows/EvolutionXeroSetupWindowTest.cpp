@@ -120,6 +120,25 @@ TEST_F(SetupWindows, TheEvolutionTabsFollowTheInterfaceBoxAndTheOpeningChoice)
     EXPECT_EQ(w.txtCashupTemplateCode->text(), QString());
 }
 
+TEST_F(SetupWindows, ARefusedEvolutionAcceptShowsTheTabOfTheEmptyBoxAndStaysOpen)
+{
+    setChoice(u"PastelEVO"_s);
+    frmSetupEvolution w;
+    w.Form_Load();
+    w.txtSQLServer->setText(u"SQL1"_s);
+    w.txtSQLUser->setText(u"sa"_s);
+    w.txtSQLPass->setText(u"pw"_s);
+    w.txtEvoCompany->setText(u"EvoCo"_s);
+    test::prompts()
+        .expectMsgBox(ui::TextMatch::contains(u"You have not selected a Deposit Control account."_s))
+        .withTitle(u"Quellbay"_s);
+    w.cmdAccept->click();
+    EXPECT_EQ(w.tabMain->tabText(w.tabMain->currentIndex()), u"Deposits"_s);
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_TRUE(w.State().error);
+    EXPECT_EQ(w.txtSQLServer->text(), u"SQL1"_s);
+}
+
 TEST_F(SetupWindows, AnEvolutionLookUpClosedWithoutAChoiceEmptiesOrKeepsItsBox)
 {
     setChoice(u"PastelEVO"_s);

@@ -26,8 +26,7 @@ void frmSetupEvolution::cmdAccept_Click()
             // The POS check may have filled the warehouse boxes.
             showWarehouseRows();
             ui::prompts().msgBox(refusal->message, ui::vbOKOnly | ui::vbExclamation, u"Quellbay"_s);
-            if (auto* box = findChild<QWidget*>(refusal->box.startsWith(u"txtRecAcc"_s) ? u"txtRecAcc_0"_s
-                                                                                          : refusal->box)) {
+            if (auto* box = findChild<QWidget*>(refusal->box)) {
                 for (int tab = 0; tab < tabMain->count(); ++tab)
                     if (tabMain->widget(tab)->isAncestorOf(box) && tabMain->isTabEnabled(tab))
                         tabMain->setCurrentIndex(tab);
