@@ -913,7 +913,7 @@ void Supplier::setDescription(const QString&)
 
 QString Supplier::Address(std::int16_t) const
 {
-    supplierLacks("Address");
+    return QString();
 }
 
 void Supplier::setAddress(std::int16_t, const QString&)
@@ -928,7 +928,7 @@ void Supplier::setDeliveryAddress(std::int16_t, const QString&)
 
 QString Supplier::UserField(std::int16_t) const
 {
-    supplierLacks("UserField");
+    return QString();
 }
 
 void Supplier::setUserField(std::int16_t, const QString&)
@@ -948,7 +948,7 @@ void Supplier::setFax(const QString&)
 
 QString Supplier::CellPhone() const
 {
-    supplierLacks("CellPhone");
+    return QString();
 }
 
 void Supplier::setCellPhone(const QString&)
@@ -958,7 +958,7 @@ void Supplier::setCellPhone(const QString&)
 
 QString Supplier::Email() const
 {
-    supplierLacks("Email");
+    return QString();
 }
 
 void Supplier::setEmail(const QString&)

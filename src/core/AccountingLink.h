@@ -473,8 +473,8 @@ public:
 
 // A supplier of the package: point it at the company folder (and, for Xero, hand it the Xero
 // context), then load it by code or start a new one, read and set its fields and save it. An
-// unknown code leaves every field empty. The members past Fax answer error 438 on an object that
-// does not offer them.
+// unknown code leaves every field empty. Past Fax, an object that does not offer a member reads
+// it as empty text and answers error 438 to every other call.
 class Supplier {
 public:
     virtual ~Supplier() = default;
