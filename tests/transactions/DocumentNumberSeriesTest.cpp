@@ -235,6 +235,20 @@ TEST_F(TransactionsTest, TheHeldNumberLookUpsAreServedByIndexes)
     EXPECT_TRUE(plan(u"SELECT Inv_Id FROM History WHERE Inv_Id = 'INV001003'"_s).contains(u"ByInvoice"_s));
 }
 
+// The series' highest number is read for every numbered document: each read one step of an index,
+// so that a sale costs the same on a company of many years.
+TEST_F(TransactionsTest, TheSeriesReadsAreStepsOfAnIndex)
+{
+    for (const QString& read : {u"SELECT MAX(DocumentNum) FROM TransactionHeader WHERE TransactionType = 0 AND PaymentType = 1"_s,
+                                u"SELECT MAX(DocumentNum) FROM TransactionHeader WHERE TransactionType = 8 AND PaymentType IS NULL"_s,
+                                u"SELECT MIN(PaymentType) FROM TransactionHeader WHERE TransactionType = 0"_s,
+                                u"SELECT MIN(PaymentType) FROM TransactionHeader WHERE TransactionType = 0 AND PaymentType > 0"_s}) {
+        const QString plan = test::queryPlan(read);
+        EXPECT_TRUE(plan.contains(u"BySeries"_s) && !plan.contains(u"SCAN"_s)) << read.toStdString() << '\n'
+                                                                               << plan.toStdString();
+    }
+}
+
 // The documents a saver makes in turn: cash sales, pay-outs, type-4 and type-10 deposit documents
 // and take-away orders.
 TransactionPtr mixedDocument(int i)
