@@ -177,9 +177,6 @@ void BM_ItemsInAndOutOverPreparedStatements(benchmark::State& state)
     const auto branch = makeCompanyFile(kTables, [](db::Connection& db) { fillItems(db, true); });
     CompanyConnection() = db::openFileDatabase(branch->path, Password);
     SyncConnection() = db::openFileDatabase(central->path, Password);
-    if (state.range(0))
-        for (db::Connection* side : {CompanyConnection().get(), SyncConnection().get()})
-            side->execute(u"CREATE INDEX FixedCostsByItem ON ItemFixedAdditionalCosts (ItemCode, RateCode)"_s);
     sqlite3* bareBranch = bareOpen(branch->path);
     sqlite3* bareCentral = bareOpen(central->path);
 
@@ -256,7 +253,7 @@ void BM_ItemsInAndOutOverPreparedStatements(benchmark::State& state)
     closeAndRelease(SyncConnection());
     CompanyConnection().reset();
 }
-BENCHMARK(BM_ItemsInAndOutOverPreparedStatements)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ItemsInAndOutOverPreparedStatements)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace qb::bench
