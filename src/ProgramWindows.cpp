@@ -45,11 +45,13 @@
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
+#include "contracts/clsInvUpdatePastel.h"
 
 namespace qb {
 
 void InstallProgramWindows()
 {
+    PackageInvUpdateFactory() = [] { return std::make_unique<clsInvUpdatePastel>(); };
     InstallDateCheckWindow();
     InstallCoreWindows();
     InstallAccountingWindows();

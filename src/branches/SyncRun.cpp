@@ -1,6 +1,9 @@
 #include "branches/SyncRun.h"
 
 #include "branches/RowCopy.h"
+#include "branches/SyncCharges.h"
+#include "branches/SyncItemRenumbering.h"
+#include "branches/SyncItems.h"
 #include "branches/SyncPulls.h"
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
@@ -42,6 +45,10 @@ std::vector<SyncStep> builtSteps()
         s.Action = std::move(action);
         return s;
     };
+    // The price tables have no stamp: each is made equal to head office's, whole.
+    const auto replace = [](const char* table) {
+        return [name = QString::fromLatin1(table)](SyncRun&) { ReplaceFromSync(name); };
+    };
     const auto push = [](SyncStep s, bool SyncRunState::*sent, K others) {
         s.Sent = sent;
         s.FlagsOthers = others;
@@ -49,21 +56,25 @@ std::vector<SyncStep> builtSteps()
     };
     return {
         step("1", "Sync - Updating Branch 1 of 18", R::LinkedAndFlag, K::Branch, [](SyncRun&) { SyncBranches(); }),
-        step("2.0", "Sync - Updating Branch 2.0 of 18", R::OncePerRun),
-        step("2.1", "Sync - Updating Items IN 2.1 of 18", R::Always),
-        push(step("3", "Sync - Updating Items OUT 3 of 18", R::Always), &SyncRunState::ItemsSent, K::RentItem),
+        step("2.0", "Sync - Updating Branch 2.0 of 18", R::OncePerRun, K::Branch,
+             [](SyncRun& run) { SyncItemRenumbering(run.State()); }),
+        step("2.1", "Sync - Updating Items IN 2.1 of 18", R::Always, K::Branch, [](SyncRun& run) { SyncItemsIn(run.State()); }),
+        push(step("3", "Sync - Updating Items OUT 3 of 18", R::Always, K::Branch, [](SyncRun& run) { SyncItemsOut(run.State()); }),
+             &SyncRunState::ItemsSent, K::RentItem),
         step("4", "Sync - Updating Item Cat 4 of 18", R::LinkedAndFlag, K::ItemCat, [](SyncRun&) { SyncItemCategories(); }),
         step("5", "Sync - Updating Item Sub Cat 5 of 18", R::LinkedAndFlag, K::ItemSubCat,
              [](SyncRun&) { SyncItemSubCategories(); }),
-        step("6", "Sync - Updating Charges 6 of 18", R::LinkedAndFlag, K::Rates),
+        step("6", "Sync - Updating Charges 6 of 18", R::LinkedAndFlag, K::Rates,
+             [](SyncRun& run) { SyncCharges(run.State().FirstSync, run.State().LastSyncStamp); }),
         step("7", "Sync - Updating Customers IN 7 of 18", R::Linked),
         push(step("8", "Sync - Updating Customers OUT 8 of 18", R::Linked), &SyncRunState::CustomersSent, K::Customer),
         step("9", "Sync - Updating Suppliers IN 9 of 18", R::LinkedAndFlag, K::Supplier, [](SyncRun&) { SyncSuppliersIn(); }),
         step("10", "Sync - Updating Specials 10 of 18", R::LinkedAndFlag, K::Specials, [](SyncRun&) { SyncSpecials(); }),
-        step("11", "Sync - Updating Schedule 11 of 18", R::LinkedAndFlag, K::SpesialSI),
-        step("12", "Sync - Updating Specials Price 12 of 18", R::LinkedAndFlag, K::SpecialRP),
-        step("13", "Sync - Updating CUST Price 13 of 18", R::LinkedAndFlag, K::CustomerRP),
-        step("14", "Sync - Updating CAT Price 14 of 18", R::LinkedAndFlag, K::CustomerCRP),
+        step("11", "Sync - Updating Schedule 11 of 18", R::LinkedAndFlag, K::SpesialSI, replace("SpecialScheduleItems")),
+        step("12", "Sync - Updating Specials Price 12 of 18", R::LinkedAndFlag, K::SpecialRP, replace("SpecialRatePrices")),
+        step("13", "Sync - Updating CUST Price 13 of 18", R::LinkedAndFlag, K::CustomerRP, replace("CustomerRatePrices")),
+        step("14", "Sync - Updating CAT Price 14 of 18", R::LinkedAndFlag, K::CustomerCRP,
+             replace("CustomerCategoryRatePrices")),
         step("15", "Sync - Updating Users 15 of 18", R::LinkedAndFlag, K::Users),
         push(step("16", "Sync - Updating Users OUT 16 of 18", R::Linked), &SyncRunState::UsersSent, K::Users),
         step("17", "Sync - Updating Branch Transfer IN 17 of 18", R::Linked),

@@ -1,4 +1,5 @@
 #include "contracts/clsInvUpdate.h"
+#include "contracts/clsInvUpdatePastel.h"
 
 #include "bookings/clsReservation.h"
 #include "contracts/InvoiceLines.h"
@@ -167,12 +168,28 @@ clsUser& signedInUser()
     return *CurrentUser();
 }
 
-// The money document of a booking's invoice, saved under the number; its id.
-std::int32_t saveReservationInvoice(clsReservation& r, const QString& number, const DateTime& invoiceDate)
+// A credit note's lines: the invoice's, quantities and amounts negated. The quantity goes first,
+// as setting it reprices the line.
+std::shared_ptr<collTransactionLines> negatedLines(std::shared_ptr<collTransactionLines> lines)
+{
+    for (const auto& line : *lines) {
+        const Currency amount = line->InclAmount();
+        const Currency serviceCharge = line->ServiceChargeIncl();
+        line->setQty(-line->Qty());
+        line->setInclAmount(-amount);
+        line->setServiceChargeIncl(-serviceCharge);
+    }
+    return lines;
+}
+
+// The money document of a booking's invoice, or of its credit note (type 13, lines negated),
+// saved under the number; its id.
+std::int32_t saveReservationInvoice(clsReservation& r, const QString& number, const DateTime& invoiceDate,
+                                    bool credit = false)
 {
     clsTransaction document;
     document.setStatus(false);
-    document.setTransactionType(12);
+    document.setTransactionType(credit ? 13 : 12);
     document.setChangeAmount(Currency());
     document.setPaymentType(4);
     document.setPaymentDate(invoiceDate);
@@ -181,7 +198,7 @@ std::int32_t saveReservationInvoice(clsReservation& r, const QString& number, co
     document.setBookingNum(r.BookingNumber());
     document.setCustCode(r.ClientCode());
     document.setShiftNumber(signedInUser().ShiftNumber());
-    document.setLines(BuildReservationInvoiceLines(r));
+    document.setLines(credit ? negatedLines(BuildReservationInvoiceLines(r)) : BuildReservationInvoiceLines(r));
     document.setPrice1(document.GetInclTotal().roundedAwayFromZero(2));
     document.setTaxAmount(document.GetTaxTotalAmount().roundedAwayFromZero(2));
     document.setServiceChargeRemoved(!r.ApplyServiceCharge());
@@ -196,7 +213,9 @@ std::int32_t saveReservationInvoice(clsReservation& r, const QString& number, co
 // the History line, the row of InvoiceHistory or CreditNoteHistory, and the booking's invoice
 // fields (a credit note also clears them and terms the booking). The booking is put back when
 // nothing was posted.
-QString postBookingDocument(clsReservation& r, bool credit, QString& error, std::int32_t& transactionId)
+// A package's credit note also saves its money document (`creditDocument`).
+QString postBookingDocument(clsReservation& r, bool credit, QString& error, std::int32_t& transactionId,
+                            bool creditDocument = false)
 {
     const std::int32_t method = Parameters() ? Parameters()->CustInvDate() : 0;
     const bool wasInvoiced = r.Invoiced();
@@ -206,8 +225,8 @@ QString postBookingDocument(clsReservation& r, bool credit, QString& error, std:
     std::int32_t savedId = 0;
     const QString number = postDocument(credit ? Series::CreditNote : Series::CustomerInvoice, [&](const QString& n) {
         const DateTime invoiceDate = ReservationInvoiceDate(r, method);
-        if (!credit)
-            savedId = saveReservationInvoice(r, n, invoiceDate);
+        if (!credit || creditDocument)
+            savedId = saveReservationInvoice(r, n, invoiceDate, credit);
         // The totals as they stand when each row is written.
         const Currency incl = r.GetInvoiceInclTotal(false, false);
         const Currency tax = incl - r.GetInvoiceExclTotal(false);
@@ -235,7 +254,7 @@ QString postBookingDocument(clsReservation& r, bool credit, QString& error, std:
         r.setInvoiceNum(wasNumber);
         r.setStatus(wasStatus);
         r.restoreStamp(wasModified);
-    } else if (!credit) {
+    } else if (!credit || creditDocument) {
         transactionId = savedId;
     }
     return number;
@@ -431,7 +450,93 @@ std::int32_t saveContractInvoice(clsGroupReservation& g, const QString& number, 
     return document.Id();
 }
 
+// A contract's credit note: with the package's money document (type 15, lines negated, the
+// account lowered first) and statuses by the balance before the credit, or for the own ledger the
+// history rows alone and every status "A". The number, its rows, the account, the statuses and
+// the series are one write transaction; a failure rolls all back, puts the contract's and its
+// bookings' fields back and is raised. A contract that totals nothing is only touched.
+QString creditContract(clsGroupReservation& g, bool withDocument)
+{
+    const std::shared_ptr<clsParameters>& p = Parameters();
+    if (!p)
+        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+    const ContractMarks before = ContractMarks::of(g);
+    QString number;
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        p->Refresh();
+        const DateTime invoiceDate = GroupInvoiceDate(g, p->CustInvDate());
+        const Currency total = g.GetInvoiceInclTotal().roundedAwayFromZero(2);
+        const Currency balance = (total + g.CNAmount() - g.GetReceiptTotal() + g.GetDepositRefundTotal() +
+                                  g.GetForfeitTotal())
+                                     .roundedAwayFromZero(2);
+        if (total <= Currency()) {
+            g.setLastModified(clock::now());
+            g.Save();
+            guard.commit();
+            return QString();
+        }
+        number = freeNumber(*p, Series::CreditNote);
+        const Currency incl = g.GetInvoiceInclTotal();
+        const Currency tax = incl - g.GetInvoiceExclTotal();
+        if (withDocument) {
+            clsUser& user = signedInUser();
+            clsTransaction document;
+            document.setStatus(false);
+            document.setTransactionType(15);
+            document.setChangeAmount(Currency());
+            document.setPaymentType(5);
+            document.setPaymentDate(invoiceDate);
+            if (!XeroInterface())
+                document.setAgentCode(g.AgentCode());
+            document.setBookingNum(0);
+            document.setGroupNum(g.Number());
+            document.setCustCode(g.ClientCode());
+            document.setShiftNumber(user.ShiftNumber());
+            document.setBranchID(user.BranchID());
+            document.setLines(negatedLines(BuildGroupInvoiceLines(g)));
+            document.setPrice1(document.GetInclTotal().roundedAwayFromZero(2));
+            document.setTaxAmount(document.GetTaxTotalAmount().roundedAwayFromZero(2));
+            document.setServiceChargeRemoved(!g.ApplyServiceCharge());
+            document.setServiceChargeAmount(
+                g.ApplyServiceCharge() ? document.GetServiceChargeTotal().roundedAwayFromZero(2) : Currency());
+            AdjustCustomerAccountBalance(document.CustCode(), -document.Price1());
+            document.setMultiStoreCode(user.MultiStoreCode());
+            document.setDocumentNum(number);
+            document.setInvoiceNum(number);
+            SavePOSTransaction(document);
+        }
+        ExecuteCompanySql(u"INSERT INTO History (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total) VALUES ("_s +
+                          SqlString(number) + u", "_s + SqlDate(invoiceDate) + u", 'Group', "_s +
+                          SqlString(g.ClientCode()) + u", "_s + twoDecimals(-tax) + u", "_s + twoDecimals(-incl) + u")"_s);
+        ExecuteCompanySql(u"INSERT INTO CreditNoteHistory ([Date], Amount, DocumentNum, ResNum, GroupNumber, ClientCode, "_s
+                          u"TaxTotal, CNUpdate) VALUES ("_s +
+                          SqlDate(DateTime::fromDate(clock::today())) + u", "_s + twoDecimals(-incl) + u", "_s +
+                          SqlString(number) + u", 0, "_s + SqlNumber(g.Number()) + u", "_s + SqlString(g.ClientCode()) +
+                          u", "_s + twoDecimals(-tax) + u", False)"_s);
+        const QString status = withDocument ? StatusByBalance(balance) : u"A"_s;
+        for (const collReservations::ReservationPtr& r : g.Reservations())
+            r->setStatus(status);
+        g.setLastModified(clock::now());
+        g.setStatus(status);
+        g.Save();
+        setSeriesValue(*p, Series::CreditNote, NextAlphaNumericCode(number));
+        p->Save();
+        guard.commit();
+    } catch (...) {
+        before.restore(g);
+        p->Refresh();
+        throw;
+    }
+    return number;
+}
+
 } // namespace
+
+void clsInvUpdate::UnUpdateGroup(clsGroupReservation&)
+{
+    throw Error(err::AdoFail, u"This accounting link cannot credit a contract."_s, u"clsInvUpdate"_s);
+}
 
 std::function<std::unique_ptr<clsInvUpdate>()>& PackageInvUpdateFactory()
 {
@@ -546,6 +651,55 @@ void clsInvUpdateKestra::UnUpdateReservation(clsReservation& r)
     m_documentNumber = postBookingDocument(r, true, m_errorDescription, unused);
 }
 
+void clsInvUpdateKestra::UnUpdateGroup(clsGroupReservation& g)
+{
+    m_errorDescription.clear();
+    try {
+        const QString number = creditContract(g, false);
+        if (!number.isEmpty())
+            m_documentNumber = number;
+    } catch (const Error& e) {
+        m_documentNumber.clear();
+        m_errorDescription = e.description() + u"  -  "_s + QString::number(e.number());
+    }
+}
+
+void clsInvUpdatePastel::UnUpdateReservation(clsReservation& r)
+{
+    if (r.GetInvoiceInclTotal(false, false) == Currency()) {
+        // Nothing was invoiced: the booking is reset without a document.
+        const bool wasInvoiced = r.Invoiced();
+        const QString wasNumber = r.InvoiceNum();
+        const QString wasStatus = r.Status();
+        try {
+            r.setInvoiced(false);
+            r.setInvoiceNum(QString());
+            r.setStatus(u"A"_s);
+            r.Save(-1);
+        } catch (...) {
+            r.setInvoiced(wasInvoiced);
+            r.setInvoiceNum(wasNumber);
+            r.setStatus(wasStatus);
+            throw;
+        }
+        return;
+    }
+    QString error;
+    std::int32_t id = 0;
+    const QString number = postBookingDocument(r, true, error, id, true);
+    if (number.isEmpty())
+        throw Error(err::AdoFail, error, u"clsInvUpdatePastel"_s);
+    m_documentNumber = number;
+    m_transactionId = id;
+}
+
+void clsInvUpdatePastel::UnUpdateGroup(clsGroupReservation& g)
+{
+    const QString number = creditContract(g, true);
+    if (!number.isEmpty())
+        m_documentNumber = number;
+}
+
 void clsInvUpdateKestra::UpdateSubhire(clsSubhire& s)
 {
     const Currency incl = s.GetInvoiceInclTotal();
@@ -600,6 +754,26 @@ void clsUnupdater::UnUpdateReservation(const clsReservation& r) const
                       u"VALUES ("_s + SqlNumber(r.BookingNumber()) + u", "_s + SqlString(r.InvoiceNum()) + u", "_s +
                       userId() + u", "_s + SqlDateTime(clock::now()) + u")"_s);
     logAction(r.BookingNumber(), 13);
+    guard.commit();
+}
+
+bool clsUnupdater::IsGroupUnupdateable(const clsGroupReservation& g, QString& reason) const
+{
+    if (!countsRows(u"SELECT COUNT(*) FROM TransactionHeader WHERE GroupNum = "_s + SqlNumber(g.Number()) +
+                    u" AND TransactionType = 1"_s))
+        return true;
+    reason = u"Payments have already been received on this group."_s;
+    return false;
+}
+
+void clsUnupdater::UnUpdateGroup(const clsGroupReservation& g) const
+{
+    db::TransactionGuard guard(CompanyConnection());
+    ExecuteCompanySql(u"DELETE FROM History WHERE Inv_Id = "_s + SqlString(g.InvoiceNum()));
+    ExecuteCompanySql(u"UPDATE InvoiceHistory SET InvUpdate = True WHERE GroupNumber = "_s + SqlNumber(g.Number()));
+    ExecuteCompanySql(u"INSERT INTO UnupdateGroupLog (GroupNum, InvoiceNum, UserId, TimestampUnupdated) VALUES ("_s +
+                      SqlNumber(g.Number()) + u", "_s + SqlString(g.InvoiceNum()) + u", "_s + userId() + u", "_s +
+                      SqlDateTime(clock::now()) + u")"_s);
     guard.commit();
 }
 

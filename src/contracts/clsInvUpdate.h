@@ -24,6 +24,8 @@ public:
     virtual void UpdateGroup(clsGroupReservation& group, const QString& shiftNumber) = 0;
     virtual void UpdateReservation(clsReservation& reservation) = 0;
     virtual void UnUpdateReservation(clsReservation& reservation) = 0;
+    // Credits a whole contract; a posting that cannot raises an Error.
+    virtual void UnUpdateGroup(clsGroupReservation& group);
     virtual void UpdateSubhire(clsSubhire& subhire) = 0;
     // The commission document of a property let; nothing without an accounting package.
     virtual void TransferCommission(clsReservation& reservation, clsSubhire& subhire) = 0;
@@ -65,6 +67,9 @@ public:
     void UpdateGroup(clsGroupReservation& group, const QString& shiftNumber) override;
     void UpdateReservation(clsReservation& reservation) override;
     void UnUpdateReservation(clsReservation& reservation) override;
+    // The credit note's History line and CreditNoteHistory row with negative amounts, and every
+    // status "A"; the contract and its lines keep their invoice numbers. One write transaction.
+    void UnUpdateGroup(clsGroupReservation& group) override;
     void UpdateSubhire(clsSubhire& subhire) override;
     void TransferCommission(clsReservation&, clsSubhire&) override { m_errorDescription.clear(); }
 };
@@ -90,6 +95,8 @@ QString TakeSupplierInvoiceNumber(clsParameters& parameters, QString& next);
 
 class clsUnupdater {
 public:
+    // False with the reason when a contract payment has been received on the contract.
+    bool IsGroupUnupdateable(const clsGroupReservation& group, QString& reason) const;
     // False with the reason when payments have been received on the booking outside a contract.
     bool IsReservationUnupdateable(const clsReservation& reservation, QString& reason) const;
     // False with the reason when the supplier has been paid for the sub-hire.
@@ -97,8 +104,14 @@ public:
     // Removes the booking's invoice from History, marks its InvoiceHistory rows taken back and
     // logs the reversal; one transaction.
     void UnUpdateReservation(const clsReservation& reservation) const;
+    // Removes the contract's invoice from History, marks its InvoiceHistory rows taken back and
+    // logs the reversal; one transaction.
+    void UnUpdateGroup(const clsGroupReservation& group) const;
     // Removes the sub-hire's SupplierHistory lines, logs it and clears its invoice; one transaction.
     void UnupdateSubhire(clsSubhire& subhire) const;
+    // Called before a booking or contract is posted; nothing needs doing then.
+    void UpdateReservation(const clsReservation&) const {}
+    void UpdateGroup(const clsGroupReservation&) const {}
 };
 
 } // namespace qb

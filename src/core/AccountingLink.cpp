@@ -284,10 +284,15 @@ std::unique_ptr<Journal> NewJournal()
 
 namespace {
 
-[[noreturn]] void notOffered(const char* member)
+[[noreturn]] void notOffered(const char* member, const QString& source = u"Customer"_s)
 {
     throw Error(err::MemberNotSupported, u"Object doesn't support this property or method: "_s + QString::fromLatin1(member),
-                u"Customer"_s);
+                source);
+}
+
+[[noreturn]] void supplierLacks(const char* member)
+{
+    notOffered(member, u"Supplier"_s);
 }
 
 } // namespace
@@ -885,6 +890,86 @@ std::unique_ptr<Supplier> NewSupplier()
 std::unique_ptr<Company> NewCompany()
 {
     return makeOrMissing<Company>(factory().company, u"Company"_s);
+}
+
+void Supplier::SetXeroInfo(const std::shared_ptr<XeroInfo>&)
+{
+    supplierLacks("SetXeroInfo");
+}
+
+void Supplier::NewSupplier()
+{
+    supplierLacks("NewSupplier");
+}
+
+void Supplier::Save()
+{
+    supplierLacks("Save");
+}
+
+void Supplier::setNumber(const QString&)
+{
+    supplierLacks("setNumber");
+}
+
+void Supplier::setDescription(const QString&)
+{
+    supplierLacks("setDescription");
+}
+
+QString Supplier::Address(std::int16_t) const
+{
+    return QString();
+}
+
+void Supplier::setAddress(std::int16_t, const QString&)
+{
+    supplierLacks("setAddress");
+}
+
+void Supplier::setDeliveryAddress(std::int16_t, const QString&)
+{
+    supplierLacks("setDeliveryAddress");
+}
+
+QString Supplier::UserField(std::int16_t) const
+{
+    return QString();
+}
+
+void Supplier::setUserField(std::int16_t, const QString&)
+{
+    supplierLacks("setUserField");
+}
+
+void Supplier::setTelephone(const QString&)
+{
+    supplierLacks("setTelephone");
+}
+
+void Supplier::setFax(const QString&)
+{
+    supplierLacks("setFax");
+}
+
+QString Supplier::CellPhone() const
+{
+    return QString();
+}
+
+void Supplier::setCellPhone(const QString&)
+{
+    supplierLacks("setCellPhone");
+}
+
+QString Supplier::Email() const
+{
+    return QString();
+}
+
+void Supplier::setEmail(const QString&)
+{
+    supplierLacks("setEmail");
 }
 
 } // namespace qb::ledgerlink

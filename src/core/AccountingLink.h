@@ -418,6 +418,18 @@ struct DocumentLine {
     QString Description;
     std::int16_t LineType = 0;
     QString MultiStore;
+    QString CostCode;
+};
+
+// The Xero context and the operation of this system a document comes from; a Xero link only.
+struct DocumentXeroSource {
+    std::shared_ptr<XeroInfo> Context;
+    std::int16_t KestraSourceOperationType = 0;
+    std::int32_t KestraSourceOperationID = 0;
+    std::int32_t KestraSourceLogID = 0;
+    std::int32_t KestraSourceContractID = 0;
+    QString KestraSourceContactCode;
+    bool CashupInvoice = false;
 };
 
 // A customer or supplier document as the accounting document hands it to the package.
@@ -436,10 +448,14 @@ struct Document {
     QString AgentCode;
     std::int16_t TermsCode = 0;
     DateTime ClosingDate;
+    // The header's cost (job) code.
+    QString JobCode;
     QString Telephone;
     QString Contact;
     QString Fax;
     Currency ExchangeRate;
+    bool EvoAmtInForeignCurrency = false;
+    std::optional<DocumentXeroSource> Xero;
     std::vector<DocumentLine> Lines;
 };
 
@@ -451,14 +467,23 @@ public:
     virtual QString ImportDocument(const Document& document, std::int16_t documentType, std::int32_t packageUser,
                                    const QString& documentNumber) = 0;
     virtual QString ErrorDescription() const = 0;
+    // The error the last import raised, number 0 when it raised none (a refusal the package only
+    // describes raises nothing).
+    virtual std::int32_t RaisedErrorNumber() const { return 0; }
+    virtual QString RaisedErrorDescription() const { return QString(); }
+    // The Xero invoice header the last import left; 0 off Xero.
+    virtual std::int32_t XeroInvoiceHeaderID() const { return 0; }
 };
 
-// A supplier of the package: point it at the company folder, load it by code, read it. An
-// unknown code leaves every field empty.
+// A supplier of the package: point it at the company folder (and, for Xero, hand it the Xero
+// context), then load it by code or start a new one, read and set its fields and save it. An
+// unknown code leaves every field empty. Past Fax, an object that does not offer a member reads
+// it as empty text and answers error 438 to every other call.
 class Supplier {
 public:
     virtual ~Supplier() = default;
     virtual void SetDataPath(const QString& path) = 0;
+    // Pastel Partner refuses a code of 7 or more characters with error 23101.
     virtual void LoadFromID(const QString& code) = 0;
     virtual QString Number() const = 0;
     virtual QString Description() const = 0;
@@ -466,6 +491,24 @@ public:
     virtual QString DeliveryAddress(std::int16_t index) const = 0;
     virtual QString Telephone() const = 0;
     virtual QString Fax() const = 0;
+
+    virtual void SetXeroInfo(const std::shared_ptr<XeroInfo>& info);
+    virtual void NewSupplier();
+    virtual void Save();
+    virtual void setNumber(const QString& v);
+    virtual void setDescription(const QString& v);
+    // Address lines, user-defined fields and delivery address lines, 1 to 5.
+    virtual QString Address(std::int16_t index) const;
+    virtual void setAddress(std::int16_t index, const QString& v);
+    virtual void setDeliveryAddress(std::int16_t index, const QString& v);
+    virtual QString UserField(std::int16_t index) const;
+    virtual void setUserField(std::int16_t index, const QString& v);
+    virtual void setTelephone(const QString& v);
+    virtual void setFax(const QString& v);
+    virtual QString CellPhone() const;
+    virtual void setCellPhone(const QString& v);
+    virtual QString Email() const;
+    virtual void setEmail(const QString& v);
 };
 
 // The version of a Pastel Partner company folder and its layout flags, detected when the folder

@@ -38,14 +38,14 @@ struct Rename {
     const char16_t* table;
     const char16_t* column;
 };
+// The walk after the item's own rows, one statement per column, in this order.
 constexpr Rename kReferringFirst[] = {
     {u"ItemDetailsVehicle", u"Code"},       {u"ExternalItem", u"ItemCode"},  {u"HygieneServiceHistory", u"ItemCode"},
     {u"ItemFixedAdditionalCosts", u"ItemCode"}, {u"ItemHistory", u"ItemCode"}, {u"TransferHistory", u"ItemCode"},
     {u"WorkOrderHeader", u"ItemCodeTo"},
 };
-constexpr Rename kReferringAfterWorkOrders[] = {
-    {u"TransactionLines", u"Rate"}, {u"TransactionDeleteLog", u"ItemDeleted"}, {u"Bookings", u"ItemCode"},
-    {u"QuotationLines", u"RateCode"}, {u"KitItemLines", u"ItemCode"},
+constexpr Rename kReferringAfterLines[] = {
+    {u"Bookings", u"ItemCode"}, {u"QuotationLines", u"RateCode"}, {u"KitItemLines", u"ItemCode"},
 };
 constexpr Rename kReferringLast[] = {
     {u"ContractItems", u"ItemCode"},      {u"InspectionsActual", u"ItemCode"}, {u"InspectionsScheduled", u"ItemCode"},
@@ -103,6 +103,30 @@ QString RenumberedDescription(const QString& subCategoryDescription, const QStri
     return (subCategoryDescription + u", "_s + manufacturer + u", "_s + plantNumber).trimmed();
 }
 
+void RenumberTransactionLines(const QString& oldCode, const QString& newCode)
+{
+    setWhere(u"TransactionLines"_s, u"Rate"_s, newCode, oldCode);
+}
+
+void RenumberDeleteLog(const QString& oldCode, const QString& newCode)
+{
+    setWhere(u"TransactionDeleteLog"_s, u"ItemDeleted"_s, newCode, oldCode);
+}
+
+void RenameItemReferences(const QString& oldCode, const QString& newCode, const QString& description,
+                          const std::function<void()>& linkedItems)
+{
+    renameAll(kReferringFirst, newCode, oldCode);
+    ExecuteCompanySql(u"UPDATE WorkOrderHeader SET ItemId = "_s + SqlString(newCode) + u", ItemDescription = "_s +
+                      SqlString(description) + u" WHERE ItemId"_s + like(oldCode));
+    RenumberTransactionLines(oldCode, newCode);
+    RenumberDeleteLog(oldCode, newCode);
+    renameAll(kReferringAfterLines, newCode, oldCode);
+    if (linkedItems)
+        linkedItems();
+    renameAll(kReferringLast, newCode, oldCode);
+}
+
 RenumberOutcome RewriteItemCode(const RenumberRequest& r)
 {
     RenumberOutcome out;
@@ -120,12 +144,7 @@ RenumberOutcome RewriteItemCode(const RenumberRequest& r)
                           like(r.OldCode));
         setWhere(u"Item"_s, u"KitItemMaster"_s, r.NewCode, r.OldCode);
         writeRenumberHistory(r.OldCode, r.NewCode);
-        renameAll(kReferringFirst, r.NewCode, r.OldCode);
-        ExecuteCompanySql(u"UPDATE WorkOrderHeader SET ItemId = "_s + SqlString(r.NewCode) + u", ItemDescription = "_s +
-                          SqlString(r.Description) + u" WHERE ItemId"_s + like(r.OldCode));
-        renameAll(kReferringAfterWorkOrders, r.NewCode, r.OldCode);
-        moveLinkedItem(r, out);
-        renameAll(kReferringLast, r.NewCode, r.OldCode);
+        RenameItemReferences(r.OldCode, r.NewCode, r.Description, [&] { moveLinkedItem(r, out); });
         guard.commit();
     } catch (const Error& e) {
         RenumberOutcome failed;

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,18 @@ QString RenumberedDescription(const QString& subCategoryDescription, const QStri
 // Runs every step of the rewrite. Nothing is shown; the caller reports the outcome (and, first,
 // a link-code failure through ReportItemCodeFailure).
 RenumberOutcome RewriteItemCode(const RenumberRequest& request);
+
+// Every column that names an item by code, beyond the item's and its charge's own rows and the
+// kit masters, rewritten from the old code to the new one in one walk (work orders also take the
+// description); linkedItems runs between the kit lines and the contract items, for a non-serial
+// item's bulk item and its bulk-issue records. A code matches only itself, whatever it holds.
+// Both the local renumbering and the one head office sends go through here, so they touch the
+// same tables; the caller holds the transaction.
+void RenameItemReferences(const QString& oldCode, const QString& newCode, const QString& description,
+                          const std::function<void()>& linkedItems);
+// The two steps of the walk for invoice lines (by charge) and the delete log (by deleted item).
+void RenumberTransactionLines(const QString& oldCode, const QString& newCode);
+void RenumberDeleteLog(const QString& oldCode, const QString& newCode);
 
 // Renames the item's picture folder under the images folder from the old code to the new one;
 // nothing when the images folder is not set, a code is no safe folder name, or the old folder is

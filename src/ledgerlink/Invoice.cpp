@@ -366,6 +366,16 @@ QString Invoice::ImportDocument(const Document& document, std::int16_t documentT
 {
     // Failures while the fields are handed over reach the caller: nothing has been imported.
     SetDataPath(document.DataPath);
+    if (document.Xero) {
+        const DocumentXeroSource& xero = *document.Xero;
+        SetXeroInfo(xero.Context);
+        setXeroKestraSourceOperationType(xero.KestraSourceOperationType);
+        setXeroKestraSourceOperationID(xero.KestraSourceOperationID);
+        setXeroKestraSourceLogID(xero.KestraSourceLogID);
+        setXeroKestraSourceContractID(xero.KestraSourceContractID);
+        setXeroKestraSourceContactCode(xero.KestraSourceContactCode);
+        setXeroCashupInvoice(xero.CashupInvoice);
+    }
     setpDocumentNumber(document.DocumentNumber);
     setpInvoiceDeleted(document.Deleted);
     setpInvoicePrintStatus(document.PrintStatus);
@@ -380,18 +390,19 @@ QString Invoice::ImportDocument(const Document& document, std::int16_t documentT
         setpDeliveryAddress(i, document.Address[static_cast<std::size_t>(i)]);
     setpSalesmanCode(document.AgentCode);
     setpQuoteClosingDate(document.ClosingDate);
-    setpCostCode(QString());
+    setpCostCode(document.JobCode);
     setpTelephone(document.Telephone);
     setpContact(document.Contact);
     setpFax(document.Fax);
     setpTerms(document.TermsCode);
     setpExchangeRate(document.ExchangeRate.toDouble());
+    setEvoAmtInForeignCurrency(document.EvoAmtInForeignCurrency);
     for (const DocumentLine& line : document.Lines) {
         setpLinesCostPrice(line.CostPrice.toDouble());
         setpLinesQty(line.Qty.toDouble());
         setpLinesInclusivePrice(line.InclPrice.toDouble());
         setpLinesUnit(line.Unit);
-        setpLinesCostCode(QString());
+        setpLinesCostCode(line.CostCode);
         setpLinesTaxType(line.PasTaxCode);
         setpLinesDiscountType(line.DiscountType);
         setpLinesDiscountPercentage(convert<std::int16_t>(static_cast<std::int64_t>(std::llround(line.DiscountPerc))));
@@ -402,6 +413,7 @@ QString Invoice::ImportDocument(const Document& document, std::int16_t documentT
         AddLines();
     }
     m_errorDescription.clear();
+    m_raised = InvoiceError();
     QString result;
     try {
         ImportDocument(documentType, packageUser, documentNumber);
@@ -409,6 +421,7 @@ QString Invoice::ImportDocument(const Document& document, std::int16_t documentT
         if (m_errorDescription.isEmpty())
             result = pDocumentNumber();
     } catch (const qb::Error& e) {
+        m_raised = {e.number(), e.source(), e.description()};
         // The class's own account of the failure, else the step after it that failed.
         m_errorDescription = Error().Description;
         if (m_errorDescription.isEmpty())

@@ -99,6 +99,8 @@ public:
     QString ImportDocument(const Document& document, std::int16_t documentType, std::int32_t packageUser,
                            const QString& documentNumber) override;
     QString ErrorDescription() const override { return m_errorDescription; }
+    std::int32_t RaisedErrorNumber() const override { return m_raised.Number; }
+    QString RaisedErrorDescription() const override { return m_raised.Description; }
 
     // "Import Completed Successfully" or "Success"; the Pastel Partner classes of versions 6 to 9
     // return an empty text on failure, the others raise.
@@ -140,7 +142,7 @@ public:
     void setXeroKestraSourceContractID(std::int32_t v);
     void setXeroKestraSourceContactCode(const QString& v);
     void setXeroCashupInvoice(bool v);
-    std::int32_t XeroInvoiceHeaderID() const;
+    std::int32_t XeroInvoiceHeaderID() const override;
     QString XeroCallbackGUID() const;
     void setXeroCallbackGUID(const QString& v);
     QString XeroExternalDocRef() const;
@@ -164,6 +166,8 @@ private:
     QString importPastel(std::int16_t DocType, std::int32_t TUser, const QString& pstrDocumentNumber);
 
     QString m_errorDescription;
+    // What the last program's-road import raised.
+    InvoiceError m_raised;
 };
 
 } // namespace qb::ledgerlink::lib

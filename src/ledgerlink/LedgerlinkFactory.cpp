@@ -101,7 +101,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<TransactionTypes, TransactionTypes>();
     add<lib::Currency, lib::Currency>();
     add<CustomerCategory, CustomerCategory>();
-    add<CustSuppParam, CustSuppParam>();
+    add<ledgerlink::_CustSuppParam, CustSuppParam>();
     add<InventoryParameters, InventoryParameters>();
     add<CostCode, CostCode>();
     add<InventoryColl, InventoryColl>();

@@ -5,6 +5,7 @@
 // class the defaults raise error 91.
 
 #include "core/AccountingLink/ByteArray.h"
+#include "core/AccountingLink/CustSuppParam.h"
 #include "core/AccountingLink/LedgerlinkEntry.h"
 #include "ledgerlink/BackEndChoice.h"
 
@@ -49,17 +50,17 @@ public:
 };
 
 // Index 1 the customers' default, 2 the suppliers'; the term table runs from 1 to 32.
-class CustSuppParam : protected LinkFacade<CustSuppParamImplementation> {
+class CustSuppParam : public ledgerlink::_CustSuppParam, protected LinkFacade<CustSuppParamImplementation> {
 public:
     CustSuppParam();
 
-    void Load() { implementation().Load(); }
+    void Load() override { implementation().Load(); }
     // Always 0.
-    std::int16_t SetDataPath(const QString& pstrDataPath);
+    std::int16_t SetDataPath(const QString& pstrDataPath) override;
     void SetCustSuppParamClass();
     void SetCustSuppParamClassEvolution();
     // A numeric category as a whole number in text ("07" gives "7"), otherwise "0".
-    QString DefaultCategory() const;
+    QString DefaultCategory() const override;
 #define QB_INDEXED(Type, N)                                                                                            \
     Type N(std::int16_t pintIndex) const { return implementation().N(pintIndex); }
 #define QB_PLAIN(Type, N)                                                                                              \
@@ -152,7 +153,6 @@ namespace qb::ledgerlink {
         static constexpr const char* classId = Id;                                                                     \
         static constexpr const char* interfaceId = #Interface;                                                         \
     };
-QB_LIBRARY_CLASS(CustSuppParam, _CustSuppParam, "{BF833735-DF75-445F-928F-9DABADC6401F}")
 QB_LIBRARY_CLASS(InventoryParameters, _InventoryParameters, "{CB3CBFCA-D863-45D1-8F4B-BBF605760B5E}")
 QB_LIBRARY_CLASS(CostCode, _CostCode, "{88BD2B81-4DAF-4036-954F-B73401905085}")
 #undef QB_LIBRARY_CLASS

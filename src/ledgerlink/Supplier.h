@@ -78,27 +78,27 @@ public:
     // Always 0; on Evolution and Xero the text is not kept.
     std::int16_t SetDataPathResult(const QString& pstrDataPath);
     void SetDataPath(const QString& pstrDataPath) override { SetDataPathResult(pstrDataPath); }
-    void SetXeroInfo(const std::shared_ptr<XeroInfo>& info);
+    void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) override;
     void LoadFromByteArray(const ByteArray& pbytRecordBuffers);
     void LoadFromID(const QString& pstrSuppCode) override;
-    void NewSupplier() { implementation().NewSupplier(); }
+    void NewSupplier() override { implementation().NewSupplier(); }
     void Refresh();
-    void Save() { implementation().Save(); }
+    void Save() override { implementation().Save(); }
 
     QString Number() const override { return implementation().Number(); }
-    void setNumber(const QString& v);
+    void setNumber(const QString& v) override;
     QString Description() const override { return implementation().Description(); }
-    void setDescription(const QString& v) { implementation().setDescription(v); }
-    QString Address(std::int16_t i) const { return implementation().Address(i); }
-    void setAddress(std::int16_t i, const QString& v) { implementation().setAddress(i, v); }
+    void setDescription(const QString& v) override { implementation().setDescription(v); }
+    QString Address(std::int16_t i) const override { return implementation().Address(i); }
+    void setAddress(std::int16_t i, const QString& v) override { implementation().setAddress(i, v); }
     QString DeliveryAddress(std::int16_t i) const override { return implementation().DeliveryAddress(i); }
-    void setDeliveryAddress(std::int16_t i, const QString& v) { implementation().setDeliveryAddress(i, v); }
-    QString UserField(std::int16_t i) const { return implementation().UserField(i); }
-    void setUserField(std::int16_t i, const QString& v) { implementation().setUserField(i, v); }
+    void setDeliveryAddress(std::int16_t i, const QString& v) override { implementation().setDeliveryAddress(i, v); }
+    QString UserField(std::int16_t i) const override { return implementation().UserField(i); }
+    void setUserField(std::int16_t i, const QString& v) override { implementation().setUserField(i, v); }
     QString Telephone() const override { return implementation().Telephone(); }
-    void setTelephone(const QString& v) { implementation().setTelephone(v); }
+    void setTelephone(const QString& v) override { implementation().setTelephone(v); }
     QString Fax() const override { return implementation().Fax(); }
-    void setFax(const QString& v) { implementation().setFax(v); }
+    void setFax(const QString& v) override { implementation().setFax(v); }
 
 #define QB_FORWARD(Type, N)                                                                                            \
     Type N() const { return implementation().N(); }                                                                    \
@@ -118,12 +118,14 @@ public:
     QB_FORWARD(bool, MonthOrDay)
     QB_FORWARD(std::int32_t, StatPrintOrEmail)
     QB_FORWARD(std::int32_t, DocPrintOrEmail)
-    QB_FORWARD(QString, CellPhone)
-    QB_FORWARD(QString, Email)
     QB_FORWARD(QString, Freight)
     QB_FORWARD(QString, Ship)
     QB_FORWARD(std::int32_t, TaxCode)
 #undef QB_FORWARD
+    QString CellPhone() const override { return implementation().CellPhone(); }
+    void setCellPhone(const QString& v) override { implementation().setCellPhone(v); }
+    QString Email() const override { return implementation().Email(); }
+    void setEmail(const QString& v) override { implementation().setEmail(v); }
     // The postal codes as the supplier lists take them.
     QString ISupplier_PostalCode() const { return implementation().PostalCode(); }
     void setISupplier_PostalCode(const QString& v) { implementation().setPostalCode(v); }

@@ -10,8 +10,12 @@
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqliteFunctions.h"
 
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -19,29 +23,105 @@ namespace qb {
 
 namespace {
 
-// The condition that selects a series' saved documents.
-QString seriesCondition(const QString& series)
+// The saved documents a series reads its highest number from: by document type, each with the
+// payment types read (any, only these, or all but these; a missing payment type only under any).
+struct SeriesRead {
+    enum Payments { Any, Only, AllBut };
+    std::int32_t type;
+    Payments payments;
+    std::vector<std::int32_t> values;
+};
+
+const std::vector<SeriesRead>& seriesReads(const QString& series)
 {
-    static const std::pair<const char*, const char*> conditions[] = {
-        {"REC", "(TransactionType = 0 AND PaymentType <> 2 AND PaymentType <> 3 AND PaymentType <> 1) OR "
-                "TransactionType = 2 OR TransactionType = 1 OR TransactionType = 3 OR TransactionType = 8"},
-        {"NAS", "TransactionType = 0 AND PaymentType = 1"},
-        {"GIN", "TransactionType = 0 AND (PaymentType = 2 OR PaymentType = 3)"},
-        {"REF", "(TransactionType = 7 OR TransactionType = 21) AND (PaymentType = 7 OR PaymentType = 2 OR "
-                "PaymentType = 3)"},
-        {"PAO", "TransactionType = 7 AND PaymentType = 0"},
-        {"SDN", "TransactionType = 7 AND PaymentType = 8"},
-        {"PR", "TransactionType = 9"},
-        {"PRD", "TransactionType = 11 AND PaymentType = 0"},
-        {"PRN", "TransactionType = 19 OR TransactionType = 18"},
-        {"DEP", "TransactionType = 4 OR TransactionType = 5 OR TransactionType = 6"},
-        {"DNS", "TransactionType = 27"},
+    using R = SeriesRead;
+    static const std::vector<std::pair<QString, std::vector<SeriesRead>>> reads = {
+        {u"REC"_s, {{0, R::AllBut, {1, 2, 3}}, {1, R::Any, {}}, {2, R::Any, {}}, {3, R::Any, {}}, {8, R::Any, {}}}},
+        {u"NAS"_s, {{0, R::Only, {1}}}},
+        {u"GIN"_s, {{0, R::Only, {2, 3}}}},
+        {u"REF"_s, {{7, R::Only, {7, 2, 3}}, {21, R::Only, {7, 2, 3}}}},
+        {u"PAO"_s, {{7, R::Only, {0}}}},
+        {u"SDN"_s, {{7, R::Only, {8}}}},
+        {u"PR"_s, {{9, R::Any, {}}}},
+        {u"PRD"_s, {{11, R::Only, {0}}}},
+        {u"PRN"_s, {{18, R::Any, {}}, {19, R::Any, {}}}},
+        {u"DEP"_s, {{4, R::Any, {}}, {5, R::Any, {}}, {6, R::Any, {}}}},
+        {u"DNS"_s, {{27, R::Any, {}}}},
     };
-    for (const auto& [prefix, condition] : conditions) {
-        if (series == QLatin1String(prefix))
-            return QString::fromLatin1(condition);
+    static const std::vector<SeriesRead> nothing;
+    for (const auto& [prefix, read] : reads) {
+        if (series == prefix)
+            return read;
     }
-    return QString();
+    return nothing;
+}
+
+Variant firstValue(const QString& sql, const QList<Variant>& params)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Variant value = rs->eof() ? Variant::null() : rs->field(0).value();
+    rs->close();
+    return value;
+}
+
+// The highest number of one document type and payment type (Null: no payment type), read from
+// the end of its range of TransactionHeader.BySeries.
+Variant highestNumber(std::int32_t type, const Variant& payment)
+{
+    const QString from = u"SELECT MAX(DocumentNum) FROM "_s + heldTable(u"TransactionHeader"_s) +
+                         u" WHERE TransactionType = ? AND PaymentType"_s;
+    if (payment.isNull())
+        return firstValue(from + u" IS NULL"_s, {Variant(type)});
+    return firstValue(from + u" = ?"_s, {Variant(type), payment});
+}
+
+// The payment types stored with a document type, each found by one step of
+// TransactionHeader.BySeries from the one before.
+QList<Variant> storedPaymentTypes(std::int32_t type)
+{
+    const QString first = u"SELECT MIN(PaymentType) FROM "_s + heldTable(u"TransactionHeader"_s) +
+                          u" WHERE TransactionType = ?"_s;
+    QList<Variant> found;
+    for (Variant p = firstValue(first, {Variant(type)}); !p.isNull();
+         p = firstValue(first + u" AND PaymentType > ?"_s, {Variant(type), p}))
+        found.append(p);
+    return found;
+}
+
+bool isOneOf(const Variant& payment, const std::vector<std::int32_t>& values)
+{
+    if (!payment.isNumberType())
+        return false;
+    const double p = payment.toDouble();
+    return std::any_of(values.begin(), values.end(), [p](std::int32_t v) { return p == v; });
+}
+
+// MAX(DocumentNum) over the series' documents. Read as one MAX over the series' condition it is
+// a scan of every document; read per type and payment type each is one index step.
+Variant highestOfSeries(const QString& series)
+{
+    Variant highest = Variant::null();
+    const auto consider = [&highest](const Variant& number) {
+        if (!number.isNull() &&
+            (highest.isNull() || db::compareJetText(number.toString(), highest.toString()) > 0))
+            highest = number;
+    };
+    for (const SeriesRead& read : seriesReads(series)) {
+        if (read.payments == SeriesRead::Only) {
+            for (const std::int32_t p : read.values)
+                consider(highestNumber(read.type, Variant(p)));
+            continue;
+        }
+        for (const Variant& p : storedPaymentTypes(read.type)) {
+            if (read.payments == SeriesRead::Any || !isOneOf(p, read.values))
+                consider(highestNumber(read.type, p));
+        }
+        // A missing payment type passes no comparison: it is read only when any payment type is.
+        if (read.payments == SeriesRead::Any)
+            consider(highestNumber(read.type, Variant::null()));
+    }
+    return highest;
 }
 
 } // namespace
@@ -108,12 +188,7 @@ QString NextDocumentNumber(const clsTransaction& transaction)
     const QString series = DocumentSeries(transaction);
     if (series.isEmpty())
         return QString();
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT MAX(DocumentNum) FROM "_s + heldTable(u"TransactionHeader"_s) + u" WHERE "_s +
-                                 seriesCondition(series),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const Variant highest = rs->eof() ? Variant::null() : rs->field(0).value();
-    rs->close();
+    const Variant highest = highestOfSeries(series);
     // Open documents (a restaurant order) keep an empty number in the series' types: with nothing
     // numbered yet the highest is that empty text, and the series starts at its first number.
     if (highest.isNull() || highest.toString().isEmpty())

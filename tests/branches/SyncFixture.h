@@ -1,8 +1,8 @@
 #pragma once
 // A branch company and a central sync database, two real files of one schema version made from
 // the delivered schema: Cape Town (100, linked), Durban (200, not linked) and the workshop (300)
-// in both; the central file named by PathKestraSync; every step the program does not build yet
-// recorded as it runs.
+// in both; the central file named by PathKestraSync; the steps past the reference-data pulls
+// recorded as they run.
 
 #include "branches/SyncRun.h"
 #include "core/CompanyConnection.h"
@@ -82,13 +82,18 @@ protected:
                           {Variant(colour), Variant(city), Variant(id), Variant(linked)});
     }
 
-    // Every step without work of its own records "<branch>:<step>" when it runs.
+    // Every step but the reference-data pulls (1, 4, 5, 9, 10) records "<branch>:<step>" when it
+    // runs, then does its work.
     void recordUnbuiltSteps()
     {
+        static const QStringList pulls{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("9"),
+                                       QStringLiteral("10")};
         for (SyncStep& step : SyncSteps())
-            if (!step.Action)
-                step.Action = [this, number = step.Number](SyncRun& run) {
+            if (!pulls.contains(step.Number))
+                step.Action = [this, number = step.Number, work = step.Action](SyncRun& run) {
                     ran << QString::number(run.State().Branch) + u':' + number;
+                    if (work)
+                        work(run);
                 };
     }
     SyncStep& step(const QString& number)

@@ -9,7 +9,9 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <iostream>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,19 @@ protected:
     void SetUp() override
     {
         test::SyncDatabases::SetUp();
+        fill();
+        central->close();
+        central.reset();
+        CompanyConnection().reset();
+        pristineCompany = QDir(test::scratchFolder()).filePath(u"company-before.mdb"_s);
+        pristineCentral = QDir(test::scratchFolder()).filePath(u"central-before.mdb"_s);
+        db::copyDatabase(companyPath, pristineCompany, test::companyDatabasePassword());
+        db::copyDatabase(centralPath, pristineCentral, test::companyDatabasePassword());
+    }
+
+    // What the central file (and the branch) hold before the run.
+    virtual void fill()
+    {
         central->execute(u"UPDATE Branch SET City = City & ' Central'"_s);
         {
             db::TransactionGuard guard(central);
@@ -55,13 +70,6 @@ protected:
             }
             guard.commit();
         }
-        central->close();
-        central.reset();
-        CompanyConnection().reset();
-        pristineCompany = QDir(test::scratchFolder()).filePath(u"company-before.mdb"_s);
-        pristineCentral = QDir(test::scratchFolder()).filePath(u"central-before.mdb"_s);
-        db::copyDatabase(companyPath, pristineCompany, test::companyDatabasePassword());
-        db::copyDatabase(centralPath, pristineCentral, test::companyDatabasePassword());
     }
 
     void restore()
@@ -83,7 +91,7 @@ protected:
 
     // What the branch holds of the synchronised tables. The schedule is left out: branches pulled
     // before a kill are in the branch list of the next run, and so get schedule rows of their own.
-    static QStringList branchRows()
+    virtual QStringList branchRows()
     {
         QStringList all;
         for (const char* sql : {"SELECT Colour, City, ID, LinkToSync FROM Branch ORDER BY Colour",
@@ -121,30 +129,84 @@ protected:
         return out.contains("completed");
     }
 
+    // Killed at random points of the run, each time from the same start, and run again: the
+    // rows of one uninterrupted run each time.
+    void killAnywhereThenRunAgain(int atLeastRows, unsigned untilMs)
+    {
+        reopen();
+        runSync();
+        const QStringList uninterrupted = branchRows();
+        ASSERT_GT(uninterrupted.size(), atLeastRows);
+
+        QRandomGenerator random(20240402u);
+        int interrupted = 0;
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const int afterMs = static_cast<int>(random.bounded(5u, untilMs));
+            SCOPED_TRACE(afterMs);
+            restore();
+            if (!killedRun(afterMs))
+                ++interrupted;
+            reopen();
+            runSync();
+            const QStringList after = branchRows();
+            EXPECT_EQ(after.size(), uninterrupted.size());
+            QStringList differences;
+            for (qsizetype i = 0; i < std::min(after.size(), uninterrupted.size()) && differences.size() < 6; ++i)
+                if (after[i] != uninterrupted[i])
+                    differences << after[i] + u" instead of "_s + uninterrupted[i];
+            EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+        }
+        EXPECT_GT(interrupted, 0);
+    }
+
     QString pristineCompany;
     QString pristineCentral;
 };
 
 TEST_F(SyncKill, ARunKilledAnywhereIsCompletedByTheNext)
 {
-    reopen();
-    runSync();
-    const QStringList uninterrupted = branchRows();
-    ASSERT_GT(uninterrupted.size(), 2000);
+    killAnywhereThenRunAgain(2000, 900u);
+}
 
-    QRandomGenerator random(20240402u);
-    int interrupted = 0;
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        const int afterMs = static_cast<int>(random.bounded(5u, 900u));
-        SCOPED_TRACE(afterMs);
-        restore();
-        if (!killedRun(afterMs))
-            ++interrupted;
-        reopen();
-        runSync();
-        EXPECT_EQ(branchRows().join(u'\n').toStdString(), uninterrupted.join(u'\n').toStdString());
+// Items taken in with their details and costs while the branch's own changed items go out.
+class SyncItemsKill : public SyncKill {
+protected:
+    void fill() override
+    {
+        for (db::Connection* side : {central.get(), CompanyConnection().get()})
+            for (const char* table : {"Item", "ItemDetailsVehicle", "ItemFixedAdditionalCosts"})
+                side->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
+        for (int i = 0; i < 1500; ++i)
+            for (auto [side, prefix, marked] : {std::tuple{central.get(), "IN", false}, std::tuple{CompanyConnection().get(), "OUT", true}}) {
+                db::TransactionGuard guard(*side);
+                const QString code = QString::fromLatin1(prefix) + QString::number(i);
+                side->execute(u"INSERT INTO Item (Code, Branch, InStock, OnRent, Available, ToSyncMaster, ChangeTimeStamp, "
+                              u"Description) VALUES (?, 100, ?, 0, ?, ?, #2 April 2024 08:00:00#, ?)"_s,
+                              {Variant(code), Variant(i % 7), Variant(i % 7), Variant(marked), Variant(u"Item "_s + code)});
+                side->execute(u"INSERT INTO ItemDetailsVehicle (Code, Tyre) VALUES (?, 'tyre')"_s, {Variant(code)});
+                for (const char* rate : {"FUEL", "WASH"})
+                    side->execute(u"INSERT INTO ItemFixedAdditionalCosts (ItemCode, RateCode, Qty) VALUES (?, ?, 1)"_s,
+                                  {Variant(code), Variant(QString::fromLatin1(rate))});
+                guard.commit();
+            }
     }
-    EXPECT_GT(interrupted, 0);
+    // Both sides' items, details and costs. The stamps are left out: the time of sending is the
+    // run's own, and a run again after a kill takes back the items already sent with that time.
+    QStringList branchRows() override
+    {
+        QStringList all;
+        for (db::Connection* side : {CompanyConnection().get(), central.get()}) {
+            all << rows(*side, u"SELECT Code, Branch, InStock, OnRent, Available, ToSyncMaster, Description FROM Item ORDER BY Code"_s);
+            all << rows(*side, u"SELECT * FROM ItemDetailsVehicle ORDER BY Code"_s);
+            all << rows(*side, u"SELECT * FROM ItemFixedAdditionalCosts ORDER BY ItemCode, RateCode"_s);
+        }
+        return all;
+    }
+};
+
+TEST_F(SyncItemsKill, AnItemPushOrPullKilledAnywhereIsCompletedByTheNext)
+{
+    killAnywhereThenRunAgain(18000, 2500u);
 }
 
 } // namespace

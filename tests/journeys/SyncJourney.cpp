@@ -3,9 +3,12 @@
 // file is made from its database, marked the master, and there head office moves the branch to
 // another city and flags the change. The linked user signs in: the progress window runs and
 // closes before the chart opens (too briefly for a screenshot), and Edit > Branches lists the new
-// city.
+// city. Then head office gives the branch's trailer "TRL1" the code "TRL9", a new description and
+// new prices; at the next sign-in the chart lists the trailer under its new code, and its charges
+// (the item window's Financial tab) show the new daily rate.
 
 #include "journeys/FirstDaySetUp.h"
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
@@ -14,11 +17,13 @@
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/system/DatabasePassword.h"
+#include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QDir>
 
@@ -67,6 +72,8 @@ TEST(Journeys, CentralSyncAtSignIn)
         auto& slave = static_cast<QCheckBox&>(reach(QStringLiteral("chkSyncSlave")));
         if (!slave.isChecked())
             j.click(slave);
+        // Every sign-in synchronises.
+        j.typeInto(reach(QStringLiteral("txtSyncInterval")), QStringLiteral("0"));
     });
 
     // The user and the branch take part in the synchronisation, each ticked in its own
@@ -144,6 +151,79 @@ TEST(Journeys, CentralSyncAtSignIn)
         const auto& city = static_cast<QLabel&>(j.find(w, QStringLiteral("lblListCity_0")));
         EXPECT_TRUE(city.text().contains(QStringLiteral("Franschhoek"))) << city.text().toStdString();
         j.screenshot(w, QStringLiteral("changed city listed"));
+        j.click(w, QStringLiteral("Close"));
+    });
+
+    // Head office renumbers the trailer and prices it afresh, and flags both for the branch.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("head office renumbers the trailer"), [&](QWidget& w) {
+        {
+            const auto head = db::openFileDatabase(central, databasePassword());
+            const Variant now(clock::now());
+            head->execute(QStringLiteral("UPDATE Item SET Code = 'TRL9', Description = 'Box trailer, long', Price1 = 320, "
+                                         "ChangeTimeStamp = ? WHERE Code = 'TRL1'"),
+                          {now});
+            head->execute(QStringLiteral("UPDATE Rates SET Code = 'TRL9', Description = 'Box trailer, long', Rate = 320, "
+                                         "ChangeTimeStamp = ? WHERE Code = 'TRL1'"),
+                          {now});
+            head->execute(QStringLiteral("INSERT INTO ItemRenumberHistory (ExistingCode, NewCode, TimeStmp) VALUES "
+                                         "('TRL1', 'TRL9', ?)"),
+                          {now});
+            head->execute(QStringLiteral("UPDATE SyncManage SET RentItem = True, Rates = True, ItemRenumber = True"));
+            head->close();
+        }
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    j.whenReady(QString(), QStringLiteral("signed out again"), loginOffered, [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    });
+    j.when(QStringLiteral("frmAuth"), QStringLiteral("linked user signs in again"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtPassword")), QStringLiteral("anna1"));
+        j.click(w, QStringLiteral("Log In"));
+    });
+    // The branch, under the city head office gave it.
+    j.when(QStringLiteral("frmSelectAdminBranch"), QStringLiteral("branch chosen again"), [&](QWidget& w) {
+        auto& branches = static_cast<QComboBox&>(j.find(w, QStringLiteral("cboBranches")));
+        QString moved;
+        for (int i = 0; i < branches.count(); ++i)
+            if (branches.itemText(i).contains(QStringLiteral("Franschhoek")))
+                moved = branches.itemText(i);
+        ASSERT_FALSE(moved.isEmpty());
+        j.choose(branches, moved);
+        j.click(w, QStringLiteral("Accept"));
+    });
+    // The chart fills from a timer once it is shown.
+    const auto chartIn = [](QWidget& w) {
+        auto* chart = qobject_cast<frmGridItem*>(&w);
+        return chart ? chart : w.findChild<frmGridItem*>();
+    };
+    const auto filled = [&](QWidget& w) { return chartIn(w) && !chartIn(w)->ItemRows().Rows().empty(); };
+    j.whenReady(QStringLiteral("frmGridItem"), QStringLiteral("chart after the renumbering"), filled, [&](QWidget& w) {
+        frmGridItem& chart = *chartIn(w);
+        ASSERT_EQ(chart.ItemRows().Rows().size(), 1u);
+        EXPECT_EQ(chart.RowLabel(0), QStringLiteral("TRL9"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Code = 'TRL1'")).toInt32(), 0);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM ItemRenumberHistory WHERE ExistingCode = 'TRL1' AND "
+                                              "NewCode = 'TRL9'")).toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM ErrorLog WHERE ReferenceType = 'frmUpdatingSync'")).toInt32(), 0);
+        j.screenshot(w, QStringLiteral("trailer under its new code"));
+    });
+    j.inMain(QStringLiteral("item list after the renumbering"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Items")); });
+    // The item's charges, on its Financial tab.
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("items after the renumbering"), [&](QWidget& w) {
+        j.clickCell(w, QStringLiteral("TRL9"));
+        j.screenshot(w, QStringLiteral("trailer listed"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddItem"), QStringLiteral("the trailer's charges"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Code"))), QStringLiteral("TRL9"));
+        j.clickTab(w, QStringLiteral("Financial"));
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Per Day"))).toDouble(), 320.0)
+            << shownText(j.boxBeside(w, QStringLiteral("Per Day"))).toStdString();
+        j.screenshot(w, QStringLiteral("new price"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmItemSetup"), QStringLiteral("items closed"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
     });
     program.start(j);

@@ -173,7 +173,7 @@ TEST(PackageLists, TheLibrarysEntryMakesEachByItsClassId)
     EXPECT_TRUE(makes<lib::TransactionType>());
     EXPECT_TRUE(makes<lib::TransactionTypes>());
     EXPECT_TRUE(makes<lib::CustomerCategory>());
-    EXPECT_TRUE(makes<lib::CustSuppParam>());
+    EXPECT_TRUE(makes<ledgerlink::_CustSuppParam>());
     EXPECT_TRUE(makes<lib::InventoryParameters>());
     EXPECT_TRUE(makes<lib::CostCode>());
     EXPECT_TRUE(makes<lib::InventoryColl>());

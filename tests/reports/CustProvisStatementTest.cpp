@@ -146,6 +146,37 @@ TEST_F(CustProvisStatementTest, BookingLinesWithAndWithoutDetail)
     EXPECT_EQ(summary.last(), u"1|31/03/2024||Total Unallocated Funds||20.00|195.00"_s);
 }
 
+// Each booking's credit notes, read for all the customer's bookings at once: only its own, the
+// last stored one named, brought forward and in the period, over more bookings than one read takes.
+TEST_F(CustProvisStatementTest, CreditNotesOfManyBookingsEachOnTheirOwnBooking)
+{
+    useBusinessType(business::VehicleHire);
+    booking(1, u"C1"_s, u"1 February 2024"_s, u"10 February 2024"_s, 100);
+    for (int n = 100; n < 550; ++n)
+        booking(n, u"C1"_s, u"2 January 2024"_s, u"3 January 2024"_s, 2);
+    booking(2, u"C1"_s, u"5 March 2024"_s, u"10 March 2024"_s, 200);
+    booking(5, u"C1"_s, u"7 March 2024"_s, u"8 March 2024"_s, 50);
+    booking(6, u"C1"_s, u"9 March 2024"_s, u"11 March 2024"_s, 80);
+    booking(7, u"C2"_s, u"9 March 2024"_s, u"11 March 2024"_s, 80);
+    ExecuteCompanySql(u"INSERT INTO CreditNoteHistory (ResNum, Amount, [Date], DocumentNum) VALUES "_s
+                      u"(1, 30, #15 February 2024#, 'CN0'), (2, 15, #13 March 2024#, 'CN2'), "_s
+                      u"(6, 5, #20 March 2024#, 'CN3'), (2, 10, #12 March 2024#, 'CN1'), (7, 999, #21 March 2024#, 'CN9'), "_s
+                      u"(100, 1, #4 January 2024#, 'CN4'), (549, 1, #4 January 2024#, 'CN5')"_s);
+
+    // Forward 100 - 30 + 900 - 2 = 968; 330 charged, 30 credit notes: 1,268 due.
+    EXPECT_EQ(run({"C1"}, false).join(u'\n').toStdString(),
+              QStringList({
+                              u"1|01/03/2024||BROUGHT FORWARD|968.00||1,268.00"_s,
+                              u"1|05/03/2024|INV2|Tax Invoice - 2|200.00||1,268.00"_s,
+                              u"1|07/03/2024|INV5|Tax Invoice - 5|50.00||1,268.00"_s,
+                              u"1|09/03/2024|INV6|Tax Invoice - 6|80.00||1,268.00"_s,
+                              u"1|12/03/2024|CN1|Credit Note Issued - 2||25.00|1,268.00"_s,
+                              u"1|20/03/2024|CN3|Credit Note Issued - 6||5.00|1,268.00"_s,
+                          })
+                  .join(u'\n')
+                  .toStdString());
+}
+
 TEST_F(CustProvisStatementTest, SelfStorageStatesAFreeBooking)
 {
     useBusinessType(business::SelfStorage);

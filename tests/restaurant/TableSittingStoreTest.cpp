@@ -5,6 +5,8 @@
 
 #include "restaurant/dlTableSittings.h"
 
+#include "support/QueryPlan.h"
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -138,6 +140,19 @@ TEST_F(TableSittingsTest, ATableHeldByAnOpenSittingRefusesANewOrMovedOne)
     firstTill->setNumberOfPersons(4);
     dlTableSittings().SaveTableSitting(*firstTill);
     EXPECT_EQ(count(u"SELECT * FROM TableSittings WHERE NumberOfPersons = 4"_s), 1);
+}
+
+// Every save of an order asks whether the table is held: by the table's sittings and their bills,
+// not a pass over every sitting and bill the restaurant ever had.
+TEST_F(TableSittingsTest, TheHeldTableReadGoesByTheTablesOwnSittings)
+{
+    const QString plan = test::queryPlan(
+        u"SELECT ts.Id FROM ((TableSittings ts INNER JOIN TableSittingTransactions tst ON ts.Id = tst.TableSittingId) "
+        u"INNER JOIN TransactionHeader th ON th.Id = tst.TransactionId) "
+        u"WHERE th.Status = True AND ts.TableNumber = 5 AND ts.Id <> 3"_s);
+    EXPECT_TRUE(plan.contains(u"ByTable"_s) && plan.contains(u"BySitting"_s) && plan.contains(u"ByIdStatus"_s) &&
+                !plan.contains(u"SCAN"_s))
+        << plan.toStdString();
 }
 
 } // namespace

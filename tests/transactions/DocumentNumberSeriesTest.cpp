@@ -148,12 +148,105 @@ TEST_F(TransactionsTest, AFreeNumberIsOneThatNoDocumentNorInvoiceLineHolds)
     EXPECT_EQ(numbered(document(0, 0)), u"REC00002"_s);
 }
 
+// A stored document of the series tables below: type, payment type (-99 for none) and number
+// (nullptr for none).
+struct StoredDocument {
+    std::int32_t type, payment;
+    const char* number;
+};
+
+void storeDocuments(std::initializer_list<StoredDocument> rows)
+{
+    ExecuteCompanySql(u"DELETE FROM TransactionHeader"_s);
+    for (const StoredDocument& r : rows)
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, PaymentType, DocumentNum) VALUES ("_s +
+                          QString::number(r.type) + u", "_s +
+                          (r.payment == -99 ? u"Null"_s : QString::number(r.payment)) + u", "_s +
+                          (r.number ? SqlString(QString::fromLatin1(r.number)) : u"Null"_s) + u")"_s);
+}
+
+// The highest number each series reads and the number a new document then takes, over the
+// series' types and payment types, numbers without a payment type, gaps, case, open orders'
+// empty numbers, and the types a series routes but its read does not select.
+TEST_F(TransactionsTest, TheSeriesHighestNumberOverItsTypesAndPaymentTypes)
+{
+    constexpr std::int32_t none = -99;
+    const struct {
+        const char* what;
+        std::initializer_list<StoredDocument> stored;
+        std::int32_t type, payment;
+        const char* highest;
+        const char* taken;
+    } cases[] = {
+        {"nothing stored", {}, 0, 0, "REC00000", "REC00001"},
+        {"a gap is not filled", {{0, 0, "REC00003"}, {0, 0, "REC00007"}}, 0, 0, "REC00007", "REC00008"},
+        {"a receipt without a payment type counts", {{0, 0, "REC00004"}, {8, none, "REC00011"}}, 0, 0, "REC00011",
+         "REC00012"},
+        {"a sale without a payment type does not", {{0, none, "REC00020"}, {0, 0, "REC00004"}}, 0, 0, "REC00004",
+         "REC00005"},
+        {"every payment type of the receipt types",
+         {{2, -1, "REC00002"}, {2, 4, "REC00008"}, {2, 0, "REC00005"}, {8, 5, "REC00001"}, {3, 9, "REC00006"}}, 0, 0,
+         "REC00008", "REC00009"},
+        {"the account and voucher sales stay out of the receipts",
+         {{0, 1, "NAS00002"}, {0, 2, "GIN00005"}, {0, 3, "GIN00006"}}, 0, 0, "REC00000", "REC00001"},
+        {"the receipts' types read a number of another series", {{1, 1, "NAS00009"}, {0, 1, "NAS00003"}}, 0, 0,
+         "NAS00009", "NAS00010"},
+        {"account sales", {{1, 1, "NAS00009"}, {0, 1, "NAS00003"}, {0, 5, "NAS00030"}}, 0, 1, "NAS00003",
+         "NAS00004"},
+        {"letters compare without case", {{0, 0, "REC00009"}, {3, 0, "rec00008"}}, 0, 0, "REC00009", "REC00010"},
+        {"letters compare without case, lower first", {{0, 0, "rec00012"}, {2, 4, "REC00010"}}, 1, 0, "rec00012",
+         "REC00013"},
+        {"open orders' empty numbers", {{0, 0, ""}, {0, 0, nullptr}}, 0, 0, "REC00000", "REC00001"},
+        {"an open order beside a number", {{0, 0, ""}, {0, 0, "REC00002"}}, 0, 0, "REC00002", "REC00003"},
+        {"a type routed to the receipts but not read steps past", {{22, 0, "REC00050"}, {0, 0, "REC00049"}}, 22, 0,
+         "REC00049", "REC00051"},
+        {"a number that is not of the series' form", {{8, 0, "00017"}}, 0, 0, "00017", "00018"},
+        {"vouchers", {{0, 2, "GIN00001"}, {0, 3, "GIN00004"}, {1, 2, "GIN00009"}}, 1, 2, "GIN00004", "GIN00005"},
+        {"refunds read the maintenance documents' numbers",
+         {{7, 2, "REF00004"}, {21, 3, "SDN00090"}, {21, 8, "REF00099"}, {2, 7, "REF00006"}}, 7, 2, "SDN00090",
+         "SDN00091"},
+        {"refunds", {{7, 7, "REF00004"}, {21, 2, "REF00005"}, {7, none, "REF00040"}}, 2, 7, "REF00005", "REF00006"},
+        {"pay-outs", {{7, 0, "PAO00002"}, {7, 6, "PAO00005"}}, 7, 6, "PAO00002", "PAO00003"},
+        {"debit notes", {{7, 8, "SDN00003"}, {21, 7, "SDN00008"}}, 21, 7, "SDN00003", "SDN00004"},
+        {"pre-payments", {{9, none, "PR00004"}, {9, 5, "PR00002"}}, 9, -1, "PR00004", "PR00005"},
+        {"pre-payment refunds", {{11, 0, "PRD00002"}, {11, 1, "PRD00009"}}, 11, 0, "PRD00002", "PRD00003"},
+        {"pre-payment notes", {{18, 0, "PRN00003"}, {19, none, "PRN00007"}}, 19, 6, "PRN00007", "PRN00008"},
+        {"deposits", {{4, 0, "DEP00001"}, {5, 9, "DEP00006"}, {6, none, "DEP00003"}, {10, 0, "DEP00020"}}, 10, 0,
+         "DEP00006", "DEP00007"},
+        {"deposit notes", {{27, 8, "DNS00002"}, {27, none, "DNS00004"}}, 27, 8, "DNS00004", "DNS00005"},
+        {"a pay-out without a series", {{7, 1, "PAO00002"}}, 7, 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeDocuments(c.stored);
+        const TransactionPtr t = document(c.type, c.payment);
+        EXPECT_EQ(NextDocumentNumber(*t), QString::fromLatin1(c.highest));
+        db::TransactionGuard guard(CompanyConnection());
+        AssignDocumentNumber(*t);
+        EXPECT_EQ(t->DocumentNum(), QString::fromLatin1(c.taken));
+    }
+}
+
 // The held-number test runs for every numbered document and every invoice: by an index each.
 TEST_F(TransactionsTest, TheHeldNumberLookUpsAreServedByIndexes)
 {
     const auto plan = test::queryPlan;
     EXPECT_TRUE(plan(u"SELECT Id FROM TransactionHeader WHERE DocumentNum = 'INV001003'"_s).contains(u"ByDocument"_s));
     EXPECT_TRUE(plan(u"SELECT Inv_Id FROM History WHERE Inv_Id = 'INV001003'"_s).contains(u"ByInvoice"_s));
+}
+
+// The series' highest number is read for every numbered document: each read one step of an index,
+// so that a sale costs the same on a company of many years.
+TEST_F(TransactionsTest, TheSeriesReadsAreStepsOfAnIndex)
+{
+    for (const QString& read : {u"SELECT MAX(DocumentNum) FROM TransactionHeader WHERE TransactionType = 0 AND PaymentType = 1"_s,
+                                u"SELECT MAX(DocumentNum) FROM TransactionHeader WHERE TransactionType = 8 AND PaymentType IS NULL"_s,
+                                u"SELECT MIN(PaymentType) FROM TransactionHeader WHERE TransactionType = 0"_s,
+                                u"SELECT MIN(PaymentType) FROM TransactionHeader WHERE TransactionType = 0 AND PaymentType > 0"_s}) {
+        const QString plan = test::queryPlan(read);
+        EXPECT_TRUE(plan.contains(u"BySeries"_s) && !plan.contains(u"SCAN"_s)) << read.toStdString() << '\n'
+                                                                               << plan.toStdString();
+    }
 }
 
 // The documents a saver makes in turn: cash sales, pay-outs, type-4 and type-10 deposit documents

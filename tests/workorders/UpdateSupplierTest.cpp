@@ -333,7 +333,7 @@ TEST_F(UpdateSupplierTest, APackageFailureWritesNothing)
              t.m_package.supplierCode = u"MNT0001"_s;
              ExecuteCompanySql(u"UPDATE WorkOrderHeader SET SupplierID = 'MNT0001'"_s);
          },
-         "The account code may hold at most 6 characters."},
+         "The Customer Code cannot be longer than 6 characters."},
         {"no link installed", [](UpdateSupplierTest&) { ledgerlink::setFactory({}); }, "429 - "},
         {"charge gone", [](UpdateSupplierTest&) { ExecuteCompanySql(u"DELETE FROM Rates WHERE Code = 'PLUMB'"_s); },
          "PLUMB is not on file"},

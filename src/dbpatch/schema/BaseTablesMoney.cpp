@@ -97,6 +97,10 @@ Table transactionHeaderTable()
     // the end of its type and payment type instead of a scan of every document.
     t.indexes.push_back(
         {.name = u"BySeries"_s, .columns = {u"TransactionType"_s, u"PaymentType"_s, u"DocumentNum"_s}});
+    // Whether a document is an open order, for each bill of a table's sittings at every save of an
+    // order: from this small index instead of each document's row. Status is not the index's first
+    // column, so that no read of open or closed documents by another index is drawn to it.
+    t.indexes.push_back({.name = u"ByIdStatus"_s, .columns = {u"Id"_s, u"Status"_s}});
     // A shift's money documents: the shift history, the shift reports and the cash-up read them
     // by shift number.
     t.indexes.push_back({.name = u"ByShift"_s, .columns = {u"ShiftNumber"_s}});

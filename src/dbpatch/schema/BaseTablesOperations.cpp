@@ -228,6 +228,9 @@ void appendRestaurantTables(std::vector<Table>& out)
             {.name = u"TableNumber"_s, .jetType = Integer},
             {.name = u"NumberOfPersons"_s, .jetType = Integer},
         },
+        // Whether another sitting at the table has an open order, asked at every save of an
+        // order: the table's sittings, not every sitting of the restaurant's history.
+        .indexes = {{.name = u"ByTable"_s, .columns = {u"TableNumber"_s}}},
     });
 
     // One row per sitting and bill; Description is the name the bill is shown under.
@@ -238,6 +241,8 @@ void appendRestaurantTables(std::vector<Table>& out)
             {.name = u"TransactionId"_s, .jetType = Long},
             {.name = u"Description"_s, .jetType = Text},
         },
+        // A sitting's bills: read and renamed by sitting.
+        .indexes = {{.name = u"BySitting"_s, .columns = {u"TableSittingId"_s}}},
     });
 
     // An extra added to a restaurant order line, or an ingredient left out (negative Qty)

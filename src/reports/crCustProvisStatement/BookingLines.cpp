@@ -41,6 +41,14 @@ QString statusIn(std::initializer_list<int> entries)
     return u"Status IN ("_s + codes.join(u", "_s) + u")"_s;
 }
 
+std::vector<std::int32_t> bookingNumbers(const collReservations& bookings)
+{
+    std::vector<std::int32_t> numbers;
+    for (const auto& booking : bookings)
+        numbers.push_back(booking->BookingNumber());
+    return numbers;
+}
+
 } // namespace
 
 // The whole of the last day: a row of it at 10:00 is in this period, as it is in the next
@@ -59,11 +67,42 @@ QString crCustProvisStatement::bookingCondition(const QString& code) const
     return kind + u" AND ClientCode = "_s + SqlString(code.trimmed());
 }
 
+void crCustProvisStatement::LoadCreditNotes(const std::vector<std::int32_t>& bookingNumbers)
+{
+    // A customer's bookings may be many: a few hundred numbers a statement.
+    constexpr std::size_t PerRead = 400;
+    m_creditNotes.emplace();
+    for (std::size_t from = 0; from < bookingNumbers.size(); from += PerRead) {
+        QStringList numbers;
+        for (std::size_t i = from; i < std::min(bookingNumbers.size(), from + PerRead); ++i)
+            numbers << SqlNumber(bookingNumbers[i]);
+        // A booking's notes come in the order its own read gives them (by ByBooking, then as
+        // stored), so that the last one read is the same.
+        eachRow(u"SELECT ResNum, Amount, [Date], DocumentNum FROM CreditNoteHistory WHERE ResNum IN ("_s +
+                    numbers.join(u", "_s) + u")"_s,
+                [&](db::Recordset& rs) {
+                    CreditNotes& notes = (*m_creditNotes)[rs.value(u"ResNum"_s).toInt32()];
+                    notes.total += money(rs.value(u"Amount"_s));
+                    notes.date = NzTyped(rs.value(u"Date"_s), NzType::Date).toDate();
+                    notes.number = text(rs.value(u"DocumentNum"_s));
+                });
+    }
+}
+
 void crCustProvisStatement::GetCreditNoteTotal(std::int32_t bookingNumber)
 {
     m_creditNoteTotal = Currency();
     m_creditNoteDate = DateTime();
     m_creditNoteNumber.clear();
+    if (m_creditNotes) {
+        const auto found = m_creditNotes->constFind(bookingNumber);
+        if (found != m_creditNotes->cend()) {
+            m_creditNoteTotal = found->total;
+            m_creditNoteDate = found->date;
+            m_creditNoteNumber = found->number;
+        }
+        return;
+    }
     eachRow(u"SELECT Amount, [Date], DocumentNum FROM CreditNoteHistory WHERE ResNum = "_s + SqlNumber(bookingNumber),
             [&](db::Recordset& rs) {
                 m_creditNoteTotal += money(rs.value(u"Amount"_s));
@@ -78,11 +117,13 @@ Currency crCustProvisStatement::GetBookingBroughtForwardBalance(const QString& c
     const QString before = StatementDayLiteral(dateFrom.date());
     collReservations bookings;
     bookings.Find(u"DepartureDate < "_s + before + u" AND "_s + bookingCondition(code), u"DepartureDate, ItemCode"_s);
+    LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
         debit += booking->GetInvoiceInclTotal(false, false);
         GetCreditNoteTotal(booking->BookingNumber());
         credit += m_creditNoteTotal;
     }
+    m_creditNotes.reset();
     eachRow(u"SELECT BookingReceiptMatch.Amount FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "_s
             u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.PaymentDate < "_s +
                 before + u" AND TransactionHeader.CustCode = "_s + SqlString(code.trimmed()),
@@ -109,6 +150,7 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
     bookings.Find(u"ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND DepartureDate < "_s +
                       StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingCondition(code),
                   u"DepartureDate, ItemCode"_s);
+    LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
         const QString number = QString::number(booking->BookingNumber());
         const QDate arrival = booking->ArrivalDate().date();
@@ -141,6 +183,7 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
             credit += m_creditNoteTotal;
         }
     }
+    m_creditNotes.reset();
     eachRow(u"SELECT BookingReceiptMatch.ResNum, BookingReceiptMatch.Amount, TransactionHeader.PaymentDate, "_s
             u"TransactionHeader.InvoiceNum, TransactionHeader.DocumentNum FROM BookingReceiptMatch INNER JOIN "_s
             u"TransactionHeader ON BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE "_s

@@ -10,7 +10,10 @@
 #include "platform/types/DateTime.h"
 #include "reports/StatementLine.h"
 
+#include <QHash>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qb {
@@ -44,6 +47,9 @@ private:
     Currency GetBookingBroughtForwardBalance(const QString& code);
     void CollectBookingLines(const QString& code);
     void GetCreditNoteTotal(std::int32_t bookingNumber);
+    // The credit notes of the bookings about to be listed, read for all of them at once; until
+    // dropped, GetCreditNoteTotal answers from them.
+    void LoadCreditNotes(const std::vector<std::int32_t>& bookingNumbers);
 
     QString bookingCondition(const QString& code) const;
     QString periodCondition(const QString& field) const;
@@ -58,6 +64,12 @@ private:
     Currency m_creditNoteTotal;
     DateTime m_creditNoteDate;
     QString m_creditNoteNumber;
+    struct CreditNotes {
+        Currency total;
+        DateTime date;
+        QString number;
+    };
+    std::optional<QHash<std::int32_t, CreditNotes>> m_creditNotes;
     bool m_displayReport = false;
 };
 

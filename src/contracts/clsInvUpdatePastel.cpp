@@ -1,0 +1,372 @@
+#include "contracts/clsInvUpdatePastel.h"
+
+#include "accounting/PastelDocumentHeader.h"
+#include "accounting/clsSupplierPastel.h"
+#include "bookings/AddCostCollections.h"
+#include "bookings/clsAddCost.h"
+#include "bookings/clsReservation.h"
+#include "contracts/InvoiceLines.h"
+#include "contracts/clsSubhire.h"
+#include "contracts/modCalculations.h"
+#include "core/AccountingLink.h"
+#include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
+#include "core/WorkstationSettings.h"
+#include "core/clsCaptions.h"
+#include "core/clsParameters.h"
+#include "core/clsPastelParameter.h"
+#include "core/clsRate.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/SqlText.h"
+#include "items/clsItem.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+constexpr std::int32_t PropertyManagement = 32;
+
+QString itemCodeOfSubhire(std::int32_t subhire)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Bookings.ItemCode FROM Bookings INNER JOIN Subhires ON Bookings.SubhireNum = Subhires.[Number] "_s
+        u"WHERE Subhires.[Number] = "_s + SqlNumber(subhire),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString code = rs->eof() || rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString().trimmed();
+    rs->close();
+    return code;
+}
+
+bool trustItem(const clsItem& item) { return item.SubhireItem() && BusinessType() == PropertyManagement; }
+
+QString multiStore() { return CurrentUser() ? CurrentUser()->MultiStoreCode() : QString(); }
+
+void logAction(std::int32_t number, std::int32_t action)
+{
+    if (CurrentUser())
+        CurrentUser()->LogAction(number, action, QString());
+}
+
+QString caption(const QString& (clsCaptions::*which)() const, const QString& fallback)
+{
+    return CaptionWord(which, fallback);
+}
+
+void fillSupplierHeader(PastelDocumentHeader& h, const clsSupplierPastel& supplier)
+{
+    h.setPrintStatus(u"Y"_s);
+    h.setInclExcl(u"Y"_s);
+    h.setDiscount(u"0"_s);
+    for (std::int16_t i = 0; i < 3; ++i)
+        h.setMessage(i, QString());
+    for (std::int16_t i = 0; i < 5; ++i)
+        h.setAddress(i, supplier.DeliveryAddress(i));
+    h.setAgentCode(QString());
+    h.setTermsCode(0);
+    h.setTelephone(supplier.Telephone());
+    h.setFax(supplier.Fax());
+    h.setContact(supplier.UserDefined(0));
+    h.setExchangeRate(Currency::fromInt(1));
+}
+
+QString journalAccount(QString account) { return account.remove(u'/'); }
+
+} // namespace
+
+void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
+{
+    m_errorDescription.clear();
+    if (!Parameters())
+        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+    const clsParameters& p = *Parameters();
+    clsItem item;
+    item.LoadFromId(itemCodeOfSubhire(s.Number()));
+    clsSupplierPastel supplier;
+    supplier.LoadFromId(s.SupplierCode());
+    const DateTime invoiceDate = InvoiceDateByMethod(p.SuppInvDate(), s.dateStart(), s.dateEnd());
+    const bool xero = XeroInterface();
+
+    PastelDocumentHeader h;
+    h.setDataPath(PastelPath());
+    h.setCustCode(s.SupplierCode());
+    h.setInvoiceDate(invoiceDate);
+    h.setOrderNumber(s.InvNum().isEmpty() ? QString::number(s.Number()) : s.InvNum());
+    if (xero) {
+        h.setXeroKestraSourceOperationType(2);
+        h.setXeroKestraSourceOperationID(s.Number());
+    }
+    fillSupplierHeader(h, supplier);
+    h.setJobCode(trustItem(item) ? item.PasCCTrust() : item.PastelCostCode());
+    h.setClosingDate(s.dateEnd());
+
+    PastelDocumentLine main;
+    main.setInclPrice(s.Price());
+    main.setQty(s.DurationCharged());
+    main.setCostPrice(Currency());
+    main.setPasTaxCode(item.AllowTax() ? item.TaxCode() : std::int16_t{0});
+    main.setDiscountType(0);
+    main.setDiscountPerc(0);
+    main.setCode(trustItem(item) ? item.PasRentalIncomeTrust() : item.PastelCode());
+    main.setCostCode(trustItem(item) ? item.PasCCTrust() : item.PastelCostCode());
+    main.setDescription(item.Description());
+    main.setLineType(4);
+    main.setMultiStore(multiStore());
+    h.AddLines(main);
+
+    for (const auto& cost : s.AddCosts()) {
+        const std::int32_t kind = cost->AddCostType();
+        PastelDocumentLine line;
+        if (kind == 0 || kind == 3) {
+            const clsRate* rate = cost->Rate();
+            line.setCostPrice(Currency());
+            line.setQty(cost->Qty());
+            line.setInclPrice(cost->Qty() > Currency() ? cost->Amount() / cost->Qty() : Currency());
+            line.setPasTaxCode(rate && rate->AllowTax() ? cost->TaxCode() : std::int16_t{0});
+            line.setDiscountType(0);
+            line.setDiscountPerc(0);
+            line.setCode(rate ? rate->PastelCode() : QString());
+            // Quotes would end the package's text field early.
+            line.setDescription(QString(cost->Description()).replace(u'"', u' ').trimmed());
+            line.setLineType(4);
+            line.setMultiStore(multiStore());
+        } else if (kind == 1) {
+            line.setLineType(7);
+            line.setDescription(cost->Description());
+        } else {
+            continue;
+        }
+        h.AddLines(line);
+    }
+
+    if (!p.RemoveRemarks()) {
+        const QString subhireWord = caption(&clsCaptions::SubhireCaption, u"Sub-hire"_s);
+        h.AddRemark(QString());
+        h.AddRemark(u"KESTRA NOTE:"_s);
+        h.AddRemark(QString());
+        h.AddRemark(subhireWord + u" was"_s);
+        h.AddRemark(subhireWord + u" NR : "_s + QString::number(s.Number()));
+        if (!s.OrderNum().isEmpty())
+            h.AddRemark(u"Order NR : "_s + s.OrderNum());
+    }
+
+    const Currency incl = s.GetInvoiceInclTotal();
+    const Currency excl = s.GetInvoiceExclTotal();
+    std::int16_t documentType = 0;
+    if (incl < Currency()) {
+        // A return to the supplier: the package takes the prices positive on a debit note.
+        for (PastelDocumentLine& line : h.Lines()) {
+            line.setInclPrice(-line.InclPrice());
+            line.setExclPrice(-line.ExclPrice());
+        }
+        documentType = 109;
+    } else {
+        documentType = static_cast<std::int16_t>((p.SuppDocType() ? 6 : 8) + (p.SuppInterfaceMode() ? 100 : 0));
+    }
+
+    const QString number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasSuppUserId() : 0, QString());
+    m_errorDescription = h.ErrorDescription();
+    if (!m_errorDescription.isEmpty() || (number.isEmpty() && !xero)) {
+        m_documentNumber.clear();
+        if (m_errorDescription.isEmpty())
+            m_errorDescription = u"The accounting package gave the supplier document no number."_s;
+        return;
+    }
+
+    // The package holds the document now: its history line, the marks and the audit entry go
+    // together. A number the history holds already is kept out of it, with a warning.
+    const bool wasInvoiced = s.Invoiced();
+    const QString wasNumber = s.InvoiceNum();
+    bool duplicate = false;
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        if (!xero) {
+            const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = "_s +
+                                                                 SqlString(number),
+                                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            duplicate = !rs->eof() && rs->field(0).value().toInt32() > 0;
+            rs->close();
+            if (!duplicate)
+                ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, "_s
+                                  u"Inv_Total, DocType) VALUES ("_s +
+                                  SqlString(number) + u", "_s + SqlDate(invoiceDate) + u", 'ItemGrid', "_s +
+                                  SqlString(supplier.Number()) + u", "_s + SqlNumber(incl - excl) + u", "_s +
+                                  SqlNumber(incl) + u", "_s + SqlNumber(std::int32_t{documentType}) + u")"_s);
+        }
+        s.setInvoiced(true);
+        s.setInvoiceNum(number);
+        s.Save(0);
+        logAction(s.Number(), 8);
+        guard.commit();
+    } catch (...) {
+        s.setInvoiced(wasInvoiced);
+        s.setInvoiceNum(wasNumber);
+        throw;
+    }
+    m_documentNumber = number;
+    if (duplicate)
+        ui::prompts().msgBox(u"A supplier invoice with the same invoice number has already been "_s +
+                                 caption(&clsCaptions::UpdatePastTenseCaption, u"Updated"_s).toLower() +
+                                 u"\r\nby Quellbay. Be advised that this transaction will not \r\n"_s
+                                 u"be recorded in the history records of Quellbay."_s,
+                             ui::vbExclamation);
+}
+
+void clsInvUpdatePastel::TransferCommission(clsReservation& r, clsSubhire& s)
+{
+    m_errorDescription.clear();
+    if (XeroInterface())
+        return;
+    if (Parameters() && Parameters()->UseSeparateBusinessCompany())
+        PostCommissionDocument(r, s);
+    PostCommissionJournal(r, s);
+}
+
+namespace {
+
+DateTime commissionDate(const clsReservation& r)
+{
+    const std::int32_t method = Parameters() ? Parameters()->CustInvDate() : 0;
+    if (method == 0)
+        return DateTime::fromDate(clock::today());
+    return method == 1 ? r.ArrivalDate() : r.DepartureDate();
+}
+
+std::unique_ptr<clsPastelParameter> partnerParameters()
+{
+    auto p = std::make_unique<clsPastelParameter>();
+    p->setForceTPInterface(true);
+    p->setTPInterfaceToForce(0);
+    p->Load();
+    return p;
+}
+
+} // namespace
+
+void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s)
+{
+    clsItem item;
+    item.setCode(r.ItemCode());
+    clsSupplierPastel supplier;
+    supplier.setNumber(s.SupplierCode());
+    const std::unique_ptr<clsPastelParameter> settings = partnerParameters();
+    const clsParameters& p = *Parameters();
+    const DateTime date = commissionDate(r);
+
+    PastelDocumentHeader h;
+    h.setDataPath(ReadWorkstationValue(u"PastelPathBusinessCompany"_s));
+    h.setCustCode(supplier.Details().LinkedCust());
+    h.setInvoiceDate(date);
+    h.setOrderNumber(QString::number(s.Number()));
+    fillSupplierHeader(h, supplier);
+    h.setJobCode(item.PasCCBuss());
+    h.setClosingDate(s.dateEnd());
+
+    Currency excl;
+    Currency tax;
+    CalculateMarginCommission(r, s, excl, tax);
+    const Currency total = excl + tax;
+    PastelDocumentLine line;
+    line.setInclPrice(total);
+    line.setQty(Currency::fromInt(1));
+    line.setCostPrice(Currency());
+    line.setPasTaxCode(settings->TaxOnCommission() != 0 ? 1 : 0);
+    line.setDiscountType(0);
+    line.setDiscountPerc(0);
+    line.setCode(item.PasCommIncomeBuss());
+    line.setCostCode(item.PasCCBuss());
+    line.setDescription(item.Description());
+    line.setLineType(4);
+    line.setMultiStore(multiStore());
+    h.AddLines(line);
+    if (!p.RemoveRemarks()) {
+        h.AddRemark(QString());
+        h.AddRemark(u"KESTRA NOTE:"_s);
+        h.AddRemark(QString());
+        h.AddRemark(caption(&clsCaptions::ReservationCaption, u"Reservation"_s) + u" NR : "_s +
+                    QString::number(r.BookingNumber()));
+        h.AddRemark(caption(&clsCaptions::SubhireCaption, u"Sub-hire"_s) + u" NR : "_s + QString::number(s.Number()));
+        if (!s.OrderNum().isEmpty())
+            h.AddRemark(u"Order NR : "_s + s.OrderNum());
+    }
+    const std::int16_t documentType = p.CustInterfaceMode() ? 103 : 3;
+    const QString number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasCustUserId() : 0, QString());
+    m_errorDescription = h.ErrorDescription();
+    if (!m_errorDescription.isEmpty() || number.isEmpty()) {
+        m_documentNumber.clear();
+        if (m_errorDescription.isEmpty())
+            m_errorDescription = u"The accounting package gave the commission invoice no number."_s;
+        return;
+    }
+
+    const QString wasNumber = s.CommissionInvNum();
+    try {
+        db::TransactionGuard guard(CompanyConnection());
+        // A second row of that number stays out of the history; the invoice is in the package.
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT COUNT(*) FROM CommissionHistory WHERE InvNum = "_s +
+                                                             SqlString(number),
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const bool held = !rs->eof() && rs->field(0).value().toInt32() > 0;
+        rs->close();
+        if (!held)
+            ExecuteCompanySql(u"INSERT INTO CommissionHistory (InvNum, InvDate, Region, TrustSuppCode, BussCustCode, "_s
+                              u"TaxTotal, InvTotal, DocType) VALUES ("_s +
+                              SqlString(number) + u", "_s + SqlDate(date) + u", 'ItemGrid', "_s +
+                              SqlString(supplier.Number()) + u", "_s + SqlString(supplier.Details().LinkedCust()) +
+                              u", "_s + SqlNumber(tax) + u", "_s + SqlNumber(total) + u", "_s +
+                              SqlNumber(std::int32_t{documentType}) + u")"_s);
+        s.setCommissionInvNum(number);
+        s.Save(0);
+        logAction(s.Number(), 10);
+        guard.commit();
+    } catch (...) {
+        s.setCommissionInvNum(wasNumber);
+        throw;
+    }
+    m_documentNumber = number;
+}
+
+void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
+{
+    const std::unique_ptr<clsPastelParameter> settings = partnerParameters();
+    const QString reference = u"NCT"_s + QString::number(r.BookingNumber()).rightJustified(5, u'0');
+    Currency excl;
+    Currency tax;
+    CalculateMarginCommission(r, s, excl, tax);
+    const Currency total = excl + tax;
+    std::unique_ptr<ledgerlink::Journal> journal = ledgerlink::NewJournal();
+    journal->SetDataPath(PastelPath());
+    journal->pDate = commissionDate(r);
+    journal->pBatchId = 0;
+    journal->pGDC = u"G"_s;
+    journal->pAccountNumber = journalAccount(settings->CommissionControlAcc());
+    journal->pReference = reference;
+    journal->pDescription = caption(&clsCaptions::ItemCaption, u"Item"_s) + u": "_s + r.ItemCode() + u", Supplier: "_s +
+                            s.SupplierCode();
+    journal->pAmount = -total;
+    journal->pTaxType = 0;
+    const std::int16_t entryType = settings->ETCommissionTransfer();
+    QString refused;
+    const QString first = journal->ImportDocument(entryType, 0);
+    if (first != u"0"_s)
+        refused = first;
+    journal->pAccountNumber = journalAccount(settings->CommissionIncomeAcc());
+    journal->pAmount = total;
+    journal->pContraAccount = QString();
+    const QString second = journal->ImportDocument(entryType, 0);
+    if (second != u"0"_s && refused.isEmpty())
+        refused = second;
+    // A refused line would otherwise pass for a transferred commission.
+    if (!refused.isEmpty() && m_errorDescription.isEmpty())
+        m_errorDescription = u"The commission journal was refused: "_s + refused;
+}
+
+} // namespace qb

@@ -1,0 +1,35 @@
+#pragma once
+// The posting of a workstation linked to an accounting package. Customer invoices and credit
+// notes go through the money documents (the own ledger's road, with the credit note's document
+// saved too), which the shift posting later hands to the package; a sub-hire's supplier document
+// and a commission are imported into the package at once.
+
+#include "contracts/clsInvUpdate.h"
+
+namespace qb {
+
+class clsInvUpdatePastel : public clsInvUpdateKestra {
+public:
+    // The booking's credit note (money document type 13): counter, document, History and
+    // CreditNoteHistory, the booking back to not invoiced and status "A", in one write
+    // transaction. A booking that totals nothing is only reset. Failures are raised, all undone.
+    void UnUpdateReservation(clsReservation& reservation) override;
+    // The contract's credit note (type 15), the account lowered by it, statuses by the balance
+    // before it; one write transaction, failures raised. A contract that totals nothing is only
+    // touched.
+    void UnUpdateGroup(clsGroupReservation& group) override;
+    // Imports the supplier's document of the sub-hire; on acceptance the SupplierHistory line, the
+    // sub-hire's invoice marks and the audit entry are written together. A refusal leaves its
+    // text in ErrorDescription and the sub-hire as it was.
+    void UpdateSubhire(clsSubhire& subhire) override;
+    // The commission journal in the company, after a commission invoice in the business company
+    // when the company keeps one. Nothing on a Xero workstation. A refusal is told in
+    // ErrorDescription.
+    void TransferCommission(clsReservation& reservation, clsSubhire& subhire) override;
+
+private:
+    void PostCommissionDocument(clsReservation& reservation, clsSubhire& subhire);
+    void PostCommissionJournal(clsReservation& reservation, clsSubhire& subhire);
+};
+
+} // namespace qb
