@@ -2,6 +2,7 @@
 
 #include "accounting/windows/frmPastelPath.h"
 #include "accounting/windows/frmSetupMYOB.h"
+#include "accounting/windows/frmSetupPastel/frmSetupKestra.h"
 #include "accounting/windows/frmSetupPastelInterface.h"
 #include "controls/ModalHook.h"
 #include "core/modDatabase.h"

@@ -9,6 +9,10 @@ void InstallAccountingWindows();
 
 // Loads the interface choice window, shows it modally and unloads it.
 void ShowSetupPastelInterface();
+// Loads the Pastel Partner set-up window, shows it modally and unloads it.
+void ShowSetupPastel();
+// The same for its Kestra version, which no menu offers.
+void ShowSetupKestra();
 // Loads the MYOB set-up window, shows it modally and unloads it.
 void ShowSetupMYOB();
 
