@@ -83,7 +83,8 @@ QLabel* descriptionLabel(QWidget* parent, const QString& name)
 {
     QLabel* l = namedLabel(parent, name, QString());
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setMinimumWidth(220);
+    l->setMinimumWidth(150);
+    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
@@ -122,8 +123,10 @@ TextBox* frmSetupPastel::codeRow(QGridLayout* grid, int& row, const QString& cap
     QWidget* parent = grid->parentWidget();
     QLabel* c = namedLabel(parent, captionName.isEmpty() ? u"lbl"_s + boxName.mid(3) + u"H"_s : captionName, caption);
     c->setWordWrap(true);
+    c->setMinimumWidth(230);
     auto* b = new TextBox(parent);
     b->setObjectName(boxName);
+    b->setMinimumWidth(100);
     b->setMaximumWidth(140);
     c->setBuddy(b);
     grid->addWidget(c, row, 0);
@@ -136,7 +139,7 @@ TextBox* frmSetupPastel::codeRow(QGridLayout* grid, int& row, const QString& cap
     }
     if (!labelName.isEmpty())
         grid->addWidget(descriptionLabel(parent, labelName), row, 3);
-    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(0, 3);
     grid->setColumnStretch(3, 2);
     m_rows[boxName] = {c->objectName(), buttonName, labelName};
     ++row;
@@ -185,7 +188,7 @@ void frmSetupPastel::build()
     outer->addLayout(buttons);
 
     wire();
-    SetFirstSize(*this, 12600, 9000);
+    SetFirstSize(*this, 15600, 9600);
 }
 
 void frmSetupPastel::buildGeneralTab(QWidget* tab)
@@ -463,8 +466,8 @@ void frmSetupPastel::buildPOSTab(QWidget* tab)
     auto* columns = new QHBoxLayout(tab);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
+    columns->addLayout(left, 2);
+    columns->addLayout(right, 1);
 
     QGroupBox* accounts = frame(tab, u"framePOSAccounts"_s, u"Accounts"_s);
     auto* ag = new QGridLayout(accounts);
