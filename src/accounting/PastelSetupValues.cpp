@@ -36,6 +36,11 @@ QString registryText(const QString& name)
 QString reservationWord() { return Captions() ? Captions()->ReservationCaption() : QString(); }
 QString subhireWord() { return Captions() ? Captions()->SubhireCaption() : QString(); }
 
+QStringList dateMethods(const QString& word)
+{
+    return {u"Update Date"_s, word + u" Start Date"_s, word + u" End Date"_s};
+}
+
 // A stored account shown with its description only when the package knows it; the full-list form
 // empties the box first, the filtered form leaves it as it was.
 void showAccount(CodeBox& box, const QString& stored, bool emptyFirst)
@@ -105,9 +110,19 @@ std::int16_t EntryTypeOrZero(const QString& text) { return EntryTypeNumber(text)
 
 QString FolderBoxText(const QString& text) { return text.isEmpty() ? u"NONE"_s : text; }
 
-QStringList DateMethods(const QString& word)
+void FillCustomerDateMethods(PastelSetupValues& v) { v.customerDateMethods = dateMethods(reservationWord()); }
+void FillSupplierDateMethods(PastelSetupValues& v) { v.supplierDateMethods = dateMethods(subhireWord()); }
+void FillCommissionDateMethods(PastelSetupValues& v) { v.commissionDateMethods = dateMethods(reservationWord()); }
+void FillChargesDateMethods(PastelSetupValues& v) { v.chargesDateMethods = dateMethods(reservationWord()); }
+
+void LoadEntryTypeDescriptions(PastelSetupValues& v, const clsPastelParameter& posting)
 {
-    return {u"Update Date"_s, word + u" Start Date"_s, word + u" End Date"_s};
+    showEntryType(v.etSplitIncome, posting.ETSplitIncome(), true);
+    showEntryType(v.etMunicipalCosts, posting.ETMunicipalCharge(), true);
+    showEntryType(v.etCustomerInterest, posting.ETCustomerInterest(), true);
+    showEntryType(v.etSupplierPayments, posting.ETSupplierPayments(), true);
+    showEntryType(v.etCommissionTransfer, posting.ETCommissionTransfer(), true);
+    showEntryType(v.etRefundableCharges, posting.ETRefundableCharges(), true);
 }
 
 QStringList OrderNumberChoices(const QString& reservationWord)
@@ -150,10 +165,10 @@ PastelSetupValues LoadPastelSetup(SetupWindowKind window, const clsPastelParamet
     v.interfaceYes = openedWithPastel;
     v.pastelPath[0] = FolderBoxText(registryText(u"PastelPath"_s));
     v.pastelPath[1] = FolderBoxText(registryText(u"PastelPathBusinessCompany"_s));
-    v.customerDateMethods = DateMethods(reservationWord());
-    v.supplierDateMethods = DateMethods(subhireWord());
-    v.commissionDateMethods = v.customerDateMethods;
-    v.chargesDateMethods = v.customerDateMethods;
+    FillCustomerDateMethods(v);
+    FillSupplierDateMethods(v);
+    FillCommissionDateMethods(v);
+    FillChargesDateMethods(v);
     v.orderNumChoices = OrderNumberChoices(reservationWord());
     v.custInvOrderNumIndex = 0;
     if (!fullLoad)
@@ -167,12 +182,7 @@ PastelSetupValues LoadPastelSetup(SetupWindowKind window, const clsPastelParamet
     v.ownedPropBussCredit.text = p.OwnedPropertyBussCredit();
     v.ownedPropBussCredit.label = AccountDescription(v.ownedPropBussCredit.text, false);
 
-    showEntryType(v.etSplitIncome, posting.ETSplitIncome(), true);
-    showEntryType(v.etMunicipalCosts, posting.ETMunicipalCharge(), true);
-    showEntryType(v.etCustomerInterest, posting.ETCustomerInterest(), true);
-    showEntryType(v.etSupplierPayments, posting.ETSupplierPayments(), true);
-    showEntryType(v.etCommissionTransfer, posting.ETCommissionTransfer(), true);
-    showEntryType(v.etRefundableCharges, posting.ETRefundableCharges(), true);
+    LoadEntryTypeDescriptions(v, posting);
 
     v.taxCodes = TaxCodeItems();
     v.taxCodeIndex = TaxCodeSelection(v.taxCodes, p.PasTaxCode());
