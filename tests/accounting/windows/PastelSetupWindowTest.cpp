@@ -66,8 +66,15 @@ protected:
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
         ExecuteCompanySql(u"CREATE TABLE LedgerMaster (Number TEXT(20), Description TEXT(40), FinancialCategory INTEGER)"_s);
         ExecuteCompanySql(u"CREATE TABLE Inventory (Code TEXT(20), Description TEXT(40))"_s);
-        ExecuteCompanySql(u"CREATE TABLE LedgerParameters (EntryTypeDesc07 TEXT(40), EntryTypeDesc05 TEXT(40))"_s);
-        ExecuteCompanySql(u"INSERT INTO LedgerParameters VALUES ('Receipts', 'Refunds')"_s);
+        // The entry types' columns as the dictionary names them, with the cashbooks' first entry
+        // types that the entry-type pick lists read.
+        QString cashbooks;
+        for (int h = 1; h <= 30; ++h)
+            cashbooks += u", ["_s + QString::number(h).rightJustified(2, u'0') + u"CBFirstEntryType] INTEGER"_s;
+        ExecuteCompanySql(u"CREATE TABLE LedgerParameters ([07EntryTypeDesc] TEXT(40), [05EntryTypeDesc] TEXT(40), "_s
+                          u"[07EntryTypeDrCr] TEXT(1), [05EntryTypeDrCr] TEXT(1)"_s + cashbooks + u")"_s);
+        ExecuteCompanySql(u"INSERT INTO LedgerParameters ([07EntryTypeDesc], [05EntryTypeDesc], [07EntryTypeDrCr], "_s
+                          u"[05EntryTypeDrCr], [01CBFirstEntryType]) VALUES ('Receipts', 'Refunds', 'C', 'D', 60)"_s);
         ExecuteCompanySql(u"INSERT INTO LedgerMaster VALUES ('1000000', 'Bank', 10)"_s);
         ExecuteCompanySql(u"INSERT INTO LedgerMaster VALUES ('8400000', 'Sales', 90)"_s);
         TPInterfaceType() = 1;
