@@ -1,9 +1,10 @@
 // Setting up the Pastel Partner link. After the first day's set-up the office links a database
 // set to a Pastel Partner company folder holding two ledger accounts and the first day's
 // customer, and the branch user, allowed to post to the package, opens Setup > Interfaces >
-// Pastel: the cash sales account is picked from the customer browser, the daily takings and
-// discount accounts typed, and Accept signs the user out. Signed in again, the window shows the
-// accounts as stored, with their descriptions from the package.
+// Pastel: the cash sales account is picked from the customer browser, the daily takings account
+// from the package's balance sheet accounts, the discount account and the receipts journal's entry
+// type typed, and Accept signs the user out. Signed in again, the window shows the accounts and
+// the entry type as stored, with their descriptions from the package.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -43,21 +44,32 @@ QDate yearStart()
     return QDate(today.year() - (today.month() < 3 ? 1 : 0), 3, 1);
 }
 
-std::vector<std::uint8_t> ledgerAccount(const char* number, const char* description)
+// An account with its financial category: 80 and below the balance sheet, above it the income
+// statement.
+std::vector<std::uint8_t> ledgerAccount(const char* number, const char* description, std::int16_t category)
 {
     RecordBytes r(LedgerLength, ' ');
-    r.text(0, number).text(7, description);
+    r.text(0, number).text(7, description).int16(47, category);
     return r.bytes();
 }
 
+// The ledger parameters with entry type 5 named, at its place among the entry types' names.
+std::vector<std::uint8_t> ledgerParameters()
+{
+    std::vector<std::uint8_t> record = LedgerRecord(4044, true, yearStart());
+    const char* receipts = "Receipts            ";
+    std::copy(receipts, receipts + 20, record.begin() + 1444);
+    return record;
+}
+
 // The package company: its year from 1 March, one package user, the customer under the code the
-// program gave it, and a bank and a sales account.
+// program gave it, a bank and a sales account, and the receipts entry type.
 void makePackageCompany(const QString& folder, const QString& code)
 {
     const CompanyFolder company(folder, Version);
     QFile::remove(folder + QStringLiteral("/accprmsy.dat"));
     NewerCompany(folder, {0x8C, 0x20});
-    WriteDataFile(company.file(QStringLiteral("accprmgl.dat")), 4044, {LedgerRecord(4044, true, yearStart())});
+    WriteDataFile(company.file(QStringLiteral("accprmgl.dat")), 4044, {ledgerParameters()});
     RecordBytes tax(2757);
     tax.int16(18, 1500);
     InsertRecords(company.file(QStringLiteral("accprmtx.dat")), 2757, {tax.bytes()});
@@ -66,7 +78,7 @@ void makePackageCompany(const QString& folder, const QString& code)
     user.byte(8, 1).text(9, "OFFICE    ");
     InsertRecords(company.file(QStringLiteral("accuser.dat")), 717, {user.bytes()});
     InsertRecords(company.file(QStringLiteral("accmas.dat")), LedgerLength,
-                  {ledgerAccount("1000000", "Bank"), ledgerAccount("8400000", "Sales")});
+                  {ledgerAccount("1000000", "Bank", 50), ledgerAccount("8400000", "Sales", 90)});
 
     ledgerlink::lib::clsCustomerVer14 customer;
     customer.SetDataPath(folder);
@@ -169,8 +181,21 @@ TEST(Journeys, PastelSetUp)
     });
     j.when(QStringLiteral("frmSetupPastel"), QStringLiteral("POS accounts"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCashSalesNum"))), *code);
-        j.typeInto(j.find(w, QStringLiteral("txtCashOnHandNum")), QStringLiteral("1000/000"));
+        j.click(j.find(w, QStringLiteral("btnBrowseCashOnHand")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("balance sheet accounts"), [&](QWidget& w) {
+        // The folder's balance sheet account only, with its description; the sales account is
+        // on the income statement.
+        const QStringList rows = j.rowsShown(w);
+        EXPECT_EQ(rows, QStringList{QStringLiteral("1000/000 | Bank")});
+        j.screenshot(w, QStringLiteral("balance sheet accounts"));
+        j.clickCell(w, QStringLiteral("Bank"), true);
+    });
+    j.when(QStringLiteral("frmSetupPastel"), QStringLiteral("POS accounts"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCashOnHandNum"))), QStringLiteral("1000/000"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashOnHandDesc"))), QStringLiteral("Bank"));
         j.typeInto(j.find(w, QStringLiteral("txtDiscountAcc")), QStringLiteral("8400/000"));
+        j.typeInto(j.find(w, QStringLiteral("txtETAccountPaymentsNum")), QStringLiteral("5"));
         j.screenshot(w, QStringLiteral("POS tab filled"));
         j.click(w, QStringLiteral("Accept"));
     });
@@ -182,6 +207,8 @@ TEST(Journeys, PastelSetUp)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCashOnHandNum"))), QStringLiteral("1000/000"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashOnHandDesc"))), QStringLiteral("Bank"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDiscAccDesc"))), QStringLiteral("Sales"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtETAccountPaymentsNum"))), QStringLiteral("5"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblETAccountPaymentsDesc"))), QStringLiteral("Receipts"));
         j.screenshot(w, QStringLiteral("POS tab as stored"));
         j.click(w, QStringLiteral("Cancel"));
     });
