@@ -1,5 +1,6 @@
 #include "accounting/windows/frmSetupPastel/frmSetupKestra.h"
 #include "accounting/windows/frmSetupPastel/frmSetupPastel.h"
+#include "accounting/windows/frmSetupPastel/UpDown.h"
 
 #include "controls/ModalHook.h"
 #include "controls/TabbedDialog.h"
@@ -25,11 +26,13 @@
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +358,39 @@ TEST_F(PastelSetupWindowTest, TheKestraWindowStoresItsCashBookEntryTypeAsDigits)
     again.ssTab1->setTab(5);
     EXPECT_EQ(text(again, u"txtETCBAccountPaymentsNum"_s), u"7"_s);
     EXPECT_EQ(caption(again, u"lblETCBAccountPaymentsDesc"_s), u"Receipts"_s);
+}
+
+TEST_F(PastelSetupWindowTest, TheForfeitPercentageArrowsStepTheBoxWithinAHundred)
+{
+    frmSetupKestra w;
+    w.Form_Load();
+    w.show();
+    w.ssTab1->setTab(4);
+    auto* upDown = w.control<UpDown>(u"UpDown1"_s);
+    ASSERT_NE(upDown, nullptr);
+    EXPECT_TRUE(upDown->isVisible());
+    test::checkGeometry(w, u"kestra-setup-deposits"_s);
+    test::saveScreenshot(w, u"kestra-setup-deposits"_s);
+    struct Case {
+        QString typed;
+        bool up;
+        QString shown;
+    };
+    for (const Case& c : {Case{u"5"_s, true, u"6"_s}, Case{u"5"_s, false, u"4"_s}, Case{u"0"_s, false, u"0"_s},
+                          Case{u"100"_s, true, u"100"_s}, Case{u"250"_s, false, u"100"_s},
+                          Case{u"7.6"_s, true, u"8"_s}, Case{u"x"_s, true, u"1"_s}, Case{QString(), false, u"0"_s}}) {
+        SCOPED_TRACE((c.typed + (c.up ? u" up"_s : u" down"_s)).toStdString());
+        w.control<TextBox>(u"txtDepForfeitPerc"_s)->setText(c.typed);
+        (c.up ? upDown->upArrow() : upDown->downArrow())->click();
+        EXPECT_EQ(text(w, u"txtDepForfeitPerc"_s), c.shown);
+    }
+
+    // The Pastel window hides the row, arrows and all.
+    frmSetupPastel pastel;
+    pastel.Form_Load();
+    pastel.show();
+    pastel.ssTab1->setTab(4);
+    EXPECT_FALSE(pastel.control<UpDown>(u"UpDown1"_s)->isVisible());
 }
 
 TEST_F(PastelSetupWindowTest, CancelStoresNothingThatTheLookUpsPutIn)

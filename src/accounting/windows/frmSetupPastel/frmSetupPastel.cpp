@@ -4,6 +4,7 @@
 #include "accounting/windows/frmSetupPastel/frmSetupPastel.h"
 
 #include "accounting/windows/AccountingWindowsInstall.h"
+#include "accounting/windows/frmSetupPastel/UpDown.h"
 #include "controls/ModalHook.h"
 #include "controls/ControlHelpers.h"
 #include "controls/NamedControls.h"
@@ -450,7 +451,11 @@ void frmSetupPastel::buildDepositsTab(QWidget* tab)
     row = 0;
     codeRow(fg, row, {}, u"Forfeiture Charge (Inventory Service Item)"_s, u"txtForfeitItem"_s,
             u"btnSearchForfeitItem"_s, u"lblForfeitItemDesc"_s);
-    codeRow(fg, row, {}, u"Default Forfeiture Percentage"_s, u"txtDepForfeitPerc"_s, {}, {});
+    TextBox* forfeitPerc = codeRow(fg, row, {}, u"Default Forfeiture Percentage"_s, u"txtDepForfeitPerc"_s, {}, {});
+    auto* upDown = new UpDown(forfeitPerc, 0, 100, forfeit);
+    upDown->setObjectName(u"UpDown1"_s);
+    fg->addWidget(upDown, row - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    m_rows[u"txtDepForfeitPerc"_s].button = upDown->objectName();
     v->addWidget(forfeit);
     v->addStretch();
     if (!kestra) {
