@@ -82,7 +82,7 @@ void InstallProgramWindows()
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
-    chartWindows().setupPastel = [] { ShowSetupPastel(); };
+    chartWindows().setupPastel = [] { ShowSetupPastelForBusinessType(); };
     chartWindows().setupPastelInterface = [] { ShowSetupPastelInterface(); };
     chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
     chartWindows().setupPrintLocation = [] {

@@ -11,8 +11,10 @@ void InstallAccountingWindows();
 void ShowSetupPastelInterface();
 // Loads the Pastel Partner set-up window, shows it modally and unloads it.
 void ShowSetupPastel();
-// The same for its Kestra version, which no menu offers.
+// The same for its Kestra version.
 void ShowSetupKestra();
+// The chart's "Pastel" set-up entry: the window that lays out the company's business type.
+void ShowSetupPastelForBusinessType();
 // Loads the MYOB set-up window, shows it modally and unloads it.
 void ShowSetupMYOB();
 

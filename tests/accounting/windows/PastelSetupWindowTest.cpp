@@ -1,3 +1,4 @@
+#include "accounting/windows/AccountingWindowsInstall.h"
 #include "accounting/windows/frmSetupPastel/frmSetupKestra.h"
 #include "accounting/windows/frmSetupPastel/frmSetupPastel.h"
 #include "accounting/windows/frmSetupPastel/UpDown.h"
@@ -391,6 +392,35 @@ TEST_F(PastelSetupWindowTest, TheForfeitPercentageArrowsStepTheBoxWithinAHundred
     pastel.show();
     pastel.ssTab1->setTab(4);
     EXPECT_FALSE(pastel.control<UpDown>(u"UpDown1"_s)->isVisible());
+}
+
+TEST_F(PastelSetupWindowTest, TheChartsEntryOpensTheWindowThatLaysOutTheBusinessType)
+{
+    QString opened;
+    QString fourthTab;
+    modalHook<frmSetupPastel>() = [&](frmSetupPastel& w) { opened = w.objectName(); };
+    modalHook<frmSetupKestra>() = [&](frmSetupKestra& w) {
+        opened = w.objectName();
+        fourthTab = w.ssTab1->TabVisible(3) ? w.ssTab1->TabCaption(3) : QString();
+    };
+    for (const auto& [type, window] : std::vector<std::pair<std::int32_t, QString>>{
+             {business::EquipmentHire, u"frmSetupPastel"_s},
+             {business::SelfStorage, u"frmSetupKestra"_s},
+             {business::VehicleHire, u"frmSetupKestra"_s},
+             {business::PropertyManagement, u"frmSetupKestra"_s},
+             {64, u"frmSetupPastel"_s},
+             {business::Till, u"frmSetupPastel"_s},
+             {business::ContractManagement, u"frmSetupPastel"_s}}) {
+        SCOPED_TRACE(type);
+        BusinessType() = type;
+        opened.clear();
+        ShowSetupPastelForBusinessType();
+        EXPECT_EQ(opened, window);
+    }
+    // The last Kestra window opened, the property trust's, shows its Commission tab.
+    EXPECT_EQ(fourthTab, u"Commission"_s);
+    modalHook<frmSetupPastel>() = nullptr;
+    modalHook<frmSetupKestra>() = nullptr;
 }
 
 TEST_F(PastelSetupWindowTest, CancelStoresNothingThatTheLookUpsPutIn)
