@@ -189,7 +189,7 @@ void frmSetupPastel::build()
     outer->addLayout(buttons);
 
     wire();
-    SetFirstSize(*this, 15600, 9600);
+    SetFirstSize(*this, 15000, 9600);
 }
 
 void frmSetupPastel::buildGeneralTab(QWidget* tab)
