@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -217,6 +218,36 @@ TEST_F(PastelSetupWindowTest, TheInterfaceSwitchDisablesTheTabs)
         EXPECT_FALSE(w.btnAccept->isEnabled());  // until a folder is named
         w.control<TextBox>(u"txtPastelPath(0)"_s)->setText(u"/pastel/New"_s);
         EXPECT_TRUE(w.btnAccept->isEnabled());
+    }
+}
+
+// The business company's frame holds nothing but its row: it stands only while the separate
+// company is ticked and the business type lays the row out, on a linked workstation or not.
+TEST_F(PastelSetupWindowTest, TheBusinessCompanyFrameStandsOnlyWithItsRow)
+{
+    struct Case {
+        std::int32_t type;
+        bool linked;
+        bool separate;
+        bool shown;
+    };
+    for (const Case& c : {Case{business::EquipmentHire, false, false, false},
+                          Case{business::EquipmentHire, true, true, false},
+                          Case{business::PropertyManagement, true, true, true},
+                          Case{business::PropertyManagement, true, false, false},
+                          Case{business::PropertyManagement, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.type << (c.linked ? " linked" : " unlinked")
+                                        << (c.separate ? " separate" : ""));
+        BusinessType() = c.type;
+        SetRegistryValue(HKEY_CURRENT_USER, Quellbay, u"Third Party Interface"_s, c.linked ? u"Pastel"_s : u"Kestra"_s);
+        Parameters()->Refresh();
+        Parameters()->setUseSeparateBusinessCompany(c.separate);
+        Parameters()->Save();
+        const std::unique_ptr<frmSetupPastel> w = c.type == business::PropertyManagement
+                                                      ? std::make_unique<frmSetupKestra>()
+                                                      : std::make_unique<frmSetupPastel>();
+        w->Form_Load();
+        EXPECT_EQ(!w->control<QWidget>(u"frameBusinessCompanyPath"_s)->isHidden(), c.shown);
     }
 }
 

@@ -216,6 +216,7 @@ void frmSetupPastel::LoadSettings()
         return;
     }
     showControls({u"lblPastelTaxCode"_s, u"cboTaxCode"_s, u"frameOwnedProperty"_s}, false);
+    showBusinessCompanyFrame();
     setTabsEnabled(false);
 }
 

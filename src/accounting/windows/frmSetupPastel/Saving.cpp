@@ -102,12 +102,20 @@ void frmSetupPastel::chkUseBusinessCompany_Click()
 {
     const bool separate = control<QCheckBox>(u"chkUseBusinessCompany"_s)->isChecked();
     setLabel(u"lblPastelPath(0)"_s, separate ? u"Company Path"_s : u"Pastel Company Path"_s);
-    showControls({u"frameBusinessCompanyPath"_s}, separate);
+    showBusinessCompanyFrame();
     if (m_kind == SetupWindowKind::Kestra) {
         const CommissionFrameCaptions captions = KestraCommissionCaptions(separate);
         control<QGroupBox>(u"frameCommissionControlAcc"_s)->setTitle(captions.control);
         control<QGroupBox>(u"frameCommissionIncomeAcc"_s)->setTitle(captions.income);
     }
+}
+
+void frmSetupPastel::showBusinessCompanyFrame()
+{
+    // The frame holds only the business company's row; where the business type lays that row
+    // out of the window, the frame would stand empty under the company path.
+    const bool separate = control<QCheckBox>(u"chkUseBusinessCompany"_s)->isChecked();
+    showControls({u"frameBusinessCompanyPath"_s}, separate && !box(u"txtPastelPath(1)"_s)->isHidden());
 }
 
 void frmSetupPastel::btnSetPastelPath_Click(int index)

@@ -125,6 +125,8 @@ protected:
     void setLabel(const QString& name, const QString& text);
     void showControls(const QStringList& names, bool visible);
     void setTabsEnabled(bool enabled);
+    // The business company's frame: shown while the separate company is ticked and its row laid out.
+    void showBusinessCompanyFrame();
 
     // Boxes and labels from values, by group, and back.
     enum class Group { Main, Deposits, POS };
