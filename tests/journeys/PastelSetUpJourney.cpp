@@ -1,10 +1,12 @@
-// Setting up the Pastel Partner link. After the first day's set-up the office links a database
-// set to a Pastel Partner company folder holding two ledger accounts and the first day's
-// customer, and the branch user, allowed to post to the package, opens Setup > Interfaces >
-// Pastel: the cash sales account is picked from the customer browser, the daily takings account
-// from the package's balance sheet accounts, the discount account and the receipts journal's entry
-// type typed, and Accept signs the user out. Signed in again, the window shows the accounts and
-// the entry type as stored, with their descriptions from the package.
+// Setting up the Pastel Partner link. After the first day's set-up a Pastel Partner company
+// folder holds two ledger accounts and the first day's customer, and the branch user, allowed to
+// post to the package, opens Setup > Interfaces > Pastel on a workstation not yet linked: Yes, the
+// folder picked through the window's folder button, Accept, and the restart signs her out. Signed
+// in again she is warned that the company still names its own ledger and sets it to Pastel in the
+// company set-up; then the cash sales account is picked from the customer browser, the daily
+// takings account from the package's balance sheet accounts, the discount account and the
+// receipts journal's entry type typed, and Accept signs her out once more. Signed in again, the
+// window shows the accounts and the entry type as stored, with their descriptions from the package.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -17,14 +19,18 @@
 
 #include "core/LoadLedgerlink.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/RegistryAndFiles.h"
 #include "ledgerlink/pastel/PastelCustomers.h"
+#include "platform/system/Drives.h"
 #include "platform/system/Regional.h"
+#include "platform/system/RegistryStore.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +39,6 @@ namespace {
 
 using namespace ledgerlink::test;
 
-const QString SetName = QStringLiteral("Winelands Pastel");
 const QString BranchName = QStringLiteral("Stellenbosch,  Winelands");
 constexpr int Version = 14;
 constexpr std::uint16_t LedgerLength = 594;
@@ -94,7 +99,7 @@ QString firstCustomerCode()
         .toString();
 }
 
-void queueSignInOnTheSet(Journey& j, const QString& what, bool openSetUp = true)
+void queueSignInAgain(Journey& j, const QString& what, bool openSetUp = true)
 {
     const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
     j.whenReady(QString(), what + QStringLiteral(": signed out"), loginOffered, [&j](QWidget& w) {
@@ -131,8 +136,13 @@ TEST(Journeys, PastelSetUp)
     ProgramUnderTest program;
     Journey j(QStringLiteral("pastel-set-up"));
     auto& prompts = test::prompts();
-    const QString folder = test::scratchFolder() + QStringLiteral("/Winelands");
+    // The package's installation folder on a disk of its own, where the folder picker looks.
+    const QString packageDisk = test::scratchFolder() + QStringLiteral("/disk");
+    const QString folder = packageDisk + QStringLiteral("/Pastel09/Winelands");
     auto code = std::make_shared<QString>();
+    const auto interfaceValue = [](const char* name) {
+        return GetRegistryValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quellbay"), QString::fromLatin1(name)).toString();
+    };
 
     queueFirstDaySetUp(j);
     j.inMain(QStringLiteral("customers"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Customers")); });
@@ -140,35 +150,56 @@ TEST(Journeys, PastelSetUp)
     j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer made"), [&](QWidget& w) {
         *code = firstCustomerCode();
         EXPECT_FALSE(code->isEmpty());
-        j.pressEscape(w);
-    });
-    queueBranchUserSignIn(j);
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the database set"), [&](QWidget& w) {
+        QDir().mkpath(folder);
         makePackageCompany(folder, *code);
+        auto disks = std::make_shared<drives::FolderDrives>();
+        disks->addDrive(packageDisk, drives::DRIVE_FIXED, 1'000'000'000);
+        drives::setDriveSource(disks);
         // Anna posts to the package. (Her user record is linked here: the user editor offers the
         // link only to a user who already has it.)
         ExecuteCompanySql(QStringLiteral("UPDATE Users SET UsePastel = True WHERE UserName = 'anna'"));
-        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Database Set")});
+        j.pressEscape(w);
     });
-    j.when(QStringLiteral("frmSetupDatabaseSet"), QStringLiteral("database sets"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("New"));
-        j.typeInto(j.find(w, QStringLiteral("txtAddNew")), SetName);
-        j.choose(j.boxBeside(w, QStringLiteral("Interface :")), QStringLiteral("Pastel"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Kestra Database:")), program.databasePath());
-        j.typeInto(j.boxBeside(w, QStringLiteral("Pastel Company Path")), folder);
-        j.click(w, QStringLiteral("Save"));
-        j.click(w, QStringLiteral("Close"));
+    queueBranchUserSignIn(j);
+    // The workstation is not linked yet: the window opens on its General tab with No chosen.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the link"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Interfaces"), QStringLiteral("Pastel")});
     });
+    j.when(QStringLiteral("frmSetupPastel"), QStringLiteral("set-up on an unlinked workstation"), [&](QWidget& w) {
+        EXPECT_TRUE(static_cast<QRadioButton&>(j.find(w, QStringLiteral("radInterfacePastelNo"))).isChecked());
+        j.screenshot(w, QStringLiteral("unlinked"));
+        // The folder controls open to the choice of Yes.
+        j.click(j.find(w, QStringLiteral("radInterfacePastelYes")));
+        j.click(j.find(w, QStringLiteral("btnSetPastelPath(0)")));
+    });
+    j.when(QStringLiteral("frmPastelPath"), QStringLiteral("company folder picker"), [&](QWidget& w) {
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Drive"))), packageDisk + u'/');
+        j.clickCell(w, QStringLiteral("Winelands"), true);
+        j.screenshot(w, QStringLiteral("company folder"));
+        j.click(w, QStringLiteral("Open"));
+    });
+    j.when(QStringLiteral("frmSetupPastel"), QStringLiteral("company folder chosen"), [&](QWidget& w) {
+        drives::setDriveSource(nullptr);
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Pastel Path"))), folder);
+        EXPECT_TRUE(static_cast<QRadioButton&>(j.find(w, QStringLiteral("radInterfacePastelYes"))).isChecked());
+        j.screenshot(w, QStringLiteral("linked to the folder"));
+        prompts.expectMsgBox(QStringLiteral("The program has to be restarted before the changes will take effect."))
+            .withTitle(QStringLiteral("Setup Finished"));
+        // Signed in on the link, the program warns that the company still names its own ledger.
+        prompts.expectMsgBox(QStringLiteral("Interface Not Set To Kestra (Default At Setup Company).\r\n"
+                                            "Please Select The Correct Interface."));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    queueSignInAgain(j, QStringLiteral("on the link"), false);
     queueCompanySetUp(j, [&](QWidget&, const CompanyControl& reach) {
         j.choose(reach(QStringLiteral("cboInterface")), QStringLiteral("Pastel"));
     });
-    j.inMain(QStringLiteral("database set arrow"), [&](QWidget& w) {
-        prompts.expectMsgBox(QStringLiteral("Select Database Set: '") + SetName + QStringLiteral("' ?")).answer(ui::vbYes);
-        j.toolbar(w, QStringLiteral("Database Set"), SetName);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("company on the link"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Interfaces"), QStringLiteral("Pastel")});
     });
-    queueSignInOnTheSet(j, QStringLiteral("on the set"));
-
     j.when(QStringLiteral("frmSetupPastel"), QStringLiteral("set-up opened"), [&](QWidget& w) {
+        EXPECT_EQ(interfaceValue("Third Party Interface"), QStringLiteral("Pastel"));
+        EXPECT_EQ(interfaceValue("PastelPath"), folder);
         EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Pastel Company Path"))), folder);
         j.screenshot(w, QStringLiteral("general tab"));
         j.clickTab(w, QStringLiteral("POS"));
@@ -199,7 +230,7 @@ TEST(Journeys, PastelSetUp)
         j.screenshot(w, QStringLiteral("POS tab filled"));
         j.click(w, QStringLiteral("Accept"));
     });
-    queueSignInOnTheSet(j, QStringLiteral("after the set-up"));
+    queueSignInAgain(j, QStringLiteral("after the set-up"));
     j.when(QStringLiteral("frmSetupPastel"), QStringLiteral("set-up reopened"), [&](QWidget& w) {
         j.clickTab(w, QStringLiteral("POS"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtCashSalesNum"))), *code);
@@ -209,6 +240,8 @@ TEST(Journeys, PastelSetUp)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblDiscAccDesc"))), QStringLiteral("Sales"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtETAccountPaymentsNum"))), QStringLiteral("5"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblETAccountPaymentsDesc"))), QStringLiteral("Receipts"));
+    });
+    j.when(QStringLiteral("frmSetupPastel"), QStringLiteral("POS tab read"), [&](QWidget& w) {
         j.screenshot(w, QStringLiteral("POS tab as stored"));
         j.click(w, QStringLiteral("Cancel"));
     });
