@@ -84,6 +84,7 @@ void InstallProgramWindows()
     frmAddCustomer::HourReadingOpener() = OpenPlantHourReadings;
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
+    chartWindows().setupPastel = [] { ShowSetupPastelForBusinessType(); };
     chartWindows().setupPastelInterface = [] { ShowSetupPastelInterface(); };
     chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
     chartWindows().setupEvolution = [] { ShowSetupEvolution(); };

@@ -167,7 +167,7 @@ Variant GetEntryTypeDesc(std::int16_t entryType)
     rs.OpenRS(u"SELECT * FROM LedgerParameters"_s);
     QString description;
     if (!rs.Eof()) {
-        const Variant value = rs.GetFields(u"EntryTypeDesc"_s + QString::number(entryType).rightJustified(2, u'0'));
+        const Variant value = rs.GetFields(QString::number(entryType).rightJustified(2, u'0') + u"EntryTypeDesc"_s);
         description = value.isNull() ? QString() : value.toString();
     }
     rs.CloseRS();

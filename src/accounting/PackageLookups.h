@@ -25,8 +25,8 @@ QString GetCostCodeDesc(const QString& pstrCode, bool pboolTrust);
 QString GetCustDesc(const QString& pstrCode, bool pboolTrust);
 QString GetInvDesc(const QString& pstrCode, bool pboolTrust);
 QString GetSuppDesc(const QString& pstrCode, bool pboolTrust);
-// The ledger parameters' name of the cash-book entry type (column EntryTypeDesc05 for 5); empty
-// for type 0 and under Xero.
+// The ledger parameters' name of the cash-book entry type (column 05EntryTypeDesc for 5, digits
+// first as the dictionary names it); empty for type 0 and under Xero.
 Variant GetEntryTypeDesc(std::int16_t entryType);
 
 // The package's percentage of tax type 1 to 10 (the journals' "01" to "10"); 0 for any other type

@@ -146,7 +146,7 @@ void writeDepositRow(const PastelSetupValues& v)
                       u", ForfeitItem = "_s + SqlString(v.forfeitItem.text) + u", DepositDefaultPerc = "_s + perc);
 }
 
-void writeCostCodeOptions(const PastelSetupValues& v)
+void SaveCostCodeOptions(const PastelSetupValues& v)
 {
     clsPOSParameter& pos = *POSParameter();
     pos.setAgentCode(v.salesRepCode);
@@ -199,7 +199,7 @@ void WritePastelSetupValues(const PastelSetupValues& v, const SetupAcceptState& 
     posting.SaveOrRaise();
     if (s.depositsTabLoaded)
         writeDepositRow(v);
-    writeCostCodeOptions(v);
+    SaveCostCodeOptions(v);
     guard.commit();
 }
 

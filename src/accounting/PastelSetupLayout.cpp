@@ -229,6 +229,18 @@ PastelSetupLayout PastelSetupLayoutFor(SetupWindowKind window, std::int32_t busi
     return layout;
 }
 
+SetupWindowKind SetupWindowFor(std::int32_t businessType)
+{
+    switch (businessType) {
+    case business::SelfStorage:
+    case business::VehicleHire:
+    case business::PropertyManagement:
+        return SetupWindowKind::Kestra;
+    default:
+        return SetupWindowKind::Pastel;
+    }
+}
+
 std::vector<int> InterfaceSwitchTabs(SetupWindowKind window)
 {
     if (window == SetupWindowKind::Kestra)

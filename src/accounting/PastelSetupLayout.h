@@ -70,6 +70,10 @@ struct PastelSetupLayout {
 
 PastelSetupLayout PastelSetupLayoutFor(SetupWindowKind window, std::int32_t businessType, const LayoutWords& words);
 
+// The set-up window for the company's business type: the Kestra window for the types that only
+// its layout lays out (self storage, vehicle hire, property management), else the Pastel window.
+SetupWindowKind SetupWindowFor(std::int32_t businessType);
+
 // The tabs that a choice other than the one at opening disables (and the choice at opening enables
 // again): 1 to 6; the Kestra window keeps its Commission tab (3) usable.
 std::vector<int> InterfaceSwitchTabs(SetupWindowKind window);

@@ -36,6 +36,7 @@ QString registryText(const QString& name)
 QString reservationWord() { return Captions() ? Captions()->ReservationCaption() : QString(); }
 QString subhireWord() { return Captions() ? Captions()->SubhireCaption() : QString(); }
 
+
 // A stored account shown with its description only when the package knows it; the full-list form
 // empties the box first, the filtered form leaves it as it was.
 void showAccount(CodeBox& box, const QString& stored, bool emptyFirst)
@@ -110,6 +111,21 @@ QStringList DateMethods(const QString& word)
     return {u"Update Date"_s, word + u" Start Date"_s, word + u" End Date"_s};
 }
 
+void FillCustomerDateMethods(PastelSetupValues& v) { v.customerDateMethods = DateMethods(reservationWord()); }
+void FillSupplierDateMethods(PastelSetupValues& v) { v.supplierDateMethods = DateMethods(subhireWord()); }
+void FillCommissionDateMethods(PastelSetupValues& v) { v.commissionDateMethods = DateMethods(reservationWord()); }
+void FillChargesDateMethods(PastelSetupValues& v) { v.chargesDateMethods = DateMethods(reservationWord()); }
+
+void LoadEntryTypeDescriptions(PastelSetupValues& v, const clsPastelParameter& posting)
+{
+    showEntryType(v.etSplitIncome, posting.ETSplitIncome(), true);
+    showEntryType(v.etMunicipalCosts, posting.ETMunicipalCharge(), true);
+    showEntryType(v.etCustomerInterest, posting.ETCustomerInterest(), true);
+    showEntryType(v.etSupplierPayments, posting.ETSupplierPayments(), true);
+    showEntryType(v.etCommissionTransfer, posting.ETCommissionTransfer(), true);
+    showEntryType(v.etRefundableCharges, posting.ETRefundableCharges(), true);
+}
+
 QStringList OrderNumberChoices(const QString& reservationWord)
 {
     return {reservationWord + u" Number"_s, reservationWord + u" Order Number"_s};
@@ -150,10 +166,10 @@ PastelSetupValues LoadPastelSetup(SetupWindowKind window, const clsPastelParamet
     v.interfaceYes = openedWithPastel;
     v.pastelPath[0] = FolderBoxText(registryText(u"PastelPath"_s));
     v.pastelPath[1] = FolderBoxText(registryText(u"PastelPathBusinessCompany"_s));
-    v.customerDateMethods = DateMethods(reservationWord());
-    v.supplierDateMethods = DateMethods(subhireWord());
-    v.commissionDateMethods = v.customerDateMethods;
-    v.chargesDateMethods = v.customerDateMethods;
+    FillCustomerDateMethods(v);
+    FillSupplierDateMethods(v);
+    FillCommissionDateMethods(v);
+    FillChargesDateMethods(v);
     v.orderNumChoices = OrderNumberChoices(reservationWord());
     v.custInvOrderNumIndex = 0;
     if (!fullLoad)
@@ -167,12 +183,7 @@ PastelSetupValues LoadPastelSetup(SetupWindowKind window, const clsPastelParamet
     v.ownedPropBussCredit.text = p.OwnedPropertyBussCredit();
     v.ownedPropBussCredit.label = AccountDescription(v.ownedPropBussCredit.text, false);
 
-    showEntryType(v.etSplitIncome, posting.ETSplitIncome(), true);
-    showEntryType(v.etMunicipalCosts, posting.ETMunicipalCharge(), true);
-    showEntryType(v.etCustomerInterest, posting.ETCustomerInterest(), true);
-    showEntryType(v.etSupplierPayments, posting.ETSupplierPayments(), true);
-    showEntryType(v.etCommissionTransfer, posting.ETCommissionTransfer(), true);
-    showEntryType(v.etRefundableCharges, posting.ETRefundableCharges(), true);
+    LoadEntryTypeDescriptions(v, posting);
 
     v.taxCodes = TaxCodeItems();
     v.taxCodeIndex = TaxCodeSelection(v.taxCodes, p.PasTaxCode());

@@ -113,8 +113,17 @@ std::int16_t EntryTypeOrZero(const QString& text);
 // The folder box's text: the placeholder "NONE" for an empty one.
 QString FolderBoxText(const QString& text);
 
-// The date-method lists: "Update Date", word + " Start Date", word + " End Date".
+// A date-method list: "Update Date", word + " Start Date", word + " End Date".
 QStringList DateMethods(const QString& word);
+// The four date-method lists: the reservation word for customer, commission and charges, the
+// sub-hire word for supplier.
+void FillCustomerDateMethods(PastelSetupValues& values);
+void FillSupplierDateMethods(PastelSetupValues& values);
+void FillCommissionDateMethods(PastelSetupValues& values);
+void FillChargesDateMethods(PastelSetupValues& values);
+// The General, Customer, Maintenance and Charges tabs' entry types from the window's posting
+// parameters, each with its description ("&" doubled, as the labels show it).
+void LoadEntryTypeDescriptions(PastelSetupValues& values, const clsPastelParameter& posting);
 // The reservation word + " Number", + " Order Number".
 QStringList OrderNumberChoices(const QString& reservationWord);
 // The items of the tax-code list from the program's tax table, and the index to select for the

@@ -107,8 +107,8 @@ protected:
         ExecuteCompanySql(u"CREATE TABLE BOMHeader (Code TEXT(20), Description TEXT(40))"_s);
         ExecuteCompanySql(u"CREATE TABLE LedgerMaster (Number TEXT(20), Description TEXT(40))"_s);
         ExecuteCompanySql(u"CREATE TABLE Inventory (Code TEXT(20), Description TEXT(40))"_s);
-        ExecuteCompanySql(u"CREATE TABLE LedgerParameters (EntryTypeDesc05 TEXT(40), EntryTypeDesc12 TEXT(40), "_s
-                          u"EntryTypeDesc01 TEXT(40))"_s);
+        ExecuteCompanySql(u"CREATE TABLE LedgerParameters ([05EntryTypeDesc] TEXT(40), [12EntryTypeDesc] TEXT(40), "_s
+                          u"[01EntryTypeDesc] TEXT(40))"_s);
         ExecuteCompanySql(u"INSERT INTO LedgerParameters VALUES ('Receipts', 'Transfers', Null)"_s);
         insert(u"BOMHeader"_s, u"Code, Description"_s, u"K"_s, u"Other kit"_s);
         insert(u"BOMHeader"_s, u"Code, Description"_s, u"K%"_s, u" Kit "_s);

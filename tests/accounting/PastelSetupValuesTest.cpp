@@ -67,7 +67,7 @@ protected:
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
         ExecuteCompanySql(u"CREATE TABLE LedgerMaster (Number TEXT(20), Description TEXT(40))"_s);
         ExecuteCompanySql(u"CREATE TABLE Inventory (Code TEXT(20), Description TEXT(40))"_s);
-        ExecuteCompanySql(u"CREATE TABLE LedgerParameters (EntryTypeDesc07 TEXT(40), EntryTypeDesc05 TEXT(40))"_s);
+        ExecuteCompanySql(u"CREATE TABLE LedgerParameters ([07EntryTypeDesc] TEXT(40), [05EntryTypeDesc] TEXT(40))"_s);
         ExecuteCompanySql(u"INSERT INTO LedgerParameters VALUES ('Cash & Co', 'Receipts')"_s);
         ExecuteCompanySql(u"INSERT INTO LedgerMaster VALUES ('1000000', 'Bank')"_s);
         ExecuteCompanySql(u"INSERT INTO LedgerMaster VALUES ('8400000', 'Sales')"_s);

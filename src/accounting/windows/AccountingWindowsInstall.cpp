@@ -1,9 +1,12 @@
 #include "accounting/windows/AccountingWindowsInstall.h"
 
+#include "accounting/PastelSetupLayout.h"
 #include "accounting/windows/frmPastelPath.h"
 #include "accounting/windows/frmSetupMYOB.h"
+#include "accounting/windows/frmSetupPastel/frmSetupKestra.h"
 #include "accounting/windows/frmSetupPastelInterface.h"
 #include "controls/ModalHook.h"
+#include "core/clsCaptions.h"
 #include "core/modDatabase.h"
 #include "core/windows/frmMDIMain.h"
 
@@ -19,6 +22,14 @@ void ShowSetupPastelInterface()
     frmSetupPastelInterface window(MainWindow());
     window.Form_Load();
     showModal(window);
+}
+
+void ShowSetupPastelForBusinessType()
+{
+    if (SetupWindowFor(BusinessType()) == SetupWindowKind::Kestra)
+        ShowSetupKestra();
+    else
+        ShowSetupPastel();
 }
 
 void ShowSetupMYOB()

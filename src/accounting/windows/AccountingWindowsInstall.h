@@ -9,6 +9,12 @@ void InstallAccountingWindows();
 
 // Loads the interface choice window, shows it modally and unloads it.
 void ShowSetupPastelInterface();
+// Loads the Pastel Partner set-up window, shows it modally and unloads it.
+void ShowSetupPastel();
+// The same for its Kestra version.
+void ShowSetupKestra();
+// The chart's "Pastel" set-up entry: the window that lays out the company's business type.
+void ShowSetupPastelForBusinessType();
 // Loads the MYOB set-up window, shows it modally and unloads it.
 void ShowSetupMYOB();
 // The Evolution and Xero set-up windows, each loaded, shown modally and unloaded.
