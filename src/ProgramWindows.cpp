@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "accounting/windows/AccountingWindowsInstall.h"
+#include "accounting/windows/frmUpdateTaxCode.h"
 #include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
@@ -83,6 +84,7 @@ void InstallProgramWindows()
     chartWindows().setupBranches = [] { return ShowSetupBranches(); };
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
     chartWindows().setupPastelInterface = [] { ShowSetupPastelInterface(); };
+    chartWindows().updateTaxCode = [] { ShowUpdateTaxCode(); };
     chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
     chartWindows().setupPrintLocation = [] {
         frmShiftPrintLocation window(MainWindow());
