@@ -9,6 +9,7 @@
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -234,6 +235,31 @@ TEST_F(SetupKestraTaxTest, DoubleClickEditsTheRowAndNotEmptySpace)
     EXPECT_EQ(edits, 1);
     modalHook<frmAddKestraTax>() = nullptr;
     w.hide();
+}
+
+// A decimal comma on the workstation: the percentage is shown in its form and read back the same,
+// so that editing a code keeps its rate.
+TEST_F(SetupKestraTaxTest, EditKeepsAFractionalRateUnderADecimalComma)
+{
+    ExecuteCompanySql(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (3, 'Half', 12.5, 3)"_s);
+    RegionalSettings r = regional();
+    r.decimalSeparator = u',';
+    r.thousandsSeparator = u'.';
+    setRegional(r);
+    frmSetupKestraTax w;
+    EXPECT_EQ(shown(w), u"3|Half|12,5"_s);
+    whenShown(w.EditWindow(), [&] {
+        EXPECT_EQ(find<TextBox>(w.EditWindow(), "txtTaxPercentage").text(), u"12,5"_s);
+        w.EditWindow().btnAccept_Click();
+    });
+    w.btnEdit_Click();
+    EXPECT_EQ(OpenCompanyRecordset(u"SELECT TaxPercentage FROM KestraTax"_s, db::CursorType::ForwardOnly, db::LockType::ReadOnly)
+                  ->field(0)
+                  .value()
+                  .toCurrency(),
+              *Currency::parseStored(u"12.5"));
+    w.btnClose_Click();
+    EXPECT_EQ(TaxTypes()[3].TaxPercentage, u"12.5"_s);
 }
 
 TEST_F(SetupKestraTaxTest, CloseRefreshesTheTaxTableAndTheCloseBoxDoesNot)
