@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "accounting/windows/AccountingWindowsInstall.h"
+#include "accounting/windows/frmUpdateTaxCode.h"
 #include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
@@ -86,6 +87,7 @@ void InstallProgramWindows()
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
     chartWindows().setupPastel = [] { ShowSetupPastelForBusinessType(); };
     chartWindows().setupPastelInterface = [] { ShowSetupPastelInterface(); };
+    chartWindows().updateTaxCode = [] { ShowUpdateTaxCode(); };
     chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
     chartWindows().setupEvolution = [] { ShowSetupEvolution(); };
     chartWindows().setupXero = [] { ShowSetupXero(); };

@@ -10,10 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-void clsKestraTax::setTaxCode(std::int16_t value)
+void clsKestraTax::setTaxCode(std::int16_t value) { LoadFromId(QString::number(value)); }
+
+void clsKestraTax::LoadFromId(const QString& code)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM KestraTax WHERE TaxCode = "_s +
-                                                         SqlNumber(std::int32_t{value}),
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM KestraTax WHERE TaxCode = "_s + SqlString(code),
                                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     LoadFromRS(*rs);
     rs->close();
@@ -33,21 +34,9 @@ void clsKestraTax::LoadFromRS(db::Recordset& rs)
 
 bool clsKestraTax::TaxCodeExist(const QString& code)
 {
-    const Variant value(code);
-    if (code.trimmed().isEmpty() || !value.isNumeric())
-        return false;
-    std::int32_t number = 0;
-    try {
-        number = value.toInt32();
-    } catch (const Error&) {
-        return false;
-    }
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT TaxCode FROM KestraTax WHERE TaxCode = "_s +
-                                                         SqlNumber(number),
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof();
-    rs->close();
-    return found;
+    clsKestraTax found;
+    found.LoadFromId(code);
+    return !found.TaxDescription().isEmpty();
 }
 
 bool clsKestraTax::Save(std::int16_t newCode, QString* error)

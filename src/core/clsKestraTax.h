@@ -29,10 +29,12 @@ public:
     std::int16_t TaxIndex() const { return m_index; }
     void setTaxIndex(std::int16_t value) { m_index = value; }
 
+    // Loads the row whose code, compared as text, is this text; with none nothing changes.
+    void LoadFromId(const QString& code);
     // Copies the recordset's current row; at its end nothing changes. The recordset stays put.
     void LoadFromRS(db::Recordset& rs);
 
-    // Whether a row has this code; false for a text that is not a whole number.
+    // Whether a row has this code and a description: a row without one is no usable code.
     static bool TaxCodeExist(const QString& code);
     // A new record (code 0) takes the code and inserts its row, its index the code as well;
     // otherwise the code, when not 0, replaces the record's and the row with it is updated.

@@ -1,7 +1,5 @@
 #include "core/clsPastelTax.h"
 
-#include "core/modDataAccess.h"
-#include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/ProgramEnd.h"
 #include "platform/system/Globals.h"
@@ -22,27 +20,29 @@ const globals::ResetRegistrar resetPastelTax([] { g_pastelTax.reset(); });
 
 clsPastelTax::clsPastelTax() { RefreshTaxDetails(); }
 
+void clsPastelTax::LoadTaxCodes()
+{
+    auto codes = std::make_unique<collKestraTax>();
+    codes->LoadAll();
+    m_codes = std::move(codes);
+}
+
 void clsPastelTax::RefreshTaxDetails()
 {
+    LoadTaxCodes();
+    // Built aside and put in place whole, so that a failed load leaves the table as it was.
     std::array<TaxType, TaxTypeCount> table;
-    for (int n = 0; n < TaxTypeCount; ++n)
-        table[static_cast<std::size_t>(n)] = {QString::number(n), QString(), u"0"_s, u"0"_s};
-    table[0].TaxDescription = u"Tax Type 0"_s;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT TaxCode, TaxDescription, TaxPercentage, TaxIndex FROM KestraTax"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        const Variant code = rs->value(u"TaxCode"_s);
-        if (code.isNull())
-            continue;
-        const std::int32_t n = code.toInt32();
-        if (n < 1 || n >= TaxTypeCount)
-            continue;
+    table[0] = {u"0"_s, u"Tax Type 0"_s, u"0"_s, u"0"_s};
+    for (int n = 1; n < TaxTypeCount; ++n) {
         TaxType& entry = table[static_cast<std::size_t>(n)];
-        entry.TaxDescription = NzTyped(rs->value(u"TaxDescription"_s), u"STRING"_s).toString();
-        entry.TaxPercentage = Variant(NzTyped(rs->value(u"TaxPercentage"_s), u"CURRENCY"_s).toCurrency()).toString();
-        entry.TaxIndex = QString::number(NzTyped(rs->value(u"TaxIndex"_s), u"INTEGER"_s).toInt16());
+        entry = {QString::number(n), QString(), u"0"_s, u"0"_s};
+        for (const collKestraTax::Member& code : *m_codes)
+            if (code->TaxCode() == n) {
+                entry = {QString::number(n), code->TaxDescription(), TaxPercentageText(code->TaxPercentage()),
+                         QString::number(code->TaxIndex())};
+                break;
+            }
     }
-    rs->close();
     TaxTypes() = table;
 }
 

@@ -1,7 +1,9 @@
 #include "core/collKestraTax.h"
 
+#include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 #include "platform/types/Variant.h"
 
@@ -49,6 +51,18 @@ bool collKestraTax::IsTaxCodeLinkedToRates(const clsKestraTax& code)
 bool collKestraTax::IsTaxCodeUsedInReservations(const clsKestraTax& code)
 {
     return anyRow(u"SELECT COUNT(*) FROM Bookings WHERE TaxCode LIKE "_s + SqlString(QString::number(code.TaxCode())));
+}
+
+collKestraTax::TaxCodeUse collKestraTax::DeleteUnusedTaxCode(const clsKestraTax& code)
+{
+    db::TransactionGuard guard(CompanyConnection());
+    if (IsTaxCodeLinkedToRates(code))
+        return TaxCodeUse::LinkedToRates;
+    if (IsTaxCodeUsedInReservations(code))
+        return TaxCodeUse::UsedInReservations;
+    ExecuteCompanySql(u"DELETE FROM KestraTax WHERE TaxCode = "_s + SqlNumber(std::int32_t{code.TaxCode()}));
+    guard.commit();
+    return TaxCodeUse::Unused;
 }
 
 collKestraTax::Member collKestraTax::Item(std::int16_t position) const

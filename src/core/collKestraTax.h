@@ -27,6 +27,12 @@ public:
     // Whether a booking carries the code, its text matched exactly.
     static bool IsTaxCodeUsedInReservations(const clsKestraTax& code);
 
+    enum class TaxCodeUse { Unused, LinkedToRates, UsedInReservations };
+    // Deletes the code's row when neither check finds a use. Both checks run again in the
+    // delete's own write transaction, so that no other workstation can give the code to a charge
+    // or booking between them and the delete; a use found there deletes nothing.
+    static TaxCodeUse DeleteUnusedTaxCode(const clsKestraTax& code);
+
     std::int16_t Count() const { return static_cast<std::int16_t>(m_members.size()); }
     Member Item(std::int16_t position) const;
     void Remove(std::int16_t position);

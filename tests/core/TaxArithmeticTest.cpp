@@ -76,13 +76,19 @@ TEST_F(TaxArithmeticTest, AddsAndRemovesTaxAndPercentages)
     EXPECT_EQ(RemoveTax(cur("12.3456"), Undefined), u"12.3456"_s);
 }
 
+// Amounts follow the workstation's decimal separator; the table's percentages keep their one
+// fixed form, so that a decimal comma neither breaks nor misreads them.
 TEST_F(TaxArithmeticTest, FollowsTheRegionalDecimalSeparator)
 {
     RegionalSettings r = regional();
     r.decimalSeparator = u',';
+    r.thousandsSeparator = u'.';
+    setRegional(r);
+    TaxTypes()[3].TaxPercentage = TaxPercentageText(cur("12,5"));
+    EXPECT_EQ(TaxTypes()[3].TaxPercentage, u"12.5"_s);
+    EXPECT_EQ(TaxRate(3), 12.5);
     r.thousandsSeparator = u' ';
     setRegional(r);
-    TaxTypes()[3].TaxPercentage = u"12,5"_s;
 
     EXPECT_EQ(AddTax(Currency::fromInt(10), 3), u"11,25"_s);
     EXPECT_EQ(convert(Variant(u"11,25"_s), 3, true), u"10"_s);

@@ -6,6 +6,7 @@
 
 #include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Printing.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Variant.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -22,6 +23,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QDebug>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -35,6 +39,107 @@ namespace {
 
 using ui::TextMatch;
 
+
+// Tax used by the company, a second own code "2" (10 %), then Modify > Replace Tax Type Code: the pre-update report of the
+// charges moving from 1 to 2 shows "DEL" with its price and mark-up under both codes, then the
+// replacement; the charge window shows code 2 with the price and mark-up the report gave.
+void queueTaxCodeReplacement(Journey& j)
+{
+    auto& prompts = test::prompts();
+    auto page = std::make_shared<QString>();
+    auto reported = std::make_shared<QStringList>();   // the cells of DEL's row
+    // The company charges tax, so that the charge window shows the charge's own code. The change
+    // reloads the company and signs the user out: the branch's user signs in again.
+    queueBranchUserSignIn(j);
+    queueCompanySetUp(j, [&j, &prompts](QWidget&, const CompanyControl& reach) {
+        j.click(reach(QStringLiteral("radUseTax")));
+        prompts.expectMsgBox(QStringLiteral("The program has to be restarted before some changes will take effect."))
+            .withTitle(QStringLiteral("Setup Finished"));
+    });
+    const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
+    j.whenReady(QString(), QStringLiteral("signed out after the tax change"), loginOffered, [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    });
+    queueSignIn(j, QStringLiteral("signed in with tax"));
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the second tax code"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT TaxAllow FROM Parameter")).toBool(), true);
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Interfaces"), QStringLiteral("Kestra")});
+    });
+    j.when(QStringLiteral("frmSetupKestraTax"), QStringLiteral("own tax codes before the second"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Add New"));
+    });
+    j.when(QStringLiteral("frmAddKestraTax"), QStringLiteral("second tax code"), [&j](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Code :")), QStringLiteral("2"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Description :")), QStringLiteral("Low"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Tax Percentage :")), QStringLiteral("10"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupKestraTax"), QStringLiteral("second tax code listed"), [&j](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w), (QStringList{QStringLiteral("1 | VAT | 15"), QStringLiteral("2 | Low | 10")}));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the replacement"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Modify"), QStringLiteral("Replace Tax Type Code")});
+    });
+    j.when(QStringLiteral("frmUpdateTaxCode"), QStringLiteral("replace tax code"), [&j, &prompts, page, reported](QWidget& w) {
+        j.choose(j.boxBeside(w, QStringLiteral("Current Tax Code")), QStringLiteral("1 - VAT (15%)"));
+        j.choose(j.boxBeside(w, QStringLiteral("New Tax Code")), QStringLiteral("2 - Low (10%)"));
+        j.click(w, QStringLiteral("Charges"));
+        j.screenshot(w, QStringLiteral("codes chosen"));
+        setDocumentOpener([page](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *page = QString::fromUtf8(file.readAll());
+        });
+        prompts.expectMsgBox(QStringLiteral("Charges Tax Type Report Completed")).withTitle(QStringLiteral("Quellbay"));
+        j.click(w, QStringLiteral("Pre-Update Report"));
+        setDocumentOpener(nullptr);
+        EXPECT_TRUE(page->contains(QStringLiteral("Change Tax Code from: 1 - VAT (15%) to: 2 - Low (10%)")));
+        for (const QString& line : page->split(u'\n'))
+            if (line.contains(QStringLiteral(">DEL<"))) {
+                QString cells = line;
+                cells.remove(QRegularExpression(QStringLiteral("<td[^>]*><font size = 2>")));
+                cells.remove(QStringLiteral("<tr>")).remove(QStringLiteral("</tr>")).remove(u'\r');
+                *reported = cells.split(QStringLiteral("</font></td>"));
+                reported->removeLast();   // after the last cell
+            }
+        // CODE, DESCRIPTION, EXTERNAL, COST, MARKUP %, NEW MU %, SELL excl, NEW excl, TAX, NEW TAX,
+        // SELL incl, NEW incl.
+        ASSERT_EQ(reported->size(), 12) << page->toStdString();
+        EXPECT_EQ(reported->at(0), QStringLiteral("DEL"));
+        EXPECT_EQ(reported->mid(6), (QStringList{QStringLiteral("100.00"), QStringLiteral("104.55"), QStringLiteral("15.00"),
+                                                 QStringLiteral("10.45"), QStringLiteral("115.00"), QStringLiteral("115.00")}));
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(1280, 300);
+        browser.setHtml(*page);
+        j.screenshot(browser, QStringLiteral("pre-update report"));
+
+        prompts.expectMsgBox(TextMatch::contains(QStringLiteral("Would you like to proceed with the process of replacing")))
+            .answer(ui::vbYes);
+        prompts.expectMsgBox(QStringLiteral("Process Completed...")).withTitle(QStringLiteral("Quellbay"));
+        j.click(w, QStringLiteral("Update Tax Code"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the replacement"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT TaxCode FROM Rates WHERE Code = 'DEL'")).toInt32(), 2);
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")});
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges after the replacement"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("DEL"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("charge after the replacement"), [&j, reported](QWidget& w) {
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Sales Tax Code"))), QStringLiteral("2 - Low (10%)"));
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Charge Incl"))), reported->value(10));
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Charge Excl"))), reported->value(7));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtMarkup"))), reported->value(5));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges closed"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+}
 
 TEST(Journeys, FirstDay)
 {
@@ -126,6 +231,7 @@ TEST(Journeys, FirstDay)
                       .toInt32(),
                   1);
     });
+    queueTaxCodeReplacement(j);
     // The entries of the chart's menus that open windows, opened and closed in turn: none may end
     // the program or open an empty window. What they say instead of opening is recorded, not
     // scripted.

@@ -17,26 +17,29 @@ QString amountText(Currency amount) { return Variant(amount).toString(); }
 
 } // namespace
 
+QString TaxPercentageText(Currency percentage) { return percentage.toString(); }
+
 double TaxRate(std::int16_t taxCode)
 {
     if (taxCode < 0 || taxCode >= TaxTypeCount)
         throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
-    const QString& text = g_taxTypes[static_cast<std::size_t>(taxCode)].TaxPercentage;
     // An empty text is no number: the table has not been filled.
-    if (text.trimmed().isEmpty())
+    const std::optional<Currency> rate =
+        Currency::parseStored(g_taxTypes[static_cast<std::size_t>(taxCode)].TaxPercentage.trimmed());
+    if (!rate)
         throw Error::typeMismatch();
-    return Variant(text).toDouble();
+    return rate->toDouble();
 }
 
 std::optional<double> KnownTaxRate(std::int16_t taxCode)
 {
     if (taxCode < 0 || taxCode >= TaxTypeCount)
         return std::nullopt;
-    const QString text = g_taxTypes[static_cast<std::size_t>(taxCode)].TaxPercentage.trimmed();
-    const Variant rate(text);
-    if (text.isEmpty() || !rate.isNumeric())
+    const std::optional<Currency> rate =
+        Currency::parseStored(g_taxTypes[static_cast<std::size_t>(taxCode)].TaxPercentage.trimmed());
+    if (!rate)
         return std::nullopt;
-    return rate.toDouble();
+    return rate->toDouble();
 }
 
 std::array<TaxType, TaxTypeCount>& TaxTypes() { return g_taxTypes; }

@@ -14,7 +14,8 @@
 namespace qb {
 
 // One tax code of the accounting side, every member kept as text. TaxPercentage is the rate in
-// percent in the regional number format ("15").
+// percent in one fixed form whatever the workstation's number format ("15", "12.5"), written by
+// TaxPercentageText and read back by TaxRate.
 struct TaxType {
     QString TaxCode;
     QString TaxDescription;
@@ -28,6 +29,8 @@ constexpr int TaxTypeCount = 100;
 // every text is empty and reading a rate from it is the type-mismatch error.
 std::array<TaxType, TaxTypeCount>& TaxTypes();
 
+// A percentage as the tax table holds it: a point as the decimal separator, no trailing zeros.
+QString TaxPercentageText(Currency percentage);
 // The percentage of a tax code's entry, read as a number. A code outside 0 to 99 is the
 // subscript-out-of-range error; an entry whose text is no number (an unfilled table among them)
 // the type-mismatch error.

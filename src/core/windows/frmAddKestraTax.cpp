@@ -87,7 +87,8 @@ void frmAddKestraTax::FillControls()
         return;
     txtTaxCode->setText(QString::number(m_record->TaxCode()));
     txtTaxDescription->setText(m_record->TaxDescription());
-    txtTaxPercentage->setText(m_record->TaxPercentage().toString());
+    // In the workstation's number format, the form Accept reads the box back in.
+    txtTaxPercentage->setText(Variant(m_record->TaxPercentage()).toString());
 }
 
 std::shared_ptr<clsKestraTax> frmAddKestraTax::AddNew()

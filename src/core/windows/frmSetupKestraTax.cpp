@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -153,12 +154,17 @@ void frmSetupKestraTax::ShowCode(const clsKestraTax* code)
 bool frmSetupKestraTax::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lvKestraTax->viewport()) {
-        if (event->type() == QEvent::MouseButtonRelease) {
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+        if (release || doubleClick) {
+            // The double click's second press counts as a click of its own, so that a double
+            // click below the last row never edits the row clicked before it.
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (QTreeWidgetItem* item = lvKestraTax->itemAt(at))
                 lvKestraTax_ItemClick(lvKestraTax->indexOfTopLevelItem(item) + 1);
             lvKestraTax_Click();
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
+        }
+        if (doubleClick) {
             lvKestraTax_DblClick();
             return true;
         }
@@ -226,25 +232,36 @@ void frmSetupKestraTax::btnDelete_Click()
 {
     if (!m_current)
         return;
-    const QString head = u"The selected Tax Code "_s;
-    if (collKestraTax::IsTaxCodeLinkedToRates(*m_current)) {
-        const QString word = Captions() ? Captions()->RateCaption().toLower() : u"charge"_s;
-        ui::prompts().msgBox(head + u"cannot be deleted due to it already being linked "_s + u"\r\n"_s + u"to a "_s +
-                                 word + u"."_s,
-                             ui::vbCritical, u"Delete Cannnot Continue"_s);
+    using Use = collKestraTax::TaxCodeUse;
+    const auto refuse = [](Use use) {
+        const QString head = u"The selected Tax Code "_s;
+        if (use == Use::LinkedToRates) {
+            const QString word = Captions() ? Captions()->RateCaption().toLower() : u"charge"_s;
+            ui::prompts().msgBox(head + u"cannot be deleted due to it already being linked "_s + u"\r\n"_s + u"to a "_s +
+                                     word + u"."_s,
+                                 ui::vbCritical, u"Delete Cannnot Continue"_s);
+        } else {
+            const QString word = Captions() ? Captions()->ReservationCaption().toLower() : u"booking"_s;
+            ui::prompts().msgBox(head + u"cannot be deleted due to it already being used"_s + u"\r\n"_s + u"in a "_s +
+                                     word + u"."_s,
+                                 ui::vbCritical, u"Delete Cannnot Continue"_s);
+        }
+    };
+    try {
+        if (collKestraTax::IsTaxCodeLinkedToRates(*m_current))
+            return refuse(Use::LinkedToRates);
+        if (collKestraTax::IsTaxCodeUsedInReservations(*m_current))
+            return refuse(Use::UsedInReservations);
+        if (ui::prompts().msgBox(u"Are you sure you want to delete this entry ?"_s, ui::vbYesNo | ui::vbQuestion,
+                                 u"Confirm Deletion"_s) != ui::vbYes)
+            return;
+        // Asked again with the delete: the code may have been given out while the question stood.
+        if (const Use use = collKestraTax::DeleteUnusedTaxCode(*m_current); use != Use::Unused)
+            return refuse(use);
+    } catch (const std::exception& e) {
+        codedialog::reportError(e);
         return;
     }
-    if (collKestraTax::IsTaxCodeUsedInReservations(*m_current)) {
-        const QString word = Captions() ? Captions()->ReservationCaption().toLower() : u"booking"_s;
-        ui::prompts().msgBox(head + u"cannot be deleted due to it already being used"_s + u"\r\n"_s + u"in a "_s +
-                                 word + u"."_s,
-                             ui::vbCritical, u"Delete Cannnot Continue"_s);
-        return;
-    }
-    if (ui::prompts().msgBox(u"Are you sure you want to delete this entry ?"_s, ui::vbYesNo | ui::vbQuestion,
-                             u"Confirm Deletion"_s) != ui::vbYes)
-        return;
-    ExecuteCompanySql(u"DELETE FROM KestraTax WHERE TaxCode = "_s + SqlNumber(std::int32_t{m_current->TaxCode()}));
     for (std::int16_t i = 1; i <= m_codes->Count(); ++i)
         if (m_codes->Item(i) == m_current) {
             m_codes->Remove(i);

@@ -9,6 +9,7 @@
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 
@@ -170,6 +171,35 @@ TEST_F(SetupKestraTaxTest, DeleteRefusesACodeInUse)
     EXPECT_FALSE(find<QPushButton>(w, "btnDelete").isEnabled());
 }
 
+// Another workstation gives the code to a charge while the confirmation stands: the delete's own
+// check finds it, and the code stays.
+class LinkWhileAsked : public ui::ScriptedPrompts {
+protected:
+    int showMessageBox(const ui::MessageBoxRequest& request) override
+    {
+        if (request.text.startsWith(u"Are you sure"_s)) {
+            const db::ConnectionPtr other = db::openFileDatabase(CompanyConnection()->path(), test::companyDatabasePassword());
+            other->execute(u"INSERT INTO Rates (Code, Description, TaxCode) VALUES ('FUEL', 'Fuel', 6)"_s);
+        }
+        return ScriptedPrompts::showMessageBox(request);
+    }
+};
+
+TEST_F(SetupKestraTaxTest, DeleteChecksAgainWithTheDelete)
+{
+    addCode(6, "Free", 0);
+    frmSetupKestraTax w;
+    auto prompts = std::make_shared<LinkWhileAsked>();
+    ui::setPrompts(prompts);
+    prompts->expectMsgBox(u"Are you sure you want to delete this entry ?"_s).answer(ui::vbYes);
+    prompts->expectMsgBox(ui::TextMatch::contains(u"already being linked"_s)).withTitle(u"Delete Cannnot Continue"_s);
+    w.btnDelete_Click();
+    prompts->verifyDone();
+    ui::setPrompts(std::shared_ptr<ui::PromptService>(&test::prompts(), [](ui::PromptService*) {}));
+    EXPECT_EQ(count(u"SELECT * FROM KestraTax WHERE TaxCode = 6"_s), 1);
+    EXPECT_EQ(rows(w), QStringList{u"6|Free|0"_s});
+}
+
 TEST_F(SetupKestraTaxTest, DoubleClickEditsTheRowAndNotEmptySpace)
 {
     addCode(3, "VAT", 15);
@@ -194,13 +224,42 @@ TEST_F(SetupKestraTaxTest, DoubleClickEditsTheRowAndNotEmptySpace)
     EXPECT_EQ(rows(w), (QStringList{u"3|VAT|15"_s, u"8|New|10"_s}));
     EXPECT_EQ(shown(w), u"8|New|10"_s);
 
+    // Straight after a click on a row, a double click below the last row opens nothing.
     editOnce();
     const QPoint below(5, list.viewport()->height() - 5);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(edits, 1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
     EXPECT_EQ(edits, 1);
     modalHook<frmAddKestraTax>() = nullptr;
     w.hide();
+}
+
+// A decimal comma on the workstation: the percentage is shown in its form and read back the same,
+// so that editing a code keeps its rate.
+TEST_F(SetupKestraTaxTest, EditKeepsAFractionalRateUnderADecimalComma)
+{
+    ExecuteCompanySql(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (3, 'Half', 12.5, 3)"_s);
+    RegionalSettings r = regional();
+    r.decimalSeparator = u',';
+    r.thousandsSeparator = u'.';
+    setRegional(r);
+    frmSetupKestraTax w;
+    EXPECT_EQ(shown(w), u"3|Half|12,5"_s);
+    whenShown(w.EditWindow(), [&] {
+        EXPECT_EQ(find<TextBox>(w.EditWindow(), "txtTaxPercentage").text(), u"12,5"_s);
+        w.EditWindow().btnAccept_Click();
+    });
+    w.btnEdit_Click();
+    EXPECT_EQ(OpenCompanyRecordset(u"SELECT TaxPercentage FROM KestraTax"_s, db::CursorType::ForwardOnly, db::LockType::ReadOnly)
+                  ->field(0)
+                  .value()
+                  .toCurrency(),
+              *Currency::parseStored(u"12.5"));
+    w.btnClose_Click();
+    EXPECT_EQ(TaxTypes()[3].TaxPercentage, u"12.5"_s);
 }
 
 TEST_F(SetupKestraTaxTest, CloseRefreshesTheTaxTableAndTheCloseBoxDoesNot)
