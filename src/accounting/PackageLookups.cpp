@@ -178,8 +178,7 @@ double PackageTaxPercentage(std::int32_t taxType)
 {
     if (taxType < 1 || taxType > 10)
         return 0;
-    const Variant percentage(TaxTypes()[static_cast<std::size_t>(taxType)].TaxPercentage);
-    return percentage.isNumeric() ? percentage.toDouble() : 0.0;
+    return KnownTaxRate(static_cast<std::int16_t>(taxType)).value_or(0.0);
 }
 
 } // namespace qb

@@ -34,13 +34,12 @@ std::int64_t divideHalfEven(Wide num, Wide den)
 // An amount formatted "0.00" and read back.
 Currency twoDecimals(Currency value) { return value.roundedAwayFromZero(2); }
 
-Currency readCurrency(const QString& text) { return text.trimmed().isEmpty() ? Currency() : Variant(text).toCurrency(); }
-
 } // namespace
 
 Currency ChargePriceExcl(Currency priceIncl, const QString& ratePercentage)
 {
-    const Currency rate = twoDecimals(readCurrency(ratePercentage));
+    // The tax table's text is in its one fixed form, whatever the workstation's number format.
+    const Currency rate = twoDecimals(Currency::parseStored(ratePercentage.trimmed()).value_or(Currency()));
     // In hundredths: 100 x price / (100 + rate), with both amounts scaled by ten thousand.
     const Wide num = static_cast<Wide>(priceIncl.scaled()) * 100 * 100;
     const Wide den = static_cast<Wide>(100) * Currency::Scale + rate.scaled();

@@ -1,6 +1,7 @@
 #include "items/ChargePrices.h"
 
 #include "core/modGeneral/TaxArithmetic.h"
+#include "platform/system/Regional.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,18 @@ TEST(ChargePricesUnfilled, AnEmptyTaxTableGivesNoPrice)
     EXPECT_FALSE(ChargeMarkupFromPrice(money("230"), money("100"), 0));
     TaxTypes()[1] = {u"1"_s, u"VAT"_s, u"15"_s, u"1"_s};
     EXPECT_EQ(KnownTaxRate(1), 15.0);
+}
+
+// The tax table holds its percentages in one fixed form: a decimal comma on the workstation must
+// not read "12.5" as 125.
+TEST_F(ChargePricesTest, TheTableRateIsReadInItsFixedFormUnderADecimalComma)
+{
+    const RegionalSettings before = regional();
+    RegionalSettings r = before;
+    r.decimalSeparator = u',';
+    r.thousandsSeparator = u'.';
+    setRegional(r);
+    const Currency excl = ChargePriceExcl(money("112.5"), u"12.5"_s);
+    setRegional(before);
+    EXPECT_EQ(excl, money("100"));
 }

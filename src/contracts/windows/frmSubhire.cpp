@@ -484,7 +484,10 @@ void frmSubhire::txtPriceList_Change()
         m_subhire->setBuyTaxCode(taxCode);
         LoadTaxCodes(true);
         if (taxCode >= 0 && taxCode < TaxTypeCount)
-            m_taxPercentage = TaxTypes()[static_cast<std::size_t>(taxCode)].TaxPercentage;
+            // Held as the workstation writes numbers, as the booking's own percentage is below.
+            m_taxPercentage = Variant(Currency::parseStored(TaxTypes()[static_cast<std::size_t>(taxCode)].TaxPercentage.trimmed())
+                                          .value_or(Currency()))
+                                  .toString();
         if (!booking->eof()) {
             txtDailySellingPriceIncl->setText(vbFormat(booking->value(u"PricePerItem"_s), u"0.00"_s));
             txtHourlySellingPriceIncl->setText(vbFormat(booking->value(u"PricePerHour"_s), u"0.00"_s));

@@ -209,8 +209,11 @@ bool frmDetailsRoom::SaveReservation()
         r.setDiscount(number(txtDiscountAmount->text()));
     }
     const std::int16_t code = Variant(cboTaxCode->currentText().left(2).trimmed()).toInt16();
-    r.setTaxPerc(code >= 0 && code < TaxTypeCount ? number(TaxTypes()[static_cast<std::size_t>(code)].TaxPercentage)
-                                                  : Currency());
+    // The tax table's percentage is in its one fixed form, not the workstation's number format.
+    r.setTaxPerc(code >= 0 && code < TaxTypeCount
+                     ? Currency::parseStored(TaxTypes()[static_cast<std::size_t>(code)].TaxPercentage.trimmed())
+                           .value_or(Currency())
+                     : Currency());
     r.setTaxCode(code);
     r.setNonStandardTax(chkTax->isChecked());
     r.setApplyServiceCharge(ServiceCharge() > Currency() && chkApplyServiceCharge->isChecked());
