@@ -237,8 +237,8 @@ TEST(Journeys, FirstDay)
     // scripted.
     QStringList said;
     const QStringList entries{
-        QStringLiteral("Edit|Item"), QStringLiteral("Edit|Customers"), QStringLiteral("Edit|Charges"),
-        QStringLiteral("Edit|Item Tariffs"), QStringLiteral("Edit|Item Category / Sub-Category"),
+        QStringLiteral("File|Backup Database"), QStringLiteral("Edit|Item"), QStringLiteral("Edit|Customers"),
+        QStringLiteral("Edit|Charges"), QStringLiteral("Edit|Item Tariffs"), QStringLiteral("Edit|Item Category / Sub-Category"),
         QStringLiteral("Edit|Areas"), QStringLiteral("Edit|Subhire Price Matrices"), QStringLiteral("Edit|Branches"),
         QStringLiteral("Modify|Renumber Item"), QStringLiteral("Modify|Update Item Tariff"),
         QStringLiteral("Modify|Bulk creating of Hire Items"), QStringLiteral("Process|Item Adjustment"),
