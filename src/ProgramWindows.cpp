@@ -46,12 +46,14 @@
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
 #include "contracts/clsInvUpdatePastel.h"
+#include "accounting/windows/frmIssueCreditNote.h"
 
 namespace qb {
 
 void InstallProgramWindows()
 {
     PackageInvUpdateFactory() = [] { return std::make_unique<clsInvUpdatePastel>(); };
+    chartWindows().IssueCreditNote = [](clsReservation& reservation) { ShowIssueCreditNote(reservation); };
     InstallDateCheckWindow();
     InstallCoreWindows();
     InstallAccountingWindows();
