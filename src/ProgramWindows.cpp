@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "accounting/windows/AccountingWindowsInstall.h"
+#include "accounting/windows/PackageImportWindows.h"
 #include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
@@ -88,6 +89,9 @@ void InstallProgramWindows()
     chartWindows().setupKestraTax = [] { ShowSetupKestraTax(); };
     chartWindows().setupPastelInterface = [] { ShowSetupPastelInterface(); };
     chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
+    chartWindows().customersFromPastel = [] { ShowCustomerFromPastel(); };
+    chartWindows().customersFromPastelCustom = [] { ShowCustomersFromPastelCustom(); };
+    chartWindows().suppliersFromPastel = [] { ShowSuppliersFromPastel(); };
     chartWindows().setupPrintLocation = [] {
         frmShiftPrintLocation window(MainWindow());
         showModal(window);
