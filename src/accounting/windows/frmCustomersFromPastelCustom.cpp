@@ -93,17 +93,19 @@ frmCustomersFromPastelCustom::frmCustomersFromPastelCustom(QWidget* parent) : Pa
 void frmCustomersFromPastelCustom::LoadCustomersFromPastel()
 {
     lvCustomers->ClearListItems();
-    lvCustomers->clear();
-    lvCustomers->setColumnCount(0);
     m_rows.clear();
-    const QStringList headers = PackageCustomerHeaders();
-    const float width = static_cast<float>(std::max(lvCustomers->width(), 600) * 15 - 60);
-    for (int c = 0; c < headers.size(); ++c) {
-        const float percent = c == pcDescription ? 20.0F : 10.0F;
-        lvCustomers->AddColumnHeader(headers.at(c), visibleColumn(c) ? width * percent / 100.0F : 0.0F);
+    // The columns are made once; a second load only replaces the rows.
+    if (lvCustomers->ColumnHeaderCount() == 0) {
+        const QStringList headers = PackageCustomerHeaders();
+        // The list's width in twips, at least the designed one while the window is not yet shown.
+        const float width = static_cast<float>(std::max(lvCustomers->width() * 15, 12900) - 60);
+        for (int c = 0; c < headers.size(); ++c) {
+            const float percent = c == pcDescription ? 20.0F : 10.0F;
+            lvCustomers->AddColumnHeader(headers.at(c), visibleColumn(c) ? width * percent / 100.0F : 0.0F);
+        }
+        for (int c = 0; c < headers.size(); ++c)
+            lvCustomers->setColumnHidden(c, !visibleColumn(c));
     }
-    for (int c = 0; c < headers.size(); ++c)
-        lvCustomers->setColumnHidden(c, !visibleColumn(c));
     // Filled hidden, so that thousands of rows are not painted one by one.
     lvCustomers->setVisible(false);
     CustomerImport import;
