@@ -194,6 +194,7 @@ TEST_F(PackageImportWindows, TheFilteredImportFindsATickedCustomerByItsCode)
     prompts().expectMsgBox(ui::TextMatch::contains(u"Loading process"_s)).answer(ui::vbYes);
     button(w, "btnPopulate")->click();
     ASSERT_EQ(w.List()->ListItemCount(), 3);
+    EXPECT_EQ(w.List()->columnCount(), 26);
     EXPECT_FALSE(w.List()->ListItems(1)->Checked());
 
     search->setText(u"betb"_s);
