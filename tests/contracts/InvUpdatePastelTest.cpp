@@ -539,7 +539,7 @@ protected:
 
 TEST_F(CommissionTest, TheJournalAloneWithoutABusinessCompany)
 {
-    ExecuteCompanySql(u"UPDATE Parameter SET CustInvDate = 2"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET CommissionInvDate = 2"_s);
     Parameters()->Refresh();
     clsInvUpdatePastel u;
     transfer(u);
