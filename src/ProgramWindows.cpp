@@ -2,6 +2,7 @@
 
 #include "accounting/windows/AccountingWindowsInstall.h"
 #include "accounting/windows/frmUpdateTaxCode.h"
+#include "accounting/windows/PackageImportWindows.h"
 #include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
@@ -47,12 +48,14 @@
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
 #include "contracts/clsInvUpdatePastel.h"
+#include "accounting/windows/frmIssueCreditNote.h"
 
 namespace qb {
 
 void InstallProgramWindows()
 {
     PackageInvUpdateFactory() = [] { return std::make_unique<clsInvUpdatePastel>(); };
+    chartWindows().IssueCreditNote = [](clsReservation& reservation) { ShowIssueCreditNote(reservation); };
     InstallDateCheckWindow();
     InstallCoreWindows();
     InstallAccountingWindows();
@@ -91,6 +94,9 @@ void InstallProgramWindows()
     chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
     chartWindows().setupEvolution = [] { ShowSetupEvolution(); };
     chartWindows().setupXero = [] { ShowSetupXero(); };
+    chartWindows().customersFromPastel = [] { ShowCustomerFromPastel(); };
+    chartWindows().customersFromPastelCustom = [] { ShowCustomersFromPastelCustom(); };
+    chartWindows().suppliersFromPastel = [] { ShowSuppliersFromPastel(); };
     chartWindows().setupPrintLocation = [] {
         frmShiftPrintLocation window(MainWindow());
         showModal(window);

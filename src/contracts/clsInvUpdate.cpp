@@ -450,12 +450,13 @@ std::int32_t saveContractInvoice(clsGroupReservation& g, const QString& number, 
     return document.Id();
 }
 
-// A contract's credit note: with the package's money document (type 15, lines negated, the
-// account lowered first) and statuses by the balance before the credit, or for the own ledger the
-// history rows alone and every status "A". The number, its rows, the account, the statuses and
+// A contract's credit note: its money document (type 15, lines negated, the account lowered
+// first), which the shift posting needs, and its history rows; the statuses by the balance before
+// the credit (the package's posting) or all "A" (the own ledger). The number, its rows, the
+// account, the statuses and
 // the series are one write transaction; a failure rolls all back, puts the contract's and its
 // bookings' fields back and is raised. A contract that totals nothing is only touched.
-QString creditContract(clsGroupReservation& g, bool withDocument)
+QString creditContract(clsGroupReservation& g, bool statusByBalance)
 {
     const std::shared_ptr<clsParameters>& p = Parameters();
     if (!p)
@@ -479,7 +480,7 @@ QString creditContract(clsGroupReservation& g, bool withDocument)
         number = freeNumber(*p, Series::CreditNote);
         const Currency incl = g.GetInvoiceInclTotal();
         const Currency tax = incl - g.GetInvoiceExclTotal();
-        if (withDocument) {
+        {
             clsUser& user = signedInUser();
             clsTransaction document;
             document.setStatus(false);
@@ -514,7 +515,7 @@ QString creditContract(clsGroupReservation& g, bool withDocument)
                           SqlDate(DateTime::fromDate(clock::today())) + u", "_s + twoDecimals(-incl) + u", "_s +
                           SqlString(number) + u", 0, "_s + SqlNumber(g.Number()) + u", "_s + SqlString(g.ClientCode()) +
                           u", "_s + twoDecimals(-tax) + u", False)"_s);
-        const QString status = withDocument ? StatusByBalance(balance) : u"A"_s;
+        const QString status = statusByBalance ? StatusByBalance(balance) : u"A"_s;
         for (const collReservations::ReservationPtr& r : g.Reservations())
             r->setStatus(status);
         g.setLastModified(clock::now());
@@ -647,8 +648,9 @@ void clsInvUpdateKestra::UpdateReservation(clsReservation& r)
 
 void clsInvUpdateKestra::UnUpdateReservation(clsReservation& r)
 {
+    // The credit note's money document too: the shift posting works from it.
     std::int32_t unused = 0;
-    m_documentNumber = postBookingDocument(r, true, m_errorDescription, unused);
+    m_documentNumber = postBookingDocument(r, true, m_errorDescription, unused, true);
 }
 
 void clsInvUpdateKestra::UnUpdateGroup(clsGroupReservation& g)

@@ -67,8 +67,10 @@ public:
     void UpdateGroup(clsGroupReservation& group, const QString& shiftNumber) override;
     void UpdateReservation(clsReservation& reservation) override;
     void UnUpdateReservation(clsReservation& reservation) override;
-    // The credit note's History line and CreditNoteHistory row with negative amounts, and every
-    // status "A"; the contract and its lines keep their invoice numbers. One write transaction.
+    // The credit note's money document (the account lowered by it), its History line and
+    // CreditNoteHistory row with negative amounts, and every status "A"; the contract and its
+    // lines keep their invoice numbers. One write transaction; a failure is told in
+    // ErrorDescription.
     void UnUpdateGroup(clsGroupReservation& group) override;
     void UpdateSubhire(clsSubhire& subhire) override;
     void TransferCommission(clsReservation&, clsSubhire&) override { m_errorDescription.clear(); }

@@ -234,7 +234,7 @@ namespace {
 
 DateTime commissionDate(const clsReservation& r)
 {
-    const std::int32_t method = Parameters() ? Parameters()->CustInvDate() : 0;
+    const std::int32_t method = Parameters() ? Parameters()->CommissionInvoiceDate() : 0;
     if (method == 0)
         return DateTime::fromDate(clock::today());
     return method == 1 ? r.ArrivalDate() : r.DepartureDate();

@@ -244,6 +244,11 @@ std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo()
     return make<LedgerParametersEvo, UnavailableLedgerParameters>(factory().ledgerParametersEvo);
 }
 
+std::unique_ptr<LedgerParameters> NewLedgerParameters()
+{
+    return makeOrMissing<LedgerParameters>(factory().ledgerParameters, u"LedgerParameters"_s);
+}
+
 std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker()
 {
     return make<XeroCacheChecker, UnavailableCacheChecker>(factory().xeroCacheChecker);

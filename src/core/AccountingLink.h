@@ -135,6 +135,18 @@ private:
     std::vector<clsEvoPeriod> m_periods;
 };
 
+// The Pastel Partner company's general-ledger parameters: the periods of its financial year.
+class LedgerParameters {
+public:
+    virtual ~LedgerParameters() = default;
+    virtual std::int16_t SetDataPath(const QString& pstrDataPath) = 0;
+    virtual void Load() = 0;
+    // Periods 1 to NumberOfPeriods; error 9 outside 1 to 13.
+    virtual QDate PeriodDateStart(std::int16_t index) const = 0;
+    virtual QDate PeriodDateEnd(std::int16_t index) const = 0;
+    virtual std::int16_t NumberOfPeriods() const = 0;
+};
+
 // The Xero cache component's checker: given the cache settings, can a connection be made, and
 // does the cache database exist.
 class XeroCacheChecker {
@@ -530,6 +542,7 @@ struct Factory {
     std::function<std::unique_ptr<PastelEvolutionConnector>()> evolutionConnector;
     std::function<std::unique_ptr<clsPastelEvoInfo>()> evolutionInfo;
     std::function<std::unique_ptr<LedgerParametersEvo>()> ledgerParametersEvo;
+    std::function<std::unique_ptr<LedgerParameters>()> ledgerParameters;
     std::function<std::unique_ptr<XeroCacheChecker>()> xeroCacheChecker;
     std::function<std::unique_ptr<XeroOrganisationCache>()> xeroOrganisationCache;
     std::function<std::unique_ptr<XeroInventoryLookup>()> xeroInventoryLookup;
@@ -550,6 +563,8 @@ void setFactory(Factory factory);
 std::unique_ptr<PastelEvolutionConnector> NewPastelEvolutionConnector();
 std::unique_ptr<clsPastelEvoInfo> NewPastelEvoInfo();
 std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo();
+// Fails with the component-missing error when the link is not installed.
+std::unique_ptr<LedgerParameters> NewLedgerParameters();
 std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker();
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache();
 std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup();

@@ -16,6 +16,7 @@
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
 #include "ledgerlink/pastel/GUIDGenerator.h"
 #include "ledgerlink/pastel/InventoryGroup.h"
+#include "ledgerlink/pastel/LedgerParameters.h"
 #include "ledgerlink/pastel/journals/InventoryJournal.h"
 #include "ledgerlink/pastel/journals/Journal.h"
 #include "ledgerlink/pastel/journals/OpenItem.h"
@@ -63,6 +64,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::PastelEvolutionConnector, PastelEvolutionConnector>();
     add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
+    add<ledgerlink::LedgerParameters, LedgerParameters>();
     add<ledgerlink::Company, Company>();
     add<ledgerlink::Customer, Customer>();
     add<ledgerlink::Inventory, Inventory>();

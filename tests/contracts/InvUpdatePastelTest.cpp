@@ -326,14 +326,14 @@ TEST_F(ContractCreditTest, AZeroContractIsOnlyTouchedAndAFailureUndoesAll)
     EXPECT_EQ(g->Status(), u"R"_s);
     EXPECT_EQ(g->Reservations().Item(1)->Status(), u"R"_s);
 
-    // The own ledger credits the same contract with the rows alone, every status "A".
+    // The own ledger credits the same contract with its document too, every status "A".
     ExecuteCompanySql(u"CREATE TABLE CreditNoteHistory ([Date] DATETIME, Amount CURRENCY, DocumentNum TEXT(50), "_s
                       u"ResNum LONG, GroupNumber LONG, ClientCode TEXT(50), TaxTotal CURRENCY, CNUpdate BIT)"_s);
     clsInvUpdateKestra own;
     own.UnUpdateGroup(*g);
     EXPECT_EQ(own.ErrorDescription(), QString());
     EXPECT_EQ(own.DocumentNumber(), u"CN000003"_s);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 15"_s), 1);
     EXPECT_DOUBLE_EQ(number(u"SELECT Amount FROM CreditNoteHistory WHERE GroupNumber = 123"_s), -230.0);
     EXPECT_EQ(text(u"SELECT Status FROM Groups WHERE [Number] = 123"_s), u"A"_s);
     EXPECT_EQ(text(u"SELECT Status FROM Bookings WHERE BookingNumber = 1231"_s), u"A"_s);
@@ -539,7 +539,7 @@ protected:
 
 TEST_F(CommissionTest, TheJournalAloneWithoutABusinessCompany)
 {
-    ExecuteCompanySql(u"UPDATE Parameter SET CustInvDate = 2"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET CommissionInvDate = 2"_s);
     Parameters()->Refresh();
     clsInvUpdatePastel u;
     transfer(u);

@@ -88,10 +88,11 @@ frmIssueCreditNote::frmIssueCreditNote(QWidget* parent) : QDialog(parent)
     shpCreditNoteAmountBG = named(new QFrame(frameCreditNoteAmount), "shpCreditNoteAmountBG");
     shpCreditNoteAmountBG->setGeometry(4, 4, frameCreditNoteAmount->width() - 8, FrameHeight - 8);
     shpCreditNoteAmountBG->setAutoFillBackground(true);
-    lblAmountH = named(new QLabel(u"Amount (Incl)"_s, frameCreditNoteAmount), "lblAmountH");
-    lblAmountH->setGeometry(10, 11, HeadingWidth - 10, RowHeight - 4);
-    txtAmount = named(new TextBox(frameCreditNoteAmount), "txtAmount");
-    txtAmount->setGeometry(HeadingWidth + 8 - Margin + Margin, 9, 120, RowHeight);
+    // The label and the box sit on the shape, which gives them the status colour around them.
+    lblAmountH = named(new QLabel(u"Amount (Incl)"_s, shpCreditNoteAmountBG), "lblAmountH");
+    lblAmountH->setGeometry(6, 7, HeadingWidth - 10, RowHeight - 4);
+    txtAmount = named(new TextBox(shpCreditNoteAmountBG), "txtAmount");
+    txtAmount->setGeometry(HeadingWidth + 4, 5, 120, RowHeight);
     txtAmount->setAlignment(Qt::AlignRight);
     txtAmount->setText(u"0.00"_s);
     frameCreditNoteAmount->hide();
@@ -124,7 +125,10 @@ void frmIssueCreditNote::Form_Load()
     face.setColor(QPalette::Window, palette().color(QPalette::Button));
     frameCreditNoteAmount->setPalette(face);
     QPalette fill = shpCreditNoteAmountBG->palette();
-    fill.setColor(QPalette::Window, vbColourToQColor(StatusColour(u"O"_s)));
+    const QColor onNotice = vbColourToQColor(StatusColour(u"O"_s));
+    fill.setColor(QPalette::Window, onNotice);
+    // The caption stays readable on whatever colour the status table gives.
+    fill.setColor(QPalette::WindowText, onNotice.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
     shpCreditNoteAmountBG->setPalette(fill);
 }
 

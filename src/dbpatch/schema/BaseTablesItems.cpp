@@ -201,10 +201,10 @@ void appendItemDetailTables(std::vector<Table>& out)
             {.name = u"Qty"_s, .jetType = Integer},
             {.name = u"IsRecurring"_s, .jetType = Bit, .since = u"6.404"_s},
         },
-        // An item's costs are read by item (its window, its contract lines), and the
-        // synchronisation looks one cost up by item and charge on both sides: without the index
-        // every look-up scans the table.
-        .indexes = {{.name = u"ByItemRate"_s, .columns = {u"ItemCode"_s, u"RateCode"_s}}},
+        // An item's costs are read by item (its window, its contract lines, the synchronisation on
+        // both sides): without the index every look-up scans the table. By item alone, so that an
+        // item's costs still come in the order they were added.
+        .indexes = {{.name = u"ByItem"_s, .columns = {u"ItemCode"_s}}},
     });
 
     out.push_back({

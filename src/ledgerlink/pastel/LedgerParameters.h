@@ -3,6 +3,7 @@
 // of the financial year and the cashbooks. Four layouts, chosen by the company version stored when
 // the folder is set and by the Past1215 flag read at every load. Read only.
 
+#include "core/AccountingLink.h"
 #include "ledgerlink/pastel/records/RecordAlignment.h"
 
 #include <QDate>
@@ -13,16 +14,16 @@
 
 namespace qb::ledgerlink::lib {
 
-class LedgerParameters {
+class LedgerParameters : public ledgerlink::LedgerParameters {
 public:
     LedgerParameters();
-    void Load();
+    void Load() override;
     // Stores the folder and its version; always 0.
-    std::int16_t SetDataPath(const QString& pstrDataPath);
+    std::int16_t SetDataPath(const QString& pstrDataPath) override;
     // Periods 1 to 13, cashbooks 1 to 30; error 9 outside.
-    QDate PeriodDateStart(std::int16_t index) const;
-    QDate PeriodDateEnd(std::int16_t index) const;
-    std::int16_t NumberOfPeriods() const;
+    QDate PeriodDateStart(std::int16_t index) const override;
+    QDate PeriodDateEnd(std::int16_t index) const override;
+    std::int16_t NumberOfPeriods() const override;
     std::int16_t CurrentPeriod() const;
     std::int16_t CashbookFirstEntryType(std::int16_t index) const;
     // The seven characters, untrimmed.
