@@ -1,8 +1,8 @@
 #include "ProgramWindows.h"
 
 #include "accounting/windows/AccountingWindowsInstall.h"
-#include "accounting/windows/frmUpdateTaxCode.h"
 #include "accounting/windows/PackageImportWindows.h"
+#include "accounting/windows/frmUpdateTaxCode.h"
 #include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
