@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,24 @@ PackageImportDialog::PackageImportDialog(QWidget* parent) : QDialog(parent)
     btnClose = codedialog::button(this, "btnClose", u"Close"_s);
     btnClose->setAutoDefault(false);
     connect(btnClose, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void PackageImportDialog::layOutStartAndClear(QPushButton* start, QPushButton* clear)
+{
+    for (QPushButton* b : {start, clear})
+        b->setAutoDefault(false);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lblUpdate);
+    column->addSpacing(12);
+    column->addWidget(prgSupervisorGeneral);
+    column->addWidget(lblProgress);
+    column->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(start);
+    buttons->addWidget(clear);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    column->addLayout(buttons);
 }
 
 void PackageImportDialog::StepProgress(std::int32_t count)

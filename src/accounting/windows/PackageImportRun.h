@@ -29,6 +29,9 @@ protected:
     bool runStep(const QString& question, const QString& progress, const QString& done,
                  const std::vector<QPushButton*>& off, const std::function<void()>& work);
     void closeEvent(QCloseEvent* event) override;
+    // The heading, the bar and its label in a column, the buttons and Close below: the layout of
+    // the windows that only start and clear.
+    void layOutStartAndClear(QPushButton* start, QPushButton* clear);
 
     QLabel* lblUpdate = nullptr;
     QLabel* lblProgress = nullptr;

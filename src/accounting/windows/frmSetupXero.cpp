@@ -326,12 +326,7 @@ void frmSetupXero::cmdAccept_Click()
     try {
         if (const auto refusal = AcceptXeroSetup(m_state.values, m_state)) {
             ui::prompts().msgBox(refusal->message, ui::vbOKOnly | ui::vbExclamation, u"Quellbay"_s);
-            if (auto* box = findChild<QWidget*>(refusal->box)) {
-                for (int tab = 0; tab < tabMain->count(); ++tab)
-                    if (tabMain->widget(tab)->isAncestorOf(box) && tabMain->isTabEnabled(tab))
-                        tabMain->setCurrentIndex(tab);
-                box->setFocus();
-            }
+            ShowRefusedBox(*tabMain, findChild<QWidget*>(refusal->box));
             return;
         }
     } catch (const std::exception& e) {

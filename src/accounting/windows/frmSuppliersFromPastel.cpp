@@ -7,11 +7,8 @@
 #include "core/windows/CodeDialogWidgets.h"
 #include "statements/CopySuppliersFromPastel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -25,21 +22,7 @@ frmSuppliersFromPastel::frmSuppliersFromPastel(QWidget* parent) : PackageImportD
                                             : u"Import Suppliers From Pastel"_s);
     btnStart = codedialog::button(this, "btnStart", u"Start"_s);
     btnClear = codedialog::button(this, "btnClear", u"Clear"_s);
-    for (QPushButton* b : {btnStart, btnClear})
-        b->setAutoDefault(false);
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(lblUpdate);
-    column->addSpacing(12);
-    column->addWidget(prgSupervisorGeneral);
-    column->addWidget(lblProgress);
-    column->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnStart);
-    buttons->addWidget(btnClear);
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
-    column->addLayout(buttons);
+    layOutStartAndClear(btnStart, btnClear);
 
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStart_Click(); });
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClear_Click(); });

@@ -2,6 +2,7 @@
 
 #include "accounting/EvolutionSetupAccept.h"
 #include "accounting/windows/AccountingWindowsInstall.h"
+#include "accounting/windows/frmSetupEvolution/SetupLookups.h"
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "core/windows/CodeDialogWidgets.h"
@@ -26,12 +27,7 @@ void frmSetupEvolution::cmdAccept_Click()
             // The POS check may have filled the warehouse boxes.
             showWarehouseRows();
             ui::prompts().msgBox(refusal->message, ui::vbOKOnly | ui::vbExclamation, u"Quellbay"_s);
-            if (auto* box = findChild<QWidget*>(refusal->box)) {
-                for (int tab = 0; tab < tabMain->count(); ++tab)
-                    if (tabMain->widget(tab)->isAncestorOf(box) && tabMain->isTabEnabled(tab))
-                        tabMain->setCurrentIndex(tab);
-                box->setFocus();
-            }
+            ShowRefusedBox(*tabMain, findChild<QWidget*>(refusal->box));
             return;
         }
     } catch (const std::exception& e) {

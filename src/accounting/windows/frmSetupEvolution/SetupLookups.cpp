@@ -6,6 +6,8 @@
 #include "core/windows/frmCustomersKestra.h"
 #include "core/windows/frmMDIMain.h"
 
+#include <QTabWidget>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -69,6 +71,16 @@ QIcon SearchPicture()
 {
     const frmMDIMain* main = MainWindow();
     return main ? main->ImageListCommon.value(u"Search"_s) : Picture(u"Search"_s);
+}
+
+void ShowRefusedBox(QTabWidget& tabs, QWidget* box)
+{
+    if (!box)
+        return;
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        if (tabs.widget(tab)->isAncestorOf(box) && tabs.isTabEnabled(tab))
+            tabs.setCurrentIndex(tab);
+    box->setFocus();
 }
 
 } // namespace qb

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class QTabWidget;
 class QWidget;
 
 namespace qb {
@@ -30,5 +31,7 @@ QString PickChargeFromList();
 QString PickCustomer(QWidget* owner, const QString& current);
 // The main window's "Search" picture.
 QIcon SearchPicture();
+// A refused Accept's box: its tab brought forward when enabled, and the focus given to it.
+void ShowRefusedBox(QTabWidget& tabs, QWidget* box);
 
 } // namespace qb
