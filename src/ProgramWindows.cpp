@@ -2,10 +2,12 @@
 
 #include "accounting/windows/AccountingWindowsInstall.h"
 #include "accounting/windows/PackageImportWindows.h"
+#include "accounting/windows/frmIssueCreditNote.h"
 #include "accounting/windows/frmUpdateTaxCode.h"
 #include "bookings/windows/BookingDetailWindows.h"
 #include "bookings/windows/frmGridItem/ChartWindows.h"
 #include "bookings/windows/frmGridItem/frmGridItem.h"
+#include "contracts/clsInvUpdatePastel.h"
 #include "contracts/windows/ChartContractWindows.h"
 #include "contracts/windows/SubhireWindowsInstall.h"
 #include "contracts/windows/frmDetailsProperty/PropertyWindowInstall.h"
@@ -47,8 +49,6 @@
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
 // The contract booking window of business type 2048.
 #include "contracts/windows/frmDetailsContract/ContractBookingWindowInstall.h"
-#include "contracts/clsInvUpdatePastel.h"
-#include "accounting/windows/frmIssueCreditNote.h"
 
 namespace qb {
 
