@@ -225,55 +225,44 @@ std::optional<Currency> TaxCodeReplacement::chargePrice(const QString& code) con
 
 void TaxCodeReplacement::UpdateBookingCostsTaxCode(bool fixedTermOnly)
 {
-    loadCharges();
     const QString bookings = u"SELECT BookingNumber FROM Bookings WHERE "_s + OpenStatuses +
                              (fixedTermOnly ? u" AND FixedTerm = True"_s : QString());
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Id, ReservationNum, RateCode, Qty FROM ReservationAdditionalCosts WHERE Type = 0 AND "_s +
-            carriesCode(u"TaxCode"_s, m_current) + u" AND ReservationNum IN ("_s + bookings + u") ORDER BY Id"_s,
-        db::CursorType::Static, db::LockType::ReadOnly);
-    const double rate = m_newPercentage.toDouble();
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString charge = NzTyped(rs->value(u"RateCode"_s), u"STRING"_s).toString();
-        const std::optional<Currency> price = chargePrice(charge);
-        if (!price) {
-            m_unpriced.push_back({u"Booking "_s + rs->value(u"ReservationNum"_s).toString(), charge});
-            continue;
-        }
-        const Currency inclusive = RoundToCents(money(*rs, u"Qty"_s) * *price);
-        const Currency exclusive = RoundToCents(Currency::fromDouble(inclusive.toDouble() * 100.0 / (rate + 100.0)));
-        ExecuteCompanySql(u"UPDATE ReservationAdditionalCosts SET InclCharge = ?, TaxCode = ?, TaxPerc = ?, "
-                          "ExclCharge = ? WHERE Id = ?"_s,
-                          {Variant(inclusive), Variant(m_new), Variant(m_newPercentage), Variant(exclusive),
-                           rs->value(u"Id"_s)});
-    }
-    rs->close();
+    repriceCosts({u"ReservationAdditionalCosts"_s, u"ReservationNum"_s, u"RateCode"_s, u"InclCharge"_s, u"Booking "_s},
+                 bookings);
 }
 
 void TaxCodeReplacement::UpdateContractsCosts() { UpdateContractCostsTaxCode(); }
 
 void TaxCodeReplacement::UpdateContractCostsTaxCode()
 {
+    repriceCosts({u"GroupAdditionalCosts"_s, u"GroupNum"_s, u"Rate"_s, u"Amount"_s, u"Contract "_s},
+                 u"SELECT Number FROM Groups WHERE "_s + OpenStatuses);
+}
+
+// The cost lines of the current code whose owner the selection names, priced again from their
+// charge at the new code; a line whose charge is gone keeps its price and is listed.
+void TaxCodeReplacement::repriceCosts(const CostTable& table, const QString& owners)
+{
     loadCharges();
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Id, GroupNum, Rate, Qty FROM GroupAdditionalCosts WHERE Type = 0 AND "_s +
-            carriesCode(u"TaxCode"_s, m_current) + u" AND GroupNum IN (SELECT Number FROM Groups WHERE "_s +
-            OpenStatuses + u") ORDER BY Id"_s,
+        u"SELECT Id, "_s + table.owner + u", "_s + table.charge + u", Qty FROM "_s + table.name +
+            u" WHERE Type = 0 AND "_s + carriesCode(u"TaxCode"_s, m_current) + u" AND "_s + table.owner + u" IN ("_s +
+            owners + u") ORDER BY Id"_s,
         db::CursorType::Static, db::LockType::ReadOnly);
     const double rate = m_newPercentage.toDouble();
+    const QString update = u"UPDATE "_s + table.name + u" SET "_s + table.amount +
+                           u" = ?, TaxCode = ?, TaxPerc = ?, ExclCharge = ? WHERE Id = ?"_s;
     for (; !rs->eof(); rs->moveNext()) {
-        const QString charge = NzTyped(rs->value(u"Rate"_s), u"STRING"_s).toString();
+        const QString charge = NzTyped(rs->value(table.charge), u"STRING"_s).toString();
         const std::optional<Currency> price = chargePrice(charge);
         if (!price) {
-            m_unpriced.push_back({u"Contract "_s + rs->value(u"GroupNum"_s).toString(), charge});
+            m_unpriced.push_back({table.ownerWord + rs->value(table.owner).toString(), charge});
             continue;
         }
         const Currency amount = RoundToCents(money(*rs, u"Qty"_s) * *price);
         const Currency exclusive = RoundToCents(Currency::fromDouble(amount.toDouble() * 100.0 / (rate + 100.0)));
-        ExecuteCompanySql(u"UPDATE GroupAdditionalCosts SET Amount = ?, TaxCode = ?, TaxPerc = ?, ExclCharge = ? "
-                          "WHERE Id = ?"_s,
-                          {Variant(amount), Variant(m_new), Variant(m_newPercentage), Variant(exclusive),
-                           rs->value(u"Id"_s)});
+        ExecuteCompanySql(update, {Variant(amount), Variant(m_new), Variant(m_newPercentage), Variant(exclusive),
+                                   rs->value(u"Id"_s)});
     }
     rs->close();
 }

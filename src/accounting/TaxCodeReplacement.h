@@ -86,6 +86,12 @@ private:
     // when asked), or of the open contracts, read in one pass and priced again.
     void UpdateBookingCostsTaxCode(bool fixedTermOnly);
     void UpdateContractCostsTaxCode();
+    // A cost table of bookings or contracts: its owner column, charge column, amount column, and
+    // the word that names an owner in the list of unpriced lines.
+    struct CostTable {
+        QString name, owner, charge, amount, ownerWord;
+    };
+    void repriceCosts(const CostTable& table, const QString& owners);
     void loadCharges();
     std::optional<Currency> chargePrice(const QString& code) const;
 
