@@ -184,6 +184,18 @@ void InstallPosWindows()
         window.GroupNumber = group.Number();
         showSale(window);
     };
+    // The contract's "Return Consumables": the pay-out window fixed on the contract's in-house group.
+    contractMoneyWindows().ReturnConsumables = [](frmGroups& contract) {
+        frmPOSPayouts window(&contract);
+        const clsGroupReservation& group = contract.CurrentGroup();
+        window.CustomerCode = group.ClientCode();
+        window.POSReturnFromContract = true;
+        window.BookingNum = group.BookingContainer();
+        window.GroupNumber = group.Number();
+        if (ReportedLoad([&window] { window.Form_Load(); }))
+            showModal(window);
+        window.Form_Unload();
+    };
 }
 
 } // namespace qb

@@ -6,6 +6,7 @@
 #include "controls/TextBox.h"
 #include "controls/frmInput.h"
 #include "controls/frmPOSDialogBox.h"
+#include "contracts/windows/frmGroups.h"
 #include "core/clsPastelParameter.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/windows/MainWindowTargets.h"
@@ -383,6 +384,32 @@ TEST_F(POSPayoutsWindowTest, ContractReturnFixesTheKindAndSavesNothing)
     w.btnAccept_Click();
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM TransactionHeader"_s), u"0"_s);
     EXPECT_TRUE(m_slips.isEmpty());
+}
+
+// The contract's "Return Consumables" opens the window on that contract, loaded afresh.
+TEST_F(POSPayoutsWindowTest, TheContractsReturnOpensTheWindowOnTheContract)
+{
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, Description, Status, DateStart, DateEnd, ClientCode, "
+                      u"ClientDescription, BookingContainer) VALUES (42, 'Vol 42', 'L', #1 December 2026#, "
+                      u"#31 December 2026#, 'ACC1', 'Acme', 900)"_s);
+    InstallPosWindows();
+    ASSERT_TRUE(static_cast<bool>(contractMoneyWindows().ReturnConsumables));
+    frmGroups contract;
+    contract.GroupNumber = 42;
+    contract.Form_Load();
+    int shown = 0;
+    modalHook<frmPOSPayouts>() = [&shown](frmPOSPayouts& window) {
+        ++shown;
+        EXPECT_TRUE(window.radInHouseGroup->isChecked());
+        EXPECT_FALSE(window.radCash->isEnabled());
+        EXPECT_EQ(window.txtGroupNumber->text(), u"42"_s);
+        EXPECT_EQ(window.txtGroupCustomerCode->text(), u"ACC1"_s);
+        EXPECT_EQ(window.txtInHouseResNum->text(), u"900"_s);
+    };
+    contractMoneyWindows().ReturnConsumables(contract);
+    EXPECT_EQ(shown, 1);
+    modalHook<frmPOSPayouts>() = nullptr;
+    contractMoneyWindows() = {};
 }
 
 TEST_F(POSPayoutsWindowTest, TheOpenerLoadsTheWindowAfresh)
