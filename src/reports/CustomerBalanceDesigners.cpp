@@ -62,11 +62,11 @@ private:
 
 } // namespace
 
-void RegisterCustomerBalanceDesigners()
+std::unique_ptr<ReportDesigner> MakeCustomerAgingDesigner() { return std::make_unique<CustomerAgingDesigner>(); }
+
+std::unique_ptr<ReportDesigner> MakeCustomerItemHistoryDesigner()
 {
-    auto& d = ReportDesigners();
-    d[u"crCustomerAging"_s] = [] { return std::make_unique<CustomerAgingDesigner>(); };
-    d[u"crCustItemHist"_s] = [] { return std::make_unique<CustomerItemHistoryDesigner>(); };
+    return std::make_unique<CustomerItemHistoryDesigner>();
 }
 
 } // namespace qb

@@ -172,7 +172,8 @@ void RegisterLandedReportDesigners()
     // The provisional customer statement.
     d[u"crCustProvisStatement"_s] = [] { return MakeCustProvisStatementDesigner(); };
     // Customer balances.
-    RegisterCustomerBalanceDesigners();
+    d[u"crCustomerAging"_s] = [] { return MakeCustomerAgingDesigner(); };
+    d[u"crCustItemHist"_s] = [] { return MakeCustomerItemHistoryDesigner(); };
 
     // The landlord statement.
     d[u"DRSupplierStatement"_s] = [] { return MakeSupplierStatementDesigner(); };

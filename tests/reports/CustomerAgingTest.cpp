@@ -7,6 +7,7 @@
 #include "customers/OwnCustomers.h"
 #include "customers/collCustomers.h"
 #include "platform/system/Regional.h"
+#include "reports/ReportDesigners.h"
 #include "support/ScriptedPromptsFixture.h"
 
 #include <map>
@@ -334,6 +335,18 @@ TEST_F(CustomerAgingTest, ItemHistoryListsTheLiveBookingsPerCustomerInCollection
     EXPECT_FALSE(report.DisplayReport());
     for (const QString& name : crCustItemHist::FieldNames())
         EXPECT_NO_THROW(report.object(name + u"1"_s)) << name.toStdString();
+}
+
+// The report selection makes both designers by name, each with its layout.
+TEST(CustomerBalanceDesigners, TheReportSelectionMakesThemByName)
+{
+    ReportDesigners().clear();
+    RegisterLandedReportDesigners();
+    for (const QString& name : {u"crCustomerAging"_s, u"crCustItemHist"_s}) {
+        const std::unique_ptr<ReportDesigner> designer = MakeReportDesigner(name);
+        ASSERT_TRUE(designer) << name.toStdString();
+        EXPECT_NE(designer->Report(), nullptr) << name.toStdString();
+    }
 }
 
 } // namespace
