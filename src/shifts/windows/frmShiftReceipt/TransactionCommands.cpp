@@ -170,9 +170,9 @@ void ShiftTransactionCommands::BuildControls()
     connect(voidLine, &QAction::triggered, this, [this] { VoidSelectedLine(); });
     connect(m_window.FgHeader(), &ctlFlexGrid::MouseDown, this,
             [this](int b, int, float, float y) { FgHeader_MouseUp(b, y); });
-    connect(m_window.FgHeader(), &ctlFlexGrid::ItemClick, this, [this] { HighlightTransactionRow(); });
+    connect(m_window.FgHeader(), &ctlFlexGrid::ItemClick, this, [this] { FgHeader_SelChange(); });
     connect(m_grid, &ctlFlexGrid::MouseDown, this, [this](int b, int, float, float y) { FgTransDetails_MouseUp(b, y); });
-    connect(m_grid, &ctlFlexGrid::ItemClick, this, [this] { ColourDetailLines(); });
+    connect(m_grid, &ctlFlexGrid::ItemClick, this, [this] { FgTransDetails_SelChange(); });
 }
 
 QString ShiftTransactionCommands::SelectedTransactionCell(int column) const
@@ -207,6 +207,10 @@ void ShiftTransactionCommands::HighlightTransactionRow()
     g.setRow(current);
     g.setCol(0);
 }
+
+void ShiftTransactionCommands::FgHeader_SelChange() { HighlightTransactionRow(); }
+
+void ShiftTransactionCommands::FgTransDetails_SelChange() { ColourDetailLines(); }
 
 void ShiftTransactionCommands::FgHeader_MouseUp(int button, float y)
 {

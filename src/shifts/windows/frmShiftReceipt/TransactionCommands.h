@@ -34,6 +34,8 @@ public:
 
     void FgHeader_MouseUp(int button, float y);
     void FgTransDetails_MouseUp(int button, float y);
+    void FgHeader_SelChange();
+    void FgTransDetails_SelChange();
     void OpenTransactionDetails();
     void btnTransDetClose_Click();
     void btnReprint_Click();
