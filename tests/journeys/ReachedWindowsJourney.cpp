@@ -1,12 +1,15 @@
 // A till window that the contract window only now opens: on a returned hire contract, not yet
 // invoiced, the cashier presses "Return Consumables" on the payment tab and gets the pay-out window fixed on the
 // contract's in-house group, its kind locked, the contract, its customer and its deposit container
-// filled in, and the shop items to choose from.
+// filled in, and the shop items to choose from. Before that the documents setup turns on the
+// price-matrix discount, and the contract's Summary then shows the statement with the discount
+// columns.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
+#include "journeys/ViewerPage.h"
 
 #include "core/clsPastelParameter.h"
 #include "core/clsParameters.h"
@@ -27,12 +30,24 @@ TEST(Journeys, ReturnConsumablesOpensThePayoutWindowOnTheContract)
 
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("documents setup"), [&](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Documents")});
+    });
+    j.when(QStringLiteral("frmSetupDocuments"), QStringLiteral("matrix discount"), [&](QWidget& w) {
+        j.click(j.find(w, QStringLiteral("chkDisplayMXDiscount")));
+        j.screenshot(w, QStringLiteral("matrix discount ticked"));
+        j.click(w, QStringLiteral("Accept"));
+    });
     j.inMain(QStringLiteral("shift and contract"), [&](QWidget& w) {
+        EXPECT_TRUE(companyValue(QStringLiteral("SELECT DisplayMXDiscount FROM Parameter")).toBool());
         openAnnasShift();
         seedOnRentContract();
         // Consumables come back once the hire is returned, before the contract is invoiced.
         ExecuteCompanySql(QStringLiteral("UPDATE Groups SET Status = 'A' WHERE [Number] = 1"));
         ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET Status = 'A' WHERE GroupNumber = 1"));
+        // The trailer's matrix price of 100.00 a day less 12.5 %.
+        ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET PricePerItemMX = 100, DiscountPercMX = 12.5, "
+                                         "PricePerItem = 87.5 WHERE BookingNumber = 1"));
         ExecuteCompanySql(QStringLiteral("INSERT INTO Rates (Code, Description, AllowTax, TaxCode, Rate, Item, "
                                          "PayoutItem, Blocked, POSItem, ShopItem, BarItem) VALUES ('GLOVES', "
                                          "'Work gloves', True, 1, 23, False, False, False, True, True, True)"));
@@ -80,6 +95,14 @@ TEST(Journeys, ReturnConsumablesOpensThePayoutWindowOnTheContract)
         j.screenshot(w, QStringLiteral("back on the contract"));
         if (j.find(w, QStringLiteral("btnCancel")).isVisible())
             j.click(w, QStringLiteral("Cancel"));
+        j.click(w, QStringLiteral("Summary"));
+    });
+    j.when(QStringLiteral("frmCRViewer"), QStringLiteral("summary with the discount"), [&](QWidget& w) {
+        expectShown(w, {"Proforma Invoice", "List Price", "Disc %", "100.00", "12.50", "87.50", "700.00"});
+        j.screenshot(w, QStringLiteral("summary with the discount"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("contract closed"), [&](QWidget& w) {
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
