@@ -18,6 +18,7 @@
 #include "documents/windows/frmSetupEmail.h"
 #include "pos/PosCreditNote.h"
 #include "pos/SaleSlip.h"
+#include "statements/windows/frmCustomerStatement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +34,7 @@ void DocumentsWindowsInstall()
 {
     chartWindows().setupDocuments = [] { ShowSetupDocuments(ProgramMainWindow()); };
     chartWindows().setupEmail = [] { ShowSetupEmail(ProgramMainWindow()); };
+    frmCustomerStatement::EmailSetupOpener() = &OpenStatementEmailSetup;
     // The shop sale's A4 tax invoice and the A4 credit note of the credit note and payout windows;
     // the statement and bulk document runs make the documents themselves.
     POSConsolidatedInvoicePrinter() = [](const POSConsolidatedInvoiceParameters& p, const QString& printer,
