@@ -162,6 +162,14 @@ TEST_F(EmailSenderTest, AServerThatRefusesTheAccountFailsEveryRowWithItsReason)
         EXPECT_TRUE(rows[i].FailureMessage.contains(u"535"_s)) << i << rows[i].FailureMessage.toStdString();
     EXPECT_TRUE(opened.isEmpty());
 
+    // A server that cannot upgrade to TLS gets no message in the clear.
+    EmailServerSettings tls = server(sink.port());
+    tls.Security = SmtpSecurity::StartTls;
+    JobEmailSender upgraded(tls, 1, drafts);
+    const std::vector<EmailJobRow> refused = send(upgraded, false, false);
+    EXPECT_TRUE(sink.messages().isEmpty());
+    EXPECT_FALSE(refused[0].FailureMessage.isEmpty());
+
     // Nobody listening.
     JobEmailSender nowhere(server(1), 1, drafts);
     const std::vector<EmailJobRow> none = send(nowhere, false, false);
