@@ -138,7 +138,8 @@ TEST(Journeys, CreditNotePrintedOnA4)
                 .toString();
         EXPECT_FALSE(number.isEmpty());
         const QString text = pdfText(pdf);
-        if (!text.isEmpty()) {
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            EXPECT_FALSE(text.isEmpty());
             for (const QString& expected : {QStringLiteral("CREDIT NOTE"), number, QStringLiteral("Kaya Builders"),
                                             QStringLiteral("Delivery"), QStringLiteral("115.00")})
                 EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
@@ -213,6 +214,13 @@ TEST(Journeys, StatementEmailedAndReceived)
         ASSERT_EQ(files.size(), 1);
         EXPECT_TRUE(files[0].toObject()[QStringLiteral("name")].toString().startsWith(QStringLiteral("KAYA01_")));
         EXPECT_GT(files[0].toObject()[QStringLiteral("size")].toInt(), 1000);
+        // The statement as the customer opens it.
+        const QString received = pdfText(m[QStringLiteral("saved")].toArray()[0].toString());
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            EXPECT_FALSE(received.isEmpty());
+            for (const char* expected : {"KAYA01 - Kaya Builders", "INV000001", "1,000.00", "Amount Due"})
+                EXPECT_TRUE(received.contains(QString::fromLatin1(expected))) << expected << "\n" << received.toStdString();
+        }
         ASSERT_FALSE(report->isEmpty());
         QFile file(*report);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -43,7 +43,16 @@ class Sink:
         return '250 OK'
     async def handle_DATA(self, server, session, envelope):
         Sink.count += 1
-        d = describe(envelope.original_content or envelope.content)
+        raw = envelope.original_content or envelope.content
+        d = describe(raw)
+        # Each attached file kept as received, for the test to read back.
+        saved = []
+        for i, part in enumerate(email.message_from_bytes(raw, policy=email.policy.default).iter_attachments()):
+            name = os.path.join(out, '%04d-%d.bin' % (Sink.count, i))
+            with open(name, 'wb') as f:
+                f.write(part.get_content() if isinstance(part.get_content(), bytes) else part.get_content().encode())
+            saved.append(name)
+        d['saved'] = saved
         d['mail_from'] = envelope.mail_from
         d['rcpt_tos'] = envelope.rcpt_tos
         d['signed_in'] = bool(session.authenticated)
