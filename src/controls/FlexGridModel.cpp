@@ -61,6 +61,8 @@ QFont FlexGridModel::cellFont(std::int32_t row, std::int32_t col) const
         font.setPointSizeF(c.fontSize);
     if (c.bold)
         font.setBold(*c.bold);
+    if (c.italic)
+        font.setItalic(*c.italic);
     return font;
 }
 

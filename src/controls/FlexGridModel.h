@@ -19,6 +19,7 @@ struct FlexCell {
     std::optional<std::int32_t> back;
     std::optional<std::int32_t> fore;
     std::optional<bool> bold;
+    std::optional<bool> italic;
     QString fontName;
     float fontSize = 0;
     QPixmap picture;

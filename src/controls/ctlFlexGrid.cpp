@@ -428,6 +428,19 @@ void ctlFlexGrid::setCellFontBold(bool bold)
     m_model->cellChanged(m_row, m_col);
 }
 
+bool ctlFlexGrid::CellFontItalic() const
+{
+    checkCell(m_row, m_col);
+    return m_model->cellFont(m_row, m_col).italic();
+}
+
+void ctlFlexGrid::setCellFontItalic(bool italic)
+{
+    checkCell(m_row, m_col);
+    m_model->cell(m_row, m_col).italic = italic;
+    m_model->cellChanged(m_row, m_col);
+}
+
 QString ctlFlexGrid::CellFontName() const
 {
     checkCell(m_row, m_col);

@@ -78,6 +78,8 @@ public:
     void setCellEnabled(bool enabled);
     bool CellFontBold() const;
     void setCellFontBold(bool bold);
+    bool CellFontItalic() const;
+    void setCellFontItalic(bool italic);
     QString CellFontName() const;
     void setCellFontName(const QString& name);
     float CellFontSize() const;

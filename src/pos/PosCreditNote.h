@@ -44,6 +44,9 @@ inline constexpr auto CreditNoteQuestion = u"Would you like to proceed with the 
 inline constexpr auto CreditNoteCreatedMessage = u"POS Credit Note Created.";
 inline constexpr auto CreditedMeanwhileMessage =
     u"Another Credit Note was saved against this Invoice since it was selected. Select the Invoice again.";
+// The document is saved but no A4 credit-note layout is installed to print it on.
+inline constexpr auto CreditNoteNotPrintedMessage =
+    u"The credit note is saved, but it could not be printed: no credit note layout is installed.";
 
 // The shift checks, then the date; nothing is asked once one refuses.
 AcceptCheck CheckCreditNoteAccept(const AcceptCheckInput& input);

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +30,17 @@ QString EmailExportBase(const QString& exportPath)
 
 QString CreateExportFolder(const QString& base, const QString& kind, const QDate& today)
 {
-    const QString folder = base + u"Document Exports/"_s + kind + u"/"_s +
-                           DateToText(DateTime::fromDate(today), false) + u"/EmailTemp/"_s;
-    if (!QDir().mkpath(folder))
-        throw Error(75, u"Path/File access error: "_s + folder, u"CreateExportFolder"_s);
-    return folder;
+    const QString day = base + u"Document Exports/"_s + kind + u"/"_s + DateToText(DateTime::fromDate(today), false) + u"/"_s;
+    if (!QDir().mkpath(day))
+        throw Error(75, u"Path/File access error: "_s + day, u"CreateExportFolder"_s);
+    // A folder of this run's own, made under a name no other run has: two workstations exporting
+    // to one path on one day would otherwise share one folder and one job file, and each remove
+    // it under the other.
+    QTemporaryDir run(day + u"EmailTemp-XXXXXX"_s);
+    if (!run.isValid())
+        throw Error(75, u"Path/File access error: "_s + day + u"EmailTemp"_s, u"CreateExportFolder"_s);
+    run.setAutoRemove(false);
+    return run.path() + u"/"_s;
 }
 
 QString TimeOfDayText(const QTime& time) { return time.toString(u"HHmmss"_s); }

@@ -31,15 +31,16 @@ struct StatementEmailSettings {
 // The folder the export folders lie below: the export path when it is set and exists, else the
 // program folder; with its closing separator.
 QString EmailExportBase(const QString& exportPath);
-// base + "Document Exports/" + kind + "/" + the date as "5 March 2026" + "/EmailTemp/", each level
-// made when missing; raises 75 when one cannot be made.
+// base + "Document Exports/" + kind + "/" + the date as "5 March 2026" + "/", each level made when
+// missing, and in it a new folder "EmailTemp-" + six random characters of this run alone, returned
+// with its closing separator; raises 75 when one cannot be made.
 QString CreateExportFolder(const QString& base, const QString& kind, const QDate& today);
 // hhnnss
 QString TimeOfDayText(const QTime& time);
 // The customer code without "/" (and NUL), "_", hhnnss, ".pdf".
 QString StatementPdfName(const QString& customerCode, const QTime& time);
 
-// Removes the run's EmailTemp folder with everything in it on every way out of the run.
+// Removes the run's own folder with everything in it on every way out of the run.
 class ExportFolderRemoval {
 public:
     ExportFolderRemoval() = default;

@@ -116,6 +116,28 @@ TEST(FlexGrid, ANewGridHasOneColumnAndOnlyItsHeaderRow)
     EXPECT_EQ(grid.cboCell()->objectName(), QStringLiteral("cboCell"));
 }
 
+TEST(FlexGrid, CellFontFlagsAreKeptPerCellAndPainted)
+{
+    ctlFlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(2);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setCellFontItalic(true);
+    grid.setCellFontBold(true);
+    EXPECT_TRUE(grid.CellFontItalic());
+    EXPECT_TRUE(grid.CellFontBold());
+    // The view shows the fixed row as its header, so grid row 1 is its first row.
+    const QFont painted = grid.flexGrid()->model()->index(0, 1).data(Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(painted.italic());
+    EXPECT_TRUE(painted.bold());
+    grid.setCol(0);
+    EXPECT_FALSE(grid.CellFontItalic()); // the neighbour keeps the grid's font
+    grid.setCol(1);
+    grid.setCellFontItalic(false);
+    EXPECT_FALSE(grid.flexGrid()->model()->index(0, 1).data(Qt::FontRole).value<QFont>().italic());
+}
+
 TEST(FlexGrid, PaintsAgainOnceTheWindowThatHeldItsPaintingLetsGo)
 {
     ctlFlexGrid grid;

@@ -1,4 +1,5 @@
 #include "documents/clsEmailGlobalSettings.h"
+#include "documents/EmailServerSettings.h"
 
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
@@ -102,6 +103,39 @@ TEST_F(EmailGlobalSettingsTest, QuotationRecordWritesEveryRow)
                                          u"EmailTempExportPath = '/d''arcy/'"_s,
                                          db::CursorType::Static, db::LockType::ReadOnly);
     EXPECT_EQ(rs->recordCount(), 2);
+}
+
+
+TEST_F(EmailGlobalSettingsTest, TheMailServerIsKeptWithTheStatementRowAndItsPasswordProtected)
+{
+    EmailServerSettings fresh;
+    fresh.Load();   // the columns start empty
+    EXPECT_EQ(fresh.Host, QString());
+    EXPECT_EQ(fresh.Port, 587);
+    EXPECT_EQ(fresh.Security, SmtpSecurity::StartTls);
+
+    EmailServerSettings s;
+    s.Host = u"mail.o'brien.test"_s;
+    s.Port = 465;
+    s.Security = SmtpSecurity::Tls;
+    s.User = u"statements@o'brien.test"_s;
+    s.Password = u"it's secret"_s;
+    s.Save();
+    EXPECT_EQ(rowsWith(u"SmtpPassword LIKE '%secret%'"_s), 0);
+    EXPECT_EQ(rowsWith(u"SmtpHost = 'mail.o''brien.test'"_s), 1);
+    EmailServerSettings back;
+    back.Load();
+    EXPECT_EQ(back.Host, s.Host);
+    EXPECT_EQ(back.Port, 465);
+    EXPECT_EQ(back.Security, SmtpSecurity::Tls);
+    EXPECT_EQ(back.Password, u"it's secret"_s);
+    EXPECT_EQ(back.From(), u"statements@o'brien.test"_s);   // no sender address: the account
+
+    // Values no window writes fall back to what goes with the security.
+    ExecuteCompanySql(u"UPDATE EmailGlobalSettings SET SmtpPort = 0, SmtpSecurity = 7"_s);
+    back.Load();
+    EXPECT_EQ(back.Security, SmtpSecurity::StartTls);
+    EXPECT_EQ(back.Port, 587);
 }
 
 } // namespace

@@ -154,6 +154,11 @@ protected:
     }
 
     static QString exportsFolder() { return AppFolder() + u"Document Exports/Customer Statements/"_s; }
+    // The run folders left in the day's folder.
+    static QStringList runFolders()
+    {
+        return QDir(exportsFolder() + u"15 March 2024"_s).entryList({u"EmailTemp*"_s}, QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 };
 
 TEST_F(CustomerStatementRunTest, SelectionTakesTheRangeOrTheOneCodeAndTheBillingInterval)
@@ -297,7 +302,10 @@ TEST_F(CustomerStatementRunTest, EmailRunWritesOneJobRowPerCustomerAndRemovesIts
 
     const SenderLog& s = senderLog();
     ASSERT_EQ(s.calls, 1);
-    EXPECT_EQ(s.jobPath, exportsFolder() + u"15 March 2024/EmailTemp/FileInfo100000.xml"_s);
+    const QString runFolder = QFileInfo(s.jobPath).path();
+    EXPECT_EQ(QFileInfo(runFolder).path(), exportsFolder() + u"15 March 2024"_s);
+    EXPECT_TRUE(QFileInfo(runFolder).fileName().startsWith(u"EmailTemp-"_s)) << runFolder.toStdString();
+    EXPECT_EQ(QFileInfo(s.jobPath).fileName(), u"FileInfo100000.xml"_s);
     EXPECT_TRUE(s.drafts);
     EXPECT_EQ(s.documentName, u"Customer Statement"_s);
     ASSERT_EQ(s.attachments.size(), 10u);
@@ -328,7 +336,8 @@ TEST_F(CustomerStatementRunTest, EmailRunWritesOneJobRowPerCustomerAndRemovesIts
     EXPECT_FALSE(d.ExportSuccess);
     EXPECT_EQ(d.FailureMessage, u"General Export Error"_s);
 
-    EXPECT_FALSE(QFileInfo::exists(exportsFolder() + u"15 March 2024/EmailTemp"_s));
+    EXPECT_FALSE(QFileInfo::exists(runFolder));
+    EXPECT_TRUE(runFolders().isEmpty());
     EXPECT_TRUE(QFileInfo(exportsFolder() + u"15 March 2024"_s).isDir());
 }
 
@@ -386,10 +395,12 @@ TEST_F(CustomerStatementRunTest, NoCustomersOrASenderThatCannotSendWriteNothing)
     EXPECT_TRUE(statementLog().generated.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(AppFolder() + u"Document Exports"_s));
 
-    // The built-in sender.
+    // The built-in sender, told to send directly with no mail server set up.
     EmailSenders() = nullptr;
-    test::prompts().expectMsgBox("The e-mail sender is not installed.");
+    ExecuteCompanySql(u"UPDATE EmailGlobalSettings SET SendOperation = 1"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains("No mail server is set up")).withTitle("Quellbay");
     RunStatementEmail(options(u"A"_s, u"zzz"_s), {});
+    EXPECT_FALSE(QFileInfo::exists(AppFolder() + u"Document Exports"_s));
 }
 
 TEST_F(CustomerStatementRunTest, AFailingRunLeavesNoStatementsBehind)
@@ -398,7 +409,52 @@ TEST_F(CustomerStatementRunTest, AFailingRunLeavesNoStatementsBehind)
     EXPECT_THROW(RunStatementEmail(options(u"A"_s, u"zzz"_s), {}), Error);
     EXPECT_EQ(statementLog().generated, (QStringList{u"A/1"_s, u"B'X"_s}));
     EXPECT_EQ(senderLog().calls, 0);
-    EXPECT_FALSE(QFileInfo::exists(exportsFolder() + u"15 March 2024/EmailTemp"_s));
+    EXPECT_TRUE(runFolders().isEmpty());
+}
+
+TEST_F(CustomerStatementRunTest, TwoRunsAtOnceEachKeepTheirOwnFolderAndJobFile)
+{
+    // While the first run's sender is still at work, a second workstation runs on the same export
+    // path in the same second: each sees only its own statements, and the second one's clearing
+    // up leaves the first one's files in place.
+    struct HookSender : EmailSender {
+        std::function<void(const QString&)> hook;
+        QString ErrorMessage() override { return {}; }
+        void SendEmails(QString& job, bool, bool, QString&, const std::map<std::int16_t, QString>&, bool) override
+        {
+            hook(job);
+        }
+    };
+    const auto files = [](const QString& job) { return QDir(QFileInfo(job).path()).entryList(QDir::Files, QDir::Name); };
+    QString firstJob, secondJob;
+    QStringList firstFiles, secondFiles, firstAfterSecond;
+    const auto sender = [](std::function<void(const QString&)> hook) {
+        return [hook] {
+            auto s = std::make_unique<HookSender>();
+            s->hook = hook;
+            return s;
+        };
+    };
+    EmailSenders() = sender([&](const QString& job) {
+        firstJob = job;
+        firstFiles = files(job);
+        EmailSenders() = sender([&](const QString& other) {
+            secondJob = other;
+            secondFiles = files(other);
+        });
+        test::prompts().expectMsgBox(ui::TextMatch::contains("Email messages are being sent"));
+        RunStatementEmail(options(u"D2"_s, u"D2"_s), {});
+        firstAfterSecond = files(job);
+    });
+    test::prompts().expectMsgBox(ui::TextMatch::contains("Email messages are being sent"));
+    RunStatementEmail(options(u"A"_s, u"C1"_s), {});
+
+    EXPECT_EQ(firstFiles,
+              (QStringList{u"A1_100000.pdf"_s, u"B'X_100000.pdf"_s, u"C1_100000.pdf"_s, u"FileInfo100000.xml"_s}));
+    EXPECT_EQ(secondFiles, (QStringList{u"D2_100000.pdf"_s, u"FileInfo100000.xml"_s}));
+    EXPECT_EQ(firstAfterSecond, firstFiles);
+    EXPECT_NE(QFileInfo(firstJob).path(), QFileInfo(secondJob).path());
+    EXPECT_TRUE(runFolders().isEmpty());
 }
 
 TEST_F(CustomerStatementRunTest, IncludedInvoicesGoBesideTheStatementsThatWereWritten)

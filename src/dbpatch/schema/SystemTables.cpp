@@ -133,6 +133,17 @@ void appendSystemTables(std::vector<Table>& out)
                 {.name = u"StatementPeriod"_s, .jetType = u"INT"_s},
                 {.name = u"FDInvoicePath"_s, .jetType = u"Text(255)"_s, .sqlServerType = u"VARCHAR(255)"_s},
                 {.name = u"AddDefaultSignature"_s, .jetType = u"BIT"_s},
+                // The mail server the statements are sent through; the password stored protected.
+                {.name = u"SmtpHost"_s, .jetType = u"Text(255)"_s, .sqlServerType = u"VARCHAR(255)"_s,
+                 .addedAfterLadder = true},
+                {.name = u"SmtpPort"_s, .jetType = u"INT"_s, .addedAfterLadder = true},
+                {.name = u"SmtpSecurity"_s, .jetType = u"INT"_s, .addedAfterLadder = true},
+                {.name = u"SmtpUser"_s, .jetType = u"Text(255)"_s, .sqlServerType = u"VARCHAR(255)"_s,
+                 .addedAfterLadder = true},
+                {.name = u"SmtpPassword"_s, .jetType = u"Text(255)"_s, .sqlServerType = u"VARCHAR(255)"_s,
+                 .addedAfterLadder = true},
+                {.name = u"SenderAddress"_s, .jetType = u"Text(255)"_s, .sqlServerType = u"VARCHAR(255)"_s,
+                 .addedAfterLadder = true},
             },
         }),
         .seedSql = {

@@ -9,13 +9,16 @@
 #include "documents/DRRoomPlain.h"
 #include "documents/DRVehicleCustom.h"
 #include "documents/clsInvoicePrint.h"
+#include "documents/crPOSConsolidatedCreditNote.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "documents/windows/WordDocumentChartAdapter.h"
 #include "documents/windows/frmCustomerBulkInvoicing.h"
 #include "documents/windows/frmReportViewer.h"
 #include "documents/windows/frmSetupDocuments.h"
 #include "documents/windows/frmSetupEmail.h"
+#include "pos/PosCreditNote.h"
 #include "pos/SaleSlip.h"
+#include "statements/windows/frmCustomerStatement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +34,9 @@ void DocumentsWindowsInstall()
 {
     chartWindows().setupDocuments = [] { ShowSetupDocuments(ProgramMainWindow()); };
     chartWindows().setupEmail = [] { ShowSetupEmail(ProgramMainWindow()); };
-    // The shop sale's A4 tax invoice. The POS credit note's seam is filled here once its window
-    // stands; the statement and bulk document runs make the documents themselves.
+    frmCustomerStatement::EmailSetupOpener() = &OpenStatementEmailSetup;
+    // The shop sale's A4 tax invoice and the A4 credit note of the credit note and payout windows;
+    // the statement and bulk document runs make the documents themselves.
     POSConsolidatedInvoicePrinter() = [](const POSConsolidatedInvoiceParameters& p, const QString& printer,
                                          std::int16_t copies) {
         crPOSConsolidatedInvoice invoice;
@@ -54,6 +58,21 @@ void DocumentsWindowsInstall()
         invoice.Remarks = p.Remarks;
         invoice.BranchID = p.BranchID;
         PrintPOSDocument(invoice, printer, copies);
+    };
+    POSConsolidatedCreditNotePrinter() = [](const POSConsolidatedCreditNoteParameters& p, const QString& printer) {
+        crPOSConsolidatedCreditNote note;
+        note.CustomerDescription = p.CustomerDescription;
+        note.InvoiceNumber = p.InvoiceNumber;
+        note.TrnId = p.TrnId;
+        note.Discount = p.Discount;
+        note.DiscountPerc = p.DiscountPerc;
+        note.ShiftNumber = p.ShiftNumber;
+        note.CustCode = p.CustCode;
+        note.OrderNum = p.OrderNum;
+        note.WONumber = p.WONumber;
+        note.Remarks = p.Remarks;
+        note.BranchID = p.BranchID;
+        PrintPOSDocument(note, printer, 1);
     };
 
     // The booking chart's documents of the booking under its bar menu, each in the modal preview.

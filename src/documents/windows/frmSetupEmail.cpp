@@ -10,6 +10,8 @@
 #include "core/windows/CodeDialogWidgets.h"
 #include "documents/windows/SetupWidgets.h"
 #include "platform/system/Globals.h"
+#include "statements/StatementEmailRun.h"
+#include "platform/ui/Prompts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,10 +19,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +113,42 @@ frmSetupEmail::frmSetupEmail(QWidget* parent) : EmailSettingsDialog(u"Quellbay"_
     columns->addLayout(left, 1);
     columns->addWidget(frameAttach, 1);
 
+    auto* serverPage = new QWidget(tabs);
+    serverPage->setObjectName(u"pageMailServer"_s);
+    tabs->addTab(serverPage, u"Mail Server"_s);
+    auto* frameServer = new QGroupBox(u"Outgoing Mail Server (Send Directly)"_s, serverPage);
+    frameServer->setObjectName(u"frameServer"_s);
+    txtSmtpHost = codedialog::textBox(frameServer, "txtSmtpHost", 255);
+    txtSmtpPort = codedialog::textBox(frameServer, "txtSmtpPort", 5);
+    cboSmtpSecurity = codedialog::dropDown(frameServer, "cboSmtpSecurity", {u"None"_s, u"STARTTLS"_s, u"SSL/TLS"_s});
+    txtSmtpUser = codedialog::textBox(frameServer, "txtSmtpUser", 255);
+    txtSmtpPassword = codedialog::textBox(frameServer, "txtSmtpPassword", 128);
+    txtSmtpPassword->setEchoMode(QLineEdit::Password);
+    txtSenderAddress = codedialog::textBox(frameServer, "txtSenderAddress", 255);
+    auto* server = new QGridLayout(frameServer);
+    const std::pair<const char*, QString> captions[] = {
+        {"lblSmtpHost", u"Server:"_s},       {"lblSmtpPort", u"Port:"_s},          {"lblSmtpSecurity", u"Security:"_s},
+        {"lblSmtpUser", u"User Name:"_s},    {"lblSmtpPassword", u"Password:"_s}, {"lblSenderAddress", u"Sender Address:"_s}};
+    QWidget* const boxes[] = {txtSmtpHost, txtSmtpPort, cboSmtpSecurity, txtSmtpUser, txtSmtpPassword, txtSenderAddress};
+    for (int row = 0; row < 6; ++row) {
+        server->addWidget(codedialog::label(frameServer, captions[row].first, captions[row].second), row, 0);
+        server->addWidget(boxes[row], row, 1);
+    }
+    server->addWidget(codedialog::label(frameServer, "lblServerNote",
+                                        u"(\"Save Only To Drafts\" needs no server: the messages are saved in the "
+                                        "\"Email Drafts\" folder of the settings folder)"_s),
+                      6, 0, 1, 2);
+    server->setColumnStretch(1, 1);
+    auto* serverColumn = new QVBoxLayout(serverPage);
+    serverColumn->addWidget(frameServer);
+    serverColumn->addStretch();
+    // A security picked for the first time brings the port that goes with it.
+    connect(cboSmtpSecurity, &QComboBox::activated, this, [this](int index) {
+        const QString port = txtSmtpPort->text().trimmed();
+        if (port.isEmpty() || port == u"25" || port == u"465" || port == u"587")
+            txtSmtpPort->setText(QString::number(EmailServerSettings::DefaultPort(static_cast<SmtpSecurity>(index))));
+    });
+
     QHBoxLayout* buttons = setupwidgets::acceptCancel(this, btnAccept, btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
@@ -144,6 +185,14 @@ void frmSetupEmail::Form_Load()
     if (ReportType != 2)
         chkGenerateReport->setChecked(s.GenerateReport);
     chkIncludeSignature->setChecked(s.AddDefaultSignature);
+    m_server = EmailServerSettings();
+    m_server.Load();
+    txtSmtpHost->setText(m_server.Host);
+    txtSmtpPort->setText(QString::number(m_server.Port));
+    cboSmtpSecurity->setCurrentIndex(static_cast<int>(m_server.Security));
+    txtSmtpUser->setText(m_server.User);
+    txtSmtpPassword->setText(m_server.Password);
+    txtSenderAddress->setText(m_server.SenderAddress);
     if (LockInclude) {
         for (QRadioButton* r : {radStatementOnly, radInvoiceOnly, radAllDocs})
             r->setEnabled(false);
@@ -155,7 +204,8 @@ void frmSetupEmail::btnAccept_Click()
 {
     clsEmailGlobalSettings& s = *m_settings;
     const bool statement = ReportType == 0;
-    if (!collectShared(s))
+    EmailServerSettings server = m_server;
+    if (!collectServer(server) || !collectShared(s))
         return;
     s.GenerateReport = statement && chkGenerateReport->isChecked();
     if (!statement)
@@ -175,8 +225,28 @@ void frmSetupEmail::btnAccept_Click()
     s.FDInvoicePath.clear();
     s.AddDefaultSignature = chkIncludeSignature->isChecked();
     s.SaveSettings();
+    server.Save();
+    m_server = server;
     if (confirmStart())
         EmailSettingsObject = m_settings;
+}
+
+bool frmSetupEmail::collectServer(EmailServerSettings& server)
+{
+    bool ok = false;
+    const int port = txtSmtpPort->text().trimmed().toInt(&ok);
+    if (!ok || port < 1 || port > 65535) {
+        ui::prompts().msgBox(u"The mail server's port must be a number from 1 to 65535."_s, ui::vbExclamation, m_title);
+        txtSmtpPort->setFocus();
+        return false;
+    }
+    server.Host = txtSmtpHost->text().trimmed();
+    server.Port = port;
+    server.Security = static_cast<SmtpSecurity>(std::max(0, cboSmtpSecurity->currentIndex()));
+    server.User = txtSmtpUser->text().trimmed();
+    server.Password = txtSmtpPassword->text();
+    server.SenderAddress = txtSenderAddress->text().trimmed();
+    return true;
 }
 
 void ShowSetupEmail(QWidget* parent)
@@ -186,6 +256,31 @@ void ShowSetupEmail(QWidget* parent)
     w.Form_Load();
     w.SaveSettingsOnly = true;
     showModal(w);
+}
+
+bool OpenStatementEmailSetup(QWidget* parent, bool statementOnly, StatementEmailSettings& settings)
+{
+    frmSetupEmail w(parent);
+    w.ReportType = 0;
+    w.LockInclude = true;
+    w.StatementOnly = statementOnly;
+    w.Form_Load();
+    w.SaveSettingsOnly = false;
+    showModal(w);
+    if (!w.SendMail || !w.EmailSettingsObject)
+        return false;
+    const clsEmailGlobalSettings& chosen = *w.EmailSettingsObject;
+    settings.Operation = chosen.Operation;
+    settings.GenerateReport = chosen.GenerateReport;
+    settings.AddDefaultSignature = chosen.AddDefaultSignature;
+    for (std::int16_t i = 0; i < EmailAttachmentCount; ++i)
+        settings.Attachments[static_cast<std::size_t>(i)] = chosen.Attachments(i);
+    clsEmailGlobalSettings stored;
+    stored.LoadSettings(0);
+    settings.Subject = stored.Subject;
+    settings.Message = stored.Message;
+    settings.EmailTempExportPath = stored.EmailTempExportPath;
+    return true;
 }
 
 } // namespace qb

@@ -566,8 +566,10 @@ void frmPOSCreditNote::PrintCreditNote()
         return;
     }
     const auto& print = POSConsolidatedCreditNotePrinter();
-    if (!print)
+    if (!print) {
+        message(QString::fromUtf16(CreditNoteNotPrintedMessage), ui::vbExclamation);
         return;
+    }
     POSConsolidatedCreditNoteParameters p;
     p.CustomerDescription = ClientDescription;
     p.InvoiceNumber = m_creditNoteNumber;

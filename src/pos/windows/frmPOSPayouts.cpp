@@ -907,9 +907,13 @@ void frmPOSPayouts::PrintPayout(const QString& number)
 
 void frmPOSPayouts::PrintPayoutCreditNote(const QString& number)
 {
-    if (const auto& print = POSConsolidatedCreditNotePrinter())
-        print(PayoutCreditNoteParameters(number, m_saved.Id, CurrentShiftNumber(), m_saved.CustCode),
-              cboReportPrinter->currentText());
+    const auto& print = POSConsolidatedCreditNotePrinter();
+    if (!print) {
+        ui::prompts().msgBox(QString::fromUtf16(CreditNoteNotPrintedMessage), ui::vbExclamation, Title);
+        return;
+    }
+    print(PayoutCreditNoteParameters(number, m_saved.Id, CurrentShiftNumber(), m_saved.CustCode),
+          cboReportPrinter->currentText());
 }
 
 void frmPOSPayouts::PrintPayoutSlip(const QString& number)

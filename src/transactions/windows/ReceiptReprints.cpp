@@ -54,28 +54,32 @@ std::int32_t number(const db::Recordset& rs, const QString& column) { return NzT
 QString format(Currency value, const QString& pattern) { return vbFormat(Variant(value), pattern); }
 
 // The payment method, first match wins: cash, card, cheque, bank transfer. The card and bank types
-// go to the second pair of labels the document names.
+// go to the second pair of labels the document names. A refund stores its amounts negative, so any
+// amount other than 0 names the method; a cash document (payment type 0) whose amounts are all 0
+// is still cash.
 void fillPaymentMethod(report::DataReport& r, const db::Recordset& h, bool cash, const char16_t* secondCaption,
                        const char16_t* second)
 {
     if (cash) {
         set(r, u"lblPaymentType", u"Cash"_s);
-    } else if (money(h, u"CreditCardAmount"_s) > Currency()) {
+    } else if (money(h, u"CreditCardAmount"_s) != Currency()) {
         set(r, u"lblPaymentType", u"Credit Card"_s);
         set(r, u"lblPaymentNumber1H", u"Credit Card Number :"_s);
         set(r, u"lblPaymentNumber1", text(h, u"CreditCardNumber"_s));
         set(r, secondCaption, u"Credit Card Type :"_s);
         set(r, second, text(h, u"CreditCardType"_s));
-    } else if (money(h, u"ChequeAmount"_s) > Currency()) {
+    } else if (money(h, u"ChequeAmount"_s) != Currency()) {
         set(r, u"lblPaymentType", u"Cheque"_s);
         set(r, u"lblPaymentNumber1H", u"Cheque Number :"_s);
         set(r, u"lblPaymentNumber1", text(h, u"ChequeNumber"_s));
-    } else if (money(h, u"BankTransferAmount"_s) > Currency()) {
+    } else if (money(h, u"BankTransferAmount"_s) != Currency()) {
         set(r, u"lblPaymentType", u"Bank Transfer"_s);
         set(r, u"lblPaymentNumber1H", u"Bank Account Number :"_s);
         set(r, u"lblPaymentNumber1", text(h, u"BankAccountNumber"_s));
         set(r, secondCaption, u"Bank Type :"_s);
         set(r, second, text(h, u"BankType"_s));
+    } else if (number(h, u"PaymentType"_s) == 0) {
+        set(r, u"lblPaymentType", u"Cash"_s);
     }
 }
 
@@ -289,7 +293,7 @@ void ReprintPaymentReceipt(std::int32_t transactionId, const QString& printerNam
     r.object(u"Line1"_s).top = 2966;
     r.Sections(u"Detail"_s).visible = false;
     hide(r, u"LineDetails");
-    fillPaymentMethod(r, *h, money(*h, u"CashAmount"_s) > Currency(), u"lblPaymentNumber2H", u"lblPaymentNumber2");
+    fillPaymentMethod(r, *h, money(*h, u"CashAmount"_s) != Currency(), u"lblPaymentNumber2H", u"lblPaymentNumber2");
 
     const std::int32_t booking = number(*h, u"BookingNum"_s), contract = number(*h, u"ContractNum"_s);
     if (booking != 0) {

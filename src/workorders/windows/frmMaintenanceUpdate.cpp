@@ -6,12 +6,18 @@
 #include "controls/TextBox.h"
 #include "controls/WindowSize.h"
 #include "core/clsCaptions.h"
+#include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/SqlText.h"
+#include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "workorders/WorkOrderDocuments.h"
 #include "workorders/clsUpdateSupplier.h"
+#include "workorders/clsWorkOrder.h"
+#include "workorders/windows/WorkOrderSupplierTexts.h"
 #include "workorders/windows/frmMaintenanceCapture.h"
 
 #include <QApplication>
@@ -271,6 +277,7 @@ frmMaintenanceUpdate::frmMaintenanceUpdate(QWidget* parent) : QDialog(parent)
             &frmMaintenanceUpdate::cboServiceQuality_Validate);
     connect(chkComeBack, &QCheckBox::clicked, this, &frmMaintenanceUpdate::chkComeBack_Click);
     connect(cmdSaveUpdate, &QPushButton::clicked, this, &frmMaintenanceUpdate::cmdSaveUpdate_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmMaintenanceUpdate::cmdPrint_Click);
     connect(cmdHeaderDelete, &QPushButton::clicked, this, &frmMaintenanceUpdate::cmdHeaderDelete_Click);
     connect(cmdLineDelete, &QPushButton::clicked, this, &frmMaintenanceUpdate::cmdLineDelete_Click);
     connect(cmdLineInsert, &QPushButton::clicked, this, &frmMaintenanceUpdate::cmdLineInsert_Click);
@@ -528,6 +535,28 @@ void frmMaintenanceUpdate::cboServiceQuality_Validate()
 {
     if (const std::optional<std::int16_t> value = ServiceQualityValue(cboServiceQuality->currentText()))
         m_serviceQuality = *value;
+}
+
+void frmMaintenanceUpdate::cmdPrint_Click()
+{
+    try {
+        const std::int32_t number = m_state.number();
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT * FROM WorkOrderHeader WHERE [Number] = "_s + SqlNumber(number),
+                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        if (rs->eof()) {
+            rs->close();
+            ui::prompts().msgBox(u"Works order "_s + QString::number(number) + u" no longer exists."_s, ui::vbExclamation,
+                                 Title);
+            return;
+        }
+        clsWorkOrder workOrder;
+        workOrder.GetWorkOrderHeader(*rs);
+        rs->close();
+        PrintWorkOrderA4(workOrder, SupplierTextsOf(workOrder), WorkstationPrinters()[0]);
+    } catch (const Error& e) {
+        reportError("cmdPrint_Click", e);
+    }
 }
 
 void frmMaintenanceUpdate::cmdSaveUpdate_Click()

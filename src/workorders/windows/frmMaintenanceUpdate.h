@@ -50,6 +50,8 @@ public:
     void txtRemark_Validate();
     void cboServiceQuality_Validate();
     void cmdSaveUpdate_Click();
+    // The chosen work order's A4 document on the workstation's report printer.
+    void cmdPrint_Click();
     void cmdHeaderDelete_Click();
     void cmdLineDelete_Click();
     void cmdLineInsert_Click();

@@ -5,6 +5,7 @@
 #include "documents/crPOSConsolidatedCreditNote.h"
 #include "documents/crPOSConsolidatedInvoice.h"
 #include "platform/report/Output.h"
+#include "pos/PosCreditNote.h"
 #include "pos/SaleSlip.h"
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,24 @@ TEST_F(POSDocumentPrinting, TheShopSaleSeamPrintsTheA4InvoiceWithTheSaleParamete
     POSConsolidatedInvoicePrinter() = nullptr;
     ASSERT_EQ(captions, QStringList{u"Consolidated Invoice"_s});
     for (const char* text : {"TAX INVOICE", "INV0012", "Counter customer", "9 Quay Street", "114.00"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
+}
+
+
+TEST_F(POSDocumentPrinting, TheCreditNoteSeamPrintsTheA4CreditNoteWithTheWindowsParameters)
+{
+    DocumentsWindowsInstall();
+    ASSERT_TRUE(POSConsolidatedCreditNotePrinter());
+    POSConsolidatedCreditNoteParameters p;
+    p.TrnId = 1;
+    p.InvoiceNumber = u"CRN0007"_s;
+    p.CustomerDescription = u"Cash refund"_s;
+    p.WONumber = 42;
+    POSConsolidatedCreditNotePrinter()(p, u"Screen Print"_s);
+    POSConsolidatedCreditNotePrinter() = nullptr;
+    POSConsolidatedInvoicePrinter() = nullptr;
+    ASSERT_EQ(captions.size(), 1);
+    for (const char* text : {"CREDIT NOTE", "CRN0007 / 42", "Credit Note / Work Order :", "Cash refund", "114.00"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
 }
 

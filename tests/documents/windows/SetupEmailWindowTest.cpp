@@ -1,16 +1,19 @@
 #include "documents/windows/frmSetupEmail.h"
 
 #include "bookings/ChartSettings.h"
+#include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "core/CompanyConnection.h"
 #include "core/SignedInObjects.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "core/modStartUp.h"
+#include "documents/EmailServerSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "statements/StatementEmailRun.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -159,6 +162,75 @@ TEST_F(SetupEmailWindowTest, AttachmentsAndCloseBox)
     w.reject();
     EXPECT_FALSE(w.SendMail);
     EXPECT_EQ(stored("Attachment4").toString(), QString());
+}
+
+
+TEST_F(SetupEmailWindowTest, TheMailServerPageKeepsTheServerWithTheStatementSettings)
+{
+    frmSetupEmail w;
+    w.Form_Load();
+    w.SaveSettingsOnly = true;
+    EXPECT_EQ(w.txtSmtpHost->text(), QString());
+    EXPECT_EQ(w.txtSmtpPort->text(), u"587"_s);
+    EXPECT_EQ(w.cboSmtpSecurity->currentText(), u"STARTTLS"_s);
+    EXPECT_EQ(w.txtSmtpPassword->echoMode(), QLineEdit::Password);
+
+    w.txtSmtpHost->setText(u" smtp.quellbay.test "_s);
+    w.txtSmtpPort->setText(u"25x"_s);
+    w.txtGlobSubject->setText(u"Not saved"_s);
+    test::prompts().expectMsgBox("The mail server's port must be a number from 1 to 65535.");
+    w.btnAccept_Click();
+    EXPECT_TRUE(stored("SmtpHost").isNull());   // nothing saved
+    EXPECT_EQ(stored("Subject").toString(), u"Monthly Statement"_s);
+
+    w.txtSmtpPort->setText(u"2525"_s);
+    w.cboSmtpSecurity->setCurrentIndex(2);
+    w.txtSmtpUser->setText(u"statements"_s);
+    w.txtSmtpPassword->setText(u"pa'ss word"_s);
+    w.txtSenderAddress->setText(u"accounts@quellbay.test"_s);
+    w.btnAccept_Click();
+    EXPECT_EQ(stored("SmtpHost").toString(), u"smtp.quellbay.test"_s);
+    EXPECT_EQ(stored("SmtpPort").toInt32(), 2525);
+    EXPECT_EQ(stored("SmtpSecurity").toInt32(), 2);
+    // The password is never stored as typed.
+    EXPECT_FALSE(stored("SmtpPassword").toString().contains(u"pa'ss"_s));
+
+    frmSetupEmail again;
+    again.Form_Load();
+    EXPECT_EQ(again.txtSmtpPassword->text(), u"pa'ss word"_s);
+    EXPECT_EQ(again.cboSmtpSecurity->currentText(), u"SSL/TLS"_s);
+    EmailServerSettings server;
+    server.Load();
+    EXPECT_EQ(server.From(), u"accounts@quellbay.test"_s);
+    EXPECT_EQ(server.User, u"statements"_s);
+}
+
+TEST_F(SetupEmailWindowTest, TheStatementWindowsEmailTakesTheSettingsTheUserStartedWith)
+{
+    ExecuteCompanySql(u"UPDATE EmailGlobalSettings SET Subject = 'March statement', Message = 'Dear customer'"_s);
+    bool shown = false;
+    modalHook<frmSetupEmail>() = [&](frmSetupEmail& w) {
+        shown = true;
+        EXPECT_TRUE(w.radAllDocs->isChecked());
+        EXPECT_FALSE(w.radAllDocs->isEnabled());
+        w.txtAttachment[2]->setText(u"/srv/terms.pdf"_s);
+        w.radSendDirectly->setChecked(true);
+        w.chkGenerateReport->setChecked(false);
+        test::prompts().expectMsgBox(StartQuestion).answer(ui::vbYes);
+        w.btnAccept_Click();
+    };
+    StatementEmailSettings settings;
+    EXPECT_TRUE(OpenStatementEmailSetup(nullptr, false, settings));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(settings.Operation, 1);
+    EXPECT_FALSE(settings.GenerateReport);
+    EXPECT_EQ(settings.Attachments[2], u"/srv/terms.pdf"_s);
+    EXPECT_EQ(settings.Subject, u"March statement"_s);
+    EXPECT_EQ(settings.Message, u"Dear customer"_s);
+
+    modalHook<frmSetupEmail>() = [](frmSetupEmail& w) { w.btnCancel_Click(); };
+    EXPECT_FALSE(OpenStatementEmailSetup(nullptr, true, settings));
+    modalHook<frmSetupEmail>() = nullptr;
 }
 
 } // namespace

@@ -310,6 +310,12 @@ TEST_F(POSPayoutsWindowTest, CashRefundSavedAndPrintedAsTheA4CreditNoteThenRepri
     EXPECT_EQ(m_a4[1].InvoiceNumber, u"AB000123"_s);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM TransactionHeader"_s), u"1"_s);
 
+    // Without a credit-note layout installed the reprint says why nothing comes out.
+    POSConsolidatedCreditNotePrinter() = nullptr;
+    test::prompts().expectMsgBox(QString::fromUtf16(CreditNoteNotPrintedMessage));
+    w.btnReprint_Click();
+    EXPECT_EQ(m_a4.size(), 2u);
+
     w.btnNew_Click();
     EXPECT_TRUE(w.framePanel->isEnabled());
     EXPECT_EQ(w.lvSelectedItems->ListItemCount(), 0);

@@ -177,7 +177,9 @@ TEST_F(CustomerStatementWindowTest, EmailAsksTheSetupFirstAndStopsWhenItIsNotCon
     EXPECT_TRUE(window.lblProcessing->isHidden());
     confirm = true;
     window.chkIncludeInvoice->setChecked(true);
-    test::prompts().expectMsgBox("The e-mail sender is not installed.");
+    // The built-in sender, set to send directly with no mail server, stops the run.
+    ExecuteCompanySql(u"UPDATE EmailGlobalSettings SET SendOperation = 1"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains("No mail server is set up"));
     window.btnEmail_Click();
     EXPECT_EQ(statementOnly, (std::vector<bool>{true, false}));
     EXPECT_EQ(window.lblProcessing->text(), u"Process Completed...."_s);

@@ -91,6 +91,26 @@ TEST_F(ReceiptReprintsTest, MissingOrLinelessSalesPrintNothing)
     EXPECT_TRUE(pages.isEmpty());
 }
 
+TEST_F(ReceiptReprintsTest, CashDocumentsAlwaysNameTheirPaymentType)
+{
+    // A sale given away at 0.00 is still a cash sale; a payout refunded to a card stores the card
+    // amount negative and is still paid by card.
+    struct Case {
+        int type;
+        double price;
+        bool card;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, 0, false, "Cash"}, Case{7, -50, true, "Credit Card"}, Case{7, -50, false, "Cash"}}) {
+        pages.clear();
+        const std::int32_t id = header(c.type, 0, c.price, 0, 0, c.card);
+        line(id, "A", c.price);
+        ReprintSaleDocument(id, u"POS"_s);
+        ASSERT_EQ(pages.size(), 1) << c.shown;
+        EXPECT_TRUE(pages[0].contains(u"Payment Type :|"_s + QString::fromLatin1(c.shown))) << pages[0].toStdString();
+    }
+}
+
 TEST_F(ReceiptReprintsTest, DepositPaymentsShowWhatWasDueBeforeEach)
 {
     ExecuteCompanySql(u"INSERT INTO ContractDeposits (ContractId, Amount) VALUES (40, 1000)"_s);

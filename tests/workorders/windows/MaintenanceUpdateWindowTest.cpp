@@ -10,9 +10,12 @@
 #include "core/clsCaptions.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/Workstation.h"
 #include "core/modStartUp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/Output.h"
+#include "platform/report/Report.h"
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -315,6 +318,36 @@ TEST_F(MaintenanceUpdateWindowTest, ATypedTotalIsSharedOverTheLinesAndTextIsRefu
     ASSERT_TRUE(done.txtCost_Leave());
     EXPECT_EQ(value(u"SELECT Cost FROM WorkOrderLines WHERE WorkOrderCode = 2"_s).toCurrency(), Currency::fromInt(7));
     EXPECT_EQ(done.txtCost->text(), u"7.00"_s);
+}
+
+TEST_F(MaintenanceUpdateWindowTest, PrintPutsTheChosenWorkOrdersA4DocumentOnTheReportPrinter)
+{
+    damage(1, 10, 1, true);
+    workOrder(4, "TRL1", u"PNNum = 'PN000004'"_s);
+    line(4, 1, 10);
+    QStringList captions;
+    QStringList shown;
+    report::setPreviewer([&](const report::PreviewRequest& r) {
+        captions << r.caption;
+        shown = r.report->layoutPages().texts();
+    });
+    WorkstationPrinters() = {QString(), QString(), QString(), u"Screen Print"_s};
+    frmMaintenanceUpdate w;
+    w.Active = false;
+    show(w, 4);
+    ASSERT_TRUE(w.cmdPrint->isEnabled());
+    w.cmdPrint_Click();
+    ASSERT_EQ(captions, QStringList{u"Screen Print"_s});
+    EXPECT_TRUE(shown.contains(u"WO4"_s)) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(u"Cape Trailer Repairs"_s)) << shown.join(u'|').toStdString();
+
+    // Deleted on another workstation meanwhile: said so, nothing printed.
+    ExecuteCompanySql(u"DELETE FROM WorkOrderHeader WHERE [Number] = 4"_s);
+    test::prompts().expectMsgBox("Works order 4 no longer exists.");
+    w.cmdPrint_Click();
+    EXPECT_EQ(captions.size(), 1);
+    report::setPreviewer({});
+    WorkstationPrinters() = {};
 }
 
 TEST_F(MaintenanceUpdateWindowTest, SaveWritesTheHeaderAndOffersEachUnbilledDamageForBilling)

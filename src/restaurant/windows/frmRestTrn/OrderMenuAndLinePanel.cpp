@@ -150,12 +150,12 @@ void frmRestTrn::SetPreparationRowColour(std::int16_t row, std::int32_t colour)
     }
 }
 
-// The grid keeps no italic per cell; no caller asks for it.
-void frmRestTrn::SetPreparationRowFont(std::int16_t row, bool /*italic*/, bool bold)
+void frmRestTrn::SetPreparationRowFont(std::int16_t row, bool italic, bool bold)
 {
     fgPreparations->setRow(row);
     for (std::int32_t c = 0; c < fgPreparations->Cols(); ++c) {
         fgPreparations->setCol(c);
+        fgPreparations->setCellFontItalic(italic);
         fgPreparations->setCellFontBold(bold);
     }
 }

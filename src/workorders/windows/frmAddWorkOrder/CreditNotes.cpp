@@ -13,7 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
-#include "statements/clsSupplierKestra.h"
+#include "workorders/windows/WorkOrderSupplierTexts.h"
 #include "workorders/WorkOrderCreditReset.h"
 #include "workorders/WorkOrderDocuments.h"
 #include "workorders/WorkOrderInvoiceSlips.h"
@@ -119,21 +119,7 @@ void frmAddWorkOrder::btnCreditNote_Click()
     LoadTransactions();
 }
 
-WorkOrderSupplierTexts frmAddWorkOrder::supplierTexts() const
-{
-    WorkOrderSupplierTexts texts;
-    if (m_workOrder->SupplierID().isEmpty())
-        return texts;
-    clsSupplierKestra supplier;
-    supplier.LoadFromId(m_workOrder->SupplierID());
-    texts.Description = supplier.Description();
-    texts.Telephone = supplier.Telephone();
-    texts.CellPhone = supplier.CellPhone();
-    texts.Fax = supplier.Fax();
-    for (std::size_t i = 0; i < texts.Address.size(); ++i)
-        texts.Address[i] = supplier.Address(static_cast<std::int16_t>(i));
-    return texts;
-}
+WorkOrderSupplierTexts frmAddWorkOrder::supplierTexts() const { return SupplierTextsOf(*m_workOrder); }
 
 bool frmAddWorkOrder::invoiceChosen()
 {
