@@ -4,6 +4,10 @@
 #include "core/AccountingWorkstation.h"
 #include "core/LoadLedgerlink.h"
 #include "core/modDatabase.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/RegistryStore.h"
+#include "ledgerlink/evolution/LibraryEvoCompany.h"
 #include "ledgerlink/pastel/DocumentFixture.h"
 #include "ledgerlink/pastel/journals/Journal.h"
 #include "platform/types/Error.h"
@@ -311,6 +315,57 @@ TEST_F(JournalHelperLibrary, TheLinesAndTheOpenItemReachTheCompanyFiles)
 
     EXPECT_EQ(c.rows(ledgerlink::lib::JournalBatchFile(c.folder, 5, 1).mid(c.folder.size() + 1)).size(), 2u);
     EXPECT_EQ(c.rows(u"accoi.dat"_s).size(), 1u);
+}
+
+// The helper's Evolution lines through the built library into a package company of our own.
+TEST(JournalHelperEvolution, TheJournalBatchPairReachesThePackage)
+{
+    ledgerlink::test::LibraryEvoCompany evo;
+    ASSERT_NO_FATAL_FAILURE(evo.load(u"EvoCommon"_s));
+    const auto connector = ledgerlink::CreateLedgerlinkObject<ledgerlink::PastelEvolutionConnector>();
+    ASSERT_NE(connector, nullptr);
+    connector->EvoCommonConnString = connector->CompanyConnString =
+        u"Server=%1; User Id=sa; Password=pw; "_s.arg(evo.folder.path());
+    connector->EvoCommonDBName = u"EvoCommon"_s;
+    connector->CompanyDBName = u"Rentals"_s;
+    ASSERT_EQ(connector->ConnectPastelEvolution(), QString());
+    const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"1"_s);
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoVer"_s, u"7.0.100"_s);
+    evo.company->execute(u"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (5, '2100', 'Deposits'), "
+                         "(6, '2200', 'Refunds due')"_s);
+    evo.company->execute(u"INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (2, 'Anna')"_s);
+    EvolutionInterface() = true;
+
+    clsJournalHelper j;
+    j.JournalType = 1;
+    j.JBDebitEntry = true;
+    j.GDC = u"G"_s;
+    j.TransactionDate = DateTime::fromDate(QDate(2026, 3, 2), QTime(16, 0));
+    j.Reference = u"ND000042"_s;
+    j.Description = u"Acme Hire (C1)"_s;
+    j.PastelUserId = 2;
+    j.AccountNo = u"2100"_s;
+    j.Amount = Currency::fromInt(30);
+    j.MakeJournalEntry(false);
+    j.AccountNo = u"2200"_s;
+    j.Amount = Currency::fromInt(-30);
+    j.MakeJournalEntry(false);
+    EXPECT_EQ(j.ErrorMessage(), QString());
+    j.AccountNo = u"9999"_s;
+    j.MakeJournalEntry(false);
+    EXPECT_NE(j.ErrorMessage(), QString());
+    EvolutionInterface() = false;
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"0"_s);
+
+    const db::RecordsetPtr rs = evo.company->openRecordset(
+        u"SELECT iAccountID, fDebit, fCredit FROM _btblJrBatchLines ORDER BY idBatchLines"_s);
+    std::vector<std::tuple<int, double, double>> lines;
+    for (; !rs->eof(); rs->moveNext())
+        lines.emplace_back(rs->value(u"iAccountID"_s).toInt32(), rs->value(u"fDebit"_s).toDouble(),
+                           rs->value(u"fCredit"_s).toDouble());
+    rs->close();
+    EXPECT_EQ(lines, (std::vector<std::tuple<int, double, double>>{{5, 30, 0}, {6, 0, 30}}));
 }
 
 } // namespace
