@@ -78,14 +78,18 @@ void pastelTaxTable(std::array<TaxType, TaxTypeCount>& table)
     resetSlotZero(table);
     const QString percentColumn = PastelFields()->TaxParamTaxPerc();
     const bool twoDigits = twoDigitDescriptions(PastelCompanyVersion());
+    // A company without its record reads as rates of 0 and types without a description.
+    const bool haveRates = !rates.Eof();
+    const bool haveTexts = !descriptions.Eof();
     for (int n = 1; n < TaxTypeCount; ++n) {
         TaxType& slot = table[static_cast<std::size_t>(n)];
         const QString two = QString::number(n).rightJustified(2, u'0');
-        const double stored = rates.GetFields(percentColumn + two).toDouble();
+        const double stored = haveRates ? rates.GetFields(percentColumn + two).toDouble() : 0.0;
         slot.TaxPercentage = QString::number(stored / 100.0, 'f', 2);
         slot.TaxCode = QString::number(n);
         const QString field = u"TaxDesc"_s + (twoDigits ? two : QString::number(n));
-        slot.TaxDescription = NzTyped(descriptions.GetFields(field), u"STRING"_s).toString().trimmed();
+        slot.TaxDescription =
+            haveTexts ? NzTyped(descriptions.GetFields(field), u"STRING"_s).toString().trimmed() : QString();
     }
     descriptions.CloseRS();
     rates.CloseRS();

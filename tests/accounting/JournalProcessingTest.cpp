@@ -91,6 +91,11 @@ TEST_F(JournalProcessing, FixedWidthTextsAreCutAndReadWithoutTheirBlanks)
     EXPECT_EQ(rs->value(u"DAccountReference"_s).toInt32(), 1);
     EXPECT_EQ(rs->value(u"Amount"_s).toCurrency(), Currency::fromInt(100));
     rs->close();
+    // The statement finds it by its date.
+    clsJournalProcessing statement;
+    statement.LoadFromRS(u"[Date] >= ? AND [Date] <= ? ORDER BY Id"_s,
+                         {Variant(DateTime::fromDate(QDate(2026, 3, 1))), Variant(DateTime::fromDate(QDate(2026, 3, 31)))});
+    EXPECT_EQ(statement.pCount(), 1);
 }
 
 TEST_F(JournalProcessing, LoadedRecordsHoldTheirWidthsInTheConditionsOrder)
