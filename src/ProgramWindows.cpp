@@ -92,6 +92,7 @@ void InstallProgramWindows()
     chartWindows().setupPastelInterface = [] { ShowSetupPastelInterface(); };
     chartWindows().updateTaxCode = [] { ShowUpdateTaxCode(); };
     chartWindows().setupMYOB = [] { ShowSetupMYOB(); };
+    chartWindows().processingJournals = [] { ShowProcessingJournals(chartWindows().reportWindows); };
     chartWindows().setupEvolution = [] { ShowSetupEvolution(); };
     chartWindows().setupXero = [] { ShowSetupXero(); };
     chartWindows().customersFromPastel = [] { ShowCustomerFromPastel(); };

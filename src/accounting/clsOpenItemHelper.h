@@ -2,6 +2,7 @@
 // One row of OpenItemHelper: a customer receipt, one of its allocations to an invoice, or what
 // the allocations leave of it, waiting to be matched in the package's open items.
 
+#include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -31,9 +32,10 @@ struct clsOpenItemHelper {
     std::int32_t THId = 0;
     QString CustCode;
     QString ShiftNumber;
-    DateTime TransDate;
+    // Today's date in a new row; only the calendar day is stored.
+    DateTime TransDate = todayDate();
     std::int32_t UserId = 0;
-    std::int16_t Original = 5;
+    std::int16_t Original = 0;
     QString MatchRef;
     std::int16_t EntryType = 0;
     QString Ref;
@@ -44,25 +46,43 @@ struct clsOpenItemHelper {
     bool Updated = false;
     bool CashupStatus = false;
 
-    // False when no row has the id; database errors reach the caller.
+    // False when no row has the id, the values then unchanged; database errors reach the caller.
     bool LoadFromId(std::int32_t id);
-    // Updates the row of OIId, or inserts one when OIId is 0 and takes the new row's id.
+    // The first row of the receipt's TransactionHeader id.
+    bool LoadFromTHId(std::int32_t thId);
+    // The recordset's current row, texts trimmed and nulls as empty, 0, False or today; the
+    // position is not moved.
+    void LoadFromRS(db::Recordset& rs);
+    // Updates the row of OIId (nothing when it has gone), or inserts one when OIId is 0 and takes
+    // the key that insert was given.
     void Save();
+
+private:
+    static DateTime todayDate();
 };
 
 class collOpenItemHelper {
 public:
     using Items = std::vector<std::shared_ptr<clsOpenItemHelper>>;
 
-    // The rows not yet processed of one PAction, by Ref and OIType; only those released by a
-    // cash-up unless `includeNotCashedUp`.
+    // No object: rows are added by the queries.
+    std::shared_ptr<clsOpenItemHelper> AddNew() { return nullptr; }
+    // Appends every row of the customer and receipt reference; the flag is not used.
+    void GetOpenItemByRef(const QString& custCode, const QString& ref, bool unused = false);
+    // Appends the rows not yet processed of one PAction, by Ref and OIType; only those released
+    // by a cash-up unless `includeNotCashedUp`. A second call adds to the first.
     void GetOpenItemByNotUpdated(std::int16_t pAction, bool includeNotCashedUp);
+    void Save(clsOpenItemHelper& item) { item.Save(); }
 
     Items::const_iterator begin() const { return m_items.begin(); }
     Items::const_iterator end() const { return m_items.end(); }
-    std::size_t Count() const { return m_items.size(); }
+    std::int16_t Count() const { return static_cast<std::int16_t>(m_items.size()); }
+    // The object at a position from 1; another position is the subscript error.
+    clsOpenItemHelper& Item(std::int32_t index) const;
 
 private:
+    void append(const QString& sql, const QList<Variant>& params);
+
     Items m_items;
 };
 

@@ -113,7 +113,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);
     // Open items.
-    add<OpenItem, OpenItem>();
+    add<ledgerlink::_OpenItem, OpenItem>();
     // The document import.
     add<ledgerlink::Invoice, Invoice>();
     // The document history and receipt readers.

@@ -18,19 +18,28 @@
 #include "ledgerlink/support/CompanyFolder.h"
 
 #include "core/LoadLedgerlink.h"
+#include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/Printing.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "ledgerlink/pastel/PastelCustomers.h"
+#include "ledgerlink/pastel/journals/Journal.h"
+#include "ledgerlink/pastel/records/RecordAlignment.h"
+#include "ledgerlink/pastel/records/clsBtrvAPI.h"
 #include "platform/system/Drives.h"
 #include "platform/system/Regional.h"
 #include "platform/system/RegistryStore.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -49,12 +58,12 @@ QDate yearStart()
     return QDate(today.year() - (today.month() < 3 ? 1 : 0), 3, 1);
 }
 
-// An account with its financial category: 80 and below the balance sheet, above it the income
-// statement.
+// An account with its financial category (80 and below the balance sheet, above it the income
+// statement) and no sub-accounts.
 std::vector<std::uint8_t> ledgerAccount(const char* number, const char* description, std::int16_t category)
 {
     RecordBytes r(LedgerLength, ' ');
-    r.text(0, number).text(7, description).int16(47, category);
+    r.text(0, number).text(7, description).int16(47, category).int16(49, 0);
     return r.bytes();
 }
 
@@ -65,6 +74,14 @@ std::vector<std::uint8_t> ledgerParameters()
     const char* receipts = "Receipts            ";
     std::copy(receipts, receipts + 20, record.begin() + 1444);
     return record;
+}
+
+// The texts of the company's tax types, the journal window's tax lists: type 1 "Standard".
+void addTaxTexts(const CompanyFolder& company)
+{
+    RecordBytes texts(2620, ' ');
+    texts.text(640, "Standard");
+    InsertRecords(company.file(QStringLiteral("acctdesc.dat")), 2620, {texts.bytes()});
 }
 
 // The package company: its year from 1 March, one package user, the customer under the code the
@@ -79,6 +96,7 @@ void makePackageCompany(const QString& folder, const QString& code)
     tax.int16(18, 1500);
     InsertRecords(company.file(QStringLiteral("accprmtx.dat")), 2757, {tax.bytes()});
     InsertRecords(company.file(QStringLiteral("accprmst.dat")), 1159, {RecordBytes(1159).bytes()});
+    addTaxTexts(company);
     RecordBytes user(717, ' ');
     user.byte(8, 1).text(9, "OFFICE    ");
     InsertRecords(company.file(QStringLiteral("accuser.dat")), 717, {user.bytes()});
@@ -118,6 +136,145 @@ void queueSignInAgain(Journey& j, const QString& what, bool openSetUp = true)
     j.when(QStringLiteral("frmGridItem"), what + QStringLiteral(": Pastel set-up"), [&j](QWidget& w) {
         j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Interfaces"), QStringLiteral("Pastel")});
     });
+}
+
+// Process > Journals: 100.00 from the sales account to the first day's customer under the
+// receipts entry type, picked from the package's list; the window clears for the next journal,
+// the journal statement lists it once with its two references, and the package user's batch of
+// that entry type holds its two lines.
+void queueManualJournal(Journey& j, const QString& folder, const std::shared_ptr<QString>& code)
+{
+    // The lines of the package user's batch of an entry type: kind, account, reference and amount.
+    const auto batchLines = [](const QString& companyFolder, std::int16_t entryType, std::int16_t user) {
+        namespace lib = ledgerlink::lib;
+        QStringList lines;
+        lib::clsBtrvAPI client;
+        client.OpenConnection(lib::JournalBatchFile(companyFolder, entryType, user), QString());
+        if (!client.Status())
+            return lines;
+        for (client.GetFirst(0); !client.Eof(); client.GetNext()) {
+            lib::RecordStructure s(lib::jb::Count);
+            lib::RecordAlignment::RowToStruct(client.Record(), lib::JournalBatchTable(Version), s);
+            const auto text = [&s](std::size_t f) {
+                const auto* v = std::get_if<QString>(&s.at(f));
+                return v ? v->trimmed() : QString();
+            };
+            const auto* amount = std::get_if<double>(&s.at(lib::jb::Money1));
+            lines << text(lib::jb::GDC) + u' ' + text(lib::jb::AccountNumber) + u' ' + text(lib::jb::Reference) +
+                         u' ' + QString::number(amount ? *amount : 0.0, 'f', 2);
+        }
+        client.CloseConnection();
+        return lines;
+    };
+    // Equipment hire offers no journals: the company is run as vehicle hire for them, and given
+    // back its own business at the end.
+    const auto runAs = [&j](std::int32_t business, const QString& what) {
+        j.when(QStringLiteral("frmGridItem"), what, [&j, business](QWidget& w) {
+            BusinessType() = business;
+            Captions() = std::make_unique<clsCaptions>();
+            j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+        });
+        queueSignInAgain(j, what, false);
+    };
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("package user"), [](QWidget&) {
+        // Anna posts as the package's user 1, read when she signs in again.
+        ExecuteCompanySql(QStringLiteral("UPDATE Users SET PasCustUserId = 1 WHERE UserName = 'anna'"));
+    });
+    runAs(business::VehicleHire, QStringLiteral("journals as vehicle hire"));
+    auto pages = std::make_shared<QStringList>();
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("journals opened"), [&j, pages](QWidget& w) {
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLocal8Bit(file.readAll());
+        });
+        j.menu(w, {QStringLiteral("Process"), QStringLiteral("Journals")});
+    });
+    j.when(QStringLiteral("frmProcessingJournals"), QStringLiteral("journal window"), [&j](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Processing Journals"));
+        auto& tax = static_cast<QComboBox&>(j.find(w, QStringLiteral("cboTaxType(1)")));
+        EXPECT_EQ(tax.count(), 2);
+        EXPECT_EQ(tax.itemText(1), QStringLiteral("1 - Standard (15.00%)"));
+        j.screenshot(w, QStringLiteral("journal window"));
+        j.click(j.find(w, QStringLiteral("btnEntryType")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("journal entry types"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("entry types"));
+        j.clickCell(w, QStringLiteral("Receipts"), true);
+    });
+    j.when(QStringLiteral("frmProcessingJournals"), QStringLiteral("debit account"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtEntryType"))), QStringLiteral("5 - Receipts"));
+        j.click(j.find(w, QStringLiteral("btnAccount(0)")));
+    });
+    j.when(QStringLiteral("frmSelectAgent"), QStringLiteral("ledger accounts"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("Sales"), true);
+    });
+    j.when(QStringLiteral("frmProcessingJournals"), QStringLiteral("credit account"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAccount(0)"))), QStringLiteral("8400/000 - Sales"));
+        j.choose(j.find(w, QStringLiteral("cboAccountType(1)")), QStringLiteral("C"));
+        j.click(j.find(w, QStringLiteral("btnAccount(1)")));
+    });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("journal customer"), [&j](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmProcessingJournals"), QStringLiteral("journal filled"), [&j, code](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAccount(1)"))), *code + QStringLiteral(" - Brink, Pieter"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Description :")), QStringLiteral("Deposit to the account"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Amount :")), QStringLiteral("100.00"));
+        j.choose(j.find(w, QStringLiteral("cboTaxType(1)")), QStringLiteral("1 - Standard (15.00%)"));
+        j.screenshot(w, QStringLiteral("journal filled"));
+        j.click(w, QStringLiteral("Update"));
+    });
+    j.when(QStringLiteral("frmProcessingJournals"), QStringLiteral("journal posted"), [&j, folder, code, batchLines](QWidget& w) {
+        // Cleared for the next journal; the entry type stays.
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtEntryType"))), QStringLiteral("5 - Receipts"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAccount(0)"))), QString());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAccount(1)"))), QString());
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboAccountType(1)"))), QStringLiteral("G"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAmount"))), QStringLiteral("0.00"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM JournalProcessing WHERE DAccountReference = 1 AND "
+                                              "CAccountReference = 2 AND Amount = 100")).toInt32(), 1);
+        const auto user = static_cast<std::int16_t>(
+            companyValue(QStringLiteral("SELECT PasCustUserId FROM Users WHERE UserName = 'anna'")).toInt32());
+        EXPECT_EQ(batchLines(folder, 5, user),
+                  (QStringList{QStringLiteral("G 8400000 RAZ00001 100.00"), QStringLiteral("D ") + *code +
+                                                                                 QStringLiteral(" RAZ00002 -100.00")}));
+        j.screenshot(w, QStringLiteral("cleared for the next"));
+        j.click(w, QStringLiteral("View Journal History"));
+    });
+    j.when(QStringLiteral("frmReportHistory"), QStringLiteral("journal history"), [&j](QWidget& w) {
+        // This month's journals.
+        const QDate today = clock::today();
+        const QString month = QLocale(QLocale::English).monthName(today.month());
+        const QString year = QString::number(today.year());
+        j.choose(j.find(w, QStringLiteral("cboMonthFrom")), month);
+        j.choose(j.find(w, QStringLiteral("cboYearFrom")), year);
+        j.choose(j.find(w, QStringLiteral("cboMonthTo")), month);
+        j.choose(j.find(w, QStringLiteral("cboYearTo")), year);
+        j.screenshot(w, QStringLiteral("journal history"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.whenReady(QStringLiteral("frmReportHistory"), QStringLiteral("journal statement"),
+                [pages](QWidget&) { return !pages->isEmpty(); }, [&j, pages](QWidget& w) {
+                    const QString page = pages->first();
+                    EXPECT_EQ(page.count(QStringLiteral("RAZ00001")), 1) << page.toStdString();
+                    EXPECT_EQ(page.count(QStringLiteral("RAZ00002")), 1);
+                    EXPECT_TRUE(page.contains(QStringLiteral("100.00")));
+                    EXPECT_TRUE(page.contains(QStringLiteral("Deposit to the account")));
+                    QTextBrowser browser;
+                    browser.setObjectName(QStringLiteral("TempReport"));
+                    browser.resize(1000, 420);
+                    browser.setHtml(page);
+                    j.screenshot(browser, QStringLiteral("journal statement"));
+                    setDocumentOpener(nullptr);
+                    j.click(w, QStringLiteral("Close"));
+                });
+    j.when(QStringLiteral("frmProcessingJournals"), QStringLiteral("journal window closed"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    runAs(business::EquipmentHire, QStringLiteral("equipment hire again"));
 }
 
 TEST(Journeys, PastelSetUp)
@@ -245,6 +402,7 @@ TEST(Journeys, PastelSetUp)
         j.screenshot(w, QStringLiteral("POS tab as stored"));
         j.click(w, QStringLiteral("Cancel"));
     });
+    queueManualJournal(j, folder, code);
     program.start(j);
     EXPECT_FALSE(j.failed());
 }

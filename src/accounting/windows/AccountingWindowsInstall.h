@@ -3,6 +3,12 @@
 // start-up's check of the Pastel folder asks for. The chart's menu reaches the set-up windows
 // through the openers below, which ProgramWindows hands to the chart.
 
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
 namespace qb {
 
 void InstallAccountingWindows();
@@ -20,5 +26,9 @@ void ShowSetupMYOB();
 // The Evolution and Xero set-up windows, each loaded, shown modally and unloaded.
 void ShowSetupEvolution();
 void ShowSetupXero();
+// The chart's Process > "Journals": the manual journal window, loaded, shown modally and
+// unloaded; its history button opens the chart's report window "frmReportHistory".
+void ShowProcessingJournals(
+    const std::map<QString, std::function<void(std::int32_t value, const QString& caption)>>& reportWindows);
 
 } // namespace qb

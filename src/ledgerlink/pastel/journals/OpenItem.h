@@ -6,6 +6,7 @@
 #include "ledgerlink/pastel/records/RecordAlignment.h"
 
 #include "core/AccountingLink/LedgerlinkEntry.h"
+#include "core/AccountingLink/_OpenItem.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -54,28 +55,28 @@ FieldTable DefineOpenItemFieldsVer06();
 FieldTable DefineOpenItemFieldsVer09();
 FieldTable DefineOpenItemFieldsVer10();
 
-class OpenItem {
+class OpenItem : public ledgerlink::_OpenItem {
 public:
     OpenItem();
 
     // Chooses the layout by the folder's company version and sets its fixed fields; always 0.
-    std::int16_t SetDataPath(const QString& pstrDataPath);
-    void DC(const QString& value);
-    void CSCode(const QString& value);
-    void BatchId(std::int32_t value);
+    std::int16_t SetDataPath(const QString& pstrDataPath) override;
+    void DC(const QString& value) override;
+    void CSCode(const QString& value) override;
+    void BatchId(std::int32_t value) override;
     // The date bytes and the period of the date.
-    void DDate(const DateTime& value);
-    void EntryType(std::int16_t value);
+    void DDate(const DateTime& value) override;
+    void EntryType(std::int16_t value) override;
     // Right-aligned in the layout's width.
-    void MatchReference(const QString& value);
-    void Reference(const QString& value);
-    void Amount(qb::Currency value);
-    void TaxAmount(qb::Currency value);
-    void CurrAmount(qb::Currency value);
-    void TaxType(std::int16_t value);
-    void Description(const QString& value);
+    void MatchReference(const QString& value) override;
+    void Reference(const QString& value) override;
+    void Amount(qb::Currency value) override;
+    void TaxAmount(qb::Currency value) override;
+    void CurrAmount(qb::Currency value) override;
+    void TaxType(std::int16_t value) override;
+    void Description(const QString& value) override;
     // Inserts the record into "accoi.dat"; raises RecordNotSaved when nothing was written.
-    void Save();
+    void Save() override;
 
 private:
     // Of the layout chosen: 0 for A, 1 for B, 2 for C.

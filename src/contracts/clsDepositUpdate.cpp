@@ -1,0 +1,411 @@
+#include "contracts/clsDepositUpdate.h"
+
+#include "accounting/PostingObjects.h"
+#include "accounting/clsJournalHelper.h"
+#include "core/AccountingWorkstation.h"
+#include "core/RecordFields.h"
+#include "core/clsDepositParameter.h"
+#include "core/clsEvoTransactionTypes.h"
+#include "core/clsParameters.h"
+#include "core/clsPastelParameter.h"
+#include "core/clsUser.h"
+#include "core/collPastelPaymentTypes.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/ErrorLog.h"
+#include "customers/clsCustomer.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+QString fixed(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, u' ');
+}
+
+std::int16_t packageUser(std::int32_t id)
+{
+    if (id < std::numeric_limits<std::int16_t>::min() || id > std::numeric_limits<std::int16_t>::max())
+        throw Error(6, u"Overflow"_s, u"clsDepositUpdate"_s);
+    return static_cast<std::int16_t>(id);
+}
+
+Error noObject()
+{
+    return Error(91, u"Object variable or With block variable not set"_s, u"clsDepositUpdate"_s);
+}
+
+std::unique_ptr<clsDepositParameter> depositParameters()
+{
+    auto p = std::make_unique<clsDepositParameter>();
+    p->Load();
+    return p;
+}
+
+std::unique_ptr<clsPastelParameter> pastelParameters()
+{
+    auto p = std::make_unique<clsPastelParameter>();
+    p->Load();
+    return p;
+}
+
+QString sixDigits(std::int32_t n)
+{
+    return QString::number(n).rightJustified(6, u'0');
+}
+
+} // namespace
+
+clsDepositUpdate::clsDepositUpdate()
+    : m_controlAccount(fixed(depositParameters()->ControlAcc(), 7))
+{
+}
+
+clsDepositUpdate::~clsDepositUpdate() = default;
+
+void clsDepositUpdate::setReservationNumber(std::int32_t value)
+{
+    if (value <= 0)
+        return;
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT GroupNumber, ClientCode, ItemCode FROM Bookings WHERE BookingNumber = ?"_s,
+                             {Variant(value)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof()) {
+        rs->close();
+        m_reservationNumber = 0;
+        return;
+    }
+    m_reservationNumber = value;
+    m_groupNumber = fields::readInt32(rs->value(u"GroupNumber"_s));
+    m_itemCode = fields::readText(rs->value(u"ItemCode"_s));
+    const QString code = fields::readText(rs->value(u"ClientCode"_s));
+    rs->close();
+    auto c = std::make_unique<clsCustomer>();
+    c->LoadFromId(code);
+    m_customer = std::move(c);
+}
+
+void clsDepositUpdate::setContractNumber(std::int32_t value)
+{
+    if (value <= 0)
+        return;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s,
+                                                     {Variant(value)}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    if (rs->eof()) {
+        rs->close();
+        m_contractNumber = 0;
+        return;
+    }
+    m_contractNumber = value;
+    const QString code = fields::readText(rs->value(u"CustomerCode"_s));
+    rs->close();
+    auto c = std::make_unique<clsCustomer>();
+    c->LoadFromId(code);
+    m_customer = std::move(c);
+}
+
+const clsCustomer& clsDepositUpdate::customer() const
+{
+    if (!m_customer)
+        throw noObject();
+    return *m_customer;
+}
+
+DateTime clsDepositUpdate::updateDay() const
+{
+    return m_updateDate.isZero() ? fields::today() : m_updateDate;
+}
+
+QString clsDepositUpdate::DepositReference() const
+{
+    return u"ND"_s + sixDigits(m_groupNumber);
+}
+
+clsDepositUpdate::PastelLine clsDepositUpdate::line(const QString& kind, const QString& account,
+                                                    const QString& description, Currency amount) const
+{
+    return PastelLine{fixed(kind, 1), fixed(account, 7), fixed(DepositReference(), 8), description, amount};
+}
+
+bool clsDepositUpdate::PostDepositLine(const PastelLine& l, std::int16_t entryType)
+{
+    clsJournalHelper j;
+    j.PastelUserId = packageUser(CurrentUser() ? CurrentUser()->PasCustUserId() : 0);
+    j.TransactionDate = updateDay();
+    j.JobCode = QString();
+    j.EntryType = entryType;
+    j.GetNextBatchId();
+    j.GDC = l.kind.trimmed();
+    if (l.account.trimmed().isEmpty()) {
+        ErrorLogEntry e;
+        e.ErrorNumber = 1;
+        e.ReferenceNumber = Variant(m_reservationNumber);
+        e.ReferenceType = u"Reservation Number "_s;
+        e.Description = u"Client Code deleted in Pastel/ Pastel Deposit Tab NOT populated"_s;
+        e.InternalError = u"-2147417848"_s;
+        e.ErrorDescription = u"Automation error - The object has disconnected from its clients"_s;
+        WriteErrorLog(e);
+        ui::prompts().msgBox(u"Refer to the Error Log regarding the error you are about to encounter."_s, ui::vbOKOnly);
+    }
+    j.AccountNo = l.account.trimmed();
+    j.Description = l.description.trimmed();
+    j.Reference = l.reference.trimmed();
+    j.Amount = l.amount;
+    if (m_cbEntryType >= 1)
+        j.EntryType = m_cbEntryType;
+    const auto post = [&j, this](bool passBatchId) {
+        if (m_cbEntryType >= 1)
+            j.MakeCashbookEntry(passBatchId);
+        else
+            j.MakeJournalEntry(passBatchId);
+    };
+    if (j.IsOpenItemEntryRequired()) {
+        post(true);
+        // A refused line gets no open item: there would be nothing in the package to match.
+        if (j.ErrorMessage().isEmpty()) {
+            const QString adjective = Parameters() ? Parameters()->InvoiceAdjective() : QString();
+            j.MakeOpenItemEntry(adjective + sixDigits(m_groupNumber), l.amount);
+        }
+    } else {
+        post(false);
+    }
+    if (!j.ErrorMessage().isEmpty()) {
+        m_status = j.ErrorMessage();
+        return false;
+    }
+    m_status = u"0"_s;
+    return true;
+}
+
+QString clsDepositUpdate::evolutionAccountCode() const
+{
+    const QString code = customer().Number();
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT EvoLinkCode FROM CustomerMaster WHERE Number = ?"_s,
+                                                     {Variant(code)}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    QString link;
+    if (!rs->eof())
+        link = fields::readText(rs->value(u"EvoLinkCode"_s));
+    rs->close();
+    return link.isEmpty() ? code : link;
+}
+
+void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const QString& cashOnHandAccount,
+                            const QString& reference)
+{
+    if (XeroInterface())
+        return;
+    if (!EvolutionInterface()) {
+        const std::int16_t et = depositParameters()->ETRaised();
+        PostDepositLine(line(u"G"_s, m_controlAccount, customer().Number() + u" - Deposit Payment"_s, -amount), et);
+        return;
+    }
+    const QString account = evolutionAccountCode();
+    clsJournalHelper j;
+    j.JournalType = 1;
+    j.JBDebitEntry = true;
+    const bool cashbook = pastelParameters()->UseCBDepPayments();
+    j.GDC = u"G"_s;
+    j.TransactionDate = updateDay();
+    j.AccountNo = cashOnHandAccount;
+    j.Description = customer().Description() + u" ("_s + account + u")"_s;
+    j.TaxType = 0;
+    j.Amount = amount;
+    j.PastelUserId = packageUser(packageUserId);
+    j.ContraAccount = QString();
+    j.Reference = reference.isEmpty() ? DepositReference() : reference;
+    const QString control = m_controlAccount.trimmed();
+    bool firstLineSent = true;
+    if (cashbook) {
+        collPastelPaymentTypes types;
+        types.Load();
+        const clsPastelPaymentType* mapping = nullptr;
+        for (const clsPastelPaymentType& t : types)
+            if (t.PaymentMethod() == m_paymentType) {
+                mapping = &t;
+                break;
+            }
+        if (!mapping)
+            throw noObject();
+        if (mapping->TypeOfThirdPartyEntry() == 1) {
+            j.JournalType = 0;
+            j.CBBankAcc = mapping->ThirdPartyAccountNumber();
+            j.CBAP = j.CBAR = j.CBGL = j.CBDeposit = true;
+            j.AccountNo = control;
+            j.MakeCashbookEntry(false);
+            firstLineSent = false;
+        } else {
+            j.MakeJournalEntry(false);
+        }
+    } else {
+        j.MakeJournalEntry(false);
+    }
+    if (firstLineSent && j.ErrorMessage().isEmpty()) {
+        j.AccountNo = control;
+        j.Amount = -amount;
+        j.MakeJournalEntry(false);
+    }
+    m_errorMessage = j.ErrorMessage();
+}
+
+void clsDepositUpdate::Apply(Currency amount, std::int32_t packageUserId)
+{
+    if (XeroInterface())
+        return;
+    const std::unique_ptr<clsDepositParameter> deposit = depositParameters();
+    if (!EvolutionInterface()) {
+        const QString description = customer().Number() + u" - "_s + customer().Description();
+        if (PostDepositLine(line(u"G"_s, m_controlAccount, description, amount), deposit->ETApplied()))
+            PostDepositLine(line(u"D"_s, customer().Number(), description, -amount), deposit->ETApplied());
+        return;
+    }
+    const std::unique_ptr<clsPastelParameter> pastel = pastelParameters();
+    clsJournalHelper j;
+    j.Description = customer().Description() + u" ("_s + evolutionAccountCode() + u")"_s;
+    j.Reference = DepositReference();
+    j.TaxType = 0;
+    j.PastelUserId = packageUser(packageUserId);
+    j.ContraAccount = QString();
+    j.EntryType = deposit->ETApplied();
+    j.TransactionDate = updateDay();
+    j.GDC = u"D"_s;
+    j.AccountNo = customer().Number();
+    j.Amount = amount;
+    j.JournalType = 2;
+    j.SDCustomDebitGLAcc = m_controlAccount.trimmed();
+    j.SDCustomCreditGLAcc = pastel->POSRecControlAcc();
+    j.SDDCSwitch = 2;
+    j.SDGeneralTranType = pastel->POSTranType();
+    j.SDKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(5);
+    j.setSDKestraTranType(5);
+    if (j.IsOpenItemEntryRequired()) {
+        j.MakeJournalEntry(true);
+        j.MakeOpenItemEntry(QString(), -amount);
+    } else {
+        j.MakeJournalEntry(false);
+    }
+    m_errorMessage = j.ErrorMessage();
+}
+
+void clsDepositUpdate::Refund(Currency refund, Currency forfeit, std::int32_t packageUserId)
+{
+    if (XeroInterface())
+        return;
+    const std::unique_ptr<clsDepositParameter> deposit = depositParameters();
+    if (!EvolutionInterface()) {
+        PostDepositLine(line(u"G"_s, m_controlAccount, customer().Number() + u" - Deposit Refund"_s, refund + forfeit),
+                        deposit->ETRefund());
+        return;
+    }
+    const Currency zero;
+    clsJournalHelper j;
+    j.JournalType = 1;
+    j.JBDebitEntry = true;
+    j.GDC = u"G"_s;
+    j.TransactionDate = updateDay();
+    j.Reference = DepositReference();
+    j.Description = customer().Description() + u" ("_s + customer().Number() + u")"_s;
+    j.TaxType = 0;
+    j.AccountNo = m_controlAccount.trimmed();
+    j.PastelUserId = packageUser(packageUserId);
+    j.ContraAccount = QString();
+    const Currency cap = std::min(refund + forfeit, m_amountPaid);
+    if (!(refund == zero && forfeit > zero)) {
+        j.Amount = (refund > zero && forfeit == zero) ? cap : refund;
+        j.MakeJournalEntry(false);
+    }
+    if (j.ErrorMessage().isEmpty() && refund > zero) {
+        j.GDC = u"G"_s;
+        j.AccountNo = deposit->DueAcc();
+        j.Amount = -refund;
+        j.MakeJournalEntry(false);
+    }
+    if (forfeit > zero && j.ErrorMessage().isEmpty()) {
+        const std::unique_ptr<clsPastelParameter> pastel = pastelParameters();
+        j.GDC = u"D"_s;
+        if (m_reservationNumber > 0) {
+            const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Description FROM Item WHERE Code = ?"_s,
+                                                             {Variant(m_itemCode)}, db::CursorType::ForwardOnly,
+                                                             db::LockType::ReadOnly);
+            j.Description = rs->eof() ? QString() : fields::readText(rs->value(u"Description"_s));
+            rs->close();
+        } else {
+            j.Description = u"Deposit On Contract "_s + QString::number(m_contractNumber);
+        }
+        j.AccountNo = customer().Number();
+        j.JournalType = 2;
+        j.Amount = forfeit;
+        j.SDCustomDebitGLAcc = m_controlAccount.trimmed();
+        j.SDCustomCreditGLAcc = pastel->POSRecControlAcc();
+        j.SDDCSwitch = 2;
+        j.SDGeneralTranType = pastel->POSTranType();
+        j.SDKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(24);
+        j.setSDKestraTranType(24);
+        j.MakeJournalEntry(false);
+    }
+    m_errorMessage = j.ErrorMessage();
+}
+
+void clsDepositUpdate::postXero(XeroKind kind, Currency amount)
+{
+    const std::shared_ptr<ledgerlink::XeroInfo> context = ActiveXeroInfo();
+    if (!context)
+        throw noObject();
+    const std::unique_ptr<ledgerlink::XeroCashupHelper> helper = NewXeroCashupHelper();
+    helper->SetXeroInfo(context);
+    const std::unique_ptr<clsDepositParameter> deposit = depositParameters();
+    ledgerlink::XeroCashupTransactionModel m;
+    m.xeroTenantID = context->XeroTenantID;
+    m.TransactionType = static_cast<std::int32_t>(kind);
+    m.SourceTransactionID = m_xeroTranSourceId;
+    m.SourceDocumentNumber = m_xeroTranSourceDocNumber;
+    m.TransactionDate = updateDay();
+    m.ShiftNumber = m_xeroTranShiftNumber.trimmed().toInt();
+    m.BankTransaction = kind != XeroKind::Refund;
+    switch (kind) {
+    case XeroKind::Paid:
+        m.DebitAccountCode = deposit->XeroBankAccount();
+        m.CreditAccountCode = deposit->ControlAcc();
+        break;
+    case XeroKind::Applied:
+        m.DebitAccountCode = deposit->ControlAcc();
+        m.CreditAccountCode = deposit->XeroBankAccount();
+        break;
+    case XeroKind::Refund:
+        m.DebitAccountCode = deposit->ControlAcc();
+        m.CreditAccountCode = deposit->DueAcc();
+        break;
+    }
+    m.DebitAmount = m.CreditAmount = amount.toDouble();
+    m.TransactionLineDescription =
+        customer().Description() + u" ("_s + customer().Number() + u") - "_s + m_xeroTranSourceDocNumber;
+    m.contactCode = customer().Number();
+    m.importPending = true;
+    m_errorMessage = helper->ImportTransaction(m, 10, -1, -1, -1);
+}
+
+void clsDepositUpdate::PaidXero(Currency amount)
+{
+    postXero(XeroKind::Paid, amount < Currency() ? -amount : amount);
+}
+
+void clsDepositUpdate::ApplyXero(Currency amount)
+{
+    postXero(XeroKind::Applied, amount);
+}
+
+void clsDepositUpdate::RefundXero(Currency refund, Currency forfeit)
+{
+    if (refund > Currency() && forfeit == Currency())
+        postXero(XeroKind::Refund, refund);
+}
+
+} // namespace qb
