@@ -3,6 +3,8 @@
 // start-up's check of the Pastel folder asks for. The chart's menu reaches the set-up windows
 // through the openers below, which ProgramWindows hands to the chart.
 
+#include <functional>
+
 namespace qb {
 
 void InstallAccountingWindows();
@@ -20,5 +22,13 @@ void ShowSetupMYOB();
 // The Evolution and Xero set-up windows, each loaded, shown modally and unloaded.
 void ShowSetupEvolution();
 void ShowSetupXero();
+
+// The price-update windows of the chart's price-update menu, each loaded, shown modally and
+// unloaded. "Update One Charge" of the cost-percentage window opens the charge list given.
+void ShowPastelSellingPrices();
+void ShowPastelCustomerPrices();
+void ShowUpdateChargeCostPrice(std::function<void()> openChargeList);
+void ShowPastelPriceMatricesUpdate();
+void ShowPastelCostPrices();
 
 } // namespace qb
